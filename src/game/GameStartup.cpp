@@ -30,6 +30,7 @@
 #include "game/ActivityDrawScreensWiring.h"
 #include "game/NewHeroDrawWiring.h"
 #include "game/NewHeroDrawPageWiring.h"
+#include "game/NodePathScreensWiring.h"
 #include "game/BuildingBoardWiring.h"
 #include "game/ActivityDrawsWiring.h"
 #include "game/FlipCardScreensWiring.h"
@@ -307,6 +308,7 @@ void GameStartup::Install() {
   ActivityDrawScreensWiring::Install();  // the turntable and totem screens and their cells
   NewHeroDrawWiring::Install();  // the new-hero and treasure pot screens
   NewHeroDrawPageWiring::Install();  // the new-hero draw page
+  NodePathScreensWiring::Install();  // the node-path stronghold, buff and line-up screens with their cells and button
   BuildingBoardWiring::Install();  // the building board's node and the season entry's window, dot and change mark
   MapToolsWiring::Install();  // the world map's repair, warnings, search, marks and migration screens
   IdleRewardsWiring::Install();    // the idle reward screens, the main screen's chest and the rate notice

@@ -10,6 +10,7 @@
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
+#include "game/NodePathScreensWiring.h"
 #include "game/testing/BootTestBed.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIHelper.h"
@@ -38,6 +39,7 @@ TEST(NodePathWiringTest, TheStartUpFillsTheEntryGroup) {
 // for the path, shows the server's rows, and a tap on a first-step node sends the enter request.
 TEST(NodePathWiringTest, TheMainPageByNameShowsTheServersPath) {
   InstallNodePath();
+  NodePathScreensWiring::Install();
   {
     activity::NodePathTestBed bed({}, DialogRegistry::Types());
     bed.SetNow(activity::NodePathTestBed::kNoon);
@@ -61,9 +63,10 @@ TEST(NodePathWiringTest, TheMainPageByNameShowsTheServersPath) {
 
 // The entry group over the local game server: the path request of a season in its play window
 // brings the report mark and the node change; a held free box shows the box dot; the line-up
-// screen is opened by its row name (not built yet here: its absence is logged).
+// screen is opened by its row name.
 TEST(NodePathWiringTest, TheEntryGroupReadsTheServersPushes) {
   InstallNodePath();
+  NodePathScreensWiring::Install();
   {
     activity::NodePathTestBed bed({}, DialogRegistry::Types());
     bed.SetNow(activity::NodePathTestBed::kNoon);
@@ -80,10 +83,8 @@ TEST(NodePathWiringTest, TheEntryGroupReadsTheServersPushes) {
     EXPECT_FALSE(s.combined.rescueBoxRedDot(activity::NodePathTestBed::kSeason));
     ASSERT_TRUE(bed.Deliver("ActivityAQiuBoxNotify", R"({"TplID": 23, "InfoList": [{"ID": 2, "Num": 1}], "LastBoxId": 0, "IsInit": true})"));
     EXPECT_TRUE(s.combined.rescueBoxRedDot(activity::NodePathTestBed::kSeason));
-    core::LogCapture log;
     s.rescue.openHeroSelect(activity::NodePathTestBed::kSeason, 0, 0);
-    bed.Loop().StepFrames(3);
-    EXPECT_TRUE(log.Contains(platform::LogType::Error, "SaveAQiuHeroSelectDialog"));
+    EXPECT_TRUE(bed.Loop().StepUntil([] { return activity::NodePathTestBed::IsOpen("SaveAQiuHeroSelectDialog"); }));
   }
   activity::ActivityServices::Reset();
 }

@@ -61,7 +61,7 @@ void SaveAQiuHero::Assign(const pbproto::SaveAQiuHeroInfo& info, const config::A
   }
   const std::optional<std::vector<std::int32_t>> cost = SaveAQiuHelper::GetCostPs(table, info.BattleTimes + 1);
   const bool hasCost = cost && cost->size() >= 2;
-  if (hasCost && _psNum) _psNum->SetText(std::to_string((*cost)[1]));
+  if (_psNum) _psNum->SetText(hasCost ? std::to_string((*cost)[1]) : std::string());
   platform::uitk::SelectPage(_state, selectHero && selectHero->HeroID == info.HeroID ? 1 : 0);
   int need = 0;
   if (freeLeft < 1) {

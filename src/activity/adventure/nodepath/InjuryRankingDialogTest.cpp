@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "activity/adventure/nodepath/SaveAQiuHelper.h"
+#include "activity/adventure/nodepath/testing/SaveAQiuScreensBed.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "net/LoginHelper.h"
 #include "platform/uitk/RichText.h"
@@ -175,6 +177,33 @@ TEST_F(InjuryRankingDialogTest, BackClosesAndTheBossStyleScreenOpensByName) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
   ASSERT_TRUE(task.Result());
   EXPECT_NE(task.Result()->_player1, nullptr);
+}
+
+}  // namespace injury_ranking_dialog_test
+}  // namespace activity
+
+namespace activity {
+namespace injury_ranking_dialog_test {
+
+// Over the local game server: entering the stronghold node brings the monster's push, whose
+// ranking (the player fifth) the screen shows.
+TEST(InjuryRankingFromServerTest, TheMonstersPushedRankingIsShown) {
+  SaveAQiuScreensBed bed;
+  pbproto::NodeInfo node;
+  node.Step = 5;
+  node.Col = 1;
+  SaveAQiuHelper::CallSerInNode(NodePathTestBed::kSeason, node, 0);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return bed.Data().MonsterInfo.has_value(); }));
+  auto d = bed.Path().Open<InjuryRankingDialog>("InjuryRankingDialog");
+  ASSERT_TRUE(d);
+  d->Assign(&bed.Data().MonsterInfo->RankInfo);
+  EXPECT_EQ(d->_player3->_name->Text(), "Eve");
+  ASSERT_EQ(d->_rankList->NumItems(), 2);
+  auto* second = dynamic_cast<social::ClanRankItem*>(d->_rankList->GetItemAt(1));
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->_name->Text(), "Ann");
+  EXPECT_EQ(d->_self->_rank->Text(), "5");
+  EXPECT_EQ(Page(d->_self->_state), 1);
 }
 
 }  // namespace injury_ranking_dialog_test

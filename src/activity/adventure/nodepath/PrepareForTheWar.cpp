@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
@@ -28,7 +29,10 @@ SaveAQiuData* WarData() {
   return agent ? &agent->Get<SaveAQiuData>() : nullptr;
 }
 
-const config::ActivitySeason* WarSeason(const ActParam& page) { return ActivityTemplateHelper::GetSeasonConfig(page.seasonID); }
+// The page's season, or the current one when the page names none.
+std::int32_t WarSeasonId(const ActParam& page) { return page.seasonID > 0 ? page.seasonID : ActivityTemplateData::ActivitySeasonId; }
+
+const config::ActivitySeason* WarSeason(const ActParam& page) { return ActivityTemplateHelper::GetSeasonConfig(WarSeasonId(page)); }
 
 // Runs `action` on the next frame; the position is read then.
 platform::Task<> WarNextFrame(std::function<void()> action) {
@@ -38,16 +42,16 @@ platform::Task<> WarNextFrame(std::function<void()> action) {
 
 }  // namespace detail_PrepareForTheWar
 
-namespace dpw = detail_PrepareForTheWar;
+namespace aqiu_war_detail = detail_PrepareForTheWar;
 
 bool AQiuMonster::Execute(const ActParam& _actParam) {
   if (!SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType::AQiuSwitchMonster) || SaveAQiuHelper::isBoss) return false;
   const std::optional<pbproto::MonsterNotify>& monster = SaveAQiuHelper::GetMonsterInfo();
   if (!monster || monster->LeftLife > 0) return false;
   ui::UIHelper::ShowTipWithKey("SaveAQiuBossDie");
-  const std::int32_t season = _actParam.seasonID;
-  dpw::WarNextFrame([season] {
-    SaveAQiuData* d = dpw::WarData();
+  const std::int32_t season = aqiu_war_detail::WarSeasonId(_actParam);
+  aqiu_war_detail::WarNextFrame([season] {
+    SaveAQiuData* d = aqiu_war_detail::WarData();
     if (!d) return;
     const auto type = SaveAQiuHelper::isBoss ? pbproto::ActivityNodeReqType::ActivityNodeReqGetLastChest
                                              : pbproto::ActivityNodeReqType::ActivityNodeReqContinue;
@@ -63,14 +67,14 @@ bool AQiuBox::Execute(const ActParam&) {
 }
 
 std::int64_t AQiuBuff::GetForce(const pbproto::AQiuBuffSelectInfo& info, const config::ActivitySeason* table) {
-  SaveAQiuData* d = dpw::WarData();
+  SaveAQiuData* d = aqiu_war_detail::WarData();
   if (!d || !d->HeroDic.contains(info.HeroID)) return 0;
   return SaveAQiuHelper::GetHeroForce(info.HeroID, table);
 }
 
 bool AQiuBuff::Execute(const ActParam& _actParam) {
-  SaveAQiuData* d = dpw::WarData();
-  const config::ActivitySeason* table = dpw::WarSeason(_actParam);
+  SaveAQiuData* d = aqiu_war_detail::WarData();
+  const config::ActivitySeason* table = aqiu_war_detail::WarSeason(_actParam);
   const config::ActivityAQiuBuffTable* buffs = table ? table->ActivityAQiuBuffTable() : nullptr;
   const config::ActivityAQiuBuff* row = d && buffs ? buffs->Get(d->ChooseBuffId) : nullptr;
   if (!row) return false;
@@ -83,12 +87,12 @@ bool AQiuBuff::Execute(const ActParam& _actParam) {
   std::stable_sort(d->chooseBuffList.begin(), d->chooseBuffList.end(),
                    [&](const auto& a, const auto& b) { return GetForce(a, table) < GetForce(b, table); });
   const pbproto::AQiuBuffSelectInfo chosen = add ? d->chooseBuffList.back() : d->chooseBuffList.front();
-  const std::int32_t season = _actParam.seasonID;
-  dpw::WarNextFrame([season, chosen, page = _actParam] {
-    SaveAQiuData* data = dpw::WarData();
+  const std::int32_t season = aqiu_war_detail::WarSeasonId(_actParam);
+  aqiu_war_detail::WarNextFrame([season, chosen, page = _actParam] {
+    SaveAQiuData* data = aqiu_war_detail::WarData();
     if (!data) return;
     SaveAQiuHelper::HeroId = chosen.HeroID;
-    SaveAQiuHelper::OldForce = SaveAQiuHelper::GetHeroForce(chosen.HeroID, dpw::WarSeason(page));
+    SaveAQiuHelper::OldForce = SaveAQiuHelper::GetHeroForce(chosen.HeroID, aqiu_war_detail::WarSeason(page));
     SaveAQiuHelper::CallSerNode(season, data->Step, data->Col, pbproto::ActivityNodeReqType::ActivityNodeReqSelect, chosen.Index);
   }).Forget();
   return true;
@@ -97,9 +101,9 @@ bool AQiuBuff::Execute(const ActParam& _actParam) {
 bool AQiuChest::Execute(const ActParam& _actParam) {
   if (!SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType::AQiuSwitchChest) || SaveAQiuHelper::GetIsBossNode()) return false;
   const std::int32_t slot = SaveAQiuRareTreasureHelper::GetRandomCanGetBoxId(_actParam);
-  const std::int32_t season = _actParam.seasonID;
+  const std::int32_t season = aqiu_war_detail::WarSeasonId(_actParam);
   if (slot != 0) {
-    dpw::WarNextFrame([season, slot] {
+    aqiu_war_detail::WarNextFrame([season, slot] {
       SaveAQiuRareTreasureHelper::DoActivityNodeReqOpenChest(pbproto::ActivityNodeReqType::ActivityNodeReqOpenChest, season, slot);
       SaveAQiuRareTreasureHelper::DoActivityNodeReqContinue(season);
     }).Forget();
@@ -159,12 +163,12 @@ void PrepareForTheWarDialog::InitComponent() {
 }
 
 void PrepareForTheWarDialog::OnShow() {
-  const config::ActivitySeason* season = dpw::WarSeason(_actParam);
+  const config::ActivitySeason* season = aqiu_war_detail::WarSeason(_actParam);
   const config::ActivityAQiuPrepareForTheWarTable* rows = season ? season->ActivityAQiuPrepareForTheWarTable() : nullptr;
   config = rows ? rows->RawData() : std::vector<AQiuPrepareRow>{};
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
   goodId = params ? params->SaveAQiuPreparePayId : std::string();
-  SaveAQiuData* d = dpw::WarData();
+  SaveAQiuData* d = aqiu_war_detail::WarData();
   IsVipUnlock = d && d->info && d->info->IsVipUnlock();
   if (_PayBtn) _PayBtn->SetVisible(!IsVipUnlock);
   if (_list) _list->SetNumItems(static_cast<int>(config.size()));
@@ -187,12 +191,12 @@ void PrepareForTheWarDialog::RenderRow(int index, platform::GObject* row) {
   button->SetGrayed(!IsVipUnlock);
   button->OnClick().Clear();
   const pbproto::AQiuSwitchType type = r.Type;
-  const std::int32_t season = _actParam.seasonID;
+  const std::int32_t season = aqiu_war_detail::WarSeasonId(_actParam);
   button->OnClick().Add([button, type, season](platform::EventContext&) { SaveAQiuHelper::SetSwtichState(season, type, button->Selected()); });
 }
 
 void PrepareForTheWarDialog::OnUpdate() {
-  SaveAQiuData* d = dpw::WarData();
+  SaveAQiuData* d = aqiu_war_detail::WarData();
   if (d && d->IsDirty(SaveAQiuDataFlag::Base)) OnShow();
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
+#include "activity/adventure/nodepath/StepItem.h"
 #include "activity/adventure/nodepath/testing/SaveAQiuScreensBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
@@ -115,6 +117,48 @@ TEST_F(SaveAQiuBuffDialogsTest, AReduceBuffShowsANegativePercentage) {
   EXPECT_EQ(Text(r->_list->GetItemAt(0), "value2"), "-10%");
   EXPECT_EQ(Page(r->_list->GetItemAt(0)->AsCom()->GetController("state")), 1);
   EXPECT_EQ(Text(r->_list->GetItemAt(1), "value2"), "450");
+}
+
+}  // namespace save_aqiu_buff_dialogs_test
+}  // namespace activity
+
+namespace activity {
+namespace save_aqiu_buff_dialogs_test {
+
+// The whole buff node over the local game server with the main screen: entering the node opens
+// the choice, the choice is answered by the hero push, and the main screen opens the result with
+// the force before and after.
+TEST(SaveAQiuBuffNodeTest, TheMainScreenOpensTheChoiceAndThenTheResult) {
+  SaveAQiuScreensBed bed;
+  bed.Path().SetNow(NodePathTestBed::kNoon);
+  bed.ReportedHeroes({{101, 500, 0, "u1"}, {102, 900, 0, "u2"}});
+  bed.OwnHeroes({{"u1", 101, 500}, {"u2", 102, 900}});
+  auto page = bed.Path().Open<SaveAQiuDialog>("SaveAQiuDialog");
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return page->ShowNode.size() == 4; }));
+  bed.Loop().StepFrames(2);
+  StepItem* row = page->Row(page->RowOfStep(1));
+  StepInfoItem* buffNode = row ? row->GetItem(1) : nullptr;  // step 1, column 2
+  ASSERT_TRUE(buffNode);
+  NodePathTestBed::Tap(buffNode->_click);
+  std::shared_ptr<SaveAQiuChooseBuffDialog> choice;
+  ASSERT_TRUE(bed.Loop().StepUntil([&] {
+    choice = std::dynamic_pointer_cast<SaveAQiuChooseBuffDialog>(ui::UIDialogManager::Instance().GetDialog("SaveAQiuChooseBuffDialog"));
+    return choice && choice->state == ui::State::Visible;
+  }));
+  ASSERT_EQ(choice->_list->NumItems(), 2);
+  NodePathTestBed::Tap(choice->_list->GetItemAt(1));
+  NodePathTestBed::Tap(choice->_btnConfirm);
+  std::shared_ptr<SaveAQiuGetBuffDialog> result;
+  ASSERT_TRUE(bed.Loop().StepUntil([&] {
+    result = std::dynamic_pointer_cast<SaveAQiuGetBuffDialog>(ui::UIDialogManager::Instance().GetDialog("SaveAQiuGetBuffDialog"));
+    return result && result->_newForce != 0;
+  }));
+  EXPECT_EQ(result->_oldForce, 900);
+  EXPECT_EQ(result->_newForce, 960);
+  EXPECT_EQ(Text(result->_list->GetItemAt(0), "value2"), "20%");
+  EXPECT_EQ(SaveAQiuHelper::HeroId, 0) << "the main screen clears the pending buff";
+  SaveAQiuHelper::isInit();
 }
 
 }  // namespace save_aqiu_buff_dialogs_test

@@ -38,7 +38,7 @@ platform::Task<> OpenCongratulations(std::int32_t waitMs, std::vector<pbproto::I
 
 }  // namespace detail_SaveAQiuData
 
-namespace dsd = detail_SaveAQiuData;
+namespace aqiu_data_detail = detail_SaveAQiuData;
 
 void SaveAQiuData::OnNodeNotify(const pbproto::NodeNotify& n) {
   Step = n.Step;
@@ -69,7 +69,7 @@ void SaveAQiuData::OnNodeNotify(const pbproto::NodeNotify& n) {
 void SaveAQiuData::OnBossNotify(const pbproto::ActivityBossNotify& n) {
   BossId = n.BossID;
   BossTotalDistance = n.TotalDistance;
-  NearAttackInfo = dsd::CopyRef(n.NearAttackInfo);
+  NearAttackInfo = aqiu_data_detail::CopyRef(n.NearAttackInfo);
   NearDistance = n.NearDistance;
   Stage = n.Stage;
   BossEndTime = n.EndTime;
@@ -120,7 +120,7 @@ void SaveAQiuData::OnSaveAQiuMonsterNotify(const pbproto::SaveAQiuMonsterNotify&
   MonsterCol = n.Col;
   _monsterDistance = n.Distance;
   MonsterRankList = n.infoList;
-  DefeatPlayerInfo = dsd::CopyRef(n.DefeatPlayerInfo);
+  DefeatPlayerInfo = aqiu_data_detail::CopyRef(n.DefeatPlayerInfo);
   SetDirty(SaveAQiuDataFlag::MonsterStepInfo);
 }
 
@@ -132,12 +132,12 @@ void SaveAQiuData::OnSaveAQiuMonsterNotify(const pbproto::SaveAQiuAttackMonsterN
 void SaveAQiuData::OnSaveAQiuMonsterNotify(const pbproto::ActivitySaveBeatNotify& n) {
   SetDirty(SaveAQiuDataFlag::ItemShow);
   const std::int32_t wait = n.ShowType == pbproto::ItemShowType::ItemShowSaveAQiuBeat ? 0 : WaitTime;
-  dsd::OpenCongratulations(wait, n.infoList, n.ShowType, n.MonsterID, n.Damage).Forget();
+  aqiu_data_detail::OpenCongratulations(wait, n.infoList, n.ShowType, n.MonsterID, n.Damage).Forget();
 }
 
 void SaveAQiuData::ItemShowNotifyEvent(const pbproto::ItemShowNotify& n) {
   if (n.showType != pbproto::ItemShowType::ItemShowSaveAQiu) return;
-  dsd::OpenCongratulations(0, n.infoList, n.showType, 0, 0).Forget();
+  aqiu_data_detail::OpenCongratulations(0, n.infoList, n.showType, 0, 0).Forget();
 }
 
 void SaveAQiuData::OnClearDirty() {

@@ -189,7 +189,7 @@ TEST_F(SaveAQiuDataTest, ChestsMergeBySlotAndTheShopIsReplacedWhole) {
   EXPECT_TRUE(bed_.Shop().IsDirty());
 }
 
-TEST_F(SaveAQiuDataTest, TheLoginResetEmptiesTheAccountsStateAndKeepsTheWaitTime) {
+TEST_F(SaveAQiuDataTest, ASilentReloginKeepsTheStateAndTheLoginResetEmptiesTheAccountsStateButTheWaitTime) {
   bed_.Path(2, 1, 20, true, true, NodePathTestBed::Node(2, 1, 1));
   bed_.Boss(90, "1002", "Bob", 4);
   bed_.Activity(true, {pbproto::AQiuSwitchType::AQiuSwitchMonster});
@@ -200,7 +200,12 @@ TEST_F(SaveAQiuDataTest, TheLoginResetEmptiesTheAccountsStateAndKeepsTheWaitTime
   SaveAQiuHelper::HeroId = 101;
   SaveAQiuHelper::OldForce = 900;
   SaveAQiuHelper::isBoss = true;
-  core::GameAgentBase::ResetDatas();
+  ASSERT_TRUE(bed_.Bed().LogIn());  // a silent relogin runs no reset
+  EXPECT_EQ(Data().mapDic.size(), 1u);
+  EXPECT_TRUE(Data().info.has_value());
+  EXPECT_EQ(bed_.Chests().infoList.size(), 1u);
+  EXPECT_EQ(SaveAQiuHelper::HeroId, 101);
+  bed_.Bed().Home().ResetForLogin();
   EXPECT_TRUE(Data().mapDic.empty());
   EXPECT_FALSE(Data().isFinStep);
   EXPECT_FALSE(Data().info.has_value());

@@ -3,18 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/adventure/nodepath/PrepareForTheWar.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
+#include "commerce/TimeGiftData.h"
+#include "config/ActivityAQiuBossTable.h"
+#include "config/ClientParameterTable.h"
+#include "config/ActivityAQiuMonsterTable.h"
 #include "config/ActivityAQiuNodeTable.h"
 #include "config/ActivityAQiuPrepareForTheWarTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ParameterTable.h"
 #include "config/SystemTipID.h"
+#include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/StringHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
@@ -23,11 +30,21 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Transition.h"
+#include "item/ItemData.h"
+#include "net/TimeHelper.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
+#include "sdk/SDKHelper.h"
+#include "social/chat/ChatSettingDialog.h"
+#include "social/chat/ChatShowWarp.h"
+#include "social/profile/PlayerInfoDialog.h"
+#include "social/profile/UnitHead.h"
 #include "ui/UIHelper.h"
+#include "unlock/SystemUnlockHelper.h"
+#include "config/ActivitySystemUnlock.h"
 #include "widget/ButtonWithRedDot.h"
+#include "widget/TimeFields.h"
 
 namespace activity {
 
@@ -47,11 +64,26 @@ const config::ActivityParameterTable* AQiuParams(const config::ActivitySeason* s
   return season ? season->ActivityParameterTable() : nullptr;
 }
 
+// The first descendant named exactly `name`: the binding matches names without case, and the
+// page has both "BossInfo" (the popup) and "bossInfo" (the panel).
+platform::GObject* AQiuChildExact(platform::GComponent* root, std::string_view name) {
+  if (!root) return nullptr;
+  std::vector<platform::GComponent*> queue{root};
+  for (std::size_t q = 0; q < queue.size(); ++q) {
+    for (int i = 0; i < queue[q]->NumChildren(); ++i) {
+      platform::GObject* child = queue[q]->GetChildAt(i);
+      if (child->Name() == name) return child;
+      if (auto* com = child->AsCom()) queue.push_back(com);
+    }
+  }
+  return nullptr;
+}
+
 bool AQiuContains(const std::vector<std::int32_t>& list, std::int32_t v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
 }  // namespace detail_SaveAQiuDialog
 
-namespace dsq = detail_SaveAQiuDialog;
+namespace aqiu_page_detail = detail_SaveAQiuDialog;
 
 const config::ActivitySeason* SaveAQiuDialog::SeasonRow() {
   // Read afresh each time: a season table loaded again leaves no stale row behind.
@@ -75,9 +107,14 @@ void SaveAQiuDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_btnList", _btnList, "GComponent");
   f.Controller("_distance", _distance);
   f.Controller("_GiftPack", _GiftPack);
+  f.Wrap("_giftTime", _giftTime);
+  f.Control("_gift", _gift, "GComponent");
   f.Transition("_cloud", _cloud);
+  f.Wrap("_time", _time);
+  f.Control("_timeTitle", _timeTitle, "GTextField");
   f.Controller("_state", _state);
   f.Control("_story", _story, "GLoader3D");
+  f.Wrap("_chatItem", _chatItem);
   TemplateDialog::DescribeFields(f);
 }
 
@@ -92,13 +129,22 @@ void SaveAQiuDialog::InitComponent() {
   if (_list) _list->SetItemRenderer([this](int index, platform::GObject* row) { RenderItem(index, row); });
   if (_rule) {
     _rule->OnClick().Add([this](platform::EventContext&) {
-      const config::ActivityParameterTable* p = dsq::AQiuParams(SeasonRow());
+      const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
       if (p) ui::UIHelper::ShowHelp(p->MainRule);
     });
   }
   if (_LightningFast) _LightningFast->OnClick().Add([this](platform::EventContext&) { LightningFast(); });
+  if (_time) _time->SetBaseFormat("");
+  if (_gift) _gift->OnClick().Add([this](platform::EventContext&) { OnClickGift(); });
+  if (_giftTime) _giftTime->SetFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond, "");
   core::GameAgent* agent = core::GameAgent::Default();
   _data = agent ? &agent->Get<SaveAQiuData>() : nullptr;
+  if (platform::GObject* popup = aqiu_page_detail::AQiuChildExact(_widget, "BossInfo")) {
+    _BossInfo = ui::UIObjectWrap<platform::GComponent>::Create<SaveAquyBossInfo>(popup);
+  }
+  if (platform::GObject* panel = aqiu_page_detail::AQiuChildExact(_widget, "bossInfo")) {
+    _bossInfo = ui::UIObjectWrap<platform::GComponent>::Create<SaveAQiuBossInfoItem>(panel);
+  }
   if (_btnList) {
     for (int i = 0; i < _btnList->NumChildren(); ++i) {
       platform::GObject* child = _btnList->GetChildAt(i);
@@ -125,7 +171,58 @@ void SaveAQiuDialog::OnShow() {
     story = PlayStory();
   }
   if (!story) SetState();
+  UpdateTimeGift();
+  RefreshTimeTxt();
   RefreshSideRedDot();
+  RefreshChat();
+}
+
+void SaveAQiuDialog::RefreshChat() {
+  if (!_chatItem || !_chatItem->Content()) return;
+  const bool shown = social::ChatSettingDialog::ChatBtnType == social::ChatSettingDialog::Hide &&
+                     unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::Chat, false);
+  _chatItem->Content()->SetVisible(shown);
+  if (shown) _chatItem->Show(pbproto::ChatChannelType::ChatChannelLobby);
+}
+
+void SaveAQiuDialog::UpdateTimeGift() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  const std::int64_t t = agent ? commerce::TimeGiftHelper::GetGiftMinTime(*agent, pbproto::PopGiftType::PopGiftSaveAQiu) : 0;
+  if (_GiftPack && _GiftPack->PageCount() > 1) _GiftPack->SetSelectedIndex(t > 0 ? 1 : 0);
+  if (t < 1 || !_giftTime) return;
+  std::weak_ptr<UIDialog> self = weak_from_this();
+  _giftTime->SetEndTime(t, [self] {
+    if (auto page = std::dynamic_pointer_cast<SaveAQiuDialog>(self.lock())) page->UpdateTimeGift();
+  });
+}
+
+void SaveAQiuDialog::OnClickGift() {
+  if (sdk::DeviceInfoHelper::Device() == sdk::DeviceInfo::IOS && config::ClientParameterTable::IOSCloseFuncEnable) return;
+  commerce::TimeGiftHelper::OpenPopGiftDialog(pbproto::PopGiftType::PopGiftSaveAQiu).Forget();
+}
+
+void SaveAQiuDialog::RefreshTimeTxt() {
+  if (!_time) return;
+  const config::ActivitySystemUnlock* row = GetSystemUnlockConfig();
+  const std::int32_t param = row ? row->ShowTimeParam : 1;
+  std::weak_ptr<UIDialog> self = weak_from_this();
+  auto closeAtEnd = [self] {
+    if (auto d = self.lock()) d->Close();
+  };
+  const std::int32_t season = SeasonID();
+  switch (param) {
+    case 0: return;
+    case 2: _time->SetEndTime(ActivityTemplateHelper::GetOverTime(season), closeAtEnd); return;
+    case 3: _time->SetStartEndTime(ActivityTemplateHelper::GetEndTime(season), ActivityTemplateHelper::GetOverTime(), closeAtEnd); return;
+    default: {
+      const bool running = net::ServerTimeHelper::unixTime() < ActivityTemplateHelper::GetEndTime(ActivityTemplateData::ActivitySeasonId);
+      if (_timeTitle) {
+        _timeTitle->SetText(player::UITextHelper::GetStr(running ? config::SystemTipID::ActivityOverTime : config::SystemTipID::ActivityShowTime));
+      }
+      _time->SetEndTime(ActivityTemplateHelper::GetCurrentTime(season), closeAtEnd);
+      return;
+    }
+  }
 }
 
 void SaveAQiuDialog::ReOpen(const Args& args) {
@@ -148,7 +245,7 @@ void SaveAQiuDialog::SetState() {
 }
 
 bool SaveAQiuDialog::PlayStory() {
-  const config::ActivityParameterTable* p = dsq::AQiuParams(SeasonRow());
+  const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
   // The key is the bare season id: the value is per user already.
   const std::string key = std::to_string(SeasonID());
   if (!p || !p->SaveAQiuNeedStory || player::UserLocalStorageHelper::GetInt(key, 0) == 1) return false;
@@ -162,9 +259,9 @@ bool SaveAQiuDialog::PlayStory() {
 
 void SaveAQiuDialog::OnClickSide(std::int32_t index) {
   switch (index) {
-    case 0: dsq::AQiuOpenByName("BeatBossRewardDialog", actParam); break;
-    case 2: dsq::AQiuOpenByName("SaveAQiuHarvestAtStrongholdDialog", actParam); break;
-    case 3: dsq::AQiuOpenByName("PrepareForTheWarDialog", actParam); break;
+    case 0: aqiu_page_detail::AQiuOpenByName("BeatBossRewardDialog", actParam); break;
+    case 2: aqiu_page_detail::AQiuOpenByName("SaveAQiuHarvestAtStrongholdDialog", actParam); break;
+    case 3: aqiu_page_detail::AQiuOpenByName("PrepareForTheWarDialog", actParam); break;
     default: break;
   }
 }
@@ -182,6 +279,8 @@ void SaveAQiuDialog::OnUpdate() {
     if (_widget) _widget->SetTouchable(true);
     SetState();
   }
+  if (_BossInfo) _BossInfo->Tick();
+  if (_chatItem && _chatItem->Content() && _chatItem->Content()->Visible()) _chatItem->Update();
   if (_renderNextFrame) {
     _renderNextFrame = false;
     RendererPlayer();
@@ -193,7 +292,13 @@ void SaveAQiuDialog::OnUpdate() {
       Refresh();
     }
     if (_data->IsDirty(SaveAQiuDataFlag::Boss)) RefreshBoss();
-    if (_data->IsDirty(SaveAQiuDataFlag::Box) || _data->IsDirty(SaveAQiuDataFlag::MonsterStepList)) RefreshSideRedDot();
+    core::GameAgent* agent = core::GameAgent::Default();
+    const bool itemsChanged = agent && agent->Get<item::ItemData>().IsDirty();
+    if (_data->IsDirty(SaveAQiuDataFlag::Box) || _data->IsDirty(SaveAQiuDataFlag::MonsterStepList) || itemsChanged) RefreshSideRedDot();
+    if (agent && agent->Get<commerce::TimeGiftData>().IsDirty()) {
+      SaveAQiuHelper::CheckPopGift(actParam);
+      UpdateTimeGift();
+    }
     if (_data->IsDirty(SaveAQiuDataFlag::Hero)) UpdateGetBuff();
     if (_data->IsDirty(SaveAQiuDataFlag::Base)) RefreshPlayerModel();
   }
@@ -203,7 +308,7 @@ void SaveAQiuDialog::OnUpdate() {
     const ActParam page = actParam;
     ui::UIHelper::ShowMsgDialog(
         player::UITextHelper::GetStr("SaveAQiuEnterTitle"), player::UITextHelper::GetStr("SaveAQiuEnterContent"),
-        [page] { dsq::AQiuOpenByName("SaveAQiuHeroSelectDialog", page); },
+        [page] { aqiu_page_detail::AQiuOpenByName("SaveAQiuHeroSelectDialog", page); },
         [self] {
           if (auto d = self.lock()) d->Close();
         })
@@ -232,7 +337,7 @@ void SaveAQiuDialog::OpenEvent() {
   }
   const std::string dialog = row.Dialog;
   OpenStep.reset();
-  dsq::AQiuOpenByName(dialog, actParam);
+  aqiu_page_detail::AQiuOpenByName(dialog, actParam);
 }
 
 void SaveAQiuDialog::CheckPrepareForTheWar(std::int32_t prepareId) {
@@ -247,7 +352,7 @@ void SaveAQiuDialog::CheckPrepareForTheWar(std::int32_t prepareId) {
   SaveAQiuHelper::isBoss = OpenStep->table.ID == 0;
   const std::string dialog = OpenStep->table.Dialog;
   OpenStep.reset();
-  dsq::AQiuOpenByName(dialog, actParam);
+  aqiu_page_detail::AQiuOpenByName(dialog, actParam);
 }
 
 void SaveAQiuDialog::UpdateGetBuff() {
@@ -268,7 +373,7 @@ void SaveAQiuDialog::UpdateGetBuff() {
 }
 
 void SaveAQiuDialog::RefreshPlayerModel() {
-  const config::ActivityParameterTable* p = dsq::AQiuParams(SeasonRow());
+  const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
   if (!_player || !p || !_data) return;
   const bool vip = _data->info && _data->info->IsVipUnlock();
   _player->SetModel(vip ? p->SuperAQiu : p->AQiuModel);
@@ -283,7 +388,7 @@ void SaveAQiuDialog::LightningFast() {
   auto advance = [self, type] {
     auto page = std::dynamic_pointer_cast<SaveAQiuDialog>(self.lock());
     if (!page) return;
-    dsq::AQiuPlay(page->_cloud);
+    aqiu_page_detail::AQiuPlay(page->_cloud);
     if (page->gTweener) page->gTweener->Kill(false);
     page->gTweener.reset();
     page->isMoving = false;
@@ -293,7 +398,7 @@ void SaveAQiuDialog::LightningFast() {
     advance();
     return;
   }
-  const config::ActivityParameterTable* p = dsq::AQiuParams(SeasonRow());
+  const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
   const bool vip = _data->info && _data->info->IsVipUnlock();
   const std::string title = p ? (vip ? p->LightningFastTitle1 : p->LightningFastTitle) : std::string();
   const std::string content = p ? (vip ? p->LightningFastContent1 : p->LightningFastContent) : std::string();
@@ -314,6 +419,7 @@ void SaveAQiuDialog::RefreshBoss() {
     if (_LightningFast) _LightningFast->SetVisible(false);
     return;
   }
+  if (_bossInfo) _bossInfo->Assgin(_BossInfo.get(), SeasonRow());
   const int current = RowOfStep(_data->Step < 1 ? -1 : _data->Step);
   if (current < 0 || current >= static_cast<int>(Dist.size())) return;
   const std::int32_t a = Dist[static_cast<std::size_t>(current)];
@@ -344,6 +450,115 @@ void SaveAQiuDialog::RefreshBoss() {
     } else {
       row->SetDist(_data->BossTotalDistance - Dist[static_cast<std::size_t>(i)]);
     }
+  }
+}
+
+// ---- boss panels ----
+
+void SaveAquyBossInfo::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_distList", _distList, "GList");
+  f.Control("_timeList", _timeList, "GList");
+}
+
+void SaveAquyBossInfo::InitComponent() {
+  if (_timeList) {
+    _timeList->SetItemRenderer([this](int index, platform::GObject* row) {
+      auto* cell = dynamic_cast<platform::GComponent*>(row);
+      if (auto* attr = cell ? dynamic_cast<platform::GTextField*>(cell->GetChild("attr")) : nullptr) attr->SetText(StageText(index));
+    });
+  }
+  if (_distList) {
+    _distList->SetItemRenderer([this](int index, platform::GObject* row) {
+      auto* cell = dynamic_cast<platform::GComponent*>(row);
+      if (auto* attr = cell ? dynamic_cast<platform::GTextField*>(cell->GetChild("attr")) : nullptr) attr->SetText(DistText(index));
+    });
+  }
+}
+
+void SaveAquyBossInfo::Assign(const config::ActivitySeason* table) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  _data = agent ? &agent->Get<SaveAQiuData>() : nullptr;
+  _seasonId = table ? table->ID : 0;
+  const config::ActivityAQiuBossTable* bosses = table ? table->ActivityAQiuBossTable() : nullptr;
+  if (_timeList) _timeList->SetNumItems(bosses ? bosses->Count() : 0);
+  if (_distList) _distList->SetNumItems(5);
+}
+
+std::string SaveAquyBossInfo::StageText(int index) const {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
+  const config::ActivityAQiuBossTable* bosses = season ? season->ActivityAQiuBossTable() : nullptr;
+  const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(season);
+  if (!_data || !bosses || !p || index < 0 || index >= bosses->Count()) return {};
+  const std::int32_t s = index + 1;
+  const config::ActivityAQiuBoss* boss = bosses->Get(s);
+  const config::ActivityAQiuMonsterTable* monsters = season->ActivityAQiuMonsterTable();
+  const config::ActivityAQiuMonster* monster = boss && monsters ? monsters->Get(boss->MonsterID) : nullptr;
+  const std::string name = monster ? monster->Name : std::string();
+  if (s == _data->Stage) {
+    const std::int64_t left = std::max<std::int64_t>(_data->BossEndTime - net::ServerTimeHelper::unixTime(), 0);
+    const std::vector<std::string> args{net::TimeHelper::GetHourTimeStr(left), std::to_string(s), name};
+    return core::StringHelper::Format(p->SaveAQiuBossStageDesc2, args);
+  }
+  const std::vector<std::string> args{std::string(), std::to_string(s), name};
+  return core::StringHelper::Format(s < _data->Stage ? p->SaveAQiuBossStageDesc1 : p->SaveAQiuBossStageDesc3, args);
+}
+
+std::string SaveAquyBossInfo::DistText(int index) const {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
+  const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(season);
+  if (!p || !_data) return {};
+  const std::string text = p->GetValue("SaveAQiuText" + std::to_string((_data->Stage - 1) * 5 + index + 1));
+  return text.empty() ? p->GetValue("SaveAQiuText" + std::to_string(index + 1)) : text;
+}
+
+void SaveAquyBossInfo::Tick() {
+  if (!_data || !_timeList || _data->Stage < 1 || _data->Stage > _timeList->NumChildren()) return;
+  auto* cell = dynamic_cast<platform::GComponent*>(_timeList->GetChildAt(_data->Stage - 1));
+  if (auto* attr = cell ? dynamic_cast<platform::GTextField*>(cell->GetChild("attr")) : nullptr) attr->SetText(StageText(_data->Stage - 1));
+}
+
+void SaveAQiuBossInfoItem::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_head", _head, "UnitHead");
+  f.Control("_bossDist", _bossDist, "GTextField");
+  f.Control("_playerName", _playerName, "GTextField");
+  f.Control("_bossInfoBtn", _bossInfoBtn, "GButton");
+}
+
+void SaveAQiuBossInfoItem::InitComponent() {
+  if (_head) {
+    _head->OnClick().Add([this](platform::EventContext&) {
+      if (!_data || !_data->NearAttackInfo) return;
+      social::PlayerInfoDialog::Open(_data->NearAttackInfo->Pid, _data->NearAttackInfo->RegionID, pbproto::PlanDefine::PlaneDefineBattle,
+                                     pbproto::SystemModuleType::SystemModuleSeason);
+    });
+  }
+  if (_bossInfoBtn) {
+    _bossInfoBtn->OnClick().Add([this](platform::EventContext&) {
+      if (!_BossInfo || !_BossInfo->Content()) return;
+      _BossInfo->Content()->SetVisible(!_BossInfo->Content()->Visible());
+      _BossInfo->Assign(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
+    });
+  }
+}
+
+void SaveAQiuBossInfoItem::Assgin(SaveAquyBossInfo* popup, const config::ActivitySeason* table) {
+  _BossInfo = popup;
+  _seasonId = table ? table->ID : 0;
+  core::GameAgent* agent = core::GameAgent::Default();
+  _data = agent ? &agent->Get<SaveAQiuData>() : nullptr;
+  if (!_data || !_data->NearAttackInfo) return;
+  const pbproto::MonsterNodeAttackInfo& near = *_data->NearAttackInfo;
+  // Another player's name: escaped wherever it lands in rich text.
+  if (_playerName) {
+    _playerName->SetText(dynamic_cast<platform::GRichTextField*>(_playerName) ? player::UITextHelper::EscapeName(near.Name) : near.Name);
+  }
+  if (_head) _head->Assign(near.Decoration, false);
+  if (_bossDist) {
+    const config::ActivityAQiuMonsterTable* monsters = table ? table->ActivityAQiuMonsterTable() : nullptr;
+    const config::ActivityAQiuMonster* boss = monsters ? monsters->Get(_data->BossId) : nullptr;
+    _bossDist->SetVar("dist", player::UITextHelper::GetMoney(static_cast<std::int64_t>(_data->NearDistance)));
+    _bossDist->SetVar("bossname", boss ? boss->Name : std::string());
+    _bossDist->FlushVars();
   }
 }
 
@@ -405,7 +620,7 @@ void SaveAQiuDialog::OnTapNode(StepInfoItem* slot) {
   if (!slot || !slot->_info || !slot->_table || !_data) return;
   const std::int32_t state = slot->State();
   if (state == 1) {
-    if (dsq::AQiuContains(slot->_table->PreCol, _data->Col) || _data->Step == 0) ui::UIHelper::ShowTipWithKey("SaveAQiuNeedFinPreNode");
+    if (aqiu_page_detail::AQiuContains(slot->_table->PreCol, _data->Col) || _data->Step == 0) ui::UIHelper::ShowTipWithKey("SaveAQiuNeedFinPreNode");
     return;
   }
   if (state != 2 || isMoving) return;
@@ -425,11 +640,11 @@ void SaveAQiuDialog::MoveABo(StepInfoItem* slot) {
   const int i2 = RowOfStep(_data->Step + 2);
   if (i1 >= 0 && i2 >= 0) {
     for (int i = i2; i < i1; ++i) {
-      if (StepItem* row = Row(i)) dsq::AQiuPlay(row->_cloud);
+      if (StepItem* row = Row(i)) aqiu_page_detail::AQiuPlay(row->_cloud);
     }
   }
   platform::GComponent* avatar = _player ? _player->Content() : nullptr;
-  const config::ActivityParameterTable* p = dsq::AQiuParams(SeasonRow());
+  const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
   const double duration =
       SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType::AQiuSwitchSkip) || !p ? 0.0 : static_cast<double>(p->ABOMoveTime);
   const platform::Vector2 to = SaveAQiuCentreIn(slot->linePoint, avatar ? avatar->Parent() : nullptr);
@@ -480,7 +695,7 @@ std::vector<std::int32_t> SaveAQiuDialog::HasCommonValuesOptimized(const std::ve
   if (!list1 || !list2) return out;
   for (std::size_t i = 0; i < list2->size(); ++i) {
     const std::int32_t v = (*list2)[i];
-    if (v == 0 || dsq::AQiuContains(*list1, v)) out.push_back(static_cast<std::int32_t>(i));
+    if (v == 0 || aqiu_page_detail::AQiuContains(*list1, v)) out.push_back(static_cast<std::int32_t>(i));
   }
   return out;
 }
@@ -531,7 +746,7 @@ void SaveAQiuDialog::RendererLine() {
     StepItem* row = Row(i);
     if (!row) continue;
     if (row->_cloud) row->_cloud->Stop(false);
-    dsq::AQiuPlay(i >= lo && i <= hi ? row->_without : row->_reset);
+    aqiu_page_detail::AQiuPlay(i >= lo && i <= hi ? row->_without : row->_reset);
     row->SetChildsIndex();
   }
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "activity/TemplateDialog.h"
+#include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/StepItem.h"
 #include "config/ActivityAQiuNode.h"
 #include "core/ObjectPool.h"
@@ -35,11 +36,15 @@ class GTweener;
 
 namespace widget {
 class ButtonWithRedDot;
+class TimeFieldCountDown;
+}
+
+namespace social {
+class ChatShowWarp;
+class UnitHead;
 }
 
 namespace activity {
-
-class SaveAQiuData;
 
 // What the buff result screen takes once it is open: the hero, its force before and after.
 class ISaveAQiuGetBuff {
@@ -48,6 +53,44 @@ class ISaveAQiuGetBuff {
 
  protected:
   ~ISaveAQiuGetBuff() = default;
+};
+
+// The boss stage popup: one row per boss stage (passed, current with its time left, coming)
+// and five distance rows of the season's texts for the current stage.
+class SaveAquyBossInfo : public ui::UIObjectWrap<platform::GComponent> {
+ public:
+  std::string BindClassName() const override { return "SaveAquyBossInfo"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  void InitComponent() override;
+  void Assign(const config::ActivitySeason* table);
+  // The text of stage row i (0-based) and of distance row i.
+  std::string StageText(int index) const;
+  std::string DistText(int index) const;
+  // Advances the current stage's time left.
+  void Tick();
+
+  platform::GList* _distList = nullptr;
+  platform::GList* _timeList = nullptr;
+  std::int32_t _seasonId = 0;
+  SaveAQiuData* _data = nullptr;
+};
+
+// The panel of the player nearest to the boss: name, head, distance and the boss's name; the
+// head opens the player's profile, the button the stage popup.
+class SaveAQiuBossInfoItem : public ui::UIObjectWrap<platform::GComponent> {
+ public:
+  std::string BindClassName() const override { return "SaveAQiuBossInfoItem"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  void InitComponent() override;
+  void Assgin(SaveAquyBossInfo* popup, const config::ActivitySeason* table);
+
+  social::UnitHead* _head = nullptr;
+  platform::GTextField* _bossDist = nullptr;
+  platform::GTextField* _playerName = nullptr;
+  platform::GButton* _bossInfoBtn = nullptr;
+  SaveAquyBossInfo* _BossInfo = nullptr;
+  SaveAQiuData* _data = nullptr;
+  std::int32_t _seasonId = 0;
 };
 
 class SaveAQiuDialog : public TemplateDialog {
@@ -81,6 +124,13 @@ class SaveAQiuDialog : public TemplateDialog {
   void RefreshPlayerModel();
   void LightningFast();
   void RefreshBoss();
+  // The activity countdown by the page row's ShowTimeParam; its end closes the page.
+  void RefreshTimeTxt();
+  // The pop-up gift pack: shown while a node-path gift runs, counting down to its expiry.
+  void UpdateTimeGift();
+  void OnClickGift();
+  // The lobby chat ticker: shown when chat is unlocked and the player keeps the ticker mode.
+  void RefreshChat();
 
   // ---- path view ----
   void Refresh();
@@ -112,9 +162,16 @@ class SaveAQiuDialog : public TemplateDialog {
   std::vector<std::shared_ptr<widget::ButtonWithRedDot>> _rightBtns;
   platform::Controller* _distance = nullptr;
   platform::Controller* _GiftPack = nullptr;
+  std::shared_ptr<widget::TimeFieldCountDown> _giftTime;
+  platform::GComponent* _gift = nullptr;
   platform::Transition* _cloud = nullptr;
+  std::shared_ptr<widget::TimeFieldCountDown> _time;
+  platform::GTextField* _timeTitle = nullptr;
   platform::Controller* _state = nullptr;
   platform::GLoader3D* _story = nullptr;
+  std::shared_ptr<social::ChatShowWarp> _chatItem;
+  std::shared_ptr<SaveAquyBossInfo> _BossInfo;
+  std::shared_ptr<SaveAQiuBossInfoItem> _bossInfo;
 
   core::ObjectPool<std::shared_ptr<platform::GLineShape>> linePool;
   const config::ActivitySeason* table = nullptr;

@@ -8,17 +8,27 @@
 #include <string>
 #include <vector>
 
+#include "activity/ActivityTemplateData.h"
+#include "activity/adventure/nodepath/NodePathModule.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 #include "config/ActivityAQiuNodeTable.h"
 #include "config/ParameterTable.h"
+#include "config/PopGiftTable.h"
+#include "config/SystemTipID.h"
 #include "core/testing/LogCapture.h"
 #include "item/testing/ItemTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GLineShape.h"
 #include "platform/uitk/GList.h"
+#include "player/UITextHelper.h"
+#include "social/chat/ChatSettingDialog.h"
+#include "social/chat/ChatShowWarp.h"
+#include "unlock/SystemUnlockHelper.h"
+#include "config/SystemUnlockID.h"
+#include "player/testing/PlayerTestBed.h"
 #include "player/UserLocalStorageHelper.h"
 
 namespace activity {
@@ -28,9 +38,30 @@ using Bed = NodePathTestBed;
 using Switch = pbproto::AQiuSwitchType;
 using Req = pbproto::ActivityNodeReqType;
 
+// The buff result screen: keeps what it was given.
+class RecordingGetBuff : public ui::UIDialog, public ISaveAQiuGetBuff {
+ public:
+  void Assign(const pbproto::SaveAQiuHeroInfo& hero, std::int64_t oldForce, std::int64_t newForce) override {
+    shown.push_back({hero.HeroID, oldForce, newForce});
+  }
+  static inline std::vector<std::vector<std::int64_t>> shown;
+};
+
+std::vector<ui::DialogType> PageScreens() {
+  std::vector<ui::DialogType> types = NodePathPageTypes();
+  types.push_back(ui::MakeDialogType<RecordingGetBuff>("SaveAQiuGetBuffDialog"));
+  return types;
+}
+
 class SaveAQiuDialogTest : public ::testing::Test {
  protected:
-  SaveAQiuDialogTest() : bed_({"SaveAQiuChooseBuffDialog", "BeatBossRewardDialog"}) { bed_.SetNow(Bed::kNoon); }
+  SaveAQiuDialogTest() : bed_({"SaveAQiuChooseBuffDialog", "BeatBossRewardDialog", "PopGiftDialog"}, PageScreens()) {
+    bed_.SetNow(Bed::kNoon);
+    ui::UITemplateRow& row = bed_.Bed().Home().Row("SaveAQiuGetBuffDialog");
+    row.Package = {"Activity1023_SaveAQiu"};
+    row.Component = "SaveAQiuStandIn";
+    RecordingGetBuff::shown.clear();
+  }
 
   // The page opened at noon with the server's path of the script (steps 1 to 3).
   std::shared_ptr<SaveAQiuDialog> OpenWithPath() {
@@ -72,6 +103,44 @@ TEST_F(SaveAQiuDialogTest, TheStartShowsTheServersPathWithTheStartRowAndReachabl
   EXPECT_EQ(page->Row(page->RowOfStep(1))->_distance->Text(), "90") << "100 to the boss minus 10";
   // Lines join step 2's node (columns 1 and 2) to both nodes of step 1, and step 3 (no list) to none.
   EXPECT_EQ(page->Lines.size(), 2u);
+}
+
+TEST_F(SaveAQiuDialogTest, AChosenBuffShowsItsResultOnceTheHeroPushArrives) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  SaveAQiuHelper::HeroId = 101;
+  SaveAQiuHelper::OldForce = 900;
+  ASSERT_TRUE(bed_.Deliver("ActivitySaveAQiuHeroNotify", R"({"TplID": 23, "SetHeroID": 101, "IsInit": false,
+      "infoList": [{"HeroID": 102, "Force": 500, "BattleTimes": 0, "HeroUid": "b"}], "buffList": []})"));
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(RecordingGetBuff::shown.empty()) << "another hero's record";
+  ASSERT_TRUE(bed_.Deliver("ActivitySaveAQiuHeroNotify", R"({"TplID": 23, "SetHeroID": 101, "IsInit": false,
+      "infoList": [{"HeroID": 101, "Force": 1000, "BattleTimes": 0, "HeroUid": "a"}], "buffList": [{"ID": 11, "HeroID": 101}]})"));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !RecordingGetBuff::shown.empty(); }));
+  EXPECT_EQ(RecordingGetBuff::shown[0], (std::vector<std::int64_t>{101, 900, 1200}));
+  EXPECT_EQ(SaveAQiuHelper::HeroId, 0);
+  EXPECT_EQ(SaveAQiuHelper::OldForce, 0);
+}
+
+TEST_F(SaveAQiuDialogTest, FillerRowsShowTheRoadAndLinesStartAtTheBossRow) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  Path(1, 1, true, Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 4));
+  ASSERT_EQ(page->ShowNode, (std::vector<std::int32_t>{2, -2, -2, 1}));
+  for (int i : {1, 2}) {
+    EXPECT_EQ(page->Row(i)->_count->SelectedIndex(), 3) << i;
+    EXPECT_EQ(page->Row(i)->GetItem(0)->State(), 0) << i;
+  }
+  // Steps 1 to 3 at 10, 20, 30, each joined to the nearer one: two lines with the boss far
+  // away, one once the boss stands at step 2 (no line from the rows before the boss row).
+  bed_.Path(0, 0, 0, false, true, Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 3) + "," + Bed::Node(3, 1, 3));
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(page->Lines.size(), 2u);
+  bed_.Boss(20, "1002", "Bob", 1);
+  bed_.Path(0, 0, 0, false, true, Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 3) + "," + Bed::Node(3, 1, 3));
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(page->Lines.size(), 1u);
+  EXPECT_EQ(page->Row(0)->_count->SelectedIndex(), 3) << "a row beyond the boss shows the road";
 }
 
 TEST_F(SaveAQiuDialogTest, SlotStatesFollowThePositionAndTheColumnLinks) {
@@ -265,6 +334,72 @@ TEST_F(SaveAQiuDialogTest, SideButtonsOpenTheirScreensByIndex) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Bed::IsOpen("PrepareForTheWarDialog"); }));
   Bed::Tap(page->_btnList->GetChildAt(0));
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Bed::IsOpen("BeatBossRewardDialog"); }));
+}
+
+TEST_F(SaveAQiuDialogTest, TheNearestPlayerPanelEscapesTheNameAndThePopupReadsTheStagesTexts) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  bed_.Boss(100, "1002", "<b>Bob</b>", 5, 2);
+  bed_.Loop().StepFrames(2);
+  ASSERT_TRUE(page->_bossInfo && page->_bossInfo->_playerName);
+  EXPECT_EQ(page->_distance->SelectedIndex(), 1);
+  EXPECT_EQ(page->_bossInfo->_playerName->Text(), player::UITextHelper::EscapeName("<b>Bob</b>"));
+  EXPECT_EQ(page->_bossInfo->_playerName->Text().find("<b>"), std::string::npos);
+  EXPECT_EQ(page->_bossInfo->_bossDist->Text(), "5 to Dragon");
+  ASSERT_TRUE(page->_BossInfo && page->_BossInfo->Content());
+  EXPECT_FALSE(page->_BossInfo->Content()->Visible());
+  Bed::Tap(page->_bossInfo->_bossInfoBtn);
+  EXPECT_TRUE(page->_BossInfo->Content()->Visible());
+  // Stage 2: the first distance row reads the text 6, the second falls back from 7 to 2.
+  EXPECT_EQ(page->_BossInfo->DistText(0), "d6");
+  EXPECT_EQ(page->_BossInfo->DistText(1), "d2");
+  EXPECT_EQ(page->_BossInfo->StageText(0), "Stage 1 Dragon passed");
+  EXPECT_EQ(page->_BossInfo->StageText(1).rfind("Stage 2 Wolf ends in ", 0), 0u) << page->_BossInfo->StageText(1);
+  EXPECT_EQ(page->_BossInfo->_timeList->NumItems(), 2);
+}
+
+TEST_F(SaveAQiuDialogTest, TheCountdownRunsToTheSeasonEndAndThenClosesThePage) {
+  bed_.SetNow(Bed::kEnd - 5);  // midnight: outside the daily window
+  // The caption follows the season framework's current season.
+  const std::int32_t savedCurrent = ActivityTemplateData::ActivitySeasonId;
+  ActivityTemplateData::ActivitySeasonId = Bed::kSeason;
+  auto page = bed_.Open<SaveAQiuDialog>("SaveAQiuDialog");
+  ActivityTemplateData::ActivitySeasonId = savedCurrent;
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->_state->SelectedIndex(), 1);
+  EXPECT_EQ(page->_timeTitle->Text(), player::UITextHelper::GetStr(config::SystemTipID::ActivityOverTime));
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(Bed::IsOpen("SaveAQiuDialog"));
+  bed_.SetNow(Bed::kEnd + 1);
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !Bed::IsOpen("SaveAQiuDialog"); }, std::chrono::milliseconds(2500)));
+}
+
+TEST_F(SaveAQiuDialogTest, TheGiftPackShowsWhileANodePathGiftRunsAndOpensTheGiftScreen) {
+  player::LoadCsvText(config::PopGiftTable::Instance(), "ID,Type\nint32,PopGiftType\na,b\n,\n1,17\n2,3\n");
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->_GiftPack->SelectedIndex(), 0);
+  ASSERT_TRUE(bed_.Deliver("PopUpPayNotify", R"({"isInit": true, "infoList": [{"ID": "g", "DurationTime": )" + std::to_string(Bed::kNoon + 3600) +
+                                                 R"(, "popID": 1, "Param1": 0, "Count": 1}]})"));
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(page->_GiftPack->SelectedIndex(), 1);
+  Bed::Tap(page->_gift);
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return Bed::IsOpen("PopGiftDialog"); }));
+  config::PopGiftTable::Instance().Unload();
+}
+
+TEST_F(SaveAQiuDialogTest, TheChatTickerShowsOnlyInTickerModeWithChatUnlocked) {
+  const std::int32_t saved = social::ChatSettingDialog::ChatBtnType;
+  for (std::int32_t mode : {social::ChatSettingDialog::Show, social::ChatSettingDialog::Hide}) {
+    social::ChatSettingDialog::ChatBtnType = mode;
+    auto page = bed_.Open<SaveAQiuDialog>("SaveAQiuDialog");
+    ASSERT_TRUE(page && page->_chatItem && page->_chatItem->Content());
+    const bool unlocked = unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::Chat, false);
+    EXPECT_EQ(page->_chatItem->Content()->Visible(), mode == social::ChatSettingDialog::Hide && unlocked) << mode;
+    page->Close();
+    bed_.Loop().StepUntil([&] { return !Bed::IsOpen("SaveAQiuDialog"); });
+  }
+  social::ChatSettingDialog::ChatBtnType = saved;
 }
 
 }  // namespace save_aqiu_dialog_test

@@ -9,15 +9,20 @@
 #include "config/ActivityAQiuBoxTable.h"
 #include "config/ActivityAQiuBuffTable.h"
 #include "config/ActivityAQiuHeroStaminaCostTable.h"
+#include "config/ActivityAQiuMonster.h"
 #include "config/ActivityAQiuNodeTable.h"
 #include "config/ActivityAQiuShopTable.h"
 #include "config/ActivitySeason.h"
 #include "config/Hero.h"
+#include "commerce/TimeGiftData.h"
+#include "config/DropTable.h"
+#include "config/PopGiftTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "item/BuyHelper.h"
+#include "item/ItemWrapInfo.h"
 #include "net/ServerTimeHelper.h"
 #include "net/TimeHelper.h"
 #include "player/PlayerData.h"
@@ -65,7 +70,7 @@ pbproto::ActivitySaveAQiuNodeRequest AQiuNodeRequest(std::int32_t seasonId, pbpr
 
 }  // namespace detail_SaveAQiuHelper
 
-namespace dsh = detail_SaveAQiuHelper;
+namespace aqiu_helper_detail = detail_SaveAQiuHelper;
 
 // ---- requests ----
 
@@ -81,7 +86,7 @@ void SaveAQiuHelper::CallSerInNode(std::int32_t seasonId, const pbproto::NodeInf
 
 void SaveAQiuHelper::CallSerNode(std::int32_t seasonId, std::int32_t Step, std::int32_t Col, pbproto::ActivityNodeReqType type,
                                  std::int32_t select) {
-  pbproto::ActivitySaveAQiuNodeRequest req = dsh::AQiuNodeRequest(seasonId, type);
+  pbproto::ActivitySaveAQiuNodeRequest req = aqiu_helper_detail::AQiuNodeRequest(seasonId, type);
   req.Step = Step;
   req.Col = Col;
   req.SetSelect(select);
@@ -89,7 +94,7 @@ void SaveAQiuHelper::CallSerNode(std::int32_t seasonId, std::int32_t Step, std::
 }
 
 void SaveAQiuHelper::CallSerLightningFast(std::int32_t seasonId, pbproto::ActivityNodeReqType type) {
-  SendOnMain(dsh::AQiuNodeRequest(seasonId, type));
+  SendOnMain(aqiu_helper_detail::AQiuNodeRequest(seasonId, type));
 }
 
 void SaveAQiuHelper::CallSerReport(std::int32_t seasonId, const std::vector<std::int32_t>& HeroIds) {
@@ -110,11 +115,11 @@ void SaveAQiuHelper::SetSwtichState(std::int32_t seasonId, pbproto::AQiuSwitchTy
 }
 
 bool SaveAQiuHelper::SendOpenBox(std::int32_t boxId, std::int32_t seasonID, std::int32_t count) {
-  SaveAQiuData* d = dsh::AQiuData();
+  SaveAQiuData* d = aqiu_helper_detail::AQiuData();
   if (!d) return false;
   auto held = std::find_if(d->AQiuBoxInfos.begin(), d->AQiuBoxInfos.end(), [&](const auto& b) { return b.ID == boxId; });
   if (held == d->AQiuBoxInfos.end() || held->Num <= 0 || held->Num < count) return false;
-  const config::ActivityAQiuBox* row = dsh::AQiuBoxRow(seasonID, boxId);
+  const config::ActivityAQiuBox* row = aqiu_helper_detail::AQiuBoxRow(seasonID, boxId);
   if (!row || !ActivityTemplateHelper::IsEnoughBuy(row->Cost, count)) return false;
   pbproto::ActivityOpenAQiuBoxRequest req;
   req.TplID = seasonID;
@@ -153,7 +158,7 @@ void SaveAQiuHelper::SendGetMonsterStepReward(std::int32_t seasonID) {
 
 bool SaveAQiuHelper::inPlayTime() {
   const std::int64_t now = net::ServerTimeHelper::unixTime();
-  SaveAQiuData* d = dsh::AQiuData();
+  SaveAQiuData* d = aqiu_helper_detail::AQiuData();
   if (d && d->info && now >= ActivityTemplateHelper::GetEndTime(d->info->TplID)) return false;
   const std::vector<std::int32_t>& hours = config::ParameterTable::AQiuPlayerTime;
   if (hours.size() < 2) return false;
@@ -168,12 +173,12 @@ bool SaveAQiuHelper::inPlayTime() {
 }
 
 bool SaveAQiuHelper::CheckBoxRedDot(std::int32_t seasonID) {
-  if (!dsh::AQiuDotWindow()) return false;
-  SaveAQiuData* d = dsh::AQiuData();
+  if (!aqiu_helper_detail::AQiuDotWindow()) return false;
+  SaveAQiuData* d = aqiu_helper_detail::AQiuData();
   core::GameAgent* agent = core::GameAgent::Default();
   if (!d || !agent) return false;
   for (const pbproto::AQiuBoxInfo& box : d->AQiuBoxInfos) {
-    const config::ActivityAQiuBox* row = dsh::AQiuBoxRow(seasonID, box.ID);
+    const config::ActivityAQiuBox* row = aqiu_helper_detail::AQiuBoxRow(seasonID, box.ID);
     if (!row) continue;
     if (row->Cost.size() < 2) return true;
     bool enough = true;
@@ -186,15 +191,15 @@ bool SaveAQiuHelper::CheckBoxRedDot(std::int32_t seasonID) {
 }
 
 bool SaveAQiuHelper::CheckMonsterAwardRedDot() {
-  if (!dsh::AQiuDotWindow()) return false;
-  SaveAQiuData* d = dsh::AQiuData();
+  if (!aqiu_helper_detail::AQiuDotWindow()) return false;
+  SaveAQiuData* d = aqiu_helper_detail::AQiuData();
   return d && !d->AwardStepList.empty();
 }
 
 std::vector<std::int32_t> SaveAQiuHelper::GetShowNodeList(std::vector<std::int32_t>& Dist, const config::ActivitySeason* table) {
   Dist.clear();
   std::vector<std::int32_t> rows;
-  SaveAQiuData* d = dsh::AQiuData();
+  SaveAQiuData* d = aqiu_helper_detail::AQiuData();
   if (!d) return rows;
   const std::int32_t S = d->Step;
   const std::size_t limit = S != 0 ? 4 : 3;
@@ -206,7 +211,7 @@ std::vector<std::int32_t> SaveAQiuHelper::GetShowNodeList(std::vector<std::int32
   };
   for (const auto& [k, nodes] : d->mapDic) {
     if (k < S) continue;
-    const config::ActivityAQiuNode* row = nodes.empty() ? nullptr : dsh::AQiuNodeRow(table, nodes.front().TplID);
+    const config::ActivityAQiuNode* row = nodes.empty() ? nullptr : aqiu_helper_detail::AQiuNodeRow(table, nodes.front().TplID);
     if (!rows.empty() && row && row->Distance >= 20) {
       const std::int32_t fillers = row->Distance / 10 - 1;
       for (std::int32_t i = 0; i < fillers; ++i) {
@@ -229,24 +234,24 @@ std::vector<std::int32_t> SaveAQiuHelper::GetShowNodeList(std::vector<std::int32
 
 const std::optional<pbproto::MonsterNotify>& SaveAQiuHelper::GetMonsterInfo() {
   static const std::optional<pbproto::MonsterNotify> kNone;
-  SaveAQiuData* d = dsh::AQiuData();
+  SaveAQiuData* d = aqiu_helper_detail::AQiuData();
   return d ? d->MonsterInfo : kNone;
 }
 
 bool SaveAQiuHelper::GetIsBossNode() {
-  SaveAQiuData* d = dsh::AQiuData();
+  SaveAQiuData* d = aqiu_helper_detail::AQiuData();
   return d && d->TotalDistance == d->BossTotalDistance;
 }
 
 double SaveAQiuHelper::GetHeroForceAdd(std::int32_t heroId, const config::ActivitySeason* table) {
-  SaveAQiuData* d = dsh::AQiuData();
+  SaveAQiuData* d = aqiu_helper_detail::AQiuData();
   if (!d) return 0;
   auto hero = d->HeroDic.find(heroId);
   return hero == d->HeroDic.end() ? 0 : GetHeroForceAdd(&hero->second, table);
 }
 
 double SaveAQiuHelper::GetHeroForceAdd(const pbproto::SaveAQiuHeroInfo* info, const config::ActivitySeason* table) {
-  SaveAQiuData* d = dsh::AQiuData();
+  SaveAQiuData* d = aqiu_helper_detail::AQiuData();
   if (!d || !info) return 0;
   auto buffs = d->DictHeroBuffs.find(info->HeroID);
   if (buffs == d->DictHeroBuffs.end()) return 0;
@@ -261,14 +266,14 @@ double SaveAQiuHelper::GetHeroForceAdd(const pbproto::SaveAQiuHeroInfo* info, co
 }
 
 std::int64_t SaveAQiuHelper::GetHeroForce(std::int32_t heroId, const config::ActivitySeason* table) {
-  SaveAQiuData* d = dsh::AQiuData();
+  SaveAQiuData* d = aqiu_helper_detail::AQiuData();
   if (!d) return 0;
   auto hero = d->HeroDic.find(heroId);
   return hero == d->HeroDic.end() ? 0 : GetHeroForce(&hero->second, table);
 }
 
 std::int64_t SaveAQiuHelper::GetHeroForce(const pbproto::SaveAQiuHeroInfo* info, const config::ActivitySeason* table) {
-  SaveAQiuData* d = dsh::AQiuData();
+  SaveAQiuData* d = aqiu_helper_detail::AQiuData();
   if (!info) return 0;
   if (!d) return info->Force;
   auto buffs = d->DictHeroBuffs.find(info->HeroID);
@@ -293,12 +298,33 @@ std::optional<std::vector<std::int32_t>> SaveAQiuHelper::GetCostPs(const config:
 }
 
 bool SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType type) {
-  SaveAQiuData* d = dsh::AQiuData();
+  SaveAQiuData* d = aqiu_helper_detail::AQiuData();
   if (!d || !d->info || !d->info->IsVipUnlock()) return false;
   for (const pbproto::SaveAQiuSwitchInfo& s : d->info->SwitchList) {
     if (s.type == type) return s.IsOpen;
   }
   return false;
+}
+
+void SaveAQiuHelper::GetMonsterReward(const config::ActivityAQiuMonster* info, std::vector<item::ItemWrapInfo>& must,
+                                      std::vector<item::ItemWrapInfo>& probability) {
+  must.clear();
+  probability.clear();
+  if (!info) return;
+  const config::DropTable& drops = config::DropTable::Instance();
+  if (!drops.IsLoaded()) return;
+  // Groups in the order they first appear.
+  std::vector<std::pair<std::int32_t, std::vector<item::ItemWrapInfo>>> groups;
+  for (const config::Drop* drop : drops.Get(info->AwardDrop)) {
+    if (!drop) continue;
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == drop->Group; });
+    if (it == groups.end()) it = groups.insert(groups.end(), {drop->Group, {}});
+    it->second.emplace_back(drop->ItemID, drop->MinNum, 0, drop->MaxNum);
+  }
+  for (auto& [group, items] : groups) {
+    std::vector<item::ItemWrapInfo>& target = items.size() < 2 ? must : probability;
+    target.insert(target.end(), items.begin(), items.end());
+  }
 }
 
 std::vector<SaveAQiuPoint> SaveAQiuHelper::GetRandomPoints(std::int32_t count, float bigX, float bigY, float bigW, float bigH,
@@ -345,6 +371,29 @@ void SaveAQiuHelper::GenerateWithBias(std::vector<SaveAQiuPoint>& points, std::i
   }
 }
 
+void SaveAQiuHelper::CheckPopGift(const ActParam& actParam) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) return;
+  commerce::TimeGiftData& gifts = agent->Get<commerce::TimeGiftData>();
+  if (gifts.ShowNewId.empty()) return;
+  const std::string id = gifts.ShowNewId;
+  gifts.ReadIds(id);
+  [](ActParam page, std::string giftId) -> platform::Task<> {
+    core::GameAgent* a = core::GameAgent::Default();
+    if (!a) co_return;
+    const commerce::TimeGiftData& data = a->Get<commerce::TimeGiftData>();
+    auto it = std::find_if(data.Infos.begin(), data.Infos.end(), [&](const pbproto::PopPayInfo& info) { return info.ID == giftId; });
+    if (it == data.Infos.end()) co_return;
+    const config::PopGiftTable& table = config::PopGiftTable::Instance();
+    const config::PopGift* row = table.IsLoaded() ? table.Get(it->popID) : nullptr;
+    if (!row || row->Type != pbproto::PopGiftType::PopGiftSaveAQiu) co_return;
+    std::shared_ptr<ui::UIDialog> d =
+        co_await ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("SaveAQiuSupervalueGiftDialog"), ui::UIDialog::Args{});
+    if (auto* gift = dynamic_cast<ISaveAQiuSupervalueGift*>(d.get())) gift->Assign(page, giftId);
+  }(actParam, id)
+      .Forget();
+}
+
 void SaveAQiuHelper::CloseAllDialog() {
   for (const char* name : {"MonsterStrongholdDialog", "SaveAQiuRareTreasureDialog", "SaveAQiuShopDialog", "SaveAQiuChooseBuffDialog",
                            "SaveAQiuRareTreasureDialog"}) {
@@ -364,27 +413,27 @@ void SaveAQiuHelper::isInit() {
 
 void SaveAQiuRareTreasureHelper::DoActivityNodeReqOpenChest(pbproto::ActivityNodeReqType type, std::int32_t seasonId,
                                                             std::int32_t slotIndex) {
-  pbproto::ActivitySaveAQiuNodeRequest req = dsh::AQiuNodeRequest(seasonId, type);
+  pbproto::ActivitySaveAQiuNodeRequest req = aqiu_helper_detail::AQiuNodeRequest(seasonId, type);
   req.SetSelect(slotIndex);
   SendOnMain(req);
 }
 
 void SaveAQiuRareTreasureHelper::DoActivityNodeReqContinue(std::int32_t seasonId) {
-  SendOnMain(dsh::AQiuNodeRequest(seasonId, pbproto::ActivityNodeReqType::ActivityNodeReqContinue));
+  SendOnMain(aqiu_helper_detail::AQiuNodeRequest(seasonId, pbproto::ActivityNodeReqType::ActivityNodeReqContinue));
 }
 
 std::int32_t SaveAQiuRareTreasureHelper::GetRareTreasureCount() {
-  SaveAQiuRareTreasureData* d = dsh::AQiuChests();
+  SaveAQiuRareTreasureData* d = aqiu_helper_detail::AQiuChests();
   return d ? d->TotalCount : 0;
 }
 
 std::int32_t SaveAQiuRareTreasureHelper::GetGroupId() {
-  SaveAQiuRareTreasureData* d = dsh::AQiuChests();
+  SaveAQiuRareTreasureData* d = aqiu_helper_detail::AQiuChests();
   return d ? d->GroupId : 0;
 }
 
 std::int32_t SaveAQiuRareTreasureHelper::GetAllGetCount() {
-  SaveAQiuRareTreasureData* d = dsh::AQiuChests();
+  SaveAQiuRareTreasureData* d = aqiu_helper_detail::AQiuChests();
   return d ? static_cast<std::int32_t>(d->infoList.size()) : 0;
 }
 
@@ -400,22 +449,22 @@ const pbproto::AQiuChestSlotInfo* AQiuSlot(std::int32_t slot) {
 }  // namespace detail_SaveAQiuHelper
 
 std::string SaveAQiuRareTreasureHelper::GetPlayerNameBySlotIndex(std::int32_t slot) {
-  const pbproto::AQiuChestSlotInfo* s = dsh::AQiuSlot(slot);
+  const pbproto::AQiuChestSlotInfo* s = aqiu_helper_detail::AQiuSlot(slot);
   return s ? s->Name : std::string();
 }
 
 std::string SaveAQiuRareTreasureHelper::GetPlayerUidBySlotIndex(std::int32_t slot) {
-  const pbproto::AQiuChestSlotInfo* s = dsh::AQiuSlot(slot);
+  const pbproto::AQiuChestSlotInfo* s = aqiu_helper_detail::AQiuSlot(slot);
   return s ? s->Pid : std::string();
 }
 
 std::int32_t SaveAQiuRareTreasureHelper::GetChestIdBySlotIndex(std::int32_t slot) {
-  const pbproto::AQiuChestSlotInfo* s = dsh::AQiuSlot(slot);
+  const pbproto::AQiuChestSlotInfo* s = aqiu_helper_detail::AQiuSlot(slot);
   return s ? s->ChestID : 0;
 }
 
 bool SaveAQiuRareTreasureHelper::CheckIsGetted() {
-  SaveAQiuRareTreasureData* d = dsh::AQiuChests();
+  SaveAQiuRareTreasureData* d = aqiu_helper_detail::AQiuChests();
   core::GameAgent* agent = core::GameAgent::Default();
   if (!d || !agent) return false;
   const player::PlayerData& me = agent->Get<player::PlayerData>();
@@ -454,7 +503,7 @@ void SaveAQiuShopHelper::SendShopOneKeyRequest(std::int32_t seasonID) {
 }
 
 void SaveAQiuShopHelper::SenShopContinueRequest(std::int32_t seasonID) {
-  SendOnMain(dsh::AQiuNodeRequest(seasonID, pbproto::ActivityNodeReqType::ActivityNodeReqContinue));
+  SendOnMain(aqiu_helper_detail::AQiuNodeRequest(seasonID, pbproto::ActivityNodeReqType::ActivityNodeReqContinue));
 }
 
 const std::vector<pbproto::AQiuShopItemInfo>& SaveAQiuShopHelper::GetShopList() {

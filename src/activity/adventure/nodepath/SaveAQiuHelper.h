@@ -21,11 +21,16 @@
 
 namespace config {
 class ActivitySeason;
+class ActivityAQiuMonster;
 class ActivityAQiuShop;
 }  // namespace config
 
 namespace hero {
 class HeroWrapInfo;
+}
+
+namespace item {
+class ItemWrapInfo;
 }
 
 namespace activity {
@@ -35,6 +40,15 @@ struct SaveAQiuPoint {
   float x = 0;
   float y = 0;
   friend bool operator==(const SaveAQiuPoint&, const SaveAQiuPoint&) = default;
+};
+
+// What the supervalue gift screen ("SaveAQiuSupervalueGiftDialog") takes once it is open.
+class ISaveAQiuSupervalueGift {
+ public:
+  virtual void Assign(const ActParam& actParam, const std::string& giftId) = 0;
+
+ protected:
+  ~ISaveAQiuSupervalueGift() = default;
 };
 
 class SaveAQiuHelper {
@@ -72,12 +86,18 @@ class SaveAQiuHelper {
   static double GetReportForce(const hero::HeroWrapInfo& hero);
   static std::optional<std::vector<std::int32_t>> GetCostPs(const config::ActivitySeason* table, std::int32_t BattleTimes);
   static bool GetSwtichState(pbproto::AQiuSwitchType type);
+  // The monster's drop split by group: groups of one item are sure rewards (`must`), larger
+  // groups possible ones (`probability`); both empty without the monster row.
+  static void GetMonsterReward(const config::ActivityAQiuMonster* info, std::vector<item::ItemWrapInfo>& must,
+                               std::vector<item::ItemWrapInfo>& probability);
   // `count` points in the big rectangle on both sides of the block (x from blockX, width blockW),
   // never inside it, denser next to it; fewer when the attempts run out.
   static std::vector<SaveAQiuPoint> GetRandomPoints(std::int32_t count, float bigX, float bigY, float bigW, float bigH, float blockX,
                                                     float blockW, float minDistance, float biasPower);
   static void GenerateWithBias(std::vector<SaveAQiuPoint>& points, std::int32_t count, float rectX, float rectY, float rectW,
                                float rectH, float minDistance, bool isLeft, float biasPower, float innerEdgeX);
+  // Shows a new node-path pop-up gift once: marks it read and opens the supervalue gift screen.
+  static void CheckPopGift(const ActParam& actParam);
   // Closes the node screens (stronghold, rare treasure, shop, buff choice).
   static void CloseAllDialog();
   // Clears the values of a pending buff and the play-window cache.

@@ -9,7 +9,12 @@
 
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
+#include "config/ActivityAQiuMonster.h"
+#include "config/DropTable.h"
+#include "config/PopGiftTable.h"
 #include "config/ParameterTable.h"
+#include "item/ItemWrapInfo.h"
+#include "player/testing/PlayerTestBed.h"
 
 namespace activity {
 namespace save_aqiu_helper_test {
@@ -231,6 +236,52 @@ TEST_F(SaveAQiuHelperTest, RandomPointsStayOutsideTheBlockAndApart) {
   const auto right = SaveAQiuHelper::GetRandomPoints(4, 0, 0, 300, 100, 0, 100, 1.0f, 1.0f);
   EXPECT_EQ(right.size(), 4u) << "only the right strip has room";
   for (const auto& p : right) EXPECT_GE(p.x, 100.0f);
+}
+
+TEST_F(SaveAQiuHelperTest, MonsterRewardsSplitIntoSureAndPossibleGroups) {
+  player::LoadCsvText(config::DropTable::Instance(), "ID,Group,ItemID,MinNum,MaxNum,Weight\nint32,int32,int32,int32,int32,int32\na,b,c,d,e,f\n,,,,,\n"
+                                                     "5,1,601,1,1,0\n5,2,2519,2,4,10\n5,3,700,1,1,0\n5,2,2520,1,3,10\n6,1,601,9,9,0\n");
+  config::ActivityAQiuMonster monster;
+  monster.AwardDrop = 5;
+  std::vector<item::ItemWrapInfo> must, probability;
+  SaveAQiuHelper::GetMonsterReward(&monster, must, probability);
+  auto ids = [](const std::vector<item::ItemWrapInfo>& list) {
+    std::vector<std::int32_t> out;
+    for (const auto& i : list) out.push_back(i.ID());
+    return out;
+  };
+  EXPECT_EQ(ids(must), (std::vector<std::int32_t>{601, 700}));
+  EXPECT_EQ(ids(probability), (std::vector<std::int32_t>{2519, 2520}));
+  EXPECT_EQ(probability[0].MaxNum(), 4);
+  monster.AwardDrop = 6;
+  SaveAQiuHelper::GetMonsterReward(&monster, must, probability);
+  EXPECT_EQ(ids(must), std::vector<std::int32_t>{601}) << "groups of one item each: only sure rewards";
+  EXPECT_TRUE(probability.empty());
+  SaveAQiuHelper::GetMonsterReward(nullptr, must, probability);
+  EXPECT_TRUE(must.empty() && probability.empty());
+  config::DropTable::Instance().Unload();
+}
+
+TEST_F(SaveAQiuHelperTest, ANewNodePathGiftOpensTheSupervalueScreenOnce) {
+  player::LoadCsvText(config::PopGiftTable::Instance(), "ID,Type\nint32,PopGiftType\na,b\n,\n1,17\n2,3\n");
+  auto gift = [](const std::string& id, int popId) {
+    return R"({"ID": ")" + id + R"(", "DurationTime": )" + std::to_string(Bed::kNoon + 3600) + R"(, "popID": )" + std::to_string(popId) +
+           R"(, "Param1": 0, "Count": 1})";
+  };
+  bed_.SetNow(Bed::kNoon);
+  ASSERT_TRUE(bed_.Deliver("PopUpPayNotify", R"({"isInit": true, "infoList": []})"));
+  bed_.NextFrame();
+  ASSERT_TRUE(bed_.Deliver("PopUpPayNotify", R"({"isInit": false, "infoList": [)" + gift("other", 2) + "]}"));
+  SaveAQiuHelper::CheckPopGift(ActParam(Bed::kSeason));
+  bed_.Loop().StepFrames(5);
+  EXPECT_TRUE(NodePathSupervalueGift::ids.empty()) << "another kind of gift";
+  ASSERT_TRUE(bed_.Deliver("PopUpPayNotify", R"({"isInit": false, "infoList": [)" + gift("g1", 1) + "]}"));
+  SaveAQiuHelper::CheckPopGift(ActParam(Bed::kSeason));
+  bed_.Loop().StepFrames(5);
+  SaveAQiuHelper::CheckPopGift(ActParam(Bed::kSeason));  // a later frame: nothing new
+  bed_.Loop().StepFrames(5);
+  EXPECT_EQ(NodePathSupervalueGift::ids, std::vector<std::string>{"g1"});
+  config::PopGiftTable::Instance().Unload();
 }
 
 }  // namespace save_aqiu_helper_test

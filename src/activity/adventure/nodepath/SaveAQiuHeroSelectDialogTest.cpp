@@ -157,8 +157,11 @@ TEST_F(SaveAQiuHeroSelectDialogTest, TheFeatureButtonFollowsTheBossAndThePlayWin
   button->Update();
   EXPECT_EQ(Page(button->timeController), 1);
   EXPECT_TRUE(button->_time->Content()->Visible());
-  EXPECT_FALSE(button->_time->Content()->Text().empty());
+  const std::string shown = button->_time->Content()->Text();
+  EXPECT_FALSE(shown.empty());
   bed_.Loop().StepFrames(1);
+  button->Update();
+  EXPECT_EQ(button->_time->Content()->Text(), shown) << "a later frame of the same second keeps the countdown";
   bed_.Path().SetNow(noon + 61);
   button->Update();
   EXPECT_FALSE(button->_time->Content()->Visible()) << "the countdown hides itself at zero";

@@ -56,7 +56,12 @@ void SaveAQiuSysFuncButton::RefreshState() {
 
 void SaveAQiuSysFuncButton::Update() {
   widget::SysFuncButton::Update();
-  if (_time) _time->Update();
+  // The base's own countdown writes the same field (its base text, since it has no end time
+  // here), so this one writes again every frame rather than only when the second changes.
+  if (_time) {
+    _time->Refresh(true);
+    _time->Update();
+  }
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || IsDisposed()) return;
   if (agent->Get<SaveAQiuData>().IsDirty(SaveAQiuDataFlag::Boss)) RefreshState();

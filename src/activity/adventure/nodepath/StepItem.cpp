@@ -36,15 +36,15 @@ platform::Vector2 StepRootPosition(const platform::GObject* o) {
 
 }  // namespace detail_StepItem
 
-namespace dsi = detail_StepItem;
+namespace aqiu_step_detail = detail_StepItem;
 
 platform::Vector2 SaveAQiuCentreIn(const platform::GObject* o, const platform::GObject* space) {
   if (!o) return {0, 0};
-  platform::Vector2 p = dsi::StepRootPosition(o);
+  platform::Vector2 p = aqiu_step_detail::StepRootPosition(o);
   p.x += o->Width() / 2;
   p.y += o->Height() / 2;
   if (space) {
-    const platform::Vector2 s = dsi::StepRootPosition(space);
+    const platform::Vector2 s = aqiu_step_detail::StepRootPosition(space);
     p.x -= s.x;
     p.y -= s.y;
   }
@@ -111,19 +111,19 @@ void StepInfoItem::Assign(const pbproto::NodeInfo* info, const config::ActivityS
   if (_loader) _loader->SetUrl(icon);
   const bool big = row->Type == pbproto::NodeType::NodeBoss || row->Type == pbproto::NodeType::NodeEliteMonster;
   if (big) {
-    dsi::StepPlay(_boss);
-    dsi::StepStop(_ordinary);
+    aqiu_step_detail::StepPlay(_boss);
+    aqiu_step_detail::StepStop(_ordinary);
   } else {
-    dsi::StepPlay(_ordinary);
-    dsi::StepStop(_boss);
+    aqiu_step_detail::StepPlay(_ordinary);
+    aqiu_step_detail::StepStop(_boss);
   }
-  if (dsi::StepPageExists(_size, big ? 1 : 0)) _size->SetSelectedIndex(big ? 1 : 0);
-  if (dsi::StepPageExists(_quality, quality)) _quality->SetSelectedIndex(quality);
+  if (aqiu_step_detail::StepPageExists(_size, big ? 1 : 0)) _size->SetSelectedIndex(big ? 1 : 0);
+  if (aqiu_step_detail::StepPageExists(_quality, quality)) _quality->SetSelectedIndex(quality);
   if (_name) _name->SetText(row->Desc);
 }
 
 void StepInfoItem::SetState(std::int32_t state) {
-  if (dsi::StepPageExists(_state, state)) _state->SetSelectedIndex(state);
+  if (aqiu_step_detail::StepPageExists(_state, state)) _state->SetSelectedIndex(state);
 }
 
 std::int32_t StepInfoItem::State() const { return _state ? _state->SelectedIndex() : 0; }
@@ -162,7 +162,7 @@ void StepItem::Assign(const std::vector<pbproto::NodeInfo>& info, const config::
 }
 
 void StepItem::SetCountPage(std::int32_t page) {
-  if (dsi::StepPageExists(_count, page)) _count->SetSelectedIndex(page);
+  if (aqiu_step_detail::StepPageExists(_count, page)) _count->SetSelectedIndex(page);
 }
 
 void StepItem::SetDist(std::int32_t dist) {

@@ -16,6 +16,7 @@
 
 #include "config/ActivityAQiuNode.h"
 #include "net/messages/saveaqiu.pb.h"
+#include "platform/engine/Vector.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIObjectWrap.h"

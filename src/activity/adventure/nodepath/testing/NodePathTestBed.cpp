@@ -1,7 +1,10 @@
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 
+#include <algorithm>
+
 #include "activity/adventure/nodepath/NodePathModule.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
+#include "config/ActivityAQiuBossTable.h"
 #include "config/ActivityAQiuBoxTable.h"
 #include "config/ActivityAQiuBuffTable.h"
 #include "config/ActivityAQiuHeroStaminaCostTable.h"
@@ -66,6 +69,11 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
   types.push_back(ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog"));
   types.push_back(ui::MakeDialogType<NodePathMsgBox>("MsgDialog"));
   types.push_back(ui::MakeDialogType<NodePathCongratulations>(SaveAQiuData::kCongratulationsDialog));
+  // The gift screen's stand-in, unless the bed is given the screen itself.
+  const bool giftStandIn =
+      std::none_of(types.begin(), types.end(), [](const ui::DialogType& t) { return t.name == "SaveAQiuSupervalueGiftDialog"; });
+  if (giftStandIn) types.push_back(ui::MakeDialogType<NodePathSupervalueGift>("SaveAQiuSupervalueGiftDialog"));
+  NodePathSupervalueGift::ids.clear();
   for (const std::string& name : standIns) types.push_back(ui::MakeDialogType<NodePathStandIn>(name));
   std::vector<std::string> names;
   for (const ui::DialogType& t : NodePathPageTypes()) names.push_back(t.name);
@@ -77,6 +85,7 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
   }
   standIns.push_back("MsgDialog");
   standIns.push_back(SaveAQiuData::kCongratulationsDialog);
+  if (giftStandIn) standIns.push_back("SaveAQiuSupervalueGiftDialog");
   for (const std::string& name : standIns) {
     ui::UITemplateRow& row = bed_.Home().Row(name);
     row.Package = {detail_NodePathTestBed::kNodePathPackage};
@@ -94,7 +103,11 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
   bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityParameterTable,
               "sName,sValue\nstring,string\na,b\n,\nSaveAQiuPreparePayId,77\nSaveAQiuNeedStory,1\nSaveAQiuStoryTime,2\n"
               "SuperAQiu,model/super\nAQiuModel,model/plain\nLightningFastTitle,Skip\nLightningFastContent,Skip ahead?\n"
-              "LightningFastTitle1,Super skip\nLightningFastContent1,Super skip ahead?\nMainRule,Rules\n");
+              "LightningFastTitle1,Super skip\nLightningFastContent1,Super skip ahead?\nMainRule,Rules\n"
+              "SaveAQiuBossStageDesc1,Stage {1} {2} passed{0}\nSaveAQiuBossStageDesc2,Stage {1} {2} ends in {0}\n"
+              "SaveAQiuBossStageDesc3,Stage {1} {2} later{0}\nSaveAQiuText1,d1\nSaveAQiuText2,d2\nSaveAQiuText6,d6\n");
+  bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityAQiuBossTable,
+              "ID,StartDay,OpenDay,MonsterID\nint32,int32,int32,int32\na,b,c,d\n,,,\n1,1,2,8\n2,3,2,7\n");
   // Node 0 is the boss; 1 a monster, 2 a buff reachable from column 1, 3 a treasure box
   // reachable from columns 1 and 2, 4 a chest 35 ahead, 5 a shop, 6 a row without a screen, 7 an
   // elite monster.
@@ -178,11 +191,12 @@ void NodePathTestBed::Activity(bool vip, const std::vector<pbproto::AQiuSwitchTy
 }
 
 void NodePathTestBed::Boss(std::int32_t totalDistance, const std::string& nearPid, const std::string& nearName,
-                           std::int32_t nearDistance) {
+                           std::int32_t nearDistance, std::int32_t stage) {
   Deliver("ActivityBossNotify", R"({"TotalDistance": )" + std::to_string(totalDistance) +
                                     R"(, "BossID": 8, "NearAttackInfo": {"Pid": ")" + nearPid +
                                     R"(", "Decoration": "", "RegionID": 1, "Name": ")" + nearName + R"("}, "NearDistance": )" +
-                                    std::to_string(nearDistance) + R"(, "Stage": 1, "EndTime": 0})");
+                                    std::to_string(nearDistance) + R"(, "Stage": )" + std::to_string(stage) +
+                                    R"(, "EndTime": )" + std::to_string(kNoon + 3600) + "}");
 }
 
 void NodePathTestBed::SetBag(std::int32_t itemId, std::int64_t num) {

@@ -19,6 +19,7 @@
 
 #include "activity/ActParam.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
+#include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIDialog.h"
@@ -43,6 +44,13 @@ class NodePathCongratulations : public ui::UIDialog, public ISaveAQiuCongratulat
     std::int64_t damage = 0;
   };
   static inline std::vector<Shown> shown;
+};
+
+// The supervalue gift screen: keeps the gift ids it was given.
+class NodePathSupervalueGift : public ui::UIDialog, public ISaveAQiuSupervalueGift {
+ public:
+  void Assign(const ActParam&, const std::string& giftId) override { ids.push_back(giftId); }
+  static inline std::vector<std::string> ids;
 };
 
 // The message box: keeps each box's title and content, its answers and its check-box action.
@@ -108,8 +116,10 @@ class NodePathTestBed {
   static std::string Node(std::int32_t step, std::int32_t col, std::int32_t tplId, std::int32_t param = 0);
   // The activity push: bought automation and the switches that are on.
   void Activity(bool vip, const std::vector<pbproto::AQiuSwitchType>& on, bool report = true);
-  // The boss push: its distance and the nearest player (none with an empty name).
-  void Boss(std::int32_t totalDistance, const std::string& nearPid = "", const std::string& nearName = "", std::int32_t nearDistance = 0);
+  // The boss push: its distance, the nearest player (none with an empty name), the stage (its
+  // end an hour after noon).
+  void Boss(std::int32_t totalDistance, const std::string& nearPid = "", const std::string& nearName = "", std::int32_t nearDistance = 0,
+            std::int32_t stage = 1);
   // The bag holds `num` of the item (uid "bag-<id>").
   void SetBag(std::int32_t itemId, std::int64_t num);
 
