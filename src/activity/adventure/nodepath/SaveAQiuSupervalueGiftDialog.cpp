@@ -129,6 +129,10 @@ void SaveAQiuSupervalueGiftDialog::Assign(std::int32_t seasonId, std::int32_t ex
   Refresh();
 }
 
+void SaveAQiuSupervalueGiftDialog::Assign(const ActParam& actParam, const std::string& giftId) {
+  Assign(actParam.seasonID, actParam.extraID, giftId);
+}
+
 void SaveAQiuSupervalueGiftDialog::Refresh() {
   if (state == ui::State::Close) return;
   core::GameAgent* agent = core::GameAgent::Default();

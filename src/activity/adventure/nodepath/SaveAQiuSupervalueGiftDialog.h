@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "activity/ActParam.h"
+#include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "item/ItemWrapInfo.h"
 #include "net/messages/pay.pb.h"
 #include "platform/uitk/GBasicControls.h"
@@ -61,7 +62,7 @@ class SaveAQiuSupervalueGiftItem : public ui::UIObjectWrap<platform::GComponent>
   void RenderReward(int index, platform::GObject* cell);
 };
 
-class SaveAQiuSupervalueGiftDialog : public ui::UIDialog {
+class SaveAQiuSupervalueGiftDialog : public ui::UIDialog, public ISaveAQiuSupervalueGift {
  public:
   static constexpr const char* kName = "SaveAQiuSupervalueGiftDialog";
 
@@ -74,6 +75,8 @@ class SaveAQiuSupervalueGiftDialog : public ui::UIDialog {
   void OnClose() override;
 
   void Assign(std::int32_t seasonId, std::int32_t extraId, const std::string& giftId);
+  // The adventure's pop-up gift check hands over its page argument: its season and extra id.
+  void Assign(const ActParam& actParam, const std::string& giftId) override;
   // Closes the screen when the offer is no longer valid, else shows it.
   void Refresh();
   // Starts the cash purchase of the shown offer.

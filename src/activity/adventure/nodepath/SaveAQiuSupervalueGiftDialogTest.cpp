@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/SaveAQiuStrongholdScreens.h"
 #include "activity/adventure/nodepath/testing/SaveAQiuScreensBed.h"
 #include "commerce/TimeGiftData.h"
@@ -134,6 +135,24 @@ TEST_F(SaveAQiuSupervalueGiftTest, AnInvalidOfferClosesAtOnce) {
     EXPECT_FALSE(Open()) << id;
   }
   EXPECT_TRUE(bed_.Path().Sent<pbproto::PayStartRequest>("PayStartRequest").empty());
+}
+
+// The adventure's pop-up gift check opens the screen on a newly offered gift of the adventure's
+// type and hands it the page argument and the gift.
+TEST_F(SaveAQiuSupervalueGiftTest, TheAdventuresGiftCheckOpensTheNewOffer) {
+  ASSERT_TRUE(bed_.Path().Deliver("PopUpPayNotify", R"({"isInit": false, "infoList": [{"ID": "aq-9", "popID": 31, "Count": 1,
+      "DurationTime": 1750080000, "Param1": 0}]})"));
+  SaveAQiuHelper::CheckPopGift(ActParam(NodePathTestBed::kSeason, 0, 6));
+  std::shared_ptr<SaveAQiuSupervalueGiftDialog> dialog;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return (dialog = ui::UIHelper::GetDialog<SaveAQiuSupervalueGiftDialog>()) != nullptr &&
+                                                 !dialog->_giftId.empty(); }));
+  EXPECT_EQ(dialog->_giftId, "aq-9");
+  EXPECT_EQ(dialog->_actParam.seasonID, NodePathTestBed::kSeason);
+  EXPECT_EQ(dialog->_actParam.extraID, 6);
+  ASSERT_TRUE(dialog->_config);
+  EXPECT_EQ(dialog->_config->GoodsID, "aq_gift");
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(Open()) << "assigned after opening, in the frame of the offer's push";
 }
 
 // The back and go buttons close without buying.

@@ -1,5 +1,7 @@
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 
+#include <algorithm>
+
 #include "activity/adventure/nodepath/NodePathModule.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "config/ActivityAQiuBossTable.h"
@@ -67,7 +69,10 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
   types.push_back(ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog"));
   types.push_back(ui::MakeDialogType<NodePathMsgBox>("MsgDialog"));
   types.push_back(ui::MakeDialogType<NodePathCongratulations>(SaveAQiuData::kCongratulationsDialog));
-  types.push_back(ui::MakeDialogType<NodePathSupervalueGift>("SaveAQiuSupervalueGiftDialog"));
+  // The gift screen's stand-in, unless the bed is given the screen itself.
+  const bool giftStandIn =
+      std::none_of(types.begin(), types.end(), [](const ui::DialogType& t) { return t.name == "SaveAQiuSupervalueGiftDialog"; });
+  if (giftStandIn) types.push_back(ui::MakeDialogType<NodePathSupervalueGift>("SaveAQiuSupervalueGiftDialog"));
   NodePathSupervalueGift::ids.clear();
   for (const std::string& name : standIns) types.push_back(ui::MakeDialogType<NodePathStandIn>(name));
   std::vector<std::string> names;
@@ -80,7 +85,7 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
   }
   standIns.push_back("MsgDialog");
   standIns.push_back(SaveAQiuData::kCongratulationsDialog);
-  standIns.push_back("SaveAQiuSupervalueGiftDialog");
+  if (giftStandIn) standIns.push_back("SaveAQiuSupervalueGiftDialog");
   for (const std::string& name : standIns) {
     ui::UITemplateRow& row = bed_.Home().Row(name);
     row.Package = {detail_NodePathTestBed::kNodePathPackage};
@@ -101,7 +106,7 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
               "LightningFastTitle1,Super skip\nLightningFastContent1,Super skip ahead?\nMainRule,Rules\n"
               "SaveAQiuBossStageDesc1,Stage {1} {2} passed{0}\nSaveAQiuBossStageDesc2,Stage {1} {2} ends in {0}\n"
               "SaveAQiuBossStageDesc3,Stage {1} {2} later{0}\nSaveAQiuText1,d1\nSaveAQiuText2,d2\nSaveAQiuText6,d6\n");
-  bed_.Nested(kSeason, &config::ActivitySeason::ActivityAQiuBossTable,
+  bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityAQiuBossTable,
               "ID,StartDay,OpenDay,MonsterID\nint32,int32,int32,int32\na,b,c,d\n,,,\n1,1,2,8\n2,3,2,7\n");
   // Node 0 is the boss; 1 a monster, 2 a buff reachable from column 1, 3 a treasure box
   // reachable from columns 1 and 2, 4 a chest 35 ahead, 5 a shop, 6 a row without a screen, 7 an
