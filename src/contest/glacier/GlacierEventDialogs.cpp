@@ -95,7 +95,9 @@ void GlacierConfirmDialog::Assign(GlacierCellRef cell, std::function<void()> con
 
 void GlacierConfirmDialog::OnConfirm() {
   if (!cellInfo) return;
-  GlacierCellRef cell = cellInfo;
+  // The record is handed on once: a second tap while the dialog closes sends nothing.
+  GlacierCellRef cell = std::move(cellInfo);
+  cellInfo = nullptr;
   std::function<void()> confirm = std::move(onConfirm);
   onConfirm = nullptr;
   Close();
@@ -209,8 +211,11 @@ void GlacierChallengeDialog::Assign(GlacierCellRef cell) {
 
 void GlacierChallengeDialog::OnChallenge() {
   if (!cellInfo) return;
-  GlacierHelper::RequestSelectCell(cellInfo->index);
-  GlacierHelper::RequestStartBattle(*cellInfo);
+  // One battle per preview: a second tap while the dialog closes finds no record.
+  GlacierCellRef cell = std::move(cellInfo);
+  cellInfo = nullptr;
+  GlacierHelper::RequestSelectCell(cell->index);
+  GlacierHelper::RequestStartBattle(*cell);
   Close();
 }
 
@@ -343,7 +348,9 @@ void GlacierBuffDialog::OnRefresh() {
 
 void GlacierBuffDialog::OnChoose(std::int32_t position) {
   if (!cellInfo) return;
-  GlacierCellRef cell = cellInfo;
+  // One choice per list: a second tap while the dialog closes finds no record.
+  GlacierCellRef cell = std::move(cellInfo);
+  cellInfo = nullptr;
   Close();
   GlacierEventHandler::PlayEffect(config::ClientParameterTable::GlacierBuffEffect, cell->GetCellPos(),
                                   detail_GlacierEventDialogs::kGlacierChoiceEffectSeconds, false);

@@ -329,5 +329,53 @@ TEST_F(GlacierEventsTest, ARandomCellTurnedIntoABattleOpensThePreview) {
   hero::HeroServices::Reset();
 }
 
+// A second tap while a dialog closes (its closing takes at least a frame, longer with its "out"
+// transition) finds the record already handed on: the selection, the buff choice and the battle
+// start are each sent once.
+TEST_F(GlacierEventsTest, ASecondTapWhileTheDialogClosesSendsNothingMore) {
+  bed_.PushState(10002, kEventsDone, {10002});
+  Tap(20002);
+  auto confirm = bed_.Visible<GlacierConfirmDialog>(GlacierConfirmDialog::DialogName);
+  ASSERT_TRUE(confirm && confirm->_btnConfirm);
+  confirm->_btnConfirm->FireClick();
+  confirm->_btnConfirm->FireClick();
+  bed_.StepFrames(5);
+  EXPECT_EQ(Requests(), (std::vector<std::tuple<EvReq, std::int32_t, std::int32_t>>{{EvReq::GlacierRequestSelected, 20002, 0}}));
+
+  bed_.PushState(0, 0, {});
+  auto buffs = OpenBuffChoice();
+  ASSERT_TRUE(buffs);
+  auto* first = dynamic_cast<GlacierBuffItem*>(buffs->_list->GetItemAt(0));
+  auto* second = dynamic_cast<GlacierBuffItem*>(buffs->_list->GetItemAt(1));
+  ASSERT_TRUE(first && second);
+  effects_.clear();
+  platform::EventContext tap;
+  first->OnClick().Call(tap);
+  second->OnClick().Call(tap);
+  ASSERT_TRUE(WaitRequests(3));
+  bed_.StepFrames(5);
+  EXPECT_EQ(Requests().size(), 3u);
+  EXPECT_EQ(Requests().back(), (std::tuple<EvReq, std::int32_t, std::int32_t>{EvReq::GlacierRequestDone, 10002, 0}));
+  EXPECT_EQ(effects_.size(), 2u) << "the choice's effect and the close action's, once each";
+
+  modes::InstallModeSlots();
+  bed_.Agent().Get<hero::HeroPlanData>();
+  bed_.Push("PlanNotify", "{\"isInit\": true, \"infoList\": [{\"PlanID\": 2, \"HeroUidList\": [\"a\"], \"heroList\": [" +
+                              hero::HeroTestBed::Hero("a", 101, 5, 1) + "]}]}");
+  bed_.PushState(20002, kEventsDone, {10002, 20002});
+  Tap(30002);
+  auto preview = bed_.Visible<GlacierChallengeDialog>(GlacierChallengeDialog::DialogName);
+  ASSERT_TRUE(preview && preview->_btnChallenge);
+  preview->_btnChallenge->FireClick();
+  preview->_btnChallenge->FireClick();
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Home().Game().ReceivedOf("BattleStartRequest").empty(); }));
+  bed_.StepFrames(5);
+  EXPECT_EQ(bed_.Home().Game().ReceivedOf("BattleStartRequest").size(), 1u) << "one battle";
+  EXPECT_EQ(Requests().back(), (std::tuple<EvReq, std::int32_t, std::int32_t>{EvReq::GlacierRequestSelected, 30002, 0}));
+  EXPECT_EQ(Requests().size(), 4u);
+  battle::BattleSettingServices::Install(nullptr);
+  hero::HeroServices::Reset();
+}
+
 }  // namespace
 }  // namespace contest

@@ -307,6 +307,7 @@ void GlacierMopUpDialog::InitComponent() {
 }
 
 void GlacierMopUpDialog::OnOpen() {
+  sweepSent = false;
   const config::GlacierEventBattleTable& table = config::GlacierEventBattleTable::Instance();
   // The sweep's awards are those of the row keyed by the table's row count (the last battle row).
   const config::GlacierEventBattle* row = table.Get(static_cast<std::int32_t>(table.RawData().size()));
@@ -319,7 +320,10 @@ void GlacierMopUpDialog::OnShow() {
 }
 
 void GlacierMopUpDialog::OnSweep() {
-  // Sent at every tap: the server decides whether sweeps are left.
+  // The server decides whether sweeps are left; a second tap while the screen closes is the same
+  // sweep and sends nothing.
+  if (sweepSent) return;
+  sweepSent = true;
   GlacierHelper::RequestFarm();
   Close();
 }

@@ -140,6 +140,8 @@ class GlacierMopUpDialog : public ui::UIDialog {
   platform::GObject* _goText = nullptr;
   platform::Controller* _showGlacierTips = nullptr;
   std::vector<config::ItemEntity> awards;
+  // Set by the sweep, cleared on opening: one sweep per opening.
+  bool sweepSent = false;
 };
 
 class GlacierVIPBuyDialog : public ui::UIDialog {

@@ -168,6 +168,24 @@ TEST_F(GlacierInfoScreensTest, AClearedExpeditionWithSweepsOpensTheSweepWithTheC
   EXPECT_TRUE(bed_.Closed(GlacierMopUpDialog::DialogName));
 }
 
+// The sweep screen stays on screen for a frame or more after its button closes it: a second tap in
+// that time must not spend a second sweep.
+TEST_F(GlacierInfoScreensTest, ADoubleTapOnTheSweepSpendsOneSweep) {
+  player::LoadCsvText(config::GlacierEventBattleTable::Instance(), "ID,FarmAward\n\n\n\n1,\"1001,20\"\n");
+  ClearTheLastSeason(2);
+  auto board = bed_.Open<GlacierDialog>(GlacierDialog::DialogName);
+  ASSERT_TRUE(board);
+  auto sweep = bed_.Visible<GlacierMopUpDialog>(GlacierMopUpDialog::DialogName);
+  ASSERT_TRUE(sweep && sweep->_okBtn);
+  const std::size_t before = bed_.SentCells().size();
+  sweep->_okBtn->FireClick();
+  sweep->_okBtn->FireClick();
+  ASSERT_TRUE(bed_.WaitCells(before + 1));
+  bed_.StepFrames(5);
+  EXPECT_EQ(bed_.SentCells().size(), before + 1) << "one sweep";
+  EXPECT_EQ(bed_.SentCells().back().reqType, pbproto::GlacierRequestType::GlacierRequestFarm);
+}
+
 TEST_F(GlacierInfoScreensTest, TheCardIsShownButNotSoldBeforeTheLastSeasonIsCleared) {
   player::LoadCsvText(config::PayStoreTable::Instance(),
                       "GoodsID,StoreType,@Name,Price,Param1\nstring,PayStoreType,string,int32,int32\na,b,c,d,e\n,,,,\n510,1,Card,600,12\n");
