@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "activity/ActParam.h"
+#include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "net/messages/saveaqiu.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIControlBinding.h"
@@ -75,7 +76,7 @@ class SaveAQiuChooseBuffDialog : public ui::UIDialog {
   void OnConfirm();
 };
 
-class SaveAQiuGetBuffDialog : public ui::UIDialog {
+class SaveAQiuGetBuffDialog : public ui::UIDialog, public ISaveAQiuGetBuff {
  public:
   std::string BindClassName() const override { return "SaveAQiuGetBuffDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
@@ -84,6 +85,10 @@ class SaveAQiuGetBuffDialog : public ui::UIDialog {
   void OnClickMask() override { Close(); }
 
   void Assgin(const pbproto::SaveAQiuHeroInfo& hero, std::int64_t oldForce, std::int64_t newForce);
+  // The main screen hands the result over through ISaveAQiuGetBuff.
+  void Assign(const pbproto::SaveAQiuHeroInfo& hero, std::int64_t oldForce, std::int64_t newForce) override {
+    Assgin(hero, oldForce, newForce);
+  }
 
   platform::GComponent* _widget = nullptr;
   platform::GList* _list = nullptr;
