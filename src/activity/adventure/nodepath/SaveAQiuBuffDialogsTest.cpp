@@ -14,6 +14,7 @@
 #include "activity/adventure/nodepath/testing/SaveAQiuScreensBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
+#include "ui/UIDialogManager.h"
 
 namespace activity {
 namespace save_aqiu_buff_dialogs_test {
@@ -117,6 +118,33 @@ TEST_F(SaveAQiuBuffDialogsTest, AReduceBuffShowsANegativePercentage) {
   EXPECT_EQ(Text(r->_list->GetItemAt(0), "value2"), "-10%");
   EXPECT_EQ(Page(r->_list->GetItemAt(0)->AsCom()->GetController("state")), 1);
   EXPECT_EQ(Text(r->_list->GetItemAt(1), "value2"), "450");
+}
+
+// The main page opens the result screen on the chosen hero's push and hands it the hero and
+// the forces before and after the buff.
+TEST_F(SaveAQiuBuffDialogsTest, TheMainPageHandsTheResultScreenTheHeroAndBothForces) {
+  Offer(11);
+  bed_.Path().SetNow(NodePathTestBed::kNoon);
+  auto page = bed_.Path().Open<SaveAQiuDialog>("SaveAQiuDialog");
+  ASSERT_TRUE(page);
+  bed_.Loop().StepFrames(3);
+  SaveAQiuHelper::HeroId = 102;
+  SaveAQiuHelper::OldForce = 900;
+  ASSERT_TRUE(bed_.Path().Deliver("ActivitySaveAQiuHeroNotify", R"({"TplID": 23, "SetHeroID": 102, "IsInit": false,
+      "infoList": [{"HeroID": 102, "Force": 900, "BattleTimes": 0, "HeroUid": "u2"}], "buffList": [{"ID": 11, "HeroID": 102}]})"));
+  std::shared_ptr<SaveAQiuGetBuffDialog> result;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    result = std::dynamic_pointer_cast<SaveAQiuGetBuffDialog>(ui::UIDialogManager::Instance().GetDialog("SaveAQiuGetBuffDialog"));
+    return result != nullptr;
+  }));
+  bed_.Loop().StepFrames(2);
+  ASSERT_TRUE(result->_list);
+  ASSERT_EQ(result->_list->NumItems(), 2) << "the result screen was given nothing";
+  EXPECT_EQ(result->_oldForce, 900);
+  EXPECT_EQ(result->_newForce, 1080);
+  EXPECT_EQ(result->buffId, 11);
+  EXPECT_EQ(Text(result->_list->GetItemAt(1), "value1"), "900");
+  EXPECT_EQ(Text(result->_list->GetItemAt(1), "value2"), "1080");
 }
 
 }  // namespace save_aqiu_buff_dialogs_test

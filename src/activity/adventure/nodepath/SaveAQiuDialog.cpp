@@ -234,6 +234,13 @@ void SaveAQiuDialog::ReOpen(const Args& args) {
 
 void SaveAQiuDialog::OnClickMask() { Close(); }
 
+void SaveAQiuDialog::OnClose() {
+  if (gTweener) gTweener->Kill(false);
+  gTweener.reset();
+  isMoving = false;
+  TemplateDialog::OnClose();
+}
+
 void SaveAQiuDialog::SetState() {
   if (!_state) return;
   const std::int64_t now = net::ServerTimeHelper::unixTime();

@@ -112,6 +112,8 @@ class SaveAQiuDialog : public TemplateDialog {
   void ReOpen(const Args& args) override;
   void OnUpdate() override;
   void OnClickMask() override;
+  // Stops the avatar's walk: its tween moves the page's avatar and sends the enter request.
+  void OnClose() override;
 
   // ---- main screen ----
   void SetState();

@@ -185,6 +185,19 @@ TEST_F(SaveAQiuDialogTest, AWalkIgnoresTapsAndEndsInOneEnterRequest) {
   EXPECT_EQ(sent[0].Col, 1);
 }
 
+TEST_F(SaveAQiuDialogTest, ClosingThePageMidWalkEndsTheWalkWithoutAnEnterRequest) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  Bed::Tap(Slot(*page, 1, 1)->_click);
+  ASSERT_TRUE(page->isMoving);
+  page->Close();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !Bed::IsOpen("SaveAQiuDialog"); }));
+  // Well past the walk's duration: the closed page neither moves its avatar nor asks to enter.
+  bed_.Loop().StepFrames(180);
+  EXPECT_TRUE(NodeRequests().empty());
+  EXPECT_FALSE(page->OpenStep.has_value());
+}
+
 TEST_F(SaveAQiuDialogTest, TheSkipSwitchWalksInNoTime) {
   auto page = OpenWithPath();
   ASSERT_TRUE(page);
