@@ -627,6 +627,34 @@ TEST_F(LodeBuffScreenTest, UseSuccessWaitsForTheContestPushThatBringsTheBuff) {
   EXPECT_EQ(home::HomeTestBed::Tips().back(), "UseSuccess");
 }
 
+// A use whose buff arrives while the screen is closed brings no "UseSuccess" at a later opening,
+// when some other change of the contest arrives.
+TEST_F(LodeBuffScreenTest, AUseLeftBehindByAClosedScreenBringsNoSuccessTipLater) {
+  ui::UIHelper::OpenDialog<LodeBuffDialog>(LodeBuffDialog::DialogName).Forget();
+  auto buff = Visible<LodeBuffDialog>(LodeBuffDialog::DialogName);
+  ASSERT_TRUE(buff);
+  SetNow(k2010);
+  LodeBuffItem* cell = Cell(7051);
+  ASSERT_NE(cell, nullptr);
+  cell->SendReq("b1", 7051, 1, 0);
+  ASSERT_TRUE(bed_.StepUntil([&] { return LastBoxTitle() == "LodeForget1Ttile"; }));
+  bed_.Dialog<login::LoginTestMsgBox>("MsgDialog")->ClickOk();
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Game().ReceivedOf("ItemUseRequest").empty(); }));
+  buff->Close();
+  buff.reset();
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Dialog<LodeBuffDialog>(LodeBuffDialog::DialogName); }));
+  PushBuff(7051, k2010 + 3600);
+  bed_.StepFrames(3);
+
+  ui::UIHelper::OpenDialog<LodeBuffDialog>(LodeBuffDialog::DialogName).Forget();
+  ASSERT_TRUE(Visible<LodeBuffDialog>(LodeBuffDialog::DialogName));
+  bed_.StepFrames(2);
+  home::HomeTestBed::Tips().clear();
+  bed_.Push("MiningSlotNotify", "{\"isInit\": false, \"infoList\": [" + LodeTestBed::Pit(6, 1, 0, "", "", "") + "]}");
+  bed_.StepFrames(3);
+  for (const std::string& tip : home::HomeTestBed::Tips()) EXPECT_NE(tip, "UseSuccess");
+}
+
 TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   player::LoadCsvText(config::SystemGiftTable::Instance(),
                       "ID,SystemType,Name,Type,Cost,Award,Count\nint32,ZoneSystemType,string,ZoneGiftType,list<int32>,list<int32>,int32\n"
