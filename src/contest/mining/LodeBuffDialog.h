@@ -76,10 +76,14 @@ class LodeBuffDialog : public ui::UIDialog {
   void InitComponent() override;
   void OnOpen() override;
   void OnUpdate() override;
+  // Forgets a use still waiting for its buff: a later opening must not take an unrelated change
+  // of the buff for that use's success.
+  void OnClose() override { pendingUse.reset(); }
   void OnClickMask() override { Close(); }
   void Show();
 
-  // A use sent and its buff end before it: "UseSuccess" shows when a contest push changes the buff.
+  // A use sent and its buff end before it: "UseSuccess" shows when a contest push changes the buff
+  // while this screen is open.
   static inline std::optional<std::pair<std::int32_t, std::int64_t>> pendingUse;
 
   platform::Controller* _state = nullptr;

@@ -241,7 +241,11 @@ void BuffBtn::DescribeFields(ui::BindFieldList& f) {
 
 void BuffBtn::InitComponent() {
   detail_LodeDialog::CountdownFormats(_title.get());
-  if (_title) _title->SetBaseFormat("buff");
+  // "buff" is the text without an end time; the countdown itself shows the time left unwrapped.
+  if (_title) {
+    _title->SetBaseStrFormat("buff");
+    _title->Refresh(true);
+  }
 }
 
 void BuffBtn::Assign(const LodeData& data) {

@@ -49,6 +49,7 @@
 #include "player/SessionPlayer.h"
 #include "net/messages/Codec.h"
 #include "platform/uitk/GComboBox.h"
+#include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
 #include "home/testing/HomeTestBed.h"
 #include "net/ServerTime.h"
@@ -278,6 +279,26 @@ TEST_F(LodeScreensTest, TheBuffButtonShowsTheActiveBuffOrItsPlainText) {
               ", \"ItemId\": 7051, \"ExtraAddEndTime\": " + std::to_string(kScreenNow + 600));
   EXPECT_EQ(main->_buff->_state->SelectedIndex(), 1);
   EXPECT_EQ(Text(main->_buff->_text), "50%");
+  config::ItemTable::Instance().Unload();
+}
+
+// The buff button's title reads "buff" without a buff and counts down the active one's time.
+TEST_F(LodeScreensTest, TheBuffButtonsTitleReadsBuffOrCountsDownTheActiveBuff) {
+  player::LoadCsvText(config::ItemTable::Instance(), "ID,@Name,Type,Quality,Value1\nint32,string,ItemType,int32,int32\n"
+                                                     "id,name,type,quality,v\n,,,,\n7051,Buff,2,4,500\n");
+  auto main = OpenMain();
+  ASSERT_TRUE(main && main->_buff && main->_buff->_title);
+  EXPECT_EQ(Text(main->_buff->_title->Content()), "buff") << "no buff";
+  PushContest(kScreenNow - 3600, kScreenNow + 3600, kScreenNow + 7200,
+              ", \"ItemId\": 7051, \"ExtraAddEndTime\": " + std::to_string(kScreenNow + 600));
+  bed_.StepFrames(2);
+  const std::string running = Text(main->_buff->_title->Content());
+  EXPECT_NE(running, "buff") << "the active buff's time left";
+  EXPECT_FALSE(running.empty());
+  SetNow(kScreenNow + 601);
+  bed_.StepFrames(3);
+  EXPECT_EQ(main->_buff->_state->SelectedIndex(), 0) << "the buff ended";
+  EXPECT_EQ(Text(main->_buff->_title->Content()), "buff");
   config::ItemTable::Instance().Unload();
 }
 
@@ -625,6 +646,34 @@ TEST_F(LodeBuffScreenTest, UseSuccessWaitsForTheContestPushThatBringsTheBuff) {
   bed_.StepFrames(3);
   ASSERT_FALSE(home::HomeTestBed::Tips().empty());
   EXPECT_EQ(home::HomeTestBed::Tips().back(), "UseSuccess");
+}
+
+// A use whose buff arrives while the screen is closed brings no "UseSuccess" at a later opening,
+// when some other change of the contest arrives.
+TEST_F(LodeBuffScreenTest, AUseLeftBehindByAClosedScreenBringsNoSuccessTipLater) {
+  ui::UIHelper::OpenDialog<LodeBuffDialog>(LodeBuffDialog::DialogName).Forget();
+  auto buff = Visible<LodeBuffDialog>(LodeBuffDialog::DialogName);
+  ASSERT_TRUE(buff);
+  SetNow(k2010);
+  LodeBuffItem* cell = Cell(7051);
+  ASSERT_NE(cell, nullptr);
+  cell->SendReq("b1", 7051, 1, 0);
+  ASSERT_TRUE(bed_.StepUntil([&] { return LastBoxTitle() == "LodeForget1Ttile"; }));
+  bed_.Dialog<login::LoginTestMsgBox>("MsgDialog")->ClickOk();
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Game().ReceivedOf("ItemUseRequest").empty(); }));
+  buff->Close();
+  buff.reset();
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Dialog<LodeBuffDialog>(LodeBuffDialog::DialogName); }));
+  PushBuff(7051, k2010 + 3600);
+  bed_.StepFrames(3);
+
+  ui::UIHelper::OpenDialog<LodeBuffDialog>(LodeBuffDialog::DialogName).Forget();
+  ASSERT_TRUE(Visible<LodeBuffDialog>(LodeBuffDialog::DialogName));
+  bed_.StepFrames(2);
+  home::HomeTestBed::Tips().clear();
+  bed_.Push("MiningSlotNotify", "{\"isInit\": false, \"infoList\": [" + LodeTestBed::Pit(6, 1, 0, "", "", "") + "]}");
+  bed_.StepFrames(3);
+  for (const std::string& tip : home::HomeTestBed::Tips()) EXPECT_NE(tip, "UseSuccess");
 }
 
 TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
