@@ -9,15 +9,18 @@
 #include "config/ActivityAQiuBoxTable.h"
 #include "config/ActivityAQiuBuffTable.h"
 #include "config/ActivityAQiuHeroStaminaCostTable.h"
+#include "config/ActivityAQiuMonster.h"
 #include "config/ActivityAQiuNodeTable.h"
 #include "config/ActivityAQiuShopTable.h"
 #include "config/ActivitySeason.h"
+#include "config/DropTable.h"
 #include "config/Hero.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "item/BuyHelper.h"
+#include "item/ItemWrapInfo.h"
 #include "net/ServerTimeHelper.h"
 #include "net/TimeHelper.h"
 #include "player/PlayerData.h"
@@ -342,6 +345,30 @@ void SaveAQiuHelper::GenerateWithBias(std::vector<SaveAQiuPoint>& points, std::i
     points.push_back({x, y});
     if (--remaining == 0) break;
     limit = static_cast<std::int64_t>(remaining) * 2000;
+  }
+}
+
+void SaveAQiuHelper::GetMonsterReward(const config::ActivityAQiuMonster* info, std::vector<item::ItemWrapInfo>& must,
+                                      std::vector<item::ItemWrapInfo>& probability) {
+  must.clear();
+  probability.clear();
+  if (!info) return;
+  const config::DropTable& drops = config::DropTable::Instance();
+  if (!drops.IsLoaded()) {
+    core::Log::Error("[SaveAQiuHelper] the Drop table is not loaded; no rewards for monster " + std::to_string(info->ID));
+    return;
+  }
+  // Groups in the order they first appear.
+  std::vector<std::pair<std::int32_t, std::vector<item::ItemWrapInfo>>> groups;
+  for (const config::Drop* row : drops.Get(info->AwardDrop)) {
+    if (!row) continue;
+    auto at = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == row->Group; });
+    if (at == groups.end()) at = groups.insert(groups.end(), {row->Group, {}});
+    at->second.emplace_back(row->ItemID, row->MinNum, 0, row->MaxNum);
+  }
+  for (auto& [group, items] : groups) {
+    std::vector<item::ItemWrapInfo>& into = items.size() < 2 ? must : probability;
+    into.insert(into.end(), items.begin(), items.end());
   }
 }
 

@@ -21,8 +21,12 @@
 
 namespace config {
 class ActivitySeason;
+class ActivityAQiuMonster;
 class ActivityAQiuShop;
 }  // namespace config
+namespace item {
+class ItemWrapInfo;
+}
 
 namespace hero {
 class HeroWrapInfo;
@@ -72,6 +76,11 @@ class SaveAQiuHelper {
   static double GetReportForce(const hero::HeroWrapInfo& hero);
   static std::optional<std::vector<std::int32_t>> GetCostPs(const config::ActivitySeason* table, std::int32_t BattleTimes);
   static bool GetSwtichState(pbproto::AQiuSwitchType type);
+  // The monster's drop split by drop group: a group of one item is a sure reward (`must`), the
+  // items of a larger group are possible ones; each with the row's minimum and maximum counts.
+  // Both lists start empty; a null row leaves them empty.
+  static void GetMonsterReward(const config::ActivityAQiuMonster* info, std::vector<item::ItemWrapInfo>& must,
+                               std::vector<item::ItemWrapInfo>& probability);
   // `count` points in the big rectangle on both sides of the block (x from blockX, width blockW),
   // never inside it, denser next to it; fewer when the attempts run out.
   static std::vector<SaveAQiuPoint> GetRandomPoints(std::int32_t count, float bigX, float bigY, float bigW, float bigH, float blockX,

@@ -1,0 +1,22 @@
+#include "activity/adventure/nodepath/SaveAQiuRewardModule.h"
+
+#include "activity/adventure/nodepath/BeatBossRewardDialog.h"
+#include "activity/adventure/nodepath/SaveAQiuCongratulationsDialog.h"
+#include "activity/adventure/nodepath/SaveAQiuData.h"
+#include "item/UnitItem.h"
+#include "ui/UIDialogManager.h"
+
+namespace activity {
+
+std::vector<ui::DialogType> SaveAQiuRewardScreenTypes() {
+  return {ui::MakeDialogType<BeatBossRewardDialog>("BeatBossRewardDialog"),
+          ui::MakeDialogType<SaveAQiuCongratulationsDialog>(SaveAQiuData::kCongratulationsDialog)};
+}
+
+void RegisterSaveAQiuRewardScreens() {
+  SaveAQiuBossReward::Register(SaveAQiuBossReward::kUrl);
+  // The item cells of the screens' own rewards (the congratulation lists).
+  item::UnitItem::Register("ui://Activity1023_SaveAQiu/Unit_RewardItem");
+}
+
+}  // namespace activity
