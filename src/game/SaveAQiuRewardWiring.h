@@ -1,5 +1,6 @@
-// The node-path adventure's reward screens in the start-up: the boss reward preview and the
-// congratulations join the dialog registry with the component classes of their cells.
+// The node-path adventure's reward screens in the start-up: the boss reward preview, the
+// congratulations and the rare-treasure screens join the dialog registry with the component
+// classes of their cells.
 //
 //   game::SaveAQiuRewardWiring::Install();   // from GameStartup::Install
 #pragma once

@@ -3,6 +3,7 @@
 #include "activity/adventure/nodepath/BeatBossRewardDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuCongratulationsDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
+#include "activity/adventure/nodepath/SaveAQiuRareTreasureDialog.h"
 #include "item/UnitItem.h"
 #include "ui/UIDialogManager.h"
 
@@ -10,12 +11,16 @@ namespace activity {
 
 std::vector<ui::DialogType> SaveAQiuRewardScreenTypes() {
   return {ui::MakeDialogType<BeatBossRewardDialog>("BeatBossRewardDialog"),
-          ui::MakeDialogType<SaveAQiuCongratulationsDialog>(SaveAQiuData::kCongratulationsDialog)};
+          ui::MakeDialogType<SaveAQiuCongratulationsDialog>(SaveAQiuData::kCongratulationsDialog),
+          ui::MakeDialogType<SaveAQiuRareTreasureDialog>("SaveAQiuRareTreasureDialog")};
 }
 
 void RegisterSaveAQiuRewardScreens() {
   SaveAQiuBossReward::Register(SaveAQiuBossReward::kUrl);
-  // The item cells of the screens' own rewards (the congratulation lists).
+  RareTreasureBoxList::Register(RareTreasureBoxList::kUrl);
+  RareTreasureBox::Register(RareTreasureBox::kUrl);
+  // The item cells of the screens' own rewards (the grand prize, a chest's first reward, the
+  // congratulation lists).
   item::UnitItem::Register("ui://Activity1023_SaveAQiu/Unit_RewardItem");
 }
 
