@@ -322,7 +322,7 @@ void GameStartup::Install() {
   MillionaireDialogsWiring::Install();  // the dice board's choice, roll, event, cell and quality-rise dialogs
   DigTreasureWiring::Install();  // the treasure-digging page, its grand-treasure choice and reward list
   GoldenCarrotTrackingWiring::Install();  // the golden-carrot search's board and reward preview
-  SaveAQiuRewardWiring::Install();  // the node-path adventure's boss reward, congratulations and rare-treasure screens
+  SaveAQiuRewardWiring::Install();  // the node-path adventure's boss reward, congratulations, rare-treasure and shop screens
   ChickenFarmWiring::Install();  // the chicken farm's entry dot and check, cleared by each profile push
   ChickenShopWiring::Install();  // the chicken shop, overview, breeding animation and pop-up by row name
   detail_GameStartup::RowCache().clear();

@@ -26,17 +26,18 @@
 namespace game {
 namespace {
 
-// Through the real start-up, its dialog rows and packages: the screens are registered, the
+// Through the real start-up, its dialog rows and packages: the four screens are registered, the
 // cells are made as their classes, and the boss preview opens by its row name.
 TEST(SaveAQiuRewardWiringTest, TheScreensOpenByRowNameFromTheStartUpsPackage) {
   core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  for (const char* name : {"BeatBossRewardDialog", "SaveAQiuCongratulationsDialog", "SaveAQiuRareTreasureDialog"}) {
+  for (const char* name : {"BeatBossRewardDialog", "SaveAQiuCongratulationsDialog", "SaveAQiuRareTreasureDialog", "SaveAQiuShopDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
-  for (const char* url : {"ui://Activity1023_SaveAQiu/Unit_Boss", "ui://Activity1023_SaveAQiu/Unit_BoxList", "ui://Activity1023_SaveAQiu/Unit_Box"}) {
+  for (const char* url : {"ui://Activity1023_SaveAQiu/Unit_Boss", "ui://Activity1023_SaveAQiu/Unit_BoxList", "ui://Activity1023_SaveAQiu/Unit_Box",
+                          "ui://Activity1023_SaveAQiu/Unit_Item"}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
   auto task = ui::UIHelper::OpenDialog<activity::BeatBossRewardDialog>("BeatBossRewardDialog", std::any(activity::ActParam(23)));

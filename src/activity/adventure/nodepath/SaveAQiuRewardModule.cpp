@@ -4,6 +4,7 @@
 #include "activity/adventure/nodepath/SaveAQiuCongratulationsDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuRareTreasureDialog.h"
+#include "activity/adventure/nodepath/SaveAQiuShopDialog.h"
 #include "item/UnitItem.h"
 #include "ui/UIDialogManager.h"
 
@@ -12,13 +13,15 @@ namespace activity {
 std::vector<ui::DialogType> SaveAQiuRewardScreenTypes() {
   return {ui::MakeDialogType<BeatBossRewardDialog>("BeatBossRewardDialog"),
           ui::MakeDialogType<SaveAQiuCongratulationsDialog>(SaveAQiuData::kCongratulationsDialog),
-          ui::MakeDialogType<SaveAQiuRareTreasureDialog>("SaveAQiuRareTreasureDialog")};
+          ui::MakeDialogType<SaveAQiuRareTreasureDialog>("SaveAQiuRareTreasureDialog"),
+          ui::MakeDialogType<SaveAQiuShopDialog>("SaveAQiuShopDialog")};
 }
 
 void RegisterSaveAQiuRewardScreens() {
   SaveAQiuBossReward::Register(SaveAQiuBossReward::kUrl);
   RareTreasureBoxList::Register(RareTreasureBoxList::kUrl);
   RareTreasureBox::Register(RareTreasureBox::kUrl);
+  SaveAQiuShopItem::Register(SaveAQiuShopItem::kUrl);
   // The item cells of the screens' own rewards (the grand prize, a chest's first reward, the
   // congratulation lists).
   item::UnitItem::Register("ui://Activity1023_SaveAQiu/Unit_RewardItem");

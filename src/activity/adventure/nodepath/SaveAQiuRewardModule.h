@@ -1,5 +1,6 @@
-// What the start-up registers of the node-path adventure's reward and rare-treasure screens: the
-// screens by row name and the component classes of their cells (package "Activity1023_SaveAQiu").
+// What the start-up registers of the node-path adventure's reward, rare-treasure and shop screens:
+// the screens by row name and the component classes of their cells (package
+// "Activity1023_SaveAQiu").
 //
 //   for (const ui::DialogType& t : activity::SaveAQiuRewardScreenTypes()) DialogRegistry::Add(t);
 //   activity::RegisterSaveAQiuRewardScreens();

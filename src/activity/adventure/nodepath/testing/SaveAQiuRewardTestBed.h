@@ -1,7 +1,7 @@
 // The node-path test bed with the reward, rare-treasure and shop screens as the start-up
 // registers them (their rows on the package "Activity1023_SaveAQiu", the real congratulations
 // screen in place of the recording one), the item cells of the Common package, and the
-// answers of testdata/server/saveaqiu-nq4a.json on the local game server.
+// purchase answers of testdata/server/saveaqiu-nq4a.json on the local game server.
 //
 //   activity::SaveAQiuRewardTestBed bed;
 //   auto shop = bed.Open<activity::SaveAQiuShopDialog>("SaveAQiuShopDialog");
