@@ -86,6 +86,7 @@
 #include "game/CookingBoardWiring.h"
 #include "game/DigTreasureWiring.h"
 #include "game/GoldenCarrotTrackingWiring.h"
+#include "game/SaveAQiuChestWiring.h"
 #include "game/ChickenShopWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/MillionaireDialogsWiring.h"
@@ -293,7 +294,7 @@ void GameStartup::Install() {
   InstallTeamAdventure();  // the team adventure's phase for the rank pages, its screens and row classes
   InstallNodePath();     // the node-path adventure's window, dots and line-up screen for the entries, its screens
   InstallNodePathStronghold();  // the node-path adventure's monster stronghold and cash gift screens
-  InstallSaveAQiuRewards();  // the node-path adventure's chest, harvest and elite-monster screens and their row classes
+  InstallSaveAQiuChests();  // the node-path adventure's chest, harvest and elite-monster screens and their row classes
   InstallActivity();     // the season nodes, and the season facts the feature entries, home screens and hero test read
   InstallActivityRoad();  // the activity entry handlers: season rows and the main screen's season entry
   InstallActivityEntries();  // the season entry variants' slots (the season preview's daily award dot)
@@ -333,6 +334,7 @@ void GameStartup::Install() {
   DigTreasureWiring::Install();  // the treasure-digging page, its grand-treasure choice and reward list
   GoldenCarrotTrackingWiring::Install();  // the golden-carrot search's board and reward preview
   MillionaireBoardWiring::Install();  // the dice board's screen and its cells, hero, bubble and tip
+  SaveAQiuRewardWiring::Install();  // the node-path adventure's boss reward, congratulations, rare-treasure and shop screens
   ChickenFarmWiring::Install();  // the chicken farm's entry dot and check, cleared by each profile push
   ChickenShopWiring::Install();  // the chicken shop, overview, breeding animation and pop-up by row name
   detail_GameStartup::RowCache().clear();

@@ -5,8 +5,8 @@
 
 namespace game {
 
-void InstallSaveAQiuRewards() {
-  for (const ui::DialogType& t : activity::SaveAQiuRewardPageTypes()) DialogRegistry::Add(t);
+void SaveAQiuRewardWiring::Install() {
+  for (const ui::DialogType& type : activity::SaveAQiuRewardScreenTypes()) DialogRegistry::Add(type);
   activity::RegisterSaveAQiuRewardScreens();
 }
 

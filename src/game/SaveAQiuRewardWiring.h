@@ -1,11 +1,14 @@
-// The start-up wiring of the node-path adventure's chest and harvest screens: the screens by row
-// name and the component classes of their rows and pages.
+// The node-path adventure's reward screens in the start-up: the boss reward preview, the
+// congratulations, the rare-treasure and the shop screens join the dialog registry with the
+// component classes of their cells.
 //
-//   game::InstallSaveAQiuRewards();     // once, from GameStartup::Install
+//   game::SaveAQiuRewardWiring::Install();   // from GameStartup::Install
 #pragma once
 
 namespace game {
 
-void InstallSaveAQiuRewards();
+struct SaveAQiuRewardWiring {
+  static void Install();
+};
 
 }  // namespace game

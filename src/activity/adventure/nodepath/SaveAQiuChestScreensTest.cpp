@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
-#include "activity/adventure/nodepath/SaveAQiuRewardModule.h"
+#include "activity/adventure/nodepath/SaveAQiuChestModule.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 #include "config/ActivityAQiuBoxTable.h"
 #include "core/testing/LogCapture.h"
@@ -27,9 +27,9 @@ int PageOf(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 // (item 601), box 2 is free, box 3 costs 30 keys and shows picture page 2.
 class SaveAQiuChestScreensTest : public ::testing::Test {
  protected:
-  SaveAQiuChestScreensTest() : bed_({}, SaveAQiuRewardPageTypes()) {
-    RegisterSaveAQiuRewardScreens();
-    for (const ui::DialogType& t : SaveAQiuRewardPageTypes()) {
+  SaveAQiuChestScreensTest() : bed_({}, SaveAQiuChestPageTypes()) {
+    RegisterSaveAQiuChestScreens();
+    for (const ui::DialogType& t : SaveAQiuChestPageTypes()) {
       ui::UITemplateRow& row = bed_.Bed().Home().Row(t.name);
       row.Package = {"Activity1023_SaveAQiu"};
       row.Component = t.name;

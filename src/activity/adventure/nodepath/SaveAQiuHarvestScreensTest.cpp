@@ -8,7 +8,7 @@
 #include "activity/adventure/nodepath/SaveAQiuChestScreens.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/SaveAQiuMonsterScreens.h"
-#include "activity/adventure/nodepath/SaveAQiuRewardModule.h"
+#include "activity/adventure/nodepath/SaveAQiuChestModule.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 #include "config/ActivityAQiuBoxTable.h"
 #include "config/ActivityAQiuBuffTable.h"
@@ -42,15 +42,15 @@ std::string TextOf(platform::GObject* o) {
 // costs 2 keys (item 601), 2 is free, 3 costs 30 keys.
 class SaveAQiuHarvestScreensTest : public ::testing::Test {
  protected:
-  SaveAQiuHarvestScreensTest() : bed_({}, SaveAQiuRewardPageTypes()) {
+  SaveAQiuHarvestScreensTest() : bed_({}, SaveAQiuChestPageTypes()) {
     std::string error;
     auto script = devserver::GameScript::LoadFile("testdata/server/saveaqiu-nq4b.json", &error);
     EXPECT_TRUE(script) << error;
     if (script) bed_.Loop().Server().AddScript(*script);
     social::UnitHead::Register();
     hero::UnitRole::RegisterAll();
-    RegisterSaveAQiuRewardScreens();
-    for (const ui::DialogType& t : SaveAQiuRewardPageTypes()) {
+    RegisterSaveAQiuChestScreens();
+    for (const ui::DialogType& t : SaveAQiuChestPageTypes()) {
       ui::UITemplateRow& row = bed_.Bed().Home().Row(t.name);
       row.Package = {"Activity1023_SaveAQiu", "IconHead", "Common"};
       row.Component = t.name;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
-#include "activity/adventure/nodepath/SaveAQiuRewardModule.h"
+#include "activity/adventure/nodepath/SaveAQiuChestModule.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 #include "config/ActivityAQiuMonsterRankAwardTable.h"
 #include "config/ActivityAQiuMonsterTable.h"
@@ -39,7 +39,7 @@ class MonsterPageHost : public ui::UIDialog {
 };
 
 std::vector<ui::DialogType> ScreensWithHost() {
-  std::vector<ui::DialogType> types = SaveAQiuRewardPageTypes();
+  std::vector<ui::DialogType> types = SaveAQiuChestPageTypes();
   types.push_back(ui::MakeDialogType<MonsterPageHost>("MonsterPageHost"));
   return types;
 }
@@ -63,7 +63,7 @@ class SaveAQiuMonsterScreensTest : public ::testing::Test {
     EXPECT_TRUE(script) << error;
     if (script) bed_.Loop().Server().AddScript(*script);
     social::UnitHead::Register();
-    RegisterSaveAQiuRewardScreens();
+    RegisterSaveAQiuChestScreens();
     for (const ui::DialogType& t : ScreensWithHost()) {
       ui::UITemplateRow& row = bed_.Bed().Home().Row(t.name);
       row.Package = {"Activity1023_SaveAQiu", "IconHead"};

@@ -1,7 +1,8 @@
-// What the start-up registers of the node-path adventure's chest and harvest screens: the
-// screens by row name and the component classes of their rows (package "Activity1023_SaveAQiu").
+// What the start-up registers of the node-path adventure's reward, rare-treasure and shop screens:
+// the screens by row name and the component classes of their cells (package
+// "Activity1023_SaveAQiu").
 //
-//   for (const ui::DialogType& t : activity::SaveAQiuRewardPageTypes()) DialogRegistry::Add(t);
+//   for (const ui::DialogType& t : activity::SaveAQiuRewardScreenTypes()) DialogRegistry::Add(t);
 //   activity::RegisterSaveAQiuRewardScreens();
 #pragma once
 
@@ -11,8 +12,7 @@
 
 namespace activity {
 
-std::vector<ui::DialogType> SaveAQiuRewardPageTypes();
-// The component classes of the screens' rows and pages.
+std::vector<ui::DialogType> SaveAQiuRewardScreenTypes();
 void RegisterSaveAQiuRewardScreens();
 
 }  // namespace activity

@@ -31,8 +31,10 @@ void NodePathCongratulations::Assign(std::vector<pbproto::ItemShowInfo> rewards,
   shown.push_back({rewards.size(), showType, monsterId, damage});
 }
 
-void NodePathMsgBox::Setup(const std::string& title, const std::string&, std::function<void()> onOk, std::function<void()> onCancel) {
+void NodePathMsgBox::Setup(const std::string& title, const std::string& content, std::function<void()> onOk,
+                           std::function<void()> onCancel) {
   titles.push_back(title);
+  contents.push_back(content);
   ok = std::move(onOk);
   cancel = std::move(onCancel);
   hook = nullptr;
@@ -60,6 +62,7 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
   config::ParameterTable::AQiuPlayerTime = {10, 22};
   NodePathCongratulations::shown.clear();
   NodePathMsgBox::titles.clear();
+  NodePathMsgBox::contents.clear();
   NodePathMsgBox::hooks.clear();
   NodePathMsgBox::ok = nullptr;
   NodePathMsgBox::cancel = nullptr;

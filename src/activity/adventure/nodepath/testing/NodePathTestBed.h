@@ -61,6 +61,7 @@ class NodePathMsgBox : public ui::UIDialog, public ui::IMsgDialog {
                      std::function<void()> cancel, std::function<void(bool)> hook) override;
   void SetSilenceCountDown(std::int64_t) override {}
   static inline std::vector<std::string> titles;
+  static inline std::vector<std::string> contents;
   static inline std::vector<std::string> hooks;
   static inline std::function<void()> ok;
   static inline std::function<void()> cancel;

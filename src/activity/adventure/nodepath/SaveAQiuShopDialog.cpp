@@ -1,0 +1,264 @@
+#include "activity/adventure/nodepath/SaveAQiuShopDialog.h"
+
+#include <algorithm>
+
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/adventure/nodepath/SaveAQiuData.h"
+#include "activity/adventure/nodepath/SaveAQiuHelper.h"
+#include "commerce/BuyCommonDialogs.h"
+#include "config/ActivityAQiuShopTable.h"
+#include "config/ActivityParameterTable.h"
+#include "config/ActivitySeason.h"
+#include "config/ItemTable.h"
+#include "core/CompositeFormat.h"
+#include "core/GameAgent.h"
+#include "core/Log.h"
+#include "item/BuyHelper.h"
+#include "item/ItemUIHelper.h"
+#include "item/ItemWrapInfo.h"
+#include "item/SystemJumpHelper.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "player/MoneyData.h"
+#include "player/UITextHelper.h"
+#include "ui/UIHelper.h"
+#include "widget/MoneyResWidget.h"
+
+namespace activity {
+
+namespace detail_SaveAQiuShopDialog {
+
+std::int64_t ShopOwned(std::int32_t itemId) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
+}
+
+const config::ActivityParameterTable* ShopParams(const config::ActivitySeason* season) {
+  return season ? season->ActivityParameterTable() : nullptr;
+}
+
+// The cost of a good as (currency id, amount); (0, 0) without a cost.
+std::pair<std::int32_t, std::int64_t> ShopCost(const config::ActivityAQiuShop& row) {
+  if (row.Cost.size() < 2) return {row.Cost.empty() ? 0 : row.Cost[0], 0};
+  return {row.Cost[0], row.Cost[1]};
+}
+
+}  // namespace detail_SaveAQiuShopDialog
+
+// ---- SaveAQiuShopItem ----
+
+void SaveAQiuShopItem::Register(const std::string& url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<SaveAQiuShopItem>(); });
+}
+
+void SaveAQiuShopItem::ConstructFromResource() {
+  ui::UIControlBinding::BindFields(this, this);
+  if (_btnBuy) _btnBuy->OnClick().Add([this](platform::EventContext&) { OnClickBuy(); });
+}
+
+void SaveAQiuShopItem::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_item", _item, "GLoader");
+  f.Control("_title", _title, "GTextField");
+  f.Control("_costIcon", _costIcon, "GLoader");
+  f.Control("_costNum", _costNum, "GTextField");
+  f.Control("_discount", _discount, "GTextField");
+  f.Control("_btnBuy", _btnBuy, "GObject");
+  f.Controller("_discountState", _discountState);
+  f.Controller("_redDot", _redDot);
+  f.Controller("_condition", _condition);
+  f.Controller("_enough", _enough);
+  f.Controller("_state", _state);
+}
+
+void SaveAQiuShopItem::Assign(const pbproto::AQiuShopItemInfo& info, std::int32_t seasonId) {
+  namespace dsd = detail_SaveAQiuShopDialog;
+  _info = info;
+  _seasonId = seasonId;
+  const config::ActivityAQiuShop* row = SaveAQiuShopHelper::GetShopItem(seasonId, info.ID);
+  if (!row) {
+    core::Log::Error("[SaveAQiuShopDialog] no shop row " + std::to_string(info.ID) + " for slot " + std::to_string(info.Slot));
+    return;
+  }
+  if (row->ItemList.size() >= 2) {
+    const item::ItemWrapInfo good(row->ItemList[0], row->ItemList[1]);
+    if (_item) item::ItemUIHelper::SetGLoaderInfo(_item, good, true, true);
+    if (_title) _title->SetText(good.Name());
+  }
+  const auto [costId, costNum] = dsd::ShopCost(*row);
+  const config::ItemTable& items = config::ItemTable::Instance();
+  if (const config::Item* cost = costId > 0 && items.IsLoaded() ? items.Get(costId) : nullptr) {
+    if (_costIcon) _costIcon->SetUrl(cost->Icon);
+    if (_costNum) _costNum->SetText(player::UITextHelper::GetItemNum(*cost, costNum));
+  }
+  platform::uitk::SelectPage(_condition, 0);
+  platform::uitk::SelectPage(_state, info.IsSold ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, costId <= 0 && !info.IsSold ? 1 : 0);
+  platform::uitk::SelectPage(_discountState, row->Discount >= 1 && row->Discount <= 9 ? 1 : 0);
+  if (_discount) _discount->SetText(player::UITextHelper::GetStr("Discount", row->Discount));
+  platform::uitk::SelectPage(_enough, dsd::ShopOwned(costId) < costNum ? 1 : 0);
+}
+
+void SaveAQiuShopItem::OnClickBuy() {
+  namespace dsd = detail_SaveAQiuShopDialog;
+  if (_info.IsSold) return;
+  const config::ActivityAQiuShop* row = SaveAQiuShopHelper::GetShopItem(_seasonId, _info.ID);
+  if (!row) return;
+  const auto [costId, costNum] = dsd::ShopCost(*row);
+  if (dsd::ShopOwned(costId) < costNum) {
+    if (core::GameAgent* agent = core::GameAgent::Default()) item::SystemJumpHelper::OpenItemSourceDialog(*agent, costId, 0).Forget();
+    return;
+  }
+  const std::int32_t itemId = row->ItemList.size() >= 2 ? row->ItemList[0] : 0;
+  const std::int32_t itemNum = row->ItemList.size() >= 2 ? row->ItemList[1] : 0;
+  const std::int32_t seasonId = _seasonId;
+  const std::int32_t slot = _info.Slot;
+  [](std::int32_t costId, std::int32_t costNum, std::int32_t itemId, std::int32_t itemNum, std::int32_t seasonId,
+     std::int32_t slot) -> platform::Task<> {
+    auto buy = co_await ui::UIHelper::OpenDialog<commerce::BuyCommonDialog>();
+    if (buy) buy->Assign(costId, costNum, itemId, itemNum, [seasonId, slot] { SaveAQiuShopHelper::SendShopRequest(seasonId, slot); });
+  }(costId, static_cast<std::int32_t>(costNum), itemId, itemNum, seasonId, slot)
+      .Forget();
+}
+
+// ---- SaveAQiuShopDialog ----
+
+void SaveAQiuShopDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_widget", _widget, "GComponent");
+  f.Control("_backBtn", _backBtn, "GButton");
+  f.Control("_buyBtn", _buyBtn, "GButton");
+  f.Control("_exitBtn", _exitBtn, "GButton");
+  f.Control("_list", _list, "GList");
+  f.Wrap("_money", _money);
+  f.Controller("_discount", _discount);
+  UIDialog::DescribeFields(f);
+}
+
+void SaveAQiuShopDialog::OnCreate(const Args& args) {
+  UIDialog::OnCreate(args);
+  _seasonId = ActParam::Parse(args).seasonID;
+  _table = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
+  core::GameAgent* agent = core::GameAgent::Default();
+  _shopList = agent ? &agent->Get<SaveAQiuShopData>().list : nullptr;
+  _leaving = false;
+}
+
+void SaveAQiuShopDialog::InitComponent() {
+  UIDialog::InitComponent();
+  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
+  if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
+  if (_buyBtn) _buyBtn->OnClick().Add([this](platform::EventContext&) { OnClickBuyAll(); });
+  if (_exitBtn) _exitBtn->OnClick().Add([this](platform::EventContext&) { OnClickExit(); });
+  if (_list) {
+    _list->SetItemRenderer([this](int index, platform::GObject* cell) {
+      auto* good = dynamic_cast<SaveAQiuShopItem*>(cell);
+      if (!good || !_shopList || index < 0 || static_cast<std::size_t>(index) >= _shopList->size()) return;
+      good->Assign((*_shopList)[static_cast<std::size_t>(index)], _seasonId);
+    });
+  }
+}
+
+void SaveAQiuShopDialog::OnShow() {
+  UIDialog::OnShow();
+  Refresh();
+}
+
+void SaveAQiuShopDialog::OnUpdate() {
+  UIDialog::OnUpdate();
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || _leaving) return;
+  if (agent->Get<player::MoneyData>().IsDirty() || agent->Get<SaveAQiuShopData>().IsDirty()) {
+    Refresh();
+    CheckSoldOut();
+  }
+}
+
+void SaveAQiuShopDialog::Refresh() {
+  if (_discount && _discount->PageCount() > 1) _discount->SetSelectedIndex(1);
+  if (_shopList) {
+    std::ranges::stable_sort(*_shopList, [](const pbproto::AQiuShopItemInfo& a, const pbproto::AQiuShopItemInfo& b) {
+      if (a.IsSold != b.IsSold) return !a.IsSold;
+      return a.Slot > b.Slot;
+    });
+  }
+  if (_list) {
+    _list->SetNumItems(_shopList ? static_cast<int>(_shopList->size()) : 0);
+    _list->RefreshVirtualList();
+  }
+  const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(_table);
+  if (_money) {
+    _money->SetShowList(params ? params->SaveAQiuShopMoneyList : std::vector<std::int32_t>{});
+    _money->Refresh(true);
+  }
+}
+
+// Only a list the server filled leaves by itself: an empty one (before the shop's push, or after
+// the login reset) is no sold-out shop.
+void SaveAQiuShopDialog::CheckSoldOut() {
+  if (!_shopList || _shopList->empty()) return;
+  if (std::ranges::all_of(*_shopList, [](const pbproto::AQiuShopItemInfo& g) { return g.IsSold; })) Leave();
+}
+
+void SaveAQiuShopDialog::Leave() {
+  _leaving = true;
+  SaveAQiuShopHelper::SenShopContinueRequest(_seasonId);
+  Close();
+}
+
+std::vector<std::pair<std::int32_t, std::int64_t>> SaveAQiuShopDialog::BuyAllPrices(const std::vector<pbproto::AQiuShopItemInfo>& goods,
+                                                                                   std::int32_t seasonId, float factor) {
+  std::vector<std::pair<std::int32_t, std::int64_t>> sums;
+  for (const pbproto::AQiuShopItemInfo& g : goods) {
+    if (g.IsSold) continue;
+    const config::ActivityAQiuShop* row = SaveAQiuShopHelper::GetShopItem(seasonId, g.ID);
+    if (!row || row->Cost.size() < 2) continue;
+    auto at = std::ranges::find(sums, row->Cost[0], &std::pair<std::int32_t, std::int64_t>::first);
+    if (at == sums.end()) at = sums.insert(sums.end(), {row->Cost[0], 0});
+    at->second += row->Cost[1];
+  }
+  const double f = factor > 0 ? static_cast<double>(factor) : 1.0;
+  for (auto& [id, sum] : sums) sum = static_cast<std::int64_t>(static_cast<double>(sum) * f);
+  return sums;
+}
+
+void SaveAQiuShopDialog::OnClickBuyAll() {
+  if (!_shopList || std::ranges::none_of(*_shopList, [](const pbproto::AQiuShopItemInfo& g) { return !g.IsSold; })) return;
+  const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(_table);
+  const float factor = params ? params->SaveAQiuShopBuyAllDiscount : 1.0f;
+  const auto prices = BuyAllPrices(*_shopList, _seasonId, factor);
+  for (const auto& [id, price] : prices) {
+    if (detail_SaveAQiuShopDialog::ShopOwned(id) < price) {
+      ui::UIHelper::ShowTip(player::UITextHelper::GetStr("NotResources")).Forget();
+      return;
+    }
+  }
+  const std::int64_t firstPrice = prices.empty() ? 0 : prices.front().second;
+  const std::string title = params ? params->SaveAQiuShopMessageTitle : std::string();
+  const std::string question = core::CompositeFormat::Format(params ? params->SaveAQiuShopBuyAllTip : std::string(), firstPrice);
+  const std::int32_t seasonId = _seasonId;
+  ui::UIHelper::ShowMsgDialog(title, player::UITextHelper::GetStr(question),
+                              [seasonId] { SaveAQiuShopHelper::SendShopOneKeyRequest(seasonId); }, [] {})
+      .Forget();
+}
+
+void SaveAQiuShopDialog::OnClickExit() {
+  const bool unsold = _shopList && std::ranges::any_of(*_shopList, [](const pbproto::AQiuShopItemInfo& g) { return !g.IsSold; });
+  if (!unsold) {
+    Leave();
+    return;
+  }
+  const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(_table);
+  std::weak_ptr<ui::UIDialog> self = shared_from_this();
+  const std::int32_t seasonId = _seasonId;
+  ui::UIHelper::ShowMsgDialog(params ? params->SaveAQiuShopMessageTitle : std::string(),
+                              player::UITextHelper::GetStr(params ? params->SaveAQiuShopExitStrongholdTip : std::string()),
+                              [self, seasonId] {
+                                SaveAQiuShopHelper::SenShopContinueRequest(seasonId);
+                                if (auto d = self.lock()) d->Close();
+                              },
+                              [] {})
+      .Forget();
+}
+
+}  // namespace activity
