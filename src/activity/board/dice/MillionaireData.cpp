@@ -8,6 +8,7 @@
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/GameDataNodeHelper.h"
+#include "core/Log.h"
 #include "item/BuyHelper.h"
 #include "net/NetDisconnect.h"
 #include "net/ProtoEvent.h"
@@ -40,6 +41,12 @@ void MillionaireData::OnSlotNotify(const pbproto::MillionaireSlotNotify& n) {
 }
 
 void MillionaireData::OnTriggerNotify(const pbproto::MillionaireTriggerNotify& n) { TriggerInfos.push_back(n); }
+
+void MillionaireData::OnSystemTipNotify(const pbproto::SystemTipNotify& n) {
+  if (!RollPending || n.type != pbproto::SystemTipType::SystemTipHint) return;
+  RollPending = false;
+  core::Log::Info("[Millionaire] the throw was refused: " + n.content);
+}
 
 void MillionaireData::OnReset() {
   GameDataNode::OnReset();
@@ -165,4 +172,5 @@ bool MillionaireHelper::CheckRedPoint(std::int32_t id) {
 
 NET_PROTO_EVENTS(activity::MillionaireData, &activity::MillionaireData::HandleDisconnect,
                  &activity::MillionaireData::OnMillionaireNotify, &activity::MillionaireData::OnRollNotify,
-                 &activity::MillionaireData::OnSlotNotify, &activity::MillionaireData::OnTriggerNotify)
+                 &activity::MillionaireData::OnSlotNotify, &activity::MillionaireData::OnTriggerNotify,
+                 &activity::MillionaireData::OnSystemTipNotify)

@@ -12,6 +12,7 @@
 
 #include "core/GameDataNode.h"
 #include "net/messages/millionaire.pb.h"
+#include "net/messages/player.pb.h"
 
 namespace config {
 class ActivitySeason;
@@ -34,6 +35,8 @@ class MillionaireData : public core::GameDataNode, public core::IPreloadNode {
   void OnRollNotify(const pbproto::MillionaireRollNotify& n);
   void OnSlotNotify(const pbproto::MillionaireSlotNotify& n);
   void OnTriggerNotify(const pbproto::MillionaireTriggerNotify& n);
+  // The server answers a throw it refuses with a hint and no roll: the throw is no longer pending.
+  void OnSystemTipNotify(const pbproto::SystemTipNotify& n);
   // Before a game login: the account's board goes (a silent relogin runs no reset).
   void OnReset() override;
 
@@ -48,7 +51,7 @@ class MillionaireData : public core::GameDataNode, public core::IPreloadNode {
   std::vector<pbproto::MillionaireTriggerNotify> TriggerInfos;
   std::int32_t LastReqDiceID = 0;
   // A throw was sent and its roll has not come back: the board takes no other throw until the
-  // roll push or a lost connection (a second tap would spend a second die).
+  // roll push, a refusal (a hint) or a lost connection (a second tap would spend a second die).
   bool RollPending = false;
 
   using GameDataNode::SetDirty;

@@ -317,6 +317,21 @@ TEST_F(MillionaireDialogTest, AMoveOfNoStepsArrivesAtOnceAndFreesTheDice) {
   ASSERT_TRUE(bed_->Bed().Loop().StepUntil([&] { return board->hero->GridID == 4; }));
 }
 
+// A throw the server refuses (a tip and no roll) frees the dice again: the next tap is sent.
+TEST_F(MillionaireDialogTest, AThrowTheServerRefusesFreesTheDice) {
+  Start("testdata/server/diceboard-refused.json");
+  bed_->Summary(22);
+  bed_->Hold({{3101, 3}});
+  auto board = bed_->Open();
+  ASSERT_NE(board, nullptr);
+  DiceBoardBed::Tap(board->midDice->Content());
+  ASSERT_TRUE(bed_->Bed().Loop().StepUntil([&] { return bed_->Throws().size() == 1 && !bed_->Data().RollPending; }));
+  bed_->Bed().Loop().Settle();
+  EXPECT_EQ(board->hero->TargetID, 0);
+  DiceBoardBed::Tap(board->midDice->Content());
+  ASSERT_TRUE(bed_->Bed().Loop().StepUntil([&] { return bed_->Throws().size() == 2; }));
+}
+
 TEST_F(MillionaireDialogTest, DiceTapsOpenTheChoiceOrTheSourcesAndStopOnceTheSeasonHasEnded) {
   Start("testdata/server/diceboard.json");
   bed_->Summary(22);

@@ -9,6 +9,8 @@
 #include "activity/board/dice/MillionaireDialog.h"
 #include "activity/testing/DiceBoardBed.h"
 #include "activity/travel/BoardWidgets.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/uitk/Controller.h"
 
 namespace activity {
@@ -49,16 +51,45 @@ TEST_F(MillionaireGridTest, AnAwardCellFollowsItsQualityAndKeepsItsStateWithoutI
 }
 
 TEST_F(MillionaireGridTest, APictureIconPlaysNoArrivalAndAModelIconDoes) {
+  auto chest = [] {
+    auto data = platform::SkeletonData::FromJson(
+        R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {"idle": {"duration": 1.0}, "die": {"duration": 0.5}, "appear": {"duration": 0.4}}})",
+        "chest_SkeletonData");
+    return std::make_shared<platform::SkeletonAnimation>(data);
+  };
+  auto current = [](MillionaireGrid* cell) { return cell->loader->Animation()->state().GetCurrent(0); };
+
+  // A picture: its loader's model (were there one) is left alone on arrival and departure.
   MillionaireGrid* picture = board_->GetGrid(5);
   EXPECT_TRUE(picture->uiIcon);
   EXPECT_EQ(picture->iconType->SelectedIndex(), 0);
   EXPECT_EQ(picture->icon->Url(), "ui://Pkg/pic");
+  picture->loader->SetSkeleton(chest(), nullptr, 1, false);
   picture->goalArrived = true;
   picture->PlayArrive();
-  picture->OnLevelGrid();  // nothing to bring back
+  EXPECT_EQ(current(picture), nullptr) << "a picture plays no arrival";
+  picture->OnLevelGrid();
+  EXPECT_EQ(current(picture), nullptr) << "nothing to bring back";
+
+  // A model: "die" once on arrival; leaving brings it back only once the hero ended a move here.
   MillionaireGrid* model = board_->GetGrid(9);
   EXPECT_FALSE(model->uiIcon);
   EXPECT_EQ(model->iconType->SelectedIndex(), 1);
+  model->loader->SetSkeleton(chest(), nullptr, 1, false);
+  model->PlayArrive();
+  ASSERT_NE(current(model), nullptr);
+  EXPECT_EQ(current(model)->Name(), "die");
+  EXPECT_FALSE(current(model)->loop);
+  model->OnLevelGrid();
+  EXPECT_EQ(current(model)->Name(), "die") << "passed, not arrived at: nothing comes back";
+  model->goalArrived = true;
+  model->OnLevelGrid();
+  EXPECT_EQ(current(model)->Name(), "appear");
+  EXPECT_FALSE(current(model)->loop);
+  const std::vector<platform::TrackEntry> queued = model->loader->Animation()->state().Queue(0);
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(queued[0].Name(), "idle");
+  EXPECT_TRUE(queued[0].loop);
 }
 
 TEST_F(MillionaireGridTest, ATapOnTheModelIsATapOnTheCell) {
