@@ -1,6 +1,7 @@
 #include "contest/mining/LodeData.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -28,6 +29,10 @@ void LodeData::OnBaseInfoNotify(const pbproto::MiningNotify& msg) {
   _RankAwardSeason = msg.RankAwardSeason();
   SetDirty();
 }
+
+// SlotClanInfos keeps pointers into the pits of slots a push did not name; growing Infos must move
+// the slots' pit maps (their nodes stay where they are), never copy them.
+static_assert(std::is_nothrow_move_constructible_v<MiningSlot>);
 
 namespace detail_LodeData {
 

@@ -83,6 +83,26 @@ TEST(LodeDataTest, ADeltaNamingAnUnknownSlotMakesItAndAnInitPushDropsTheUnnamed)
   EXPECT_FALSE(lode.PlayInfos.contains("d"));
 }
 
+// The dominant clan of a slot a push does not name stays, also while later pushes grow the list.
+TEST(LodeDataTest, ADominantClanOutlivesPushesThatAddOtherSlots) {
+  Bed bed;
+  bed.LogIn("t-ann");
+  bed.PushPits(true, SlotOf(3, 2));
+  std::vector<std::string> more;
+  for (int s = 2; s < 200; ++s) more.push_back(Bed::Pit(4, s, 0, "x", "c"));
+  bed.PushPits(false, more);
+  bed.PushPits(false, {Bed::Pit(9, 1, 0, "y")});
+  const pbproto::MiningPlayerInfo* clan = bed.Lode().SlotClanInfo(3, 1);
+  ASSERT_NE(clan, nullptr);
+  EXPECT_EQ(clan->playerID, "p0");
+  EXPECT_EQ(bed.Lode().SlotClanInfos.size(), 200u);
+  ASSERT_NE(bed.Lode().SlotClanInfo(4, 7), nullptr) << "a slot of one clan pit";
+  // A change in that slot moves its dominance.
+  bed.PushPits(false, {Bed::Pit(3, 1, 0, "q0", "e"), Bed::Pit(3, 1, 1, "q1", "e")});
+  ASSERT_NE(bed.Lode().SlotClanInfo(3, 1), nullptr);
+  EXPECT_EQ(bed.Lode().SlotClanInfo(3, 1)->clanUID, "e");
+}
+
 TEST(LodeDataTest, APitWithoutItsRecordIsLoggedAndDropped) {
   Bed bed;
   bed.LogIn("t-ann");

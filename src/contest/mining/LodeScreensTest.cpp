@@ -342,6 +342,24 @@ TEST_F(LodeScreensTest, RecordRowsShowTheOpponentsLaterMineAndRefuseAProtectedPi
   EXPECT_NE(num3->Text(), "NULLValue");
 }
 
+// The main screen's entries open the contest's screens by their rows; a refresh closes them again.
+TEST_F(LodeScreensTest, TheMainScreensEntriesOpenTheContestsScreensAndARefreshClosesThem) {
+  auto main = OpenMain();
+  ASSERT_TRUE(main && main->_buff && main->_buff->Content() && main->_gift && main->_group);
+  platform::EventContext tap;
+  main->_buff->Content()->OnClick().Call(tap);
+  EXPECT_NE(Visible<LodeBuffDialog>(LodeBuffDialog::DialogName), nullptr);
+  main->_gift->onClick()->Call(tap);
+  EXPECT_NE(Visible<LodeCashDialog>(LodeCashDialog::DialogName), nullptr);
+  main->_group->onClick()->Call(tap);
+  EXPECT_NE(Visible<LodeTeamDialog>(LodeTeamDialog::DialogName), nullptr);
+  main->Refresh();
+  bed_.StepFrames(3);
+  EXPECT_EQ(bed_.Dialog<LodeBuffDialog>(LodeBuffDialog::DialogName), nullptr);
+  EXPECT_EQ(bed_.Dialog<LodeTeamDialog>(LodeTeamDialog::DialogName), nullptr);
+  EXPECT_NE(bed_.Dialog<LodeCashDialog>(LodeCashDialog::DialogName), nullptr) << "the gift shop is not a child screen";
+}
+
 TEST_F(LodeScreensTest, FreeFightsLeftHideTheCostAndNameTheButtonFree) {
   PushTicker(1);
   bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" + LodeTestBed::Pit(6, 1, 0, "2001", "c") + "]}");
