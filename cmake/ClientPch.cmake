@@ -10,7 +10,7 @@
 # (REUSE_FROM) instead of writing its own 80-120 MB copy:
 #
 #   client_pch        library code: the libraries, their test helpers, programs
-#   client_pch_tests  the test programs: -O0, -fPIE with position-independent code
+#   client_pch_tests  the test programs: -fPIE with position-independent code
 #
 # Only headers that nearly every file reads and that change with the toolchain
 # alone go in: a project header here would rebuild every file when it changes.
@@ -37,9 +37,8 @@ if(CLIENT_PCH)
   if(CLIENT_TESTS)
     add_library(client_pch_tests OBJECT ${pch_source})
     target_link_libraries(client_pch_tests PRIVATE GTest::gtest GTest::gmock)
-    # Compiled as the test programs are (client_library: -O0 in Debug; executables
-    # take -fPIE where libraries take -fPIC).
-    target_compile_options(client_pch_tests PRIVATE $<$<CONFIG:Debug>:-O0>)
+    # Compiled as the test programs are (executables take -fPIE where libraries
+    # take -fPIC).
     if(CMAKE_POSITION_INDEPENDENT_CODE)
       set_target_properties(client_pch_tests PROPERTIES POSITION_INDEPENDENT_CODE OFF)
       target_compile_options(client_pch_tests PRIVATE -fPIE)
