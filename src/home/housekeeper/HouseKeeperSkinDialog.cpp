@@ -75,7 +75,7 @@ void HouseKeeperSkinItem::set_selected(bool value) { platform::uitk::SelectPage(
 void HouseKeeperSkinItem::Assign(const config::HousekeeperSkin* skinData, int idx) {
   SkinIdxInList = idx;
   _skinData = skinData;
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_HouseKeeperSkinDialog::Agent();
   if (!skinData || !agent) return;
   if (_name) _name->SetText(skinData->Name);
   if (_skin) _skin->SetUrl(skinData->Icon);
@@ -212,12 +212,12 @@ void HouseKeeperSkinDialog::OnShow() {
   platform::uitk::SelectPage(_skinType, 1);
   RefreshSkinList();
   RefreshTotalAdditionText();
-  if (core::GameAgentBase* agent = Agent()) SelectSkin(Helper::GetSkinWearListIndex(*agent));
+  if (core::GameAgentBase* agent = detail_HouseKeeperSkinDialog::Agent()) SelectSkin(Helper::GetSkinWearListIndex(*agent));
 }
 
 void HouseKeeperSkinDialog::OnUpdate() {
   UIDialog::OnUpdate();
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_HouseKeeperSkinDialog::Agent();
   if (agent && Helper::IsDataDirty(*agent)) RefreshSkinShow();
 }
 
@@ -295,7 +295,7 @@ void HouseKeeperSkinDialog::LoadBg() {
 }
 
 void HouseKeeperSkinDialog::RefreshButtonArea() {
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_HouseKeeperSkinDialog::Agent();
   const std::int32_t id = SelectedId();
   if (!agent || id == 0) return;
   if (_equipBtn) platform::uitk::SelectPage(_equipBtn->state, Helper::GetSkinWearIndex(*agent) == id ? 1 : 0);
@@ -313,7 +313,7 @@ void HouseKeeperSkinDialog::RefreshButtonArea() {
 }
 
 void HouseKeeperSkinDialog::RefreshSkinAdditionText() {
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_HouseKeeperSkinDialog::Agent();
   const std::int32_t id = SelectedId();
   if (!agent || Helper::IsSkinDefault(id)) {
     platform::uitk::SelectPage(_addAttr, 0);
@@ -332,12 +332,12 @@ void HouseKeeperSkinDialog::RefreshSkinAdditionText() {
 }
 
 void HouseKeeperSkinDialog::RefreshTotalAdditionText() {
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_HouseKeeperSkinDialog::Agent();
   if (_tip && agent) _tip->Assign(Helper::CalculateTotalAddition(*agent));
 }
 
 void HouseKeeperSkinDialog::SetConsumeItem() {
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_HouseKeeperSkinDialog::Agent();
   const std::int32_t id = SelectedId();
   if (!agent || Helper::IsSkinDefault(id) || !_cost) return;
   const bool belowMax = Helper::GetSkinStar(*agent, id) < Helper::GetSkinMaxStar(id);
@@ -349,7 +349,7 @@ void HouseKeeperSkinDialog::SetConsumeItem() {
 }
 
 void HouseKeeperSkinDialog::OnUpClick() {
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_HouseKeeperSkinDialog::Agent();
   const std::int32_t id = SelectedId();
   if (!agent || id == 0 || Helper::GetSkinStar(*agent, id) >= Helper::GetSkinMaxStar(id)) return;
   if (!canUp) {
@@ -366,11 +366,11 @@ void HouseKeeperSkinDialog::OnUpClick() {
 }
 
 void HouseKeeperSkinDialog::SendWare(std::int32_t skinID) {
-  if (core::GameAgentBase* agent = Agent()) Helper::SkinSendReq(*agent, skinID, 1);
+  if (core::GameAgentBase* agent = detail_HouseKeeperSkinDialog::Agent()) Helper::SkinSendReq(*agent, skinID, 1);
 }
 
 void HouseKeeperSkinDialog::SendActiveOrUp(std::int32_t skinID) {
-  if (core::GameAgentBase* agent = Agent()) Helper::SkinSendReq(*agent, skinID, 2);
+  if (core::GameAgentBase* agent = detail_HouseKeeperSkinDialog::Agent()) Helper::SkinSendReq(*agent, skinID, 2);
 }
 
 }  // namespace home

@@ -39,7 +39,7 @@ void Load(Table& table, std::string_view file) {
 }  // namespace detail_QuestTestBed
 
 namespace {
-platform::ObjectDesc Child(std::string name, std::string type) {
+platform::ObjectDesc QuestChild(std::string name, std::string type) {
   platform::ObjectDesc d;
   d.name = std::move(name);
   d.type = std::move(type);
@@ -53,64 +53,64 @@ void AddQuestPackage() {
   const std::vector<std::pair<std::string, double>> moves = {{"in", 0.3}, {"reset", 0}, {"out", 0.3}};
 
   platform::ObjectDesc tipItem;
-  tipItem.children = {Child("text", "richtext")};
+  tipItem.children = {QuestChild("text", "richtext")};
   tipItem.transitions = moves;
   pkg->AddComponentDesc("TipItem", tipItem);
   platform::ObjectDesc tips;
-  platform::ObjectDesc list = Child("list", "list");
+  platform::ObjectDesc list = QuestChild("list", "list");
   list.url = "ui://QuestTest/TipItem";
   tips.children = {list};
   pkg->AddComponentDesc("Tips", tips);
 
-  platform::ObjectDesc banner = Child("tip", "component");
+  platform::ObjectDesc banner = QuestChild("tip", "component");
   banner.controllers = {{"state", {"go", "done"}}};
-  banner.children = {Child("text", "text"), Child("type", "text"), Child("barNum", "text"), Child("bar", "progress")};
+  banner.children = {QuestChild("text", "text"), QuestChild("type", "text"), QuestChild("barNum", "text"), QuestChild("bar", "progress")};
   platform::ObjectDesc complete;
   complete.children = {banner};
   complete.transitions = moves;
   pkg->AddComponentDesc("CompleteTip", complete);
 
   platform::ObjectDesc relicItem;
-  relicItem.children = {Child("name", "text"), Child("level", "text")};
+  relicItem.children = {QuestChild("name", "text"), QuestChild("level", "text")};
   relicItem.transitions = moves;
   pkg->AddComponentDesc("RelicItem", relicItem);
-  platform::ObjectDesc suit = Child("tip", "component");
-  suit.children = {Child("name", "text"), Child("type", "text")};
+  platform::ObjectDesc suit = QuestChild("tip", "component");
+  suit.children = {QuestChild("name", "text"), QuestChild("type", "text")};
   suit.transitions = moves;
-  platform::ObjectDesc relics = Child("list", "list");
+  platform::ObjectDesc relics = QuestChild("list", "list");
   relics.url = "ui://QuestTest/RelicItem";
   platform::ObjectDesc relicTip;
   relicTip.controllers = {{"type", {"suit", "relics"}}};
   relicTip.children = {suit, relics};
   pkg->AddComponentDesc("RelicTip", relicTip);
 
-  platform::ObjectDesc msgWidget = Child("widget", "component");
+  platform::ObjectDesc msgWidget = QuestChild("widget", "component");
   msgWidget.controllers = {{"state", {"two", "one"}}, {"hook", {"off", "on"}}, {"countDown", {"off", "on"}}};
-  platform::ObjectDesc txtCd = Child("txtCd", "text");
+  platform::ObjectDesc txtCd = QuestChild("txtCd", "text");
   txtCd.text = "{time=0}s";
-  platform::ObjectDesc ok = Child("okBtn", "button");
+  platform::ObjectDesc ok = QuestChild("okBtn", "button");
   ok.text = "OK";
-  platform::ObjectDesc cancel = Child("cancelBtn", "button");
+  platform::ObjectDesc cancel = QuestChild("cancelBtn", "button");
   cancel.text = "Cancel";
-  msgWidget.children = {Child("title", "text"), Child("text", "richtext"), Child("text1", "richtext"), ok, cancel,
-                        Child("hookBtn", "button"), txtCd};
+  msgWidget.children = {QuestChild("title", "text"), QuestChild("text", "richtext"), QuestChild("text1", "richtext"), ok, cancel,
+                        QuestChild("hookBtn", "button"), txtCd};
   platform::ObjectDesc msg;
   msg.children = {msgWidget};
   pkg->AddComponentDesc("MsgBox", msg);
 
-  platform::ObjectDesc inputWidget = Child("widget", "component");
-  platform::ObjectDesc input = Child("input", "input");
+  platform::ObjectDesc inputWidget = QuestChild("widget", "component");
+  platform::ObjectDesc input = QuestChild("input", "input");
   input.text = "package text";
-  inputWidget.children = {Child("title", "text"), Child("tips", "text"), input, Child("leftBtn", "button"),
-                          Child("rightBtn", "button"), Child("backBtn", "button")};
+  inputWidget.children = {QuestChild("title", "text"), QuestChild("tips", "text"), input, QuestChild("leftBtn", "button"),
+                          QuestChild("rightBtn", "button"), QuestChild("backBtn", "button")};
   platform::ObjectDesc inputBox;
   inputBox.children = {inputWidget};
   pkg->AddComponentDesc("InputBox", inputBox);
 
-  platform::ObjectDesc noticeWidget = Child("widget", "component");
+  platform::ObjectDesc noticeWidget = QuestChild("widget", "component");
   noticeWidget.controllers = {{"state", {"two", "one"}}, {"showSelect", {"off", "on"}}};
-  noticeWidget.children = {Child("title", "text"), Child("text", "richtext"), Child("okBtn", "button"),
-                           Child("cancelBtn", "button"), Child("selectBtn", "button"), Child("backBtn", "button")};
+  noticeWidget.children = {QuestChild("title", "text"), QuestChild("text", "richtext"), QuestChild("okBtn", "button"),
+                           QuestChild("cancelBtn", "button"), QuestChild("selectBtn", "button"), QuestChild("backBtn", "button")};
   platform::ObjectDesc notice;
   notice.children = {noticeWidget};
   pkg->AddComponentDesc("NoticeBox", notice);

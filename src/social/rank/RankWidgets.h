@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "net/messages/player.pb.h"
 #include "net/messages/rank.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"

@@ -53,19 +53,19 @@ class SlgWorldUnitsTest : public ::testing::Test {
   worldmap::WorldMapTestBed& bed_ = view_.Bed();
 };
 
-constexpr std::int32_t kMonsterTile = 65538;     // (1, 2), in view
+constexpr std::int32_t kUnitsMonsterTile = 65538;     // (1, 2), in view
 constexpr std::int32_t kResourceTile = 196611;   // (3, 3), in view
 constexpr std::int32_t kFarTile = 1900574;       // (29, 30), off the area
 
 TEST_F(SlgWorldUnitsTest, TheFeedsUnitsInViewBecomeEntitiesOnTheirTiles) {
-  worldmap::AoiUnitEntity* monster = UnitAt(kMonsterTile);
+  worldmap::AoiUnitEntity* monster = UnitAt(kUnitsMonsterTile);
   ASSERT_NE(monster, nullptr);
-  EXPECT_EQ(monster->Unit().Info.get(), bed_.Slg().AoiUnitsStore.Get(kMonsterTile).get());
-  EXPECT_EQ(monster->Transform().WorldPos, TilePosHelper::TileToWorld(kMonsterTile));
+  EXPECT_EQ(monster->Unit().Info.get(), bed_.Slg().AoiUnitsStore.Get(kUnitsMonsterTile).get());
+  EXPECT_EQ(monster->Transform().WorldPos, TilePosHelper::TileToWorld(kUnitsMonsterTile));
   EXPECT_EQ(monster->Model().DisplayLevel, EnumAoiDetailLevel::FullDetail);
   EXPECT_EQ(monster->Model().LayerName, "SlgAoiUnit");
   EXPECT_NE(dynamic_cast<worldmap::MonsterUnitHudProcess*>(monster->Hud().Process), nullptr);
-  EXPECT_EQ(worldmap::TileHelper::GetOccupant(World(), kMonsterTile), monster);
+  EXPECT_EQ(worldmap::TileHelper::GetOccupant(World(), kUnitsMonsterTile), monster);
   EXPECT_NE(UnitAt(kResourceTile), nullptr);
   EXPECT_EQ(UnitAt(1966110), nullptr);  // the fixture's (30, 30) is not in view
 }
@@ -81,14 +81,14 @@ TEST_F(SlgWorldUnitsTest, AUnitAddedAndRemovedInOneFrameNeverShowsAndOneReplaced
   EXPECT_EQ(worldmap::TileHelper::GetTile(World(), tile), nullptr);  // no tile entity left behind
 
   // Removed and added again (a new object) within one frame: destroyed and made anew.
-  worldmap::AoiUnitEntity* before = UnitAt(kMonsterTile);
+  worldmap::AoiUnitEntity* before = UnitAt(kUnitsMonsterTile);
   ASSERT_NE(before, nullptr);
   const std::uint32_t oldCreation = before->CreationIndex();
-  slg.AoiUnitsStore.Remove(kMonsterTile);
-  auto again = Monster(kMonsterTile, 6);
-  slg.AoiUnitsStore.AddOrUpdate(kMonsterTile, again);
+  slg.AoiUnitsStore.Remove(kUnitsMonsterTile);
+  auto again = Monster(kUnitsMonsterTile, 6);
+  slg.AoiUnitsStore.AddOrUpdate(kUnitsMonsterTile, again);
   view_.Step(0.02f);
-  worldmap::AoiUnitEntity* after = UnitAt(kMonsterTile);
+  worldmap::AoiUnitEntity* after = UnitAt(kUnitsMonsterTile);
   ASSERT_NE(after, nullptr);
   EXPECT_EQ(after->Unit().Info, again);
   EXPECT_NE(after->CreationIndex(), oldCreation);
@@ -110,18 +110,18 @@ TEST_F(SlgWorldUnitsTest, AChangeOffTheAreaIsDroppedAndShowsWhenItsTileEnters) {
 }
 
 TEST_F(SlgWorldUnitsTest, AMonsterTurnedResourceIsReplacedAndTheTileListsOnlyTheNewUnit) {
-  worldmap::AoiUnitEntity* monster = UnitAt(kMonsterTile);
+  worldmap::AoiUnitEntity* monster = UnitAt(kUnitsMonsterTile);
   ASSERT_NE(monster, nullptr);
   const std::uint32_t oldCreation = monster->CreationIndex();
   bed_.Push("SlgAoiResourceUnitInfoNotify",
             R"({"TileIndex": 65538, "UnitId": 8, "IsCollecting": false, "IsProtecting": false})");
   view_.Step(0.02f);
-  worldmap::AoiUnitEntity* resource = UnitAt(kMonsterTile);
+  worldmap::AoiUnitEntity* resource = UnitAt(kUnitsMonsterTile);
   ASSERT_NE(resource, nullptr);
   EXPECT_NE(resource->CreationIndex(), oldCreation);
   EXPECT_NE(dynamic_cast<const pbproto::SlgAoiResourceUnitInfoNotify*>(resource->Unit().Info.get()), nullptr);
   EXPECT_NE(dynamic_cast<worldmap::ResUnitHudProcess*>(resource->Hud().Process), nullptr);
-  worldmap::TileEntity* tile = worldmap::TileHelper::GetTile(World(), kMonsterTile);
+  worldmap::TileEntity* tile = worldmap::TileHelper::GetTile(World(), kUnitsMonsterTile);
   ASSERT_NE(tile, nullptr);
   EXPECT_EQ(tile->Units().List, std::vector<std::uint32_t>{resource->CreationIndex()});
 
@@ -130,15 +130,15 @@ TEST_F(SlgWorldUnitsTest, AMonsterTurnedResourceIsReplacedAndTheTileListsOnlyThe
   bed_.Push("SlgAoiResourceUnitInfoNotify",
             R"({"TileIndex": 65538, "UnitId": 8, "IsCollecting": true, "IsProtecting": false})");
   view_.Step(0.02f);
-  ASSERT_NE(UnitAt(kMonsterTile), nullptr);
-  EXPECT_EQ(UnitAt(kMonsterTile)->CreationIndex(), kept);
-  EXPECT_EQ(UnitAt(kMonsterTile)->Unit().Info.get(), bed_.Slg().AoiUnitsStore.Get(kMonsterTile).get());
+  ASSERT_NE(UnitAt(kUnitsMonsterTile), nullptr);
+  EXPECT_EQ(UnitAt(kUnitsMonsterTile)->CreationIndex(), kept);
+  EXPECT_EQ(UnitAt(kUnitsMonsterTile)->Unit().Info.get(), bed_.Slg().AoiUnitsStore.Get(kUnitsMonsterTile).get());
 
   // The server's removal takes entity and tile away.
   bed_.Push("SlgDestroyAoiUnitNotify", R"({"TileIndex": 65538})");
   view_.Step(0.02f);
-  EXPECT_EQ(UnitAt(kMonsterTile), nullptr);
-  EXPECT_EQ(worldmap::TileHelper::GetTile(World(), kMonsterTile), nullptr);
+  EXPECT_EQ(UnitAt(kUnitsMonsterTile), nullptr);
+  EXPECT_EQ(worldmap::TileHelper::GetTile(World(), kUnitsMonsterTile), nullptr);
 }
 
 TEST_F(SlgWorldUnitsTest, OverviewShowsAnOverviewUnitPerOwnerCampPlusTheOwnAndLowDetailRemovesThem) {

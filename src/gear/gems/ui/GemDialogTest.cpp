@@ -28,7 +28,7 @@
 namespace gear {
 namespace {
 
-using Bed = GemScreenBed;
+using GemBed = GemScreenBed;
 
 class GemDialogTest : public ::testing::Test {
  protected:
@@ -73,13 +73,13 @@ class GemDialogTest : public ::testing::Test {
   UnitGemSlot* Slot(int i) { return d_->unitGemSlots[static_cast<std::size_t>(i - 1)]; }
   void Send(const std::string& message, const std::string& json) { bed_.Equip().Hero().Player().Send(message, json); }
 
-  Bed bed_;
+  GemBed bed_;
   std::shared_ptr<GemDialog> d_;
   std::int32_t savedSeason_ = 0;
 };
 
 TEST_F(GemDialogTest, OpensOnTheSelectedHeroWithSlotOneAndTheArrowsForgetTheSlot) {
-  bed_.Gems(Bed::Gem("b", 20, "h1", 2) + "," + Bed::Gem("bag", 10));
+  bed_.Gems(GemBed::Gem("b", 20, "h1", 2) + "," + GemBed::Gem("bag", 10));
   Open("h1");
   EXPECT_EQ(d_->heroUID, "h1");
   EXPECT_EQ(d_->chooseSlotIndex, 1);
@@ -97,7 +97,7 @@ TEST_F(GemDialogTest, OpensOnTheSelectedHeroWithSlotOneAndTheArrowsForgetTheSlot
   EXPECT_EQ(GemHelper::GetCurChooseHeroWrapInfo()->UID(), "h1");
 
   // A gem that cannot be graded offers the wearing and strengthening pages.
-  Bed::Tap(Slot(2));
+  GemBed::Tap(Slot(2));
   EXPECT_EQ(d_->chooseSlotIndex, 2);
   EXPECT_EQ(d_->wearGemWrapInfo.UID(), "b");
   EXPECT_EQ(d_->_page2->SelectedIndex(), 1);
@@ -107,30 +107,30 @@ TEST_F(GemDialogTest, OpensOnTheSelectedHeroWithSlotOneAndTheArrowsForgetTheSlot
   d_->_page->SetSelectedIndex(1);
   EXPECT_EQ(d_->_gemStrong->wearGemWrapInfo.UID(), "b");
 
-  Bed::Tap(d_->_rightBtn);
+  GemBed::Tap(d_->_rightBtn);
   EXPECT_EQ(d_->heroUID, "h2");
   EXPECT_EQ(d_->chooseSlotIndex, 1);
   EXPECT_EQ(d_->_page->SelectedIndex(), 0);
   EXPECT_EQ(d_->_page2->SelectedIndex(), 0);
-  Bed::Tap(d_->_leftBtn);
+  GemBed::Tap(d_->_leftBtn);
   EXPECT_EQ(d_->heroUID, "h1");
   EXPECT_EQ(d_->chooseSlotIndex, 1);
 }
 
 TEST_F(GemDialogTest, AGemPutIntoAnEmptySlotPlaysTheArrivalEffectAndTheFirstDisplayNone) {
-  bed_.Gems(Bed::Gem("b", 20, "h1", 2));
+  bed_.Gems(GemBed::Gem("b", 20, "h1", 2));
   Open("h1");
   ASSERT_TRUE(Slot(1) && Slot(1)->_equipGemVfc && Slot(2)->_equipGemVfc);
   // The first display took the uids silently; a refresh that changes no slot plays nothing.
   EXPECT_EQ(d_->recordGemUid[1], "b");
   Slot(1)->_equipGemVfc->SetVisible(false);
   Slot(2)->_equipGemVfc->SetVisible(false);
-  bed_.Push("GemstoneNotify", "{\"isInit\": false, \"infoList\": [" + Bed::Gem("bag", 10) + "]}");
+  bed_.Push("GemstoneNotify", "{\"isInit\": false, \"infoList\": [" + GemBed::Gem("bag", 10) + "]}");
   bed_.StepFrames(2);
   EXPECT_FALSE(Slot(1)->_equipGemVfc->Visible());
   EXPECT_FALSE(Slot(2)->_equipGemVfc->Visible());
   // Not settled: the frame that shows the gem is the one the effect starts in.
-  Send("GemstoneNotify", "{\"isInit\": false, \"infoList\": [" + Bed::Gem("a", 10, "h1", 1) + "]}");
+  Send("GemstoneNotify", "{\"isInit\": false, \"infoList\": [" + GemBed::Gem("a", 10, "h1", 1) + "]}");
   EXPECT_TRUE(bed_.StepUntil([&] { return d_->recordGemUid[0] == "a"; }));
   EXPECT_TRUE(Slot(1)->_equipGemVfc->Visible());
   EXPECT_FALSE(Slot(2)->_equipGemVfc->Visible());
@@ -141,7 +141,7 @@ TEST_F(GemDialogTest, AGemPutIntoAnEmptySlotPlaysTheArrivalEffectAndTheFirstDisp
 
 TEST_F(GemDialogTest, BelowTheExtensionSeasonAGradableGemOffersTwoPages) {
   config::ClientParameterTable::GemExtendOpenSeason = bed_.Agent().Get<player::PlayerData>().GetSeasonID() + 1;
-  bed_.Gems(Bed::Gem("a", 10, "h1", 1));
+  bed_.Gems(GemBed::Gem("a", 10, "h1", 1));
   Open("h1");
   EXPECT_FALSE(d_->isMoreThanSeason2);
   EXPECT_EQ(d_->wearGemWrapInfo.UID(), "a");
@@ -149,16 +149,16 @@ TEST_F(GemDialogTest, BelowTheExtensionSeasonAGradableGemOffersTwoPages) {
 }
 
 TEST_F(GemDialogTest, TappingTheChosenSlotOpensItsTipsAndAnAltarHerosBorrowedGemTheAltarTip) {
-  bed_.Gems(Bed::Gem("a", 10, "h1", 1));
+  bed_.Gems(GemBed::Gem("a", 10, "h1", 1));
   Open("h1");
-  Bed::Tap(Slot(1));
+  GemBed::Tap(Slot(1));
   std::shared_ptr<GemAddDialog> add;
   ASSERT_TRUE(bed_.StepUntil([&] { return (add = ui::UIHelper::GetDialog<GemAddDialog>()) && add->_widget; }));
   EXPECT_EQ(add->_widget->wrapInfo.UID(), "a");
   EXPECT_EQ(add->_widget->_page->SelectedIndex(), 1);  // take-off and reset
   // Taking it off turns the screen back to an empty wearing page.
   d_->_page->SetSelectedIndex(1);
-  Bed::Tap(add->_widget->_unLoadBtn);
+  GemBed::Tap(add->_widget->_unLoadBtn);
   ASSERT_TRUE(bed_.WaitRequests("GemstoneTakeOffRequest", 1));
   EXPECT_TRUE(d_->wearGemWrapInfo.UID().empty());
   EXPECT_EQ(d_->_page->SelectedIndex(), 0);
@@ -166,7 +166,7 @@ TEST_F(GemDialogTest, TappingTheChosenSlotOpensItsTipsAndAnAltarHerosBorrowedGem
   bed_.StepFrames(2);
 
   // h2 sits in an altar cell and shows the altar's gems: h1's gem in its slot 1.
-  bed_.Gems(Bed::Gem("a", 10, "h1", 1));
+  bed_.Gems(GemBed::Gem("a", 10, "h1", 1));
   bed_.Push("AltarNotify", R"({"Heroes": ["h1"], "Level": 80, "Weapon": "", "Clothes": "", "Pants": "", "Shoe": "",
                                "Grade": 3, "GemstoneSlot1": "a"})");
   Open("h2");
@@ -178,7 +178,7 @@ TEST_F(GemDialogTest, TappingTheChosenSlotOpensItsTipsAndAnAltarHerosBorrowedGem
   }
   EXPECT_EQ(d_->wearGemWrapInfo.UID(), "a");
   EXPECT_EQ(Slot(1)->_hasEquip->SelectedIndex(), 2);
-  Bed::Tap(Slot(1));
+  GemBed::Tap(Slot(1));
   std::shared_ptr<GemAltarDialog> altar;
   ASSERT_TRUE(bed_.StepUntil([&] { return (altar = ui::UIHelper::GetDialog<GemAltarDialog>()) && altar->_widget; }));
   EXPECT_EQ(altar->_widget->uId, "h1");
@@ -187,10 +187,10 @@ TEST_F(GemDialogTest, TappingTheChosenSlotOpensItsTipsAndAnAltarHerosBorrowedGem
 }
 
 TEST_F(GemDialogTest, ALevelRiseQueuesTheNoticeAndAReturnInThatFrameOpensAfterIt) {
-  bed_.Gems(Bed::Gem("a", 10, "h1", 1, "\"Level\": 0, \"Exp\": 0"));
+  bed_.Gems(GemBed::Gem("a", 10, "h1", 1, "\"Level\": 0, \"Exp\": 0"));
   Open("h1");
   ASSERT_EQ(d_->wearGemWrapInfo.UID(), "a");
-  Send("GemstoneNotify", "{\"isInit\": false, \"infoList\": [" + Bed::Gem("a", 10, "h1", 1, "\"Level\": 1, \"Exp\": 120") + "]}");
+  Send("GemstoneNotify", "{\"isInit\": false, \"infoList\": [" + GemBed::Gem("a", 10, "h1", 1, "\"Level\": 1, \"Exp\": 120") + "]}");
   Send("ItemShowNotify", R"({"showType": "ItemShowGemstone", "infoList": [{"ItemID": 501, "Num": 3}]})");
   std::shared_ptr<GemNoticeDialog> notice;
   ASSERT_TRUE(bed_.StepUntil([&] { return (notice = ui::UIHelper::GetDialog<GemNoticeDialog>()) && notice->_page; }));
@@ -207,9 +207,9 @@ TEST_F(GemDialogTest, ALevelRiseQueuesTheNoticeAndAReturnInThatFrameOpensAfterIt
   EXPECT_TRUE(bed_.StepUntil([&] { return d_->_aniQueue.empty(); }));
 
   // Back drops what is still queued.
-  Send("GemstoneNotify", "{\"isInit\": false, \"infoList\": [" + Bed::Gem("a", 10, "h1", 1, "\"Level\": 2, \"Exp\": 260") + "]}");
+  Send("GemstoneNotify", "{\"isInit\": false, \"infoList\": [" + GemBed::Gem("a", 10, "h1", 1, "\"Level\": 2, \"Exp\": 260") + "]}");
   ASSERT_TRUE(bed_.StepUntil([&] { return !d_->_aniQueue.empty(); }));
-  Bed::Tap(d_->_backBtn);
+  GemBed::Tap(d_->_backBtn);
   EXPECT_TRUE(d_->_aniQueue.empty());
   EXPECT_TRUE(bed_.StepUntil([] { return !ui::UIHelper::IsDialogVisible("GemDialog"); }));
 }

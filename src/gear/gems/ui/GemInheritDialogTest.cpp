@@ -17,7 +17,7 @@
 namespace gear {
 namespace {
 
-using Bed = GemScreenBed;
+using GemBed = GemScreenBed;
 
 class GemInheritDialogTest : public ::testing::Test {
  protected:
@@ -34,9 +34,9 @@ class GemInheritDialogTest : public ::testing::Test {
     player::LoadCsvText(config::GemstoneLevelTable::Instance(),
                         "Level,Exp,AttrList\nint32,int32,list<double>\na,b,c\n,,\n0,0,\"0,0\"\n1,100,\"0,5\"\n");
     bed_.LogIn();
-    bed_.Gems(Bed::Gem("kept", 12) + "," +
-              Bed::Gem("eaten", 10, {}, 0, "\"Level\": 20, \"GradeQuality\": 3, \"InitAttrIndex\": 2") + "," +
-              Bed::Gem("worn", 12, "h1", 1));
+    bed_.Gems(GemBed::Gem("kept", 12) + "," +
+              GemBed::Gem("eaten", 10, {}, 0, "\"Level\": 20, \"GradeQuality\": 3, \"InitAttrIndex\": 2") + "," +
+              GemBed::Gem("worn", 12, "h1", 1));
     d_ = bed_.Open<GemInheritDialog>();
     ASSERT_TRUE(d_);
   }
@@ -47,7 +47,7 @@ class GemInheritDialogTest : public ::testing::Test {
   void TapGem(const std::string& uid) {
     for (std::size_t i = 0; i < d_->gemWrapInfos.size(); ++i) {
       if (d_->gemWrapInfos[i].UID() == uid) {
-        Bed::Tap(d_->_gemList->GetChildAt(static_cast<int>(i)));
+        GemBed::Tap(d_->_gemList->GetChildAt(static_cast<int>(i)));
         return;
       }
     }
@@ -60,11 +60,11 @@ class GemInheritDialogTest : public ::testing::Test {
   }
   void FillBoth() {
     TapGem("kept");
-    Bed::Tap(d_->_gemSlot_2);
+    GemBed::Tap(d_->_gemSlot_2);
     TapGem("eaten");
   }
   void ConfirmInherit() {
-    Bed::Tap(d_->_btnInherit);
+    GemBed::Tap(d_->_btnInherit);
     std::shared_ptr<hero::CollectionTestMsgBox> box;
     ASSERT_TRUE(bed_.StepUntil([&] { return (box = bed_.Equip().Screens().MsgBox()) != nullptr && box->onOk; }));
     box->ClickOk();
@@ -72,7 +72,7 @@ class GemInheritDialogTest : public ::testing::Test {
   }
   static bool ResultOpen() { return ui::UIHelper::IsDialogVisible("GemInheritResultDialog"); }
 
-  Bed bed_;
+  GemBed bed_;
   std::shared_ptr<GemInheritDialog> d_;
   std::size_t tipsSeen_ = 0;
 };
@@ -80,16 +80,16 @@ class GemInheritDialogTest : public ::testing::Test {
 TEST_F(GemInheritDialogTest, SlotsTakeAKeptGemThenALowerOneWithRefusalsAsTips) {
   // Every gradable gem is a candidate, worn ones with their wearer.
   ASSERT_EQ(d_->gemWrapInfos.size(), 3u);
-  Bed::Tap(d_->_gemSlot_2);
+  GemBed::Tap(d_->_gemSlot_2);
   EXPECT_EQ(LastTip(), "GemChooseGemOne");
-  Bed::Tap(d_->_btnInherit);
+  GemBed::Tap(d_->_btnInherit);
   EXPECT_EQ(LastTip(), "GemChooseGem");
 
   TapGem("kept");
   EXPECT_EQ(d_->gemWrapInfo1.UID(), "kept");
   EXPECT_TRUE(d_->_brokenVfx->Visible());
   EXPECT_EQ(d_->_c1->SelectedIndex(), 1);
-  Bed::Tap(d_->_gemSlot_2);
+  GemBed::Tap(d_->_gemSlot_2);
   TapGem("worn");  // the same config id
   EXPECT_EQ(LastTip(), "GemChooseBetter");
   EXPECT_TRUE(d_->gemWrapInfo2.UID().empty());
@@ -107,14 +107,14 @@ TEST_F(GemInheritDialogTest, SlotsTakeAKeptGemThenALowerOneWithRefusalsAsTips) {
   EXPECT_EQ(prop->_quality2->_rank->SelectedIndex(), 3);
 
   // Slot 1 cannot change while slot 2 is filled; tapping a slot's own gem empties it.
-  Bed::Tap(d_->_gemSlot_1);
+  GemBed::Tap(d_->_gemSlot_1);
   TapGem("eaten");
   EXPECT_EQ(LastTip(), "GemChooseGemTwo");
-  Bed::Tap(d_->_gemSlot_2);
+  GemBed::Tap(d_->_gemSlot_2);
   TapGem("eaten");
   EXPECT_TRUE(d_->gemWrapInfo2.UID().empty());
   EXPECT_EQ(d_->_c1->SelectedIndex(), 1);
-  Bed::Tap(d_->_gemSlot_1);
+  GemBed::Tap(d_->_gemSlot_1);
   TapGem("kept");
   EXPECT_TRUE(d_->gemWrapInfo1.UID().empty());
   EXPECT_FALSE(d_->_brokenVfx->Visible());
@@ -129,7 +129,7 @@ TEST_F(GemInheritDialogTest, InheritSendsThenOpensTheResultWhenAGemLeft) {
   EXPECT_EQ(sent[0].ToEatGemstoneUid, "eaten");
   // The server's answer: the eaten gem leaves.
   bed_.Push("GemstoneNotify", "{\"isInit\": false, \"delList\": [\"eaten\"], \"infoList\": [" +
-                                  Bed::Gem("kept", 12, {}, 0, "\"Level\": 20, \"GradeQuality\": 3") + "]}");
+                                  GemBed::Gem("kept", 12, {}, 0, "\"Level\": 20, \"GradeQuality\": 3") + "]}");
   std::shared_ptr<GemInheritResultDialog> result;
   ASSERT_TRUE(bed_.StepUntil([&] { return (result = ui::UIHelper::GetDialog<GemInheritResultDialog>()) && result->_role2; }));
   EXPECT_EQ(result->nextInfo.UID(), "eaten");

@@ -20,7 +20,7 @@
 namespace gear {
 namespace {
 
-using Bed = GemScreenBed;
+using GemBed = GemScreenBed;
 
 // A hero-star rate list giving `value` at every star from 0 to 30.
 std::string StarRates(const char* value) {
@@ -73,13 +73,13 @@ class GemResultDialogsTest : public ::testing::Test {
     return player::UITextHelper::GetAttrValue(type, core::FormatArg(value));
   }
 
-  Bed bed_;
+  GemBed bed_;
 };
 
 TEST_F(GemResultDialogsTest, InheritanceShowsTheKeptGemWithWhatItInherits) {
   // The kept gem (id 11, level 1, grade 1) takes the consumed one's grade 3 and level 20.
-  bed_.Gems(Bed::Gem("kept", 11, {}, 0, "\"Level\": 1") + "," +
-            Bed::Gem("eaten", 10, {}, 0, "\"Level\": 20, \"GradeQuality\": 3, \"InitAttrIndex\": 2"));
+  bed_.Gems(GemBed::Gem("kept", 11, {}, 0, "\"Level\": 1") + "," +
+            GemBed::Gem("eaten", 10, {}, 0, "\"Level\": 20, \"GradeQuality\": 3, \"InitAttrIndex\": 2"));
   // A common hero (IsRare 0): the gem's QualityRate entry 1 (1) times its star rate.
   bed_.Equip().Hero().LoadHeroes("101,1,0,1,10,0,,Knight,k,k,m\n");
   GemHelper::SetCurChooseHeroWrapInfo(hero::HeroWrapInfo(101));
@@ -109,7 +109,7 @@ TEST_F(GemResultDialogsTest, InheritanceShowsTheKeptGemWithWhatItInherits) {
 }
 
 TEST_F(GemResultDialogsTest, StageStepShowsBothOwnValuesAndNegativeDifferencesUnclipped) {
-  bed_.Gems(Bed::Gem("g", 10, {}, 0, "\"Level\": 4, \"GradeQuality\": 2"));
+  bed_.Gems(GemBed::Gem("g", 10, {}, 0, "\"Level\": 4, \"GradeQuality\": 2"));
   auto d = bed_.Open<GemInheritResultDialog>();
   ASSERT_TRUE(d);
   // Reversed on purpose: an outcome weaker than its reference shows negative differences.
@@ -129,7 +129,7 @@ TEST_F(GemResultDialogsTest, StageStepShowsBothOwnValuesAndNegativeDifferencesUn
 }
 
 TEST_F(GemResultDialogsTest, StageUpSuccessShowsTheNextRowAndOutlivesALaterPush) {
-  bed_.Gems(Bed::Gem("g", 10, {}, 0, "\"Level\": 4, \"GradeQuality\": 2"));
+  bed_.Gems(GemBed::Gem("g", 10, {}, 0, "\"Level\": 4, \"GradeQuality\": 2"));
   OpenStageUpSuccessDialog(bed_.Agent(), "g");
   std::shared_ptr<GemInheritResultDialog> d;
   ASSERT_TRUE(bed_.StepUntil([&] {
@@ -141,7 +141,7 @@ TEST_F(GemResultDialogsTest, StageUpSuccessShowsTheNextRowAndOutlivesALaterPush)
   EXPECT_EQ(Texts(Row(*d, 0))[1], "Second stage");
   EXPECT_EQ(Texts(Row(*d, 2)), (std::vector<std::string>{"20", "30", "10"}));
   // The push that follows replaces the node's records; the dialog keeps what it was told.
-  bed_.Gems(Bed::Gem("g", 11, {}, 0, "\"Level\": 9"));
+  bed_.Gems(GemBed::Gem("g", 11, {}, 0, "\"Level\": 9"));
   d->_list->SetNumItems(7);
   d->_list->RefreshVirtualList();
   EXPECT_EQ(d->curInfo.Info().Level, 4);
@@ -205,7 +205,7 @@ TEST_F(GemResultDialogsTest, ReturnListsTheLastGemReturnPushOnly) {
   EXPECT_EQ(d->_materialList->NumItems(), 3);
   d->Assgin();
   EXPECT_EQ(d->_materialList->NumItems(), 0);
-  Bed::Tap(d->_btnSure);
+  GemBed::Tap(d->_btnSure);
   EXPECT_TRUE(bed_.StepUntil([] { return !ui::UIHelper::IsDialogVisible("GemReturnDialog"); }));
 }
 

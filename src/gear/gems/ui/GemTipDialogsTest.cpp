@@ -21,7 +21,7 @@
 namespace gear {
 namespace {
 
-using Bed = GemScreenBed;
+using GemBed = GemScreenBed;
 
 class GemTipDialogsTest : public ::testing::Test {
  protected:
@@ -43,8 +43,8 @@ class GemTipDialogsTest : public ::testing::Test {
     bed_.LogIn();
     bed_.Equip().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("h1", 101, 7, 1) + "," +
                                    hero::HeroTestBed::Hero("h2", 102, 5, 2) + "]}");
-    bed_.Gems(Bed::Gem("mine", 12, "h1", 1) + "," + Bed::Gem("lent", 12, "h2", 1, "\"Level\": 1, \"Exp\": 120") + "," +
-              Bed::Gem("bag", 10));
+    bed_.Gems(GemBed::Gem("mine", 12, "h1", 1) + "," + GemBed::Gem("lent", 12, "h2", 1, "\"Level\": 1, \"Exp\": 120") + "," +
+              GemBed::Gem("bag", 10));
   }
   void TearDown() override {
     GemHelper::SetCurChooseHeroWrapInfo(std::nullopt);
@@ -62,7 +62,7 @@ class GemTipDialogsTest : public ::testing::Test {
         hero::HeroWrapInfo(std::make_shared<const pbproto::HeroInfo>(*hero::HomeHeroHelper::GetHeroInfo(bed_.Agent(), uid))));
   }
 
-  Bed bed_;
+  GemBed bed_;
 };
 
 TEST_F(GemTipDialogsTest, AltarTipNamesTheRealOwnerAndJumpsToIt) {
@@ -79,7 +79,7 @@ TEST_F(GemTipDialogsTest, AltarTipNamesTheRealOwnerAndJumpsToIt) {
   EXPECT_EQ(panel.uId, "h2");
   EXPECT_EQ(panel._owner->Text(), "worn by Bob");
   EXPECT_EQ(panel._itemName->Text(), "Opal");
-  Bed::Tap(panel._goBtn);
+  GemBed::Tap(panel._goBtn);
   EXPECT_EQ(jumped, "h2");
   EXPECT_TRUE(bed_.StepUntil([] { return !ui::UIHelper::IsDialogVisible("GemAltarDialog"); }));
 
@@ -117,7 +117,7 @@ TEST_F(GemTipDialogsTest, ExchangeTipReplacesOrGoesToTheOwnerOfABorrowedGem) {
   EXPECT_FALSE(d->_left->_exchangeBtn->Visible());
   EXPECT_TRUE(d->_right->_exchangeBtn->Visible());
   EXPECT_EQ(d->_right->_exchangeBtn->Title(), "Swap");
-  Bed::Tap(d->_right->_exchangeBtn);
+  GemBed::Tap(d->_right->_exchangeBtn);
   ASSERT_TRUE(bed_.WaitRequests("GemstonePutOnRequest", 1));
   auto sent = bed_.Requests<pbproto::GemstonePutOnRequest>("GemstonePutOnRequest");
   ASSERT_EQ(sent.size(), 1u);
@@ -136,7 +136,7 @@ TEST_F(GemTipDialogsTest, ExchangeTipReplacesOrGoesToTheOwnerOfABorrowedGem) {
   EXPECT_EQ(borrowed->_left->_owner->Text(), "worn by Bob");
   EXPECT_EQ(borrowed->_right->_isAltar->SelectedIndex(), 0);
   EXPECT_EQ(borrowed->_right->_exchangeBtn->Title(), "Go there");
-  Bed::Tap(borrowed->_right->_exchangeBtn);
+  GemBed::Tap(borrowed->_right->_exchangeBtn);
   EXPECT_TRUE(bed_.StepUntil([] { return ui::UIHelper::IsDialogVisible("GemAllActivatePreviewDialog"); }));
   bed_.StepFrames(3);
   EXPECT_EQ(bed_.Equip().RequestCount("GemstonePutOnRequest"), 1u);
@@ -152,7 +152,7 @@ TEST_F(GemTipDialogsTest, BagTipShowsNoHeroTextAndPreviewsEveryKindOfHero) {
   EXPECT_EQ(panel._showDesc->_curDesc->Text(), "");
   EXPECT_EQ(panel.bagWrapInfo.UID(), "bag");
   EXPECT_EQ(panel._itemName->Text(), "Ruby");
-  Bed::Tap(panel._btnTips);
+  GemBed::Tap(panel._btnTips);
   std::shared_ptr<GemAllActivatePreviewDialog> all;
   ASSERT_TRUE(bed_.StepUntil([&] {
     all = ui::UIHelper::GetDialog<GemAllActivatePreviewDialog>();
@@ -168,10 +168,10 @@ TEST_F(GemTipDialogsTest, AnOpenTipKeepsItsGemAcrossAPush) {
   ASSERT_TRUE(d && d->_widget);
   d->Assign(Shown("lent", "h2"), 1, true);
   d->SetOnOrOff(false);
-  bed_.Gems(Bed::Gem("other", 10) + "," + Bed::Gem("more", 10));
+  bed_.Gems(GemBed::Gem("other", 10) + "," + GemBed::Gem("more", 10));
   bed_.StepFrames(3);
   EXPECT_EQ(d->_widget->wrapInfo.Info().Level, 1);
-  Bed::Tap(d->_widget->_resetBtn);
+  GemBed::Tap(d->_widget->_resetBtn);
   ASSERT_TRUE(bed_.WaitRequests("GemstoneResetRequest", 1));
   EXPECT_EQ(bed_.Requests<pbproto::GemstoneResetRequest>("GemstoneResetRequest")[0].GemstoneUid, "lent");
 }

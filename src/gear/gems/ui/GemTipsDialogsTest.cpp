@@ -24,7 +24,7 @@
 namespace gear {
 namespace {
 
-using Bed = GemScreenBed;
+using GemBed = GemScreenBed;
 
 class GemTipsDialogsTest : public ::testing::Test {
  protected:
@@ -48,8 +48,8 @@ class GemTipsDialogsTest : public ::testing::Test {
     const pbproto::HeroInfo* h1 = hero::HomeHeroHelper::GetHeroInfo(bed_.Agent(), "h1");
     ASSERT_NE(h1, nullptr);
     GemHelper::SetCurChooseHeroWrapInfo(hero::HeroWrapInfo(std::make_shared<const pbproto::HeroInfo>(*h1)));
-    bed_.Gems(Bed::Gem("bag", 10) + "," + Bed::Gem("worn", 12, "h1", 2, "\"Level\": 0") + "," +
-              Bed::Gem("grown", 12, "h1", 3, "\"Level\": 1, \"Exp\": 40, \"GradeQuality\": 2"));
+    bed_.Gems(GemBed::Gem("bag", 10) + "," + GemBed::Gem("worn", 12, "h1", 2, "\"Level\": 0") + "," +
+              GemBed::Gem("grown", 12, "h1", 3, "\"Level\": 1, \"Exp\": 40, \"GradeQuality\": 2"));
   }
   void TearDown() override {
     GemHelper::SetCurChooseHeroWrapInfo(std::nullopt);
@@ -65,7 +65,7 @@ class GemTipsDialogsTest : public ::testing::Test {
   }
   static bool AddOpen() { return ui::UIHelper::IsDialogVisible("GemAddDialog"); }
 
-  Bed bed_;
+  GemBed bed_;
 };
 
 TEST_F(GemTipsDialogsTest, PanelShowsTheGemItsAttributesAndItsButtonsPage) {
@@ -94,7 +94,7 @@ TEST_F(GemTipsDialogsTest, PanelShowsTheGemItsAttributesAndItsButtonsPage) {
 TEST_F(GemTipsDialogsTest, PutOnNeedsASlotThenSendsAndCloses) {
   auto d = OpenAdd("bag", 0, true);
   ASSERT_TRUE(d);
-  Bed::Tap(d->_widget->_exchangeBtn);
+  GemBed::Tap(d->_widget->_exchangeBtn);
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Tips().empty(); }));
   EXPECT_EQ(bed_.Tips().back(), "SelectGemFirst");
   bed_.StepFrames(3);
@@ -102,7 +102,7 @@ TEST_F(GemTipsDialogsTest, PutOnNeedsASlotThenSendsAndCloses) {
   EXPECT_TRUE(AddOpen());
 
   d->Assign(GemWrapInfo(GemHelper::GetInfo(bed_.Agent(), "bag"), std::nullopt), 2, true);
-  Bed::Tap(d->_widget->_exchangeBtn);
+  GemBed::Tap(d->_widget->_exchangeBtn);
   ASSERT_TRUE(bed_.WaitRequests("GemstonePutOnRequest", 1));
   auto sent = bed_.Requests<pbproto::GemstonePutOnRequest>("GemstonePutOnRequest");
   ASSERT_EQ(sent.size(), 1u);
@@ -116,13 +116,13 @@ TEST_F(GemTipsDialogsTest, PutOnNeedsASlotThenSendsAndCloses) {
 TEST_F(GemTipsDialogsTest, ResetNeedsGrowthAndTakeOffSends) {
   auto d = OpenAdd("worn", 2, false);
   ASSERT_TRUE(d);
-  Bed::Tap(d->_widget->_resetBtn);
+  GemBed::Tap(d->_widget->_resetBtn);
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Tips().empty(); }));
   EXPECT_EQ(bed_.Tips().back(), "GemNoExpReturn");
   bed_.StepFrames(3);
   EXPECT_EQ(bed_.Equip().RequestCount("GemstoneResetRequest"), 0u);
 
-  Bed::Tap(d->_widget->_unLoadBtn);
+  GemBed::Tap(d->_widget->_unLoadBtn);
   ASSERT_TRUE(bed_.WaitRequests("GemstoneTakeOffRequest", 1));
   auto off = bed_.Requests<pbproto::GemstoneTakeOffRequest>("GemstoneTakeOffRequest");
   ASSERT_EQ(off.size(), 1u);
@@ -133,7 +133,7 @@ TEST_F(GemTipsDialogsTest, ResetNeedsGrowthAndTakeOffSends) {
 
   auto grown = OpenAdd("grown", 3, false);
   ASSERT_TRUE(grown);
-  Bed::Tap(grown->_widget->_resetBtn);
+  GemBed::Tap(grown->_widget->_resetBtn);
   ASSERT_TRUE(bed_.WaitRequests("GemstoneResetRequest", 1));
   EXPECT_EQ(bed_.Requests<pbproto::GemstoneResetRequest>("GemstoneResetRequest")[0].GemstoneUid, "grown");
   EXPECT_TRUE(bed_.StepUntil([] { return !AddOpen(); }));
@@ -142,7 +142,7 @@ TEST_F(GemTipsDialogsTest, ResetNeedsGrowthAndTakeOffSends) {
 TEST_F(GemTipsDialogsTest, PreviewListsStarsFourToSixteenWithTheHerosStarLit) {
   auto d = OpenAdd("bag", 0, true);
   ASSERT_TRUE(d);
-  Bed::Tap(d->_widget->_btnTips);
+  GemBed::Tap(d->_widget->_btnTips);
   std::shared_ptr<GemActivatePreviewDialog> preview;
   ASSERT_TRUE(bed_.StepUntil([&] {
     preview = ui::UIHelper::GetDialog<GemActivatePreviewDialog>();
@@ -187,7 +187,7 @@ TEST_F(GemTipsDialogsTest, ShopTipShowsTheOfferedGemAtTheItemsGradeWithoutHeroTe
   // The blank record of a configured gem is left as it was.
   EXPECT_EQ(GemWrapInfo(2301).Info().GradeQuality, GemWrapInfo(12).Info().GradeQuality);
 
-  Bed::Tap(tip._btnTips);
+  GemBed::Tap(tip._btnTips);
   EXPECT_TRUE(bed_.StepUntil([] {
     auto all = ui::UIHelper::GetDialog<GemAllActivatePreviewDialog>();
     return all && all->gemWrapInfo.ID() == 2301 && all->_buffList2->NumItems() == 13;

@@ -23,7 +23,7 @@
 namespace gear {
 namespace {
 
-using Bed = GemScreenBed;
+using GemBed = GemScreenBed;
 
 class UnitGemPutOnTest : public ::testing::Test {
  protected:
@@ -68,22 +68,22 @@ class UnitGemPutOnTest : public ::testing::Test {
   void TapGem(const std::string& uid) {
     for (std::size_t i = 0; i < panel_->gemStoneInfos.size(); ++i) {
       if (panel_->gemStoneInfos[i].UID() == uid) {
-        Bed::Tap(panel_->_gemList->GetChildAt(static_cast<int>(i)));
+        GemBed::Tap(panel_->_gemList->GetChildAt(static_cast<int>(i)));
         return;
       }
     }
     ADD_FAILURE() << "no listed gem " << uid;
   }
 
-  Bed bed_;
+  GemBed bed_;
   std::shared_ptr<UnitGemPutOn> panel_;
   std::int32_t savedSeason_ = 0;
   std::size_t tipsSeen_ = 0;
 };
 
 TEST_F(UnitGemPutOnTest, OneKeyPutOnFillsTheEmptySlotsWithTheBestUnwornGemsInSlotOrder) {
-  bed_.Gems(Bed::Gem("w1", 10, "h1", 1) + "," + Bed::Gem("w3", 10, "h1", 3) + "," + Bed::Gem("C", 10) + "," +
-            Bed::Gem("A", 30) + "," + Bed::Gem("B", 20));
+  bed_.Gems(GemBed::Gem("w1", 10, "h1", 1) + "," + GemBed::Gem("w3", 10, "h1", 3) + "," + GemBed::Gem("C", 10) + "," +
+            GemBed::Gem("A", 30) + "," + GemBed::Gem("B", 20));
   AssignSlot("h1", 2);
   ASSERT_EQ(panel_->gemStoneInfos.size(), 3u);
   EXPECT_EQ(panel_->gemStoneInfos[0].UID(), "A");
@@ -104,7 +104,7 @@ TEST_F(UnitGemPutOnTest, OneKeyPutOnFillsTheEmptySlotsWithTheBestUnwornGemsInSlo
     EXPECT_EQ(row->_redDot->SelectedIndex(), 0);
   }
 
-  Bed::Tap(panel_->_oneKeyPutOn);
+  GemBed::Tap(panel_->_oneKeyPutOn);
   ASSERT_TRUE(bed_.WaitRequests("GemstonePutOnRequest", 1));
   auto sent = bed_.Requests<pbproto::GemstonePutOnRequest>("GemstonePutOnRequest");
   ASSERT_EQ(sent.size(), 1u);
@@ -116,7 +116,7 @@ TEST_F(UnitGemPutOnTest, OneKeyPutOnFillsTheEmptySlotsWithTheBestUnwornGemsInSlo
   EXPECT_EQ(sent[0].infoList[1].GemstoneUid, "B");
 
   // Take-off sends every worn gem with its slot.
-  Bed::Tap(panel_->_oneKeyPutOff);
+  GemBed::Tap(panel_->_oneKeyPutOff);
   ASSERT_TRUE(bed_.WaitRequests("GemstoneTakeOffRequest", 1));
   auto off = bed_.Requests<pbproto::GemstoneTakeOffRequest>("GemstoneTakeOffRequest");
   ASSERT_EQ(off[0].GemstoneUidList.size(), 2u);
@@ -128,12 +128,12 @@ TEST_F(UnitGemPutOnTest, OneKeyPutOnFillsTheEmptySlotsWithTheBestUnwornGemsInSlo
 TEST_F(UnitGemPutOnTest, RefusalsAreTipsAndTheInheritanceButtonWaitsForItsSeason) {
   const std::int32_t season = bed_.Agent().Get<player::PlayerData>().GetSeasonID();
   config::ClientParameterTable::GemExtendOpenSeason = season + 1;
-  bed_.Gems(Bed::Gem("w1", 10, "h1", 2));
+  bed_.Gems(GemBed::Gem("w1", 10, "h1", 2));
   AssignSlot("h1", 1);
   EXPECT_EQ(panel_->_stateTips->SelectedIndex(), 1);
   EXPECT_FALSE(panel_->isMoreThanSeason2);
   EXPECT_FALSE(panel_->_onExtend->Visible());
-  Bed::Tap(panel_->_oneKeyPutOn);
+  GemBed::Tap(panel_->_oneKeyPutOn);
   EXPECT_EQ(LastTip(), "GemNoWearGems");
   bed_.StepFrames(3);
   EXPECT_EQ(bed_.Equip().RequestCount("GemstonePutOnRequest"), 0u);
@@ -142,23 +142,23 @@ TEST_F(UnitGemPutOnTest, RefusalsAreTipsAndTheInheritanceButtonWaitsForItsSeason
   AssignSlot("h1", 1);
   EXPECT_TRUE(panel_->_onExtend->Visible());
   EXPECT_FALSE(panel_->_oneKeyPutOff->Grayed());
-  Bed::Tap(panel_->_onExtend);
+  GemBed::Tap(panel_->_onExtend);
   EXPECT_TRUE(bed_.StepUntil([] { return ui::UIHelper::IsDialogVisible("GemInheritDialog"); }));
 
   // A hero in an altar cell: no inheritance button, both one-key buttons refuse.
   AssignSlot("alt", 1);
   EXPECT_FALSE(panel_->_onExtend->Visible());
   EXPECT_TRUE(panel_->_oneKeyPutOff->Grayed());
-  Bed::Tap(panel_->_oneKeyPutOn);
+  GemBed::Tap(panel_->_oneKeyPutOn);
   EXPECT_EQ(LastTip(), "GemAltarPuOffDesc");
-  Bed::Tap(panel_->_oneKeyPutOff);
+  GemBed::Tap(panel_->_oneKeyPutOff);
   EXPECT_EQ(LastTip(), "GemAltarPuOffDesc");
   bed_.StepFrames(3);
   EXPECT_EQ(bed_.Equip().RequestCount("GemstoneTakeOffRequest"), 0u);
 }
 
 TEST_F(UnitGemPutOnTest, ATappedGemOpensThePutOnExchangeOrAltarTip) {
-  bed_.Gems(Bed::Gem("w1", 20, "h1", 1) + "," + Bed::Gem("A", 30) + "," + Bed::Gem("lent", 10, "h2", 0));
+  bed_.Gems(GemBed::Gem("w1", 20, "h1", 1) + "," + GemBed::Gem("A", 30) + "," + GemBed::Gem("lent", 10, "h2", 0));
   // An empty slot: the put-on tip for this slot.
   AssignSlot("h1", 2);
   TapGem("A");

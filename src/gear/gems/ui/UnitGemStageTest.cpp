@@ -24,7 +24,7 @@
 namespace gear {
 namespace {
 
-using Bed = GemScreenBed;
+using GemBed = GemScreenBed;
 
 TEST(UnitGemStageRulesTest, LuckAddsStageItemsAndSacrificedGems) {
   const std::int32_t value1 = 50;
@@ -93,18 +93,18 @@ class UnitGemStageTest : public ::testing::Test {
     config::ItemTable::Instance().Unload();
   }
   void Raise(std::int32_t wornId, const std::string& candidates) {
-    bed_.Gems(Bed::Gem("up", wornId, "h1", 1) + (candidates.empty() ? "" : "," + candidates));
+    bed_.Gems(GemBed::Gem("up", wornId, "h1", 1) + (candidates.empty() ? "" : "," + candidates));
     const pbproto::HeroInfo* h1 = hero::HomeHeroHelper::GetHeroInfo(bed_.Agent(), "h1");
     panel_->Assign(hero::HeroWrapInfo(std::make_shared<const pbproto::HeroInfo>(*h1)),
                    GemWrapInfo(GemHelper::GetWearGemBySlot(bed_.Agent(), "h1", 1), "h1"), 1);
   }
   void AddItems(int n) {
-    for (int i = 0; i < n; ++i) Bed::Tap(panel_->_chooseMaterial->_item);
+    for (int i = 0; i < n; ++i) GemBed::Tap(panel_->_chooseMaterial->_item);
   }
   void TapGem(const std::string& uid) {
     for (std::size_t i = 0; i < panel_->allStageInfos.size(); ++i) {
       if (panel_->allStageInfos[i].UID() == uid) {
-        Bed::Tap(panel_->_costList->GetChildAt(static_cast<int>(i)));
+        GemBed::Tap(panel_->_costList->GetChildAt(static_cast<int>(i)));
         return;
       }
     }
@@ -121,7 +121,7 @@ class UnitGemStageTest : public ::testing::Test {
     return box;
   }
 
-  Bed bed_;
+  GemBed bed_;
   std::shared_ptr<UnitGemStage> panel_;
   std::vector<std::string> savedColors_;
   std::vector<float> savedRates_;
@@ -129,7 +129,7 @@ class UnitGemStageTest : public ::testing::Test {
 };
 
 TEST_F(UnitGemStageTest, StageItemsAloneNeverSendAndLowLuckAsksFirst) {
-  Raise(10, Bed::Gem("small", 5));
+  Raise(10, GemBed::Gem("small", 5));
   EXPECT_EQ(panel_->_stateTips->SelectedIndex(), 0);
   EXPECT_EQ(panel_->_list2->NumItems(), 7);
   AddItems(4);  // one more than owned changes nothing
@@ -137,13 +137,13 @@ TEST_F(UnitGemStageTest, StageItemsAloneNeverSendAndLowLuckAsksFirst) {
   EXPECT_FLOAT_EQ(panel_->luckyPer, 0.15f);
   EXPECT_EQ(panel_->_rateText->Text(), "[color=#e65656]15%[/color]");
   EXPECT_EQ(panel_->_chooseMaterial->_num->Text(), "3/3");
-  Bed::Tap(panel_->_upBtn->Content());
+  GemBed::Tap(panel_->_upBtn->Content());
   EXPECT_EQ(LastTip(), "GemStageNoGemTips");
 
   TapGem("small");
   EXPECT_FLOAT_EQ(panel_->luckyPer, 0.45f);
   EXPECT_NEAR(panel_->_stageBar->Value(), 0.45, 1e-6);
-  Bed::Tap(panel_->_upBtn->Content());
+  GemBed::Tap(panel_->_upBtn->Content());
   auto box = Box();
   ASSERT_TRUE(box);
   EXPECT_EQ(box->content, "GemStageFailTips");
@@ -169,12 +169,12 @@ TEST_F(UnitGemStageTest, StageItemsAloneNeverSendAndLowLuckAsksFirst) {
 TEST_F(UnitGemStageTest, HighLuckSendsAtOnceAndFullLuckRefusesMore) {
   config::ClientParameterTable::GemstoneLuckyColor = {"#111111", "#222222", "#333333"};
   config::ClientParameterTable::GemstoneLuckyRate = {0, 0.3f, 0.7f};
-  Raise(10, Bed::Gem("mid", 6) + "," + Bed::Gem("huge", 7));
+  Raise(10, GemBed::Gem("mid", 6) + "," + GemBed::Gem("huge", 7));
   AddItems(3);
   TapGem("mid");
   EXPECT_FLOAT_EQ(panel_->luckyPer, 0.61f);
   EXPECT_EQ(panel_->_rateText->Text(), "[color=#222222]61%[/color]");
-  Bed::Tap(panel_->_upBtn->Content());
+  GemBed::Tap(panel_->_upBtn->Content());
   ASSERT_TRUE(bed_.WaitRequests("GemstoneGradeUpRequest", 1));
   EXPECT_EQ(bed_.Equip().Screens().MsgBox(), nullptr);
 
@@ -194,7 +194,7 @@ TEST_F(UnitGemStageTest, HighLuckSendsAtOnceAndFullLuckRefusesMore) {
 }
 
 TEST_F(UnitGemStageTest, ABetterCandidateAsksAndCancellingLeavesItUnchosen) {
-  Raise(10, Bed::Gem("better", 20));
+  Raise(10, GemBed::Gem("better", 20));
   TapGem("better");
   auto box = Box();
   ASSERT_TRUE(box);
@@ -213,14 +213,14 @@ TEST_F(UnitGemStageTest, ABetterCandidateAsksAndCancellingLeavesItUnchosen) {
 }
 
 TEST_F(UnitGemStageTest, LastStageHidesTheMaterialsAndAMissingItemRowAddsNoLuck) {
-  Raise(12, Bed::Gem("small", 5));
+  Raise(12, GemBed::Gem("small", 5));
   EXPECT_FALSE(panel_->_chooseMaterial->Visible());
   EXPECT_FALSE(panel_->_costList->Visible());
   auto* desc = dynamic_cast<UnitGemAttrStagCamp*>(panel_->_list2->GetChildAt(0));
   ASSERT_TRUE(desc);
   EXPECT_EQ(desc->_curProp->Text(), "Last");
 
-  Raise(13, Bed::Gem("small", 5));
+  Raise(13, GemBed::Gem("small", 5));
   EXPECT_TRUE(panel_->_chooseMaterial->Visible());
   TapGem("small");
   EXPECT_FLOAT_EQ(panel_->luckyPer, 0.3f);

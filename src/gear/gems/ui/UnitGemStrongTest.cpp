@@ -24,7 +24,7 @@
 namespace gear {
 namespace {
 
-using Bed = GemScreenBed;
+using GemBed = GemScreenBed;
 
 TEST(UnitGemStrongRulesTest, TiersOfQualityAndStage) {
   struct Case {
@@ -92,7 +92,7 @@ class UnitGemStrongTest : public ::testing::Test {
     return bed_.Tips().empty() ? "" : bed_.Tips().back();
   }
 
-  Bed bed_;
+  GemBed bed_;
   std::shared_ptr<UnitGemStrong> panel_;
   std::vector<std::int32_t> savedCost_;
   std::size_t tipsSeen_ = 0;
@@ -101,30 +101,30 @@ class UnitGemStrongTest : public ::testing::Test {
 TEST_F(UnitGemStrongTest, TheBarShowsFedExperienceUnclippedAndTheLevelReached) {
   ExpItems(6);
   Money(10000);
-  Feed("h1", Bed::Gem("up", 50, "h1", 1, "\"Level\": 3, \"Exp\": 500"));
+  Feed("h1", GemBed::Gem("up", 50, "h1", 1, "\"Level\": 3, \"Exp\": 500"));
   ASSERT_EQ(panel_->itemWrapInfos.size(), 1u);  // only the experience item
   EXPECT_EQ(panel_->_stateTips->SelectedIndex(), 0);
   EXPECT_EQ(panel_->_barNum->Text(), "50/250");
   EXPECT_EQ(panel_->_levelText->Text(), "3/5");
   UnitGemItem* item = Cell(0);
   ASSERT_TRUE(item && item->_item);
-  for (int i = 0; i < 3; ++i) Bed::Tap(item->_item);
+  for (int i = 0; i < 3; ++i) GemBed::Tap(item->_item);
   EXPECT_EQ(panel_->canUpLevel, 1);
   EXPECT_EQ(panel_->_barNum->Text(), "350/250");
   EXPECT_DOUBLE_EQ(panel_->_bar->Value(), 350.0);
   EXPECT_DOUBLE_EQ(panel_->_bar->Max(), 250.0);
   EXPECT_EQ(panel_->_levelText->Text(), "[color=#2cb43c]4[/color]/5");
   EXPECT_EQ(item->_num->Text(), "3/6");
-  for (int i = 0; i < 2; ++i) Bed::Tap(item->_item);  // 1000: level 5, the row's maximum
+  for (int i = 0; i < 2; ++i) GemBed::Tap(item->_item);  // 1000: level 5, the row's maximum
   EXPECT_EQ(panel_->canUpLevel, 2);
-  Bed::Tap(item->_item);
+  GemBed::Tap(item->_item);
   EXPECT_EQ(LastTip(), "GemReachMaxLevel");
   EXPECT_EQ(item->chooseItemNum, 5);
   ASSERT_EQ(panel_->eatItemExpInfos.size(), 1u);
   EXPECT_EQ(panel_->eatItemExpInfos[0].Num(), 5);
   EXPECT_EQ(panel_->_coinShow->_title->Text().find("500") != std::string::npos, true) << panel_->_coinShow->_title->Text();
 
-  Bed::Tap(panel_->_btnStrong);
+  GemBed::Tap(panel_->_btnStrong);
   ASSERT_TRUE(bed_.WaitRequests("GemstoneForgeRequest", 1));
   auto sent = bed_.Requests<pbproto::GemstoneForgeRequest>("GemstoneForgeRequest");
   EXPECT_EQ(sent[0].GemstoneUid, "up");
@@ -138,33 +138,33 @@ TEST_F(UnitGemStrongTest, TheBarShowsFedExperienceUnclippedAndTheLevelReached) {
   EXPECT_TRUE(panel_->eatItemExpInfos.empty());
   EXPECT_TRUE(panel_->chooseItemIndex.empty());
   EXPECT_EQ(item->chooseItemNum, 0);
-  Bed::Tap(panel_->_btnStrong);
+  GemBed::Tap(panel_->_btnStrong);
   EXPECT_EQ(LastTip(), "GemStrongItemTips");
 }
 
 TEST_F(UnitGemStrongTest, AFedGemBringsItsEatExpAndItsOwnExperience) {
   Money(10000);
-  Feed("h1", Bed::Gem("up", 50, "h1", 1, "\"Level\": 0, \"Exp\": 0") + "," +
-                 Bed::Gem("food", 52, {}, 0, "\"Level\": 5, \"Exp\": 800"));
+  Feed("h1", GemBed::Gem("up", 50, "h1", 1, "\"Level\": 0, \"Exp\": 0") + "," +
+                 GemBed::Gem("food", 52, {}, 0, "\"Level\": 5, \"Exp\": 800"));
   ASSERT_EQ(panel_->selectGemStoneInfos.size(), 1u);
   EXPECT_EQ(UnitGemStrong::EatGain(panel_->selectGemStoneInfos[0]), 900);
   UnitGemItem* cell = Cell(0);
   ASSERT_TRUE(cell);
-  Bed::Tap(cell);
+  GemBed::Tap(cell);
   EXPECT_EQ(cell->_state->SelectedIndex(), 1);
   EXPECT_EQ(panel_->canUpLevel, 4);  // 900 reaches level 4 (700)
-  Bed::Tap(cell);
+  GemBed::Tap(cell);
   EXPECT_TRUE(panel_->eatGemStoneInfos.empty());
   EXPECT_EQ(panel_->canUpLevel, 0);
 }
 
 TEST_F(UnitGemStrongTest, OneKeyTakesGemsUpToItsTierAndStopsAtTheFirstItCannotPay) {
   Money(150);
-  Feed("h1", Bed::Gem("up", 50, "h1", 1, "\"Level\": 3, \"Exp\": 500") + "," + Bed::Gem("t4", 31) + "," +
-                 Bed::Gem("t1b", 21, {}, 0, "\"Level\": 1") + "," + Bed::Gem("t1a", 21));
+  Feed("h1", GemBed::Gem("up", 50, "h1", 1, "\"Level\": 3, \"Exp\": 500") + "," + GemBed::Gem("t4", 31) + "," +
+                 GemBed::Gem("t1b", 21, {}, 0, "\"Level\": 1") + "," + GemBed::Gem("t1a", 21));
   ASSERT_EQ(panel_->selectGemStoneInfos.size(), 3u);
   EXPECT_EQ(panel_->oneKeyQualit, 1);
-  Bed::Tap(panel_->_btnOneKeyAdd->_btnOneKeyAdd);
+  GemBed::Tap(panel_->_btnOneKeyAdd->_btnOneKeyAdd);
   ASSERT_EQ(panel_->eatGemStoneInfos.size(), 1u);  // the second tier-1 gem costs 200 of 150
   EXPECT_EQ(panel_->eatGemStoneInfos[0].UID(), "t1a");
 
@@ -172,30 +172,30 @@ TEST_F(UnitGemStrongTest, OneKeyTakesGemsUpToItsTierAndStopsAtTheFirstItCannotPa
   panel_->_dropList->SetItems({"1", "2", "3", "4"});
   ASSERT_TRUE(panel_->_dropList->Pick(3));
   EXPECT_EQ(panel_->oneKeyQualit, 4);
-  Bed::Tap(panel_->_btnOneKeyAdd->_btnOneKeyAdd);
+  GemBed::Tap(panel_->_btnOneKeyAdd->_btnOneKeyAdd);
   std::vector<std::string> uids;
   for (const GemWrapInfo& g : panel_->eatGemStoneInfos) uids.push_back(g.UID());
   EXPECT_EQ(uids, (std::vector<std::string>{"t1a", "t1b", "t4"}));
   EXPECT_EQ(panel_->chooseGemIndex, (std::vector<int>{0, 1, 2}));
 
   Money(0);
-  Bed::Tap(panel_->_btnOneKeyAdd->_btnOneKeyAdd);
+  GemBed::Tap(panel_->_btnOneKeyAdd->_btnOneKeyAdd);
   EXPECT_EQ(LastTip(), "LackItemTip");
 }
 
 TEST_F(UnitGemStrongTest, AtTheRowsMaximumTheTipsPageTellsWhichMaximum) {
-  Feed("h1", Bed::Gem("up", 51, "h1", 1, "\"Level\": 4, \"Exp\": 700") + "," + Bed::Gem("food", 21));
+  Feed("h1", GemBed::Gem("up", 51, "h1", 1, "\"Level\": 4, \"Exp\": 700") + "," + GemBed::Gem("food", 21));
   EXPECT_EQ(panel_->_stateTips->SelectedIndex(), 2);  // quality 6 below the table's last level
   EXPECT_EQ(panel_->_barNum->Text(), "Max");
   EXPECT_FALSE(panel_->_btnStrong->Visible());
-  Feed("h1", Bed::Gem("up", 52, "h1", 1, "\"Level\": 5, \"Exp\": 1000") + "," + Bed::Gem("food", 21));
+  Feed("h1", GemBed::Gem("up", 52, "h1", 1, "\"Level\": 5, \"Exp\": 1000") + "," + GemBed::Gem("food", 21));
   EXPECT_EQ(panel_->_stateTips->SelectedIndex(), 3);
-  Feed("h1", Bed::Gem("up", 50, "h1", 1, "\"Level\": 3, \"Exp\": 500"));
+  Feed("h1", GemBed::Gem("up", 50, "h1", 1, "\"Level\": 3, \"Exp\": 500"));
   EXPECT_EQ(panel_->_stateTips->SelectedIndex(), 1);  // nothing to feed
 
-  Feed("alt", Bed::Gem("up", 50, "alt", 1, "\"Level\": 3, \"Exp\": 500"));
+  Feed("alt", GemBed::Gem("up", 50, "alt", 1, "\"Level\": 3, \"Exp\": 500"));
   EXPECT_EQ(panel_->_stateAltarTips->SelectedIndex(), 1);
-  Bed::Tap(panel_->_altarUpBtn);
+  GemBed::Tap(panel_->_altarUpBtn);
   EXPECT_EQ(LastTip(), "GemAltarNoUp");
 }
 
