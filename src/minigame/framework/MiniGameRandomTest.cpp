@@ -1,6 +1,7 @@
 // The mini-games' generator against the standard library's: the same words as std::mt19937 for
 // the same seeds (past several state renewals), the same fractions as its uniform real draw and
-// the same whole numbers as its uniform integer draw, and MiniGameRandom on the one generator.
+// the same whole numbers as its uniform integer draw, and MiniGameRandom on the one generator;
+// the paired fractions against the single ones.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -39,6 +40,26 @@ TEST(MiniGameRandomTest, TheSameWordsFractionsAndWholeNumbersAsTheStandardGenera
   }
   EXPECT_EQ(MiniGameRandom::Range(4, 5), 4);  // an empty range draws nothing
   EXPECT_EQ(MiniGameRandom::Value(), value(same));
+}
+
+// A pair of fractions is the two fractions drawn one by one, at every place in the state, the
+// pairs across a renewal included, and leaves the same words after it.
+TEST(MiniGameRandomTest, APairOfFractionsIsTwoFractionsInTurn) {
+  for (const std::uint32_t seed : {3u, 26u}) {
+    SCOPED_TRACE(seed);
+    MiniGameRandomEngine paired(seed), single(seed);
+    for (int i = 0; i < 2000; ++i) {
+      // An odd word now and then shifts the pairs against the state's 624 words.
+      if (i % 97 == 0) {
+        ASSERT_EQ(paired(), single());
+      }
+      double first = -1, second = -1;
+      paired.FractionPair(first, second);
+      ASSERT_EQ(first, single.Fraction()) << i;
+      ASSERT_EQ(second, single.Fraction()) << i;
+    }
+    for (int i = 0; i < 700; ++i) ASSERT_EQ(paired(), single()) << i;
+  }
 }
 
 }  // namespace test_MiniGameRandom
