@@ -44,11 +44,6 @@ void MiniGameRandomEngine::Twist() {
   next_ = 0;
 }
 
-void MiniGameRandomEngine::PlainFractionPair(double& first, double& second) {
-  first = Fraction();
-  second = Fraction();
-}
-
 MiniGameRandomEngine& MiniGameRandom::Engine() {
   static MiniGameRandomEngine engine{std::random_device{}()};
   return engine;

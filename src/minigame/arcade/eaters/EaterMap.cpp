@@ -149,6 +149,7 @@ namespace {
 
 // Sine and cosine at 256 even steps of a turn, with their derivatives: (sin, cos, cos, -sin).
 // Three terms of the series from the nearest step leave an error under 1e-9.
+// (A step is the top 8 bits of a 32-bit word of the angle's fraction.)
 constexpr int kSteps = 256;
 constexpr double kTurn = 6.283185307179586;
 struct StepTable {
@@ -172,15 +173,20 @@ const StepTable& Steps() {
 }  // namespace
 
 // The sampling of GeneratePointsPlain, the same points and draws, with most candidates refused
-// before the float sine and cosine that place them. Each candidate is first placed from a
-// cheap sine and cosine (the table above), within `slack` of where the exact ones put it;
-// when that point lies outside the map, or a placed point is nearer than the reach less the
-// slack (`sure`), the exact candidate is refused too, and the next is drawn. Only the few left
-// (those taken and those at the very edge of a refusal) are placed exactly and tested as the
-// plain sampling tests them. The slack bounds, for the candidate's coordinate: the float sine
-// (or cosine) within 3e-7 of the true one (glibc's are within 1 ulp) times the distance, the
-// cheap one's error likewise, and the roundings of the sums and products at the map's scale,
-// four times over.
+// before the float sine and cosine that place them. Each candidate is first placed cheaply:
+// the angle and the distance from the high words of their fractions, the sine and cosine from
+// the table above, within `slack` of where the plain sampling puts it. When that point lies
+// outside the map, or a placed point is nearer than the reach less the slack (`sure`), the
+// exact candidate is refused too, and the next is drawn. Only the few left (those taken and
+// those at the very edge of a refusal) are placed and tested as the plain sampling does.
+//
+// The slack bounds the error in a coordinate, with room to spare (twice over):
+// - the sine or cosine, per unit of distance: the float one within 1.2e-7 of the true value
+//   of its float angle (glibc's are within 1 ulp), that angle within 9.4e-7 of the high word's
+//   (the float fraction, the float pi and the product rounded), the table's three terms 1e-9;
+// - the distance within 4e-7 of the radius (the float fraction and the sum rounded);
+// - the roundings of the coordinate's sum and product, and the float of the cheap point, at
+//   the map's scale.
 std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector2 region, int rejects,
                                                   bool centreCross) {
   std::vector<platform::Vector2> points;
@@ -191,7 +197,7 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
   PointGrid grid(columns, rows, cellSize);
   const float reach = radius * radius;
   const double r = radius, scale = std::max(region.x, region.y);
-  const double slack = 4 * (2 * r * 3e-7 + (scale + 4 * r) * 1.2e-7);
+  const double slack = 2 * (2 * r * 1.5e-6 + r * 4e-7 + (scale + 4 * r) * 1.2e-7);
   // Outside for sure: short of -slack or past the edge plus slack, or nearer a centre line than
   // 200 less the slack and the rounding of the offset.
   constexpr float kEndless = std::numeric_limits<float>::infinity();
@@ -207,8 +213,18 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
   const float sure = root > 0 ? std::nextafter(static_cast<float>(root * root * (1 - 3e-7)), 0.0f) : 0.0f;
   const StepTable& steps = Steps();
   MiniGameRandomEngine& random = MiniGameRandom::Engine();
-  // The plain test of a candidate left by the cheap one, out of the loop's way.
-  auto take = [&](float angle, float distance, platform::Vector2 centre) __attribute__((noinline, cold)) {
+  // Four words across the state's renewal, one by one in their order.
+  auto drawFour = [&random]() __attribute__((noinline, cold)) {
+    const std::uint32_t a = random(), b = random(), c = random(), d = random();
+    return _mm_setr_epi32(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), static_cast<int>(d));
+  };
+  // The plain placement and test of a candidate the cheap one left, out of the loop's way.
+  auto take = [&](__m128i four, platform::Vector2 centre) __attribute__((noinline, cold)) {
+    alignas(16) std::uint32_t words[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(words), four);
+    const float angle = static_cast<float>(MiniGameRandomEngine::FractionOf(words[0], words[1])) * 3.1415927f * 2;
+    const float distance =
+        radius + static_cast<float>(MiniGameRandomEngine::FractionOf(words[2], words[3])) * (2 * radius - radius);
     const platform::Vector2 candidate(centre.x + std::sin(angle) * distance, centre.y + std::cos(angle) * distance);
     if (!Inside(candidate, region, centreCross) || grid.Near(_mm_setr_ps(candidate.x, candidate.y, 0, 0), reach))
       return false;
@@ -216,6 +232,14 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
     grid.Place(candidate);
     return true;
   };
+  // The words are (angle low, angle high, distance low, distance high). Half a step added to
+  // the angle's high word gives the nearest step in its top 8 bits and the way past it in the
+  // 24 below; the distance's high word is moved down by 2^31 for the signed conversion.
+  const __m128i halfStep = _mm_setr_epi32(0, 1 << 23, 0, static_cast<int>(0x80000000u));
+  const __m128i below = _mm_setr_epi32(0, 0x00ffffff, 0, -1);
+  const __m128i centred = _mm_setr_epi32(0, 1 << 23, 0, 0);
+  const __m128d perWord = _mm_setr_pd(kTurn / 4294967296.0, r / 4294967296.0);
+  const __m128d start = _mm_setr_pd(0, r + r / 2);
   std::vector<platform::Vector2> active{platform::Vector2(region.x / 2, region.y / 2)};
   while (!active.empty()) {
     const int index = MiniGameRandom::Range(0, static_cast<int>(active.size()));
@@ -223,23 +247,25 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
     const __m128d from = _mm_setr_pd(centre.x, centre.y);
     bool accepted = false;
     for (int i = 0; i < rejects; ++i) {
-      double angleFraction = 0, distanceFraction = 0;
-      random.FractionPair(angleFraction, distanceFraction);
-      const float angle = static_cast<float>(angleFraction) * 3.1415927f * 2;
-      const float distance = radius + static_cast<float>(distanceFraction) * (2 * radius - radius);
-      // The nearest step k and the way d past it: (sin, cos) = v + d (w + d (-v / 2 - d w / 6)).
-      const int k = static_cast<int>(angle * (kSteps / kTurn) + 0.5);
-      const __m128d d = _mm_set1_pd(angle - k * (kTurn / kSteps));
-      const double* at = steps.at[k & (kSteps - 1)];
+      __m128i four;
+      if (!random.NextFour(four)) four = drawFour();
+      const __m128i shifted = _mm_add_epi32(four, halfStep);
+      const auto k = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(shifted, 1))) >> 24;
+      const __m128i past = _mm_sub_epi32(_mm_and_si128(shifted, below), centred);
+      // (d, distance): the angle's way past step k in radians, r + r * high / 2^32.
+      const __m128d both = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(_mm_shuffle_epi32(past, _MM_SHUFFLE(3, 3, 3, 1))), perWord), start);
+      const __m128d d = _mm_unpacklo_pd(both, both), distance = _mm_unpackhi_pd(both, both);
+      // (sin, cos) = v + d (w + d (-v / 2 - d w / 6)) at step k.
+      const double* at = steps.at[k];
       const __m128d v = _mm_load_pd(at), w = _mm_load_pd(at + 2);
       const __m128d third = _mm_sub_pd(_mm_mul_pd(v, _mm_set1_pd(-0.5)), _mm_mul_pd(d, _mm_mul_pd(w, _mm_set1_pd(1.0 / 6))));
       const __m128d turn = _mm_add_pd(v, _mm_mul_pd(d, _mm_add_pd(w, _mm_mul_pd(d, third))));
-      const __m128 cheap = _mm_cvtpd_ps(_mm_add_pd(from, _mm_mul_pd(turn, _mm_set1_pd(distance))));
+      const __m128 cheap = _mm_cvtpd_ps(_mm_add_pd(from, _mm_mul_pd(turn, distance)));
       // (x, y, |x - middle|, |y - middle|) against the bounds above.
       const __m128 offset = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(cheap, middle));
       const __m128 bounds = _mm_movelh_ps(cheap, offset);
       if (_mm_movemask_ps(_mm_and_ps(_mm_cmpge_ps(bounds, low), _mm_cmplt_ps(bounds, high))) != 15) continue;
-      if (grid.Near(cheap, sure) || !take(angle, distance, centre)) continue;
+      if (grid.Near(cheap, sure) || !take(four, centre)) continue;
       active.push_back(points.back());
       accepted = true;
       break;
