@@ -36,6 +36,7 @@ class PointGrid {
   PointGrid(int columns, int rows, float cellSize)
       : stride_(static_cast<std::size_t>(columns) + 5),
         cellSize_(cellSize),
+        inverseCellSize_(1 / cellSize),
         xs_(stride_ * (static_cast<std::size_t>(rows) + 5), std::numeric_limits<float>::infinity()),
         ys_(xs_) {}
 
@@ -63,10 +64,27 @@ class PointGrid {
 #if defined(__SSE2__)
   // Free's question for the point (x, y) in the low lanes, answered the other way round (true:
   // some point is nearer than the reach), four cells of a row at a time: the lanes compute
-  // what Free computes, so for the same point the answers agree. The point may lie up to a
-  // fraction of a cell outside the map.
+  // what Free computes, so for the same point the answers agree.
   bool Near(__m128 xy, float reach) const {
-    const __m128i cell = _mm_cvttps_epi32(_mm_div_ps(xy, _mm_set1_ps(cellSize_)));
+    return NearFrom(_mm_cvttps_epi32(_mm_div_ps(xy, _mm_set1_ps(cellSize_))), xy, reach);
+  }
+  // Near around the cell the product by the inverse cell size finds, which may be a neighbour
+  // of Near's at a cell's edge: a point it finds nearer than the reach is one all the same, but
+  // it can miss one. The point may lie up to a fraction of a cell outside the map.
+  bool NearAbout(__m128 xy, float reach) const {
+    return NearFrom(_mm_cvttps_epi32(_mm_mul_ps(xy, _mm_set1_ps(inverseCellSize_))), xy, reach);
+  }
+#endif
+
+  void Place(platform::Vector2 p) {
+    const std::size_t cell = Cell(p);
+    xs_[cell] = p.x;
+    ys_[cell] = p.y;
+  }
+
+ private:
+#if defined(__SSE2__)
+  bool NearFrom(__m128i cell, __m128 xy, float reach) const {
     const std::int64_t column = _mm_cvtsi128_si32(cell), row = _mm_cvtsi128_si32(_mm_shuffle_epi32(cell, 1));
     const auto corner = static_cast<std::size_t>(row * static_cast<std::int64_t>(stride_) + column);
     const float* xs = xs_.data() + corner;
@@ -85,13 +103,6 @@ class PointGrid {
   }
 #endif
 
-  void Place(platform::Vector2 p) {
-    const std::size_t cell = Cell(p);
-    xs_[cell] = p.x;
-    ys_[cell] = p.y;
-  }
-
- private:
   // The padded cell of a point inside the map. A point just short of the far edge can divide to
   // the column (row) count itself when the map is a whole number of cells: it lands in the first
   // padding cell, where its neighbours still find it.
@@ -101,7 +112,7 @@ class PointGrid {
   }
 
   std::size_t stride_;
-  float cellSize_;
+  float cellSize_, inverseCellSize_;
   std::vector<float> xs_, ys_;
 };
 
@@ -265,7 +276,7 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
       const __m128 offset = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(cheap, middle));
       const __m128 bounds = _mm_movelh_ps(cheap, offset);
       if (_mm_movemask_ps(_mm_and_ps(_mm_cmpge_ps(bounds, low), _mm_cmplt_ps(bounds, high))) != 15) continue;
-      if (grid.Near(cheap, sure) || !take(four, centre)) continue;
+      if (grid.NearAbout(cheap, sure) || !take(four, centre)) continue;
       active.push_back(points.back());
       accepted = true;
       break;
