@@ -4,9 +4,15 @@
 //
 //   MiniGameRandomEngine& random = MiniGameRandom::Engine();
 //   const double f = random.Fraction();   // as MiniGameRandom::Value()
+//   __m128i four;
+//   random.NextFour(four);                // with SSE2: four words as four calls give them
 #pragma once
 
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace minigame {
 
@@ -33,11 +39,30 @@ class MiniGameRandomEngine {
   // the standard library's canonical 53-bit draw combines them: (low + high * 2^32) / 2^64 in
   // doubles, the largest double below 1 where that rounds up to 1.
   double Fraction() {
-    const double low = static_cast<double>((*this)());
-    const double high = static_cast<double>((*this)());
-    const double f = (low + high * 4294967296.0) / 18446744073709551616.0;
+    const std::uint32_t low = (*this)();
+    return FractionOf(low, (*this)());
+  }
+  // The fraction Fraction() makes of two words.
+  static double FractionOf(std::uint32_t low, std::uint32_t high) {
+    const double f = (static_cast<double>(low) + static_cast<double>(high) * 4294967296.0) / 18446744073709551616.0;
     return f < 1.0 ? f : 0x1.fffffffffffffp-1;
   }
+
+#if defined(__SSE2__)
+  // The next four words, the same as four calls give them, tempered side by side in the lanes
+  // in their order; false, drawing nothing, when fewer than four are left before the state's
+  // renewal (the calls then draw them).
+  bool NextFour(__m128i& words) {
+    if (next_ + 4 > kWords) return false;
+    __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state_ + next_));
+    next_ += 4;
+    y = _mm_xor_si128(y, _mm_srli_epi32(y, 11));
+    y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 7), _mm_set1_epi32(static_cast<int>(0x9d2c5680u))));
+    y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 15), _mm_set1_epi32(static_cast<int>(0xefc60000u))));
+    words = _mm_xor_si128(y, _mm_srli_epi32(y, 18));
+    return true;
+  }
+#endif
 
  private:
   static constexpr std::uint32_t kWords = 624;

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "config/SystemTipTable.h"
 #include "minigame/framework/MiniGameRandom.h"
@@ -23,14 +28,16 @@ float Between(MiniGameRandomEngine& random, float min, float max) {
 }
 
 // The placed points by cell, each cell holding the last point placed in it (a cell is at most
-// `radius` across, so one point), with two empty cells around the map so that a candidate's
-// 5 x 5 cells never leave the grid. An empty cell holds an endless point, farther than any reach.
+// `radius` across, so one point), with empty cells around the map (two before, three after)
+// so that the 5 x 5 cells around a point inside the map, or just past its far edge, never
+// leave the grid. An empty cell holds an endless point, farther than any reach.
 class PointGrid {
  public:
   PointGrid(int columns, int rows, float cellSize)
-      : stride_(static_cast<std::size_t>(columns) + 4),
+      : stride_(static_cast<std::size_t>(columns) + 5),
         cellSize_(cellSize),
-        xs_(stride_ * (static_cast<std::size_t>(rows) + 4), std::numeric_limits<float>::infinity()),
+        inverseCellSize_(1 / cellSize),
+        xs_(stride_ * (static_cast<std::size_t>(rows) + 5), std::numeric_limits<float>::infinity()),
         ys_(xs_) {}
 
   // Whether no point of the 5 x 5 cells around the candidate's lies closer than the reach
@@ -54,6 +61,21 @@ class PointGrid {
     return ring == 0;
   }
 
+#if defined(__SSE2__)
+  // Free's question for the point (x, y) in the low lanes, answered the other way round (true:
+  // some point is nearer than the reach), four cells of a row at a time: the lanes compute
+  // what Free computes, so for the same point the answers agree.
+  bool Near(__m128 xy, float reach) const {
+    return NearFrom(_mm_cvttps_epi32(_mm_div_ps(xy, _mm_set1_ps(cellSize_))), xy, reach);
+  }
+  // Near around the cell the product by the inverse cell size finds, which may be a neighbour
+  // of Near's at a cell's edge: a point it finds nearer than the reach is one all the same, but
+  // it can miss one. The point may lie up to a fraction of a cell outside the map.
+  bool NearAbout(__m128 xy, float reach) const {
+    return NearFrom(_mm_cvttps_epi32(_mm_mul_ps(xy, _mm_set1_ps(inverseCellSize_))), xy, reach);
+  }
+#endif
+
   void Place(platform::Vector2 p) {
     const std::size_t cell = Cell(p);
     xs_[cell] = p.x;
@@ -61,6 +83,26 @@ class PointGrid {
   }
 
  private:
+#if defined(__SSE2__)
+  bool NearFrom(__m128i cell, __m128 xy, float reach) const {
+    const std::int64_t column = _mm_cvtsi128_si32(cell), row = _mm_cvtsi128_si32(_mm_shuffle_epi32(cell, 1));
+    const auto corner = static_cast<std::size_t>(row * static_cast<std::int64_t>(stride_) + column);
+    const float* xs = xs_.data() + corner;
+    const float* ys = ys_.data() + corner;
+    const __m128 x = _mm_shuffle_ps(xy, xy, 0x00), y = _mm_shuffle_ps(xy, xy, 0x55), r = _mm_set1_ps(reach);
+    const std::size_t s = stride_;
+    auto near = [xs, ys, x, y, r](std::size_t at) {
+      const __m128 dx = _mm_sub_ps(x, _mm_loadu_ps(xs + at)), dy = _mm_sub_ps(y, _mm_loadu_ps(ys + at));
+      return _mm_cmplt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), r);
+    };
+    // Columns -1 to 2 of the inner rows, then columns -2 to 1 of those and all five of the outer.
+    if (_mm_movemask_ps(_mm_or_ps(_mm_or_ps(near(s + 1), near(2 * s + 1)), near(3 * s + 1))) != 0) return true;
+    const __m128 inner = _mm_or_ps(_mm_or_ps(near(s), near(2 * s)), near(3 * s));
+    const __m128 outer = _mm_or_ps(_mm_or_ps(near(0), near(1)), _mm_or_ps(near(4 * s), near(4 * s + 1)));
+    return _mm_movemask_ps(_mm_or_ps(inner, outer)) != 0;
+  }
+#endif
+
   // The padded cell of a point inside the map. A point just short of the far edge can divide to
   // the column (row) count itself when the map is a whole number of cells: it lands in the first
   // padding cell, where its neighbours still find it.
@@ -70,7 +112,7 @@ class PointGrid {
   }
 
   std::size_t stride_;
-  float cellSize_;
+  float cellSize_, inverseCellSize_;
   std::vector<float> xs_, ys_;
 };
 
@@ -81,16 +123,14 @@ bool Inside(platform::Vector2 c, platform::Vector2 region, bool centreCross) {
                           std::fabs(c.y - region.y / 2) >= MiniGame26Helper::kCentreCross);
 }
 
-}  // namespace detail_EaterMap
-
-std::vector<platform::Vector2> MiniGame26Helper::GeneratePoints(float radius, platform::Vector2 region, int rejects,
-                                                                bool centreCross) {
+std::vector<platform::Vector2> GeneratePointsPlain(float radius, platform::Vector2 region, int rejects,
+                                                   bool centreCross) {
   std::vector<platform::Vector2> points;
   if (radius <= 0 || region.x <= 0 || region.y <= 0) return points;
   const float cellSize = radius / 1.4142135f;
   const int columns = static_cast<int>(std::ceil(region.x / cellSize));
   const int rows = static_cast<int>(std::ceil(region.y / cellSize));
-  detail_EaterMap::PointGrid grid(columns, rows, cellSize);
+  PointGrid grid(columns, rows, cellSize);
   const float reach = radius * radius;
   // Every fraction from the one generator, in the order of the draws: angle, then distance.
   MiniGameRandomEngine& random = MiniGameRandom::Engine();
@@ -101,9 +141,9 @@ std::vector<platform::Vector2> MiniGame26Helper::GeneratePoints(float radius, pl
     bool accepted = false;
     for (int i = 0; i < rejects; ++i) {
       const float angle = static_cast<float>(random.Fraction()) * 3.1415927f * 2;
-      const float distance = detail_EaterMap::Between(random, radius, 2 * radius);
+      const float distance = Between(random, radius, 2 * radius);
       const platform::Vector2 candidate(centre.x + std::sin(angle) * distance, centre.y + std::cos(angle) * distance);
-      if (!detail_EaterMap::Inside(candidate, region, centreCross) || !grid.Free(candidate, reach)) continue;
+      if (!Inside(candidate, region, centreCross) || !grid.Free(candidate, reach)) continue;
       points.push_back(candidate);
       active.push_back(candidate);
       grid.Place(candidate);
@@ -113,6 +153,149 @@ std::vector<platform::Vector2> MiniGame26Helper::GeneratePoints(float radius, pl
     if (!accepted) active.erase(active.begin() + index);
   }
   return points;
+}
+
+#if defined(__SSE2__)
+namespace {
+
+// Sine and cosine at 256 even steps of a turn, with their derivatives: (sin, cos, cos, -sin).
+// Three terms of the series from the nearest step leave an error under 1e-9.
+// (A step is the top 8 bits of a 32-bit word of the angle's fraction.)
+constexpr int kSteps = 256;
+constexpr double kTurn = 6.283185307179586;
+struct StepTable {
+  alignas(16) double at[kSteps][4];
+  StepTable() {
+    for (int k = 0; k < kSteps; ++k) {
+      const double s = std::sin(kTurn * k / kSteps), c = std::cos(kTurn * k / kSteps);
+      at[k][0] = s;
+      at[k][1] = c;
+      at[k][2] = c;
+      at[k][3] = -s;
+    }
+  }
+};
+
+const StepTable& Steps() {
+  static const StepTable table;
+  return table;
+}
+
+}  // namespace
+
+// The sampling of GeneratePointsPlain, the same points and draws, with most candidates refused
+// before the float sine and cosine that place them. Each candidate is first placed cheaply:
+// the angle and the distance from the high words of their fractions, the sine and cosine from
+// the table above, within `slack` of where the plain sampling puts it. When that point lies
+// outside the map, or a placed point is nearer than the reach less the slack (`sure`), the
+// exact candidate is refused too, and the next is drawn. Only the few left (those taken and
+// those at the very edge of a refusal) are placed and tested as the plain sampling does.
+//
+// The slack bounds the error in a coordinate, with room to spare (twice over):
+// - the sine or cosine, per unit of distance: the float one within 1.2e-7 of the true value
+//   of its float angle (glibc's are within 1 ulp), that angle within 9.4e-7 of the high word's
+//   (the float fraction, the float pi and the product rounded), the table's three terms 1e-9;
+// - the distance within 4e-7 of the radius (the float fraction and the sum rounded);
+// - the roundings of the coordinate's sum and product, and the float of the cheap point, at
+//   the map's scale.
+std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector2 region, int rejects,
+                                                  bool centreCross) {
+  std::vector<platform::Vector2> points;
+  if (radius <= 0 || region.x <= 0 || region.y <= 0) return points;
+  const float cellSize = radius / 1.4142135f;
+  const int columns = static_cast<int>(std::ceil(region.x / cellSize));
+  const int rows = static_cast<int>(std::ceil(region.y / cellSize));
+  PointGrid grid(columns, rows, cellSize);
+  const float reach = radius * radius;
+  const double r = radius, scale = std::max(region.x, region.y);
+  const double slack = 2 * (2 * r * 1.5e-6 + r * 4e-7 + (scale + 4 * r) * 1.2e-7);
+  // Outside for sure: short of -slack or past the edge plus slack, or nearer a centre line than
+  // 200 less the slack and the rounding of the offset.
+  constexpr float kEndless = std::numeric_limits<float>::infinity();
+  const float cross = centreCross ? static_cast<float>(MiniGame26Helper::kCentreCross * (1 - 1e-6) - slack) : -1.0f;
+  const __m128 low = _mm_setr_ps(static_cast<float>(-slack), static_cast<float>(-slack), cross, cross);
+  const __m128 high = _mm_setr_ps(static_cast<float>(region.x + slack), static_cast<float>(region.y + slack), kEndless,
+                                  kEndless);
+  const __m128 middle = _mm_setr_ps(region.x / 2, region.y / 2, 0, 0);
+  // Refused for sure: a squared distance below `sure` from the cheap point, in floats, means one
+  // below the reach from the exact point in the plain test's floats (each side's float sums
+  // and products within 3e-7 of the true squares).
+  const double root = std::sqrt(reach / (1 + 3e-7)) - 1.5 * slack;
+  const float sure = root > 0 ? std::nextafter(static_cast<float>(root * root * (1 - 3e-7)), 0.0f) : 0.0f;
+  const StepTable& steps = Steps();
+  MiniGameRandomEngine& random = MiniGameRandom::Engine();
+  // Four words across the state's renewal, one by one in their order.
+  auto drawFour = [&random]() __attribute__((noinline, cold)) {
+    const std::uint32_t a = random(), b = random(), c = random(), d = random();
+    return _mm_setr_epi32(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), static_cast<int>(d));
+  };
+  // The plain placement and test of a candidate the cheap one left, out of the loop's way.
+  auto take = [&](__m128i four, platform::Vector2 centre) __attribute__((noinline, cold)) {
+    alignas(16) std::uint32_t words[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(words), four);
+    const float angle = static_cast<float>(MiniGameRandomEngine::FractionOf(words[0], words[1])) * 3.1415927f * 2;
+    const float distance =
+        radius + static_cast<float>(MiniGameRandomEngine::FractionOf(words[2], words[3])) * (2 * radius - radius);
+    const platform::Vector2 candidate(centre.x + std::sin(angle) * distance, centre.y + std::cos(angle) * distance);
+    if (!Inside(candidate, region, centreCross) || grid.Near(_mm_setr_ps(candidate.x, candidate.y, 0, 0), reach))
+      return false;
+    points.push_back(candidate);
+    grid.Place(candidate);
+    return true;
+  };
+  // The words are (angle low, angle high, distance low, distance high). Half a step added to
+  // the angle's high word gives the nearest step in its top 8 bits and the way past it in the
+  // 24 below; the distance's high word is moved down by 2^31 for the signed conversion.
+  const __m128i halfStep = _mm_setr_epi32(0, 1 << 23, 0, static_cast<int>(0x80000000u));
+  const __m128i below = _mm_setr_epi32(0, 0x00ffffff, 0, -1);
+  const __m128i centred = _mm_setr_epi32(0, 1 << 23, 0, 0);
+  const __m128d perWord = _mm_setr_pd(kTurn / 4294967296.0, r / 4294967296.0);
+  const __m128d start = _mm_setr_pd(0, r + r / 2);
+  std::vector<platform::Vector2> active{platform::Vector2(region.x / 2, region.y / 2)};
+  while (!active.empty()) {
+    const int index = MiniGameRandom::Range(0, static_cast<int>(active.size()));
+    const platform::Vector2 centre = active[static_cast<std::size_t>(index)];
+    const __m128d from = _mm_setr_pd(centre.x, centre.y);
+    bool accepted = false;
+    for (int i = 0; i < rejects; ++i) {
+      __m128i four;
+      if (!random.NextFour(four)) four = drawFour();
+      const __m128i shifted = _mm_add_epi32(four, halfStep);
+      const auto k = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(shifted, 1))) >> 24;
+      const __m128i past = _mm_sub_epi32(_mm_and_si128(shifted, below), centred);
+      // (d, distance): the angle's way past step k in radians, r + r * high / 2^32.
+      const __m128d both = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(_mm_shuffle_epi32(past, _MM_SHUFFLE(3, 3, 3, 1))), perWord), start);
+      const __m128d d = _mm_unpacklo_pd(both, both), distance = _mm_unpackhi_pd(both, both);
+      // (sin, cos) = v + d (w + d (-v / 2 - d w / 6)) at step k.
+      const double* at = steps.at[k];
+      const __m128d v = _mm_load_pd(at), w = _mm_load_pd(at + 2);
+      const __m128d third = _mm_sub_pd(_mm_mul_pd(v, _mm_set1_pd(-0.5)), _mm_mul_pd(d, _mm_mul_pd(w, _mm_set1_pd(1.0 / 6))));
+      const __m128d turn = _mm_add_pd(v, _mm_mul_pd(d, _mm_add_pd(w, _mm_mul_pd(d, third))));
+      const __m128 cheap = _mm_cvtpd_ps(_mm_add_pd(from, _mm_mul_pd(turn, distance)));
+      // (x, y, |x - middle|, |y - middle|) against the bounds above.
+      const __m128 offset = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(cheap, middle));
+      const __m128 bounds = _mm_movelh_ps(cheap, offset);
+      if (_mm_movemask_ps(_mm_and_ps(_mm_cmpge_ps(bounds, low), _mm_cmplt_ps(bounds, high))) != 15) continue;
+      if (grid.NearAbout(cheap, sure) || !take(four, centre)) continue;
+      active.push_back(points.back());
+      accepted = true;
+      break;
+    }
+    if (!accepted) active.erase(active.begin() + index);
+  }
+  return points;
+}
+#endif
+
+}  // namespace detail_EaterMap
+
+std::vector<platform::Vector2> MiniGame26Helper::GeneratePoints(float radius, platform::Vector2 region, int rejects,
+                                                                bool centreCross) {
+#if defined(__SSE2__)
+  return detail_EaterMap::GeneratePointsFast(radius, region, rejects, centreCross);
+#else
+  return detail_EaterMap::GeneratePointsPlain(radius, region, rejects, centreCross);
+#endif
 }
 
 bool MiniGame26Helper::CheckDistance(platform::Vector2 p, const platform::GObject* obj, float reach) {

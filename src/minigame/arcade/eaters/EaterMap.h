@@ -84,6 +84,14 @@ struct MiniGame26Helper {
                                 const std::vector<int>& advanceScore, std::size_t maxThresholds);
 };
 
+namespace detail_EaterMap {
+// GeneratePoints one candidate at a time, each placed by the float sine and cosine and tested
+// cell by cell: what targets without SSE2 run, and what the faster sampling must equal, point
+// for point and draw for draw.
+std::vector<platform::Vector2> GeneratePointsPlain(float radius, platform::Vector2 region, int rejects,
+                                                   bool centreCross);
+}  // namespace detail_EaterMap
+
 struct MiniGame18Helper {
   // As the fish map's, without the empty cross.
   static std::vector<platform::Vector2> GeneratePoints(float radius, platform::Vector2 sampleRegionSize,

@@ -12,6 +12,7 @@
 
 #include "config/MiniGame25LevelTable.h"
 #include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/arcade/eaters/EaterMap.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/gridroom/Joystick.h"
 #include "platform/uitk/GBasicControls.h"
@@ -104,6 +105,41 @@ TEST(EaterMapTest, ASeedGivesTheSameMapAndLeavesTheSameDraws) {
     EXPECT_EQ(points.size(), c.count);
     EXPECT_EQ(fingerprint, c.fingerprint);
     EXPECT_EQ(next, c.next);
+  }
+}
+
+// The sampling GeneratePoints runs against the plain one, over maps of many sizes, radii, tries
+// and seeds (narrow maps, maps a whole number of cells wide, radii small against the map): the
+// same points, bit for bit, and the same draw after them.
+TEST(EaterMapTest, TheFastSamplingGivesThePlainSamplingsPointsAndDraws) {
+  struct Case {
+    float radius;
+    platform::Vector2 region;
+    int rejects;
+    bool cross;
+  };
+  const float cell = 250 / 1.4142135f;
+  const Case cases[] = {
+      {250, {4000, 4000}, 15, true},    {250, {4000, 4000}, 15, false},      {250, {12649.11f, 12649.11f}, 15, true},
+      {120, {3000, 1800}, 30, false},   {1.5f, {40, 25}, 5, false},          {250, {cell * 20, cell * 13}, 15, false},
+      {250, {cell * 23, cell * 23}, 15, true}, {37.3f, {1000, 300}, 1, false}, {80, {5000, 90}, 25, false},
+      {0.37f, {7, 3}, 15, false},       {3, {3000, 120}, 9, false},         {400, {4000, 4000}, 60, true},
+      {250, {450, 450}, 15, true},      {1000, {1e5f, 1e5f}, 2, false},
+  };
+  for (const Case& c : cases) {
+    for (const std::uint32_t seed : {1u, 26u, 4242u}) {
+      SCOPED_TRACE(testing::Message() << c.radius << " " << c.region.x << "x" << c.region.y << " seed " << seed);
+      MiniGameRandom::Seed(seed);
+      const auto plain = detail_EaterMap::GeneratePointsPlain(c.radius, c.region, c.rejects, c.cross);
+      const double plainNext = MiniGameRandom::Value();
+      MiniGameRandom::Seed(seed);
+      const auto fast = MiniGame26Helper::GeneratePoints(c.radius, c.region, c.rejects, c.cross);
+      EXPECT_EQ(MiniGameRandom::Value(), plainNext);
+      ASSERT_EQ(fast.size(), plain.size());
+      for (std::size_t i = 0; i < fast.size(); ++i) {
+        ASSERT_EQ(std::memcmp(&fast[i], &plain[i], sizeof fast[i]), 0) << i;
+      }
+    }
   }
 }
 
