@@ -1,6 +1,8 @@
 #include "battle/units/PlayerBulletSystem.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <utility>
 
@@ -27,12 +29,16 @@ struct Shape {
   float boxHalfHeight;
 };
 
+// v != 0 (true for a NaN, false for -0) on the bits: an integer test, where the
+// float comparison also tests for an unordered result.
+inline bool NotZero(float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7fffffffu) != 0; }
+
 // A box test when either shape is a box, else a circle test.
 inline bool Touches(const Shape& b, const Body& e) {
   const float dx = b.x - e.pos.x;
   const float dy = b.y - e.pos.y;
   const float r = b.radius + e.radius;
-  if (b.halfHeight != 0 || e.halfHeight != 0) {
+  if (NotZero(b.halfHeight) || NotZero(e.halfHeight)) {
     const float eh = e.halfHeight > 0 ? e.halfHeight : e.radius;
     return std::fabs(dx) <= r && std::fabs(dy) <= b.boxHalfHeight + eh;
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle/testing/TestUnits.h"
 #include "battle/units/NpcHelper.h"
 #include "battle/units/PlayerBulletSystem.h"
@@ -215,6 +217,10 @@ TEST_F(PlayerBulletTest, ShapeTestsAndSkippedEnemies) {
       {"box reaching", 2, 0, {1.0f, 2.5f, 0}, true},
       {"box beyond", 2, 0, {1.0f, 2.6f, 0}, false},
       {"z is not used", 0, 0, {0, 0, 50}, true},
+      // Only a half height other than 0 makes a box: -0 is a circle, NaN a box.
+      {"circle at a box's reach", 0, 0, {1.0f, 1.2f, 0}, false},
+      {"half height -0 is a circle", 0, -0.0f, {1.0f, 1.2f, 0}, false},
+      {"half height NaN is a box", 0, std::numeric_limits<float>::quiet_NaN(), {1.0f, 1.2f, 0}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
