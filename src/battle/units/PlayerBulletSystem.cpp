@@ -124,10 +124,11 @@ void PlayerBulletSystem::BuildEnemyGrid() {
   int* moved = moved_.data();
   int* movedFrom = movedFrom_.data();
   int movedCount = 0;
-  // One pass over the records (a kilobyte apart: the hardware's stride
-  // prefetch follows them): each enemy's cell, and the enemies whose cell
+  // One pass over the records: each enemy's cell, and the enemies whose cell
   // changed (an enemy walking at the wall changes cell every few hundred steps).
   for (int i = 0; i < n; ++i) {
+    // The records are a kilobyte apart: ask for the bodies a few records ahead.
+    if (i + 4 < n) __builtin_prefetch(&raw[i + 4].actor.body);
     const Body& b = raw[i].actor.body;
     maxExtent = std::max(maxExtent, std::max(b.radius, b.GetHalfHeight()));
     // Truncation equals the floor here: every negative offset clamps to cell 0.
