@@ -245,7 +245,8 @@ void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float
   }
 }
 
-void PlayerBulletSystem::HitFromGrid(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, bool& any) {
+// Inline in its one caller, the hit test of every bullet of every step.
+[[gnu::always_inline]] inline void PlayerBulletSystem::HitFromGrid(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, bool& any) {
   const Body& b = bullet.actor.body;
   const float x = b.pos.x;
   const float y = b.pos.y;
