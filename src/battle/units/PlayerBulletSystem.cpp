@@ -1,7 +1,10 @@
 #include "battle/units/PlayerBulletSystem.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
+#include <utility>
 
 #include "battle/core/BattleWorld.h"
 #include "battle/core/Processes.h"
@@ -26,14 +29,19 @@ struct Shape {
   float boxHalfHeight;
 };
 
+// v != 0 (true for a NaN, false for -0) on the bits: an integer test, where the
+// float comparison also tests for an unordered result.
+inline bool NotZero(float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7fffffffu) != 0; }
+
+// A box test when either shape is a box, else a circle test.
 inline bool Touches(const Shape& b, const Body& e) {
-  if (b.halfHeight != 0 || e.halfHeight != 0) {
-    const float eh = e.halfHeight > 0 ? e.halfHeight : e.radius;
-    return std::fabs(b.x - e.pos.x) <= b.radius + e.radius && std::fabs(b.y - e.pos.y) <= b.boxHalfHeight + eh;
-  }
   const float dx = b.x - e.pos.x;
   const float dy = b.y - e.pos.y;
   const float r = b.radius + e.radius;
+  if (NotZero(b.halfHeight) || NotZero(e.halfHeight)) {
+    const float eh = e.halfHeight > 0 ? e.halfHeight : e.radius;
+    return std::fabs(dx) <= r && std::fabs(dy) <= b.boxHalfHeight + eh;
+  }
   return dx * dx + dy * dy <= r * r;
 }
 
@@ -90,30 +98,34 @@ void PlayerBulletSystem::BuildEnemyGrid() {
   gridCount_ = n;
   maxExtent_ = 0;
   if (n == 0) return;
-  // The grid spans the field; enemies off it share the edge cells. One pass
-  // over the records: the enemy records are large, their bodies far apart.
+  // The grid spans the field; enemies off it share the edge cells.
   const platform::Vector2 size = world_->map.mapSize;
   const float w = size.x > 0 ? size.x : 40.0f;
   const float h = size.y > 0 ? size.y : 80.0f;
-  gridCell_ = 2;
-  gridMinX_ = -w / 2;
-  gridMinY_ = -h / 2;
-  gridW_ = std::clamp(static_cast<int>(w / gridCell_) + 1, 1, 64);
-  gridH_ = std::clamp(static_cast<int>(h / gridCell_) + 1, 1, 64);
-  const int cells = gridW_ * gridH_;
-  const float inv = 1.0f / gridCell_;
-  cellStart_.assign(static_cast<std::size_t>(cells) + 1, 0);
+  const float minX = -w / 2;
+  const float minY = -h / 2;
+  const int gridW = std::clamp(static_cast<int>(w / gridCell_) + 1, 1, 64);
+  const int gridH = std::clamp(static_cast<int>(h / gridCell_) + 1, 1, 64);
+  // The cells held from the last build are brought up to date when they are
+  // for as many enemies on the same grid; else every cell is made again.
+  const bool keep = heldCount_ == n && gridMinX_ == minX && gridMinY_ == minY && gridW_ == gridW && gridH_ == gridH;
+  gridMinX_ = minX;
+  gridMinY_ = minY;
+  gridW_ = gridW;
+  gridH_ = gridH;
+  heldCount_ = n;
+  const float inv = invCell_;
   cellOf_.resize(static_cast<std::size_t>(n));
+  moved_.resize(static_cast<std::size_t>(n));
+  movedFrom_.resize(static_cast<std::size_t>(n));
   const NpcEntity* raw = enemies.GetRawBuffer();
-  // The grid's figures in locals: the loop's stores to the cell counts would
-  // otherwise make the compiler read the members again for every enemy.
-  const float minX = gridMinX_;
-  const float minY = gridMinY_;
-  const int gridW = gridW_;
-  const int gridH = gridH_;
   float maxExtent = 0;
   int* cellOf = cellOf_.data();
-  int* counts = cellStart_.data() + 1;
+  int* moved = moved_.data();
+  int* movedFrom = movedFrom_.data();
+  int movedCount = 0;
+  // One pass over the records: each enemy's cell, and the enemies whose cell
+  // changed (an enemy walking at the wall changes cell every few hundred steps).
   for (int i = 0; i < n; ++i) {
     // The records are a kilobyte apart: ask for the bodies a few records ahead.
     if (i + 4 < n) __builtin_prefetch(&raw[i + 4].actor.body);
@@ -123,21 +135,67 @@ void PlayerBulletSystem::BuildEnemyGrid() {
     const int cx = std::clamp(static_cast<int>((b.pos.x - minX) * inv), 0, gridW - 1);
     const int cy = std::clamp(static_cast<int>((b.pos.y - minY) * inv), 0, gridH - 1);
     const int c = cy * gridW + cx;
-    cellOf[i] = c;
-    counts[c] += 1;
+    const int held = cellOf[i];
+    if (held != c) {
+      moved[movedCount] = i;
+      movedFrom[movedCount] = held;
+      ++movedCount;
+      cellOf[i] = c;
+    }
   }
   maxExtent_ = maxExtent;
-  for (int c = 0; c < cells; ++c) cellStart_[static_cast<std::size_t>(c) + 1] += cellStart_[static_cast<std::size_t>(c)];
-  cellItems_.resize(static_cast<std::size_t>(n));
   // A query touches at most every enemy: room for all, so that queries never allocate.
-  touching_.reserve(static_cast<std::size_t>(n));
-  candidates_.assign(static_cast<std::size_t>(cells), 0);  // fill cursors
-  for (int i = 0; i < n; ++i) {
-    const auto c = static_cast<std::size_t>(cellOf_[static_cast<std::size_t>(i)]);
-    cellItems_[static_cast<std::size_t>(cellStart_[c] + candidates_[c]++)] = i;
-  }
+  touching_.resize(static_cast<std::size_t>(n));
+  candidates_.reserve(static_cast<std::size_t>(n));
   candidates_.clear();
   candidateBits_.assign((static_cast<std::size_t>(n) + 63) / 64, 0);
+  // The cells' lists are sets: the queries list their candidates in enemy
+  // order whatever the order inside a cell, so moving a few enemies between
+  // held cells gives the same answers as making every cell again.
+  if (keep && movedCount <= n / 8) {
+    for (int k = 0; k < movedCount; ++k) MoveInGrid(moved[k], movedFrom[k], cellOf[moved[k]]);
+    return;
+  }
+  const int cells = gridW * gridH;
+  // Counts per cell (cellStart_[c] counts cell c), then running totals that
+  // the fill below counts down to each cell's start.
+  cellStart_.assign(static_cast<std::size_t>(cells) + 1, 0);
+  int* cellStart = cellStart_.data();
+  for (int i = 0; i < n; ++i) cellStart[cellOf[i]] += 1;
+  for (int c = 1; c < cells; ++c) cellStart[c] += cellStart[c - 1];
+  cellStart[cells] = n;
+  cellItems_.resize(static_cast<std::size_t>(n));
+  int* items = cellItems_.data();
+  // From the last enemy down: each cell's total counts down to its start, and
+  // its enemies come out ascending.
+  for (int i = n - 1; i >= 0; --i) items[--cellStart[cellOf[i]]] = i;
+}
+
+void PlayerBulletSystem::MoveInGrid(int enemy, int from, int to) {
+  int* start = cellStart_.data();
+  int* items = cellItems_.data();
+  int p = start[from];
+  while (items[p] != enemy) ++p;
+  if (from < to) {
+    // To the last slot of its cell; then each cell up to `to` takes the slot
+    // in front of it (the enemy becomes its first) and, short of `to`, swaps
+    // the enemy to its last slot.
+    std::swap(items[p], items[start[from + 1] - 1]);
+    for (int c = from + 1;; ++c) {
+      start[c] -= 1;
+      if (c == to) break;
+      std::swap(items[start[c]], items[start[c + 1] - 1]);
+    }
+  } else {
+    // The same downwards: to the first slot, and each cell down to `to` takes
+    // the slot behind it (the enemy becomes its last).
+    std::swap(items[p], items[start[from]]);
+    for (int c = from;; --c) {
+      start[c] += 1;
+      if (c - 1 == to) break;
+      std::swap(items[start[c] - 1], items[start[c - 1]]);
+    }
+  }
 }
 
 // Inline: it is taken once or twice for every bullet of every step.
@@ -145,7 +203,7 @@ inline void PlayerBulletSystem::CellRange(float x, float y, float halfWidth, flo
                                           int& y0, int& y1) const {
   const float rx = halfWidth + maxExtent_;
   const float ry = halfHeight + maxExtent_;
-  const float inv = 1.0f / gridCell_;
+  const float inv = invCell_;
   // Truncation equals the floor here, as in the build: a negative offset
   // truncates to 0 or below and clamps to cell 0 either way.
   x0 = std::clamp(static_cast<int>((x - rx - gridMinX_) * inv), 0, gridW_ - 1);
@@ -162,16 +220,19 @@ void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float
   // back word by word (cheaper than sorting the cells' lists together).
   std::size_t lo = candidateBits_.size();
   std::size_t hi = 0;
+  // The cells x0 to x1 of a row follow one another, and so do their enemies.
+  const int* cellStart = cellStart_.data();
+  const int* cellItems = cellItems_.data();
+  std::uint64_t* bitWords = candidateBits_.data();
   for (int cy = y0; cy <= y1; ++cy) {
-    for (int cx = x0; cx <= x1; ++cx) {
-      const auto c = static_cast<std::size_t>(cy * gridW_ + cx);
-      for (int k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-        const auto i = static_cast<std::size_t>(cellItems_[static_cast<std::size_t>(k)]);
-        const std::size_t word = i >> 6;
-        candidateBits_[word] |= std::uint64_t{1} << (i & 63);
-        lo = std::min(lo, word);
-        hi = std::max(hi, word);
-      }
+    const int row = cy * gridW_;
+    const int end = cellStart[row + x1 + 1];
+    for (int k = cellStart[row + x0]; k < end; ++k) {
+      const auto i = static_cast<std::size_t>(cellItems[k]);
+      const std::size_t word = i >> 6;
+      bitWords[word] |= std::uint64_t{1} << (i & 63);
+      lo = std::min(lo, word);
+      hi = std::max(hi, word);
     }
   }
   for (std::size_t word = lo; word <= hi && word < candidateBits_.size(); ++word) {
@@ -184,7 +245,8 @@ void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float
   }
 }
 
-void PlayerBulletSystem::HitFromGrid(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, bool& any) {
+// Inline in its one caller, the hit test of every bullet of every step.
+[[gnu::always_inline]] inline void PlayerBulletSystem::HitFromGrid(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, bool& any) {
   const Body& b = bullet.actor.body;
   const float x = b.pos.x;
   const float y = b.pos.y;
@@ -195,24 +257,29 @@ void PlayerBulletSystem::HitFromGrid(BulletEntity& bullet, core::RefStructList<N
   // Until the first hit a try changes nothing, and an enemy the bullet does
   // not touch is never hit: so the touching ones are found first (a plain
   // shape test, no try), then tried in list order.
-  touching_.clear();
   const NpcEntity* raw = enemyList.GetRawBuffer();
   const detail_PlayerBulletSystem::Shape shape(b);
   const int* cellStart = cellStart_.data();
   const int* cellItems = cellItems_.data();
   const int gridW = gridW_;
+  // Every candidate is written to the list and kept when it touches: the list
+  // has room for every enemy (the build sized it), a candidate is listed once.
+  int* touching = touching_.data();
+  int count = 0;
   for (int cy = y0; cy <= y1; ++cy) {
-    for (int cx = x0; cx <= x1; ++cx) {
-      const auto c = static_cast<std::size_t>(cy * gridW + cx);
-      for (int k = cellStart[c]; k < cellStart[c + 1]; ++k) {
-        const int i = cellItems[k];
-        if (detail_PlayerBulletSystem::Touches(shape, raw[i].actor.body)) touching_.push_back(i);
-      }
+    // The cells x0 to x1 of a row follow one another, and so do their enemies.
+    const int row = cy * gridW;
+    const int end = cellStart[row + x1 + 1];
+    for (int k = cellStart[row + x0]; k < end; ++k) {
+      const int i = cellItems[k];
+      touching[count] = i;
+      count += detail_PlayerBulletSystem::Touches(shape, raw[i].actor.body) ? 1 : 0;
     }
   }
-  if (touching_.empty()) return;
-  std::sort(touching_.begin(), touching_.end());
-  for (const int i : touching_) {
+  if (count == 0) return;
+  if (count > 1) std::sort(touching, touching + count);
+  for (int t = 0; t < count; ++t) {
+    const int i = touching[t];
     if (TryHit(bullet, enemyList, i, any)) return;
     if (!any) continue;
     // A hit ran the bullet's processes, which may have changed any enemy: the
@@ -262,7 +329,7 @@ bool PlayerBulletSystem::CheckBlock(BulletEntity& bullet, core::RefStructList<Bu
   return any;
 }
 
-bool PlayerBulletSystem::StepBullet(int index, float dt) {
+bool PlayerBulletSystem::StepBullet(int index, float dt, const UnitServices& services) {
   BattleWorld& world = *world_;
   auto& bullets = world.heroBulletList;
   // Its one caller steps the bullets below the list's count (a checked Ref divides by the record size).
@@ -283,7 +350,6 @@ bool PlayerBulletSystem::StepBullet(int index, float dt) {
     bullet.time += d;
     if (bullet.duration <= bullet.time) UnitRules::MarkDead(actor);
   }
-  const UnitServices& services = UnitServices::Installed();
   if (services.UpdateBulletPath) services.UpdateBulletPath(world, bullet, bullet.time, d);
   for (BulletProcess* p : bullet.processList) {
     if (p) p->OnUpdate(bullet, d);
@@ -340,9 +406,11 @@ void PlayerBulletSystem::OnFixedUpdate(float deltaTime) {
   gridCount_ = -1;
   if (world_->heroBulletList.Count() > 0) BuildEnemyGrid();
   auto& bullets = world_->heroBulletList;
+  // The installed services are one object for the process: looked up once a step.
+  const UnitServices& services = UnitServices::Installed();
   for (int i = 0; i < bullets.Count();) {
     // A removed bullet's slot now holds the list's last one, handled next.
-    if (StepBullet(i, deltaTime)) ++i;
+    if (StepBullet(i, deltaTime, services)) ++i;
   }
 }
 

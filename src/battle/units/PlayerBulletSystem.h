@@ -17,6 +17,7 @@ namespace battle {
 class BattleWorld;
 struct BulletEntity;
 struct NpcEntity;
+struct UnitServices;
 
 class PlayerBulletSystem final : public core::IFixedUpdateSystem {
  public:
@@ -33,10 +34,13 @@ class PlayerBulletSystem final : public core::IFixedUpdateSystem {
 
  private:
   // One bullet's step; false when it was removed.
-  bool StepBullet(int index, float dt);
+  bool StepBullet(int index, float dt, const UnitServices& services);
   // The broad phase of the shape test: the enemies' places at the start of the
-  // fixed step, bucketed in a grid (rebuilt when the enemy count changes).
+  // fixed step, bucketed in a grid (the held cells are brought up to date).
   void BuildEnemyGrid();
+  // Moves an enemy's entry from one cell's list to another's (the lists
+  // between shift by one slot).
+  void MoveInGrid(int enemy, int from, int to);
   // Enemy indexes, ascending, whose cell may touch the box around (x, y).
   void GridCandidates(float x, float y, float halfWidth, float halfHeight);
   // The grid cells (inclusive, clamped to the grid) that may touch the box around (x, y).
@@ -47,14 +51,22 @@ class PlayerBulletSystem final : public core::IFixedUpdateSystem {
   bool TryHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, int index, bool& any);
 
   BattleWorld* world_;
+  // The enemy count of this step's grid (-1: none this step), of the held cells.
   int gridCount_ = -1;
+  int heldCount_ = -1;
   float gridMinX_ = 0, gridMinY_ = 0, gridCell_ = 2, maxExtent_ = 0;
+  // 1 / gridCell_, kept so that a query does not divide.
+  float invCell_ = 1.0f / gridCell_;
   int gridW_ = 0, gridH_ = 0;
   std::vector<int> cellStart_;
   std::vector<int> cellItems_;
+  // Each enemy's cell in the held grid.
   std::vector<int> cellOf_;
+  // The enemies whose cell changed in a build, and their cells before.
+  std::vector<int> moved_;
+  std::vector<int> movedFrom_;
   std::vector<int> candidates_;
-  // The enemies of the candidate cells that the bullet touches, ascending.
+  // Room for every enemy: a query lists there the candidates that the bullet touches, ascending.
   std::vector<int> touching_;
   // One bit per enemy index: the candidates of one query before they are listed in order.
   std::vector<std::uint64_t> candidateBits_;

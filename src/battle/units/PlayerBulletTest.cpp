@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle/testing/TestUnits.h"
 #include "battle/units/NpcHelper.h"
 #include "battle/units/PlayerBulletSystem.h"
@@ -112,6 +114,79 @@ TEST_F(PlayerBulletTest, MultiHitGoesInListOrderAcrossCellsAndSeesWhatAHitChange
   EXPECT_EQ(process_->hits, (std::vector<std::int32_t>{uids[0], uids[1], uids[3], uids[4]}));
 }
 
+// One system kept over many steps brings its enemy grid up to date as the
+// enemies change cells, come and go; its hits equal those of a system made
+// new for the step (which builds every cell), step by step. Each move brings
+// an enemy into a bullet's reach from a cell the bullet's query leaves out
+// (2 m cells from -10, -20; the bullet at the origin asks for cells 3 to 6
+// across and 8 to 11 up), so a grid that missed the move would miss the hit.
+TEST_F(PlayerBulletTest, KeptGridHitsAsAFreshOneWhileEnemiesMove) {
+  h_.world->map.mapSize = {20, 40};
+  for (int y = -18; y <= 18; y += 6) {
+    for (int x = -9; x <= 9; x += 6) Enemy({static_cast<float>(x), static_cast<float>(y), 0});
+  }
+  const platform::Vector3 bulletPlaces[] = {{0, 0, 0}, {-6, -12, 0}, {5, 12, 0}};
+  auto addBullets = [&] {
+    for (const platform::Vector3& p : bulletPlaces) Bullet(p, 3).tags = FlagValue(config::BulletTag::MultiHit);
+  };
+  addBullets();
+  struct Move {
+    const char* name;
+    platform::Vector3 from;
+    platform::Vector3 to;
+  };
+  const Move moves[] = {
+      {"from the next cell right", {5, 0, 0}, {3.2f, 0, 0}},
+      {"from the next cell left", {-5, 0, 0}, {-3.2f, 0, 0}},
+      {"from the row above", {0, 5, 0}, {0, 3.2f, 0}},
+      {"from the row below", {0, -5, 0}, {0, -3.2f, 0}},
+      {"diagonally", {5, 5, 0}, {2, 2, 0}},
+      {"across the field", {-9, 19, 0}, {5, 12, 0}},
+      {"from off the field's top", {0, 60, 0}, {0.5f, 0, 0}},
+      {"from off the field's left", {-40, 0, 0}, {-1, 0, 0}},
+  };
+  std::vector<UID> movers;
+  for (const Move& m : moves) movers.push_back(Enemy(m.from).uid);
+  auto body = [&](UID uid) -> Body& { return h_.world->GetActor(uid).body; };
+  PlayerBulletSystem kept(*h_.world);
+  std::size_t hitsSeen = 0;
+  auto compare = [&](const char* what) {
+    SCOPED_TRACE(what);
+    process_->hits.clear();
+    PlayerBulletSystem(*h_.world).OnFixedUpdate(0.02f);
+    const std::vector<std::int32_t> expected = process_->hits;
+    process_->hits.clear();
+    kept.OnFixedUpdate(0.02f);
+    EXPECT_EQ(process_->hits, expected);
+    hitsSeen += expected.size();
+  };
+  compare("first step");
+  for (std::size_t i = 0; i < std::size(moves); ++i) {
+    // The one before goes back out of reach as this one comes in.
+    if (i > 0) body(movers[i - 1]).pos = moves[i - 1].from;
+    body(movers[i]).pos = moves[i].to;
+    compare(moves[i].name);
+  }
+  // Every enemy at once (more than the grid moves one by one).
+  for (int i = 0; i < h_.world->enemyList.Count(); ++i) h_.world->enemyList.Ref(i).actor.body.pos.y += 4;
+  compare("every enemy two rows up");
+  for (int i = 0; i < h_.world->enemyList.Count(); ++i) h_.world->enemyList.Ref(i).actor.body.pos.y -= 4;
+  compare("every enemy back");
+  // An enemy more, then one fewer (the last takes the removed one's slot).
+  Enemy({0.5f, 0.5f, 0});
+  compare("an enemy more");
+  h_.world->enemyList.RemoveAt(2);
+  compare("an enemy fewer");
+  // Steps without bullets build no grid; an enemy comes into reach meanwhile.
+  while (h_.world->heroBulletList.Count() > 0) h_.world->heroBulletList.RemoveAt(0);
+  kept.OnFixedUpdate(0.02f);
+  body(movers[0]).pos = moves[0].to;
+  kept.OnFixedUpdate(0.02f);
+  addBullets();
+  compare("bullets again");
+  EXPECT_GT(hitsSeen, 20u);
+}
+
 TEST_F(PlayerBulletTest, HitCooldownBlocksTestsForItsInterval) {
   Enemy({0, 0, 0});
   Enemy({0.1f, 0, 0});
@@ -142,6 +217,10 @@ TEST_F(PlayerBulletTest, ShapeTestsAndSkippedEnemies) {
       {"box reaching", 2, 0, {1.0f, 2.5f, 0}, true},
       {"box beyond", 2, 0, {1.0f, 2.6f, 0}, false},
       {"z is not used", 0, 0, {0, 0, 50}, true},
+      // Only a half height other than 0 makes a box: -0 is a circle, NaN a box.
+      {"circle at a box's reach", 0, 0, {1.0f, 1.2f, 0}, false},
+      {"half height -0 is a circle", 0, -0.0f, {1.0f, 1.2f, 0}, false},
+      {"half height NaN is a box", 0, std::numeric_limits<float>::quiet_NaN(), {1.0f, 1.2f, 0}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
