@@ -32,38 +32,45 @@ struct SkillData;
 struct BuffData;
 
 struct Actor {
-  // The fields the per-frame systems read come first and together (status, HP,
-  // body, movement, push, the skill and buff lists): the records sit about a
-  // kilobyte apart in the world's lists, and a frame walks them all several
-  // times, so the fewer cache lines an enemy's hot fields span, the faster.
+  // The fields the per-frame systems read come first, packed by cache line for
+  // an actor at offset 48 of an enemy record (NpcEntity is line-aligned): the
+  // enemies' walk reads the status, push, body, follow status, movement, model
+  // and HP lines; the HP pass the status, HP and HP-lock lines; the skill,
+  // buff and obstacle passes the results and lists after the HP. A frame walks
+  // the 500 one-kilobyte records several times, so the fewer lines these span,
+  // the smaller the part of the records that has to stay in the cache.
   UID uid;
   // config::UnitTag bits.
   std::int32_t tags = 0;
-  std::int32_t configId = 0;
+  // Line 1 of an enemy (with its head): the counters the walk reads.
   Status status;
-  HP hp;
-  Body body;
-  Move move;
   Push push;
+  std::int32_t configId = 0;
+  // Line 3: body and follow status.
+  Body body;
   FollowStatus followStatus;
-  CheckObstacle checkObstacle;
-  CheckObstacleResult checkObstacleResult;
+  // Pending skill level-ups (here as a filler: it keeps the movement on line 4).
+  std::int32_t skillLevelUp = 0;
+  // Line 4: movement and model.
+  Move move;
+  Model model;
+  // Lines 5 and 6: HP, then the per-frame results and lists.
+  HP hp;
   PushResult pushResult;
+  CheckObstacleResult checkObstacleResult;
   // The unit's skills; a skill's uid is the owner's with Sub = its position.
   std::shared_ptr<core::RefStructList<SkillData>> skilList;
   std::shared_ptr<core::RefStructList<BuffData>> buffList;
-  Model model;
+  std::shared_ptr<core::RefStructList<HPLock>> hpLockList;
+  CheckObstacle checkObstacle;
   // From AttributeHelper's pool; owned by the actor.
   std::shared_ptr<Attribute> attribute;
   Energy energy;
   MoveTo moveTo;
-  std::shared_ptr<core::RefStructList<HPLock>> hpLockList;
   Follow follow;
   Redirect redirect;
   BirthPlace birthPlace;
   MoveAround moveAround;
-  // Pending skill level-ups.
-  std::int32_t skillLevelUp = 0;
   // Idle animation name override (empty: none).
   std::string idleAnim;
   std::map<config::AniActionType, std::string> SpcAnim;

@@ -37,16 +37,17 @@ struct Shield {
 };
 
 struct HP {
+  // What the HP pass reads for every unit each frame comes first.
   double val = 0;
   double max = 0;
-  // Made with room for 3 at the first shield.
-  std::vector<Shield> shields;
-  // A pending change has been found lethal this frame.
-  bool killed = false;
-  // The shield whose add or removal is being announced.
-  Shield postShield;
   // The change collected this frame, applied once by ApplyChange.
   double change = 0;
+  // A pending change has been found lethal this frame.
+  bool killed = false;
+  // Made with room for 3 at the first shield.
+  std::vector<Shield> shields;
+  // The shield whose add or removal is being announced.
+  Shield postShield;
 
   // val / max as float when max > 0, else 0.
   float percent() const { return max > 0 ? static_cast<float>(val / max) : 0.0f; }
