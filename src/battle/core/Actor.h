@@ -35,8 +35,8 @@ struct Actor {
   // The fields the per-frame systems read come first, packed by cache line for
   // an actor at offset 48 of an enemy record (NpcEntity is line-aligned): the
   // enemies' walk reads the status, push, body, follow status, movement, model
-  // and HP lines; the HP pass the status, HP and HP-lock lines; the skill,
-  // buff and obstacle passes the results and lists after the HP. A frame walks
+  // and HP lines; the HP pass the status line and the two HP lines; the skill,
+  // buff and obstacle passes one line each after the HP. A frame walks
   // the 500 one-kilobyte records several times, so the fewer lines these span,
   // the smaller the part of the records that has to stay in the cache.
   UID uid;
@@ -54,14 +54,15 @@ struct Actor {
   // Line 4: movement and model.
   Move move;
   Model model;
-  // Lines 5 and 6: HP, then the per-frame results and lists.
+  // Line 5: HP. Line 6: its tail with what the obstacle, HP and buff passes
+  // read; line 7: what the skill pass reads.
   HP hp;
-  PushResult pushResult;
   CheckObstacleResult checkObstacleResult;
+  std::shared_ptr<core::RefStructList<HPLock>> hpLockList;
+  std::shared_ptr<core::RefStructList<BuffData>> buffList;
+  PushResult pushResult;
   // The unit's skills; a skill's uid is the owner's with Sub = its position.
   std::shared_ptr<core::RefStructList<SkillData>> skilList;
-  std::shared_ptr<core::RefStructList<BuffData>> buffList;
-  std::shared_ptr<core::RefStructList<HPLock>> hpLockList;
   CheckObstacle checkObstacle;
   // From AttributeHelper's pool; owned by the actor.
   std::shared_ptr<Attribute> attribute;
