@@ -32,38 +32,46 @@ struct SkillData;
 struct BuffData;
 
 struct Actor {
-  // The fields the per-frame systems read come first and together (status, HP,
-  // body, movement, push, the skill and buff lists): the records sit about a
-  // kilobyte apart in the world's lists, and a frame walks them all several
-  // times, so the fewer cache lines an enemy's hot fields span, the faster.
+  // The fields the per-frame systems read come first, packed by cache line for
+  // an actor at offset 48 of an enemy record (NpcEntity is line-aligned): the
+  // enemies' walk reads the status, push, body, follow status, movement, model
+  // and HP lines; the HP pass the status line and the two HP lines; the skill,
+  // buff and obstacle passes one line each after the HP. A frame walks
+  // the 500 one-kilobyte records several times, so the fewer lines these span,
+  // the smaller the part of the records that has to stay in the cache.
   UID uid;
   // config::UnitTag bits.
   std::int32_t tags = 0;
-  std::int32_t configId = 0;
+  // Line 1 of an enemy (with its head): the counters the walk reads.
   Status status;
-  HP hp;
-  Body body;
-  Move move;
   Push push;
+  std::int32_t configId = 0;
+  // Line 3: body and follow status.
+  Body body;
   FollowStatus followStatus;
-  CheckObstacle checkObstacle;
+  // Pending skill level-ups (here as a filler: it keeps the movement on line 4).
+  std::int32_t skillLevelUp = 0;
+  // Line 4: movement and model.
+  Move move;
+  Model model;
+  // Line 5: HP. Line 6: its tail with what the obstacle, HP and buff passes
+  // read; line 7: what the skill pass reads.
+  HP hp;
   CheckObstacleResult checkObstacleResult;
+  std::shared_ptr<core::RefStructList<HPLock>> hpLockList;
+  std::shared_ptr<core::RefStructList<BuffData>> buffList;
   PushResult pushResult;
   // The unit's skills; a skill's uid is the owner's with Sub = its position.
   std::shared_ptr<core::RefStructList<SkillData>> skilList;
-  std::shared_ptr<core::RefStructList<BuffData>> buffList;
-  Model model;
+  CheckObstacle checkObstacle;
   // From AttributeHelper's pool; owned by the actor.
   std::shared_ptr<Attribute> attribute;
   Energy energy;
   MoveTo moveTo;
-  std::shared_ptr<core::RefStructList<HPLock>> hpLockList;
   Follow follow;
   Redirect redirect;
   BirthPlace birthPlace;
   MoveAround moveAround;
-  // Pending skill level-ups.
-  std::int32_t skillLevelUp = 0;
   // Idle animation name override (empty: none).
   std::string idleAnim;
   std::map<config::AniActionType, std::string> SpcAnim;

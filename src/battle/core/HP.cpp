@@ -4,7 +4,7 @@
 
 namespace battle {
 
-void HP::ApplyChange() {
+void HP::ApplyChangeThroughShields() {
   for (Shield& shield : shields) {
     if (change >= 0) break;
     if (shield.Has(ShieldFlag::Remove)) continue;

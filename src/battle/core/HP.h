@@ -37,28 +37,41 @@ struct Shield {
 };
 
 struct HP {
+  // What the HP pass reads for every unit each frame comes first.
   double val = 0;
   double max = 0;
-  // Made with room for 3 at the first shield.
-  std::vector<Shield> shields;
-  // A pending change has been found lethal this frame.
-  bool killed = false;
-  // The shield whose add or removal is being announced.
-  Shield postShield;
   // The change collected this frame, applied once by ApplyChange.
   double change = 0;
+  // A pending change has been found lethal this frame.
+  bool killed = false;
+  // Made with room for 3 at the first shield.
+  std::vector<Shield> shields;
+  // The shield whose add or removal is being announced.
+  Shield postShield;
 
   // val / max as float when max > 0, else 0.
   float percent() const { return max > 0 ? static_cast<float>(val / max) : 0.0f; }
 
   // Applies `change` through the shields (in order, skipping removed ones),
-  // then to val (capped at max, not clamped at 0); change becomes 0.
-  void ApplyChange();
+  // then to val (capped at max, not clamped at 0); change becomes 0. Inline
+  // for a unit without shields (most, every frame).
+  void ApplyChange() {
+    if (!shields.empty()) {
+      ApplyChangeThroughShields();
+      return;
+    }
+    val += change;
+    change = 0;
+    if (val > max) val = max;
+  }
   // Empties the shields (kept allocated), clears killed and postShield, val and
   // max to 0; the pending change stays.
   void Reset();
 
   void Digest(StateDigest& digest) const;
+
+ private:
+  void ApplyChangeThroughShields();
 };
 
 // A floor that holds a unit's HP (Part of the actor; a graph task sets it).

@@ -6,6 +6,7 @@
 //   if (e.process) e.process->OnUpdate(e, deltaTime);
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,7 +22,11 @@ class IProcessBlackboard;
 class GraphOwner;
 class BatFSMMapping;
 
-struct NpcEntity {
+// Line-aligned: the actor's hot fields are packed by cache line for the
+// actor's place in this record (offset 48, after the head below).
+struct alignas(64) NpcEntity {
+  // The head, one cache line with the actor's first fields: what the enemies'
+  // walk, the process and the removal passes read.
   // The unit that created this NPC (0 for wave enemies and collections).
   std::int32_t caster = 0;
   // A target handed over at creation (summons), else 0.
@@ -29,10 +34,13 @@ struct NpcEntity {
   UID uid;
   // The Npc row it was made from.
   std::int32_t npcId = 0;
-  // The wave's walking direction; zero: straight down to the wall. Next to the
-  // actor's hot fields: the enemies' walk reads it every step.
+  // The wave's walking direction; zero: straight down to the wall.
   platform::Vector3 moveDir;
+  float runTime = 0;
   NpcProcess* process = nullptr;
+  // Remaining life; 0 or less: unlimited.
+  float duration = 0;
+  float deathActTime = 0;
   Actor actor;
   // The row's name for a boss (the boss bar), else empty.
   std::string name;
@@ -42,10 +50,6 @@ struct NpcEntity {
   std::shared_ptr<IProcessBlackboard> processBlackboard;
   std::shared_ptr<GraphOwner> graphOwner;
   std::shared_ptr<BatFSMMapping> mapping;
-  float runTime = 0;
-  // Remaining life; 0 or less: unlimited.
-  float duration = 0;
-  float deathActTime = 0;
   std::string hitSFX;
   std::vector<std::string> deadSfx;
   std::string paramSFX;
@@ -58,6 +62,10 @@ struct NpcEntity {
   float bbValue2 = 0;
   std::int32_t bbValue3 = 0;
   std::int32_t bbValue4 = 0;
+  // Unused: keeps the record an odd number of cache lines long. At a
+  // power-of-two stride (1,024 bytes) every record's hot lines would fall into
+  // the same half of the cache's sets and evict each other.
+  std::array<std::uint8_t, 64> strideSpacer{};
 
   // The list's callbacks.
   static void Reset(NpcEntity& npc);
@@ -67,5 +75,6 @@ struct NpcEntity {
 
   void Digest(StateDigest& digest) const;
 };
+static_assert(sizeof(NpcEntity) % 128 == 64, "an odd number of cache lines: see strideSpacer");
 
 }  // namespace battle

@@ -108,19 +108,19 @@ void EnemyMoveSystem2::SumbitObstacle(Actor& actor, std::int32_t hitObsUID) {
 }
 
 // Inlined into the walk over the enemies: the call's register saves were a
-// fifth of the step of an enemy walking straight at the wall.
-[[gnu::always_inline]] inline void EnemyMoveSystem2::MoveEnemy(NpcEntity& enemy, float dt, float halfW) {
+// fifth of the step of an enemy walking straight at the wall. `obstacles` and
+// `circles`: whether the step's obstacle lists hold anything.
+[[gnu::always_inline]] inline void EnemyMoveSystem2::MoveEnemy(NpcEntity& enemy, float dt, float halfW, bool obstacles,
+                                                               bool circles) {
   using detail_EnemyMoveSystem2::kNoLimit;
   Actor& actor = enemy.actor;
   Move& move = actor.move;
-  PlayerEntity& wall = world_->player();
-  const float wallY = wall.actor.body.pos.y;
-  const float halfHeight = world_->Params().DefaultPlayerHalfHeight;
   float s = dt;
 
   if (actor.hp.val > 0 && move.speed != 0 && UnitRules::StatusOf(actor, config::StatusTag::Dead) == 0 &&
       UnitRules::StatusOf(actor, config::StatusTag::ForbidMove) == 0) {
-    const float N = wallY - actor.body.pos.y + halfHeight;
+    const float wallY = world_->player().actor.body.pos.y;
+    const float N = wallY - actor.body.pos.y + world_->Params().DefaultPlayerHalfHeight;
     if (N >= 0) {
       move.SetStop();
     } else {
@@ -133,71 +133,88 @@ void EnemyMoveSystem2::SumbitObstacle(Actor& actor, std::int32_t hitObsUID) {
           move.SetDirection(enemy.moveDir, kNoLimit);
         }
       }
-      if (UnitRules::StatusOf(actor, config::StatusTag::CanOverObs) <= 0) {
-        std::int32_t uid = 0;
-        if (!_obstacles.empty() && CheckMoveCollision(actor, move.dir, move.speed, dt, halfW, wallY, uid)) {
-          SumbitObstacle(actor, uid);
-          std::int32_t side;
-          if (actor.body.avoidObsOfHorizontal != 0) {
-            side = actor.body.avoidObsOfHorizontal < 0 ? -1 : 1;
-          } else {
-            // Turn toward the field's middle line.
-            side = actor.body.pos.x >= 0 ? -1 : 1;
-            actor.body.avoidObsOfHorizontal = side;
-          }
-          move.SetDirection(platform::Vector3(static_cast<float>(side), 0, 0), kNoLimit);
-          const float scale = actor.IsElite() ? AvoidAbsHScaleElite : actor.IsBoss() ? AvoidAbsHScaleBoss : AvoidAbsHScale;
-          s = dt * scale;
-          std::int32_t ignored = 0;
-          if (CheckMoveCollision(actor, move.dir, move.speed, s, halfW, wallY, ignored)) {
-            move.dir.x = -move.dir.x;
-            actor.body.avoidObsOfHorizontal = -actor.body.avoidObsOfHorizontal;
-            if (CheckMoveCollision(actor, move.dir, move.speed, s, halfW, wallY, ignored)) move.SetStop();
-          }
-        }
-        if (!_circleObs.empty() && CheckCircelCollision(actor, s, uid)) {
-          SumbitObstacle(actor, uid);
-          move.SetStop();
-        }
+      if ((obstacles || circles) && UnitRules::StatusOf(actor, config::StatusTag::CanOverObs) <= 0) {
+        s = AvoidObstacles(actor, dt, halfW, wallY, obstacles, circles);
       }
       MoveHelper::Forward(s, actor.body, move);
     }
   }
 
-  // The push, for every enemy, checked from where the enemy stood before it.
-  const platform::Vector3 before = actor.body.pos;
-  if (MoveHelper::UpdatePush(*world_, s, actor) && actor.push.flag != 0) {
-    Push& push = actor.push;
-    bool blocked = false;
-    std::int32_t uid = 0;
-    const float x = before.x + s * push.lastSpeed * push.dir.x;
-    const float y = before.y + s * push.lastSpeed * push.dir.y;
-    if (x < -halfW || x > halfW) {
-      blocked = true;
-    } else if (push.dir.y < 0 && y < wallY + halfHeight) {
-      blocked = true;
-      uid = wall.uid.value;
-    } else {
-      blocked = HitObstacle(actor, x, y, uid);
-    }
-    if (blocked) {
-      SumbitObstacle(actor, uid);
-      if (HasFlag(push.flag, PushFlag::PostHitObsEventOnly)) {
-        auto& ids = actor.pushResult.obsUIDs;
-        if (std::find(ids.begin(), ids.end(), uid) == ids.end()) ids.push_back(uid);
-        actor.pushResult.id = push.id;
-      }
-      if (uid == wall.uid.value || HasFlag(push.flag, PushFlag::CheckObsThenStop)) {
-        actor.body.pos = before;
-        push.Reset();
-        move.SetStop();
-      } else {
-        ActorHelper::RefreshAttributes(*world_, actor, static_cast<std::int32_t>(AttributeType::Speed));
-      }
-    }
-  }
+  // The push, for every enemy; most are not pushed, and the step with its
+  // checks stays out of line (no register saves on the common path).
+  if (actor.push.speed > 0) PushEnemy(actor, s, halfW);
   MoveHelper::SetFollowStatus(*world_, actor, actor.followStatus);
   ModelHelper::Sync(*world_, actor, false);
+}
+
+float EnemyMoveSystem2::AvoidObstacles(Actor& actor, float dt, float halfW, float wallY, bool obstacles,
+                                       bool circles) {
+  using detail_EnemyMoveSystem2::kNoLimit;
+  Move& move = actor.move;
+  float s = dt;
+  std::int32_t uid = 0;
+  if (obstacles && CheckMoveCollision(actor, move.dir, move.speed, dt, halfW, wallY, uid)) {
+    SumbitObstacle(actor, uid);
+    std::int32_t side;
+    if (actor.body.avoidObsOfHorizontal != 0) {
+      side = actor.body.avoidObsOfHorizontal < 0 ? -1 : 1;
+    } else {
+      // Turn toward the field's middle line.
+      side = actor.body.pos.x >= 0 ? -1 : 1;
+      actor.body.avoidObsOfHorizontal = side;
+    }
+    move.SetDirection(platform::Vector3(static_cast<float>(side), 0, 0), kNoLimit);
+    const float scale = actor.IsElite() ? AvoidAbsHScaleElite : actor.IsBoss() ? AvoidAbsHScaleBoss : AvoidAbsHScale;
+    s = dt * scale;
+    std::int32_t ignored = 0;
+    if (CheckMoveCollision(actor, move.dir, move.speed, s, halfW, wallY, ignored)) {
+      move.dir.x = -move.dir.x;
+      actor.body.avoidObsOfHorizontal = -actor.body.avoidObsOfHorizontal;
+      if (CheckMoveCollision(actor, move.dir, move.speed, s, halfW, wallY, ignored)) move.SetStop();
+    }
+  }
+  if (circles && CheckCircelCollision(actor, s, uid)) {
+    SumbitObstacle(actor, uid);
+    move.SetStop();
+  }
+  return s;
+}
+
+void EnemyMoveSystem2::PushEnemy(Actor& actor, float s, float halfW) {
+  // Checked from where the enemy stood before the push's step, against the
+  // wall as it stood then (the push's announcement runs buff graphs).
+  const platform::Vector3 before = actor.body.pos;
+  PlayerEntity& wall = world_->player();
+  const float wallY = wall.actor.body.pos.y;
+  const float halfHeight = world_->Params().DefaultPlayerHalfHeight;
+  if (!MoveHelper::UpdatePush(*world_, s, actor) || actor.push.flag == 0) return;
+  Push& push = actor.push;
+  bool blocked = false;
+  std::int32_t uid = 0;
+  const float x = before.x + s * push.lastSpeed * push.dir.x;
+  const float y = before.y + s * push.lastSpeed * push.dir.y;
+  if (x < -halfW || x > halfW) {
+    blocked = true;
+  } else if (push.dir.y < 0 && y < wallY + halfHeight) {
+    blocked = true;
+    uid = wall.uid.value;
+  } else {
+    blocked = HitObstacle(actor, x, y, uid);
+  }
+  if (!blocked) return;
+  SumbitObstacle(actor, uid);
+  if (HasFlag(push.flag, PushFlag::PostHitObsEventOnly)) {
+    auto& ids = actor.pushResult.obsUIDs;
+    if (std::find(ids.begin(), ids.end(), uid) == ids.end()) ids.push_back(uid);
+    actor.pushResult.id = push.id;
+  }
+  if (uid == wall.uid.value || HasFlag(push.flag, PushFlag::CheckObsThenStop)) {
+    actor.body.pos = before;
+    push.Reset();
+    actor.move.SetStop();
+  } else {
+    ActorHelper::RefreshAttributes(*world_, actor, static_cast<std::int32_t>(AttributeType::Speed));
+  }
 }
 
 void EnemyMoveSystem2::OnFixedUpdate(float dt) {
@@ -209,27 +226,31 @@ void EnemyMoveSystem2::OnFixedUpdate(float dt) {
   _circleObs.clear();
   auto& bullets = world_->heroBulletList;
   for (int k = 0; k < bullets.Count(); ++k) {
-    const std::int32_t tags = bullets.Ref(k).tags;
+    const std::int32_t tags = bullets.GetRawBuffer()[k].tags;  // in range by the loop's test
     if (HasFlag(tags, config::BulletTag::Obstacle)) {
       _obstacles.push_back(k);
     } else if (HasFlag(tags, config::BulletTag::ObstacleCircle)) {
       _circleObs.push_back(k);
     }
   }
+  // Nothing in the walk adds to or takes from the lists.
+  const bool obstacles = !_obstacles.empty();
+  const bool circles = !_circleObs.empty();
   const float halfW = world_->map.mapSize.x / 2;
   auto& enemies = world_->enemyList;
   for (int i = 0; i < enemies.Count(); ++i) {
-    // The records are large and their touched fields spread over several cache
-    // lines: ask for the next record's while this one moves.
+    // The records are large and the walk reads six of their lines: ask for the
+    // next record's while this one moves.
     if (i + 1 < enemies.Count()) {
       const NpcEntity& next = enemies.GetRawBuffer()[i + 1];
-      __builtin_prefetch(&next.actor.status);
-      __builtin_prefetch(&next.actor.body);
-      __builtin_prefetch(&next.actor.push);
-      __builtin_prefetch(&next.actor.followStatus);
       __builtin_prefetch(&next.moveDir);
+      __builtin_prefetch(&next.actor.status.values[static_cast<std::size_t>(config::StatusTag::CanOverObs)]);
+      __builtin_prefetch(&next.actor.push);
+      __builtin_prefetch(&next.actor.body);
+      __builtin_prefetch(&next.actor.move);
+      __builtin_prefetch(&next.actor.hp);
     }
-    MoveEnemy(enemies.GetRawBuffer()[i], dt, halfW);
+    MoveEnemy(enemies.GetRawBuffer()[i], dt, halfW, obstacles, circles);
   }
   _obstacles.clear();
 }

@@ -40,7 +40,13 @@ class EnemyMoveSystem2 final : public core::IFixedUpdateSystem {
  private:
   // The first obstacle that blocks `actor` standing at (x, y); 0 when none.
   bool HitObstacle(const Actor& actor, float x, float y, std::int32_t& obsUID);
-  void MoveEnemy(NpcEntity& enemy, float dt, float halfW);
+  void MoveEnemy(NpcEntity& enemy, float dt, float halfW, bool obstacles, bool circles);
+  // The side-step around the step's obstacles; answers the step's time (scaled
+  // while side-stepping).
+  [[gnu::noinline]] float AvoidObstacles(Actor& actor, float dt, float halfW, float wallY, bool obstacles,
+                                         bool circles);
+  // The push's step of a pushed enemy, checked against the side, the wall and the obstacles.
+  [[gnu::noinline]] void PushEnemy(Actor& actor, float s, float halfW);
 
   BattleWorld* world_;
   std::vector<std::int32_t> _obstacles;

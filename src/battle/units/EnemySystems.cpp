@@ -96,7 +96,10 @@ void EnemyBuffSystem::OnUpdate(float deltaTime) {
   const bool runAll = TimeLordHelper::IsNull(world.timeLord);
   const bool showVfx = VfxLordHelper::IsNull(world.vfxLord);
   for (int i = 0; i < world.enemyList.Count(); ++i) {
-    UnitRules::TickBuffs(world, world.enemyList.GetRawBuffer()[i].actor, deltaTime, runAll, showVfx);
+    Actor& actor = world.enemyList.GetRawBuffer()[i].actor;  // in range by the loop's test
+    // Most enemies hold no buff: TickBuffs' own first test, without the call.
+    if (!actor.buffList || actor.buffList->Count() == 0) continue;
+    UnitRules::TickBuffs(world, actor, deltaTime, runAll, showVfx);
   }
 }
 

@@ -116,6 +116,45 @@ TEST_F(MovementTest, ObstacleRulesForFlyersAndObstaclesBehind) {
   EXPECT_NE(flyer.actor.body.avoidObsOfHorizontal, 0);
 }
 
+TEST_F(MovementTest, EnclosingCirclesHoldWalkersInsideTheirEdge) {
+  builder_.Tables().Add([] {
+    config::Npc row = testkit::EnemyRow(9003, 100, 2);
+    row.TagList.push_back(config::UnitTag::Air);
+    return row;
+  }());
+  struct Case {
+    const char* name;
+    std::int32_t npcId;
+    float startY;
+    bool canOverObs;
+    // Whether the step is made, and whether the circle is recorded as the obstacle met.
+    bool moves;
+    bool recorded;
+  };
+  // A circle of radius 1 around the origin; a step is 2 x 0.02 = 0.04 down.
+  const Case cases[] = {
+      {"step stays inside", 9001, -0.5f, false, true, false},
+      {"step would leave: held", 9001, -0.98f, false, false, true},
+      {"allowed over obstacles", 9001, -0.98f, true, true, false},
+      {"a flyer passes a ground circle", 9003, -0.98f, false, true, false},
+      {"outside: not held", 9001, -1.5f, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    h_ = builder_.Build();
+    NpcEntity& e = Enemy(c.npcId, {0, c.startY, 0});
+    if (c.canOverObs) e.actor.status.Add(config::StatusTag::CanOverObs, 1);
+    MoveHelper::SetCheckObs(e.actor, 4, FlagValue(CheckObsFlag::CheckObs));
+    Obstacle({0, 0, 0}, 1, FlagValue(config::BulletTag::ObstacleCircle));
+    EnemyMoveSystem2 system(*h_.world);
+    Steps(system, 1);
+    EXPECT_NEAR(e.actor.body.pos.y, c.moves ? c.startY - 0.04f : c.startY, 1e-5);
+    EXPECT_FLOAT_EQ(e.actor.body.pos.x, 0.0f);
+    EXPECT_EQ(e.actor.checkObstacleResult.id, c.recorded ? 4 : 0);
+    if (!c.moves) EXPECT_TRUE(e.actor.move.dir == platform::Vector3::Zero());
+  }
+}
+
 TEST_F(MovementTest, PushCoversItsDistanceWhileSlowingDown) {
   NpcEntity& e = Enemy(9002, {0, 0, 0});
   MoveHelper::SetPush(e.actor, 7, {0, 1, 0}, 3, 0.5f, 0, 0);
