@@ -158,20 +158,21 @@ std::vector<platform::Vector2> GeneratePointsPlain(float radius, platform::Vecto
 #if defined(__SSE2__)
 namespace {
 
-// Sine and cosine at 256 even steps of a turn, with their derivatives: (sin, cos, cos, -sin).
-// Three terms of the series from the nearest step leave an error under 1e-9.
-// (A step is the top 8 bits of a 32-bit word of the angle's fraction.)
-constexpr int kSteps = 256;
+// Sine and cosine at 1024 even steps of a turn, in floats: (sin, cos, cos, -sin), the second
+// pair the derivative. Two terms of the series from the nearest step (at most pi / 1024 away)
+// leave an error under 4.8e-6. (A step is the top 10 bits of a 32-bit word of the angle's
+// fraction.)
+constexpr int kSteps = 1024;
 constexpr double kTurn = 6.283185307179586;
 struct StepTable {
-  alignas(16) double at[kSteps][4];
+  alignas(16) float at[kSteps][4];
   StepTable() {
     for (int k = 0; k < kSteps; ++k) {
       const double s = std::sin(kTurn * k / kSteps), c = std::cos(kTurn * k / kSteps);
-      at[k][0] = s;
-      at[k][1] = c;
-      at[k][2] = c;
-      at[k][3] = -s;
+      at[k][0] = static_cast<float>(s);
+      at[k][1] = static_cast<float>(c);
+      at[k][2] = static_cast<float>(c);
+      at[k][3] = static_cast<float>(-s);
     }
   }
 };
@@ -184,20 +185,22 @@ const StepTable& Steps() {
 }  // namespace
 
 // The sampling of GeneratePointsPlain, the same points and draws, with most candidates refused
-// before the float sine and cosine that place them. Each candidate is first placed cheaply:
-// the angle and the distance from the high words of their fractions, the sine and cosine from
-// the table above, within `slack` of where the plain sampling puts it. When that point lies
-// outside the map, or a placed point is nearer than the reach less the slack (`sure`), the
-// exact candidate is refused too, and the next is drawn. Only the few left (those taken and
-// those at the very edge of a refusal) are placed and tested as the plain sampling does.
+// before the float sine and cosine that place them. Each candidate is first placed cheaply, in
+// floats: the angle and the distance from the high words of their fractions, the sine and
+// cosine from the table above, within `slack` of where the plain sampling puts it. When that
+// point lies outside the map, or a placed point is nearer than the reach less the slack
+// (`sure`), the exact candidate is refused too, and the next is drawn. Only the few left (those
+// taken and those at the very edge of a refusal) are placed and tested as the plain sampling does.
 //
 // The slack bounds the error in a coordinate, with room to spare (twice over):
-// - the sine or cosine, per unit of distance: the float one within 1.2e-7 of the true value
-//   of its float angle (glibc's are within 1 ulp), that angle within 9.4e-7 of the high word's
-//   (the float fraction, the float pi and the product rounded), the table's three terms 1e-9;
-// - the distance within 4e-7 of the radius (the float fraction and the sum rounded);
-// - the roundings of the coordinate's sum and product, and the float of the cheap point, at
-//   the map's scale.
+// - the plain sampling's sine or cosine, per unit of distance: the float one within 1.2e-7 of
+//   the true value of its float angle (glibc's are within 1 ulp), that angle within 9.4e-7 of
+//   the high word's (the float fraction, the float pi and the product rounded);
+// - the cheap sine or cosine, per unit of distance: the table's two terms 4.8e-6, its floats,
+//   the float way past the step and the sum 2e-7;
+// - the plain distance within 4e-7 of the radius (the float fraction and the sum rounded), the
+//   cheap one within 2e-7 (the word's float, the product and the sum rounded);
+// - the roundings of the coordinates' products and sums, plain and cheap, at the map's scale.
 std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector2 region, int rejects,
                                                   bool centreCross) {
   std::vector<platform::Vector2> points;
@@ -208,7 +211,7 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
   PointGrid grid(columns, rows, cellSize);
   const float reach = radius * radius;
   const double r = radius, scale = std::max(region.x, region.y);
-  const double slack = 2 * (2 * r * 1.5e-6 + r * 4e-7 + (scale + 4 * r) * 1.2e-7);
+  const double slack = 2 * (2 * r * (1.5e-6 + 5e-6) + r * (4e-7 + 2e-7) + (scale + 4 * r) * 2.4e-7);
   // Outside for sure: short of -slack or past the edge plus slack, or nearer a centre line than
   // 200 less the slack and the rounding of the offset.
   constexpr float kEndless = std::numeric_limits<float>::infinity();
@@ -244,34 +247,32 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
     return true;
   };
   // The words are (angle low, angle high, distance low, distance high). Half a step added to
-  // the angle's high word gives the nearest step in its top 8 bits and the way past it in the
-  // 24 below; the distance's high word is moved down by 2^31 for the signed conversion.
-  const __m128i halfStep = _mm_setr_epi32(0, 1 << 23, 0, static_cast<int>(0x80000000u));
-  const __m128i below = _mm_setr_epi32(0, 0x00ffffff, 0, -1);
-  const __m128i centred = _mm_setr_epi32(0, 1 << 23, 0, 0);
-  const __m128d perWord = _mm_setr_pd(kTurn / 4294967296.0, r / 4294967296.0);
-  const __m128d start = _mm_setr_pd(0, r + r / 2);
+  // the angle's high word gives the nearest step in its top 10 bits and the way past it in the
+  // 22 below; the distance's high word is moved down by 2^31 for the signed conversion.
+  const __m128i halfStep = _mm_setr_epi32(0, 1 << 21, 0, static_cast<int>(0x80000000u));
+  const __m128i below = _mm_setr_epi32(0, 0x003fffff, 0, -1);
+  const __m128i centred = _mm_setr_epi32(0, 1 << 21, 0, 0);
+  const __m128 perWord = _mm_setr_ps(0, static_cast<float>(kTurn / 4294967296.0), 0, radius / 4294967296.0f);
+  const __m128 start = _mm_setr_ps(0, 0, 0, radius + radius / 2);
   std::vector<platform::Vector2> active{platform::Vector2(region.x / 2, region.y / 2)};
   while (!active.empty()) {
     const int index = MiniGameRandom::Range(0, static_cast<int>(active.size()));
     const platform::Vector2 centre = active[static_cast<std::size_t>(index)];
-    const __m128d from = _mm_setr_pd(centre.x, centre.y);
+    const __m128 from = _mm_setr_ps(centre.x, centre.y, 0, 0);
     bool accepted = false;
     for (int i = 0; i < rejects; ++i) {
       __m128i four;
       if (!random.NextFour(four)) four = drawFour();
       const __m128i shifted = _mm_add_epi32(four, halfStep);
-      const auto k = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(shifted, 1))) >> 24;
+      const auto k = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(shifted, 1))) >> 22;
       const __m128i past = _mm_sub_epi32(_mm_and_si128(shifted, below), centred);
-      // (d, distance): the angle's way past step k in radians, r + r * high / 2^32.
-      const __m128d both = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(_mm_shuffle_epi32(past, _MM_SHUFFLE(3, 3, 3, 1))), perWord), start);
-      const __m128d d = _mm_unpacklo_pd(both, both), distance = _mm_unpackhi_pd(both, both);
-      // (sin, cos) = v + d (w + d (-v / 2 - d w / 6)) at step k.
-      const double* at = steps.at[k];
-      const __m128d v = _mm_load_pd(at), w = _mm_load_pd(at + 2);
-      const __m128d third = _mm_sub_pd(_mm_mul_pd(v, _mm_set1_pd(-0.5)), _mm_mul_pd(d, _mm_mul_pd(w, _mm_set1_pd(1.0 / 6))));
-      const __m128d turn = _mm_add_pd(v, _mm_mul_pd(d, _mm_add_pd(w, _mm_mul_pd(d, third))));
-      const __m128 cheap = _mm_cvtpd_ps(_mm_add_pd(from, _mm_mul_pd(turn, distance)));
+      // (_, d, _, distance): the angle's way past step k in radians, r + r * high / 2^32.
+      const __m128 both = _mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(past), perWord), start);
+      const __m128 d = _mm_shuffle_ps(both, both, 0x55), distance = _mm_shuffle_ps(both, both, 0xff);
+      // (sin, cos) = v + d w at step k, with (v, w) the table's row.
+      const __m128 at = _mm_load_ps(steps.at[k]);
+      const __m128 turn = _mm_add_ps(at, _mm_mul_ps(d, _mm_movehl_ps(at, at)));
+      const __m128 cheap = _mm_add_ps(from, _mm_mul_ps(turn, distance));
       // (x, y, |x - middle|, |y - middle|) against the bounds above.
       const __m128 offset = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(cheap, middle));
       const __m128 bounds = _mm_movelh_ps(cheap, offset);
