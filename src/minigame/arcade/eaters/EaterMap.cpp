@@ -184,6 +184,25 @@ const StepTable& Steps() {
 
 }  // namespace
 
+// MiniGameRandom::Range(0, n) inline: with libstdc++'s uniform_int_distribution (GCC 12 on) the
+// word times n, its high half, a word drawn again only while the low half falls under 2^32 mod n
+// (Lemire's method); elsewhere the call itself.
+int PickBelow(MiniGameRandomEngine& random, int n) {
+#if defined(__GLIBCXX__) && defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE >= 12
+  if (n <= 1) return 0;
+  const auto range = static_cast<std::uint32_t>(n);
+  std::uint64_t product = static_cast<std::uint64_t>(random()) * range;
+  if (static_cast<std::uint32_t>(product) < range) {
+    const std::uint32_t threshold = -range % range;
+    while (static_cast<std::uint32_t>(product) < threshold) product = static_cast<std::uint64_t>(random()) * range;
+  }
+  return static_cast<int>(product >> 32);
+#else
+  (void)random;
+  return MiniGameRandom::Range(0, n);
+#endif
+}
+
 // The sampling of GeneratePointsPlain, the same points and draws, with most candidates refused
 // before the float sine and cosine that place them. Each candidate is first placed cheaply, in
 // floats: the angle and the distance from the high words of their fractions, the sine and
@@ -227,6 +246,7 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
   const float sure = root > 0 ? std::nextafter(static_cast<float>(root * root * (1 - 3e-7)), 0.0f) : 0.0f;
   const StepTable& steps = Steps();
   MiniGameRandomEngine& random = MiniGameRandom::Engine();
+  std::vector<platform::Vector2> active;
   // Four words across the state's renewal, one by one in their order.
   auto drawFour = [&random]() __attribute__((noinline, cold)) {
     const std::uint32_t a = random(), b = random(), c = random(), d = random();
@@ -254,9 +274,16 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
   const __m128i centred = _mm_setr_epi32(0, 1 << 21, 0, 0);
   const __m128 perWord = _mm_setr_ps(0, static_cast<float>(kTurn / 4294967296.0), 0, radius / 4294967296.0f);
   const __m128 start = _mm_setr_ps(0, 0, 0, radius + radius / 2);
-  std::vector<platform::Vector2> active{platform::Vector2(region.x / 2, region.y / 2)};
+  // Room for the points a map of this size takes, about one for every 1.9 r^2 (one for every
+  // r^2 leaves room to spare), so that neither list grows as it fills.
+  const double room = static_cast<double>(region.x) * region.y / (r * r) + 16;
+  if (room < 1e7) {
+    points.reserve(static_cast<std::size_t>(room));
+    active.reserve(static_cast<std::size_t>(room));
+  }
+  active.push_back(platform::Vector2(region.x / 2, region.y / 2));
   while (!active.empty()) {
-    const int index = MiniGameRandom::Range(0, static_cast<int>(active.size()));
+    const int index = PickBelow(random, static_cast<int>(active.size()));
     const platform::Vector2 centre = active[static_cast<std::size_t>(index)];
     const __m128 from = _mm_setr_ps(centre.x, centre.y, 0, 0);
     bool accepted = false;
