@@ -66,12 +66,13 @@ class PointGrid {
   // some point is nearer than the reach), four cells of a row at a time: the lanes compute
   // what Free computes, so for the same point the answers agree.
   bool Near(__m128 xy, float reach) const {
-    return NearFrom(_mm_cvttps_epi32(_mm_div_ps(xy, _mm_set1_ps(cellSize_))), xy, reach);
+    return NearFrom(_mm_cvttps_epi32(_mm_div_ps(xy, _mm_set1_ps(cellSize_))), xy, _mm_set1_ps(reach));
   }
   // Near around the cell the product by the inverse cell size finds, which may be a neighbour
   // of Near's at a cell's edge: a point it finds nearer than the reach is one all the same, but
-  // it can miss one. The point may lie up to a fraction of a cell outside the map.
-  bool NearAbout(__m128 xy, float reach) const {
+  // it can miss one. The point may lie up to a fraction of a cell outside the map; the reach
+  // is in all four lanes.
+  bool NearAbout(__m128 xy, __m128 reach) const {
     return NearFrom(_mm_cvttps_epi32(_mm_mul_ps(xy, _mm_set1_ps(inverseCellSize_))), xy, reach);
   }
 #endif
@@ -84,15 +85,19 @@ class PointGrid {
 
  private:
 #if defined(__SSE2__)
-  bool NearFrom(__m128i cell, __m128 xy, float reach) const {
-    const std::int64_t column = _mm_cvtsi128_si32(cell), row = _mm_cvtsi128_si32(_mm_shuffle_epi32(cell, 1));
-    const auto corner = static_cast<std::size_t>(row * static_cast<std::int64_t>(stride_) + column);
+  // The corner row * stride + column in 32 bits (the row's product in the lanes): the cells
+  // number fewer than 2^32 (the grid's floats fit in memory), and the point's column and row
+  // are not negative (at most a fraction of a cell outside the map, truncated to 0).
+  bool NearFrom(__m128i cell, __m128 xy, __m128 r) const {
+    const __m128i row = _mm_mul_epu32(_mm_shuffle_epi32(cell, 1), _mm_cvtsi32_si128(static_cast<int>(stride_)));
+    const auto corner = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_add_epi32(row, cell)));
     const float* xs = xs_.data() + corner;
     const float* ys = ys_.data() + corner;
-    const __m128 x = _mm_shuffle_ps(xy, xy, 0x00), y = _mm_shuffle_ps(xy, xy, 0x55), r = _mm_set1_ps(reach);
+    const __m128 x = _mm_shuffle_ps(xy, xy, 0x00), y = _mm_shuffle_ps(xy, xy, 0x55);
     const std::size_t s = stride_;
+    // Each difference the other way round from Free's, its square the same.
     auto near = [xs, ys, x, y, r](std::size_t at) {
-      const __m128 dx = _mm_sub_ps(x, _mm_loadu_ps(xs + at)), dy = _mm_sub_ps(y, _mm_loadu_ps(ys + at));
+      const __m128 dx = _mm_sub_ps(_mm_loadu_ps(xs + at), x), dy = _mm_sub_ps(_mm_loadu_ps(ys + at), y);
       return _mm_cmplt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), r);
     };
     // Columns -1 to 2 of the inner rows, then columns -2 to 1 of those and all five of the outer.
@@ -244,6 +249,7 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
   // and products within 3e-7 of the true squares).
   const double root = std::sqrt(reach / (1 + 3e-7)) - 1.5 * slack;
   const float sure = root > 0 ? std::nextafter(static_cast<float>(root * root * (1 - 3e-7)), 0.0f) : 0.0f;
+  const __m128 sureLanes = _mm_set1_ps(sure);
   const StepTable& steps = Steps();
   MiniGameRandomEngine& random = MiniGameRandom::Engine();
   std::vector<platform::Vector2> active;
@@ -304,7 +310,7 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
       const __m128 offset = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(cheap, middle));
       const __m128 bounds = _mm_movelh_ps(cheap, offset);
       if (_mm_movemask_ps(_mm_and_ps(_mm_cmpge_ps(bounds, low), _mm_cmplt_ps(bounds, high))) != 15) continue;
-      if (grid.NearAbout(cheap, sure) || !take(four, centre)) continue;
+      if (grid.NearAbout(cheap, sureLanes) || !take(four, centre)) continue;
       active.push_back(points.back());
       accepted = true;
       break;
