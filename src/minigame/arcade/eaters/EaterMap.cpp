@@ -91,19 +91,20 @@ class PointGrid {
   bool NearFrom(__m128i cell, __m128 xy, __m128 r) const {
     const __m128i row = _mm_mul_epu32(_mm_shuffle_epi32(cell, 1), _mm_cvtsi32_si128(static_cast<int>(stride_)));
     const auto corner = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_add_epi32(row, cell)));
-    const float* xs = xs_.data() + corner;
-    const float* ys = ys_.data() + corner;
+    // From column -1 of row -1 around the point's cell.
+    const float* xs = xs_.data() + corner + stride_ + 1;
+    const float* ys = ys_.data() + corner + stride_ + 1;
     const __m128 x = _mm_shuffle_ps(xy, xy, 0x00), y = _mm_shuffle_ps(xy, xy, 0x55);
-    const std::size_t s = stride_;
+    const auto s = static_cast<std::ptrdiff_t>(stride_);
     // Each difference the other way round from Free's, its square the same.
-    auto near = [xs, ys, x, y, r](std::size_t at) {
+    auto near = [xs, ys, x, y, r](std::ptrdiff_t at) {
       const __m128 dx = _mm_sub_ps(_mm_loadu_ps(xs + at), x), dy = _mm_sub_ps(_mm_loadu_ps(ys + at), y);
       return _mm_cmplt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), r);
     };
     // Columns -1 to 2 of the inner rows, then columns -2 to 1 of those and all five of the outer.
-    if (_mm_movemask_ps(_mm_or_ps(_mm_or_ps(near(s + 1), near(2 * s + 1)), near(3 * s + 1))) != 0) return true;
-    const __m128 inner = _mm_or_ps(_mm_or_ps(near(s), near(2 * s)), near(3 * s));
-    const __m128 outer = _mm_or_ps(_mm_or_ps(near(0), near(1)), _mm_or_ps(near(4 * s), near(4 * s + 1)));
+    if (_mm_movemask_ps(_mm_or_ps(_mm_or_ps(near(0), near(s)), near(2 * s))) != 0) return true;
+    const __m128 inner = _mm_or_ps(_mm_or_ps(near(-1), near(s - 1)), near(2 * s - 1));
+    const __m128 outer = _mm_or_ps(_mm_or_ps(near(-s - 1), near(-s)), _mm_or_ps(near(3 * s - 1), near(3 * s)));
     return _mm_movemask_ps(_mm_or_ps(inner, outer)) != 0;
   }
 #endif
@@ -244,6 +245,7 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
   const __m128 high = _mm_setr_ps(static_cast<float>(region.x + slack), static_cast<float>(region.y + slack), kEndless,
                                   kEndless);
   const __m128 middle = _mm_setr_ps(region.x / 2, region.y / 2, 0, 0);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
   // Refused for sure: a squared distance below `sure` from the cheap point, in floats, means one
   // below the reach from the exact point in the plain test's floats (each side's float sums
   // and products within 3e-7 of the true squares).
@@ -307,7 +309,7 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
       const __m128 turn = _mm_add_ps(at, _mm_mul_ps(d, _mm_movehl_ps(at, at)));
       const __m128 cheap = _mm_add_ps(from, _mm_mul_ps(turn, distance));
       // (x, y, |x - middle|, |y - middle|) against the bounds above.
-      const __m128 offset = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(cheap, middle));
+      const __m128 offset = _mm_and_ps(_mm_sub_ps(cheap, middle), magnitude);
       const __m128 bounds = _mm_movelh_ps(cheap, offset);
       if (_mm_movemask_ps(_mm_and_ps(_mm_cmpge_ps(bounds, low), _mm_cmplt_ps(bounds, high))) != 15) continue;
       if (grid.NearAbout(cheap, sureLanes) || !take(four, centre)) continue;
