@@ -72,7 +72,8 @@ class PointGrid {
   // of Near's at a cell's edge: a point it finds nearer than the reach is one all the same, but
   // it can miss one. The point may lie up to a fraction of a cell outside the map; the reach
   // is in all four lanes.
-  bool NearAbout(__m128 xy, __m128 reach) const {
+  // Inline always: in the sampling's loop, its reach's lanes and the grid's fields stay put.
+  __attribute__((always_inline)) bool NearAbout(__m128 xy, __m128 reach) const {
     return NearFrom(_mm_cvttps_epi32(_mm_mul_ps(xy, _mm_set1_ps(inverseCellSize_))), xy, reach);
   }
 #endif
@@ -88,7 +89,7 @@ class PointGrid {
   // The corner row * stride + column in 32 bits (the row's product in the lanes): the cells
   // number fewer than 2^32 (the grid's floats fit in memory), and the point's column and row
   // are not negative (at most a fraction of a cell outside the map, truncated to 0).
-  bool NearFrom(__m128i cell, __m128 xy, __m128 r) const {
+  __attribute__((always_inline)) bool NearFrom(__m128i cell, __m128 xy, __m128 r) const {
     const __m128i row = _mm_mul_epu32(_mm_shuffle_epi32(cell, 1), _mm_cvtsi32_si128(static_cast<int>(stride_)));
     const auto corner = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_add_epi32(row, cell)));
     // From column -1 of row -1 around the point's cell.
