@@ -238,13 +238,14 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
   const float reach = radius * radius;
   const double r = radius, scale = std::max(region.x, region.y);
   const double slack = 2 * (2 * r * (1.5e-6 + 5e-6) + r * (4e-7 + 2e-7) + (scale + 4 * r) * 2.4e-7);
-  // Outside for sure: short of -slack or past the edge plus slack, or nearer a centre line than
-  // 200 less the slack and the rounding of the offset.
-  constexpr float kEndless = std::numeric_limits<float>::infinity();
+  // Outside for sure: as far from the middle as half the map and the slack or farther (the
+  // offset's rounding and the bound's within the 1e-6 added), or nearer a centre line than 200
+  // less the slack and the rounding of the offset. In the lanes, one comparison:
+  // (|x - middle|, |y - middle|, -|x - middle|, -|y - middle|) below (half x, half y, -cross, -cross).
   const float cross = centreCross ? static_cast<float>(MiniGame26Helper::kCentreCross * (1 - 1e-6) - slack) : -1.0f;
-  const __m128 low = _mm_setr_ps(static_cast<float>(-slack), static_cast<float>(-slack), cross, cross);
-  const __m128 high = _mm_setr_ps(static_cast<float>(region.x + slack), static_cast<float>(region.y + slack), kEndless,
-                                  kEndless);
+  const __m128 within = _mm_setr_ps(static_cast<float>((region.x / 2.0 + slack) * (1 + 1e-6)),
+                                    static_cast<float>((region.y / 2.0 + slack) * (1 + 1e-6)), -cross, -cross);
+  const __m128 negateHigh = _mm_setr_ps(0.0f, 0.0f, -0.0f, -0.0f);
   const __m128 middle = _mm_setr_ps(region.x / 2, region.y / 2, 0, 0);
   const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
   // Refused for sure: a squared distance below `sure` from the cheap point, in floats, means one
@@ -309,10 +310,9 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
       const __m128 at = _mm_load_ps(steps.at[k]);
       const __m128 turn = _mm_add_ps(at, _mm_mul_ps(d, _mm_movehl_ps(at, at)));
       const __m128 cheap = _mm_add_ps(from, _mm_mul_ps(turn, distance));
-      // (x, y, |x - middle|, |y - middle|) against the bounds above.
       const __m128 offset = _mm_and_ps(_mm_sub_ps(cheap, middle), magnitude);
-      const __m128 bounds = _mm_movelh_ps(cheap, offset);
-      if (_mm_movemask_ps(_mm_and_ps(_mm_cmpge_ps(bounds, low), _mm_cmplt_ps(bounds, high))) != 15) continue;
+      const __m128 bounds = _mm_xor_ps(_mm_movelh_ps(offset, offset), negateHigh);
+      if (_mm_movemask_ps(_mm_cmplt_ps(bounds, within)) != 15) continue;
       if (grid.NearAbout(cheap, sureLanes) || !take(four, centre)) continue;
       active.push_back(points.back());
       accepted = true;
