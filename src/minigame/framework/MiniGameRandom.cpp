@@ -26,15 +26,19 @@ void MiniGameRandomEngine::Twist() {
   const __m128i matrix = _mm_set1_epi32(static_cast<int>(kMatrix));
   auto mix4 = [&](std::uint32_t at, std::uint32_t farAt) {
     auto load = [this](std::uint32_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(state_ + k)); };
-    const __m128i y = _mm_or_si128(_mm_and_si128(load(at), upper), _mm_and_si128(load(at + 1), lower));
-    const __m128i odd = _mm_srai_epi32(_mm_slli_epi32(y, 31), 31);
+    const __m128i low = load(at + 1);
+    const __m128i y = _mm_or_si128(_mm_and_si128(load(at), upper), _mm_and_si128(low, lower));
+    // y's lowest bit is the next word's.
+    const __m128i odd = _mm_srai_epi32(_mm_slli_epi32(low, 31), 31);
     const __m128i next = _mm_xor_si128(_mm_xor_si128(load(farAt), _mm_srli_epi32(y, 1)), _mm_and_si128(odd, matrix));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(state_ + at), next);
   };
   // 227 words: 56 fours and three alone; then 396 words: 99 fours.
   static_assert((kWords - kShift) % 4 == 3 && (kWords - 1 - (kWords - kShift)) % 4 == 0);
+#pragma GCC unroll 2
   for (; i + 4 <= kWords - kShift; i += 4) mix4(i, i + kShift);
   for (; i < kWords - kShift; ++i) state_[i] = mix(state_[i], state_[i + 1], state_[i + kShift]);
+#pragma GCC unroll 2
   for (; i < kWords - 1; i += 4) mix4(i, i + kShift - kWords);
 #else
   for (; i < kWords - kShift; ++i) state_[i] = mix(state_[i], state_[i + 1], state_[i + kShift]);

@@ -66,12 +66,14 @@ class PointGrid {
   // some point is nearer than the reach), four cells of a row at a time: the lanes compute
   // what Free computes, so for the same point the answers agree.
   bool Near(__m128 xy, float reach) const {
-    return NearFrom(_mm_cvttps_epi32(_mm_div_ps(xy, _mm_set1_ps(cellSize_))), xy, reach);
+    return NearFrom(_mm_cvttps_epi32(_mm_div_ps(xy, _mm_set1_ps(cellSize_))), xy, _mm_set1_ps(reach));
   }
   // Near around the cell the product by the inverse cell size finds, which may be a neighbour
   // of Near's at a cell's edge: a point it finds nearer than the reach is one all the same, but
-  // it can miss one. The point may lie up to a fraction of a cell outside the map.
-  bool NearAbout(__m128 xy, float reach) const {
+  // it can miss one. The point may lie up to a fraction of a cell outside the map; the reach
+  // is in all four lanes.
+  // Inline always: in the sampling's loop, its reach's lanes and the grid's fields stay put.
+  __attribute__((always_inline)) bool NearAbout(__m128 xy, __m128 reach) const {
     return NearFrom(_mm_cvttps_epi32(_mm_mul_ps(xy, _mm_set1_ps(inverseCellSize_))), xy, reach);
   }
 #endif
@@ -84,21 +86,26 @@ class PointGrid {
 
  private:
 #if defined(__SSE2__)
-  bool NearFrom(__m128i cell, __m128 xy, float reach) const {
-    const std::int64_t column = _mm_cvtsi128_si32(cell), row = _mm_cvtsi128_si32(_mm_shuffle_epi32(cell, 1));
-    const auto corner = static_cast<std::size_t>(row * static_cast<std::int64_t>(stride_) + column);
-    const float* xs = xs_.data() + corner;
-    const float* ys = ys_.data() + corner;
-    const __m128 x = _mm_shuffle_ps(xy, xy, 0x00), y = _mm_shuffle_ps(xy, xy, 0x55), r = _mm_set1_ps(reach);
-    const std::size_t s = stride_;
-    auto near = [xs, ys, x, y, r](std::size_t at) {
-      const __m128 dx = _mm_sub_ps(x, _mm_loadu_ps(xs + at)), dy = _mm_sub_ps(y, _mm_loadu_ps(ys + at));
+  // The corner row * stride + column in 32 bits (the row's product in the lanes): the cells
+  // number fewer than 2^32 (the grid's floats fit in memory), and the point's column and row
+  // are not negative (at most a fraction of a cell outside the map, truncated to 0).
+  __attribute__((always_inline)) bool NearFrom(__m128i cell, __m128 xy, __m128 r) const {
+    const __m128i row = _mm_mul_epu32(_mm_shuffle_epi32(cell, 1), _mm_cvtsi32_si128(static_cast<int>(stride_)));
+    const auto corner = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_add_epi32(row, cell)));
+    // From column -1 of row -1 around the point's cell.
+    const float* xs = xs_.data() + corner + stride_ + 1;
+    const float* ys = ys_.data() + corner + stride_ + 1;
+    const __m128 x = _mm_shuffle_ps(xy, xy, 0x00), y = _mm_shuffle_ps(xy, xy, 0x55);
+    const auto s = static_cast<std::ptrdiff_t>(stride_);
+    // Each difference the other way round from Free's, its square the same.
+    auto near = [xs, ys, x, y, r](std::ptrdiff_t at) {
+      const __m128 dx = _mm_sub_ps(_mm_loadu_ps(xs + at), x), dy = _mm_sub_ps(_mm_loadu_ps(ys + at), y);
       return _mm_cmplt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), r);
     };
     // Columns -1 to 2 of the inner rows, then columns -2 to 1 of those and all five of the outer.
-    if (_mm_movemask_ps(_mm_or_ps(_mm_or_ps(near(s + 1), near(2 * s + 1)), near(3 * s + 1))) != 0) return true;
-    const __m128 inner = _mm_or_ps(_mm_or_ps(near(s), near(2 * s)), near(3 * s));
-    const __m128 outer = _mm_or_ps(_mm_or_ps(near(0), near(1)), _mm_or_ps(near(4 * s), near(4 * s + 1)));
+    if (_mm_movemask_ps(_mm_or_ps(_mm_or_ps(near(0), near(s)), near(2 * s))) != 0) return true;
+    const __m128 inner = _mm_or_ps(_mm_or_ps(near(-1), near(s - 1)), near(2 * s - 1));
+    const __m128 outer = _mm_or_ps(_mm_or_ps(near(-s - 1), near(-s)), _mm_or_ps(near(3 * s - 1), near(3 * s)));
     return _mm_movemask_ps(_mm_or_ps(inner, outer)) != 0;
   }
 #endif
@@ -158,20 +165,21 @@ std::vector<platform::Vector2> GeneratePointsPlain(float radius, platform::Vecto
 #if defined(__SSE2__)
 namespace {
 
-// Sine and cosine at 256 even steps of a turn, with their derivatives: (sin, cos, cos, -sin).
-// Three terms of the series from the nearest step leave an error under 1e-9.
-// (A step is the top 8 bits of a 32-bit word of the angle's fraction.)
-constexpr int kSteps = 256;
+// Sine and cosine at 1024 even steps of a turn, in floats: (sin, cos, cos, -sin), the second
+// pair the derivative. Two terms of the series from the nearest step (at most pi / 1024 away)
+// leave an error under 4.8e-6. (A step is the top 10 bits of a 32-bit word of the angle's
+// fraction.)
+constexpr int kSteps = 1024;
 constexpr double kTurn = 6.283185307179586;
 struct StepTable {
-  alignas(16) double at[kSteps][4];
+  alignas(16) float at[kSteps][4];
   StepTable() {
     for (int k = 0; k < kSteps; ++k) {
       const double s = std::sin(kTurn * k / kSteps), c = std::cos(kTurn * k / kSteps);
-      at[k][0] = s;
-      at[k][1] = c;
-      at[k][2] = c;
-      at[k][3] = -s;
+      at[k][0] = static_cast<float>(s);
+      at[k][1] = static_cast<float>(c);
+      at[k][2] = static_cast<float>(c);
+      at[k][3] = static_cast<float>(-s);
     }
   }
 };
@@ -183,21 +191,42 @@ const StepTable& Steps() {
 
 }  // namespace
 
+// MiniGameRandom::Range(0, n) inline: with libstdc++'s uniform_int_distribution (GCC 12 on) the
+// word times n, its high half, a word drawn again only while the low half falls under 2^32 mod n
+// (Lemire's method); elsewhere the call itself.
+int PickBelow(MiniGameRandomEngine& random, int n) {
+#if defined(__GLIBCXX__) && defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE >= 12
+  if (n <= 1) return 0;
+  const auto range = static_cast<std::uint32_t>(n);
+  std::uint64_t product = static_cast<std::uint64_t>(random()) * range;
+  if (static_cast<std::uint32_t>(product) < range) {
+    const std::uint32_t threshold = -range % range;
+    while (static_cast<std::uint32_t>(product) < threshold) product = static_cast<std::uint64_t>(random()) * range;
+  }
+  return static_cast<int>(product >> 32);
+#else
+  (void)random;
+  return MiniGameRandom::Range(0, n);
+#endif
+}
+
 // The sampling of GeneratePointsPlain, the same points and draws, with most candidates refused
-// before the float sine and cosine that place them. Each candidate is first placed cheaply:
-// the angle and the distance from the high words of their fractions, the sine and cosine from
-// the table above, within `slack` of where the plain sampling puts it. When that point lies
-// outside the map, or a placed point is nearer than the reach less the slack (`sure`), the
-// exact candidate is refused too, and the next is drawn. Only the few left (those taken and
-// those at the very edge of a refusal) are placed and tested as the plain sampling does.
+// before the float sine and cosine that place them. Each candidate is first placed cheaply, in
+// floats: the angle and the distance from the high words of their fractions, the sine and
+// cosine from the table above, within `slack` of where the plain sampling puts it. When that
+// point lies outside the map, or a placed point is nearer than the reach less the slack
+// (`sure`), the exact candidate is refused too, and the next is drawn. Only the few left (those
+// taken and those at the very edge of a refusal) are placed and tested as the plain sampling does.
 //
 // The slack bounds the error in a coordinate, with room to spare (twice over):
-// - the sine or cosine, per unit of distance: the float one within 1.2e-7 of the true value
-//   of its float angle (glibc's are within 1 ulp), that angle within 9.4e-7 of the high word's
-//   (the float fraction, the float pi and the product rounded), the table's three terms 1e-9;
-// - the distance within 4e-7 of the radius (the float fraction and the sum rounded);
-// - the roundings of the coordinate's sum and product, and the float of the cheap point, at
-//   the map's scale.
+// - the plain sampling's sine or cosine, per unit of distance: the float one within 1.2e-7 of
+//   the true value of its float angle (glibc's are within 1 ulp), that angle within 9.4e-7 of
+//   the high word's (the float fraction, the float pi and the product rounded);
+// - the cheap sine or cosine, per unit of distance: the table's two terms 4.8e-6, its floats,
+//   the float way past the step and the sum 2e-7;
+// - the plain distance within 4e-7 of the radius (the float fraction and the sum rounded), the
+//   cheap one within 2e-7 (the word's float, the product and the sum rounded);
+// - the roundings of the coordinates' products and sums, plain and cheap, at the map's scale.
 std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector2 region, int rejects,
                                                   bool centreCross) {
   std::vector<platform::Vector2> points;
@@ -208,22 +237,26 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
   PointGrid grid(columns, rows, cellSize);
   const float reach = radius * radius;
   const double r = radius, scale = std::max(region.x, region.y);
-  const double slack = 2 * (2 * r * 1.5e-6 + r * 4e-7 + (scale + 4 * r) * 1.2e-7);
-  // Outside for sure: short of -slack or past the edge plus slack, or nearer a centre line than
-  // 200 less the slack and the rounding of the offset.
-  constexpr float kEndless = std::numeric_limits<float>::infinity();
+  const double slack = 2 * (2 * r * (1.5e-6 + 5e-6) + r * (4e-7 + 2e-7) + (scale + 4 * r) * 2.4e-7);
+  // Outside for sure: as far from the middle as half the map and the slack or farther (the
+  // offset's rounding and the bound's within the 1e-6 added), or nearer a centre line than 200
+  // less the slack and the rounding of the offset. In the lanes, one comparison:
+  // (|x - middle|, |y - middle|, -|x - middle|, -|y - middle|) below (half x, half y, -cross, -cross).
   const float cross = centreCross ? static_cast<float>(MiniGame26Helper::kCentreCross * (1 - 1e-6) - slack) : -1.0f;
-  const __m128 low = _mm_setr_ps(static_cast<float>(-slack), static_cast<float>(-slack), cross, cross);
-  const __m128 high = _mm_setr_ps(static_cast<float>(region.x + slack), static_cast<float>(region.y + slack), kEndless,
-                                  kEndless);
+  const __m128 within = _mm_setr_ps(static_cast<float>((region.x / 2.0 + slack) * (1 + 1e-6)),
+                                    static_cast<float>((region.y / 2.0 + slack) * (1 + 1e-6)), -cross, -cross);
+  const __m128 negateHigh = _mm_setr_ps(0.0f, 0.0f, -0.0f, -0.0f);
   const __m128 middle = _mm_setr_ps(region.x / 2, region.y / 2, 0, 0);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
   // Refused for sure: a squared distance below `sure` from the cheap point, in floats, means one
   // below the reach from the exact point in the plain test's floats (each side's float sums
   // and products within 3e-7 of the true squares).
   const double root = std::sqrt(reach / (1 + 3e-7)) - 1.5 * slack;
   const float sure = root > 0 ? std::nextafter(static_cast<float>(root * root * (1 - 3e-7)), 0.0f) : 0.0f;
+  const __m128 sureLanes = _mm_set1_ps(sure);
   const StepTable& steps = Steps();
   MiniGameRandomEngine& random = MiniGameRandom::Engine();
+  std::vector<platform::Vector2> active;
   // Four words across the state's renewal, one by one in their order.
   auto drawFour = [&random]() __attribute__((noinline, cold)) {
     const std::uint32_t a = random(), b = random(), c = random(), d = random();
@@ -244,39 +277,43 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
     return true;
   };
   // The words are (angle low, angle high, distance low, distance high). Half a step added to
-  // the angle's high word gives the nearest step in its top 8 bits and the way past it in the
-  // 24 below; the distance's high word is moved down by 2^31 for the signed conversion.
-  const __m128i halfStep = _mm_setr_epi32(0, 1 << 23, 0, static_cast<int>(0x80000000u));
-  const __m128i below = _mm_setr_epi32(0, 0x00ffffff, 0, -1);
-  const __m128i centred = _mm_setr_epi32(0, 1 << 23, 0, 0);
-  const __m128d perWord = _mm_setr_pd(kTurn / 4294967296.0, r / 4294967296.0);
-  const __m128d start = _mm_setr_pd(0, r + r / 2);
-  std::vector<platform::Vector2> active{platform::Vector2(region.x / 2, region.y / 2)};
+  // the angle's high word gives the nearest step in its top 10 bits and the way past it in the
+  // 22 below; the distance's high word is moved down by 2^31 for the signed conversion.
+  const __m128i halfStep = _mm_setr_epi32(0, 1 << 21, 0, static_cast<int>(0x80000000u));
+  const __m128i below = _mm_setr_epi32(0, 0x003fffff, 0, -1);
+  const __m128i centred = _mm_setr_epi32(0, 1 << 21, 0, 0);
+  const __m128 perWord = _mm_setr_ps(0, static_cast<float>(kTurn / 4294967296.0), 0, radius / 4294967296.0f);
+  const __m128 start = _mm_setr_ps(0, 0, 0, radius + radius / 2);
+  // Room for the points a map of this size takes, about one for every 1.9 r^2 (one for every
+  // r^2 leaves room to spare), so that neither list grows as it fills.
+  const double room = static_cast<double>(region.x) * region.y / (r * r) + 16;
+  if (room < 1e7) {
+    points.reserve(static_cast<std::size_t>(room));
+    active.reserve(static_cast<std::size_t>(room));
+  }
+  active.push_back(platform::Vector2(region.x / 2, region.y / 2));
   while (!active.empty()) {
-    const int index = MiniGameRandom::Range(0, static_cast<int>(active.size()));
+    const int index = PickBelow(random, static_cast<int>(active.size()));
     const platform::Vector2 centre = active[static_cast<std::size_t>(index)];
-    const __m128d from = _mm_setr_pd(centre.x, centre.y);
+    const __m128 from = _mm_setr_ps(centre.x, centre.y, 0, 0);
     bool accepted = false;
     for (int i = 0; i < rejects; ++i) {
       __m128i four;
       if (!random.NextFour(four)) four = drawFour();
       const __m128i shifted = _mm_add_epi32(four, halfStep);
-      const auto k = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(shifted, 1))) >> 24;
+      const auto k = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(shifted, 1))) >> 22;
       const __m128i past = _mm_sub_epi32(_mm_and_si128(shifted, below), centred);
-      // (d, distance): the angle's way past step k in radians, r + r * high / 2^32.
-      const __m128d both = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(_mm_shuffle_epi32(past, _MM_SHUFFLE(3, 3, 3, 1))), perWord), start);
-      const __m128d d = _mm_unpacklo_pd(both, both), distance = _mm_unpackhi_pd(both, both);
-      // (sin, cos) = v + d (w + d (-v / 2 - d w / 6)) at step k.
-      const double* at = steps.at[k];
-      const __m128d v = _mm_load_pd(at), w = _mm_load_pd(at + 2);
-      const __m128d third = _mm_sub_pd(_mm_mul_pd(v, _mm_set1_pd(-0.5)), _mm_mul_pd(d, _mm_mul_pd(w, _mm_set1_pd(1.0 / 6))));
-      const __m128d turn = _mm_add_pd(v, _mm_mul_pd(d, _mm_add_pd(w, _mm_mul_pd(d, third))));
-      const __m128 cheap = _mm_cvtpd_ps(_mm_add_pd(from, _mm_mul_pd(turn, distance)));
-      // (x, y, |x - middle|, |y - middle|) against the bounds above.
-      const __m128 offset = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(cheap, middle));
-      const __m128 bounds = _mm_movelh_ps(cheap, offset);
-      if (_mm_movemask_ps(_mm_and_ps(_mm_cmpge_ps(bounds, low), _mm_cmplt_ps(bounds, high))) != 15) continue;
-      if (grid.NearAbout(cheap, sure) || !take(four, centre)) continue;
+      // (_, d, _, distance): the angle's way past step k in radians, r + r * high / 2^32.
+      const __m128 both = _mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(past), perWord), start);
+      const __m128 d = _mm_shuffle_ps(both, both, 0x55), distance = _mm_shuffle_ps(both, both, 0xff);
+      // (sin, cos) = v + d w at step k, with (v, w) the table's row.
+      const __m128 at = _mm_load_ps(steps.at[k]);
+      const __m128 turn = _mm_add_ps(at, _mm_mul_ps(d, _mm_movehl_ps(at, at)));
+      const __m128 cheap = _mm_add_ps(from, _mm_mul_ps(turn, distance));
+      const __m128 offset = _mm_and_ps(_mm_sub_ps(cheap, middle), magnitude);
+      const __m128 bounds = _mm_xor_ps(_mm_movelh_ps(offset, offset), negateHigh);
+      if (_mm_movemask_ps(_mm_cmplt_ps(bounds, within)) != 15) continue;
+      if (grid.NearAbout(cheap, sureLanes) || !take(four, centre)) continue;
       active.push_back(points.back());
       accepted = true;
       break;
