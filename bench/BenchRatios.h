@@ -3,7 +3,9 @@
 // console table it prints one line per pair with the speed of ours against the
 // peer's in the same run: peer time / our time, so above 1.0x ours is faster.
 // CPU time per iteration is compared (on a shared machine it moves less than
-// wall time); with --benchmark_repetitions the medians are compared.
+// wall time); with --benchmark_repetitions the medians are compared. The heap
+// is set up first as the client sets it up at start (platform::Heap), so that
+// ours and the peer allocate from the heap the client has.
 //
 //   BENCH_MAIN_WITH_RATIOS({"decode, snapshot", "BM_DecodeOurs/1", "BM_DecodeTheirs/1"})
 #pragma once
@@ -15,6 +17,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/engine/Heap.h"
 
 namespace bench {
 
@@ -89,6 +93,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 };
 
 inline int RunWithRatios(int argc, char** argv, std::vector<PeerPair> pairs) {
+  platform::Heap::ConfigureForClient();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter(std::move(pairs));

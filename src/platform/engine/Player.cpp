@@ -4,10 +4,12 @@
 #include <thread>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Heap.h"
 
 namespace platform {
 
-Player::Player(PlayerOptions options) : engine_(std::make_unique<Engine>(std::move(options))) {}
+// The heap is set up before the engine's first allocations; once per process.
+Player::Player(PlayerOptions options) : engine_((Heap::ConfigureForClient(), std::make_unique<Engine>(std::move(options)))) {}
 
 Player::~Player() = default;
 

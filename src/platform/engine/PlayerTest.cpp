@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstring>
+#include <memory>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Heap.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/engine/Time.h"
@@ -96,6 +100,31 @@ TEST(PlayerTest, EachPlayerIsACleanEngine) {
   EXPECT_EQ(Time::FrameCount(), 0);
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
   EXPECT_EQ(GameObject::Find("leftover"), nullptr);
+}
+
+// Starting the engine sets up the heap, once per process; wherever the allocator
+// took the settings or not, blocks on both sides of the mmap threshold are
+// made, filled, freed and made again with their contents intact.
+TEST(PlayerTest, StartingAPlayerSetsUpTheHeapOnce) {
+  TestPlayer player;
+  ASSERT_TRUE(Heap::Configured());
+  const bool applied = Heap::Applied();
+  EXPECT_EQ(Heap::ConfigureForClient(), applied);
+  EXPECT_EQ(Heap::Applied(), applied);
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  EXPECT_TRUE(applied) << "glibc's allocator refused the thresholds";
+#endif
+
+  const std::size_t sizes[] = {std::size_t{1} << 20, Heap::kMmapThreshold - 4096, Heap::kMmapThreshold + (std::size_t{8} << 20)};
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t size : sizes) {
+      std::unique_ptr<unsigned char[]> block(new unsigned char[size]);
+      std::memset(block.get(), 0x5a + round, size);
+      EXPECT_EQ(block[0], 0x5a + round);
+      EXPECT_EQ(block[size - 1], 0x5a + round);
+      EXPECT_EQ(block[size / 2], 0x5a + round);
+    }
+  }
 }
 
 }  // namespace
