@@ -3,8 +3,9 @@
 //   (b) about 2,000 hero bullets testing hits against the enemies.
 // Each iteration is one 30 fps frame (fixed steps of 0.02 s, update, late
 // update) through the battle's system list. Reported per run: simulated
-// frames, battle-seconds per wall-second, p50/p99 frame time, time per system
-// (us per frame) and steady-state heap allocations per frame.
+// frames, battle-seconds per wall-second, p50/p99 frame time, steady-state heap
+// allocations per frame, and time per system (us per frame, from as many frames
+// again run after the measured ones with each system timed).
 //   battle_units_bench --benchmark_filter=Enemies
 #include <benchmark/benchmark.h>
 
@@ -153,6 +154,10 @@ struct UnitBench {
 
   template <class F>
   void Timed(Phase& p, F&& f) {
+    if (!timeSystems) {
+      f();
+      return;
+    }
     const auto t0 = std::chrono::steady_clock::now();
     f();
     p.ns += static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count());
@@ -181,6 +186,10 @@ struct UnitBench {
   std::vector<std::shared_ptr<core::ISystem>> systems;
   std::vector<Phase> phases;
   float accumulator = 0;
+  // Reading the clock around each of the thirty systems costs about as much
+  // as a small system, so the frame figures are taken with it off and the
+  // per-system times from frames of their own.
+  bool timeSystems = false;
 };
 
 void RunFrames(benchmark::State& state, UnitBench& units) {
@@ -193,6 +202,7 @@ void RunFrames(benchmark::State& state, UnitBench& units) {
   double totalNs = 0;
   bench::gCountAllocations = false;
   const std::int64_t allocsBefore = bench::Allocations();
+  units.timeSystems = false;
   for (auto _ : state) {
     bench::gCountAllocations = true;
     const auto t0 = std::chrono::steady_clock::now();
@@ -212,6 +222,10 @@ void RunFrames(benchmark::State& state, UnitBench& units) {
   state.counters["p99_us"] = pct(0.99) / 1000;
   state.counters["allocs_per_frame"] = bench::AllocationsPer(allocsBefore, frames);
   bench::gCountAllocations = true;
+  // The per-system times: as many frames again, each system timed on its own.
+  units.timeSystems = true;
+  for (long long i = 0; i < frames; ++i) units.Frame();
+  units.timeSystems = false;
   state.counters["enemies"] = units.world->enemyList.Count();
   state.counters["hero_bullets"] = units.world->heroBulletList.Count();
   for (const Phase& p : units.phases) {
