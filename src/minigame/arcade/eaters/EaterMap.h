@@ -29,6 +29,7 @@ class TimeFieldCountDown;
 
 namespace minigame {
 class Joystick;
+class MiniGameRandomEngine;
 }
 
 namespace minigame::eaters {
@@ -90,6 +91,8 @@ namespace detail_EaterMap {
 // for point and draw for draw.
 std::vector<platform::Vector2> GeneratePointsPlain(float radius, platform::Vector2 region, int rejects,
                                                    bool centreCross);
+// MiniGameRandom::Range(0, n) drawn from `random`: the same index and the same words drawn.
+int PickBelow(MiniGameRandomEngine& random, int n);
 }  // namespace detail_EaterMap
 
 struct MiniGame18Helper {

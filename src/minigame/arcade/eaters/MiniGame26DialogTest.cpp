@@ -14,6 +14,7 @@
 #include "minigame/arcade/ArcadeTestKit.h"
 #include "minigame/arcade/eaters/EaterMap.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/framework/MiniGameRandomEngine.h"
 #include "minigame/gridroom/Joystick.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
@@ -139,6 +140,20 @@ TEST(EaterMapTest, TheFastSamplingGivesThePlainSamplingsPointsAndDraws) {
       for (std::size_t i = 0; i < fast.size(); ++i) {
         ASSERT_EQ(std::memcmp(&fast[i], &plain[i], sizeof fast[i]), 0) << i;
       }
+    }
+  }
+}
+
+// The inline index pick draws what MiniGameRandom::Range does, also for counts where a word is
+// often drawn again (2^32 mod n large: about a quarter of the words for 2^30 + 1).
+TEST(MiniGame26HelperTest, InlinePickDrawsAsTheRangeCall) {
+  for (const int n : {0, 1, 2, 3, 7, 180, 1000003, (1 << 30) + 1, 1500000001, 0x7fffffff}) {
+    for (const std::uint32_t seed : {3u, 26u}) {
+      SCOPED_TRACE(testing::Message() << "n " << n << " seed " << seed);
+      MiniGameRandomEngine engine(seed);
+      MiniGameRandom::Seed(seed);
+      for (int i = 0; i < 2000; ++i) ASSERT_EQ(detail_EaterMap::PickBelow(engine, n), MiniGameRandom::Range(0, n)) << i;
+      EXPECT_EQ(engine(), MiniGameRandom::Engine()());
     }
   }
 }
