@@ -119,6 +119,21 @@ TEST_F(ClanBossRankDialogTest, AnAnswerAfterTheScreenClosedIsDropped) {
   if (auto still = std::dynamic_pointer_cast<ClanBossRankDialog>(gone.lock())) EXPECT_EQ(still->myInfo, nullptr);
 }
 
+// A closed screen still held somewhere takes no answer either.
+TEST_F(ClanBossRankDialogTest, AnAnswerAfterTheScreenClosedIsDroppedWhileItIsStillHeld) {
+  auto d = Open<ClanBossRankDialog>("ClanBossRankDialog");
+  ASSERT_TRUE(d);
+  d->Assign(Pages(), 0);
+  ui::UIHelper::CloseDialog("ClanBossRankDialog", true);
+  // The manager's next step takes the closed screen off the stack and disposes it.
+  ui::UIDialogManager::Instance().Update();
+  ASSERT_EQ(d->state, ui::State::Close);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return RankHelper::GetMyRank(bed_.Agent(), RT::RankMiningPlayer) != nullptr; }));
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(d->myInfo, nullptr);
+  EXPECT_EQ(d->list, nullptr);
+}
+
 // A crown's head opens the profile (in the championship module with the championship flag)
 // only while its style is 0; an empty crown opens nothing.
 TEST_F(ClanBossRankDialogTest, AHeadTapOpensTheProfileOnlyOnStyleZero) {
