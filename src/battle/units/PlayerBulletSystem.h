@@ -6,6 +6,7 @@
 //   system.OnFixedUpdate(0.02f);
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct UnitServices;
 
 class PlayerBulletSystem final : public core::IFixedUpdateSystem {
  public:
-  explicit PlayerBulletSystem(BattleWorld& world) : world_(&world) {}
+  explicit PlayerBulletSystem(BattleWorld& world);
   void OnFixedUpdate(float deltaTime) override;
 
   // Hits the enemies the bullet touches (in list order, MultiHit and hitMax
@@ -51,6 +52,8 @@ class PlayerBulletSystem final : public core::IFixedUpdateSystem {
   bool TryHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, int index, bool& any);
 
   BattleWorld* world_;
+  // sizeof(NpcEntity), the distance between two enemies' bodies.
+  std::size_t enemyStride_;
   // The enemy count of this step's grid (-1: none this step), of the held cells.
   int gridCount_ = -1;
   int heldCount_ = -1;
