@@ -167,10 +167,24 @@ inline void PlayerBulletSystem::CellRange(float x, float y, float halfWidth, flo
   const float inv = invCell_;
   // Truncation equals the floor here, as in the build: a negative offset
   // truncates to 0 or below and clamps to cell 0 either way.
+#if defined(__SSE2__)
+  // The four at once, as the build's cells: x + -r is x - r exactly.
+  const __m128 ends = _mm_add_ps(_mm_setr_ps(x, x, y, y), _mm_setr_ps(-rx, rx, -ry, ry));
+  const __m128 offsets = _mm_sub_ps(ends, _mm_setr_ps(gridMinX_, gridMinX_, gridMinY_, gridMinY_));
+  const __m128i c = _mm_cvttps_epi32(_mm_mul_ps(offsets, _mm_set1_ps(inv)));
+  const __m128i last = _mm_setr_epi16(static_cast<short>(gridW_ - 1), static_cast<short>(gridW_ - 1),
+                                      static_cast<short>(gridH_ - 1), static_cast<short>(gridH_ - 1), 0, 0, 0, 0);
+  const __m128i clamped = _mm_min_epi16(_mm_max_epi16(_mm_packs_epi32(c, c), _mm_setzero_si128()), last);
+  x0 = _mm_extract_epi16(clamped, 0);
+  x1 = _mm_extract_epi16(clamped, 1);
+  y0 = _mm_extract_epi16(clamped, 2);
+  y1 = _mm_extract_epi16(clamped, 3);
+#else
   x0 = std::clamp(bullet_scan::Truncate((x - rx - gridMinX_) * inv), 0, gridW_ - 1);
   x1 = std::clamp(bullet_scan::Truncate((x + rx - gridMinX_) * inv), 0, gridW_ - 1);
   y0 = std::clamp(bullet_scan::Truncate((y - ry - gridMinY_) * inv), 0, gridH_ - 1);
   y1 = std::clamp(bullet_scan::Truncate((y + ry - gridMinY_) * inv), 0, gridH_ - 1);
+#endif
 }
 
 void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float halfHeight) {
