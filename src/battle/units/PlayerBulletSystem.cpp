@@ -91,6 +91,11 @@ void PlayerBulletSystem::BuildEnemyGrid() {
   gridMinY_ = minY;
   gridW_ = gridW;
   gridH_ = gridH;
+  for (int k = 0; k < 4; ++k) {
+    rangeCorner_[k] = k < 2 ? minX : minY;
+    rangeScale_[k] = invCell_;
+    rangeLast_[k] = static_cast<std::int16_t>((k < 2 ? gridW : gridH) - 1);
+  }
   heldCount_ = n;
   cellOf_.resize(static_cast<std::size_t>(n));
   moved_.resize(static_cast<std::size_t>(n));
@@ -162,19 +167,22 @@ void PlayerBulletSystem::MoveInGrid(int enemy, int from, int to) {
 // Inline: it is taken once or twice for every bullet of every step.
 inline void PlayerBulletSystem::CellRange(float x, float y, float halfWidth, float halfHeight, int& x0, int& x1,
                                           int& y0, int& y1) const {
+#if !defined(__SSE2__)
   const float rx = halfWidth + maxExtent_;
   const float ry = halfHeight + maxExtent_;
   const float inv = invCell_;
+#endif
   // Truncation equals the floor here, as in the build: a negative offset
   // truncates to 0 or below and clamps to cell 0 either way.
 #if defined(__SSE2__)
-  // The four at once, as the build's cells: x + -r is x - r exactly.
-  const __m128 ends = _mm_add_ps(_mm_setr_ps(x, x, y, y), _mm_setr_ps(-rx, rx, -ry, ry));
-  const __m128 offsets = _mm_sub_ps(ends, _mm_setr_ps(gridMinX_, gridMinX_, gridMinY_, gridMinY_));
-  const __m128i c = _mm_cvttps_epi32(_mm_mul_ps(offsets, _mm_set1_ps(inv)));
-  const __m128i last = _mm_setr_epi16(static_cast<short>(gridW_ - 1), static_cast<short>(gridW_ - 1),
-                                      static_cast<short>(gridH_ - 1), static_cast<short>(gridH_ - 1), 0, 0, 0, 0);
-  const __m128i clamped = _mm_min_epi16(_mm_max_epi16(_mm_packs_epi32(c, c), _mm_setzero_si128()), last);
+  // The four at once, as the build's cells: x + -r is x - r exactly; the
+  // grid's corner, scale and last cells are laid out for it at the build.
+  const __m128 reach = _mm_add_ps(_mm_setr_ps(halfWidth, halfWidth, halfHeight, halfHeight), _mm_set1_ps(maxExtent_));
+  const __m128 ends = _mm_add_ps(_mm_setr_ps(x, x, y, y), _mm_xor_ps(reach, _mm_setr_ps(-0.0f, 0.0f, -0.0f, 0.0f)));
+  const __m128 offsets = _mm_sub_ps(ends, _mm_load_ps(rangeCorner_));
+  const __m128i c = _mm_cvttps_epi32(_mm_mul_ps(offsets, _mm_load_ps(rangeScale_)));
+  const __m128i clamped = _mm_min_epi16(_mm_max_epi16(_mm_packs_epi32(c, c), _mm_setzero_si128()),
+                                        _mm_load_si128(reinterpret_cast<const __m128i*>(rangeLast_)));
   x0 = _mm_extract_epi16(clamped, 0);
   x1 = _mm_extract_epi16(clamped, 1);
   y0 = _mm_extract_epi16(clamped, 2);
@@ -242,11 +250,16 @@ void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float
   // The list has room for every enemy (the build sized it), a candidate is listed once.
   int* touching = touching_.data();
   int count = 0;
-  for (int cy = y0; cy <= y1; ++cy) {
-    // The cells x0 to x1 of a row follow one another, and so do their enemies.
-    const int row = cy * gridW;
-    count = bullet_scan::Touching(bodies, cellItems, cellStart[row + x0], cellStart[row + x1 + 1], shape, touching, count);
+  // The cells x0 to x1 of a row follow one another, and so do their enemies:
+  // each row is the run from its cell x0's start to the start after its x1.
+  // A negative reach (a negative radius) may give no rows at all.
+  if (y1 < y0) return;
+  const int span = x1 - x0 + 1;
+  const int* rowEnd = cellStart + (y1 + 1) * gridW + x0;
+  for (const int* row = cellStart + y0 * gridW + x0; row != rowEnd; row += gridW) {
+    count = bullet_scan::Touching(bodies, cellItems, row[0], row[span], shape, touching, count);
   }
+  if (count == 0) return;
   // Tried in list order: the least of those left is taken each time, since
   // the first hit usually ends the test (a whole sort would be wasted).
   for (int t = 0; t < count; ++t) {

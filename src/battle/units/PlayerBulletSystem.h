@@ -61,6 +61,11 @@ class PlayerBulletSystem final : public core::IFixedUpdateSystem {
   // 1 / gridCell_, kept so that a query does not divide.
   float invCell_ = 1.0f / gridCell_;
   int gridW_ = 0, gridH_ = 0;
+  // A query's cell range takes its four ends (x0, x1, y0, y1) at once: the
+  // grid's corner and scale for each, and the last column or row.
+  alignas(16) float rangeCorner_[4] = {};
+  alignas(16) float rangeScale_[4] = {};
+  alignas(16) std::int16_t rangeLast_[8] = {};
   std::vector<int> cellStart_;
   std::vector<int> cellItems_;
   // Each enemy's cell in the held grid.
