@@ -167,11 +167,6 @@ void PlayerBulletSystem::MoveInGrid(int enemy, int from, int to) {
 // Inline: it is taken once or twice for every bullet of every step.
 inline void PlayerBulletSystem::CellRange(float x, float y, float halfWidth, float halfHeight, int& x0, int& x1,
                                           int& y0, int& y1) const {
-#if !defined(__SSE2__)
-  const float rx = halfWidth + maxExtent_;
-  const float ry = halfHeight + maxExtent_;
-  const float inv = invCell_;
-#endif
   // Truncation equals the floor here, as in the build: a negative offset
   // truncates to 0 or below and clamps to cell 0 either way.
 #if defined(__SSE2__)
@@ -188,6 +183,9 @@ inline void PlayerBulletSystem::CellRange(float x, float y, float halfWidth, flo
   y0 = _mm_extract_epi16(clamped, 2);
   y1 = _mm_extract_epi16(clamped, 3);
 #else
+  const float rx = halfWidth + maxExtent_;
+  const float ry = halfHeight + maxExtent_;
+  const float inv = invCell_;
   x0 = std::clamp(bullet_scan::Truncate((x - rx - gridMinX_) * inv), 0, gridW_ - 1);
   x1 = std::clamp(bullet_scan::Truncate((x + rx - gridMinX_) * inv), 0, gridW_ - 1);
   y0 = std::clamp(bullet_scan::Truncate((y - ry - gridMinY_) * inv), 0, gridH_ - 1);
@@ -253,10 +251,10 @@ void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float
   // The cells x0 to x1 of a row follow one another, and so do their enemies:
   // each row is the run from its cell x0's start to the start after its x1.
   // A negative reach (a negative radius) may give no rows at all.
-  if (y1 < y0) return;
   const int span = x1 - x0 + 1;
-  const int* rowEnd = cellStart + (y1 + 1) * gridW + x0;
-  for (const int* row = cellStart + y0 * gridW + x0; row != rowEnd; row += gridW) {
+  const int* first = cellStart + y0 * gridW + x0;
+  for (int r = 0, rows = y1 - y0 + 1; r < rows; ++r) {
+    const int* row = first + r * gridW;
     count = bullet_scan::Touching(bodies, cellItems, row[0], row[span], shape, touching, count);
   }
   if (count == 0) return;
