@@ -7,6 +7,7 @@
 //   for (battle::BulletProcess* p : b.processList) if (p) p->OnUpdate(b, dt);
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,27 +24,15 @@ class GraphOwner;
 class BatFSMMapping;
 class SkillStats;
 
-struct BulletEntity {
+struct alignas(64) BulletEntity {
+  // The head, one cache line with the actor's first fields: what the bullets'
+  // step and hit test read of the bullet's own fields.
   UID uid;
   // The unit (or the skill of a unit) that fired it.
   std::int32_t caster = 0;
-  // 0 or less: none.
-  std::int32_t target = 0;
-  // The bullet adds its own damageFinal, hitFinal and criticalFinal at each hit.
-  bool oldStyle = false;
-  // The bullet row's id and its root.
-  std::int32_t id = 0;
-  std::int32_t baseId = 0;
-  std::int32_t skillId = 0;
-  // The world frame the bullet was made on (its graph's update period counts from it).
-  std::int32_t createFrame = 0;
-  Actor actor;
-  Boomerang boomerang;
-  Arc arc;
-  Trace trace;
-  // AttackType bits and config::BulletTag bits.
-  std::int32_t atkType = 0;
+  // config::BulletTag bits and AttackType bits.
   std::int32_t tags = 0;
+  std::int32_t atkType = 0;
   // Seconds: lifetime, start delay, time waited (before the start) or flown.
   float duration = 0;
   float precast = 0;
@@ -54,6 +43,25 @@ struct BulletEntity {
   std::int32_t hitCount = 0;
   // 0 or less: unlimited.
   std::int32_t hitMax = 0;
+  // Degrees per second of body spin; below -9998.999 the body faces its move direction.
+  float rotation = 0;
+  Actor actor;
+  // One entry per name of the row's Canvas list; an unknown name leaves an empty entry.
+  std::vector<BulletProcess*> processList;
+  Trace trace;
+  std::string hitSfx;
+  // 0 or less: none.
+  std::int32_t target = 0;
+  // The bullet adds its own damageFinal, hitFinal and criticalFinal at each hit.
+  bool oldStyle = false;
+  // The bullet row's id and its root.
+  std::int32_t id = 0;
+  std::int32_t baseId = 0;
+  std::int32_t skillId = 0;
+  // The world frame the bullet was made on (its graph's update period counts from it).
+  std::int32_t createFrame = 0;
+  Boomerang boomerang;
+  Arc arc;
   std::int32_t bounceCount = 0;
   std::int32_t bounceMax = 0;
   std::vector<std::int32_t> extraBullets;
@@ -70,15 +78,10 @@ struct BulletEntity {
   float hitDebuffRate = 0;
   std::vector<std::int32_t> hitDebuffList;
   platform::Vector3 vecDow;
-  // Degrees per second of body spin; below -9998.999 the body faces its move direction.
-  float rotation = 0;
   std::string hitVfx;
-  std::string hitSfx;
   std::int32_t damageDisplay = 0;
   float bbValue1 = 0;
   float bbValue2 = 0;
-  // One entry per name of the row's Canvas list; an unknown name leaves an empty entry.
-  std::vector<BulletProcess*> processList;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
   std::shared_ptr<GraphOwner> graphOwner;
@@ -86,6 +89,10 @@ struct BulletEntity {
   std::shared_ptr<BatFSMMapping> mapping;
   // What the bullet has done (kills, damage); made on first use by Stats().
   std::shared_ptr<SkillStats> stats;
+  // Unused: keeps the record an odd number of cache lines long (as the enemy
+  // records are), so that the records' heads do not share half of the
+  // cache's sets.
+  std::array<std::uint8_t, 64> strideSpacer{};
 
   SkillStats& Stats();
 
@@ -99,5 +106,7 @@ struct BulletEntity {
 
   void Digest(StateDigest& digest) const;
 };
+
+static_assert(sizeof(BulletEntity) % 128 == 64, "an odd number of cache lines: see strideSpacer");
 
 }  // namespace battle

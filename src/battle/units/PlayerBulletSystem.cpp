@@ -10,43 +10,21 @@
 #include "battle/core/Processes.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/MoveHelper.h"
+#include "battle/units/PlayerBulletScan.h"
 #include "battle/units/UnitRules.h"
 #include "battle/units/UnitServices.h"
 
 namespace battle {
 
 namespace detail_PlayerBulletSystem {
-// A bullet's shape as the hit test reads it, taken once for a whole grid query
-// (held in registers, not read again from the record for every candidate).
-struct Shape {
-  explicit Shape(const Body& b)
-      : x(b.pos.x), y(b.pos.y), radius(b.radius), halfHeight(b.halfHeight),
-        boxHalfHeight(b.halfHeight > 0 ? b.halfHeight : b.radius) {}
-  float x;
-  float y;
-  float radius;
-  float halfHeight;
-  float boxHalfHeight;
-};
-
-// v != 0 (true for a NaN, false for -0) on the bits: an integer test, where the
-// float comparison also tests for an unordered result.
-inline bool NotZero(float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7fffffffu) != 0; }
-
-// A box test when either shape is a box, else a circle test.
-inline bool Touches(const Shape& b, const Body& e) {
-  const float dx = b.x - e.pos.x;
-  const float dy = b.y - e.pos.y;
-  const float r = b.radius + e.radius;
-  if (NotZero(b.halfHeight) || NotZero(e.halfHeight)) {
-    const float eh = e.halfHeight > 0 ? e.halfHeight : e.radius;
-    return std::fabs(dx) <= r && std::fabs(dy) <= b.boxHalfHeight + eh;
-  }
-  return dx * dx + dy * dy <= r * r;
+inline bool Touches(const Actor& bullet, const Actor& enemy) {
+  return bullet_scan::Touches(bullet_scan::Shape(bullet.body), enemy.body);
 }
 
-inline bool Touches(const Actor& bullet, const Actor& enemy) { return Touches(Shape(bullet.body), enemy.body); }
+inline bullet_scan::Bodies BodiesOf(const NpcEntity* raw) { return {&raw->actor.body, sizeof(NpcEntity)}; }
 }  // namespace detail_PlayerBulletSystem
+
+PlayerBulletSystem::PlayerBulletSystem(BattleWorld& world) : world_(&world), enemyStride_(sizeof(NpcEntity)) {}
 
 bool PlayerBulletSystem::ProcessCheckHitCD(BulletEntity& bullet, float deltaTime) {
   if (bullet.interval <= 0) return true;
@@ -113,36 +91,24 @@ void PlayerBulletSystem::BuildEnemyGrid() {
   gridMinY_ = minY;
   gridW_ = gridW;
   gridH_ = gridH;
+  for (int k = 0; k < 4; ++k) {
+    rangeCorner_[k] = k < 2 ? minX : minY;
+    rangeScale_[k] = invCell_;
+    rangeLast_[k] = static_cast<std::int16_t>((k < 2 ? gridW : gridH) - 1);
+  }
   heldCount_ = n;
-  const float inv = invCell_;
   cellOf_.resize(static_cast<std::size_t>(n));
   moved_.resize(static_cast<std::size_t>(n));
   movedFrom_.resize(static_cast<std::size_t>(n));
-  const NpcEntity* raw = enemies.GetRawBuffer();
-  float maxExtent = 0;
   int* cellOf = cellOf_.data();
   int* moved = moved_.data();
   int* movedFrom = movedFrom_.data();
-  int movedCount = 0;
   // One pass over the records: each enemy's cell, and the enemies whose cell
   // changed (an enemy walking at the wall changes cell every few hundred steps).
-  for (int i = 0; i < n; ++i) {
-    // The records are a kilobyte apart: ask for the bodies a few records ahead.
-    if (i + 4 < n) __builtin_prefetch(&raw[i + 4].actor.body);
-    const Body& b = raw[i].actor.body;
-    maxExtent = std::max(maxExtent, std::max(b.radius, b.GetHalfHeight()));
-    // Truncation equals the floor here: every negative offset clamps to cell 0.
-    const int cx = std::clamp(static_cast<int>((b.pos.x - minX) * inv), 0, gridW - 1);
-    const int cy = std::clamp(static_cast<int>((b.pos.y - minY) * inv), 0, gridH - 1);
-    const int c = cy * gridW + cx;
-    const int held = cellOf[i];
-    if (held != c) {
-      moved[movedCount] = i;
-      movedFrom[movedCount] = held;
-      ++movedCount;
-      cellOf[i] = c;
-    }
-  }
+  const bullet_scan::CellGrid grid{minX, minY, invCell_, gridW, gridH};
+  float maxExtent = 0;
+  const int movedCount = bullet_scan::ScanCells(detail_PlayerBulletSystem::BodiesOf(enemies.GetRawBuffer()), n, grid,
+                                                cellOf, moved, movedFrom, maxExtent);
   maxExtent_ = maxExtent;
   // A query touches at most every enemy: room for all, so that queries never allocate.
   touching_.resize(static_cast<std::size_t>(n));
@@ -201,15 +167,30 @@ void PlayerBulletSystem::MoveInGrid(int enemy, int from, int to) {
 // Inline: it is taken once or twice for every bullet of every step.
 inline void PlayerBulletSystem::CellRange(float x, float y, float halfWidth, float halfHeight, int& x0, int& x1,
                                           int& y0, int& y1) const {
+  // Truncation equals the floor here, as in the build: a negative offset
+  // truncates to 0 or below and clamps to cell 0 either way.
+#if defined(__SSE2__)
+  // The four at once, as the build's cells: x + -r is x - r exactly; the
+  // grid's corner, scale and last cells are laid out for it at the build.
+  const __m128 reach = _mm_add_ps(_mm_setr_ps(halfWidth, halfWidth, halfHeight, halfHeight), _mm_set1_ps(maxExtent_));
+  const __m128 ends = _mm_add_ps(_mm_setr_ps(x, x, y, y), _mm_xor_ps(reach, _mm_setr_ps(-0.0f, 0.0f, -0.0f, 0.0f)));
+  const __m128 offsets = _mm_sub_ps(ends, _mm_load_ps(rangeCorner_));
+  const __m128i c = _mm_cvttps_epi32(_mm_mul_ps(offsets, _mm_load_ps(rangeScale_)));
+  const __m128i clamped = _mm_min_epi16(_mm_max_epi16(_mm_packs_epi32(c, c), _mm_setzero_si128()),
+                                        _mm_load_si128(reinterpret_cast<const __m128i*>(rangeLast_)));
+  x0 = _mm_extract_epi16(clamped, 0);
+  x1 = _mm_extract_epi16(clamped, 1);
+  y0 = _mm_extract_epi16(clamped, 2);
+  y1 = _mm_extract_epi16(clamped, 3);
+#else
   const float rx = halfWidth + maxExtent_;
   const float ry = halfHeight + maxExtent_;
   const float inv = invCell_;
-  // Truncation equals the floor here, as in the build: a negative offset
-  // truncates to 0 or below and clamps to cell 0 either way.
-  x0 = std::clamp(static_cast<int>((x - rx - gridMinX_) * inv), 0, gridW_ - 1);
-  x1 = std::clamp(static_cast<int>((x + rx - gridMinX_) * inv), 0, gridW_ - 1);
-  y0 = std::clamp(static_cast<int>((y - ry - gridMinY_) * inv), 0, gridH_ - 1);
-  y1 = std::clamp(static_cast<int>((y + ry - gridMinY_) * inv), 0, gridH_ - 1);
+  x0 = std::clamp(bullet_scan::Truncate((x - rx - gridMinX_) * inv), 0, gridW_ - 1);
+  x1 = std::clamp(bullet_scan::Truncate((x + rx - gridMinX_) * inv), 0, gridW_ - 1);
+  y0 = std::clamp(bullet_scan::Truncate((y - ry - gridMinY_) * inv), 0, gridH_ - 1);
+  y1 = std::clamp(bullet_scan::Truncate((y + ry - gridMinY_) * inv), 0, gridH_ - 1);
+#endif
 }
 
 void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float halfHeight) {
@@ -257,29 +238,34 @@ void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float
   // Until the first hit a try changes nothing, and an enemy the bullet does
   // not touch is never hit: so the touching ones are found first (a plain
   // shape test, no try), then tried in list order.
-  const NpcEntity* raw = enemyList.GetRawBuffer();
-  const detail_PlayerBulletSystem::Shape shape(b);
+  // The stride from the member: a multiply by it is one instruction for each
+  // candidate, where the constant record size is spelled out in shifts and adds.
+  const bullet_scan::Bodies bodies{&enemyList.GetRawBuffer()->actor.body, enemyStride_};
+  const bullet_scan::Shape shape(b);
   const int* cellStart = cellStart_.data();
   const int* cellItems = cellItems_.data();
   const int gridW = gridW_;
-  // Every candidate is written to the list and kept when it touches: the list
-  // has room for every enemy (the build sized it), a candidate is listed once.
+  // The list has room for every enemy (the build sized it), a candidate is listed once.
   int* touching = touching_.data();
   int count = 0;
-  for (int cy = y0; cy <= y1; ++cy) {
-    // The cells x0 to x1 of a row follow one another, and so do their enemies.
-    const int row = cy * gridW;
-    const int end = cellStart[row + x1 + 1];
-    for (int k = cellStart[row + x0]; k < end; ++k) {
-      const int i = cellItems[k];
-      touching[count] = i;
-      count += detail_PlayerBulletSystem::Touches(shape, raw[i].actor.body) ? 1 : 0;
-    }
+  // The cells x0 to x1 of a row follow one another, and so do their enemies:
+  // each row is the run from its cell x0's start to the start after its x1.
+  // A negative reach (a negative radius) may give no rows at all.
+  const int span = x1 - x0 + 1;
+  const int* first = cellStart + y0 * gridW + x0;
+  for (int r = 0, rows = y1 - y0 + 1; r < rows; ++r) {
+    const int* row = first + r * gridW;
+    count = bullet_scan::Touching(bodies, cellItems, row[0], row[span], shape, touching, count);
   }
   if (count == 0) return;
-  if (count > 1) std::sort(touching, touching + count);
+  // Tried in list order: the least of those left is taken each time, since
+  // the first hit usually ends the test (a whole sort would be wasted).
   for (int t = 0; t < count; ++t) {
-    const int i = touching[t];
+    int least = t;
+    for (int u = t + 1; u < count; ++u) least = touching[u] < touching[least] ? u : least;
+    const int i = touching[least];
+    touching[least] = touching[t];
+    touching[t] = i;
     if (TryHit(bullet, enemyList, i, any)) return;
     if (!any) continue;
     // A hit ran the bullet's processes, which may have changed any enemy: the

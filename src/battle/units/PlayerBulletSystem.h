@@ -6,6 +6,7 @@
 //   system.OnFixedUpdate(0.02f);
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct UnitServices;
 
 class PlayerBulletSystem final : public core::IFixedUpdateSystem {
  public:
-  explicit PlayerBulletSystem(BattleWorld& world) : world_(&world) {}
+  explicit PlayerBulletSystem(BattleWorld& world);
   void OnFixedUpdate(float deltaTime) override;
 
   // Hits the enemies the bullet touches (in list order, MultiHit and hitMax
@@ -51,6 +52,8 @@ class PlayerBulletSystem final : public core::IFixedUpdateSystem {
   bool TryHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, int index, bool& any);
 
   BattleWorld* world_;
+  // sizeof(NpcEntity), the distance between two enemies' bodies.
+  std::size_t enemyStride_;
   // The enemy count of this step's grid (-1: none this step), of the held cells.
   int gridCount_ = -1;
   int heldCount_ = -1;
@@ -58,6 +61,11 @@ class PlayerBulletSystem final : public core::IFixedUpdateSystem {
   // 1 / gridCell_, kept so that a query does not divide.
   float invCell_ = 1.0f / gridCell_;
   int gridW_ = 0, gridH_ = 0;
+  // A query's cell range takes its four ends (x0, x1, y0, y1) at once: the
+  // grid's corner and scale for each, and the last column or row.
+  alignas(16) float rangeCorner_[4] = {};
+  alignas(16) float rangeScale_[4] = {};
+  alignas(16) std::int16_t rangeLast_[8] = {};
   std::vector<int> cellStart_;
   std::vector<int> cellItems_;
   // Each enemy's cell in the held grid.

@@ -246,6 +246,26 @@ TEST_F(PlayerBulletTest, ShapeTestsAndSkippedEnemies) {
   EXPECT_TRUE(process_->hits.empty());
 }
 
+// The reach of a negative radius is below the enemies' extent: no cell is
+// looked at, though the shape test alone would call them touching.
+TEST_F(PlayerBulletTest, NegativeReachLooksAtNoCell) {
+  Enemy({0, 0, 0});
+  Enemy({0.2f, 0.1f, 0});
+  for (const float halfHeight : {0.0f, -4.0f}) {
+    SCOPED_TRACE(halfHeight);
+    BulletEntity& b = Bullet({0.1f, 0, 0}, -3);
+    b.actor.body.halfHeight = halfHeight;
+    b.tags = FlagValue(config::BulletTag::MultiHit);
+    PlayerBulletSystem(*h_.world).OnFixedUpdate(0.02f);
+    EXPECT_TRUE(process_->hits.empty());
+    h_.world->heroBulletList.RemoveAt(0);
+  }
+  // The same bullet with the reach of a positive radius hits both.
+  Bullet({0.1f, 0, 0}, 0.5f).tags = FlagValue(config::BulletTag::MultiHit);
+  PlayerBulletSystem(*h_.world).OnFixedUpdate(0.02f);
+  EXPECT_EQ(process_->hits.size(), 2u);
+}
+
 TEST_F(PlayerBulletTest, BlockStopsOnlyLighterEnemyBullets) {
   BulletEntity& shield = Bullet({0, 0, 0}, 1);
   shield.tags = FlagValue(config::BulletTag::Block) | FlagValue(config::BulletTag::NoHit);
