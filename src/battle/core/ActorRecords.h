@@ -61,9 +61,10 @@ struct MoveTo {
 };
 
 struct Push {
+  // First: every step tests it (above 0: a push is on).
+  float speed = 0;
   std::int32_t id = 0;
   platform::Vector3 dir;
-  float speed = 0;
   float deceleration = 0;
   std::int32_t flag = 0;  // PushFlag
   float lastSpeed = 0;
@@ -82,8 +83,9 @@ struct Push {
 };
 
 struct PushResult {
-  std::int32_t id = 0;
   std::vector<std::int32_t> obsUIDs;
+  // Last: the skill pass tests it for every unit.
+  std::int32_t id = 0;
 
   // Empties the list without freeing it.
   void Reset() {

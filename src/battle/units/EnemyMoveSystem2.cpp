@@ -239,16 +239,14 @@ void EnemyMoveSystem2::OnFixedUpdate(float dt) {
   const float halfW = world_->map.mapSize.x / 2;
   auto& enemies = world_->enemyList;
   for (int i = 0; i < enemies.Count(); ++i) {
-    // The records are large and the walk reads six of their lines: ask for the
-    // next record's while this one moves.
+    // The records are large and the walk reads four of their lines (see
+    // Actor): ask for the next record's while this one moves.
     if (i + 1 < enemies.Count()) {
       const NpcEntity& next = enemies.GetRawBuffer()[i + 1];
       __builtin_prefetch(&next.moveDir);
-      __builtin_prefetch(&next.actor.status.values[static_cast<std::size_t>(config::StatusTag::CanOverObs)]);
-      __builtin_prefetch(&next.actor.push);
-      __builtin_prefetch(&next.actor.body);
       __builtin_prefetch(&next.actor.move);
-      __builtin_prefetch(&next.actor.hp);
+      __builtin_prefetch(&next.actor.push.speed);
+      __builtin_prefetch(&next.actor.hp.val);
     }
     MoveEnemy(enemies.GetRawBuffer()[i], dt, halfW, obstacles, circles);
   }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "battle/core/BuffData.h"
 #include "battle/testing/TestUnits.h"
 #include "battle/units/EnemySystems.h"
@@ -33,6 +36,56 @@ class EnemySystemsTest : public ::testing::Test {
   testkit::BattleWorldBuilder builder_ = testkit::UnitBuilder();
   testkit::BattleHarness h_;
 };
+
+// The enemy record's hot fields stay on the four lines the per-frame passes
+// read (see Actor): a field added or moved in Actor, NpcEntity or one of the
+// small records would silently spread a pass over more lines, a slowdown no
+// other test sees.
+TEST(EnemyRecordLayoutTest, TheHotFieldsStayOnTheirLines) {
+  static NpcEntity npc;
+  const auto* base = reinterpret_cast<const char*>(&npc);
+  struct Field {
+    const char* name;
+    const void* first;
+    std::size_t size;
+    std::size_t line;
+  };
+  const Actor& a = npc.actor;
+  // For the shared pointers and the shields' vector the passes read the first
+  // word (the pointer) or the first two (begin and end).
+  const Field fields[] = {
+      {"moveDir", &npc.moveDir, sizeof(npc.moveDir), 0},
+      {"runTime", &npc.runTime, sizeof(npc.runTime), 0},
+      {"process", &npc.process, sizeof(npc.process), 0},
+      {"duration", &npc.duration, sizeof(npc.duration), 0},
+      {"deathActTime", &npc.deathActTime, sizeof(npc.deathActTime), 0},
+      {"tags", &a.tags, sizeof(a.tags), 0},
+      {"checkObstacleResult.id", &a.checkObstacleResult.id, sizeof(a.checkObstacleResult.id), 0},
+      {"followStatus.targetUID", &a.followStatus.targetUID, sizeof(a.followStatus.targetUID), 0},
+      {"status.nonZero", &a.status.nonZero, sizeof(a.status.nonZero), 0},
+      {"model.obj", &a.model.obj, sizeof(void*), 3},
+      {"move", &a.move, sizeof(a.move), 3},
+      {"body.pos", &a.body.pos, sizeof(a.body.pos), 3},
+      {"body.radius", &a.body.radius, sizeof(a.body.radius), 3},
+      {"body.halfHeight", &a.body.halfHeight, sizeof(a.body.halfHeight), 3},
+      {"pushResult.id", &a.pushResult.id, sizeof(a.pushResult.id), 5},
+      {"buffList", &a.buffList, sizeof(void*), 5},
+      {"skilList", &a.skilList, sizeof(void*), 5},
+      {"push.speed", &a.push.speed, sizeof(a.push.speed), 5},
+      {"hp.val", &a.hp.val, sizeof(a.hp.val), 7},
+      {"hp.max", &a.hp.max, sizeof(a.hp.max), 7},
+      {"hp.change", &a.hp.change, sizeof(a.hp.change), 7},
+      {"hp.shields", &a.hp.shields, 2 * sizeof(void*), 7},
+      {"hpLockList", &a.hpLockList, sizeof(void*), 7},
+  };
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(base) % 64, 0u);
+  for (const Field& f : fields) {
+    const auto at = static_cast<std::size_t>(static_cast<const char*>(f.first) - base);
+    EXPECT_EQ(at / 64, f.line) << f.name << " at " << at;
+    EXPECT_EQ((at + f.size - 1) / 64, f.line) << f.name << " ends at " << at + f.size;
+  }
+  EXPECT_EQ(sizeof(NpcEntity) % 128, 64u) << "an odd number of lines a record";
+}
 
 TEST_F(EnemySystemsTest, KillRewardsTheWallAndReportsTheKill) {
   ScopedUnitServices services;
