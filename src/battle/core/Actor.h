@@ -35,23 +35,24 @@ struct Actor {
   // The fields the per-frame systems read are packed by cache line for an
   // actor at offset 32 of an enemy record (NpcEntity is line-aligned; its
   // 32-byte head comes first), on four lines of the record:
-  //   line 0: the head, the tags, the obstacle result, the follow status and
-  //           the status counters' bits (every pass's is-dead test);
+  //   line 0: the head, the tags, the follow status and the status counters'
+  //           bits (every pass's is-dead test);
   //   line 3: the model's object, the movement and the body's place and size;
-  //   line 5: the push result, the buff and skill lists and the push's speed;
-  //   line 7: the HP, its shields and the HP locks.
-  // The enemies' walk reads lines 0, 3, 5 and 7; the hero bullets' grid line
-  // 3; the HP pass lines 0 and 7; the buff and skill passes line 5; the
-  // process, obstacle and removal passes line 0. What lies between (the
-  // counters themselves, the cold ends of the records that straddle a line)
-  // is read only off the common path. A frame walks the 500 one-kilobyte
-  // records several times, so the fewer lines these span, the fewer misses
-  // and the smaller the part of the records that has to stay in the cache.
+  //   line 5: the push result, the obstacle result, the buff and skill lists;
+  //   line 7: the push's speed, the HP locks, the HP and its shields.
+  // The enemies' walk reads lines 0, 3 and 7; the hero bullets' grid line 3;
+  // the HP pass lines 0 and 7; the buff, skill and obstacle passes (one after
+  // the other) line 5; the process and removal passes line 0. What lies
+  // between (the counters themselves, the cold ends of the records that
+  // straddle a line) is read only off the common path. A frame walks the 500
+  // one-kilobyte records several times, so the fewer lines these span, the
+  // fewer misses and the smaller the part of the records that has to stay in
+  // the cache.
   // config::UnitTag bits.
   std::int32_t tags = 0;
   UID uid;
-  CheckObstacleResult checkObstacleResult;
   FollowStatus followStatus;
+  bool stopAnim = false;
   // Its bits end line 0; the counters fill line 1 and the start of line 2.
   Status status;
   // The rest of line 2: cold fields, then the model's cold head.
@@ -66,22 +67,21 @@ struct Actor {
   Move move;
   Body body;
   Follow follow;
-  // Its list opens line 5's way; its id begins line 5.
+  // Its list ends line 4; its id opens line 5.
   PushResult pushResult;
+  CheckObstacleResult checkObstacleResult;
   std::shared_ptr<core::RefStructList<BuffData>> buffList;
   // The unit's skills; a skill's uid is the owner's with Sub = its position.
   std::shared_ptr<core::RefStructList<SkillData>> skilList;
-  // Its speed (its first field) ends line 5.
-  Push push;
-  bool stopAnim = false;
-  // The HP's cold head ends line 6; its value, change and shields and the HP
-  // locks make line 7.
-  HP hp;
-  std::shared_ptr<core::RefStructList<HPLock>> hpLockList;
-  // From AttributeHelper's pool; owned by the actor.
+  // From AttributeHelper's pool; owned by the actor (cold, ends line 5).
   std::shared_ptr<Attribute> attribute;
-  Energy energy;
   MoveTo moveTo;
+  // Its speed (its last field) opens line 7.
+  Push push;
+  std::shared_ptr<core::RefStructList<HPLock>> hpLockList;
+  // Its value, change and shields (its first fields) end line 7.
+  HP hp;
+  Energy energy;
   BirthPlace birthPlace;
   MoveAround moveAround;
   // Idle animation name override (empty: none).

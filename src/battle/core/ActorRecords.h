@@ -61,8 +61,6 @@ struct MoveTo {
 };
 
 struct Push {
-  // First: every step tests it (above 0: a push is on).
-  float speed = 0;
   std::int32_t id = 0;
   platform::Vector3 dir;
   float deceleration = 0;
@@ -70,6 +68,9 @@ struct Push {
   float lastSpeed = 0;
   std::int32_t priority = 0;
   bool needHandle = false;
+  // Last: every step tests it (above 0: a push is on), and an enemy record
+  // puts it on the line of the HP.
+  float speed = 0;
 
   // Keeps dir and deceleration.
   void Reset() {

@@ -37,18 +37,19 @@ struct Shield {
 };
 
 struct HP {
-  // The shield whose add or removal is being announced.
-  Shield postShield;
-  // A pending change has been found lethal this frame.
-  bool killed = false;
-  // What the HP pass reads for every unit each frame comes last, 48 bytes
-  // that an enemy record puts on one line.
+  // What the HP pass reads for every unit each frame comes first (the
+  // shields' begin and end included), 40 bytes that an enemy record puts on
+  // one line.
   double val = 0;
   double max = 0;
   // The change collected this frame, applied once by ApplyChange.
   double change = 0;
   // Made with room for 3 at the first shield.
   std::vector<Shield> shields;
+  // A pending change has been found lethal this frame.
+  bool killed = false;
+  // The shield whose add or removal is being announced.
+  Shield postShield;
 
   // val / max as float when max > 0, else 0.
   float percent() const { return max > 0 ? static_cast<float>(val / max) : 0.0f; }

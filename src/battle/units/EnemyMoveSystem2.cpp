@@ -239,13 +239,12 @@ void EnemyMoveSystem2::OnFixedUpdate(float dt) {
   const float halfW = world_->map.mapSize.x / 2;
   auto& enemies = world_->enemyList;
   for (int i = 0; i < enemies.Count(); ++i) {
-    // The records are large and the walk reads four of their lines (see
+    // The records are large and the walk reads three of their lines (see
     // Actor): ask for the next record's while this one moves.
     if (i + 1 < enemies.Count()) {
       const NpcEntity& next = enemies.GetRawBuffer()[i + 1];
       __builtin_prefetch(&next.moveDir);
       __builtin_prefetch(&next.actor.move);
-      __builtin_prefetch(&next.actor.push.speed);
       __builtin_prefetch(&next.actor.hp.val);
     }
     MoveEnemy(enemies.GetRawBuffer()[i], dt, halfW, obstacles, circles);
