@@ -48,42 +48,44 @@ struct Actor {
   // one-kilobyte records several times, so the fewer lines these span, the
   // fewer misses and the smaller the part of the records that has to stay in
   // the cache.
+  // The cold fields fill the gaps between; those a bullet's step reads each
+  // step (the orbit, move-to, follow and redirect records) are put there, near
+  // the movement, since a bullet's actor has the same layout.
   // config::UnitTag bits.
   std::int32_t tags = 0;
   UID uid;
   FollowStatus followStatus;
-  bool stopAnim = false;
   // Its bits end line 0; the counters fill line 1 and the start of line 2.
   Status status;
-  // The rest of line 2: cold fields, then the model's cold head.
-  CheckObstacle checkObstacle;
-  // Pending skill level-ups.
-  std::int32_t skillLevelUp = 0;
-  std::int32_t configId = 0;
-  Redirect redirect;
+  MoveAround moveAround;
   // Line 3: the model's object (the model's last field), the movement, the
   // body's place and size (the body's first fields; its rest opens line 4).
   Model model;
   Move move;
   Body body;
-  Follow follow;
+  CheckObstacle checkObstacle;
   // Its list ends line 4; its id opens line 5.
   PushResult pushResult;
   CheckObstacleResult checkObstacleResult;
   std::shared_ptr<core::RefStructList<BuffData>> buffList;
   // The unit's skills; a skill's uid is the owner's with Sub = its position.
   std::shared_ptr<core::RefStructList<SkillData>> skilList;
-  // From AttributeHelper's pool; owned by the actor (cold, ends line 5).
-  std::shared_ptr<Attribute> attribute;
   MoveTo moveTo;
+  Follow follow;
+  Redirect redirect;
+  // Pending skill level-ups.
+  std::int32_t skillLevelUp = 0;
   // Its speed (its last field) opens line 7.
   Push push;
   std::shared_ptr<core::RefStructList<HPLock>> hpLockList;
   // Its value, change and shields (its first fields) end line 7.
   HP hp;
+  // From AttributeHelper's pool; owned by the actor.
+  std::shared_ptr<Attribute> attribute;
   Energy energy;
   BirthPlace birthPlace;
-  MoveAround moveAround;
+  std::int32_t configId = 0;
+  bool stopAnim = false;
   // Idle animation name override (empty: none).
   std::string idleAnim;
   std::map<config::AniActionType, std::string> SpcAnim;
