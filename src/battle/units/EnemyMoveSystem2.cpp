@@ -109,18 +109,21 @@ void EnemyMoveSystem2::SumbitObstacle(Actor& actor, std::int32_t hitObsUID) {
 
 // Inlined into the walk over the enemies: the call's register saves were a
 // fifth of the step of an enemy walking straight at the wall. `obstacles` and
-// `circles`: whether the step's obstacle lists hold anything.
-[[gnu::always_inline]] inline void EnemyMoveSystem2::MoveEnemy(NpcEntity& enemy, float dt, float halfW, bool obstacles,
-                                                               bool circles) {
+// `circles`: whether the step's obstacle lists hold anything. `wallY`: the
+// wall's line as it stands now; true when the step called out of line (a
+// push, a followed unit, the model, the side-step), after which the caller
+// reads the wall's line again, as anything may have moved it.
+[[gnu::always_inline]] inline bool EnemyMoveSystem2::MoveEnemy(NpcEntity& enemy, float dt, float halfW, bool obstacles,
+                                                               bool circles, float wallY, float wallHalf) {
   using detail_EnemyMoveSystem2::kNoLimit;
   Actor& actor = enemy.actor;
   Move& move = actor.move;
   float s = dt;
+  bool calledOut = false;
 
   if (actor.hp.val > 0 && move.speed != 0 && UnitRules::StatusOf(actor, config::StatusTag::Dead) == 0 &&
       UnitRules::StatusOf(actor, config::StatusTag::ForbidMove) == 0) {
-    const float wallY = world_->player().actor.body.pos.y;
-    const float N = wallY - actor.body.pos.y + world_->Params().DefaultPlayerHalfHeight;
+    const float N = wallY - actor.body.pos.y + wallHalf;
     if (N >= 0) {
       move.SetStop();
     } else {
@@ -135,6 +138,7 @@ void EnemyMoveSystem2::SumbitObstacle(Actor& actor, std::int32_t hitObsUID) {
       }
       if ((obstacles || circles) && UnitRules::StatusOf(actor, config::StatusTag::CanOverObs) <= 0) {
         s = AvoidObstacles(actor, dt, halfW, wallY, obstacles, circles);
+        calledOut = true;
       }
       MoveHelper::Forward(s, actor.body, move);
     }
@@ -142,9 +146,19 @@ void EnemyMoveSystem2::SumbitObstacle(Actor& actor, std::int32_t hitObsUID) {
 
   // The push, for every enemy; most are not pushed, and the step with its
   // checks stays out of line (no register saves on the common path).
-  if (actor.push.speed > 0) PushEnemy(actor, s, halfW);
-  MoveHelper::SetFollowStatus(*world_, actor, actor.followStatus);
-  ModelHelper::Sync(*world_, actor, false);
+  if (actor.push.speed > 0) {
+    PushEnemy(actor, s, halfW);
+    calledOut = true;
+  }
+  if (actor.followStatus.targetUID > 0) {
+    MoveHelper::SetFollowStatus(*world_, actor, actor.followStatus);
+    calledOut = true;
+  }
+  if (actor.model.obj) {
+    ModelHelper::Sync(*world_, actor, false);
+    calledOut = true;
+  }
+  return calledOut;
 }
 
 float EnemyMoveSystem2::AvoidObstacles(Actor& actor, float dt, float halfW, float wallY, bool obstacles,
@@ -237,6 +251,10 @@ void EnemyMoveSystem2::OnFixedUpdate(float dt) {
   const bool obstacles = !_obstacles.empty();
   const bool circles = !_circleObs.empty();
   const float halfW = world_->map.mapSize.x / 2;
+  // The parameters are the world's for its life; the wall's line is read
+  // again after every step that called out of line.
+  const float wallHalf = world_->Params().DefaultPlayerHalfHeight;
+  float wallY = world_->player().actor.body.pos.y;
   auto& enemies = world_->enemyList;
   for (int i = 0; i < enemies.Count(); ++i) {
     // The records are large and the walk reads three of their lines (see
@@ -247,7 +265,9 @@ void EnemyMoveSystem2::OnFixedUpdate(float dt) {
       __builtin_prefetch(&next.actor.move);
       __builtin_prefetch(&next.actor.hp.val);
     }
-    MoveEnemy(enemies.GetRawBuffer()[i], dt, halfW, obstacles, circles);
+    if (MoveEnemy(enemies.GetRawBuffer()[i], dt, halfW, obstacles, circles, wallY, wallHalf)) {
+      wallY = world_->player().actor.body.pos.y;
+    }
   }
   _obstacles.clear();
 }
