@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "battle/core/ActorHelper.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/Status.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/MoveHelper.h"
 #include "battle/units/UnitRules.h"
@@ -121,14 +123,19 @@ void EnemyMoveSystem2::SumbitObstacle(Actor& actor, std::int32_t hitObsUID) {
   float s = dt;
   bool calledOut = false;
 
-  if (actor.hp.val > 0 && move.speed != 0 && UnitRules::StatusOf(actor, config::StatusTag::Dead) == 0 &&
-      UnitRules::StatusOf(actor, config::StatusTag::ForbidMove) == 0) {
+  // A counter is 0 exactly when its bit is clear (Status keeps them so): the
+  // dead and forbid-move tests in one.
+  constexpr std::uint32_t kHeld = Status::Bit(config::StatusTag::Dead) | Status::Bit(config::StatusTag::ForbidMove);
+  if (actor.hp.val > 0 && move.speed != 0 && (actor.status.nonZero & kHeld) == 0) {
     const float N = wallY - actor.body.pos.y + wallHalf;
     if (N >= 0) {
       move.SetStop();
     } else {
       if (UnitRules::StatusOf(actor, config::StatusTag::Taunt) <= 0) {
-        if (enemy.moveDir == platform::Vector3::Zero()) {
+        // An exact zero (the wave's usual "straight down") answers the
+        // approximate comparison without its arithmetic.
+        const platform::Vector3 d = enemy.moveDir;
+        if ((d.x == 0 && d.y == 0 && d.z == 0) || d == platform::Vector3::Zero()) {
           move.SetDirection(platform::Vector3(0, -1, 0), -N);
         } else {
           const float nextX = actor.body.pos.x + enemy.moveDir.x * move.speed * dt;
