@@ -71,18 +71,21 @@ void EnemyProcessSystem::OnUpdate(float deltaTime) {
   const UnitServices& services = UnitServices::Installed();
   for (int i = 0; i < world.enemyList.Count(); ++i) {
     // Records indexed directly inside the loop's range tests (a checked Ref divides by the record size).
-    NpcEntity& npc = world.enemyList.GetRawBuffer()[i];
-    npc.runTime += deltaTime;
-    if (npc.process) npc.process->OnUpdate(npc, deltaTime);
-    if (i >= world.enemyList.Count()) break;
-    NpcEntity& e = world.enemyList.GetRawBuffer()[i];
-    if (e.duration <= 0) continue;
-    e.duration -= deltaTime;
-    if (e.duration > 0) continue;
+    NpcEntity* e = &world.enemyList.GetRawBuffer()[i];
+    e->runTime += deltaTime;
+    // Without a process nothing ran that could change the list.
+    if (e->process) {
+      e->process->OnUpdate(*e, deltaTime);
+      if (i >= world.enemyList.Count()) break;
+      e = &world.enemyList.GetRawBuffer()[i];
+    }
+    if (e->duration <= 0) continue;
+    e->duration -= deltaTime;
+    if (e->duration > 0) continue;
     // Old age: no kill is counted and nothing drops. A dead enemy waiting for
     // its removal dies of old age a second time, as graph content expects.
-    UnitRules::MarkDead(e.actor);
-    if (e.process) e.process->OnDead(e);
+    UnitRules::MarkDead(e->actor);
+    if (e->process) e->process->OnDead(*e);
     if (i < world.enemyList.Count() && services.RemoveBuffOnDead) {
       services.RemoveBuffOnDead(world, world.enemyList.Ref(i).actor);
     }
@@ -257,9 +260,14 @@ void EnemyHPChangeSystem::OnUpdate(float) {
       UnitRules::PlaySound(world, npc.hitSFX);
       ModelHelper::PlayHitVFX(world, actor, hitStyle);
     }
-    actor.hp.ApplyChange();
-    // Without shields there are no shield tags to settle.
-    if (!actor.hp.shields.empty()) ShieldHelper::ApplyShiledTags(actor, false);
+    // Without shields there are no shield tags to settle (and the change
+    // made without them makes none).
+    if (actor.hp.shields.empty()) {
+      actor.hp.ApplyChange();
+    } else {
+      actor.hp.ApplyChange();
+      if (!actor.hp.shields.empty()) ShieldHelper::ApplyShiledTags(actor, false);
+    }
     if (actor.IsBoss()) {
       world.bossHpPct = actor.hp.max > 0 ? static_cast<float>(actor.hp.val / actor.hp.max) : 0.0f;
       world.bossName = npc.name;
