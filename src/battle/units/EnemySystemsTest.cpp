@@ -4,10 +4,12 @@
 #include <cstdint>
 
 #include "battle/core/BuffData.h"
+#include "battle/core/Processes.h"
 #include "battle/testing/TestUnits.h"
 #include "battle/units/EnemySystems.h"
 #include "battle/units/NpcHelper.h"
 #include "battle/units/PetSystems.h"
+#include "battle/units/UnitRules.h"
 #include "battle/units/testing/UnitTestKit.h"
 
 namespace battle {
@@ -171,6 +173,59 @@ TEST_F(EnemySystemsTest, OldAgeKillsWithoutRewardAndAgainWhileTheDeathPlays) {
   EXPECT_EQ(second["OnDead"], 2);
   EXPECT_EQ(killed.actor.status.Get(config::StatusTag::Dead), 2);
   EXPECT_EQ(world.player().killCount, 1);
+}
+
+// A process that makes enemies from its update (growing the list past its
+// room, so that its records move) and from its destruction.
+class SpawningNpcProcess final : public NpcProcess {
+ public:
+  SpawningNpcProcess(BattleWorld& world, int count) : NpcProcess(world), count_(count) {}
+  void OnUpdate(NpcEntity&, float) override { Spawn(); }
+  void OnDestroy(NpcEntity&) override { Spawn(); }
+
+ private:
+  void Spawn() {
+    for (int k = 0; k < count_; ++k) NpcHelper::CreateNpc(GetWorld(), 9001, {0, 5, 0}, {}, 0);
+    count_ = 0;
+  }
+  int count_;
+};
+
+// The passes read the list again after every call out of them: records made
+// by a call are stepped in the same pass (they lie below the count the loop
+// tests), and none is read from where the list's records were before they
+// moved (the address sanitizer would see it).
+TEST_F(EnemySystemsTest, PassesFollowTheListThroughCallsThatGrowIt) {
+  BattleWorld& world = *h_.world;
+  SpawningNpcProcess onUpdate(world, 600);
+  Enemy();
+  NpcEntity& spawner = Enemy();
+  spawner.process = &onUpdate;
+  Enemy();
+  const NpcEntity* before = world.enemyList.GetRawBuffer();
+  EnemyProcessSystem(world).OnUpdate(0.1f);
+  ASSERT_EQ(world.enemyList.Count(), 603);
+  EXPECT_NE(world.enemyList.GetRawBuffer(), before) << "the list had to move for the test to mean anything";
+  for (int i = 0; i < world.enemyList.Count(); ++i) {
+    EXPECT_FLOAT_EQ(world.enemyList.Ref(i).runTime, 0.1f) << "enemy " << i;
+  }
+
+  // The removal pass: the destroyed enemy's process adds enemies; the pass
+  // goes on over the moved records and removes the next dead one too.
+  SpawningNpcProcess onDestroy(world, 600);
+  NpcEntity& first = world.enemyList.Ref(1);
+  first.process = &onDestroy;
+  UnitRules::MarkDead(first.actor);
+  first.deathActTime = 0;
+  NpcEntity& second = world.enemyList.Ref(400);
+  second.process = nullptr;
+  UnitRules::MarkDead(second.actor);
+  second.deathActTime = 0;
+  const UID secondUid = second.uid;
+  EnemyDeathSystem(world).OnUpdate(0.1f);
+  EXPECT_EQ(world.enemyList.Count(), 603 + 600 - 2);
+  EXPECT_EQ(world.GetEntity<NpcEntity>(secondUid).uid.value, 0) << "the second dead enemy went in the same pass";
+  for (int i = 0; i < world.enemyList.Count(); ++i) EXPECT_FALSE(world.enemyList.Ref(i).actor.status.IsDead());
 }
 
 TEST_F(EnemySystemsTest, DeadEnemiesLeaveAfterTheirDeathTimeAndTakeTheirAlertCount) {
