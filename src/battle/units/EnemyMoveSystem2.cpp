@@ -1,6 +1,7 @@
 #include "battle/units/EnemyMoveSystem2.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -132,10 +133,13 @@ void EnemyMoveSystem2::SumbitObstacle(Actor& actor, std::int32_t hitObsUID) {
       move.SetStop();
     } else {
       if (UnitRules::StatusOf(actor, config::StatusTag::Taunt) <= 0) {
-        // An exact zero (the wave's usual "straight down") answers the
-        // approximate comparison without its arithmetic.
+        // An exact zero (the wave's usual "straight down"; either sign, all
+        // three parts' bits 0 but the signs') answers the approximate
+        // comparison without its arithmetic.
         const platform::Vector3 d = enemy.moveDir;
-        if ((d.x == 0 && d.y == 0 && d.z == 0) || d == platform::Vector3::Zero()) {
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(d.x) | std::bit_cast<std::uint32_t>(d.y) |
+                                   std::bit_cast<std::uint32_t>(d.z);
+        if ((bits << 1) == 0 || d == platform::Vector3::Zero()) {
           move.SetDirection(platform::Vector3(0, -1, 0), -N);
         } else {
           const float nextX = actor.body.pos.x + enemy.moveDir.x * move.speed * dt;
@@ -262,18 +266,25 @@ void EnemyMoveSystem2::OnFixedUpdate(float dt) {
   // again after every step that called out of line.
   const float wallHalf = world_->Params().DefaultPlayerHalfHeight;
   float wallY = world_->player().actor.body.pos.y;
+  // Only a step that called out of line can add or remove enemies: the
+  // list's records and count are read again after such a step, and the walk
+  // steps a pointer along the records otherwise.
   auto& enemies = world_->enemyList;
-  for (int i = 0; i < enemies.Count(); ++i) {
+  int count = enemies.Count();
+  NpcEntity* enemy = enemies.GetRawBuffer();
+  for (int i = 0; i < count; ++i, ++enemy) {
     // The records are large and the walk reads three of their lines (see
     // Actor): ask for the next record's while this one moves.
-    if (i + 1 < enemies.Count()) {
-      const NpcEntity& next = enemies.GetRawBuffer()[i + 1];
+    if (i + 1 < count) {
+      const NpcEntity& next = enemy[1];
       __builtin_prefetch(&next.moveDir);
       __builtin_prefetch(&next.actor.move);
       __builtin_prefetch(&next.actor.hp.val);
     }
-    if (MoveEnemy(enemies.GetRawBuffer()[i], dt, halfW, obstacles, circles, wallY, wallHalf)) {
+    if (MoveEnemy(*enemy, dt, halfW, obstacles, circles, wallY, wallHalf)) {
       wallY = world_->player().actor.body.pos.y;
+      count = enemies.Count();
+      enemy = enemies.GetRawBuffer() + i;
     }
   }
   _obstacles.clear();
