@@ -32,50 +32,63 @@ struct SkillData;
 struct BuffData;
 
 struct Actor {
-  // The fields the per-frame systems read come first, packed by cache line for
-  // an actor at offset 48 of an enemy record (NpcEntity is line-aligned): the
-  // enemies' walk reads the status, push, body, follow status, movement, model
-  // and HP lines; the HP pass the status line and the two HP lines; the skill,
-  // buff and obstacle passes one line each after the HP. A frame walks
-  // the 500 one-kilobyte records several times, so the fewer lines these span,
-  // the smaller the part of the records that has to stay in the cache.
-  UID uid;
+  // The fields the per-frame systems read are packed by cache line for an
+  // actor at offset 32 of an enemy record (NpcEntity is line-aligned; its
+  // 32-byte head comes first), on four lines of the record:
+  //   line 0: the head, the tags, the follow status and the status counters'
+  //           bits (every pass's is-dead test);
+  //   line 3: the model's object, the movement and the body's place and size;
+  //   line 5: the push result, the obstacle result, the buff and skill lists;
+  //   line 7: the push's speed, the HP locks, the HP and its shields.
+  // The enemies' walk reads lines 0, 3 and 7; the hero bullets' grid line 3;
+  // the HP pass lines 0 and 7; the buff, skill and obstacle passes (one after
+  // the other) line 5; the process and removal passes line 0. What lies
+  // between (the counters themselves, the cold ends of the records that
+  // straddle a line) is read only off the common path. A frame walks the 500
+  // one-kilobyte records several times, so the fewer lines these span, the
+  // fewer misses and the smaller the part of the records that has to stay in
+  // the cache.
+  // The cold fields fill the gaps between; those a bullet's step reads each
+  // step (the orbit, move-to, follow and redirect records) are put there, near
+  // the movement, since a bullet's actor has the same layout.
   // config::UnitTag bits.
   std::int32_t tags = 0;
-  // Line 1 of an enemy (with its head): the counters the walk reads.
-  Status status;
-  Push push;
-  std::int32_t configId = 0;
-  // Line 3: body and follow status.
-  Body body;
+  UID uid;
   FollowStatus followStatus;
-  // Pending skill level-ups (here as a filler: it keeps the movement on line 4).
-  std::int32_t skillLevelUp = 0;
-  // Line 4: movement and model.
-  Move move;
+  // Its bits end line 0; the counters fill line 1 and the start of line 2.
+  Status status;
+  MoveAround moveAround;
+  // Line 3: the model's object (the model's last field), the movement, the
+  // body's place and size (the body's first fields; its rest opens line 4).
   Model model;
-  // Line 5: HP. Line 6: its tail with what the obstacle, HP and buff passes
-  // read; line 7: what the skill pass reads.
-  HP hp;
-  CheckObstacleResult checkObstacleResult;
-  std::shared_ptr<core::RefStructList<HPLock>> hpLockList;
-  std::shared_ptr<core::RefStructList<BuffData>> buffList;
+  Move move;
+  Body body;
+  CheckObstacle checkObstacle;
+  // Its list ends line 4; its id opens line 5.
   PushResult pushResult;
+  CheckObstacleResult checkObstacleResult;
+  std::shared_ptr<core::RefStructList<BuffData>> buffList;
   // The unit's skills; a skill's uid is the owner's with Sub = its position.
   std::shared_ptr<core::RefStructList<SkillData>> skilList;
-  CheckObstacle checkObstacle;
-  // From AttributeHelper's pool; owned by the actor.
-  std::shared_ptr<Attribute> attribute;
-  Energy energy;
   MoveTo moveTo;
   Follow follow;
   Redirect redirect;
+  // Pending skill level-ups.
+  std::int32_t skillLevelUp = 0;
+  // Its speed (its last field) opens line 7.
+  Push push;
+  std::shared_ptr<core::RefStructList<HPLock>> hpLockList;
+  // Its value, change and shields (its first fields) end line 7.
+  HP hp;
+  // From AttributeHelper's pool; owned by the actor.
+  std::shared_ptr<Attribute> attribute;
+  Energy energy;
   BirthPlace birthPlace;
-  MoveAround moveAround;
+  std::int32_t configId = 0;
+  bool stopAnim = false;
   // Idle animation name override (empty: none).
   std::string idleAnim;
   std::map<config::AniActionType, std::string> SpcAnim;
-  bool stopAnim = false;
 
   bool IsPlayer() const { return HasFlag(tags, config::UnitTag::Player); }
   bool IsEnemy() const { return HasFlag(tags, config::UnitTag::Enemy); }

@@ -63,12 +63,14 @@ struct MoveTo {
 struct Push {
   std::int32_t id = 0;
   platform::Vector3 dir;
-  float speed = 0;
   float deceleration = 0;
   std::int32_t flag = 0;  // PushFlag
   float lastSpeed = 0;
   std::int32_t priority = 0;
   bool needHandle = false;
+  // Last: every step tests it (above 0: a push is on), and an enemy record
+  // puts it on the line of the HP.
+  float speed = 0;
 
   // Keeps dir and deceleration.
   void Reset() {
@@ -82,8 +84,9 @@ struct Push {
 };
 
 struct PushResult {
-  std::int32_t id = 0;
   std::vector<std::int32_t> obsUIDs;
+  // Last: the skill pass tests it for every unit.
+  std::int32_t id = 0;
 
   // Empties the list without freeing it.
   void Reset() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "battle/core/ActorHelper.h"
@@ -253,6 +254,63 @@ TEST(ActorRulesTest, StatusCountersNestAndPredicatesReadThem) {
   q.Add(config::StatusTag::NoPush, 1);
   EXPECT_TRUE(q.CanPush_Greater(NoPushLevel::Level1));
   EXPECT_FALSE(q.CanPush_LEqual(NoPushLevel::All));
+}
+
+// The counters read as they did before the counter bits: the counter when
+// made and in range, else 0; and each bit set exactly for a counter that is
+// not 0, through every kind of change (nesting, going below 0, back to 0,
+// counts refused, tags outside the counters, resets, copies).
+TEST(ActorRulesTest, StatusBitsFollowEveryCounterThroughAddRemoveAndReset) {
+  std::mt19937 gen(20261230);
+  std::uniform_int_distribution<int> pickTag(-1, Status::Count);  // -1 and Count lie outside
+  std::uniform_int_distribution<int> pickCount(-2, 3);
+  std::uniform_int_distribution<int> pickOp(0, 19);
+  auto check = [](const Status& s, const char* what, int step) {
+    for (int t = -1; t <= Status::Count; ++t) {
+      const auto tag = static_cast<config::StatusTag>(t);
+      const bool inRange = t >= 0 && t < Status::Count;
+      const std::int32_t plain = s.hasValues && inRange ? s.values[static_cast<std::size_t>(t)] : 0;
+      ASSERT_EQ(s.Get(tag), plain) << what << " step " << step << " tag " << t;
+      if (inRange) {
+        ASSERT_EQ((s.nonZero >> t) & 1u, plain != 0 ? 1u : 0u) << what << " step " << step << " tag " << t;
+      }
+    }
+    ASSERT_EQ(s.nonZero >> Status::Count, 0u) << what << " step " << step;
+  };
+  for (int run = 0; run < 40; ++run) {
+    Status s;
+    for (int step = 0; step < 200; ++step) {
+      const int op = pickOp(gen);
+      const auto tag = static_cast<config::StatusTag>(pickTag(gen));
+      const int count = pickCount(gen);
+      if (op < 9) {
+        s.Add(tag, count);
+      } else if (op < 18) {
+        s.Remove(tag, count);
+      } else if (op == 18) {
+        s.Reset();
+      } else {
+        Status copy = s;
+        s = copy;
+      }
+      check(s, "random", step);
+    }
+  }
+  // Back to 0 from both sides clears the bit; the predicates read through it.
+  Status s;
+  s.Add(config::StatusTag::Dead, 1);
+  EXPECT_TRUE(s.IsDead());
+  EXPECT_EQ(s.nonZero, Status::Bit(config::StatusTag::Dead));
+  s.Remove(config::StatusTag::Dead, 1);
+  EXPECT_FALSE(s.IsDead());
+  EXPECT_EQ(s.nonZero, 0u);
+  s.Remove(config::StatusTag::Taunt, 2);
+  EXPECT_EQ(s.nonZero, Status::Bit(config::StatusTag::Taunt)) << "a counter below 0 is not 0";
+  EXPECT_FALSE(s.IsUnderTaunt());
+  s.Add(config::StatusTag::Taunt, 2);
+  EXPECT_EQ(s.nonZero, 0u);
+  EXPECT_EQ(Status::Bit(config::StatusTag::None), 0u);
+  EXPECT_EQ(Status::Bit(config::StatusTag::Max), 0u);
 }
 
 TEST(ActorRulesTest, HPLocksHoldTheUnitAtTheirFloorOnceEach) {

@@ -15,11 +15,13 @@ namespace battle {
 class StateDigest;
 
 struct Body {
+  // The place and size come first: the walk, the hit tests and the grids
+  // read them every step, and an enemy record puts them on one line.
+  platform::Vector3 pos;
   float radius = 0;
   // 0 or less: the body is a circle.
   float halfHeight = 0;
   float mass = 0;
-  platform::Vector3 pos;
   // Facing angle in degrees.
   float rotation = 0;
   // 1 + the ScalePct attribute.

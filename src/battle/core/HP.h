@@ -37,15 +37,17 @@ struct Shield {
 };
 
 struct HP {
-  // What the HP pass reads for every unit each frame comes first.
+  // What the HP pass reads for every unit each frame comes first (the
+  // shields' begin and end included), 40 bytes that an enemy record puts on
+  // one line.
   double val = 0;
   double max = 0;
   // The change collected this frame, applied once by ApplyChange.
   double change = 0;
-  // A pending change has been found lethal this frame.
-  bool killed = false;
   // Made with room for 3 at the first shield.
   std::vector<Shield> shields;
+  // A pending change has been found lethal this frame.
+  bool killed = false;
   // The shield whose add or removal is being announced.
   Shield postShield;
 

@@ -17,12 +17,14 @@ namespace battle {
 struct Model {
   // Creation flags passed to the factory for this unit's objects.
   ModelInitFlag InitFlag = ModelInitFlag::None;
-  std::shared_ptr<IModelObject> obj;
   // Id of the unit's live hit effect (0 = none).
   std::int32_t hitObjID = 0;
   bool playedDieFX = false;
   // The rules want the model hidden.
   bool hide = false;
+  // Last: the one field every step reads (whether there is an object), which
+  // an enemy record puts on the line of its movement.
+  std::shared_ptr<IModelObject> obj;
 
   // Stores the object; a non-null object gets tag 1.
   void SetObj(std::shared_ptr<IModelObject> object);

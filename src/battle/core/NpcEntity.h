@@ -23,17 +23,10 @@ class GraphOwner;
 class BatFSMMapping;
 
 // Line-aligned: the actor's hot fields are packed by cache line for the
-// actor's place in this record (offset 48, after the head below).
+// actor's place in this record (offset 32, after the head below).
 struct alignas(64) NpcEntity {
-  // The head, one cache line with the actor's first fields: what the enemies'
-  // walk, the process and the removal passes read.
-  // The unit that created this NPC (0 for wave enemies and collections).
-  std::int32_t caster = 0;
-  // A target handed over at creation (summons), else 0.
-  std::int32_t target = 0;
-  UID uid;
-  // The Npc row it was made from.
-  std::int32_t npcId = 0;
+  // The head, 32 bytes on one cache line with the actor's first fields: what
+  // the enemies' walk, the process and the removal passes read.
   // The wave's walking direction; zero: straight down to the wall.
   platform::Vector3 moveDir;
   float runTime = 0;
@@ -42,6 +35,13 @@ struct alignas(64) NpcEntity {
   float duration = 0;
   float deathActTime = 0;
   Actor actor;
+  // The unit that created this NPC (0 for wave enemies and collections).
+  std::int32_t caster = 0;
+  // A target handed over at creation (summons), else 0.
+  std::int32_t target = 0;
+  UID uid;
+  // The Npc row it was made from.
+  std::int32_t npcId = 0;
   // The row's name for a boss (the boss bar), else empty.
   std::string name;
   // The MapWave row that spawned it; 0 when not spawned by a wave.

@@ -14,12 +14,16 @@ inline bool InRange(config::StatusTag tag) {
 void Status::Add(config::StatusTag tag, std::int32_t count) {
   hasValues = true;
   if (count <= 0 || !detail_Status::InRange(tag)) return;
-  values[static_cast<std::size_t>(tag)] += count;
+  const auto i = static_cast<std::size_t>(tag);
+  values[i] += count;
+  SetBit(i);
 }
 
 void Status::Remove(config::StatusTag tag, std::int32_t count) {
   if (count < 1 || !hasValues || !detail_Status::InRange(tag)) return;
-  values[static_cast<std::size_t>(tag)] -= count;
+  const auto i = static_cast<std::size_t>(tag);
+  values[i] -= count;
+  SetBit(i);
 }
 
 bool Status::CanPush_LEqual(NoPushLevel level) const {

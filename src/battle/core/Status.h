@@ -21,9 +21,15 @@ struct Status {
   // The push-immunity levels, lowest first.
   static constexpr std::array<config::StatusTag, 2> NoPushLevels = {config::StatusTag::NoPush, config::StatusTag::NoPush2};
 
+  // Bit t is set exactly when counter t is not 0. Add, Remove and Reset keep
+  // it (they are the only writers of the counters), so that a lookup of a
+  // counter that is 0 (nearly every lookup) reads this word alone: the
+  // records put it on the line their per-frame passes read anyway, and the
+  // counters themselves can lie on a line of their own.
+  std::uint32_t nonZero = 0;
   // The counters have been made (the first Add); until then Remove does nothing.
-  // Ahead of the counters, so that a lookup reads one cache line.
   bool hasValues = false;
+  // Read them freely; write them only through Add, Remove and Reset.
   std::array<std::int32_t, Count> values{};
 
   // Makes the counters when missing; adds only a count above 0. A tag outside
@@ -32,14 +38,23 @@ struct Status {
   // Nothing for a count below 1 or before the first Add; no clamp at 0.
   void Remove(config::StatusTag tag, std::int32_t count);
   bool Has(config::StatusTag tag) const { return Get(tag) > 0; }
-  // The counter, 0 before the first Add and for a tag outside the counters.
+  // The counter, 0 before the first Add and for a tag outside the counters
+  // (the counters are all 0 until the first Add, so the bit answers for both).
   std::int32_t Get(config::StatusTag tag) const {
-    const auto i = static_cast<std::int32_t>(tag);
-    if (!hasValues || i < 0 || i >= Count) return 0;
-    return values[static_cast<std::size_t>(i)];
+    const auto i = static_cast<std::uint32_t>(tag);
+    if (i >= static_cast<std::uint32_t>(Count) || ((nonZero >> i) & 1u) == 0) return 0;
+    return values[i];
+  }
+  // The bit of `tag` in nonZero (0 for a tag outside the counters).
+  static constexpr std::uint32_t Bit(config::StatusTag tag) {
+    const auto i = static_cast<std::uint32_t>(tag);
+    return i < static_cast<std::uint32_t>(Count) ? 1u << i : 0u;
   }
   // Every counter to 0; the counters stay made.
-  void Reset() { values.fill(0); }
+  void Reset() {
+    values.fill(0);
+    nonZero = 0;
+  }
 
   bool IsDead() const { return Get(config::StatusTag::Dead) > 0; }
   bool CanMove() const { return Get(config::StatusTag::Dead) < 1 && Get(config::StatusTag::ForbidMove) < 1; }
@@ -64,6 +79,14 @@ struct Status {
   bool CanPush_Greater(NoPushLevel level) const;
 
   void Digest(StateDigest& digest) const;
+
+ private:
+  // Counter i's bit after a change of it.
+  void SetBit(std::size_t i) {
+    const std::uint32_t bit = 1u << i;
+    nonZero = values[i] != 0 ? nonZero | bit : nonZero & ~bit;
+  }
 };
+static_assert(Status::Count <= 32, "nonZero holds one bit a counter");
 
 }  // namespace battle

@@ -1,11 +1,14 @@
 #include "battle/units/EnemyMoveSystem2.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "battle/core/ActorHelper.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/Status.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/MoveHelper.h"
 #include "battle/units/UnitRules.h"
@@ -109,23 +112,34 @@ void EnemyMoveSystem2::SumbitObstacle(Actor& actor, std::int32_t hitObsUID) {
 
 // Inlined into the walk over the enemies: the call's register saves were a
 // fifth of the step of an enemy walking straight at the wall. `obstacles` and
-// `circles`: whether the step's obstacle lists hold anything.
-[[gnu::always_inline]] inline void EnemyMoveSystem2::MoveEnemy(NpcEntity& enemy, float dt, float halfW, bool obstacles,
-                                                               bool circles) {
+// `circles`: whether the step's obstacle lists hold anything. `wallY`: the
+// wall's line as it stands now; true when the step called out of line (a
+// push, a followed unit, the model, the side-step), after which the caller
+// reads the wall's line again, as anything may have moved it.
+[[gnu::always_inline]] inline bool EnemyMoveSystem2::MoveEnemy(NpcEntity& enemy, float dt, float halfW, bool obstacles,
+                                                               bool circles, float wallY, float wallHalf) {
   using detail_EnemyMoveSystem2::kNoLimit;
   Actor& actor = enemy.actor;
   Move& move = actor.move;
   float s = dt;
+  bool calledOut = false;
 
-  if (actor.hp.val > 0 && move.speed != 0 && UnitRules::StatusOf(actor, config::StatusTag::Dead) == 0 &&
-      UnitRules::StatusOf(actor, config::StatusTag::ForbidMove) == 0) {
-    const float wallY = world_->player().actor.body.pos.y;
-    const float N = wallY - actor.body.pos.y + world_->Params().DefaultPlayerHalfHeight;
+  // A counter is 0 exactly when its bit is clear (Status keeps them so): the
+  // dead and forbid-move tests in one.
+  constexpr std::uint32_t kHeld = Status::Bit(config::StatusTag::Dead) | Status::Bit(config::StatusTag::ForbidMove);
+  if (actor.hp.val > 0 && move.speed != 0 && (actor.status.nonZero & kHeld) == 0) {
+    const float N = wallY - actor.body.pos.y + wallHalf;
     if (N >= 0) {
       move.SetStop();
     } else {
       if (UnitRules::StatusOf(actor, config::StatusTag::Taunt) <= 0) {
-        if (enemy.moveDir == platform::Vector3::Zero()) {
+        // An exact zero (the wave's usual "straight down"; either sign, all
+        // three parts' bits 0 but the signs') answers the approximate
+        // comparison without its arithmetic.
+        const platform::Vector3 d = enemy.moveDir;
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(d.x) | std::bit_cast<std::uint32_t>(d.y) |
+                                   std::bit_cast<std::uint32_t>(d.z);
+        if ((bits << 1) == 0 || d == platform::Vector3::Zero()) {
           move.SetDirection(platform::Vector3(0, -1, 0), -N);
         } else {
           const float nextX = actor.body.pos.x + enemy.moveDir.x * move.speed * dt;
@@ -135,6 +149,7 @@ void EnemyMoveSystem2::SumbitObstacle(Actor& actor, std::int32_t hitObsUID) {
       }
       if ((obstacles || circles) && UnitRules::StatusOf(actor, config::StatusTag::CanOverObs) <= 0) {
         s = AvoidObstacles(actor, dt, halfW, wallY, obstacles, circles);
+        calledOut = true;
       }
       MoveHelper::Forward(s, actor.body, move);
     }
@@ -142,9 +157,19 @@ void EnemyMoveSystem2::SumbitObstacle(Actor& actor, std::int32_t hitObsUID) {
 
   // The push, for every enemy; most are not pushed, and the step with its
   // checks stays out of line (no register saves on the common path).
-  if (actor.push.speed > 0) PushEnemy(actor, s, halfW);
-  MoveHelper::SetFollowStatus(*world_, actor, actor.followStatus);
-  ModelHelper::Sync(*world_, actor, false);
+  if (actor.push.speed > 0) {
+    PushEnemy(actor, s, halfW);
+    calledOut = true;
+  }
+  if (actor.followStatus.targetUID > 0) {
+    MoveHelper::SetFollowStatus(*world_, actor, actor.followStatus);
+    calledOut = true;
+  }
+  if (actor.model.obj) {
+    ModelHelper::Sync(*world_, actor, false);
+    calledOut = true;
+  }
+  return calledOut;
 }
 
 float EnemyMoveSystem2::AvoidObstacles(Actor& actor, float dt, float halfW, float wallY, bool obstacles,
@@ -237,20 +262,30 @@ void EnemyMoveSystem2::OnFixedUpdate(float dt) {
   const bool obstacles = !_obstacles.empty();
   const bool circles = !_circleObs.empty();
   const float halfW = world_->map.mapSize.x / 2;
+  // The parameters are the world's for its life; the wall's line is read
+  // again after every step that called out of line.
+  const float wallHalf = world_->Params().DefaultPlayerHalfHeight;
+  float wallY = world_->player().actor.body.pos.y;
+  // Only a step that called out of line can add or remove enemies: the
+  // list's records and count are read again after such a step, and the walk
+  // steps a pointer along the records otherwise.
   auto& enemies = world_->enemyList;
-  for (int i = 0; i < enemies.Count(); ++i) {
-    // The records are large and the walk reads six of their lines: ask for the
-    // next record's while this one moves.
-    if (i + 1 < enemies.Count()) {
-      const NpcEntity& next = enemies.GetRawBuffer()[i + 1];
+  int count = enemies.Count();
+  NpcEntity* enemy = enemies.GetRawBuffer();
+  for (int i = 0; i < count; ++i, ++enemy) {
+    // The records are large and the walk reads three of their lines (see
+    // Actor): ask for the next record's while this one moves.
+    if (i + 1 < count) {
+      const NpcEntity& next = enemy[1];
       __builtin_prefetch(&next.moveDir);
-      __builtin_prefetch(&next.actor.status.values[static_cast<std::size_t>(config::StatusTag::CanOverObs)]);
-      __builtin_prefetch(&next.actor.push);
-      __builtin_prefetch(&next.actor.body);
       __builtin_prefetch(&next.actor.move);
-      __builtin_prefetch(&next.actor.hp);
+      __builtin_prefetch(&next.actor.hp.val);
     }
-    MoveEnemy(enemies.GetRawBuffer()[i], dt, halfW, obstacles, circles);
+    if (MoveEnemy(*enemy, dt, halfW, obstacles, circles, wallY, wallHalf)) {
+      wallY = world_->player().actor.body.pos.y;
+      count = enemies.Count();
+      enemy = enemies.GetRawBuffer() + i;
+    }
   }
   _obstacles.clear();
 }

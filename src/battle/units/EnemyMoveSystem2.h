@@ -40,7 +40,7 @@ class EnemyMoveSystem2 final : public core::IFixedUpdateSystem {
  private:
   // The first obstacle that blocks `actor` standing at (x, y); 0 when none.
   bool HitObstacle(const Actor& actor, float x, float y, std::int32_t& obsUID);
-  void MoveEnemy(NpcEntity& enemy, float dt, float halfW, bool obstacles, bool circles);
+  bool MoveEnemy(NpcEntity& enemy, float dt, float halfW, bool obstacles, bool circles, float wallY, float wallHalf);
   // The side-step around the step's obstacles; answers the step's time (scaled
   // while side-stepping).
   [[gnu::noinline]] float AvoidObstacles(Actor& actor, float dt, float halfW, float wallY, bool obstacles,

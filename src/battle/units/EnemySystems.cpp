@@ -16,6 +16,26 @@
 
 namespace battle {
 
+namespace detail_EnemySystems {
+// The enemy list's records and count as a pass last read them. Only a call
+// out of the pass (a process, a buff or skill graph, a service, a sound or an
+// effect) can add or remove enemies, so the passes read them again after
+// each such call instead of at every record: the common record costs no
+// reload of the list, and the passes step a pointer along the records (set
+// again from the index after a call) rather than multiply the index by the
+// record's size.
+struct EnemyCursor {
+  explicit EnemyCursor(core::RefStructList<NpcEntity>& enemies) : list(enemies) { Refresh(); }
+  void Refresh() {
+    raw = list.GetRawBuffer();
+    count = list.Count();
+  }
+  core::RefStructList<NpcEntity>& list;
+  NpcEntity* raw = nullptr;
+  int count = 0;
+};
+}  // namespace detail_EnemySystems
+
 // ---- spawning ----------------------------------------------------------------
 
 void EnemySpawnSystem::OnStart() {
@@ -69,23 +89,28 @@ void EnemyProcessSystem::OnUpdate(float deltaTime) {
   BattleWorld& world = *world_;
   if (!TimeLordHelper::IsNull(world.timeLord)) return;
   const UnitServices& services = UnitServices::Installed();
-  for (int i = 0; i < world.enemyList.Count(); ++i) {
-    // Records indexed directly inside the loop's range tests (a checked Ref divides by the record size).
-    NpcEntity& npc = world.enemyList.GetRawBuffer()[i];
-    npc.runTime += deltaTime;
-    if (npc.process) npc.process->OnUpdate(npc, deltaTime);
-    if (i >= world.enemyList.Count()) break;
-    NpcEntity& e = world.enemyList.GetRawBuffer()[i];
-    if (e.duration <= 0) continue;
-    e.duration -= deltaTime;
-    if (e.duration > 0) continue;
+  detail_EnemySystems::EnemyCursor enemies(world.enemyList);
+  NpcEntity* e = enemies.raw;
+  for (int i = 0; i < enemies.count; ++i, ++e) {
+    e->runTime += deltaTime;
+    if (e->process) {
+      e->process->OnUpdate(*e, deltaTime);
+      enemies.Refresh();
+      if (i >= enemies.count) break;
+      e = enemies.raw + i;
+    }
+    if (e->duration <= 0) continue;
+    e->duration -= deltaTime;
+    if (e->duration > 0) continue;
     // Old age: no kill is counted and nothing drops. A dead enemy waiting for
     // its removal dies of old age a second time, as graph content expects.
-    UnitRules::MarkDead(e.actor);
-    if (e.process) e.process->OnDead(e);
+    UnitRules::MarkDead(e->actor);
+    if (e->process) e->process->OnDead(*e);
     if (i < world.enemyList.Count() && services.RemoveBuffOnDead) {
       services.RemoveBuffOnDead(world, world.enemyList.Ref(i).actor);
     }
+    enemies.Refresh();
+    e = enemies.raw + i;
   }
 }
 
@@ -95,11 +120,15 @@ void EnemyBuffSystem::OnUpdate(float deltaTime) {
   BattleWorld& world = *world_;
   const bool runAll = TimeLordHelper::IsNull(world.timeLord);
   const bool showVfx = VfxLordHelper::IsNull(world.vfxLord);
-  for (int i = 0; i < world.enemyList.Count(); ++i) {
-    Actor& actor = world.enemyList.GetRawBuffer()[i].actor;  // in range by the loop's test
+  detail_EnemySystems::EnemyCursor enemies(world.enemyList);
+  NpcEntity* e = enemies.raw;
+  for (int i = 0; i < enemies.count; ++i, ++e) {
+    Actor& actor = e->actor;
     // Most enemies hold no buff: TickBuffs' own first test, without the call.
     if (!actor.buffList || actor.buffList->Count() == 0) continue;
     UnitRules::TickBuffs(world, actor, deltaTime, runAll, showVfx);
+    enemies.Refresh();
+    e = enemies.raw + i;
   }
 }
 
@@ -109,9 +138,10 @@ void EnemySkillSystem::OnUpdate(float deltaTime) {
   BattleWorld& world = *world_;
   if (!TimeLordHelper::IsNull(world.timeLord)) return;
   const UnitServices& services = UnitServices::Installed();
-  for (int i = 0; i < world.enemyList.Count(); ++i) {
-    // Records indexed directly inside the loop's range tests (a checked Ref divides by the record size).
-    Actor& actor = world.enemyList.GetRawBuffer()[i].actor;
+  detail_EnemySystems::EnemyCursor enemies(world.enemyList);
+  NpcEntity* e = enemies.raw;
+  for (int i = 0; i < enemies.count; ++i, ++e) {
+    Actor& actor = e->actor;
     // An enemy with no skill and no push result has nothing to do here, dead or
     // alive: this is read first, as it lies on fewer cache lines than the status and HP.
     if (actor.pushResult.id == 0 && (!actor.skilList || actor.skilList->Count() == 0)) continue;
@@ -124,8 +154,10 @@ void EnemySkillSystem::OnUpdate(float deltaTime) {
         if (skill.process) skill.process->OnUpdate(skill, actor, deltaTime);
       }
     }
-    if (i >= world.enemyList.Count()) break;
-    Actor& a = world.enemyList.GetRawBuffer()[i].actor;
+    enemies.Refresh();
+    if (i >= enemies.count) break;
+    e = enemies.raw + i;
+    Actor& a = e->actor;
     if (a.pushResult.id != 0) {
       if (a.skilList && services.StartSkillGraph) {
         for (int k = 0; k < a.skilList->Count(); ++k) {
@@ -133,6 +165,8 @@ void EnemySkillSystem::OnUpdate(float deltaTime) {
         }
       }
       a.pushResult.Reset();
+      enemies.Refresh();
+      e = enemies.raw + i;
     }
   }
 }
@@ -141,8 +175,10 @@ void EnemyCheckObstacleSystem::OnUpdate(float) {
   BattleWorld& world = *world_;
   if (!TimeLordHelper::IsNull(world.timeLord)) return;
   const UnitServices& services = UnitServices::Installed();
-  for (int i = 0; i < world.enemyList.Count(); ++i) {
-    Actor& actor = world.enemyList.GetRawBuffer()[i].actor;  // in range by the loop's test
+  detail_EnemySystems::EnemyCursor enemies(world.enemyList);
+  NpcEntity* e = enemies.raw;
+  for (int i = 0; i < enemies.count; ++i, ++e) {
+    Actor& actor = e->actor;
     // The result first: most enemies have none, and it saves reading their status and HP.
     if (actor.checkObstacleResult.id == 0 || actor.status.IsDead() || actor.hp.val <= 0) continue;
     if (actor.buffList && services.StartBuffGraph) {
@@ -152,6 +188,8 @@ void EnemyCheckObstacleSystem::OnUpdate(float) {
       }
     }
     actor.checkObstacleResult = CheckObstacleResult();
+    enemies.Refresh();
+    e = enemies.raw + i;
   }
 }
 
@@ -248,26 +286,43 @@ void EnemyHPChangeSystem::OnUpdate(float) {
   world.bossHpPct = 0;
   const UnitServices& services = UnitServices::Installed();
   const std::int32_t hitStyle = world.battleType == pbproto::BattleType::BattleSnake ? 2 : 1;
-  for (int i = 0; i < world.enemyList.Count(); ++i) {
-    // In range by the loop's test (a checked Ref costs a division by the record size).
-    NpcEntity& npc = world.enemyList.GetRawBuffer()[i];
+  detail_EnemySystems::EnemyCursor enemies(world.enemyList);
+  // Set after a call out of the pass: the list is read again before the next record.
+  bool stale = false;
+  NpcEntity* e = enemies.raw;
+  for (int i = 0;; ++i, ++e) {
+    if (stale) {
+      enemies.Refresh();
+      e = enemies.raw + i;
+      stale = false;
+    }
+    if (i >= enemies.count) break;
+    NpcEntity& npc = *e;
     Actor& actor = npc.actor;
     if (actor.status.IsDead()) continue;
     if (actor.hp.change < 0) {
       UnitRules::PlaySound(world, npc.hitSFX);
       ModelHelper::PlayHitVFX(world, actor, hitStyle);
+      stale = true;
     }
     actor.hp.ApplyChange();
     // Without shields there are no shield tags to settle.
-    if (!actor.hp.shields.empty()) ShieldHelper::ApplyShiledTags(actor, false);
+    if (!actor.hp.shields.empty()) {
+      ShieldHelper::ApplyShiledTags(actor, false);
+      stale = true;
+    }
     if (actor.IsBoss()) {
       world.bossHpPct = actor.hp.max > 0 ? static_cast<float>(actor.hp.val / actor.hp.max) : 0.0f;
       world.bossName = npc.name;
     }
-    if (actor.hpLockList && actor.hpLockList->Count() > 0 && ActorHelper::SetHPLockPost(world, actor)) return;
+    if (actor.hpLockList && actor.hpLockList->Count() > 0) {
+      if (ActorHelper::SetHPLockPost(world, actor)) return;
+      stale = true;
+    }
     if (actor.hp.val > 0) continue;
 
     // The kill and everything it brings.
+    stale = true;
     if (services.AddOverflowDamage) services.AddOverflowDamage(world, -actor.hp.val);
     UnitRules::MarkDead(actor);
     if (!TimeLordHelper::IsNull(world.timeLord) && world.timeLord.collectEnemy) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "battle/core/BuffData.h"
+#include "battle/core/Processes.h"
 #include "battle/testing/TestUnits.h"
 #include "battle/units/EnemySystems.h"
 #include "battle/units/NpcHelper.h"
 #include "battle/units/PetSystems.h"
+#include "battle/units/UnitRules.h"
 #include "battle/units/testing/UnitTestKit.h"
 
 namespace battle {
@@ -33,6 +38,57 @@ class EnemySystemsTest : public ::testing::Test {
   testkit::BattleWorldBuilder builder_ = testkit::UnitBuilder();
   testkit::BattleHarness h_;
 };
+
+// The enemy record's hot fields stay on the four lines the per-frame passes
+// read (see Actor): a field added or moved in Actor, NpcEntity or one of the
+// small records would silently spread a pass over more lines, a slowdown no
+// other test sees.
+TEST(EnemyRecordLayoutTest, TheHotFieldsStayOnTheirLines) {
+  static NpcEntity npc;
+  const auto* base = reinterpret_cast<const char*>(&npc);
+  struct Field {
+    const char* name;
+    const void* first;
+    std::size_t size;
+    std::size_t line;
+  };
+  const Actor& a = npc.actor;
+  // For the shared pointers and the shields' vector the passes read the first
+  // word (the pointer) or the first two (begin and end).
+  const Field fields[] = {
+      {"moveDir", &npc.moveDir, sizeof(npc.moveDir), 0},
+      {"runTime", &npc.runTime, sizeof(npc.runTime), 0},
+      {"process", &npc.process, sizeof(npc.process), 0},
+      {"duration", &npc.duration, sizeof(npc.duration), 0},
+      {"deathActTime", &npc.deathActTime, sizeof(npc.deathActTime), 0},
+      {"tags", &a.tags, sizeof(a.tags), 0},
+
+      {"followStatus.targetUID", &a.followStatus.targetUID, sizeof(a.followStatus.targetUID), 0},
+      {"status.nonZero", &a.status.nonZero, sizeof(a.status.nonZero), 0},
+      {"model.obj", &a.model.obj, sizeof(void*), 3},
+      {"move", &a.move, sizeof(a.move), 3},
+      {"body.pos", &a.body.pos, sizeof(a.body.pos), 3},
+      {"body.radius", &a.body.radius, sizeof(a.body.radius), 3},
+      {"body.halfHeight", &a.body.halfHeight, sizeof(a.body.halfHeight), 3},
+      {"pushResult.id", &a.pushResult.id, sizeof(a.pushResult.id), 5},
+      {"checkObstacleResult.id", &a.checkObstacleResult.id, sizeof(a.checkObstacleResult.id), 5},
+      {"buffList", &a.buffList, sizeof(void*), 5},
+      {"skilList", &a.skilList, sizeof(void*), 5},
+      {"push.speed", &a.push.speed, sizeof(a.push.speed), 7},
+      {"hp.val", &a.hp.val, sizeof(a.hp.val), 7},
+      {"hp.max", &a.hp.max, sizeof(a.hp.max), 7},
+      {"hp.change", &a.hp.change, sizeof(a.hp.change), 7},
+      {"hp.shields", &a.hp.shields, 2 * sizeof(void*), 7},
+      {"hpLockList", &a.hpLockList, sizeof(void*), 7},
+  };
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(base) % 64, 0u);
+  for (const Field& f : fields) {
+    const auto at = static_cast<std::size_t>(static_cast<const char*>(f.first) - base);
+    EXPECT_EQ(at / 64, f.line) << f.name << " at " << at;
+    EXPECT_EQ((at + f.size - 1) / 64, f.line) << f.name << " ends at " << at + f.size;
+  }
+  EXPECT_EQ(sizeof(NpcEntity) % 128, 64u) << "an odd number of lines a record";
+}
 
 TEST_F(EnemySystemsTest, KillRewardsTheWallAndReportsTheKill) {
   ScopedUnitServices services;
@@ -117,6 +173,59 @@ TEST_F(EnemySystemsTest, OldAgeKillsWithoutRewardAndAgainWhileTheDeathPlays) {
   EXPECT_EQ(second["OnDead"], 2);
   EXPECT_EQ(killed.actor.status.Get(config::StatusTag::Dead), 2);
   EXPECT_EQ(world.player().killCount, 1);
+}
+
+// A process that makes enemies from its update (growing the list past its
+// room, so that its records move) and from its destruction.
+class SpawningNpcProcess final : public NpcProcess {
+ public:
+  SpawningNpcProcess(BattleWorld& world, int count) : NpcProcess(world), count_(count) {}
+  void OnUpdate(NpcEntity&, float) override { Spawn(); }
+  void OnDestroy(NpcEntity&) override { Spawn(); }
+
+ private:
+  void Spawn() {
+    for (int k = 0; k < count_; ++k) NpcHelper::CreateNpc(GetWorld(), 9001, {0, 5, 0}, {}, 0);
+    count_ = 0;
+  }
+  int count_;
+};
+
+// The passes read the list again after every call out of them: records made
+// by a call are stepped in the same pass (they lie below the count the loop
+// tests), and none is read from where the list's records were before they
+// moved (the address sanitizer would see it).
+TEST_F(EnemySystemsTest, PassesFollowTheListThroughCallsThatGrowIt) {
+  BattleWorld& world = *h_.world;
+  SpawningNpcProcess onUpdate(world, 600);
+  Enemy();
+  NpcEntity& spawner = Enemy();
+  spawner.process = &onUpdate;
+  Enemy();
+  const NpcEntity* before = world.enemyList.GetRawBuffer();
+  EnemyProcessSystem(world).OnUpdate(0.1f);
+  ASSERT_EQ(world.enemyList.Count(), 603);
+  EXPECT_NE(world.enemyList.GetRawBuffer(), before) << "the list had to move for the test to mean anything";
+  for (int i = 0; i < world.enemyList.Count(); ++i) {
+    EXPECT_FLOAT_EQ(world.enemyList.Ref(i).runTime, 0.1f) << "enemy " << i;
+  }
+
+  // The removal pass: the destroyed enemy's process adds enemies; the pass
+  // goes on over the moved records and removes the next dead one too.
+  SpawningNpcProcess onDestroy(world, 600);
+  NpcEntity& first = world.enemyList.Ref(1);
+  first.process = &onDestroy;
+  UnitRules::MarkDead(first.actor);
+  first.deathActTime = 0;
+  NpcEntity& second = world.enemyList.Ref(400);
+  second.process = nullptr;
+  UnitRules::MarkDead(second.actor);
+  second.deathActTime = 0;
+  const UID secondUid = second.uid;
+  EnemyDeathSystem(world).OnUpdate(0.1f);
+  EXPECT_EQ(world.enemyList.Count(), 603 + 600 - 2);
+  EXPECT_EQ(world.GetEntity<NpcEntity>(secondUid).uid.value, 0) << "the second dead enemy went in the same pass";
+  for (int i = 0; i < world.enemyList.Count(); ++i) EXPECT_FALSE(world.enemyList.Ref(i).actor.status.IsDead());
 }
 
 TEST_F(EnemySystemsTest, DeadEnemiesLeaveAfterTheirDeathTimeAndTakeTheirAlertCount) {

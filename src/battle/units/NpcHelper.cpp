@@ -317,21 +317,28 @@ void NpcHelper::ProcessAlertNpc(BattleWorld& world, NpcEntity& npc, bool alive) 
 }
 
 void NpcHelper::ProcessNpcDeath(core::RefStructList<NpcEntity>& npcList, float deltaTime, BattleWorld& world) {
-  for (int i = 0; i < npcList.Count();) {
-    NpcEntity& npc = npcList.GetRawBuffer()[i];  // in range by the loop's test
-    if (!npc.actor.status.IsDead()) {
+  // Only the removal and its calls change the list: its records and count
+  // are read again after them, not at every record.
+  int count = npcList.Count();
+  NpcEntity* npc = npcList.GetRawBuffer();
+  for (int i = 0; i < count;) {
+    if (!npc->actor.status.IsDead()) {
       ++i;
+      ++npc;
       continue;
     }
-    npc.deathActTime -= deltaTime;
-    if (npc.deathActTime > 0) {
+    npc->deathActTime -= deltaTime;
+    if (npc->deathActTime > 0) {
       ++i;
+      ++npc;
       continue;
     }
-    ProcessAlertNpc(world, npc, false);
-    if (npc.process) npc.process->OnDestroy(npc);
+    ProcessAlertNpc(world, *npc, false);
+    if (npc->process) npc->process->OnDestroy(*npc);
     // OnDestroy may have added units; the record to remove is still at i.
     npcList.RemoveAt(i);
+    count = npcList.Count();
+    npc = npcList.GetRawBuffer() + i;
   }
 }
 

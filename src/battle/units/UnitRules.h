@@ -26,11 +26,10 @@ struct SkillData;
 
 class UnitRules {
  public:
-  // A status counter read in place (the counters are all 0 until the first
-  // Add, so this equals Status::Get for every tag of the array); for hot loops.
-  static std::int32_t StatusOf(const Actor& actor, config::StatusTag tag) {
-    return actor.status.values[static_cast<std::size_t>(tag)];
-  }
+  // A status counter for hot loops: Status::Get, which reads the counter only
+  // when its bit says it is not 0 (the bits lie on the line the loops read
+  // anyway, the counters on another).
+  static std::int32_t StatusOf(const Actor& actor, config::StatusTag tag) { return actor.status.Get(tag); }
   // Steps the owner's buffs in list order. `runAll`: every buff steps; else
   // only those tagged RealTime. `showVfx`: each buff's effect is shown, else hidden.
   static void TickBuffs(BattleWorld& world, Actor& owner, float deltaTime, bool runAll, bool showVfx);
