@@ -1,6 +1,7 @@
 #include "data/BinaryBundle.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/Log.h"
 #include "data/BundleFileHelper.h"
@@ -18,10 +19,7 @@ BinaryBundle& BinaryBundle::Default() {
   return bundle;
 }
 
-std::span<const std::uint8_t> BinaryBundle::BinData() const {
-  if (!binData_) return {};
-  return std::span<const std::uint8_t>(*binData_);
-}
+std::span<const std::uint8_t> BinaryBundle::BinData() const { return binData_; }
 
 std::string BinaryBundle::FileKey(std::string_view name) {
   const std::size_t slash = name.find_last_of('/');
@@ -43,23 +41,28 @@ std::string BinaryBundle::FileKey(std::string_view name) {
 }
 
 void BinaryBundle::LoadBin(std::string_view fileName, std::vector<std::uint8_t> raw, bool parseBin) {
-  if (binData_) return;
-  binData_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(raw));
+  if (binOwner_) return;
+  auto held = std::make_shared<const std::vector<std::uint8_t>>(std::move(raw));
+  binData_ = std::span<const std::uint8_t>(*held);
+  binOwner_ = std::move(held);
   if (parseBin) ParseBundleBin();
   core::Log::Info("[BundleFiles] LoadBundleBin " + std::string(fileName) + " count:" +
-                  std::to_string(binData_->size()));
+                  std::to_string(binData_.size()));
 }
 
 void BinaryBundle::ParseBundleBin() {
   using detail_BinaryBundle::BoolText;
-  if (!binData_) return;
+  if (!binOwner_) return;
   try {
-    std::shared_ptr<const std::vector<std::uint8_t>> body = binData_;
+    std::shared_ptr<const void> owner = binOwner_;
+    std::span<const std::uint8_t> body = binData_;
     if (zip_) {
-      body = std::make_shared<const std::vector<std::uint8_t>>(LZ4Helper::Decompress(*binData_, maxInflated_));
+      LZ4Helper::Inflated inflated = LZ4Helper::DecompressShared(binData_, maxInflated_);
+      owner = std::move(inflated.owner);
+      body = inflated.bytes;
     }
     std::vector<IndependentFile> entries;
-    BundleFileHelper::Deserialize(&entries, *body);
+    BundleFileHelper::Deserialize(&entries, body);
     FileMap files;
     files.reserve(entries.size());
     for (IndependentFile& e : entries) {
@@ -70,10 +73,11 @@ void BinaryBundle::ParseBundleBin() {
       }
     }
     // Commit only a body whose index was read completely.
-    binData_ = std::move(body);
+    binOwner_ = std::move(owner);
+    binData_ = body;
     files_ = std::move(files);
     core::Log::Info(std::string("[BundleFiles] LoadBundleBin  count: ") + BoolText(zip_) + " " +
-                    std::to_string(binData_->size()));
+                    std::to_string(binData_.size()));
   } catch (const std::exception& e) {
     core::Log::Error(std::string("[BinaryBundle] ParseBundleBin error ") + BoolText(zip_) + " " + name_ + " " +
                      e.what());
@@ -81,20 +85,24 @@ void BinaryBundle::ParseBundleBin() {
 }
 
 std::optional<ReadStream> BinaryBundle::GetFileSteam(std::string_view fileName) {
-  if (!binData_) throw std::logic_error("[" + name_ + "]Must Load Bundle Bin First!");
+  if (!binOwner_) throw std::logic_error("[" + name_ + "]Must Load Bundle Bin First!");
   auto it = files_.find(fileName);
   if (it == files_.end()) return std::nullopt;
   IndependentFile& f = *it->second;
   ++f.refCnt;
   const std::int64_t begin = f.offset;
   const std::int64_t end = begin + std::int64_t{f.length};
-  if (f.offset < 0 || f.length < 0 || end > static_cast<std::int64_t>(binData_->size())) {
+  if (f.offset < 0 || f.length < 0 || end > static_cast<std::int64_t>(binData_.size())) {
     core::Log::Error("[BinaryBundle] " + name_ + " file " + f.fileName + " range " + std::to_string(f.offset) + "+" +
-                     std::to_string(f.length) + " lies outside the body of " + std::to_string(binData_->size()) +
+                     std::to_string(f.length) + " lies outside the body of " + std::to_string(binData_.size()) +
                      " bytes");
     return std::nullopt;
   }
-  return ReadStream(binData_, std::span<const std::uint8_t>(binData_->data() + begin, static_cast<std::size_t>(f.length)));
+  // The stream keeps its owner only to keep the bytes alive: it shares the
+  // body's ownership and points at no vector, since the body need not be one.
+  std::shared_ptr<const std::vector<std::uint8_t>> keepAlive(binOwner_, nullptr);
+  return ReadStream(std::move(keepAlive),
+                    std::span<const std::uint8_t>(binData_.data() + begin, static_cast<std::size_t>(f.length)));
 }
 
 }  // namespace data

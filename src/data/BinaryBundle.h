@@ -57,7 +57,7 @@ class BinaryBundle {
   // the bundle holds data.
   std::optional<ReadStream> GetFileSteam(std::string_view fileName);
 
-  bool IsBinLoaded() const { return binData_ != nullptr; }
+  bool IsBinLoaded() const { return binOwner_ != nullptr; }
   const std::string& Name() const { return name_; }
   bool Zip() const { return zip_; }
   const FileMap& Files() const { return files_; }
@@ -74,7 +74,10 @@ class BinaryBundle {
   std::string name_;
   bool zip_;
   std::size_t maxInflated_ = LZ4Helper::DefaultMaxOutput;
-  std::shared_ptr<const std::vector<std::uint8_t>> binData_;
+  // The body (the raw bytes until a gzip bundle is inflated) and what keeps it
+  // alive: a vector, or the inflater's buffer, which is not zeroed first.
+  std::shared_ptr<const void> binOwner_;
+  std::span<const std::uint8_t> binData_;
   FileMap files_;
 };
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -268,6 +269,9 @@ TEST(LZ4HelperTest, WholeStreamsInflateToZlibsBytes) {
     const Bytes out = data::LZ4Helper::Decompress(gz);
     EXPECT_EQ(out, BbZlibInflate(gz, c.body.size())) << c.what;
     EXPECT_EQ(out, c.body) << c.what;
+    const data::LZ4Helper::Inflated shared = data::LZ4Helper::DecompressShared(gz);
+    ASSERT_NE(shared.owner, nullptr) << c.what;
+    EXPECT_EQ(Bytes(shared.bytes.begin(), shared.bytes.end()), out) << c.what;
   }
 
   // A trailer that lies about the size is refused, smaller or larger.
@@ -276,10 +280,67 @@ TEST(LZ4HelperTest, WholeStreamsInflateToZlibsBytes) {
     Bytes lying = gz;
     lying[lying.size() - 4] = static_cast<std::uint8_t>(lying[lying.size() - 4] + delta);
     EXPECT_THROW((void)data::LZ4Helper::Decompress(lying), std::runtime_error) << delta;
+    EXPECT_THROW((void)data::LZ4Helper::DecompressShared(lying), std::runtime_error) << delta;
   }
   // A broken check sum too.
   gz[gz.size() - 8] ^= 0xFF;
   EXPECT_THROW((void)data::LZ4Helper::Decompress(gz), std::runtime_error);
+  EXPECT_THROW((void)data::LZ4Helper::DecompressShared(gz), std::runtime_error);
+}
+
+// The shared inflater takes what the whole-buffer call cannot (several members,
+// bytes after the member, a cap below the size) as Decompress does: the same
+// bytes, or the same error text.
+TEST(LZ4HelperTest, SharedInflationGivesDecompressBytesAndErrors) {
+  const Bytes text = BbText(std::string(70000, 'y') + "tail");
+  const Bytes gz = data::LZ4Helper::Compress(text);
+  Bytes twoMembers = gz;
+  twoMembers.insert(twoMembers.end(), gz.begin(), gz.end());
+  Bytes trailing = gz;
+  trailing.push_back(0x42);
+  struct Case {
+    const char* what;
+    Bytes gz;
+    std::size_t cap;
+  };
+  const Case cases[] = {
+      {"one member", gz, data::LZ4Helper::DefaultMaxOutput},
+      {"two members", twoMembers, data::LZ4Helper::DefaultMaxOutput},
+      {"bytes after the member", trailing, data::LZ4Helper::DefaultMaxOutput},
+      {"cap of exactly the size", gz, text.size()},
+      {"cap below the size", gz, text.size() - 1},
+      {"empty", Bytes{}, data::LZ4Helper::DefaultMaxOutput},
+      {"cut trailer", Bytes(gz.begin(), gz.end() - 4), data::LZ4Helper::DefaultMaxOutput},
+  };
+  for (const Case& c : cases) {
+    std::string expectedError, sharedError;
+    Bytes expected, shared;
+    try {
+      expected = data::LZ4Helper::Decompress(c.gz, c.cap);
+    } catch (const std::runtime_error& e) {
+      expectedError = e.what();
+    }
+    try {
+      const data::LZ4Helper::Inflated inflated = data::LZ4Helper::DecompressShared(c.gz, c.cap);
+      shared.assign(inflated.bytes.begin(), inflated.bytes.end());
+    } catch (const std::runtime_error& e) {
+      sharedError = e.what();
+    }
+    EXPECT_EQ(sharedError, expectedError) << c.what;
+    EXPECT_EQ(shared, expected) << c.what;
+  }
+}
+
+// A stream keeps the inflated body alive after its bundle is gone.
+TEST(BinaryBundleTest, StreamOutlivesItsGzipBundle) {
+  std::optional<data::ReadStream> stream;
+  {
+    data::BinaryBundle bundle("Default", true);
+    bundle.LoadBin("data_data", data::LZ4Helper::Compress(BbBody()), true);
+    stream = bundle.GetFileSteam("Activity/1203-2/ActivityQuest.csv");
+  }
+  ASSERT_TRUE(stream.has_value());
+  EXPECT_EQ(Bytes(stream->Bytes().begin(), stream->Bytes().end()), BbText("quests"));
 }
 
 // The bundle the build packs from testdata/tables.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -38,15 +39,21 @@ struct Inflater {
   throw std::runtime_error(text);
 }
 
-// Inflates the whole stream in one call with libdeflate, into a buffer of the
-// size the trailer gives (a single member, as the packer writes it, the common
-// case). False when that does not give the complete output: more than one
+// The size to inflate a stream to in one call: the trailer's, when the stream
+// can be taken whole (0 otherwise).
+std::size_t WholeSize(std::span<const std::uint8_t> bytes, std::size_t maxOutput) {
+  const std::size_t size = SizeHint(bytes, maxOutput);
+  return size <= maxOutput ? size : 0;
+}
+
+// Inflates the whole stream in one call with libdeflate into `out`, which holds
+// `size` bytes (WholeSize, the common case: a single member, as the packer
+// writes it). False when that does not give the complete output: more than one
 // member or bytes after it, a size past the cap or above 4 GiB, or a stream
 // libdeflate refuses; zlib's streaming path then takes the stream from the
-// start, so the result and every error stay what it gives.
-bool InflateWhole(std::span<const std::uint8_t> bytes, std::size_t maxOutput, std::vector<std::uint8_t>& out) {
-  const std::size_t size = SizeHint(bytes, maxOutput);
-  if (size == 0 || size > maxOutput) return false;
+// start, so the result and every error stay what it gives. `out` is only
+// written, never read: it need not be initialised.
+bool InflateWhole(std::span<const std::uint8_t> bytes, std::uint8_t* out, std::size_t size) {
   struct Decompressor {
     libdeflate_decompressor* d = libdeflate_alloc_decompressor();
     ~Decompressor() {
@@ -54,23 +61,14 @@ bool InflateWhole(std::span<const std::uint8_t> bytes, std::size_t maxOutput, st
     }
   } dec;
   if (dec.d == nullptr) return false;
-  out.resize(size);
   std::size_t consumed = 0, produced = 0;
   const libdeflate_result rc =
-      libdeflate_gzip_decompress_ex(dec.d, bytes.data(), bytes.size(), out.data(), out.size(), &consumed, &produced);
-  if (rc != LIBDEFLATE_SUCCESS || consumed != bytes.size() || produced != size) return false;
-  return true;
+      libdeflate_gzip_decompress_ex(dec.d, bytes.data(), bytes.size(), out, size, &consumed, &produced);
+  return rc == LIBDEFLATE_SUCCESS && consumed == bytes.size() && produced == size;
 }
 
-}  // namespace detail_LZ4Helper
-
-std::vector<std::uint8_t> LZ4Helper::Decompress(std::span<const std::uint8_t> bytes,
-                                                std::size_t maxOutput) {
-  using namespace detail_LZ4Helper;
-  {
-    std::vector<std::uint8_t> whole;
-    if (InflateWhole(bytes, maxOutput, whole)) return whole;
-  }
+// zlib's streaming inflation of every member, into a buffer that grows as needed.
+std::vector<std::uint8_t> InflateStream(std::span<const std::uint8_t> bytes, std::size_t maxOutput) {
   Inflater inf;
   if (inflateInit2(&inf.zs, 16 + MAX_WBITS) != Z_OK) Fail("inflater init failed", inf.zs);
   inf.open = true;
@@ -120,6 +118,33 @@ std::vector<std::uint8_t> LZ4Helper::Decompress(std::span<const std::uint8_t> by
   }
   out.resize(produced);
   return out;
+}
+
+}  // namespace detail_LZ4Helper
+
+std::vector<std::uint8_t> LZ4Helper::Decompress(std::span<const std::uint8_t> bytes,
+                                                std::size_t maxOutput) {
+  using namespace detail_LZ4Helper;
+  if (const std::size_t size = WholeSize(bytes, maxOutput); size != 0) {
+    std::vector<std::uint8_t> whole(size);
+    if (InflateWhole(bytes, whole.data(), size)) return whole;
+  }
+  return InflateStream(bytes, maxOutput);
+}
+
+LZ4Helper::Inflated LZ4Helper::DecompressShared(std::span<const std::uint8_t> bytes, std::size_t maxOutput) {
+  using namespace detail_LZ4Helper;
+  if (const std::size_t size = WholeSize(bytes, maxOutput); size != 0) {
+    // Default-initialised bytes: the inflater writes every one before it succeeds.
+    std::shared_ptr<std::uint8_t[]> whole = std::make_shared_for_overwrite<std::uint8_t[]>(size);
+    if (InflateWhole(bytes, whole.get(), size)) {
+      const std::span<const std::uint8_t> view(whole.get(), size);
+      return {std::move(whole), view};
+    }
+  }
+  auto streamed = std::make_shared<const std::vector<std::uint8_t>>(InflateStream(bytes, maxOutput));
+  const std::span<const std::uint8_t> view(*streamed);
+  return {std::move(streamed), view};
 }
 
 std::vector<std::uint8_t> LZ4Helper::Compress(std::span<const std::uint8_t> bytes, int level) {

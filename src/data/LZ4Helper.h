@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,16 @@ class LZ4Helper {
   // anything else streams through zlib, with the same output.
   static std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> bytes,
                                               std::size_t maxOutput = DefaultMaxOutput);
+
+  // The inflated bytes of DecompressShared and the owner that keeps them alive.
+  struct Inflated {
+    std::shared_ptr<const void> owner;
+    std::span<const std::uint8_t> bytes;
+  };
+  // As Decompress, with the same bytes and errors, into a buffer that is not
+  // zeroed before the inflater writes it: the data bundle's body is tens of
+  // megabytes, and filling it first costs about a twentieth of its inflation.
+  static Inflated DecompressShared(std::span<const std::uint8_t> bytes, std::size_t maxOutput = DefaultMaxOutput);
 
   // Compresses `bytes` into one gzip member (used by the table packer and tests).
   static std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> bytes, int level = 6);

@@ -1,14 +1,22 @@
 #include "data/Table.h"
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "core/Log.h"
 #include "data/BlockRows.h"
+#include "data/MemberInfoEx.h"
+#include "data/TypeDesc.h"
+#include "data/VarintRead.h"
 
 namespace data {
 
@@ -260,15 +268,144 @@ void LoadRows(Unload&& unload, Fill&& fill, Finish&& finish) {
 }
 }  // namespace detail_TableCore
 
+namespace detail_TableCore {
+
+// How a plain load reads the serialised members of one record class, worked
+// out once per load: each member's place as an offset from the record's root
+// and, for the commonest column types while they keep the built-in codec
+// (numbers, texts, lists of numbers), its read done in place; every other
+// member is read the general way (BinarySerialization::ReadObject / ReadList),
+// which is what the built-in codec does too, so the bytes read, the values and
+// every error stay those of BinarySerialization::ReadMembers.
+class PlainRowReader {
+ public:
+  // `make` makes a record of the rows' own class: the offsets are measured on
+  // two of them, and a member whose place is not the same in both (a static
+  // member, an accessor that does not give a place in the record) keeps its
+  // accessor.
+  PlainRowReader(const ClassDesc& type, std::unique_ptr<Record> (*make)()) {
+    const std::unique_ptr<Record> a = make != nullptr ? make() : nullptr;
+    const std::unique_ptr<Record> b = make != nullptr ? make() : nullptr;
+    for (const MemberInfoEx* m : type.SerializeFields()) {
+      Step step{Op::kGeneric, 0, m, 0};
+      if (a && b && !m->IsStatic()) {
+        const std::ptrdiff_t offA = Offset(*m, *a), offB = Offset(*m, *b);
+        if (offA == offB && offA >= 0) {
+          step.offset = static_cast<std::size_t>(offA);
+          step.op = OpOf(m->memberType());
+          if (step.op == Op::kInt32List) step.elementMinSize = m->memberType().Element()->MinEncodedSize();
+        }
+      }
+      if (step.op == Op::kGeneric) step.offset = 0;
+      steps_.push_back(step);
+    }
+  }
+
+  // Compared op by op rather than through a jump table: the members' order
+  // repeats row after row, which conditional branches follow better.
+#if defined(__GNUC__) && !defined(__clang__)
+  __attribute__((optimize("no-jump-tables")))
+#endif
+  void Read(core::BinaryReader& reader, Record& record) const {
+    void* root = static_cast<void*>(&record);
+    char* base = static_cast<char*>(root);
+    for (const Step& s : steps_) {
+      char* at = base + s.offset;
+      switch (s.op) {
+        case Op::kInt32:
+          *reinterpret_cast<std::int32_t*>(at) = static_cast<std::int32_t>(detail_VarintRead::ReadVarint32(reader));
+          break;
+        case Op::kString: {
+          const std::span<const std::uint8_t> bytes = reader.ReadBytes(detail_VarintRead::ReadVarint32(reader));
+          auto& text = *reinterpret_cast<std::string*>(at);
+          if (text.empty() && bytes.size() <= text.capacity()) {
+            // A new row's text that fits the string's own buffer: made inline
+            // rather than through the general assignment, which is not.
+            text = std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+          } else {
+            text.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+          }
+          break;
+        }
+        case Op::kSingle:
+          *reinterpret_cast<float*>(at) = reader.ReadSingle();
+          break;
+        case Op::kInt32List: {
+          auto& list = *reinterpret_cast<std::vector<std::int32_t>*>(at);
+          list.clear();
+          const std::int32_t count = ReadCount(reader, s.elementMinSize);
+          list.resize(static_cast<std::size_t>(count));
+          for (std::int32_t& e : list) e = static_cast<std::int32_t>(detail_VarintRead::ReadVarint32(reader));
+          break;
+        }
+        case Op::kGeneric:
+          if (s.member->isList()) {
+            BinarySerialization::ReadList(reader, s.member->Address(root), s.member->memberType());
+          } else {
+            BinarySerialization::ReadObject(reader, s.member->memberType(), s.member->Address(root));
+          }
+          break;
+      }
+    }
+  }
+
+ private:
+  enum class Op : std::uint8_t { kGeneric, kInt32, kString, kSingle, kInt32List };
+  struct Step {
+    Op op;
+    std::size_t offset;
+    const MemberInfoEx* member;
+    std::size_t elementMinSize;
+  };
+
+  // BinarySerialization::ReadCount, with the common case (a count that fits
+  // what is left) read here; anything else is read again by it from the same
+  // place, so that it throws what it throws.
+  static std::int32_t ReadCount(core::BinaryReader& reader, std::size_t elementMinSize) {
+    const std::size_t at = reader.Position();
+    const auto count = static_cast<std::int32_t>(detail_VarintRead::ReadVarint32(reader));
+    if (count >= 0 && elementMinSize != 0 &&
+        static_cast<std::uint64_t>(count) * elementMinSize <= reader.Remaining()) {
+      return count;
+    }
+    reader.SetPosition(at);
+    return BinarySerialization::ReadCount(reader, elementMinSize);
+  }
+
+  static std::ptrdiff_t Offset(const MemberInfoEx& m, Record& record) {
+    void* root = static_cast<void*>(&record);
+    return static_cast<char*>(m.Address(root)) - static_cast<char*>(root);
+  }
+
+  static Op OpOf(const TypeDesc& type) {
+    const ReadFunc reader = type.Reader();
+    if (&type == &TypeOf<std::int32_t>() && reader == &detail_TypeDesc::Builtin<std::int32_t>::Read) return Op::kInt32;
+    if (&type == &TypeOf<std::string>() && reader == &detail_TypeDesc::Builtin<std::string>::Read) return Op::kString;
+    if (&type == &TypeOf<float>() && reader == &detail_TypeDesc::Builtin<float>::Read) return Op::kSingle;
+    if (&type == &TypeOf<std::vector<std::int32_t>>() && reader == nullptr) {
+      // ReadList's own shortcut: the elements' built-in codec, while it is theirs.
+      const TypeOps& ops = type.Ops();
+      if (ops.readElements != nullptr && type.Element()->Reader() == ops.elementBuiltinReader) return Op::kInt32List;
+    }
+    return Op::kGeneric;
+  }
+
+  std::vector<Step> steps_;
+};
+
+}  // namespace detail_TableCore
+
 void TableCore::LoadPlainBinary(const ReadStream& stream) {
   detail_TableCore::LoadRows([this] { Unload(); }, [&] {
     core::BinaryReader reader(stream.Bytes());
     const ClassDesc& recordClass = GetRecordType();
     const std::int32_t n = BinarySerialization::ReadCount(reader, recordClass.MinEncodedSize());
     rows_->reserve(*this, static_cast<std::size_t>(n));
+    if (n == 0) return true;
+    const detail_TableCore::PlainRowReader rowReader(recordClass, rows_->make);
     for (std::int32_t i = 0; i < n; ++i) {
       Record& record = rows_->append(*this);
-      BinarySerialization::ReadMembers(reader, record, recordClass);
+      rowReader.Read(reader, record);
       if (rows_->afterRead != nullptr) rows_->afterRead(record);
     }
     return true;

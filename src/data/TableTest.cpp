@@ -3,11 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
+#include "core/BinaryRWUtils.h"
+#include "core/BinaryReader.h"
 #include "core/BinaryWriter.h"
 #include "core/Exceptions.h"
+#include "data/BinarySerialization.h"
 #include "data/DataExtensionMethods.h"
 #include "core/testing/LogCapture.h"
 #include "data/testing/TestRecords.h"
@@ -184,6 +189,124 @@ TEST(TableTest, LoadingAgainReplacesTheRows) {
   EXPECT_FALSE(t.IsLoaded());
   EXPECT_EQ(t.Count(), 0);
   EXPECT_EQ(t.onLoaded, 2);
+}
+
+// A row with a member of each kind a plain load reads in place (number, text,
+// single, list of numbers) and of kinds it reads the general way.
+class TblMixedRow : public data::Record {
+ public:
+  std::int32_t ID = 0;
+  std::string Name;
+  float Weight = 0;
+  std::vector<std::int32_t> Tags;
+  std::int64_t Big = 0;
+  std::vector<std::string> Words;
+  double Ratio = 0;
+  std::uint8_t Small = 0;
+  static const data::ClassDesc& StaticClass() {
+    static const data::ClassDesc d = data::ClassDesc::Of<TblMixedRow>(
+        "TblMixedRow",
+        {data::Field<&TblMixedRow::ID>("ID"), data::Field<&TblMixedRow::Name>("Name"),
+         data::Field<&TblMixedRow::Weight>("Weight"), data::Field<&TblMixedRow::Tags>("Tags"),
+         data::Field<&TblMixedRow::Big>("Big"),
+         data::Field<&TblMixedRow::Words>("Words"), data::Field<&TblMixedRow::Ratio>("Ratio"),
+         data::Field<&TblMixedRow::Small>("Small")});
+    return d;
+  }
+  const data::ClassDesc& GetClass() const override { return StaticClass(); }
+};
+class TblMixedTable : public data::Table<TblMixedRow> {};
+
+Bytes TblMixedFile(const std::vector<TblMixedRow>& rows) {
+  core::BinaryWriter w;
+  core::BinaryRWUtils::WriteIntV(w, static_cast<std::int32_t>(rows.size()));
+  for (const TblMixedRow& r : rows) data::BinarySerialization::WriteRecord(w, r);
+  return w.Release();
+}
+
+// The record reader on its own over the same bytes: what a plain load must
+// give, rows and error text alike.
+std::string TblMixedReference(const Bytes& file, std::vector<TblMixedRow>& rows) {
+  rows.clear();
+  try {
+    core::BinaryReader r(file);
+    const std::int32_t n = data::BinarySerialization::ReadCount(r, TblMixedRow::StaticClass().MinEncodedSize());
+    for (std::int32_t i = 0; i < n; ++i) data::BinarySerialization::ReadRecord(r, rows.emplace_back());
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+void TblExpectSameRow(const TblMixedRow& a, const TblMixedRow& b) {
+  EXPECT_EQ(a.ID, b.ID);
+  EXPECT_EQ(a.Name, b.Name);
+  EXPECT_EQ(a.Weight, b.Weight);
+  EXPECT_EQ(a.Tags, b.Tags);
+  EXPECT_EQ(a.Big, b.Big);
+  EXPECT_EQ(a.Words, b.Words);
+  EXPECT_EQ(a.Ratio, b.Ratio);
+  EXPECT_EQ(a.Small, b.Small);
+}
+
+TEST(TableTest, PlainLoadReadsEveryMemberKindAsTheRecordReaderDoes) {
+  std::vector<TblMixedRow> written(3);
+  written[0].ID = 7;
+  written[0].Name = "short";
+  written[0].Weight = 1.5f;
+  written[0].Tags = {1, -2, 300, 1 << 30};
+  written[0].Big = -(std::int64_t{1} << 40);
+  written[0].Words = {"a", "a text longer than any string keeps in itself"};
+  written[0].Ratio = 0.25;
+  written[0].Small = 200;
+  written[1].ID = -1;
+  written[1].Name = "a name longer than fifteen characters";
+  written[2].ID = 123456789;
+  written[2].Tags = {0};
+  const Bytes file = TblMixedFile(written);
+
+  std::vector<TblMixedRow> expected;
+  ASSERT_EQ(TblMixedReference(file, expected), "");
+  TblMixedTable t;
+  t.LoadBinary(TblBytes(file));
+  ASSERT_EQ(t.Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    TblExpectSameRow(static_cast<const TblMixedRow&>(t.GetRecordAt(i)), expected[static_cast<std::size_t>(i)]);
+    TblExpectSameRow(static_cast<const TblMixedRow&>(t.GetRecordAt(i)), written[static_cast<std::size_t>(i)]);
+  }
+  core::BinaryWriter again;
+  t.SaveBinary(again);
+  EXPECT_EQ(again.Data(), file);
+
+  // Cut anywhere, or with a list count past the bytes left, the load fails
+  // with the record reader's error and keeps no rows.
+  std::vector<Bytes> broken;
+  for (std::size_t n = 0; n < file.size(); ++n) broken.emplace_back(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(n));
+  Bytes longList = file;
+  longList[1 + 1 + 1 + 5 + 4] = 0x7F;  // count, ID 7, name length and "short", weight: the tags' count
+  broken.push_back(longList);
+  Bytes negativeList = TblMixedFile({written[2]});
+  const std::size_t tagsAt = 1 + 4 + 1 + 4;  // count, ID 123456789, empty name, weight
+  ASSERT_EQ(negativeList[tagsAt], 0x01);
+  negativeList[tagsAt] = 0xFF;
+  negativeList.insert(negativeList.begin() + static_cast<std::ptrdiff_t>(tagsAt) + 1, {0xFF, 0xFF, 0xFF, 0x0F});
+  broken.push_back(negativeList);
+  for (const Bytes& b : broken) {
+    SCOPED_TRACE(b.size());
+    std::vector<TblMixedRow> rows;
+    const std::string reference = TblMixedReference(b, rows);
+    ASSERT_NE(reference, "");
+    std::string error;
+    try {
+      t.LoadBinary(TblBytes(b));
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, reference);
+    EXPECT_EQ(t.Count(), 0);
+    EXPECT_FALSE(t.IsLoaded());
+  }
 }
 
 TEST(TableTest, RecordsAreToldAfterPlainAndCsvReads) {

@@ -791,10 +791,13 @@ def varint_value(fld, expr):
     return "static_cast<std::uint64_t>(%s)" % expr
 
 
-def generate_class_codec(pf, m, w):
-    """Measure and Write of one class, in the table codec's field order and bytes."""
+def generate_class_codec(pf, m, w, direct):
+    """Measure and Write of one class, in the table codec's field order and bytes.
+    Embedded classes named in `direct` (the speed classes of this file and of the
+    files it imports) are measured and written by a direct call to their own
+    functions; any other goes through the codec's registry."""
     n = m.name
-    local = {x.name for x in pf.messages} if pf.speed else set()
+    local = direct if pf.speed else set()
 
     def value_exprs(fld):
         # (presence condition or None, value expression) of a non-repeated field
@@ -1089,15 +1092,40 @@ def generate_class_reader_anew(pf, m, w):
     w("")
 
 
-def generate_codecs(pf, w):
+def imported_speed_classes(pf, by_file):
+    """The speed classes of the files pf imports, by name (one package: names are unique)."""
+    names = set()
+    for imp in pf.imports:
+        f = by_file.get(os.path.basename(imp))
+        if f is not None and f.speed:
+            names |= {x.name for x in f.messages}
+    return names
+
+
+def generate_codecs(pf, w, by_file):
     if not pf.speed or not pf.messages:
         return
+    own = [x.name for x in pf.messages]
+    imported = imported_speed_classes(pf, by_file) - set(own)
+    embedded = set()
+    for m in pf.messages:
+        embedded |= {fld.type_name for fld in m.fields if fld.kind == "message" and fld.type_name in imported}
     w("// Per-class encoders and readers (this file is optimised for speed): the same")
     w("// bytes and the same fields as the table codec, without its per-field dispatch.")
+    w("// The encoders have external linkage, so that the speed files that import this")
+    w("// one call them directly for the classes they embed from it.")
+    w("namespace detail_ClassCodec {")
+    for name in own + sorted(embedded):
+        w("std::size_t Measure_%s(const ::pbproto::Message&, ::pbproto::wire::SizeList&);" % name)
+        w("std::uint8_t* Write_%s(std::uint8_t*, const ::pbproto::Message&, const std::uint32_t*&);" % name)
+    w("")
+    direct = set(own) | embedded
+    for m in pf.messages:
+        generate_class_codec(pf, m, w, direct)
+    w("}  // namespace detail_ClassCodec")
+    w("")
     w("namespace {")
     for m in pf.messages:
-        w("std::size_t Measure_%s(const ::pbproto::Message&, ::pbproto::wire::SizeList&);" % m.name)
-        w("std::uint8_t* Write_%s(std::uint8_t*, const ::pbproto::Message&, const std::uint32_t*&);" % m.name)
         w("bool Read_%s(::pbproto::wire::Reader&, const std::uint8_t*, const std::uint8_t*, ::pbproto::Message&, int, "
           "std::uint32_t*);" % m.name)
         if reads_anew(m):
@@ -1105,13 +1133,13 @@ def generate_codecs(pf, w):
               "int);" % m.name)
     w("")
     for m in pf.messages:
-        generate_class_codec(pf, m, w)
         generate_class_reader(pf, m, w)
         if reads_anew(m):
             generate_class_reader_anew(pf, m, w)
     w("const bool kClassCodecsRegistered_%s = [] {" % pf.ident)
     for m in pf.messages:
-        w("  ::pbproto::wire::RegisterClassCodec(%s::kDescriptor, {&Measure_%s, &Write_%s, &Read_%s, %s});"
+        w("  ::pbproto::wire::RegisterClassCodec(%s::kDescriptor, {&detail_ClassCodec::Measure_%s, "
+          "&detail_ClassCodec::Write_%s, &Read_%s, %s});"
           % (m.name, m.name, m.name, m.name, "&ReadAnew_%s" % m.name if reads_anew(m) else "nullptr"))
     w("  return true;")
     w("}();")
@@ -1191,7 +1219,7 @@ def generate_source(pf, prefix, by_file):
           % (n, n, pf.package, n, message_id(n), role_of(n, m.pkttype), "kFields" if m.fields else "nullptr", len(m.fields),
              "offsetof(%s, m_hasBits)" % n if words else "0", n))
         w("")
-    generate_codecs(pf, w)
+    generate_codecs(pf, w, by_file)
     w("namespace detail {")
     w("extern const ::pbproto::FileDescriptor kFile_%s;" % pf.ident)
     if pf.messages:

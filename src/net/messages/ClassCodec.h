@@ -137,12 +137,24 @@ std::size_t EmbeddedSize(const Message& sub, SizeList& sizes);
 // Writes an embedded message's body (its length is written by the caller).
 std::uint8_t* WriteEmbedded(std::uint8_t* out, const Message& sub, const std::uint32_t*& sizes);
 
-// Throws std::length_error for a message of 2 GiB or more, as the codec does.
-std::uint32_t CheckedSize(std::size_t size);
+// Throws std::length_error: a message of 2 GiB or more cannot be encoded.
+[[noreturn]] void ThrowTooLarge();
+
+// The size of a message as its length prefix holds it; std::length_error for
+// a message of 2 GiB or more, as the codec throws. Inline: every embedded
+// message is checked.
+inline std::uint32_t CheckedSize(std::size_t size) {
+  if (size > 0x7FFFFFFFu) [[unlikely]] ThrowTooLarge();
+  return static_cast<std::uint32_t>(size);
+}
 
 inline std::size_t VarintSize(std::uint64_t v) {
+  // Most values on the wire (tags, small numbers, lengths of small messages)
+  // take one byte: a predictable test instead of the chain of the bit count,
+  // which a message's size would otherwise wait on field after field.
+  if (v < 0x80) return 1;
   // bit width * 9 / 64 + 1 is the number of 7-bit groups for 1 to 64 bits.
-  return static_cast<std::size_t>((std::bit_width(v | 1) * 9 + 64) / 64);
+  return static_cast<std::size_t>((std::bit_width(v) * 9 + 64) / 64);
 }
 
 inline std::size_t BytesSize(const std::string& s) { return VarintSize(s.size()) + s.size(); }

@@ -848,12 +848,7 @@ inline std::uint8_t* PutScalar(std::uint8_t* p, FieldType t, std::uint64_t v) {
 // so that each message is measured once.
 using SizeList = std::vector<std::uint32_t>;
 
-std::uint32_t CheckedSize(std::size_t size) {
-  if (size > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-    throw std::length_error("pbproto: message too large to encode");
-  }
-  return static_cast<std::uint32_t>(size);
-}
+using wire::CheckedSize;
 
 // The entries of a repeated message field, in order: the vector holds them
 // side by side, so two lookups give the first and the step between them.
@@ -1265,7 +1260,7 @@ namespace wire {
 
 void RegisterClassCodec(const MessageDescriptor& d, ClassCodec codec) { detail_Codec::FastTables::Register(d, codec); }
 
-std::uint32_t CheckedSize(std::size_t size) { return detail_Codec::CheckedSize(size); }
+void ThrowTooLarge() { throw std::length_error("pbproto: message too large to encode"); }
 
 bool ReadCareful(Reader& r, const std::uint8_t*& p, const std::uint8_t* end, Message& msg, const MessageDescriptor& d,
                  int depth, std::size_t reuse) {

@@ -236,6 +236,58 @@ TEST(CODEC_SUITE, ValuesThatNeedCare) {
   EXPECT_TRUE(std::signbit(back.repDouble[0]));
 }
 
+// The number of bytes of v as a varint, counted the slow way.
+std::size_t CodecVarintBytes(std::uint64_t v) {
+  std::size_t n = 1;
+  while (v >= 0x80) {
+    v >>= 7;
+    ++n;
+  }
+  return n;
+}
+
+// Sizes at every varint width boundary: numbers, lengths of texts and of
+// embedded messages (their length prefixes), measured as written.
+TEST(CODEC_SUITE, SizesAtEveryVarintWidth) {
+  const std::size_t base = CodecHex(kNewAllKinds).size();
+  std::vector<std::uint64_t> values = {0, 1, std::numeric_limits<std::uint64_t>::max()};
+  for (int bits = 7; bits < 64; bits += 7) {
+    values.push_back((std::uint64_t{1} << bits) - 1);
+    values.push_back(std::uint64_t{1} << bits);
+  }
+  for (const std::uint64_t v : values) {
+    SCOPED_TRACE(v);
+    t::AllKinds m;
+    m.reqUInt64 = v;
+    m.reqInt32 = static_cast<std::int32_t>(v);  // negative ones take ten bytes
+    const std::size_t int32Bytes = CodecVarintBytes(static_cast<std::uint64_t>(static_cast<std::int64_t>(m.reqInt32)));
+    const Bytes bytes = pbproto::Encode(m);
+    EXPECT_EQ(bytes.size(), base - 2 + CodecVarintBytes(v) + int32Bytes);
+    EXPECT_EQ(pbproto::EncodedSize(m), bytes.size());
+    t::AllKinds back;
+    ASSERT_TRUE(pbproto::Decode(bytes, back));
+    EXPECT_EQ(back.reqUInt64, v);
+    EXPECT_EQ(back.reqInt32, m.reqInt32);
+  }
+  // Texts of 125 and 126 bytes make an embedded message of 127 and 128 bytes
+  // (tag, length, text), 16380 and 16381 one of 16383 and 16384.
+  for (const std::size_t length : {0, 1, 125, 126, 127, 128, 16380, 16381, 16383, 16384}) {
+    SCOPED_TRACE(length);
+    t::AllKinds m;
+    m.reqString.assign(length, 's');
+    m.reqInner.emplace().b = {std::string(length, 'b')};
+    const std::size_t inner = 1 + CodecVarintBytes(length) + length;
+    EXPECT_EQ(pbproto::EncodedSize(*m.reqInner), inner);
+    const Bytes bytes = pbproto::Encode(m);
+    const std::size_t innerField = 1 + CodecVarintBytes(inner) + inner;
+    EXPECT_EQ(bytes.size(), base - 1 + CodecVarintBytes(length) + length + innerField);
+    EXPECT_EQ(pbproto::EncodedSize(m), bytes.size());
+    t::AllKinds back;
+    ASSERT_TRUE(pbproto::Decode(bytes, back));
+    EXPECT_TRUE(pbproto::Equals(m, back));
+  }
+}
+
 struct CodecBadCase {
   const char* what;
   std::string hex;
