@@ -3,7 +3,8 @@
 // console table it prints one line per pair with the speed of ours against the
 // peer's in the same run: peer time / our time, so above 1.0x ours is faster.
 // CPU time per iteration is compared (on a shared machine it moves less than
-// wall time); with --benchmark_repetitions the medians are compared. The heap
+// wall time), the medians of the repetitions (five, in a random order, unless
+// the command line says otherwise). The heap
 // is set up first as the client sets it up at start (platform::Heap), so that
 // ours and the peer allocate from the heap the client has.
 //
@@ -92,8 +93,33 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> singles_;
 };
 
+// Run on its own, a program measures each pair in repetitions taken in a random
+// order (ours and the peer's interleaved) and compares their medians: on a
+// shared machine whose speed moves from one second to the next, a benchmark
+// run whole before its peer measured the machine as much as the code. A
+// command line that sets repetitions or the interleaving keeps its own.
+inline std::vector<char*> WithRatioDefaults(int argc, char** argv) {
+  static char repetitions[] = "--benchmark_repetitions=5";
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  static char aggregates[] = "--benchmark_report_aggregates_only=true";
+  bool chosen = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--benchmark_repetitions", 0) == 0 || arg.rfind("--benchmark_enable_random_interleaving", 0) == 0) {
+      chosen = true;
+    }
+  }
+  std::vector<char*> args(argv, argv + argc);
+  if (!chosen) args.insert(args.begin() + 1, {repetitions, interleave, aggregates});
+  args.push_back(nullptr);
+  return args;
+}
+
 inline int RunWithRatios(int argc, char** argv, std::vector<PeerPair> pairs) {
   platform::Heap::ConfigureForClient();
+  std::vector<char*> args = WithRatioDefaults(argc, argv);
+  argc = static_cast<int>(args.size()) - 1;
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter(std::move(pairs));
