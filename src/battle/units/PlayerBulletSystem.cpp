@@ -258,14 +258,15 @@ void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float
     count = bullet_scan::Touching(bodies, cellItems, row[0], row[span], shape, touching, count);
   }
   if (count == 0) return;
-  // Tried in list order: the least of those left is taken each time, since
-  // the first hit usually ends the test (a whole sort would be wasted).
+  // Tried in list order. The first try usually ends the test, so the least
+  // is picked out for it alone; only when it misses are the rest sorted (once:
+  // picking the least again for every miss would be quadratic).
+  int least = 0;
+  for (int u = 1; u < count; ++u) least = touching[u] < touching[least] ? u : least;
+  std::swap(touching[0], touching[least]);
   for (int t = 0; t < count; ++t) {
-    int least = t;
-    for (int u = t + 1; u < count; ++u) least = touching[u] < touching[least] ? u : least;
-    const int i = touching[least];
-    touching[least] = touching[t];
-    touching[t] = i;
+    if (t == 1) std::sort(touching + 1, touching + count);
+    const int i = touching[t];
     if (TryHit(bullet, enemyList, i, any)) return;
     if (!any) continue;
     // A hit ran the bullet's processes, which may have changed any enemy: the

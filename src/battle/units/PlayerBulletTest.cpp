@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "battle/testing/TestUnits.h"
 #include "battle/units/NpcHelper.h"
@@ -244,6 +245,27 @@ TEST_F(PlayerBulletTest, ShapeTestsAndSkippedEnemies) {
   b.tags = FlagValue(config::BulletTag::MultiHit);
   PlayerBulletSystem(*h_.world).OnFixedUpdate(0.02f);
   EXPECT_TRUE(process_->hits.empty());
+}
+
+// A bullet without MultiHit hits the first enemy in list order that it can hit, after
+// any touching ones that cannot be hit, whatever cells they stand in (2 m cells from
+// -10: the enemies at -1.5 and -0.5 share one, those at 0.5 and 1.5 the next, so the
+// grid lists them 0, 1, 3, 2, 4).
+TEST_F(PlayerBulletTest, ASingleHitTakesTheFirstHittableEnemyInListOrder) {
+  h_.world->map.mapSize = {20, 40};
+  const platform::Vector3 places[] = {{-1.5f, 0, 0}, {-1.5f, 0.2f, 0}, {1.5f, 0, 0}, {-0.5f, 0, 0}, {0.5f, 0, 0}};
+  std::vector<std::int32_t> uids;
+  for (const platform::Vector3& p : places) {
+    NpcEntity& e = Enemy(p);
+    e.actor.body.radius = 0.5f;
+    e.actor.body.halfHeight = 0;
+    uids.push_back(e.uid.value);
+  }
+  h_.world->enemyList.Ref(0).actor.status.Add(config::StatusTag::Dead, 1);
+  h_.world->enemyList.Ref(1).actor.status.Add(config::StatusTag::NpcOnly, 1);
+  Bullet({0, 0, 0}, 2);
+  PlayerBulletSystem(*h_.world).OnFixedUpdate(0.02f);
+  EXPECT_EQ(process_->hits, (std::vector<std::int32_t>{uids[2]}));
 }
 
 // The reach of a negative radius is below the enemies' extent: no cell is
