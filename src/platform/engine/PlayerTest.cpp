@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstddef>
-#include <cstring>
-#include <memory>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
@@ -102,9 +99,9 @@ TEST(PlayerTest, EachPlayerIsACleanEngine) {
   EXPECT_EQ(GameObject::Find("leftover"), nullptr);
 }
 
-// Starting the engine sets up the heap, once per process; wherever the allocator
-// took the settings or not, blocks on both sides of the mmap threshold are
-// made, filled, freed and made again with their contents intact.
+// Starting the engine sets up the heap, once per process. What the settings do
+// under glibc's own allocator is checked by platform_heap_tests, built without
+// the sanitizers (whose allocator refuses them).
 TEST(PlayerTest, StartingAPlayerSetsUpTheHeapOnce) {
   TestPlayer player;
   ASSERT_TRUE(Heap::Configured());
@@ -114,17 +111,6 @@ TEST(PlayerTest, StartingAPlayerSetsUpTheHeapOnce) {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
   EXPECT_TRUE(applied) << "glibc's allocator refused the thresholds";
 #endif
-
-  const std::size_t sizes[] = {std::size_t{1} << 20, Heap::kMmapThreshold - 4096, Heap::kMmapThreshold + (std::size_t{8} << 20)};
-  for (int round = 0; round < 2; ++round) {
-    for (std::size_t size : sizes) {
-      std::unique_ptr<unsigned char[]> block(new unsigned char[size]);
-      std::memset(block.get(), 0x5a + round, size);
-      EXPECT_EQ(block[0], 0x5a + round);
-      EXPECT_EQ(block[size - 1], 0x5a + round);
-      EXPECT_EQ(block[size / 2], 0x5a + round);
-    }
-  }
 }
 
 }  // namespace
