@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "net/SessionSettings.h"
+#include "platform/net/NetTls.h"
 
 namespace platform {
 class NetService;
@@ -85,9 +86,13 @@ class FrontServer {
   FrontServer(const FrontServer&) = delete;
   FrontServer& operator=(const FrontServer&) = delete;
 
+  // Serves TLS from now on (wss:// or https://, which the address then gives) with
+  // this certificate pair. False, with the reason in *error, when the files cannot be used.
+  bool UseTls(const platform::NetTlsServerFiles& files, std::string* error = nullptr);
   bool Listen(std::uint16_t port = 0);
   void Stop();
   std::uint16_t Port() const;
+  // "http://127.0.0.1:<port>" ("https://" under TLS).
   std::string BaseUrl() const;
 
   void SetFixture(FrontFixture fixture);
