@@ -235,6 +235,7 @@ std::uint16_t FrontServer::Port() const { return impl_->http.Port(); }
 std::string FrontServer::BaseUrl() const {
   return (impl_->http.IsTls() ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(Port());
 }
+std::size_t FrontServer::ConnectionCount() const { return impl_->http.ConnectionCount(); }
 void FrontServer::SetFixture(FrontFixture fixture) { impl_->fixture = std::move(fixture); }
 void FrontServer::SetGameAddress(std::function<std::string(std::int32_t, std::string_view)> address) {
   impl_->gameAddress = std::move(address);

@@ -11,6 +11,7 @@
 //   front.SetFault(devserver::FrontFault::Status500);
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -94,6 +95,8 @@ class FrontServer {
   std::uint16_t Port() const;
   // "http://127.0.0.1:<port>" ("https://" under TLS).
   std::string BaseUrl() const;
+  // Connections accepted so far (a kept-alive one carries several queries).
+  std::size_t ConnectionCount() const;
 
   void SetFixture(FrontFixture fixture);
   // The game address of a server for an account's token; by default

@@ -113,6 +113,11 @@ TEST_F(GameLoginOverTlsTest, TheWholeRoadOverHttpsAndWssReachesHome) {
   EXPECT_EQ(bed_.Scenes().journal, (std::vector<std::string>{"loginNotify:ok", "home"}));
   EXPECT_TRUE(bed_.Game().IsLoggedIn(bed_.Loop().LastSession()));
   EXPECT_TRUE(log.Contains(platform::LogType::Log, "Begin GameLoginReq - isRelogin: False addr:wss://127.0.0.1:"));
+
+  // Another front query goes over the kept connection of the first.
+  FrontLogin("ann");
+  EXPECT_EQ(bed_.Front().Received().size(), 2u);
+  EXPECT_EQ(bed_.Front().ConnectionCount(), 1u);
 }
 
 TEST_F(GameLoginTest, TheTablesNeededBeforeHomeLoadBeforeTheRequest) {
