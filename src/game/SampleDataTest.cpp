@@ -4,6 +4,11 @@
 // a row or a table taken away.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +18,7 @@
 #include "config/UITemplateTable.h"
 #include "config/testing/PackedTables.h"
 #include "data/BinaryBundle.h"
+#include "data/ReadStream.h"
 #include "data/Table.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
@@ -56,13 +62,20 @@ std::set<std::string> RegisteredScreens() {
   return names;
 }
 
+// The rows of the sample UITemplate file, each also found by its name in the packed bundle (the
+// look-up the running client makes).
 std::vector<TemplateRowName> SampleTemplateRows() {
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  std::ifstream in(std::filesystem::path(src ? src : ".") / "testdata" / "tables" / "UITemplate.csv", std::ios::binary);
+  const std::vector<std::uint8_t> csv{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  config::UITemplateTable source;
+  source.LoadCsv(data::ReadStream::FromBytes(csv));
   config::PackedTables packed;
   packed.Load(typeid(config::UITemplateTable));
   std::vector<TemplateRowName> rows;
-  const config::UITemplateTable& table = config::UITemplateTable::Instance();
-  for (std::int32_t i = 0; i < table.Count(); ++i) {
-    const auto& row = static_cast<const config::UITemplate&>(table.GetRecordAt(i));
+  for (std::int32_t i = 0; i < source.Count(); ++i) {
+    const auto& row = static_cast<const config::UITemplate&>(source.GetRecordAt(i));
+    EXPECT_NE(config::UITemplateTable::Instance().Get(row.Name), nullptr) << row.Name << " is not in the packed bundle";
     rows.push_back({row.Name, row.CodeName});
   }
   return rows;
