@@ -65,8 +65,8 @@ TEST(TableBadInputTest, RepeatedKeyOfAOneRowTableFailsTheLoad) {
 }
 
 // The packed Item file's key index: int32 L, the rows, int32 M = 7, then per key 4 key bytes
-// and a 4-byte row position (keys 1001, -1, 5, 2001, 3001, 4001, 6001); the table's own members follow. A file cut
-// anywhere in the index or the members is damaged.
+// and a 4-byte row position (keys 1001, -1, 5, 2001, 3001, 4001, 6001); the table's own members
+// follow. A file cut anywhere in the index or the members is damaged.
 TEST(TableBadInputTest, TruncatedOrRepeatedKeyIndexFailsTheLoad) {
   config::PackedTables packed;
   const BiBytes file = packed.FileBytes("Item.csv");
