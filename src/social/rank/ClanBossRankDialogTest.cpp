@@ -112,7 +112,6 @@ TEST_F(ClanBossRankDialogTest, AnAnswerAfterTheScreenClosedIsDropped) {
   auto d = Open<ClanBossRankDialog>("ClanBossRankDialog");
   ASSERT_TRUE(d);
   d->Assign(Pages(), 0);
-  const std::size_t asked = Asked();
   std::weak_ptr<ui::UIDialog> gone = d;
   d.reset();
   ui::UIHelper::CloseDialog("ClanBossRankDialog", true);
@@ -120,8 +119,7 @@ TEST_F(ClanBossRankDialogTest, AnAnswerAfterTheScreenClosedIsDropped) {
   ASSERT_TRUE(gone.expired()) << "the closed screen is still held: the answer would not test a freed screen";
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return RankHelper::GetMyRank(bed_.Agent(), RT::RankMiningPlayer) != nullptr; }));
   bed_.Loop().StepFrames(2);
-  EXPECT_GE(asked, 1u);
-  EXPECT_EQ(Asked(), asked);
+  EXPECT_EQ(Asked(), 1u);
 }
 
 // A closed screen still held somewhere takes no answer either.
