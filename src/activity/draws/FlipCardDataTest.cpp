@@ -100,6 +100,16 @@ TEST_F(FlipCardDataTest, FlipsLinesAndTheGrandPrize) {
   EXPECT_TRUE(State().FinalAwardList.empty());
   EXPECT_TRUE(State().ReceivedList.empty());
   EXPECT_EQ(State().Round(), 2);
+  // A push without a round after round 3 is a new round (0) too.
+  Board(R"(, "Round": 3, "Level": 1)");
+  Board(R"(, "FinalAwardList": [{"ID": 12, "Num": 1}], "Round": 3, "Level": 1)");
+  Board(R"(, "SelectId": 11, "ReceivedList": [{"Pos": 4}], "Round": 3, "Level": 1)");
+  ASSERT_EQ(State().ReceivedList.size(), 1u);
+  Board(R"(, "Level": 1)");
+  EXPECT_EQ(State().Round(), 0);
+  EXPECT_TRUE(State().ReceivedList.empty());
+  EXPECT_TRUE(State().FinalAwardList.empty());
+  EXPECT_EQ(State().SelectId(), 0);
 }
 
 TEST_F(FlipCardDataTest, LinesCostAndTheDot) {
