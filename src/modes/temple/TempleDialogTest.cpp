@@ -5,6 +5,7 @@
 
 #include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
+#include "config/SystemUnlockTable.h"
 #include "config/TempleLevelTable.h"
 #include "config/TempleTable.h"
 #include "core/GameAgent.h"
@@ -17,6 +18,7 @@
 #include "net/messages/enums.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
+#include "widget/SysFuncButton.h"
 
 namespace modes {
 namespace {
@@ -96,6 +98,20 @@ TEST_F(TempleDialogTest, TheLevelStatesAndTheDropStageHint) {
   bed_.Step(30);
   EXPECT_EQ(Starts(), 0u);
   EXPECT_TRUE(bed_.Tips().empty());
+}
+
+TEST_F(TempleDialogTest, ThePrivilegeButtonIsTheTemplePrivilegeEntry) {
+  player::LoadCsvText(config::SystemUnlockTable::Instance(),
+                      "Name,Section,Dialog\nstring,int32,string\nname,section,dialog\n,,\nTemplePrivilege,0,TemplePrivilegeDialog\n");
+  auto dialog = Level(Race::HeroRaceWater);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_btnPrivilege, nullptr);
+  EXPECT_EQ(dialog->_btnPrivilege->SysID, config::SystemUnlockID::TemplePrivilege);
+  EXPECT_NE(dialog->_btnPrivilege->Impl(), nullptr);
+  ModeScreensBed::Tap(dialog->_btnPrivilege);
+  bed_.Step(10);
+  EXPECT_TRUE(bed_.IsOpen("TemplePrivilegeDialog"));
+  config::SystemUnlockTable::Instance().Unload();
 }
 
 TEST_F(TempleDialogTest, TheFightsRefusals) {
