@@ -238,9 +238,9 @@ TEST_F(AutoShooterTest, ThePlayfieldBackButtonOfEveryGameClosesWithoutTheExitEve
   const auto play = [&](auto game) {
     ASSERT_TRUE(game);
     EXPECT_FALSE(game->_level->Text().empty());
-    auto* back = game->_widget->GetChild("btnBack");
+    auto* back = dynamic_cast<platform::GButton*>(game->_widget->GetChild("btnBack"));
     ASSERT_NE(back, nullptr);
-    Tap(dynamic_cast<platform::GButton*>(back));
+    ASSERT_TRUE(back->FireClick());
     gamekit::StepFrames(bed_, 2, 0.05);
     EXPECT_TRUE(game->IsClosed());
   };
