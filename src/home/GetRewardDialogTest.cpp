@@ -195,7 +195,10 @@ TEST_F(RewardDialogTest, AnUnseenNewHeroKeepsTheHeroTabsDotOn) {
   ASSERT_NE(dynamic_cast<HeroSysFunc*>(hero.get()), nullptr);
   hero->UpdateRedPoint(true);
   EXPECT_FALSE(hero->RDValueSelf);
-  bed_.Push("ItemShowNotify", R"({"showType": 1, "infoList": [{"ItemID": 6004, "Num": 1}]})");
+  // A new five-star hero during the seat guide.
+  bed_.Push("PlayerValueNotify", R"({"isInit": true, "infoList": [{"Type": 131, "SubType": 0, "Value": 1}]})");
+  bed_.Push("ItemShowNotify", R"({"showType": 1, "infoList": [{"ItemID": 6005, "Num": 1}]})");
+  bed_.StepFrames(3);
   hero->UpdateRedPoint(true);
   EXPECT_TRUE(hero->RDValueSelf);
   bed_.Agent().Get<item::ItemShowData>().ClearNewRed();

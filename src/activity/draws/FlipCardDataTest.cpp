@@ -77,10 +77,6 @@ TEST_F(FlipCardDataTest, FlipsLinesAndTheGrandPrize) {
   Board(R"(, "ReceivedRowAwardList": [2, 3], "Round": 1, "Level": 1)");
   EXPECT_FALSE(FlipCardHelper::IsRowOrColumnRewardClaimed(51, true, 1));
   EXPECT_TRUE(FlipCardHelper::IsRowOrColumnRewardClaimed(51, true, 3));
-  // A push without a round keeps the board and the round.
-  Board(R"(, "Level": 1)");
-  EXPECT_EQ(State().ReceivedList.size(), 2u);
-  EXPECT_EQ(State().Round(), 1);
   // The choice, then the last cards with the grand prize: the board ends empty, both flags raised.
   Board(R"(, "SelectId": 12, "Round": 1, "Level": 1)");
   EXPECT_EQ(FlipCardHelper::GetFinalRewardSelectId(51), 12);

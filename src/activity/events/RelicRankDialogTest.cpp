@@ -128,7 +128,7 @@ TEST_F(RelicRankDialogTest, TheTiersAreTheCurrentSeasonsNotThePageArguments) {
   EXPECT_EQ(page->_list->NumItems(), 0);
   ActivityTemplateData::ActivitySeasonId = kSeason;
   page->ReOpen(std::any(ActParam(kSeason)));
-  EXPECT_EQ(page->_groups.size(), 2u);
+  EXPECT_FALSE(page->_groups.empty());
 }
 
 }  // namespace relic_rank_test

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "battle/ui/BattleDialog.h"
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/testing/BattleScreensBed.h"
@@ -17,8 +20,10 @@
 #include "platform/uitk/GList.h"
 #include "player/testing/PlayerTestBed.h"
 #include "platform/uitk/Transition.h"
+#include "platform/uitk/UIPackage.h"
 #include "ui/UIHelper.h"
 #include "widget/MoneyResWidget.h"
+#include "widget/UnitLoader.h"
 
 namespace battle {
 namespace {
@@ -81,6 +86,12 @@ TEST_F(GameOverDialogTest, TheAdvertPartFollowsTheMapTheResultAndTheClaimedAdver
 
 TEST_F(GameOverDialogTest, LeavingFliesTheCellsToTheBagAndTheMoneyAsCoinsIntoTheCurrencyBar) {
   player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n2,100\n101,1\n");
+  // The coins are "ui://Common/Unit_Loader" icons, as the start-up registers them.
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  platform::UIPackage::AddPackageFromFile(std::string(dir ? dir : ".") + "/testdata/ui/WidgetsCommon.json");
+  widget::UnitLoader::Register();
+  const auto savedMoney = config::ClientParameterTable::DefaultMoneyList;
+  config::ClientParameterTable::DefaultMoneyList = {2, 1};
   Awards(1);
   auto h = bed_.World(BT::BattleSection, 103);
   auto dialog = Open(h.world.get(), true, nullptr);
@@ -105,6 +116,7 @@ TEST_F(GameOverDialogTest, LeavingFliesTheCellsToTheBagAndTheMoneyAsCoinsIntoThe
   EXPECT_NEAR(cell->Y(), 350.0f, 0.01f);
   EXPECT_NEAR(cell->ScaleX(), scale * 0.4f, 1e-4f);
   EXPECT_EQ(dialog->_shakeBag->PlayCount() - shakes, 1);
+  config::ClientParameterTable::DefaultMoneyList = savedMoney;
   config::ItemTable::Instance().Unload();
 }
 

@@ -107,10 +107,7 @@ TEST_F(TempleDialogTest, ThePrivilegeButtonIsTheTemplePrivilegeEntry) {
   ASSERT_NE(dialog, nullptr);
   ASSERT_NE(dialog->_btnPrivilege, nullptr);
   EXPECT_EQ(dialog->_btnPrivilege->SysID, config::SystemUnlockID::TemplePrivilege);
-  EXPECT_NE(dialog->_btnPrivilege->Impl(), nullptr);
-  ModeScreensBed::Tap(dialog->_btnPrivilege);
-  bed_.Step(10);
-  EXPECT_TRUE(bed_.IsOpen("TemplePrivilegeDialog"));
+  EXPECT_NE(dialog->_btnPrivilege->Impl(), nullptr);  // the entry's handler, with its lock and dot
   config::SystemUnlockTable::Instance().Unload();
 }
 

@@ -220,6 +220,10 @@ TEST_F(AutoShooterTest, AWinLaterInTheFrameOfALossKeepsTheLossPanelAndIsReported
   ASSERT_TRUE(game);
   AutoShooterHelper& h = Mini3Helper::Get();
   ASSERT_TRUE(PlayUntil(20, [&] { return h.monsterList.size() >= 2; }));
+  // No shot in the frame: only the two monsters set up here decide it, the loss first.
+  h.attackCD = 1e6f;
+  for (const auto& bullet : std::vector(h.bulletList)) h.DestroyBullet(bullet);
+  for (const auto& monster : h.monsterList) monster->_curHp = 1000;
   h.curKill = h.targetKill - 1;
   h.monsterList[0]->SetXY(h.heroList[0]->X() + 10, h.heroList[0]->Y() + 10);
   h.monsterList[1]->_curHp = 0;
