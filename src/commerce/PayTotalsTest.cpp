@@ -12,6 +12,7 @@
 #include "core/GameAgent.h"
 #include "net/messages/enums.pb.h"
 #include "net/messages/pay.pb.h"
+#include "platform/analytics/RecordingAttribution.h"
 
 namespace commerce {
 namespace {
@@ -78,6 +79,18 @@ TEST_F(PayTotalsTest, SeasonTrackKeepsTheClaimedListAndAPushWithoutOneClaimsNoth
   EXPECT_FALSE(PayHelper::SeasonTotalAwardGet(bed_.Agent(), 3));
   bed_.Push("SeasonTotalPayInfoNotify", R"({"Total": 10, "ExpireTime": 1767225600})");
   for (int id : {2, 4, 0}) EXPECT_FALSE(PayHelper::SeasonTotalAwardGet(bed_.Agent(), id)) << id;
+}
+
+TEST_F(PayTotalsTest, ThePayEventReachesTheAttributionServiceUnchanged) {
+  auto attribution = std::make_shared<platform::RecordingAttribution>();
+  const auto saved = platform::AttributionService::Current();
+  platform::AttributionService::Install(attribution);
+  TotalPayData::TrackPayEvent(600, "cash", "o-17", "monthcard", "alipay");
+  const auto calls = attribution->CallsOf("TrackPay");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].args.dump(),
+            R"({"payAmount":600,"payType":"cash","orderId":"o-17","payReason":"monthcard","payMethod":"alipay"})");
+  platform::AttributionService::Install(saved);
 }
 
 TEST_F(PayTotalsTest, DeliveredOrdersAreAcknowledgedInOneRequestInListOrder) {

@@ -5,6 +5,7 @@
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ProtoEvent.h"
+#include "platform/analytics/AttributionService.h"
 
 namespace commerce {
 
@@ -14,6 +15,11 @@ void TotalPayData::OnTotalPayNotify(const pbproto::TotalPayNotify& notify) {
   PayCount = notify.PayCount;
   TotalPayCount = notify.PayCountTotal;
   SetDirty();
+}
+
+void TotalPayData::TrackPayEvent(std::int32_t payAmount, std::string_view payType, std::string_view orderId,
+                                 std::string_view payReason, std::string_view payMethod) {
+  if (auto service = platform::AttributionService::Current()) service->TrackPay(payAmount, payType, orderId, payReason, payMethod);
 }
 
 void TotalPayData::OnPayOrderNotify(const pbproto::PayOrderListNotify& notify) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/GameDataNode.h"
 #include "net/messages/pay.pb.h"
@@ -23,6 +24,9 @@ class TotalPayData : public core::GameDataNode, public core::IPreloadNode {
   void OnPayOrderNotify(const pbproto::PayOrderListNotify& notify);
 
   std::int32_t GetTotalPayCount() const { return TotalPayCount; }
+  // Hands a payment to the attribution service's pay event, the five values unchanged.
+  static void TrackPayEvent(std::int32_t payAmount, std::string_view payType, std::string_view orderId,
+                            std::string_view payReason, std::string_view payMethod);
 
   // Only the state goes back to None: the values stay until the next push overwrites them.
   void OnReset() override { GameDataNode::OnReset(); }

@@ -61,6 +61,7 @@ void RegisterRewardCells() {
   for (const char* url : {"ui://Treasure/Unit_TreasureItem", "ui://ItemTip/Unit_TreasureItem", "ui://Common/Unit_TreasureItem"})
     gear::RelicItem::Register(url);
   item::ItemBubble::Register("ui://Common/Unit_Bubble");
+  item::PropCombinationPopup::Register("ui://Common/PropCombinationPopup");
   item::ItemCells& cells = item::ItemCells::Get();
   cells.urls[item::ItemCellKind::Piece] = "ui://Common/Unit_Piece";
   cells.urls[item::ItemCellKind::TreasureItem] = "ui://Common/Unit_TreasureItem";

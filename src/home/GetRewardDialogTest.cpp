@@ -72,10 +72,23 @@ TEST_F(RewardDialogTest, ARewardPushOpensTheDialogWithOneCellPerRewardOfTheClass
   EXPECT_EQ(dialog->_list->GetItemAt(3)->AsCom()->GetController("isfive")->SelectedIndex(), 1);
   EXPECT_EQ(dialog->_list->GetItemAt(4)->AsCom()->GetController("state2")->SelectedIndex(), 1);
 
-  // The node keeps the rewards, and a hero among them lights the hero tab.
+  // The node keeps the rewards; a new five-star hero outside the seat guide lights no dot.
   auto& shownNode = bed_.Agent().Get<item::ItemShowData>();
   EXPECT_EQ(shownNode.LastShowInfos.size(), 6u);
-  EXPECT_TRUE(shownNode.isNewRed);
+  EXPECT_FALSE(shownNode.isNewRed);
+}
+
+TEST_F(RewardDialogTest, OnlyANewFiveStarHeroDuringTheSeatGuideLightsTheNewHeroDot) {
+  auto& node = bed_.Agent().Get<item::ItemShowData>();
+  bed_.Push("PlayerValueNotify", R"({"isInit": true, "infoList": [{"Type": 131, "SubType": 0, "Value": 1}]})");
+  for (const auto& [itemId, lit] : std::vector<std::pair<int, bool>>{{6004, false}, {1001, false}, {6005, true}}) {
+    node.isNewRed = false;
+    bed_.Push("ItemShowNotify", R"({"showType": 1, "infoList": [{"ItemID": )" + std::to_string(itemId) + R"(, "Num": 1}]})");
+    bed_.StepFrames(3);
+    EXPECT_EQ(node.isNewRed, lit) << itemId;
+    ui::UIHelper::CloseDialog("GetRewardDialog");
+    bed_.StepFrames(2);
+  }
 }
 
 TEST_F(RewardDialogTest, OnlyTheGeneralShowTypesOpenTheDialogAndTheirOwnFeaturesKeepTwo) {
@@ -182,7 +195,10 @@ TEST_F(RewardDialogTest, AnUnseenNewHeroKeepsTheHeroTabsDotOn) {
   ASSERT_NE(dynamic_cast<HeroSysFunc*>(hero.get()), nullptr);
   hero->UpdateRedPoint(true);
   EXPECT_FALSE(hero->RDValueSelf);
-  bed_.Push("ItemShowNotify", R"({"showType": 1, "infoList": [{"ItemID": 6004, "Num": 1}]})");
+  // A new five-star hero during the seat guide.
+  bed_.Push("PlayerValueNotify", R"({"isInit": true, "infoList": [{"Type": 131, "SubType": 0, "Value": 1}]})");
+  bed_.Push("ItemShowNotify", R"({"showType": 1, "infoList": [{"ItemID": 6005, "Num": 1}]})");
+  bed_.StepFrames(3);
   hero->UpdateRedPoint(true);
   EXPECT_TRUE(hero->RDValueSelf);
   bed_.Agent().Get<item::ItemShowData>().ClearNewRed();

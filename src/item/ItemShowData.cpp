@@ -83,15 +83,6 @@ void ItemShowData::OnItemShowNotify(const pbproto::ItemShowNotify& notify) {
   LastShowInfos = notify.infoList;
   ShowType = notify.showType;
   IsNew.clear();
-  // A hero among the rewards lights the hero entries' dot until the line-up screen shows it.
-  for (const pbproto::ItemShowInfo& info : notify.infoList) {
-    const config::Item* row = detail_ItemShowData::Row(info.ItemID);
-    if (row && row->Type == pbproto::ItemType::ItemHero) {
-      isNewRed = true;
-      SetDirty(ItemShowDataFlag::NewHero);
-      break;
-    }
-  }
   const std::int32_t tenDelay = config::ClientParameterTable::TenDelayTimeMilliseconds;
   switch (notify.showType) {
     case T::ItemShowNone:

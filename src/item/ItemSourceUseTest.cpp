@@ -19,6 +19,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -71,8 +72,11 @@ class ItemSourceUseTest : public ::testing::Test {
     pkg->AddComponentDesc("PropUseRow", popRow);
     platform::ObjectDesc props;
     platform::ObjectDesc propsWidget = Child("widget", "component");
-    platform::ObjectDesc popup = Child("popup", "component");
-    popup.children = {Child("num", "text"), Child("list", "list", "ui://ItemTest/PropUseRow"), Child("icon", "loader")};
+    PropCombinationPopup::Register("ui://ItemTest/PropCombination");
+    platform::ObjectDesc combination;
+    combination.children = {Child("num", "text"), Child("list", "list", "ui://ItemTest/PropUseRow"), Child("icon", "loader")};
+    pkg->AddComponentDesc("PropCombination", combination);
+    platform::ObjectDesc popup = Child("popup", "component", "ui://ItemTest/PropCombination");
     propsWidget.children = {Child("name", "text"), Child("item", "component", "ui://ItemTest/SourceCell"),
                             Child("bar", "progress"), Child("ownResLabel", "text"), Child("targetResLabel", "text"),
                             Child("list", "list", "ui://ItemTest/PropRow"), popup, Child("backBtn", "button")};
@@ -199,10 +203,18 @@ TEST_F(ItemSourceUseTest, TheResourceSourceOpensTheUseDialogTowardTheTargetAndCl
   EXPECT_EQ(Text(RowOf(use->_list, 2), "name"), "Purse");
   // Peek: the popup lists the proposal.
   ASSERT_TRUE(Button(oneKey, "peekBtn")->FireClick());
-  ASSERT_TRUE(use->_popupComp->Visible());
+  ASSERT_NE(use->_popup, nullptr);
+  ASSERT_TRUE(use->_popup->Visible());
   EXPECT_EQ(use->_popup->_ids, (std::vector<std::int32_t>{2101, 2102}));
   EXPECT_EQ(use->_popup->_num->Text(), "250");
   EXPECT_EQ(Text(RowOf(use->_popup->_list, 1), "num"), "x2");
+  // A tap inside keeps it; a tap outside hides it.
+  bed_.Loop().StepFrames(2);
+  platform::Stage::Inst().Touch(use->_popup->_num->shared_from_this());
+  bed_.Loop().StepFrames(1);
+  EXPECT_TRUE(use->_popup->Visible());
+  platform::Stage::Inst().Touch(use->_ownResLabel->shared_from_this());
+  EXPECT_FALSE(use->_popup->Visible());
   // One key: the box, whose OK sends the combination in one request.
   ASSERT_TRUE(Button(oneKey, "oneKeyBtn")->FireClick());
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return !RecordingMsgDialog::Contents().empty(); }));

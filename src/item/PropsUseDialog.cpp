@@ -17,6 +17,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -82,7 +83,12 @@ void PropCombinationPopup::DescribeFields(ui::BindFieldList& f) {
   f.Control("_icon", _icon, "GLoader");
 }
 
-void PropCombinationPopup::InitComponent() {
+void PropCombinationPopup::Register(const std::string& url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<PropCombinationPopup>(); });
+}
+
+void PropCombinationPopup::ConstructFromResource() {
+  ui::UIControlBinding::BindFields(this, this);
   if (!_list) return;
   _list->SetItemRenderer([this](int index, platform::GObject* cell) {
     if (!cell || index < 0 || static_cast<std::size_t>(index) >= _ids.size()) return;
@@ -190,7 +196,7 @@ void PropsUseDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_ownResLabel", _ownResLabel, "GTextField");
   f.Control("_targetResLabel", _targetResLabel, "GTextField");
   f.Control("_list", _list, "GList");
-  f.Control("_popup", _popupComp, "GComponent");
+  f.Control("_popup", _popup, "PropCombinationPopup");
   f.Control("_backBtn", _backBtn, "GButton");
   UIDialog::DescribeFields(f);
 }
@@ -200,10 +206,7 @@ void PropsUseDialog::InitComponent() {
   if (auto* cell = dynamic_cast<UnitItem*>(_item)) cell->SetClickDefault(true);
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_list) _list->SetItemRenderer([this](int index, platform::GObject* cell) { RenderEntry(index, cell); });
-  if (_popupComp) {
-    _popup = ui::UIObjectWrap<platform::GComponent>::Create<PropCombinationPopup>(_popupComp);
-    _popupComp->SetVisible(false);
-  }
+  if (_popup) _popup->SetVisible(false);
 }
 
 void PropsUseDialog::OnUpdate() {
@@ -250,8 +253,9 @@ void PropsUseDialog::RenderEntry(int index, platform::GObject* cell) {
 }
 
 void PropsUseDialog::ShowPop() {
-  if (_popupComp) _popupComp->SetVisible(true);
-  if (_popup) _popup->Assign(_resId, _combinationValue, _combinations);
+  if (!_popup) return;
+  _popup->SetVisible(true);
+  _popup->Assign(_resId, _combinationValue, _combinations);
 }
 
 std::vector<ItemConvert> PropsUseDialog::GetItemConvert(const std::vector<std::int32_t>& ids, std::int32_t resId) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/PopupWindow.h"
 #include "ui/UIDialog.h"
 #include "ui/UIObjectWrap.h"
 
@@ -51,11 +52,16 @@ class PropUseItem : public ui::UIObjectWrap<platform::GComponent> {
   platform::GTextField* _num = nullptr;
 };
 
-class PropCombinationPopup : public ui::UIObjectWrap<platform::GComponent> {
+// The popup listing the proposed combination; a tap outside it hides it. Its component is made
+// from the package item registered for it.
+class PropCombinationPopup : public ui::PopupWindow, public ui::IBindable {
  public:
-  void DescribeFields(ui::BindFieldList& f) override;
+  // Makes the package item at `url` a combination popup.
+  static void Register(const std::string& url);
+  void ConstructFromResource() override;
+  const char* TypeName() const override { return "PropCombinationPopup"; }
   std::string BindClassName() const override { return "PropCombinationPopup"; }
-  void InitComponent() override;
+  void DescribeFields(ui::BindFieldList& f) override;
   void Assign(std::int32_t resId, std::int64_t combinationValue, const ItemCombination& combination);
 
   platform::GTextField* _num = nullptr;
@@ -133,9 +139,8 @@ class PropsUseDialog : public ui::UIDialog {
   platform::GTextField* _ownResLabel = nullptr;
   platform::GTextField* _targetResLabel = nullptr;
   platform::GList* _list = nullptr;
-  platform::GComponent* _popupComp = nullptr;
+  PropCombinationPopup* _popup = nullptr;
   platform::GButton* _backBtn = nullptr;
-  std::shared_ptr<PropCombinationPopup> _popup;
 
  private:
   void RenderEntry(int index, platform::GObject* cell);

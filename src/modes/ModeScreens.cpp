@@ -26,6 +26,7 @@
 #include "modes/tower/TowerDialog.h"
 #include "modes/tower/TowerDialogs.h"
 #include "modes/tower/TowerRankComponent.h"
+#include "widget/SysFuncButton.h"
 
 namespace modes {
 
@@ -98,6 +99,7 @@ void RegisterModeScreenCells() {
   DailyDungeonAwardItem::Register("ui://DailyDungeon/Unit_SweepItem");
   SweepAllItem::Register("ui://DailyDungeon/Unit_SweepConfirmCell");
   TempleProbabilityItem::Register("ui://Temple/Unit_Probability");
+  widget::SysFuncButton::Register("ui://Temple/Btn_Privilege");
   EditorHeroInfoTip::Register("ui://ModeDialogs/Unit_EditorHeroInfo");
   BabelTowerItem::Register("ui://TowerOfBabel/Unit_BabelTowerItem");
   platform::UIObjectFactory::SetPackageItemExtension("ui://SlgGroup/Unit_RoleSelect",

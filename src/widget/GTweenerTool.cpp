@@ -84,6 +84,8 @@ void GTweenerTool::SetRandomSource(std::function<float(float, float)> random) {
   detail_GTweenerTool::RandomSlot() = std::move(random);
 }
 
+float GTweenerTool::Random(float lo, float hi) { return detail_GTweenerTool::Random(lo, hi); }
+
 platform::Vector2 GTweenerTool::RandomDir(platform::Vector2 dir, float maxAngle) {
   const float theta = std::atan2(dir.x, dir.y) * 57.29578f;
   const float turned = detail_GTweenerTool::Random(theta - maxAngle, theta + maxAngle) * 0.017453292f;

@@ -58,6 +58,8 @@ class GTweenerTool {
 
   // A uniform value in [lo, hi]; an empty function restores the default source.
   static void SetRandomSource(std::function<float(float lo, float hi)> random);
+  // A uniform value in [lo, hi] from that source.
+  static float Random(float lo, float hi);
   // The unit direction of `dir` turned by a random angle within +-maxAngle degrees.
   static platform::Vector2 RandomDir(platform::Vector2 dir, float maxAngle);
   // The middle point of a flight's curve: 30 % of the way, turned sideways.

@@ -104,14 +104,12 @@ void FlipCardData::HandleEvent(const pbproto::ActivitySpringPainterInfoNotify& n
     d::ClearBoard(state);
     SetDirty(FlipCardDataFlag::GetFinalReward);
   }
-  // A push without a round leaves the round as it is: only a round the server names starts a new one.
-  if (notify.ShouldSerializeRound()) {
-    if (notify.Round() != state.Round()) {
-      d::ClearBoard(state);
-      state.FinalAwardList.clear();
-    }
-    state.SetRound(notify.Round());
+  // A round absent from the push reads 0, as on the state: after a named round it starts a new one.
+  if (notify.Round() != state.Round()) {
+    d::ClearBoard(state);
+    state.FinalAwardList.clear();
   }
+  state.SetRound(notify.Round());
   state.SetLevel(notify.Level());
 }
 

@@ -77,10 +77,6 @@ TEST_F(FlipCardDataTest, FlipsLinesAndTheGrandPrize) {
   Board(R"(, "ReceivedRowAwardList": [2, 3], "Round": 1, "Level": 1)");
   EXPECT_FALSE(FlipCardHelper::IsRowOrColumnRewardClaimed(51, true, 1));
   EXPECT_TRUE(FlipCardHelper::IsRowOrColumnRewardClaimed(51, true, 3));
-  // A push without a round keeps the board and the round.
-  Board(R"(, "Level": 1)");
-  EXPECT_EQ(State().ReceivedList.size(), 2u);
-  EXPECT_EQ(State().Round(), 1);
   // The choice, then the last cards with the grand prize: the board ends empty, both flags raised.
   Board(R"(, "SelectId": 12, "Round": 1, "Level": 1)");
   EXPECT_EQ(FlipCardHelper::GetFinalRewardSelectId(51), 12);
@@ -100,6 +96,16 @@ TEST_F(FlipCardDataTest, FlipsLinesAndTheGrandPrize) {
   EXPECT_TRUE(State().FinalAwardList.empty());
   EXPECT_TRUE(State().ReceivedList.empty());
   EXPECT_EQ(State().Round(), 2);
+  // A push without a round after round 3 is a new round (0) too.
+  Board(R"(, "Round": 3, "Level": 1)");
+  Board(R"(, "FinalAwardList": [{"ID": 12, "Num": 1}], "Round": 3, "Level": 1)");
+  Board(R"(, "SelectId": 11, "ReceivedList": [{"Pos": 4}], "Round": 3, "Level": 1)");
+  ASSERT_EQ(State().ReceivedList.size(), 1u);
+  Board(R"(, "Level": 1)");
+  EXPECT_EQ(State().Round(), 0);
+  EXPECT_TRUE(State().ReceivedList.empty());
+  EXPECT_TRUE(State().FinalAwardList.empty());
+  EXPECT_EQ(State().SelectId(), 0);
 }
 
 TEST_F(FlipCardDataTest, LinesCostAndTheDot) {

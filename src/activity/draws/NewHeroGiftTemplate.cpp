@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/pages/TemplateHeroGiftItem.h"
 #include "config/ActivityHeroGiftTable.h"
@@ -51,8 +52,9 @@ void NewHeroGiftTemplate::OnUpdate() {
 
 void NewHeroGiftTemplate::Assign() {
   _groups.clear();
-  const config::ActivitySeason* season =
-      config::ActivitySeasonTable::Instance().IsLoaded() ? config::ActivitySeasonTable::Instance().Get(SeasonID()) : nullptr;
+  // The tiers are those of the current season, not of the page argument's.
+  const config::ActivitySeasonTable& seasons = config::ActivitySeasonTable::Instance();
+  const config::ActivitySeason* season = seasons.IsLoaded() ? seasons.Get(ActivityTemplateData::ActivitySeasonId) : nullptr;
   if (season && season->ActivityHeroGiftTable()) {
     std::vector<std::int32_t> order;
     for (const config::ActivityHeroGift& row : season->ActivityHeroGiftTable()->RawData()) {

@@ -52,6 +52,7 @@ class RelicRankDialogTest : public ::testing::Test {
     ASSERT_TRUE(bed_.LogIn());
     ASSERT_TRUE(bed_.PushSeasons({{.ID = kSeason, .ActivityID = 611, .Turn = 1, .StartTime = 0, .EndTime = 4000000000u, .ClosedTime = 4100000000u}},
                                  true));
+    ActivityTemplateData::ActivitySeasonId = kSeason;
   }
   void TearDown() override {
     config::PayStoreTable::Instance().Unload();
@@ -117,6 +118,17 @@ TEST_F(RelicRankDialogTest, ReopeningFillsThePageAgain) {
   page->ReOpen(std::any(ActParam(kSeason)));
   EXPECT_EQ(page->_groups.size(), 1u);
   EXPECT_EQ(page->_list->NumItems(), 1);
+}
+
+TEST_F(RelicRankDialogTest, TheTiersAreTheCurrentSeasonsNotThePageArguments) {
+  ActivityTemplateData::ActivitySeasonId = kSeason + 1;  // a season without a row
+  auto page = Open();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->_groups.empty());
+  EXPECT_EQ(page->_list->NumItems(), 0);
+  ActivityTemplateData::ActivitySeasonId = kSeason;
+  page->ReOpen(std::any(ActParam(kSeason)));
+  EXPECT_FALSE(page->_groups.empty());
 }
 
 }  // namespace relic_rank_test

@@ -8,6 +8,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/pages/PageParts.h"
 #include "activity/pages/ShopTemplate.h"
+#include "activity/board/building/ChoiSanDauData.h"
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
 #include "commerce/UnitHuntBox.h"
@@ -391,6 +392,13 @@ void MoneyGiftTemple::RefreshTime() {
       if (const std::optional<std::int64_t> end = ShopTemplate::TreasureBowlEnd(_seasonId)) BgItem()->SetEndTime(0, *end);
     }
     if ((static_cast<int>(row.Tags()) & static_cast<int>(config::ActivitySysTag::SubMain)) == 0) continue;
+    if (row.Name == "TemplateChoiSanDau") {
+      // The wealth-god board's own end; before its first push the host's countdown stays.
+      core::GameAgent* agent = page_parts::Agent();
+      const pbproto::WealthNotify* info = agent ? agent->Get<ChoiSanDauData>().GetBaseInfo() : nullptr;
+      if (info) BgItem()->SetEndTime(0, info->EndTime());
+      continue;
+    }
     if (row.Name == "Activity2048D2") {
       const config::ActivityParameterTable* params = season->ActivityParameterTable();
       const std::vector<std::int64_t> days =

@@ -12,6 +12,7 @@
 
 #include "activity/ActParam.h"
 #include "activity/ActivityTemplateData.h"
+#include "activity/board/building/ChoiSanDauData.h"
 #include "activity/pages/MoneyGiftTemple.h"
 #include "activity/pages/SeasonPages.h"
 #include "activity/pages/ShopTemplate.h"
@@ -315,6 +316,29 @@ TEST_F(MoneyGiftTempleTest, A2048GiftRowCountsDownToItsDaysAfterTheStartOnlyWith
     page->Close();
     bed_.Loop().StepFrames(3);
   }
+}
+
+TEST_F(MoneyGiftTempleTest, AWealthBoardGiftRowCountsDownToTheBoardsEndOnceItsPushCame) {
+  ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .Turn = 1, .StartTime = 1000, .EndTime = 900000, .ClosedTime = 990000}},
+                               true));
+  bed_.Nested(11, &config::ActivitySeason::ActivitySystemUnlockTable,
+              "Name,SubID,ExtraID,SysTag,Dialog,BgItem\nstring,int32,int32,List<ActivitySysTag>,string,string\n"
+              "a,b,c,d,e,f\n,,,,,\nTemplateChoiSanDau,1,0,SubMain,MoneyGiftTemple,SeasonPages|Bg_CollGift\n");
+  auto page = Open(ActParam(11, 1));
+  ASSERT_TRUE(page && page->BgItem() && page->BgItem()->_time);
+  std::int64_t left = -1;
+  page->BgItem()->_time->SetCustomRender([&left](platform::GTextField*, std::int64_t seconds) { left = seconds; });
+  page->RefreshTime();
+  page->BgItem()->_time->Refresh(true);
+  const std::int64_t hosts = left;
+  pbproto::WealthNotify info;
+  info.SetEndTime(52000);
+  bed_.Agent().Get<ChoiSanDauData>().Info = info;
+  page->RefreshTime();
+  page->BgItem()->_time->Refresh(true);
+  EXPECT_EQ(left, 52000 - 2000);  // at 2000
+  EXPECT_NE(hosts, left);
+  bed_.Agent().Get<ChoiSanDauData>().Info.reset();
 }
 
 }  // namespace money_gift_test

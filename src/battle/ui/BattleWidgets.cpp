@@ -14,6 +14,8 @@
 #include "config/SkillTable.h"
 #include "core/CompositeFormat.h"
 #include "net/ServerTimeHelper.h"
+#include "core/Log.h"
+#include "platform/uitk/GImage.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
@@ -82,7 +84,17 @@ void BossBar::SetValue(float v) {
     platform::uitk::SelectPage(color, page);
     _lastIndex = page;
     if (change) change->Play();
-    if (b == n - 2) bgColor = config::ClientParameterTable::BattleBossHPLastStageColor;
+    if (b == n - 2) {
+      bgColor = config::ClientParameterTable::BattleBossHPLastStageColor;
+      // The last stage's colour lies beneath the bar now.
+      if (auto* image = dynamic_cast<platform::GImage*>(bg)) {
+        if (const std::optional<platform::UIColor> tint = platform::UIColorFromHtml(bgColor)) {
+          image->SetColor(*tint);
+        } else {
+          core::Log::Error("[BossBar] BattleBossHPLastStageColor \"" + bgColor + "\" is no HTML colour");
+        }
+      }
+    }
   }
   _lastValue = v;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/uitk/GImage.h"
+
 #include "battle/core/BattleWorld.h"
 #include "battle/core/HeroEntity.h"
 #include "battle/skill/DamageHelper.h"
@@ -64,8 +66,12 @@ TEST_F(BattleWidgetsTest, TheBossBarCountsStagesAndColoursTheLastOne) {
   EXPECT_EQ(bar.color->SelectedIndex(), 2);
   EXPECT_TRUE(bar.bgColor.empty());
   // Crossing into the second-to-last stage: the last stage's colour lies beneath.
+  auto* bg = dynamic_cast<platform::GImage*>(bar.bg);
+  ASSERT_NE(bg, nullptr);
+  EXPECT_EQ(bg->Color(), (platform::UIColor{1, 1, 1, 1}));
   bar.SetValue(0.3f);
   EXPECT_EQ(bar.bgColor, CP::BattleBossHPLastStageColor);
+  EXPECT_EQ(bg->Color(), (platform::UIColor{0xBA / 255.0f, 0x19 / 255.0f, 0x19 / 255.0f, 1}));  // "#BA1919"
   bar.bgColor.clear();
   bar.SetValue(0.25f);  // the same stage: nothing again
   EXPECT_TRUE(bar.bgColor.empty());

@@ -32,6 +32,8 @@
 #include "sdk/GravityEngineHelper.h"
 #include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
+#include "widget/GTweenerTool.h"
+#include "widget/MoneyResWidget.h"
 
 namespace battle {
 
@@ -54,7 +56,16 @@ namespace dmgdlg = detail_GameOverDamageDialog;
 
 // ---- the dialog ---------------------------------------------------------------------------------
 
-void GameOverDamageDialog::RegisterAll() { RoleCard::Register("ui://Battle/RoleCard"); }
+platform::Vector2 GameOverDamageDialog::FlyTarget() const {
+  if (!_list || !_bagBtn) return {};
+  const platform::Vector2 content{0, 0};
+  return widget::GTweenerTool::GlobalToLocal(_list, widget::GTweenerTool::LocalToGlobal(_bagBtn, {38 - content.x, -content.y}));
+}
+
+void GameOverDamageDialog::RegisterAll() {
+  RoleCard::Register("ui://Battle/RoleCard");
+  widget::MoneyResItem::Register("ui://Battle/MoneyCell");
+}
 
 void GameOverDamageDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("faillist", faillist);

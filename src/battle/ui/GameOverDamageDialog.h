@@ -53,6 +53,9 @@ class GameOverDamageDialog : public GameOverDialog {
 
  protected:
   void SetActiveTip() override;
+  // The point (38 - cx, -cy) of the bag button, (cx, cy) being where the list's content stands in
+  // the list; the toolkit's list holds its cells at its own origin, so (cx, cy) is (0, 0).
+  platform::Vector2 FlyTarget() const override;
   bool AutoNextClaimsAdvert() const override { return _isWin && HasAdReward(); }
 
  private:

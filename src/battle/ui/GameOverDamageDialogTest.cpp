@@ -91,6 +91,20 @@ class GameOverDamageDialogTest : public ::testing::Test {
   std::vector<SkillDamageItem> damages_;
 };
 
+TEST_F(GameOverDamageDialogTest, AwardCellsFlyToThirtyEightPointsRightOfTheBagButton) {
+  bed_.Modes().Push("ItemShowNotify", R"({"showType": "ItemShowBattleEnd", "infoList": [{"ItemID": 101, "Num": 7}]})");
+  auto dialog = Open(true, nullptr);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(bed_.StepUntil([&] { return dialog->_list && dialog->_list->NumChildren() == 1; }));
+  platform::GObject* cell = dialog->_list->GetChildAt(0);
+  bool flown = false;
+  dialog->OnClickOK([&] { flown = true; });
+  ASSERT_TRUE(bed_.StepUntil([&] { return flown; }));
+  // The bag button at (1200, 650), seen from the list.
+  EXPECT_NEAR(cell->X() + dialog->_list->X(), 1238.0f, 0.01f);
+  EXPECT_NEAR(cell->Y() + dialog->_list->Y(), 650.0f, 0.01f);
+}
+
 TEST_F(GameOverDamageDialogTest, FiveCardsInDamageOrderWithTheTopHeroAloneMarkedEvenBelowAWallSkill) {
   auto dialog = Open(true, nullptr);
   ASSERT_NE(dialog, nullptr);

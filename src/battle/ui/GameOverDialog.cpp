@@ -6,9 +6,11 @@
 #include "battle/modes/BattleSetting.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "config/ClientParameterTable.h"
+#include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "item/ItemCells.h"
+#include "item/ItemHelper.h"
 #include "item/ItemWrapInfo.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleEndAwardData.h"
@@ -23,9 +25,13 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/GTween.h"
 #include "platform/uitk/Transition.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "view/audio/AudioHelper.h"
+#include "widget/GTweenerTool.h"
+#include "widget/MoneyResWidget.h"
+#include "widget/UnitLoader.h"
 
 namespace battle {
 
@@ -62,6 +68,7 @@ void GameOverDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_adBtn", _adBtn);
   f.Controller("_automatic", _automatic);
   f.Control("_jumpShopBtn", _jumpShopBtn);
+  f.Wrap("_money", _money);
   GameOverBaseDialog::DescribeFields(f);
 }
 
@@ -79,9 +86,13 @@ void GameOverDialog::InitComponent() {
     });
   }
   if (_jumpShopBtn) _jumpShopBtn->OnClick().Add([this](platform::EventContext&) { JumpToShop(); });
+  if (_money) _money->SetShowList(config::ClientParameterTable::DefaultMoneyList);
 }
 
-void GameOverDialog::OnOpen() { platform::Time::SetTimeScale(1.0f); }
+void GameOverDialog::OnOpen() {
+  if (_money) _money->Refresh(true);
+  platform::Time::SetTimeScale(1.0f);
+}
 
 void GameOverDialog::Assign(BattleWorld* world, bool isWin, ExitCallback onExit) {
   _world = world;
@@ -221,21 +232,65 @@ void GameOverDialog::OnClickOK(std::function<void()> done) {
       .Forget();
 }
 
+platform::Vector2 GameOverDialog::FlyTarget() const {
+  if (!_list || !_bagBtn) return {};
+  return widget::GTweenerTool::GlobalToLocal(_list, widget::GTweenerTool::LocalToGlobal(_bagBtn, {0, 0}));
+}
+
 platform::Task<> GameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> weak, float interval, float flyTime) {
-  // Each cell in turn lands on the bag; the dialog leaves a second after the last.
+  // Each cell in turn flies to the bag (money into the currency bar as coins); the dialog leaves
+  // a second after the last flight and the coins.
   std::size_t count = 0;
+  platform::Vector2 target;
   if (auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock())) {
     self->_left = true;
+    self->_doMoneyAni = false;
     count = self->_itemDatas.size();
+    if (self->_list) {
+      // Every cell is laid out, so that each has its place to fly from.
+      self->_list->SetSize(self->_list->Width(), 999);
+      target = self->FlyTarget();
+    }
   }
   for (std::size_t i = 0; i < count; ++i) {
-    auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock());
-    if (!self) co_return;
-    if (self->_shakeBag) self->_shakeBag->Play();
-    self.reset();
+    {
+      auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock());
+      if (!self) co_return;
+      platform::GObject* cell =
+          self->_list && static_cast<int>(i) < self->_list->NumChildren() ? self->_list->GetChildAt(static_cast<int>(i)) : nullptr;
+      const pbproto::ItemShowInfo& info = self->_itemDatas[i];
+      const config::ItemTable& items = config::ItemTable::Instance();
+      const config::Item* row = items.IsLoaded() ? items.Get(info.ItemID) : nullptr;
+      const bool money = row && row->Type == pbproto::ItemType::ItemMoney && self->_money && self->_money->HasMoneyID(info.ItemID);
+      if (cell && money) {
+        cell->SetVisible(false);
+        FlyMoneys(weak, interval, flyTime, {cell->X(), cell->Y()}, {cell->Width(), cell->Height()}, info.ItemID).Forget();
+      } else if (cell) {
+        std::weak_ptr<platform::GObject> weakCell = cell->shared_from_this();
+        platform::GTween::To(platform::Vector2{cell->X(), cell->Y()}, target, flyTime)
+            ->OnUpdate([weakCell](platform::Vector2 p) {
+              if (auto c = weakCell.lock()) c->SetXY(p.x, p.y);
+            })
+            .OnComplete([weak] {
+              auto d = std::dynamic_pointer_cast<GameOverDialog>(weak.lock());
+              if (d && d->_shakeBag) d->_shakeBag->Play();
+            });
+        const platform::Vector2 scale{cell->ScaleX(), cell->ScaleY()};
+        platform::GTween::To(scale, platform::Vector2{scale.x * 0.4f, scale.y * 0.4f}, flyTime)->OnUpdate([weakCell](platform::Vector2 s) {
+          if (auto c = weakCell.lock()) c->SetScale(s.x, s.y);
+        });
+      }
+    }
     co_await platform::Delay(static_cast<double>(static_cast<int>(interval * 1000)) / 1000.0);
   }
   co_await platform::Delay(flyTime);
+  while (true) {
+    auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock());
+    if (!self) co_return;
+    if (!self->_doMoneyAni) break;
+    self.reset();
+    co_await platform::DelayFrames(1);
+  }
   co_await platform::Delay(1.0);
   if (auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock())) {
     if (auto after = std::move(self->_afterFly)) {
@@ -246,6 +301,43 @@ platform::Task<> GameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> weak, floa
     }
     if (self->UIDialog::state == ui::State::Visible && self->_list) self->_list->SetVisible(false);
   }
+}
+
+platform::Task<> GameOverDialog::FlyMoneys(std::weak_ptr<ui::UIDialog> weak, float delay, float flyTime, platform::Vector2 xy,
+                                           platform::Vector2 size, std::int32_t moneyID) {
+  platform::Vector2 target;
+  std::string icon;
+  {
+    auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock());
+    if (!self || !self->Content) co_return;
+    if (self->_money) target = widget::GTweenerTool::GlobalToLocal(self->Content.get(), self->_money->GetIconGlobalPos(moneyID));
+    icon = item::ItemHelper::GetIcon(moneyID).value_or("");
+    self->_doMoneyAni = true;
+  }
+  const std::int32_t count = config::ClientParameterTable::GameOverMoneyCount;
+  for (std::int32_t k = 0; k < count; ++k) {
+    {
+      auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock());
+      if (!self || !self->Content) co_return;
+      if (auto coin = widget::UnitLoader::Create()) {
+        if (coin->loader) coin->loader->SetUrl(icon);
+        self->Content->AddChild(coin);
+        // A random point of the hidden cell, from the list's space into the dialog content's.
+        const platform::Vector2 local{xy.x + widget::GTweenerTool::Random(0, 1) * size.x,
+                                      xy.y + widget::GTweenerTool::Random(0, 1) * size.y};
+        platform::Vector2 start = local;
+        if (self->_list) {
+          start = widget::GTweenerTool::GlobalToLocal(self->Content.get(), widget::GTweenerTool::LocalToGlobal(self->_list, local));
+        }
+        coin->SetXY(start.x, start.y);
+        widget::FlyData fly{start, target, flyTime, 85.0f};
+        fly.obj = coin;
+        widget::GTweenerTool::OnceGTweenerMove(fly, {}, 6);
+      }
+    }
+    if (k < count - 1) co_await platform::Delay(delay);
+  }
+  if (auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock())) self->_doMoneyAni = false;
 }
 
 void GameOverDialog::OnAniEnd() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "net/messages/item.pb.h"
+#include "platform/engine/Vector.h"
 #include "platform/tasks/Task.h"
 #include "ui/UIDialog.h"
 
@@ -30,6 +31,9 @@ class Transition;
 
 namespace pbproto {
 enum class BattleType : std::int32_t;
+}
+namespace widget {
+class MoneyResWidget;
 }
 
 namespace battle {
@@ -89,6 +93,10 @@ class GameOverDialog : public GameOverBaseDialog {
   platform::GButton* _adBtn = nullptr;
   platform::Controller* _automatic = nullptr;
   platform::GObject* _jumpShopBtn = nullptr;
+  // The currency bar (DefaultMoneyList); money awards fly into it as coins.
+  std::shared_ptr<widget::MoneyResWidget> _money;
+  // True while a currency fly-in runs.
+  bool _doMoneyAni = false;
 
  protected:
   void Begin(bool isWin, ExitCallback onExit);
@@ -102,7 +110,11 @@ class GameOverDialog : public GameOverBaseDialog {
   void OnRenderAwardList(int index, platform::GObject* cell);
   void OnAniEnd();
   static platform::Task<> TryAutoChapterNext(std::weak_ptr<ui::UIDialog> weak);
+  // Where the award cells fly, in the award list's coordinates: the bag button's origin.
+  virtual platform::Vector2 FlyTarget() const;
   static platform::Task<> FlyItems(std::weak_ptr<ui::UIDialog> weak, float interval, float flyTime);
+  static platform::Task<> FlyMoneys(std::weak_ptr<ui::UIDialog> weak, float delay, float flyTime, platform::Vector2 xy,
+                                    platform::Vector2 size, std::int32_t moneyID);
 
   BattleWorld* _world = nullptr;
   pbproto::BattleType _battleType{};

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "battle/ui/BattleDialog.h"
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/testing/BattleScreensBed.h"
 #include "config/ClientParameterTable.h"
+#include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleEndAwardData.h"
@@ -14,7 +18,12 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "player/testing/PlayerTestBed.h"
+#include "platform/uitk/Transition.h"
+#include "platform/uitk/UIPackage.h"
 #include "ui/UIHelper.h"
+#include "widget/MoneyResWidget.h"
+#include "widget/UnitLoader.h"
 
 namespace battle {
 namespace {
@@ -73,6 +82,42 @@ TEST_F(GameOverDialogTest, TheAdvertPartFollowsTheMapTheResultAndTheClaimedAdver
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->id, 2);
   EXPECT_EQ(cell->num, 900);
+}
+
+TEST_F(GameOverDialogTest, LeavingFliesTheCellsToTheBagAndTheMoneyAsCoinsIntoTheCurrencyBar) {
+  player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n2,100\n101,1\n");
+  // The coins are "ui://Common/Unit_Loader" icons, as the start-up registers them.
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  platform::UIPackage::AddPackageFromFile(std::string(dir ? dir : ".") + "/testdata/ui/WidgetsCommon.json");
+  widget::UnitLoader::Register();
+  const auto savedMoney = config::ClientParameterTable::DefaultMoneyList;
+  config::ClientParameterTable::DefaultMoneyList = {2, 1};
+  Awards(1);
+  auto h = bed_.World(BT::BattleSection, 103);
+  auto dialog = Open(h.world.get(), true, nullptr);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->_money && dialog->_list && dialog->_shakeBag);
+  EXPECT_TRUE(dialog->_money->HasMoneyID(2));
+  ASSERT_EQ(dialog->_list->NumChildren(), 2);
+  platform::GObject* gold = dialog->_list->GetChildAt(0);
+  platform::GObject* cell = dialog->_list->GetChildAt(1);
+  const float scale = cell->ScaleX();
+  const int childrenBefore = dialog->UIDialog::Content->NumChildren();
+  const int shakes = dialog->_shakeBag->PlayCount();
+  bool flown = false;
+  dialog->OnClickOK([&] { flown = true; });
+  EXPECT_TRUE(dialog->_doMoneyAni || !gold->Visible());
+  ASSERT_TRUE(bed_.StepUntil([&] { return flown; }));
+  EXPECT_FALSE(gold->Visible());  // the gold became coins
+  EXPECT_EQ(dialog->UIDialog::Content->NumChildren() - childrenBefore, config::ClientParameterTable::GameOverMoneyCount);
+  EXPECT_FALSE(dialog->_doMoneyAni);
+  // The other award stands on the bag button's origin (1200, 650), in the list's space (list at 200, 300).
+  EXPECT_NEAR(cell->X(), 1000.0f, 0.01f);
+  EXPECT_NEAR(cell->Y(), 350.0f, 0.01f);
+  EXPECT_NEAR(cell->ScaleX(), scale * 0.4f, 1e-4f);
+  EXPECT_EQ(dialog->_shakeBag->PlayCount() - shakes, 1);
+  config::ClientParameterTable::DefaultMoneyList = savedMoney;
+  config::ItemTable::Instance().Unload();
 }
 
 TEST_F(GameOverDialogTest, OkWhileTheEndIsUnansweredSendsItAgainAndStays) {

@@ -84,5 +84,38 @@ TEST_F(LineupDialogsTest, TheSeatChangeRefusesSeatedHeroesAndASecondCopyOfASeate
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("GroupChangeDialog"); }));
 }
 
+TEST_F(LineupDialogsTest, TheSeatChangeRefusesTheContractTeammateOfAnotherSeatedHeroUntilTheContractsChange) {
+  bed_.Modes().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 1) + ", " +
+                                 HT::Hero("b", 102, 5, 2) + ", " + HT::Hero("c", 103, 5, 0) + "]}");
+  modes::ModeServices& services = modes::ModeServices::Get();
+  const auto savedTeammate = services.contractTeammate;
+  const auto savedChanged = services.contractChanged;
+  // "a" (seated) is bound to "c"; "b", the hero being replaced, to nobody.
+  bool contracted = true;
+  bool changed = false;
+  services.contractTeammate = [&](const std::string& uid) { return contracted && uid == "a" ? std::string("c") : std::string(); };
+  services.contractChanged = [&] { return changed; };
+  modes::MainGroupOperateData main;
+  auto dialog = Open<modes::GroupChangeDialog>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->Assign(&main, "b", 2, 1, main.GetSortedInfos());
+  int c = -1;
+  for (std::size_t i = 0; i < dialog->Candidates().size(); ++i)
+    if (dialog->Candidates()[i]->HeroUid == "c") c = static_cast<int>(i);
+  ASSERT_GE(c, 0);
+  dialog->OnClickItem(c);
+  EXPECT_EQ(dialog->TargetUID(), "");
+  EXPECT_TRUE(bed_.Tips().empty());  // the contract box, not a tip
+  // The contract is dissolved: the next frame's rebuild lets "c" in.
+  contracted = false;
+  changed = true;
+  bed_.Step(2);
+  changed = false;
+  dialog->OnClickItem(c);
+  EXPECT_EQ(dialog->TargetUID(), "c");
+  services.contractTeammate = savedTeammate;
+  services.contractChanged = savedChanged;
+}
+
 }  // namespace
 }  // namespace battle

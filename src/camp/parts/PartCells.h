@@ -16,8 +16,11 @@
 namespace item {
 class UnitItem;
 }
-namespace widget {
+namespace ui {
 class PopupWindow;
+}
+namespace widget {
+using PopupWindow = ui::PopupWindow;
 }
 
 namespace camp {

@@ -175,6 +175,8 @@ std::int64_t ChampHelper::GetScore() { return detail_ChampHelper::Champ().score;
 std::int32_t ChampHelper::GetRank() {
   core::GameAgentBase* agent = detail_ChampHelper::Agent();
   if (!agent) return 0;
+  // A new rank request drops the own record of the last answer: no rank until its answer comes.
+  if (!agent->Get<social::RankData>().MyInfo()) return 0;
   const auto mine = social::RankHelper::GetMyRank(*agent, pbproto::RankType::RankChampScore);
   return mine ? mine->Rank : 0;
 }

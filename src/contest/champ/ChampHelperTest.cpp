@@ -73,6 +73,11 @@ TEST(ChampHelperTest, TheRankIsTheChampionshipScoreRank) {
   social::RankHelper::ReqSelfRank(bed.Agent(), pbproto::RankType::RankForce, [&](const pbproto::RankInfo*) { ++answers; });
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return answers == 2; }));
   EXPECT_EQ(ChampHelper::GetRank(), 12);
+  // A new request shows no rank until its answer.
+  social::RankHelper::ReqList(bed.Agent(), pbproto::RankType::RankChampScore);
+  EXPECT_EQ(ChampHelper::GetRank(), 0);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return ChampHelper::GetRank() != 0; }));
+  EXPECT_EQ(ChampHelper::GetRank(), 5);
 }
 
 TEST(ChampHelperTest, TheRoundWindowsIncludeTheirBounds) {

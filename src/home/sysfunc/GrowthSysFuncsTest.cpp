@@ -8,6 +8,7 @@
 #include "home/sysfunc/GrowthSysFuncs.h"
 #include "home/testing/EntryTestBed.h"
 #include "item/ItemServices.h"
+#include "item/ItemShowData.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/rank.pb.h"
 #include "platform/uitk/GBasicControls.h"
@@ -142,7 +143,10 @@ TEST(GrowthEntryTest, TheLineUpDotFollowsANewHero) {
   auto group = bed.Loaded(SystemUnlockID::Group);
   ASSERT_NE(group, nullptr);
   EXPECT_FALSE(group->RDValueSelf);
-  bed.Push("ItemShowNotify", R"({"showType": 5, "infoList": [{"ItemID": 6004, "Num": 1}]})");
+  // The reward node marks a new hero (which heroes do is the reward node's own test).
+  auto& shown = bed.Agent().Get<item::ItemShowData>();
+  shown.isNewRed = true;
+  shown.SetDirty(item::ItemShowDataFlag::NewHero);
   ASSERT_TRUE(bed.StepUntil([&] { return group->RDValueSelf; }));
   EXPECT_TRUE(group->OnClicked({}));
   ASSERT_TRUE(bed.StepUntil([] { return !EntryTestScreen::assigned.empty(); }));

@@ -15,6 +15,8 @@
 #include "net/ServerTime.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/UserLocalStorageHelper.h"
+#include "quest/guide/GuideUIHelper.h"
+#include "net/messages/battle.pb.h"
 #include "ui/UIDialogManager.h"
 
 namespace minigame {
@@ -101,6 +103,23 @@ TEST_F(MiniGameChooseTemplateDialogTest, EntryOfLevelFiveStartsIndexFourWithTheJ
   ASSERT_TRUE(MiniGameTestBed::Click(*game, "btnBack"));
   EXPECT_EQ(bed_.MiniGameEvents().back(), "game_id=13,level=4,state=1");
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !bed_.Game("GameA"); }));
+  EXPECT_TRUE(ui::UIDialogManager::Instance().GetDialog("MiniGameChooseTemplateDialog"));
+}
+
+TEST_F(MiniGameChooseTemplateDialogTest, LeavingInTheTutorialModeReportsTheGuideMapMilestoneAndStartsItsBattle) {
+  ASSERT_TRUE(quest::GuideHelper::InGuideGameMode());
+  auto choose = OpenChoose();
+  ASSERT_TRUE(choose);
+  choose->CloseMiniGame();
+  bed_.Loop().Settle();
+  const auto starts = bed_.Sent<pbproto::BattleStartRequest>("BattleStartRequest");
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].param1(), config::ClientParameterTable::GuideSectionID);
+  const auto milestones = bed_.Sdk().tracking->EventsNamed("active_log");
+  ASSERT_EQ(milestones.size(), 1u);
+  EXPECT_EQ(milestones[0].properties["node_id"], 60);
+  EXPECT_EQ(milestones[0].properties["node_value"], config::ClientParameterTable::GuideMapId);
+  EXPECT_TRUE(bed_.Sdk().tracking->EventsNamed("guide_map_begin").empty());
   EXPECT_TRUE(ui::UIDialogManager::Instance().GetDialog("MiniGameChooseTemplateDialog"));
 }
 

@@ -73,7 +73,7 @@ void BattleHelper::ReqStartSection(core::GameAgentBase& agent, std::int32_t sect
 void BattleHelper::StartGuideBattle() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
-  sdk::TrackHelper::TrackEvent("guide_map_begin", {{"map_id", config::ClientParameterTable::GuideMapId}});
+  sdk::ReportHelper::ReportBeginGuideMap(config::ClientParameterTable::GuideMapId);
   ReqStartBattle(*agent, pbproto::BattleType::BattleSection, config::ClientParameterTable::GuideSectionID, 0);
 }
 

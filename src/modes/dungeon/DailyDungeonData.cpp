@@ -42,8 +42,9 @@ std::int32_t DailyDungeonModel::GetTotalSweepTimes() const {
 std::int32_t DailyDungeonModel::GetLeftSweepTimes() const { return std::max(0, GetTotalSweepTimes() - SweepTimes); }
 
 std::int32_t DailyDungeonModel::GetTotalChallengeTimes() const {
-  // Before the first clear there is no level-0 row to read: the first level's count holds.
-  const config::DailySection* row = Row(ID, std::max(PassedLevel, 1));
+  // Dungeon 7 has no level-0 row: before its first clear its first level's count holds. The
+  // others give their level-0 row's count (none without that row).
+  const config::DailySection* row = Row(ID, ID == 7 ? std::max(PassedLevel, 1) : PassedLevel);
   return row ? row->ChallengeCount : 0;
 }
 

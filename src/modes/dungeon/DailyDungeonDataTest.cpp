@@ -21,7 +21,7 @@ namespace {
 // Dungeon 3: level 1 (section 10). Dungeon 7: levels 1 and 2 (sections 10, 20).
 constexpr const char* kLevels =
     "1,0,1,10,2,3\n1,0,2,20,4,5\n1,0,3,30,6,7\n1,99,4,40,8,9\n"
-    "3,0,1,10,1,2\n"
+    "3,0,0,0,0,5\n3,0,1,10,1,2\n"
     "7,0,1,10,1,4\n7,0,2,20,1,6\n";
 
 class DailyDungeonDataTest : public ::testing::Test {
@@ -88,14 +88,15 @@ TEST_F(DailyDungeonDataTest, PushesSetModelsAndAnInitPushOnlyMarksThemDirty) {
   bed_.Hero().Player().StopWatching();
 }
 
-TEST_F(DailyDungeonDataTest, CountsFollowThePassedLevelAndTheFirstLevelBeforeAnyClear) {
+TEST_F(DailyDungeonDataTest, CountsFollowThePassedLevelAndDungeonSevenReadsItsFirstLevelBeforeAnyClear) {
   const struct {
     std::int32_t id, passed, swept, fought;
     std::int32_t leftSweeps, totalChallenges, leftChallenges;
   } cases[] = {
-      {1, 0, 0, 0, 0, 3, 3},  // before the first clear: level 1's challenges, no sweeps
-      {7, 0, 0, 1, 0, 4, 3},
-      {3, 0, 0, 0, 0, 2, 2},
+      {1, 0, 0, 0, 0, 0, 0},  // before the first clear without a level-0 row: no challenges
+      {7, 0, 0, 1, 0, 4, 3},  // dungeon 7 reads its first level before the first clear
+      {3, 0, 0, 0, 0, 5, 5},  // the level-0 row, not the first level's
+      {3, 1, 0, 0, 1, 2, 2},
       {1, 2, 1, 5, 3, 5, 0},  // more fought than allowed: none left, never negative
       {1, 3, 6, 0, 0, 7, 7},
       {5, 1, 0, 0, 0, 0, 0},  // a dungeon without rows

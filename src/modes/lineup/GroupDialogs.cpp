@@ -13,6 +13,7 @@
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "modes/ModeServices.h"
+#include "ui/UIHelper.h"
 #include "modes/lineup/GroupHelper.h"
 #include "modes/lineup/GroupWidgets.h"
 #include "net/messages/hero.pb.h"
@@ -184,11 +185,22 @@ void GroupChangeDialog::Assign(IGroupOperateData* data, const std::string& heroU
   Refresh();
 }
 
+void GroupChangeDialog::OnUpdate() {
+  const auto& contractChanged = ModeServices::Get().contractChanged;
+  if (contractChanged && contractChanged()) SetContractUids();
+}
+
 void GroupChangeDialog::SetContractUids() {
+  _contractUids.clear();
   _mutexHeroIds.clear();
   _bondsHeroIds.clear();
+  const auto& teammate = ModeServices::Get().contractTeammate;
   for (const HeroRef& seated : _heroSeat) {
     if (!seated || seated->HeroUid == _heroUID) continue;
+    if (teammate) {
+      std::string uid = teammate(seated->HeroUid);
+      if (!uid.empty()) _contractUids.push_back(std::move(uid));
+    }
     if (const config::Hero* row = detail_GroupDialogs::HeroRow(seated->HeroID))
       _mutexHeroIds.insert(_mutexHeroIds.end(), row->Mutex.begin(), row->Mutex.end());
     const std::int32_t bond = hero::HeroBondHelper::GetHeroBondId(*seated);
@@ -231,6 +243,10 @@ void GroupChangeDialog::OnClickItem(int index) {
   const HeroRef h = _wrapInfos[static_cast<std::size_t>(index)];
   if (h->Seat != 0) {
     ModeServices::ShowTip("CannotSelectSeatedHero");
+    return;
+  }
+  if (std::find(_contractUids.begin(), _contractUids.end(), h->HeroUid) != _contractUids.end()) {
+    ui::UIHelper::ShowTipArtifactContract(shared_from_this());
     return;
   }
   if (std::find(_bondsHeroIds.begin(), _bondsHeroIds.end(), h->HeroID) != _bondsHeroIds.end()) {

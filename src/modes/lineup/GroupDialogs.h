@@ -73,6 +73,8 @@ class GroupChangeDialog : public ui::UIDialog {
   std::string BindClassName() const override { return "GroupChangeDialog"; }
   void InitComponent() override;
   void OnClickMask() override { Close(); }
+  // A change of the artifact contracts rebuilds the contract teammates.
+  void OnUpdate() override;
 
   void Assign(IGroupOperateData* data, const std::string& heroUID, std::int32_t seatID, std::int32_t battleType,
               std::vector<HeroRef> heroSeat);
@@ -101,6 +103,7 @@ class GroupChangeDialog : public ui::UIDialog {
   std::vector<HeroRef> _heroSeat;
   std::string _targetUID;
   std::vector<HeroRef> _wrapInfos;
+  std::vector<std::string> _contractUids;
   std::vector<std::int32_t> _mutexHeroIds;
   std::vector<std::int32_t> _bondsHeroIds;
 };

@@ -27,6 +27,7 @@
 #include "modes/lineup/GroupWidgets.h"
 #include "modes/temple/TempleData.h"
 #include "modes/temple/TempleDialogs.h"
+#include "widget/SysFuncButton.h"
 #include "modes/tower/TowerDialogs.h"
 #include "modes/tower/TowerRankComponent.h"
 #include "net/messages/battle.pb.h"
@@ -202,7 +203,7 @@ void TempleLevelDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_btnGroup", _btnGroup);
   f.Control("_btnShop", _btnShop);
   f.Control("_btnPass", _btnPass);
-  f.Control("_btnPrivilege", _btnPrivilege);
+  f.Control("_btnPrivilege", _btnPrivilege, "SysFuncButton");
   f.Control("_btnSweep", _btnSweep);
   f.Control("_btnFight", _btnFight);
   f.Control("_btnPeekProbability", _btnPeekProbability);
@@ -238,6 +239,11 @@ void TempleLevelDialog::InitComponent() {
     _btnPass->OnClick().Add([](platform::EventContext&) {
       if (const auto& open = ModeServices::Get().openBattlePass) open(static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassTemple));
     });
+  }
+  // The privilege card's feature entry: its lock, red dot and opening.
+  if (_btnPrivilege) {
+    _btnPrivilege->Assign(config::SystemUnlockID::TemplePrivilege);
+    AddChild(_btnPrivilege->DialogUpdate());
   }
   if (_btnFight) _btnFight->OnClick().Add([this](platform::EventContext&) { OnFight(); });
   if (_btnSweep) {

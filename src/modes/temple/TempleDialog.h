@@ -32,6 +32,7 @@ class Transition;
 }  // namespace platform
 namespace widget {
 class MoneyResWidget;
+class SysFuncButton;
 }
 
 namespace modes {
@@ -111,7 +112,7 @@ class TempleLevelDialog : public ui::UIDialog {
   platform::GButton* _btnGroup = nullptr;
   platform::GButton* _btnShop = nullptr;
   platform::GButton* _btnPass = nullptr;
-  platform::GButton* _btnPrivilege = nullptr;
+  widget::SysFuncButton* _btnPrivilege = nullptr;
   platform::GButton* _btnSweep = nullptr;
   platform::GButton* _btnFight = nullptr;
   platform::GButton* _btnPeekProbability = nullptr;

@@ -5,6 +5,7 @@
 
 #include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
+#include "config/SystemUnlockTable.h"
 #include "config/TempleLevelTable.h"
 #include "config/TempleTable.h"
 #include "core/GameAgent.h"
@@ -20,6 +21,7 @@
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "widget/SysFuncButton.h"
 
 namespace modes {
 namespace {
@@ -105,6 +107,17 @@ TEST_F(TempleDialogTest, TheLevelStatesAndTheDropStageHint) {
   bed_.Step(30);
   EXPECT_EQ(Starts(), 0u);
   EXPECT_TRUE(bed_.Tips().empty());
+}
+
+TEST_F(TempleDialogTest, ThePrivilegeButtonIsTheTemplePrivilegeEntry) {
+  player::LoadCsvText(config::SystemUnlockTable::Instance(),
+                      "Name,Section,Dialog\nstring,int32,string\nname,section,dialog\n,,\nTemplePrivilege,0,TemplePrivilegeDialog\n");
+  auto dialog = Level(Race::HeroRaceWater);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_btnPrivilege, nullptr);
+  EXPECT_EQ(dialog->_btnPrivilege->SysID, config::SystemUnlockID::TemplePrivilege);
+  EXPECT_NE(dialog->_btnPrivilege->Impl(), nullptr);  // the entry's handler, with its lock and dot
+  config::SystemUnlockTable::Instance().Unload();
 }
 
 TEST_F(TempleDialogTest, TheFightsRefusals) {

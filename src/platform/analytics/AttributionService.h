@@ -48,6 +48,9 @@ class AttributionService {
   virtual void TrackTutorialFinish() = 0;
   virtual void TrackAdShow(std::string_view adUnionType, std::string_view adPlacementId, std::string_view adSourceId,
                            std::string_view adType, std::string_view adnType, double ecpm) = 0;
+  // A payment: its amount, pay type, order id, reason and method.
+  virtual void TrackPay(int payAmount, std::string_view payType, std::string_view orderId, std::string_view payReason,
+                        std::string_view payMethod) = 0;
   // Ties the service to the event-tracking account and device id.
   virtual void BindTAThirdPlatform(std::string_view accountId, std::string_view distinctId) = 0;
   // A line for the service's debug log.

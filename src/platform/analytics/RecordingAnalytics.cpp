@@ -114,6 +114,15 @@ void RecordingAttribution::TrackLogin() { Record("TrackLogin", AnalyticsProps::o
 
 void RecordingAttribution::TrackTutorialFinish() { Record("TrackTutorialFinish", AnalyticsProps::object()); }
 
+void RecordingAttribution::TrackPay(int payAmount, std::string_view payType, std::string_view orderId,
+                                    std::string_view payReason, std::string_view payMethod) {
+  Record("TrackPay", {{"payAmount", payAmount},
+                      {"payType", payType},
+                      {"orderId", orderId},
+                      {"payReason", payReason},
+                      {"payMethod", payMethod}});
+}
+
 void RecordingAttribution::TrackAdShow(std::string_view adUnionType, std::string_view adPlacementId,
                                        std::string_view adSourceId, std::string_view adType,
                                        std::string_view adnType, double ecpm) {

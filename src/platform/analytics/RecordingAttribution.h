@@ -41,6 +41,8 @@ class RecordingAttribution : public AttributionService {
   void TrackTutorialFinish() override;
   void TrackAdShow(std::string_view adUnionType, std::string_view adPlacementId, std::string_view adSourceId,
                    std::string_view adType, std::string_view adnType, double ecpm) override;
+  void TrackPay(int payAmount, std::string_view payType, std::string_view orderId, std::string_view payReason,
+                std::string_view payMethod) override;
   void BindTAThirdPlatform(std::string_view accountId, std::string_view distinctId) override;
   void LogDebug(std::string_view text) override;
   void Flush() override;

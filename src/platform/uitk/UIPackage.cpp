@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Debug.h"
+#include "platform/uitk/GImage.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GSlider.h"
@@ -122,7 +123,8 @@ void Apply(GObject& obj, const ObjectDesc& d) {
 std::shared_ptr<GObject> MakeObjectOfType(const std::string& type) {
   if (type == "component") return std::make_shared<GComponent>();
   if (type == "scroll") return std::make_shared<GScrollComponent>();
-  if (type == "object" || type == "image") return std::make_shared<GObject>();
+  if (type == "object") return std::make_shared<GObject>();
+  if (type == "image") return std::make_shared<GImage>();
   if (type == "button") return std::make_shared<GButton>();
   if (type == "checkbox") {
     // A button whose tap flips its selected state.

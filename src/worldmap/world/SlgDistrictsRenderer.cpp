@@ -274,8 +274,21 @@ void RenderDistrictsSystem::Shutdown() {
 }
 
 void RenderDistrictsSystem::OnEnterWorld(SlgViewReference* viewReference) {
-  if (!_renderer) _renderer = std::make_unique<SlgDistrictsRenderer>();
-  if (viewReference) viewReference->districtsRenderer = _renderer.get();
+  if (viewReference && viewReference->districtsRenderer) {
+    _renderer = viewReference->districtsRenderer;
+    return;
+  }
+  if (!_owned) _owned = std::make_unique<SlgDistrictsRenderer>();
+  _renderer = _owned.get();
+  if (viewReference) viewReference->districtsRenderer = _renderer;
+}
+
+void RenderDistrictsSystem::OnExitWorld() {
+  if (_renderer != _owned.get()) _renderer = nullptr;
+}
+
+void RenderDistrictsSystem::UpdatePos(CameraEntity& camera) {
+  if (_renderer) _renderer->Position = platform::Vector3(0, 0, camera.Transform().WorldPos.y);
 }
 
 void RenderDistrictsSystem::OnCastleFactionChange(const SlgCastleFactionChangeEvent&) { _castleFactionChanged = true; }
@@ -296,6 +309,8 @@ void RenderDistrictsSystem::Update(float) {
     }
   }
   _castleFactionChanged = false;
+  CameraEntity* camera = _world.Camera();
+  if (camera && camera->Transform().isDirty()) UpdatePos(*camera);
 }
 
 }  // namespace worldmap

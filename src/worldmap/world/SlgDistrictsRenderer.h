@@ -25,6 +25,7 @@ namespace worldmap {
 
 class ISlgWorld;
 class SlgCastleModel;
+class CameraEntity;
 struct SlgCastleFactionChangeEvent;
 
 struct RectVertex {
@@ -98,6 +99,8 @@ class SlgDistrictsRenderer {
   bool ShowingDetail() const { return _showDetail; }
   // How many times the mesh was filled.
   std::int32_t Builds() const { return _builds; }
+  // Where the overlay's object stands: at the map's origin, at the camera's height.
+  platform::Vector3 Position;
 
  private:
   std::vector<DistrictCell> _cells;
@@ -110,21 +113,27 @@ class SlgDistrictsRenderer {
 class RenderDistrictsSystem final : public replay::IInitializeSystem,
                                     public replay::IShutdownSystem,
                                     public IEnterWorldSystem,
+                                    public IExitWorldSystem,
                                     public replay::IUpdateSystem {
  public:
   explicit RenderDistrictsSystem(ISlgWorld& world);
   ~RenderDistrictsSystem() override;
   void Initialize() override;
   void Shutdown() override;
+  // Draws on the view's overlay when it has one; otherwise makes one and gives it to the view.
   void OnEnterWorld(SlgViewReference* viewReference) override;
+  // A view's own overlay goes with the view: it is let go here.
+  void OnExitWorld() override;
   void Update(float deltaTime) override;
-  SlgDistrictsRenderer* Renderer() const { return _renderer.get(); }
+  SlgDistrictsRenderer* Renderer() const { return _renderer; }
 
  private:
   void OnCastleFactionChange(const SlgCastleFactionChangeEvent& e);
+  void UpdatePos(CameraEntity& camera);
 
   ISlgWorld& _world;
-  std::unique_ptr<SlgDistrictsRenderer> _renderer;
+  std::unique_ptr<SlgDistrictsRenderer> _owned;
+  SlgDistrictsRenderer* _renderer = nullptr;
   std::int32_t _buildFlag = 0;
   bool _castleFactionChanged = false;
   bool _subscribed = false;

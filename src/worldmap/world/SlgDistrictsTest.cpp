@@ -130,6 +130,42 @@ TEST_F(SlgDistrictsTest, TheMeshRebuildsOnceFromLevelThreeToFourAndNotFromOneToT
   EXPECT_EQ(Renderer().Buffer().Vertices.size(), 2u * 4u * 4u);  // the inner borders only
 }
 
+TEST_F(SlgDistrictsTest, BothOverlaysStandAtTheCameraHeightAndAViewsOwnOverlayIsKept) {
+  ASSERT_TRUE(worldmap::CameraHelper::SetPosition(view_.Camera(), platform::Vector2(4, -7)));
+  view_.Step(0.02f);
+  EXPECT_EQ(Renderer().Position, platform::Vector3(0, 0, -7));
+  EXPECT_EQ(view_.View().lineRenderer->Position, platform::Vector3(0, 0, -7));
+
+  // A view that brings its own overlays keeps them: the systems draw on those.
+  worldmap::SlgDistrictsRenderer districts;
+  worldmap::SlgLineRenderer lines;
+  worldmap::SlgViewReference& ref = view_.View();
+  worldmap::SlgDistrictsRenderer* const madeDistricts = ref.districtsRenderer;
+  worldmap::SlgLineRenderer* const madeLines = ref.lineRenderer;
+  ref.districtsRenderer = &districts;
+  ref.lineRenderer = &lines;
+  worldmap::RenderDistrictsSystem districtSystem(view_.World());
+  worldmap::RenderLineSystem lineSystem(view_.World());
+  districtSystem.OnEnterWorld(&ref);
+  lineSystem.OnEnterWorld(&ref);
+  EXPECT_EQ(ref.districtsRenderer, &districts);
+  EXPECT_EQ(ref.lineRenderer, &lines);
+  EXPECT_EQ(districtSystem.Renderer(), &districts);
+  EXPECT_EQ(lineSystem.Renderer(), &lines);
+  ASSERT_TRUE(worldmap::CameraHelper::SetPosition(view_.Camera(), platform::Vector2(4, 3)));
+  districtSystem.Update(0.02f);
+  lineSystem.Update(0.02f);
+  EXPECT_EQ(districts.Position, platform::Vector3(0, 0, 3));
+  EXPECT_EQ(lines.Position, platform::Vector3(0, 0, 3));
+  // Leaving the world lets the view's overlays go with the view.
+  districtSystem.OnExitWorld();
+  lineSystem.OnExitWorld();
+  EXPECT_EQ(districtSystem.Renderer(), nullptr);
+  EXPECT_EQ(lineSystem.Renderer(), nullptr);
+  ref.districtsRenderer = madeDistricts;
+  ref.lineRenderer = madeLines;
+}
+
 }  // namespace
 
 namespace {

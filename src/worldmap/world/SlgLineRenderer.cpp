@@ -74,8 +74,21 @@ void SlgLineRenderer::AddLine(const Line& line, EnumAlignment alignment, float s
 RenderLineSystem::RenderLineSystem(ISlgWorld& world) : _world(world), _lineGroup(world.Context().GetGroup<LineEntity>()) {}
 
 void RenderLineSystem::OnEnterWorld(SlgViewReference* viewReference) {
-  if (!_renderer) _renderer = std::make_unique<SlgLineRenderer>();
-  if (viewReference) viewReference->lineRenderer = _renderer.get();
+  if (viewReference && viewReference->lineRenderer) {
+    _renderer = viewReference->lineRenderer;
+    return;
+  }
+  if (!_owned) _owned = std::make_unique<SlgLineRenderer>();
+  _renderer = _owned.get();
+  if (viewReference) viewReference->lineRenderer = _renderer;
+}
+
+void RenderLineSystem::OnExitWorld() {
+  if (_renderer != _owned.get()) _renderer = nullptr;
+}
+
+void RenderLineSystem::UpdatePos(CameraEntity& camera) {
+  if (_renderer) _renderer->Position = platform::Vector3(0, 0, camera.Transform().WorldPos.y);
 }
 
 float RenderLineSystem::GetScale(CameraEntity& camera) {
@@ -94,6 +107,7 @@ void RenderLineSystem::Update(float deltaTime) {
     _renderer->UpdateStartV(deltaTime);
     for (LineEntity* line : _lineGroup.GetEntities()) _renderer->AddLine(line->Line(), line->Alignment().Value, scale);
   }
+  if (camera->Transform().isDirty()) UpdatePos(*camera);
 }
 
 }  // namespace worldmap

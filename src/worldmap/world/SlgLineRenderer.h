@@ -41,6 +41,8 @@ class SlgLineRenderer {
   float StartV() const { return _startV; }
   // Loads the texture; the sprites are a 64th of its size (a third of its width each).
   void LoadMaterial();
+  // Where the overlay's object stands: at the map's origin, at the camera's height.
+  platform::Vector3 Position;
 
  private:
   std::shared_ptr<platform::AssetHandle> _handle;
@@ -52,19 +54,25 @@ class SlgLineRenderer {
   float _startV = 0;
 };
 
-class RenderLineSystem final : public IEnterWorldSystem, public replay::IUpdateSystem {
+class RenderLineSystem final : public IEnterWorldSystem, public IExitWorldSystem, public replay::IUpdateSystem {
  public:
   explicit RenderLineSystem(ISlgWorld& world);
+  // Draws on the view's overlay when it has one; otherwise makes one and gives it to the view.
   void OnEnterWorld(SlgViewReference* viewReference) override;
+  // A view's own overlay goes with the view: it is let go here.
+  void OnExitWorld() override;
   void Update(float deltaTime) override;
-  SlgLineRenderer* Renderer() const { return _renderer.get(); }
+  SlgLineRenderer* Renderer() const { return _renderer; }
   // Camera height over twice the closest zoom size: lines keep their width on screen.
   static float GetScale(CameraEntity& camera);
 
  private:
+  void UpdatePos(CameraEntity& camera);
+
   ISlgWorld& _world;
   replay::Group<LineEntity>& _lineGroup;
-  std::unique_ptr<SlgLineRenderer> _renderer;
+  std::unique_ptr<SlgLineRenderer> _owned;
+  SlgLineRenderer* _renderer = nullptr;
 };
 
 }  // namespace worldmap

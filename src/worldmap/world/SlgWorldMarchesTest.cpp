@@ -3,6 +3,7 @@
 // and the march and line entities are read from the world.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
+#include "data/ClientParameterFields.h"
 #include "net/messages/slgcoach.pb.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/testing/TestPlayer.h"
@@ -20,6 +22,7 @@
 #include "worldmap/world/MovableUnitsSystem.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/UnitHelper.h"
 #include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/TilePosHelper.h"
 
@@ -158,6 +161,28 @@ TEST_F(SlgWorldMarchesTest, ACoachSkinPreviewWandersFromTheCameraTileAndGoesAtZe
   view_.Step(0.02f);
   EXPECT_FALSE(slg.MovableUnitsStore.Contains(worldmap::CoachId::CoachPreviewSkin));
   EXPECT_EQ(March(worldmap::CoachId::CoachPreviewSkin), nullptr);
+}
+
+// The wandering target of a preview team: a tile inside the bounds (upper bounds excluded), and
+// its straight tile distance at PreviewSkinCoachSpeed tiles a second.
+TEST_F(SlgWorldMarchesTest, APreviewTeamsTargetLiesInsideTheMapBoundsAndTakesItsDistanceAtTheSpeed) {
+  const float savedSpeed = data::ClientParameterFields::PreviewSkinCoachSpeed;
+  bool reachedTop = false;
+  for (const float speed : {1.0f, 2.5f}) {
+    data::ClientParameterFields::PreviewSkinCoachSpeed = speed;
+    for (int i = 0; i < 400; ++i) {
+      float duration = -1;
+      const worldmap::SlgTilePos t = worldmap::UnitHelper::RandomPreviewSkinCoachTargetPos({3, 4}, duration);
+      ASSERT_GE(t.x, -100);
+      ASSERT_LT(t.x, 100);
+      ASSERT_GE(t.y, -100);
+      ASSERT_LT(t.y, 100);
+      reachedTop = reachedTop || t.x > 50;
+      EXPECT_NEAR(duration, std::hypot(static_cast<float>(t.x - 3), static_cast<float>(t.y - 4)) / speed, 1e-3f);
+    }
+  }
+  EXPECT_TRUE(reachedTop);  // the picks spread over the map, not one tile
+  data::ClientParameterFields::PreviewSkinCoachSpeed = savedSpeed;
 }
 
 // The camp-placement preview sits on the tile at the view's centre with the temporary camp's

@@ -287,11 +287,9 @@ void AutoShooterDialog::InitComponent() {
   ArcadeGameDialog::InitComponent();
   AutoShooterHelper& h = helper_;
   if (_upBtnList) _upBtnList->SetItemRenderer([this](int index, platform::GObject* item) { RendererItem(index, item); });
-  // Game 3's own back button in the playfield closes the game at once.
-  if (h.Rules().twoFixedHeroes) {
-    if (auto* back = ChildAs<platform::GButton>(_widget, "btnBack"); back && back != _btnBack)
-      back->OnClick().Add([this](platform::EventContext&) { Close(); });
-  }
+  // The game's own back button in the playfield closes the game at once, without the exit event.
+  if (auto* back = ChildAs<platform::GButton>(_widget, "btnBack"); back && back != _btnBack)
+    back->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_money) _money->SetText(std::to_string(h.curMoney));
   h.resRoot = _resRoot;
   h.curMoney = 0;
@@ -334,13 +332,15 @@ void AutoShooterDialog::OnOpen() {
 }
 
 void AutoShooterDialog::Assign(std::int32_t gameId, std::int32_t level) {
-  AssignLevel(gameId, level, _level);
+  // The label is written only once the level has its row: without one it keeps the package's text.
+  AssignLevel(gameId, level);
   AutoShooterHelper& h = helper_;
   AutoShooterLevel row;
   if (!ReadLevel(level + 1, row)) {
     h.isGaming = false;
     return LevelRowMissing(h.Rules().levelTable);
   }
+  AssignBase(gameId, level, _level);
   const std::string& game = h.Rules().package;
   h.curBulletIndex = 0;
   h.curKill = 0;
@@ -419,6 +419,7 @@ void AutoShooterDialog::StepMonsters() {
   AutoShooterHelper& h = helper_;
   const float now = platform::Time::RealtimeSinceStartup();
   const float step = platform::Time::DeltaTime() * h.monsterSpeed;
+  bool winReported = false;
   for (const auto& monster : std::vector(h.monsterList)) {
     bool removed = false;
     if (monster->_hpBar) monster->_hpBar->SetValue(monster->_curHp);
@@ -427,9 +428,11 @@ void AutoShooterDialog::StepMonsters() {
       removed = true;
       h.curKill += 1;
       h.curMoney += h.monsterWorth;
-      if (h.curKill >= h.targetKill) {
+      if (h.curKill >= h.targetKill && !winReported) {
         h.isGaming = false;
-        Finish(true, ResultDelay::None());
+        winReported = true;
+        // After a loss earlier in this pass the panel keeps the loss, but the won level is reported.
+        if (!Finish(true, ResultDelay::None())) ReportWin();
       }
     }
     for (const auto& hero : std::vector(h.heroList)) {

@@ -54,7 +54,7 @@ platform::ObjectDesc Widget(const std::string& package, std::vector<platform::Ob
   platform::ObjectDesc list = Desc("upBtnList", "list");
   list.url = "ui://" + package + "/Component";
   std::vector<platform::ObjectDesc> children = {Desc("level", "text"), Desc("money", "text"), list,
-                                                Desc("resRoot", "component", 0, 0, 1080, 1920)};
+                                                Desc("resRoot", "component", 0, 0, 1080, 1920), Desc("btnBack", "button")};
   for (auto& e : extra) children.push_back(std::move(e));
   return chaintest::GameRoot(std::move(children));
 }
@@ -215,6 +215,45 @@ TEST_F(AutoShooterTest, AMonsterTouchingAHeroLosesWithoutAReportAndAKillInThatFr
   EXPECT_TRUE(gamekit::SentRequests(bed_).empty());
 }
 
+TEST_F(AutoShooterTest, AWinLaterInTheFrameOfALossKeepsTheLossPanelAndIsReported) {
+  auto game = Start<MiniGame3Dialog>("MiniGame3Dialog", 3, 0);
+  ASSERT_TRUE(game);
+  AutoShooterHelper& h = Mini3Helper::Get();
+  ASSERT_TRUE(PlayUntil(20, [&] { return h.monsterList.size() >= 2; }));
+  // No shot in the frame: only the two monsters set up here decide it, the loss first.
+  h.attackCD = 1e6f;
+  for (const auto& bullet : std::vector(h.bulletList)) h.DestroyBullet(bullet);
+  for (const auto& monster : h.monsterList) monster->_curHp = 1000;
+  h.curKill = h.targetKill - 1;
+  h.monsterList[0]->SetXY(h.heroList[0]->X() + 10, h.heroList[0]->Y() + 10);
+  h.monsterList[1]->_curHp = 0;
+  Frame();
+  EXPECT_FALSE(h.isGaming);
+  EXPECT_EQ(h.curKill, h.targetKill);
+  EXPECT_TRUE(game->_resultPanel->_iconLose->Visible());
+  EXPECT_FALSE(game->_resultPanel->_iconWin->Visible());
+  const auto sent = gamekit::SentRequests(bed_);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ID, 503);
+  EXPECT_EQ(sent[0].Level, 1);
+}
+
+TEST_F(AutoShooterTest, ThePlayfieldBackButtonOfEveryGameClosesWithoutTheExitEvent) {
+  const auto play = [&](auto game) {
+    ASSERT_TRUE(game);
+    EXPECT_FALSE(game->_level->Text().empty());
+    auto* back = dynamic_cast<platform::GButton*>(game->_widget->GetChild("btnBack"));
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->FireClick());
+    gamekit::StepFrames(bed_, 2, 0.05);
+    EXPECT_TRUE(game->IsClosed());
+  };
+  play(Start<MiniGame3Dialog>("MiniGame3Dialog", 3, 0));
+  play(Start<MiniGame12Dialog>("MiniGame12Dialog", 12, 0));
+  play(Start<MiniGame20Dialog>("MiniGame20Dialog", 20, 0));
+  for (const std::string& e : bed_.MiniGameEvents()) EXPECT_EQ(e.find("state=1"), std::string::npos) << e;
+}
+
 TEST_F(AutoShooterTest, MonstersLeaveUnpaidAfterThirtySecondsAndWalkAtTheNearestHero) {
   auto game = Start<MiniGame3Dialog>("MiniGame3Dialog", 3, 1);
   ASSERT_TRUE(game);
@@ -336,7 +375,8 @@ TEST_F(AutoShooterTest, DraggedHeroesStayInsideTheDragBounds) {
 
 TEST_F(AutoShooterTest, ALevelWithoutARowStartsNothing) {
   arcadetest::ExpectRefusedAndLeave<MiniGame20Dialog>(bed_, "MiniGame20Dialog", 20, 8, "no MiniGame20Level row",
-                                                      [](MiniGame20Dialog&) {
+                                                      [](MiniGame20Dialog& game) {
+                                                        EXPECT_EQ(game._level->Text(), "");  // the package's text
                                                         EXPECT_TRUE(MiniGame20Helper::Get().bulletList.empty());
                                                         EXPECT_TRUE(MiniGame20Helper::Get().monsterList.empty());
                                                       });

@@ -1,11 +1,11 @@
-#include "widget/PopupWindow.h"
+#include "ui/PopupWindow.h"
 
 #include <utility>
 
 #include "platform/engine/Time.h"
 #include "platform/uitk/Stage.h"
 
-namespace widget {
+namespace ui {
 
 PopupWindow::~PopupWindow() {
   // A popup destroyed without disposal leaves no listener behind.
@@ -63,4 +63,4 @@ void PopupWindow::Dispose() {
   RemoveEvent();
 }
 
-}  // namespace widget
+}  // namespace ui

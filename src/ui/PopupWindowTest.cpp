@@ -1,4 +1,4 @@
-#include "widget/PopupWindow.h"
+#include "ui/PopupWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
 
-namespace widget {
+namespace ui {
 namespace {
 
 class CountingPopup : public PopupWindow {
@@ -142,4 +142,4 @@ TEST(PopupWindowExitTest, AnArmedPopupLetGoAfterTheStaticsEndsTheProcessCleanly)
 }
 
 }  // namespace
-}  // namespace widget
+}  // namespace ui
