@@ -3,7 +3,6 @@
 #include "battle/ui/BattleDialog.h"
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/testing/BattleScreensBed.h"
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleEndAwardData.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "config/CampTable.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapScreens.h"
 #include "net/messages/campcoach.pb.h"
 #include "net/messages/slgcoach.pb.h"
 #include "platform/uitk/Controller.h"
