@@ -12,6 +12,11 @@
 
 namespace config {
 
-class ClientParameterRows final : public data::ClientParameterTableBase<ClientParameterTableGen> {};
+class ClientParameterRows final : public data::ClientParameterTableBase<ClientParameterTableGen> {
+ public:
+  // No members of its own; named "ClientParameterTable" as the schema's class, so that the table
+  // manager, the catalogue and the log lines know it by that name.
+  const data::ClassDesc& GetTableClass() const override;
+};
 
 }  // namespace config
