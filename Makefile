@@ -1,6 +1,7 @@
 # make run   installs what is missing, builds, and runs the client through what it can do
 # make test  installs what is missing, builds, and runs every test
-# make bench builds the benchmarks in Release and runs them
+# make bench builds the benchmarks in Release, runs them and ends with one table of every figure
+#            that has a goal or a peer (tools/bench-table, goals in bench/goals.tsv)
 # make fuzz  builds, then runs every fuzzer for FUZZ_SECONDS (default 60) on JOBS workers
 #            (FUZZ_ONLY='data_|front' runs only the fuzzers whose names match)
 JOBS ?= $(shell nproc)
@@ -29,7 +30,10 @@ run: build
 bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
-	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b; done
+	@mkdir -p build/bench/results && rm -f build/bench/results/*.txt build/bench/results/*.json
+	@for b in build/bench/bench/*_bench; do n=$$(basename $$b); echo "== $$b"; \
+	  $$b --benchmark_out=build/bench/results/$$n.json --benchmark_out_format=json | tee build/bench/results/$$n.txt; done
+	@tools/bench-table build/bench/results
 
 fuzz: build
 	@tools/fuzz.sh build/dev $(FUZZ_SECONDS) $(JOBS) '$(FUZZ_ONLY)'

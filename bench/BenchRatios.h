@@ -116,7 +116,9 @@ inline std::vector<char*> WithRatioDefaults(int argc, char** argv) {
 }
 
 inline int RunWithRatios(int argc, char** argv, std::vector<PeerPair> pairs) {
-  platform::Heap::ConfigureForClient();
+  // The Release build's check of the heap settings: tools/bench-table reads this line of every
+  // program and shows a program whose allocator refused them as a missed goal.
+  const bool heapTaken = platform::Heap::ConfigureForClient();
   std::vector<char*> args = WithRatioDefaults(argc, argv);
   argc = static_cast<int>(args.size()) - 1;
   argv = args.data();
@@ -124,6 +126,8 @@ inline int RunWithRatios(int argc, char** argv, std::vector<PeerPair> pairs) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter(std::move(pairs));
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("heap settings: %s\n", heapTaken ? "taken" : "refused");
+  std::fflush(stdout);
   benchmark::Shutdown();
   return 0;
 }

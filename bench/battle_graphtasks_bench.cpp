@@ -1,6 +1,8 @@
 // The battle graph tasks on 500 enemies: one IterCircleEnemy pass (a pick per
 // tick until the end) beside a bare loop with the same test, and FindEnemy
-// beside calling the aiming rules directly; heap allocations per call.
+// beside calling the aiming rules directly (AimHelper::FindEnemy, the peer: the
+// task's goal is within 1.1x of it, a ratio of 0.91x or more); heap allocations
+// per call. The pairs' ratios close the output.
 //   battle_graphtasks_bench --benchmark_filter=Circle
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 
 #include "BattleBenchKit.h"
 #include "BenchAllocations.h"
+#include "BenchRatios.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/graph/Blackboard.h"
 #include "battle/graph/TaskFields.h"
@@ -124,3 +127,8 @@ void BM_FindEnemyAimRules(benchmark::State& state) {
 BENCHMARK(BM_FindEnemyAimRules)->Arg(2)->Arg(4)->Arg(20);
 
 }  // namespace
+
+BENCH_MAIN_WITH_RATIOS({"IterCircleEnemy pass, bare loop", "BM_IterCircleEnemyPass", "BM_IterCircleEnemyBareLoop"},
+                       {"FindEnemy task mode 2, AimHelper::FindEnemy", "BM_FindEnemyTask/2", "BM_FindEnemyAimRules/2"},
+                       {"FindEnemy task mode 4, AimHelper::FindEnemy", "BM_FindEnemyTask/4", "BM_FindEnemyAimRules/4"},
+                       {"FindEnemy task mode 20, AimHelper::FindEnemy", "BM_FindEnemyTask/20", "BM_FindEnemyAimRules/20"})

@@ -69,7 +69,13 @@ void SeasonCommonRewardCamp::RefreshList() {
   if (entries >= 2 && _list) {
     _columnGap = static_cast<int>((_list->Width() - kBoxWidth) / static_cast<float>(entries - 1) - kBoxWidth);
   }
-  if (_list) _list->SetNumItems(entries);
+  if (!_list) return;
+  _list->SetNumItems(entries);
+  // The list lays out nothing itself: each box goes to its column, one box width and one gap
+  // after the one before it.
+  for (int k = 0; k < entries; ++k) {
+    if (platform::GObject* box = _list->GetItemAt(k)) box->SetXY(static_cast<float>(k * (kBoxWidth + _columnGap)), box->Y());
+  }
 }
 
 std::int32_t SeasonCommonRewardCamp::Threshold(int index) const {

@@ -71,6 +71,8 @@ TEST_F(SeasonRewardCampTest, BoxesShowTheirStateAndSpreadOverTheList) {
   EXPECT_EQ(camp_->_num->Text(), "250");
   ASSERT_EQ(camp_->_list->NumItems(), 4);
   EXPECT_EQ(camp_->_columnGap, 100);  // (700 - 100) / 3 - 100
+  // The gap places the boxes: the first at the list's start, the last touching its end.
+  for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(camp_->_list->GetItemAt(k)->X(), 200.0f * k) << "box " << k;
   EXPECT_FALSE(Box(0)->Visible());    // the bar's start
   struct Case {
     int index;

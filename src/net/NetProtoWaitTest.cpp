@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "net/NetProtoBridge.h"
 #include "net/PacketHelper.h"
 #include "net/ProtobufHelper.h"
@@ -21,6 +25,10 @@ class NetProtoWaitTest : public ::testing::Test {
     EXPECT_TRUE(loop_.StepUntil([&] { return task.IsCompleted(); }));
     NetProtoBridge::Send(conn_, pbproto::GameLoginRequest());
     EXPECT_TRUE(loop_.StepUntil([&] { return loop_.Server().IsLoggedIn(loop_.LastSession()); }));
+    // The login's answer has reached the handler before the journal starts (a busy machine may
+    // take longer than the settling time to deliver it).
+    const std::string answer = "packet:" + std::to_string(pbproto::GameLoginNotify::kDescriptor.id);
+    EXPECT_TRUE(loop_.StepUntil([&] { return std::find(journal_.begin(), journal_.end(), answer) != journal_.end(); }));
     loop_.Settle();
     journal_.clear();
   }
@@ -52,8 +60,9 @@ TEST_F(NetProtoWaitTest, TheAwaitedMessageEndsTheWaitOthersPassOnAndTheHandlersC
   EXPECT_EQ(ping->regionID, 7);
   EXPECT_EQ(journal_, std::vector<std::string>{"packet:" + std::to_string(TipId())});
 
+  // The next ping reaches the handler that was there before the wait.
   PushPing(8);
-  loop_.Settle();
+  ASSERT_TRUE(loop_.StepUntil([&] { return journal_.size() == 2; }));
   EXPECT_EQ(journal_.back(), "packet:" + std::to_string(PingId()));
 }
 
@@ -64,8 +73,8 @@ TEST_F(NetProtoWaitTest, TheWaitEndsEmptyAfterItsTimeOut) {
   EXPECT_FALSE(wait.Result());
   EXPECT_GE(platform::Time::RealtimeSinceStartupAsDouble() - started, 0.25);
   PushPing(1);
-  loop_.Settle();
-  EXPECT_EQ(journal_.back(), "packet:" + std::to_string(PingId()));
+  ASSERT_TRUE(loop_.StepUntil([&] { return !journal_.empty(); }));
+  EXPECT_EQ(journal_, std::vector<std::string>{"packet:" + std::to_string(PingId())});
 }
 
 TEST_F(NetProtoWaitTest, ALostConnectionEndsTheWaitEmptyAndStillReachesThePreviousHandler) {

@@ -400,6 +400,24 @@ TEST_F(PopGiftTest, RepeatedGiftsOpenFurtherPagesAndAnIdOpensItsPage) {
   EXPECT_FALSE(ui::UIHelper::GetDialog<PopGiftDialog>());
 }
 
+// Left on the first page and right on the last do nothing: the chosen gift of the page stays
+// chosen (a move would start the page again at its first gift).
+TEST_F(PopGiftTest, LeftOnTheFirstPageAndRightOnTheLastKeepTheChosenGift) {
+  Gifts({{"a1", 1, kMidnight + 3600, 1}, {"b1", 2, kMidnight + 3600, 1}});
+  auto dialog = Open<PopGiftDialog>("PopGiftDialog");
+  ASSERT_TRUE(dialog);
+  ASSERT_EQ(Pages(*dialog), (std::vector<std::vector<std::string>>{{"a1", "b1"}}));
+  for (void (PopGiftDialog::*click)() : {&PopGiftDialog::ClickLeft, &PopGiftDialog::ClickRight}) {
+    dialog->ClickGift(1);
+    ASSERT_EQ(dialog->_curInfos[static_cast<std::size_t>(dialog->_curMenu)].ID, "a1");
+    ((*dialog).*click)();
+    EXPECT_EQ(dialog->_curIndex, 0);
+    EXPECT_EQ(dialog->_curMenu, 1);
+    EXPECT_EQ(dialog->_btnlist->SelectedIndex(), 1);
+    EXPECT_EQ(dialog->_title->Text(), "Gift A");
+  }
+}
+
 TEST_F(PopGiftTest, SaveGiftsKeepTheOneEndingFirstAndTheShownGiftsEndCloses) {
   Gifts({{"c3", 3, kMidnight + 300, 1}, {"c1", 3, kMidnight + 100, 1}, {"c2", 3, kMidnight + 200, 1}, {"a1", 1, kMidnight + 900, 1}});
   auto dialog = Open<PopGiftDialog>("PopGiftDialog");

@@ -105,6 +105,11 @@ void CommonRewardCamp::RefreshList() {
     // The first and the last box touch the ends of the list.
     columnGap = static_cast<int>((_list->Width() - CellWidth) / static_cast<double>(n - 1) - CellWidth);
   }
+  // The list lays out nothing itself: each box goes to its column, one box width and one gap
+  // after the one before it (a single box stays at the start).
+  for (int k = 0; k < n; ++k) {
+    if (platform::GObject* box = _list->GetItemAt(k)) box->SetXY(static_cast<float>(k * (CellWidth + columnGap)), box->Y());
+  }
 }
 
 std::int32_t CommonRewardCamp::Threshold(int index) const {

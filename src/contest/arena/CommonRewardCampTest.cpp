@@ -134,17 +134,30 @@ TEST_F(CommonRewardCampTest, OneOrNoEntryKeepsTheBarAtZeroAndSpreadsNothing) {
 }
 
 // (width − 100) / (n − 1) − 100, truncated toward zero: 700 wide, 4 entries: 100; 3 entries: 200.
+// The gap places the boxes: box k at k * (100 + gap), the first at the list's start and the last
+// touching its end (up to the truncation).
 TEST_F(CommonRewardCampTest, TheGapSpreadsTheBoxesOverTheListsWidth) {
+  auto xs = [](const CommonRewardCamp& camp) {
+    std::vector<float> out;
+    for (int k = 0; k < camp._list->NumItems(); ++k) out.push_back(camp._list->GetItemAt(k)->X());
+    return out;
+  };
   Assign(0);
   EXPECT_EQ(camp_->columnGap, 100);
+  EXPECT_EQ(xs(*camp_), (std::vector<float>{0, 200, 400, 600}));
   Assign(0, false);
   EXPECT_EQ(camp_->columnGap, 200);
+  EXPECT_EQ(xs(*camp_), (std::vector<float>{0, 300, 600}));
   std::shared_ptr<platform::GObject> narrowRoot = MakeTrack(650);
   auto narrow = ui::UIObjectWrap<platform::GComponent>::Create<CommonRewardCamp>(narrowRoot.get());
   narrow->Assign(steps_, 0, [](const config::IRewardCampData*) { return false; }, [](const config::IRewardCampData*) {}, nullptr,
                  true);
   EXPECT_EQ(narrow->columnGap, 83) << "550 / 3 - 100 = 83.3";
+  EXPECT_EQ(xs(*narrow), (std::vector<float>{0, 183, 366, 549}));
   narrow->Dispose();
+  // A single box stays at the start.
+  Assign(0, false, {steps_[0]});
+  EXPECT_EQ(xs(*camp_), (std::vector<float>{0}));
 }
 
 TEST_F(CommonRewardCampTest, ACompletedBoxClaimsAndOthersToggleTheirRewards) {

@@ -25,13 +25,18 @@ class MiniGame75BuffsTest : public ::testing::Test {
   void Config(std::int32_t type, float percent, float duration, std::int32_t stacks) {
     H().buffConfigs[type] = BuffConfig{type, percent, duration, stacks};
   }
-  // Buff steps of `seconds` without moving the chain.
+  // Buff steps of `seconds` without moving the chain, and a last step of a millisecond: the buffs
+  // read the engine's real time as a float, so a tick due exactly at a whole second is seen or
+  // not by a rounding that depends on how long the start took; past the second by a millisecond
+  // it is always seen.
   void Run(double seconds) {
     H().GameState = MiniGame75State::Stop;
     for (double t = 0; t < seconds - 1e-9; t += 0.05) {
       Frame(bed_, 0.05);
       H().Panel()->BuffMgr().Update();
     }
+    Frame(bed_, 0.001);
+    H().Panel()->BuffMgr().Update();
     H().GameState = MiniGame75State::Gaming;
   }
   std::shared_ptr<Snake75Part> Segment(std::int32_t group) {

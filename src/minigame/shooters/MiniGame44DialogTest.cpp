@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "minigame/chain/ChainTestKit.h"
@@ -54,8 +55,20 @@ TEST_F(MiniGame44DialogTest, TheArmSwingsBetweenBothSides) {
   EXPECT_LT(game_->_angle, 1.5707964f - 0.7f);
   EXPECT_GT(game_->_angle, 1.5707964f - 1.3f);
   EXPECT_EQ(game_->_swingDirection, -1);
-  Run(1.4);
-  EXPECT_GE(game_->_angle, -1.5707964f);
+  // On at 2 radians a second to the left side: the frame that passes it stops the arm at the side
+  // itself and turns it back, and the next frames swing it right again.
+  float lowest = game_->_angle;
+  int frames = 0;
+  while (game_->_swingDirection == -1 && frames < 200) {
+    Frame(bed_, 0.02);
+    lowest = std::min(lowest, game_->_angle);
+    ++frames;
+  }
+  ASSERT_EQ(game_->_swingDirection, 1);
+  EXPECT_FLOAT_EQ(game_->_angle, -1.5707964f);
+  EXPECT_FLOAT_EQ(lowest, -1.5707964f);
+  Run(0.1);
+  EXPECT_GT(game_->_angle, -1.5707964f + 0.1f);
   EXPECT_NEAR(game_->ArmRotation(), game_->_angle * 57.29578f, 1e-3f);
 }
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "battle/core/PlayerEntity.h"
 #include "battle/skill/DamageHelper.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "core/GameAgent.h"
 #include "data/params/DefaultPlayerHPMax.h"
+#include "data/params/BattleModes.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
 #include "modes/ModeServices.h"
@@ -254,8 +258,20 @@ TEST_F(BattleHelperTest, AGridRoomEndFeedsTheAwardNodeWithoutARequest) {
 }
 
 TEST_F(BattleHelperTest, SpeedStepsAndReviveRules) {
-  EXPECT_FLOAT_EQ(BattleHelper::GetSpeedValue(-1), BattleHelper::GetSpeedValue(0));
-  EXPECT_FLOAT_EQ(BattleHelper::GetSpeedValue(99), BattleHelper::GetSpeedValue(0));
+  // Steps 1x and 2x open to all, the last (3x) only with its bonus: an index outside the open
+  // steps falls back to the first, and no steps at all to 1x.
+  const std::vector<float> savedSpeeds = config::ClientParameterTable::BattleSpeedList;
+  config::ClientParameterTable::BattleSpeedList = {1.5f, 2.0f, 3.0f};
+  struct Case {
+    std::int32_t index;
+    float speed;
+  };
+  for (const Case& c : {Case{0, 1.5f}, Case{1, 2.0f}, Case{2, 1.5f}, Case{-1, 1.5f}, Case{99, 1.5f}}) {
+    EXPECT_FLOAT_EQ(BattleHelper::GetSpeedValue(c.index), c.speed) << "step " << c.index;
+  }
+  config::ClientParameterTable::BattleSpeedList = {};
+  EXPECT_FLOAT_EQ(BattleHelper::GetSpeedValue(0), 1.0f);
+  config::ClientParameterTable::BattleSpeedList = savedSpeeds;
   EXPECT_TRUE(BattleHelper::CanRevive(2, 0, BT::BattleSection));
   EXPECT_FALSE(BattleHelper::CanRevive(0, 0, BT::BattleSection));
   hero::HeroServices::Get().moneyNum = [](std::int32_t) -> std::int64_t { return 0; };

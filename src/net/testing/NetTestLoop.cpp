@@ -1,5 +1,6 @@
 #include "net/testing/NetTestLoop.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <thread>
 
@@ -13,6 +14,9 @@ namespace net {
 namespace detail_NetTestLoop {
 
 void Pause() { std::this_thread::sleep_for(std::chrono::microseconds(200)); }
+
+// Frames of 1/60 s in a stretch of time, rounded up.
+std::int64_t FramesIn(std::chrono::milliseconds time) { return (time.count() * 60 + 999) / 1000; }
 
 }  // namespace detail_NetTestLoop
 
@@ -39,10 +43,14 @@ NetTestLoop::~NetTestLoop() {
   player_.reset();
 }
 
+// The limits hold on both clocks: a wait gives up only when the limit has passed in real time
+// and in stepped frames alike, so that on a machine too busy to step the frames in time a
+// wait for something that takes that much game time still sees it.
 bool NetTestLoop::StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
+  const std::int64_t frames = detail_NetTestLoop::FramesIn(limit);
+  for (std::int64_t stepped = 0; !done(); ++stepped) {
+    if (stepped >= frames && std::chrono::steady_clock::now() > end) return false;
     player_->Step(1.0 / 60);
     if (!done()) detail_NetTestLoop::Pause();
   }
@@ -58,7 +66,8 @@ void NetTestLoop::StepFrames(int frames) {
 
 void NetTestLoop::Settle(std::chrono::milliseconds time) {
   const auto end = std::chrono::steady_clock::now() + time;
-  while (std::chrono::steady_clock::now() < end) {
+  const std::int64_t frames = detail_NetTestLoop::FramesIn(time);
+  for (std::int64_t stepped = 0; stepped < frames || std::chrono::steady_clock::now() < end; ++stepped) {
     player_->Step(1.0 / 60);
     detail_NetTestLoop::Pause();
   }

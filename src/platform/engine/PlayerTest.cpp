@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
@@ -99,18 +101,38 @@ TEST(PlayerTest, EachPlayerIsACleanEngine) {
   EXPECT_EQ(GameObject::Find("leftover"), nullptr);
 }
 
-// Starting the engine sets up the heap, once per process. What the settings do
-// under glibc's own allocator is checked by platform_heap_tests, built without
-// the sanitizers (whose allocator refuses them).
+// Starting the engine sets up the heap, once per process. The check runs in a fresh process of
+// its own (the thread-safe death-test style starts the program again for this test alone), so
+// that no earlier test has made a player: before the first player nothing is set up, after it
+// the heap is, and a second player keeps the first one's answer. What the settings do under
+// glibc's own allocator is checked by platform_heap_tests, built without the sanitizers (whose
+// allocator refuses them).
 TEST(PlayerTest, StartingAPlayerSetsUpTheHeapOnce) {
-  TestPlayer player;
-  ASSERT_TRUE(Heap::Configured());
-  const bool applied = Heap::Applied();
-  EXPECT_EQ(Heap::ConfigureForClient(), applied);
-  EXPECT_EQ(Heap::Applied(), applied);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        auto fail = [](const char* why) {
+          std::fputs(why, stderr);
+          std::_Exit(1);
+        };
+        if (Heap::Configured()) fail("the heap was set up before any player started");
+        bool applied = false;
+        {
+          TestPlayer first;
+          if (!Heap::Configured()) fail("starting a player did not set up the heap");
+          applied = Heap::Applied();
+        }
+        {
+          TestPlayer second;
+          if (Heap::Applied() != applied) fail("a second player changed the heap's answer");
+          if (Heap::ConfigureForClient() != applied) fail("a later call answered otherwise than the first");
+        }
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-  EXPECT_TRUE(applied) << "glibc's allocator refused the thresholds";
+        if (!applied) fail("glibc's allocator refused the thresholds");
 #endif
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ TEST_F(ClanBossRankDialogTest, EachPageShowsItsRankingOnCrownsRowsAndTheOwnRow) 
   EXPECT_EQ(Page(d->_self->_state), 0);
 }
 
-// An answer that arrives after the screen has closed is dropped.
+// An answer that arrives after the screen has closed and been freed is dropped: the request's
+// callback must not reach the freed screen (the sanitizers stop the program if it does).
 TEST_F(ClanBossRankDialogTest, AnAnswerAfterTheScreenClosedIsDropped) {
   auto d = Open<ClanBossRankDialog>("ClanBossRankDialog");
   ASSERT_TRUE(d);
@@ -114,9 +115,11 @@ TEST_F(ClanBossRankDialogTest, AnAnswerAfterTheScreenClosedIsDropped) {
   std::weak_ptr<ui::UIDialog> gone = d;
   d.reset();
   ui::UIHelper::CloseDialog("ClanBossRankDialog", true);
+  ui::UIDialogManager::Instance().Update();
+  ASSERT_TRUE(gone.expired()) << "the closed screen is still held: the answer would not test a freed screen";
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return RankHelper::GetMyRank(bed_.Agent(), RT::RankMiningPlayer) != nullptr; }));
   bed_.Loop().StepFrames(2);
-  if (auto still = std::dynamic_pointer_cast<ClanBossRankDialog>(gone.lock())) EXPECT_EQ(still->myInfo, nullptr);
+  EXPECT_EQ(Asked(), 1u);
 }
 
 // A closed screen still held somewhere takes no answer either.

@@ -102,6 +102,13 @@ class WorldDialogTest : public MapScreenTest {
     dialog_.reset();
     MapScreenTest::TearDown();
   }
+  // Steps frames until the player's own camp push has reached the world-map node.
+  bool SelfCampArrived(std::int64_t tileIndex) {
+    return bed_.Loop().StepUntil([&] {
+      const auto& camp = bed_.Slg().SelfCampInfo.Value();
+      return camp && static_cast<std::int64_t>(camp->TileIndex()) == tileIndex;
+    });
+  }
   void MoveCamera(int x, int y) {
     worldmap::CameraHelper::SetPosition(view_.Camera(), TilePosHelper::TileToWorld(SlgTilePos{x, y}));
     view_.Step(0.05f);
@@ -216,6 +223,7 @@ TEST_F(WorldDialogTest, OffScreenCampHasAnArrowWithItsDistanceRoundedUp) {
   worldmap::SlgHudServices::Get().worldDialogUpdate = [this] { dialog_->OnWorldUpdate(); };
   MoveCamera(0, 0);
   bed_.Push("SlgSelfCampInfoNotify", R"({"TileIndex": )" + std::to_string(TilePosHelper::TileToIndex(40, 3)) + "}");
+  ASSERT_TRUE(SelfCampArrived(TilePosHelper::TileToIndex(40, 3)));
   MoveCamera(0, 1);
   auto& arrow = *dialog_->_btnCamp;
   ASSERT_TRUE(arrow.visible());
@@ -233,6 +241,7 @@ TEST_F(WorldDialogTest, OffScreenCampHasAnArrowWithItsDistanceRoundedUp) {
   EXPECT_EQ(arrow._txtDistance->Text(), "kept");
   // On screen: no arrow.
   bed_.Push("SlgSelfCampInfoNotify", R"({"TileIndex": )" + std::to_string(TilePosHelper::TileToIndex(cam.x, cam.y)) + "}");
+  ASSERT_TRUE(SelfCampArrived(TilePosHelper::TileToIndex(cam.x, cam.y)));
   EXPECT_FALSE(arrow.visible());
   EXPECT_FALSE(dialog_->_btnTempCamp->visible()) << "no temporary camp";
   platform::Object::DestroyImmediate(stage);

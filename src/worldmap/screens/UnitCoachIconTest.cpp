@@ -11,6 +11,8 @@
 
 #include "config/CampTable.h"
 #include "data/params/WorldmapScreens.h"
+#include "core/GameTime.h"
+#include "net/ServerTime.h"
 #include "net/messages/campcoach.pb.h"
 #include "net/messages/slgcoach.pb.h"
 #include "platform/uitk/Controller.h"
@@ -46,7 +48,15 @@ class CoachIconTest : public MapScreenTest {
                                                         pbproto::PlanDefine::PlanDefineCampCoach2,
                                                         pbproto::PlanDefine::PlanDefineCampCoach3,
                                                         pbproto::PlanDefine::PlanDefineCampCoach3};
-    now_ = widget::TimeFieldClock::Now();
+    // One clock for the icon, the team's state and the server: the server's at a fixed second
+    // (its heartbeats answer the same), the game clock corrected to it. Left to the machine's
+    // clock, a login that took long in real time but few frames put the game clock seconds
+    // behind the server time the marches below are set from, and a march looked not yet begun.
+    now_ = 1'800'000'000;
+    const std::int64_t ns = now_ * 1'000'000'000LL + 500'000'000LL;
+    bed_.Loop().Server().SetClock([ns] { return ns; });
+    bed_.Agent().Get<net::ServerTime>().SetServerTime(ns);
+    core::GameTime::CorrectionByUnixTimeNs(ns);
     widget::TimeFieldClock::Set([this] { return now_; });
     // Team 1's march of the world snapshot would keep it fighting: it is at home here.
     Team(1)->SetData(std::shared_ptr<pbproto::SlgCoachInfoNotify>());

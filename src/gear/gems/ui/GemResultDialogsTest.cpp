@@ -8,6 +8,7 @@
 #include "core/GameAgent.h"
 #include "gear/gems/GemData.h"
 #include "gear/gems/GemHelper.h"
+#include "gear/gems/ui/GemInheritDialog.h"
 #include "gear/gems/ui/GemNoticeDialog.h"
 #include "gear/gems/ui/GemReturnDialog.h"
 #include "gear/gems/ui/UnitGemStone.h"
@@ -154,8 +155,19 @@ TEST_F(GemResultDialogsTest, StageUpSuccessShowsTheNextRowAndOutlivesALaterPush)
   EXPECT_FALSE(ui::UIHelper::IsDialogVisible("GemInheritResultDialog"));
 }
 
+// A tap on the result's mask closes the result and the inheritance screen under it; without an
+// inheritance screen it closes the result alone.
 TEST_F(GemResultDialogsTest, MaskTapClosesTheResultAndTheInheritanceFlow) {
+  ASSERT_TRUE(bed_.Open<GemInheritDialog>());
   auto d = bed_.Open<GemInheritResultDialog>();
+  ASSERT_TRUE(d);
+  ASSERT_TRUE(ui::UIHelper::IsDialogVisible("GemInheritDialog"));
+  d->OnClickMask();
+  EXPECT_TRUE(bed_.StepUntil([] {
+    return !ui::UIHelper::IsDialogVisible("GemInheritResultDialog") && !ui::UIHelper::IsDialogVisible("GemInheritDialog");
+  }));
+
+  d = bed_.Open<GemInheritResultDialog>();
   ASSERT_TRUE(d);
   d->OnClickMask();
   EXPECT_TRUE(bed_.StepUntil([] { return !ui::UIHelper::IsDialogVisible("GemInheritResultDialog"); }));
