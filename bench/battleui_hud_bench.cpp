@@ -15,11 +15,11 @@
 #include "battle/core/NpcEntity.h"
 #include "battle/result/MemeHelper.h"
 #include "battle/skill/DamageHelper.h"
-#include "battle/ui/BattleHudDialog.h"
 #include "battle/testing/BattleWorldBuilder.h"
+#include "battle/ui/BattleHudDialog.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HUDHelper.h"
-#include "config/ClientParameterTable.h"
+#include "data/params/BattleUi.h"
 #include "net/messages/battle.pb.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/KeyValueStore.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-using CP = config::ClientParameterTable;
+namespace CP = config::ClientParameterTable;
 constexpr double kFrameMs = 8.3;
 
 platform::PlayerOptions EngineOptions() {

@@ -10,7 +10,6 @@
 
 #include "HeroBenchWorld.h"
 #include "config/ArtifactAwakeTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/HalidomLevelTable.h"
 #include "config/HalidomStarTable.h"
 #include "config/HeroTable.h"
@@ -20,6 +19,8 @@
 #include "config/RelicLevelTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicTable.h"
+#include "data/params/Commerce.h"
+#include "data/params/GearRelics.h"
 #include "gear/artifacts/ArtifactAwakeHelper.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/halidoms/HalidomData.h"
@@ -28,14 +29,14 @@
 #include "gear/pets/PetHelper.h"
 #include "gear/relics/RelicData.h"
 #include "gear/relics/RelicHelper.h"
-#include "net/messages/artifact.pb.h"
-#include "net/messages/playervalue.pb.h"
-#include "net/messages/relic.pb.h"
-#include "player/PlayerValueData.h"
 #include "hero/data/HeroData.h"
+#include "net/messages/artifact.pb.h"
 #include "net/messages/halidom.pb.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/pet.pb.h"
+#include "net/messages/playervalue.pb.h"
+#include "net/messages/relic.pb.h"
+#include "player/PlayerValueData.h"
 
 namespace {
 

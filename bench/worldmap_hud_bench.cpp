@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "config/ParameterTable.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/Bench.h"
 #include "net/messages/slgaoi.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/engine/Camera.h"

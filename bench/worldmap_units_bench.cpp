@@ -16,7 +16,7 @@
 #include "core/GameAgent.h"
 #include "core/GameHomeContext.h"
 #include "core/GameTime.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/Bench.h"
 #include "net/messages/slgaoi.pb.h"
 #include "net/messages/slgcoach.pb.h"
 #include "platform/engine/Camera.h"

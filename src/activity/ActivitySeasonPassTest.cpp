@@ -11,7 +11,7 @@
 #include "activity/BattlePassUpgradeDialog.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityBattlePassTable.h"
-#include "config/ClientParameterTable.h"
+#include "data/params/Activity.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 

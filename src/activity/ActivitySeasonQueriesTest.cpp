@@ -11,8 +11,8 @@
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivitySystemUnlock.h"
 #include "config/ActivitySystemUnlockTable.h"
-#include "config/ClientParameterTable.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/Activity.h"
 #include "net/TimeHelper.h"
 
 namespace activity {

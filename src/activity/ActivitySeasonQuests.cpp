@@ -3,14 +3,14 @@
 #include <random>
 #include <string>
 
-#include "activity/ActivityTemplateData.h"
 #include "activity/ActivityServices.h"
+#include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "config/ActivityQuestTable.h"
 #include "config/ActivitySeason.h"
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "data/params/QuestModel.h"
 #include "item/SystemJumpHelper.h"
 #include "net/messages/quest.pb.h"
 #include "player/UITextHelper.h"

@@ -8,10 +8,10 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/ActivitySystemUnlockTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "data/params/Activity.h"
 #include "net/ServerTimeHelper.h"
 #include "net/TimeHelper.h"
 

@@ -10,7 +10,7 @@
 #include "activity/BattlePassUpgradeDialog.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityBattlePassTable.h"
-#include "config/ClientParameterTable.h"
+#include "data/params/Activity.h"
 #include "ui/UIHelper.h"
 
 namespace activity {

@@ -1,7 +1,7 @@
 #include "clan/ClanBossHelper.h"
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/Clan.h"
 #include "player/PlayerData.h"
 
 namespace clan {

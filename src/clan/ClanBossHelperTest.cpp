@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/Clan.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace clan {

@@ -2,9 +2,9 @@
 
 #include "commerce/BagDialog.h"
 #include "commerce/testing/CommerceTestBed.h"
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
+#include "data/params/Commerce2.h"
 #include "gear/jewelry/JewelryData.h"
 #include "item/ItemData.h"
 #include "item/ItemUseDialog.h"

@@ -4,13 +4,13 @@
 
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
-#include "config/ClientParameterTable.h"
 #include "config/MonthCardAdditionTable.h"
 #include "config/MonthCardTable.h"
 #include "config/PayStore.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
+#include "data/params/Commerce2.h"
 
 namespace commerce {
 

@@ -10,7 +10,6 @@
 #include "commerce/PayHelper.h"
 #include "commerce/PayInfoData.h"
 #include "config/ActivitySystemUnlock.h"
-#include "config/ClientParameterTable.h"
 #include "config/MonthCardAdditionTable.h"
 #include "config/MonthCardTable.h"
 #include "config/PayStore.h"

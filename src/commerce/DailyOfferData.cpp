@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "commerce/PayInfoData.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/PayStore.h"
 #include "core/GameAgentBase.h"
+#include "data/params/ActivityEvents.h"
+#include "data/params/Commerce.h"
 #include "net/ProtoEvent.h"
 #include "player/PlayerData.h"
 
@@ -27,7 +28,7 @@ void DailyOfferData::OnDailyOfferInfoNotify(const pbproto::DailyOfferInfoNotify&
 }
 
 const std::vector<std::string>& DailyOfferHelper::DailyOfferIds(core::GameAgentBase& agent) {
-  using config::ClientParameterTable;
+  namespace ClientParameterTable = config::ClientParameterTable;
   if (agent.Get<player::PlayerData>().info.seasonID < config::ParameterTable::DailyOfferBeginSeason)
     return ClientParameterTable::DailyOfferIds;
   return agent.Get<DailyOfferData>().SelectSeasonId >= 1 ? ClientParameterTable::DailyOfferSeasonNewIds
@@ -38,7 +39,7 @@ const std::vector<std::string>& DailyOfferHelper::DailyOfferIds(core::GameAgentB
 const std::vector<std::string>& DailyOfferHelper::Links() {
   std::vector<std::string>& links = detail_DailyOfferData::LinkedFirst();
   if (links.empty()) {
-    using config::ClientParameterTable;
+    namespace ClientParameterTable = config::ClientParameterTable;
     for (const auto* set : {&ClientParameterTable::DailyOfferIds, &ClientParameterTable::DailyOfferSeasonNewIds,
                             &ClientParameterTable::DailyOfferSeasonOldIds}) {
       if (!set->empty()) links.push_back(set->front());

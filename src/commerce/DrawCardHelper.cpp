@@ -4,11 +4,12 @@
 
 #include "commerce/BuyDialogs.h"
 #include "commerce/DrawCardData.h"
-#include "config/ClientParameterTable.h"
 #include "config/ConsumeTable.h"
 #include "config/DrawPoolTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/Commerce.h"
+#include "data/params/Commerce2.h"
 #include "item/BuyHelper.h"
 #include "item/SystemJumpHelper.h"
 #include "net/NetClientNode.h"
@@ -18,9 +19,9 @@
 #include "net/messages/playervalue.pb.h"
 #include "platform/tasks/Delay.h"
 #include "player/AdditionData.h"
+#include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIDialog.h"
-#include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 
 namespace commerce {
@@ -88,7 +89,7 @@ bool DrawCardHelper::HadFreeNum(core::GameAgentBase& agent, std::int32_t drawPoo
 }
 
 bool DrawCardHelper::HasRedDot(core::GameAgentBase& agent, bool isRace) {
-  using config::ClientParameterTable;
+  namespace ClientParameterTable = config::ClientParameterTable;
   if (!isRace) {
     return detail_DrawCardHelper::AnyPairReached(agent, ClientParameterTable::DrawMoney,
                                                  ClientParameterTable::DefineDrawMoneyNum,

@@ -3,13 +3,13 @@
 #include "commerce/FirstBonusHelper.h"
 #include "commerce/PayHelper.h"
 #include "commerce/PayInfoData.h"
-#include "config/ClientParameterTable.h"
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
 #include "config/PayStore.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemTipID.h"
 #include "config/TimeGiftTable.h"
+#include "data/params/Commerce.h"
 #include <nlohmann/json.hpp>
 
 #include "core/CompositeFormat.h"

@@ -2,11 +2,11 @@
 
 #include "commerce/FirstBonusDialog.h"
 #include "commerce/testing/CommerceTestBed.h"
-#include "config/ClientParameterTable.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemUnlockTable.h"
 #include "config/TimeGiftTable.h"
 #include "core/GameAgent.h"
+#include "data/params/Commerce.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/ServerTime.h"
 #include "net/messages/pay.pb.h"

@@ -11,18 +11,19 @@
 #include <optional>
 #include <set>
 
-#include "config/ClientParameterTable.h"
 #include "config/PayStoreTable.h"
+#include "config/SystemUnlockTable.h"
 #include "config/TimeGiftTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
-#include "net/messages/playervalue.pb.h"
-#include "player/PlayerValueData.h"
-#include "config/SystemUnlockTable.h"
+#include "data/params/BattleUi.h"
+#include "data/params/Commerce.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/pay.pb.h"
+#include "net/messages/playervalue.pb.h"
+#include "player/PlayerValueData.h"
 #include "unlock/SystemUnlockData.h"
 
 namespace commerce {

@@ -7,7 +7,6 @@
 #include "commerce/PointDialogs.h"
 #include "commerce/SummonPreviews.h"
 #include "commerce/TimeGiftData.h"
-#include "config/ClientParameterTable.h"
 #include "config/ConsumeTable.h"
 #include "config/DrawPoolTable.h"
 #include "config/DrawProduceTable.h"
@@ -16,6 +15,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/Commerce.h"
 #include "hero/data/HeroData.h"
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
@@ -561,7 +561,7 @@ void GachaCombineDialog::Show() {
 
 void GachaCombineDialog::ShowMoney() {
   if (!_money) return;
-  using P = config::ClientParameterTable;
+  namespace P = config::ClientParameterTable;
   _money->SetShowList(_drawPoolId == 1 ? P::DefaultAdvDrawMoneyList
                                        : (_drawPoolId == 999 ? P::RaceDrawMoneyList : P::DefaultDrawMoneyList));
   _money->Refresh(true);

@@ -3,9 +3,9 @@
 #include "commerce/DrawCardHelper.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/testing/SummonTestBed.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
+#include "data/params/Commerce.h"
 #include "item/ItemServices.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/draw.pb.h"
@@ -17,7 +17,7 @@
 namespace commerce {
 namespace {
 
-using P = config::ClientParameterTable;
+namespace P = config::ClientParameterTable;
 
 class GachaScreensTest : public ::testing::Test {
  protected:

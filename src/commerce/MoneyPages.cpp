@@ -2,12 +2,12 @@
 
 #include "commerce/PayHelper.h"
 #include "commerce/PayInfoData.h"
-#include "config/ClientParameterTable.h"
 #include "config/PayStore.h"
 #include "config/PayStoreTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
+#include "data/params/Commerce.h"
 #include "player/UITextHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "widget/MoneyResWidget.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "config/ClientParameterTable.h"
 #include "config/MonthCardTable.h"
 #include "config/ParameterTable.h"
 #include "config/PayStoreTable.h"
@@ -14,6 +13,11 @@
 #include "core/GameAgentBase.h"
 #include "core/GameDataNodeHelper.h"
 #include "core/LocalStorage.h"
+#include "data/params/Activity.h"
+#include "data/params/ActivityAds.h"
+#include "data/params/Commerce.h"
+#include "data/params/Commerce2.h"
+#include "data/params/HomeHousekeeper.h"
 #include "item/SystemJumpHelper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -166,7 +170,7 @@ std::string MonthCardHelper::GetCardStr(core::GameAgentBase& agent, const std::v
 }
 
 void MonthCardHelper::CheckActiveOutTime(core::GameAgentBase& agent) {
-  using config::ClientParameterTable;
+  namespace ClientParameterTable = config::ClientParameterTable;
   std::int32_t cardId = 0;
   std::string names = GetCardStr(agent, ClientParameterTable::HouseCard, cardId);
   if (names.empty()) names = GetCardStr(agent, ClientParameterTable::PopUpCardList, cardId);

@@ -5,7 +5,6 @@
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
 #include "commerce/testing/CommerceTestBed.h"
-#include "config/ClientParameterTable.h"
 #include "config/MonthCardTable.h"
 #include "config/ParameterTable.h"
 #include "config/PayStoreTable.h"

@@ -1,11 +1,11 @@
 #include "commerce/PayNode.h"
 
 #include "commerce/PayStoreRows.h"
-#include "config/ClientParameterTable.h"
 #include "config/PayStore.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/RealTime.h"
+#include "data/params/ActivityEvents.h"
 #include "net/LoginHelper.h"
 #include "net/ProtoEvent.h"
 #include "player/PlayerData.h"

@@ -5,12 +5,12 @@
 
 #include "commerce/DrawCardHelper.h"
 #include "commerce/GachaScreens.h"
-#include "config/ClientParameterTable.h"
 #include "config/DrawPoolTable.h"
 #include "config/ItemTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
+#include "data/params/Commerce.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
 #include "item/ItemShowData.h"

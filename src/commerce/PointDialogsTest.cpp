@@ -3,9 +3,9 @@
 #include "commerce/DrawCardHelper.h"
 #include "commerce/PointDialogs.h"
 #include "commerce/testing/SummonTestBed.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
+#include "data/params/Commerce.h"
 #include "item/ItemShowData.h"
 #include "net/messages/draw.pb.h"
 #include "net/messages/enums.pb.h"
@@ -18,7 +18,7 @@
 namespace commerce {
 namespace {
 
-using P = config::ClientParameterTable;
+namespace P = config::ClientParameterTable;
 
 class PointDialogsTest : public ::testing::Test {
  protected:

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/Commerce.h"
 #include "gear/testing/RelicScreenBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"

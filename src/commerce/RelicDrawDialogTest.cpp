@@ -5,8 +5,8 @@
 #include "commerce/DrawCardHelper.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/testing/SummonTestBed.h"
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
+#include "data/params/Commerce.h"
 #include "item/ItemShowData.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/draw.pb.h"
@@ -19,7 +19,7 @@
 namespace commerce {
 namespace detail_RelicDrawDialogTest {
 
-using P = config::ClientParameterTable;
+namespace P = config::ClientParameterTable;
 
 // Pool 1 of the summoning data stands for the season's relic pool: cost item 24 (1 a draw),
 // 10 draws at once, a limit of 100, one free draw.

@@ -4,7 +4,6 @@
 
 #include "commerce/DrawCardHelper.h"
 #include "commerce/GachaScreens.h"
-#include "config/ClientParameterTable.h"
 #include "config/DrawPoolTable.h"
 #include "config/ItemTable.h"
 #include "config/RelicStarTable.h"
@@ -12,6 +11,9 @@
 #include "config/SystemTipID.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/ActivityDraws.h"
+#include "data/params/Commerce.h"
+#include "data/params/Commerce2.h"
 #include "gear/relics/RelicData.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/PreviewDialog.h"

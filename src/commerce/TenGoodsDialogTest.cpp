@@ -4,21 +4,21 @@
 #include "commerce/GachaScreens.h"
 #include "commerce/TenGoodsDialog.h"
 #include "commerce/testing/SummonTestBed.h"
-#include "config/ClientParameterTable.h"
 #include "config/HeroTable.h"
+#include "config/ParameterTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicTable.h"
-#include "gear/relics/RelicData.h"
-#include "item/ItemCells.h"
-#include "item/UnitItem.h"
-#include "platform/uitk/UIObjectFactory.h"
-#include "config/ParameterTable.h"
 #include "core/GameAgent.h"
+#include "data/params/Commerce.h"
+#include "gear/relics/RelicData.h"
 #include "hero/ui/PreviewDialog.h"
+#include "item/ItemCells.h"
 #include "item/ItemShowData.h"
-#include "net/messages/draw.pb.h"
+#include "item/UnitItem.h"
 #include "net/ServerTimeHelper.h"
+#include "net/messages/draw.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialogManager.h"
 #include "widget/testing/WidgetTestPackages.h"
@@ -26,7 +26,7 @@
 namespace commerce {
 namespace {
 
-using P = config::ClientParameterTable;
+namespace P = config::ClientParameterTable;
 
 platform::Task<> OpenResults(std::int32_t count, std::int32_t poolCount) {
   auto dialog = co_await ui::UIHelper::OpenDialog<TenGoodsDialog>();

@@ -5,14 +5,15 @@
 #include <optional>
 
 #include "commerce/DrawCardHelper.h"
-#include "config/ClientParameterTable.h"
 #include "config/DrawPoolTable.h"
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
 #include "config/PopGiftTable.h"
 #include "core/GameAgentBase.h"
 #include "core/GameDataNodeHelper.h"
+#include "data/params/IOSCloseFuncEnable.h"
 #include "hero/data/HomeHeroHelper.h"
+#include "hero/ui/HeroCollectionDialogs.h"
 #include "modes/chapter/ChapterHelper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -23,7 +24,6 @@
 #include "player/PlayerValueData.h"
 #include "sdk/DeviceSDKHelper.h"
 #include "ui/UIDialog.h"
-#include "hero/ui/HeroCollectionDialogs.h"
 #include "ui/UIHelper.h"
 #include "view/scene/SceneHelper.h"
 

@@ -1,16 +1,8 @@
-// The plain table of ClientParameter rows, registered as Tables::ClientParameter.
-// Loading it sets the client parameters, read as its static fields
-// (data/ClientParameterFields.h); the loaded table keeps no rows.
-//
-//   const config::ClientParameterTable& t = config::ClientParameterTable::Instance();
-//   int n = config::ClientParameterTable::HandlePacketCountPerFrame;
+// Every client parameter, as config::ClientParameterTable::Name, and the table that loads
+// them (config::ClientParameterRows). This header reads all of the parameters' declarations,
+// so code includes instead the data/params/ header of the parameters it reads; this one
+// stays for the code that handles all of them.
 #pragma once
 
-#include "config/gen/ClientParameterTableGen.h"
-#include "data/ClientParameterTableBase.h"
-
-namespace config {
-
-class ClientParameterTable final : public data::ClientParameterTableBase<ClientParameterTableGen> {};
-
-}  // namespace config
+#include "config/ClientParameterRows.h"
+#include "data/params/All.h"

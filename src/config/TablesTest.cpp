@@ -5,18 +5,19 @@
 #include <cstdlib>
 #include <string>
 
-#include "config/ClientParameterTable.h"
+#include "config/ClientParameterRows.h"
 #include "config/ParameterTable.h"
 #include "config/testing/PackedTables.h"
-#include "data/TableManager.h"
 #include "core/testing/LogCapture.h"
+#include "data/TableManager.h"
+#include "data/params/All.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace {
 
 TEST(TablesTest, BootTablesAreRegistryMembersWithTheirInstance) {
   config::Tables& tables = config::Tables::Get();
-  EXPECT_EQ(&config::ClientParameterTable::Instance(), &tables.ClientParameter);
+  EXPECT_EQ(&config::ClientParameterRows::Instance(), &tables.ClientParameter);
   EXPECT_EQ(&config::ParameterTable::Instance(), &tables.Parameter);
   data::BinaryBundle bundle("Default", true);
   data::BundleFilesManager files(bundle);
@@ -24,7 +25,7 @@ TEST(TablesTest, BootTablesAreRegistryMembersWithTheirInstance) {
   manager.Init(tables.AllTables);
   manager.Init(tables.AllTables);  // a later start registers the same objects again
   EXPECT_EQ(manager.Tables().size(), config::Tables::Count);
-  EXPECT_EQ(manager.GetTableType("ClientParameter.csv"), std::type_index(typeid(config::ClientParameterTable)));
+  EXPECT_EQ(manager.GetTableType("ClientParameter.csv"), std::type_index(typeid(config::ClientParameterRows)));
   EXPECT_EQ(manager.GetTableType("Parameter"), std::type_index(typeid(config::ParameterTable)));
 }
 
@@ -52,12 +53,12 @@ TEST(TablesTest, BootTablesLoadFromThePackedBundleAndFromTheLooseFolder) {
     config::ClientParameterTable::ToHomeTables.clear();
     config::ParameterTable::BuildProduceTimes = 1;
     config::ParameterTable::ChampAwardPreviewPage.clear();
-    manager.TryLoadTable(typeid(config::ClientParameterTable));
+    manager.TryLoadTable(typeid(config::ClientParameterRows));
     manager.TryLoadTable(typeid(config::ParameterTable));
     EXPECT_EQ(log.ErrorCount(), 0u);
 
     // The client parameter rows set the parameters; the loaded table keeps none.
-    const config::ClientParameterTable& cp = tables.ClientParameter;
+    const config::ClientParameterRows& cp = tables.ClientParameter;
     ASSERT_TRUE(cp.IsLoaded());
     EXPECT_EQ(cp.Count(), 0);
     EXPECT_EQ(config::ClientParameterTable::UIDownSample, 10);

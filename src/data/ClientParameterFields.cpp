@@ -8,13 +8,19 @@
 #include "core/SettingHelper.h"
 #include "data/ClassDesc.h"
 #include "data/TableHelper.h"
+#include "data/params/All.h"
+#include "platform/engine/Vector.h"
 
 namespace data {
 
-// The built-in defaults, set once in declaration order when the program starts.
-#define CP_FIELD(T, Name, ...) T ClientParameterFields::Name{__VA_ARGS__};
+// The parameters with their built-in defaults, set once in list order when the program starts.
+// Every header of data/params/ is read here, so a declaration whose type differs from its
+// definition does not compile.
+namespace ClientParameterFields {
+#define CP_FIELD(T, Name, ...) T Name{__VA_ARGS__};
 #include "data/ClientParameterList.inc"
 #undef CP_FIELD
+}  // namespace ClientParameterFields
 
 namespace detail_ClientParameterFields {
 // The subscription to the settings-applied event; made by the first load only.
@@ -29,6 +35,10 @@ struct Parameter {
   MemberInfoEx::AddressFunc address;
   const TypeDesc& (*type)();
 };
+}  // namespace detail_ClientParameterFields
+
+namespace detail_ClientParameterFields {
+void Push();
 }  // namespace detail_ClientParameterFields
 
 const ClassDesc& ClientParameterFields::StaticClass() {
@@ -58,16 +68,18 @@ void ClientParameterFields::ApplyRows(const std::vector<std::pair<std::string_vi
   TableHelper::ParseFields(
       StaticClass(), nullptr, rows, [](const auto& row) { return row.first; },
       [](const auto& row) { return row.second; }, true, false);
-  Push();
+  detail_ClientParameterFields::Push();
 }
 
-void ClientParameterFields::Push() {
+void detail_ClientParameterFields::Push() {
+  using namespace ClientParameterFields;
   ClientParameterPushTargets& t = PushTargets();
   if (t.InternalMaskDialog_MaskBGAlpha) t.InternalMaskDialog_MaskBGAlpha(UIMaskBGAlpha);
   if (t.BlurMaskDialog_DownSample) t.BlurMaskDialog_DownSample(UIDownSample);
   if (t.SystemPopupSysFunc_MaxOpenAdCount) t.SystemPopupSysFunc_MaxOpenAdCount(SystemPopupMaxCount);
   if (detail_ClientParameterFields::settingsSubscription == 0) {
-    detail_ClientParameterFields::settingsSubscription = core::SettingHelper::AddOnApplySetting(&OnApplySetting);
+    detail_ClientParameterFields::settingsSubscription =
+        core::SettingHelper::AddOnApplySetting(&ClientParameterFields::OnApplySetting);
   }
   core::DefaultPlatform::resolutionsCfg = ResolutionsCfg;
   if (t.UIDialogManager_OptionSplitCreateAndVisable) {

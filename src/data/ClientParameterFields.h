@@ -1,12 +1,19 @@
 // The client's tuning sheet: about a thousand static parameters (frame budgets,
 // intervals, resource names, text formats, identifier lists, per-feature
 // constants), each with a built-in default, overwritten by name from the rows of
-// the "ClientParameter" table when it loads. Code reads them directly through the
-// table class, which derives from this: config::ClientParameterTable::GameLoginMaxDelay.
-// The full list with types and defaults is ClientParameterList.inc.
+// the "ClientParameter" table when it loads. Code reads them directly, as plain
+// variables of namespace data::ClientParameterFields (also spelled
+// config::ClientParameterTable::GameLoginMaxDelay), declared by the headers of
+// data/params/ by the part of the client that reads them; the full list with types
+// and defaults is data/ClientParameterList.inc.
 //
+//   #include "data/params/Login.h"                        // declares GameLoginMaxDelay
 //   data::ClientParameterFields::ApplyRows(rows);          // name/value rows, in file order
 //   float wait = config::ClientParameterTable::GameLoginMaxDelay;
+//
+// A new parameter: its line, with its default, in ClientParameterList.inc, and its
+// declaration in the data/params/ header of the code that reads it (a header read by
+// few objects, so that adding or retyping it rebuilds only those).
 //
 // After the rows, a few values are pushed into the classes that keep copies of
 // their own: those above this library fill ClientParameterPushTargets at start-up.
@@ -17,39 +24,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Vector.h"
-
-namespace pbproto {
-enum class ClanTitleType : std::int32_t;
-enum class UnionTitleType : std::int32_t;
-enum class ClanPermissionType : std::int32_t;
-enum class PlanDefine : std::int32_t;
-enum class QuestSubType : std::int32_t;
-enum class RankType : std::int32_t;
-}  // namespace pbproto
+#include "data/params/ClientParameterTypes.h"
 
 namespace data {
 
 class ClassDesc;
-
-using CpIntArray = std::vector<std::int32_t>;
-using CpFloatArray = std::vector<float>;
-using CpStringArray = std::vector<std::string>;
-using CpClanTitleTypeArray = std::vector<pbproto::ClanTitleType>;
-using CpUnionTitleTypeArray = std::vector<pbproto::UnionTitleType>;
-using CpClanPermissionTypeArray = std::vector<pbproto::ClanPermissionType>;
-using CpPlanDefineArray = std::vector<pbproto::PlanDefine>;
-using CpIntList = std::vector<std::int32_t>;
-using CpStringList = std::vector<std::string>;
-using CpQuestSubTypeList = std::vector<pbproto::QuestSubType>;
-using CpPlanDefineList = std::vector<pbproto::PlanDefine>;
-using CpStringBoolDict = std::unordered_map<std::string, bool>;
-using CpIntIntDict = std::unordered_map<std::int32_t, std::int32_t>;
-using CpRankTypeIntDict = std::unordered_map<pbproto::RankType, std::int32_t>;
 
 // Where the loaded parameters are copied, in this order, by the libraries that
 // own those copies (the dialog framework, the feature entries, the session, the
@@ -64,25 +46,20 @@ struct ClientParameterPushTargets {
   std::function<void(bool)> RTGraphJsonSystem_FSMUseBson;          // FSMUseBson
 };
 
-struct ClientParameterFields {
-#define CP_FIELD(T, Name, ...) static T Name;
-#include "data/ClientParameterList.inc"
-#undef CP_FIELD
+namespace ClientParameterFields {
 
-  // The descriptor of every parameter as a static field, named "ClientParameterTable".
-  static const ClassDesc& StaticClass();
+// The descriptor of every parameter as a static field, named "ClientParameterTable".
+const ClassDesc& StaticClass();
 
-  // Each row whose name is a parameter's (exactly, or with "_" removed and case
-  // ignored) sets it from the value text; unknown names are ignored, a value that
-  // cannot be converted is logged ("[Tables] ClientParameterTable.<name> <why>")
-  // and leaves the parameter as it was. Then the pushes and the settings hook.
-  static void ApplyRows(const std::vector<std::pair<std::string_view, std::string_view>>& rows);
-  // Re-picks the frame-rate and scene-quality dependent values from the saved settings.
-  static void OnApplySetting();
-  static ClientParameterPushTargets& PushTargets();
+// Each row whose name is a parameter's (exactly, or with "_" removed and case
+// ignored) sets it from the value text; unknown names are ignored, a value that
+// cannot be converted is logged ("[Tables] ClientParameterTable.<name> <why>")
+// and leaves the parameter as it was. Then the pushes and the settings hook.
+void ApplyRows(const std::vector<std::pair<std::string_view, std::string_view>>& rows);
+// Re-picks the frame-rate and scene-quality dependent values from the saved settings.
+void OnApplySetting();
+ClientParameterPushTargets& PushTargets();
 
- private:
-  static void Push();
-};
+}  // namespace ClientParameterFields
 
 }  // namespace data

@@ -1,4 +1,6 @@
 #include "data/ClientParameterFields.h"
+#include "data/ClientParameterTableBase.h"
+#include "data/params/All.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +10,6 @@
 #include "core/BinaryWriter.h"
 #include "core/SettingHelper.h"
 #include "data/ClassDesc.h"
-#include "data/ClientParameterTableBase.h"
 #include "core/testing/LogCapture.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/testing/TestPlayer.h"
@@ -37,7 +38,7 @@ ReadStream CpCsv(const std::vector<std::pair<std::string, std::string>>& rows) {
   return ReadStream::FromBytes(std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
-using CpFields = ClientParameterFields;
+namespace CpFields = ClientParameterFields;
 
 // Parameters are process-wide: each test puts back those it changes.
 class ClientParameterFieldsTest : public ::testing::Test {
@@ -105,6 +106,31 @@ TEST_F(ClientParameterFieldsTest, BuiltInDefaultsHoldBeforeAnyRow) {
   EXPECT_EQ(CpFields::CombatWallSKillIconStartPos.x, 70.0f);
   EXPECT_EQ(CpFields::AceAppKey, "");  // a setting of the deployment, no key built in
   EXPECT_EQ(CpFields::DefaultHeroId, 0);
+  // Lists and maps the screens read with no fallback of their own.
+  EXPECT_EQ(CpFields::WallSkillType, (CpIntArray{0, 1, 2}));
+  EXPECT_EQ(CpFields::WallSkillQuality, (CpIntArray{0, 3, 4, 5, 6}));
+  EXPECT_EQ(CpFields::WallMoneyList, (CpIntArray{2, 1}));
+  EXPECT_EQ(CpFields::WallMoneyList2, (CpIntArray{2, 1}));
+  EXPECT_EQ(CpFields::WallMoneyLevel500List, (CpIntArray{2, 1, 214}));
+  EXPECT_EQ(CpFields::WallRefactorMoney, (CpIntArray{2, 1}));
+  EXPECT_EQ(CpFields::WallRefactorId, (CpIntArray{1, 2, 3}));
+  EXPECT_EQ(CpFields::HouseKeeperMoneyList, (CpIntArray{1, 1, 1}));
+  EXPECT_EQ(CpFields::TravelSpeeds, (CpFloatArray{1.0f, 2.0f}));
+  EXPECT_EQ(CpFields::MillionaireSpeeds, (CpFloatArray{1.0f, 2.0f}));
+  EXPECT_EQ(CpFields::TravelDontNeedDone, (CpIntList{1, 2, 4, 9, 0}));
+  EXPECT_EQ(CpFields::ChampPlanDefine, (CpPlanDefineArray{static_cast<pbproto::PlanDefine>(8),
+                                                          static_cast<pbproto::PlanDefine>(9),
+                                                          static_cast<pbproto::PlanDefine>(10)}));
+  EXPECT_EQ(CpFields::FormatBigNumbers, (CpStringArray{"{0}", "{0}K", "{0}M", "{0}B", "{0}T"}));
+  EXPECT_EQ(CpFields::SkillTypes, (CpStringArray{"\xE4\xB8\xBB\xE5\x8A\xA8", "\xE8\xA2\xAB\xE5\x8A\xA8"}));
+  EXPECT_EQ(CpFields::StarUpNames.size(), 2u);
+  EXPECT_EQ(CpFields::HomeTabDialogs.front(), "MainDialog");
+  EXPECT_EQ(CpFields::HomeTabDialogs.back(), "SlgWorldDialog");
+  EXPECT_EQ(CpFields::HomeTabDialogs.size(), 7u);
+  EXPECT_EQ(CpFields::CoachPlansByCampId, (CpIntIntDict{{10901, 15}, {10902, 16}, {10903, 17}}));
+  EXPECT_EQ(CpFields::CoachSlgSkinUnitIDByCampId, (CpIntIntDict{{10901, 21}, {10902, 22}, {10903, 23}}));
+  EXPECT_EQ(CpFields::RankAwardState.size(), 17u);
+  EXPECT_EQ(CpFields::RankAwardState.at(static_cast<pbproto::RankType>(34)), 9);  // the babel tower
 }
 
 // Rows match a parameter exactly or with "_" removed and case ignored, so two

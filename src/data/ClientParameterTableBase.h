@@ -1,11 +1,11 @@
 // The table of client parameter rows (records with Name and Value), as a layer
-// over the plain table class `Base`: when it loads, its rows set the static
-// parameters of ClientParameterFields and are then dropped, so that the loaded
-// table holds no rows and the parameters live only in the static fields. The
+// over the plain table class `Base`: when it loads, its rows set the parameters
+// of ClientParameterFields and are then dropped, so that the loaded table holds
+// no rows and the parameters live only in their variables. The
 // rows of the last load are kept aside for SaveBinary, so that the table packer
 // still writes them.
 //
-//   class ClientParameterTable : public data::ClientParameterTableBase<ClientParameterTableGen> { ... };
+//   class ClientParameterRows : public data::ClientParameterTableBase<ClientParameterTableGen> { ... };
 //   class TestTable : public data::ClientParameterTableBase<data::Table<Row>> {};
 #pragma once
 
@@ -20,7 +20,7 @@
 namespace data {
 
 template <class Base>
-class ClientParameterTableBase : public Base, public ClientParameterFields {
+class ClientParameterTableBase : public Base {
  public:
   using Row = typename std::remove_cvref_t<decltype(std::declval<const Base&>().RawData())>::value_type;
 

@@ -20,7 +20,13 @@ const ClassDesc& Table<>::GetTableClass() const {
 }
 
 const std::string& Table<>::GetTableClassName() const {
-  if (className_.empty()) className_ = detail_TypeDesc::DemangledSimpleName(typeid(*this).name());
+  if (className_.empty()) {
+    // A table with a descriptor of its own is known by the descriptor's name (a hand-written
+    // class may carry a C++ name of its own); any other by its C++ type.
+    const ClassDesc& own = GetTableClass();
+    className_ = &own != &Table<>::GetTableClass() ? own.Name()
+                                                   : detail_TypeDesc::DemangledSimpleName(typeid(*this).name());
+  }
   return className_;
 }
 

@@ -14,7 +14,7 @@
 #include "commerce/MonthCardData.h"
 #include "commerce/SeasonData.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/Activity.h"
 #include "game/DialogRegistry.h"
 #include "item/ItemServices.h"
 #include "social/profile/PlayerInfoDialog.h"

@@ -19,16 +19,17 @@
 #include "commerce/PayInfoData.h"
 #include "commerce/TotalPayData.h"
 #include "commerce/VIPLevelUpDialog.h"
-#include "config/ClientParameterTable.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgentBase.h"
 #include "core/NodeIns.h"
+#include "data/params/ActivityEvents.h"
+#include "data/params/Game.h"
 #include "game/DialogRegistry.h"
-#include "ui/UIDialogManager.h"
 #include "home/CommunityDialog.h"
 #include "home/HomeServices.h"
 #include "item/RedDotHelper.h"
 #include "modes/ModeServices.h"
+#include "ui/UIDialogManager.h"
 
 namespace game {
 

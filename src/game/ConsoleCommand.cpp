@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "config/ClientParameterTable.h"
 #include "core/ConsoleManager.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/StringHelper.h"
+#include "data/params/Game.h"
+#include "data/params/ViewScene.h"
 #include "game/GmServices.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
@@ -352,7 +353,7 @@ void ConsoleCommand::OpenGmList() {
 }
 
 std::string ConsoleCommand::ResolutionReport() {
-  using P = config::ClientParameterTable;
+  namespace P = config::ClientParameterTable;
   using detail_ConsoleCommand::Fixed2;
   const auto text = [](auto value) { return core::StringHelper::ConvertAnyToString(value); };
   // No scene renders through a reduced texture in this client: the main camera has none.

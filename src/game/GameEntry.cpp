@@ -1,6 +1,5 @@
 #include "game/GameEntry.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/Tables.h"
 #include "core/AliLogService.h"
 #include "core/BootConfig.h"
@@ -14,6 +13,8 @@
 #include "core/SettingHelper.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
+#include "data/params/Game.h"
+#include "data/params/MinigameFramework.h"
 #include "game/CommonNode.h"
 #include "game/ConsoleSetup.h"
 #include "game/DialogRegistry.h"

@@ -6,30 +6,30 @@
 #include <string>
 #include <vector>
 
+#include "config/TableServices.h"
 #include "core/AliLogService.h"
 #include "core/Boot.h"
+#include "core/DestroyAfterBoot.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/testing/LogCapture.h"
+#include "data/params/Game.h"
 #include "devserver/LogEndpoint.h"
 #include "game/CommonNode.h"
 #include "game/testing/BootTestBed.h"
 #include "net/LoginNode.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Object.h"
-#include "core/testing/LogCapture.h"
-#include "platform/net/NetService.h"
-#include "sdk/PrivacySDKHelper.h"
-#include "config/TableServices.h"
-#include "config/ClientParameterTable.h"
-#include "core/DestroyAfterBoot.h"
 #include "net/ServerTimeHelper.h"
 #include "net/SessionSettings.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Texture.h"
+#include "platform/net/NetService.h"
+#include "sdk/PrivacySDKHelper.h"
 #include "sdk/SdkHooks.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
-#include "platform/engine/GameObject.h"
-#include "platform/assets/AssetManager.h"
-#include "platform/engine/Texture.h"
 #include "view/BootBGImage.h"
 
 namespace game {
@@ -276,7 +276,7 @@ TEST(GameEntryTest, RemoteLogRecordsCarryTheTopDialogOnceTheLoginScreenIsOpen) {
 }
 
 TEST(GameEntryTest, TheBootBackgroundChangesOnlyWhenTheStartsMiniGameIsTheEvilOne) {
-  using P = config::ClientParameterTable;
+  namespace P = config::ClientParameterTable;
   const int savedEvil = P::EvilMiniGameID;
   for (const bool evil : {false, true}) {
     core::LogCapture log;

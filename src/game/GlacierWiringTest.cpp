@@ -4,12 +4,12 @@
 
 #include "battle/modes/BattleSetting.h"
 #include "battle/modes/BattleSettingServices.h"
-#include "config/ClientParameterTable.h"
 #include "contest/glacier/GlacierData.h"
 #include "contest/glacier/GlacierHelper.h"
 #include "contest/testing/GlacierTestBed.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/DefaultPlayerHPMax.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "hero/data/HeroPlanData.h"
@@ -19,9 +19,9 @@
 #include "home/ui/WorldDialog.h"
 #include "modes/ModeServices.h"
 #include "modes/ModesModule.h"
-#include "net/messages/GlacierCellInfoExt.h"
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
+#include "net/messages/GlacierCellInfoExt.h"
 #include "net/messages/battle.pb.h"
 
 namespace game {

@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "battle/result/BattleResultServices.h"
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "data/params/BattleUi.h"
+#include "data/params/Game.h"
 #include "home/HomeServices.h"
 #include "login/SessionScreens.h"
 #include "modes/ModeServices.h"
@@ -18,8 +19,8 @@
 #include "quest/model/QuestServices.h"
 #include "quest/model/SkinQuestHelper.h"
 #include "quest/ui/MainTaskTip.h"
-#include "ui/UIDialogManager.h"
 #include "sdk/TrackHelper.h"
+#include "ui/UIDialogManager.h"
 #include "unlock/UnlockServices.h"
 
 namespace game {

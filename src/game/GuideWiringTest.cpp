@@ -5,7 +5,6 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/modes/BattleSettingServices.h"
 #include "battle/result/BattleResultServices.h"
-#include "config/ClientParameterTable.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
 #include "home/MainDialog.h"

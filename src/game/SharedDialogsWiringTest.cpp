@@ -8,11 +8,11 @@
 
 #include "battle/core/BattleManager.h"
 #include "battle/core/RegistryBattleTables.h"
-#include "config/ClientParameterTable.h"
 #include "config/testing/PackedTables.h"
 #include "core/ISceneHelper.h"
-#include "data/Table.h"
 #include "data/ClientParameterFields.h"
+#include "data/Table.h"
+#include "data/params/Game.h"
 #include "game/DialogRegistry.h"
 #include "game/HeroTestBattle.h"
 #include "hero/data/BattleHeroTestHelper.h"

@@ -40,16 +40,16 @@
 #include "worldmap/world/hud/SlgHud.h"
 #include <map>
 #include "activity/ActivityServices.h"
-#include "camp/buildings/SlgBuildingHelper.h"
-#include "config/ClientParameterTable.h"
-#include "ui/UIDialogManager.h"
-#include "game/DialogRegistry.h"
 #include "camp/buildings/CampServices.h"
+#include "camp/buildings/SlgBuildingHelper.h"
+#include "data/params/CampBase.h"
+#include "game/DialogRegistry.h"
 #include "social/feed/InfoFlowData.h"
-#include "worldmap/world/SlgWorldHelper.h"
+#include "ui/UIDialogManager.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/SlgTableHelper.h"
+#include "worldmap/world/SlgWorldHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "camp/buildings/SlgBCoachData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
-#include "config/ClientParameterTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/CampBase.h"
 #include "modes/lineup/TeamScreenServices.h"
 #include "worldmap/model/SlgDataHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "config/AltarCellTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/OnlineAwardTable.h"
 #include "config/Quest.h"
 #include "config/QuestTable.h"
@@ -12,6 +11,7 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableManager.h"
+#include "data/params/Home.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "home/HomeServices.h"

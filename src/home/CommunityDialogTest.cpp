@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/SystemUnlockID.h"
+#include "data/params/Home.h"
 #include "hero/data/HeroData.h"
 #include "home/CommunityDialog.h"
 #include "home/testing/SharedDialogsTestBed.h"

@@ -9,7 +9,7 @@
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/Home.h"
 #include "item/ItemCells.h"
 #include "item/ItemShowData.h"
 #include "platform/uitk/Controller.h"

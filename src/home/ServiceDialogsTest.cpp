@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "config/ClientParameterTable.h"
+#include "core/testing/LogCapture.h"
+#include "data/params/Home.h"
 #include "devserver/AssetHost.h"
 #include "home/VIPServiceDialog.h"
 #include "home/testing/SharedDialogsTestBed.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/Time.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/net/NetService.h"
 #include "platform/tasks/Delay.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/SkillTable.h"
 #include "config/SlgMonster.h"
 #include "data/TableManager.h"
+#include "data/params/BattleUi.h"
 #include "home/testing/SharedDialogsTestBed.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "config/ClientParameterTable.h"
 #include "config/PopupType.h"
 #include "config/SystemPopup.h"
 #include "config/SystemPopupTable.h"
@@ -13,6 +12,7 @@
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "data/TableManager.h"
+#include "data/params/Home.h"
 #include "home/MainDialog.h"
 #include "login/HomeTabHelper.h"
 #include "net/LoginHelper.h"
@@ -22,11 +22,11 @@
 #include "net/messages/quest.pb.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
-#include "widget/AdBaseDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "unlock/IPopup.h"
 #include "unlock/SysFuncHelper.h"
+#include "widget/AdBaseDialog.h"
 
 namespace home {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/SystemPopup.h"
 #include "config/SystemUnlockTable.h"
+#include "data/params/Home.h"
 #include "home/SystemPopupSysFunc.h"
 #include "home/testing/SharedDialogsTestBed.h"
 #include "login/HomeTabHelper.h"

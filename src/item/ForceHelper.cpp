@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "config/AttributeTextTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/HeroAwakeTable.h"
 #include "config/HeroGradeTable.h"
 #include "config/HeroLevelTable.h"
@@ -12,6 +11,8 @@
 #include "config/HeroStarTable.h"
 #include "config/HeroTable.h"
 #include "core/Log.h"
+#include "data/ClientParameterFields.h"
+#include "data/params/HeroData.h"
 #include "net/messages/hero.pb.h"
 
 namespace item {

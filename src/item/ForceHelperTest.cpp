@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "config/AttributeTextTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/HeroAwakeTable.h"
 #include "config/HeroGradeTable.h"
 #include "config/HeroLevelTable.h"
 #include "config/HeroQualityTable.h"
 #include "config/HeroStarTable.h"
 #include "config/HeroTable.h"
+#include "data/params/HeroData.h"
 #include "item/ForceHelper.h"
 #include "net/messages/hero.pb.h"
 #include "player/testing/PlayerTestBed.h"

@@ -1,8 +1,8 @@
 #include "item/FragmentCells.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "core/CompositeFormat.h"
+#include "data/params/HeroRaceIconFormat.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"

@@ -2,11 +2,12 @@
 
 #include <utility>
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/Commerce2.h"
+#include "data/params/Item.h"
 #include "net/ProtoEvent.h"
 #include "net/messages/playervalue.pb.h"
 #include "platform/tasks/Delay.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"

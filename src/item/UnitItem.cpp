@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "config/AccessoryTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/GemstoneTable.h"
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "data/params/CampBuildings.h"
+#include "data/params/HeroRaceIconFormat.h"
 #include "item/ItemHelper.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"

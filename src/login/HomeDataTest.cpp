@@ -9,7 +9,7 @@
 #include "core/EventManager.h"
 #include "core/GameAgent.h"
 #include "core/NodeIns.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/Login.h"
 #include "login/HomeData.h"
 #include "login/HomeTabHelper.h"
 #include "login/LoginServices.h"

@@ -7,8 +7,8 @@
 #include "core/EnumTraits.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
 #include "data/TableManager.h"
+#include "data/params/Login.h"
 #include "login/HomeData.h"
 #include "login/LoginServices.h"
 #include "ui/UIDialogManager.h"
@@ -53,9 +53,7 @@ void HomeTabHelper::OpenDialog() {
 }
 
 std::vector<std::string> HomeTabHelper::TabDialogs() {
-  const auto& configured = data::ClientParameterFields::HomeTabDialogs;
-  if (!configured.empty()) return configured;
-  return {"MainDialog", "HeroDialog", "WorldDialog", "ClanMainV2Dialog", "AssistNavDialog", "SLBDialog", "SlgWorldDialog"};
+  return data::ClientParameterFields::HomeTabDialogs;
 }
 
 void HomeTabHelper::TrimDialogs() {

@@ -32,7 +32,7 @@ class HomeTabHelper {
   static void TrimDialogs();
   // The SystemUnlock table, loaded from the data bundle on first use.
   static config::SystemUnlockTable& UnlockTable();
-  // HomeTabDialogs, or the built-in list when the parameter is empty.
+  // HomeTabDialogs: the tab screens that may be closed while hidden.
   static std::vector<std::string> TabDialogs();
 
   // HomeTabWidget.RefreshTab of the main screen's tab bar; empty while there is none.

@@ -9,7 +9,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/Login.h"
 #include "login/LoginAlertDialog.h"
 #include "login/LoginServices.h"
 #include "login/SelectServerDialog.h"
@@ -31,7 +31,7 @@
 namespace login {
 
 namespace detail_LoginDialog {
-using P = data::ClientParameterFields;
+namespace P = data::ClientParameterFields;
 constexpr int kMaintainRecheckFrames = 1200;
 
 std::weak_ptr<LoginDialog> WeakOf(LoginDialog* dialog) {

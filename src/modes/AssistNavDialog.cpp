@@ -1,7 +1,7 @@
 #include "modes/AssistNavDialog.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/SystemUnlock.h"
+#include "data/params/Modes.h"
 #include "unlock/DefaultSysFunc.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/SysFuncButton.h"

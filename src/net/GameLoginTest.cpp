@@ -8,12 +8,13 @@
 #include <fstream>
 
 #include "core/GameAgent.h"
-#include "core/NodeIns.h"
 #include "core/GameTime.h"
+#include "core/NodeIns.h"
 #include "core/RealTime.h"
+#include "core/testing/LogCapture.h"
 #include "data/BundleFilesManager.h"
-#include "data/ClientParameterFields.h"
 #include "data/TableManager.h"
+#include "data/params/Net.h"
 #include "data/testing/TestRecords.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
@@ -28,7 +29,6 @@
 #include "platform/assets/AssetPackageSystem.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
-#include "core/testing/LogCapture.h"
 
 namespace net {
 namespace {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/GameAgent.h"
-#include "data/ClientParameterFields.h"
+#include "core/testing/LogCapture.h"
+#include "data/params/IOSCloseFuncEnable.h"
 #include "net/FrontLoader.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "net/SessionSettings.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "core/testing/LogCapture.h"
 
 #include <map>
 

@@ -5,7 +5,7 @@
 
 
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/IOSCloseFuncEnable.h"
 #include "net/FrontHelper.h"
 #include "net/FrontLoader.h"
 #include "net/LoginHelper.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/BattleModes.h"
 #include "net/ProtoEvent.h"
 
 namespace player {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/Player.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Transition.h"
 #include "player/UITextHelper.h"

@@ -1,11 +1,11 @@
 #include "player/PlayerData.h"
 
-#include "config/ClientParameterTable.h"
 #include "core/AliLogService.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/NodeIns.h"
+#include "data/params/Player.h"
 #include "net/LoginNode.h"
 #include "net/ProtoEvent.h"
 #include "platform/tasks/Delay.h"

@@ -5,17 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
+#include "core/testing/LogCapture.h"
+#include "data/params/BattleModes.h"
+#include "data/params/Player.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
-#include "net/SessionHooks.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
+#include "net/SessionHooks.h"
 #include "net/messages/player.pb.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/Time.h"
 #include "player/AdditionData.h"
 #include "player/FightTipDialog.h"

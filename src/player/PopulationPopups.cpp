@@ -1,7 +1,7 @@
 #include "player/PopulationPopups.h"
 
-#include "config/ClientParameterTable.h"
 #include "core/CompositeFormat.h"
+#include "data/params/Player.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Transition.h"

@@ -6,7 +6,6 @@
 
 #include "config/AdditionAttrTypeTable.h"
 #include "config/AttributeTextTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/EquipAwakeRefineAttrTable.h"
 #include "config/ItemTable.h"
 #include "config/ServerTipTable.h"
@@ -14,6 +13,10 @@
 #include "config/SystemTipTable.h"
 #include "core/EnumTraits.h"
 #include "core/GameTime.h"
+#include "core/Log.h"
+#include "data/params/ActivityPages.h"
+#include "data/params/Player.h"
+#include "data/params/SocialMail.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/RichText.h"
 #include "player/AttrConfigHelper.h"
@@ -38,7 +41,7 @@ struct MoneyRow {
   const std::int32_t* decimals;
 };
 const MoneyRow* MoneyRows() {
-  using P = config::ClientParameterTable;
+  namespace P = config::ClientParameterTable;
   static const MoneyRow rows[] = {
       {1e16, "BigMoneyFormat6", 1e16, &P::Decimal_BigMoneyFormat6},
       {1e12, "BigMoneyFormat5", 1e12, &P::Decimal_BigMoneyFormat5},
@@ -388,9 +391,7 @@ void SystemTipHelper::ShowArgs(config::SystemTipID key, std::span<const core::Fo
 }
 
 std::string BigNumberHelper::Format(std::int64_t value, bool withPlus) {
-  static const std::vector<std::string> builtIn = {"{0}", "{0}K", "{0}M", "{0}B", "{0}T"};
-  const std::vector<std::string>& units =
-      config::ClientParameterTable::FormatBigNumbers.empty() ? builtIn : config::ClientParameterTable::FormatBigNumbers;
+  const std::vector<std::string>& units = config::ClientParameterTable::FormatBigNumbers;
   const std::int64_t base = config::ClientParameterTable::FormatBigNumberCarryBase;
   const std::int64_t carryMin = config::ClientParameterTable::FormatBigNumberCarryMin;
   // The magnitude as unsigned, so the most negative value has one too.
@@ -402,7 +403,9 @@ std::string BigNumberHelper::Format(std::int64_t value, bool withPlus) {
     a = q;
     ++i;
   }
-  std::string text = core::CompositeFormat::Format(units[i], a);
+  // A parameter row that empties the list leaves the number without a unit.
+  if (units.empty()) core::Log::Error("[BigNumberHelper] FormatBigNumbers is empty; the number is shown without a unit");
+  std::string text = units.empty() ? std::to_string(a) : core::CompositeFormat::Format(units[i], a);
   if (value < 0) return "-" + text;
   if (withPlus && a >= 1) return "+" + text;
   return text;

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "config/AttributeTextTable.h"
-#include "config/ClientParameterTable.h"
+#include "config/SystemTipID.h"
 #include "config/SystemTipTable.h"
 #include "core/GameTime.h"
+#include "data/params/Player.h"
 #include "platform/engine/testing/TestPlayer.h"
-#include "config/SystemTipID.h"
 #include "player/AttrConfigHelper.h"
 #include "player/UnitRegionInfo.h"
 #include "player/testing/PlayerTestBed.h"

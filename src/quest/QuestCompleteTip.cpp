@@ -4,7 +4,6 @@
 
 #include "clan/ClanBattleData.h"
 #include "config/ClanBattlePersonAwardTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/QuestTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicSuitTable.h"
@@ -13,6 +12,7 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/Quest.h"
 #include "gear/relics/RelicData.h"
 #include "net/messages/Message.h"
 #include "platform/engine/Time.h"

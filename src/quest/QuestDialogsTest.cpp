@@ -7,11 +7,11 @@
 
 #include "clan/ClanBattleData.h"
 #include "config/ClanBattlePersonAward.h"
-#include "config/ClientParameterTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicSuitTable.h"
 #include "config/RelicTable.h"
 #include "core/GameAgent.h"
+#include "data/params/Quest.h"
 #include "gear/relics/RelicData.h"
 #include "gear/relics/RelicHelper.h"
 #include "net/ServerTime.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/Replay.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ProtoEvent.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
+#include "data/params/Replay.h"
 #include "net/messages/CombatEventPayload.h"
 #include "net/messages/combat.pb.h"
-#include "core/testing/LogCapture.h"
 #include "player/testing/PlayerTestBed.h"
 #include "replay/CombatData.h"
 

@@ -1,7 +1,7 @@
 #include "replay/CombatModelHelper.h"
 
 #include "battle/units/ModelHelper.h"
-#include "config/ClientParameterTable.h"
+#include "data/params/Replay.h"
 #include "replay/CombatEntities.h"
 #include "replay/CombatWorld.h"
 #include "replay/core/EntityCast.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 
-#include "config/ClientParameterTable.h"
 #include "config/CombatBullet.h"
 #include "config/CombatNpc.h"
 #include "config/CombatSkill.h"
+#include "data/params/Replay.h"
 #include "net/messages/combat.pb.h"
 #include "replay/BuffHelper.h"
 #include "replay/CombatEntities.h"

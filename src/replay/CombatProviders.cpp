@@ -4,10 +4,10 @@
 
 #include "config/BabelTower.h"
 #include "config/BabelTowerTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/Replay.h"
 #include "hero/data/HeroServices.h"
 #include "item/SystemJumpHelper.h"
 #include "modes/babel/BabelTowerData.h"

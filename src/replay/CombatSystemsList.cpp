@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/CombatMap.h"
 #include "config/CombatMapTable.h"
 #include "config/Hero.h"
 #include "config/HeroTable.h"
 #include "config/Skin.h"
 #include "config/SkinTable.h"
+#include "data/params/Replay.h"
 #include "net/messages/combat.pb.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetManager.h"

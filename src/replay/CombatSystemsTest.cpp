@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/CombatActionTable.h"
 #include "config/CombatNpcTable.h"
 #include "config/ParameterTable.h"
 #include "data/ReadStream.h"
+#include "data/params/Replay.h"
 #include "net/messages/Codec.h"
 #include "net/messages/combat.pb.h"
 #include "platform/engine/Time.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "config/ClientParameterTable.h"
 #include "core/Log.h"
+#include "data/params/Replay.h"
 #include "net/messages/combat.pb.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/GObject.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
+#include "core/testing/LogCapture.h"
+#include "data/params/Replay.h"
 #include "net/messages/combat.pb.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "replay/CombatProvider.h"
 #include "replay/CombatWorld.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/CombatBuff.h"
 #include "config/CombatBullet.h"
 #include "config/CombatMap.h"
 #include "config/CombatSkillTable.h"
 #include "config/WallSkinTable.h"
 #include "data/ReadStream.h"
+#include "data/params/Replay.h"
 #include "net/messages/combat.pb.h"
 #include "replay/BuffHelper.h"
 #include "replay/ClassPoolHelper.h"

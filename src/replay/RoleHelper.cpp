@@ -1,9 +1,9 @@
 #include "replay/RoleHelper.h"
 
 #include "battle/units/ModelHelper.h"
-#include "config/ClientParameterTable.h"
 #include "config/CombatAction.h"
 #include "config/CombatActionTable.h"
+#include "data/params/Replay.h"
 #include "net/messages/combat.pb.h"
 #include "replay/CombatEntities.h"
 #include "replay/CombatModelHelper.h"

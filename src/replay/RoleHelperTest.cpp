@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/CombatActionTable.h"
 #include "config/MoveRotationSetting.h"
 #include "data/ReadStream.h"

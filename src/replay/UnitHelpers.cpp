@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/CombatBullet.h"
 #include "config/CombatNpc.h"
 #include "config/CombatNpcTable.h"
 #include "config/ParameterTable.h"
 #include "config/WallSkin.h"
 #include "config/WallSkinTable.h"
+#include "data/params/ReplayUi.h"
 #include "net/messages/combat.pb.h"
 #include "replay/CombatEntities.h"
 #include "replay/CombatModelHelper.h"

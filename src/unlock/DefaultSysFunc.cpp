@@ -5,7 +5,7 @@
 #include "config/SystemUnlock.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/Unlock.h"
 #include "net/ServerTime.h"
 #include "player/PlayerData.h"
 #include "ui/UIDialogManager.h"

@@ -9,7 +9,7 @@
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockTable.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/Unlock.h"
 #include "unlock/UnlockServices.h"
 
 namespace unlock {

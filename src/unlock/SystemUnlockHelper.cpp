@@ -4,7 +4,7 @@
 
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/IOSCloseFuncEnable.h"
 #include "net/LoginHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "player/PlayerData.h"

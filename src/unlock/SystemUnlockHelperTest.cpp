@@ -7,7 +7,7 @@
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/IOSCloseFuncEnable.h"
 #include "net/LoginNode.h"
 #include "net/ServerTime.h"
 #include "player/PlayerData.h"

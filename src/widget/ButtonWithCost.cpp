@@ -1,8 +1,8 @@
 #include "widget/ButtonWithCost.h"
 
-#include "config/ClientParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "data/params/Commerce2.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
 #include "platform/uitk/Controller.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <random>
 
-#include "config/ClientParameterTable.h"
 #include "core/Log.h"
+#include "data/params/ActivityEvents.h"
 #include "item/ItemHelper.h"
 #include "item/ItemUIHelper.h"
 #include "platform/uitk/GList.h"
@@ -75,7 +75,7 @@ void RunListFlights(platform::GList* list, float interval, const FlyData& flyDat
 }  // namespace detail_GTweenerTool
 
 FlyTimings FlyTimings::BuildingDefaults() {
-  using config::ClientParameterTable;
+  namespace ClientParameterTable = config::ClientParameterTable;
   return FlyTimings{ClientParameterTable::BuildingFlyCount, ClientParameterTable::BuildingFlyInterval,
                     ClientParameterTable::BuildingFlyTime, ClientParameterTable::BuildingMaxAngle};
 }

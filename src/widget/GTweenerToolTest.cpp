@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/ActivityEvents.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GTween.h"

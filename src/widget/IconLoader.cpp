@@ -1,6 +1,6 @@
 #include "widget/IconLoader.h"
 
-#include "config/ClientParameterTable.h"
+#include "data/params/Widget.h"
 #include "ui/UIHelper.h"
 
 namespace widget {

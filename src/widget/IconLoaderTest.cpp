@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/Widget.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
 #include "widget/IconLoader.h"

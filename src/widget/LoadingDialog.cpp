@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/Home.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Transition.h"

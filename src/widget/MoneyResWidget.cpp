@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <any>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
+#include "data/params/Widget.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
 #include "item/SystemJumpHelper.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/Widget.h"
 #include "item/testing/ItemTestBed.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Transition.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "data/params/BattleUi.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "net/NetClientNode.h"

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "config/ClientParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
+#include "data/params/Commerce.h"
+#include "data/params/FormatTimeDayHourMinute.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
+#include "data/params/WorldmapWorld.h"
 #include "net/ServerTimeHelper.h"
 #include "player/UITextHelper.h"
 

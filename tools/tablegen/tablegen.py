@@ -111,6 +111,7 @@ class Table:
         self.unregistered = False
         self.hand_record = False
         self.hand_table = False
+        self.hand_class = None  # the hand-written table class's own name, when not <Record>Table
         self.columns = []
         self.stored = []  # the table's own serialised members: (name, StoredType, where)
         self.group = None
@@ -119,6 +120,16 @@ class Table:
     @property
     def table_class(self):
         return self.record + "Table"
+
+    @property
+    def cpp_class(self):
+        """The C++ name of the final table class: <Record>Table, or the name a hand table
+        gives with `hand table as Name` (its descriptor and catalogue still say <Record>Table)."""
+        return self.hand_class or self.table_class
+
+    @property
+    def header(self):
+        return "config/%s.h" % self.cpp_class
 
     @property
     def place(self):
@@ -264,6 +275,10 @@ def parse_table_head(table, head_text, where):
             table.hand_record = True
         elif words == ["hand", "table"]:
             table.hand_table = True
+        elif len(words) == 4 and words[:3] == ["hand", "table", "as"]:
+            check_identifier(words[3], where, "hand-written table class")
+            table.hand_table = True
+            table.hand_class = words[3]
         else:
             raise SchemaError("%s: unknown table option %r" % (where, opt))
 
@@ -824,13 +839,13 @@ def emit_table_header(schema, t):
     out = [banner(t.group)]
     if t.hand_table:
         out.append("// The generated half of %s: its kind, key and block form; the hand-written class" % t.table_class)
-        out.append("// config::%s (config/%s.h) derives from it." % (t.table_class, t.table_class))
+        out.append("// config::%s (config/%s.h) derives from it." % (t.cpp_class, t.cpp_class))
     else:
         out += wrap("The table of %s rows (%s%s; %s)." % (t.record, key_doc(t), ", block form" if t.block else "",
                                                           place_doc(t)))
         out.append("//")
         if t.place == "Registered":
-            out.append("//   const config::%s& table = config::%s::Instance();" % (t.table_class, t.table_class))
+            out.append("//   const config::%s& table = config::%s::Instance();" % (t.cpp_class, t.cpp_class))
         elif t.owner:
             out.append("//   const config::%s* table = %sRow.%s();" % (
                 t.table_class, t.owner[0].lower() + t.owner[1:],
@@ -877,7 +892,7 @@ def emit_table_header(schema, t):
     out.append("namespace config {")
     out.append("")
     if t.hand_table and t.place == "Registered":
-        out.append("class %s;" % t.table_class)
+        out.append("class %s;" % t.cpp_class)
         out.append("")
     bases = ["public " + table_base(schema, t)]
     bb = block_base(schema, t)
@@ -898,7 +913,7 @@ def emit_table_header(schema, t):
     if t.place == "Registered":
         out.append("")
         out.append("  // The registry's object: Tables::Get().%s." % t.record)
-        out.append("  static %s& Instance();" % t.table_class)
+        out.append("  static %s& Instance();" % t.cpp_class)
     out.append("};")
     out.append("")
     out.append("}  // namespace config")
@@ -909,7 +924,7 @@ def emit_source(schema, t):
     rec = record_class(t)
     tab = table_gen_class(t)
     out = [banner(t.group)]
-    out.append('#include "config/%sTable.h"' % t.record)
+    out.append('#include "%s"' % t.header)
     out.append("")
     out.append("#include <memory>")
     out.append("")
@@ -922,7 +937,7 @@ def emit_source(schema, t):
         out.append("#include <typeinfo>")
         out.append("")
         for record, _, _ in t.nest.entries:
-            out.append('#include "config/%sTable.h"' % record)
+            out.append('#include "%s"' % schema.tables[record].header)
     out.append("")
     for b in instantiated_bases(schema, t):
         out.append("template class %s;" % b)
@@ -989,10 +1004,10 @@ def emit_source(schema, t):
         out.append("}")
         out.append("")
     if t.place == "Registered":
-        out.append("%s& %s::Instance() { return Tables::Get().%s; }" % (t.table_class, tab, t.record))
+        out.append("%s& %s::Instance() { return Tables::Get().%s; }" % (t.cpp_class, tab, t.record))
     out.append("")
     out.append("std::shared_ptr<data::Table<>> Make%s() { return std::make_shared<config::%s>(); }"
-               % (t.table_class, t.table_class))
+               % (t.table_class, t.cpp_class))
     out.append("")
     out.append("}  // namespace config")
     return "\n".join(out) + "\n"
@@ -1018,7 +1033,7 @@ def emit_tables_header(schema, registered):
     out.append("namespace config {")
     out.append("")
     for t in registered:
-        out.append("class %s;" % t.table_class)
+        out.append("class %s;" % t.cpp_class)
     out.append("")
     out.append("class Tables {")
     out.append(" public:")
@@ -1031,7 +1046,7 @@ def emit_tables_header(schema, registered):
     out.append("  Tables& operator=(const Tables&) = delete;")
     out.append("")
     for t in registered:
-        out.append("  %s& %s;" % (t.table_class, t.record))
+        out.append("  %s& %s;" % (t.cpp_class, t.record))
     out.append("")
     out.append("  // Every table object, in member order.")
     out.append("  std::vector<data::Table<>*> AllTables;")
@@ -1052,14 +1067,14 @@ def emit_tables_source(schema, registered):
     out.append('#include "config/Tables.h"')
     out.append("")
     for t in registered:
-        out.append('#include "config/%sTable.h"' % t.record)
+        out.append('#include "%s"' % t.header)
     out.append("")
     out.append("namespace config {")
     out.append("")
     out.append("// The table objects, constructed in member order.")
     out.append("struct Tables::Storage {")
     for t in registered:
-        out.append("  %s %s;" % (t.table_class, t.record))
+        out.append("  %s %s;" % (t.cpp_class, t.record))
     out.append("};")
     out.append("")
     out.append("Tables& Tables::Get() {")
@@ -1090,7 +1105,7 @@ def emit_catalogue(schema, tables, registered):
     out.append("#include <memory>")
     out.append("")
     for t in tables:
-        out.append('#include "config/%sTable.h"' % t.record)
+        out.append('#include "%s"' % t.header)
     out.append('#include "config/Tables.h"')
     out.append("")
     out.append("namespace config {")
@@ -1146,7 +1161,7 @@ def emit_catalogue(schema, tables, registered):
             str(len(t.stored)),
             "true" if t.nest else "false",
             "&Make%s" % t.table_class,
-            "&InstanceOf<config::%s>" % t.table_class if t.place == "Registered" else "nullptr",
+            "&InstanceOf<config::%s>" % t.cpp_class if t.place == "Registered" else "nullptr",
             "&KeyParts_%s" % t.record if len(t.keys) == 2 else "nullptr",
         ]
         out.append("      {%s}," % ", ".join(fields))
@@ -1194,7 +1209,7 @@ def check_hand_written(schema, source_dir):
     """A hand-written half must exist exactly where the schema says one does, so that no
     hand-written header shadows a generated one."""
     for t in schema.tables.values():
-        for hand, name in ((t.hand_record, t.record), (t.hand_table, t.table_class)):
+        for hand, name in ((t.hand_record, t.record), (t.hand_table, t.cpp_class)):
             exists = os.path.exists(os.path.join(source_dir, name + ".h"))
             if hand and not exists:
                 raise SchemaError("%s: %s is marked hand-written but %s/%s.h is missing"

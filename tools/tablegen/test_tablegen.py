@@ -191,6 +191,31 @@ class GoodSchemaTest(GeneratorCase):
                       '{ return std::make_unique<config::Hero>(); }, false);', src)
         self.assertIn("HeroTable& HeroTableGen::Instance()", src)
 
+    def test_a_hand_table_may_take_a_class_name_of_its_own(self):
+        # The C++ class is the given name everywhere code names it; its descriptor and the
+        # catalogue keep <Record>Table, the name its log lines and lookups by name use.
+        text = GOOD.replace("table Hero : dict ID", "table Hero : dict ID, hand table as HeroRows")
+        code, err, out = self.run_generator(text, hand=("HeroRows",))
+        self.assertEqual(code, 0, err)
+        table = self.read(out, "config/gen/HeroTableGen.h")
+        self.assertIn("class HeroTableGen : public", table)
+        self.assertIn("static HeroRows& Instance();", table)
+        src = self.read(out, "config/gen/Hero.gen.cpp")
+        self.assertIn('#include "config/HeroRows.h"', src)
+        self.assertIn("HeroRows& HeroTableGen::Instance()", src)
+        self.assertIn("std::make_shared<config::HeroRows>()", src)
+        registry = self.read(out, "config/Tables.h")
+        self.assertIn("class HeroRows;", registry)
+        self.assertNotIn("class HeroTable;", registry)
+        self.assertIn('#include "config/HeroRows.h"', self.read(out, "config/gen/Tables.gen.cpp"))
+        catalogue = self.read(out, "config/gen/TableCatalogue.gen.cpp")
+        self.assertIn('"HeroTable"', catalogue)
+        self.assertIn("&InstanceOf<config::HeroRows>", catalogue)
+        # The named header must exist, as any hand-written half's.
+        code, err, _ = self.run_generator(text)
+        self.assertNotEqual(code, 0)
+        self.assertIn("HeroRows is marked hand-written but", err)
+
     def test_a_table_gaining_a_hand_written_half_leaves_no_stale_header(self):
         tmp, schema, wire, source = self.write_schema(GOOD)
         out = os.path.join(tmp, "out")

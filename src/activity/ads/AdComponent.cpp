@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "commerce/MonthCardData.h"
-#include "config/ClientParameterTable.h"
 #include "config/SystemTipID.h"
 #include "core/GameAgent.h"
+#include "data/params/ActivityAds.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/UITextHelper.h"

@@ -3,7 +3,7 @@
 #include "activity/draws/DreamTreeParts.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivityTurntableItemTable.h"
-#include "config/ClientParameterTable.h"
+#include "data/params/ActivityDraws.h"
 #include "item/UnitItem.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"

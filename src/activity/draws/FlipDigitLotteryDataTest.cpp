@@ -17,9 +17,9 @@
 #include "config/ActivityDiamondDoublingTotalPay.h"
 #include "config/ActivityDiamondDoublingTotalPayTable.h"
 #include "config/ActivityParameterTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/ActivityAds.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 

@@ -13,17 +13,19 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySystemUnlock.h"
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/ActivityDraws.h"
+#include "data/params/ActivityEvents.h"
+#include "data/params/FormatTimeDayHourMinute.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "item/ItemData.h"
 #include "item/SystemJumpHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIObjectFactory.h"
-#include "platform/uitk/ControllerPage.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIControlBinding.h"
@@ -469,7 +471,7 @@ void FlipDigitLotteryDialog::OnDrawResult(std::int64_t number) {
 }
 
 void FlipDigitLotteryDialog::PlayPayout() {
-  using data::ClientParameterFields;
+  namespace ClientParameterFields = data::ClientParameterFields;
   _playingVfx = true;
   if (_awardsVfx) {
     _awardsVfx->SetVisible(false);

@@ -2,7 +2,7 @@
 
 #include "commerce/GachaScreens.h"
 #include "commerce/TenGoodsDialog.h"
-#include "config/ClientParameterTable.h"
+#include "data/params/ActivityDraws.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Transition.h"
 #include "ui/UIHelper.h"

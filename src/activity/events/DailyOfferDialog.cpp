@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "activity/events/EventCellParts.h"
 #include "activity/ActivitySend.h"
+#include "activity/events/EventCellParts.h"
 #include "activity/events/OnlineRewardsDialog.h"
 #include "commerce/DailyOfferData.h"
 #include "commerce/PayHelper.h"
 #include "commerce/PayInfoData.h"
-#include "config/ClientParameterTable.h"
 #include "config/DailyOfferTable.h"
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
@@ -17,6 +16,8 @@
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
 #include "data/TableHelper.h"
+#include "data/params/ActivityEvents.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "item/ItemHelper.h"
 #include "item/ItemUIHelper.h"
 #include "net/TimeHelper.h"

@@ -7,11 +7,12 @@
 #include "activity/events/EventCellParts.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
-#include "data/ClientParameterFields.h"
 #include "data/TableHelper.h"
+#include "data/params/ActivityEvents.h"
+#include "data/params/FormatTimeDayHourMinute.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -175,7 +176,7 @@ void DiamondReturnDialog::RefreshIconVFXState() {
 }
 
 void DiamondReturnDialog::ShowFlyDiamond() {
-  using data::ClientParameterFields;
+  namespace ClientParameterFields = data::ClientParameterFields;
   using detail_DiamondReturnDialog::kDiamond;
   if (!_money || !Content) return;
   if (_money->Content()) _money->Content()->SetVisible(true);

@@ -6,7 +6,7 @@
 #include "config/ItemTable.h"
 #include "config/RegionRedPacketTable.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/ActivityEvents.h"
 #include "platform/tasks/Delay.h"
 #include "player/PlayerValueData.h"
 #include "widget/GTweenerTool.h"
@@ -78,7 +78,7 @@ void NewYearGetRedPacketDialog::Fill() {
 }
 
 void NewYearGetRedPacketDialog::ShowFlyDiamond() {
-  using data::ClientParameterFields;
+  namespace ClientParameterFields = data::ClientParameterFields;
   using detail_NewYearRedPacketDialogs::kDiamond;
   if (!_money || !Content) return;
   const platform::Vector2 start =

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "activity/events/EventCellParts.h"
-#include "config/ClientParameterTable.h"
 #include "config/OnlineAwardTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "home/CommunityDialog.h"
 #include "item/ItemUIHelper.h"
 #include "net/ServerTimeHelper.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "activity/events/EventCellParts.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/events/EventCellParts.h"
 #include "activity/events/ParadiseData.h"
 #include "activity/pages/ShopTemplate.h"
 #include "commerce/PayInfoData.h"
@@ -12,10 +12,11 @@
 #include "config/ActivityGift.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/FormatTimeDayHourMinute.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "item/ItemHelper.h"
 #include "item/ItemUIHelper.h"
 #include "item/SystemJumpHelper.h"

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <memory>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "data/params/ActivityEvents.h"
 #include "net/NetNode.h"
 #include "net/messages/enums.pb.h"
 #include "platform/engine/Time.h"

@@ -17,7 +17,6 @@
 #include "config/ActivityShopLevelTable.h"
 #include "config/ActivityShopTable.h"
 #include "config/ActivitySystemUnlockTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/activity.pb.h"

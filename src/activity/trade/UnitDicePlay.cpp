@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/ActivityTrade.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GTween.h"
 #include "ui/UIHelper.h"

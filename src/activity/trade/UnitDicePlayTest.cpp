@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/ActivityTrade.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/skeleton/SkeletonAnimation.h"

@@ -9,7 +9,6 @@
 #include "companion/travel/TravelData.h"
 #include "companion/travel/TravelHelper.h"
 #include "config/BeautyTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/Travel.h"
 #include "config/TravelAdditionTable.h"
@@ -21,6 +20,7 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/ActivityTravel.h"
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
@@ -66,19 +66,11 @@ std::int32_t StaminaBonus() {
       *agent, pbproto::AdditionType::AdditionBeautyTravelStaminaLimitAdd, 0));
 }
 
-// TravelSpeeds, or its built-in 1, 2 when the parameter file gives none.
-const std::vector<float>& Speeds() {
-  static const std::vector<float> builtIn{1.0f, 2.0f};
-  const std::vector<float>& speeds = config::ClientParameterTable::TravelSpeeds;
-  return speeds.empty() ? builtIn : speeds;
-}
+// The selectable speed multipliers (built-in 1, 2); an empty list leaves the speed as it is.
+const std::vector<float>& Speeds() { return config::ClientParameterTable::TravelSpeeds; }
 
-// TravelDontNeedDone, or its built-in 1, 2, 4, 9, 0 when the parameter file gives none.
-const std::vector<std::int32_t>& DontNeedDone() {
-  static const std::vector<std::int32_t> builtIn{1, 2, 4, 9, 0};
-  const auto& types = config::ClientParameterTable::TravelDontNeedDone;
-  return types.empty() ? builtIn : types;
-}
+// The event types that never block the next roll (built-in 1, 2, 4, 9, 0).
+const std::vector<std::int32_t>& DontNeedDone() { return config::ClientParameterTable::TravelDontNeedDone; }
 
 float CentreX(const platform::GObject& obj) { return obj.X() + obj.Width() * 0.5f; }
 

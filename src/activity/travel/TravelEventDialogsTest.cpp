@@ -10,7 +10,6 @@
 #include "activity/trade/UnitDicePlay.h"
 #include "companion/testing/CompanionTestBed.h"
 #include "companion/travel/TravelData.h"
-#include "config/ClientParameterTable.h"
 #include "config/TravelAdditionTable.h"
 #include "config/TravelHouseLevelTable.h"
 #include "config/TravelHouseTable.h"

@@ -269,7 +269,7 @@ TEST(ActorRulesTest, StatusBitsFollowEveryCounterThroughAddRemoveAndReset) {
     for (int t = -1; t <= Status::Count; ++t) {
       const auto tag = static_cast<config::StatusTag>(t);
       const bool inRange = t >= 0 && t < Status::Count;
-      const std::int32_t plain = s.hasValues && inRange ? s.values[static_cast<std::size_t>(t)] : 0;
+      const std::int32_t plain = s.hasValues && inRange ? s.Values()[static_cast<std::size_t>(t)] : 0;
       ASSERT_EQ(s.Get(tag), plain) << what << " step " << step << " tag " << t;
       if (inRange) {
         ASSERT_EQ((s.nonZero >> t) & 1u, plain != 0 ? 1u : 0u) << what << " step " << step << " tag " << t;

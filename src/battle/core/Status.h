@@ -29,8 +29,6 @@ struct Status {
   std::uint32_t nonZero = 0;
   // The counters have been made (the first Add); until then Remove does nothing.
   bool hasValues = false;
-  // Read them freely; write them only through Add, Remove and Reset.
-  std::array<std::int32_t, Count> values{};
 
   // Makes the counters when missing; adds only a count above 0. A tag outside
   // the counters (None) changes nothing.
@@ -45,6 +43,9 @@ struct Status {
     if (i >= static_cast<std::uint32_t>(Count) || ((nonZero >> i) & 1u) == 0) return 0;
     return values[i];
   }
+  // Every counter as stored (Get reads one through nonZero); only Add, Remove and Reset
+  // write them, so that nonZero always matches.
+  const std::array<std::int32_t, Count>& Values() const { return values; }
   // The bit of `tag` in nonZero (0 for a tag outside the counters).
   static constexpr std::uint32_t Bit(config::StatusTag tag) {
     const auto i = static_cast<std::uint32_t>(tag);
@@ -81,6 +82,8 @@ struct Status {
   void Digest(StateDigest& digest) const;
 
  private:
+  std::array<std::int32_t, Count> values{};
+
   // Counter i's bit after a change of it.
   void SetBit(std::size_t i) {
     const std::uint32_t bit = 1u << i;

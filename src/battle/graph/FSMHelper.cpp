@@ -9,7 +9,7 @@
 #include "core/HashHelper.h"
 #include "core/Log.h"
 #include "data/BundleFilesManager.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/BattleGraph.h"
 
 namespace battle {
 

@@ -9,11 +9,11 @@
 #include "battle/core/Actor.h"
 #include "battle/core/ActorHelper.h"
 #include "battle/core/Attribute.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/core/ProcessRegistry.h"
 #include "battle/core/ShieldHelper.h"
 #include "battle/core/SkillData.h"
 #include "battle/core/SkillStats.h"
-#include "battle/core/BattleWorld.h"
-#include "battle/core/ProcessRegistry.h"
 #include "battle/graph/FSMBatHelper.h"
 #include "battle/graph/FSMManager.h"
 #include "battle/skill/SkillHelper.h"
@@ -21,7 +21,7 @@
 #include "battle/skill/SkillShootBase.h"
 #include "config/Npc.h"
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/BattleGraph.h"
 
 namespace battle {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/core/BattleInitData.h"
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
+#include "data/params/BattleModes.h"
 
 namespace battle {
 

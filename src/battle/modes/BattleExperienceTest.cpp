@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "battle/core/BattleInitData.h"
-#include "config/ClientParameterTable.h"
-#include "platform/engine/GameObject.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/BattleModes.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/tasks/CompletionSource.h"
 

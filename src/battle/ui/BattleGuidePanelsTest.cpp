@@ -7,7 +7,7 @@
 #include "battle/ui/BattleDialog.h"
 #include "battle/ui/BattleGuidePanels.h"
 #include "battle/ui/testing/BattleScreensBed.h"
-#include "config/ClientParameterTable.h"
+#include "data/params/BattleUi.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"
 #include "platform/uitk/Controller.h"

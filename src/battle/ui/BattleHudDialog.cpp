@@ -17,9 +17,9 @@
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HUDHelper.h"
 #include "battle/units/ModelHelper.h"
-#include "config/ClientParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
+#include "data/params/BattleUi.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
@@ -68,7 +68,7 @@ platform::Vector3 HeadOf(const Body& body, float factor) {
 }  // namespace detail_BattleHudDialog
 
 namespace hud = detail_BattleHudDialog;
-using CP = config::ClientParameterTable;
+namespace CP = config::ClientParameterTable;
 
 // ---- widgets ----------------------------------------------------------------------------------
 

@@ -14,7 +14,7 @@
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HUDHelper.h"
 #include "battle/units/ModelHelper.h"
-#include "config/ClientParameterTable.h"
+#include "data/params/BattleUi.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"
 #include "platform/uitk/Controller.h"
@@ -24,7 +24,7 @@
 namespace battle {
 namespace {
 
-using CP = config::ClientParameterTable;
+namespace CP = config::ClientParameterTable;
 
 class BattleHudDialogTest : public ::testing::Test {
  protected:

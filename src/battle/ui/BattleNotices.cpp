@@ -1,11 +1,11 @@
 #include "battle/ui/BattleNotices.h"
 
-#include "config/ClientParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/SettingHelper.h"
 #include "core/StringConvert.h"
+#include "data/params/BattleUi.h"
 #include "hero/data/HeroBondHelper.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/data/SkinHelper.h"

@@ -2,8 +2,8 @@
 
 #include "battle/ui/BattleNotices.h"
 #include "battle/ui/testing/BattleScreensBed.h"
-#include "config/ClientParameterTable.h"
 #include "core/SettingHelper.h"
+#include "data/params/BattleUi.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIHelper.h"

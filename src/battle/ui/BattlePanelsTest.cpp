@@ -6,7 +6,7 @@
 #include "battle/ui/BattlePanels.h"
 #include "battle/ui/SkillBuildPanel.h"
 #include "battle/ui/testing/BattleScreensBed.h"
-#include "config/ClientParameterTable.h"
+#include "data/params/BattleUi.h"
 #include "net/messages/battle.pb.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/GBasicControls.h"
@@ -15,7 +15,7 @@
 namespace battle {
 namespace {
 
-using CP = config::ClientParameterTable;
+namespace CP = config::ClientParameterTable;
 
 class BattlePanelsTest : public ::testing::Test {
  protected:

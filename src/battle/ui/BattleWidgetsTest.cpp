@@ -9,9 +9,9 @@
 #include "battle/ui/BattleWidgets.h"
 #include "battle/ui/testing/BattleScreensBed.h"
 #include "battle/units/UnitServices.h"
-#include "config/ClientParameterTable.h"
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"
+#include "data/params/BattleUi.h"
 #include "net/ServerTime.h"
 #include "net/messages/battle.pb.h"
 #include "platform/uitk/Controller.h"
@@ -23,7 +23,7 @@
 namespace battle {
 namespace {
 
-using CP = config::ClientParameterTable;
+namespace CP = config::ClientParameterTable;
 
 class BattleWidgetsTest : public ::testing::Test {
  protected:

@@ -13,9 +13,9 @@
 #include "battle/ui/RoleCard.h"
 #include "battle/ui/testing/BattleScreensBed.h"
 #include "battle/units/UnitServices.h"
-#include "config/ClientParameterTable.h"
 #include "config/SystemJumpTable.h"
 #include "core/GameAgent.h"
+#include "data/params/BattleUi.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/battle/BattleHelper.h"
@@ -26,14 +26,14 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/testing/PlayerTestBed.h"
-#include "ui/UITemplate.h"
 #include "ui/UIHelper.h"
+#include "ui/UITemplate.h"
 
 namespace battle {
 namespace {
 
 using BT = pbproto::BattleType;
-using CP = config::ClientParameterTable;
+namespace CP = config::ClientParameterTable;
 constexpr std::int32_t kWall = static_cast<std::int32_t>(config::SkillTag::Wall);
 constexpr std::int32_t kEnemy = static_cast<std::int32_t>(config::UnitTag::Enemy);
 

@@ -10,7 +10,6 @@
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/GameOverTribeDialog.h"
 #include "battle/ui/testing/BattleScreensBed.h"
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/battle/BattleHelper.h"

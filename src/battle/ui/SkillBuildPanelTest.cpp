@@ -11,7 +11,7 @@
 #include "battle/ui/BattleUIHelper.h"
 #include "battle/ui/SkillBuildPanel.h"
 #include "battle/ui/testing/BattleScreensBed.h"
-#include "config/ClientParameterTable.h"
+#include "data/params/BattleUi.h"
 #include "modes/ModeServices.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"

@@ -15,9 +15,10 @@
 #include "battle/ui/AutoBattleDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
 #include "battle/units/HeroHelper.h"
-#include "config/ClientParameterTable.h"
+#include "config/BattleLevel.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/BattleUi.h"
 #include "modes/ModeServices.h"
 #include "modes/temple/TempleDialogs.h"
 #include "modes/tower/TowerDialogs.h"
@@ -35,7 +36,6 @@
 #include "ui/UIHelper.h"
 #include "ui/VFXOneShot.h"
 #include "view/audio/AudioHelper.h"
-#include "config/BattleLevel.h"
 
 namespace battle {
 

@@ -11,8 +11,9 @@
 #include "battle/core/TimeHelper.h"
 #include "battle/skill/SkillHelper.h"
 #include "battle/ui/SkillBuildPanel.h"
-#include "config/ClientParameterTable.h"
 #include "config/SkillTable.h"
+#include "data/params/BattleUi.h"
+#include "data/params/BattleUi2.h"
 #include "modes/lineup/GroupWidgets.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -44,7 +45,7 @@ SkillData* WallSkillOf(PlayerEntity& wall, std::int32_t id) {
 }  // namespace detail_UltimateWallPanels
 
 namespace uw = detail_UltimateWallPanels;
-using CP = config::ClientParameterTable;
+namespace CP = config::ClientParameterTable;
 
 // ---- ultimates ------------------------------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 #include "battle/ui/BattleDialog.h"
 #include "battle/ui/UltimateWallPanels.h"
 #include "battle/ui/testing/BattleScreensBed.h"
-#include "config/ClientParameterTable.h"
+#include "data/params/BattleUi2.h"
 #include "net/messages/battle.pb.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
@@ -19,7 +19,7 @@
 namespace battle {
 namespace {
 
-using CP = config::ClientParameterTable;
+namespace CP = config::ClientParameterTable;
 constexpr std::int32_t kWall = static_cast<std::int32_t>(config::SkillTag::Wall);
 constexpr std::int32_t kUltimate = static_cast<std::int32_t>(config::SkillTag::Ultimate);
 constexpr std::int32_t kPassive = static_cast<std::int32_t>(config::SkillTag::Passive);

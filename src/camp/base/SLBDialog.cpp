@@ -44,8 +44,9 @@
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
 #include "data/TableHelper.h"
+#include "data/params/ActivityEvents.h"
+#include "data/params/CampBase.h"
 #include "gridlib/Grid.h"
 #include "net/messages/building.pb.h"
 #include "net/messages/camp.pb.h"
@@ -75,7 +76,7 @@
 
 namespace camp {
 
-using data::ClientParameterFields;
+namespace ClientParameterFields = data::ClientParameterFields;
 using platform::Vector2;
 using platform::Vector3;
 

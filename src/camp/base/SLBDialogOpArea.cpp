@@ -16,7 +16,7 @@
 #include "config/TalentTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBase.h"
 #include "modes/chapter/ChapterHelper.h"
 #include "modes/lineup/TeamScreenServices.h"
 #include "net/ServerTimeHelper.h"
@@ -35,7 +35,7 @@ namespace camp {
 namespace detail_SLBDialogOpArea {
 
 using H = SlgBuildingHelper;
-using P = data::ClientParameterFields;
+namespace P = data::ClientParameterFields;
 
 std::int64_t OaNow() { return net::ServerTimeHelper::unixTime(); }
 

@@ -10,7 +10,7 @@
 #include "camp/base/SlgOpWorkItems.h"
 #include "camp/testing/CampTestBed.h"
 #include "config/SlgChapterTable.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBase.h"
 #include "modes/ModeServices.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"

@@ -11,6 +11,7 @@
 
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
+#include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgPlayerWidget.h"
 #include "camp/buildings/SlgUpgradeTipDialog.h"
 #include "camp/scene/ModelHelper.h"
@@ -25,9 +26,10 @@
 #include "config/CampCityHouseLevelTable.h"
 #include "config/CampTable.h"
 #include "config/ParameterTable.h"
-#include "data/ClientParameterFields.h"
+#include "config/SystemUnlockTable.h"
 #include "core/testing/LogCapture.h"
-#include "platform/uitk/GBasicControls.h"
+#include "data/params/ActivityEvents.h"
+#include "data/params/CampBase.h"
 #include "gridlib/Grid.h"
 #include "gridlib/testing/GridFileWriter.h"
 #include "net/messages/building.pb.h"
@@ -35,15 +37,14 @@
 #include "platform/assets/AssetPackageSystem.h"
 #include "platform/assets/PackageManifest.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
-#include "camp/buildings/CampServices.h"
-#include "config/SystemUnlockTable.h"
-#include "platform/uitk/GList.h"
-#include "platform/uitk/UIObjectFactory.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/SysFuncButton.h"
 #include "widget/SystemFuncList.h"
@@ -52,7 +53,7 @@
 namespace camp {
 namespace {
 
-using data::ClientParameterFields;
+namespace ClientParameterFields = data::ClientParameterFields;
 using platform::Vector2;
 using player::LoadCsvText;
 

@@ -14,7 +14,7 @@
 #include "config/Camp.h"
 #include "config/CampTable.h"
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBase.h"
 #include "net/messages/building.pb.h"
 #include "net/messages/camp.pb.h"
 #include "platform/assets/AssetPackage.h"
@@ -25,7 +25,7 @@
 
 namespace camp {
 
-using data::ClientParameterFields;
+namespace ClientParameterFields = data::ClientParameterFields;
 using platform::Vector2;
 
 SLBVisitorBaseDialog::SLBVisitorBaseDialog() = default;

@@ -17,7 +17,7 @@
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBase.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -31,7 +31,7 @@
 
 namespace camp {
 
-using data::ClientParameterFields;
+namespace ClientParameterFields = data::ClientParameterFields;
 
 namespace detail_SLBVisitorDialog {
 

@@ -24,22 +24,22 @@
 #include "config/CampTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBase.h"
 #include "net/messages/msgboard.pb.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/RichText.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
-#include "platform/uitk/RichText.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
 namespace camp {
 namespace visitor_dialog_test {
 
-using data::ClientParameterFields;
+namespace ClientParameterFields = data::ClientParameterFields;
 using platform::Vector2;
 using player::LoadCsvText;
 

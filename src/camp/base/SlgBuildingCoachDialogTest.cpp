@@ -9,7 +9,6 @@
 #include "config/CampCityHouseLevelTable.h"
 #include "config/CampTable.h"
 #include "core/testing/LogCapture.h"
-#include "data/ClientParameterFields.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"

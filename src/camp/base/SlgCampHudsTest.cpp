@@ -19,7 +19,7 @@
 #include "config/CampFlagSlotTable.h"
 #include "config/CampTable.h"
 #include "core/GameAgent.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBase.h"
 #include "net/messages/camp.pb.h"
 #include "net/messages/campacademy.pb.h"
 #include "net/messages/campcity.pb.h"

@@ -9,7 +9,7 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/CampLevel.h"
 #include "config/CampLevelTable.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBase.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/camp.pb.h"
 #include "net/messages/campcity.pb.h"

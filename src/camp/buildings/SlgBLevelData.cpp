@@ -4,7 +4,7 @@
 
 #include "camp/buildings/CampDialogs.h"
 #include "core/GameDataNodeHelper.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBuildings.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
 #include "unlock/UnlockServices.h"

@@ -7,8 +7,8 @@
 #include "camp/buildings/SlgBMsgBoardData.h"
 #include "config/SystemTipID.h"
 #include "config/SystemTipTable.h"
-#include "data/ClientParameterFields.h"
 #include "data/TableHelper.h"
+#include "data/params/CampBuildings.h"
 #include "platform/engine/Debug.h"
 #include "platform/uitk/RichText.h"
 #include "player/PlayerData.h"
@@ -25,7 +25,7 @@ constexpr std::int32_t kOtherBoard = static_cast<std::int32_t>(SlgBMsgBoardData:
 // Player-written text: escaped where the field renders markup.
 void SetPlayerText(platform::GTextField* field, const std::string& text) {
   if (!field) return;
-  field->SetText(dynamic_cast<platform::GRichTextField*>(field) ? platform::EscapeRichText(text) : text);
+  platform::SetPlainText(field, text);
 }
 
 std::string TipText(config::SystemTipID id) { return player::UITextHelper::GetStr(id); }

@@ -8,7 +8,7 @@
 #include "config/CampLevelTable.h"
 #include "config/CampTable.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBase.h"
 #include "item/ItemHelper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"

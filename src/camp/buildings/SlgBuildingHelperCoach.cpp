@@ -10,7 +10,7 @@
 #include "config/CampCoachLevelTable.h"
 #include "config/CampTable.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBuildings.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/campcoach.pb.h"
@@ -25,9 +25,7 @@ std::map<std::int32_t, SoldierSumInfo> _CacheDict;
 }  // namespace
 
 const std::unordered_map<std::int32_t, std::int32_t>& SlgBuildingHelper::CoachPlans() {
-  static const std::unordered_map<std::int32_t, std::int32_t> builtIn{{10901, 15}, {10902, 16}, {10903, 17}};
-  const auto& fromTable = data::ClientParameterFields::CoachPlansByCampId;
-  return fromTable.empty() ? builtIn : fromTable;
+  return data::ClientParameterFields::CoachPlansByCampId;
 }
 
 const pbproto::SlgBuffInfo* SlgBuildingHelper::GetBuffInfo(Agent& agent, std::int32_t buffID, bool checkValid) {

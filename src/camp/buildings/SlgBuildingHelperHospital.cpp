@@ -9,7 +9,7 @@
 #include "config/CampSoldierLevelTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBuildings.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ServerTimeHelper.h"

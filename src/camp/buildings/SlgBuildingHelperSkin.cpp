@@ -7,7 +7,7 @@
 #include "config/SlgSkinStarTable.h"
 #include "config/SlgSkinTable.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBuildings.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/messages/slgskin.pb.h"
@@ -33,9 +33,7 @@ const config::SlgSkin* SkinRow(std::int32_t id) {
 }  // namespace
 
 const std::unordered_map<std::int32_t, std::int32_t>& SlgBuildingHelper::CoachSkinUnits() {
-  static const std::unordered_map<std::int32_t, std::int32_t> builtIn{{10901, 21}, {10902, 22}, {10903, 23}};
-  const auto& fromTable = data::ClientParameterFields::CoachSlgSkinUnitIDByCampId;
-  return fromTable.empty() ? builtIn : fromTable;
+  return data::ClientParameterFields::CoachSlgSkinUnitIDByCampId;
 }
 
 void SlgBuildingHelper::RequestCellWearSkin(pbproto::SlgSkinUnitID unitId, std::int32_t skinId) {

@@ -8,7 +8,7 @@
 #include "config/HeroTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBuildings.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/UnitRole.h"

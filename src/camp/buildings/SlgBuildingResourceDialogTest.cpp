@@ -15,7 +15,7 @@
 #include "config/CampTable.h"
 #include "config/CampWorkerTable.h"
 #include "config/ItemTable.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBuildings.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/campfactory.pb.h"
 #include "platform/uitk/Controller.h"

@@ -9,7 +9,7 @@
 #include "camp/testing/CampTestBed.h"
 #include "config/CampTable.h"
 #include "core/testing/LogCapture.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBuildings.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
@@ -19,7 +19,7 @@
 namespace camp {
 namespace score_view_test {
 
-using data::ClientParameterFields;
+namespace ClientParameterFields = data::ClientParameterFields;
 
 platform::ObjectDesc SvNode(std::string name, std::string type) {
   platform::ObjectDesc d;

@@ -17,7 +17,7 @@
 #include "config/CampBuilderTable.h"
 #include "config/CampCityLevelTable.h"
 #include "config/PayStoreTable.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBuildings.h"
 #include "item/ItemSourceDialog.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"

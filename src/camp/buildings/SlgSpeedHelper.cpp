@@ -7,7 +7,7 @@
 #include "config/CampTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBuildings.h"
 #include "net/messages/talent.pb.h"
 
 namespace camp {

@@ -12,7 +12,7 @@
 #include "config/CampBarrackLevelTable.h"
 #include "config/CampTable.h"
 #include "config/ParameterTable.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBuildings.h"
 #include "net/messages/campcoach.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"

@@ -6,7 +6,7 @@
 #include "camp/buildings/SlgBuildingMainItem.h"
 #include "camp/buildings/UnitSlgLimitItem.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBase.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIHelper.h"

@@ -13,7 +13,7 @@
 #include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBuildings.h"
 #include "item/BuyHelper.h"
 #include "item/SystemJumpHelper.h"
 #include "net/ServerTimeHelper.h"

@@ -12,8 +12,9 @@
 #include "camp/testing/CampTestBed.h"
 #include "config/CampLevelTable.h"
 #include "config/ItemTable.h"
-#include "data/ClientParameterFields.h"
+#include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/CampBuildings.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/camp.pb.h"
 #include "net/messages/help.pb.h"
@@ -25,7 +26,6 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
-#include "core/GameAgent.h"
 #include "worldmap/model/SlgData.h"
 
 namespace camp {

@@ -1,14 +1,14 @@
 #include "camp/scene/SLBHelper.h"
 
 #include "camp/scene/SLBWorld.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampScene.h"
 #include "platform/engine/Screen.h"
 #include "platform/uitk/Stage.h"
 #include "view/scene/CameraExtensions.h"
 
 namespace camp {
 
-using data::ClientParameterFields;
+namespace ClientParameterFields = data::ClientParameterFields;
 
 platform::Vector2 SLBHelper::Param2(const std::vector<float>& value, platform::Vector2 fallback) {
   return value.size() >= 2 ? platform::Vector2(value[0], value[1]) : fallback;

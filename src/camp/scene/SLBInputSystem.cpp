@@ -6,7 +6,7 @@
 #include "camp/scene/ClickableObjectMgr.h"
 #include "camp/scene/SLBHelper.h"
 #include "camp/scene/SLBWorld.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampScene.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Screen.h"
@@ -16,7 +16,7 @@
 
 namespace camp {
 
-using data::ClientParameterFields;
+namespace ClientParameterFields = data::ClientParameterFields;
 using platform::Vector2;
 using platform::Vector3;
 

@@ -2,11 +2,11 @@
 
 #include "camp/scene/ModelHelper.h"
 #include "camp/scene/SLBWorld.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBase.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/uitk/GObject.h"
 #include "platform/engine/Time.h"
+#include "platform/uitk/GObject.h"
 #include "view/scene/CameraManager.h"
 
 namespace camp {

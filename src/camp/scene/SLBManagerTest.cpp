@@ -16,7 +16,7 @@
 #include "camp/testing/CampTestBed.h"
 #include "config/Camp.h"
 #include "config/ParameterTable.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampScene.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -30,7 +30,7 @@
 namespace camp {
 namespace {
 
-using data::ClientParameterFields;
+namespace ClientParameterFields = data::ClientParameterFields;
 using platform::Input;
 using platform::InputEvent;
 using platform::Touch;

@@ -2,12 +2,14 @@
 
 #include "camp/scene/SLBInputSystem.h"
 #include "camp/scene/SLBWorld.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/AppsClient.h"
+#include "data/params/CampScene.h"
+#include "data/params/ViewModel.h"
 #include "view/scene/BackgroundMapComp.h"
 
 namespace camp {
 
-using data::ClientParameterFields;
+namespace ClientParameterFields = data::ClientParameterFields;
 
 void SLBSystem::Init() { Add<SLBInputSystem>().Add<SLBBackgroundSystem>().Add<SLBResSystem>(); }
 

@@ -6,7 +6,8 @@
 #include "config/Camp.h"
 #include "config/CampSkin.h"
 #include "config/CampSkinTable.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBase.h"
+#include "data/params/CampScene.h"
 #include "gridlib/Grid.h"
 #include "gridlib/GridFile.h"
 #include "net/messages/building.pb.h"
@@ -17,7 +18,7 @@
 
 namespace camp {
 
-using data::ClientParameterFields;
+namespace ClientParameterFields = data::ClientParameterFields;
 
 void Actor::ResetModel() {
   ModelHelper::Destroy(obj);

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "companion/beauty/BeautySkillDialog.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/CompanionBeauty.h"
 #include "item/BuyHelper.h"
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"

@@ -8,10 +8,10 @@
 
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/testing/CompanionTestBed.h"
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
+#include "data/params/CompanionBeauty.h"
 #include "platform/uitk/GSlider.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "companion/testing/CompanionTestBed.h"
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
+#include "data/params/CompanionStudent.h"
 #include "item/ItemUseDialog.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/item.pb.h"

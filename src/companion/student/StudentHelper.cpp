@@ -5,11 +5,11 @@
 
 #include "companion/student/StudentData.h"
 #include "config/BeautyGoodLevelTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/StudentJobTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/CompanionStudent.h"
 #include "item/ItemHelper.h"
 #include "item/ItemUseDialog.h"
 #include "item/SystemJumpHelper.h"

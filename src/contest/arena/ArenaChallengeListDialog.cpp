@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "config/ClientParameterTable.h"
 #include "contest/arena/ArenaData.h"
 #include "contest/arena/ArenaHelper.h"
 #include "contest/arena/ArenaViewHelper.h"
 #include "core/GameAgentBase.h"
+#include "data/params/ContestArena.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"

@@ -6,11 +6,11 @@
 
 #include "config/ChampDegreeReward.h"
 #include "config/ChampDegreeRewardTable.h"
-#include "config/ClientParameterTable.h"
 #include "contest/champ/ChampData.h"
 #include "contest/champ/ChampHelper.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
+#include "data/params/ContestChamp.h"
 #include "item/ItemHelper.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"

@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/DecorationTable.h"
 #include "config/ParameterTable.h"
 #include "contest/champ/ChampData.h"
@@ -13,8 +12,11 @@
 #include "contest/champ/ChatList.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
-#include "item/BuyHelper.h"
+#include "data/params/ContestChamp.h"
+#include "data/params/FormatTimeDayHourMinute.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "home/DialogByName.h"
+#include "item/BuyHelper.h"
 #include "item/ItemHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/enums.pb.h"

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "config/ChampDegreeReward.h"
-#include "config/ClientParameterTable.h"
 #include "contest/champ/ChampGameOverDialog.h"
 #include "contest/champ/ChampHelper.h"
 #include "core/GameAgentBase.h"
+#include "data/params/ContestChamp.h"
 #include "net/messages/enums.pb.h"
 #include "net/messages/rank.pb.h"
 #include "platform/engine/Time.h"

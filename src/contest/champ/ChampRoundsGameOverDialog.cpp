@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "config/ClientParameterTable.h"
 #include "contest/champ/ChampGameOverDialog.h"
+#include "data/params/ContestChamp.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/UnitRole.h"
 #include "net/messages/enums.pb.h"

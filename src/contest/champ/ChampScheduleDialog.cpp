@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "config/ChampDegreeRewardTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/SystemTipID.h"
 #include "contest/champ/ChampData.h"
 #include "contest/champ/ChampHelper.h"
@@ -16,6 +15,7 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/ContestChamp.h"
 #include "hero/data/HeroData.h"
 #include "home/DialogByName.h"
 #include "net/ServerTimeHelper.h"

@@ -2,11 +2,13 @@
 
 #include <any>
 
-#include "config/ClientParameterTable.h"
 #include "config/SystemTipID.h"
 #include "contest/champ/ChampData.h"
 #include "contest/champ/ChampHelper.h"
 #include "core/GameAgentBase.h"
+#include "data/params/Commerce.h"
+#include "data/params/ContestChamp.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "home/DialogByName.h"
@@ -141,7 +143,7 @@ std::size_t ChampSignUpDialog::PreviewIndex(const std::vector<std::int32_t>& b, 
 }
 
 void ChampSignUpDialog::InitComponent() {
-  using Params = config::ClientParameterTable;
+  namespace Params = config::ClientParameterTable;
   ChampPreviewAwardListDict = {{0, Params::ChampPreviewAward1},
                                {1, Params::ChampPreviewAward2},
                                {2, Params::ChampPreviewAward3},

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/SystemUnlockTable.h"
 #include "contest/champ/ChampBattleDialog.h"
 #include "contest/testing/ChampTestBed.h"
 #include "core/GameAgent.h"
+#include "data/params/ContestChamp.h"
 #include "hero/data/HeroPlanData.h"
 #include "item/UnitItem.h"
 #include "net/messages/champ.pb.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "contest/champ/ChampHelper.h"
 #include "core/GameAgentBase.h"
+#include "data/params/ContestChamp.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "home/DialogByName.h"
 #include "item/SystemJumpHelper.h"
@@ -190,10 +190,7 @@ void ChampViewHelper::AutoSetGroup() {
 }
 
 std::vector<pbproto::PlanDefine> ChampViewHelper::ChampPlanDefine() {
-  const std::vector<pbproto::PlanDefine>& plans = config::ClientParameterTable::ChampPlanDefine;
-  if (!plans.empty()) return plans;
-  return {pbproto::PlanDefine::PlaneDefineChampRound1, pbproto::PlanDefine::PlaneDefineChampRound2,
-          pbproto::PlanDefine::PlaneDefineChampRound3};
+  return config::ClientParameterTable::ChampPlanDefine;
 }
 
 // ---- Texts ----

@@ -71,7 +71,7 @@ class ChampViewHelper {
   static bool NeedRefreshTab(bool reset);
   // Seeds an empty line-up of the current phase from the one before it.
   static void AutoSetGroup();
-  // The knock-out line-ups the schedule's red dot checks (ChampPlanDefine; 8, 9, 10 when unset).
+  // The knock-out line-ups the schedule's red dot checks (ChampPlanDefine; built-in 8, 9, 10).
   static std::vector<pbproto::PlanDefine> ChampPlanDefine();
 
   // ---- Texts ----

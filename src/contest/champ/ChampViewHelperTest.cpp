@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "contest/champ/ChampHelper.h"
 #include "contest/testing/ChampTestBed.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
+#include "data/params/ContestChamp.h"
 #include "hero/data/HeroPlanData.h"
 #include "home/DialogByName.h"
 #include "net/messages/plan.pb.h"

@@ -8,11 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/DecorationTable.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/testing/ChampTestBed.h"
 #include "core/GameAgent.h"
-#include "config/DecorationTable.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/ContestChamp.h"
 #include "home/DialogByName.h"
 #include "item/testing/ItemTestBed.h"
 #include "platform/engine/DeviceClock.h"

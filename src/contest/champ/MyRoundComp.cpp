@@ -5,7 +5,6 @@
 #include <functional>
 #include <limits>
 
-#include "config/ClientParameterTable.h"
 #include "config/SystemTipID.h"
 #include "contest/champ/ChampHelper.h"
 #include "contest/champ/ChampScheduleDialog.h"
@@ -13,6 +12,7 @@
 #include "contest/champ/ChampViewHelper.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/ContestChamp.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "hero/data/HeroWrapInfo.h"

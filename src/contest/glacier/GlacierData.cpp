@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "battle/modes/BattleSetting.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/SkillBuildTable.h"
 #include "config/SkillTable.h"
 #include "contest/glacier/GlacierCellHelper.h"
 #include "core/GameAgent.h"
+#include "data/params/DefaultPlayerHPMax.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"

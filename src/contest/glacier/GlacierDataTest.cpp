@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/MonthCardAdditionTable.h"
 #include "config/ParameterTable.h"
 #include "config/PayStoreTable.h"
@@ -17,6 +16,8 @@
 #include "contest/glacier/GlacierHelper.h"
 #include "contest/testing/GlacierTestBed.h"
 #include "core/GameAgentBase.h"
+#include "data/params/ContestGlacier.h"
+#include "data/params/DefaultPlayerHPMax.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace contest {

@@ -4,7 +4,6 @@
 
 #include "commerce/MonthCardData.h"
 #include "commerce/TimeGiftData.h"
-#include "config/ClientParameterTable.h"
 #include "config/GlacierEvent.h"
 #include "config/SystemUnlockTable.h"
 #include "contest/glacier/GlacierCellHelper.h"
@@ -14,6 +13,9 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/ContestGlacier.h"
+#include "data/params/FormatTimeDayHourMinute.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "item/SystemJumpHelper.h"

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "config/BuffTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/GlacierEvent.h"
 #include "config/GlacierEventRandomTable.h"
 #include "config/MapTable.h"
@@ -13,9 +12,10 @@
 #include "contest/glacier/GlacierHelper.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
+#include "data/params/ContestGlacier.h"
 #include "item/BuyHelper.h"
-#include "item/ItemWrapInfo.h"
 #include "item/ItemCells.h"
+#include "item/ItemWrapInfo.h"
 #include "item/SystemJumpHelper.h"
 #include "modes/chapter/MonsterItem.h"
 #include "platform/uitk/Controller.h"

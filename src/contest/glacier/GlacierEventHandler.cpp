@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "config/BuffTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/GlacierEvent.h"
 #include "contest/glacier/GlacierEventDialogs.h"
 #include "contest/glacier/GlacierHelper.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/ContestGlacier.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "item/ItemHelper.h"
 #include "modes/lineup/ModeGroupDialogs.h"

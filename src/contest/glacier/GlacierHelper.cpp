@@ -2,7 +2,6 @@
 
 #include "commerce/MonthCardData.h"
 #include "commerce/TimeGiftData.h"
-#include "config/ClientParameterTable.h"
 #include "config/GlacierEvent.h"
 #include "config/MonthCardAdditionTable.h"
 #include "config/ParameterTable.h"
@@ -10,6 +9,7 @@
 #include "config/PopGiftTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/ContestGlacier.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "modes/battle/BattleHelper.h"
 #include "net/NetClientNode.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/modes/BattleSettingServices.h"
-#include "config/ClientParameterTable.h"
+#include "commerce/MonthCardItem.h"
 #include "config/GlacierEventBattleTable.h"
 #include "config/MonthCardAdditionTable.h"
 #include "config/ParameterTable.h"
@@ -17,10 +17,10 @@
 #include "contest/glacier/GlacierData.h"
 #include "contest/glacier/GlacierDialog.h"
 #include "contest/glacier/GlacierInfoScreens.h"
-#include "commerce/MonthCardItem.h"
 #include "contest/glacier/GlacierScreens.h"
-#include "widget/UnitConsumeAsset.h"
 #include "contest/testing/GlacierTestBed.h"
+#include "data/params/ContestGlacier.h"
+#include "data/params/DefaultPlayerHPMax.h"
 #include "hero/data/HeroPlanData.h"
 #include "hero/data/HeroServices.h"
 #include "hero/testing/HeroTestBed.h"
@@ -29,6 +29,7 @@
 #include "platform/uitk/GList.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "widget/UnitConsumeAsset.h"
 
 namespace contest {
 namespace {

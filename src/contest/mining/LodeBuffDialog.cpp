@@ -4,13 +4,14 @@
 #include <cmath>
 #include <utility>
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "config/MiningTable.h"
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeHelper.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
+#include "data/params/FormatTimeDayHourMinute.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"

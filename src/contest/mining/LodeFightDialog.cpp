@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "config/ClientParameterTable.h"
 #include "config/MiningTable.h"
 #include "config/ParameterTable.h"
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeHelper.h"
 #include "core/GameAgentBase.h"
 #include "core/LocalStorage.h"
+#include "data/params/ContestMining.h"
+#include "data/params/FormatTimeDayHourMinute.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "hero/data/HeroPlanData.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "hero/data/HeroWrapInfo.h"

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemGiftTable.h"
 #include "contest/mining/LodeData.h"
 #include "contest/testing/LodeTestBed.h"
 #include "core/GameAgent.h"
+#include "data/params/ActivityAds.h"
+#include "data/params/Replay.h"
 #include "hero/testing/HeroTestBed.h"
 #include "net/SessionHooks.h"
 #include "net/messages/mining.pb.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "config/ArtifactAwakeTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/GearArtifacts.h"
 #include "gear/GearRequests.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/artifacts/ArtifactHelper.h"

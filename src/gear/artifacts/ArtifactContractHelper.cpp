@@ -4,10 +4,11 @@
 
 #include "config/ArtifactContractTable.h"
 #include "config/ArtifactTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/GearArtifacts.h"
+#include "data/params/ModesLineup.h"
 #include "gear/GearRequests.h"
 #include "gear/artifacts/ArtifactContractData.h"
 #include "gear/artifacts/ArtifactData.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "gear/artifacts/ArtifactContractData.h"
 #include "hero/data/HeroPlanData.h"

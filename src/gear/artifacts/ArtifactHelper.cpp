@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "config/ArtifactLevelTable.h"
-#include "config/ClientParameterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/GearArtifacts.h"
 #include "gear/GearRequests.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "hero/data/HomeHeroHelper.h"

@@ -5,22 +5,22 @@
 #include <algorithm>
 #include <optional>
 
+#include "config/ArtifactAwakeTable.h"
 #include "config/ArtifactLevelTable.h"
 #include "config/ArtifactStarTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
+#include "config/ParameterTable.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
+#include "data/params/GearArtifacts.h"
 #include "gear/artifacts/ArtifactAwakeHelper.h"
 #include "gear/artifacts/ArtifactData.h"
-#include "config/ArtifactAwakeTable.h"
-#include "config/ParameterTable.h"
-#include "player/PlayerValueData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/testing/HeroTestBed.h"
 #include "item/ItemData.h"
 #include "net/messages/artifact.pb.h"
 #include "net/messages/hero.pb.h"
-#include "core/testing/LogCapture.h"
+#include "player/PlayerValueData.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace gear {

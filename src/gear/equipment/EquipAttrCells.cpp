@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "config/AttributeType.h"
-#include "config/ClientParameterTable.h"
+#include "data/params/GearEquipment.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/equipment/EquipRows.h"
 #include "net/LoginHelper.h"

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "config/ClientParameterTable.h"
 #include "config/EquipAwakeTable.h"
 #include "config/EquipTable.h"
 #include "config/ItemTable.h"
 #include "config/ParameterTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/GearEquipment.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/equipment/EquipRows.h"

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "config/ClientParameterTable.h"
 #include "config/EquipAwakeRefineAttrTable.h"
 #include "config/EquipAwakeRefineCostTable.h"
 #include "config/EquipAwakeTable.h"
@@ -17,6 +16,8 @@
 #include "config/SystemUnlockTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "data/params/GearEquipment.h"
+#include "data/params/HeroRaceIconFormat.h"
 #include "gear/equipment/EquipData.h"
 #include "hero/data/HeroData.h"
 #include "item/ForceHelper.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "config/AttributeTextTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/EquipAwakeTable.h"
 #include "config/EquipTable.h"
 #include "config/EquipWordTable.h"
@@ -12,6 +11,7 @@
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/GearEquipment.h"
 #include "gear/equipment/EquipData.h"
 #include "hero/testing/HeroTestBed.h"
 #include "net/messages/equip.pb.h"

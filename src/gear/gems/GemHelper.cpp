@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "config/ClientParameterTable.h"
 #include "config/GemstoneLevelTable.h"
 #include "config/GemstoneTable.h"
 #include "config/HeroTable.h"
@@ -12,11 +11,12 @@
 #include "config/SystemTipID.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/GearGems.h"
+#include "gear/GearRequests.h"
 #include "gear/gems/GemData.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "item/ItemData.h"
-#include "gear/GearRequests.h"
 #include "net/messages/gemstone.pb.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/item.pb.h"

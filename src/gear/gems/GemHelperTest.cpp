@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/GemstoneLevelTable.h"
 #include "config/GemstoneTable.h"
 #include "config/ItemTable.h"
@@ -10,6 +9,7 @@
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/GearGems.h"
 #include "gear/gems/GemData.h"
 #include "hero/testing/HeroTestBed.h"
 #include "item/ItemData.h"

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/JewelryQualityTable.h"
 #include "config/JewelrySkillProbabilityTable.h"
 #include "config/JewelrySkillQualityTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "data/params/GearJewelry.h"
+#include "gear/GearRequests.h"
 #include "gear/jewelry/JewelryData.h"
 #include "gear/jewelry/ui/JewelryTips.h"
-#include "hero/ui/HeroScreenCells.h"
 #include "hero/data/HomeHeroHelper.h"
-#include "gear/GearRequests.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "net/messages/jewelry.pb.h"
 #include "unlock/SystemUnlockHelper.h"
 

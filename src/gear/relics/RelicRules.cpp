@@ -5,7 +5,6 @@
 #include <map>
 
 #include "config/AttributeTextTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/DrawPoolTable.h"
 #include "config/ItemTable.h"
 #include "config/ParameterTable.h"
@@ -14,6 +13,8 @@
 #include "config/RelicSuitTable.h"
 #include "config/RelicTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/Commerce.h"
+#include "data/params/GearRelics.h"
 #include "gear/relics/RelicData.h"
 #include "gear/relics/RelicHelper.h"
 #include "gear/relics/RelicRows.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "config/AttributeTextTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/DrawPoolTable.h"
 #include "config/ItemTable.h"
 #include "config/ParameterTable.h"
@@ -12,6 +11,8 @@
 #include "config/RelicSuitTable.h"
 #include "config/RelicTable.h"
 #include "core/GameAgent.h"
+#include "data/params/Commerce.h"
+#include "data/params/GearRelics.h"
 #include "gear/relics/RelicData.h"
 #include "hero/testing/HeroTestBed.h"
 #include "item/ItemData.h"

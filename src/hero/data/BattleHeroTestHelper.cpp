@@ -4,13 +4,14 @@
 #include <map>
 
 #include "config/AttribTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/GroupAddition.h"
 #include "config/GroupAdditionTable.h"
 #include "config/Hero.h"
 #include "config/HeroTable.h"
 #include "config/Skill.h"
 #include "config/SkillTable.h"
+#include "data/params/DefaultPlayerHPMax.h"
+#include "data/params/Game.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"

@@ -2,10 +2,10 @@
 
 #include "battle/core/BattleInitData.h"
 #include "config/AttribTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/GroupAdditionTable.h"
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"
+#include "data/params/DefaultPlayerHPMax.h"
 #include "hero/data/BattleHeroTestHelper.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"

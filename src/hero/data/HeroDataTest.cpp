@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/GameHomeContext.h"
 #include "core/HomeHeroSystem.h"

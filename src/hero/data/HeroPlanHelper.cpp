@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/HeroFakeStar.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroPlanData.h"
 #include "hero/data/HomeHeroHelper.h"

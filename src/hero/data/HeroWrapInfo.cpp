@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroTable.h"
 #include "core/Log.h"
+#include "data/params/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/slgworld.pb.h"

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "config/AltarCellTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/CombatSkillTable.h"
 #include "config/Hero.h"
 #include "config/HeroAwakeTable.h"
@@ -19,6 +18,7 @@
 #include "config/SkinTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/HeroData.h"
 #include "hero/data/HeroData.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/playervalue.pb.h"

@@ -1,13 +1,13 @@
 // The comparers, red dots and star-up slot checks of HomeHeroHelper.
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroGradeTable.h"
 #include "config/HeroTable.h"
 #include "config/Item.h"
 #include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/HeroData.h"
 #include "hero/data/HeroBondHelper.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroRecommendHelper.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/HeroGradeTable.h"
 #include "config/HeroLevelTable.h"
 #include "config/ParameterTable.h"
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"
+#include "data/params/HeroData.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/testing/HeroTestBed.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroTable.h"
 #include "config/Item.h"
@@ -14,6 +13,8 @@
 #include "config/SkinTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/HeroUi.h"
+#include "data/params/HomeHousekeeper.h"
 #include "hero/data/SkinData.h"
 #include "net/LoginHelper.h"
 #include "platform/tasks/Delay.h"

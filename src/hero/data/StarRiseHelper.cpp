@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroAwakeTable.h"
 #include "config/HeroStarTable.h"
@@ -12,6 +11,7 @@
 #include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/HeroData.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 

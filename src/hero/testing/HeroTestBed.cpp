@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "config/AttribTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/GroupAdditionTable.h"
 #include "config/HeroAwakeTable.h"
 #include "config/HeroBondAttributeTable.h"

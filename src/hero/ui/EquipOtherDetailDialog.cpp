@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/EquipTable.h"
 #include "config/EquipWordCostTable.h"
 #include "config/EquipWordPriorityTable.h"
 #include "config/EquipWordTable.h"
 #include "core/CompositeFormat.h"
 #include "data/TableHelper.h"
+#include "data/params/GearEquipment.h"
+#include "data/params/HeroRaceIconFormat.h"
 #include "hero/ui/HeroCollectionServices.h"
 #include "net/messages/enums.pb.h"
 #include "platform/uitk/Controller.h"

@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "config/AltarCellTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/HeroUi.h"
+#include "data/params/ReplayUi.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroCollectionCells.h"

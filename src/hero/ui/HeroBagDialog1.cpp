@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "config/CampTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroRecommendTable.h"
 #include "config/HeroTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/Commerce2.h"
+#include "data/params/HeroFakeStar.h"
+#include "data/params/HeroUi2.h"
+#include "data/params/ModesLineup.h"
 #include "hero/data/HeroBondHelper.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroPlanHelper.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/HeroDecomposeTable.h"
 #include "config/HeroGradeTable.h"
 #include "config/HeroLevelTable.h"
@@ -11,6 +10,7 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/HeroUi.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroScreenCells.h"

@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "config/ArtifactTable.h"
-#include "config/ClientParameterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/GearGems.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroScreenCells.h"

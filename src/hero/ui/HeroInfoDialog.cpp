@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "config/ArtifactTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/CombatSkillTable.h"
 #include "config/EquipTable.h"
 #include "config/Hero.h"
@@ -16,13 +15,15 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/HeroRaceIconFormat.h"
+#include "data/params/HeroUi.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/EquipOtherDetailDialog.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroScreenCells.h"
-#include "ui/UIHelper.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
+#include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 
 namespace hero {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "core/GameAgent.h"
+#include "data/params/HeroFakeStar.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroCollectionCells.h"

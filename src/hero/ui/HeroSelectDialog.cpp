@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "data/params/HeroFakeStar.h"
+#include "data/params/HeroUi2.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"

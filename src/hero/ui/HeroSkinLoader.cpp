@@ -2,8 +2,9 @@
 
 #include <random>
 
-#include "config/ClientParameterTable.h"
 #include "config/SkinTable.h"
+#include "data/params/HeroUi.h"
+#include "data/params/HomeHousekeeper.h"
 #include "hero/ui/HeroSpineViewHelper.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tasks/Delay.h"

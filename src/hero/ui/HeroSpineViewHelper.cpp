@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/ActivityPages.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tasks/Delay.h"
 

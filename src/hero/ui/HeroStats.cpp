@@ -2,7 +2,6 @@
 
 #include "config/AttributeText.h"
 #include "config/AttributeTextTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/CombatSkill.h"
 #include "config/CombatSkillTable.h"
 #include "config/Hero.h"
@@ -11,6 +10,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/HeroRaceIconFormat.h"
 #include "hero/data/HeroBondHelper.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroCollectionDialogs.h"

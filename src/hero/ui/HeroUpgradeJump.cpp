@@ -4,8 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/GearGems.h"
+#include "data/params/HeroFakeStar.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"

@@ -1,6 +1,5 @@
 #include "hero/ui/PreviewDialog.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/CombatSkillTable.h"
 #include "config/Hero.h"
 #include "config/HeroAwakeTable.h"
@@ -13,6 +12,8 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/HeroRaceIconFormat.h"
+#include "data/params/StarUpSpcBgLevel.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroForceInfo.h"
 #include "hero/data/HomeHeroHelper.h"
@@ -31,11 +32,11 @@
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GTween.h"
-#include "ui/UIHelper.h"
 #include "player/MoneyData.h"
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIControlBinding.h"
+#include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "widget/ButtonWithRedDot.h"
 

@@ -1,12 +1,12 @@
 #include "hero/ui/RecommendDialog.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/HeroRecommend.h"
 #include "config/HeroRecommendTable.h"
 #include "config/Item.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/HeroUi.h"
 #include "hero/data/HeroRecommendHelper.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"

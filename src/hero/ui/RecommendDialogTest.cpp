@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/HeroRecommendTable.h"
 #include "config/ItemTable.h"
+#include "data/params/HeroUi.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/RecommendDialog.h"
 #include "hero/ui/UnitRole.h"

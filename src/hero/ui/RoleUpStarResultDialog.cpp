@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/CombatSkillTable.h"
 #include "config/HeroGradeTable.h"
 #include "config/HeroStarTable.h"
@@ -10,8 +9,10 @@
 #include "config/SkillTable.h"
 #include "core/CompositeFormat.h"
 #include "data/TableHelper.h"
-#include "hero/data/HomeHeroHelper.h"
+#include "data/params/HeroUi2.h"
+#include "data/params/StarUpSpcBgLevel.h"
 #include "hero/data/HeroForceInfo.h"
+#include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/Skill_HighLevel_Panel.h"
 #include "hero/ui/UnitRole.h"
@@ -45,9 +46,7 @@ item::UnitAttrUpLine Line(platform::GObject* item) {
   return line;
 }
 std::string StarUpName(std::int32_t index) {
-  const auto& names = config::ClientParameterTable::StarUpNames;
-  static const std::vector<std::string> kBuiltIn{"星晖 {0}", "升星"};
-  const auto& list = names.empty() ? kBuiltIn : std::vector<std::string>(names.begin(), names.end());
+  const auto& list = config::ClientParameterTable::StarUpNames;
   return static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)] : std::string();
 }
 }  // namespace detail_RoleUpStarResultDialog

@@ -1,11 +1,11 @@
 #include "hero/ui/Skill_HighLevel_Panel.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/CombatSkillTable.h"
 #include "config/SkillShowTable.h"
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "data/params/HeroUi2.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/SkillDetailDialog.h"
@@ -17,9 +17,7 @@
 namespace hero {
 
 std::string SkillTypeWord(std::int32_t type) {
-  const auto& words = config::ClientParameterTable::SkillTypes;
-  static const std::vector<std::string> kBuiltIn{"主动", "被动"};
-  const auto& list = words.empty() ? kBuiltIn : std::vector<std::string>(words.begin(), words.end());
+  const auto& list = config::ClientParameterTable::SkillTypes;
   return type >= 0 && static_cast<std::size_t>(type) < list.size() ? list[static_cast<std::size_t>(type)]
                                                                     : std::string();
 }

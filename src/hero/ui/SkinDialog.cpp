@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
@@ -12,6 +11,8 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/CampSkins.h"
+#include "data/params/HeroUi.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroTable.h"
 #include "config/Item.h"
@@ -13,6 +12,8 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/HeroRaceIconFormat.h"
+#include "data/params/HeroUi.h"
 #include "hero/data/SkinHelper.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroSkinLoader.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
+#include "data/params/HeroData.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroGradeTable.h"
 #include "config/HeroLevelTable.h"
@@ -13,6 +12,9 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/HeroRaceIconFormat.h"
+#include "data/params/HeroUi.h"
+#include "data/params/StarUpSpcBgLevel.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/data/SkinHelper.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroStarTable.h"
 #include "config/HeroTable.h"
@@ -10,6 +9,8 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/HeroUi2.h"
+#include "data/params/StarUpSpcBgLevel.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/StarRiseCards.h"

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroStar.h"
 #include "core/GameAgent.h"
+#include "data/params/HeroUi.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/UnitRole.h"
-#include "item/ItemWrapInfo.h"
-#include "platform/tasks/Task.h"
-#include "ui/UIDialog.h"
 #include "item/ItemHelper.h"
+#include "item/ItemWrapInfo.h"
 #include "item/SystemJumpHelper.h"
+#include "platform/tasks/Task.h"
 #include "player/UITextHelper.h"
+#include "ui/UIDialog.h"
 
 namespace hero {
 

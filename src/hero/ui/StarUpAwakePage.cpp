@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroAwake.h"
 #include "config/HeroAwakeTable.h"
@@ -10,6 +9,7 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/StarUpSpcBgLevel.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroForceInfo.h"
 #include "hero/data/HeroServices.h"

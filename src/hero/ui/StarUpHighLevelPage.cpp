@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroStar.h"
 #include "config/HeroStarTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "data/params/HeroUi2.h"
+#include "data/params/StarUpSpcBgLevel.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroForceInfo.h"
 #include "hero/data/HeroServices.h"
@@ -54,10 +55,10 @@ const config::HeroStar* Row(std::int32_t star, std::int32_t subStar) {
   return rows[static_cast<std::size_t>(subStar)];
 }
 std::string StepName(std::int32_t subStar) {
-  // The built-in names stand in for a parameter row that lacks them.
+  // A parameter row shorter than the built-in two names leaves the missing ones empty.
   const auto& names = config::ClientParameterTable::StarUpNames;
-  const std::string first = !names.empty() ? names[0] : std::string("星晖 {0}");
-  const std::string second = names.size() > 1 ? names[1] : std::string("升星");
+  const std::string first = !names.empty() ? names[0] : std::string();
+  const std::string second = names.size() > 1 ? names[1] : std::string();
   return subStar != 0 ? core::CompositeFormat::Format(first, subStar) : second;
 }
 void ShowRole(platform::GComponent* camp, const HeroWrapInfo& hero, std::int32_t star, std::int32_t subStar,

@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroStar.h"
 #include "config/HeroStarTable.h"
@@ -13,6 +12,7 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/HeroUi.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"

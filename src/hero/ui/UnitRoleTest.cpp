@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
+#include "data/params/GearArtifacts.h"
+#include "data/params/HeroUi2.h"
 #include "hero/data/HeroData.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/UnitRole.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/GearArtifacts.h"
+#include "data/params/HeroUi2.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIHelper.h"

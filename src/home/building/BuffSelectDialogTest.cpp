@@ -9,7 +9,6 @@
 #include "config/ParameterTable.h"
 #include "config/PopGiftTable.h"
 #include "config/TalentTable.h"
-#include "data/ClientParameterFields.h"
 #include "home/building/BuffSelectDialog.h"
 #include "home/building/BuildingTalentData.h"
 #include "home/building/TalentHelper.h"

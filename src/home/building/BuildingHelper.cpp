@@ -7,7 +7,7 @@
 #include "config/SystemTipTable.h"
 #include "core/GameAgentBase.h"
 #include "core/StringHelper.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/HomeBuilding.h"
 #include "home/building/BuildingData.h"
 #include "item/ItemHelper.h"
 #include "net/NetClientNode.h"

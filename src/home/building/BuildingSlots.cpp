@@ -9,7 +9,7 @@
 #include "config/ParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/HomeBuilding.h"
 #include "hero/data/HeroData.h"
 #include "home/building/BuildingData.h"
 #include "home/building/BuildingHelper.h"

@@ -1,6 +1,6 @@
 #include "home/building/BuildingVIPBuyDialog.h"
 
-#include "data/ClientParameterFields.h"
+#include "data/params/HomeBuilding.h"
 
 namespace home {
 

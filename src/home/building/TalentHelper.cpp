@@ -11,18 +11,19 @@
 #include "config/TalentTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/CampBuildings.h"
+#include "data/params/SubMessageKey_1.h"
 #include "home/building/BuildingData.h"
 #include "home/building/BuildingHelper.h"
 #include "home/building/BuildingTalentData.h"
-#include "data/ClientParameterFields.h"
 #include "item/ItemHelper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
+#include "net/ServerTimeHelper.h"
+#include "player/AdditionData.h"
 #include "player/UserLocalStorageHelper.h"
 #include "sdk/SubMsgSDKHelper.h"
 #include "social/friends/FriendsHelper.h"
-#include "net/ServerTimeHelper.h"
-#include "player/AdditionData.h"
 
 namespace home {
 

@@ -7,7 +7,7 @@
 #include "config/ParameterTable.h"
 #include "config/TalentTable.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/SubMessageKey_1.h"
 #include "home/building/BuildingData.h"
 #include "home/building/BuildingHelper.h"
 #include "home/building/BuildingTalentData.h"

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "commerce/MonthCardData.h"
-#include "config/ClientParameterTable.h"
 #include "config/DrawPoolTable.h"
 #include "config/ParameterTable.h"
 #include "config/SystemTipTable.h"
+#include "data/params/ActivityAds.h"
+#include "data/params/Commerce.h"
 #include "home/idle/TrainingData.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "platform/uitk/UIPackage.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/SlgUnitSearchTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/SlgCoachBehaviorCostTable.h"
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperBaseItem.h"
 #include "home/housekeeper/HouseKeeperHelper.h"
 #include "platform/uitk/Controller.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperBaseItem.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/testing/HomeStateTestBed.h"

@@ -6,13 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "commerce/PayInfoData.h"
-#include "config/ClientParameterTable.h"
 #include "config/ConsumeTable.h"
 #include "config/ParameterTable.h"
 #include "config/PayStoreTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/ActivityEvents.h"
+#include "data/params/HomeHousekeeper.h"
 #include "item/BuyHelper.h"
 #include "item/ItemHelper.h"
 #include "platform/uitk/Controller.h"

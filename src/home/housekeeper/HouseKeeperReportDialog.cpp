@@ -1,10 +1,10 @@
 #include "home/housekeeper/HouseKeeperReportDialog.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/SlgUnitSearchTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "player/UITextHelper.h"
 #include "worldmap/world/SlgTableHelper.h"

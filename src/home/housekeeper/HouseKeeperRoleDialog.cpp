@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <any>
 
-#include "config/ClientParameterTable.h"
 #include "config/HousekeeperSkin.h"
 #include "config/HousekeeperSkinTable.h"
 #include "config/HousekeeperTable.h"
@@ -11,6 +10,7 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/housekeeper/HouseKeeperDialog.h"
 #include "home/housekeeper/HouseKeeperSkinViewHelper.h"

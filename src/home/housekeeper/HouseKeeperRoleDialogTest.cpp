@@ -5,7 +5,6 @@
 #include <any>
 #include <string>
 
-#include "config/ClientParameterTable.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/housekeeper/HouseKeeperDialog.h"
 #include "home/housekeeper/HouseKeeperSkinTestTables.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "config/ShopItemTable.h"
 #include "config/ShopSlotTable.h"
@@ -10,6 +9,7 @@
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperBaseItem.h"
 #include "item/BuyHelper.h"
 #include "item/ItemCells.h"

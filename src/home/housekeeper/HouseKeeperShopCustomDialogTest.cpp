@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "config/ShopItemTable.h"
 #include "config/ShopSlotTable.h"
 #include "config/SystemTipTable.h"
 #include "config/SystemUnlockTable.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperBaseItem.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "modes/chapter/ChapterData.h"

@@ -7,7 +7,6 @@
 
 #include "commerce/MonthCardData.h"
 #include "commerce/ShopData.h"
-#include "config/ClientParameterTable.h"
 #include "config/PayStoreTable.h"
 #include "config/ShopItemTable.h"
 #include "config/ShopSlotTable.h"
@@ -17,6 +16,7 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "modes/chapter/ChapterData.h"
 #include "platform/uitk/Controller.h"

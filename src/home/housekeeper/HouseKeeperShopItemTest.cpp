@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "commerce/MonthCardData.h"
-#include "config/ClientParameterTable.h"
 #include "config/PayStoreTable.h"
 #include "config/ShopItemTable.h"
 #include "config/ShopSlotTable.h"
 #include "config/ShopTable.h"
 #include "config/SystemUnlockTable.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "home/testing/HomeStateTestBed.h"

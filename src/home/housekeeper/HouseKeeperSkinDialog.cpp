@@ -3,13 +3,13 @@
 #include <any>
 
 #include "config/AttributeTextTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/HousekeeperSkin.h"
 #include "config/HousekeeperSkinStarTable.h"
 #include "config/HousekeeperSkinTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/HeroUi.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "home/housekeeper/HouseKeeperSkinLoader.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/HeroTable.h"
 #include "config/HousekeeperSkinStarTable.h"
 #include "config/HousekeeperSkinTable.h"
@@ -10,6 +9,7 @@
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/HeroUi.h"
 #include "hero/ui/SkinScreens.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "home/housekeeper/HouseKeeperSkinLoader.h"

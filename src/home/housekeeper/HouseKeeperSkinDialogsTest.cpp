@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/HeroUi.h"
 #include "hero/ui/SkinScreens.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "home/housekeeper/HouseKeeperSkinLoader.h"

@@ -1,7 +1,7 @@
 #include "home/housekeeper/HouseKeeperSkinLoader.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/HousekeeperSkin.h"
+#include "data/params/HeroUi.h"
 #include "hero/ui/HeroSkinLoader.h"
 #include "home/housekeeper/HouseKeeperSkinViewHelper.h"
 #include "platform/uitk/Controller.h"

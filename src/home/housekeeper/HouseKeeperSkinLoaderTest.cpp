@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperSkinTestTables.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "platform/uitk/Controller.h"

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "config/ClientParameterTable.h"
 #include "config/HousekeeperSkinStarTable.h"
 #include "config/HousekeeperSkinTable.h"
 #include "config/ItemTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/HeroUi.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "item/BuyHelper.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/HousekeeperSkin.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "home/housekeeper/HouseKeeperSkinTestTables.h"

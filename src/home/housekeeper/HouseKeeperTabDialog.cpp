@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/HousekeeperTable.h"
 #include "data/TableHelper.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperDialog.h"
 #include "home/housekeeper/HouseKeeperHelper.h"
 #include "platform/uitk/GList.h"
@@ -76,10 +76,8 @@ void HouseKeeperTabDialog::OnRefresh(widget::SystemFuncList& list) {
 }
 
 std::int32_t HouseKeeperTabDialog::MoneyOf(int tabIndex) {
-  // Without a table value the built-in list holds id 1 for each of three tabs.
-  static const std::vector<std::int32_t> kBuiltIn{1, 1, 1};
-  const std::vector<std::int32_t>& configured = config::ClientParameterTable::HouseKeeperMoneyList;
-  const std::vector<std::int32_t>& money = configured.empty() ? kBuiltIn : configured;
+  // One currency per tab position (built-in id 1 for each of three tabs).
+  const std::vector<std::int32_t>& money = config::ClientParameterTable::HouseKeeperMoneyList;
   return tabIndex >= 0 && tabIndex < static_cast<int>(money.size()) ? money[static_cast<std::size_t>(tabIndex)] : 0;
 }
 

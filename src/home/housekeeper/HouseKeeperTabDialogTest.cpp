@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/SystemUnlockTable.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperDialog.h"
 #include "home/housekeeper/HouseKeeperReportDialog.h"
 #include "home/testing/HomeTestBed.h"
@@ -102,10 +102,8 @@ TEST_F(HouseKeeperTabDialogTest, TheEditionOnTopMarksItsTabAndTheBarShowsThatTab
 }
 
 TEST_F(HouseKeeperTabDialogTest, WithoutASelectionTheFirstTabAndTheBuiltInCurrency) {
-  config::ClientParameterTable::HouseKeeperMoneyList.clear();
-  EXPECT_EQ(HouseKeeperTabDialog::MoneyOf(0), 1);
-  EXPECT_EQ(HouseKeeperTabDialog::MoneyOf(2), 1);
-  EXPECT_EQ(HouseKeeperTabDialog::MoneyOf(3), 0);
+  config::ClientParameterTable::HouseKeeperMoneyList.clear();  // a row that empties the list
+  EXPECT_EQ(HouseKeeperTabDialog::MoneyOf(0), 0);
   config::ClientParameterTable::HouseKeeperMoneyList = {7};
   EXPECT_EQ(HouseKeeperTabDialog::MoneyOf(1), 0);  // one entry per tab expected: none past the end
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/ShopTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/SystemTipTable.h"
+#include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "login/testing/LoginTestBed.h"

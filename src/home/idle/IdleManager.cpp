@@ -10,7 +10,6 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/RegistryBattleTables.h"
 #include "battle/units/CameraSystem.h"
-#include "config/ClientParameterTable.h"
 #include "config/Map.h"
 #include "config/MapTable.h"
 #include "core/GameAgent.h"

@@ -6,7 +6,7 @@
 #include "config/ParameterTable.h"
 #include "config/SectionTable.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/HomeIdle.h"
 #include "home/idle/IdleNode.h"
 #include "home/idle/TrainingUpDialog.h"
 #include "net/ProtoEvent.h"

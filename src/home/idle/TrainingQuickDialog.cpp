@@ -6,7 +6,7 @@
 #include "config/SectionTable.h"
 #include "config/SystemTipID.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/BattleUi.h"
 #include "home/idle/TrainingData.h"
 #include "home/idle/TrainingHelper.h"
 #include "item/BuyHelper.h"

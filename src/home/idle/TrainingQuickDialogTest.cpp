@@ -8,7 +8,6 @@
 
 #include "config/ParameterTable.h"
 #include "config/SectionTable.h"
-#include "data/ClientParameterFields.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "modes/chapter/ChapterData.h"
 #include "net/messages/training.pb.h"

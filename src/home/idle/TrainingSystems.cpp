@@ -9,7 +9,7 @@
 #include "battle/units/NpcHelper.h"
 #include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/HomeIdle.h"
 #include "home/idle/TrainingData.h"
 #include "net/ServerTimeHelper.h"
 

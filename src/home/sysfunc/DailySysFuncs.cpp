@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "data/TableManager.h"
+#include "data/params/HomeSysfunc.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/EntryCommon.h"
 #include "home/sysfunc/EntryViews.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "config/ClientParameterTable.h"
 #include "config/SystemTipTable.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
+#include "data/params/ContestGlacier.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/EntryCommon.h"
 #include "net/messages/enums.pb.h"

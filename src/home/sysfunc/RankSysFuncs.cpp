@@ -1,11 +1,11 @@
 #include "home/sysfunc/RankSysFuncs.h"
 
 #include "config/ActivityTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "data/params/HomeSysfunc.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/EntryCommon.h"
 #include "player/UserLocalStorageHelper.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/HomeSysfunc.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/RankSysFuncs.h"
 #include "home/testing/EntryTestBed.h"

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/SystemUnlock.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "data/params/HomeHousekeeper.h"
+#include "data/params/HomeSysfunc.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/EntryCommon.h"
 #include "home/sysfunc/EntryViews.h"

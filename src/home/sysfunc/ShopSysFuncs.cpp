@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "commerce/FirstBonusHelper.h"
-#include "config/ClientParameterTable.h"
 #include "config/ShopTable.h"
 #include "config/SystemUnlock.h"
 #include "core/GameAgent.h"
 #include "data/TableManager.h"
+#include "data/params/Commerce.h"
+#include "data/params/HomeSysfunc.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/EntryCommon.h"
 #include "item/RedDotHelper.h"

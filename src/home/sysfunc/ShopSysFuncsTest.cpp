@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/PayStoreTable.h"
-#include "config/SystemPopup.h"
 #include "config/ShopTable.h"
+#include "config/SystemPopup.h"
+#include "data/params/Commerce.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/ShopSysFuncs.h"
 #include "home/testing/EntryTestBed.h"

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/SystemUnlockID.h"
 #include "config/Temple.h"
 #include "core/DateTimeOffset.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
+#include "data/params/Activity.h"
 #include "hero/data/HeroData.h"
 #include "home/HomeServices.h"
 #include "modes/babel/BabelTowerData.h"

@@ -8,7 +8,7 @@
 #include "config/WallSkinStarTable.h"
 #include "config/WallSkinTable.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/HomeWall.h"
 #include "home/wall/WallData.h"
 #include "item/ItemHelper.h"
 #include "net/NetClientNode.h"

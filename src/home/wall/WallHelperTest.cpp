@@ -5,7 +5,7 @@
 #include "config/WallLevelTable.h"
 #include "config/WallSkinStarTable.h"
 #include "config/WallSkinTable.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/HomeWall.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "home/wall/WallData.h"
 #include "home/wall/WallHelper.h"

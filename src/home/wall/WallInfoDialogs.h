@@ -79,11 +79,6 @@ void WallText(platform::GTextField* field, std::string text);
 void WallTap(platform::GButton* button, std::function<void()> action);
 const config::WallSkinStar* WallStarRow(std::int32_t wallId, std::int32_t star);
 std::shared_ptr<platform::TimerHandle> PlayEffectOnce(platform::GLoader3D* loader, double seconds);
-// A client parameter list, or its built-in default when the parameters leave it empty.
-inline std::vector<std::int32_t> ParamOrDefault(const std::vector<std::int32_t>& configured,
-                                                std::vector<std::int32_t> fallback) {
-  return configured.empty() ? fallback : configured;
-}
 // What the player owns of an item (a currency's balance or the bag count), 0 without a player.
 std::int64_t OwnedOnScreen(std::int32_t itemId);
 // An attribute cell: child "attr" the attribute's name in "MasterAttrName", child "num" its value.

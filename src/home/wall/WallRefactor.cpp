@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "camp/buildings/CampScreenControls.h"
-#include "config/ClientParameterTable.h"
 #include "config/ItemForgeTable.h"
 #include "config/ItemTable.h"
 #include "config/WallSkinStarTable.h"
 #include "core/GameTime.h"
 #include "data/TableHelper.h"
+#include "data/params/HomeWall.h"
 #include "gear/equipment/ui/EquipSmeltingDialog.h"
 #include "home/wall/ItemSelectDialog.h"
 #include "home/wall/WallData.h"
@@ -273,7 +273,7 @@ void WallRefactorBtn::OnClick() {
     std::shared_ptr<WallExtraGetDialog> exchange =
         co_await ui::UIHelper::OpenDialog<WallExtraGetDialog>("WallExtraGetDialog");
     if (exchange) exchange->Assign(static_cast<std::int32_t>(RefactorType::Wall), money, ids);
-  }(ParamOrDefault(config::ClientParameterTable::WallRefactorMoney, {2, 1}), ParamOrDefault(config::ClientParameterTable::WallRefactorId, {1, 2, 3}))
+  }(config::ClientParameterTable::WallRefactorMoney, config::ClientParameterTable::WallRefactorId)
       .Forget();
 }
 

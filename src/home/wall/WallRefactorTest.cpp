@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemForgeTable.h"
 #include "config/ItemTable.h"
 #include "config/WallSkinStarTable.h"
+#include "data/params/HomeWall.h"
 #include "home/testing/WallScreenBed.h"
 #include "home/wall/ItemSelectDialog.h"
 #include "home/wall/WallRefactor.h"

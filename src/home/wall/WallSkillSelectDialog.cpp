@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "camp/buildings/CampScreenControls.h"
-#include "config/ClientParameterTable.h"
 #include "config/CombatSkillTable.h"
 #include "config/SkillTable.h"
 #include "config/WallSkinTable.h"
+#include "data/params/HomeWall.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
 #include "home/wall/WallInfoDialogs.h"
 #include "home/wall/WallSkillDetailDialog.h"
@@ -27,8 +27,7 @@ const config::WallSkin* Skin(std::int32_t wallId) { return config::WallSkinTable
 
 // The filter value of tab `index` of a client parameter list; an unset list reads as its
 // default.
-std::int32_t FilterAt(const std::vector<std::int32_t>& configured, std::vector<std::int32_t> fallback, int index) {
-  const std::vector<std::int32_t> values = ParamOrDefault(configured, std::move(fallback));
+std::int32_t FilterAt(const std::vector<std::int32_t>& values, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= values.size()) return 0;
   return values[static_cast<std::size_t>(index)];
 }
@@ -192,9 +191,9 @@ void WallSkillSelectDialog::OnFilterTab(bool typeTab, platform::EventContext& co
   const int* index = std::any_cast<int>(&context.data);
   if (!index) return;
   if (typeTab) {
-    _wallSkillType = FilterAt(config::ClientParameterTable::WallSkillType, {0, 1, 2}, *index);
+    _wallSkillType = FilterAt(config::ClientParameterTable::WallSkillType, *index);
   } else {
-    _wallSkillQuality = FilterAt(config::ClientParameterTable::WallSkillQuality, {0, 3, 4, 5, 6}, *index);
+    _wallSkillQuality = FilterAt(config::ClientParameterTable::WallSkillQuality, *index);
   }
   Show();
   if (_list && !_skillShowList.empty()) _list->ScrollToView(0);

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "camp/buildings/CampScreenControls.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/SkillTable.h"
 #include "config/WallSkinStarTable.h"
 #include "config/WallSkinTable.h"
 #include "data/TableHelper.h"
+#include "data/params/HomeWall.h"
 #include "hero/ui/UnitSkill.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "home/wall/WallData.h"
@@ -150,7 +150,7 @@ void WallSkinStarDialog::InitComponent() {
     });
   }
   if (_money) {
-    _money->SetShowList(ParamOrDefault(config::ClientParameterTable::WallMoneyList2, {2, 1}));
+    _money->SetShowList(config::ClientParameterTable::WallMoneyList2);
     _money->Refresh(true);
   }
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "camp/buildings/CampScreenControls.h"
-#include "config/ClientParameterTable.h"
 #include "config/WallGradeTable.h"
 #include "config/WallLevelTable.h"
 #include "config/WallSkinTable.h"
 #include "data/TableHelper.h"
+#include "data/params/HomeWall.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "home/wall/WallData.h"
 #include "home/wall/WallRefactor.h"
@@ -150,8 +150,8 @@ void WallSkinUpgradeDialog::ChooseMoney() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!_money || !agent) return;
   const bool below = WallHelper::CurWallLevel(*agent) < config::ClientParameterTable::WallLockLevel;
-  _money->SetShowList(below ? ParamOrDefault(config::ClientParameterTable::WallMoneyList, {2, 1})
-                            : ParamOrDefault(config::ClientParameterTable::WallMoneyLevel500List, {2, 1, 214}));
+  _money->SetShowList(below ? config::ClientParameterTable::WallMoneyList
+                            : config::ClientParameterTable::WallMoneyLevel500List);
 }
 
 void WallSkinUpgradeDialog::OnOpen() {
@@ -296,7 +296,7 @@ void WallSkinGradeUpTip::InitComponent() {
   }
   WallTap(_backBtn, [this] { Close(); });
   if (_getBtn && _getBtn->Content()) _getBtn->Content()->OnClick().Add([this](platform::EventContext&) { OnGradeUp(); });
-  if (_money) _money->SetShowList(ParamOrDefault(config::ClientParameterTable::WallMoneyList, {2, 1}));
+  if (_money) _money->SetShowList(config::ClientParameterTable::WallMoneyList);
 }
 
 void WallSkinGradeUpTip::OnOpen() {

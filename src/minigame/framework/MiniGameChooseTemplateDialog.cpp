@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/MiniGame.h"
 #include "config/MiniGameAwardTable.h"
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
 #include "data/TableHelper.h"
+#include "data/params/MinigameFramework.h"
 #include "minigame/framework/MiniGameData.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "modes/battle/BattleHelper.h"
@@ -114,7 +114,7 @@ MiniGameChooseTemplateItem* MiniGameChooseTemplateDialog::Line(int index) const 
 }
 
 void MiniGameChooseTemplateDialog::ApplyAuditClose() {
-  using config::ClientParameterTable;
+  namespace ClientParameterTable = config::ClientParameterTable;
   if (!_n53 || ClientParameterTable::IsOpenMiniGame == 0) return;
   if (!net::LoginHelper::IsAuditServer() && !ClientParameterTable::IsSetAuditState) return;
   const config::MiniGame* audit = MiniGameHelper::Row(ClientParameterTable::AuditMiniGameId);

@@ -4,9 +4,9 @@
 // the poster address and the audit close control.
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/MiniGameTable.h"
 #include "core/LocalStorage.h"
+#include "data/params/MinigameFramework.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameData.h"
 #include "minigame/framework/MiniGameHelper.h"
@@ -132,7 +132,7 @@ TEST_F(MiniGameChooseTemplateDialogTest, NoProgressLocksEveryLineButTheFirst) {
 }
 
 TEST_F(MiniGameChooseTemplateDialogTest, AuditCloseControlShowsAfterTheWaitingTime) {
-  using config::ClientParameterTable;
+  namespace ClientParameterTable = config::ClientParameterTable;
   const auto open = ClientParameterTable::IsOpenMiniGame;
   const auto audit = ClientParameterTable::IsSetAuditState;
   const auto id = ClientParameterTable::AuditMiniGameId;

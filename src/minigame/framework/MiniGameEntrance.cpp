@@ -1,11 +1,11 @@
 #include "minigame/framework/MiniGameEntrance.h"
 
 #include "config/Ad2MiniGameTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/MiniGame.h"
 #include "config/MiniGameTable.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/MinigameFramework.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "platform/uitk/Controller.h"

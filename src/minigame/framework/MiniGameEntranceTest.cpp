@@ -3,7 +3,7 @@
 // whole list, and a button that opens the game's level choice or a mixed row's first game.
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/MinigameFramework.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameEntrance.h"
 #include "minigame/framework/MiniGameHelper.h"

@@ -5,8 +5,9 @@
 
 #include <optional>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/Game.h"
+#include "data/params/MinigameFramework.h"
 #include "minigame/framework/MiniGameData.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/testing/MiniGameTestBed.h"

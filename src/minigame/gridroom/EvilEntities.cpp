@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "camp/scene/ModelHelper.h"
-#include "config/ClientParameterTable.h"
+#include "data/params/MinigameGridroom.h"
 #include "minigame/gridroom/EvilWorld.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"

@@ -1,8 +1,8 @@
 #include "minigame/gridroom/EvilHudPanel.h"
 
-#include "config/ClientParameterTable.h"
 #include "core/GUIPool.h"
 #include "core/Log.h"
+#include "data/params/MinigameGridroom.h"
 #include "minigame/gridroom/EvilSystems.h"
 #include "minigame/gridroom/EvilWorld.h"
 #include "platform/uitk/UIObjectFactory.h"

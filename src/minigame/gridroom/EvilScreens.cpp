@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/ClientParameterTable.h"
+#include "camp/buildings/SlgBuildingHelper.h"
 #include "config/EvilHeroTable.h"
 #include "config/EvilTable.h"
 #include "config/HeroTable.h"
@@ -11,10 +11,11 @@
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/Login.h"
+#include "data/params/MinigameGridroom.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameRandom.h"
-#include "camp/buildings/SlgBuildingHelper.h"
 #include "minigame/gridroom/EvilGridAsset.h"
 #include "minigame/gridroom/EvilHudPanel.h"
 #include "minigame/gridroom/EvilMainHelper.h"
@@ -22,11 +23,11 @@
 #include "minigame/gridroom/Joystick.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleHelper.h"
-#include "platform/engine/GameObject.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/tasks/Delay.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -211,7 +212,7 @@ void EvilMainDialog::SetBossMoveAnimation() {
 }
 
 void EvilMainDialog::OnBossArrived(platform::Vector2 end) {
-  using CP = config::ClientParameterTable;
+  namespace CP = config::ClientParameterTable;
   ui::UIHelper::PlayAction(_boss, {CP::EvilBossAttackAction, CP::EvilBossMoveAction});
   std::weak_ptr<ui::UIDialog> weak = shared_from_this();
   _doorCall = platform::GTween::DelayedCall(0.4, [this, weak] {
@@ -226,7 +227,7 @@ void EvilMainDialog::OnBossArrived(platform::Vector2 end) {
 }
 
 void EvilMainDialog::Refresh() {
-  using CP = config::ClientParameterTable;
+  namespace CP = config::ClientParameterTable;
   if (!CP::EvilUserSkinNamesArray.empty()) {
     des::LoadModel(_headIcon, CP::EvilMatchHeroRes, CP::EvilHeroIdleAction, 1, des::FirstSkin());
     des::LoadModel(_player, CP::EvilMatchHeroRes, "relax", 1, des::FirstSkin());
@@ -458,7 +459,7 @@ void EvilMatchUserComponent::ConstructFromResource() {
 
 void EvilMatchUserComponent::Assign(const std::string& name, const std::string& skin) {
   des::SetText(_name, name);
-  using CP = config::ClientParameterTable;
+  namespace CP = config::ClientParameterTable;
   des::LoadModel(_icon, CP::EvilMatchHeroRes, CP::EvilHeroIdleAction, 1, skin);
 }
 
@@ -511,7 +512,7 @@ void EvilMatchDialog::OnShow() {
 }
 
 void EvilMatchDialog::Init() {
-  using CP = config::ClientParameterTable;
+  namespace CP = config::ClientParameterTable;
   _curLevel = des::StoredLevel();
   _countdown = 0;
   _createIndex = 1;
@@ -649,7 +650,7 @@ void EvilDialog::BuildWorld() {
   mgr->GetGameObject().GetTransform().SetPosition(EvilHelper::GetViewPos(platform::Vector3::Zero()));
   mgr->SetWorld(_world);
   SetCamera(true);
-  using CP = config::ClientParameterTable;
+  namespace CP = config::ClientParameterTable;
   _world->cameraEntity.boundMin = EvilHelper::Param2(CP::EvilMapBoundMin, {-25.0F, -42.0F});
   _world->cameraEntity.boundMax = EvilHelper::Param2(CP::EvilMapBoundMax, {28.0F, 18.0F});
   _world->cameraEntity.SyncPosition(false);
@@ -661,7 +662,7 @@ void EvilDialog::BuildWorld() {
 }
 
 void EvilDialog::SetCamera(bool initPos) {
-  using CP = config::ClientParameterTable;
+  namespace CP = config::ClientParameterTable;
   const platform::Vector2 pos = EvilHelper::Param2(CP::EvilDefaultPos, {-0.5F, 4.0F});
   EvilManager* mgr = _mgr.Get();
   _world->SetCamera(mgr ? mgr->cam : nullptr, CP::EvilCameraSize, {pos.x, pos.y, 0.0F}, initPos);
@@ -676,7 +677,7 @@ void EvilDialog::OnShow() {
     mgr->SetEnable(true);
     SetCamera(false);
   }
-  using CP = config::ClientParameterTable;
+  namespace CP = config::ClientParameterTable;
   if (!CP::EvilUserSkinNamesArray.empty()) {
     des::LoadModel(_headIcon, CP::EvilMatchHeroRes, CP::EvilHeroIdleAction, 1, des::FirstSkin());
   }

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <exception>
 
-#include "config/ClientParameterTable.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/BattleModes.h"
+#include "data/params/MinigameGridroom.h"
 #include "gridlib/GridFile.h"
 #include "gridlib/SearchGrid.h"
 #include "minigame/gridroom/EvilMainHelper.h"

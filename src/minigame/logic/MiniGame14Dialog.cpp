@@ -3,13 +3,13 @@
 #include <cmath>
 #include <sstream>
 
-#include "config/ClientParameterTable.h"
 #include "config/MiniGame14ChequerTable.h"
 #include "config/MiniGame14LevelTable.h"
 #include "config/MiniGameAwardTable.h"
 #include "config/SystemTipTable.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/MinigameLogic.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GTween.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/MiniGame16LevelTable.h"
 #include "config/MiniGameAwardTable.h"
 #include "config/SystemTipTable.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/MinigameLogic.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"

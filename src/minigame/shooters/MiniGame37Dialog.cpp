@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/ClientParameterTable.h"
 #include "config/MiniGame37LevelTable.h"
 #include "config/MiniGameAwardTable.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/Login.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"

@@ -1,12 +1,12 @@
 #include "modes/battle/BattleSkipDialog.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/Map.h"
 #include "config/MapStyleTable.h"
 #include "config/MapTable.h"
 #include "config/SectionTable.h"
 #include "config/TrialTable.h"
 #include "data/TableHelper.h"
+#include "data/params/BattleUi.h"
 #include "modes/lineup/GroupWidgets.h"
 #include "modes/tower/TowerHelper.h"
 #include "net/messages/battle.pb.h"

@@ -1,11 +1,11 @@
 #include "modes/chapter/ChapterAwardDialog.h"
 
 #include "config/ChapterTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/HardChapterTable.h"
 #include "config/HardSectionTable.h"
 #include "config/SectionTable.h"
 #include "data/TableHelper.h"
+#include "data/params/ModesChapter.h"
 #include "modes/ModeScreenTools.h"
 #include "modes/chapter/ChapterData.h"
 #include "modes/lineup/GroupWidgets.h"

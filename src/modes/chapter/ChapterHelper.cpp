@@ -1,12 +1,12 @@
 #include "modes/chapter/ChapterHelper.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/HardSectionTable.h"
 #include "config/MapTable.h"
 #include "config/SectionTable.h"
 #include "config/SlgChapterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
+#include "data/params/ModesChapter.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleHelper.h"
 #include "modes/chapter/ChapterData.h"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "config/ChapterTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/HardChapterTable.h"
 #include "config/MapTable.h"
 #include "config/NpcTable.h"
@@ -14,6 +13,7 @@
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
+#include "data/params/ModesChapter.h"
 #include "modes/ModeServices.h"
 #include "modes/chapter/ChapterAwardDialog.h"
 #include "modes/chapter/ChapterData.h"

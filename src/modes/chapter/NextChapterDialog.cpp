@@ -1,8 +1,8 @@
 #include "modes/chapter/NextChapterDialog.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/SectionTable.h"
 #include "config/SystemUnlockTable.h"
+#include "data/params/ModesChapter.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Transition.h"

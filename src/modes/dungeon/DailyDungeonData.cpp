@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/DailySectionTable.h"
 #include "config/SectionTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
+#include "data/params/ModesChapter.h"
 #include "modes/ModeServices.h"
 #include "modes/chapter/ChapterHelper.h"
 #include "net/NetClientNode.h"

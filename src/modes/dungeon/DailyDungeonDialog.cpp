@@ -9,6 +9,7 @@
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "item/ItemCells.h"
 #include "item/ItemWrapInfo.h"

@@ -6,7 +6,6 @@
 
 #include "battle/core/Attribute.h"
 #include "config/ClanBossSeasonTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/HeroTable.h"
 #include "config/SystemTipTable.h"
 #include "core/CompositeFormat.h"
@@ -14,6 +13,7 @@
 #include "core/Log.h"
 #include "data/TableConfig.h"
 #include "data/TableHelper.h"
+#include "data/params/BattleModes.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleData.h"
 #include "modes/lineup/GroupHelper.h"

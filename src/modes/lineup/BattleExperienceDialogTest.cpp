@@ -3,8 +3,8 @@
 // and the hero editor edits the seated hero's own record.
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
+#include "data/params/BattleModes.h"
 #include "hero/testing/HeroTestBed.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleData.h"

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/GroupAdditionTable.h"
 #include "config/HeroTable.h"
 #include "config/MapTable.h"
 #include "config/SectionTable.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
+#include "data/params/HeroFakeStar.h"
+#include "data/params/ModesLineup.h"
 #include "hero/data/HeroBondHelper.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "config/AttribTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/GroupAdditionTable.h"
 #include "config/HeroTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "data/params/HeroFakeStar.h"
+#include "data/params/HeroRaceIconFormat.h"
+#include "data/params/ModesLineup.h"
 #include "hero/data/HeroBondHelper.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroWrapInfo.h"

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "config/ClientParameterTable.h"
 #include "config/HeroTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/HeroUi2.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "modes/ModeServices.h"

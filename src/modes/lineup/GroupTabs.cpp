@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "config/ClientParameterTable.h"
 #include "config/HeroTable.h"
 #include "core/CompositeFormat.h"
+#include "data/params/HeroRaceIconFormat.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "modes/lineup/GroupWidgets.h"

@@ -4,10 +4,11 @@
 
 #include "config/AttribTable.h"
 #include "config/BuffTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/HeroTable.h"
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
+#include "data/params/HeroRaceIconFormat.h"
+#include "data/params/ModesLineup.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"

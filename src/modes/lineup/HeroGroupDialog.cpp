@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "config/ClientParameterTable.h"
 #include "config/CombatSkillTable.h"
 #include "config/GroupAdditionTable.h"
 #include "config/HeroTable.h"
 #include "config/SkillTable.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
+#include "data/params/HeroFakeStar.h"
 #include "hero/data/HeroBondHelper.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/BattleUi.h"
+#include "data/params/ModesLineup.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroPlanData.h"
 #include "hero/data/HeroPlanHelper.h"

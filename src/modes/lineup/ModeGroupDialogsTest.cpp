@@ -4,11 +4,10 @@
 // buff descriptions, and the fights without the rows they start from.
 #include <gtest/gtest.h>
 
-#include "battle/modes/BattleSettingServices.h"
 #include "battle/modes/BattleSetting.h"
+#include "battle/modes/BattleSettingServices.h"
 #include "battle/modes/ModeBattleSettings.h"
 #include "config/ActivityHero.h"
-#include "config/ClientParameterTable.h"
 #include "config/MapTable.h"
 #include "config/MiniGame74HeroTable.h"
 #include "config/MiniGame74LevelTable.h"
@@ -16,8 +15,9 @@
 #include "config/TrialTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
-#include "hero/data/HeroData.h"
+#include "data/params/ModesLineup.h"
 #include "hero/data/BattleHeroTestHelper.h"
+#include "hero/data/HeroData.h"
 #include "hero/testing/HeroTestBed.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleData.h"

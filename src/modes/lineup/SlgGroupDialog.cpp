@@ -4,12 +4,14 @@
 #include <charconv>
 
 #include "config/CampTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/CampBase.h"
+#include "data/params/ModesLineup.h"
+#include "data/params/WorldmapScreens.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "hero/data/HomeHeroHelper.h"
@@ -21,10 +23,10 @@
 #include "net/messages/plan.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
-#include "platform/uitk/GSlider.h"
 #include "platform/uitk/GList.h"
-#include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/GSlider.h"
 #include "platform/uitk/Timers.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "config/CampTable.h"
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
+#include "data/params/ModesLineup.h"
+#include "data/params/WorldmapScreens.h"
 #include "hero/testing/HeroTestBed.h"
 #include "hero/ui/UnitRole.h"
 #include "modes/ModeServices.h"

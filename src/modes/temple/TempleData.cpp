@@ -4,12 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/SystemUnlockID.h"
 #include "config/TempleLevelTable.h"
 #include "config/TempleTable.h"
 #include "core/GameAgentBase.h"
+#include "data/params/ModesTemple.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "modes/ModeServices.h"
 #include "modes/lineup/GroupOperateData.h"

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/TempleLevelTable.h"
 #include "config/TempleTable.h"
 #include "core/GameAgent.h"
+#include "data/params/ModesTemple.h"
 #include "modes/ModeServices.h"
 #include "modes/temple/TempleData.h"
 #include "modes/testing/ModesTestBed.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "config/ClientParameterTable.h"
 #include "config/Map.h"
 #include "config/MapTable.h"
 #include "config/ParameterTable.h"
@@ -15,6 +14,7 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/ModesTemple.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "hero/ui/HeroCollectionDialogs.h"

@@ -3,7 +3,6 @@
 // the jump index, the daily mark and the hub's closed temple.
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/SystemUnlockTable.h"
 #include "config/TempleLevelTable.h"

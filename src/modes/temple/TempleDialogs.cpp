@@ -1,6 +1,5 @@
 #include "modes/temple/TempleDialogs.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/MonthCardAdditionTable.h"
 #include "config/MonthCardTable.h"
 #include "config/PayStoreTable.h"
@@ -9,6 +8,8 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
+#include "data/params/Game.h"
+#include "data/params/ModesTemple.h"
 #include "item/ItemCells.h"
 #include "item/ItemWrapInfo.h"
 #include "modes/ModeServices.h"

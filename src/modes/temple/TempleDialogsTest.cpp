@@ -3,10 +3,10 @@
 // their progress, the rates as percentages with three decimals, the top stage, and the tabs.
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/TempleLevelTable.h"
 #include "config/TempleTable.h"
 #include "core/GameAgent.h"
+#include "data/params/ModesTemple.h"
 #include "modes/temple/TempleData.h"
 #include "modes/temple/TempleDialogs.h"
 #include "modes/testing/ModeScreensBed.h"

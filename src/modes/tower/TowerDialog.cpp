@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "config/ClientParameterTable.h"
 #include "config/ConsumeTable.h"
 #include "config/MonthCardAdditionTable.h"
 #include "config/ParameterTable.h"
@@ -13,6 +12,9 @@
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "data/TableHelper.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
+#include "data/params/FormatTimeMinuteSecond.h"
+#include "data/params/IOSCloseFuncEnable.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "item/ItemCells.h"
 #include "item/ItemWrapInfo.h"

@@ -3,20 +3,20 @@
 // break on a tap and its survival of a start on its way.
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/TrialAwardTable.h"
 #include "config/TrialTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
+#include "data/params/ModesChapter.h"
 #include "hero/testing/HeroTestBed.h"
 #include "modes/testing/ModeScreensBed.h"
 #include "modes/tower/TowerData.h"
 #include "modes/tower/TowerDialog.h"
 #include "modes/tower/TowerHelper.h"
 #include "net/messages/battle.pb.h"
+#include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
-#include "platform/uitk/Controller.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/ClientParameterTable.h"
 #include "config/ConsumeTable.h"
 #include "config/MapTable.h"
 #include "config/ParameterTable.h"
@@ -11,6 +10,7 @@
 #include "config/TrialTable.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
+#include "data/params/ModesChapter.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "modes/ModeServices.h"

@@ -5,7 +5,8 @@
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/IOSCloseFuncEnable.h"
+#include "data/params/Net.h"
 #include "net/LoginHelper.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/SessionSettings.h"
@@ -53,9 +54,10 @@ void RecordingSessionPlayer::OnGameLoginNotify(const pbproto::GameLoginNotify& n
   regionInfo = notify.info.has_value() ? std::make_shared<pbproto::RegionInfo>(*notify.info) : nullptr;
 }
 
+namespace P = data::ClientParameterFields;
+
 // The client parameters of the table that the session writes or its tests change.
 struct SessionTestBed::SavedParameters {
-  using P = data::ClientParameterFields;
   bool iosCloseFuncEnable = P::IOSCloseFuncEnable;
   data::CpStringArray toHomeTables = P::ToHomeTables;
   data::CpStringArray toHomeABBundles = P::ToHomeABBundles;

@@ -383,6 +383,11 @@ std::string EscapeRichText(std::string_view text) {
   return out;
 }
 
+void SetPlainText(GTextField* field, std::string_view text) {
+  if (field == nullptr) return;
+  field->SetText(dynamic_cast<GRichTextField*>(field) ? EscapeRichText(text) : std::string(text));
+}
+
 void GTextField::FlushVars() {
   if (!hasTemplate_) {
     template_ = text_;

@@ -2,6 +2,7 @@
 // notices and messages are shown as they were typed, never read as markup.
 //
 //   field->SetText("[color=#ff0000]" + platform::EscapeRichText(player.name) + "[/color]");
+//   platform::SetPlainText(nameField, player.name);   // shown as typed, rich field or not
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,11 @@ namespace platform {
 // Replaces the characters markup is made of ('<', '>', '&', '[', ']', '"',
 // '\'') with entities, so the text shows literally in a rich text field.
 std::string EscapeRichText(std::string_view text);
+
+class GTextField;
+// Puts outside text into a field as it was typed: escaped when the field renders markup
+// (a GRichTextField), as is otherwise; nothing without a field.
+void SetPlainText(GTextField* field, std::string_view text);
 
 // The code point of the well-formed UTF-8 sequence that starts at `pos`: its length in
 // bytes (1 to 4) with the code point in `codePoint`; 0 for a malformed or cut sequence.

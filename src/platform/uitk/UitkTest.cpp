@@ -420,6 +420,17 @@ TEST_F(UitkTest, PackageAssetsUnloadAndReloadOnce) {
   EXPECT_NE(MakePanel(), nullptr);
 }
 
+TEST(GTextFieldTest, PlainTextIsEscapedOnlyWhereTheFieldRendersMarkup) {
+  const std::string typed = "[color=#ff0000]Bo[/color] <b>&";
+  GRichTextField rich;
+  SetPlainText(&rich, typed);
+  EXPECT_EQ(rich.Text(), "&#91;color=#ff0000&#93;Bo&#91;/color&#93; &lt;b&gt;&amp;");
+  GTextField plain;
+  SetPlainText(&plain, typed);
+  EXPECT_EQ(plain.Text(), typed);
+  SetPlainText(nullptr, typed);  // no field: nothing happens
+}
+
 TEST(GTextFieldTest, TemplateVariablesFillTheTextAsSet) {
   GTextField text;
   text.SetText("{time=5.0} s, {count=0} hits, {other}");

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
+#include "data/params/ContestArena.h"
 #include "item/ItemData.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -87,7 +87,7 @@ void CombatRecordItemView::SetBaseInfo(const pbproto::CombatRecordInfo& record) 
   if (_name) {
     // A name shown in a rich text field is escaped: it is the player's own text, never markup.
     const std::string name = opponent ? opponent->PlayerName : std::string();
-    _name->SetText(dynamic_cast<platform::GRichTextField*>(_name) ? platform::EscapeRichText(name) : name);
+    platform::SetPlainText(_name, name);
   }
   const std::string own = detail_CombatRecordDialog::OwnUid();
   platform::uitk::SelectPage(_state, own == record.WinnerPlayerUid() ? 0 : 1);

@@ -2,7 +2,6 @@
 
 #include "config/ActivityDropsTable.h"
 #include "config/ActivitySeasonTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/DropTable.h"
 #include "config/ItemTable.h"
 #include "config/SlgCombatGroupTable.h"
@@ -12,6 +11,8 @@
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
+#include "data/params/Activity.h"
+#include "data/params/QuestDialogs.h"
 #include "item/SystemJumpHelper.h"
 #include "item/UnitItem.h"
 #include "net/ServerTimeHelper.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/ClientParameterTable.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
+#include "data/params/QuestGuide.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Stage.h"

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "config/ClientParameterTable.h"
 #include "core/Log.h"
+#include "data/params/QuestGuide.h"
 #include "net/ProtoEvent.h"
 #include "net/messages/playervalue.pb.h"
 #include "player/UserLocalStorageHelper.h"

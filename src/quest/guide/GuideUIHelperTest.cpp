@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
+#include "data/params/QuestGuide.h"
 #include "hero/data/HeroData.h"
 #include "platform/engine/Time.h"
 #include "player/UserLocalStorageHelper.h"

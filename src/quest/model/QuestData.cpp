@@ -4,11 +4,11 @@
 #include <string>
 
 #include "config/ActivityTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/QuestTable.h"
 #include "config/SevenDayQuestTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "data/params/QuestModel.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
 #include "quest/model/Day7QuestData.h"

@@ -2,19 +2,21 @@
 #include <random>
 #include <string>
 
-#include "config/ClientParameterTable.h"
 #include "config/GuideTable.h"
 #include "config/MiniGameModelAwardTable.h"
 #include "config/MiniGameTable.h"
 #include "config/QuestTable.h"
 #include "config/SystemJumpTable.h"
 #include "config/TempleTable.h"
-#include "net/messages/battle.pb.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "data/params/BattleUi.h"
+#include "data/params/Game.h"
+#include "data/params/QuestModel.h"
 #include "item/SystemJumpHelper.h"
 #include "modes/battle/BattleHelper.h"
 #include "modes/temple/TempleData.h"
+#include "net/messages/battle.pb.h"
 #include "platform/tasks/Delay.h"
 #include "player/PlayerValueData.h"
 #include "quest/guide/GuideUIHelper.h"
@@ -70,7 +72,7 @@ using namespace detail_QuestJumps;
 void QuestHelper::JumpTo(std::int32_t id) {
   const config::Quest* row = QuestRow(id);
   if (!row) return;
-  using P = config::ClientParameterTable;
+  namespace P = config::ClientParameterTable;
   if (row->CheckType == pbproto::QuestCheckType::QuestCheckShare) {
     const auto& cards = P::VuzudaSdkShareCardIds;
     if (cards.empty()) {

@@ -4,12 +4,12 @@
 #include <iterator>
 #include <string>
 
-#include "config/ClientParameterTable.h"
 #include "config/MiniGameModelAwardTable.h"
 #include "config/QuestTable.h"
 #include "config/SystemJumpTable.h"
 #include "config/TempleTable.h"
 #include "core/GameAgent.h"
+#include "data/params/QuestModel.h"
 #include "modes/temple/TempleData.h"
 #include "platform/engine/Time.h"
 #include "player/PlayerValueData.h"
@@ -23,7 +23,7 @@
 namespace quest {
 namespace {
 
-using P = config::ClientParameterTable;
+namespace P = config::ClientParameterTable;
 
 std::string Fixture(const std::string& name) {
   std::ifstream in("testdata/guide/" + name, std::ios::binary);

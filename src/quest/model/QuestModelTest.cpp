@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/QuestTable.h"
 #include "core/GameAgent.h"
+#include "data/params/QuestModel.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/analytics/AttributionService.h"
 #include "platform/analytics/RecordingAttribution.h"
@@ -16,9 +16,9 @@
 #include "quest/model/QuestServices.h"
 #include "quest/model/RegionQuestData.h"
 #include "quest/testing/QuestTestBed.h"
-#include "ui/UIHelper.h"
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 
 namespace quest {
 

@@ -1,9 +1,9 @@
 #include "quest/ui/MainTaskTip.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/GuideTable.h"
 #include "config/QuestTable.h"
 #include "core/GameAgent.h"
+#include "data/params/QuestUi.h"
 #include "item/ItemCells.h"
 #include "item/ItemWrapInfo.h"
 #include "platform/uitk/Controller.h"

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/ClientParameterTable.h"
 #include "config/CombatBuff.h"
 #include "config/CombatMap.h"
 #include "config/CombatSkill.h"
 #include "config/Hero.h"
-#include "hero/data/HeroWrapInfo.h"
-#include "hero/ui/UnitRole.h"
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
 #include "core/TimeSpan.h"
+#include "data/params/BattleUi.h"
+#include "data/params/BattleUi2.h"
+#include "data/params/FormatTimeMinuteSecond.h"
+#include "data/params/ReplayUi.h"
+#include "hero/data/HeroWrapInfo.h"
+#include "hero/ui/UnitRole.h"
 #include "modes/lineup/GroupDialogs.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GTween.h"
@@ -27,7 +30,7 @@ namespace replay {
 
 namespace detail_CombatDialog {
 
-using Params = config::ClientParameterTable;
+namespace Params = config::ClientParameterTable;
 
 // Pages a controller lacks are not selected.
 void Select(platform::Controller* c, int page) {
@@ -133,7 +136,7 @@ void CombatWallSkillPanel::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Vector2 CombatWallSkillPanel::GetSkillIconPos(int index) {
-  using P = detail_CombatDialog::Params;
+  namespace P = detail_CombatDialog::Params;
   const platform::Vector2 start = P::CombatWallSKillIconStartPos;
   if (index <= 0) return start;
   const float h = P::CombatWallSKillIconHeight;
@@ -142,7 +145,7 @@ platform::Vector2 CombatWallSkillPanel::GetSkillIconPos(int index) {
 }
 
 void CombatWallSkillPanel::Init(const Skills& skills, std::int32_t energyMax) {
-  using P = detail_CombatDialog::Params;
+  namespace P = detail_CombatDialog::Params;
   SetVisible(true);
   _energyMax = energyMax;
   if (energyBar) energyBar->SetMax(energyMax);
@@ -188,7 +191,7 @@ void CombatWallSkillPanel::UpdateCastIndex(int index, int count) {
 }
 
 void CombatWallSkillPanel::Rotate() {
-  using P = detail_CombatDialog::Params;
+  namespace P = detail_CombatDialog::Params;
   if (_list.size() < 2 || _list.front()->Index == _nextCastIndex) return;
   CombatWallSkillIcon* first = _list.front();
   _list.erase(_list.begin());

@@ -5,11 +5,12 @@
 #include <random>
 
 #include "battle/ui/RoleCard.h"
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/BattleUi.h"
+#include "data/params/ReplayUi.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "item/ItemCells.h"
@@ -37,7 +38,7 @@ namespace replay {
 
 namespace detail_CombatGameOverDialog {
 
-using Params = config::ClientParameterTable;
+namespace Params = config::ClientParameterTable;
 constexpr std::int32_t kAttack = static_cast<std::int32_t>(pbproto::CombatCampType::CombatCampAttack);
 
 double Term(double value, double total, double rate) { return total != 0 ? value / total * rate : 0; }

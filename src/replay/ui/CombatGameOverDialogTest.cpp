@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "battle/ui/RoleCard.h"
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
+#include "data/params/BattleUi.h"
+#include "data/params/ReplayUi.h"
 #include "modes/babel/BabelTowerData.h"
 #include "modes/testing/ModeScreensBed.h"
 #include "net/messages/enums.pb.h"
@@ -29,7 +30,7 @@
 namespace replay {
 namespace {
 
-using Params = config::ClientParameterTable;
+namespace Params = config::ClientParameterTable;
 
 pbproto::CombatHero Hero(std::int32_t camp, std::int32_t uid, double damage, double received = 0, double healing = 0) {
   pbproto::CombatHero h;

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/ClientParameterTable.h"
 #include "config/CombatBuff.h"
 #include "config/Hero.h"
 #include "core/CompositeFormat.h"
+#include "core/Log.h"
+#include "data/params/HeroRaceIconFormat.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Time.h"
@@ -16,7 +17,6 @@
 #include "replay/CombatComponents.h"
 #include "replay/CombatEntities.h"
 #include "replay/CombatWorld.h"
-#include "core/Log.h"
 #include "replay/SkillHelper.h"
 
 namespace replay {

@@ -3,13 +3,13 @@
 #include <array>
 #include <memory>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroTable.h"
 #include "config/SystemTipTable.h"
 #include "config/WallSkin.h"
 #include "config/WallSkinTable.h"
 #include "core/CompositeFormat.h"
+#include "data/params/ReplayUi.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/UnitRole.h"
 #include "item/UnitItem.h"
@@ -23,7 +23,7 @@ namespace replay {
 
 namespace detail_CombatStatDialog {
 
-using Params = config::ClientParameterTable;
+namespace Params = config::ClientParameterTable;
 constexpr std::int32_t kAttack = static_cast<std::int32_t>(pbproto::CombatCampType::CombatCampAttack);
 constexpr std::int32_t kDefense = static_cast<std::int32_t>(pbproto::CombatCampType::CombatCampDefense);
 
@@ -158,7 +158,7 @@ void CombatStatDialog::RefreshList(const pbproto::CombatFrameInfo* currInfo, std
 }
 
 double CombatStatDialog::GetScore(const pbproto::ICombatFighter& f) const {
-  using P = detail_CombatStatDialog::Params;
+  namespace P = detail_CombatStatDialog::Params;
   using detail_CombatStatDialog::Term;
   return Term(f.Damage(), _totalDamage, P::CombatMvpDamageRate) +
          Term(f.DamageReceived(), _totalDamageReceived, P::CombatMvpDamageReceivedRate) +

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/SystemTipTable.h"
 #include "config/WallSkinTable.h"
+#include "data/params/ReplayUi.h"
 #include "net/messages/combat.pb.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/Controller.h"

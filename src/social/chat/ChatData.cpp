@@ -5,7 +5,7 @@
 #include "config/SystemTipTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/SocialChat.h"
 #include "net/LoginHelper.h"
 #include "net/ProtoEvent.h"
 #include "player/PlayerData.h"

@@ -7,6 +7,8 @@
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
+#include "core/LocalStorage.h"
+#include "data/params/SocialChat.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ProtoDispatcherNode.h"
@@ -15,12 +17,10 @@
 #include "net/testing/NetTestLoop.h"
 #include "player/PlayerData.h"
 #include "player/SessionPlayer.h"
+#include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "social/chat/ChatData.h"
 #include "social/chat/ChatHelper.h"
-#include "player/UserLocalStorageHelper.h"
-#include "core/LocalStorage.h"
-#include "data/ClientParameterFields.h"
 #include "social/friends/FriendsData.h"
 
 namespace social {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "config/EmojisTable.h"
 #include "core/GameAgentBase.h"
 #include "core/LocalStorage.h"
-#include "config/EmojisTable.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/SocialChat.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "player/PlayerData.h"

@@ -7,7 +7,7 @@
 #include "config/DecorationTable.h"
 #include "config/SystemTipID.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/SocialChat.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/RichText.h"
 #include "platform/uitk/UIObjectFactory.h"

@@ -3,7 +3,7 @@
 #include "config/SystemTipID.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/SocialChat.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "social/chat/ChatData.h"

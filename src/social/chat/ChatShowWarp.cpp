@@ -4,7 +4,7 @@
 
 #include "config/SystemUnlockID.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/SocialChat.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/RichText.h"
 #include "player/UITextHelper.h"

@@ -1,7 +1,7 @@
 #include "config/ParameterTable.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/SocialChat.h"
 #include "item/BuyHelper.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GObject.h"

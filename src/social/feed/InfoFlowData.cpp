@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/InfoFlowTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
+#include "data/params/SocialFeed.h"
 #include "login/HomeTabHelper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/InfoFlowTable.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
+#include "data/params/SocialFeed.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ProtoDispatcherNode.h"

@@ -9,7 +9,7 @@
 #include "core/GameTime.h"
 #include "core/Log.h"
 #include "core/StringHelper.h"
-#include "config/ClientParameterTable.h"
+#include "data/params/SocialMail.h"
 #include "player/UITextHelper.h"
 
 namespace social {

@@ -3,9 +3,9 @@
 #include <any>
 
 #include "config/AnnouncementTable.h"
-#include "config/ClientParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "data/params/SocialProfile.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/messages/player.pb.h"

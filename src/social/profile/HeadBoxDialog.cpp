@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/DecorationTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "data/params/HeroUi.h"
+#include "data/params/SocialProfile.h"
 #include "item/AttrLines.h"
 #include "net/LoginHelper.h"
 #include "net/ServerTimeHelper.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "config/DecorationTable.h"
 #include "net/ServerTime.h"

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/WechatPushTable.h"
 #include "core/GameAgentBase.h"
 #include "core/LocalStorage.h"
 #include "data/TableHelper.h"
+#include "data/params/CampBuildings.h"
+#include "data/params/SubMessageKey_1.h"
 #include "item/SystemJumpHelper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroTable.h"
 #include "config/SectionTable.h"
@@ -13,6 +12,9 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/HeroRaceIconFormat.h"
+#include "data/params/SocialProfile.h"
+#include "data/params/StarUpSpcBgLevel.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroInfoDialog.h"
 #include "hero/ui/UnitStarQuality.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "camp/buildings/SlgBuildingHelper.h"
-#include "config/ClientParameterTable.h"
 #include "config/SystemUnlockID.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "data/params/SocialProfile.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/UnitRole.h"
 #include "net/LoginHelper.h"

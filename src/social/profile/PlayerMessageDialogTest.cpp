@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/SocialProfile.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "social/profile/DecorationData.h"

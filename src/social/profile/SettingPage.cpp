@@ -2,12 +2,12 @@
 
 #include <charconv>
 
-#include "config/ClientParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/GameConfig.h"
 #include "core/GameVersion.h"
 #include "core/SettingHelper.h"
+#include "data/params/SocialProfile.h"
 #include "net/LoginHelper.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"

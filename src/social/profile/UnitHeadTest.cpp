@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/DecorationTable.h"
+#include "data/params/Widget.h"
 #include "platform/uitk/UIEvent.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"

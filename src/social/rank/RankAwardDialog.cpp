@@ -3,7 +3,7 @@
 #include "config/QuestTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/SocialRank.h"
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
@@ -37,16 +37,7 @@ std::uint64_t RaClaimed(pbproto::RankType type) {
 }  // namespace detail_RankAwardDialog
 
 const std::unordered_map<pbproto::RankType, std::int32_t>& RankAwardStates() {
-  using RT = pbproto::RankType;
-  // The built-in map, for a data set that gives none.
-  static const std::unordered_map<RT, std::int32_t> builtIn{
-      {RT::RankForce, 1},        {RT::RankSection, 2},      {RT::RankTrial, 3},        {RT::RankRaceWater, 4},
-      {RT::RankRaceFire, 5},     {RT::RankRaceWood, 6},     {RT::RankRaceLight, 7},    {RT::RankRaceDark, 8},
-      {RT::RankBabelTower, 9},   {RT::RankHardSection, 10}, {RT::RankTempleFire, 11},  {RT::RankTempleWater, 12},
-      {RT::RankTempleWood, 13},  {RT::RankTempleLight, 14}, {RT::RankTempleDark, 15},  {RT::RankStudent, 16},
-      {RT::RankPet, 17}};
-  const auto& loaded = data::ClientParameterFields::RankAwardState;
-  return loaded.empty() ? builtIn : loaded;
+  return data::ClientParameterFields::RankAwardState;
 }
 
 using namespace detail_RankAwardDialog;

@@ -9,7 +9,6 @@
 #include "config/QuestTable.h"
 #include "config/RankTable.h"
 #include "core/GameAgent.h"
-#include "data/ClientParameterFields.h"
 #include "hero/data/HeroData.h"
 #include "net/messages/Codec.h"
 #include "net/messages/rank.pb.h"

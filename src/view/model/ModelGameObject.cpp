@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/ViewModel.h"
 #include "platform/engine/Time.h"
 
 namespace view {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "data/ClientParameterFields.h"
+#include "data/params/ViewModel.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"

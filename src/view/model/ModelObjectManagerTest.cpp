@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/ClientParameterFields.h"
+#include "data/params/ViewModel.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Time.h"

@@ -4,7 +4,7 @@
 #include "core/EventManager.h"
 #include "core/Log.h"
 #include "core/ObjectPoolMgr.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/ViewScene.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Material.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "data/ClientParameterFields.h"
+#include "data/params/ViewScene.h"
 #include "platform/engine/GraphicsSettings.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"

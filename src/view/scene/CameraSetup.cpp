@@ -4,7 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "data/ClientParameterFields.h"
+#include "data/params/Game.h"
+#include "data/params/ViewScene.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GraphicsSettings.h"
 #include "platform/engine/Material.h"

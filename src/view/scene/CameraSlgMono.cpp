@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/ClientParameterFields.h"
+#include "data/params/ViewScene.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"

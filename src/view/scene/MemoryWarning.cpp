@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "core/ObjectPoolMgr.h"
 #include "core/Singleton.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/ViewScene.h"
 #include "platform/engine/Time.h"
 #include "view/scene/AssetHelper.h"
 #include "view/scene/SceneHelper.h"

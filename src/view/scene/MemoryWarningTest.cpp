@@ -8,14 +8,14 @@
 #include "core/EventManager.h"
 #include "core/ObjectPoolMgr.h"
 #include "core/Singleton.h"
-#include "data/ClientParameterFields.h"
+#include "core/testing/LogCapture.h"
+#include "data/params/ViewScene.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
-#include "view/scene/AssetHelper.h"
 #include "view/BootBGImage.h"
+#include "view/scene/AssetHelper.h"
 #include "view/scene/SceneHelper.h"
 
 namespace view {

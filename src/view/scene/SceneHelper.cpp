@@ -3,7 +3,7 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/SettingHelper.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/ViewScene.h"
 #include "net/LoginHelper.h"
 #include "net/NetNode.h"
 #include "platform/assets/AssetManager.h"

@@ -8,7 +8,7 @@
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/HomeHousekeeper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ProtoEvent.h"

@@ -8,7 +8,7 @@
 #include "core/EventManager.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapModel.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/SlgUnitRules.h"

@@ -4,7 +4,7 @@
 
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapModel.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/messages/campcoach.pb.h"

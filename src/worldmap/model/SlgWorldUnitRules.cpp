@@ -9,7 +9,8 @@
 #include "config/SlgVersion.h"
 #include "config/SystemTipTable.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/HomeHousekeeper.h"
+#include "data/params/WorldmapModel.h"
 #include "net/ServerTimeHelper.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/SlgTableHelper.h"
@@ -43,7 +44,7 @@ void SlgWorldUnitRules::Install() {
 }
 
 const pbproto::SlgUnitParameters& SlgWorldUnitRules::Parameters() const {
-  using P = data::ClientParameterFields;
+  namespace P = data::ClientParameterFields;
   pbproto::SlgUnitParameters& p = _parameters;
   p.SlgScoutAllyModelRes = P::SlgScoutAllyModelRes;
   p.SlgScoutEnemyModelRes = P::SlgScoutEnemyModelRes;

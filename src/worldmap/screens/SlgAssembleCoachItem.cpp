@@ -2,7 +2,7 @@
 
 #include "camp/buildings/CampServices.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/FormatTimeMinuteSecond.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "platform/uitk/Controller.h"

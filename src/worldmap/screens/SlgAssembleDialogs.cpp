@@ -10,7 +10,7 @@
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"

@@ -11,7 +11,7 @@
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "hero/data/SkinHelper.h"
 #include "hero/ui/HeroSkinLoader.h"
 #include "item/UnitItem.h"

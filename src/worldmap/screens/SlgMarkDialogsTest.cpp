@@ -16,7 +16,7 @@
 #include "config/SlgMarkTagTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapScreens.h"
 #include "net/TimeHelper.h"
 #include "net/messages/enums.pb.h"
 #include "net/messages/slgmark.pb.h"

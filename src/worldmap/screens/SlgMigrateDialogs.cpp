@@ -9,7 +9,7 @@
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapScreens.h"
 #include "item/ItemHelper.h"
 #include "item/SystemJumpHelper.h"
 #include "net/messages/slgcamp.pb.h"

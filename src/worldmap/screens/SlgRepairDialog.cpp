@@ -9,7 +9,7 @@
 #include "config/SlgCastleTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapScreens.h"
 #include "net/messages/slgterritory.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/uitk/Controller.h"
@@ -18,9 +18,9 @@
 #include "ui/UITemplate.h"
 #include "widget/MoneyResWidget.h"
 #include "worldmap/model/SlgCastleModel.h"
-#include "worldmap/screens/ListRows.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgRepairData.h"
+#include "worldmap/screens/ListRows.h"
 #include "worldmap/world/SlgTableHelper.h"
 
 namespace mapscreens {

@@ -24,8 +24,8 @@
 #include "config/SlgVersion.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
 #include "data/TableHelper.h"
+#include "data/params/WorldmapScreens.h"
 #include "item/UnitItem.h"
 #include "net/LoginHelper.h"
 #include "net/TimeHelper.h"
@@ -41,9 +41,9 @@
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgFinalizationData.h"
 #include "worldmap/model/SlgRepairData.h"
+#include "worldmap/model/SlgSeasonStageHelper.h"
 #include "worldmap/screens/SlgCommendationRewardDialogs.h"
 #include "worldmap/screens/WorldScreenServices.h"
-#include "worldmap/model/SlgSeasonStageHelper.h"
 #include "worldmap/world/SlgTableHelper.h"
 
 namespace mapscreens {
@@ -391,7 +391,7 @@ void SlgSeasonSettlementBase::InitComponent() {
 
 void SlgSeasonSettlementBase::RenderPlayer(const pbproto::SlgFinalizationPlayer& p, platform::GObject* cell) {
   if (auto* name = settle::ChildAs<platform::GTextField>(cell, "name")) {
-    name->SetText(dynamic_cast<platform::GRichTextField*>(name) ? platform::EscapeRichText(p.Name()) : p.Name());
+    platform::SetPlainText(name, p.Name());
   }
   if (auto* com = dynamic_cast<platform::GComponent*>(cell)) {
     platform::uitk::SelectPage(com->GetController("state"), p.Received() ? 0 : 1);

@@ -7,7 +7,7 @@
 #include "core/EventManager.h"
 #include "core/GameAgentBase.h"
 #include "core/ObservableCollection.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapScreens.h"
 #include "net/messages/SlgInfoExtension.h"
 #include "net/messages/SlgUnitViews.h"
 #include "net/messages/slgcoach.pb.h"
@@ -159,7 +159,7 @@ void UnitTileDetailTitle::Assign(std::shared_ptr<const pbproto::ISlgUnitDetailIn
   // The unit's name holds player and clan names: a markup field gets it escaped.
   const std::string name = _info->GetFullName().value_or(std::string());
   if (_txtName) {
-    _txtName->SetText(dynamic_cast<platform::GRichTextField*>(_txtName) ? platform::EscapeRichText(name) : name);
+    platform::SetPlainText(_txtName, name);
   }
   if (_txtPos) _txtPos->SetText(worldmap::SlgViewHelper::FormatPos(_info->CenterTitleIndex()));
   if (_btnHelp) _btnHelp->SetVisible(!helpKey.empty());

@@ -28,13 +28,15 @@
 #include "core/EventManager.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
 #include "data/TableHelper.h"
+#include "data/params/CampBase.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
+#include "data/params/WorldmapScreens.h"
 #include "modes/chapter/ChapterHelper.h"
+#include "net/messages/SlgUnitViews.h"
 #include "net/messages/enums.pb.h"
 #include "net/messages/slgcamp.pb.h"
 #include "net/messages/slgcoach.pb.h"
-#include "net/messages/SlgUnitViews.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -78,7 +80,7 @@ namespace mapscreens {
 
 namespace detail_SlgWorldDialog {
 
-using data::ClientParameterFields;
+namespace ClientParameterFields = data::ClientParameterFields;
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 

@@ -18,7 +18,7 @@
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapScreens.h"
 #include "net/messages/SlgDetailExt.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/uitk/Controller.h"

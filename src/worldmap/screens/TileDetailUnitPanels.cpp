@@ -14,7 +14,7 @@
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapScreens.h"
 #include "item/ItemHelper.h"
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
@@ -49,7 +49,7 @@ void SetText(platform::GTextField* text, const std::string& value) {
 
 // A name in a markup field is escaped: it shows as typed and cannot add links of its own.
 void SetRichName(platform::GTextField* text, const std::string& name) {
-  if (text) text->SetText(dynamic_cast<platform::GRichTextField*>(text) ? platform::EscapeRichText(name) : name);
+  if (text) platform::SetPlainText(text, name);
 }
 
 void SetNameVar(platform::GTextField* text, const std::string& name) {

@@ -4,7 +4,8 @@
 
 #include "config/Camp.h"
 #include "config/CampTable.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/CampBase.h"
+#include "data/params/WorldmapScreens.h"
 #include "net/messages/enums.pb.h"
 #include "net/messages/slgcoach.pb.h"
 #include "platform/uitk/Controller.h"

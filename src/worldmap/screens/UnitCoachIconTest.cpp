@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "config/CampTable.h"
+#include "data/params/WorldmapScreens.h"
 #include "core/GameTime.h"
-#include "data/ClientParameterFields.h"
 #include "net/ServerTime.h"
 #include "net/messages/campcoach.pb.h"
 #include "net/messages/slgcoach.pb.h"

@@ -5,7 +5,7 @@
 #include "config/ParameterTable.h"
 #include "config/SlgMapParameterTable.h"
 #include "core/GameAgent.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/Bench.h"
 #include "devserver/WorldMapFeed.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"

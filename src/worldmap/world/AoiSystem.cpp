@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/Bench.h"
+#include "data/params/WorldmapWorld.h"
 #include "net/LoginSuccessEvent.h"
 #include "net/NetClientNode.h"
 #include "worldmap/model/SlgDataHelper.h"

@@ -6,7 +6,7 @@
 #include "battle/bullet/MathHelper.h"
 #include "config/SlgMapParameterTable.h"
 #include "config/SlgVersion.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapWorld.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"

@@ -4,7 +4,7 @@
 #include "config/SlgCastlesMapTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapWorld.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/ModelHelper.h"

@@ -3,7 +3,7 @@
 #include "config/SlgCombatAnimation.h"
 #include "config/SlgCombatAnimationTable.h"
 #include "core/EventManager.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapWorld.h"
 #include "net/messages/slgaoi.pb.h"
 #include "worldmap/model/SlgCombatUtil.h"
 #include "worldmap/model/SlgWorldEvents.h"

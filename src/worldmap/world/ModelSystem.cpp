@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "core/GameTime.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/AppsClient.h"
+#include "data/params/WorldmapWorld.h"
 #include "net/messages/SlgInfoExtension.h"
 #include "net/messages/slgaoi.pb.h"
 #include "replay/core/Matcher.h"
@@ -160,7 +161,7 @@ platform::Vector2 Size(const std::vector<float>& size, float fallback) {
 }  // namespace detail_ModelSystem
 
 void BackgroundSystem::Initialize() {
-  using data::ClientParameterFields;
+  namespace ClientParameterFields = data::ClientParameterFields;
   _detailMap = std::make_unique<view::BackgroundMapComp>(
       detail_ModelSystem::Size(ClientParameterFields::SlgDetailBackgroundSize, 5), platform::Vector3(0, 0, 0),
       ClientParameterFields::SlgDetailBackgroundRes, view::MapType::Endless, platform::Vector2(0, 0));

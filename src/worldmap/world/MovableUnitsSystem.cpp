@@ -3,7 +3,7 @@
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapWorld.h"
 #include "net/messages/SlgInfoExtension.h"
 #include "net/messages/slgcamp.pb.h"
 #include "net/messages/slgcoach.pb.h"

@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapWorld.h"
 #include "net/messages/slgcamp.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "ui/UIDialogManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/ThrowHelper.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapWorld.h"
 #include "worldmap/world/ModelHelper.h"
 
 namespace worldmap {

@@ -9,7 +9,7 @@
 #include "config/SlgVersion.h"
 #include "core/EventManager.h"
 #include "core/GameAgentBase.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapWorld.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgWorldEvents.h"

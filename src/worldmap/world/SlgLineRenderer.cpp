@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapWorld.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Texture.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/GameTime.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapWorld.h"
 #include "net/messages/slgaoi.pb.h"
 #include "net/messages/slgcamp.pb.h"
 #include "net/messages/slgcoach.pb.h"

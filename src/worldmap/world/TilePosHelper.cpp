@@ -5,7 +5,7 @@
 
 #include "config/ParameterTable.h"
 #include "core/ThrowHelper.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapWorld.h"
 
 namespace worldmap {
 

@@ -6,7 +6,7 @@
 
 #include "config/SlgMapParameterTable.h"
 #include "config/SlgVersion.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapWorld.h"
 #include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/hud/HudProcess.h"

@@ -50,7 +50,7 @@ void EliteText(platform::GObject* o, const std::string& text) {
 void EliteName(platform::GObject* o, const std::string& name) {
   auto* t = dynamic_cast<platform::GTextField*>(o);
   if (!t) return;
-  t->SetText(dynamic_cast<platform::GRichTextField*>(t) ? platform::EscapeRichText(name) : name);
+  platform::SetPlainText(t, name);
 }
 
 void EliteVar(platform::GObject* o, const char* name, const std::string& value) {

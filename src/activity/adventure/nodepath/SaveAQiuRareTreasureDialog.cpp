@@ -55,7 +55,7 @@ void RareTreasureBox::Assign(std::int32_t slot, std::int32_t season) {
   if (!name.empty()) {
     platform::uitk::SelectPage(_state, 1);
     // The taker's name is another player's text: never read as markup.
-    if (_name) _name->SetText(dynamic_cast<platform::GRichTextField*>(_name) ? platform::EscapeRichText(name) : name);
+    if (_name) platform::SetPlainText(_name, name);
     const config::ActivitySeason* row = ActivityTemplateHelper::GetSeasonConfig(season);
     const config::ActivityAQiuChestTable* chests = row ? row->ActivityAQiuChestTable() : nullptr;
     const std::int32_t chestId = SaveAQiuRareTreasureHelper::GetChestIdBySlotIndex(slot);

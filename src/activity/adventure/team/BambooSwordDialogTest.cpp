@@ -9,7 +9,7 @@
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
 #include "activity/adventure/team/testing/TeamAdventureTestBed.h"
-#include "config/ClientParameterTable.h"
+#include "data/params/ActivityAdventure.h"
 #include "net/messages/rank.pb.h"
 #include "net/messages/teamadv.pb.h"
 #include "platform/uitk/Controller.h"

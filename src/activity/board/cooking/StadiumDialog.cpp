@@ -5,8 +5,8 @@
 #include <set>
 
 #include "activity/ActivityTemplateHelper.h"
-#include "activity/EntryRuleParts.h"
 #include "activity/ActivityTemplateTabWidget.h"
+#include "activity/EntryRuleParts.h"
 #include "activity/board/cooking/CuisineData.h"
 #include "activity/board/cooking/CuisineMatchData.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
@@ -14,11 +14,12 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/FormatTimeDayHourMinute.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "home/DialogByName.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/engine/Debug.h"

@@ -12,9 +12,9 @@
 #include "activity/board/cooking/CuisineResultDialogs.h"
 #include "config/ActivityDishTable.h"
 #include "config/ActivitySeason.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
+#include "data/params/ActivityBoard.h"
 #include "home/DialogByName.h"
 #include "platform/engine/Debug.h"
 #include "platform/uitk/Controller.h"
@@ -39,7 +39,7 @@ bool OwnPid(const std::string& pid) {
 // Another player's name is plain text: escaped wherever a rich-text field would read mark-up.
 void PutName(platform::GTextField* field, const std::string& name) {
   if (!field) return;
-  field->SetText(dynamic_cast<platform::GRichTextField*>(field) ? platform::EscapeRichText(name) : name);
+  platform::SetPlainText(field, name);
 }
 
 void PutText(platform::GTextField* field, const std::string& text) {

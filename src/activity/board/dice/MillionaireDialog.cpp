@@ -15,12 +15,14 @@
 #include "config/ActivityMillionaireTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/SystemTipID.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "data/params/ActivityBoard.h"
+#include "data/params/FormatTimeDayHourMinute.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
 #include "item/SystemJumpHelper.h"
@@ -57,12 +59,8 @@ platform::Vector2 MillionaireCellCentre(const MillionaireGrid& cell) {
   return {cell.X() + centre.x, cell.Y() + centre.y};
 }
 
-// MillionaireSpeeds, or its built-in 1, 2 when the parameter file gives none.
-const std::vector<float>& MillionaireSpeedList() {
-  static const std::vector<float> builtIn{1.0f, 2.0f};
-  const auto& speeds = config::ClientParameterTable::MillionaireSpeeds;
-  return speeds.empty() ? builtIn : speeds;
-}
+// The speed button's multipliers (built-in 1, 2).
+const std::vector<float>& MillionaireSpeedList() { return config::ClientParameterTable::MillionaireSpeeds; }
 
 const config::ActivityParameterTable* MillionaireParams() {
   const config::ActivitySeason* season = MillionaireHelper::SeasonConfig();
@@ -234,6 +232,8 @@ void MillionaireDialog::BuildGrids() {
 void MillionaireDialog::ApplySpeed(int page) {
   const std::vector<float>& speeds = mdlg::MillionaireSpeedList();
   const int count = static_cast<int>(speeds.size());
+  // A parameter row that empties the list leaves the speed as it is.
+  if (count == 0) return;
   page = ((page % count) + count) % count;
   if (speedBtn) platform::uitk::SelectPage(speedBtn->state, page);
   speedScale = speeds[static_cast<std::size_t>(page)];

@@ -15,8 +15,8 @@
 #include "activity/board/dice/MillionaireHero.h"
 #include "activity/testing/DiceBoardBed.h"
 #include "activity/travel/TravelDialog.h"
-#include "config/ClientParameterTable.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/ActivityBoard.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Stage.h"
 #include "widget/TimeFields.h"
@@ -56,9 +56,10 @@ class MillionaireDialogTest : public ::testing::Test {
   }
   void TearDown() override {
     bed_.reset();
-    config::ClientParameterTable::MillionaireSpeeds.clear();
+    config::ClientParameterTable::MillionaireSpeeds = savedSpeeds_;
   }
   std::unique_ptr<DiceBoardBed> bed_;
+  const std::vector<float> savedSpeeds_ = config::ClientParameterTable::MillionaireSpeeds;
 };
 
 TEST_F(MillionaireDialogTest, TheRingIsBuiltAndTheHeroStandsOnTheServerCell) {

@@ -14,7 +14,7 @@
 #include "config/MapParameterTable.h"
 #include "config/SettingFields.h"
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/All.h"
 
 namespace battle::tasks {
 

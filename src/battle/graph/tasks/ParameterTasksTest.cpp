@@ -5,8 +5,8 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/graph/tasks/testing/TaskGraphs.h"
 #include "battle/testing/InMemoryBattleTables.h"
-#include "data/ClientParameterFields.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/BattleGraph.h"
 
 namespace battle {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "core/GameAgent.h"
+#include "data/params/HeroFakeStar.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/artifacts/ui/AltarCellItem.h"
 #include "hero/data/HeroData.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/GearArtifacts.h"
 #include "gear/artifacts/ui/AltarCellItem.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "gear/artifacts/ui/ArtifactContractFormationDialog.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/GearArtifacts.h"
 #include "gear/artifacts/ui/AltarCellItem.h"
 #include "gear/artifacts/ui/ArtifactScreens.h"
 #include "gear/testing/EquipScreenBed.h"

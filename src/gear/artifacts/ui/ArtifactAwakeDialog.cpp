@@ -4,11 +4,11 @@
 
 #include "config/ArtifactAwakeTable.h"
 #include "config/ArtifactTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/GearArtifacts.h"
 #include "gear/artifacts/ArtifactAwakeHelper.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/artifacts/ArtifactData.h"

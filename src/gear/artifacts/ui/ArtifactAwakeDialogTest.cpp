@@ -6,7 +6,6 @@
 
 #include "config/ArtifactAwakeTable.h"
 #include "config/ArtifactTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"

@@ -4,7 +4,6 @@
 
 #include "config/ArtifactContractTable.h"
 #include "config/ArtifactTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroTable.h"
 #include "config/PayStoreTable.h"
@@ -13,6 +12,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/GearArtifacts.h"
 #include "gear/artifacts/ArtifactAwakeHelper.h"
 #include "gear/artifacts/ArtifactContractData.h"
 #include "gear/artifacts/ArtifactData.h"

@@ -1,11 +1,11 @@
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/Hero.h"
 #include "config/HeroTable.h"
 #include "config/Skill.h"
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"
+#include "data/params/GearArtifacts.h"
 #include "gear/artifacts/ArtifactHelper.h"
 #include "gear/artifacts/ui/AltarCellItem.h"
 #include "platform/uitk/Controller.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
+#include "data/params/GearArtifacts.h"
 #include "gear/artifacts/ArtifactHelper.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
 #include "platform/uitk/Controller.h"

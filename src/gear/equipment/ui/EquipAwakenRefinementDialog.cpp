@@ -1,9 +1,9 @@
 #include "gear/equipment/ui/EquipAwakenRefinementDialog.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/EquipAwakeRefineCostTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "data/params/GearEquipment.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/equipment/ui/EquipAwakenRefineWidgets.h"

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/EquipAwakeRefineAttrTable.h"
 #include "config/EquipAwakeRefineCostTable.h"
 #include "config/EquipAwakeRefineTable.h"
 #include "config/EquipTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
+#include "data/params/GearEquipment.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/ui/EquipAwakenAttributesDialog.h"
 #include "gear/equipment/ui/EquipAwakenRefineWidgets.h"

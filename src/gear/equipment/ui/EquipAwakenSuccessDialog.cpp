@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "config/AttributeType.h"
-#include "config/ClientParameterTable.h"
 #include "config/EquipAwakeTable.h"
 #include "core/CompositeFormat.h"
 #include "core/EnumTraits.h"
 #include "core/GameAgent.h"
+#include "data/params/GearEquipment.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/equipment/ui/EquipAwakenWidgets.h"
 #include "gear/equipment/ui/UnitEquip.h"

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "config/AttributeType.h"
-#include "config/ClientParameterTable.h"
 #include "config/EquipAwakeTable.h"
 #include "config/EquipTable.h"
 #include "config/ItemTable.h"
@@ -13,6 +12,7 @@
 #include "core/CompositeFormat.h"
 #include "core/EnumTraits.h"
 #include "core/GameAgent.h"
+#include "data/params/GearEquipment.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/equipment/ui/EquipAwakenWidgets.h"

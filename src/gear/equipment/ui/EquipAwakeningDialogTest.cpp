@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/EquipAwakeTable.h"
 #include "config/EquipTable.h"
 #include "config/EquipWordTable.h"
 #include "config/ItemTable.h"
 #include "config/ParameterTable.h"
+#include "data/params/GearEquipment.h"
+#include "gear/equipment/EquipData.h"
 #include "gear/equipment/ui/EquipAwakenSuccessDialog.h"
 #include "gear/equipment/ui/UnitEquip.h"
-#include "gear/equipment/EquipData.h"
 #include "gear/testing/EquipScreenBed.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/equip.pb.h"

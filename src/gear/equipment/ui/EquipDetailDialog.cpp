@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/units/HeroHelper.h"
-#include "config/ClientParameterTable.h"
 #include "config/EquipTable.h"
 #include "config/EquipWordCostTable.h"
 #include "config/EquipWordPriorityTable.h"
@@ -13,6 +12,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/GearEquipment.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/equipment/ui/EquipAwakenWidgets.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/EquipTable.h"
 #include "config/ParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "data/params/GearEquipment.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/equipment/ui/UnitEquip.h"

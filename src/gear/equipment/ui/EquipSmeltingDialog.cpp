@@ -1,10 +1,10 @@
 #include "gear/equipment/ui/EquipSmeltingDialog.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemForgeTable.h"
 #include "config/SystemTipID.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/GearEquipment.h"
 #include "gear/GearRequests.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemData.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemForgeTable.h"
 #include "config/ItemTable.h"
+#include "data/params/GearEquipment.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/testing/EquipScreenBed.h"
 #include "item/ItemSourceDialog.h"

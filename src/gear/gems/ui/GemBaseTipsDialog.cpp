@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "config/ClientParameterTable.h"
 #include "config/GemstoneTable.h"
 #include "core/GameAgent.h"
+#include "data/params/StarUpSpcBgLevel.h"
 #include "gear/gems/GemHelper.h"
 #include "gear/gems/ui/GemDialog.h"
 #include "gear/gems/ui/GemTipCells.h"

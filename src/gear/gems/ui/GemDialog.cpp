@@ -1,6 +1,5 @@
 #include "gear/gems/ui/GemDialog.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/GemstoneLevelTable.h"
 #include "config/GemstoneTable.h"
 #include "config/HeroTable.h"
@@ -8,6 +7,9 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/GearGems.h"
+#include "data/params/HeroRaceIconFormat.h"
+#include "data/params/StarUpSpcBgLevel.h"
 #include "gear/gems/GemData.h"
 #include "gear/gems/GemHelper.h"
 #include "gear/gems/ui/GemBaseTipsDialog.h"

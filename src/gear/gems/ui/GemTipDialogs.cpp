@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "battle/units/HeroHelper.h"
-#include "config/ClientParameterTable.h"
 #include "config/GemstoneLevelTable.h"
 #include "config/GemstoneTable.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/GearGems.h"
 #include "gear/gems/GemHelper.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "item/SystemJumpHelper.h"

@@ -1,8 +1,8 @@
 #include "gear/gems/ui/UnitGemPutOn.h"
 
-#include "config/ClientParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "data/params/GearGems.h"
 #include "gear/gems/GemHelper.h"
 #include "gear/gems/ui/GemBaseTipsDialog.h"
 #include "gear/gems/ui/GemDialog.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/GemstoneLevelTable.h"
 #include "config/GemstoneTable.h"
 #include "core/GameAgent.h"
+#include "data/params/GearGems.h"
 #include "gear/gems/GemHelper.h"
 #include "gear/gems/ui/GemBaseTipsDialog.h"
 #include "gear/gems/ui/GemTipDialogs.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/ClientParameterTable.h"
 #include "config/GemstoneTable.h"
 #include "config/ItemTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "data/params/GearGems.h"
 #include "gear/gems/GemHelper.h"
 #include "gear/gems/ui/GemDialog.h"
 #include "gear/gems/ui/GemInheritDialog.h"

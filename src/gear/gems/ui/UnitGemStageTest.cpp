@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/GemstoneLevelTable.h"
 #include "config/GemstoneTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
+#include "data/params/GearGems.h"
 #include "gear/gems/GemHelper.h"
 #include "gear/gems/ui/GemInheritDialog.h"
 #include "gear/gems/ui/UnitGemStone.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "config/AdditionAttrTypeTable.h"
-#include "config/ClientParameterTable.h"
 #include "config/HalidomStar.h"
 #include "config/HalidomUnlockTable.h"
 #include "config/ParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "data/params/GearHalidoms.h"
 #include "gear/GearUi.h"
 #include "gear/halidoms/HalidomData.h"
 #include "gear/halidoms/HalidomHelper.h"

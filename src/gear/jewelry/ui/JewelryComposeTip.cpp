@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "config/JewelryQualityTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/GearJewelry.h"
 #include "gear/jewelry/JewelryData.h"
 #include "gear/jewelry/JewelryHelper.h"
 #include "gear/jewelry/ui/JewelryTips.h"

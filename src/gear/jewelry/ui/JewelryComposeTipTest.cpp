@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "config/JewelryQualityTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
+#include "data/params/GearJewelry.h"
 #include "gear/jewelry/ui/UnitJewelry.h"
 #include "gear/testing/JewelryScreenBed.h"
 #include "hero/ui/HeroScreenCells.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "config/JewelryQualityTable.h"
 #include "core/GameAgent.h"
+#include "data/params/GearJewelry.h"
 #include "gear/jewelry/JewelryData.h"
 #include "gear/jewelry/JewelryHelper.h"
 #include "gear/jewelry/ui/JewelryTips.h"

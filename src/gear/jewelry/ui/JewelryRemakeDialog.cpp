@@ -1,6 +1,5 @@
 #include "gear/jewelry/ui/JewelryRemakeDialog.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "config/JewelryQualityTable.h"
 #include "config/JewelrySkillProbabilityTable.h"
@@ -8,6 +7,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/GearJewelry.h"
 #include "gear/jewelry/JewelryData.h"
 #include "gear/jewelry/JewelryHelper.h"
 #include "gear/jewelry/ui/UnitJewelry.h"

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
-#include "core/GameAgent.h"
 #include "config/JewelryQualityTable.h"
 #include "config/JewelrySkillProbabilityTable.h"
+#include "core/GameAgent.h"
+#include "data/params/GearJewelry.h"
 #include "gear/jewelry/JewelryData.h"
 #include "gear/jewelry/JewelryHelper.h"
 #include "gear/jewelry/ui/UnitJewelry.h"

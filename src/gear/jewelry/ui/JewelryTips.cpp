@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <any>
 
-#include "config/ClientParameterTable.h"
 #include "config/CombatSkillTable.h"
 #include "config/ItemTable.h"
 #include "config/JewelryQualityTable.h"
@@ -12,6 +11,7 @@
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "data/params/GearJewelry.h"
 #include "gear/jewelry/JewelryData.h"
 #include "gear/jewelry/JewelryHelper.h"
 #include "gear/jewelry/ui/UnitJewelry.h"

@@ -1,10 +1,10 @@
 #include "gear/jewelry/ui/UnitJewelry.h"
 
-#include "config/ClientParameterTable.h"
 #include "config/CombatSkillTable.h"
 #include "config/ItemTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "data/params/GearJewelry.h"
 #include "gear/jewelry/JewelryHelper.h"
 #include "gear/jewelry/ui/JewelryTips.h"
 #include "item/ItemHelper.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <any>
 
-#include "config/ClientParameterTable.h"
 #include "config/PetSkillAdditionTable.h"
 #include "config/PetSkillLevelTable.h"
 #include "config/PetSkillUnlockTable.h"
 #include "config/PetTable.h"
 #include "core/GameAgent.h"
-#include "gear/GearUi.h"
 #include "data/TableHelper.h"
+#include "data/params/GearPets.h"
+#include "gear/GearUi.h"
 #include "gear/pets/PetData.h"
 #include "gear/pets/PetHelper.h"
 #include "gear/pets/ui/PetCells.h"

@@ -1,8 +1,8 @@
 #include "gear/pets/ui/PetReleaseDialog.h"
 
-#include "config/ClientParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "data/params/GearPets.h"
 #include "gear/GearUi.h"
 #include "gear/pets/PetData.h"
 #include "gear/pets/PetHelper.h"

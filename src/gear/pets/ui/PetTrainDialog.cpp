@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <any>
 
-#include "config/ClientParameterTable.h"
 #include "config/PetTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
+#include "data/params/GearPets.h"
 #include "gear/GearUi.h"
 #include "gear/pets/PetData.h"
 #include "gear/pets/PetHelper.h"

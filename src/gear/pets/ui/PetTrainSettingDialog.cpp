@@ -2,11 +2,11 @@
 
 #include <charconv>
 
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/PetSkillLevelTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "data/params/GearPets.h"
 #include "gear/GearUi.h"
 #include "gear/pets/PetData.h"
 #include "gear/pets/PetHelper.h"

@@ -7,20 +7,20 @@
 #include <string_view>
 #include <vector>
 
-#include "config/ClientParameterTable.h"
 #include "config/RelicSuitTable.h"
+#include "data/params/GearRelics.h"
 #include "gear/relics/ui/RelicDetailDialog.h"
 #include "gear/relics/ui/RelicInfoWidgets.h"
 #include "gear/relics/ui/RelicScreens.h"
 #include "gear/testing/RelicScreenBed.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "net/messages/relic.pb.h"
-#include "player/testing/PlayerTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Stage.h"
+#include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicSuitTable.h"
 #include "config/RelicTable.h"
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"
+#include "data/params/GearRelics.h"
 #include "gear/GearUi.h"
 #include "gear/relics/RelicHelper.h"
 #include "item/AttrLines.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "config/RelicLevelTable.h"
 #include "config/RelicStarTable.h"
@@ -11,6 +10,8 @@
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
 #include "data/TableHelper.h"
+#include "data/params/CompanionStudent.h"
+#include "data/params/GearRelics.h"
 #include "gear/GearUi.h"
 #include "gear/relics/RelicData.h"
 #include "gear/relics/RelicRows.h"

@@ -4,9 +4,10 @@
 #include <exception>
 #include <string>
 
-#include "config/ClientParameterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/params/BattleUi.h"
+#include "data/params/Game.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "modes/battle/BattleHelper.h"

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "config/ClientParameterTable.h"
 #include "config/MiniGame38LevelTable.h"
 #include "config/MiniGame38_FoodTable.h"
 #include "config/MiniGame38_OrderTable.h"
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/Login.h"
 #include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "config/ClientParameterTable.h"
 #include "core/Log.h"
+#include "data/params/MinigameArcade.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -27,7 +27,7 @@ platform::Vector2 PositionOf(const platform::GObject& o) { return {o.X(), o.Y()}
 
 }  // namespace detail_MiniGame58Dialog
 
-using config::ClientParameterTable;
+namespace ClientParameterTable = config::ClientParameterTable;
 
 bool MiniGame58Dialog::ParametersUsable() {
   return ClientParameterTable::MiniGame58Vector.size() >= 2 &&

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "config/ClientParameterTable.h"
+#include "data/params/MinigameArcade.h"
 #include "minigame/arcade/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/Controller.h"
@@ -16,7 +16,7 @@ namespace minigame::mg58 {
 namespace test_mg58_dialog {
 
 using namespace minigame::arcadetest;
-using config::ClientParameterTable;
+namespace ClientParameterTable = config::ClientParameterTable;
 
 constexpr std::int32_t kGameId = 58;
 

@@ -1,7 +1,7 @@
 #include "worldmap/world/hud/HudHelper.h"
 
 #include "battle/units/HUDHelper.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapWorld.h"
 #include "replay/HUDHelper.h"
 #include "view/hud/HudNumberRenderer.h"
 #include "worldmap/world/SlgEntities.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/ClientParameterFields.h"
+#include "data/params/WorldmapWorld.h"
 #include "platform/uitk/UIPackage.h"
 #include "platform/uitk/UIPackageManager.h"
 #include "worldmap/world/LogHelper.h"

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "config/SlgCastle.h"
+#include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/SinglePkgGUIPool.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/Commerce.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
+#include "data/params/FormatTimeMinuteSecond.h"
+#include "data/params/WorldmapWorld.h"
 #include "net/messages/SlgInfoExtension.h"
-#include "core/CompositeFormat.h"
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/tasks/Delay.h"
@@ -536,7 +539,7 @@ void MarkLabel::Assign(const pbproto::SlgMarkInfo* markInfo) {
     SetText(_time, "");
     return;
   }
-  using data::ClientParameterFields;
+  namespace ClientParameterFields = data::ClientParameterFields;
   const std::string& format = left >= 86400  ? ClientParameterFields::FormatTimeDayHour
                               : left >= 3600 ? ClientParameterFields::LocalFormatTimeHourMinute
                               : left >= 60   ? ClientParameterFields::LocalFormatTimeMinuteSecond

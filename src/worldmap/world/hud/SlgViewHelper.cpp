@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "core/CompositeFormat.h"
-#include "data/ClientParameterFields.h"
+#include "data/params/Commerce.h"
+#include "data/params/WorldmapWorld.h"
 
 namespace worldmap {
 
 std::string SlgViewHelper::FormatDuration(core::TimeSpan duration) {
-  using data::ClientParameterFields;
+  namespace ClientParameterFields = data::ClientParameterFields;
   const core::TimeSpan t = duration + core::TimeSpan::FromMilliseconds(600);
   const std::string* format = &ClientParameterFields::FormatTimeDayHour;
   if (t < core::TimeSpan::FromMinutes(1)) {

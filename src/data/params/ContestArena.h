@@ -1,0 +1,14 @@
+// The client parameters read in src/contest/arena, src/quest/dialogs.
+// Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
+// changed default rebuilds only the parameters' own objects.
+#pragma once
+
+#include "data/params/ClientParameterTypes.h"
+
+namespace data::ClientParameterFields {
+
+extern std::int32_t CombatRecordLength;
+extern std::int32_t PvpItemId;
+extern float ArenaRefreshInterval;
+
+}  // namespace data::ClientParameterFields

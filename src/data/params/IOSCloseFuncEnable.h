@@ -1,0 +1,13 @@
+// The client parameter IOSCloseFuncEnable, read all over the client: it has a header of
+// its own so that no other parameter rebuilds its readers.
+// Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
+// changed default rebuilds only the parameters' own objects.
+#pragma once
+
+#include "data/params/ClientParameterTypes.h"
+
+namespace data::ClientParameterFields {
+
+extern bool IOSCloseFuncEnable;
+
+}  // namespace data::ClientParameterFields

@@ -1,0 +1,13 @@
+// The client parameters read in src/minigame/arcade.
+// Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
+// changed default rebuilds only the parameters' own objects.
+#pragma once
+
+#include "data/params/ClientParameterTypes.h"
+
+namespace data::ClientParameterFields {
+
+extern CpIntArray MiniGame58Vector;
+extern CpIntArray MiniGame58TimeInv;
+
+}  // namespace data::ClientParameterFields

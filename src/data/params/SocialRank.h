@@ -1,0 +1,12 @@
+// The client parameters read in src/social/rank.
+// Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
+// changed default rebuilds only the parameters' own objects.
+#pragma once
+
+#include "data/params/ClientParameterTypes.h"
+
+namespace data::ClientParameterFields {
+
+extern CpRankTypeIntDict RankAwardState;
+
+}  // namespace data::ClientParameterFields
