@@ -5,7 +5,7 @@
 // lists its feature buttons and the home tabs, logs the dialog stack and ends the program.
 //
 //   client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR]
-//          [--account NAME] [--remote-log URL]
+//          [--account NAME] [--remote-log URL] [--qr-server URL]
 //
 //   --frames N         run at most N frames (default 6000); exit 1 if home has not been reached by then
 //   --boot-config FILE the built-in boot configuration (JSON, core/BootConfig.h); default: a Dev build
@@ -14,6 +14,7 @@
 //   --data DIR         the application's own folder (device store, caches)
 //   --account NAME     log in as this account without the platform SDK's login
 //   --remote-log URL   where the remote error log sends its records (the local log endpoint)
+//   --qr-server URL    scheme and host of the customer service's QR image server
 //
 // Exit code 0 when home was reached through the login screens and no Error line was logged,
 // 1 otherwise, 2 for bad arguments.
@@ -65,7 +66,7 @@ class ClientErrorCount final : public core::ILogTarget {
 int ClientUsage() {
   std::fprintf(stderr,
                "usage: client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR] [--account NAME]"
-               " [--remote-log URL]\n");
+               " [--remote-log URL] [--qr-server URL]\n");
   return 2;
 }
 
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::string account;
   std::string remoteLog;
+  std::string qrServer;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (i + 1 >= argc) return ClientUsage();
@@ -116,6 +118,8 @@ int main(int argc, char** argv) {
       account = value;
     } else if (arg == "--remote-log") {
       remoteLog = value;
+    } else if (arg == "--qr-server") {
+      qrServer = value;
     } else {
       return ClientUsage();
     }
@@ -135,6 +139,7 @@ int main(int argc, char** argv) {
   }
 
   game::GameStartup::Settings().uiPackageIndex = uiIndex;
+  game::GameStartup::Settings().qrServer = qrServer;
   game::GameStartup::Install();
   client::DemoScript::Start();
 
