@@ -162,6 +162,7 @@
 #include "view/scene/SceneHelper.h"
 #include "view/scene/SceneSwitchHooks.h"
 #include "widget/MoneyResWidget.h"
+#include "widget/MoreExtList.h"
 #include "widget/SysFuncButton.h"
 #include "widget/UnitLoader.h"
 
@@ -362,6 +363,7 @@ void GameStartup::Install() {
   widget::SysFuncButton::Register("ui://Common/Btn_Main_1");
   widget::SysFuncButton::Register("ui://Main/TabBtn");
   widget::MoreBtn::Register("ui://Common/Btn_More");
+  widget::MoreExtList::Register();  // the base screen's expandable entry rows
   widget::MoneyResItem::Register("ui://Common/MoneyItem");
   widget::MoneyResItem::Register("ui://HeroCollection/MoneyCell");
   // The login screens, and the session's boxes and scene switches through the dialog services.

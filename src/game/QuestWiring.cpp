@@ -13,6 +13,7 @@
 #include "quest/QuestModule.h"
 #include "quest/model/Day7QuestData.h"
 #include "quest/model/QuestData.h"
+#include "quest/dialogs/MasterDialog.h"
 #include "quest/model/QuestHelper.h"
 #include "quest/ui/QuestDialog.h"
 #include "quest/ui/QuestItem.h"
@@ -52,6 +53,9 @@ void InstallQuest() {
   quest::CommonQuestItem::Register(QuestCellUrls::commonQuestItem);
   quest::TopBarItem::Register(QuestCellUrls::topBarItem);
   quest::TempleAchieveItem::Register(QuestCellUrls::templeAchieveItem);
+  // The master screens' attribute rows, the items their lists ask for by page.
+  for (const char* url : {"ui://Master/Unit_camp", "ui://Master/Unit_camp1", "ui://Slb_Master/Unit_camp", "ui://Slb_Master/Unit_camp1"})
+    quest::OnMasterItemRenderer::Register(url);
 
   auto& home = home::HomeServices::Get();
   home.panels.questsChanged = [] {

@@ -2,8 +2,10 @@
 // library's code works (a cell or screen registration, an install, a built-in asset a library
 // loads by its fixed name, a dialog class, an engine component) has a caller on the real start-up
 // path, or docs/wiring.md lists it under "Set-up only test beds make" with its reason. Test beds
-// are the test files (*Test.cpp) and the shared test helpers (testing/ folders); the real path is
-// every other source file of src/ and the client program.
+// are the test files (*Test.cpp) and the shared test helpers (testing/ folders, *TestBed and
+// *TestKit files); the real path is every other source file of src/ and the client program. The
+// platform stand-ins' own services and components are no library's set-up: their defaults serve
+// the running client.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -69,7 +71,9 @@ class SetupScanner {
   std::string& Text(const std::string& path) { return files_.at(path); }
 
   static bool IsTestBed(std::string_view path) {
-    return path.ends_with("Test.cpp") || path.find("/testing/") != std::string_view::npos;
+    const std::string_view file = path.substr(path.rfind('/') + 1);
+    return path.ends_with("Test.cpp") || path.find("/testing/") != std::string_view::npos ||
+           file.find("TestBed") != std::string_view::npos || file.find("TestKit") != std::string_view::npos;
   }
 
   // Each set-up the test beds make without a caller on the real path, with the test beds that make it.
@@ -78,18 +82,20 @@ class SetupScanner {
     std::map<std::string, std::string> constants;
     for (const auto& [path, text] : files_) {
       if (IsTestBed(path)) continue;
-      if (path.ends_with(".h")) Declarations(text, declaredTypes, declaredNames);
+      // The platform stand-ins are no library of the game: their defaults serve the running client.
+      if (path.ends_with(".h") && !path.starts_with("src/platform/")) Declarations(text, declaredTypes, declaredNames);
       Literals(text, literals, constants);
     }
     std::set<std::string> real;
     for (const auto& [path, text] : files_) {
-      if (!IsTestBed(path) && path.ends_with(".cpp")) Collect(text, constants, real);
+      if (!IsTestBed(path)) Collect(text, constants, real, true);
     }
     std::map<std::string, std::set<std::string>> only;
     for (const auto& [path, text] : files_) {
-      if (!IsTestBed(path)) continue;
+      // The platform stand-ins' own tests set up the platform.
+      if (!IsTestBed(path) || path.starts_with("src/platform/")) continue;
       std::set<std::string> made;
-      Collect(text, constants, made);
+      Collect(text, constants, made, false);
       for (const std::string& key : made) {
         if (real.count(key) || !Relevant(key, declaredTypes, declaredNames, literals)) continue;
         only[key].insert(path);
@@ -118,6 +124,8 @@ class SetupScanner {
     }
     if (kind == "call") {
       const std::size_t sep = what.find("::");
+      // A bare Install or Register is a fixture's own helper (no library has such a free function).
+      if (what == "Install" || what == "Register") return false;
       if (sep == std::string::npos) return names.count(what) > 0;
       return types.count(what.substr(0, sep)) > 0 && names.count(what.substr(sep + 2)) > 0;
     }
@@ -134,6 +142,9 @@ class SetupScanner {
     for (const char* keyword : {"class ", "struct "}) {
       for (std::size_t at = text.find(keyword); at != std::string::npos; at = text.find(keyword, at + 1)) {
         if (at > 0 && IsIdent(text[at - 1])) continue;
+        std::size_t before = at;
+        while (before > 0 && text[before - 1] == ' ') --before;
+        if (before > 0 && (text[before - 1] == '<' || text[before - 1] == ',')) continue;  // a template's parameter
         std::size_t name = at + std::string_view(keyword).size();
         while (name < text.size() && text[name] == ' ') ++name;
         const std::string type = Identifier(text, name);
@@ -150,7 +161,7 @@ class SetupScanner {
     }
   }
 
-  // Every string literal, and the named ones ("kName = \"text\"") for registrations by a constant.
+  // Every string literal, and the named constants of one ("kName = \"text\"") for registrations by a constant.
   static void Literals(const std::string& text, std::set<std::string>& literals, std::map<std::string, std::string>& constants) {
     for (std::size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at + 1)) {
       const std::size_t end = text.find('"', at + 1);
@@ -164,7 +175,9 @@ class SetupScanner {
         while (j > 0 && text[j - 1] == ' ') --j;
         std::size_t start = j;
         while (start > 0 && IsIdent(text[start - 1])) --start;
-        if (start < j) constants.emplace(text.substr(start, j - start), literal);
+        // Named constants only (kName): a local variable's first value says nothing.
+        if (j - start >= 2 && text[start] == 'k' && std::isupper(static_cast<unsigned char>(text[start + 1])))
+          constants.emplace(text.substr(start, j - start), literal);
       }
       at = end;
     }
@@ -172,24 +185,52 @@ class SetupScanner {
 
   // The set-up keys of one text: "call Class::Register..." / "call Register..." (also Install...),
   // "asset <name>", "dialog <Class>", "component <Class>".
-  static void Collect(const std::string& text, const std::map<std::string, std::string>& constants, std::set<std::string>& out) {
+  static void Collect(const std::string& source, const std::map<std::string, std::string>& constants, std::set<std::string>& out,
+                      bool realPath) {
+    // Names are read outside string literals (a test's fixture text holds code); an asset's name
+    // is read from the literal itself.
+    const std::string text = BlankStrings(source);
     for (std::size_t i = 0; i < text.size(); ++i) {
       if (!IsIdent(text[i]) || (i > 0 && IsIdent(text[i - 1]))) continue;
       const std::string name = Identifier(text, i);
       const std::size_t after = i + name.size();
-      if (name == "MakeDialogType" || name == "AddComponent") {
+      // On the real path a dialog opened by its class (UIHelper::OpenDialog<T>) needs no registration.
+      const bool byClass = realPath && (name == "OpenDialog" || name == "GetConfig");
+      if (name == "MakeDialogType" || name == "AddComponent" || byClass) {
         std::string type = TemplateArgument(text, after);
         if (!type.empty() && type != "UIDialog") out.insert((name == "AddComponent" ? "component " : "dialog ") + type);
       } else if (name == "RegisterAsset" || name == "RegisterTemplate" || name == "RegisterText") {
         // The asset manager's registrations are member calls.
-        const std::string asset = FirstArgument(text, after, constants);
+        const std::string asset = FirstArgument(source, after, constants);
         if (!asset.empty()) out.insert("asset " + asset);
       } else if ((name.starts_with("Register") || name.starts_with("Install")) && !name.starts_with("Registered") &&
                  !name.starts_with("Installed") && CallAt(text, i, after)) {
-        out.insert("call " + Qualifier(text, i) + name);
+        const std::string qualifier = Qualifier(text, i);
+        out.insert("call " + qualifier + name);
+        // Unqualified inside a class's own members: also that class's call.
+        if (qualifier.empty()) {
+          const std::string member = "::" + name + "(";
+          for (std::size_t at = text.find(member); at != std::string::npos; at = text.find(member, at + 1)) {
+            const std::string owner = Qualifier(text, at + 2);
+            if (!owner.empty()) out.insert("call " + owner + name);
+          }
+        }
       }
       i = after - 1;
     }
+  }
+
+  // The text with every string literal's contents as spaces (same offsets).
+  static std::string BlankStrings(std::string text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '"' && text[i] != '\'') continue;
+      const char quote = text[i];
+      for (++i; i < text.size() && text[i] != quote && text[i] != '\n'; ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) text[i++] = ' ';
+        text[i] = ' ';
+      }
+    }
+    return text;
   }
 
   // The last name of `<ns::Type>` after a template's name.
@@ -346,12 +387,16 @@ TEST(SetupCallsTest, TheCheckFindsTheQuestCellsWithoutTheirStartUpCall) {
 // built-in assets a library loads by name (also through a constant), dialogs and components.
 TEST(SetupCallsTest, TheScannerTellsCallsFromDeclarationsAndFindsAssetsDialogsAndComponents) {
   SetupScanner scanner;
-  scanner.Add("src/lib/Cells.h", "namespace lib { class Cell { public: static void Register(const char* url); };\n"
+  scanner.Add("src/lib/Cells.h", "namespace lib { class Cell { public: static void Register(const char* url);\n"
+                                 "  static void RegisterSelf(); static void Setup(); };\n"
                                  "void RegisterCells();\nvoid InstallBoard();\nclass Board {};\nclass Marker {}; }\n");
   scanner.Add("src/lib/Cells.cpp", "void lib::Cell::Register(const char* url) {}\nvoid RegisterCells() {\n"
+                                   "  lib::Cell::Setup();\n}\nvoid lib::Cell::RegisterSelf() {}\nvoid lib::Cell::Setup() {\n"
+                                   "  RegisterSelf();\n}\nvoid Other() {\n"
                                    "  lib::Cell::Register(\"ui://P/Cell\");\n}\nvoid InstallBoard() {}\n"
                                    "auto res = \"m:lib_marker#time:1\"; void Load() { LoadAsset(\"lib_line\"); }\n");
   scanner.Add("src/lib/CellsTest.cpp", "TEST(A, B) {\n  RegisterCells();\n  lib::InstallBoard();\n  bed.Install();\n"
+                                       "  lib::Cell::RegisterSelf();\n"
                                        "  assets.RegisterAsset(\"lib_line\", tex);\n  assets.RegisterTemplate(\"lib_marker\", f);\n"
                                        "  assets.RegisterAsset(\"only_a_test\", tex);\n  ui::MakeDialogType<lib::Board>(\"Board\");\n"
                                        "  go->AddComponent<lib::Marker>();\n}\n");

@@ -22,6 +22,7 @@
 #include "data/ClientParameterFields.h"
 #include "data/ReadStream.h"
 #include "net/messages/slgcoach.pb.h"
+#include "net/messages/slgmark.pb.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/uitk/Controller.h"
