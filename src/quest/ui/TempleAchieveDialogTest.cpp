@@ -17,7 +17,7 @@
 namespace quest {
 namespace {
 
-platform::ObjectDesc Node(std::string name, std::string type, std::string url = {}) {
+platform::ObjectDesc AchievePart(std::string name, std::string type, std::string url = {}) {
   platform::ObjectDesc d;
   d.name = std::move(name);
   d.type = std::move(type);
@@ -41,15 +41,15 @@ class TempleAchieveDialogTest : public ::testing::Test {
     auto pkg = platform::UIPackage::AddPackage("TempleAchieveTest");
     platform::ObjectDesc cell;
     cell.controllers = {{"state", {"go", "get", "got", "locked"}}};
-    cell.children = {Node("title", "text"), Node("barNum", "text"), Node("bar", "progress"), Node("goBtn", "button"),
-                     Node("getBtn", "button")};
+    cell.children = {AchievePart("title", "text"), AchievePart("barNum", "text"), AchievePart("bar", "progress"), AchievePart("goBtn", "button"),
+                     AchievePart("getBtn", "button")};
     pkg->AddComponentDesc("Cell", cell);
     platform::ObjectDesc level;
-    level.children = {Node("level", "text")};
+    level.children = {AchievePart("level", "text")};
     pkg->AddComponentDesc("Level", level);
     platform::ObjectDesc dialog;
-    dialog.children = {Node("backBtn", "button"), Node("list", "list", "ui://TempleAchieveTest/Cell"),
-                       Node("templeList", "list", "ui://TempleAchieveTest/Level")};
+    dialog.children = {AchievePart("backBtn", "button"), AchievePart("list", "list", "ui://TempleAchieveTest/Cell"),
+                       AchievePart("templeList", "list", "ui://TempleAchieveTest/Level")};
     pkg->AddComponentDesc("TempleAchieveDialog", dialog);
     QuestItem::Register("ui://TempleAchieveTest/Cell");
     TempleAchieveItem::Register("ui://TempleAchieveTest/Level");
