@@ -14,7 +14,8 @@ void CountDownButton::DescribeFields(ui::BindFieldList& f) {
 }
 
 void CountDownButton::InitComponent() {
-  if (_title) _title->SetBaseFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond);
+  // The title is the bare countdown in hours, minutes and seconds, without an outer text.
+  if (_title) _title->SetFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond, "");
 }
 
 void CountDownButton::Assign(std::int64_t endTime, std::function<void()> callback) {

@@ -47,9 +47,10 @@ class TempleAchieveDialogTest : public ::testing::Test {
     platform::ObjectDesc level;
     level.children = {AchievePart("level", "text")};
     pkg->AddComponentDesc("Level", level);
+    platform::ObjectDesc list = AchievePart("list", "list", "ui://TempleAchieveTest/Cell");
+    list.height = 1000;  // room for every row of the virtual list
     platform::ObjectDesc dialog;
-    dialog.children = {AchievePart("backBtn", "button"), AchievePart("list", "list", "ui://TempleAchieveTest/Cell"),
-                       AchievePart("templeList", "list", "ui://TempleAchieveTest/Level")};
+    dialog.children = {AchievePart("backBtn", "button"), list, AchievePart("templeList", "list", "ui://TempleAchieveTest/Level")};
     pkg->AddComponentDesc("TempleAchieveDialog", dialog);
     QuestItem::Register("ui://TempleAchieveTest/Cell");
     TempleAchieveItem::Register("ui://TempleAchieveTest/Level");
