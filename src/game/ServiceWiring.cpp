@@ -20,6 +20,7 @@
 #include "modes/ModeServices.h"
 #include "login/LoginServices.h"
 #include "view/audio/AudioHelper.h"
+#include "platform/assets/AssetManager.h"
 #include "view/scene/MemoryWarning.h"
 #include "modes/tower/TowerHelper.h"
 #include "player/PlayerData.h"
@@ -236,8 +237,15 @@ void FillScreensAndScenes() {
   modes.enterBattleScene = [] { view::SceneHelper::SwitchScene(core::SceneType::Battle, platform::LoadSceneMode::Single).Forget(); };
   modes.enterHomeScene = [] { view::SceneHelper::EnterHomeScene().Forget(); };
   modes.closeAllPopups = [] { ui::UIDialogManager::Instance().CloseAllPop(); };
-  // The home scene's music by its asset name, without an ambient loop.
-  login::LoginServices::Get().playMusic = [](const std::string& name) { view::AudioHelper::SwitchBGM(name, ""); };
+  // The home scene's music by its asset name, without an ambient loop; while no package carries
+  // the asset the switch is only logged, as before the music had a player.
+  login::LoginServices::Get().playMusic = [](const std::string& name) {
+    if (!platform::AssetManager::Current().IsRegistered(name)) {
+      core::Log::Info("[HomeEntry] music " + name + " has no asset in the packages");
+      return;
+    }
+    view::AudioHelper::SwitchBGM(name, "");
+  };
   // The home entry makes the memory watcher once; it lives across scenes.
   login::LoginServices::Get().createMemoryWatcher = [] { view::MemoryWarning::Instance(); };
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Log.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetManager.h"
 #include "ui/UIHelper.h"
@@ -34,7 +35,12 @@ std::vector<std::shared_ptr<platform::AssetHandle>>& KeptAssets() {
   return kept;
 }
 
+// A package without the asset keeps the UI's defaults (the dynamic font, no click sound).
 platform::Task<bool> LoadKept(std::string name) {
+  if (!platform::AssetManager::Current().IsRegistered(name)) {
+    core::Log::Info("[UI] no asset " + name + " in the packages; the default stays");
+    co_return false;
+  }
   std::shared_ptr<platform::AssetHandle> handle = co_await platform::LoadAssetAsync(std::move(name));
   if (!handle) co_return false;
   KeptAssets().push_back(std::move(handle));
