@@ -4,6 +4,8 @@
 # make fuzz  builds, then runs every fuzzer for FUZZ_SECONDS (default 60) on JOBS workers
 #            (FUZZ_ONLY='data_|front' runs only the fuzzers whose names match)
 JOBS ?= $(shell nproc)
+# make run TLS=1: the local peers serve https:// and wss:// with a certificate made at start
+TLS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_ONLY ?=
 
@@ -22,7 +24,7 @@ test: build
 	@ctest --preset dev -j $(JOBS)
 
 run: build
-	@tools/run-demo.sh build/dev
+	@TLS=$(TLS) tools/run-demo.sh build/dev
 
 bench: setup
 	@cmake --preset bench >/dev/null
