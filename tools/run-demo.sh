@@ -26,67 +26,113 @@
 # logged in as the test account. A failed login, an Error line, a screen showing nothing or a crash fails the run.
 # With TLS=1 every peer serves https:// and wss:// with a certificate the local server makes at
 # start, and the boot configuration names its authority as "tlsCaFile".
+# Then a second run logs in again and sweeps every registered screen (game::ScreenSweep: each opened by
+# name, stepped, looked at and closed back to home); the last lines give the reach: how many registered
+# screens the tour opened and how many the sweep opened with content.
+#
+#   tools/run-demo.sh build/dev              the tour, then the sweep
+#   tools/run-demo.sh build/dev --sweep I/N  only the sweep of shard I of N (the screen_sweep tests)
 set -euo pipefail
 build=${1:-build/dev}
-demo="$build/demo"
-rm -rf "$demo"
-mkdir -p "$demo"
-tls_args=()
-if [ "${TLS:-}" = 1 ]; then
-  mkdir -p "$demo/tls"
-  tls_args=(--tls "$demo/tls")
-fi
+mode=${2:-tour}
+shard=${3:-0/1}
 
-tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$build/testdata/data_data" \
-  "data_SlbMap=testdata/gridlib/sample.grid"
+# Runs the client against freshly started local peers in folder $1 with the client arguments after it.
+run_client() {
+  local demo=$1
+  shift
+  rm -rf "$demo"
+  mkdir -p "$demo"
+  local tls_args=()
+  if [ "${TLS:-}" = 1 ]; then
+    mkdir -p "$demo/tls"
+    tls_args=(--tls "$demo/tls")
+  fi
 
-"$build/apps/devserver/devserver" --port 0 --script testdata/server/session.json --script testdata/server/combat.json \
-  --script testdata/server/summon.json --script testdata/server/minigame-run.json \
-  --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
-  --script testdata/server/draws.json --script testdata/server/idle-run.json \
-  --script testdata/server/arena-run.json --script testdata/server/arena.json \
-  --world-map testdata/server/worldmap-area.json \
-  --front testdata/server/front.json --front-port 0 \
-  --asset-root "$demo/host" --asset-port 0 --log-port 0 "${tls_args[@]}" >"$demo/devserver.log" 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+  tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$build/testdata/data_data" \
+    "data_SlbMap=testdata/gridlib/sample.grid" >/dev/null
 
-for _ in $(seq 1 100); do
-  grep -q "log endpoint on" "$demo/devserver.log" && break
-  kill -0 "$server" 2>/dev/null || { cat "$demo/devserver.log"; echo "run-demo: the local server did not start"; exit 1; }
-  sleep 0.1
-done
-front=$(sed -n 's/^devserver: front server on //p' "$demo/devserver.log")
-assets=$(sed -n 's/^devserver: asset host on \([^ ]*\) serving .*/\1/p' "$demo/devserver.log")
-logs=$(sed -n 's/^devserver: log endpoint on //p' "$demo/devserver.log")
-if [ -z "$front" ] || [ -z "$assets" ] || [ -z "$logs" ]; then
-  cat "$demo/devserver.log"
-  echo "run-demo: the local server did not report its addresses"
-  exit 1
-fi
-echo "run-demo: front $front, assets $assets, log endpoint $logs"
-tls_entry=""
-if [ "${TLS:-}" = 1 ]; then
-  ca=$(sed -n 's/^devserver: TLS authority //p' "$demo/devserver.log")
-  if [ -z "$ca" ]; then
+  "$build/apps/devserver/devserver" --port 0 --script testdata/server/session.json --script testdata/server/combat.json \
+    --script testdata/server/summon.json --script testdata/server/minigame-run.json \
+    --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
+    --script testdata/server/draws.json --script testdata/server/idle-run.json \
+    --script testdata/server/arena-run.json --script testdata/server/arena.json \
+    --world-map testdata/server/worldmap-area.json \
+    --front testdata/server/front.json --front-port 0 \
+    --asset-root "$demo/host" --asset-port 0 --log-port 0 "${tls_args[@]}" >"$demo/devserver.log" 2>&1 &
+  server=$!
+  trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+
+  for _ in $(seq 1 100); do
+    grep -q "log endpoint on" "$demo/devserver.log" && break
+    kill -0 "$server" 2>/dev/null || { cat "$demo/devserver.log"; echo "run-demo: the local server did not start"; exit 1; }
+    sleep 0.1
+  done
+  front=$(sed -n 's/^devserver: front server on //p' "$demo/devserver.log")
+  assets=$(sed -n 's/^devserver: asset host on \([^ ]*\) serving .*/\1/p' "$demo/devserver.log")
+  logs=$(sed -n 's/^devserver: log endpoint on //p' "$demo/devserver.log")
+  if [ -z "$front" ] || [ -z "$assets" ] || [ -z "$logs" ]; then
     cat "$demo/devserver.log"
-    echo "run-demo: the local server did not report its TLS authority"
+    echo "run-demo: the local server did not report its addresses"
     exit 1
   fi
-  tls_entry=",\"tlsCaFile\":\"$ca\""
-  echo "run-demo: TLS on every peer, authority $ca"
-fi
+  echo "run-demo: front $front, assets $assets, log endpoint $logs"
+  local tls_entry=""
+  if [ "${TLS:-}" = 1 ]; then
+    local ca
+    ca=$(sed -n 's/^devserver: TLS authority //p' "$demo/devserver.log")
+    if [ -z "$ca" ]; then
+      cat "$demo/devserver.log"
+      echo "run-demo: the local server did not report its TLS authority"
+      exit 1
+    fi
+    tls_entry=",\"tlsCaFile\":\"$ca\""
+    echo "run-demo: TLS on every peer, authority $ca"
+  fi
 
-cat >"$demo/BootConfig.json" <<JSON
+  cat >"$demo/BootConfig.json" <<JSON
 {"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0","buildNum":1},
  "url":"$front","urlType":"Front","assetPackageNames":"main","assetCDNUri":"$assets"$tls_entry}
 JSON
 
+  set +e
+  "$build/apps/client/client" --boot-config "$demo/BootConfig.json" --data "$demo/data" \
+    --account ann --remote-log "$logs" "$@" 2>&1 | tee "$demo/client.log"
+  local status=${PIPESTATUS[0]}
+  set -e
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  trap - EXIT
+  return "$status"
+}
+
+# The screens whose sweep logs errors, each listed with its reason in docs/wiring.md.
+known=$(awk '/^## /{on=($0 ~ /Screens the sweep sees logging errors/)} on && /^- `/{s=$0; sub(/^- `/,"",s); sub(/`.*/,"",s); printf "%s%s", sep, s; sep=","}' docs/wiring.md)
+
+if [ "$mode" = "--sweep" ]; then
+  status=0
+  run_client "$build/sweep-${shard%/*}" --sweep "$shard" --sweep-known "$known" --frames 200000 || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "run-demo: the sweep of shard $shard failed (exit $status)"
+    exit 1
+  fi
+  exit 0
+fi
+
 status=0
-"$build/apps/client/client" --boot-config "$demo/BootConfig.json" --data "$demo/data" \
-  --account ann --remote-log "$logs" || status=$?
+run_client "$build/demo" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
 fi
 echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result and exited cleanly"
+status=0
+run_client "$build/sweep" --sweep 0/1 --sweep-known "$known" --frames 200000 >"$build/sweep.log" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+  tail -n 40 "$build/sweep.log"
+  echo "run-demo: the screen sweep failed (exit $status)"
+  exit 1
+fi
+sed -n 's/.*\(\[Sweep\] opened with nothing shown: .*\)/\1/p' "$build/sweep.log"
+sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo/client.log"
+sed -n 's/.*\[Sweep\] swept \(.*\)/run-demo: reach: the sweep swept \1/p' "$build/sweep.log"

@@ -1,6 +1,7 @@
 #include "DemoScript.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,9 @@
 #include "ui/UIHelper.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "game/DialogRegistry.h"
 #include "game/GmServices.h"
+#include "game/ScreenSweep.h"
 #include "net/messages/enums.pb.h"
 #include "view/model/SpriteHelper.h"
 #include "view/scene/SceneHelper.h"
@@ -163,9 +166,46 @@ void RegisterStandInArt() {
 
 }  // namespace detail_DemoScript
 
+namespace detail_DemoScript {
+// The names of the dialogs that became visible in this run, as the tour's reach counts them.
+std::set<std::string>& OpenedNames() {
+  static std::set<std::string> names;
+  return names;
+}
+}  // namespace detail_DemoScript
+
 void DemoScript::Start() {
   detail_DemoScript::RegisterStandInArt();
+  // Chained after the listeners already there (the audio helper's).
+  auto previous = ui::UIDialog::OnOpenDialog;
+  ui::UIDialog::OnOpenDialog = [previous](ui::UIDialog& dialog) {
+    detail_DemoScript::OpenedNames().insert(dialog.dialogName);
+    if (previous) previous(dialog);
+  };
   Run().Forget();
+}
+
+void DemoScript::LogReach() {
+  int reached = 0;
+  const std::vector<ui::DialogType> types = game::DialogRegistry::Types();
+  for (const ui::DialogType& t : types) reached += detail_DemoScript::OpenedNames().count(t.name) ? 1 : 0;
+  core::Log::Info("[Demo] reach: the tour opened " + std::to_string(reached) + " of " + std::to_string(types.size()) +
+                  " registered screens");
+}
+
+platform::Task<bool> DemoScript::Sweep() {
+  auto report = co_await game::ScreenSweep::Run(game::ScreenSweep::Names(SweepShard, SweepShards));
+  for (const std::string& line : report.Summary()) core::Log::Info(line);
+  const std::set<std::string> known(SweepKnown.begin(), SweepKnown.end());
+  std::string clean;
+  for (const game::ScreenSweepEntry& e : report.screens) {
+    if (!known.count(e.name)) continue;
+    if (e.errors.empty()) clean += " " + e.name;
+    ToleratedErrors += static_cast<int>(e.errors.size());
+  }
+  core::Log::Info("[Sweep] " + std::to_string(ToleratedErrors) + " error lines of the screens listed with their reason" +
+                  (clean.empty() ? std::string() : "; listed but without errors now:" + clean));
+  co_return report.NotBackHome().empty();
 }
 
 std::string DemoScript::FeatureButtons(const home::MainDialog& main) {
@@ -289,6 +329,12 @@ platform::Task<> DemoScript::Run() {
     core::Log::Info("[Demo] the idle battle behind the main screen: " + idle.battleUid + ", " +
                     std::to_string(idle.heroList.Count()) + " seats");
   }
+  if (SweepShards > 0) {
+    const bool swept = co_await Sweep();
+    Finished = swept;
+    platform::Application::Quit();
+    co_return;
+  }
   // One await per statement: GCC 12 mis-sequences awaits inside a short-circuit condition
   // (a later step started while an earlier one was still suspended).
   bool ok = co_await Tour();
@@ -310,6 +356,7 @@ platform::Task<> DemoScript::Run() {
     platform::Application::Quit();
     co_return;
   }
+  LogReach();
   Finished = true;
   platform::Application::Quit();
 }

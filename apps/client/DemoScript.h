@@ -19,6 +19,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/tasks/Task.h"
 
@@ -33,6 +34,14 @@ class DemoScript {
   static void Start();
   // Home was reached and the script ran to its end.
   static inline bool Finished = false;
+  // With a shard count, the script sweeps every registered screen of shard SweepShard
+  // (game::ScreenSweep) after home in place of the tour, and logs the sweep's figures.
+  static inline int SweepShard = 0;
+  static inline int SweepShards = 0;
+  // Screens whose Error lines the sweep tolerates (docs/wiring.md names each with its reason),
+  // and how many such lines it saw: the run's exit counts every other Error line.
+  static inline std::vector<std::string> SweepKnown;
+  static inline int ToleratedErrors = 0;
   // One line per dialog of the stack: name, layer, state, stack id, depth.
   static std::string DialogStack();
   // The main screen's columns of feature buttons and the home tabs, one line each.
@@ -40,6 +49,10 @@ class DemoScript {
 
  private:
   static platform::Task<> Run();
+  // At home: the screen sweep of the shard; false when a screen left the stack away from home.
+  static platform::Task<bool> Sweep();
+  // "[Demo] reach: ..." with the registered screens the tour opened.
+  static void LogReach();
   // After home: the hero list, a hero's detail and level-up page, its star-up page, the altar,
   // the hero bag and an item's use dialog, each logging what it shows; then back home.
   // False (with an Error line) when a screen does not open or shows nothing.

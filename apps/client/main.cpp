@@ -5,7 +5,7 @@
 // lists its feature buttons and the home tabs, logs the dialog stack and ends the program.
 //
 //   client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR]
-//          [--account NAME] [--remote-log URL] [--qr-server URL]
+//          [--account NAME] [--remote-log URL] [--qr-server URL] [--sweep I/N]
 //
 //   --frames N         run at most N frames (default 6000); exit 1 if home has not been reached by then
 //   --boot-config FILE the built-in boot configuration (JSON, core/BootConfig.h); default: a Dev build
@@ -15,9 +15,14 @@
 //   --account NAME     log in as this account without the platform SDK's login
 //   --remote-log URL   where the remote error log sends its records (the local log endpoint)
 //   --qr-server URL    scheme and host of the customer service's QR image server
+//   --sweep I/N        after home, open every registered screen of shard I of N (ScreenSweep) in
+//                      place of the tour; "0/1" sweeps them all
+//   --sweep-known A,B  screens whose Error lines the sweep leaves out of the count (each listed
+//                      with its reason in docs/wiring.md)
 //
 // Exit code 0 when home was reached through the login screens and no Error line was logged,
 // 1 otherwise, 2 for bad arguments.
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -66,7 +71,7 @@ class ClientErrorCount final : public core::ILogTarget {
 int ClientUsage() {
   std::fprintf(stderr,
                "usage: client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR] [--account NAME]"
-               " [--remote-log URL] [--qr-server URL]\n");
+               " [--remote-log URL] [--qr-server URL] [--sweep I/N] [--sweep-known A,B]\n");
   return 2;
 }
 
@@ -120,6 +125,23 @@ int main(int argc, char** argv) {
       remoteLog = value;
     } else if (arg == "--qr-server") {
       qrServer = value;
+    } else if (arg == "--sweep") {
+      int index = -1;
+      int count = 0;
+      const char* end = value.data() + value.size();
+      auto [slash, ec] = std::from_chars(value.data(), end, index);
+      if (ec != std::errc() || slash == end || *slash != '/') return ClientUsage();
+      auto [last, ec2] = std::from_chars(slash + 1, end, count);
+      if (ec2 != std::errc() || last != end || count <= 0 || index < 0 || index >= count) return ClientUsage();
+      client::DemoScript::SweepShard = index;
+      client::DemoScript::SweepShards = count;
+    } else if (arg == "--sweep-known") {
+      std::size_t from = 0;
+      while (from <= value.size()) {
+        const std::size_t comma = std::min(value.find(',', from), value.size());
+        if (comma > from) client::DemoScript::SweepKnown.push_back(value.substr(from, comma - from));
+        from = comma + 1;
+      }
     } else {
       return ClientUsage();
     }
@@ -148,7 +170,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   const int ran = player.Run(frames);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const int errorLines = errors->count.load();
+  const int errorLines = errors->count.load() - client::DemoScript::ToleratedErrors;
   char line[200];
   std::snprintf(line, sizeof line, "[Client] Stopped after %d frames (%.2f s, game time %.2f s), %s, %d error lines", ran,
                 seconds, platform::Time::CurrentTimeAsDouble(),

@@ -116,29 +116,26 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
          return t.Get(1001)->Name + "/" + core::StringConvert::ToString(t.Get(1001)->Values) + "/" + t.Get(-1)->Name +
                 "/" + std::to_string(t.Get(2) == nullptr);
        },
-       "Gold/1,2,3/Nothing/1", {{0xE9, 0x03, 0x00, 0x00}, {0xFF, 0xFF, 0xFF, 0xFF}, KpInt32(5)}},
-      {"text block key MainDialog is 0A and ten bytes; 200 bytes start C8 01", typeid(config::UITemplateTable),
+       "Gold/5,3/Nothing/1", {{0xE9, 0x03, 0x00, 0x00}, {0xFF, 0xFF, 0xFF, 0xFF}, KpInt32(5), KpInt32(2001), KpInt32(3001), KpInt32(4001), KpInt32(6001)}},
+      {"text block key MainDialog is 0A and ten bytes", typeid(config::UITemplateTable),
        "UITemplate.csv",
        [] {
          const auto& t = config::UITemplateTable::Instance();
          const config::UITemplate* main = t.Get("MainDialog");
          return main->CodeName + "/" + core::StringConvert::ToString(main->Package) + "/" +
-                std::to_string(static_cast<int>(main->Layer)) + "/" + t.Get(kKpLongName)->CodeName + "/" +
-                std::to_string(static_cast<int>(t.Get(kKpLongName)->Layer));
+                std::to_string(static_cast<int>(main->Layer));
        },
-       "MainDialog/Common,Main/1/LongDialog/2",
-       KpWithShortKeys({KpText({0x0A}, "MainDialog"), KpText({0xC8, 0x01}, kKpLongName)},
-                       KpCsvKeysAfter("UITemplate.csv", 2))},
-      {"text block key A is 01 41", typeid(config::SystemTipTable), "SystemTip.csv",
+       "MainDialog/Common,Main/1",
+       KpWithShortKeys({KpText({0x0A}, "MainDialog")}, KpCsvKeysAfter("UITemplate.csv", 1))},
+      {"text block key A is 01 41; 200 bytes start C8 01", typeid(config::SystemTipTable), "SystemTip.csv",
        [] {
          const auto& t = config::SystemTipTable::Instance();
-         return t.GetRecord("A")->Content + "/" + std::to_string(t.GetRecord("GameFixTip") == nullptr);
+         return t.GetRecord("A")->Content + "/" + std::to_string(t.GetRecord("GameFixTip") == nullptr) + "/" +
+                t.GetRecord(kKpLongName)->Content;
        },
-       "Alpha/1",
-       KpWithShortKeys({KpText({0x01}, "A"), KpText({0x0F}, "ThousandNoAward")},
-                       {"HostNodeError", "LoginGameError", "EnterGame", "SelectServer", "ServerName", "AnncTitle",
-                        "AgeTitle", "MyServers", "RecommendServers", "RegionServer", "LoginServerItemFight",
-                        "CommonTip"})},
+       "Alpha/1/Long key",
+       KpWithShortKeys({KpText({0x01}, "A"), KpText({0x0F}, "ThousandNoAward"), KpText({0xC8, 0x01}, kKpLongName)},
+                       KpCsvKeysAfter("SystemTip.csv", 3))},
       {"two-part block key CampLevel 3, 12 is the int32 30012", typeid(config::CampLevelTable), "CampLevel.csv",
        [] {
          const config::CampLevel* l = config::CampLevelTable::Instance().Get(3, 12);

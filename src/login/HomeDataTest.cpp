@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/SystemUnlockTable.h"
 #include "core/AssetUnloadEvent.h"
 #include "core/EventManager.h"
 #include "core/GameAgent.h"
@@ -90,12 +91,10 @@ TEST(HomeDataTest, HandlerConfigurationsLoadOnePerFrameOnceTheIdleMapIsReady) {
   bed.Agent().Get<HomeData>();
   bed.StepFrames(2);
   const auto& handlers = unlock::SysFuncHelper::List();
-  // One handler per SystemUnlock row (Mail, quest, Shop, NotAFeature, Main, StarHRise,
-  // QuickGroup, Building, the home tabs Hero, AssistNav, World, Tribe, SlgWorld, the season
-  // entries ActivityTemplate1 and ActivityTemplate2, the idle reward screen's BattleVipCard and
-  // BuildingVIPCard, the housekeeper tabs HouseKeeper6 and HouseKeeper98 and the housekeeper figure's
-  // HouseKeeperEntrance); the ids without a row make none.
-  ASSERT_EQ(handlers.size(), 20u);
+  // One handler per SystemUnlock row of the sample table (every feature of the unlock list has
+  // one there); the ids without a row make none.
+  ASSERT_GT(handlers.size(), 20u);
+  ASSERT_EQ(handlers.size(), static_cast<std::size_t>(config::SystemUnlockTable::Instance().Count()));
   auto marked = [&] {
     std::size_t n = 0;
     for (const auto& h : handlers) n += h->bootTryLoadedCfg ? 1 : 0;

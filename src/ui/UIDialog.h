@@ -71,6 +71,13 @@ class UIDialog : public IBindable, public std::enable_shared_from_this<UIDialog>
   virtual void RegisterEvent() {}
   // Mask dialogs (the stack's shared masks) answer true.
   virtual bool IsMaskDialog() const { return false; }
+  // A screen that cannot show without its open argument answers true and calls
+  // OpenArgumentGiven() from the call that hands it over (its Assign, run right after the
+  // open); open Args count as given. The stack refuses such a screen that reaches its first
+  // frame with none: one log line, closed, never updated.
+  virtual bool NeedsOpenArgument() const { return false; }
+  void OpenArgumentGiven() { openArgumentGiven_ = true; }
+  bool HasOpenArgument() const { return openArgumentGiven_; }
 
   std::string BindClassName() const override { return dialogName; }
 
@@ -119,6 +126,9 @@ class UIDialog : public IBindable, public std::enable_shared_from_this<UIDialog>
   bool isLoadAsset_ = false;
   bool holdsCount_ = false;  // the dialog holds one use count on each package
   bool releaseUnusedOnDispose_ = false;
+  bool openArgumentGiven_ = false;
+  bool openArgumentRefused_ = false;
+  friend class UIStack;
   std::shared_ptr<platform::Task<>> closing_;
 };
 

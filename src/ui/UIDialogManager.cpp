@@ -111,7 +111,10 @@ platform::Task<std::shared_ptr<UIDialog>> UIDialogManager::CreateDialogAsync(Dia
     core::Log::Error("[UIDialogManager] Open Error : " + type.name + " CreateInstance null!");
     co_return nullptr;
   }
-  if (args.has_value()) dialog->OnCreate(args);
+  if (args.has_value()) {
+    dialog->OpenArgumentGiven();
+    dialog->OnCreate(args);
+  }
   dialog->SetConfig(config);
   auto ready = std::make_shared<platform::Task<bool>>(dialog->WaitReady());
   std::vector<std::shared_ptr<platform::UIPackage>> handles;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -76,6 +77,21 @@ class DlgTestDialog : public UIDialog {
   platform::Transition* _in = nullptr;
   std::shared_ptr<DlgTestCell> _cell;
   platform::GObject* _missing = nullptr;
+};
+
+// A screen that reads its argument in every step: stepped without one, it throws.
+class ArgTestDialog : public DlgTestDialog {
+ public:
+  bool NeedsOpenArgument() const override { return true; }
+  void Assign(int value) {
+    OpenArgumentGiven();
+    assigned = value;
+  }
+  void OnUpdate() override {
+    if (!assigned && !HasOpenArgument()) throw std::out_of_range("the screen's argument");
+    DlgTestDialog::OnUpdate();
+  }
+  int assigned = 0;
 };
 
 class UIDialogTest : public ::testing::Test {
@@ -367,6 +383,51 @@ TEST_F(UIDialogTest, OneFailingUpdateDoesNotStopTheOthers) {
   Frames(2);
   EXPECT_EQ(p->updates, before + 2);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "update failed"));
+}
+
+TEST_F(UIDialogTest, AScreenThatNeedsAnArgumentIsRefusedWithoutOneAndRunsWithOne) {
+  AddRow("NeedsArg", DialogLayer::Popop, 0, {"Dlg"}, "Plain");
+  Manager().RegisterAllDialog({MakeDialogType<ArgTestDialog>("NeedsArg")});
+  auto home = Open("Root1");
+  const std::size_t onStack = Manager().GetUIStack().GetDialogList().size();
+  struct Case {
+    const char* how;
+    UIDialog::Args args;
+    bool assign;
+    bool refused;  // one refusal line, closed unstepped
+  };
+  const Case cases[] = {{"opened bare", {}, false, true},
+                        {"opened with open Args", std::string("id"), false, false},
+                        {"assigned right after the open", {}, true, false}};
+  // As the screens' callers do: the argument handed over right after the open, in its frame.
+  auto openThenAssign = [](UIConfig config, UIDialog::Args args, bool assign) -> platform::Task<std::shared_ptr<ArgTestDialog>> {
+    auto d = std::dynamic_pointer_cast<ArgTestDialog>(co_await Manager().Open(std::move(config), std::move(args)));
+    if (d && assign) d->Assign(7);
+    co_return d;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    core::LogCapture log;
+    auto task = openThenAssign(UIHelper::GetConfig("NeedsArg"), c.args, c.assign);
+    for (int i = 0; i < 3 && !task.IsCompleted(); ++i) player.Step(0.02);
+    ASSERT_TRUE(task.IsCompleted());
+    auto d = task.Result();
+    ASSERT_NE(d, nullptr);
+    Frames(3);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_EQ(log.Count(core::LogLevel::Warn, "Open refused : NeedsArg needs an open argument and got none"),
+              c.refused ? 1u : 0u);
+    if (c.refused) {
+      EXPECT_EQ(d->updates, 0);
+      EXPECT_EQ(Manager().GetDialog("NeedsArg"), nullptr);
+      EXPECT_EQ(Manager().GetUIStack().GetDialogList().size(), onStack);
+    } else {
+      EXPECT_GT(d->updates, 0);
+      Manager().Close(d);
+      Frames(2);
+    }
+  }
+  EXPECT_EQ(home->state, State::Visible);
 }
 
 TEST_F(UIDialogTest, CloseWithOutTransitionWidgetsAndStartUp) {

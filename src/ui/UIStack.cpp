@@ -329,6 +329,15 @@ void UIStack::Update() {
   for (const auto& d : list) {
     const bool run = d->state == State::Visible || (d->Params.UpdateWhenHide && d->state == State::Hide);
     if (!run) continue;
+    if (d->NeedsOpenArgument() && !d->HasOpenArgument()) {
+      // Opened by name with nothing to show: refused once, closed, never stepped.
+      if (!d->openArgumentRefused_) {
+        d->openArgumentRefused_ = true;
+        core::Log::Warn("[UIStack] Open refused : " + d->dialogName + " needs an open argument and got none");
+        UIDialogManager::Instance().Close(d);
+      }
+      continue;
+    }
     // One dialog's failure must not stop the others' steps this frame.
     try {
       d->Update();

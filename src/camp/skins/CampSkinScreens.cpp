@@ -423,6 +423,7 @@ void CampSkinDetailDialog::InitComponent() {
 
 void CampSkinDetailDialog::OnShow() {
   UIDialog::OnShow();
+  if (!HasOpenArgument()) return;  // refused by the stack before its first step
   const config::CampSkin* skin = config::CampSkinTable::Instance().Get(_skinId);
   if (!skin) {
     core::Log::Error("[CampSkinDetailDialog] no camp skin " + std::to_string(_skinId));

@@ -150,6 +150,8 @@ class CampSkinDetailDialog : public ui::UIDialog {
  public:
   std::string BindClassName() const override { return "CampSkinDetailDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
+  // The skin id (std::int32_t) is the open's argument: opened without it, nothing is shown.
+  bool NeedsOpenArgument() const override { return true; }
   void OnCreate(const Args& args) override;
   void ReOpen(const Args& args) override { OnCreate(args); }
   platform::Task<bool> WaitReady() override;

@@ -26,6 +26,7 @@
 #include "config/ItemTable.h"
 #include "config/SystemTipTable.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "net/messages/building.pb.h"
 #include "net/messages/campskin.pb.h"
 #include "platform/engine/SceneManager.h"
@@ -310,6 +311,17 @@ TEST_F(SkinScreensTest, SceneTapsAndClosing) {
   bed_.Loop().StepFrames(6);
   EXPECT_EQ(ui::UIHelper::GetDialog<CampSkinSelectDialog>(), nullptr);
   EXPECT_EQ(DecorateRecorder::opened, 1);
+}
+
+// Opened by name without its skin id, the detail shows nothing, logs one refusal and closes.
+TEST_F(SkinScreensTest, TheDetailWithoutItsSkinIsRefused) {
+  core::LogCapture log;
+  auto task = ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("CampSkinDetailDialog"), ui::UIDialog::Args{});
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+  bed_.Loop().StepFrames(4);
+  EXPECT_EQ(log.ErrorCount(), 0u);
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "CampSkinDetailDialog needs an open argument and got none"), 1u);
+  EXPECT_EQ(ui::UIHelper::GetDialog<CampSkinDetailDialog>(), nullptr);
 }
 
 // The detail of a skin: its name, quality, bonus rows and its set with the active count.

@@ -215,9 +215,13 @@ class ChooseMarrigeDialog : public ui::UIDialog {
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "ChooseMarrigeDialog"; }
   // The opening argument: the request answered (pbproto::StudentMarryAskInfo).
+  // Opened without it, nothing is shown.
+  bool NeedsOpenArgument() const override { return true; }
   void OnCreate(const Args& args) override;
   void InitComponent() override;
-  void OnShow() override { Refresh(); }
+  void OnShow() override {
+    if (HasOpenArgument()) Refresh();
+  }
   void OnUpdate() override;
   void OnClickMask() override { Close(); }
   void Refresh();

@@ -13,6 +13,7 @@
 #include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "net/ServerTime.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/relation.pb.h"
@@ -363,6 +364,16 @@ TEST_F(MarriageDialogsTest, RequestsToThePlayerAreRefusedOneByOneOrAllAndAnswere
   EXPECT_EQ(marry[0].AskType, pbproto::StudentMarryAskType::StudentMarryAskPlayer);
   EXPECT_EQ(bed_.Sent<pbproto::StudentMarryRefuseRequest>("StudentMarryRefuseRequest").size(), 2u);
   bed_.Settle();
+  EXPECT_FALSE(ui::UIHelper::ContainsDialog("ChooseMarrigeDialog"));
+}
+
+// Opened by name without the request it answers, the choice shows nothing, logs one refusal and closes.
+TEST_F(MarriageDialogsTest, TheChoiceWithoutItsRequestIsRefused) {
+  core::LogCapture log;
+  ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("ChooseMarrigeDialog"), ui::UIDialog::Args{}).Forget();
+  bed_.Settle();
+  EXPECT_EQ(log.ErrorCount(), 0u);
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "ChooseMarrigeDialog needs an open argument and got none"), 1u);
   EXPECT_FALSE(ui::UIHelper::ContainsDialog("ChooseMarrigeDialog"));
 }
 

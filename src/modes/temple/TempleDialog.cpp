@@ -303,6 +303,7 @@ void TempleLevelDialog::Assign(pbproto::HeroRaceType type) {
   RefreshRightButtons();
   RefreshLevelInfo();
   RefreshGroupDot();
+  OpenArgumentGiven();
 }
 
 void TempleLevelDialog::RefreshLabels() {

@@ -87,6 +87,8 @@ class TempleLevelDialog : public ui::UIDialog {
   void InitComponent() override;
   void OnOpen() override;
   void OnUpdate() override;
+  // Shows one temple: without Assign there is nothing to show.
+  bool NeedsOpenArgument() const override { return true; }
 
   void Assign(pbproto::HeroRaceType type);
   // Opens the temple named by a race value as decimal text; a text that is no number or names

@@ -8,6 +8,7 @@
 #include "config/TempleLevelTable.h"
 #include "config/TempleTable.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "hero/testing/HeroTestBed.h"
 #include "modes/ModeServices.h"
 #include "modes/temple/TempleData.h"
@@ -15,8 +16,10 @@
 #include "modes/testing/ModeScreensBed.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"
+#include "platform/tasks/Task.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UIHelper.h"
 
 namespace modes {
 namespace {
@@ -67,10 +70,16 @@ class TempleDialogTest : public ::testing::Test {
                                         ", \"HeroUidList\": [" + uids + "]}]}");
     bed_.Step(2);
   }
-  std::shared_ptr<TempleLevelDialog> Level(Race race) {
-    auto dialog = bed_.Open<TempleLevelDialog>();
+  // As the hub opens it: the temple handed over right after the open, in the open's frame.
+  static platform::Task<std::shared_ptr<TempleLevelDialog>> OpenLevel(Race race) {
+    auto dialog = co_await ui::UIHelper::OpenDialog<TempleLevelDialog>();
     if (dialog) dialog->Assign(race);
-    return dialog;
+    co_return dialog;
+  }
+  std::shared_ptr<TempleLevelDialog> Level(Race race) {
+    auto task = OpenLevel(race);
+    if (!bed_.StepUntil([&] { return task.IsCompleted(); })) return nullptr;
+    return task.Result();
   }
   std::size_t Starts() { return bed_.Modes().Hero().Requests<pbproto::BattleStartRequest>("BattleStartRequest").size(); }
   ModeScreensBed bed_;
@@ -169,6 +178,22 @@ TEST_F(TempleDialogTest, TheHubsClosedTempleOpensNothing) {
   EXPECT_FALSE(bed_.IsOpen("TempleLevelDialog"));
   hub->_temples[4]->OnClick();
   EXPECT_NE(bed_.WaitOpen("TempleLevelDialog"), nullptr);
+}
+
+TEST_F(TempleDialogTest, TheLevelScreenOpenedWithoutItsTempleIsRefusedAndClosed) {
+  core::LogCapture log;
+  auto dialog = bed_.Open<TempleLevelDialog>();
+  ASSERT_NE(dialog, nullptr);
+  bed_.Step(5);
+  EXPECT_EQ(log.ErrorCount(), 0u);
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "TempleLevelDialog needs an open argument"), 1u);
+  EXPECT_FALSE(bed_.IsOpen("TempleLevelDialog"));
+  // Opened again with its temple, it shows it.
+  auto again = Level(Race::HeroRaceWater);
+  ASSERT_NE(again, nullptr);
+  bed_.Step(3);
+  EXPECT_TRUE(bed_.IsOpen("TempleLevelDialog"));
+  EXPECT_EQ(again->_level, 1);
 }
 
 }  // namespace

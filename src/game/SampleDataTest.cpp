@@ -1,0 +1,127 @@
+// The sample data bundle against the code that reads it: after the real start-up every
+// registered screen class has its UITemplate row and every row answers a class, and every
+// table the client registers has its file in the packed bundle. Each check is shown to catch
+// a row or a table taken away.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/TableCatalogue.h"
+#include "config/UITemplateTable.h"
+#include "config/testing/PackedTables.h"
+#include "data/BinaryBundle.h"
+#include "data/ReadStream.h"
+#include "data/Table.h"
+#include "game/DialogRegistry.h"
+#include "game/testing/BootTestBed.h"
+
+namespace game {
+namespace {
+
+struct TemplateRowName {
+  std::string name;
+  std::string codeName;
+};
+
+// What is wrong between the registered screen classes and the UITemplate rows: a class without
+// a row, a row whose name and code name are both no class.
+std::vector<std::string> TemplateMismatches(const std::set<std::string>& classes,
+                                            const std::vector<TemplateRowName>& rows) {
+  std::vector<std::string> problems;
+  std::set<std::string> named;
+  for (const TemplateRowName& row : rows) named.insert(row.name);
+  for (const std::string& c : classes)
+    if (!named.count(c)) problems.push_back("the screen class " + c + " has no UITemplate row");
+  for (const TemplateRowName& row : rows)
+    if (!classes.count(row.name) && !classes.count(row.codeName))
+      problems.push_back("the UITemplate row " + row.name + " names no registered class");
+  return problems;
+}
+
+// The registered tables without a file of their own in the bundle.
+std::vector<std::string> TablesWithoutFile(const std::vector<std::string>& registered,
+                                           const std::set<std::string>& bundleFiles) {
+  std::vector<std::string> missing;
+  for (const std::string& record : registered)
+    if (!bundleFiles.count(data::BinaryBundle::FileKey(record + ".csv"))) missing.push_back(record + ".csv");
+  return missing;
+}
+
+std::set<std::string> RegisteredScreens() {
+  BootTestBed bed;
+  std::set<std::string> names;
+  for (const ui::DialogType& t : DialogRegistry::Types()) names.insert(t.name);
+  return names;
+}
+
+// The rows of the sample UITemplate file, each also found by its name in the packed bundle (the
+// look-up the running client makes).
+std::vector<TemplateRowName> SampleTemplateRows() {
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  std::ifstream in(std::filesystem::path(src ? src : ".") / "testdata" / "tables" / "UITemplate.csv", std::ios::binary);
+  const std::vector<std::uint8_t> csv{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  config::UITemplateTable source;
+  source.LoadCsv(data::ReadStream::FromBytes(csv));
+  config::PackedTables packed;
+  packed.Load(typeid(config::UITemplateTable));
+  std::vector<TemplateRowName> rows;
+  for (std::int32_t i = 0; i < source.Count(); ++i) {
+    const auto& row = static_cast<const config::UITemplate&>(source.GetRecordAt(i));
+    EXPECT_NE(config::UITemplateTable::Instance().Get(row.Name), nullptr) << row.Name << " is not in the packed bundle";
+    rows.push_back({row.Name, row.CodeName});
+  }
+  return rows;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}
+
+TEST(SampleDataTest, EveryScreenClassHasItsTemplateRowAndEveryRowAClass) {
+  const std::set<std::string> classes = RegisteredScreens();
+  ASSERT_FALSE(classes.empty());
+  std::vector<TemplateRowName> rows = SampleTemplateRows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(Join(TemplateMismatches(classes, rows)), "");
+
+  // A row taken away, and a row left behind by a class that is gone, are both named.
+  const std::string removed = *classes.begin();
+  std::vector<TemplateRowName> fewer;
+  for (const TemplateRowName& r : rows)
+    if (r.name != removed) fewer.push_back(r);
+  EXPECT_EQ(Join(TemplateMismatches(classes, fewer)), "the screen class " + removed + " has no UITemplate row\n");
+  std::set<std::string> fewerClasses = classes;
+  fewerClasses.erase(removed);
+  const std::vector<std::string> orphan = TemplateMismatches(fewerClasses, rows);
+  bool named = false;
+  for (const std::string& p : orphan) named |= p == "the UITemplate row " + removed + " names no registered class";
+  EXPECT_TRUE(named) << Join(orphan);
+}
+
+TEST(SampleDataTest, EveryRegisteredTableHasItsFileInTheBundle) {
+  std::vector<std::string> registered;
+  for (const config::TableInfo& t : config::TableCatalogue::All())
+    if (t.place == config::TablePlace::Registered) registered.emplace_back(t.record);
+  ASSERT_FALSE(registered.empty());
+  data::BinaryBundle bundle("Default", true);
+  bundle.LoadBin("data_data", config::PackedBundleBytes(), true);
+  std::set<std::string> files;
+  for (const auto& [key, entry] : bundle.Files()) files.insert(std::string(key));
+  EXPECT_EQ(Join(TablesWithoutFile(registered, files)), "");
+
+  files.erase(data::BinaryBundle::FileKey("Pet.csv"));
+  EXPECT_EQ(Join(TablesWithoutFile(registered, files)), "Pet.csv\n");
+}
+
+}  // namespace
+}  // namespace game

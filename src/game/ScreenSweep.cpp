@@ -1,0 +1,269 @@
+#include "game/ScreenSweep.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "core/ILogTarget.h"
+#include "core/Log.h"
+#include "game/DialogRegistry.h"
+#include "platform/tasks/Delay.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "ui/UITemplate.h"
+
+namespace game {
+
+namespace detail_ScreenSweep {
+
+using Outcome = ScreenSweepEntry::Outcome;
+
+// How long an open may take (its packages, its WaitReady on the server's answer), and how long
+// the closes may take to leave the stack as it was.
+constexpr int kOpenFrames = 90;
+constexpr int kCloseFrames = 60;
+
+bool TextSet(const platform::GTextField& shown, const platform::GTextField* fresh) {
+  return !shown.Text().empty() && (!fresh || fresh->Text() != shown.Text());
+}
+
+// The first child of `fresh` that stands where `child` stands in its parent: the same index
+// when the names agree there, else the first of that name.
+const platform::GObject* Counterpart(const platform::GComponent* fresh, const platform::GObject& child, int index) {
+  if (!fresh) return nullptr;
+  if (index < fresh->NumChildren()) {
+    const platform::GObject* same = fresh->GetChildAt(index);
+    if (same && same->Name() == child.Name()) return same;
+  }
+  return child.Name().empty() ? nullptr : fresh->GetChild(child.Name());
+}
+
+// Walks `shown` beside the package's own copy `fresh` (null where the code added the object).
+bool Filled(const platform::GObject& shown, const platform::GObject* fresh) {
+  if (const auto* text = dynamic_cast<const platform::GTextField*>(&shown)) {
+    return TextSet(*text, dynamic_cast<const platform::GTextField*>(fresh));
+  }
+  if (const auto* list = dynamic_cast<const platform::GList*>(&shown)) {
+    const auto* freshList = dynamic_cast<const platform::GList*>(fresh);
+    if (list->NumItems() > (freshList ? freshList->NumItems() : 0)) return true;
+    if (list->NumChildren() > (freshList ? freshList->NumChildren() : 0)) return true;
+  }
+  if (const auto* button = dynamic_cast<const platform::GButton*>(&shown)) {
+    const auto* freshButton = dynamic_cast<const platform::GButton*>(fresh);
+    if (!button->Title().empty() && (!freshButton || freshButton->Title() != button->Title())) return true;
+  }
+  const auto* component = dynamic_cast<const platform::GComponent*>(&shown);
+  if (!component) return false;
+  const auto* freshComponent = dynamic_cast<const platform::GComponent*>(fresh);
+  for (int i = 0; i < component->NumChildren(); ++i) {
+    const platform::GObject* child = component->GetChildAt(i);
+    if (child && Filled(*child, Counterpart(freshComponent, *child, i))) return true;
+  }
+  return false;
+}
+
+bool DialogFilled(const ui::UIDialog& dialog) {
+  if (!dialog.Content) return false;
+  std::shared_ptr<platform::GObject> fresh;
+  if (!dialog.packages().empty() && dialog.packages().front()) {
+    fresh = dialog.packages().front()->CreateObject(dialog.Params.ComponentName);
+  }
+  const bool filled = Filled(*dialog.Content, fresh.get());
+  if (fresh) fresh->Dispose();
+  return filled;
+}
+
+// The dialogs of the stack now, masks left out.
+std::vector<std::shared_ptr<ui::UIDialog>> StackDialogs() {
+  std::vector<std::shared_ptr<ui::UIDialog>> out;
+  for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList()) {
+    if (d && !d->IsMaskDialog() && d->state != ui::State::Close) out.push_back(d);
+  }
+  return out;
+}
+
+std::set<std::string> StackNames() {
+  std::set<std::string> names;
+  for (const auto& d : StackDialogs()) names.insert(d->dialogName);
+  return names;
+}
+
+// Closes every dialog not in `home` and shows home's again.
+void CloseAllBut(const std::set<std::string>& home) {
+  auto& manager = ui::UIDialogManager::Instance();
+  for (const auto& d : StackDialogs()) {
+    if (!home.count(d->dialogName)) manager.Close(d);
+  }
+}
+
+bool AtHome(const std::set<std::string>& home) {
+  if (ui::UIDialogManager::Instance().IsOpening()) return false;
+  for (const auto& d : StackDialogs()) {
+    if (!home.count(d->dialogName)) return false;
+  }
+  for (const auto& d : StackDialogs()) {
+    if (d->Params.Layer == ui::UILayer::Root && d->state != ui::State::Visible) return false;
+  }
+  return StackNames() == home;
+}
+
+// Collects the Error lines while a screen of the sweep is open; added to the log once.
+class SweepErrors final : public core::ILogTarget {
+ public:
+  void Write(core::LogLevel level, std::string_view message) override {
+    if (level == core::LogLevel::Error && into) into->emplace_back(message.substr(0, 300));
+  }
+  std::vector<std::string>* into = nullptr;
+};
+
+SweepErrors& Errors() {
+  static std::shared_ptr<SweepErrors> target = [] {
+    auto t = std::make_shared<SweepErrors>();
+    core::Log::logger().AddTarget(t);
+    return t;
+  }();
+  return *target;
+}
+
+std::string Join(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out.empty() ? "(none)" : out;
+}
+
+}  // namespace detail_ScreenSweep
+
+int ScreenSweepReport::Count(ScreenSweepEntry::Outcome outcome) const {
+  return static_cast<int>(
+      std::count_if(screens.begin(), screens.end(), [&](const ScreenSweepEntry& e) { return e.outcome == outcome; }));
+}
+
+int ScreenSweepReport::WithContent() const {
+  return static_cast<int>(std::count_if(screens.begin(), screens.end(), [](const ScreenSweepEntry& e) {
+    return e.outcome == ScreenSweepEntry::Outcome::Shown && e.content;
+  }));
+}
+
+std::vector<std::string> ScreenSweepReport::Names(ScreenSweepEntry::Outcome outcome) const {
+  std::vector<std::string> out;
+  for (const auto& e : screens)
+    if (e.outcome == outcome) out.push_back(e.name);
+  return out;
+}
+
+std::vector<std::string> ScreenSweepReport::Empty() const {
+  std::vector<std::string> out;
+  for (const auto& e : screens)
+    if (e.outcome == ScreenSweepEntry::Outcome::Shown && !e.content) out.push_back(e.name);
+  return out;
+}
+
+std::vector<std::string> ScreenSweepReport::NotBackHome() const {
+  std::vector<std::string> out;
+  for (const auto& e : screens)
+    if (!e.backHome) out.push_back(e.name);
+  return out;
+}
+
+std::vector<std::string> ScreenSweepReport::Errors() const {
+  std::vector<std::string> out;
+  for (const auto& e : screens)
+    for (const auto& line : e.errors) out.push_back(e.name + ": " + line);
+  return out;
+}
+
+std::vector<std::string> ScreenSweepReport::Summary() const {
+  using detail_ScreenSweep::Join;
+  using O = ScreenSweepEntry::Outcome;
+  const int shown = Count(O::Shown);
+  std::vector<std::string> lines;
+  lines.push_back("[Sweep] swept " + std::to_string(screens.size()) + " of " + std::to_string(registered) +
+                  " registered screens: " + std::to_string(shown) + " opened, " + std::to_string(WithContent()) +
+                  " of them with content, " + std::to_string(Count(O::Refused)) + " refused, " +
+                  std::to_string(Count(O::NoRow)) + " without a UITemplate row, " +
+                  std::to_string(Count(O::StillOpening)) + " still opening");
+  lines.push_back("[Sweep] opened with nothing shown: " + Join(Empty()));
+  lines.push_back("[Sweep] refused: " + Join(Names(O::Refused)));
+  lines.push_back("[Sweep] without a UITemplate row: " + Join(Names(O::NoRow)));
+  if (Count(O::StillOpening) > 0) lines.push_back("[Sweep] still opening: " + Join(Names(O::StillOpening)));
+  if (!NotBackHome().empty()) lines.push_back("[Sweep] stack not back at home after: " + Join(NotBackHome()));
+  for (const std::string& e : Errors()) lines.push_back("[Sweep] error line of " + e);
+  return lines;
+}
+
+std::vector<std::string> ScreenSweep::Names(int index, int count) {
+  const std::set<std::string> home = detail_ScreenSweep::StackNames();
+  std::vector<std::string> names;
+  for (const ui::DialogType& t : DialogRegistry::Types()) {
+    if (!home.count(t.name)) names.push_back(t.name);
+  }
+  std::sort(names.begin(), names.end());
+  if (count <= 1) return names;
+  std::vector<std::string> shard;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (static_cast<int>(i % static_cast<std::size_t>(count)) == index) shard.push_back(names[i]);
+  }
+  return shard;
+}
+
+bool ScreenSweep::ShowsContent(const ui::UIDialog& dialog) {
+  if (detail_ScreenSweep::DialogFilled(dialog)) return true;
+  for (const auto& w : dialog.widgets()) {
+    if (w && detail_ScreenSweep::DialogFilled(*w)) return true;
+  }
+  return false;
+}
+
+platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> names, int frames) {
+  using namespace detail_ScreenSweep;
+  ScreenSweepReport report;
+  report.registered = static_cast<int>(DialogRegistry::Types().size());
+  const std::set<std::string> home = StackNames();
+  auto& manager = ui::UIDialogManager::Instance();
+  for (const std::string& name : names) {
+    ScreenSweepEntry entry;
+    entry.name = name;
+    if (!ui::UITemplateSource::Find(name)) {
+      entry.outcome = Outcome::NoRow;
+      entry.backHome = true;
+      report.screens.push_back(std::move(entry));
+      continue;
+    }
+    core::Log::Info("[Sweep] open " + name);
+    Errors().into = &entry.errors;
+    // As a feature button opens a row: the manager's class under the row's code name.
+    auto open = std::make_shared<platform::Task<std::shared_ptr<ui::UIDialog>>>(
+        manager.Open(ui::UIHelper::GetConfig(name), ui::UIDialog::Args{}));
+    for (int i = 0; i < kOpenFrames && !open->IsCompleted(); ++i) co_await platform::Yield();
+    std::shared_ptr<ui::UIDialog> dialog;
+    if (!open->IsCompleted()) {
+      entry.outcome = Outcome::StillOpening;
+      open->Forget();
+    } else if (open->Status() == platform::TaskStatus::Succeeded) {
+      dialog = open->Result();
+    }
+    if (dialog) {
+      for (int i = 0; i < frames; ++i) co_await platform::Yield();
+      if (dialog->state == ui::State::Visible) {
+        entry.outcome = Outcome::Shown;
+        entry.content = ShowsContent(*dialog);
+      }
+    }
+    dialog.reset();
+    open.reset();
+    for (int i = 0; i < kCloseFrames && !AtHome(home); ++i) {
+      CloseAllBut(home);
+      co_await platform::Yield();
+    }
+    entry.backHome = AtHome(home);
+    if (!entry.backHome) core::Log::Error("[Sweep] the stack is not back at home after " + name);
+    Errors().into = nullptr;
+    report.screens.push_back(std::move(entry));
+  }
+  co_return report;
+}
+
+}  // namespace game

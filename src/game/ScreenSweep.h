@@ -1,0 +1,62 @@
+// Opens every registered dialog class by name over the home screen, one after another: each
+// is opened as a feature button would (its UITemplate row, the class the manager has under
+// that name, no argument), stepped a few frames, looked at for content (a filled list or a
+// text the code set, against a fresh copy of its package component) and closed with everything
+// it opened, until the stack is back at home.
+//
+//   auto report = co_await game::ScreenSweep::Run(game::ScreenSweep::Names(0, 1));
+//   core::Log::Info(report.Summary());
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/tasks/Task.h"
+
+namespace ui {
+class UIDialog;
+}
+
+namespace game {
+
+struct ScreenSweepEntry {
+  enum class Outcome {
+    Shown,      // opened and visible
+    Refused,    // the open answered nothing or the screen closed itself (it logs why)
+    NoRow,      // no UITemplate row: nothing can open it by name
+    StillOpening,  // the open had not finished after the sweep's wait
+  };
+  std::string name;
+  Outcome outcome = Outcome::Refused;
+  bool content = false;   // a filled list or a bound text
+  bool backHome = false;  // the stack held the home dialogs again after the close
+  std::vector<std::string> errors;  // the Error lines logged from its open to its close
+};
+
+struct ScreenSweepReport {
+  std::vector<ScreenSweepEntry> screens;
+  int registered = 0;  // every registered class, before the shard's cut
+  int Count(ScreenSweepEntry::Outcome outcome) const;
+  int WithContent() const;
+  std::vector<std::string> Names(ScreenSweepEntry::Outcome outcome) const;
+  // The shown screens with nothing filled.
+  std::vector<std::string> Empty() const;
+  std::vector<std::string> NotBackHome() const;
+  // "name: line" for every Error line of every screen.
+  std::vector<std::string> Errors() const;
+  // "[Sweep] ..." lines: the figures, then the names of each group.
+  std::vector<std::string> Summary() const;
+};
+
+class ScreenSweep {
+ public:
+  // The registered dialog classes in name order, without those on the stack now (home's own
+  // dialogs) and the boot's screens; shard `index` of `count` (every count-th name).
+  static std::vector<std::string> Names(int index, int count);
+  // Sweeps `names` with `frames` frames for each shown screen.
+  static platform::Task<ScreenSweepReport> Run(std::vector<std::string> names, int frames = 5);
+  // A filled list or a text set by code anywhere in the dialog's content or its widgets'.
+  static bool ShowsContent(const ui::UIDialog& dialog);
+};
+
+}  // namespace game

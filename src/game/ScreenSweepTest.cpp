@@ -1,0 +1,82 @@
+// What the screen sweep counts as content: a list filled beyond the package's own copy, or a text
+// or button title set to something else than the package designed.
+#include "game/ScreenSweep.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/testing/TestPlayer.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
+#include "ui/UIDialog.h"
+
+namespace game {
+namespace {
+
+platform::ObjectDesc SweepChild(std::string name, std::string type, std::string text = {}) {
+  platform::ObjectDesc d;
+  d.name = std::move(name);
+  d.type = std::move(type);
+  d.text = std::move(text);
+  return d;
+}
+
+TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
+  platform::TestPlayer player;
+  platform::UIPackage::RemoveAllPackages();
+  auto pkg = platform::UIPackage::AddPackage("SweepPkg");
+  platform::ObjectDesc panel;
+  platform::ObjectDesc frame = SweepChild("frame", "component");
+  frame.children = {SweepChild("title", "text", "Designed")};
+  panel.children = {SweepChild("label", "text", "Designed"), SweepChild("empty", "text"), SweepChild("list", "list"),
+                    SweepChild("btn", "button", "OK"), frame};
+  pkg->AddComponentDesc("Panel", panel);
+
+  using Change = std::function<void(platform::GComponent&)>;
+  const auto text = [](platform::GComponent& c, const char* path) {
+    return dynamic_cast<platform::GTextField*>(c.GetChildByPath(path));
+  };
+  struct Case {
+    const char* what;
+    Change change;
+    bool content;
+  };
+  const Case cases[] = {
+      {"as designed", [](platform::GComponent&) {}, false},
+      {"a text set to its designed text", [&](platform::GComponent& c) { text(c, "label")->SetText("Designed"); }, false},
+      {"a text emptied", [&](platform::GComponent& c) { text(c, "label")->SetText(""); }, false},
+      {"a text set", [&](platform::GComponent& c) { text(c, "empty")->SetText("Ann"); }, true},
+      {"a nested text set", [&](platform::GComponent& c) { text(c, "frame.title")->SetText("Lv 3"); }, true},
+      {"a list with items",
+       [](platform::GComponent& c) { dynamic_cast<platform::GList*>(c.GetChild("list"))->SetNumItems(2); }, true},
+      {"a button titled", [](platform::GComponent& c) { dynamic_cast<platform::GButton*>(c.GetChild("btn"))->SetTitle("Go"); },
+       true},
+      {"a text added by code",
+       [](platform::GComponent& c) {
+         auto added = std::make_shared<platform::GTextField>("added");
+         added->SetText("5");
+         c.AddChild(added);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto dialog = std::make_shared<ui::UIDialog>();
+    dialog->Params.ComponentName = "Panel";
+    dialog->AddPackage(pkg);
+    auto shown = std::dynamic_pointer_cast<platform::GComponent>(pkg->CreateObject("Panel"));
+    ASSERT_NE(shown, nullptr);
+    c.change(*shown);
+    dialog->SetUIReady(shown);
+    EXPECT_EQ(ScreenSweep::ShowsContent(*dialog), c.content);
+    dialog->ReleasePackages();
+  }
+  platform::UIPackage::RemoveAllPackages();
+}
+
+}  // namespace
+}  // namespace game
