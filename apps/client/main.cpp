@@ -5,7 +5,7 @@
 // lists its feature buttons and the home tabs, logs the dialog stack and ends the program.
 //
 //   client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR]
-//          [--account NAME] [--remote-log URL] [--sweep I/N]
+//          [--account NAME] [--remote-log URL] [--qr-server URL] [--sweep I/N]
 //
 //   --frames N         run at most N frames (default 6000); exit 1 if home has not been reached by then
 //   --boot-config FILE the built-in boot configuration (JSON, core/BootConfig.h); default: a Dev build
@@ -14,6 +14,7 @@
 //   --data DIR         the application's own folder (device store, caches)
 //   --account NAME     log in as this account without the platform SDK's login
 //   --remote-log URL   where the remote error log sends its records (the local log endpoint)
+//   --qr-server URL    scheme and host of the customer service's QR image server
 //   --sweep I/N        after home, open every registered screen of shard I of N (ScreenSweep) in
 //                      place of the tour; "0/1" sweeps them all
 //   --sweep-known A,B  screens whose Error lines the sweep leaves out of the count (each listed
@@ -70,7 +71,7 @@ class ClientErrorCount final : public core::ILogTarget {
 int ClientUsage() {
   std::fprintf(stderr,
                "usage: client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR] [--account NAME]"
-               " [--remote-log URL] [--sweep I/N] [--sweep-known A,B]\n");
+               " [--remote-log URL] [--qr-server URL] [--sweep I/N] [--sweep-known A,B]\n");
   return 2;
 }
 
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::string account;
   std::string remoteLog;
+  std::string qrServer;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (i + 1 >= argc) return ClientUsage();
@@ -121,6 +123,8 @@ int main(int argc, char** argv) {
       account = value;
     } else if (arg == "--remote-log") {
       remoteLog = value;
+    } else if (arg == "--qr-server") {
+      qrServer = value;
     } else if (arg == "--sweep") {
       int index = -1;
       int count = 0;
@@ -157,6 +161,7 @@ int main(int argc, char** argv) {
   }
 
   game::GameStartup::Settings().uiPackageIndex = uiIndex;
+  game::GameStartup::Settings().qrServer = qrServer;
   game::GameStartup::Install();
   client::DemoScript::Start();
 

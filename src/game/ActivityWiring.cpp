@@ -2,10 +2,15 @@
 
 #include <optional>
 
+#include "activity/ActivityData.h"
 #include "activity/ActivityModule.h"
+#include "activity/ActivityServices.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/BattlePassUpgradeDialog.h"
+#include "activity/board/digging/DigTreasureData.h"
+#include "activity/events/ParadiseData.h"
+#include "commerce/BattlePassData.h"
 #include "commerce/SeasonData.h"
 #include "config/ActivityHeroMapTable.h"
 #include "config/ActivitySeason.h"
@@ -15,6 +20,8 @@
 #include "ui/UIDialogManager.h"
 #include "home/HomeServices.h"
 #include "modes/ModeServices.h"
+#include "quest/model/QuestHelper.h"
+#include "quest/model/QuestServices.h"
 #include "social/profile/PlayerInfoDialog.h"
 #include "unlock/UnlockServices.h"
 #include "widget/SysFuncButton.h"
@@ -71,6 +78,22 @@ void InstallActivity() {
   };
   modes.heroTestOverTime = [] { return ActivityTemplateHelper::GetOverTime(); };
   modes.setHeroTestHeroes = [](const std::vector<pbproto::HeroInfo>& heroes) { ActivityTemplateHelper::SetHeroInfo(heroes); };
+
+  // The quest rules read the running window of an activity from the player's activity records.
+  quest::QuestServices::Get().activityTime = [](std::int32_t activityId) -> std::optional<quest::ActivityTime> {
+    core::GameAgent* agent = core::GameAgent::Default();
+    if (!agent) return std::nullopt;
+    const pbproto::ActivityInfo* info = agent->Get<activity::ActivityData>().Find(activityId);
+    if (!info) return std::nullopt;
+    return quest::ActivityTime{info->StartTime, info->EndTime};
+  };
+  auto& seasons = activity::ActivityServices::Get();
+  seasons.quest.sendShareReport = [] { quest::QuestHelper::SendQuestRequestShare().Forget(); };
+  seasons.entry.othersChanged = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && (agent->Get<commerce::BattlePassData>().IsDirty() || agent->Get<activity::DigTreasureData>().IsDirty() ||
+                     agent->Get<activity::ParadiseData>().IsDirty());
+  };
 }
 
 }  // namespace game

@@ -6,9 +6,11 @@
 #include "battle/ui/BattleGuidePanels.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "game/DialogRegistry.h"
+#include "home/DialogByName.h"
 #include "home/wall/WallHelper.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
+#include "platform/uitk/Stage.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -17,6 +19,8 @@ namespace game {
 void InstallBattleScreensMore() {
   battle::BattleScreenServices& screens = battle::BattleScreenServices::Get();
   screens.wallIdBySkill = [](std::int32_t skillId) { return home::WallHelper::GetWallIdBySkill(skillId); };
+  // The month-card offer by its dialog name (refused while no screen describes it).
+  screens.openMonthCard = [] { home::DialogByName::Open("MonthCardComponent").Forget(); };
 
   battle::BattleUIAniServices& ani = battle::BattleUIAniServices::Installed();
   ani.OpenDialog = &battle::BattleUIAniHelper::OpenDialog;
@@ -31,6 +35,8 @@ void InstallBattleScreensMore() {
   DialogRegistry::Add(ui::MakeDialogType<CombatNoticeDialog>("BattleNoticeDialog"));
 
   battle::ProcessScreenServices& process = battle::ProcessScreenServices::Installed();
+  // A solo hero entrance hides every dialog (the stage's root) until it ends.
+  process.SetUIVisible = [](battle::BattleWorld&, bool visible) { platform::Stage::Inst().Root().SetVisible(visible); };
   process.LoadGuideHeroAppearPanel = [](battle::BattleWorld& world) {
     auto dialog = ui::UIHelper::GetDialog<battle::BattleDialog>();
     platform::GLoader* loader = dialog ? dialog->_heroAppearPanel : nullptr;

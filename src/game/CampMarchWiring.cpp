@@ -8,6 +8,7 @@
 #include "camp/buildings/SlgBuildingHospitalDialog.h"
 #include "camp/buildings/SlgMainCityDialog.h"
 #include "camp/buildings/SlgQueueDialog.h"
+#include "camp/buildings/UnitSlgLimitItem.h"
 #include "camp/buildings/SlgSupplyDialog.h"
 #include "commerce/PayHelper.h"
 #include "core/GameAgentBase.h"
@@ -55,6 +56,10 @@ void CampMarchWiring::Install() {
   camp::BeastLevelInfoItem::Register();
   // The barracks level tip is the beast camp package's tip item.
   camp::SlgBeastCampTip::Register("ui://Slb_BeastCamp/Unit_CampTip");
+  // The cost and condition rows of the hospital's and trainer's screens.
+  camp::UnitSlgCostTime::Register("ui://Slb_Hospital/Unit_CostTime");
+  camp::UnitSlgCostTime::Register("ui://Slb_BeastTrain/Unit_CostTime");
+  camp::UnitSlgConditionItem::Register("ui://Slb_BeastTrain/Unit_Cond");
   mapscreens::UnitShareTip::Register();
 
   auto& camp = camp::CampServices::Get();

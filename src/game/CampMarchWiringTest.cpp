@@ -96,7 +96,6 @@ TEST(CampMarchWiringTest, TheRegisteredHospitalScreenCollectsAFinishedCure) {
   CampMarchWiring::Install();
   ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
   camp::CampTestBed::AddPackageFile("Slb_Hospital.json");
-  camp::UnitSlgCostTime::Register("ui://Slb_Hospital/Unit_CostTime");
   bed.AddDialogRow("SlgBuildingHospitalDialog", "SlgBuildingHospitalDialog").Package = {"Slb_Hospital"};
   player::LoadCsvText(config::CampHospitalLevelTable::Instance(), "Level,Capacity\nint32,int32\na,b\n,\n1,100\n");
   bool feedMarked = false;
@@ -126,7 +125,6 @@ TEST(CampMarchWiringTest, TheRegisteredTrainerScreenReceivesAndShowsTheForces) {
   CampMarchWiring::Install();
   ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
   camp::CampTestBed::AddPackageFile("Slb_BeastTrain.json");
-  camp::UnitSlgCostTime::Register("ui://Slb_BeastTrain/Unit_CostTime");
   bed.AddDialogRow("SlgBuildingBeastTrainingDialog", "SlgBuildingBeastTrainingDialog").Package = {"Slb_BeastTrain"};
   player::LoadCsvText(config::CampTrainerLevelTable::Instance(),
                       "Level,MaxSoldierLv,EachMaxSoldier,EachMaxUpgradeSoldier,MaxSoldier\n"

@@ -8,6 +8,8 @@
 #include "battle/core/BattleManager.h"
 #include "battle/view/ViewModelFactory.h"
 #include "config/ItemTable.h"
+#include "config/MapTable.h"
+#include "config/SectionTable.h"
 #include "config/SystemTipTable.h"
 #include "config/TableServices.h"
 #include "config/Tables.h"
@@ -126,6 +128,7 @@
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUIRules.h"
 #include "item/ItemUseDialog.h"
+#include "home/VIPServiceDialog.h"
 #include "login/HomeEntry.h"
 #include "login/LoginAlertDialog.h"
 #include "login/LoginDialog.h"
@@ -162,6 +165,7 @@
 #include "view/scene/SceneHelper.h"
 #include "view/scene/SceneSwitchHooks.h"
 #include "widget/MoneyResWidget.h"
+#include "widget/MoreExtList.h"
 #include "widget/SysFuncButton.h"
 #include "widget/UnitLoader.h"
 
@@ -352,12 +356,17 @@ void GameStartup::Install() {
   DialogRegistry::Add(ui::MakeDialogType<item::ItemUseDialog>("ItemUseDialog"));
   DialogRegistry::Add(ui::MakeDialogType<item::OnekeyItemDialog>("OnekeyItemDialog"));
   DialogRegistry::Add(ui::MakeDialogType<item::ItemDetailTipDialog>("ItemDetailTipDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<item::ItemTipDialog>("ItemTipDialog"));
+  // Names the code opens that no screen of this client describes (docs/wiring.md lists them):
+  // an open of one is refused with one line and its opener goes on.
+  for (const char* name : kUndescribedDialogs) ui::UIHelper::RefuseDialog(name, "no screen of this client describes it");
   // The main screen, its tab bar and the reward dialog, with the component classes of their packages.
   for (const ui::DialogType& type : home::HomeDialogTypes()) DialogRegistry::Add(type);
   widget::UnitLoader::Register();
   widget::SysFuncButton::Register("ui://Common/Btn_Main_1");
   widget::SysFuncButton::Register("ui://Main/TabBtn");
   widget::MoreBtn::Register("ui://Common/Btn_More");
+  widget::MoreExtList::Register();  // the base screen's expandable entry rows
   widget::MoneyResItem::Register("ui://Common/MoneyItem");
   widget::MoneyResItem::Register("ui://HeroCollection/MoneyCell");
   // The login screens, and the session's boxes and scene switches through the dialog services.
@@ -401,7 +410,23 @@ void GameStartup::Install() {
       return item ? item->Name : std::string();
     };
   }
+  // The GM pickers' lists come from the item, section and map tables once they are loaded.
+  GmServices& gm = GmServices::Get();
+  gm.commandItemIds = [] {
+    const config::ItemTable& items = config::ItemTable::Instance();
+    return items.IsLoaded() ? std::vector<int>(items.CommandItemIds().begin(), items.CommandItemIds().end()) : std::vector<int>{};
+  };
+  gm.sectionIds = [] {
+    const config::SectionTable& sections = config::SectionTable::Instance();
+    return sections.IsLoaded() ? std::vector<int>(sections.GetCommondIDs().begin(), sections.GetCommondIDs().end())
+                               : std::vector<int>{};
+  };
+  gm.tileRes = [] {
+    const config::MapTable& maps = config::MapTable::Instance();
+    return maps.IsLoaded() ? maps.GetAllTileRes() : std::vector<std::string>{};
+  };
   InstallSharedDialogs();  // after the hero test battle: its loading cover wraps the start
+  home::VIPServiceDialog::QRServer = Settings().qrServer;
   InstallView();  // the dialogs' main camera and the built-in client settings asset
   ApplyBootConfig();
   ApplySdkSettings();

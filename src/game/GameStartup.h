@@ -21,10 +21,16 @@ namespace game {
 struct StartupSettings {
   // The UI package index (a file of UI package descriptions).
   std::string uiPackageIndex = "ui_Common_fui";
+  // Scheme and host of the customer service's QR image server (the VIP service screen's
+  // download); empty: the screen keeps its built-in image.
+  std::string qrServer;
 };
 
 class GameStartup {
  public:
+  // Dialog names the code opens but no screen of this client describes: refused at every open.
+  static constexpr const char* kUndescribedDialogs[] = {"ChampAwardPreviewDialog", "ChampDegreePreviewDialog",
+                                                        "ClanListDialog", "ClanMainV2Dialog", "MonthCardComponent"};
   static StartupSettings& Settings();
   // Every hook and the settings of the boot configuration. Idempotent.
   static void Install();

@@ -9,6 +9,7 @@
 #include "home/idle/IdleManager.h"
 #include "home/idle/IdleNode.h"
 #include "login/LoginServices.h"
+#include "modes/chapter/ChapterHelper.h"
 #include "modes/lineup/IdleScene.h"
 #include "platform/engine/SceneManager.h"
 #include "core/testing/LogCapture.h"
@@ -44,6 +45,23 @@ TEST(IdleBattleWiringTest, AHomeScenePlacesTheIdleManagerAndTheLineUpsWaitEndsOn
   home::HomeServices::Get().idle.setGameVisible(false);
   EXPECT_EQ(node.VisibleTags(), 0);
   config::MapTable::Instance().Unload();
+}
+
+// The chapter screens follow the idle battle's track: once it moves to the hard track (7) the
+// chapter helper answers the hard track, and the main line again when it moves back.
+TEST(IdleBattleWiringTest, TheChapterScreensFollowTheIdleBattlesTrack) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  home::IdleNode& node = agent->Get<home::IdleNode>();
+  EXPECT_EQ(modes::ChapterHelper::GetBattleType(), 1);
+  node.SetBattleType(7);
+  EXPECT_EQ(modes::ChapterHelper::GetBattleType(), 7);
+  node.SetBattleType(1);
+  EXPECT_EQ(modes::ChapterHelper::GetBattleType(), 1);
 }
 
 }  // namespace

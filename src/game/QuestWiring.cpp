@@ -13,7 +13,12 @@
 #include "quest/QuestModule.h"
 #include "quest/model/Day7QuestData.h"
 #include "quest/model/QuestData.h"
+#include "quest/dialogs/MasterDialog.h"
 #include "quest/model/QuestHelper.h"
+#include "quest/ui/QuestDialog.h"
+#include "quest/ui/QuestItem.h"
+#include "quest/ui/QuestTopBar.h"
+#include "quest/ui/TempleAchieveDialog.h"
 #include "widget/SharedCells.h"
 
 namespace game {
@@ -43,6 +48,14 @@ void InstallQuest() {
   using quest::QuestHelper;
   quest::RegisterQuestModule(core::AgentModule::Game());
   for (const ui::DialogType& type : quest::QuestDialogTypes()) DialogRegistry::Add(type);
+  // Without these the quest, chapter-quest and skin-quest screens build plain components and draw no rows.
+  quest::RegisterQuestScreenCells(QuestCellUrls::questItem, QuestCellUrls::questTopItem, QuestCellUrls::achievementTopBar);
+  quest::CommonQuestItem::Register(QuestCellUrls::commonQuestItem);
+  quest::TopBarItem::Register(QuestCellUrls::topBarItem);
+  quest::TempleAchieveItem::Register(QuestCellUrls::templeAchieveItem);
+  // The master screens' attribute rows, the items their lists ask for by page.
+  for (const char* url : {"ui://Master/Unit_camp", "ui://Master/Unit_camp1", "ui://Slb_Master/Unit_camp", "ui://Slb_Master/Unit_camp1"})
+    quest::OnMasterItemRenderer::Register(url);
 
   auto& home = home::HomeServices::Get();
   home.panels.questsChanged = [] {

@@ -14,6 +14,11 @@
 #include "quest/model/Day7QuestData.h"
 #include "quest/model/QuestData.h"
 #include "quest/model/RegionQuestData.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "quest/ui/QuestDialog.h"
+#include "quest/ui/QuestItem.h"
+#include "quest/ui/QuestTopBar.h"
+#include "quest/ui/TempleAchieveDialog.h"
 #include "widget/SharedCells.h"
 
 namespace game {
@@ -67,6 +72,35 @@ TEST(QuestWiringTest, TheQuestSlotsReadTheQuestNodes) {
   EXPECT_FALSE(item::RedDotSources::Get().day7QuestGiftRedTime(1));
   bed.Player().Step(0.02);
   EXPECT_FALSE(home::HomeServices::Get().panels.questsChanged());
+}
+
+// The quest screens' rows are built as their cell classes by the real start-up alone: a package
+// item without its class builds a plain component and the screen's renderer draws nothing.
+TEST(QuestWiringTest, TheStartUpRegistersTheQuestScreensCells) {
+  BootTestBed bed;
+  struct Case {
+    const char* url;
+    bool (*is)(platform::GObject*);
+  };
+  const Case cases[] = {
+      {QuestCellUrls::questItem, [](platform::GObject* o) { return dynamic_cast<quest::QuestItem*>(o) != nullptr; }},
+      {QuestCellUrls::commonQuestItem,
+       [](platform::GObject* o) { return dynamic_cast<quest::CommonQuestItem*>(o) != nullptr; }},
+      {QuestCellUrls::questTopItem, [](platform::GObject* o) { return dynamic_cast<quest::QuestTopItem*>(o) != nullptr; }},
+      {QuestCellUrls::achievementTopBar,
+       [](platform::GObject* o) { return dynamic_cast<quest::AchievementTopBar*>(o) != nullptr; }},
+      {QuestCellUrls::topBarItem, [](platform::GObject* o) { return dynamic_cast<quest::TopBarItem*>(o) != nullptr; }},
+      {QuestCellUrls::templeAchieveItem,
+       [](platform::GObject* o) { return dynamic_cast<quest::TempleAchieveItem*>(o) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    const platform::UIObjectFactory::Creator creator = platform::UIObjectFactory::GetPackageItemExtension(c.url);
+    ASSERT_TRUE(creator) << c.url;
+    const auto cell = creator();
+    EXPECT_TRUE(c.is(cell.get())) << c.url;
+  }
+  // The temple hub's achievement button opens a class of its own.
+  EXPECT_TRUE(DialogRegistry::Has("TempleAchieveDialog"));
 }
 
 }  // namespace

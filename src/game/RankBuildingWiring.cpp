@@ -7,6 +7,7 @@
 #include "game/DialogRegistry.h"
 #include "gear/pets/PetWrapInfo.h"
 #include "hero/ui/UnitRole.h"
+#include "camp/base/HomeBuildingWidgets.h"
 #include "home/HomeServices.h"
 #include "home/building/BuffDetailDialog.h"
 #include "home/building/BuffSelectDialog.h"
@@ -119,6 +120,7 @@ void RankBuildingWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<home::BuildingVIPBuyDialog>("BuildingVIPBuyDialog"));
   home::Condition::Register();
   home::BuildingExchangeRole::Register();
+  camp::UnitBuildingRole::Register("ui://Slb_Building/Unit_RoleSlot");
   home::HelpListItem::Register();
   home::BuffItem::Register();
   widget::SysFuncButton::Register(home::BuildingDetailDialog::VipCardBtnUrl);

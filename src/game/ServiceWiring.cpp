@@ -12,6 +12,22 @@
 
 #include "battle/core/BattleHooks.h"
 #include "battle/graph/GraphLoader.h"
+#include "battle/result/BattleResultServices.h"
+#include "item/SystemJumpHelper.h"
+#include "player/UITextHelper.h"
+#include "sdk/GravityEngineHelper.h"
+#include "sdk/TrackHelper.h"
+#include "modes/ModeServices.h"
+#include "login/LoginServices.h"
+#include "view/audio/AudioHelper.h"
+#include "platform/assets/AssetManager.h"
+#include "view/scene/MemoryWarning.h"
+#include "modes/tower/TowerHelper.h"
+#include "player/PlayerData.h"
+#include "core/CompositeFormat.h"
+#include <charconv>
+#include "ui/UIServiceDialogs.h"
+#include "view/scene/SceneHelper.h"
 #include "battle/modes/BattleSetting.h"
 #include "battle/result/BattleResultServices.h"
 #include "config/AccessoryTable.h"
@@ -85,6 +101,7 @@ void FillOwnedItems() {
 // The roster: its size for the item rules, the maxima and the max-level attributes of a hero.
 void FillRoster() {
   item::ItemServices& items = item::ItemServices::Get();
+  items.towerHeartNum = [] { return static_cast<std::int64_t>(modes::TowerHelper::GetHeartNum()); };
   items.heroCount = [] { return static_cast<std::int64_t>(hero::HeroMaxData::GetHeroCount()); };
   // The hero preview is opened by its row name and given the hero through the view it implements.
   items.openHeroPreview = [](std::int32_t heroId) {
@@ -133,6 +150,20 @@ void FillHeroViews() {
     return agent && hero::HomeHeroHelper::CheckMainHeroRedPoint(*agent);
   };
   home.masterCanUpgrade = [] { return hero::MasterHelper::AnyCanUpgrade(); };
+  home.seatHeroArtifact = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && item::RedDotHelper::CheckAllSeatHeroArtifact(*agent);
+  };
+  // The base camp's master entry: one master kind's upgrade, and the master node's change.
+  home::HomeServices::Daily& daily = home::HomeServices::Get().daily;
+  daily.masterCanUpgrade = [](std::int32_t kind) {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && agent->Get<hero::MasterData>().CheckCanUpgrade(static_cast<pbproto::MasterType>(kind));
+  };
+  daily.masterChanged = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && agent->Get<hero::MasterData>().IsDirty();
+  };
   // The hero and master nodes; the equipment, mining and pet nodes join when they land.
   home.changed = [] {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
@@ -187,6 +218,44 @@ void FillScreensAndScenes() {
   battle::BattleHooks::Installed().InBattleScene = [](battle::BattleWorld&) {
     return view::SceneHelper::InScene(core::SceneType::Battle);
   };
+  results.TrackMPCompleteSection = [](battle::BattleWorld&, std::int32_t sectionType, std::int32_t mapId) {
+    sdk::GravityEngineHelper::TrackMPCompleteSection(sectionType, mapId);
+  };
+
+  // The PvE modes' tips, chapter report and scene switches.
+  modes::ModeServices& modes = modes::ModeServices::Get();
+  modes.showTip = [](const std::string& key, const std::vector<std::string>& args) {
+    if (args.empty()) {
+      ui::UIHelper::ShowTipWithKey(key);
+      return;
+    }
+    const std::vector<core::FormatArg> list(args.begin(), args.end());
+    ui::UIHelper::ShowTip(player::UITextHelper::GetStrArgs(key, list)).Forget();
+  };
+  // The finished chapter is the level; the player's uid is the item id (0 when it is no number).
+  modes.reportChapterLevel = [](std::int32_t chapterId) {
+    std::int32_t uid = 0;
+    if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
+      const std::string& text = agent->Get<player::PlayerData>().GetPlayerUID();
+      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), uid);
+      if (ec != std::errc() || end != text.data() + text.size()) uid = 0;
+    }
+    sdk::GravityEngineHelper::TrackMPUpLevel(chapterId, 0, uid, 0);
+  };
+  modes.enterBattleScene = [] { view::SceneHelper::SwitchScene(core::SceneType::Battle, platform::LoadSceneMode::Single).Forget(); };
+  modes.enterHomeScene = [] { view::SceneHelper::EnterHomeScene().Forget(); };
+  modes.closeAllPopups = [] { ui::UIDialogManager::Instance().CloseAllPop(); };
+  // The home scene's music by its asset name, without an ambient loop; while no package carries
+  // the asset the switch is only logged, as before the music had a player.
+  login::LoginServices::Get().playMusic = [](const std::string& name) {
+    if (!platform::AssetManager::Current().IsRegistered(name)) {
+      core::Log::Info("[HomeEntry] music " + name + " has no asset in the packages");
+      return;
+    }
+    view::AudioHelper::SwitchBGM(name, "");
+  };
+  // The home entry makes the memory watcher once; it lives across scenes.
+  login::LoginServices::Get().createMemoryWatcher = [] { view::MemoryWarning::Instance(); };
 }
 
 }  // namespace detail_ServiceWiring

@@ -29,6 +29,11 @@ void InstallSharedDialogs() {
   };
   home::RegisterSharedEntryHandlers();
   for (const ui::DialogType& type : home::SharedDialogTypes()) DialogRegistry::Add(type);
+  // The shared dialogs' cells, the components of their package.
+  widget::PlaycircleCampItem::Register("ui://SharedDialogs/PlaycircleCampItem");
+  widget::SlgMonsterItem::Register("ui://SharedDialogs/SlgMonsterItem");
+  widget::MonsterSkillListItem::Register("ui://SharedDialogs/MonsterSkillListItem");
+  widget::Unit_OutPutList::Register("ui://SharedDialogs/Unit_OutPutList");
   widget::SharedCellServices::Get().playSound = [](const std::string& res) {
     view::AudioHelper::PlaySound(res, view::AudioType::Sound, 0);
   };

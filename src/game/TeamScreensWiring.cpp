@@ -4,7 +4,11 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "core/GameAgentBase.h"
 #include "data/params/CampBase.h"
+#include "home/HomeServices.h"
+#include "modes/lineup/SlgGroupDialog.h"
 #include "modes/lineup/TeamScreenServices.h"
+#include "platform/uitk/Controller.h"
+#include "ui/UIHelper.h"
 #include "worldmap/model/SlgDataHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
@@ -46,6 +50,18 @@ void InstallTeamScreens() {
     worldmap::SlgDataHelper::ReqAdjustCar(campId, slots);
   };
   s.formatDuration = [](double seconds) { return worldmap::SlgViewHelper::FormatDuration(seconds); };
+
+  // The base screen's march-team buttons act on the team the open march-team screen shows.
+  home::HomeServices::MarchTeam& team = home::HomeServices::Get().marchTeam;
+  team.selectedTeam = []() -> std::optional<std::int32_t> {
+    std::shared_ptr<modes::SlgGroupDialog> screen = ui::UIHelper::GetDialog<modes::SlgGroupDialog>();
+    if (!screen) return std::nullopt;
+    return screen->_team ? screen->_team->SelectedIndex() : screen->CurTeam;
+  };
+  team.fillHerosIfEmpty = [] {
+    if (std::shared_ptr<modes::SlgGroupDialog> screen = ui::UIHelper::GetDialog<modes::SlgGroupDialog>()) screen->FillHerosIfEmpty();
+  };
+  team.replenish = [](std::int32_t campId) { return worldmap::SlgViewHelper::Replenish(campId); };
 }
 
 }  // namespace game

@@ -1,8 +1,13 @@
 #include "game/ViewWiring.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/Log.h"
+#include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetManager.h"
+#include "ui/UIHelper.h"
 #include "platform/engine/Engine.h"
 #include "ui/UIDialogManager.h"
 #include "view/model/ClientUnityParameter.h"
@@ -23,10 +28,31 @@ std::shared_ptr<view::ClientUnityParameter> BuiltInParameters() {
   params->shakes.push_back(shake);
   return params;
 }
+
+// The UI font and click sound stay loaded for the program's life.
+std::vector<std::shared_ptr<platform::AssetHandle>>& KeptAssets() {
+  static std::vector<std::shared_ptr<platform::AssetHandle>> kept;
+  return kept;
+}
+
+// A package without the asset keeps the UI's defaults (the dynamic font, no click sound).
+platform::Task<bool> LoadKept(std::string name) {
+  if (!platform::AssetManager::Current().IsRegistered(name)) {
+    core::Log::Info("[UI] no asset " + name + " in the packages; the default stays");
+    co_return false;
+  }
+  std::shared_ptr<platform::AssetHandle> handle = co_await platform::LoadAssetAsync(std::move(name));
+  if (!handle) co_return false;
+  KeptAssets().push_back(std::move(handle));
+  co_return true;
+}
 }  // namespace detail_ViewWiring
 
 void InstallView() {
   ui::UIDialogManager::MainCamera = [] { return view::CameraManager::Instance().RenderCamera(); };
+  // The UI's font and click sound are assets by name.
+  ui::UIHelper::FontLoader = &detail_ViewWiring::LoadKept;
+  ui::UIHelper::SoundLoader = &detail_ViewWiring::LoadKept;
   // The built-in resources are the running engine's asset catalogue (none before a player runs).
   if (platform::Engine::CurrentOrNull() == nullptr) return;
   auto& assets = platform::AssetManager::Current();

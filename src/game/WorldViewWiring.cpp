@@ -1,11 +1,15 @@
 #include "game/WorldViewWiring.h"
 
 #include "game/CampSceneWiring.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "view/model/ModelObjectManager.h"
 #include "worldmap/world/ModelHelper.h"
+#include "worldmap/world/SlgBuildingTempCampCtrl.h"
 #include "worldmap/world/SlgWorldDriver.h"
 
 namespace game {
@@ -55,6 +59,23 @@ class SceneModelFactory final : public view::IModelObjectFactory {
 
 }  // namespace detail_WorldViewWiring
 
+void WorldViewWiring::InstallWorldAssets() {
+  // The built-in resources are the running engine's asset catalogue (none before a player runs);
+  // a package that carries its own keeps it.
+  if (platform::Engine::CurrentOrNull() == nullptr) return;
+  auto& assets = platform::AssetManager::Current();
+  // The march lines' texture: three 64-pixel frames side by side, one frame high.
+  if (!assets.IsRegistered(kLineMaterial)) {
+    assets.RegisterAsset(kLineMaterial, std::make_shared<platform::Texture>(kLineMaterial, 192, 64));
+  }
+  // The temporary camp's placement model draws its tile markers through its controller.
+  if (!assets.IsRegistered(kTempCampModel)) {
+    assets.RegisterTemplate(kTempCampModel, [](platform::GameObject& root) {
+      root.AddComponent<worldmap::SlgBuildingTempCampCtrl>();
+    });
+  }
+}
+
 void WorldViewWiring::EnsureView() {
   // The world's display objects are made by the scene's manager, as the base scene's are.
   CampSceneWiring::EnsureModelObjectManager();
@@ -73,6 +94,7 @@ void WorldViewWiring::EnsureView() {
 void WorldViewWiring::Install() {
   static detail_WorldViewWiring::SceneModelFactory models;
   worldmap::ModelHelper::DefaultFactory() = &models;
+  InstallWorldAssets();
   // One hook however often the start-up runs (each test boot runs it again).
   static int sceneHook = 0;
   platform::SceneManager::SceneLoaded().Remove(sceneHook);

@@ -3,6 +3,8 @@
 // world-map driver. The driver keeps the object inactive until the world screen shows, then
 // enters the world over it; the view goes with its scene. The world's display objects come
 // from the model-object manager of the scene shown (worldmap::ModelHelper::DefaultFactory).
+// The march lines' texture and the temporary camp's placement model (with its marker
+// controller) are built in, unless a package brings them.
 //
 //   game::WorldViewWiring::Install();   // from GameStartup::Install
 #pragma once
@@ -10,7 +12,12 @@
 namespace game {
 
 struct WorldViewWiring {
+  static constexpr const char* kLineMaterial = "mat_slgline";
+  static constexpr const char* kTempCampModel = "slgbuildingtempcamp";  // the model "m:slgbuildingtempcamp"
+
   static void Install();
+  // The built-in world assets, once an engine runs.
+  static void InstallWorldAssets();
   // The home scene's world view: made now when the scene has none (the default agent must exist).
   static void EnsureView();
 };

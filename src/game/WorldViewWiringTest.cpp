@@ -7,11 +7,15 @@
 #include "core/GameAgentBase.h"
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
+#include "platform/assets/AssetHandle.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "view/model/ModelObjectManager.h"
 #include "worldmap/world/ModelHelper.h"
+#include "worldmap/world/SlgBuildingTempCampCtrl.h"
+#include "worldmap/world/SlgLineRenderer.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
 
@@ -55,6 +59,15 @@ TEST(WorldViewWiringTest, TheHomeSceneCarriesTheWorldViewTheDriverEntersWhileSho
   EXPECT_TRUE(view->GetGameObject().ActiveSelf());
   EXPECT_NE(driver.GetWorld().Camera(), nullptr);
   bed.StepUntil([] { return false; }, 3);  // a few world ticks over the view
+  // The march lines found their texture: lines are drawn.
+  ASSERT_NE(view->lineRenderer, nullptr);
+  EXPECT_TRUE(view->lineRenderer->IsValid());
+  // The placement model carries its marker controller.
+  auto camp = platform::AssetManager::Current().LoadTemplate(WorldViewWiring::kTempCampModel);
+  ASSERT_NE(camp, nullptr);
+  ASSERT_NE(camp->Template(), nullptr);
+  EXPECT_NE(camp->Template()->GetComponent<worldmap::SlgBuildingTempCampCtrl>(), nullptr);
+  camp->Release();
   driver.SetVisible(false);
   EXPECT_FALSE(driver.IsEntered());
   EXPECT_FALSE(view->GetGameObject().ActiveSelf());

@@ -7,6 +7,7 @@
 #include "quest/guide/GuideUIData.h"
 #include "quest/ui/ChapterQuestDialog.h"
 #include "quest/ui/QuestDialog.h"
+#include "quest/ui/TempleAchieveDialog.h"
 #include "quest/model/Day7QuestData.h"
 #include "quest/model/QuestData.h"
 #include "quest/model/RegionQuestData.h"
@@ -23,7 +24,8 @@ std::vector<ui::DialogType> QuestDialogTypes() {
           ui::MakeDialogType<RelicCompleteTip>("RelicCompleteTip"), ui::MakeDialogType<GuideStrong>("GuideStrong"),
           ui::MakeDialogType<GuideDialog>("GuideDialog"), ui::MakeDialogType<QuestDialog>("QuestDialog"),
           ui::MakeDialogType<ChapterQuestDialog>("ChapterQuestDialog"), ui::MakeDialogType<MasterDialog>("MasterDialog"),
-          ui::MakeDialogType<SlbMasterDialog>("SlbMasterDialog")};
+          ui::MakeDialogType<SlbMasterDialog>("SlbMasterDialog"),
+          ui::MakeDialogType<TempleAchieveDialog>("TempleAchieveDialog")};
 }
 
 }  // namespace quest

@@ -64,6 +64,8 @@ void UIDialogManager::RegisterAllDialog(const std::vector<DialogType>& dialogTyp
 
 platform::Task<std::shared_ptr<UIDialog>> UIDialogManager::Open(UIConfig config, UIDialog::Args args) {
   const std::string key = config.GetCodeName();
+  // The all-empty configuration of a name without a row, or of a refused name: its line is out already.
+  if (!config.dialogType && key.empty()) co_return nullptr;
   if (!config.dialogType) {
     auto it = dialogTypes_.find(key);
     if (it == dialogTypes_.end()) {

@@ -3,6 +3,7 @@
 #include "ui/UIControlBinding.h"
 
 #include <chrono>
+#include <map>
 #include <filesystem>
 #include <stdexcept>
 
@@ -50,7 +51,28 @@ UIConfig UIHelper::ToConfig(const UITemplateRow& row) {
                   row.LayerOffset, row.MaskType, row.Widgets, row.UpdateWhenHide);
 }
 
+namespace detail_UIHelper {
+std::map<std::string, std::string, std::less<>>& Refusals() {
+  static std::map<std::string, std::string, std::less<>> refusals;
+  return refusals;
+}
+}  // namespace detail_UIHelper
+
+void UIHelper::RefuseDialog(std::string name, std::string reason) {
+  detail_UIHelper::Refusals().insert_or_assign(std::move(name), std::move(reason));
+}
+
+const std::string* UIHelper::RefusalOf(std::string_view name) {
+  const auto& refusals = detail_UIHelper::Refusals();
+  auto it = refusals.find(name);
+  return it == refusals.end() ? nullptr : &it->second;
+}
+
 UIConfig UIHelper::GetConfig(std::string_view name) {
+  if (const std::string* reason = RefusalOf(name)) {
+    core::Log::Warn("[UIHelper] " + std::string(name) + " is not opened: " + *reason);
+    return UIConfig();
+  }
   const UITemplateRow* row = UITemplateSource::Find(name);
   if (!row) {
     core::Log::Error("[UIHelper] 未能在UITemplate对应的配置 " + std::string(name));

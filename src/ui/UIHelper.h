@@ -75,8 +75,14 @@ class UIHelper {
 
   static UIConfig ToConfig(const UITemplateRow& row);
   // The row's configuration with package replacements applied; an all-empty
-  // one, with an Error line, when there is no row.
+  // one, with an Error line, when there is no row. A refused name (below) gives
+  // the all-empty one with one Warning line naming the refusal's reason instead.
   static UIConfig GetConfig(std::string_view name);
+  // A dialog name that the code opens but no screen of this client answers: every
+  // open of it by name is refused (the opener gets no dialog and goes on).
+  static void RefuseDialog(std::string name, std::string reason);
+  // The reason a name is refused; null when it is not.
+  static const std::string* RefusalOf(std::string_view name);
 
   template <class T>
   static platform::Task<std::shared_ptr<T>> OpenDialog(std::string name, UIDialog::Args args = {},

@@ -41,28 +41,6 @@ commerce::TimeGiftData* Data() {
 }  // namespace detail_PopGiftDialog
 
 
-// ---- the countdown button ----
-
-void CountDownButton::DescribeFields(ui::BindFieldList& f) {
-  f.Controller("_unlock", _unlock);
-  f.Wrap("_title", _title);
-}
-
-void CountDownButton::InitComponent() {
-  if (_title) _title->SetBaseFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond);
-}
-
-void CountDownButton::Assign(std::int64_t endTime, std::function<void()> callback) {
-  if (_title) _title->SetEndTime(endTime, std::move(callback));
-}
-
-void CountDownButton::SetUnlock(int value) { detail_EventCellParts::SelectPage(_unlock, value); }
-
-void CountDownButton::Update() {
-  UIObjectWrap<platform::GButton>::Update();
-  if (_title) _title->Update();
-}
-
 // ---- the dialog ----
 
 platform::Task<bool> PopGiftDialog::WaitReady() {

@@ -40,20 +40,6 @@ class TimeFieldCountDown;
 
 namespace activity {
 
-// A button whose title counts down to an end time and runs a callback at zero.
-class CountDownButton : public ui::UIObjectWrap<platform::GButton> {
- public:
-  void DescribeFields(ui::BindFieldList& f) override;
-  std::string BindClassName() const override { return "CountDownButton"; }
-  void InitComponent() override;
-  void Assign(std::int64_t endTime, std::function<void()> callback);
-  void SetUnlock(int value);
-  void Update() override;
-
-  platform::Controller* _unlock = nullptr;
-  std::shared_ptr<widget::TimeFieldCountDown> _title;
-};
-
 class PopGiftDialog : public ui::UIDialog, public commerce::IPopGiftDialog {
  public:
   // One page: its key and its gifts in order.

@@ -44,6 +44,7 @@
 #include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "widget/SysFuncButton.h"
+#include "widget/CountDownButton.h"
 #include "widget/TimeFields.h"
 
 namespace modes {
@@ -202,7 +203,7 @@ void TowerDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_startBtn", _startBtn);
   f.Control("_dailyAwardBtn", _dailyAwardBtn);
   f.Control("_formation", _formation);
-  f.Control("_giftBtn", _giftBtn);
+  f.Wrap("_giftBtn", _giftBtn);
   f.Control("_buypsbtn", _buypsbtn);
   f.Wrap("_pstime", _pstime);
   f.Control("_ps", _ps);
@@ -246,8 +247,8 @@ void TowerDialog::InitComponent() {
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_buypsbtn) _buypsbtn->OnClick().Add([this](platform::EventContext&) { OnClickBuyHeart(); });
   if (_startBtn) _startBtn->OnClick().Add([](platform::EventContext&) { detail_TowerDialog::OpenTrialGroup().Forget(); });
-  if (_giftBtn) {
-    _giftBtn->OnClick().Add([](platform::EventContext&) {
+  if (_giftBtn && _giftBtn->Content()) {
+    _giftBtn->Content()->OnClick().Add([](platform::EventContext&) {
       if (config::ClientParameterTable::IOSCloseFuncEnable && platform::Application::Platform() == platform::RuntimePlatform::IPhonePlayer)
         return;
       if (const auto& open = ModeServices::Get().openPopGift) open();
@@ -383,7 +384,12 @@ void TowerDialog::DrawGift() {
   const ModeServices& services = ModeServices::Get();
   if (services.checkPopGift) services.checkPopGift();
   const std::int64_t end = services.giftMinTime ? services.giftMinTime() : 0;
-  if (_giftBtn) _giftBtn->SetVisible(end != 0);
+  if (!_giftBtn) return;
+  _giftBtn->SetVisible(end != 0);
+  if (end == 0) return;
+  // When the earliest offer runs out the button looks again for the next one.
+  _giftBtn->Assign(end, [this] { DrawGift(); });
+  _giftBtn->SetUnlock(1);
 }
 
 void TowerDialog::OnUpdate() {

@@ -26,6 +26,7 @@ class Transition;
 }  // namespace platform
 
 namespace widget {
+class CountDownButton;
 class TimeFieldCountDown;
 }
 
@@ -126,7 +127,7 @@ class TowerDialog : public ui::UIDialog {
   platform::GButton* _startBtn = nullptr;
   platform::GButton* _dailyAwardBtn = nullptr;
   platform::GButton* _formation = nullptr;
-  platform::GButton* _giftBtn = nullptr;
+  std::shared_ptr<widget::CountDownButton> _giftBtn;
   platform::GButton* _buypsbtn = nullptr;
   std::shared_ptr<widget::TimeFieldCountDown> _pstime;
   platform::GTextField* _ps = nullptr;

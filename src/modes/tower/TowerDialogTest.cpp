@@ -20,6 +20,8 @@
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
+#include "widget/CountDownButton.h"
+#include "widget/TimeFields.h"
 
 namespace modes {
 namespace {
@@ -157,6 +159,44 @@ TEST_F(TowerDialogTest, TheCountdownRoundsHalfUpFiresOnceAndATapBreaksIt) {
   again->Close();
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("TowerDialog"); }));
   EXPECT_FALSE(Data().autoChallenge);
+}
+
+// The gift button counts down to the earliest running offer, unlocked, and looks again for the
+// next offer when that one runs out; without an offer it hides.
+TEST_F(TowerDialogTest, TheGiftButtonCountsDownToTheEarliestOfferAndMovesOnWhenItEnds) {
+  std::int64_t now = 1'800'000'000;
+  widget::TimeFieldClock::Set([&now] { return now; });
+  std::int64_t end = now + 90;
+  ModeServices& services = ModeServices::Get();
+  auto savedMin = services.giftMinTime;
+  services.giftMinTime = [&end] { return end; };
+  Tower(3);
+  auto dialog = bed_.Open<TowerDialog>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_giftBtn, nullptr);
+  ASSERT_NE(dialog->_giftBtn->_title, nullptr);
+  platform::GTextField* title = dialog->_giftBtn->_title->Content();
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(dialog->_giftBtn->visible());
+  EXPECT_EQ(title->Text(), "00:01:30");
+  ASSERT_NE(dialog->_giftBtn->_unlock, nullptr);
+  EXPECT_EQ(dialog->_giftBtn->_unlock->SelectedIndex(), 1);
+
+  // The first offer ends; the next one ends an hour later.
+  end = now + 3690;
+  now += 90;
+  bed_.Step(2);
+  EXPECT_TRUE(dialog->_giftBtn->visible());
+  EXPECT_EQ(title->Text(), "01:00:00");
+
+  end = 0;
+  now += 3600;
+  bed_.Step(2);
+  EXPECT_FALSE(dialog->_giftBtn->visible());
+  dialog->Close();
+  bed_.StepUntil([&] { return !bed_.IsOpen("TowerDialog"); });
+  services.giftMinTime = savedMin;
+  widget::TimeFieldClock::Set(nullptr);
 }
 
 TEST_F(TowerDialogTest, AHeartCellShowsItsFlag) {

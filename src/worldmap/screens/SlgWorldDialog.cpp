@@ -63,6 +63,7 @@
 #include "worldmap/model/SlgWarningData.h"
 #include "worldmap/model/SlgWorldEvents.h"
 #include "worldmap/screens/ListRows.h"
+#include "worldmap/screens/SlgMarkListDialog.h"
 #include "worldmap/screens/UnitCoachIcon.h"
 #include "worldmap/screens/WorldScreenServices.h"
 #include "worldmap/world/CameraHelper.h"
@@ -149,6 +150,13 @@ const config::SlgUnitMonster* MonsterRow(std::int32_t unitId) {
   const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
   const config::SlgUnitMonsterTable* table = version ? version->SlgUnitMonsterTable() : nullptr;
   return table ? table->Get(unitId) : nullptr;
+}
+
+// The mark list fills its rows only when its opener assigns it once it is open.
+platform::Task<> OpenMarkList() {
+  std::shared_ptr<mapscreens::SlgMarkListDialog> list =
+      co_await ui::UIHelper::OpenDialog<mapscreens::SlgMarkListDialog>("SlgMarkListDialog");
+  if (list) list->Assign();
 }
 
 }  // namespace detail_SlgWorldDialog
@@ -486,9 +494,7 @@ void SlgWorldDialog::InitComponent() {
   UIDialog::InitComponent();
   worldui::OnTap(_btnBack, [this] { ui::UIDialogManager::Instance().Close(shared_from_this()); });
   worldui::OnTap(_btnPeace, [] { ui::UIHelper::ShowHelp(data::ClientParameterFields::SlgPeaceHelpKey); });
-  worldui::OnTap(_btnPos, [] {
-    ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("SlgMarkListDialog"), {}).Forget();
-  });
+  worldui::OnTap(_btnPos, [] { detail_SlgWorldDialog::OpenMarkList().Forget(); });
   worldui::OnTap(_btnWarning, [] {
     ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("SlgWarningDialog"), {}).Forget();
   });

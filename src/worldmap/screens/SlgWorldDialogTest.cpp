@@ -21,6 +21,7 @@
 #include "data/ReadStream.h"
 #include "data/params/WorldmapScreens.h"
 #include "net/messages/slgcoach.pb.h"
+#include "net/messages/slgmark.pb.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/uitk/Controller.h"
@@ -32,6 +33,7 @@
 #include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgWarningData.h"
 #include "worldmap/screens/MapScreenTestBed.h"
+#include "worldmap/screens/SlgMarkListDialog.h"
 #include "worldmap/screens/WorldScreenServices.h"
 #include "worldmap/world/CameraHelper.h"
 #include "worldmap/world/SlgEntities.h"
@@ -78,9 +80,13 @@ class WorldDialogTest : public MapScreenTest {
     InputBox::defaultText.clear();
     InputBox::confirm = nullptr;
     AddRow("MsgWithInputDialog", "MapScreenTest", "Box");
-    Install({{"SlgWorldDialog", "Slg", "SlgWorldDialog"}, {"SlgCoachOperationDialog", "MapScreenTest", "Box", true}},
+    camp::CampTestBed::AddPackageFile("SlgMark.json");
+    Install({{"SlgWorldDialog", "Slg", "SlgWorldDialog"},
+             {"SlgCoachOperationDialog", "MapScreenTest", "Box", true},
+             {"SlgMarkListDialog", "SlgMark", "SlgMarkListDialog"}},
             {ui::MakeDialogType<SlgWorldDialog>("SlgWorldDialog"), ui::MakeDialogType<InputBox>("MsgWithInputDialog"),
-             ui::MakeDialogType<OperationStub>("SlgCoachOperationDialog")});
+             ui::MakeDialogType<OperationStub>("SlgCoachOperationDialog"),
+             ui::MakeDialogType<SlgMarkListDialog>("SlgMarkListDialog")});
     shown_.push_back("MsgWithInputDialog");
     bed_.Push("SlgCastleTinyInfoNotify", R"({"TileIndex": -65538, "CastleId": 12, "OccupyClanUid": "", "OccupyClanName": "",
                                             "DefenseValue": 50})");
@@ -355,6 +361,21 @@ TEST_F(WorldDialogTest, PeaceModeAndTheMarkRedDotFollowTheirNodes) {
   marks.HaveRedDot = false;
   view_.Step(0.05f);
   EXPECT_EQ(Page(redDot), 1) << "read only when its flag is raised";
+}
+
+// The position button's mark list is assigned by its opener: it opens with the marks as rows.
+TEST_F(WorldDialogTest, ThePositionButtonOpensTheMarkListWithItsRows) {
+  bed_.Push("SlgMarkNotify", R"({"isInit": true, "infoList": [{"TileIndex": 1, "IsTop": false, "Tag": 0, "Desc": "Home",
+                                  "MarkTime": 0, "UpdateTime": 1}]})");
+  bed_.Loop().StepFrames(1);
+  Tap(dialog_->_btnPos);
+  bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible("SlgMarkListDialog"); });
+  auto list = ui::UIHelper::GetDialog<SlgMarkListDialog>();
+  ASSERT_NE(list, nullptr);
+  bed_.Loop().StepFrames(1);
+  ASSERT_EQ(list->showInfo.size(), 1u);
+  EXPECT_EQ(list->showInfo[0].info->Desc, "Home");
+  ui::UIHelper::CloseDialog("SlgMarkListDialog", true);
 }
 
 }  // namespace world_dialog_test

@@ -1,0 +1,54 @@
+// The real start-up's own settings and registrations that no feature wiring holds: the customer
+// service's QR server, the small item tip, and the dialog names it refuses.
+#include "game/GameStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/testing/LogCapture.h"
+#include "game/DialogRegistry.h"
+#include "game/testing/BootTestBed.h"
+#include "home/DialogByName.h"
+#include "home/VIPServiceDialog.h"
+#include "ui/UIHelper.h"
+
+namespace game {
+namespace {
+
+TEST(GameStartupTest, TheQRServerSettingReachesTheServiceScreenAndTheSmallItemTipIsRegistered) {
+  const std::string saved = GameStartup::Settings().qrServer;
+  BootTestBed bed([](BootTestBed& b) { GameStartup::Settings().qrServer = b.Host().Address(); });
+  EXPECT_EQ(home::VIPServiceDialog::QRServer, bed.Host().Address());
+  EXPECT_FALSE(home::VIPServiceDialog::QRServer.empty());
+  EXPECT_TRUE(DialogRegistry::Has("ItemTipDialog"));
+  GameStartup::Settings().qrServer = saved;
+}
+
+// A refused name opens nothing, with one Warning line that names it and no Error line; a second
+// open of it is refused the same way (nothing is left opening).
+TEST(GameStartupTest, ANameNoScreenDescribesIsRefusedWithOneLineAndTheOpenerGoesOn) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  for (const char* name : GameStartup::kUndescribedDialogs) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(ui::UIHelper::RefusalOf(name), nullptr);
+    const std::size_t errors = log.ErrorCount();
+    const std::size_t warnings = log.Count(core::LogLevel::Warn, name);
+    auto open = home::DialogByName::Open(name);
+    ASSERT_TRUE(bed.StepUntil([&] { return open.IsCompleted(); }, 5));
+    EXPECT_EQ(open.Result(), nullptr);
+    EXPECT_EQ(log.Count(core::LogLevel::Warn, std::string("[UIHelper] ") + name + " is not opened: no screen of this client describes it"),
+              warnings + 1);
+    EXPECT_EQ(log.ErrorCount(), errors);
+  }
+  auto again = home::DialogByName::Open(GameStartup::kUndescribedDialogs[0]);
+  ASSERT_TRUE(bed.StepUntil([&] { return again.IsCompleted(); }, 5));
+  EXPECT_EQ(again.Result(), nullptr);
+  EXPECT_EQ(ui::UIHelper::RefusalOf("ItemTipDialog"), nullptr);
+}
+
+}  // namespace
+}  // namespace game
