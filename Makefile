@@ -2,12 +2,15 @@
 # make test  installs what is missing, builds, and runs every test
 # make bench builds the benchmarks in Release and runs them
 # make fuzz  builds, then runs every fuzzer for FUZZ_SECONDS (default 60) on JOBS workers
+# make soak  builds, then runs the client's push storm for SOAK_SECONDS (default 600) on JOBS
+#            workers, each with its own seed, and prints messages, classes reached and faults
 #            (FUZZ_ONLY='data_|front' runs only the fuzzers whose names match)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_ONLY ?=
+SOAK_SECONDS ?= 600
 
-.PHONY: setup configure build test run bench fuzz clean
+.PHONY: setup configure build test run bench fuzz soak clean
 
 setup:
 	@tools/setup.sh
@@ -31,6 +34,9 @@ bench: setup
 
 fuzz: build
 	@tools/fuzz.sh build/dev $(FUZZ_SECONDS) $(JOBS) '$(FUZZ_ONLY)'
+
+soak: build
+	@tools/soak.sh build/dev $(SOAK_SECONDS) $(JOBS)
 
 clean:
 	@rm -rf build

@@ -164,9 +164,11 @@ void RegisterStandInArt() {
 }  // namespace detail_DemoScript
 
 void DemoScript::Start() {
-  detail_DemoScript::RegisterStandInArt();
+  RegisterStandInArt();
   Run().Forget();
 }
+
+void DemoScript::RegisterStandInArt() { detail_DemoScript::RegisterStandInArt(); }
 
 std::string DemoScript::FeatureButtons(const home::MainDialog& main) {
   std::string out;
@@ -205,7 +207,7 @@ std::string DemoScript::DialogStack() {
   return out;
 }
 
-platform::Task<> DemoScript::Run() {
+platform::Task<bool> DemoScript::LogIn() {
   using detail_DemoScript::Click;
   using detail_DemoScript::Visible;
   using detail_DemoScript::WaitFor;
@@ -215,8 +217,7 @@ platform::Task<> DemoScript::Run() {
     return screen && screen->_okBtn && screen->_okBtn->Visible() && screen->ShownPlayerData();
   };
   if (!co_await WaitFor(answered, "the login screen's server")) {
-    platform::Application::Quit();
-    co_return;
+    co_return false;
   }
   core::Log::Info("[Demo] the login screen shows server " + std::to_string(screen->ShownPlayerData()->id));
   if (screen->_saveBtn && !screen->_saveBtn->Selected()) Click(screen->_saveBtn, "the agreement box");
@@ -228,8 +229,7 @@ platform::Task<> DemoScript::Run() {
     return list && list->ServerData() && list->ItemAt(0);
   };
   if (!co_await WaitFor(listed, "the server list")) {
-    platform::Application::Quit();
-    co_return;
+    co_return false;
   }
   core::Log::Info("[Demo] the server list opened on tab \"" + list->TabTitle(list->SelectTab()) + "\" with " +
                   std::to_string(list->ServerList().size()) + " servers");
@@ -246,8 +246,7 @@ platform::Task<> DemoScript::Run() {
            !screen->ShownPlayerData()->addr.empty() && screen->_okBtn->Visible();
   };
   if (!co_await WaitFor(reanswered, "the picked server's answer")) {
-    platform::Application::Quit();
-    co_return;
+    co_return false;
   }
   core::Log::Info("[Demo] dialog stack at the login screen:" + DialogStack());
   Click(screen->_okBtn, "the start button");
@@ -259,8 +258,7 @@ platform::Task<> DemoScript::Run() {
     return main && Visible<home::HomeTabWidget>("HomeTabWidget");
   };
   if (!co_await WaitFor(home, "the main screen")) {
-    platform::Application::Quit();
-    co_return;
+    co_return false;
   }
   // The home node loads one handler's configuration per frame: wait until every one has had its turn.
   auto loaded = [] {
@@ -269,8 +267,7 @@ platform::Task<> DemoScript::Run() {
     return !unlock::SysFuncHelper::List().empty();
   };
   if (!co_await WaitFor(loaded, "the feature entries")) {
-    platform::Application::Quit();
-    co_return;
+    co_return false;
   }
   for (int i = 0; i < 3; ++i) co_await platform::Yield();
   core::Log::Info("[Demo] the main screen is open; its feature buttons:" + FeatureButtons(*main));
@@ -281,13 +278,20 @@ platform::Task<> DemoScript::Run() {
     return agent && agent->Get<home::IdleNode>().world != nullptr;
   };
   if (!co_await WaitFor(idleWorld, "the idle battle")) {
-    platform::Application::Quit();
-    co_return;
+    co_return false;
   }
   {
     const battle::BattleWorld& idle = *core::GameAgent::Default()->Get<home::IdleNode>().world;
     core::Log::Info("[Demo] the idle battle behind the main screen: " + idle.battleUid + ", " +
                     std::to_string(idle.heroList.Count()) + " seats");
+  }
+  co_return true;
+}
+
+platform::Task<> DemoScript::Run() {
+  if (!co_await LogIn()) {
+    platform::Application::Quit();
+    co_return;
   }
   // One await per statement: GCC 12 mis-sequences awaits inside a short-circuit condition
   // (a later step started while an earlier one was still suspended).

@@ -1,0 +1,300 @@
+#include "PushStorm.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "DemoScript.h"
+#include "PushStormGenerator.h"
+#include "config/Tables.h"
+#include "core/GameAgent.h"
+#include "core/ILogTarget.h"
+#include "core/Log.h"
+#include "core/ServerNumber.h"
+#include "data/Table.h"
+#include "data/TableManager.h"
+#include "game/DialogRegistry.h"
+#include "home/DialogByName.h"
+#include "net/NetNode.h"
+#include "net/ProtoDispatcher.h"
+#include "net/ProtoDispatcherNode.h"
+#include "net/messages/MessageRegistry.h"
+#include "platform/engine/Application.h"
+#include "platform/tasks/Delay.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "ui/UITemplate.h"
+
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
+#include <sanitizer/common_interface_defs.h>
+#define CLIENT_STORM_DEATH_CALLBACK 1
+#endif
+
+namespace client {
+
+namespace detail_PushStorm {
+
+// What the storm is doing, for the fault lines (and the sanitizer's last words).
+struct Context {
+  std::uint64_t seed = 0;
+  std::int64_t index = -1;
+  const char* className = "";
+  const char* phase = "start-up";
+};
+Context gContext;
+
+void PrintContext(const char* what, std::string_view line) {
+  std::fprintf(stderr, "[Storm] fault seed %llu message %lld %s (%s): %.*s\n",
+               static_cast<unsigned long long>(gContext.seed), static_cast<long long>(gContext.index),
+               gContext.className, gContext.phase, static_cast<int>(line.size()), line.data());
+  (void)what;
+}
+
+#ifdef CLIENT_STORM_DEATH_CALLBACK
+void OnSanitizerDeath() { PrintContext("sanitizer", "a sanitizer report ended the run"); }
+#endif
+
+// Every Error line is a fault of the storm (the refusals of bad numbers are warnings).
+class FaultLog final : public core::ILogTarget {
+ public:
+  void Write(core::LogLevel level, std::string_view message) override {
+    if (level != core::LogLevel::Error) return;
+    ++PushStorm::faults;
+    if (PushStorm::faults <= 200) PrintContext("error", message.substr(0, message.find('\n')));
+  }
+};
+
+std::uint64_t Mix(std::uint64_t seed, std::uint64_t index) {
+  std::uint64_t z = seed * 0x9E3779B97F4A7C15ull + index + 0x632BE59BD9B4E019ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+net::ProtoDispatcher* Dispatcher() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? agent->Get<net::ProtoDispatcherNode>().dispatcher.get() : nullptr;
+}
+
+// The server's message classes with at least one handler now, in name order.
+std::vector<const pbproto::MessageDescriptor*> HandledClasses() {
+  std::vector<const pbproto::MessageDescriptor*> out;
+  net::ProtoDispatcher* dispatcher = Dispatcher();
+  if (!dispatcher) return out;
+  for (const pbproto::MessageDescriptor* m : pbproto::MessageRegistry::Schema().Messages()) {
+    if (m->role != pbproto::MessageRole::kNotify) continue;
+    const net::ProtoChannel* channel = dispatcher->FindChannel(m->id);
+    if (!channel || channel->ListenerCount() == 0 || channel->protoType().descriptor != m) continue;
+    out.push_back(m);
+  }
+  return out;
+}
+
+// The session's own answers: a hostile login answer or kick ends the session on purpose (the
+// login flows below run those paths with the server's own bodies).
+bool SessionControl(const pbproto::MessageDescriptor& m) {
+  const std::string_view name = m.name;
+  return name == "GameLoginNotify" || name == "GameLoginKickNotify";
+}
+
+// The registered screens the storm opens in turn: those with a template row, but the login
+// and home screens the flows themselves drive.
+std::vector<std::string> Screens() {
+  std::vector<std::string> out;
+  for (const ui::DialogType& type : game::DialogRegistry::Types()) {
+    const std::string& name = type.name;
+    if (name.find("Login") != std::string::npos || name == "MainDialog" || name == "HomeTabWidget" ||
+        name.find("Loading") != std::string::npos || name.find("Server") != std::string::npos) {
+      continue;
+    }
+    if (ui::UITemplateSource::Find(name)) out.push_back(name);
+  }
+  return out;
+}
+
+bool AtHome() {
+  auto main = ui::UIDialogManager::Instance().GetDialog("MainDialog");
+  return main && main->state == ui::State::Visible;
+}
+
+platform::Task<bool> WaitFrames(const std::function<bool()>& done, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (done()) co_return true;
+    co_await platform::Yield();
+  }
+  co_return done();
+}
+
+}  // namespace detail_PushStorm
+
+void PushStorm::Start() {
+  detail_PushStorm::gContext.seed = settings.seed;
+#ifdef CLIENT_STORM_DEATH_CALLBACK
+  __sanitizer_set_death_callback(&detail_PushStorm::OnSanitizerDeath);
+#endif
+  core::Log::logger().AddTarget(std::make_shared<detail_PushStorm::FaultLog>());
+  DemoScript::RegisterStandInArt();
+  Run().Forget();
+}
+
+platform::Task<> PushStorm::Run() {
+  using namespace detail_PushStorm;
+  const auto started = std::chrono::steady_clock::now();
+  auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+  gContext.phase = "login";
+  if (!co_await DemoScript::LogIn()) {
+    platform::Application::Quit();
+    co_return;
+  }
+
+  const std::uint64_t seed = settings.seed;
+  // Every body logs its refusals: only the faults (Error lines) are worth the console from here on.
+  core::Log::SetLevel(core::LogLevel::Error);
+  std::vector<const pbproto::MessageDescriptor*> handled = HandledClasses();
+  std::vector<std::uint64_t> reached(pbproto::MessageRegistry::Schema().Messages().size(), 0);
+  auto slotOf = [](const pbproto::MessageDescriptor* m) {
+    const auto all = pbproto::MessageRegistry::Schema().Messages();
+    return static_cast<std::size_t>(std::lower_bound(all.begin(), all.end(), m,
+                                                     [](const auto* a, const auto* b) {
+                                                       return std::string_view(a->name) < std::string_view(b->name);
+                                                     }) -
+                                    all.begin());
+  };
+  const std::vector<std::string> screens = Screens();
+  std::size_t screenAt = Mix(seed, 1) % (screens.empty() ? 1 : screens.size());
+  std::string openScreen;
+  std::uint64_t tame = 0, reloads = 0, relogins = 0, resets = 0, skipped = 0;
+  std::size_t tableAt = Mix(seed, 2);
+  std::size_t everHandled = 0;
+
+  auto send = [&](std::uint64_t index, const pbproto::MessageDescriptor& m) {
+    const bool isTame = index % 4 == 3;
+    PushStormGenerator gen(Mix(seed, index));
+    const std::vector<std::uint8_t> body = gen.Make(m, isTame);
+    gContext.index = static_cast<std::int64_t>(index);
+    gContext.className = m.name;
+    gContext.phase = isTame ? "tame push" : "hostile push";
+    if (net::ProtoDispatcher* dispatcher = Dispatcher()) dispatcher->Dispatch(m.id, body);
+    ++sent;
+    if (isTame) ++tame;
+    ++reached[slotOf(&m)];
+  };
+
+  if (settings.replayIndex >= 0) {
+    // One body of the seed, to each handled class named on the command line's class (or all).
+    for (const pbproto::MessageDescriptor* m : handled) send(static_cast<std::uint64_t>(settings.replayIndex), *m);
+    for (int i = 0; i < 10; ++i) co_await platform::Yield();
+    Finished = true;
+    platform::Application::Quit();
+    co_return;
+  }
+
+  std::uint64_t index = 0;
+  std::size_t classAt = 0;
+  auto done = [&] {
+    bool roundsDone = true;
+    for (const auto* m : handled) {
+      if (!SessionControl(*m) && reached[slotOf(m)] < static_cast<std::uint64_t>(settings.rounds)) roundsDone = false;
+    }
+    if (!roundsDone) return false;
+    if (settings.messages && sent >= settings.messages) return true;
+    if (settings.seconds > 0 && elapsed() >= settings.seconds) return true;
+    return !settings.messages && settings.seconds <= 0;
+  };
+  while (!done()) {
+    if (handled.empty()) break;
+    everHandled = std::max(everHandled, handled.size());
+    const pbproto::MessageDescriptor* m = handled[classAt++ % handled.size()];
+    if (SessionControl(*m)) {
+      ++skipped;
+      continue;
+    }
+    send(index++, *m);
+
+    if (index % static_cast<std::uint64_t>(settings.perFrame) == 0) {
+      gContext.phase = "frame";
+      co_await platform::Yield();
+    }
+    // The next screen of the rotation, every 40 frames.
+    if (!screens.empty() && index % (static_cast<std::uint64_t>(settings.perFrame) * 40) == 0) {
+      gContext.phase = "screen";
+      if (!openScreen.empty()) ui::UIHelper::CloseDialog(openScreen, true);
+      openScreen = screens[screenAt++ % screens.size()];
+      home::DialogByName::Open(openScreen).Forget();
+    }
+    if (settings.reloadEvery && index % settings.reloadEvery == 0) {
+      // A table loaded again under home, the idle battle and the open screen.
+      const auto& tables = config::Tables::Get().AllTables;
+      for (std::size_t tries = 0; tries < tables.size(); ++tries) {
+        data::Table<>* t = tables[tableAt++ % tables.size()];
+        if (!t || !t->IsLoaded()) continue;
+        gContext.phase = "table reload";
+        gContext.className = "";
+        t->Unload();
+        data::TableManager::Instance().TryLoadTable(std::type_index(typeid(*t)));
+        ++reloads;
+        break;
+      }
+    }
+    if (settings.dropEvery && index % settings.dropEvery == 0) {
+      // The silent relogin, as after a dropped connection.
+      gContext.phase = "relogin";
+      if (core::GameAgent* agent = core::GameAgent::Default()) {
+        agent->Get<net::NetNode>().TriggerSilentRelogin("storm");
+        ++relogins;
+        co_await WaitFrames([] {
+          core::GameAgent* a = core::GameAgent::Default();
+          return a && !a->Get<net::NetNode>().IsRetrying() && net::NetNode::IsMainConnected2();
+        }, 600);
+      }
+    }
+    if (settings.resetEvery && index % settings.resetEvery == 0) {
+      // Back to the login screens and in again: the login reset of every node.
+      gContext.phase = "login reset";
+      if (!openScreen.empty()) ui::UIHelper::CloseDialog(openScreen, true);
+      openScreen.clear();
+      if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<net::NetNode>().BackToLoginScene();
+      ++resets;
+      if (!co_await DemoScript::LogIn()) {
+        core::Log::Error("[Storm] the login after the reset did not reach home");
+        break;
+      }
+    }
+    if (index % 512 == 0) handled = HandledClasses();
+  }
+
+  // The end: the relogin still reaches home.
+  core::Log::SetLevel(core::LogLevel::Info);
+  gContext.phase = "final login";
+  gContext.index = -1;
+  gContext.className = "";
+  if (!openScreen.empty()) ui::UIHelper::CloseDialog(openScreen, true);
+  if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<net::NetNode>().BackToLoginScene();
+  const bool home = co_await DemoScript::LogIn();
+  if (!home) core::Log::Error("[Storm] the final login did not reach home");
+
+  std::size_t classes = 0;
+  for (std::uint64_t r : reached) classes += r > 0 ? 1 : 0;
+  char line[400];
+  std::snprintf(line, sizeof line,
+                "[Storm] seed %llu: %llu messages (%llu tame) over %zu of %zu handled classes in %.1f s; %llu table "
+                "reloads, %llu relogins, %llu login resets, %zu screens in rotation; %llu session pushes left to the "
+                "login flows; %llu refused server numbers; %llu faults; home %s",
+                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(sent),
+                static_cast<unsigned long long>(tame), classes, everHandled, elapsed(),
+                static_cast<unsigned long long>(reloads), static_cast<unsigned long long>(relogins),
+                static_cast<unsigned long long>(resets), screens.size(), static_cast<unsigned long long>(skipped),
+                static_cast<unsigned long long>(core::ServerNumber::Refusals()), static_cast<unsigned long long>(faults), home ? "reached" : "not reached");
+  std::printf("%s\n", line);
+  std::fflush(stdout);
+  core::Log::Info(line);
+  Finished = home;
+  platform::Application::Quit();
+}
+
+}  // namespace client
