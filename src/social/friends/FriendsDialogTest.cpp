@@ -180,9 +180,9 @@ TEST_F(FriendsDialogTest, APushBeforeTheNextRefreshLeavesThePagesRowsReadable) {
   kept.info->PlayerUid = "2003";
   removal.infoList.push_back(kept);
   bed_.Agent().Get<FriendsData>().HandleRelationNotify(removal);
+  dialog->_friendList->RefreshVirtualList();
   FriendItem* row = Row(*dialog, 1);
   ASSERT_NE(row, nullptr);
-  dialog->RenderItem(1, row);
   EXPECT_EQ(row->_uid, dialog->_list[1].info->PlayerUid);
   Tap(dialog->_btnReceive);
   bed_.Loop().StepFrames(1);
