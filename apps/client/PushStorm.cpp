@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,7 +14,6 @@
 #include "PushStormGenerator.h"
 #include "config/Tables.h"
 #include "core/GameAgent.h"
-#include "core/ILogTarget.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
 #include "data/Table.h"
@@ -25,6 +25,7 @@
 #include "net/ProtoDispatcherNode.h"
 #include "net/messages/MessageRegistry.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/LogStream.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -59,15 +60,32 @@ void PrintContext(const char* what, std::string_view line) {
 void OnSanitizerDeath() { PrintContext("sanitizer", "a sanitizer report ended the run"); }
 #endif
 
-// Every Error line is a fault of the storm (the refusals of bad numbers are warnings).
-class FaultLog final : public core::ILogTarget {
- public:
-  void Write(core::LogLevel level, std::string_view message) override {
-    if (level != core::LogLevel::Error) return;
+// The faults of the storm: an exception out of a frame or a task, an assert, a handler that threw
+// (the dispatcher's "[Proto] Dispatch ... error:" line) and the storm's own Error lines. Other
+// Error lines are the code's logged refusals of bad input (an unknown id, a record of another
+// kind) or names the sample data lacks: counted by their text's start, and listed at the end.
+std::map<std::string, std::uint64_t> gRefusals;
+
+bool IsFault(platform::LogType type, std::string_view message) {
+  if (type == platform::LogType::Exception || type == platform::LogType::Assert) return true;
+  if (type != platform::LogType::Error) return false;
+  return (message.find("[Proto] Dispatch") != std::string_view::npos && message.find(" error:") != std::string_view::npos) ||
+         message.rfind("[Storm]", 0) == 0;
+}
+
+void OnLogLine(const std::string& message, const std::string&, platform::LogType type) {
+  const std::string_view first = std::string_view(message).substr(0, message.find('\n'));
+  if (IsFault(type, message)) {
     ++PushStorm::faults;
-    if (PushStorm::faults <= 200) PrintContext("error", message.substr(0, message.find('\n')));
+    if (PushStorm::faults <= 200) PrintContext("fault", first);
+    return;
   }
-};
+  if (type != platform::LogType::Error) return;
+  // The text up to its first number, so that one refusal of many ids is one entry.
+  std::size_t cut = first.find_first_of("-0123456789");
+  std::string key(first.substr(0, std::min<std::size_t>(cut == std::string_view::npos ? first.size() : cut, 90)));
+  if (gRefusals.size() < 400 || gRefusals.count(key)) ++gRefusals[key];
+}
 
 std::uint64_t Mix(std::uint64_t seed, std::uint64_t index) {
   std::uint64_t z = seed * 0x9E3779B97F4A7C15ull + index + 0x632BE59BD9B4E019ull;
@@ -137,7 +155,7 @@ void PushStorm::Start() {
 #ifdef CLIENT_STORM_DEATH_CALLBACK
   __sanitizer_set_death_callback(&detail_PushStorm::OnSanitizerDeath);
 #endif
-  core::Log::logger().AddTarget(std::make_shared<detail_PushStorm::FaultLog>());
+  platform::LogStream::Instance().Subscribe(&detail_PushStorm::OnLogLine);
   DemoScript::RegisterStandInArt();
   Run().Forget();
 }
@@ -153,8 +171,9 @@ platform::Task<> PushStorm::Run() {
   }
 
   const std::uint64_t seed = settings.seed;
-  // Every body logs its refusals: only the faults (Error lines) are worth the console from here on.
+  // Every body logs its refusals: the storm prints its faults itself, the rest is counted.
   core::Log::SetLevel(core::LogLevel::Error);
+  platform::LogStream::Instance().SetConsoleOutput(false);
   std::vector<const pbproto::MessageDescriptor*> handled = HandledClasses();
   std::vector<std::uint64_t> reached(pbproto::MessageRegistry::Schema().Messages().size(), 0);
   auto slotOf = [](const pbproto::MessageDescriptor* m) {
@@ -171,6 +190,7 @@ platform::Task<> PushStorm::Run() {
   std::uint64_t tame = 0, reloads = 0, relogins = 0, resets = 0, skipped = 0;
   std::size_t tableAt = Mix(seed, 2);
   std::size_t everHandled = 0;
+  bool droppedOnce = false, resetOnce = false;
 
   auto send = [&](std::uint64_t index, const pbproto::MessageDescriptor& m) {
     const bool isTame = index % 4 == 3;
@@ -241,7 +261,13 @@ platform::Task<> PushStorm::Run() {
         break;
       }
     }
-    if (settings.dropEvery && index % settings.dropEvery == 0) {
+    // Each run has its relogin after the first round of the classes and its login reset after the
+    // second, however short it is.
+    const bool firstDrop = !droppedOnce && index >= handled.size();
+    const bool firstReset = !resetOnce && index >= 2 * handled.size();
+    droppedOnce |= firstDrop;
+    resetOnce |= firstReset;
+    if (firstDrop || (settings.dropEvery && index % settings.dropEvery == 0)) {
       // The silent relogin, as after a dropped connection.
       gContext.phase = "relogin";
       if (core::GameAgent* agent = core::GameAgent::Default()) {
@@ -253,7 +279,7 @@ platform::Task<> PushStorm::Run() {
         }, 600);
       }
     }
-    if (settings.resetEvery && index % settings.resetEvery == 0) {
+    if (firstReset || (settings.resetEvery && index % settings.resetEvery == 0)) {
       // Back to the login screens and in again: the login reset of every node.
       gContext.phase = "login reset";
       if (!openScreen.empty()) ui::UIHelper::CloseDialog(openScreen, true);
@@ -270,6 +296,7 @@ platform::Task<> PushStorm::Run() {
 
   // The end: the relogin still reaches home.
   core::Log::SetLevel(core::LogLevel::Info);
+  platform::LogStream::Instance().SetConsoleOutput(true);
   gContext.phase = "final login";
   gContext.index = -1;
   gContext.className = "";
@@ -278,18 +305,24 @@ platform::Task<> PushStorm::Run() {
   const bool home = co_await DemoScript::LogIn();
   if (!home) core::Log::Error("[Storm] the final login did not reach home");
 
+  std::uint64_t refusals = 0;
+  for (const auto& [text, count] : gRefusals) {
+    refusals += count;
+    std::fprintf(stderr, "[Storm] logged error x%llu: %s\n", static_cast<unsigned long long>(count), text.c_str());
+  }
   std::size_t classes = 0;
   for (std::uint64_t r : reached) classes += r > 0 ? 1 : 0;
   char line[400];
   std::snprintf(line, sizeof line,
                 "[Storm] seed %llu: %llu messages (%llu tame) over %zu of %zu handled classes in %.1f s; %llu table "
                 "reloads, %llu relogins, %llu login resets, %zu screens in rotation; %llu session pushes left to the "
-                "login flows; %llu refused server numbers; %llu faults; home %s",
+                "login flows; %llu refused server numbers, %llu logged errors of bad input; %llu faults; home %s",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(sent),
                 static_cast<unsigned long long>(tame), classes, everHandled, elapsed(),
                 static_cast<unsigned long long>(reloads), static_cast<unsigned long long>(relogins),
                 static_cast<unsigned long long>(resets), screens.size(), static_cast<unsigned long long>(skipped),
-                static_cast<unsigned long long>(core::ServerNumber::Refusals()), static_cast<unsigned long long>(faults), home ? "reached" : "not reached");
+                static_cast<unsigned long long>(core::ServerNumber::Refusals()), static_cast<unsigned long long>(refusals),
+                static_cast<unsigned long long>(faults), home ? "reached" : "not reached");
   std::printf("%s\n", line);
   std::fflush(stdout);
   core::Log::Info(line);

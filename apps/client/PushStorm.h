@@ -5,6 +5,8 @@
 // with tame ones, while home and a rotating set of the registered screens step frames. Now
 // and then a table is loaded again under them, the connection drops (the silent relogin
 // runs), or the game goes back to the login screens (the login reset) and logs in again.
+// Faults are exceptions out of a frame or task, asserts and handlers that threw; the code's other
+// Error lines are its logged refusals of bad input, counted and listed by text at the end.
 // The body of message i is a function of (seed, i) alone, so a fault names its input:
 // "[Storm] fault seed 7 message 1234 HeroNotify: <the Error line>", and
 // `client --storm-replay 7:1234` sends that one body after the login.
@@ -32,7 +34,7 @@ struct PushStormSettings {
   // Bodies dispatched between two frames.
   int perFrame = 24;
   // A table loaded again, a dropped connection, a login reset: every so many bodies (0: never).
-  std::uint64_t reloadEvery = 1500;
+  std::uint64_t reloadEvery = 500;
   std::uint64_t dropEvery = 6000;
   std::uint64_t resetEvery = 20000;
   // Only this message of the seed (the replay of a fault), when set.

@@ -185,6 +185,7 @@ int main(int argc, char** argv) {
                 seconds, platform::Time::CurrentTimeAsDouble(),
                 client::DemoScript::Finished ? "home reached" : "home not reached", errorLines);
   core::Log::Info(line);
-  if (storm) return client::PushStorm::Finished && errorLines == 0 ? 0 : 1;
+  // The storm tells its faults from the logged refusals of its bad input (PushStorm.h).
+  if (storm) return client::PushStorm::Finished && client::PushStorm::faults == 0 ? 0 : 1;
   return client::DemoScript::Finished && errorLines == 0 ? 0 : 1;
 }

@@ -89,23 +89,6 @@ TEST(BinaryBundleTest, StreamsReadTheBodyInPlace) {
   EXPECT_FALSE(bundle.GetFileSteam("Missing.csv").has_value());
 }
 
-// A bundle's stream names the body's owner, so that a holder can keep the bytes past the bundle
-// itself; the bytes stay readable after the bundle is gone.
-TEST(BinaryBundleTest, AStreamsOwnerIsTheBodysAndOutlivesTheBundle) {
-  std::optional<data::ReadStream> item;
-  {
-    data::BinaryBundle bundle("Test", false);
-    bundle.LoadBin("raw", BbBody(), true);
-    item = bundle.GetFileSteam("Item.csv");
-    ASSERT_TRUE(item.has_value());
-  }
-  ASSERT_NE(item->Owner(), nullptr);
-  const data::ReadStream copy = *item;
-  item.reset();
-  EXPECT_NE(copy.Owner(), nullptr);
-  EXPECT_EQ(std::string(copy.Bytes().begin(), copy.Bytes().end()), "items");
-}
-
 TEST(BinaryBundleTest, SecondLoadDoesNothingAndSecondParseOfAGzipBundleLeavesItAsItWas) {
   data::BinaryBundle bundle("Test", true);
   bundle.LoadBin("data_data", data::LZ4Helper::Compress(BbBody()), true);

@@ -18,8 +18,8 @@ namespace data {
 class ReadStream {
  public:
   ReadStream() = default;
-  // A view on `bytes`, which `owner` keeps alive (a buffer, a bundle's body: whatever holds them).
-  ReadStream(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes)
+  // A view on `bytes`, which `owner` keeps alive.
+  ReadStream(std::shared_ptr<const std::vector<std::uint8_t>> owner, std::span<const std::uint8_t> bytes)
       : owner_(std::move(owner)), bytes_(bytes) {}
   // A stream over a buffer of its own.
   static ReadStream FromBytes(std::vector<std::uint8_t> bytes) {
@@ -31,11 +31,9 @@ class ReadStream {
   std::span<const std::uint8_t> Bytes() const { return bytes_; }
   const std::uint8_t* Data() const { return bytes_.data(); }
   std::size_t Length() const { return bytes_.size(); }
-  // What keeps the bytes alive; a holder that outlives the stream may share it.
-  const std::shared_ptr<const void>& Owner() const { return owner_; }
 
  private:
-  std::shared_ptr<const void> owner_;
+  std::shared_ptr<const std::vector<std::uint8_t>> owner_;
   std::span<const std::uint8_t> bytes_;
 };
 
