@@ -187,7 +187,7 @@ platform::Task<> PushStorm::Run() {
   const std::vector<std::string> screens = Screens();
   std::size_t screenAt = Mix(seed, 1) % (screens.empty() ? 1 : screens.size());
   std::string openScreen;
-  std::uint64_t tame = 0, reloads = 0, relogins = 0, resets = 0, skipped = 0;
+  std::uint64_t tame = 0, reloads = 0, relogins = 0, resets = 0, skipped = 0, opened = 0;
   std::size_t tableAt = Mix(seed, 2);
   std::size_t everHandled = 0;
   bool droppedOnce = false, resetOnce = false;
@@ -240,12 +240,13 @@ platform::Task<> PushStorm::Run() {
       gContext.phase = "frame";
       co_await platform::Yield();
     }
-    // The next screen of the rotation, every 40 frames.
-    if (!screens.empty() && index % (static_cast<std::uint64_t>(settings.perFrame) * 40) == 0) {
+    // The next screen of the rotation, every 4 frames.
+    if (!screens.empty() && index % (static_cast<std::uint64_t>(settings.perFrame) * 4) == 0) {
       gContext.phase = "screen";
       if (!openScreen.empty()) ui::UIHelper::CloseDialog(openScreen, true);
       openScreen = screens[screenAt++ % screens.size()];
       home::DialogByName::Open(openScreen).Forget();
+      ++opened;
     }
     if (settings.reloadEvery && index % settings.reloadEvery == 0) {
       // A table loaded again under home, the idle battle and the open screen.
@@ -312,20 +313,19 @@ platform::Task<> PushStorm::Run() {
   }
   std::size_t classes = 0;
   for (std::uint64_t r : reached) classes += r > 0 ? 1 : 0;
-  char line[400];
+  char line[800];
   std::snprintf(line, sizeof line,
                 "[Storm] seed %llu: %llu messages (%llu tame) over %zu of %zu handled classes in %.1f s; %llu table "
-                "reloads, %llu relogins, %llu login resets, %zu screens in rotation; %llu session pushes left to the "
+                "reloads, %llu relogins, %llu login resets, %llu openings of %zu screens in rotation; %llu session pushes left to the "
                 "login flows; %llu refused server numbers, %llu logged errors of bad input; %llu faults; home %s",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(sent),
                 static_cast<unsigned long long>(tame), classes, everHandled, elapsed(),
                 static_cast<unsigned long long>(reloads), static_cast<unsigned long long>(relogins),
-                static_cast<unsigned long long>(resets), screens.size(), static_cast<unsigned long long>(skipped),
+                static_cast<unsigned long long>(resets), static_cast<unsigned long long>(opened), screens.size(), static_cast<unsigned long long>(skipped),
                 static_cast<unsigned long long>(core::ServerNumber::Refusals()), static_cast<unsigned long long>(refusals),
                 static_cast<unsigned long long>(faults), home ? "reached" : "not reached");
   std::printf("%s\n", line);
   std::fflush(stdout);
-  core::Log::Info(line);
   Finished = home;
   platform::Application::Quit();
 }
