@@ -324,8 +324,8 @@ platform::Task<> PushStorm::Run() {
                 static_cast<unsigned long long>(resets), static_cast<unsigned long long>(opened), screens.size(), static_cast<unsigned long long>(skipped),
                 static_cast<unsigned long long>(core::ServerNumber::Refusals()), static_cast<unsigned long long>(refusals),
                 static_cast<unsigned long long>(faults), home ? "reached" : "not reached");
-  std::printf("%s\n", line);
-  std::fflush(stdout);
+  std::fprintf(stderr, "%s\n", line);
+  std::fflush(stderr);
   Finished = home;
   platform::Application::Quit();
 }
