@@ -6,6 +6,8 @@
 #            workers, each with its own seed, and prints messages, classes reached and faults
 #            (FUZZ_ONLY='data_|front' runs only the fuzzers whose names match)
 JOBS ?= $(shell nproc)
+# make run TLS=1: the local peers serve https:// and wss:// with a certificate made at start
+TLS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_ONLY ?=
 SOAK_SECONDS ?= 600
@@ -25,7 +27,7 @@ test: build
 	@ctest --preset dev -j $(JOBS)
 
 run: build
-	@tools/run-demo.sh build/dev
+	@TLS=$(TLS) tools/run-demo.sh build/dev
 
 bench: setup
 	@cmake --preset bench >/dev/null

@@ -24,11 +24,18 @@
 # first opponent of its challenge list and watches the replay to the arena result dialog (the turn and
 # ranking of arena-run.json, the opponents and the fight of arena.json), logging the dialog stack at each;
 # logged in as the test account. A failed login, an Error line, a screen showing nothing or a crash fails the run.
+# With TLS=1 every peer serves https:// and wss:// with a certificate the local server makes at
+# start, and the boot configuration names its authority as "tlsCaFile".
 set -euo pipefail
 build=${1:-build/dev}
 demo="$build/demo"
 rm -rf "$demo"
 mkdir -p "$demo"
+tls_args=()
+if [ "${TLS:-}" = 1 ]; then
+  mkdir -p "$demo/tls"
+  tls_args=(--tls "$demo/tls")
+fi
 
 tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$build/testdata/data_data" \
   "data_SlbMap=testdata/gridlib/sample.grid"
@@ -40,7 +47,7 @@ tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$
   --script testdata/server/arena-run.json --script testdata/server/arena.json \
   --world-map testdata/server/worldmap-area.json \
   --front testdata/server/front.json --front-port 0 \
-  --asset-root "$demo/host" --asset-port 0 --log-port 0 >"$demo/devserver.log" 2>&1 &
+  --asset-root "$demo/host" --asset-port 0 --log-port 0 "${tls_args[@]}" >"$demo/devserver.log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
 
@@ -58,10 +65,21 @@ if [ -z "$front" ] || [ -z "$assets" ] || [ -z "$logs" ]; then
   exit 1
 fi
 echo "run-demo: front $front, assets $assets, log endpoint $logs"
+tls_entry=""
+if [ "${TLS:-}" = 1 ]; then
+  ca=$(sed -n 's/^devserver: TLS authority //p' "$demo/devserver.log")
+  if [ -z "$ca" ]; then
+    cat "$demo/devserver.log"
+    echo "run-demo: the local server did not report its TLS authority"
+    exit 1
+  fi
+  tls_entry=",\"tlsCaFile\":\"$ca\""
+  echo "run-demo: TLS on every peer, authority $ca"
+fi
 
 cat >"$demo/BootConfig.json" <<JSON
 {"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0","buildNum":1},
- "url":"$front","urlType":"Front","assetPackageNames":"main","assetCDNUri":"$assets"}
+ "url":"$front","urlType":"Front","assetPackageNames":"main","assetCDNUri":"$assets"$tls_entry}
 JSON
 
 status=0

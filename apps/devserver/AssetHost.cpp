@@ -82,13 +82,21 @@ AssetHost::AssetHost(platform::NetService& service, std::string rootFolder)
 
 AssetHost::~AssetHost() = default;
 
+bool AssetHost::UseTls(const platform::NetTlsServerFiles& files, std::string* error) {
+  return server_->UseTls(files, error);
+}
+
 bool AssetHost::Listen(std::uint16_t port) { return server_->Listen(port); }
 
 void AssetHost::Stop() { server_->Stop(); }
 
 std::uint16_t AssetHost::Port() const { return server_->Port(); }
 
-std::string AssetHost::Address() const { return "http://127.0.0.1:" + std::to_string(Port()); }
+std::size_t AssetHost::ConnectionCount() const { return server_->ConnectionCount(); }
+
+std::string AssetHost::Address() const {
+  return (server_->IsTls() ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(Port());
+}
 
 void AssetHost::FailTimes(std::string path, int times, int status) {
   Faults& f = faults_[std::move(path)];

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/net/NetTls.h"
 #include "platform/assets/PackageManifest.h"
 
 namespace platform {
@@ -43,10 +44,13 @@ class AssetHost {
   AssetHost(const AssetHost&) = delete;
   AssetHost& operator=(const AssetHost&) = delete;
 
+  // Serves TLS from now on (wss:// or https://, which the address then gives) with
+  // this certificate pair. False, with the reason in *error, when the files cannot be used.
+  bool UseTls(const platform::NetTlsServerFiles& files, std::string* error = nullptr);
   bool Listen(std::uint16_t port = 0);
   void Stop();
   std::uint16_t Port() const;
-  // "http://127.0.0.1:<port>".
+  // "http://127.0.0.1:<port>" ("https://" under TLS).
   std::string Address() const;
   const std::string& Root() const { return root_; }
 
@@ -61,6 +65,8 @@ class AssetHost {
   void SetTruncate(std::string path, bool truncate);
   void ClearFaults();
 
+  // Connections accepted so far (a kept-alive one carries several requests).
+  std::size_t ConnectionCount() const;
   // Paths of the requests received, in order (faulted ones included).
   std::vector<std::string> Requests() const { return requests_; }
   int RequestCount(std::string_view path) const;

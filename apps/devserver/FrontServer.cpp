@@ -226,10 +226,16 @@ FrontServer::FrontServer(platform::NetService& service, std::string signKey) : i
 
 FrontServer::~FrontServer() { Stop(); }
 
+bool FrontServer::UseTls(const platform::NetTlsServerFiles& files, std::string* error) {
+  return impl_->http.UseTls(files, error);
+}
 bool FrontServer::Listen(std::uint16_t port) { return impl_->http.Listen(port); }
 void FrontServer::Stop() { impl_->http.Stop(); }
 std::uint16_t FrontServer::Port() const { return impl_->http.Port(); }
-std::string FrontServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(Port()); }
+std::string FrontServer::BaseUrl() const {
+  return (impl_->http.IsTls() ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(Port());
+}
+std::size_t FrontServer::ConnectionCount() const { return impl_->http.ConnectionCount(); }
 void FrontServer::SetFixture(FrontFixture fixture) { impl_->fixture = std::move(fixture); }
 void FrontServer::SetGameAddress(std::function<std::string(std::int32_t, std::string_view)> address) {
   impl_->gameAddress = std::move(address);

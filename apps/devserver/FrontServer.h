@@ -11,6 +11,7 @@
 //   front.SetFault(devserver::FrontFault::Status500);
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "net/SessionSettings.h"
+#include "platform/net/NetTls.h"
 
 namespace platform {
 class NetService;
@@ -85,10 +87,16 @@ class FrontServer {
   FrontServer(const FrontServer&) = delete;
   FrontServer& operator=(const FrontServer&) = delete;
 
+  // Serves TLS from now on (wss:// or https://, which the address then gives) with
+  // this certificate pair. False, with the reason in *error, when the files cannot be used.
+  bool UseTls(const platform::NetTlsServerFiles& files, std::string* error = nullptr);
   bool Listen(std::uint16_t port = 0);
   void Stop();
   std::uint16_t Port() const;
+  // "http://127.0.0.1:<port>" ("https://" under TLS).
   std::string BaseUrl() const;
+  // Connections accepted so far (a kept-alive one carries several queries).
+  std::size_t ConnectionCount() const;
 
   void SetFixture(FrontFixture fixture);
   // The game address of a server for an account's token; by default

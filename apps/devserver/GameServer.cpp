@@ -321,6 +321,10 @@ GameServer::GameServer(platform::NetService& service, GameServerOptions options)
 
 GameServer::~GameServer() { impl_->ws.Stop(); }
 
+bool GameServer::UseTls(const platform::NetTlsServerFiles& files, std::string* error) {
+  return impl_->ws.UseTls(files, error);
+}
+
 bool GameServer::Listen(std::uint16_t port) { return impl_->ws.Listen(port); }
 
 void GameServer::Stop() {
@@ -332,7 +336,7 @@ void GameServer::Stop() {
 std::uint16_t GameServer::Port() const { return impl_->ws.Port(); }
 
 std::string GameServer::Address(std::string_view token) const {
-  std::string address = "ws://127.0.0.1:" + std::to_string(Port()) + "/game";
+  std::string address = (impl_->ws.IsTls() ? "wss://127.0.0.1:" : "ws://127.0.0.1:") + std::to_string(Port()) + "/game";
   if (!token.empty()) address += "?token=" + std::string(token);
   return address;
 }

@@ -28,6 +28,7 @@
 
 #include "devserver/BadFrames.h"
 #include "devserver/GameScript.h"
+#include "platform/net/NetTls.h"
 
 namespace platform {
 class NetService;
@@ -91,11 +92,14 @@ class GameServer {
   GameServer(const GameServer&) = delete;
   GameServer& operator=(const GameServer&) = delete;
 
+  // Serves TLS from now on (wss:// or https://, which the address then gives) with
+  // this certificate pair. False, with the reason in *error, when the files cannot be used.
+  bool UseTls(const platform::NetTlsServerFiles& files, std::string* error = nullptr);
   // Listens on 127.0.0.1; port 0 picks a free one. False (logged) when it cannot.
   bool Listen(std::uint16_t port = 0);
   void Stop();
   std::uint16_t Port() const;
-  // "ws://127.0.0.1:<port>/game", with "?token=<token>" when a token is given.
+  // "ws://127.0.0.1:<port>/game" ("wss://" under TLS), with "?token=<token>" when a token is given.
   std::string Address(std::string_view token = {}) const;
 
   void SetScript(GameScript script);

@@ -28,12 +28,18 @@ LogEndpoint::LogEndpoint(platform::NetService& service) : server_(std::make_uniq
 
 LogEndpoint::~LogEndpoint() = default;
 
+bool LogEndpoint::UseTls(const platform::NetTlsServerFiles& files, std::string* error) {
+  return server_->UseTls(files, error);
+}
+
 bool LogEndpoint::Listen(std::uint16_t port) { return server_->Listen(port); }
 
 void LogEndpoint::Stop() { server_->Stop(); }
 
 std::uint16_t LogEndpoint::Port() const { return server_->Port(); }
 
-std::string LogEndpoint::Address() const { return "http://127.0.0.1:" + std::to_string(Port()); }
+std::string LogEndpoint::Address() const {
+  return (server_->IsTls() ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(Port());
+}
 
 }  // namespace devserver

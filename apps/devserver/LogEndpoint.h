@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/net/NetTls.h"
 namespace platform {
 class HttpServer;
 class NetService;
@@ -44,10 +45,13 @@ class LogEndpoint {
   LogEndpoint(const LogEndpoint&) = delete;
   LogEndpoint& operator=(const LogEndpoint&) = delete;
 
+  // Serves TLS from now on (wss:// or https://, which the address then gives) with
+  // this certificate pair. False, with the reason in *error, when the files cannot be used.
+  bool UseTls(const platform::NetTlsServerFiles& files, std::string* error = nullptr);
   bool Listen(std::uint16_t port = 0);
   void Stop();
   std::uint16_t Port() const;
-  // "http://127.0.0.1:<port>".
+  // "http://127.0.0.1:<port>" ("https://" under TLS).
   std::string Address() const;
 
   const std::vector<LogRecord>& Records() const { return records_; }

@@ -1,7 +1,7 @@
 // The local peers as a program, for the demo and for trying the client by hand.
 //
 //   devserver [--port N] [--script FILE]... [--world-map FILE] [--front-port M] [--front FILE]
-//            [--asset-root DIR] [--asset-port N] [--log-port N]
+//            [--asset-root DIR] [--asset-port N] [--log-port N] [--tls DIR]
 //
 // Serves the game server on ws://127.0.0.1:N/game (N 0: a free port, printed on
 // start) with the answers of the given script files, and, with a front fixture,
@@ -9,11 +9,15 @@
 // --asset-root it also serves that folder as the asset host (port 9200 unless
 // given), and with --log-port the log endpoint. With --world-map the game server
 // answers the world-map enter, area reports and tile details from that map fixture
-// (WorldMapFeed.h).
+// (WorldMapFeed.h). With --tls every peer serves TLS instead (wss://, https://)
+// with a certificate for 127.0.0.1 and localhost made at start into DIR, signed
+// by an authority made with it, whose certificate "DIR/ca.pem" a client names as
+// its extra CA.
 #include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +27,7 @@
 #include "devserver/WorldMapFeed.h"
 #include "devserver/GameServer.h"
 #include "devserver/LogEndpoint.h"
+#include "platform/net/NetCertificates.h"
 #include "platform/net/NetService.h"
 
 namespace {
@@ -34,13 +39,24 @@ void DevserverOnSignal(int) { devserverStop = 1; }
 int DevserverUsage() {
   std::fprintf(stderr,
                "usage: devserver [--port N] [--script FILE]... [--world-map FILE] [--front-port M] [--front FILE]"
-               " [--asset-root DIR] [--asset-port N] [--log-port N]\n");
+               " [--asset-root DIR] [--asset-port N] [--log-port N] [--tls DIR]\n");
   return 2;
 }
 
 bool DevserverPortArg(std::string_view value, int& port) {
   const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
   return ec == std::errc() && end == value.data() + value.size() && port >= 0 && port <= 65535;
+}
+
+// A new authority and a server certificate for the loopback names in `dir`.
+std::optional<platform::NetTlsServerFiles> DevserverMakeTls(const std::string& dir) {
+  std::string error;
+  auto ca = platform::NetCertificateAuthority::Create("devserver local authority", &error);
+  std::optional<platform::NetTlsServerFiles> files;
+  if (ca) files = ca->IssueFiles(dir, "server", {"127.0.0.1", "localhost"}, {}, &error);
+  if (files && !ca->WriteCertificate(dir + "/ca.pem", &error)) files.reset();
+  if (!files) std::fprintf(stderr, "devserver: %s\n", error.c_str());
+  return files;
 }
 
 }  // namespace
@@ -55,6 +71,7 @@ int main(int argc, char** argv) {
   std::string assetRoot;
   int assetPort = 9200;
   int logPort = -1;
+  std::string tlsDir;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--asset-root" && i + 1 < argc) {
@@ -77,6 +94,8 @@ int main(int argc, char** argv) {
       frontFile = argv[++i];
     } else if (arg == "--script" && i + 1 < argc) {
       scripts.emplace_back(argv[++i]);
+    } else if (arg == "--tls" && i + 1 < argc) {
+      tlsDir = argv[++i];
     } else if (arg == "--world-map" && i + 1 < argc) {
       worldMapFile = argv[++i];
     } else {
@@ -95,6 +114,19 @@ int main(int argc, char** argv) {
     script.Append(*loaded);
   }
 
+  std::optional<platform::NetTlsServerFiles> tls;
+  if (!tlsDir.empty()) {
+    tls = DevserverMakeTls(tlsDir);
+    if (!tls) return 1;
+  }
+  // Every peer serves TLS with the one certificate, or none does.
+  const auto useTls = [&tls](auto& peer) {
+    std::string error;
+    if (!tls || peer.UseTls(*tls, &error)) return true;
+    std::fprintf(stderr, "devserver: %s\n", error.c_str());
+    return false;
+  };
+
   std::signal(SIGINT, DevserverOnSignal);
   std::signal(SIGTERM, DevserverOnSignal);
   platform::NetService& net = platform::NetService::Default();
@@ -109,10 +141,12 @@ int main(int argc, char** argv) {
     }
     devserver::WorldMapFeed::Attach(game, std::move(feed));
   }
+  if (!useTls(game)) return 1;
   if (!game.Listen(static_cast<std::uint16_t>(port))) {
     std::fprintf(stderr, "devserver: cannot listen on port %d\n", port);
     return 1;
   }
+  if (tls) std::printf("devserver: TLS authority %s/ca.pem\n", tlsDir.c_str());
   std::printf("devserver: game server on %s\n", game.Address().c_str());
   devserver::FrontServer front(net);
   if (!frontFile.empty()) {
@@ -124,6 +158,7 @@ int main(int argc, char** argv) {
     }
     front.SetFixture(std::move(*fixture));
     front.SetGameAddress([&game](std::int32_t, std::string_view token) { return game.Address(token); });
+    if (!useTls(front)) return 1;
     if (!front.Listen(static_cast<std::uint16_t>(frontPort))) {
       std::fprintf(stderr, "devserver: cannot listen on port %d\n", frontPort);
       return 1;
@@ -136,6 +171,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<devserver::AssetHost> assets;
   if (!assetRoot.empty()) {
     assets = std::make_unique<devserver::AssetHost>(net, assetRoot);
+    if (!useTls(*assets)) return 1;
     if (!assets->Listen(static_cast<std::uint16_t>(assetPort))) {
       std::fprintf(stderr, "devserver: cannot listen on port %d\n", assetPort);
       return 1;
@@ -145,6 +181,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<devserver::LogEndpoint> logs;
   if (logPort >= 0) {
     logs = std::make_unique<devserver::LogEndpoint>(net);
+    if (!useTls(*logs)) return 1;
     if (!logs->Listen(static_cast<std::uint16_t>(logPort))) {
       std::fprintf(stderr, "devserver: cannot listen on port %d\n", logPort);
       return 1;

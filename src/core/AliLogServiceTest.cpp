@@ -9,6 +9,7 @@
 #include "devserver/LogEndpoint.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetService.h"
+#include "platform/net/testing/TlsTestFiles.h"
 
 namespace core {
 namespace {
@@ -148,6 +149,22 @@ TEST_F(AliLogServiceTest, NothingIsSentWithoutAConfiguredService) {
   Deliver(1);
   EXPECT_TRUE(endpoint.Records().empty());
   EXPECT_EQ(AliLogService::Seq(), seqBefore);  // no record was built
+}
+
+// The service's own address is https: records go over TLS to an endpoint the client trusts.
+TEST_F(AliLogServiceTest, SendsOverHttpsToAVerifiedEndpoint) {
+  platform::ScopedTlsTrust trust(platform::NetService::Default());
+  devserver::LogEndpoint secure(platform::NetService::Default());
+  std::string error;
+  ASSERT_TRUE(secure.UseTls(platform::TlsTestFiles::Get().server, &error)) << error;
+  ASSERT_TRUE(secure.Listen());
+  ASSERT_EQ(secure.Address().rfind("https://", 0), 0u);
+  AliLogService::Settings().address = secure.Address();
+  service->Write(LogLevel::Error, "over TLS");
+  StepFramesUntil(player, [&] { return !secure.Records().empty(); }, 0.05, 100);
+  ASSERT_EQ(secure.Records().size(), 1u);
+  EXPECT_EQ(secure.Records()[0].Field("desc"), "over TLS");
+  EXPECT_TRUE(endpoint.Records().empty());
 }
 
 }  // namespace

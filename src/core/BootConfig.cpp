@@ -72,6 +72,13 @@ void ReadEnum(const Json& root, const char* name, const std::string_view (&names
   Warn(name, "is not one of its names");
 }
 
+void ReadBool(const Json& root, const char* name, bool& out) {
+  auto it = root.find(name);
+  if (it == root.end() || it->is_null()) return;
+  if (!it->is_boolean()) return Warn(name, "is not true or false");
+  out = it->get<bool>();
+}
+
 void ReadFlags(const Json& root, BootFlag& out) {
   auto it = root.find("flag");
   if (it == root.end() || it->is_null()) return;
@@ -121,6 +128,8 @@ std::shared_ptr<BootConfig> BootConfig::FromJson(std::string_view json, std::str
   ReadString(root, "bootTable", config->bootTable);
   ReadString(root, "fontName", config->fontName);
   ReadFlags(root, config->flag);
+  ReadString(root, "tlsCaFile", config->tlsCaFile);
+  ReadBool(root, "tlsVerifyPeer", config->tlsVerifyPeer);
   if (auto it = root.find("appVersion"); it != root.end() && !it->is_null()) {
     if (!it->is_object()) {
       Warn("appVersion", "is not an object");

@@ -7,7 +7,8 @@
 //
 //   {"CodeName":"Release","appVersion":{"buildVersion":"1.4.0","buildNum":7},
 //    "url":"http://front.example/{codename}","urlType":"Front","assetPackageNames":"main",
-//    "assetCDNUri":"http://cdn.example/qeb-{platform}","flag":["AndroidApp"]}
+//    "assetCDNUri":"http://cdn.example/qeb-{platform}","flag":["AndroidApp"],
+//    "tlsCaFile":"private-ca.pem"}
 //
 //   const core::BootConfig& config = core::BootConfig::GetInstance();
 //   if (config.CodeName == core::GameCodeName::Dev) { ... }
@@ -77,6 +78,12 @@ class BootConfig {
   std::string bootTable = "ClientParameter;Parameter";
   std::string fontName = "FZCuYuan-Da-M03S.ttf";
   BootFlag flag = BootFlag::None;
+  // A PEM file of certificate authorities that https:// and wss:// peers may also
+  // be signed by, for private servers (beside the system's trust store).
+  std::string tlsCaFile;
+  // False asks for TLS peers to go unverified. Only a Dev build honours it, and
+  // its start-up warns; any other build refuses it with an error and verifies.
+  bool tlsVerifyPeer = true;
 
   // `instance`, loaded first from the built-in text asset "BootConfig" when there
   // is none. A missing or unreadable asset is logged and gives the defaults;

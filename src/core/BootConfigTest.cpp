@@ -103,13 +103,21 @@ TEST_F(BootConfigTest, AMissingOrBrokenAssetGivesTheDefaultsWithALoggedError) {
   EXPECT_EQ(BootConfig::FromJson("[1,2]", &error), nullptr);
   EXPECT_FALSE(error.empty());
   log.Clear();
-  auto odd = BootConfig::FromJson(R"({"CodeName": 9, "url": 5, "flag": ["Nope"], "fontName": "x.ttf"})");
+  auto odd = BootConfig::FromJson(
+      R"({"CodeName": 9, "url": 5, "flag": ["Nope"], "fontName": "x.ttf", "tlsVerifyPeer": "no", "tlsCaFile": 1})");
   ASSERT_NE(odd, nullptr);
+  EXPECT_TRUE(odd->tlsVerifyPeer);
+  EXPECT_EQ(odd->tlsCaFile, "");
   EXPECT_EQ(odd->CodeName, GameCodeName::Dev);
   EXPECT_EQ(odd->url, "");
   EXPECT_EQ(odd->flag, BootFlag::None);
   EXPECT_EQ(odd->fontName, "x.ttf");
-  EXPECT_EQ(log.Count(platform::LogType::Error), 3u);
+  EXPECT_EQ(log.Count(platform::LogType::Error), 5u);
+
+  auto tls = BootConfig::FromJson(R"({"tlsCaFile": "ca.pem", "tlsVerifyPeer": false})");
+  ASSERT_NE(tls, nullptr);
+  EXPECT_EQ(tls->tlsCaFile, "ca.pem");
+  EXPECT_FALSE(tls->tlsVerifyPeer);
 }
 
 TEST_F(BootConfigTest, AnUnreadableVersionGivesNoneAndIsTriedAgain) {

@@ -13,6 +13,7 @@
 #include "platform/assets/AssetPackageSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/net/NetService.h"
+#include "platform/net/testing/TlsTestFiles.h"
 
 namespace core {
 namespace {
@@ -23,7 +24,14 @@ namespace fs = std::filesystem;
 // "ui" changed and "music" is new.
 class HotResHelperTest : public ::testing::Test {
  protected:
+  explicit HotResHelperTest(bool tls = false) : tls_(tls) {}
+
   void SetUp() override {
+    if (tls_) {
+      trust_ = std::make_unique<platform::ScopedTlsTrust>(platform::NetService::Default());
+      std::string error;
+      ASSERT_TRUE(host.UseTls(platform::TlsTestFiles::Get().server, &error)) << error;
+    }
     StreamingAssetsHelper::Reset();
     platform::Application::Settings().streamingAssetsPath = appRoot + "/StreamingAssets";
     const std::vector<devserver::HostedFile> v1 = {
@@ -75,6 +83,8 @@ class HotResHelperTest : public ::testing::Test {
     return fs::path(platform::AssetPackageSystem::Current().GetDefaultPackage()->CacheFolder()) / name;
   }
 
+  const bool tls_;
+  std::unique_ptr<platform::ScopedTlsTrust> trust_;
   platform::TestPlayer player;
   std::string appRoot = player.DataPath() + "/app";
   std::string hostRoot = player.DataPath() + "/host";
@@ -119,6 +129,34 @@ TEST_F(HotResHelperTest, FetchesOnlyTheChangedFilesAndStartsFromThemNextTime) {
   EXPECT_EQ(Update("v2"), std::nullopt);
   EXPECT_TRUE(FileRequests().empty());
   StartPackage("v2");
+}
+
+// The asset host over https: the manifests and files of later updates come over
+// the connections the first one opened, kept alive between requests.
+class HotResHelperOverTlsTest : public HotResHelperTest {
+ protected:
+  HotResHelperOverTlsTest() : HotResHelperTest(true) {}
+};
+
+TEST_F(HotResHelperOverTlsTest, UpdatesOverHttpsShareTheirKeptConnections) {
+  ASSERT_EQ(host.Address().rfind("https://", 0), 0u);
+  devserver::AssetHost::PublishPackage(hostRoot, "main", "v3",
+                                       {{"data_data", "data_data_v1.bytes", "bundle v1"},
+                                        {"ui", "ui_v3.bytes", "ui v3"},
+                                        {"font", "font.bytes", "font"},
+                                        {"music", "music_v3.bytes", "music v3"}});
+  EXPECT_EQ(Update("v2"), std::nullopt);
+  EXPECT_EQ(PackageVersion(), "v2");
+  // The manifest and the two files, the files fetched side by side: two connections.
+  const std::size_t afterFirst = host.ConnectionCount();
+  EXPECT_EQ(host.Requests().size(), 3u);
+  EXPECT_LE(afterFirst, 2u);
+  EXPECT_EQ(Update("v3"), std::nullopt);
+  EXPECT_EQ(PackageVersion(), "v3");
+  EXPECT_EQ(FileRequests().size(), 4u);
+  // Three more requests, no more connections.
+  EXPECT_EQ(host.Requests().size(), 6u);
+  EXPECT_EQ(host.ConnectionCount(), afterFirst);
 }
 
 TEST_F(HotResHelperTest, AFailingFileIsTriedThreeTimesMore) {

@@ -178,6 +178,42 @@ TEST(GameEntryTest, ABootEndObjectTakesTheBootTablesInsteadOfTheGameEntry) {
   EXPECT_EQ(BootTestLoginDialog::opened, 0);
 }
 
+// The boot configuration's TLS entries reach the network service; verification goes
+// off only in a Dev build, and never silently.
+TEST(GameEntryTest, TheStartUpTakesTheTlsEntriesAndTurnsVerificationOffOnlyInADevBuild) {
+  const struct {
+    core::GameCodeName codeName;
+    bool verifies;
+    platform::LogType logged;
+    const char* text;
+  } cases[] = {
+      {core::GameCodeName::Dev, false, platform::LogType::Warning, "[Net] TLS peer verification is OFF"},
+      {core::GameCodeName::Release, true, platform::LogType::Error, "[Net] tlsVerifyPeer false is refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.codeName));
+    core::LogCapture log;
+    {
+      BootTestBed bed([&](BootTestBed& b) {
+        b.Config().CodeName = c.codeName;
+        b.Config().tlsCaFile = "certs/private-ca.pem";
+        b.Config().tlsVerifyPeer = false;
+      });
+      const platform::NetTlsSettings& tls = platform::NetService::Default().Tls();
+      EXPECT_EQ(tls.extraCaFile, "certs/private-ca.pem");
+      EXPECT_EQ(tls.verifyPeer, c.verifies);
+      EXPECT_TRUE(log.Contains(c.logged, c.text));
+    }
+    platform::NetService::Default().SetTls({});
+  }
+  // Left alone, the peers are verified and nothing is said.
+  core::LogCapture log;
+  BootTestBed bed;
+  EXPECT_TRUE(platform::NetService::Default().Tls().verifyPeer);
+  EXPECT_EQ(platform::NetService::Default().Tls().extraCaFile, "");
+  EXPECT_FALSE(log.Contains(platform::LogType::Warning, "TLS"));
+}
+
 TEST(GameEntryTest, TheStartUpFillsTheSessionAndTheDialogFrameworkFromTheBootConfiguration) {
   core::LogCapture log;
   BootTestBed bed([](BootTestBed& b) {

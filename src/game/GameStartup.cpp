@@ -20,6 +20,7 @@
 #include "core/ConsoleManager.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "platform/net/NetService.h"
 #include "data/BinaryBundle.h"
 #include "data/BundleFilesManager.h"
 #include "data/TableHelper.h"
@@ -413,6 +414,22 @@ void GameStartup::ApplyBootConfig() {
   session.wechatAndroid = core::HasBootFlag(config.flag, core::BootFlag::WechatAndroid);
   session.addressTypeFront = config.urlType == core::URLType::Front;
   session.dataPath = platform::Application::IsPlaying() ? platform::Application::PersistentDataPath() : "";
+  ApplyTlsSettings(config);
+}
+
+void GameStartup::ApplyTlsSettings(const core::BootConfig& config) {
+  platform::NetTlsSettings tls;
+  tls.extraCaFile = config.tlsCaFile;
+  if (!config.tlsVerifyPeer) {
+    if (config.CodeName == core::GameCodeName::Dev) {
+      tls.verifyPeer = false;
+      core::Log::Warn("[Net] TLS peer verification is OFF (tlsVerifyPeer false in a Dev build): https:// and wss:// "
+                      "peers are not checked");
+    } else {
+      core::Log::Error("[Net] tlsVerifyPeer false is refused outside a Dev build; TLS peers are verified");
+    }
+  }
+  platform::NetService::Default().SetTls(std::move(tls));
 }
 
 void GameStartup::ApplySdkSettings() {

@@ -12,6 +12,10 @@
 
 #include "ui/UIHelper.h"
 
+namespace core {
+class BootConfig;
+}
+
 namespace game {
 
 struct StartupSettings {
@@ -26,6 +30,9 @@ class GameStartup {
   static void Install();
   // The session's and the SDK layer's deployment facts from the boot configuration.
   static void ApplyBootConfig();
+  // What the network's https:// and wss:// clients trust: the boot configuration's
+  // extra CA file, and verification off only where a Dev build asks for it (with a warning).
+  static void ApplyTlsSettings(const core::BootConfig& config);
   static void ApplySdkSettings();
   // The client parameters the session reads, once the boot tables are loaded.
   static void ApplyClientParameters();

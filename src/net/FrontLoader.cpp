@@ -13,16 +13,39 @@
 
 namespace net {
 
+namespace detail_FrontLoader {
+
+// One client for every front query, so that the queries of a login (and their
+// attempts) share a kept-alive connection to the front server.
+platform::HttpClient& FrontHttp() {
+  static platform::HttpClient client(platform::NetService::Default());
+  return client;
+}
+
+// Cancels the query's running request when the query goes before its answer.
+struct FrontRequest {
+  platform::HttpClient::RequestId id = 0;
+  FrontRequest() = default;
+  FrontRequest(const FrontRequest&) = delete;
+  FrontRequest& operator=(const FrontRequest&) = delete;
+  ~FrontRequest() {
+    if (id != 0) FrontHttp().Cancel(id);
+  }
+};
+
+}  // namespace detail_FrontLoader
+
 platform::Task<FrontAnswer> FrontLoader::GetJson(std::string url) {
-  // One client for the whole query: destroying it cancels what is still running.
-  auto http = std::make_shared<platform::HttpClient>(platform::NetService::Default());
   platform::HttpResponse response;
+  detail_FrontLoader::FrontRequest running;
   for (int attempt = 0; attempt < Attempts; ++attempt) {
     if (attempt > 0) co_await platform::DelayUnscaled(PauseSeconds);
     platform::CompletionSource<platform::HttpResponse> done;
-    http->Get(url, [done](platform::HttpResponse r) mutable { done.TrySetResult(std::move(r)); },
-              std::chrono::milliseconds(static_cast<long long>(AttemptSeconds * 1000)));
+    running.id = detail_FrontLoader::FrontHttp().Get(
+        url, [done](platform::HttpResponse r) mutable { done.TrySetResult(std::move(r)); },
+        std::chrono::milliseconds(static_cast<long long>(AttemptSeconds * 1000)));
     response = co_await done.GetTask();
+    running.id = 0;
     if (response.Ok()) break;
     core::Log::Warn([&] { return "[Front] attempt " + std::to_string(attempt + 1) + " failed: " + response.error; });
   }

@@ -37,8 +37,8 @@ constexpr std::int64_t kGameLoginServerNs = 1'800'000'000LL * 1'000'000'000LL + 
 
 class GameLoginTest : public ::testing::Test {
  protected:
-  explicit GameLoginTest(devserver::GameServerOptions options = {std::chrono::milliseconds(200)})
-      : bed_({"testdata/server/session.json"}, "testdata/server/front.json", options) {
+  explicit GameLoginTest(devserver::GameServerOptions options = {std::chrono::milliseconds(200)}, bool tls = false)
+      : bed_({"testdata/server/session.json"}, "testdata/server/front.json", options, tls) {
     bed_.Game().SetClock([] { return kGameLoginServerNs; });
     bed_.Ui().openDialogs.push_back("LoginDialog");
   }
@@ -93,6 +93,31 @@ TEST_F(GameLoginTest, TheWholeRoadFromFrontServerToHome) {
   // The session token in the address never reaches the log.
   EXPECT_FALSE(log.Contains(platform::LogType::Log, "t-ann"));
   EXPECT_TRUE(log.Contains(platform::LogType::Log, "Begin GameLoginReq - isRelogin: False addr:ws://127.0.0.1:"));
+}
+
+// The front server over https and the game server over wss, each verified against the test authority.
+class GameLoginOverTlsTest : public GameLoginTest {
+ protected:
+  GameLoginOverTlsTest() : GameLoginTest({std::chrono::milliseconds(200)}, true) {}
+};
+
+TEST_F(GameLoginOverTlsTest, TheWholeRoadOverHttpsAndWssReachesHome) {
+  core::LogCapture log;
+  ASSERT_EQ(bed_.Front().BaseUrl().rfind("https://127.0.0.1:", 0), 0u);
+  FrontLogin("ann");
+  ASSERT_EQ(bed_.Front().Received().size(), 1u);
+  EXPECT_TRUE(bed_.Front().Received()[0].signatureOk);
+  EXPECT_EQ(bed_.Agent().Get<LoginNode>().gameAddress.rfind("wss://127.0.0.1:", 0), 0u);
+  bed_.Agent().Get<ServerTime>().SetServerTime(1'000'000'000LL * 1'000'000'000LL);
+  EXPECT_EQ(GameLogin(), "");
+  EXPECT_EQ(bed_.Scenes().journal, (std::vector<std::string>{"loginNotify:ok", "home"}));
+  EXPECT_TRUE(bed_.Game().IsLoggedIn(bed_.Loop().LastSession()));
+  EXPECT_TRUE(log.Contains(platform::LogType::Log, "Begin GameLoginReq - isRelogin: False addr:wss://127.0.0.1:"));
+
+  // Another front query goes over the kept connection of the first.
+  FrontLogin("ann");
+  EXPECT_EQ(bed_.Front().Received().size(), 2u);
+  EXPECT_EQ(bed_.Front().ConnectionCount(), 1u);
 }
 
 TEST_F(GameLoginTest, TheTablesNeededBeforeHomeLoadBeforeTheRequest) {

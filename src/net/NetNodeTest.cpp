@@ -23,7 +23,8 @@ namespace {
 
 class NetNodeTest : public ::testing::Test {
  protected:
-  NetNodeTest() {
+  explicit NetNodeTest(bool tls = false)
+      : bed_({"testdata/server/session.json"}, "testdata/server/front.json", {std::chrono::milliseconds(200)}, tls) {
     LoginNode& login = bed_.Agent().Get<LoginNode>();
     login.account = "ann";
     login.gameAddress = bed_.Game().Address("t-ann");
@@ -120,6 +121,29 @@ TEST_F(NetNodeTest, ALostSocketIsLoggedInAgainSilentlyWithIsReLogin) {
   EXPECT_EQ(successes.count, 1);
   EXPECT_TRUE(bed_.Ui().boxes.empty());
   EXPECT_EQ(bed_.Scenes().journal, std::vector<std::string>{});  // no data reset, no scene change
+}
+
+// The game server over wss: a dropped socket is logged in again the same way.
+class NetNodeOverTlsTest : public NetNodeTest {
+ protected:
+  NetNodeOverTlsTest() : NetNodeTest(true) {}
+};
+
+TEST_F(NetNodeOverTlsTest, ALostSecureSocketIsLoggedInAgainSilently) {
+  ASSERT_EQ(bed_.Agent().Get<LoginNode>().gameAddress.rfind("wss://", 0), 0u);
+  ASSERT_TRUE(bed_.Game().IsLoggedIn(bed_.Loop().LastSession()));
+  NetNodeLoginSuccessCounter successes;
+  bed_.Game().ClearReceived();
+  const auto dropped = bed_.Loop().LastSession();
+  bed_.Game().Drop(dropped);
+  ASSERT_TRUE(StepFor(3.0, [&] { return !bed_.Game().ReceivedOf("GameLoginRequest").empty(); }));
+  ASSERT_TRUE(StepFor(2.0, [&] { return node_->silentDuraTime <= 0 && NetNode::IsMainConnected2(); }));
+  EXPECT_NE(bed_.Loop().LastSession(), dropped);
+  EXPECT_TRUE(bed_.Game().IsLoggedIn(bed_.Loop().LastSession()));
+  EXPECT_TRUE(NetNodeDecoded<pbproto::GameLoginRequest>(*bed_.Game().ReceivedOf("GameLoginRequest")[0]).isReLogin);
+  ASSERT_TRUE(StepFor(1.0, [&] { return successes.count > 0; }));
+  EXPECT_TRUE(bed_.Ui().boxes.empty());
+  EXPECT_EQ(bed_.Scenes().journal, std::vector<std::string>{});
 }
 
 TEST_F(NetNodeTest, AnAttemptThatGetsItsRequestOutClosesTheMaskBeforeTheAnswer) {

@@ -6,6 +6,7 @@
 #include "platform/engine/LogStream.h"
 #include "platform/net/NetPump.h"
 #include "platform/net/NetService.h"
+#include "platform/net/testing/TlsTestFiles.h"
 
 namespace net {
 
@@ -15,8 +16,9 @@ void Pause() { std::this_thread::sleep_for(std::chrono::microseconds(200)); }
 
 }  // namespace detail_NetTestLoop
 
-NetTestLoop::NetTestLoop(std::vector<std::string> scripts, devserver::GameServerOptions options)
-    : player_(std::make_unique<platform::TestPlayer>()),
+NetTestLoop::NetTestLoop(std::vector<std::string> scripts, devserver::GameServerOptions options, bool tls)
+    : trust_(tls ? std::make_unique<platform::ScopedTlsTrust>(platform::NetService::Default()) : nullptr),
+      player_(std::make_unique<platform::TestPlayer>()),
       server_(std::make_unique<devserver::GameServer>(platform::NetService::Default(), options)) {
   devserver::GameScript script;
   for (const auto& path : scripts) {
@@ -26,6 +28,8 @@ NetTestLoop::NetTestLoop(std::vector<std::string> scripts, devserver::GameServer
     script.Append(*loaded);
   }
   server_->SetScript(std::move(script));
+  std::string error;
+  if (tls && !server_->UseTls(platform::TlsTestFiles::Get().server, &error)) throw std::runtime_error(error);
   if (!server_->Listen()) throw std::runtime_error("the local game server cannot listen");
   platform::NetPump::Ensure();
 }

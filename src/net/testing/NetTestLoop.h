@@ -1,7 +1,9 @@
 // A frame loop for tests of the client's network code against the local game
 // server on loopback, in one thread: a TestPlayer whose frames poll the
 // program's network service (the client's sockets and the server alike), and a
-// game server on that service with the given scripts.
+// game server on that service with the given scripts. With `tls` the server
+// serves wss:// with the test certificate, which the service's clients trust
+// while the loop lives.
 //
 //   net::NetTestLoop loop;                                   // testdata/server/login.json
 //   net::NetConnection main("main");
@@ -18,13 +20,17 @@
 #include "devserver/GameServer.h"
 #include "platform/engine/testing/TestPlayer.h"
 
+namespace platform {
+class ScopedTlsTrust;
+}
+
 namespace net {
 
 class NetTestLoop {
  public:
   // Loads the script files (paths from the source tree's root) and listens.
   explicit NetTestLoop(std::vector<std::string> scripts = {"testdata/server/login.json"},
-                       devserver::GameServerOptions options = {std::chrono::milliseconds(200)});
+                       devserver::GameServerOptions options = {std::chrono::milliseconds(200)}, bool tls = false);
   ~NetTestLoop();
 
   platform::TestPlayer& Player() { return *player_; }
@@ -42,6 +48,7 @@ class NetTestLoop {
   devserver::GameSessionId LastSession() const;
 
  private:
+  std::unique_ptr<platform::ScopedTlsTrust> trust_;
   std::unique_ptr<platform::TestPlayer> player_;
   std::unique_ptr<devserver::GameServer> server_;
 };

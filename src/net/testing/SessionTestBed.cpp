@@ -10,6 +10,7 @@
 #include "net/ProtoDispatcherNode.h"
 #include "net/SessionSettings.h"
 #include "net/messages/player.pb.h"
+#include "platform/net/testing/TlsTestFiles.h"
 #include "platform/net/NetService.h"
 
 namespace net {
@@ -67,8 +68,8 @@ struct SessionTestBed::SavedParameters {
 };
 
 SessionTestBed::SessionTestBed(std::vector<std::string> scripts, std::string frontFixture,
-                               devserver::GameServerOptions options)
-    : loop_(std::move(scripts), options),
+                               devserver::GameServerOptions options, bool tls)
+    : loop_(std::move(scripts), options, tls),
       front_(std::make_unique<devserver::FrontServer>(platform::NetService::Default())),
       ui_(std::make_shared<RecordingSessionUi>()),
       game_(std::make_shared<RecordingSessionGame>()),
@@ -80,6 +81,7 @@ SessionTestBed::SessionTestBed(std::vector<std::string> scripts, std::string fro
   front_->SetFixture(std::move(*fixture));
   devserver::GameServer* game = &loop_.Server();
   front_->SetGameAddress([game](std::int32_t, std::string_view token) { return game->Address(token); });
+  if (tls && !front_->UseTls(platform::TlsTestFiles::Get().server, &error)) throw std::runtime_error(error);
   if (!front_->Listen()) throw std::runtime_error("the local front server cannot listen");
 
   SessionSettings::Reset();

@@ -1,8 +1,10 @@
 // A test bed for the session: the local game server and front server on loopback
 // (net::NetTestLoop), a game agent with the net module, the session's settings
 // pointed at the front server, and recording hooks for the screens, the scenes and
-// the player's record. The table's client parameters that the session writes or the
-// tests change (IOSCloseFuncEnable, ToHomeTables, ToHomeABBundles) are put back when it goes.
+// the player's record; with `tls` both servers serve TLS (https://, wss://) with
+// the test certificate, which the client trusts while the bed lives. The table's
+// client parameters that the session writes or the tests change
+// (IOSCloseFuncEnable, ToHomeTables, ToHomeABBundles) are put back when it goes.
 //
 //   net::SessionTestBed bed({"testdata/server/session.json"});
 //   auto& login = bed.Agent().Get<net::LoginNode>();
@@ -82,7 +84,7 @@ class SessionTestBed {
  public:
   explicit SessionTestBed(std::vector<std::string> scripts = {"testdata/server/session.json"},
                           std::string frontFixture = "testdata/server/front.json",
-                          devserver::GameServerOptions options = {std::chrono::milliseconds(200)});
+                          devserver::GameServerOptions options = {std::chrono::milliseconds(200)}, bool tls = false);
   ~SessionTestBed();
 
   NetTestLoop& Loop() { return loop_; }

@@ -1,6 +1,8 @@
-// An HTTP/1.1 client (plain http://, no TLS) on the network service: GET, and
-// POST with a form body, each with its own time-out. The answer arrives through
-// a callback from inside NetService::Poll, never from inside Get/Post itself.
+// An HTTP/1.1 client (http://, or https:// verified as NetTls.h says) on the
+// network service: GET, and POST with a form body, each with its own time-out.
+// The answer arrives through a callback from inside NetService::Poll, never from
+// inside Get/Post itself. Requests to one peer reuse a kept-alive connection
+// while both sides keep it open and it has not sat idle past keepAliveIdle.
 //
 //   platform::HttpClient http(net);
 //   http.Get("http://127.0.0.1:8080/svrinfo?id=1", [](platform::HttpResponse r) {
@@ -44,6 +46,9 @@ struct HttpResponse {
 struct HttpClientOptions {
   std::chrono::milliseconds timeout{10000};     // for a request that names none
   std::size_t maxBodySize = 64u * 1024u * 1024u;  // a longer answer fails the request
+  // How long a kept-alive connection waits for the next request before it is
+  // closed; zero: every request uses a connection of its own.
+  std::chrono::milliseconds keepAliveIdle{30000};
 };
 
 class HttpClient {
@@ -56,8 +61,8 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // Starts a GET of `url` ("http://host[:port][/path][?query]"). The time-out covers
-  // the whole request: name lookup, connect, sending and the complete answer.
+  // Starts a GET of `url` ("http[s]://host[:port][/path][?query]"). The time-out covers
+  // the whole request: name lookup, connect, the TLS handshake, sending and the complete answer.
   RequestId Get(std::string_view url, Callback done, std::optional<std::chrono::milliseconds> timeout = {});
   // Starts a POST with `formBody` as "application/x-www-form-urlencoded".
   RequestId Post(std::string_view url, std::string formBody, Callback done,
@@ -67,6 +72,8 @@ class HttpClient {
   void Cancel(RequestId id);
   // Requests started and not yet answered or cancelled.
   std::size_t PendingCount() const;
+  // Kept-alive connections waiting for the next request.
+  std::size_t IdleConnectionCount() const;
 
  private:
   struct Impl;

@@ -1,4 +1,4 @@
-// An HTTP/1.1 server on the loopback interface (plain http://, no TLS), for the
+// An HTTP/1.1 server on the loopback interface (http://, or https:// after UseTls), for the
 // project's local peers and for tests. One handler turns each request into a
 // response; a response may instead ask for a fault: never answer (stall) or cut
 // the connection without answering (drop).
@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/net/NetTls.h"
 #include "platform/net/NetUrl.h"
 
 namespace platform {
@@ -43,7 +44,7 @@ struct HttpServerResponse {
   int status = 200;
   std::string contentType = "text/plain";
   std::string body;
-  NetHeaders headers;  // extra header fields
+  NetHeaders headers;  // extra header fields; "Connection: close" ends the connection after the answer
   HttpServerFault fault = HttpServerFault::None;
 };
 
@@ -62,6 +63,10 @@ class HttpServer {
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
 
+  // Serves https:// from now on: new connections run TLS with this certificate
+  // pair. False, with the reason in *error, when the files cannot be used.
+  bool UseTls(const NetTlsServerFiles& files, std::string* error = nullptr);
+  bool IsTls() const;
   // Without a handler every request is answered "404 Not Found".
   void SetHandler(Handler handler);
   // Listens on 127.0.0.1:`port`; port 0 picks a free one. False (logged) when the
@@ -72,6 +77,11 @@ class HttpServer {
   void Stop();
   // Requests handled so far (faults included).
   std::size_t RequestCount() const;
+  // Connections accepted so far (a kept-alive connection carries several requests).
+  std::size_t ConnectionCount() const;
+  // Closes every connection waiting for its next request, as a server ends idle
+  // kept-alive connections.
+  void CloseIdleConnections();
 
  private:
   struct Impl;

@@ -133,7 +133,6 @@ TEST_F(HttpLoopbackTest, BadAddressesAndClosedPortsFailCleanly) {
       {"127.0.0.1/svrinfo", "Malformed URL"},
       {"http://127.0.0.1:70000/", "Malformed URL"},
       {"http://127.0.0.1/a\r\nX-Evil: 1", "Malformed URL"},
-      {"https://127.0.0.1/", "TLS (https://) is not supported"},
       {"ws://127.0.0.1/", "Not an HTTP address"},
       {closedPort, ""},
   };

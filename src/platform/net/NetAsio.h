@@ -16,6 +16,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,10 +24,18 @@
 
 #include "platform/net/NetService.h"
 
+namespace boost::asio::ssl {
+class context;
+}
+
 namespace platform {
 
 struct NetService::Impl {
   boost::asio::io_context io{1};
+  // The clients' TLS settings and the context made from them on first use (NetTlsStream.h).
+  NetTlsSettings tls;
+  std::shared_ptr<boost::asio::ssl::context> clientTls;
+  std::string clientTlsError;
   // Keeps the context from running out of work, so that Poll never has to
   // restart it and Wait can block until the next handler is ready.
   boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work{io.get_executor()};
@@ -45,6 +54,7 @@ using Acceptor = boost::asio::basic_socket_acceptor<boost::asio::ip::tcp, Execut
 
 struct ServiceAccess {
   static boost::asio::io_context& Io(NetService& service) { return service.impl_->io; }
+  static NetService::Impl& Of(NetService& service) { return *service.impl_; }
 };
 
 // The endpoint of an IP literal, or of "localhost" (always 127.0.0.1, where the

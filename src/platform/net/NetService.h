@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/net/NetTls.h"
+
 namespace platform {
 
 namespace net_detail {
@@ -44,6 +46,11 @@ class NetService {
   // Waits and runs handlers until `done` returns true or `limit` has passed;
   // returns the last value of `done`.
   bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
+
+  // What the service's https:// and wss:// clients trust (NetTls.h); connections
+  // opened from now on use it, open ones keep what they were verified with.
+  void SetTls(NetTlsSettings settings);
+  const NetTlsSettings& Tls() const;
 
  private:
   friend struct net_detail::ServiceAccess;

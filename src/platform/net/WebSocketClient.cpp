@@ -10,8 +10,10 @@
 namespace platform {
 namespace detail_WebSocketClient {
 
-void WsConnection::StartClient(const NetUrl& url, const WsLimits& limits) {
+void WsConnection::StartClient(const NetUrl& url, const WsLimits& limits, std::shared_ptr<TlsContext> tls) {
   limits_ = limits;
+  tls_ = std::move(tls);
+  host_ = url.host;
   hostHeader_ = url.HostHeader();
   target_ = url.target;
   ArmTimer(limits.openTimeout, "Connection timed out");
@@ -32,15 +34,27 @@ void WsConnection::StartClient(const NetUrl& url, const WsLimits& limits) {
 
 void WsConnection::ConnectTcp() {
   auto self = shared_from_this();
-  asio::async_connect(ws_.next_layer(), endpoints_, [self](const ErrorCode& ec, const tcp::endpoint&) {
+  asio::async_connect(Tcp(), endpoints_, [self](const ErrorCode& ec, const tcp::endpoint&) {
     if (self->ended_) return;
     if (ec) return self->End(false, 0, net_detail::ErrorText(ec));
     self->ConfigureStream(beast::role_type::client);
-    self->ws_.async_handshake(self->hostHeader_, self->target_, [self](const ErrorCode& ec) {
+    if (!self->tls_) return self->ClientHandshake();
+    std::string error;
+    if (!self->ws_.next_layer().UseTls(self->tls_, self->host_, &error)) return self->End(false, 0, error);
+    self->ws_.next_layer().TlsLayer().async_handshake(asio::ssl::stream_base::client, [self](const ErrorCode& ec) {
       if (self->ended_) return;
-      if (ec) return self->End(false, 0, net_detail::ErrorText(ec));
-      self->Opened();
+      if (ec) return self->End(false, 0, self->ws_.next_layer().HandshakeErrorText(ec, self->host_));
+      self->ClientHandshake();
     });
+  });
+}
+
+void WsConnection::ClientHandshake() {
+  auto self = shared_from_this();
+  ws_.async_handshake(hostHeader_, target_, [self](const ErrorCode& ec) {
+    if (self->ended_) return;
+    if (ec) return self->End(false, 0, net_detail::StreamErrorText(ec));
+    self->Opened();
   });
 }
 
@@ -54,6 +68,7 @@ using detail_WebSocketClient::WsConnection;
 struct WebSocketClient::Impl final : detail_WebSocketClient::WsEvents {
   Impl(WebSocketClient& owner, NetService& service, std::string address, WebSocketClientOptions options)
       : owner(owner),
+        service(service),
         address(std::move(address)),
         options(options),
         conn(std::make_shared<WsConnection>(net_detail::ServiceAccess::Io(service),
@@ -82,6 +97,7 @@ struct WebSocketClient::Impl final : detail_WebSocketClient::WsEvents {
   }
 
   WebSocketClient& owner;
+  NetService& service;
   const std::string address;
   const WebSocketClientOptions options;
   const std::shared_ptr<WsConnection> conn;
@@ -117,9 +133,14 @@ void WebSocketClient::Connect() {
   impl_->connectCalled = true;
   std::string error;
   auto url = NetUrl::Parse(impl_->address, &error);
-  if (url && url->scheme != "ws") {
-    error = url->scheme == "wss" ? "TLS (wss://) is not supported" : "Not a WebSocket address (ws://)";
+  if (url && url->scheme != "ws" && url->scheme != "wss") {
+    error = "Not a WebSocket address (ws:// or wss://)";
     url.reset();
+  }
+  std::shared_ptr<net_detail::TlsContext> tls;
+  if (url && url->scheme == "wss") {
+    tls = net_detail::ClientTlsContext(impl_->service, &error);
+    if (!tls) url.reset();
   }
   if (!url) {
     net_detail::LogWarning("[Net] WebSocket " + std::to_string(Id()) + " cannot connect: " + error);
@@ -128,7 +149,7 @@ void WebSocketClient::Connect() {
   }
   const detail_WebSocketClient::WsLimits limits{impl_->options.maxMessageSize, impl_->options.connectTimeout,
                                                 impl_->options.closeTimeout};
-  impl_->conn->StartClient(*url, limits);
+  impl_->conn->StartClient(*url, limits, std::move(tls));
 }
 
 bool WebSocketClient::Send(std::span<const std::uint8_t> bytes) {

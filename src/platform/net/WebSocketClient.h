@@ -1,4 +1,4 @@
-// A WebSocket client connection (plain ws://, no TLS) on the network service.
+// A WebSocket client connection (ws://, or wss:// verified as NetTls.h says) on the network service.
 // It connects, sends and closes asynchronously; open, close, error and message
 // events fire from inside NetService::Poll on the main thread, each naming the
 // socket that raised it, so that an owner can ignore a socket it has replaced.
@@ -11,7 +11,7 @@
 // Event rules: at most one open event, then messages, then exactly one final
 // event, either close (the peer closed with a close frame: its code and reason)
 // or error (anything else: refused, timed out, dropped, oversized message, bad
-// address). After Close(), or once the object is destroyed, no event fires any
+// address, a refused TLS peer). After Close(), or once the object is destroyed, no event fires any
 // more; both are safe from inside any of its own handlers.
 #pragma once
 
@@ -33,7 +33,7 @@ class NetService;
 struct WebSocketClientOptions {
   // A received message larger than this closes the socket with an error event.
   std::size_t maxMessageSize = 16u * 1024u * 1024u;
-  // Limit for reaching the peer and finishing the opening handshake.
+  // Limit for reaching the peer and finishing the TLS and opening handshakes.
   std::chrono::milliseconds connectTimeout{30000};
   // Limit for the closing handshake once Close() was asked for; then the TCP connection is cut.
   std::chrono::milliseconds closeTimeout{5000};
@@ -46,7 +46,7 @@ class WebSocketClient {
   using ErrorHandler = std::function<void(WebSocketClient& sender, const std::string& message)>;
   using MessageHandler = std::function<void(WebSocketClient& sender, WebSocketMessage message)>;
 
-  // Creates a socket for `address` ("ws://host[:port][/path][?query]"); nothing
+  // Creates a socket for `address` ("ws[s]://host[:port][/path][?query]"); nothing
   // happens on the network until Connect().
   WebSocketClient(NetService& service, std::string address, WebSocketClientOptions options = {});
   // Closes like Close(): the closing handshake goes on in the background, silently.
@@ -61,7 +61,7 @@ class WebSocketClient {
   void ClearHandlers();
 
   // Starts the asynchronous connect; the outcome arrives as an open or an error
-  // event (a malformed or wss:// address too, from the next Poll). Only the
+  // event (a malformed address too, from the next Poll). Only the
   // first call on a socket does anything.
   void Connect();
 

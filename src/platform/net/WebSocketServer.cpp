@@ -10,13 +10,27 @@
 namespace platform {
 namespace detail_WebSocketClient {
 
-void WsConnection::StartServer(WebSocketAcceptMode mode, const WsLimits& limits) {
+void WsConnection::StartServer(WebSocketAcceptMode mode, const WsLimits& limits, std::shared_ptr<TlsContext> tls) {
   limits_ = limits;
   ArmTimer(limits.openTimeout, "Handshake timed out");
+  if (!tls) return ReadUpgrade(mode);
+  // Under TLS a stall holds the TLS handshake itself: the client's hello is never answered.
+  if (mode == WebSocketAcceptMode::Stall) return;
+  std::string error;
+  if (!ws_.next_layer().UseTls(std::move(tls), {}, &error)) return Cut(error);
+  auto self = shared_from_this();
+  ws_.next_layer().TlsLayer().async_handshake(asio::ssl::stream_base::server, [self, mode](const ErrorCode& ec) {
+    if (self->ended_) return;
+    if (ec) return self->End(false, 0, self->ws_.next_layer().HandshakeErrorText(ec, "the client"));
+    self->ReadUpgrade(mode);
+  });
+}
+
+void WsConnection::ReadUpgrade(WebSocketAcceptMode mode) {
   auto self = shared_from_this();
   http::async_read(ws_.next_layer(), buffer_, upgrade_, [self, mode](const ErrorCode& ec, std::size_t) {
     if (self->ended_) return;
-    if (ec) return self->End(false, 0, net_detail::ErrorText(ec));
+    if (ec) return self->End(false, 0, net_detail::StreamErrorText(ec));
     if (mode == WebSocketAcceptMode::Refuse) {
       return self->Reject(http::status::service_unavailable, "Not accepting connections");
     }
@@ -34,7 +48,7 @@ void WsConnection::StartServer(WebSocketAcceptMode mode, const WsLimits& limits)
     self->ConfigureStream(beast::role_type::server);
     self->ws_.async_accept(self->upgrade_, [self](const ErrorCode& ec) {
       if (self->ended_) return;
-      if (ec) return self->End(false, 0, net_detail::ErrorText(ec));
+      if (ec) return self->End(false, 0, net_detail::StreamErrorText(ec));
       self->Opened();
     });
   });
@@ -51,7 +65,7 @@ void WsConnection::Reject(http::status status, const char* reason) {
   http::async_write(ws_.next_layer(), reject_, [self, reason](const ErrorCode&, std::size_t) {
     if (self->ended_) return;
     ErrorCode ignored;
-    self->ws_.next_layer().shutdown(tcp::socket::shutdown_send, ignored);
+    self->Tcp().shutdown(tcp::socket::shutdown_send, ignored);
     self->End(false, 0, reason);
   });
 }
@@ -85,7 +99,7 @@ struct WebSocketServer::Impl final : detail_WebSocketClient::WsEvents, std::enab
         self->sessions[id] = Entry{conn, false};
         const detail_WebSocketClient::WsLimits limits{self->options.maxMessageSize, self->options.handshakeTimeout,
                                                       self->options.handshakeTimeout};
-        conn->StartServer(self->acceptMode, limits);
+        conn->StartServer(self->acceptMode, limits, self->tls);
       }
       self->Accept();
     });
@@ -137,6 +151,7 @@ struct WebSocketServer::Impl final : detail_WebSocketClient::WsEvents, std::enab
   const WebSocketServerOptions options;
   std::uint16_t port = 0;
   WebSocketAcceptMode acceptMode = WebSocketAcceptMode::Accept;
+  std::shared_ptr<net_detail::TlsContext> tls;
   WebSocketSessionId nextId = 1;
   std::map<WebSocketSessionId, Entry> sessions;
   ConnectedHandler onConnected;
@@ -154,6 +169,15 @@ bool WebSocketServer::Listen(std::uint16_t port) {
   impl_->Accept();
   return true;
 }
+
+bool WebSocketServer::UseTls(const NetTlsServerFiles& files, std::string* error) {
+  auto context = net_detail::ServerTlsContext(files, error);
+  if (!context) return false;
+  impl_->tls = std::move(context);
+  return true;
+}
+
+bool WebSocketServer::IsTls() const { return impl_->tls != nullptr; }
 
 std::uint16_t WebSocketServer::Port() const { return impl_->port; }
 

@@ -1,4 +1,4 @@
-// A WebSocket server on the loopback interface (plain ws://, no TLS), for the
+// A WebSocket server on the loopback interface (ws://, or wss:// after UseTls), for the
 // project's local peers and for tests. Sessions are named by ids; connected,
 // message and closed events fire from inside NetService::Poll. Besides the
 // normal operations it can misbehave on purpose: drop a session's TCP
@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/net/NetTls.h"
 #include "platform/net/NetTypes.h"
 #include "platform/net/NetUrl.h"
 
@@ -48,7 +49,7 @@ struct WebSocketSessionInfo {
 enum class WebSocketAcceptMode {
   Accept,  // the normal handshake
   Refuse,  // "503 Service Unavailable" instead of an upgrade
-  Stall,   // never answered: the connection hangs until the handshake time-out ends it
+  Stall,   // never answered (under TLS, the TLS handshake): the connection hangs until the handshake time-out ends it
   Cut,     // the TCP connection is reset once the request has arrived (closed while connecting)
 };
 
@@ -67,6 +68,10 @@ class WebSocketServer {
   WebSocketServer(const WebSocketServer&) = delete;
   WebSocketServer& operator=(const WebSocketServer&) = delete;
 
+  // Serves wss:// from now on: new connections run TLS with this certificate pair
+  // before their upgrade. False, with the reason in *error, when the files cannot be used.
+  bool UseTls(const NetTlsServerFiles& files, std::string* error = nullptr);
+  bool IsTls() const;
   // Listens on 127.0.0.1:`port`; port 0 picks a free one. False (logged) when the
   // port cannot be bound.
   bool Listen(std::uint16_t port = 0);

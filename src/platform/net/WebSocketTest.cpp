@@ -289,7 +289,7 @@ TEST_F(WebSocketLoopbackTest, BadAddressesFailWithAnErrorEventFromThePoll) {
       {"ws://127.0.0.1:99999/", "Malformed URL"},
       {"ws://127.0.0.1:1/a b", "Malformed URL"},
       {"http://127.0.0.1:1/", "Not a WebSocket address"},
-      {"wss://127.0.0.1:1/", "TLS (wss://) is not supported"},
+      {"wss://127.0.0.1:1/", "Connection refused"},
   };
   for (const auto& [address, expected] : cases) {
     SCOPED_TRACE(address);

@@ -31,7 +31,7 @@ void WsConnection::Cut(std::string reason) {
   cutReason_ = std::move(reason);
   state_ = WebSocketState::Closing;
   resolver_.cancel();
-  net_detail::ResetSocket(ws_.next_layer());
+  net_detail::ResetSocket(Tcp());
   auto self = shared_from_this();
   asio::post(ws_.get_executor(), [self] { self->End(false, 0, self->cutReason_); });
 }
@@ -48,7 +48,7 @@ void WsConnection::ConfigureStream(beast::role_type role) {
   // Small frames go out at once instead of waiting for the previous one's
   // acknowledgement (Nagle), which would add tens of milliseconds per burst.
   ErrorCode ignored;
-  ws_.next_layer().set_option(tcp::no_delay(true), ignored);
+  Tcp().set_option(tcp::no_delay(true), ignored);
   websocket::stream_base::timeout timeouts{};
   timeouts.handshake_timeout = limits_.openTimeout;
   timeouts.idle_timeout = websocket::stream_base::none();
@@ -91,7 +91,7 @@ void WsConnection::OnRead(const ErrorCode& ec) {
   if (ec == websocket::error::message_too_big) {
     return End(false, 0, "Message larger than " + std::to_string(limits_.maxMessageSize) + " bytes");
   }
-  if (ec) return End(false, 0, net_detail::ErrorText(ec));
+  if (ec) return End(false, 0, net_detail::StreamErrorText(ec));
   WebSocketMessage message;
   message.text = ws_.got_text();
   const auto bytes = buffer_.data();
@@ -114,7 +114,7 @@ void WsConnection::WriteNext() {
   ws_.text(outbox_.front().text);
   ws_.async_write(asio::buffer(outbox_.front().data), [self](const ErrorCode& ec, std::size_t) {
     if (self->ended_) return;
-    if (ec) return self->End(false, 0, net_detail::ErrorText(ec));
+    if (ec) return self->End(false, 0, net_detail::StreamErrorText(ec));
     self->outbox_.pop_front();
     self->WriteNext();
   });
@@ -125,7 +125,7 @@ void WsConnection::StartClose() {
   auto self = shared_from_this();
   ws_.async_close(closeReason_, [self](const ErrorCode& ec) {
     if (self->ended_) return;
-    if (ec) return self->End(false, 0, net_detail::ErrorText(ec));
+    if (ec) return self->End(false, 0, net_detail::StreamErrorText(ec));
     const auto& reason = self->closeReason_;
     self->End(true, reason.code, std::string(reason.reason.data(), reason.reason.size()));
   });
@@ -143,7 +143,7 @@ void WsConnection::End(bool closeFrame, int code, std::string text) {
   timer_.cancel();
   resolver_.cancel();
   ErrorCode ignored;
-  ws_.next_layer().close(ignored);
+  Tcp().close(ignored);
   if (events_) events_->WsEnded(*this, closeFrame, code, text);
 }
 

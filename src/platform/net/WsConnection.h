@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/net/NetAsio.h"
+#include "platform/net/NetTlsStream.h"
 #include "platform/net/NetUrl.h"
 #include "platform/net/WebSocketClient.h"
 #include "platform/net/WebSocketServer.h"
@@ -36,7 +37,9 @@ using net_detail::Acceptor;
 using net_detail::Resolver;
 using net_detail::Socket;
 using net_detail::Timer;
-using WsStream = websocket::stream<Socket, false>;
+using net_detail::NetStream;
+using net_detail::TlsContext;
+using WsStream = websocket::stream<NetStream, false>;
 
 class WsConnection;
 
@@ -80,10 +83,12 @@ class WsConnection : public std::enable_shared_from_this<WsConnection> {
   void SetEvents(WsEvents* events) { events_ = events; }
   void Detach() { events_ = nullptr; }
 
-  // The client's opening: resolve, connect and the opening handshake (WebSocketClient.cpp).
-  void StartClient(const NetUrl& url, const WsLimits& limits);
-  // The server's opening: read the upgrade request and answer it (WebSocketServer.cpp).
-  void StartServer(WebSocketAcceptMode mode, const WsLimits& limits);
+  // The client's opening: resolve, connect, the TLS handshake when `tls` is given
+  // (wss://), and the opening handshake (WebSocketClient.cpp).
+  void StartClient(const NetUrl& url, const WsLimits& limits, std::shared_ptr<TlsContext> tls);
+  // The server's opening: the TLS handshake when `tls` is given, then read the
+  // upgrade request and answer it (WebSocketServer.cpp).
+  void StartServer(WebSocketAcceptMode mode, const WsLimits& limits, std::shared_ptr<TlsContext> tls);
 
   bool Send(bool text, std::vector<std::uint8_t> data);
   // Graceful close: the queued messages, then the closing handshake.
@@ -95,6 +100,9 @@ class WsConnection : public std::enable_shared_from_this<WsConnection> {
  private:
   void ArmTimer(std::chrono::milliseconds limit, const char* reason);
   void ConnectTcp();
+  void ClientHandshake();
+  void ReadUpgrade(WebSocketAcceptMode mode);
+  net_detail::Socket& Tcp() { return beast::get_lowest_layer(ws_); }
   void ConfigureStream(beast::role_type role);
   void Reject(http::status status, const char* reason);
   void Opened();
@@ -112,6 +120,8 @@ class WsConnection : public std::enable_shared_from_this<WsConnection> {
   WsLimits limits_;
   WebSocketState state_ = WebSocketState::Connecting;
 
+  std::shared_ptr<TlsContext> tls_;
+  std::string host_;
   std::string hostHeader_;
   std::string target_;
   std::vector<tcp::endpoint> endpoints_;
