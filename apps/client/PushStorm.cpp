@@ -201,6 +201,8 @@ platform::Task<> PushStorm::Run() {
     gContext.phase = isTame ? "tame push" : "hostile push";
     if (net::ProtoDispatcher* dispatcher = Dispatcher()) dispatcher->Dispatch(m.id, body);
     ++sent;
+    // A progress line now and then: a run that a sanitizer ends still tells how far it came.
+    if (sent % 10000 == 0) std::fprintf(stderr, "[Storm] sent %llu\n", static_cast<unsigned long long>(sent));
     if (isTame) ++tame;
     ++reached[slotOf(&m)];
   };
