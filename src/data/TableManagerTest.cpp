@@ -163,6 +163,8 @@ TEST_F(TmFixture, NestSetsServeOwnersOfTheirClassesAndFilesOnly) {
     ids.LoadCsv(TmText("ID\n\n\n\n" + idRows));
     data::BundleBuilder b;
     b.Add("Nest/1/IdRow.csv", TmSave(ids));
+    // A new body for the bundle the files manager reads, as a hot update's bundle.
+    bundle = data::BinaryBundle("Default", true);
     bundle.LoadBin("data_data", data::LZ4Helper::Compress(b.Build()), true);
   };
   bundleWith("3\n4\n");
