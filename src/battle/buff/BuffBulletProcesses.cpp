@@ -25,9 +25,8 @@ void BuffDropBullets(BattleWorld& world, const BuffData& buff, const Actor& owne
   const BuffServices& services = BuffServices::Installed();
   if (!services.GetBulletConfig || !services.CreateBulletF) return;
   // Taken before the first bullet: creating bullets must not depend on the
-  // buff record staying where it is; the share keeps the list alive meanwhile.
-  const std::shared_ptr<const std::vector<std::int32_t>> held = buff.extendId;
-  const std::vector<std::int32_t>& ids = *held;
+  // buff record staying where it is. The list belongs to the buff's row.
+  const std::vector<std::int32_t>& ids = *buff.extendId;
   BuffBulletLaunch launch;
   launch.casterUID = buff.casterUID;
   launch.casterAttribute = buff.attribute;
@@ -108,8 +107,7 @@ void BuffXShootAgain::OnStart(BuffData& buff, Actor& owner) {
   if (!buff.extendId || buff.extendId->empty() || !owner.skilList) return;
   const auto& shoot = BuffServices::Installed().ShootOnce;
   if (!shoot) return;
-  const std::shared_ptr<const std::vector<std::int32_t>> held = buff.extendId;  // outlives the shots
-  const std::vector<std::int32_t>& ids = *held;
+  const std::vector<std::int32_t>& ids = *buff.extendId;  // the row's list, which outlives the shots
   BattleWorld& world = GetWorld();
   for (int i = 0; i < owner.skilList->Count(); ++i) {
     SkillData& skill = owner.skilList->Ref(i);

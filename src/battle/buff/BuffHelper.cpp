@@ -196,7 +196,7 @@ bool BuffHelper::AddBuffX(BattleWorld& world, std::int32_t casterUID, const std:
     temp.delay = delay;
     temp.duration = duration;
     temp.interval = config.Interval;
-    temp.extendId = std::make_shared<const std::vector<std::int32_t>>(config.ExtendId);
+    temp.extendId = &config.ExtendId;
     temp.process = process;
     temp.casterUID = casterUID;
     if (process) process->OnStart(temp, owner);
@@ -269,7 +269,7 @@ bool BuffHelper::AddBuffX(BattleWorld& world, std::int32_t casterUID, const std:
     record.process = process;
     record.count = 1;
     record.tags = tags;
-    record.extendId = std::make_shared<const std::vector<std::int32_t>>(config.ExtendId);
+    record.extendId = &config.ExtendId;
     record.vfxEnd = config.EndVFX;
     SetBuffAttr(record, config, casterAttribute);
     if (process) process->GenConfigBlackboard(record, config);

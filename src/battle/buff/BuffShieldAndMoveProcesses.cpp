@@ -18,12 +18,12 @@ namespace battle {
 
 void BuffAddShield::OnStart(BuffData& buff, Actor& owner) {
   BuffWithAttributeProcess::OnStart(buff, owner);
-  AddShield(owner, buff.casterUID, buff.id, buff.interval, buff.duration, buff.extendId.get());
+  AddShield(owner, buff.casterUID, buff.id, buff.interval, buff.duration, buff.extendId);
 }
 
 void BuffAddShield::OnAddCount(BuffData& buff, Actor& owner, std::int32_t addCount) {
   BuffWithAttributeProcess::OnAddCount(buff, owner, addCount);
-  AddShield(owner, buff.casterUID, buff.id, buff.interval, buff.duration, buff.extendId.get());
+  AddShield(owner, buff.casterUID, buff.id, buff.interval, buff.duration, buff.extendId);
 }
 
 void BuffAddShield::OnDestroy(BuffData& buff, Actor& owner) {

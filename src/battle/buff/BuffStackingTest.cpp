@@ -7,7 +7,6 @@
 #include "battle/core/SkillData.h"
 #include "battle/core/SkillStats.h"
 #include "battle/testing/BuffTestKit.h"
-#include "battle/testing/InMemoryBattleTables.h"
 #include "battle/testing/TestUnits.h"
 
 namespace battle {
@@ -175,26 +174,6 @@ TEST(BuffStackingTest, TempAddStartsATemporaryRecordAndStoresNothing) {
   EXPECT_TRUE(BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, -1));
   EXPECT_EQ(bed.Recorder().calls, std::vector<std::string>{"OnStart 1 x3"});
   EXPECT_FALSE(BuffHelper::HasBuff(enemy, 1, false));
-}
-
-// The row is replaced while the buff lives (a Buff table loaded again by a hot update or a
-// relogin during the battle): the buff keeps the extend list it was made with.
-TEST(BuffStackingTest, ABuffKeepsItsExtendListWhenItsRowIsReplaced) {
-  config::Buff row = BuffRowOf(1, "RecordingBuff", 0, 7);
-  row.ExtendId = {100, 200};
-  testkit::InMemoryBattleTables* tables = nullptr;
-  BuffTestBed bed([&](auto& t) {
-    t.Add(row);
-    tables = &t;
-  });
-  Actor& enemy = bed.AddEnemy();
-  ASSERT_TRUE(BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, -1));
-  ASSERT_NE(tables, nullptr);
-  row.ExtendId = {7};
-  tables->Add(row);
-  const BuffData& b = BuffHelper::GetBuff(enemy, 1);
-  ASSERT_TRUE(b.extendId);
-  EXPECT_EQ(*b.extendId, (std::vector<std::int32_t>{100, 200}));
 }
 
 TEST(BuffStackingTest, ANewRecordCopiesTheRowAndCountsTheCastersStatistic) {

@@ -49,10 +49,10 @@ struct BuffData {
   float timeInterval = 0;
   // config::BuffTag bits.
   std::int32_t tags = 0;
-  // A copy of the ExtendId list of the row the buff was made from: a hot update or relogin may
-  // load the Buff table again while the battle runs, and the buff outlives the row it read.
-  // Holders that may outlive the record (bullets made from it) keep a share of it.
-  std::shared_ptr<const std::vector<std::int32_t>> extendId;
+  // The ExtendId list of the row the buff was made from, shared with that row: the battle's
+  // cached copy, which lives as long as the world, or the table's own record, which lives until
+  // the Buff table is loaded again (the client loads tables again only outside battles).
+  const std::vector<std::int32_t>* extendId = nullptr;
   BuffProcess* process = nullptr;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;

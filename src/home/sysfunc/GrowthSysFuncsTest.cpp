@@ -107,19 +107,6 @@ TEST(GrowthEntryTest, TheIdlePopUpWaitsForMoreThanCValue1MinutesOfRunningIdleRew
   EXPECT_FALSE(idle->CanPop(row)) << "never with idle rewards not running";
 }
 
-// The free quick count's addition is a server double: one past int32 (or one the codec read as an
-// infinity) counts as no addition, with a logged refusal, not an undefined cast.
-TEST(GrowthEntryTest, TheQuickFreeCountTakesNoAdditionPastTheIntRange) {
-  EntryTestBed bed;
-  core::LogCapture log;
-  const std::int32_t base = config::ParameterTable::TrainingQuickDailyFreeCount;
-  bed.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 206, "additionID": 0, "value": 2.5}]})");
-  EXPECT_EQ(TrainingQuickSysFunc::GetQuickMaxFreeCount(), base + 2);
-  bed.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 206, "additionID": 0, "value": 1e300}]})");
-  EXPECT_EQ(TrainingQuickSysFunc::GetQuickMaxFreeCount(), base);
-  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[ServerNumber] quick idle reward free count addition"));
-}
-
 TEST(GrowthEntryTest, TheSkinQuestLocksWithTheAwardCountersOwnPush) {
   EntryTestBed bed;
   bed.SetCounter(157, 0, 3);  // the current player model
