@@ -3,14 +3,17 @@
 # make bench builds the benchmarks in Release, runs them and ends with one table of every figure
 #            that has a goal or a peer (tools/bench-table, goals in bench/goals.tsv)
 # make fuzz  builds, then runs every fuzzer for FUZZ_SECONDS (default 60) on JOBS workers
+# make soak  builds, then runs the client's push storm for SOAK_SECONDS (default 600) on JOBS
+#            workers, each with its own seed, and prints messages, classes reached and faults
 #            (FUZZ_ONLY='data_|front' runs only the fuzzers whose names match)
 JOBS ?= $(shell nproc)
 # make run TLS=1: the local peers serve https:// and wss:// with a certificate made at start
 TLS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_ONLY ?=
+SOAK_SECONDS ?= 600
 
-.PHONY: setup configure build test run bench fuzz clean
+.PHONY: setup configure build test run bench fuzz soak clean
 
 setup:
 	@tools/setup.sh
@@ -37,6 +40,9 @@ bench: setup
 
 fuzz: build
 	@tools/fuzz.sh build/dev $(FUZZ_SECONDS) $(JOBS) '$(FUZZ_ONLY)'
+
+soak: build
+	@tools/soak.sh build/dev $(SOAK_SECONDS) $(JOBS)
 
 clean:
 	@rm -rf build

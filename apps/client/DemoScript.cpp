@@ -234,6 +234,8 @@ platform::Task<bool> DemoScript::Sweep() {
   co_return report.NotBackHome().empty();
 }
 
+void DemoScript::RegisterStandInArt() { detail_DemoScript::RegisterStandInArt(); }
+
 std::string DemoScript::FeatureButtons(const home::MainDialog& main) {
   std::string out;
   auto column = [&](const char* name, const widget::SystemFuncList* list) {
@@ -271,7 +273,7 @@ std::string DemoScript::DialogStack() {
   return out;
 }
 
-platform::Task<> DemoScript::Run() {
+platform::Task<bool> DemoScript::LogIn() {
   using detail_DemoScript::Click;
   using detail_DemoScript::Visible;
   using detail_DemoScript::WaitFor;
@@ -281,8 +283,7 @@ platform::Task<> DemoScript::Run() {
     return screen && screen->_okBtn && screen->_okBtn->Visible() && screen->ShownPlayerData();
   };
   if (!co_await WaitFor(answered, "the login screen's server")) {
-    platform::Application::Quit();
-    co_return;
+    co_return false;
   }
   core::Log::Info("[Demo] the login screen shows server " + std::to_string(screen->ShownPlayerData()->id));
   if (screen->_saveBtn && !screen->_saveBtn->Selected()) Click(screen->_saveBtn, "the agreement box");
@@ -294,8 +295,7 @@ platform::Task<> DemoScript::Run() {
     return list && list->ServerData() && list->ItemAt(0);
   };
   if (!co_await WaitFor(listed, "the server list")) {
-    platform::Application::Quit();
-    co_return;
+    co_return false;
   }
   core::Log::Info("[Demo] the server list opened on tab \"" + list->TabTitle(list->SelectTab()) + "\" with " +
                   std::to_string(list->ServerList().size()) + " servers");
@@ -312,8 +312,7 @@ platform::Task<> DemoScript::Run() {
            !screen->ShownPlayerData()->addr.empty() && screen->_okBtn->Visible();
   };
   if (!co_await WaitFor(reanswered, "the picked server's answer")) {
-    platform::Application::Quit();
-    co_return;
+    co_return false;
   }
   core::Log::Info("[Demo] dialog stack at the login screen:" + DialogStack());
   Click(screen->_okBtn, "the start button");
@@ -325,8 +324,7 @@ platform::Task<> DemoScript::Run() {
     return main && Visible<home::HomeTabWidget>("HomeTabWidget");
   };
   if (!co_await WaitFor(home, "the main screen")) {
-    platform::Application::Quit();
-    co_return;
+    co_return false;
   }
   // The home node loads one handler's configuration per frame: wait until every one has had its turn.
   auto loaded = [] {
@@ -335,8 +333,7 @@ platform::Task<> DemoScript::Run() {
     return !unlock::SysFuncHelper::List().empty();
   };
   if (!co_await WaitFor(loaded, "the feature entries")) {
-    platform::Application::Quit();
-    co_return;
+    co_return false;
   }
   for (int i = 0; i < 3; ++i) co_await platform::Yield();
   core::Log::Info("[Demo] the main screen is open; its feature buttons:" + FeatureButtons(*main));
@@ -347,13 +344,20 @@ platform::Task<> DemoScript::Run() {
     return agent && agent->Get<home::IdleNode>().world != nullptr;
   };
   if (!co_await WaitFor(idleWorld, "the idle battle")) {
-    platform::Application::Quit();
-    co_return;
+    co_return false;
   }
   {
     const battle::BattleWorld& idle = *core::GameAgent::Default()->Get<home::IdleNode>().world;
     core::Log::Info("[Demo] the idle battle behind the main screen: " + idle.battleUid + ", " +
                     std::to_string(idle.heroList.Count()) + " seats");
+  }
+  co_return true;
+}
+
+platform::Task<> DemoScript::Run() {
+  if (!co_await LogIn()) {
+    platform::Application::Quit();
+    co_return;
   }
   if (SweepShards > 0) {
     const bool swept = co_await Sweep();

@@ -32,6 +32,12 @@ namespace client {
 class DemoScript {
  public:
   static void Start();
+  // From the boot scene: plays the login screens (agreement, server selection, start) and waits
+  // for the main screen, its feature entries and the idle battle behind it. False (with an
+  // Error line) when a step does not come.
+  static platform::Task<bool> LogIn();
+  // The stand-in art the screens show (textures and atlases under their addresses).
+  static void RegisterStandInArt();
   // Home was reached and the script ran to its end.
   static inline bool Finished = false;
   // With a shard count, the script sweeps every registered screen of shard SweepShard

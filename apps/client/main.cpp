@@ -19,6 +19,10 @@
 //                      place of the tour; "0/1" sweeps them all
 //   --sweep-known A,B  screens whose Error lines the sweep leaves out of the count (each listed
 //                      with its reason in docs/wiring.md)
+//   --storm SEED       in place of the demo: the push storm of that seed after the login (PushStorm.h)
+//   --storm-messages N, --storm-seconds S, --storm-rounds R: where the storm stops (the first reached,
+//                      once every handled class has had R bodies; default 3 rounds)
+//   --storm-replay I   only body I of the seed, to every handled class (a fault's input)
 //
 // Exit code 0 when home was reached through the login screens and no Error line was logged,
 // 1 otherwise, 2 for bad arguments.
@@ -33,6 +37,7 @@
 #include <string_view>
 
 #include "DemoScript.h"
+#include "PushStorm.h"
 #include "core/AliLogService.h"
 #include "core/Boot.h"
 #include "core/DestroyAfterBoot.h"
@@ -71,7 +76,9 @@ class ClientErrorCount final : public core::ILogTarget {
 int ClientUsage() {
   std::fprintf(stderr,
                "usage: client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR] [--account NAME]"
-               " [--remote-log URL] [--qr-server URL] [--sweep I/N] [--sweep-known A,B]\n");
+               " [--remote-log URL] [--qr-server URL] [--sweep I/N] [--sweep-known A,B]"
+               " [--storm SEED [--storm-messages N] [--storm-seconds S] [--storm-rounds R]"
+               " [--storm-replay I]]\n");
   return 2;
 }
 
@@ -103,6 +110,12 @@ int main(int argc, char** argv) {
   std::string account;
   std::string remoteLog;
   std::string qrServer;
+  bool storm = false;
+  bool framesGiven = false;
+  auto number = [](const std::string& value, auto& out) {
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
+    return ec == std::errc() && end == value.data() + value.size();
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (i + 1 >= argc) return ClientUsage();
@@ -110,6 +123,24 @@ int main(int argc, char** argv) {
     if (arg == "--frames") {
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
       if (ec != std::errc() || end != value.data() + value.size() || frames <= 0) return ClientUsage();
+      framesGiven = true;
+    } else if (arg == "--storm") {
+      if (!number(value, client::PushStorm::settings.seed)) return ClientUsage();
+      storm = true;
+    } else if (arg == "--storm-messages") {
+      if (!number(value, client::PushStorm::settings.messages)) return ClientUsage();
+    } else if (arg == "--storm-seconds") {
+      if (!number(value, client::PushStorm::settings.seconds) || client::PushStorm::settings.seconds < 0) {
+        return ClientUsage();
+      }
+    } else if (arg == "--storm-rounds") {
+      if (!number(value, client::PushStorm::settings.rounds) || client::PushStorm::settings.rounds < 1) {
+        return ClientUsage();
+      }
+    } else if (arg == "--storm-replay") {
+      if (!number(value, client::PushStorm::settings.replayIndex) || client::PushStorm::settings.replayIndex < 0) {
+        return ClientUsage();
+      }
     } else if (arg == "--boot-config") {
       if (!ClientReadFile(value, bootConfig)) {
         std::fprintf(stderr, "client: cannot read %s\n", value.c_str());
@@ -163,7 +194,13 @@ int main(int argc, char** argv) {
   game::GameStartup::Settings().uiPackageIndex = uiIndex;
   game::GameStartup::Settings().qrServer = qrServer;
   game::GameStartup::Install();
-  client::DemoScript::Start();
+  if (storm) {
+    // The storm runs until it has done (the frame bound only guards against a stuck run).
+    if (!framesGiven) frames = 2000000000;
+    client::PushStorm::Start();
+  } else {
+    client::DemoScript::Start();
+  }
 
   platform::SceneManager::Register("Boot", &ClientBootScene);
   platform::SceneManager::LoadScene("Boot");
@@ -176,5 +213,7 @@ int main(int argc, char** argv) {
                 seconds, platform::Time::CurrentTimeAsDouble(),
                 client::DemoScript::Finished ? "home reached" : "home not reached", errorLines);
   core::Log::Info(line);
+  // The storm tells its faults from the logged refusals of its bad input (PushStorm.h).
+  if (storm) return client::PushStorm::Finished && client::PushStorm::faults == 0 ? 0 : 1;
   return client::DemoScript::Finished && errorLines == 0 ? 0 : 1;
 }

@@ -66,7 +66,7 @@ void ActivityDropsHelper::ActivityDropsReq() {
 void ActivityRandomShopData::OnActivityRandomShop(const pbproto::ActivityRandomShopNotify& notify) {
   if (notify.isInit) _activityRandomShopItems.clear();
   for (const pbproto::ActivityRandomShop& shop : notify.infoList) {
-    const std::int32_t key = GetKey(shop.ActivityID, shop.Turn);
+    const std::int64_t key = GetKey(shop.ActivityID, shop.Turn);
     std::vector<pbproto::ActivityRandomShopItem> items = shop.infoList;
     std::ranges::stable_sort(items, [](const pbproto::ActivityRandomShopItem& x, const pbproto::ActivityRandomShopItem& y) {
       if (x.BuyCount != y.BuyCount) return x.BuyCount < y.BuyCount;

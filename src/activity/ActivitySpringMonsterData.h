@@ -57,7 +57,10 @@ class ActivityDropsHelper {
 
 class ActivityRandomShopData : public core::GameDataNode, public core::IPreloadNode {
  public:
-  static std::int32_t GetKey(std::int32_t activity, std::int32_t turn) { return turn + activity * 1000; }
+  // In 64 bits: the server's activity ids and turns are not bounded, and the int product overflowed.
+  static std::int64_t GetKey(std::int32_t activity, std::int32_t turn) {
+    return std::int64_t{turn} + std::int64_t{activity} * 1000;
+  }
   // isInit drops the held slot lists (not the shop records); each shop's slots are stored sorted
   // by ascending BuyCount, then Slot.
   void OnActivityRandomShop(const pbproto::ActivityRandomShopNotify& notify);
@@ -68,8 +71,8 @@ class ActivityRandomShopData : public core::GameDataNode, public core::IPreloadN
   void OnReset() override;
 
  private:
-  std::map<std::int32_t, std::vector<pbproto::ActivityRandomShopItem>> _activityRandomShopItems;
-  std::map<std::int32_t, pbproto::ActivityRandomShop> _activityRandomShop;
+  std::map<std::int64_t, std::vector<pbproto::ActivityRandomShopItem>> _activityRandomShopItems;
+  std::map<std::int64_t, pbproto::ActivityRandomShop> _activityRandomShop;
 };
 
 class ActivityRandomShopHelper {

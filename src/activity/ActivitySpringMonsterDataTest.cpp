@@ -82,5 +82,16 @@ TEST_F(ActivitySpringMonsterDataTest, RandomShopsSortSlotsAndKeepRecordsOverAnIn
   EXPECT_EQ(ActivityRandomShopHelper::GetActivityRandomShopItems(7, 3), nullptr);
 }
 
+// The server's activity ids are not bounded: the extreme ones key their own shops (the key no
+// longer overflows an int) and do not meet another shop's key.
+TEST_F(ActivitySpringMonsterDataTest, ExtremeActivityIdsKeyTheirOwnShops) {
+  EXPECT_EQ(ActivityRandomShopData::GetKey(-2147483647 - 1, 0), -2147483648000LL);
+  ASSERT_TRUE(bed_.Deliver("ActivityRandomShopNotify", R"({"isInit": false, "infoList": [
+      {"ActivityID": -2147483648, "Turn": 2147483647, "FreeRefreshTime": 4, "RefreshTime": 0, "infoList": []},
+      {"ActivityID": 2147483647, "Turn": -2147483648, "FreeRefreshTime": 6, "RefreshTime": 0, "infoList": []}]})"));
+  EXPECT_EQ(ActivityRandomShopHelper::FreeTime(-2147483647 - 1, 2147483647), 4);
+  EXPECT_EQ(ActivityRandomShopHelper::FreeTime(2147483647, -2147483647 - 1), 6);
+}
+
 }  // namespace
 }  // namespace activity

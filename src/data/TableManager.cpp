@@ -113,12 +113,12 @@ platform::Task<> TableManager::LoadTables(std::string_view text) { return LoadTa
 platform::Task<> TableManager::LoadNests(INest* nest, bool necessary) {
   if (nest == nullptr) co_return;
   const std::string path = nest->GetNestPath();
-  std::vector<std::shared_ptr<Table<>>> tables;
-  if (TryGetNestTables(path, tables)) {
-    nest->SetNestTables(tables);
+  std::vector<std::shared_ptr<Table<>>> tables = nest->GetNestTables();
+  std::vector<std::shared_ptr<Table<>>> cached;
+  if (TryGetNestTables(path, tables, cached)) {
+    nest->SetNestTables(cached);
     co_return;
   }
-  tables = nest->GetNestTables();
   SetNestTables(path, tables);  // before loading: an owner asking meanwhile gets them at once
   std::vector<platform::Task<>> loads;
   loads.reserve(tables.size());
@@ -172,15 +172,73 @@ TableManager::LoadStep TableManager::TryLoadTable(const std::string& fileName, T
 
 bool TableManager::TryGetNestTables(const std::string& fileName, std::vector<std::shared_ptr<Table<>>>& tables) const {
   auto it = nestTables_.find(fileName);
+  if (it == nestTables_.end() || it->second.empty()) return false;
+  tables = it->second.front().tables;
+  return true;
+}
+
+bool TableManager::TryGetNestTables(const std::string& fileName, const std::vector<std::shared_ptr<Table<>>>& like,
+                                    std::vector<std::shared_ptr<Table<>>>& tables) {
+  auto it = nestTables_.find(fileName);
   if (it == nestTables_.end()) return false;
-  tables = it->second;
+  for (const NestSet& set : it->second) {
+    if (NestSetFits(fileName, set, like)) {
+      tables = set.tables;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::weak_ptr<IndependentFile>> TableManager::NestFiles(const std::string& path,
+                                                                    const std::vector<std::shared_ptr<Table<>>>& tables) {
+  std::vector<std::weak_ptr<IndependentFile>> files;
+  files.reserve(tables.size());
+  for (const auto& t : tables) {
+    files.push_back(t ? files_.GetFile(path + t->GetName() + std::string(TableHelper::TableSuffix))
+                      : std::shared_ptr<IndependentFile>());
+  }
+  return files;
+}
+
+// The set serves an owner whose own tables are `like`: the same classes in the same order (a set
+// of another kind of owner under the same folder would be read at the wrong places), each read
+// from the entry the bundle holds now (a hot update's bundle replaces the entries, and the set
+// then holds the rows of the earlier file).
+bool TableManager::NestSetFits(const std::string& path, const NestSet& set,
+                               const std::vector<std::shared_ptr<Table<>>>& like) {
+  if (set.tables.size() != like.size()) return false;
+  for (std::size_t i = 0; i < like.size(); ++i) {
+    const Table<>* mine = like[i].get();
+    const Table<>* theirs = set.tables[i].get();
+    if ((mine == nullptr) != (theirs == nullptr)) return false;
+    if (mine && typeid(*mine) != typeid(*theirs)) return false;
+  }
+  const auto now = NestFiles(path, set.tables);
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (now[i].lock() != set.files[i].lock() || (set.files[i].expired() && !now[i].expired())) return false;
+  }
   return true;
 }
 
 void TableManager::SetNestTables(const std::string& fileName, std::vector<std::shared_ptr<Table<>>> tables) {
-  if (!nestTables_.emplace(fileName, std::move(tables)).second) {
-    throw core::ArgumentException("[TableManager] nest path " + fileName + " cached twice");
+  std::vector<NestSet>& sets = nestTables_[fileName];
+  for (auto it = sets.begin(); it != sets.end();) {
+    if (NestSetFits(fileName, *it, tables)) {
+      throw core::ArgumentException("[TableManager] nest path " + fileName + " cached twice");
+    }
+    // A set of the same classes read from files since replaced is dropped for the new one.
+    bool sameKind = it->tables.size() == tables.size();
+    for (std::size_t i = 0; sameKind && i < tables.size(); ++i) {
+      sameKind = (tables[i] == nullptr) == (it->tables[i] == nullptr) &&
+                 (!tables[i] || typeid(*tables[i]) == typeid(*it->tables[i]));
+    }
+    it = sameKind ? sets.erase(it) : it + 1;
   }
+  NestSet set;
+  set.files = NestFiles(fileName, tables);
+  set.tables = std::move(tables);
+  sets.push_back(std::move(set));
 }
 
 }  // namespace data

@@ -75,8 +75,10 @@ class TableManager {
   platform::Task<> LoadTables(std::string_view text);
 
   // The nested tables of one owner, from its nest path: a path loaded before
-  // hands the owner the cached tables (no load, no Finish); otherwise the
-  // owner's own tables are cached at once, loaded together, then Finish runs.
+  // hands the owner the cached tables (no load, no Finish) when they are of the
+  // owner's own table classes, in its order, and were read from the files the
+  // bundle holds now; otherwise the owner's own tables are cached at once (in
+  // place of a set read from files since replaced), loaded together, then Finish runs.
   platform::Task<> LoadNests(INest* nest, bool necessary);
 
   // What one attempt at a table load did: finished (loaded, skipped, failed,
@@ -89,9 +91,14 @@ class TableManager {
   // One synchronous attempt at reading `fileName` into `table`.
   LoadStep TryLoadTable(const std::string& fileName, Table<>& table, bool necessary);
 
-  // The nest cache: tables loaded under a nest path.
+  // The nest cache: tables loaded under a nest path. Without `like`, the first set of the
+  // path; with it, the set of the same table classes in the same order, read from the
+  // files the bundle holds now.
   bool TryGetNestTables(const std::string& fileName, std::vector<std::shared_ptr<Table<>>>& tables) const;
-  // Throws core::ArgumentException for a path given twice.
+  bool TryGetNestTables(const std::string& fileName, const std::vector<std::shared_ptr<Table<>>>& like,
+                        std::vector<std::shared_ptr<Table<>>>& tables);
+  // Throws core::ArgumentException for a path given twice with a set of the same classes
+  // read from the same files; a set whose files the bundle has replaced since is dropped.
   void SetNestTables(const std::string& fileName, std::vector<std::shared_ptr<Table<>>> tables);
 
   BundleFilesManager& Files() { return files_; }
@@ -100,7 +107,15 @@ class TableManager {
   BundleFilesManager& files_;
   std::vector<Table<>*> order_;
   std::unordered_map<std::type_index, Table<>*> tables_;
-  std::unordered_map<std::string, std::vector<std::shared_ptr<Table<>>>> nestTables_;
+  // One cached set of nested tables, with the bundle's entry of each table's file when it was cached.
+  struct NestSet {
+    std::vector<std::shared_ptr<Table<>>> tables;
+    std::vector<std::weak_ptr<IndependentFile>> files;
+  };
+  std::vector<std::weak_ptr<IndependentFile>> NestFiles(const std::string& path,
+                                                        const std::vector<std::shared_ptr<Table<>>>& tables);
+  bool NestSetFits(const std::string& path, const NestSet& set, const std::vector<std::shared_ptr<Table<>>>& like);
+  std::unordered_map<std::string, std::vector<NestSet>> nestTables_;
 };
 
 }  // namespace data

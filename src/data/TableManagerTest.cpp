@@ -131,6 +131,65 @@ TEST_F(TmFixture, NestCacheKeepsOneSetPerPathAndClearForgetsAll) {
   EXPECT_FALSE(manager.TryGetNestTables("Activity/1-1/", out));
 }
 
+// An owner of one nested table of class T under a folder: it reads through `used`, its own
+// table unless the manager handed it a cached one.
+template <class T>
+struct TmNest : data::INest {
+  explicit TmNest(std::string folder) : path(std::move(folder)) {}
+  std::string GetNestPath() const override { return path; }
+  std::vector<std::shared_ptr<data::Table<>>> GetNestTables() override { return {own}; }
+  void SetNestTables(const std::vector<std::shared_ptr<data::Table<>>>& tables) override {
+    used = tables.empty() ? nullptr : tables[0];
+  }
+  void Finish() override { ++finished; }
+  T* Used() const { return dynamic_cast<T*>(used.get()); }
+
+  std::string path;
+  std::shared_ptr<T> own = std::make_shared<T>();
+  std::shared_ptr<data::Table<>> used = own;
+  int finished = 0;
+};
+
+// The nest cache hands a folder's set only to an owner of the same table classes, and only while
+// the bundle still holds the files the set was read from: after the bundle is replaced (a hot
+// update), the next owner of the folder reads the new rows.
+TEST_F(TmFixture, NestSetsServeOwnersOfTheirClassesAndFilesOnly) {
+  auto load = [&](data::INest& nest) {
+    auto task = manager.LoadNests(&nest, false);
+    EXPECT_TRUE(task.IsCompleted());
+  };
+  auto bundleWith = [&](const std::string& idRows) {
+    IdRowTable ids;
+    ids.LoadCsv(TmText("ID\n\n\n\n" + idRows));
+    data::BundleBuilder b;
+    b.Add("Nest/1/IdRow.csv", TmSave(ids));
+    // A new body for the bundle the files manager reads, as a hot update's bundle.
+    bundle = data::BinaryBundle("Default", true);
+    bundle.LoadBin("data_data", data::LZ4Helper::Compress(b.Build()), true);
+  };
+  bundleWith("3\n4\n");
+  TmNest<IdRowTable> first("Nest/1/");
+  load(first);
+  EXPECT_EQ(first.finished, 1);
+  ASSERT_TRUE(first.Used() && first.Used()->Get(3));
+  TmNest<IdRowTable> second("Nest/1/");
+  load(second);
+  EXPECT_EQ(second.finished, 0);
+  EXPECT_EQ(second.used, first.used) << "one set per folder and kind";
+  TmNest<TalentTable> otherKind("Nest/1/");
+  load(otherKind);
+  EXPECT_EQ(otherKind.used, otherKind.own) << "a set of other classes is not handed over";
+  EXPECT_EQ(otherKind.finished, 1);
+
+  bundleWith("7\n");
+  TmNest<IdRowTable> afterUpdate("Nest/1/");
+  load(afterUpdate);
+  EXPECT_EQ(afterUpdate.finished, 1);
+  ASSERT_NE(afterUpdate.Used(), nullptr);
+  EXPECT_NE(afterUpdate.Used()->Get(7), nullptr) << "the new file's rows";
+  EXPECT_EQ(afterUpdate.Used()->Get(3), nullptr);
+}
+
 TEST(TableManagerLooseTest, LooseFolderTablesLoadFromTheirCsvText) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("tm_loose_" + std::to_string(::getpid()));

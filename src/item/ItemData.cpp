@@ -1,5 +1,7 @@
 #include "item/ItemData.h"
 
+#include <limits>
+
 #include "core/GameAgentBase.h"
 #include "core/GameDataNodeHelper.h"
 #include "net/NetClientNode.h"
@@ -31,7 +33,13 @@ std::int64_t ItemData::GetItemTotalCount(std::int32_t itemId) {
   if (_needUpdateItemCount) {
     _needUpdateItemCount = false;
     _dictItemCount.clear();
-    for (const pbproto::ItemInfo& info : itemInfos) _dictItemCount[info.ItemID] += info.Num;
+    // Held at the int64 range: the server's counts are not bounded.
+    for (const pbproto::ItemInfo& info : itemInfos) {
+      std::int64_t& total = _dictItemCount[info.ItemID];
+      if (__builtin_add_overflow(total, info.Num, &total)) {
+        total = info.Num > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+      }
+    }
     ++totalRebuilds_;
   }
   auto it = _dictItemCount.find(itemId);

@@ -67,6 +67,14 @@ TEST_F(ItemDataTest, PushesMergeByUidRemoveDelListAndRebuildTotalsOncePerPush) {
   EXPECT_EQ(Bag().GetItemTotalCount(2001), 0);
 }
 
+// Counts are server numbers: two records whose sum passes int64 give the int64 maximum, not an overflow.
+TEST_F(ItemDataTest, AnItemsTotalIsHeldAtTheInt64Range) {
+  bed_.Push("ItemNotify", R"({"isInit": true, "delList": [], "infoList": [
+      {"ItemUid": "X", "ItemID": 3001, "Num": 9223372036854775712, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0},
+      {"ItemUid": "Y", "ItemID": 3001, "Num": 1000000643, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
+  EXPECT_EQ(Bag().GetItemTotalCount(3001), 9223372036854775807LL);
+}
+
 TEST_F(ItemDataTest, ALoginAnswerClearsTheOneKeySwitchesAndAResetEmptiesTheBag) {
   Bag()._oneKeyUseQuick = true;
   Bag()._oneKeyComposeQuick = true;

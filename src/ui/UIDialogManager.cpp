@@ -143,6 +143,11 @@ platform::Task<std::shared_ptr<UIDialog>> UIDialogManager::CreateDialogAsync(Dia
   dialog->SetUIReady(component);
   uistack_.Push(dialog);
   const bool ok = co_await *ready;
+  if (ok && (dialog->state == State::Close || component->IsDisposed())) {
+    // Closed while it waited (a scene switch closes every dialog): its controls went with it, so
+    // it is not shown.
+    co_return nullptr;
+  }
   if (!ok) {
     // The dialog gives its packages back when it is disposed at the next sort,
     // and those nobody else counts are let go then.

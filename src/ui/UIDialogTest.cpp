@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -353,6 +354,25 @@ TEST_F(UIDialogTest, WaitReadyFalseEndsTheOpenAndReleasesCounts) {
   EXPECT_EQ(dlg->UseCount(), 0);  // the count of a never-shown dialog is given back
   EXPECT_EQ(platform::UIPackage::GetByName("Extra"), nullptr);
   EXPECT_NE(platform::UIPackage::GetByName("Common"), nullptr);  // common: kept
+}
+
+// A dialog closed while its WaitReady runs (a scene switch closes every dialog) is not shown when
+// the wait ends: its controls went with the close.
+TEST_F(UIDialogTest, ADialogClosedWhileItWaitsIsNotShownAfterTheWait) {
+  DlgTestDialog::ready = std::make_shared<platform::CompletionSource<bool>>();
+  auto task = Manager().Open(UIHelper::GetConfig("PopB"));
+  Frames(3);
+  auto pending = Manager().GetDialog("PopB");
+  ASSERT_NE(pending, nullptr);
+  Manager().Close(pending);
+  Frames(3);
+  EXPECT_EQ(pending->state, State::Close);
+  DlgTestDialog::ready->TrySetResult(true);
+  Frames(3);
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_EQ(task.Result(), nullptr);
+  EXPECT_EQ(std::count(g_dlgLog.begin(), g_dlgLog.end(), "OnOpen:PopB"), 0);
+  EXPECT_EQ(Manager().GetDialog("PopB"), nullptr);
 }
 
 TEST_F(UIDialogTest, MemoryOptCountsFollowHideAndShowAndKeepCommonPackages) {

@@ -9,6 +9,8 @@
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/GScrollComponent.h"
+#include "platform/uitk/GSlider.h"
 #include "platform/uitk/UIPackage.h"
 #include "platform/uitk/UIPackageManager.h"
 #include "ui/UIDialogManager.h"
@@ -268,6 +270,41 @@ TEST(UIObjectWrapTest, BindsNestedWrappersUpdatesAndDisposesDepthFirst) {
   EXPECT_FALSE(tree->Visible());
   platform::GComponent* asControl = *bar;
   EXPECT_EQ(asControl, tree.get());
+}
+
+// A wrapper of any control, with no fields of its own.
+class WrapAny : public UIObjectWrap<platform::GObject> {
+ public:
+  std::string BindClassName() const override { return "WrapAny"; }
+};
+
+// Dispose leaves no listener on its control, of whatever kind: the drag, touch, scroll, slider,
+// focus and link events included (a listener left behind calls into the disposed wrapper).
+TEST(UIObjectWrapTest, DisposeClearsEveryKindOfListener) {
+  auto noop = [](platform::EventContext&) {};
+  auto slider = std::make_shared<platform::GSlider>("slider");
+  auto list = std::make_shared<platform::GList>("list");
+  auto scroll = std::make_shared<platform::GScrollComponent>();
+  auto rich = std::make_shared<platform::GRichTextField>("rich");
+  auto input = std::make_shared<platform::GTextInput>("input");
+  std::vector<platform::EventListener*> listeners;
+  for (platform::GObject* control : std::initializer_list<platform::GObject*>{slider.get(), list.get(), scroll.get(),
+                                                                            rich.get(), input.get()}) {
+    for (platform::EventListener* l : {&control->OnClick(), &control->OnDragStart(), &control->OnDragMove(),
+                                       &control->OnDragEnd(), &control->OnDrop(), &control->OnTouchBegin(),
+                                       &control->OnTouchMove(), &control->OnTouchEnd()}) {
+      listeners.push_back(l);
+    }
+  }
+  listeners.insert(listeners.end(), {&slider->OnChanged(), &slider->OnGripTouchEnd(), &list->OnScroll(),
+                                     &list->OnClickItem(), &scroll->GetScrollPane()->OnScroll(), &rich->OnClickLink(),
+                                     &input->OnChanged(), &input->OnSubmit(), &input->OnFocusIn(), &input->OnFocusOut()});
+  for (platform::EventListener* l : listeners) l->Add(noop);
+  for (platform::GObject* control : std::initializer_list<platform::GObject*>{slider.get(), list.get(), scroll.get(),
+                                                                            rich.get(), input.get()}) {
+    UIObjectWrap<platform::GObject>::Create<WrapAny>(control)->Dispose();
+  }
+  for (std::size_t i = 0; i < listeners.size(); ++i) EXPECT_TRUE(listeners[i]->IsEmpty()) << "listener " << i;
 }
 
 TEST(UIObjectWrapTest, AControlOfAnotherClassLeavesAnEmptyWrapperAfterOneErrorLine) {

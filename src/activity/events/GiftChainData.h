@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <vector>
 
 #include "core/GameDataNode.h"
+#include "core/ServerNumber.h"
 #include "net/messages/activity.pb.h"
 
 namespace activity {
@@ -37,7 +39,12 @@ class GiftChainData : public core::GameDataNode, public core::IPreloadNode {
 class GiftChainHelper {
  public:
   // Turn + activity id x 1000 (turns are below 1000).
-  static std::int32_t GetKeyByActivityIDTurn(std::int32_t activityId, std::int32_t turn) { return turn + activityId * 1000; }
+  // Computed wide: a key past the int range (the server's ids are not bounded) is refused, with a
+  // logged warning, as the int minimum, which no gift chain has.
+  static std::int32_t GetKeyByActivityIDTurn(std::int32_t activityId, std::int32_t turn) {
+    return core::ServerNumber::Or<std::int32_t>(std::int64_t{turn} + std::int64_t{activityId} * 1000,
+                                                std::numeric_limits<std::int32_t>::min(), "gift chain key");
+  }
   static bool RewardGot(std::int32_t activityId, std::int32_t turn, std::int32_t id);
   // The highest taken id + 1 reaches id; gift 1 is always open.
   static bool IsUnlock(std::int32_t activityId, std::int32_t turn, std::int32_t id);

@@ -189,5 +189,12 @@ TEST_F(GiftChainTest, ThePageShowsTheChainAndAFreeClaimComesBackAsAPush) {
   EXPECT_EQ(page->_title->Text(), "Gift chain") << "paging keeps the title";
 }
 
+// The chain's key is turn + 1000 x activity; the server's ids past the int range give the int
+// minimum, which no chain has, refused, not an overflow.
+TEST(GiftChainKeyTest, AKeyPastTheIntRangeIsRefused) {
+  EXPECT_EQ(GiftChainHelper::GetKeyByActivityIDTurn(12, 4), 12004);
+  EXPECT_EQ(GiftChainHelper::GetKeyByActivityIDTurn(2147483647, 1), -2147483647 - 1);
+}
+
 }  // namespace detail_GiftChainTest
 }  // namespace activity

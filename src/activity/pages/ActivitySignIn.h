@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 
 #include "activity/TemplateDialog.h"
 #include "core/GameDataNode.h"
+#include "core/ServerNumber.h"
 #include "net/messages/daysignin.pb.h"
 #include "ui/UIControlBinding.h"
 
@@ -57,7 +59,12 @@ class ActivitySignData : public core::GameDataNode, public core::IPreloadNode {
 
 class ActivitySignInHelper {
  public:
-  static std::int32_t ActivityIdTurnKey(std::int32_t activityId, std::int32_t turn) { return turn + activityId * 1000; }
+  // Computed wide: a key past the int range (the server's ids are not bounded) is refused, with a
+  // logged warning, as the int minimum, which no season has.
+  static std::int32_t ActivityIdTurnKey(std::int32_t activityId, std::int32_t turn) {
+    return core::ServerNumber::Or<std::int32_t>(std::int64_t{turn} + std::int64_t{activityId} * 1000,
+                                                std::numeric_limits<std::int32_t>::min(), "activity sign-in key");
+  }
   // day: a day number (from 1), 0 every claimable day of the line, -1 the line's gift. Nothing
   // is sent without the season row.
   static void SendSignInRequest(std::int32_t seasonId, std::int32_t day, const std::string& payId);

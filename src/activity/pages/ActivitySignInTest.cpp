@@ -274,5 +274,13 @@ TEST_F(ActivitySignInTest, ASeasonWithoutSignInRowsShowsNoLines) {
   EXPECT_EQ(page->_payBtn->redDot->SelectedIndex(), 0);
 }
 
+// The season key is turn + 1000 x activity; the server's ids past the int range give the int
+// minimum, which no season has, refused, not an overflow.
+TEST(ActivitySignInKeyTest, AKeyPastTheIntRangeIsRefused) {
+  EXPECT_EQ(ActivitySignInHelper::ActivityIdTurnKey(7, 3), 7003);
+  EXPECT_EQ(ActivitySignInHelper::ActivityIdTurnKey(1000000424, 1), -2147483647 - 1);
+  EXPECT_EQ(ActivitySignInHelper::ActivityIdTurnKey(-2147483647 - 1, 0), -2147483647 - 1);
+}
+
 }  // namespace activity_sign_in_test
 }  // namespace activity

@@ -44,6 +44,33 @@ const typename Cache::mapped_type& LinkedRows(Cache& cache, std::int32_t skillId
   return it->second;
 }
 
+// The load of one table as a cache of its record pointers saw it: loaded, and the serial of the load.
+struct LoadSeen {
+  bool loaded = false;
+  std::uint64_t serial = 0;
+  bool operator==(const LoadSeen&) const = default;
+};
+
+LoadSeen SeenOf(const data::Table<>& table) { return {table.IsLoaded(), data::TableLoadSerial::Of(table)}; }
+
+// A cache of record pointers of one table, dropped when that table has been loaded again: an
+// object of an earlier load (held by a running world) then answers records of the new load
+// instead of pointers into the records the reload freed.
+template <class Map>
+struct RecordCache {
+  Map rows;
+  LoadSeen seen;
+
+  Map& For(const data::Table<>& table) {
+    const LoadSeen now = SeenOf(table);
+    if (!(now == seen)) {
+      rows.clear();
+      seen = now;
+    }
+    return rows;
+  }
+};
+
 // Rows by key converted on first lookup; a missing row is remembered as null.
 template <class Key, class Row>
 struct Cache {
@@ -67,9 +94,9 @@ struct RegistryBattleTables::Rows {
   using Cache = detail_RegistryBattleTables::Cache<K, R>;
 
   Cache<std::pair<std::int32_t, std::int32_t>, Attribute> attribs;
-  std::map<std::int32_t, std::vector<const config::Skill*>> heroSkills;
-  std::map<std::int32_t, std::vector<const config::Buff*>> linkBuffs;
-  std::map<std::int32_t, std::vector<const config::Bullet*>> linkBullets;
+  detail_RegistryBattleTables::RecordCache<std::map<std::int32_t, std::vector<const config::Skill*>>> heroSkills;
+  detail_RegistryBattleTables::RecordCache<std::map<std::int32_t, std::vector<const config::Buff*>>> linkBuffs;
+  detail_RegistryBattleTables::RecordCache<std::map<std::int32_t, std::vector<const config::Bullet*>>> linkBullets;
   std::map<std::pair<std::int32_t, std::int32_t>, std::optional<std::vector<float>>> shootPoints;
   std::map<std::string, std::optional<std::string>, std::less<>> systemTips;
 };
@@ -115,15 +142,16 @@ const config::MapStyle* RegistryBattleTables::GetMapStyle(std::int32_t id) const
 const config::Skill* RegistryBattleTables::GetSkill(std::int32_t id) const { return config::SkillTable::Instance().Get(id); }
 
 std::vector<const config::Skill*> RegistryBattleTables::GetHeroSkills(std::int32_t heroId) const {
-  auto it = rows_->heroSkills.find(heroId);
-  if (it == rows_->heroSkills.end()) {
+  auto& cache = rows_->heroSkills.For(config::SkillTable::Instance());
+  auto it = cache.find(heroId);
+  if (it == cache.end()) {
     std::vector<const config::Skill*> rows;
     if (const auto skills = config::SkillTable::Instance().GetHeroSkills(heroId)) {
       for (const config::Skill* s : *skills) {
         if (s) rows.push_back(s);
       }
     }
-    it = rows_->heroSkills.emplace(heroId, std::move(rows)).first;
+    it = cache.emplace(heroId, std::move(rows)).first;
   }
   return it->second;
 }
@@ -194,13 +222,13 @@ const std::vector<float>* RegistryBattleTables::GetSkinShootPoint(std::int32_t s
 
 std::vector<const config::Buff*> RegistryBattleTables::GetSkillLinkBuffs(std::int32_t skillId) const {
   return detail_RegistryBattleTables::LinkedRows(
-      rows_->linkBuffs, skillId, [](std::int32_t k) { return config::BuffTable::Instance().GetSkillLink(k); },
+      rows_->linkBuffs.For(config::BuffTable::Instance()), skillId, [](std::int32_t k) { return config::BuffTable::Instance().GetSkillLink(k); },
       [this](std::int32_t id) { return GetBuff(id); });
 }
 
 std::vector<const config::Bullet*> RegistryBattleTables::GetSkillLinkBullets(std::int32_t skillId) const {
   return detail_RegistryBattleTables::LinkedRows(
-      rows_->linkBullets, skillId, [](std::int32_t k) { return config::BulletTable::Instance().GetSkillLink(k); },
+      rows_->linkBullets.For(config::BulletTable::Instance()), skillId, [](std::int32_t k) { return config::BulletTable::Instance().GetSkillLink(k); },
       [this](std::int32_t id) { return GetBullet(id); });
 }
 

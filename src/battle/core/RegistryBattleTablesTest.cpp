@@ -332,6 +332,19 @@ TEST_F(RegistryTablesFixture, AReloadGivesNewTablesWithoutTheDroppedRowsAndWithT
   EXPECT_FALSE(after->IsCurrent());
 }
 
+// A world keeps the tables object it started with: its remembered lists of a hero's skills are
+// dropped with the Skill table's reload instead of pointing into the freed records.
+TEST_F(RegistryTablesFixture, AnEarlierLoadsObjectAnswersListsOfTheNewRecordsAfterAReload) {
+  ASSERT_FALSE(tables->GetHeroSkills(7).empty());
+  packed.Reload<config::SkillTable>("ID,HeroID,CD,Bullets\n\n\n\n1001,7,4,5002\n1005,7,1,\n");
+  ASSERT_FALSE(tables->IsCurrent());
+  const std::vector<const config::Skill*> skills = tables->GetHeroSkills(7);
+  EXPECT_EQ(RegistryTablesIds(skills), (std::vector<std::int32_t>{1001, 1005}));
+  ASSERT_FALSE(skills.empty());
+  EXPECT_FLOAT_EQ(skills.front()->CD, 4.0f);
+  EXPECT_EQ(skills.front(), config::SkillTable::Instance().Get(1001));
+}
+
 TEST_F(RegistryTablesFixture, AMapMetBeforeItsNestedTablesLoadedGetsThemOnceTheyHave) {
   packed.Reload<config::MapTable>("ID,Name,SubDir,Duration,MapStyle\n\n\n\n101,Forest,Map/101/,120,1\n");
   const auto current = RegistryBattleTables::Current();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "config/ParameterTable.h"
+#include "core/ServerNumber.h"
 #include "contest/champ/ChampViewHelper.h"
 #include "core/GameAgentBase.h"
 #include "net/NetClientNode.h"
@@ -99,7 +100,11 @@ void ChampData::OnReset() {
 // ---- ChampPlayerData ----
 
 std::int32_t ChampPlayerData::RoundIdOf(const pbproto::ChampRoundInfo& round) {
-  return round.GroupId() + 10 * round.Id() + 100 * static_cast<std::int32_t>(round.RoundType());
+  // Computed wide: an id past the int range (the server's numbers are not bounded) is refused as -1,
+  // no round, with a logged warning.
+  const std::int64_t id = std::int64_t{round.GroupId()} + 10 * std::int64_t{round.Id()} +
+                          100 * static_cast<std::int64_t>(round.RoundType());
+  return core::ServerNumber::Or<std::int32_t>(id, -1, "champion round id");
 }
 
 std::int32_t ChampPlayerData::BetRoundId() const { return _betRoundInfo ? RoundIdOf(*_betRoundInfo) : -1; }

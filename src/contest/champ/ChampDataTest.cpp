@@ -303,5 +303,18 @@ TEST(ChampDataTest, TheLoginResetEmptiesEveryNode) {
   EXPECT_EQ(called, 0);
 }
 
+// A round's id is group + 10 x id + 100 x type; the server's numbers past the int range give no
+// round (-1), refused, not an overflow.
+TEST(ChampDataTest, ARoundIdPastTheIntRangeIsRefused) {
+  pbproto::ChampRoundInfo round;
+  round.SetGroupId(3);
+  round.SetId(2);
+  EXPECT_EQ(ChampPlayerData::RoundIdOf(round), 3 + 20 + 100 * static_cast<int>(round.RoundType()));
+  round.SetId(1000000696);
+  EXPECT_EQ(ChampPlayerData::RoundIdOf(round), -1);
+  round.SetId(-2147483647 - 1);
+  EXPECT_EQ(ChampPlayerData::RoundIdOf(round), -1);
+}
+
 }  // namespace detail_ChampDataTest
 }  // namespace contest

@@ -1,6 +1,9 @@
 #include "hero/data/HomeHeroHelper.h"
 
 #include <algorithm>
+#include <limits>
+
+#include <algorithm>
 #include <charconv>
 
 #include "config/AltarCellTable.h"
@@ -338,11 +341,13 @@ std::int32_t HomeHeroHelper::GetMaxAwake() {
 std::int32_t HomeHeroHelper::GetSeatedTotalLevels() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return 0;
-  std::int32_t sum = 0;
+  // Summed wide and held at the int range: the server's levels are not bounded.
+  std::int64_t sum = 0;
   for (const HeroPtr& hero : GetSeatedHeroes(*agent, HeroBattleType::BattleSection, 0)) {
     if (hero) sum += GetLevel(*hero);
   }
-  return sum;
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int32_t HomeHeroHelper::GetNeedSumLevelForLVUp(std::int32_t nextLevel) {

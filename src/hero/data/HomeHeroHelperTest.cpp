@@ -133,6 +133,16 @@ TEST_F(HomeHeroHelperTest, LookupsOverTheNode) {
   EXPECT_EQ(HomeHeroHelper::GetMaxFightIndex(), 1);
 }
 
+// The seated heroes' levels come from the server: their total is held at the int range.
+TEST_F(HomeHeroHelperTest, TheSeatedLevelTotalDoesNotOverflow) {
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 3, 1) + ", " + HT::Hero("b", 102, 3, 2) +
+                  "]}");
+  EXPECT_EQ(HomeHeroHelper::GetSeatedTotalLevels(), 2);
+  Data().Find("a")->Level = 2147483647;
+  Data().Find("b")->Level = 2147483647;
+  EXPECT_EQ(HomeHeroHelper::GetSeatedTotalLevels(), 2147483647);
+}
+
 TEST_F(HomeHeroHelperTest, LevelUpCountStopsAtTheFirstUnaffordableLevel) {
   struct LevelCap {
     std::int32_t saved = config::ParameterTable::HeroLevelMax;

@@ -249,7 +249,7 @@ void SkinDialog::InitComponent() {
   tap(_rightBtn, [this] { OnRightClick(); });
   tap(_help, [this] { ui::UIHelper::ShowHelp(*this); });
   tap(_infoBtn, [this] {
-    if (_tip) _tip->Assign(_skinInfo);
+    if (_tip) _tip->Assign(_skinInfo ? &*_skinInfo : nullptr);
   });
   tap(_switch, [this] { ClickSwitch(); });
   tap(_globalView, [this] {
@@ -365,7 +365,9 @@ void SkinDialog::Refresh(bool force) {
   _skinID = _skinIDs[static_cast<std::size_t>(_selectSkin)];
   if (_list) _list->SetNumItems(static_cast<int>(_skinIDs.size()));
 
-  _skinInfo = _skinID != 0 ? SkinHelper::GetSkinInfo(*agent, _skinID) : nullptr;
+  // A copy: a skin push replaces the list the helper finds it in, and the buttons read it later.
+  _skinInfo.reset();
+  if (const pbproto::SkinInfo* held = _skinID != 0 ? SkinHelper::GetSkinInfo(*agent, _skinID) : nullptr) _skinInfo = *held;
   _skinTable = _skinID != 0 ? SkinRow(_skinID) : nullptr;
   const std::int32_t maxStar = config::ClientParameterTable::SkinMaxStar;
   _fullStar = _skinInfo && _skinInfo->Star >= maxStar;
@@ -423,7 +425,7 @@ void SkinDialog::Refresh(bool force) {
   }
   ShowDisplay();
   LoadBg();
-  SetAttr(_skinInfo);
+  SetAttr(_skinInfo ? &*_skinInfo : nullptr);
   if (_skinRank) SelectIfPage(_skinRank->GetController("quality"), _skinTable ? _skinTable->Quality : 2);
   if (_switch) _switch->SetVisible(SkinHelper::SkinCanShowAdult(_skinID));
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "hero/data/HeroWrapInfo.h"
+#include "net/messages/skin.pb.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -164,7 +165,7 @@ class SkinDialog : public ui::UIDialog, public IUidAssignDialog {
   std::vector<std::int32_t> _skinIDs;
   std::int32_t _selectSkin = -1;
   std::int32_t _skinID = 0;
-  const pbproto::SkinInfo* _skinInfo = nullptr;
+  std::optional<pbproto::SkinInfo> _skinInfo;
   const config::Skin* _skinTable = nullptr;
   bool _fullStar = false;
   bool _isLimit = false;

@@ -4,6 +4,7 @@
 #include "core/GameAgent.h"
 #include "config/SkinStarTable.h"
 #include "config/SkinTable.h"
+#include "hero/data/SkinData.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/SkinDialog.h"
 #include "item/ItemSourceDialog.h"
@@ -206,6 +207,26 @@ TEST_F(SkinDialogTest, AHeroWithoutSkinsIsShownAloneAndTheTipClosesOnTheNextTap)
   bed_.StepFrames(1);
   HeroCollectionScreenBed::Tap(&platform::Stage::Inst().Root());
   EXPECT_FALSE(d->_tip->Visible());
+}
+
+// The screen reads the shown skin's record after the push that replaced the skin list and before
+// its next refresh (the attribute tip): it reads its own copy.
+TEST_F(SkinDialogTest, ASkinPushBeforeTheNextRefreshLeavesTheShownSkinReadable) {
+  Skins(R"({"SkinID": 11, "Star": 1, "ExpireTime": 0})");
+  auto d = Open();
+  ASSERT_TRUE(d);
+  d->Assign(std::string("a"));
+  ASSERT_EQ(d->_skinID, 11);
+  ASSERT_TRUE(d->_skinInfo);
+  pbproto::SkinNotify push;
+  push.isInit = true;
+  bed_.Agent().Get<SkinData>().HandleEvent(push);
+  bed_.Agent().Get<SkinData>().dataList.shrink_to_fit();
+  ASSERT_TRUE(d->_tip);
+  HeroCollectionScreenBed::Tap(d->_infoBtn);
+  EXPECT_TRUE(d->_tip->Visible());
+  d->Refresh(false);
+  EXPECT_FALSE(d->_skinInfo);
 }
 
 }  // namespace

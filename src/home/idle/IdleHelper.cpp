@@ -18,6 +18,7 @@
 #include "core/GameAgent.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/BattleUi.h"
 #include "data/params/DefaultPlayerHPMax.h"
@@ -137,9 +138,14 @@ std::shared_ptr<battle::BattleInitData> IdleHelper::CreateIdleData(core::GameAge
     info.awake = 0;
     info.attribute = std::make_shared<battle::Attribute>();
     (*info.attribute)[battle::AttributeType::Attack] = config::ClientParameterTable::DefaultHeroAttack;
-    // Entries by seat: a later hero in the same seat replaces an earlier one.
-    if (init->heroList.size() < static_cast<std::size_t>(hero->Seat)) init->heroList.resize(static_cast<std::size_t>(hero->Seat));
-    init->heroList[static_cast<std::size_t>(hero->Seat - 1)] = std::move(info);
+    // Entries by seat: a later hero in the same seat replaces an earlier one. The seat sizes the
+    // list, so one past the seats the client knows is refused.
+    const auto seat = core::ServerNumber::To<std::size_t>(
+        hero->Seat, "idle battle seat", 1,
+        static_cast<std::size_t>(std::max<std::int32_t>(1, config::ClientParameterTable::HeroSeatMaxID)));
+    if (!seat) continue;
+    if (init->heroList.size() < *seat) init->heroList.resize(*seat);
+    init->heroList[*seat - 1] = std::move(info);
   }
   return init;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/testing/LogCapture.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +123,19 @@ TEST_F(IdleManagerTest, TheInitialDataSeatsTheHeroesOnTheRememberedChaptersMap) 
   EXPECT_EQ(IdleHelper::GetIdleMapID(), config::ClientParameterTable::HardChapterToSectionOffset + 200);
   Node().SetBattleType(IdleHelper::BattleSection);
   EXPECT_EQ(IdleHelper::GetIdleMapID(), 300);
+}
+
+// A seat past the client's seats (HeroSeatMaxID, 5) sizes no list: the hero is left out with a
+// logged refusal, and the seated heroes keep their places.
+TEST_F(IdleManagerTest, ASeatPastTheKnownSeatsIsRefusedNotAllocated) {
+  core::LogCapture log;
+  Heroes(SeatedHero("a", 11, 5, 2) + ", " + SeatedHero("b", 12, 5, 2000000000) + ", " + SeatedHero("c", 13, 5, 6));
+  auto init = IdleHelper::CreateIdleData(&bed_.Agent());
+  ASSERT_TRUE(init);
+  ASSERT_EQ(init->heroList.size(), 2u);
+  EXPECT_EQ(init->heroList[1].heroId, 11);
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[ServerNumber] idle battle seat 2000000000 refused"));
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[ServerNumber] idle battle seat 6 refused"));
 }
 
 TEST_F(IdleManagerTest, TheManagerBuildsTheIdleWorldAndALineUpRefreshKeepsItUntilTheChapterComesBack) {

@@ -1,6 +1,7 @@
 #include "home/idle/TrainingData.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 #include "config/ParameterTable.h"
@@ -46,7 +47,9 @@ void TrainingData::HandleEvent(const pbproto::TrainingNotify& msg) {
       if (old == itemList.end()) {
         newList[drop.itemID] = drop.num;
       } else if (drop.num > old->num) {
-        newList[drop.itemID] = drop.num - old->num;
+        // Held at the int range: two server counts apart by more than it are not an overflow.
+        newList[drop.itemID] = static_cast<std::int32_t>(
+            std::min<std::int64_t>(std::int64_t{drop.num} - old->num, std::numeric_limits<std::int32_t>::max()));
       }
     }
   }

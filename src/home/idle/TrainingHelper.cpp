@@ -4,6 +4,7 @@
 
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "player/AdditionData.h"
@@ -14,7 +15,7 @@ namespace detail_TrainingHelper {
 
 std::int32_t WholeTrainingAddition(core::GameAgentBase& agent, pbproto::AdditionType type) {
   const double value = player::AdditionHelper::GetAdditionValue(agent, type, 0);
-  return std::isfinite(value) ? static_cast<std::int32_t>(std::trunc(value)) : 0;
+  return core::ServerNumber::Or<std::int32_t>(value, 0, "idle reward addition");
 }
 
 void SendTraining(core::GameAgentBase& agent, pbproto::TrainingRequestType type) {

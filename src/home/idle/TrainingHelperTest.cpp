@@ -80,6 +80,14 @@ TEST_F(TrainingHelperTest, LaterPushesGiveWhatGrewAndWhatIsNew) {
   EXPECT_TRUE(Data().newList.empty());
 }
 
+// The growth of a drop is the difference of two server counts: one past the int range is held at
+// its maximum, not an overflow.
+TEST_F(TrainingHelperTest, AGrowthPastTheIntRangeIsHeldAtItsMaximum) {
+  Training(Now() - 60, Drop(6, -2147483647 - 1));
+  Training(Now() - 60, Drop(6, 2147483647));
+  EXPECT_EQ(Data().newList, (Gains{{6, 2147483647}}));
+}
+
 TEST_F(TrainingHelperTest, CapsTakeWholeAdditions) {
   config::ParameterTable::TrainingQuickDailyFreeCount = 3;
   config::ParameterTable::TrainingQuickDailyPaidCount = 4;

@@ -5,6 +5,7 @@
 #include "config/ParameterTable.h"
 #include "config/SystemPopup.h"
 #include "config/SystemUnlock.h"
+#include "core/ServerNumber.h"
 #include "core/GameAgent.h"
 #include "home/DialogByName.h"
 #include "home/HomeServices.h"
@@ -148,7 +149,8 @@ std::int32_t TrainingQuickSysFunc::GetQuickMaxFreeCount() {
   core::GameAgent* agent = entry::Agent();
   const double extra =
       agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionTrainingQuickFreeMax, 0) : 0.0;
-  return config::ParameterTable::TrainingQuickDailyFreeCount + static_cast<std::int32_t>(extra);
+  return config::ParameterTable::TrainingQuickDailyFreeCount +
+         core::ServerNumber::Or<std::int32_t>(extra, 0, "quick idle reward free count addition");
 }
 
 void TrainingQuickSysFunc::UpdateRedPoint(bool force) {

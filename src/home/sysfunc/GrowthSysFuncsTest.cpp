@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "config/ParameterTable.h"
 #include "config/SystemPopup.h"
+#include "core/testing/LogCapture.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/GrowthSysFuncs.h"
 #include "home/testing/EntryTestBed.h"

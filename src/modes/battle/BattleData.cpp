@@ -88,6 +88,8 @@ void BattleData::HandleEvent(const pbproto::BattleStartNotify& msg) {
   try {
     Start(msg);
   } catch (const std::exception& e) {
+    // No battle runs after a failed start: the next start push is taken.
+    _inBattle = false;
     core::Log::Error(std::string("[Battle] the battle start failed: ") + e.what());
   }
 }
@@ -147,7 +149,6 @@ void BattleData::Start(const pbproto::BattleStartNotify& msg) {
   }
   setting.InitData(*init);
   initData = init;
-  _inBattle = true;
   SetDirty();
 
   const config::HeroTable& heroTable = config::HeroTable::Instance();
@@ -175,6 +176,8 @@ void BattleData::Start(const pbproto::BattleStartNotify& msg) {
   BattleHelper::NpcSkillPreLoadGraphToPool(init->param1);
   core::Log::Info("[Battle] start " + init->battleUid + " type " + std::to_string(static_cast<int>(init->battleType)) +
                   " map " + std::to_string(init->param1) + ", " + std::to_string(init->heroList.size()) + " seats");
+  // Marked only once everything before the scene switch has gone through.
+  _inBattle = true;
   if (const auto& enter = ModeServices::Get().enterBattleScene) {
     enter();
   } else {
@@ -192,6 +195,7 @@ void BattleData::OnReset() {
   GameDataNode::OnReset();
   initData.reset();
   neadDead = false;
+  _inBattle = false;
 }
 
 bool BattleData::CheckAdditionMatch(const config::Hero& config, std::int32_t addType) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <vector>
+#include <stdexcept>
 
 #include "battle/core/PlayerEntity.h"
 #include "battle/skill/DamageHelper.h"
@@ -116,6 +117,27 @@ TEST_F(BattleHelperTest, TheStartPushBuildsTheStartDataWithBonusesAndSwitchesSce
 
   bed_.Push("BattleRevivalNotify", R"({"success": false})");
   EXPECT_TRUE(Battle().neadDead);
+}
+
+// A start whose scene switch throws leaves no battle running, and the login reset ends one that
+// was running: in both cases the next start push starts its battle.
+TEST_F(BattleHelperTest, AFailedStartOrAResetLetsTheNextStartPushThrough) {
+  int switches = 0;
+  ModeServices::Get().enterBattleScene = [&] {
+    if (++switches == 1) throw std::runtime_error("no battle scene");
+  };
+  bed_.Push("BattleStartNotify", R"({"battleType": "BattleTrial", "battleUid": "b-1", "limitDrop": false})");
+  EXPECT_EQ(switches, 1);
+  EXPECT_FALSE(Battle().InBattle());
+  bed_.Push("BattleStartNotify", R"({"battleType": "BattleTrial", "battleUid": "b-2", "limitDrop": false})");
+  EXPECT_EQ(switches, 2);
+  ASSERT_TRUE(Battle().InBattle());
+  EXPECT_EQ(Battle().initData->battleUid, "b-2");
+  Battle().OnReset();
+  EXPECT_FALSE(Battle().InBattle());
+  bed_.Push("BattleStartNotify", R"({"battleType": "BattleTrial", "battleUid": "b-3", "limitDrop": false})");
+  EXPECT_EQ(switches, 3);
+  ModeServices::Get().enterBattleScene = nullptr;
 }
 
 TEST_F(BattleHelperTest, EndDataByTypeAndTheServerChecksTheCode) {

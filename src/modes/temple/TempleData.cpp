@@ -8,6 +8,7 @@
 #include "config/SystemUnlockID.h"
 #include "config/TempleLevelTable.h"
 #include "config/TempleTable.h"
+#include "core/Log.h"
 #include "core/GameAgentBase.h"
 #include "data/params/ModesTemple.h"
 #include "hero/data/HeroPlanHelper.h"
@@ -240,18 +241,27 @@ pbproto::PlanDefine TempleHelper::GetGroupType(Race type) {
     case Race::HeroRaceWood: return pbproto::PlanDefine::PlanDefineTempleWood;
     case Race::HeroRaceLight: return pbproto::PlanDefine::PlanDefineTempleLight;
     case Race::HeroRaceDark: return pbproto::PlanDefine::PlanDefineTempleDark;
-    default: throw std::out_of_range("templeType");
+    default:
+      // A bad row or push must not end the frame: no plan, with the refusal logged.
+      core::Log::Warn("[Temple] no line-up plan for race " + std::to_string(static_cast<std::int32_t>(type)));
+      return static_cast<pbproto::PlanDefine>(0);
   }
 }
 
 pbproto::RankType TempleHelper::GetRankType(Race type) {
-  if (!ValidRace(type)) throw std::out_of_range("templeType");
+  if (!ValidRace(type)) {
+    core::Log::Warn("[Temple] no ranking for race " + std::to_string(static_cast<std::int32_t>(type)));
+    return static_cast<pbproto::RankType>(0);
+  }
   return static_cast<pbproto::RankType>(static_cast<std::int32_t>(type) + 40);
 }
 
 TempleHelper::Race TempleHelper::GetTempleType(pbproto::RankType rankType) {
   const auto v = static_cast<std::int32_t>(rankType);
-  if (v < 41 || v > 45) throw std::out_of_range("rankType");
+  if (v < 41 || v > 45) {
+    core::Log::Warn("[Temple] no temple for ranking " + std::to_string(v));
+    return Race::HeroRaceNone;
+  }
   return static_cast<Race>(v - 40);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/testing/LogCapture.h"
+
 #include <stdexcept>
 
 #include "config/ParameterTable.h"
@@ -137,9 +139,16 @@ TEST_F(TempleDataTest, PlansAndRanksByRaceAndOutOfRangeRaces) {
     EXPECT_EQ(static_cast<int>(TempleHelper::GetRankType(c.race)), static_cast<int>(c.race) + 40);
     EXPECT_EQ(TempleHelper::GetTempleType(TempleHelper::GetRankType(c.race)), c.race);
   }
-  EXPECT_THROW(TempleHelper::GetGroupType(Race::HeroRaceNone), std::out_of_range);
-  EXPECT_THROW(TempleHelper::GetRankType(static_cast<Race>(0)), std::out_of_range);
-  EXPECT_THROW(TempleHelper::GetTempleType(static_cast<pbproto::RankType>(46)), std::out_of_range);
+  // A race outside 1 to 5 (a bad row) gives no plan, ranking or temple, logged, and throws nothing.
+  core::LogCapture log;
+  EXPECT_EQ(static_cast<int>(TempleHelper::GetGroupType(Race::HeroRaceNone)), 0);
+  EXPECT_EQ(static_cast<int>(TempleHelper::GetGroupType(static_cast<Race>(9))), 0);
+  EXPECT_EQ(static_cast<int>(TempleHelper::GetRankType(static_cast<Race>(0))), 0);
+  EXPECT_EQ(static_cast<int>(TempleHelper::GetRankType(static_cast<Race>(-3))), 0);
+  EXPECT_EQ(TempleHelper::GetTempleType(static_cast<pbproto::RankType>(46)), Race::HeroRaceNone);
+  EXPECT_EQ(TempleHelper::GetTempleType(static_cast<pbproto::RankType>(40)), Race::HeroRaceNone);
+  EXPECT_EQ(log.Count(platform::LogType::Warning), 6u);
+  EXPECT_EQ(log.Count(platform::LogType::Error), 0u);
 }
 
 TEST_F(TempleDataTest, TheDailyMarkStaysOffForTheDayAcrossRestartsAndTheDotsFollowIt) {

@@ -307,16 +307,27 @@ bool FriendsDialog::HasFriends() const { return _friendsData && _friendsData->Ge
 
 void FriendsDialog::Refresh() {
   _list.clear();
+  // The rows are copies: a push replaces the node's records before the next refresh, and the
+  // list's renders and the page's buttons read the rows in between.
+  std::vector<const pbproto::RelationInfo*> held;
+  auto take = [&](pbproto::RelationType type) {
+    held.clear();
+    _friendsData->GetList(held, type);
+    _list.reserve(held.size());
+    for (const pbproto::RelationInfo* r : held) {
+      if (r) _list.push_back(*r);
+    }
+  };
   core::GameAgentBase* agent = FriendsAgent();
   if (!_friendsData || !agent) return;
-  auto byOnline = [](const pbproto::RelationInfo* a, const pbproto::RelationInfo* b) {
-    return OnlineFirst(LastOnline(a), LastOnline(b));
+  auto byOnline = [](const pbproto::RelationInfo& a, const pbproto::RelationInfo& b) {
+    return OnlineFirst(LastOnline(&a), LastOnline(&b));
   };
   auto stateOf = [](bool any) { return any ? FriendsState::Friends : FriendsState::None; };
   int rows = 0;
   switch (_pageType) {
     case FriendsPageType::Friends:
-      _friendsData->GetList(_list, pbproto::RelationType::RelationFriend);
+      take(pbproto::RelationType::RelationFriend);
       if (_list.empty()) {
         _state = FriendsState::None;
       } else if (_state == FriendsState::None) {
@@ -338,17 +349,17 @@ void FriendsDialog::Refresh() {
       }
       break;
     case FriendsPageType::Applicants:
-      _friendsData->GetList(_list, pbproto::RelationType::RelationFriendRequest);
+      take(pbproto::RelationType::RelationFriendRequest);
       _state = stateOf(!_list.empty());
       FriendsSetText(_txtApplicantsNum, core::CompositeFormat::Format("{0}", static_cast<std::int32_t>(_list.size())));
-      std::stable_sort(_list.begin(), _list.end(), [](const pbproto::RelationInfo* a, const pbproto::RelationInfo* b) {
-        return a->CreateTime() > b->CreateTime();
+      std::stable_sort(_list.begin(), _list.end(), [](const pbproto::RelationInfo& a, const pbproto::RelationInfo& b) {
+        return a.CreateTime() > b.CreateTime();
       });
       _friendsData->ReadApplicants();
       rows = static_cast<int>(_list.size());
       break;
     case FriendsPageType::BlackList:
-      _friendsData->GetList(_list, pbproto::RelationType::RelationBlackList);
+      take(pbproto::RelationType::RelationBlackList);
       _state = stateOf(!_list.empty());
       FriendsSetText(_txtBlackListNum, core::CompositeFormat::Format("{0}", _friendsData->GetBlackListNum()));
       std::stable_sort(_list.begin(), _list.end(), byOnline);
@@ -374,7 +385,7 @@ void FriendsDialog::RenderItem(int index, platform::GObject* cell) {
     if (_searchList && i < _searchList->size()) item->Assign((*_searchList)[i]);
     return;
   }
-  if (i < _list.size()) item->Assign(*_list[i], _pageType, _state);
+  if (i < _list.size()) item->Assign(_list[i], _pageType, _state);
 }
 
 void FriendsDialog::OnUpdate() {
@@ -437,8 +448,8 @@ void FriendsDialog::OnReceiveAllClicked() {
   if (!HasFriends()) return FriendsTip("FriendsEmpty");
   if (_list.empty()) return;
   const bool drawable = std::any_of(_list.begin(), _list.end(),
-                                    [](const pbproto::RelationInfo* r) { return r->isReceive() && !r->isDraw(); });
-  const bool givable = std::any_of(_list.begin(), _list.end(), [](const pbproto::RelationInfo* r) { return !r->isSend(); });
+                                    [](const pbproto::RelationInfo& r) { return r.isReceive() && !r.isDraw(); });
+  const bool givable = std::any_of(_list.begin(), _list.end(), [](const pbproto::RelationInfo& r) { return !r.isSend(); });
   if (!drawable && !givable) return FriendsTip("FriendsNoGiveOrReceive");
   if (drawable && _friendsData->IsFriendlyPointFullToday(*agent)) FriendsTip("FriendlyPointFull");
   FriendsHelper::SendOrReceiveAllFriendlyPoint(*agent);

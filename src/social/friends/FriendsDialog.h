@@ -167,7 +167,7 @@ class FriendsDialog : public ui::UIDialog {
   RegionData* _regionData = nullptr;
   FriendsPageType _pageType = FriendsPageType::Friends;
   FriendsState _state = FriendsState::None;
-  std::vector<const pbproto::RelationInfo*> _list;
+  std::vector<pbproto::RelationInfo> _list;
   std::optional<std::vector<pbproto::PlayerBriefInfo>> _searchList;
   std::int64_t _lastSearchTime = 0;
   std::string _refreshText;

@@ -3,6 +3,7 @@
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "net/ServerTimeHelper.h"
+#include "net/messages/relation.pb.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "social/friends/FriendsData.h"
@@ -163,6 +164,33 @@ TEST_F(FriendsDialogTest, DeleteModeEndsWithTheLastFriendAndALaterFriendBringsBa
   bed_.StopWatching();
 }
 
+// A push handled between two refreshes removes a record the page shows: the rows the list renders
+// and the give-all button read until the next refresh are the page's own copies.
+TEST_F(FriendsDialogTest, APushBeforeTheNextRefreshLeavesThePagesRowsReadable) {
+  Relations(true, Record(3, "2001") + ", " + Record(3, "2002"));
+  auto dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->_list.size(), 2u);
+  pbproto::RelationNotify removal;
+  removal.isInit = false;
+  removal.delList = {"2001", "2002"};
+  pbproto::RelationInfo kept;
+  kept.RelationType = pbproto::RelationType::RelationFriend;
+  kept.info = pbproto::PlayerBriefInfo{};
+  kept.info->PlayerUid = "2003";
+  removal.infoList.push_back(kept);
+  bed_.Agent().Get<FriendsData>().HandleRelationNotify(removal);
+  dialog->_friendList->RefreshVirtualList();
+  FriendItem* row = Row(*dialog, 1);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->_uid, dialog->_list[1].info->PlayerUid);
+  Tap(dialog->_btnReceive);
+  bed_.Loop().StepFrames(1);
+  ASSERT_EQ(dialog->_list.size(), 1u);
+  EXPECT_EQ(dialog->_list[0].info->PlayerUid, "2003");
+  bed_.StopWatching();
+}
+
 TEST_F(FriendsDialogTest, TheRequestsPageClearsItsRedDotInTheSameRefresh) {
   Relations(true, Record(1, "112", ", \"CreateTime\": 5") + ", " + Record(1, "113", ", \"CreateTime\": 9"));
   auto dialog = Open();
@@ -174,7 +202,7 @@ TEST_F(FriendsDialogTest, TheRequestsPageClearsItsRedDotInTheSameRefresh) {
   EXPECT_EQ(dialog->_redDotApplicants->SelectedIndex(), 0);
   EXPECT_EQ(dialog->_txtApplicantsNum->Text(), "2");
   ASSERT_EQ(dialog->_list.size(), 2u);
-  EXPECT_EQ(dialog->_list[0]->info->PlayerUid, "113");  // the newest request first
+  EXPECT_EQ(dialog->_list[0].info->PlayerUid, "113");  // the newest request first
   EXPECT_FALSE(bed_.Agent().Get<FriendsData>().HasNewApplicants());
   bed_.StopWatching();
 }

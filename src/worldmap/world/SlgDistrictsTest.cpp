@@ -210,6 +210,20 @@ TEST_F(SlgLinesTest, LinesVanishAtTheOverviewAndComeBackAtLowDetail) {
   EXPECT_EQ(Renderer().Buffer().Vertices.size(), 4u);
 }
 
+// A second load of the line texture keeps one handle: the earlier one is released, so the
+// texture's use count stays at one and falls to none with the renderer.
+TEST_F(SlgLinesTest, LoadingTheTextureAgainKeepsOneHandle) {
+  auto& assets = platform::AssetManager::Current();
+  EXPECT_EQ(assets.LoadCount("mat_slgline"), 1);
+  {
+    worldmap::SlgLineRenderer own;
+    own.LoadMaterial();
+    view_.Rest(0.5f);
+    EXPECT_EQ(assets.LoadCount("mat_slgline"), 2);
+  }
+  EXPECT_EQ(assets.LoadCount("mat_slgline"), 1);
+}
+
 TEST_F(SlgLinesTest, TheScrollOffsetStaysBetweenZeroAndAHundred) {
   for (int i = 0; i < 40; ++i) {
     Renderer().UpdateStartV(1.7f);

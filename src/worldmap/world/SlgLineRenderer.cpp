@@ -20,6 +20,8 @@ platform::Task<void> Load(std::shared_ptr<bool> alive, SlgLineRenderer* renderer
     if (loaded) loaded->Release();
     co_return;
   }
+  // A load started again replaces the handle of the earlier one, which is released here.
+  if (*handle && *handle != loaded) (*handle)->Release();
   *handle = loaded;
   auto texture = loaded ? loaded->As<platform::Texture>() : nullptr;
   if (!texture) co_return;

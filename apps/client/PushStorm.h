@@ -1,0 +1,58 @@
+// The push storm of the client program (client --storm SEED): after the real start-up and
+// the login screens have reached home (with the idle battle behind it), every message class
+// the client handles gets hostile but well-formed bodies (PushStormGenerator) through the
+// agent's dispatcher, the one every frame of the main connection goes through, interleaved
+// with tame ones, while home and a rotating set of the registered screens step frames. Now
+// and then a table is loaded again under them, the connection drops (the silent relogin
+// runs), or the game goes back to the login screens (the login reset) and logs in again.
+// Faults are exceptions out of a frame or task, asserts and handlers that threw; the code's other
+// Error lines are its logged refusals of bad input, counted and listed by text at the end.
+// The body of message i is a function of (seed, i) alone, so a fault names its input:
+// "[Storm] fault seed 7 message 1234 HeroNotify: <the Error line>", and
+// `client --storm-replay 7:1234` sends that one body after the login.
+//
+//   client::PushStorm::settings.seed = 7;
+//   client::PushStorm::settings.messages = 20000;
+//   client::PushStorm::Start();      // before the boot scene loads
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/tasks/Task.h"
+
+namespace client {
+
+struct PushStormSettings {
+  std::uint64_t seed = 1;
+  // Stops at whichever comes first (0: no bound of that kind); at least one round of the
+  // handled classes is always sent.
+  std::uint64_t messages = 0;
+  double seconds = 0;
+  // Each handled class gets at least this many bodies.
+  int rounds = 3;
+  // Bodies dispatched between two frames.
+  int perFrame = 24;
+  // A table loaded again, a dropped connection, a login reset: every so many bodies (0: never).
+  std::uint64_t reloadEvery = 500;
+  std::uint64_t dropEvery = 6000;
+  std::uint64_t resetEvery = 20000;
+  // Only this message of the seed (the replay of a fault), when set.
+  std::int64_t replayIndex = -1;
+};
+
+class PushStorm {
+ public:
+  static inline PushStormSettings settings;
+  static void Start();
+
+  // The run reached its end: home after the last relogin, and the figures printed.
+  static inline bool Finished = false;
+  static inline std::uint64_t sent = 0;
+  static inline std::uint64_t faults = 0;
+
+ private:
+  static platform::Task<> Run();
+};
+
+}  // namespace client

@@ -1,0 +1,229 @@
+#include "PushStormGenerator.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+namespace client {
+
+namespace detail_PushStormGenerator {
+
+void Varint(std::uint64_t v, std::vector<std::uint8_t>& out) {
+  while (v >= 0x80) {
+    out.push_back(static_cast<std::uint8_t>(v | 0x80));
+    v >>= 7;
+  }
+  out.push_back(static_cast<std::uint8_t>(v));
+}
+
+void Tag(std::uint32_t number, std::uint32_t wireType, std::vector<std::uint8_t>& out) {
+  Varint((static_cast<std::uint64_t>(number) << 3) | wireType, out);
+}
+
+void Fixed(std::uint64_t bits, int bytes, std::vector<std::uint8_t>& out) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+}
+
+// Texts that have broken screens: markup, format placeholders, control bytes, invalid UTF-8,
+// paths, a truncated multi-byte sequence.
+constexpr std::string_view kTexts[] = {
+    "",
+    "[color=#FF0000]red[/color]",
+    "<b>bold</b><img src='x'/>",
+    "{0}{1:N2}{99}{",
+    "%s%n%d%%",
+    "\x01\x02\x1b[31m\x7f",
+    std::string_view("a\0b", 3),
+    "\xff\xfe\xc0\xaf",
+    "\xe4\xb8",
+    "../../etc/passwd",
+    "\xe5\x90\x8d\xe5\xad\x97",
+    "\r\n\t",
+};
+
+}  // namespace detail_PushStormGenerator
+
+using pbproto::FieldLabel;
+using pbproto::FieldType;
+
+std::vector<std::uint8_t> PushStormGenerator::Make(const pbproto::MessageDescriptor& d, bool tame) {
+  tame_ = tame;
+  budget_ = kMaxBodyBytes;
+  std::vector<std::uint8_t> out;
+  Message(d, 0, out);
+  return out;
+}
+
+std::size_t PushStormGenerator::Entries() {
+  if (tame_) return Below(4);
+  switch (Below(8)) {
+    case 0: case 1: return 0;
+    case 2: case 3: return 1;
+    case 4: return 2 + Below(3);
+    case 5: return kMaxEntries;
+    default: return Below(static_cast<std::uint32_t>(kMaxEntries));
+  }
+}
+
+void PushStormGenerator::Message(const pbproto::MessageDescriptor& d, int depth, std::vector<std::uint8_t>& out) {
+  for (const pbproto::FieldInfo& f : d.Fields()) {
+    if (out.size() >= budget_) {
+      // Past the budget only what must be there is written, and embedded messages empty.
+      if (f.label == FieldLabel::kRequired) Field(f, kMaxDepth, out, 0, false);
+      continue;
+    }
+    switch (f.label) {
+      case FieldLabel::kRequired:
+        Field(f, depth, out, 0, false);
+        break;
+      case FieldLabel::kOptional:
+        if (Chance(tame_ ? 70 : 55)) Field(f, depth, out, 0, false);
+        break;
+      case FieldLabel::kRepeated: {
+        if (f.type == FieldType::kMessage && depth + 1 >= kMaxDepth) break;
+        const std::size_t n = Entries();
+        // Some lists repeat one value (the same map key or id many times).
+        const bool same = !tame_ && Chance(20);
+        const std::uint64_t value = f.type == FieldType::kEnum ? EnumValue(f) : Integer(f);
+        for (std::size_t i = 0; i < n && out.size() < budget_; ++i) Field(f, depth, out, value, same);
+        break;
+      }
+    }
+  }
+}
+
+void PushStormGenerator::Field(const pbproto::FieldInfo& f, int depth, std::vector<std::uint8_t>& out,
+                               std::uint64_t repeatedValue, bool useRepeated) {
+  using namespace detail_PushStormGenerator;
+  switch (f.type) {
+    case FieldType::kInt32: case FieldType::kInt64: case FieldType::kUInt32: case FieldType::kUInt64:
+      Tag(f.number, 0, out);
+      Varint(useRepeated ? repeatedValue : Integer(f), out);
+      break;
+    case FieldType::kBool:
+      Tag(f.number, 0, out);
+      Varint(Below(2), out);
+      break;
+    case FieldType::kEnum:
+      Tag(f.number, 0, out);
+      Varint(useRepeated ? repeatedValue : EnumValue(f), out);
+      break;
+    case FieldType::kFloat:
+      Tag(f.number, 5, out);
+      Fixed(std::bit_cast<std::uint32_t>(static_cast<float>(Floating())), 4, out);
+      break;
+    case FieldType::kDouble:
+      Tag(f.number, 1, out);
+      Fixed(std::bit_cast<std::uint64_t>(Floating()), 8, out);
+      break;
+    case FieldType::kString: case FieldType::kBytes: {
+      std::vector<std::uint8_t> text;
+      if (useRepeated) {
+        const std::string_view t = kTexts[repeatedValue % std::size(kTexts)];
+        text.assign(t.begin(), t.end());
+      } else {
+        Text(text);
+      }
+      Tag(f.number, 2, out);
+      Varint(text.size(), out);
+      out.insert(out.end(), text.begin(), text.end());
+      break;
+    }
+    case FieldType::kMessage: {
+      std::vector<std::uint8_t> body;
+      if (f.messageType && depth + 1 < kMaxDepth) Message(*f.messageType, depth + 1, body);
+      Tag(f.number, 2, out);
+      Varint(body.size(), out);
+      out.insert(out.end(), body.begin(), body.end());
+      break;
+    }
+  }
+}
+
+std::uint64_t PushStormGenerator::Integer(const pbproto::FieldInfo& f) {
+  const bool is32 = f.type == FieldType::kInt32 || f.type == FieldType::kUInt32;
+  const bool isSigned = f.type == FieldType::kInt32 || f.type == FieldType::kInt64;
+  std::int64_t v = 0;
+  if (tame_) {
+    // Ids and counts of the sample data: 1 to 5, the hundreds and thousands of the tables.
+    static constexpr std::int64_t kTame[] = {0, 1, 2, 3, 5, 10, 101, 102, 1001, 1002, 2001, 60, 3600};
+    v = kTame[Below(static_cast<std::uint32_t>(std::size(kTame)))];
+  } else {
+    switch (Below(12)) {
+      case 0: v = 0; break;
+      case 1: v = -1; break;
+      case 2: v = std::numeric_limits<std::int32_t>::min(); break;
+      case 3: v = std::numeric_limits<std::int32_t>::max(); break;
+      case 4: v = std::numeric_limits<std::int64_t>::min(); break;
+      case 5: v = std::numeric_limits<std::int64_t>::max(); break;
+      case 6: v = 1000000000 + Below(1000); break;
+      case 7: v = -static_cast<std::int64_t>(Below(100)) - 2; break;
+      case 8: v = static_cast<std::int64_t>(Below(64)); break;  // small indexes and counts, one past a list
+      default: v = static_cast<std::int64_t>(Below(2100)); break;  // ids of the sample tables
+    }
+  }
+  if (is32) {
+    if (isSigned) {
+      // An int32 travels sign-extended to 64 bits.
+      const auto narrowed = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+      return static_cast<std::uint64_t>(static_cast<std::int64_t>(narrowed));
+    }
+    return static_cast<std::uint32_t>(v);
+  }
+  return static_cast<std::uint64_t>(v);
+}
+
+std::uint64_t PushStormGenerator::EnumValue(const pbproto::FieldInfo& f) {
+  const pbproto::EnumDescriptor* e = f.enumType;
+  std::int32_t v = 0;
+  if (e && e->valueCount > 0 && (tame_ || Chance(70))) {
+    v = e->values[Below(e->valueCount)].number;
+  } else {
+    static constexpr std::int32_t kUnknown[] = {-1, 9999, std::numeric_limits<std::int32_t>::max(),
+                                                std::numeric_limits<std::int32_t>::min(), 64, 255};
+    v = kUnknown[Below(static_cast<std::uint32_t>(std::size(kUnknown)))];
+  }
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
+}
+
+double PushStormGenerator::Floating() {
+  if (tame_) return static_cast<double>(Below(2000)) / 4.0;
+  switch (Below(10)) {
+    case 0: return std::numeric_limits<double>::quiet_NaN();
+    case 1: return std::numeric_limits<double>::infinity();
+    case 2: return -std::numeric_limits<double>::infinity();
+    case 3: return -0.0;
+    case 4: return 1e300;
+    case 5: return -3e38;
+    case 6: return std::numeric_limits<double>::denorm_min();
+    case 7: return 4294967296.5;
+    default: return static_cast<double>(static_cast<std::int32_t>(Below(20000)) - 10000) / 8.0;
+  }
+}
+
+void PushStormGenerator::Text(std::vector<std::uint8_t>& out) {
+  using namespace detail_PushStormGenerator;
+  if (tame_) {
+    static constexpr std::string_view kPlain[] = {"", "Ann", "p2001", "hello", "1001,2"};
+    const std::string_view t = kPlain[Below(static_cast<std::uint32_t>(std::size(kPlain)))];
+    out.assign(t.begin(), t.end());
+    return;
+  }
+  if (Chance(12)) {
+    // A long text, within the bound.
+    const std::size_t n = 256 + Below(static_cast<std::uint32_t>(kMaxStringBytes - 256));
+    out.reserve(n);
+    while (out.size() < n) {
+      const std::string_view t = kTexts[1 + Below(static_cast<std::uint32_t>(std::size(kTexts) - 1))];
+      out.insert(out.end(), t.begin(), t.end());
+    }
+    out.resize(n);
+    return;
+  }
+  const std::string_view t = kTexts[Below(static_cast<std::uint32_t>(std::size(kTexts)))];
+  out.assign(t.begin(), t.end());
+}
+
+}  // namespace client

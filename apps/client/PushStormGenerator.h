@@ -1,0 +1,52 @@
+// Hostile but well-formed message bodies for every class of the wire schema, made from
+// the classes' field tables: ids, counts and indexes at zero, negative and huge; NaN,
+// the infinities and -0 in floating fields; empty, long (bounded) and repeated lists
+// and map keys; enumeration values outside their list; optional fields left out;
+// strings with markup, control bytes and invalid UTF-8. A tame body (small ids and
+// counts, finite values, plain text) stands for the server's normal pushes. One seed
+// gives the same bodies in the same order.
+//
+//   client::PushStormGenerator gen(42);
+//   std::vector<std::uint8_t> body = gen.Make(pbproto::HeroNotify::kDescriptor, /*tame=*/false);
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "net/messages/Descriptor.h"
+
+namespace client {
+
+class PushStormGenerator {
+ public:
+  // Nesting below this depth writes required embedded messages empty and leaves the rest out.
+  static constexpr int kMaxDepth = 5;
+  // The most entries of one repeated field, and the most bytes of one body (a list stops there).
+  static constexpr std::size_t kMaxEntries = 48;
+  static constexpr std::size_t kMaxBodyBytes = 96 * 1024;
+  static constexpr std::size_t kMaxStringBytes = 4096;
+
+  explicit PushStormGenerator(std::uint64_t seed) : rng_(seed) {}
+
+  std::vector<std::uint8_t> Make(const pbproto::MessageDescriptor& d, bool tame);
+
+ private:
+  void Message(const pbproto::MessageDescriptor& d, int depth, std::vector<std::uint8_t>& out);
+  void Field(const pbproto::FieldInfo& f, int depth, std::vector<std::uint8_t>& out, std::uint64_t repeatedValue,
+             bool useRepeated);
+  std::uint64_t Integer(const pbproto::FieldInfo& f);
+  std::uint64_t EnumValue(const pbproto::FieldInfo& f);
+  double Floating();
+  void Text(std::vector<std::uint8_t>& out);
+  std::size_t Entries();
+  std::uint32_t Below(std::uint32_t n) { return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(rng_); }
+  bool Chance(std::uint32_t percent) { return Below(100) < percent; }
+
+  std::mt19937_64 rng_;
+  bool tame_ = false;
+  std::size_t budget_ = 0;
+};
+
+}  // namespace client

@@ -1,0 +1,83 @@
+// The one checked conversion for a number the server sent that becomes a size, an
+// index, a loop bound, a duration or a narrower integer: a value outside the range
+// asked for (or NaN, or an infinity) is refused with a logged warning that names
+// what it was for, and the caller drops what it was doing with it.
+//
+//   auto seats = core::ServerNumber::To<std::size_t>(hero.Seat, "idle seat", 1, maxSeats);
+//   if (!seats) return;                                   // "[ServerNumber] idle seat 9999 refused ..."
+//   std::int32_t count = core::ServerNumber::Or<std::int32_t>(addition, 0, "free count");
+#pragma once
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace core {
+
+class ServerNumber {
+ public:
+  // `value` as `T` when it lies in [lo, hi] (a floating value truncated toward zero first);
+  // otherwise nothing, with the refusal logged.
+  template <std::integral T, class From>
+    requires(std::is_arithmetic_v<From>)
+  static std::optional<T> To(From value, std::string_view what, T lo = std::numeric_limits<T>::lowest(),
+                             T hi = std::numeric_limits<T>::max()) {
+    if constexpr (std::is_floating_point_v<From>) {
+      const double v = static_cast<double>(value);
+      // The bounds are compared as doubles: 2^63 and above can not be held by an int64.
+      if (!std::isfinite(v) || std::trunc(v) < static_cast<double>(lo) || std::trunc(v) > static_cast<double>(hi) ||
+          std::trunc(v) >= 9223372036854775808.0) {
+        Refuse(what, v, static_cast<double>(lo), static_cast<double>(hi));
+        return std::nullopt;
+      }
+      return static_cast<T>(std::trunc(v));
+    } else {
+      if (!std::in_range<T>(value) || std::cmp_less(value, lo) || std::cmp_greater(value, hi)) {
+        Refuse(what, value, lo, hi);
+        return std::nullopt;
+      }
+      return static_cast<T>(value);
+    }
+  }
+
+  // The same with a fallback for the refused value.
+  template <std::integral T, class From>
+    requires(std::is_arithmetic_v<From>)
+  static T Or(From value, T fallback, std::string_view what, T lo = std::numeric_limits<T>::lowest(),
+              T hi = std::numeric_limits<T>::max()) {
+    return To<T>(value, what, lo, hi).value_or(fallback);
+  }
+
+  // A position into a container of `size` entries: [0, size).
+  template <class From>
+    requires(std::is_arithmetic_v<From>)
+  static std::optional<std::size_t> Index(From value, std::size_t size, std::string_view what) {
+    if (size == 0) {
+      Refuse(what, value, 0, -1);
+      return std::nullopt;
+    }
+    return To<std::size_t>(value, what, 0, size - 1);
+  }
+
+  // Refusals logged so far by this process (the storm reads it to tell refusals from faults).
+  static std::uint64_t Refusals();
+
+ private:
+  static void Refuse(std::string_view what, double value, double lo, double hi);
+  template <class V, class L, class H>
+  static void Refuse(std::string_view what, V value, L lo, H hi) {
+    if constexpr (std::is_floating_point_v<V>) {
+      Refuse(what, static_cast<double>(value), static_cast<double>(lo), static_cast<double>(hi));
+    } else {
+      RefuseInteger(what, static_cast<long double>(value), static_cast<long double>(lo), static_cast<long double>(hi));
+    }
+  }
+  static void RefuseInteger(std::string_view what, long double value, long double lo, long double hi);
+};
+
+}  // namespace core
