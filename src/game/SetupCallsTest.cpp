@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace game {
+namespace setup_calls_test {
 namespace {
 
 std::string SourceDir() {
@@ -417,4 +418,5 @@ TEST(SetupCallsTest, TheScannerTellsCallsFromDeclarationsAndFindsAssetsDialogsAn
 }
 
 }  // namespace
+}  // namespace setup_calls_test
 }  // namespace game
