@@ -6,6 +6,8 @@
 
 #include "config/MiniGameTable.h"
 #include "core/LocalStorage.h"
+#include "data/params/BattleUi.h"
+#include "data/params/Game.h"
 #include "data/params/MinigameFramework.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameData.h"
