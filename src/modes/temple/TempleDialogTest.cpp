@@ -193,13 +193,14 @@ TEST_F(TempleDialogTest, TheHubsClosedTempleOpensNothing) {
 }
 
 TEST_F(TempleDialogTest, TheLevelScreenOpenedWithoutItsTempleIsRefusedAndClosed) {
+  // The privilege entry's row, as the sample tables have it, so that any Error line is the screen's.
+  player::LoadCsvText(config::SystemUnlockTable::Instance(),
+                      "Name,Section,Dialog\nstring,int32,string\nname,section,dialog\n,,\nTemplePrivilege,0,TemplePrivilegeDialog\n");
   core::LogCapture log;
   auto dialog = bed_.Open<TempleLevelDialog>();
   ASSERT_NE(dialog, nullptr);
   bed_.Step(5);
-  // No Error line of the screen's own (the bed's unlock rows lack the privilege entry's).
-  EXPECT_EQ(log.Count(core::LogLevel::Error, "TempleLevelDialog"), 0u);
-  EXPECT_EQ(log.Count(core::LogLevel::Error, "templeType"), 0u);
+  EXPECT_EQ(log.ErrorCount(), 0u);
   EXPECT_EQ(log.Count(core::LogLevel::Warn, "TempleLevelDialog needs an open argument"), 1u);
   EXPECT_FALSE(bed_.IsOpen("TempleLevelDialog"));
   // Opened again with its temple, it shows it.
@@ -208,6 +209,7 @@ TEST_F(TempleDialogTest, TheLevelScreenOpenedWithoutItsTempleIsRefusedAndClosed)
   bed_.Step(3);
   EXPECT_TRUE(bed_.IsOpen("TempleLevelDialog"));
   EXPECT_EQ(again->_level, 1);
+  config::SystemUnlockTable::Instance().Unload();
 }
 
 }  // namespace
