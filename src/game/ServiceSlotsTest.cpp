@@ -13,21 +13,13 @@
 
 #include "game/ServiceSlots.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/SourceTree.h"
 
 namespace game {
 namespace {
 
-std::string SourceDir() {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  return dir ? dir : ".";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using game::testing::ReadFile;
+using game::testing::SourceDir;
 
 // What docs/wiring.md says of the slots: those waiting, each with its feature, and the
 // hooks that are no start-up slot, each with its reason.

@@ -19,21 +19,14 @@
 #include <string_view>
 #include <vector>
 
+#include "game/testing/SourceTree.h"
+
 namespace game {
 namespace setup_calls_test {
 namespace {
 
-std::string SourceDir() {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  return dir ? dir : ".";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using game::testing::ReadFile;
+using game::testing::SourceDir;
 
 bool IsIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 

@@ -1,0 +1,16 @@
+// The checkout's own files, as the source checks of the start-up tests read them.
+//   const std::string text = game::testing::ReadFile(game::testing::SourceDir() + "/docs/wiring.md");
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace game::testing {
+
+// The source tree named by CLIENT_SOURCE_DIR (CTest sets it), else the working directory.
+std::string SourceDir();
+
+// The whole file, or an empty text when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+
+}  // namespace game::testing
