@@ -11,6 +11,10 @@
 #include "config/ParameterTable.h"
 #include "config/SettingFields.h"
 #include "config/SlgMapParameterTable.h"
+#include "config/activity_params/Adventure.h"
+#include "config/activity_params/Boards.h"
+#include "config/activity_params/Draws.h"
+#include "config/activity_params/Seasons.h"
 #include "config/testing/CsvPacked.h"
 #include "core/Exceptions.h"
 #include "core/testing/LogCapture.h"
@@ -131,14 +135,14 @@ TEST_F(ParameterTablesTest, SeasonSettingsByLooseNameAndRawValues) {
              {"ShopOpen", "12"},
              {"Label", "twelve"}}));
   EXPECT_EQ(log.Count(core::LogLevel::Error, "[Tables] ActivityParameterTable.IdleTime "), 2u);
-  EXPECT_EQ(season->MoveTime, 20.0f);
-  EXPECT_EQ(season->IdleTime, 1.0f);  // unchanged default
-  EXPECT_FALSE(season->MillionaireMoveByStep);
-  EXPECT_EQ(season->ButterflyBurstEffect, (std::vector<std::string>{"M:a", "M:b"}));
-  EXPECT_EQ(season->Butterfly_DrawSound, "uisnd_other");
-  EXPECT_EQ(season->MillionaireMainModel, "SP:hero05*0.2");
-  EXPECT_EQ(season->HomePageActions, (std::vector<std::string>{"appear", "idle"}));
-  EXPECT_EQ(season->SaveAQiuShopBuyAllDiscount, 0.8f);
+  EXPECT_EQ(season->Seasons().MoveTime, 20.0f);
+  EXPECT_EQ(season->Seasons().IdleTime, 1.0f);  // unchanged default
+  EXPECT_FALSE(season->Boards().MillionaireMoveByStep);
+  EXPECT_EQ(season->Draws().ButterflyBurstEffect, (std::vector<std::string>{"M:a", "M:b"}));
+  EXPECT_EQ(season->Draws().Butterfly_DrawSound, "uisnd_other");
+  EXPECT_EQ(season->Boards().MillionaireMainModel, "SP:hero05*0.2");
+  EXPECT_EQ(season->Seasons().HomePageActions, (std::vector<std::string>{"appear", "idle"}));
+  EXPECT_EQ(season->Adventures().SaveAQiuShopBuyAllDiscount, 0.8f);
   EXPECT_EQ(config::ActivityParameterTable::Settings().size(), 138u);
 
   EXPECT_EQ(season->GetValue("ShopOpen"), "12");
@@ -149,7 +153,7 @@ TEST_F(ParameterTablesTest, SeasonSettingsByLooseNameAndRawValues) {
 
   // A row named exactly MoveTime with an unreadable value leaves the default.
   auto other = config::CsvPacked<config::ActivityParameterTable>(PtCsv("sName", "sValue", {{"MoveTime", "abc"}}));
-  EXPECT_EQ(other->MoveTime, 15.0f);
+  EXPECT_EQ(other->Seasons().MoveTime, 15.0f);
 }
 
 TEST(SettingFieldsTest, ConversionsAreStrict) {
