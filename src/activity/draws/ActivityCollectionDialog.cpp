@@ -27,6 +27,7 @@
 #include "net/ServerTimeHelper.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
 #include "player/AdditionData.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
@@ -314,8 +315,10 @@ void ActivityCollectionDialog::ShowDesc(platform::GComponent* item, const std::v
   }
   platform::Controller* show = item->GetController("descShow");
   if (show && show->PageCount() > 2) show->SetSelectedIndex(2);
-  // The summary list's line gap is layout of the toolkit (CollectionDrawlineGap); the headless
-  // list stacks its cells without one.
+  if (auto* list = dynamic_cast<platform::GList*>(item->GetChild("list"))) {
+    const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
+    list->SetLineGap(params ? params->Draws().CollectionDrawlineGap : 50);
+  }
 }
 
 void ActivityCollectionDialog::ShowBtn(commerce::DrawBtn& btn, std::int32_t Num) {
