@@ -17,6 +17,7 @@
 #include "item/ItemData.h"
 #include "net/ServerTimeHelper.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace activity {

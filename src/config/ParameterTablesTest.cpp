@@ -15,6 +15,7 @@
 #include "config/activity_params/Boards.h"
 #include "config/activity_params/Draws.h"
 #include "config/activity_params/Seasons.h"
+#include "config/activity_params/Trade.h"
 #include "config/testing/CsvPacked.h"
 #include "core/Exceptions.h"
 #include "core/testing/LogCapture.h"
@@ -154,6 +155,33 @@ TEST_F(ParameterTablesTest, SeasonSettingsByLooseNameAndRawValues) {
   // A row named exactly MoveTime with an unreadable value leaves the default.
   auto other = config::CsvPacked<config::ActivityParameterTable>(PtCsv("sName", "sValue", {{"MoveTime", "abc"}}));
   EXPECT_EQ(other->Seasons().MoveTime, 15.0f);
+}
+
+TEST_F(ParameterTablesTest, EachSeasonSettingLandsInItsOwnGroupOfItsOwnTable) {
+  auto season = config::CsvPacked<config::ActivityParameterTable>(PtCsv("sName", "sValue",
+                                                                        {{"ClanShowChargeCount", "7"},
+                                                                         {"CollectionDrawlineGap", "36"},
+                                                                         {"MaxChickenCount", "9"},
+                                                                         {"SaveAQiuCCU", "44"},
+                                                                         {"DiamondShipMaxCarryGood", "500"}}));
+  const config::ActivityParameterTable fresh;  // defaults only
+  struct Case {
+    const char* name;
+    std::int32_t (*read)(const config::ActivityParameterTable&);
+    std::int32_t set, builtIn;
+  };
+  const Case cases[] = {
+      {"ClanShowChargeCount", [](const config::ActivityParameterTable& t) { return t.Seasons().ClanShowChargeCount; }, 7, 0},
+      {"CollectionDrawlineGap", [](const config::ActivityParameterTable& t) { return t.Draws().CollectionDrawlineGap; }, 36, 50},
+      {"MaxChickenCount", [](const config::ActivityParameterTable& t) { return t.Boards().MaxChickenCount; }, 9, 3},
+      {"SaveAQiuCCU", [](const config::ActivityParameterTable& t) { return t.Adventures().SaveAQiuCCU; }, 44, 20},
+      {"DiamondShipMaxCarryGood", [](const config::ActivityParameterTable& t) { return t.Trade().DiamondShipMaxCarryGood; }, 500,
+       1000},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.read(*season), c.set) << c.name;
+    EXPECT_EQ(c.read(fresh), c.builtIn) << c.name << " of another table";
+  }
 }
 
 TEST(SettingFieldsTest, ConversionsAreStrict) {

@@ -33,6 +33,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIDialogManager.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/IdNumItemLists.h"
 #include "widget/TimeFields.h"
