@@ -24,11 +24,11 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SortingLayer.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "view/scene/CameraManager.h"
 
 namespace home {
