@@ -12,8 +12,13 @@
 // page from its season entry (OpenTeamAdventure), opens the welfare screen and claims a month
 // sign-in day (ClaimSignIn), and ends the program. After the base screen it opens the world-map
 // tab's world screen over the entered world map and logs its position label (VisitWorld).
-// Last, it challenges the first opponent of the arena's challenge list and watches the fight to
-// the arena result dialog (PlayArena).
+// Then it challenges the first opponent of the arena's challenge list and watches the fight to
+// the arena result dialog (PlayArena), checks the home music (HomeMusic), opens the detail page
+// of the pushed equipment (ShowEquipDetail), claims a daily quest on the quest screen
+// (ClaimQuest), lists the world map's marks (VisitMarkList), opens the friend invite and temple
+// achievement screens (OpenFriendInvite, OpenTempleAchievements), plays the merge defence's first
+// wave (PlayMergeDefence) and the grid room's first stage (PlayGridRoom), each logging what it
+// shows, and last logs the reach: the registered screens the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
