@@ -81,6 +81,8 @@ std::optional<int> ParseIndex(const std::string& text) {
 
 // ---- SoldierResizeItem ----
 
+void PopupTip::Register(const std::string& url) { detail_SlgGroupDialog::RegisterAt<PopupTip>(url); }
+
 void SoldierResizeItem::Register(const std::string& url) { detail_SlgGroupDialog::RegisterAt<SoldierResizeItem>(url); }
 
 void SoldierResizeItem::ConstructFromResource() {
@@ -302,7 +304,7 @@ void SlgGroupDialog::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_tip", _tip);
   f.Controller("_type", _type);
   f.Control("_mask", _mask);
-  f.Control("_popup", _popup);
+  f.Control("_popup", _popup, "PopupTip");
   f.Control("_readySoldiers", _readySoldiers);
   f.Control("_readySoldierInfo", _readySoldierInfo);
   f.Control("_psPanel", _psPanel);

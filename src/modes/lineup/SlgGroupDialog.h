@@ -18,6 +18,7 @@
 
 #include "modes/lineup/LodeGroupDialog.h"
 #include "modes/lineup/TeamScreenServices.h"
+#include "ui/PopupWindow.h"
 #include "ui/UIControlBinding.h"
 
 namespace config {
@@ -35,6 +36,15 @@ class TimeFieldCountDown;
 }  // namespace widget
 
 namespace modes {
+
+// The team screen's info popup (its text in the child "content"): shown by the info button,
+// hidden again by a tap anywhere outside it.
+class PopupTip : public ui::PopupWindow {
+ public:
+  using PopupWindow::PopupWindow;
+  static void Register(const std::string& url);
+  const char* TypeName() const override { return "PopupTip"; }
+};
 
 // One soldier level of a seat: a slider from 0 to MaxNum with minus and plus buttons.
 class SoldierResizeItem : public platform::GComponent, public ui::IBindable {
@@ -167,7 +177,7 @@ class SlgGroupDialog : public SlgGroupBase {
   platform::Controller* _tip = nullptr;
   platform::Controller* _type = nullptr;
   platform::GObject* _mask = nullptr;
-  platform::GComponent* _popup = nullptr;
+  PopupTip* _popup = nullptr;
   platform::GComponent* _readySoldiers = nullptr;
   platform::GComponent* _readySoldierInfo = nullptr;
   platform::GComponent* _psPanel = nullptr;

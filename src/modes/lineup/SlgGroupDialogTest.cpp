@@ -24,8 +24,10 @@
 #include "net/messages/enums.pb.h"
 #include "net/messages/plan.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GSlider.h"
+#include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/SystemFuncList.h"
@@ -352,6 +354,31 @@ TEST_F(SlgGroupDialogTest, TheStaminaPaneCountsDownToTheNextPointAndToFullStamin
   }
   widget::TimeFieldClock::Set(nullptr);
   config::ParameterTable::CampCoachStaminaRecoverSec = savedCycle;
+}
+
+TEST_F(SlgGroupDialogTest, TheInfoPopupShowsTheGateTipAndATapOutsideHidesIt) {
+  auto dialog = Open(0);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_popup, nullptr);
+  auto* content = dynamic_cast<platform::GTextField*>(dialog->_popup->GetChild("content"));
+  ASSERT_NE(content, nullptr);
+  EXPECT_FALSE(dialog->_popup->Visible());
+  ModeScreensBed::Tap(dialog->_Info);
+  EXPECT_TRUE(dialog->_popup->Visible());
+  EXPECT_EQ(content->Text(), player::UITextHelper::GetStr("SlgGateGroupTip"));
+  bed_.Step(2);
+  // Taps on the popup and on its text keep it; the first tap elsewhere hides it.
+  ModeScreensBed::Touch(content);
+  ModeScreensBed::Touch(dialog->_popup);
+  EXPECT_TRUE(dialog->_popup->Visible());
+  ModeScreensBed::Touch(dialog->_coachName);
+  EXPECT_FALSE(dialog->_popup->Visible());
+  // Opened again by the button, it is armed again.
+  ModeScreensBed::Tap(dialog->_Info);
+  bed_.Step(2);
+  EXPECT_TRUE(dialog->_popup->Visible());
+  ModeScreensBed::Touch(nullptr);
+  EXPECT_FALSE(dialog->_popup->Visible());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/ThrowHelper.h"
 #include "data/params/WorldmapWorld.h"
+#include "platform/engine/Screen.h"
 #include "worldmap/world/ModelHelper.h"
 
 namespace worldmap {
@@ -13,6 +14,11 @@ AoiTiles::AoiTiles() {
   Existing.reserve(capacity);
   AddedCache.reserve(capacity);
   RemovedCache.reserve(capacity);
+}
+
+float CameraSize::ScreenRatio() const {
+  const int height = platform::Screen::Height();
+  return height > 0 ? Height() / static_cast<float>(height) : 0.0f;
 }
 
 HudPart* const* Hud::Slot(HudPartIndex index) const {

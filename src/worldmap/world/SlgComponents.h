@@ -93,6 +93,9 @@ class CameraSize : public replay::Component {
   void Clear() override { OrthographicSize = 0; }
   float Height() const { return 2 * OrthographicSize; }
   float Width() const { return 2 * OrthographicSize * Aspect; }
+  // World units per screen pixel: the visible height over the screen's height in pixels (0 while
+  // the screen reports no height).
+  float ScreenRatio() const;
 };
 
 class CameraSmooth : public replay::Component {

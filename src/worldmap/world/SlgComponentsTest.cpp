@@ -7,6 +7,8 @@
 
 #include "core/testing/LogCapture.h"
 #include "net/messages/slgaoi.pb.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/testing/TestPlayer.h"
 #include "replay/core/Context.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/TilePosHelper.h"
@@ -59,6 +61,25 @@ TEST(SlgComponentsTest, RecycledCameraKeepsItsFixedAspect) {
   EXPECT_EQ(again->Camera, nullptr);
   EXPECT_EQ(again->Size().OrthographicSize, 0);
   EXPECT_EQ(again->Size().Aspect, 0.46145833f);
+}
+
+TEST(SlgComponentsTest, ScreenRatioIsTheVisibleHeightPerScreenPixel) {
+  platform::TestPlayer player;
+  const platform::ScreenSettings saved = platform::Screen::Settings();
+  struct Case {
+    float orthographicSize;
+    int screenHeight;
+    float ratio;
+  };
+  // A screen without a height gives 0, not a division by zero.
+  const Case cases[] = {{10, 1334, 20.0f / 1334}, {7.5f, 750, 0.02f}, {0, 1334, 0}, {10, 0, 0}};
+  for (const Case& c : cases) {
+    platform::Screen::Settings().height = c.screenHeight;
+    worldmap::CameraSize size;
+    size.OrthographicSize = c.orthographicSize;
+    EXPECT_FLOAT_EQ(size.ScreenRatio(), c.ratio) << c.orthographicSize << " " << c.screenHeight;
+  }
+  platform::Screen::Settings() = saved;
 }
 
 TEST(SlgComponentsTest, HudSlotsReplaceMirrorAndRemoveByType) {
