@@ -65,12 +65,21 @@ bool Filled(const platform::GObject& shown, const platform::GObject* fresh) {
   return false;
 }
 
+// The package the dialog's component was made from: the first of its row's packages. The dialog
+// may hold others ahead of it (those its WaitReady loaded), which lack the component.
+const platform::UIPackage* ComponentPackage(const ui::UIDialog& dialog) {
+  if (dialog.Params.PackageName.empty()) return nullptr;
+  for (const auto& pkg : dialog.packages()) {
+    if (pkg && pkg->Name() == dialog.Params.PackageName.front()) return pkg.get();
+  }
+  return nullptr;
+}
+
 bool DialogFilled(const ui::UIDialog& dialog) {
   if (!dialog.Content) return false;
   std::shared_ptr<platform::GObject> fresh;
-  if (!dialog.packages().empty() && dialog.packages().front()) {
-    fresh = dialog.packages().front()->CreateObject(dialog.Params.ComponentName);
-  }
+  const platform::UIPackage* pkg = ComponentPackage(dialog);
+  if (pkg && pkg->GetItem(dialog.Params.ComponentName)) fresh = pkg->CreateObject(dialog.Params.ComponentName);
   const bool filled = Filled(*dialog.Content, fresh.get());
   if (fresh) fresh->Dispose();
   return filled;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -63,16 +64,25 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
        },
        true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  // A package the dialog loaded for itself ahead of its row's (an activity page's background
+  // package) lacks the component: the copy to compare with comes from the row's first package.
+  auto loaded = platform::UIPackage::AddPackage("SweepLoaded");
+  loaded->AddComponent("Other");
+  for (const Case& c : cases)
+    for (const bool loadedFirst : {false, true}) {
+    SCOPED_TRACE(std::string(c.what) + (loadedFirst ? ", another package held first" : ""));
     auto dialog = std::make_shared<ui::UIDialog>();
     dialog->Params.ComponentName = "Panel";
+    dialog->Params.PackageName = {"SweepPkg"};
+    if (loadedFirst) dialog->AddPackage(loaded);
     dialog->AddPackage(pkg);
     auto shown = std::dynamic_pointer_cast<platform::GComponent>(pkg->CreateObject("Panel"));
     ASSERT_NE(shown, nullptr);
     c.change(*shown);
     dialog->SetUIReady(shown);
+    core::LogCapture log;
     EXPECT_EQ(ScreenSweep::ShowsContent(*dialog), c.content);
+    EXPECT_EQ(log.Count(core::LogLevel::Error, ""), 0u);  // the look itself logs nothing
     dialog->ReleasePackages();
   }
   platform::UIPackage::RemoveAllPackages();
