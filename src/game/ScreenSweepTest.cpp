@@ -12,6 +12,7 @@
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialog.h"
 
@@ -85,6 +86,38 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
     EXPECT_EQ(log.Count(core::LogLevel::Error, ""), 0u);  // the look itself logs nothing
     dialog->ReleasePackages();
   }
+  platform::UIPackage::RemoveAllPackages();
+}
+
+// The look reads the package's descriptions: a typed part of the screen (a game board that fills
+// static lists as it is made) is never made a second time by it.
+TEST(ScreenSweepTest, TheLookMakesNoSecondCopyOfTheScreensTypedParts) {
+  platform::TestPlayer player;
+  platform::UIPackage::RemoveAllPackages();
+  auto pkg = platform::UIPackage::AddPackage("SweepTyped");
+  static int made = 0;
+  made = 0;
+  platform::UIObjectFactory::SetPackageItemExtension("ui://SweepTyped/Board", [] {
+    ++made;
+    return std::make_shared<platform::GComponent>();
+  });
+  pkg->AddComponentDesc("Board", SweepChild("Board", "component"));
+  platform::ObjectDesc panel;
+  platform::ObjectDesc board = SweepChild("board", "component");
+  board.src = "ui://SweepTyped/Board";
+  panel.children = {SweepChild("label", "text", "Designed"), board};
+  pkg->AddComponentDesc("Panel", panel);
+  auto dialog = std::make_shared<ui::UIDialog>();
+  dialog->Params.ComponentName = "Panel";
+  dialog->Params.PackageName = {"SweepTyped"};
+  dialog->AddPackage(pkg);
+  auto shown = std::dynamic_pointer_cast<platform::GComponent>(pkg->CreateObject("Panel"));
+  ASSERT_NE(shown, nullptr);
+  dialog->SetUIReady(shown);
+  const int before = made;
+  EXPECT_FALSE(ScreenSweep::ShowsContent(*dialog));
+  EXPECT_EQ(made, before);
+  dialog->ReleasePackages();
   platform::UIPackage::RemoveAllPackages();
 }
 
