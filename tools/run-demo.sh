@@ -34,7 +34,7 @@
 # name, stepped, looked at and closed back to home); the last lines give the reach: how many registered
 # screens the tour opened and how many the sweep opened with content.
 #
-#   tools/run-demo.sh build/dev              the tour, then the sweep
+#   tools/run-demo.sh build/dev              the tour, then the sweep (SWEEP=0: the tour alone)
 #   tools/run-demo.sh build/dev --sweep I/N  only the sweep of shard I of N (the screen_sweep tests)
 set -euo pipefail
 build=${1:-build/dev}
@@ -130,19 +130,18 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result, heard the home music, opened the equipment detail page, claimed a daily quest, listed the world map's marks, opened the friend invite and temple achievement screens, played the merge defence's first wave, reached the grid room's first stage and exited cleanly"
-# The full sweep after the tour is held back with its CTest entries (docs/wiring.md, "The screen
-# sweep, held back"): after one screen leaves the home stack hidden, every later screen waits out its
-# close frames, so the run takes many minutes. SWEEP=1 runs it.
-if [ "${SWEEP:-0}" = 1 ]; then
+# The full sweep after the tour (about three minutes under the sanitizers); SWEEP=0 skips it. A
+# screen that logs an Error line (but those listed in docs/wiring.md with their reason), throws out
+# of a frame or leaves the stack away from home fails the run.
+if [ "${SWEEP:-1}" != 0 ]; then
   status=0
   run_client "$build/sweep" --sweep 0/1 --sweep-known "$known" --frames 200000 >"$build/sweep.log" 2>&1 || status=$?
-  if [ "$status" -ne 0 ]; then
-    # Held back with its CTest entries (docs/wiring.md, "The screen sweep, held back"): its faults
-    # are shown, and the demo's own result stands.
-    grep -E '\[Sweep\] (stack not back at home after|swept|opened with content)' "$build/sweep.log" | head -n 5
-    echo "run-demo: the screen sweep is held back and still finds faults (exit $status): see $build/sweep.log and docs/wiring.md"
-  fi
   sed -n 's/.*\(\[Sweep\] opened with nothing shown: .*\)/\1/p' "$build/sweep.log"
   sed -n 's/.*\[Sweep\] swept \(.*\)/run-demo: reach: the sweep swept \1/p' "$build/sweep.log"
+  if [ "$status" -ne 0 ]; then
+    grep -E '\[Sweep\] (stack not back at home after|error line of|still opening)|ERROR: AddressSanitizer|runtime error' "$build/sweep.log" | head -n 20
+    echo "run-demo: the screen sweep failed (exit $status): see $build/sweep.log and docs/wiring.md"
+    exit 1
+  fi
 fi
 sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo/client.log"

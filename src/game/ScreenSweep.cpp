@@ -26,54 +26,67 @@ using Outcome = ScreenSweepEntry::Outcome;
 constexpr int kOpenFrames = 90;
 constexpr int kCloseFrames = 60;
 
-bool TextSet(const platform::GTextField& shown, const platform::GTextField* fresh) {
-  return !shown.Text().empty() && (!fresh || fresh->Text() != shown.Text());
+// What the package designed for one object: its description, the referenced item's where it is
+// made from another item ("src"). The sweep reads descriptions and never makes a second copy of a
+// screen: a copy's typed parts would run their set-up (some fill a game's static lists) and leave
+// it pointing at the copy once it is gone.
+const platform::ObjectDesc* Designed(const platform::ObjectDesc* desc) {
+  if (!desc || desc->src.empty()) return desc;
+  auto item = platform::UIPackage::GetItemByURL(desc->src);
+  return item && !item->factory ? &item->desc : nullptr;
 }
 
-// The first child of `fresh` that stands where `child` stands in its parent: the same index
-// when the names agree there, else the first of that name.
-const platform::GObject* Counterpart(const platform::GComponent* fresh, const platform::GObject& child, int index) {
+bool TextSet(const std::string& shown, const platform::ObjectDesc* fresh) {
+  return !shown.empty() && (!fresh || fresh->text != shown);
+}
+
+// The child of `fresh` that stands where `child` stands in its parent: the same index when the
+// names agree there, else the first of that name.
+const platform::ObjectDesc* Counterpart(const platform::ObjectDesc* fresh, const platform::GObject& child, int index) {
   if (!fresh) return nullptr;
-  if (index < fresh->NumChildren()) {
-    const platform::GObject* same = fresh->GetChildAt(index);
-    if (same && same->Name() == child.Name()) return same;
-  }
-  return child.Name().empty() ? nullptr : fresh->GetChild(child.Name());
+  const auto& children = fresh->children;
+  if (index >= 0 && static_cast<std::size_t>(index) < children.size() && children[static_cast<std::size_t>(index)].name == child.Name())
+    return Designed(&children[static_cast<std::size_t>(index)]);
+  if (child.Name().empty()) return nullptr;
+  for (const auto& c : children)
+    if (c.name == child.Name()) return Designed(&c);
+  return nullptr;
 }
 
-// Walks `shown` beside the package's own copy `fresh` (null where the code added the object).
-bool Filled(const platform::GObject& shown, const platform::GObject* fresh) {
-  if (const auto* text = dynamic_cast<const platform::GTextField*>(&shown)) {
-    return TextSet(*text, dynamic_cast<const platform::GTextField*>(fresh));
-  }
+// Walks `shown` beside the package's description `fresh` (null where the code added the object).
+bool Filled(const platform::GObject& shown, const platform::ObjectDesc* fresh) {
+  if (const auto* text = dynamic_cast<const platform::GTextField*>(&shown)) return TextSet(text->Text(), fresh);
   if (const auto* list = dynamic_cast<const platform::GList*>(&shown)) {
-    const auto* freshList = dynamic_cast<const platform::GList*>(fresh);
-    if (list->NumItems() > (freshList ? freshList->NumItems() : 0)) return true;
-    if (list->NumChildren() > (freshList ? freshList->NumChildren() : 0)) return true;
+    const int designed = fresh ? static_cast<int>(fresh->children.size()) : 0;
+    if (list->NumItems() > designed || list->NumChildren() > designed) return true;
   }
   if (const auto* button = dynamic_cast<const platform::GButton*>(&shown)) {
-    const auto* freshButton = dynamic_cast<const platform::GButton*>(fresh);
-    if (!button->Title().empty() && (!freshButton || freshButton->Title() != button->Title())) return true;
+    if (TextSet(button->Title(), fresh)) return true;
   }
   const auto* component = dynamic_cast<const platform::GComponent*>(&shown);
   if (!component) return false;
-  const auto* freshComponent = dynamic_cast<const platform::GComponent*>(fresh);
   for (int i = 0; i < component->NumChildren(); ++i) {
     const platform::GObject* child = component->GetChildAt(i);
-    if (child && Filled(*child, Counterpart(freshComponent, *child, i))) return true;
+    if (child && Filled(*child, Counterpart(fresh, *child, i))) return true;
   }
   return false;
 }
 
+// The package the dialog's component was made from: the first of its row's packages. The dialog
+// may hold others ahead of it (those its WaitReady loaded), which lack the component.
+const platform::UIPackage* ComponentPackage(const ui::UIDialog& dialog) {
+  if (dialog.Params.PackageName.empty()) return nullptr;
+  for (const auto& pkg : dialog.packages()) {
+    if (pkg && pkg->Name() == dialog.Params.PackageName.front()) return pkg.get();
+  }
+  return nullptr;
+}
+
 bool DialogFilled(const ui::UIDialog& dialog) {
   if (!dialog.Content) return false;
-  std::shared_ptr<platform::GObject> fresh;
-  if (!dialog.packages().empty() && dialog.packages().front()) {
-    fresh = dialog.packages().front()->CreateObject(dialog.Params.ComponentName);
-  }
-  const bool filled = Filled(*dialog.Content, fresh.get());
-  if (fresh) fresh->Dispose();
-  return filled;
+  const platform::UIPackage* pkg = ComponentPackage(dialog);
+  auto item = pkg ? pkg->GetItem(dialog.Params.ComponentName) : nullptr;
+  return Filled(*dialog.Content, item && !item->factory ? &item->desc : nullptr);
 }
 
 // The dialogs of the stack now, masks left out.

@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialog.h"
 
@@ -63,18 +65,59 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
        },
        true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  // A package the dialog loaded for itself ahead of its row's (an activity page's background
+  // package) lacks the component: the copy to compare with comes from the row's first package.
+  auto loaded = platform::UIPackage::AddPackage("SweepLoaded");
+  loaded->AddComponent("Other");
+  for (const Case& c : cases)
+    for (const bool loadedFirst : {false, true}) {
+    SCOPED_TRACE(std::string(c.what) + (loadedFirst ? ", another package held first" : ""));
     auto dialog = std::make_shared<ui::UIDialog>();
     dialog->Params.ComponentName = "Panel";
+    dialog->Params.PackageName = {"SweepPkg"};
+    if (loadedFirst) dialog->AddPackage(loaded);
     dialog->AddPackage(pkg);
     auto shown = std::dynamic_pointer_cast<platform::GComponent>(pkg->CreateObject("Panel"));
     ASSERT_NE(shown, nullptr);
     c.change(*shown);
     dialog->SetUIReady(shown);
+    core::LogCapture log;
     EXPECT_EQ(ScreenSweep::ShowsContent(*dialog), c.content);
+    EXPECT_EQ(log.Count(core::LogLevel::Error, ""), 0u);  // the look itself logs nothing
     dialog->ReleasePackages();
   }
+  platform::UIPackage::RemoveAllPackages();
+}
+
+// The look reads the package's descriptions: a typed part of the screen (a game board that fills
+// static lists as it is made) is never made a second time by it.
+TEST(ScreenSweepTest, TheLookMakesNoSecondCopyOfTheScreensTypedParts) {
+  platform::TestPlayer player;
+  platform::UIPackage::RemoveAllPackages();
+  auto pkg = platform::UIPackage::AddPackage("SweepTyped");
+  static int made = 0;
+  made = 0;
+  platform::UIObjectFactory::SetPackageItemExtension("ui://SweepTyped/Board", [] {
+    ++made;
+    return std::make_shared<platform::GComponent>();
+  });
+  pkg->AddComponentDesc("Board", SweepChild("Board", "component"));
+  platform::ObjectDesc panel;
+  platform::ObjectDesc board = SweepChild("board", "component");
+  board.src = "ui://SweepTyped/Board";
+  panel.children = {SweepChild("label", "text", "Designed"), board};
+  pkg->AddComponentDesc("Panel", panel);
+  auto dialog = std::make_shared<ui::UIDialog>();
+  dialog->Params.ComponentName = "Panel";
+  dialog->Params.PackageName = {"SweepTyped"};
+  dialog->AddPackage(pkg);
+  auto shown = std::dynamic_pointer_cast<platform::GComponent>(pkg->CreateObject("Panel"));
+  ASSERT_NE(shown, nullptr);
+  dialog->SetUIReady(shown);
+  const int before = made;
+  EXPECT_FALSE(ScreenSweep::ShowsContent(*dialog));
+  EXPECT_EQ(made, before);
+  dialog->ReleasePackages();
   platform::UIPackage::RemoveAllPackages();
 }
 

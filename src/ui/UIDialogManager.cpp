@@ -142,8 +142,18 @@ platform::Task<std::shared_ptr<UIDialog>> UIDialogManager::CreateDialogAsync(Dia
   UIControlBinding::BindFields(dialog.get(), component.get());
   dialog->SetUIReady(component);
   uistack_.Push(dialog);
+  const auto closed = [&dialog, &component] { return dialog->state == State::Close || component->IsDisposed(); };
+  if (!ready->IsCompleted()) {
+    // A dialog closed while it still waits (for a scene, a server answer) ends its open there: its
+    // wait is dropped with the dialog, and the name no longer counts as opening.
+    co_await platform::WaitUntil([&ready, &closed] { return ready->IsCompleted() || closed(); });
+    if (!ready->IsCompleted()) {
+      ready.reset();
+      co_return nullptr;
+    }
+  }
   const bool ok = co_await *ready;
-  if (ok && (dialog->state == State::Close || component->IsDisposed())) {
+  if (ok && closed()) {
     // Closed while it waited (a scene switch closes every dialog): its controls went with it, so
     // it is not shown.
     co_return nullptr;

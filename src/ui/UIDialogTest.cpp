@@ -356,23 +356,43 @@ TEST_F(UIDialogTest, WaitReadyFalseEndsTheOpenAndReleasesCounts) {
   EXPECT_NE(platform::UIPackage::GetByName("Common"), nullptr);  // common: kept
 }
 
-// A dialog closed while its WaitReady runs (a scene switch closes every dialog) is not shown when
-// the wait ends: its controls went with the close.
-TEST_F(UIDialogTest, ADialogClosedWhileItWaitsIsNotShownAfterTheWait) {
-  DlgTestDialog::ready = std::make_shared<platform::CompletionSource<bool>>();
-  auto task = Manager().Open(UIHelper::GetConfig("PopB"));
-  Frames(3);
-  auto pending = Manager().GetDialog("PopB");
-  ASSERT_NE(pending, nullptr);
-  Manager().Close(pending);
-  Frames(3);
-  EXPECT_EQ(pending->state, State::Close);
-  DlgTestDialog::ready->TrySetResult(true);
-  Frames(3);
-  ASSERT_TRUE(task.IsCompleted());
-  EXPECT_EQ(task.Result(), nullptr);
-  EXPECT_EQ(std::count(g_dlgLog.begin(), g_dlgLog.end(), "OnOpen:PopB"), 0);
-  EXPECT_EQ(Manager().GetDialog("PopB"), nullptr);
+// A dialog closed while its WaitReady runs (a scene switch closes every dialog, a caller gives up
+// on a wait that never ends) ends its open at the close: it is not shown, its name no longer counts
+// as opening (an open of the same name would wait for it for ever), and the wait's later end
+// reaches nothing.
+TEST_F(UIDialogTest, ADialogClosedWhileItWaitsEndsItsOpenAndIsNeverShown) {
+  auto home = Open("Root1");
+  ASSERT_NE(home, nullptr);
+  for (const char* name : {"PopB", "Root2"}) {
+    SCOPED_TRACE(name);
+    g_dlgLog.clear();
+    DlgTestDialog::ready = std::make_shared<platform::CompletionSource<bool>>();
+    auto task = Manager().Open(UIHelper::GetConfig(name));
+    Frames(3);
+    auto pending = Manager().GetDialog(name);
+    ASSERT_NE(pending, nullptr);
+    EXPECT_TRUE(Manager().IsOpening());
+    Manager().Close(pending);
+    Frames(3);
+    EXPECT_EQ(pending->state, State::Close);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result(), nullptr);
+    EXPECT_FALSE(Manager().IsOpening());
+    EXPECT_FALSE(Manager().IsOpeningOrOpend(name));
+    DlgTestDialog::ready->TrySetResult(true);
+    Frames(3);
+    EXPECT_EQ(std::count(g_dlgLog.begin(), g_dlgLog.end(), std::string("OnOpen:") + name), 0);
+    EXPECT_EQ(Manager().GetDialog(name), nullptr);
+    // The name opens again.
+    DlgTestDialog::ready.reset();
+    auto again = Open(name);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->state, State::Visible);
+    Manager().Close(again);
+    Frames(1);
+    EXPECT_EQ(home->state, State::Visible);
+    EXPECT_EQ(Manager().GetUIStack().GetActiveStackTopDialog(), home);
+  }
 }
 
 TEST_F(UIDialogTest, MemoryOptCountsFollowHideAndShowAndKeepCommonPackages) {

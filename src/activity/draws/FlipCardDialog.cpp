@@ -217,6 +217,7 @@ void FlipCardDialog::InitComponent() {
 void FlipCardDialog::OnOpen() {
   UIDialog::OnOpen();
   _tweens.KillAll();
+  if (!HasOpenArgument()) return;
   if (_timeLabel) {
     const std::int32_t seasonId = _actParam.seasonID;
     _timeLabel->SetEndTime(ActivityTemplateHelper::GetEndTime(_seasonId), [seasonId] {

@@ -105,6 +105,9 @@ class FlipCardDialog : public ui::UIDialog {
   void ReOpen(const Args& args) override { Assign(); }
   void OnCreate(const Args& args) override;
   void OnOpen() override;
+  // The board is a season's (its ActParam): opened bare by name it has none to show, and the
+  // stack refuses it with one line.
+  bool NeedsOpenArgument() const override { return true; }
   void OnHide() override;
   void OnClose() override;
   void OnUpdate() override;

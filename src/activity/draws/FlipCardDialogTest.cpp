@@ -14,6 +14,7 @@
 #include "activity/draws/testing/FlipCardTestBed.h"
 #include "item/UnitItem.h"
 #include "config/ActivitySystemUnlockTable.h"
+#include "core/testing/LogCapture.h"
 #include "widget/TimeFields.h"
 #include "net/messages/spring.pb.h"
 #include "platform/uitk/Controller.h"
@@ -48,6 +49,19 @@ class FlipCardDialogTest : public ::testing::Test {
 
   FlipCardTestBed bed_;
 };
+
+// Opened bare by name (no season), the board reads no level or cost: one refusal line, no Error
+// line, and it closes; with its season it opens as the other tests show.
+TEST_F(FlipCardDialogTest, WithoutItsSeasonTheBoardIsRefused) {
+  ASSERT_TRUE(bed_.Board(R"(, "isInit": true, "Round": 1, "Level": 1, "SelectId": 11)"));
+  core::LogCapture log;
+  auto task = ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("FlipCardDialog"), ui::UIDialog::Args{});
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+  bed_.Loop().StepFrames(4);
+  EXPECT_EQ(log.ErrorCount(), 0u);
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "FlipCardDialog needs an open argument and got none"), 1u);
+  EXPECT_EQ(ui::UIHelper::GetDialog<FlipCardDialog>(), nullptr);
+}
 
 TEST_F(FlipCardDialogTest, TheBoardShowsTheLevelTheLinesAndTheCosts) {
   auto d = Open(R"(, "ReceivedList": [)" + FlipCardTestBed::Cards(7, 12) + R"(], "ReceivedColumnAwardList": [3])");
