@@ -1,0 +1,144 @@
+#include "game/SampleOpenArguments.h"
+
+#include <cstdint>
+#include <map>
+
+#include "companion/beauty/BeautyScreens.h"
+#include "config/MiniGame.h"
+#include "config/MiniGameTable.h"
+#include "gear/artifacts/ui/ArtifactDetailDialog.h"
+#include "gear/halidoms/ui/HalidomTotemDialog.h"
+#include "gear/pets/PetDialogs.h"
+#include "gear/relics/ui/RelicDetailDialog.h"
+#include "hero/ui/HeroBondsMainDialog.h"
+#include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/HeroScreenCells.h"
+#include "quest/model/MiniGameViews.h"
+#include "ui/UIServiceDialogs.h"
+
+namespace game {
+
+namespace detail_SampleOpenArguments {
+
+// The ids of the demo account's login state (testdata/server/session.json) and the sample tables.
+constexpr const char* kHero = "h1";       // seated hero 7 with equipment, gem, jewel, pet, artifact
+constexpr const char* kEquip = "e1";      // equipment 1, worn by h1
+constexpr const char* kPet = "p1";        // pet 1, with h1
+constexpr const char* kFreePet = "p2";    // pet 2, with nobody
+constexpr const char* kStudent = "s1";    // student 1
+constexpr std::int32_t kCamp = 10101;     // the camp city's main building
+constexpr std::int32_t kHouse = 10201;    // the camp city's house
+constexpr std::int32_t kBeauty = 1;       // companion 1, unlocked
+constexpr std::int32_t kHalidom = 1;      // halidom 1 at level 2
+constexpr std::int32_t kRelic = 1;        // relic 1 at level 2
+constexpr std::int32_t kSkin = 701;       // the skin of hero 7
+constexpr std::int32_t kJewelItem = 6001;  // the jewel j1's item
+constexpr std::int32_t kSkill = 1001;     // hero 7's first skill
+
+// An entry whose call reaches the screen through the view `View` its feature opens it as.
+template <class View, class F>
+SampleOpenArgument Through(F call) {
+  return {{}, [call](ui::UIDialog& d) {
+            if (auto* view = dynamic_cast<View*>(&d)) call(*view);
+          }};
+}
+
+template <class T>
+SampleOpenArgument Given(T value) {
+  return {ui::UIDialog::Args{value}, {}};
+}
+
+const std::map<std::string, SampleOpenArgument>& Entries() {
+  static const std::map<std::string, SampleOpenArgument> entries = [] {
+    std::map<std::string, SampleOpenArgument> e;
+    // Equipment screens of the worn equipment.
+    for (const char* name : {"EquipForgeDialog", "EquipEnchantmentDialog", "EquipAwakeningDialog",
+                             "EquipAwakenAttributesDialog", "EquipEnchantmentSussDialog"}) {
+      e[name] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kEquip); });
+    }
+    // Hero screens of the seated hero.
+    for (const char* name : {"HeroArtifactRiseDialog", "SkinDialog"}) {
+      e[name] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kHero); });
+    }
+    e["EquipExchangeDialog"] = Through<hero::IHeroSlotDialog>([](hero::IHeroSlotDialog& d) { d.Assign(kHero, 1); });
+    e["JewelryExchangeDialog"] = Through<hero::IHeroSlotDialog>([](hero::IHeroSlotDialog& d) { d.Assign(kHero, 1); });
+    e["SkinPreviewDialog"] = Through<hero::IIdAssignDialog>([](hero::IIdAssignDialog& d) { d.Assign(kSkin); });
+    e["MasterDialog"] = Through<hero::IIdAssignDialog>([](hero::IIdAssignDialog& d) { d.Assign(1); });
+    e["JewelryPreviewDetailTip"] = Through<hero::IIdAssignDialog>([](hero::IIdAssignDialog& d) { d.Assign(kJewelItem); });
+    e["EquipHandbookDialog"] = Through<hero::IIdAssignDialog>([](hero::IIdAssignDialog& d) { d.Assign(1); });
+    for (const char* name : {"SkillDetailDialog", "SkillDetailLessDialog"}) {
+      e[name] = Through<hero::ISkillDetailDialog>(
+          [](hero::ISkillDetailDialog& d) { d.Assign(kSkill, 1, false, 4, 0, 0); });
+    }
+    e["HeroBondsMainDialog"] = Through<hero::HeroBondsMainDialog>([](hero::HeroBondsMainDialog& d) { d.Assign(kHero); });
+    e["ArtifactDetailDialog"] = Through<gear::ArtifactDetailDialog>([](gear::ArtifactDetailDialog& d) { d.Assign(kHero); });
+    // Halidoms, relics and pets of the login state.
+    for (const char* name : {"HalidomEngraveDialog", "HalidomBreakThroughDialog", "HalidomTotemDialog"}) {
+      e[name] = Through<gear::IHalidomIdDialog>([](gear::IHalidomIdDialog& d) { d.Assgin(kHalidom); });
+    }
+    e["RelicUpgradeDialog"] = Through<gear::IRelicUpgradeView>([](gear::IRelicUpgradeView& d) { d.Assgin(kRelic, 1); });
+    for (const char* name : {"PetInfoDialog", "PetChangeDialog"}) {
+      e[name] = Through<gear::IPetHeroDialog>([](gear::IPetHeroDialog& d) { d.Assign(kHero, kPet); });
+    }
+    e["PetAwakeDialog"] = Through<gear::IPetIdDialog>([](gear::IPetIdDialog& d) { d.Assign(kPet); });
+    e["PetReleaseOverviewDialog"] =
+        Through<gear::IPetIdsDialog>([](gear::IPetIdsDialog& d) { d.Assign(std::vector<std::string>{kFreePet}); });
+    // The companion's screens.
+    for (const char* name : {"BeautySkillDialog", "BeautyGoodNameDialog", "BeautyAmuseOneselfDialog"}) {
+      e[name] = Through<companion::IBeautyCompanionView>([](companion::IBeautyCompanionView& d) { d.Assign(kBeauty); });
+    }
+    e["BeautyCultivateDialog"] =
+        Through<companion::IBeautyCultivateView>([](companion::IBeautyCultivateView& d) { d.Assign(kBeauty); });
+    e["BeautyGetDialog"] = Through<companion::IBeautyGetView>([](companion::IBeautyGetView& d) { d.Assign(kBeauty); });
+    // The shared boxes, with a text of their own.
+    for (const char* name : {"TextDialog", "ExplainDialog"}) {
+      e[name] = Through<ui::ITextDialog>(
+          [](ui::ITextDialog& d) { d.Assign("Help", "Tap a hero to see its skills.", ""); });
+    }
+    e["NoticeDialog"] = Through<ui::INoticeDialog>(
+        [](ui::INoticeDialog& d) { d.Setup("Notice", "The wall holds.", false, {}, {}, {}); });
+    e["MsgDialog"] = Through<ui::IMsgDialog>([](ui::IMsgDialog& d) { d.Setup("Confirm", "Spend 10 gems?", {}, {}); });
+    // Camp buildings and the student, given at the open.
+    for (const char* name : {"SlgUpgradeDialog", "SlgUpgradeTipDialog", "SlgUpgradeDialog2", "SlgMainCityDialog",
+                             "SlgBuildingCoachDialog", "SlgBuildingBeastTrainingDialog", "SlgBuildingResourceDialog"}) {
+      e[name] = Given(kCamp);
+    }
+    e["SlgBuildingCivilianResidenceTipsDialog"] = Given(kHouse);
+    e["SlgQueueDialog"] = Given(std::int32_t{0});
+    e["SlgWaitQueueDialog"] = Given(std::int32_t{0});
+    e["PartOneStepSynthesisDialog"] = Given(std::int32_t{2});
+    e["StudentDialog"] = Given(std::string(kStudent));
+    return e;
+  }();
+  return entries;
+}
+
+}  // namespace detail_SampleOpenArguments
+
+std::optional<SampleOpenArgument> SampleOpenArguments::Find(const std::string& name) {
+  const auto& entries = detail_SampleOpenArguments::Entries();
+  if (auto it = entries.find(name); it != entries.end()) return it->second;
+  const config::MiniGameTable& table = config::MiniGameTable::Instance();
+  if (!table.IsLoaded()) return std::nullopt;
+  for (std::int32_t i = 0; i < table.Count(); ++i) {
+    const config::MiniGame& row = table.GetRecordAt(i);
+    if (row.UIName != name || row.IsMixed == 1) continue;
+    const std::int32_t id = row.ID;
+    return SampleOpenArgument{{}, [id](ui::UIDialog& d) {
+                                if (auto* game = dynamic_cast<quest::IMiniGameIn*>(&d)) game->Assign(id, 0);
+                              }};
+  }
+  return std::nullopt;
+}
+
+void SampleOpenArguments::Give(const SampleOpenArgument& sample, ui::UIDialog& dialog) {
+  if (sample.assign) sample.assign(dialog);
+}
+
+std::vector<std::string> SampleOpenArguments::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : detail_SampleOpenArguments::Entries()) names.push_back(name);
+  return names;
+}
+
+}  // namespace game
