@@ -4,8 +4,10 @@
 #include "game/EquipScreensWiring.h"
 #include "game/GemScreensWiring.h"
 
+#include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "gear/GearCells.h"
+#include "gear/GearModule.h"
 #include "gear/artifacts/ArtifactAwakeHelper.h"
 #include "gear/artifacts/ArtifactContractData.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
@@ -50,6 +52,7 @@ std::optional<hero::HeroEquipPiece> Piece(const pbproto::EquipInfo* info) {
 
 void InstallGear() {
   using gear::EquipHelper;
+  gear::RegisterGearModule(core::AgentModule::Game());
   gear::RegisterGearCells();
   InstallEquipScreens();
   InstallArtifactScreens();

@@ -10,11 +10,13 @@
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/gridroom/EvilMainHelper.h"
 #include "minigame/gridroom/EvilScreens.h"
+#include "minigame/merge/MiniGame1Dialog.h"
 #include "minigame/turrets/MiniGame9Dialog.h"
 #include "modes/ModeServices.h"
 #include "modes/ModesModule.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -40,6 +42,14 @@ TEST(GridRoomWiringTest, TheStartUpRegistersTheTurretGamesAndFillsTheGridRoomSlo
   const auto mode = minigame::MiniGameHelper::ModeOpenings.find(65);
   ASSERT_NE(mode, minigame::MiniGameHelper::ModeOpenings.end());
   EXPECT_TRUE(mode->second.fromEntrance && mode->second.atLogin);
+  // Game 1's settings, which its dialog loads by address, with the lists its play reads filled.
+  const auto handle = platform::AssetManager::Current().LoadAsset(minigame::GameSetting::kAddress);
+  ASSERT_TRUE(handle);
+  const auto setting = handle->As<minigame::GameSetting>();
+  ASSERT_TRUE(setting);
+  EXPECT_FALSE(setting->heroAtkList.empty());
+  EXPECT_EQ(setting->heroCost.size(), 15u);  // a price for every board slot
+  EXPECT_GT(setting->totalNumWave, 0);
 }
 
 // The grid room's battle setting (type 9) sees the mode's game id, level and line-up through

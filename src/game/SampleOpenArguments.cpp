@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <map>
 
+#include "activity/travel/TravelEventDialogs.h"
+#include "camp/buildings/SlgBuildingHeroList.h"
+#include "camp/college/SlgBuildingWarCollegeResearchDialog.h"
+#include "commerce/SummonPreviews.h"
 #include "companion/beauty/BeautyScreens.h"
 #include "config/MiniGame.h"
 #include "config/MiniGameTable.h"
@@ -10,9 +14,19 @@
 #include "gear/halidoms/ui/HalidomTotemDialog.h"
 #include "gear/pets/PetDialogs.h"
 #include "gear/relics/ui/RelicDetailDialog.h"
+#include "hero/ui/HeroAltarDialog.h"
 #include "hero/ui/HeroBondsMainDialog.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroScreenCells.h"
+#include "hero/ui/HeroStats.h"
+#include "hero/ui/SkillDetailDialog.h"
+#include "hero/ui/StarVRiseDialog.h"
+#include "home/building/BuildingHeroExchangeDialog.h"
+#include "home/housekeeper/HouseKeeperSkinDialogs.h"
+#include "home/wall/WallInfoDialogs.h"
+#include "home/wall/WallStarDialogs.h"
+#include "modes/battle/EnemyLineupDialog.h"
+#include "modes/temple/TempleDialogs.h"
 #include "quest/model/MiniGameViews.h"
 #include "ui/UIServiceDialogs.h"
 
@@ -34,13 +48,18 @@ constexpr std::int32_t kRelic = 1;        // relic 1 at level 2
 constexpr std::int32_t kSkin = 701;       // the skin of hero 7
 constexpr std::int32_t kJewelItem = 6001;  // the jewel j1's item
 constexpr std::int32_t kSkill = 1001;     // hero 7's first skill
+constexpr std::int32_t kBuilding = 1;     // the home building at level 3
+constexpr std::int32_t kWall = 1;         // the wall skin in use
+constexpr std::int32_t kDrawPool = 1;     // the hero pool of the summoning screen
 
 // An entry whose call reaches the screen through the view `View` its feature opens it as.
 template <class View, class F>
 SampleOpenArgument Through(F call) {
-  return {{}, [call](ui::UIDialog& d) {
+  return {{},
+          [call](ui::UIDialog& d) {
             if (auto* view = dynamic_cast<View*>(&d)) call(*view);
-          }};
+          },
+          [](const ui::UIDialog& d) { return dynamic_cast<const View*>(&d) != nullptr; }};
 }
 
 template <class T>
@@ -72,6 +91,30 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     }
     e["HeroBondsMainDialog"] = Through<hero::HeroBondsMainDialog>([](hero::HeroBondsMainDialog& d) { d.Assign(kHero); });
     e["ArtifactDetailDialog"] = Through<gear::ArtifactDetailDialog>([](gear::ArtifactDetailDialog& d) { d.Assign(kHero); });
+    e["HeroAltarSuccessDialog"] =
+        Through<hero::HeroAltarSuccessDialog>([](hero::HeroAltarSuccessDialog& d) { d.Assign(kHero); });
+    e["StarVRiseDialog"] = Through<hero::StarVRiseDialog>([](hero::StarVRiseDialog& d) { d.Assign(kHero); });
+    e["PvpSkillDetailDialog"] =
+        Through<hero::PvpSkillDetailDialog>([](hero::PvpSkillDetailDialog& d) { d.Assign(kSkill, 1, kHero, false); });
+    e["RoleStatsDialog"] = Through<hero::RoleStatsDialog>(
+        [](hero::RoleStatsDialog& d) { d.Assign("Attack", "The damage of every hit."); });
+    e["RolePreviewDialog"] = Through<commerce::RolePreviewDialog>([](commerce::RolePreviewDialog& d) { d.Assign(kDrawPool); });
+    // Home buildings, the wall and the housekeeper.
+    e["BuildingHeroExchangeDialog"] = Through<home::BuildingHeroExchangeDialog>(
+        [](home::BuildingHeroExchangeDialog& d) { d.Assign(0, kBuilding); });
+    e["WallDetailDialog"] = Through<home::WallDetailDialog>([](home::WallDetailDialog& d) { d.Assign(kWall); });
+    e["WallStarActiveDialog"] = Through<home::WallStarActiveDialog>([](home::WallStarActiveDialog& d) { d.Assign(kWall); });
+    e["HouseKeeperSkinPreviewDialog"] =
+        Through<home::HouseKeeperSkinPreviewDialog>([](home::HouseKeeperSkinPreviewDialog& d) { d.Assign(1); });
+    // Modes: the babel tower's first floor, the temple's first race.
+    e["EnemyLineupDialog"] = Through<modes::EnemyLineupDialog>([](modes::EnemyLineupDialog& d) { d.Assign(1); });
+    e["TempleProbabilityDialog"] = Through<modes::TempleProbabilityDialog>(
+        [](modes::TempleProbabilityDialog& d) { d.Assign(static_cast<pbproto::HeroRaceType>(1)); });
+    e["TravelHouseDialog"] = Through<activity::TravelHouseDialog>([](activity::TravelHouseDialog& d) { d.Assign(1); });
+    e["SlgBuildingHeroExchangeDialog"] = Through<camp::SlgBuildingHeroExchangeDialog>(
+        [](camp::SlgBuildingHeroExchangeDialog& d) { d.Assign(0, kCamp); });
+    e["SlgBuildingWarCollegeResearchDialog"] = Through<camp::SlgBuildingWarCollegeResearchDialog>(
+        [](camp::SlgBuildingWarCollegeResearchDialog& d) { d.Assign(); });
     // Halidoms, relics and pets of the login state.
     for (const char* name : {"HalidomEngraveDialog", "HalidomBreakThroughDialog", "HalidomTotemDialog"}) {
       e[name] = Through<gear::IHalidomIdDialog>([](gear::IHalidomIdDialog& d) { d.Assgin(kHalidom); });
@@ -99,7 +142,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
         [](ui::INoticeDialog& d) { d.Setup("Notice", "The wall holds.", false, {}, {}, {}); });
     e["MsgDialog"] = Through<ui::IMsgDialog>([](ui::IMsgDialog& d) { d.Setup("Confirm", "Spend 10 gems?", {}, {}); });
     // Camp buildings and the student, given at the open.
-    for (const char* name : {"SlgUpgradeDialog", "SlgUpgradeTipDialog", "SlgUpgradeDialog2", "SlgMainCityDialog",
+    for (const char* name : {"SlgUpgradeDialog", "SlgUpgradeTipDialog", "SlgMainCityDialog",
                              "SlgBuildingCoachDialog", "SlgBuildingBeastTrainingDialog", "SlgBuildingResourceDialog"}) {
       e[name] = Given(kCamp);
     }
@@ -124,9 +167,12 @@ std::optional<SampleOpenArgument> SampleOpenArguments::Find(const std::string& n
     const config::MiniGame& row = table.GetRecordAt(i);
     if (row.UIName != name || row.IsMixed == 1) continue;
     const std::int32_t id = row.ID;
-    return SampleOpenArgument{{}, [id](ui::UIDialog& d) {
-                                if (auto* game = dynamic_cast<quest::IMiniGameIn*>(&d)) game->Assign(id, 0);
-                              }};
+    return SampleOpenArgument{
+        {},
+        [id](ui::UIDialog& d) {
+          if (auto* game = dynamic_cast<quest::IMiniGameIn*>(&d)) game->Assign(id, 0);
+        },
+        [](const ui::UIDialog& d) { return dynamic_cast<const quest::IMiniGameIn*>(&d) != nullptr; }};
   }
   return std::nullopt;
 }

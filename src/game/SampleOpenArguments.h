@@ -20,6 +20,8 @@ namespace game {
 struct SampleOpenArgument {
   ui::UIDialog::Args args;                    // given to the open
   std::function<void(ui::UIDialog&)> assign;  // called on the opened screen; may be empty
+  // Whether `assign` reaches this screen (it is of the kind the entry was written for).
+  std::function<bool(const ui::UIDialog&)> fits;
 };
 
 class SampleOpenArguments {
