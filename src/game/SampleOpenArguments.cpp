@@ -10,10 +10,20 @@
 #include "companion/beauty/BeautyScreens.h"
 #include "config/MiniGame.h"
 #include "config/MiniGameTable.h"
+#include "core/GameAgent.h"
+#include "gear/artifacts/ui/HeroArtifactRiseDialog.h"
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
+#include "gear/gems/GemWrapInfo.h"
+#include "gear/gems/ui/GemBaseTipsDialog.h"
+#include "gear/gems/ui/GemInheritResultDialog.h"
+#include "gear/gems/ui/GemTipDialogs.h"
+#include "gear/halidoms/ui/HalidomWidgets.h"
+#include "gear/jewelry/JewelryData.h"
+#include "gear/jewelry/ui/JewelryTips.h"
 #include "gear/halidoms/ui/HalidomTotemDialog.h"
 #include "gear/pets/PetDialogs.h"
 #include "gear/relics/ui/RelicDetailDialog.h"
+#include "hero/data/HeroData.h"
 #include "hero/ui/HeroAltarDialog.h"
 #include "hero/ui/HeroBondsMainDialog.h"
 #include "hero/ui/HeroCollectionDialogs.h"
@@ -51,6 +61,9 @@ constexpr std::int32_t kSkill = 1001;     // hero 7's first skill
 constexpr std::int32_t kBuilding = 1;     // the home building at level 3
 constexpr std::int32_t kWall = 1;         // the wall skin in use
 constexpr std::int32_t kDrawPool = 1;     // the hero pool of the summoning screen
+constexpr const char* kJewel = "j1";      // the jewel h1 wears
+constexpr std::int32_t kGem = 1;          // gem g1's row (h1 wears it)
+constexpr std::int32_t kOtherGem = 3;     // gem g2's row (in the bag)
 
 // An entry whose call reaches the screen through the view `View` its feature opens it as.
 template <class View, class F>
@@ -115,6 +128,32 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
         [](camp::SlgBuildingHeroExchangeDialog& d) { d.Assign(0, kCamp); });
     e["SlgBuildingWarCollegeResearchDialog"] = Through<camp::SlgBuildingWarCollegeResearchDialog>(
         [](camp::SlgBuildingWarCollegeResearchDialog& d) { d.Assign(); });
+    // Gems by their rows, the worn jewel and the seated hero's record, as the hero screens pass them.
+    e["GemAddDialog"] =
+        Through<gear::GemAddDialog>([](gear::GemAddDialog& d) { d.Assign(gear::GemWrapInfo(kGem), 1, false); });
+    e["GemBagDetailDialog"] =
+        Through<gear::GemBagDetailDialog>([](gear::GemBagDetailDialog& d) { d.Assign(gear::GemWrapInfo(kGem)); });
+    e["GemChangeTipsDialog"] = Through<gear::GemChangeTipsDialog>([](gear::GemChangeTipsDialog& d) {
+      d.Assign(gear::GemWrapInfo(kGem), gear::GemWrapInfo(kOtherGem), 1);
+    });
+    e["GemInheritResultDialog"] = Through<gear::GemInheritResultDialog>([](gear::GemInheritResultDialog& d) {
+      d.Assign(gear::GemWrapInfo(kGem), gear::GemWrapInfo(kOtherGem), false);
+    });
+    e["JewelryRemakeDialog"] = Through<gear::IJewelryInfoDialog>([](gear::IJewelryInfoDialog& d) {
+      core::GameAgent* agent = core::GameAgent::Default();
+      if (!agent) return;
+      for (const pbproto::JewelryInfo& jewel : agent->Get<gear::JewelryData>().InfoList) {
+        if (jewel.JewelryUid == kJewel) d.Assign(&jewel);
+      }
+    });
+    e["ArtifactAwakeDialog"] = Through<gear::IArtifactAwakeDialog>([](gear::IArtifactAwakeDialog& d) {
+      core::GameAgent* agent = core::GameAgent::Default();
+      if (!agent) return;
+      const auto& heroes = agent->Get<hero::HeroData>().heroDict;
+      if (auto it = heroes.find(kHero); it != heroes.end() && it->second) d.Assign(*it->second);
+    });
+    e["HalidomTabDialog"] = Through<gear::IHalidomTabHost>([](gear::IHalidomTabHost& d) { d.SetHalidomId(kHalidom); });
+    e["EquipTabWidget"] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kEquip); });
     // Halidoms, relics and pets of the login state.
     for (const char* name : {"HalidomEngraveDialog", "HalidomBreakThroughDialog", "HalidomTotemDialog"}) {
       e[name] = Through<gear::IHalidomIdDialog>([](gear::IHalidomIdDialog& d) { d.Assgin(kHalidom); });
