@@ -55,7 +55,15 @@ run_client() {
   # The feature scripts answer what the screens ask for when they open (ranks, records, shops,
   # rounds); after the tour's own scripts, so the tour's requests keep their answers.
   local features=()
-  for f in account activity battle boardstates building-screens building buildingboard camp champ chat chicken clan-rank combat-records cookingrecords diceboard dicedialogs digtreasure dungeon equip-screens events7 feed friends game2048 glacier goldencarrot guide headbox help hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite items lode login mail mailbox minigame modes-screens newhero pawnshop pay player profile quest rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts season-hunting season-pages season-pass season-signin social talent team-screens teamadv training wall welfare worldmap; do
+  for f in \
+    account activity battle boardstates building-screens building buildingboard camp champ chat \
+    chicken clan-rank combat-records cookingrecords diceboard dicedialogs digtreasure dungeon \
+    equip-screens events7 feed friends game2048 glacier goldencarrot guide headbox help \
+    hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite \
+    items lode login mail mailbox minigame modes-screens newhero pawnshop pay player profile quest \
+    rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
+    season-hunting season-pages season-pass season-signin social talent team-screens teamadv \
+    training wall welfare worldmap; do
     features+=(--script "testdata/server/$f.json")
   done
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "activity/ActParam.h"
 #include "activity/travel/TravelEventDialogs.h"
 #include "camp/buildings/SlgBuildingHeroList.h"
 #include "camp/college/SlgBuildingWarCollegeResearchDialog.h"
@@ -190,6 +191,11 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["SlgWaitQueueDialog"] = Given(std::int32_t{0});
     e["PartOneStepSynthesisDialog"] = Given(std::int32_t{2});
     e["StudentDialog"] = Given(std::string(kStudent));
+    // Season pages, with the season whose page rows (its ActivitySystemUnlock table) list them:
+    // the demo road (season 7) and the team adventure (season 9).
+    e["QuestTemplate"] = Given(activity::ActParam(7));
+    e["RankTemplate"] = Given(activity::ActParam(7, 0, 5));
+    e["BambooSwordDialog"] = Given(activity::ActParam(9));
     return e;
   }();
   return entries;
