@@ -32,11 +32,15 @@
 #include "hero/ui/HeroStats.h"
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/StarVRiseDialog.h"
+#include "home/building/BuffDetailDialog.h"
 #include "home/building/BuildingHeroExchangeDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "home/wall/WallInfoDialogs.h"
 #include "home/wall/WallStarDialogs.h"
 #include "modes/battle/EnemyLineupDialog.h"
+#include "item/ItemDetailTipDialog.h"
+#include "item/ItemUseDialog.h"
+#include "modes/temple/TempleDialog.h"
 #include "modes/temple/TempleDialogs.h"
 #include "quest/model/MiniGameViews.h"
 #include "ui/UIServiceDialogs.h"
@@ -105,6 +109,12 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     }
     e["HeroBondsMainDialog"] = Through<hero::HeroBondsMainDialog>([](hero::HeroBondsMainDialog& d) { d.Assign(kHero); });
     e["ArtifactDetailDialog"] = Through<gear::ArtifactDetailDialog>([](gear::ArtifactDetailDialog& d) { d.Assign(kHero); });
+    e["EquipDetailDialog"] =
+        Through<hero::IEquipDetailDialog>([](hero::IEquipDetailDialog& d) { d.Assign(kEquip, false); });
+    e["StatsDialog"] = Through<hero::StatsDialog>([](hero::StatsDialog& d) { d.Assign(kHero, 7, false); });
+    e["MiniGameChooseTemplateDialog"] =
+        Through<quest::IMiniGameChooseTemplate>([](quest::IMiniGameChooseTemplate& d) { d.Assign(13, 13); });
+    e["BuffDetailDialog"] = Through<home::BuffDetailDialog>([](home::BuffDetailDialog& d) { d.Assign(kBuilding); });
     e["HeroAltarSuccessDialog"] =
         Through<hero::HeroAltarSuccessDialog>([](hero::HeroAltarSuccessDialog& d) { d.Assign(kHero); });
     e["StarVRiseDialog"] = Through<hero::StarVRiseDialog>([](hero::StarVRiseDialog& d) { d.Assign(kHero); });
@@ -120,7 +130,12 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["WallStarActiveDialog"] = Through<home::WallStarActiveDialog>([](home::WallStarActiveDialog& d) { d.Assign(kWall); });
     e["HouseKeeperSkinPreviewDialog"] =
         Through<home::HouseKeeperSkinPreviewDialog>([](home::HouseKeeperSkinPreviewDialog& d) { d.Assign(1); });
+    // Items of the bag: the gems and the box.
+    e["ItemTipDialog"] = Through<item::ItemTipDialog>([](item::ItemTipDialog& d) { d.Assign(5, 37); });
+    e["ItemUseDialog"] = Through<item::ItemUseDialog>([](item::ItemUseDialog& d) { d.Assign("box1", 2001, 2, false, {}); });
     // Modes: the babel tower's first floor, the temple's first race.
+    e["TempleLevelDialog"] = Through<modes::TempleLevelDialog>(
+        [](modes::TempleLevelDialog& d) { d.Assign(static_cast<pbproto::HeroRaceType>(1)); });
     e["EnemyLineupDialog"] = Through<modes::EnemyLineupDialog>([](modes::EnemyLineupDialog& d) { d.Assign(1); });
     e["TempleProbabilityDialog"] = Through<modes::TempleProbabilityDialog>(
         [](modes::TempleProbabilityDialog& d) { d.Assign(static_cast<pbproto::HeroRaceType>(1)); });
@@ -188,6 +203,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     }
     e["SlgBuildingCivilianResidenceTipsDialog"] = Given(kHouse);
     e["SlgQueueDialog"] = Given(std::int32_t{0});
+    e["ChickenDetailDialog"] = Given(std::int32_t{0});
     e["SlgWaitQueueDialog"] = Given(std::int32_t{0});
     e["PartOneStepSynthesisDialog"] = Given(std::int32_t{2});
     e["StudentDialog"] = Given(std::string(kStudent));
