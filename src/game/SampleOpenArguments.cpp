@@ -4,24 +4,36 @@
 #include <map>
 
 #include "activity/ActParam.h"
+#include "activity/board/dice/MillionaireDialogs.h"
+#include "activity/draws/TreasureBowlRecordDialog.h"
+#include "activity/events/PawnShopDialogs.h"
+#include "activity/events/SpringSignInDialog.h"
+#include "activity/travel/TravelCompanionDialogs.h"
 #include "activity/travel/TravelEventDialogs.h"
+#include "camp/buildings/SlgBMsgBoardDialog.h"
 #include "camp/buildings/SlgBuildingHeroList.h"
 #include "camp/college/SlgBuildingWarCollegeResearchDialog.h"
+#include "camp/college/WarCollegeResearchDialogs.h"
+#include "camp/flags/SlgFlagScreens.h"
+#include "camp/skins/SlgSkinChange.h"
+#include "camp/skins/SlgSkinStarUp.h"
+#include "commerce/SeasonBuyBP.h"
 #include "commerce/SummonPreviews.h"
+#include "companion/beauty/BeautyElevateDialog.h"
 #include "companion/beauty/BeautyScreens.h"
 #include "config/MiniGame.h"
 #include "config/MiniGameTable.h"
 #include "core/GameAgent.h"
-#include "gear/artifacts/ui/HeroArtifactRiseDialog.h"
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
+#include "gear/artifacts/ui/HeroArtifactRiseDialog.h"
 #include "gear/gems/GemWrapInfo.h"
 #include "gear/gems/ui/GemBaseTipsDialog.h"
 #include "gear/gems/ui/GemInheritResultDialog.h"
 #include "gear/gems/ui/GemTipDialogs.h"
+#include "gear/halidoms/ui/HalidomTotemDialog.h"
 #include "gear/halidoms/ui/HalidomWidgets.h"
 #include "gear/jewelry/JewelryData.h"
 #include "gear/jewelry/ui/JewelryTips.h"
-#include "gear/halidoms/ui/HalidomTotemDialog.h"
 #include "gear/pets/PetDialogs.h"
 #include "gear/relics/ui/RelicDetailDialog.h"
 #include "hero/data/HeroData.h"
@@ -31,19 +43,23 @@
 #include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/HeroStats.h"
 #include "hero/ui/SkillDetailDialog.h"
+#include "hero/ui/SkinScreens.h"
 #include "hero/ui/StarVRiseDialog.h"
 #include "home/building/BuffDetailDialog.h"
+#include "home/building/BuffSelectDialog.h"
+#include "home/building/BuildConfirmDialog.h"
 #include "home/building/BuildingHeroExchangeDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "home/wall/WallInfoDialogs.h"
 #include "home/wall/WallStarDialogs.h"
-#include "modes/battle/EnemyLineupDialog.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemUseDialog.h"
+#include "modes/battle/EnemyLineupDialog.h"
 #include "modes/temple/TempleDialog.h"
 #include "modes/temple/TempleDialogs.h"
 #include "quest/model/MiniGameViews.h"
 #include "ui/UIServiceDialogs.h"
+#include "worldmap/screens/SlgCommendationRewardDialogs.h"
 
 namespace game {
 
@@ -130,6 +146,39 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["WallStarActiveDialog"] = Through<home::WallStarActiveDialog>([](home::WallStarActiveDialog& d) { d.Assign(kWall); });
     e["HouseKeeperSkinPreviewDialog"] =
         Through<home::HouseKeeperSkinPreviewDialog>([](home::HouseKeeperSkinPreviewDialog& d) { d.Assign(1); });
+    // Boards, shops and records of the activities, as their pages hand them over.
+    e["MillionaireInfoDialog"] =
+        Through<activity::MillionaireInfoDialog>([](activity::MillionaireInfoDialog& d) { d.Assign(1); });
+    e["MillionaireUpgradeDialog"] =
+        Through<activity::MillionaireUpgradeDialog>([](activity::MillionaireUpgradeDialog& d) { d.Assign(1); });
+    e["MillionaireDiceDialog"] =
+        Through<activity::MillionaireDiceDialog>([](activity::MillionaireDiceDialog& d) { d.Assign(false); });
+    e["PawnShopDealDialog"] = Through<activity::PawnShopDealDialog>([](activity::PawnShopDealDialog& d) { d.Assign(); });
+    e["PawnShopSettlementDialog"] =
+        Through<activity::PawnShopSettlementDialog>([](activity::PawnShopSettlementDialog& d) { d.Assign(); });
+    e["SpringSignInDialog"] = Through<activity::SpringSignInDialog>([](activity::SpringSignInDialog& d) { d.Assign(); });
+    e["TreasureBowlRecordDialog"] =
+        Through<activity::TreasureBowlRecordDialog>([](activity::TreasureBowlRecordDialog& d) { d.Assign(); });
+    e["TravelGirlsSelectDialog"] =
+        Through<activity::TravelGirlsSelectDialog>([](activity::TravelGirlsSelectDialog& d) { d.Assign(kBeauty); });
+    e["TravelDiceAniDialog"] = Through<activity::TravelDiceAniDialog>([](activity::TravelDiceAniDialog& d) { d.Assign(1, 3); });
+    e["SeasonBuyBPDialog"] = Through<commerce::SeasonBuyBPDialog>([](commerce::SeasonBuyBPDialog& d) { d.Assign(4); });
+    e["BeautyElevateDialog"] =
+        Through<companion::BeautyElevateDialog>([](companion::BeautyElevateDialog& d) { d.Assign(1, 0); });
+    // Home and camp: building buffs and plans, the wall's stars, flags, skins and the war college.
+    e["BuffSelectDialog"] = Through<home::BuffSelectDialog>([](home::BuffSelectDialog& d) { d.Assign(1); });
+    e["BuildConfirmDialog"] = Through<home::BuildConfirmDialog>([](home::BuildConfirmDialog& d) { d.Assign(kBuilding, false); });
+    e["WallStarUpDialog"] = Through<home::WallStarUpDialog>([](home::WallStarUpDialog& d) { d.Assign(kWall); });
+    e["SkinForgDialog"] = Through<hero::SkinForgDialog>([](hero::SkinForgDialog& d) { d.Assign(kSkin); });
+    e["SlgBWriteMsgDialog"] = Through<camp::SlgBWriteMsgDialog>([](camp::SlgBWriteMsgDialog& d) { d.Assign("2001", 1); });
+    e["SlgFlagPreviewDialog"] = Through<camp::SlgFlagPreviewDialog>([](camp::SlgFlagPreviewDialog& d) { d.Assign(1); });
+    e["SlgNewFlagDialog"] = Through<camp::SlgNewFlagDialog>([](camp::SlgNewFlagDialog& d) { d.Assign(1); });
+    e["SlgSkinUpgradeDialog"] = Through<camp::SlgSkinUpgradeDialog>([](camp::SlgSkinUpgradeDialog& d) { d.Assign(1, 1); });
+    e["SlgSkinPreviewDialog"] = Through<camp::SlgSkinPreviewDialog>([](camp::SlgSkinPreviewDialog& d) { d.Assign(1); });
+    e["SlgBuildingWarCollegeSuccessDialog"] = Through<camp::SlgBuildingWarCollegeSuccessDialog>(
+        [](camp::SlgBuildingWarCollegeSuccessDialog& d) { d.Assign(1, true); });
+    e["SlgCommendationDistributeDialog"] = Through<mapscreens::SlgCommendationDistributeDialog>(
+        [](mapscreens::SlgCommendationDistributeDialog& d) { d.Assign(1); });
     // Items of the bag: the gems and the box.
     e["ItemTipDialog"] = Through<item::ItemTipDialog>([](item::ItemTipDialog& d) { d.Assign(5, 37); });
     e["ItemUseDialog"] = Through<item::ItemUseDialog>([](item::ItemUseDialog& d) { d.Assign("box1", 2001, 2, false, {}); });
@@ -212,6 +261,13 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["QuestTemplate"] = Given(activity::ActParam(7));
     e["RankTemplate"] = Given(activity::ActParam(7, 0, 5));
     e["BambooSwordDialog"] = Given(activity::ActParam(9));
+    // The activity pop-ups, as their daily pop-up opens them: the harvest (activity 1204), running
+    // from the login on.
+    for (const char* name : {"Activity7ADDialog", "ActivityNewYearADDialog", "ActivitySpringADDialog", "FlipCardADDialog",
+                             "ActivityDouble11ADDialog", "DigTreasureTipDialog", "MillionaireADDialog", "NINIAdDialog",
+                             "CelebrationAdDialog", "Day7RankAdDialog", "ChickenAdDialog", "Activity8ADDialog"}) {
+      e[name] = Given(std::string(R"({"UnlockId": "", "ActivityId": 1204})"));
+    }
     return e;
   }();
   return entries;
