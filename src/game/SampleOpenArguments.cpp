@@ -6,10 +6,14 @@
 #include "activity/ActParam.h"
 #include "activity/board/dice/MillionaireDialogs.h"
 #include "activity/draws/TreasureBowlRecordDialog.h"
+#include "activity/events/MonthSignInDialog.h"
 #include "activity/events/PawnShopDialogs.h"
 #include "activity/events/SpringSignInDialog.h"
+#include "activity/events/WelfarePages.h"
 #include "activity/travel/TravelCompanionDialogs.h"
 #include "activity/travel/TravelEventDialogs.h"
+#include "camp/base/ItemSpeedDetailDialog.h"
+#include "camp/base/SLBDialog.h"
 #include "camp/buildings/SlgBMsgBoardDialog.h"
 #include "camp/buildings/SlgBuildingHeroList.h"
 #include "camp/college/SlgBuildingWarCollegeResearchDialog.h"
@@ -26,20 +30,25 @@
 #include "core/GameAgent.h"
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
 #include "gear/artifacts/ui/HeroArtifactRiseDialog.h"
+#include "gear/equipment/ui/EquipAwakenRefinementDialog.h"
 #include "gear/gems/GemWrapInfo.h"
 #include "gear/gems/ui/GemBaseTipsDialog.h"
 #include "gear/gems/ui/GemInheritResultDialog.h"
+#include "gear/gems/ui/GemNoticeDialog.h"
 #include "gear/gems/ui/GemTipDialogs.h"
 #include "gear/halidoms/ui/HalidomTotemDialog.h"
 #include "gear/halidoms/ui/HalidomWidgets.h"
 #include "gear/jewelry/JewelryData.h"
 #include "gear/jewelry/ui/JewelryTips.h"
 #include "gear/pets/PetDialogs.h"
+#include "gear/relics/RelicHelper.h"
 #include "gear/relics/ui/RelicDetailDialog.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/HeroAltarDialog.h"
 #include "hero/ui/HeroBondsMainDialog.h"
 #include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/HeroGradeUpDialog.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/HeroStats.h"
 #include "hero/ui/SkillDetailDialog.h"
@@ -55,9 +64,15 @@
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemUseDialog.h"
 #include "modes/battle/EnemyLineupDialog.h"
+#include "modes/lineup/GroupDialog.h"
 #include "modes/temple/TempleDialog.h"
 #include "modes/temple/TempleDialogs.h"
+#include "modes/tower/TowerDialogs.h"
+#include "net/messages/battle.pb.h"
 #include "quest/model/MiniGameViews.h"
+#include "quest/model/QuestHelper.h"
+#include "social/rank/RankAwardDialog.h"
+#include "social/rank/RankScreens.h"
 #include "ui/UIServiceDialogs.h"
 #include "worldmap/screens/SlgCommendationRewardDialogs.h"
 
@@ -131,6 +146,14 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["MiniGameChooseTemplateDialog"] =
         Through<quest::IMiniGameChooseTemplate>([](quest::IMiniGameChooseTemplate& d) { d.Assign(13, 13); });
     e["BuffDetailDialog"] = Through<home::BuffDetailDialog>([](home::BuffDetailDialog& d) { d.Assign(kBuilding); });
+    // The hero screens' results and previews, of hero 7 (the seated heroes' row).
+    for (const char* name : {"StarReturnDialog", "RoleUpGradeResultDialog"}) {
+      e[name] = Through<hero::IHeroAssginDialog>([](hero::IHeroAssginDialog& d) { d.Assgin(hero::HeroWrapInfo(7), 0); });
+    }
+    e["RoleUpStarResultDialog"] = Through<hero::IRoleUpStarResultDialog>(
+        [](hero::IRoleUpStarResultDialog& d) { d.Assgin(hero::HeroWrapInfo(7), hero::HeroWrapInfo(7), {}); });
+    e["PreviewDialog"] = Through<hero::IHeroPreviewDialog>(
+        [](hero::IHeroPreviewDialog& d) { d.Assign(7, std::vector<hero::HeroWrapInfo>{hero::HeroWrapInfo(7)}); });
     e["HeroAltarSuccessDialog"] =
         Through<hero::HeroAltarSuccessDialog>([](hero::HeroAltarSuccessDialog& d) { d.Assign(kHero); });
     e["StarVRiseDialog"] = Through<hero::StarVRiseDialog>([](hero::StarVRiseDialog& d) { d.Assign(kHero); });
@@ -179,6 +202,45 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
         [](camp::SlgBuildingWarCollegeSuccessDialog& d) { d.Assign(1, true); });
     e["SlgCommendationDistributeDialog"] = Through<mapscreens::SlgCommendationDistributeDialog>(
         [](mapscreens::SlgCommendationDistributeDialog& d) { d.Assign(1); });
+    // The line-up of the campaign section, the tower's daily award and the welfare pages.
+    e["GroupDialog"] = Through<modes::GroupDialog>(
+        [](modes::GroupDialog& d) { d.Assign(pbproto::BattleType::BattleSection); });
+    e["TrialGroupDialog"] = Through<modes::GroupDialog>(
+        [](modes::GroupDialog& d) { d.Assign(pbproto::BattleType::BattleTrial); });
+    e["HeroTestGroupDialog"] = Through<modes::GroupDialog>(
+        [](modes::GroupDialog& d) { d.Assign(pbproto::BattleType::BattleHeroTest); });
+    e["DailyAwardDialog"] = Through<modes::DailyAwardDialog>([](modes::DailyAwardDialog& d) { d.Assign(1); });
+    e["DayPriceDialog"] = Through<activity::DayPriceDialog>(
+        [](activity::DayPriceDialog& d) { d.Assign(pbproto::PayTotalType::PayTotalDay); });
+    e["KiloRakedDialog"] = Through<activity::KiloRakedDialog>(
+        [](activity::KiloRakedDialog& d) { d.Assign(pbproto::BattlePassType::BattlePassThousandDraw); });
+    e["MillionaireAniDialog"] =
+        Through<activity::MillionaireAniDialog>([](activity::MillionaireAniDialog& d) { d.Assign(1, 3); });
+    // More of the seated hero's gear.
+    e["HeroGradeUpDialog"] = Through<hero::HeroGradeUpDialog>([](hero::HeroGradeUpDialog& d) { d.SetInfo(kHero); });
+    e["JewelryDetailTip"] =
+        Through<hero::IJewelryDetailTip>([](hero::IJewelryDetailTip& d) { d.Assign(kJewelItem, kJewel); });
+    e["GemAltarDialog"] = Through<hero::IGemAltarDialog>([](hero::IGemAltarDialog& d) { d.Assign("g1", 1, false); });
+    e["GemNoticeDialog"] = Through<gear::GemNoticeDialog>([](gear::GemNoticeDialog& d) { d.Assign(true); });
+    e["EquipAwakenRefinementDialog"] =
+        Through<gear::EquipAwakenRefinementDialog>([](gear::EquipAwakenRefinementDialog& d) { d.Assign(kEquip, 1); });
+    e["HouseKeeperSkinDetailDialog"] =
+        Through<home::HouseKeeperSkinDetailDialog>([](home::HouseKeeperSkinDetailDialog& d) { d.Assign(1); });
+    e["ItemSpeedDetailDialog"] = Through<camp::ItemSpeedDetailDialog>([](camp::ItemSpeedDetailDialog& d) { d.Assign(5); });
+    e["BuildingDetailDialog"] =
+        Through<camp::IBuildingDetailDialog>([](camp::IBuildingDetailDialog& d) { d.Assign(kBuilding, {}); });
+    // Sign-in, ranks, the temple's sweep and the banners of a finished quest and relic suit.
+    e["MonthSignInDialog"] = Through<activity::MonthSignInDialog>(
+        [](activity::MonthSignInDialog& d) { d.Assign(pbproto::SignInAwardType::SignInAwardFree); });
+    e["RankAwardDialog"] =
+        Through<social::RankAwardDialog>([](social::RankAwardDialog& d) { d.Assign(pbproto::RankType::RankForce); });
+    e["RankListDialog"] =
+        Through<social::RankListDialog>([](social::RankListDialog& d) { d.Assign(pbproto::RankType::RankForce); });
+    e["TempleMopUpDialog"] = Through<modes::TempleMopUpDialog>(
+        [](modes::TempleMopUpDialog& d) { d.Assign(static_cast<pbproto::HeroRaceType>(1)); });
+    e["SystemTipDialog"] = Through<ui::ISystemTipDialog>([](ui::ISystemTipDialog& d) { d.SetText("Saved."); });
+    e["QuestCompleteTip"] = Through<quest::IQuestCompleteTip>([](quest::IQuestCompleteTip& d) { d.SetQuestId(1001); });
+    e["RelicCompleteTip"] = Through<gear::IRelicCompleteTip>([](gear::IRelicCompleteTip& d) { d.SetSuit(1, 1); });
     // Items of the bag: the gems and the box.
     e["ItemTipDialog"] = Through<item::ItemTipDialog>([](item::ItemTipDialog& d) { d.Assign(5, 37); });
     e["ItemUseDialog"] = Through<item::ItemUseDialog>([](item::ItemUseDialog& d) { d.Assign("box1", 2001, 2, false, {}); });
@@ -261,6 +323,15 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["QuestTemplate"] = Given(activity::ActParam(7));
     e["RankTemplate"] = Given(activity::ActParam(7, 0, 5));
     e["BambooSwordDialog"] = Given(activity::ActParam(9));
+    // The other season pages, with the harvest (season 4), running from the login on.
+    for (const char* name : {"ActivityNewHeroDialog", "ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2",
+                             "BattlePassMultiTemplate", "BattlePassTemplate", "CollectionGiftTemplate", "GiftChainTemplate",
+                             "HalloweenBPDialog", "HuntingGiftTemplate", "HuntingShopTemplate", "HuntingTemplate",
+                             "MoneyGiftTemple", "Quest2Template", "QuestTemplateClan", "RankTemplate2", "RelicRankDialog",
+                             "SeasonBoxDialog", "ShopTemplate", "ShopTemplate1", "TemplateCollectionGiftDialog",
+                             "TradeQuestDialog"}) {
+      e[name] = Given(activity::ActParam(4));
+    }
     // The activity pop-ups, as their daily pop-up opens them: the harvest (activity 1204), running
     // from the login on.
     for (const char* name : {"Activity7ADDialog", "ActivityNewYearADDialog", "ActivitySpringADDialog", "FlipCardADDialog",
