@@ -1,6 +1,7 @@
 #include "game/GridRoomWiring.h"
 
 #include <memory>
+#include <string_view>
 
 #include "game/DialogRegistry.h"
 #include "platform/assets/AssetManager.h"
@@ -18,6 +19,10 @@
 namespace game {
 
 namespace detail_GridRoomWiring {
+
+// The address mini-game 1's dialog loads its settings from.
+constexpr const char* kGameSettingAsset = "DefaultGameSetting";
+static_assert(std::string_view(kGameSettingAsset) == minigame::GameSetting::kAddress);
 
 // The settings of mini-game 1 that its dialog loads by address: authored in the engine's editor,
 // so the client carries one full set for packages that bring none.
@@ -47,8 +52,9 @@ void InstallGridRoom() {
   // The engine's asset catalogue exists only while a player runs.
   if (platform::Engine::CurrentOrNull() != nullptr) {
     auto& assets = platform::AssetManager::Current();
-    if (!assets.IsRegistered(minigame::GameSetting::kAddress)) {
-      assets.RegisterAsset(minigame::GameSetting::kAddress, detail_GridRoomWiring::BuiltInGameSetting());
+    using detail_GridRoomWiring::kGameSettingAsset;
+    if (!assets.IsRegistered(kGameSettingAsset)) {
+      assets.RegisterAsset(kGameSettingAsset, detail_GridRoomWiring::BuiltInGameSetting());
     }
   }
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame9Dialog>("MiniGame9Dialog"));
