@@ -4,7 +4,6 @@
 #include "game/EquipScreensWiring.h"
 #include "game/GemScreensWiring.h"
 
-#include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "gear/GearCells.h"
 #include "gear/GearModule.h"
@@ -52,7 +51,8 @@ std::optional<hero::HeroEquipPiece> Piece(const pbproto::EquipInfo* info) {
 
 void InstallGear() {
   using gear::EquipHelper;
-  gear::RegisterGearModule(core::AgentModule::Game());
+  // The gear nodes are made with the agent, so the login's pushes find their handlers.
+  gear::RegisterGearModule();
   gear::RegisterGearCells();
   InstallEquipScreens();
   InstallArtifactScreens();

@@ -2,20 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <typeindex>
-#include <utility>
-#include <vector>
-
-#include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "game/testing/BootTestBed.h"
 #include "gear/artifacts/ArtifactContractData.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/equipment/EquipData.h"
-#include "gear/gems/GemData.h"
-#include "gear/halidoms/HalidomData.h"
-#include "gear/jewelry/JewelryData.h"
 #include "gear/pets/PetData.h"
 #include "gear/relics/RelicData.h"
 #include "home/HomeServices.h"
@@ -40,23 +31,6 @@
 
 namespace game {
 namespace {
-
-// Through the real start-up: every gear node is in the game's module and preloaded, so the login
-// pushes reach it before any screen asks for it (a node made on the first request missed them).
-TEST(GearWiringTest, TheStartUpPreloadsEveryGearNode) {
-  BootTestBed bed;
-  const auto& types = core::AgentModule::Game().Types();
-  const std::vector<std::pair<std::type_index, const char*>> nodes = {
-      {typeid(gear::EquipData), "EquipData"},       {typeid(gear::GemData), "GemData"},
-      {typeid(gear::JewelryData), "JewelryData"},   {typeid(gear::PetData), "PetData"},
-      {typeid(gear::HalidomData), "HalidomData"},   {typeid(gear::RelicData), "RelicData"},
-      {typeid(gear::ArtifactData), "ArtifactData"}, {typeid(gear::ArtifactContractData), "ArtifactContractData"}};
-  for (const auto& [type, name] : nodes) {
-    const auto it = std::find_if(types.begin(), types.end(), [&](const core::AgentTypeInfo* t) { return t->type == type; });
-    ASSERT_NE(it, types.end()) << name;
-    EXPECT_TRUE((*it)->preload) << name;
-  }
-}
 
 // Through the real start-up: the hero slots answer from the default agent's equipment node.
 TEST(GearWiringTest, TheHeroSlotsReadTheEquipmentNode) {

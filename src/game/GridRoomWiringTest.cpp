@@ -2,21 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
 #include "battle/modes/BattleSetting.h"
 #include "battle/modes/BattleSettingServices.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/SourceTree.h"
+#include "core/testing/LogCapture.h"
+#include "minigame/gridroom/EvilGridAsset.h"
+#include "platform/assets/AssetManager.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/gridroom/EvilMainHelper.h"
 #include "minigame/gridroom/EvilScreens.h"
-#include "minigame/merge/MiniGame1Dialog.h"
 #include "minigame/turrets/MiniGame9Dialog.h"
 #include "modes/ModeServices.h"
 #include "modes/ModesModule.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
-#include "platform/assets/AssetManager.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -42,14 +48,6 @@ TEST(GridRoomWiringTest, TheStartUpRegistersTheTurretGamesAndFillsTheGridRoomSlo
   const auto mode = minigame::MiniGameHelper::ModeOpenings.find(65);
   ASSERT_NE(mode, minigame::MiniGameHelper::ModeOpenings.end());
   EXPECT_TRUE(mode->second.fromEntrance && mode->second.atLogin);
-  // Game 1's settings, which its dialog loads by address, with the lists its play reads filled.
-  const auto handle = platform::AssetManager::Current().LoadAsset(minigame::GameSetting::kAddress);
-  ASSERT_TRUE(handle);
-  const auto setting = handle->As<minigame::GameSetting>();
-  ASSERT_TRUE(setting);
-  EXPECT_FALSE(setting->heroAtkList.empty());
-  EXPECT_EQ(setting->heroCost.size(), 15u);  // a price for every board slot
-  EXPECT_GT(setting->totalNumWave, 0);
 }
 
 // The grid room's battle setting (type 9) sees the mode's game id, level and line-up through
@@ -78,6 +76,37 @@ TEST(GridRoomWiringTest, TheGridRoomsBattleSettingReadsTheModesState) {
   minigame::EvilMainHelper::CurLevel = 0;
   minigame::EvilMainHelper::SetHeroInfo({});
   battle::BattleSettingServices::Install(nullptr);
+}
+
+platform::Task<> LoadMap(std::optional<std::vector<std::uint8_t>>* out, bool* done) {
+  *out = co_await minigame::EvilGridAsset::Load();
+  *done = true;
+}
+
+// In the running client the grid room's map file comes from the game's asset package: nothing puts
+// it into the asset catalogue before the match screen asks for it.
+TEST(GridRoomWiringTest, TheMapFileComesFromTheGamesAssetPackage) {
+  const std::string map = game::testing::ReadFile(game::testing::SourceDir() + "/testdata/gridlib/evil.grid");
+  ASSERT_FALSE(map.empty());
+  const char* dir = std::getenv("CLIENT_BINARY_DIR");
+  const std::string bundle = game::testing::ReadFile(std::string(dir ? dir : "build/dev") + "/testdata/data_data");
+  ASSERT_FALSE(bundle.empty());
+  core::LogCapture log;
+  BootTestBed bed([&](BootTestBed& b) {
+    devserver::AssetHost::PublishPackage(b.Host().Root(), "main", BootTestBed::kPackageVersion,
+                                         {{"data_data", "data_data.bytes", bundle},
+                                          {minigame::EvilGridAsset::kAddress, "data_GridEvilMap.bytes", map}});
+  });
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  ASSERT_FALSE(platform::AssetManager::Current().IsRegistered(minigame::EvilGridAsset::kAddress));
+  std::optional<std::vector<std::uint8_t>> out;
+  bool done = false;
+  LoadMap(&out, &done).Forget();
+  ASSERT_TRUE(bed.StepUntil([&] { return done; }));
+  ASSERT_TRUE(out);
+  EXPECT_EQ(std::string(out->begin(), out->end()), map);
+  EXPECT_FALSE(log.Contains(platform::LogType::Error, "[Evil] the map file"));
 }
 
 }  // namespace

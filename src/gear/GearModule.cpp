@@ -12,6 +12,8 @@
 
 namespace gear {
 
+void RegisterGearModule() { RegisterGearModule(core::AgentModule::Game()); }
+
 void RegisterGearModule(core::AgentModule& module) {
   module.AddNode<EquipData>()
       .AddNode<GemData>()

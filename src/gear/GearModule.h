@@ -1,8 +1,9 @@
-// The gear's player-state nodes (equipment, gems, jewelry, pets, halidoms, relics, artifacts and
-// artifact contracts) in an agent module: preloaded with the game's module, so each node exists
-// and hears its login push before any screen asks for it.
+// Start-up of the gear state: lists the gear nodes (equipment, gems, jewelry, pets, halidoms,
+// relics, artifacts and artifact contracts) in an agent module, so that the agent creates them
+// when it preloads and their message handlers are attached before the first login's pushes.
 //
-//   gear::RegisterGearModule(core::AgentModule::Game());   // once, from the start-up
+//   gear::RegisterGearModule();              // the game's module
+//   gear::RegisterGearModule(testModule);    // a test bed's own module
 #pragma once
 
 namespace core {
@@ -11,6 +12,7 @@ class AgentModule;
 
 namespace gear {
 
+void RegisterGearModule();
 void RegisterGearModule(core::AgentModule& module);
 
 }  // namespace gear

@@ -12,6 +12,7 @@
 #include "gear/relics/RelicHelper.h"
 #include "net/messages/RelicInfoExt.h"
 #include "item/AttrLines.h"
+#include "net/messages/relic.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
