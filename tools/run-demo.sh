@@ -56,11 +56,27 @@ run_client() {
   tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$build/testdata/data_data" \
     "data_SlbMap=testdata/gridlib/sample.grid" "data_GridEvilMap=testdata/gridlib/evil.grid" >/dev/null
 
+  # The feature scripts answer what the screens ask for when they open (ranks, records, shops,
+  # rounds); after the tour's own scripts, so the tour's requests keep their answers.
+  local features=()
+  for f in \
+    account activity battle boardstates building-screens building buildingboard camp champ chat \
+    chicken clan-rank combat-records cookingrecords diceboard dicedialogs digtreasure dungeon \
+    equip-screens events7 feed friends game2048 glacier goldencarrot guide headbox help \
+    hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite \
+    items lode login mail mailbox minigame modes-screens newhero pawnshop pay player profile quest \
+    rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
+    season-hunting season-pages season-pass season-signin social talent team-screens teamadv \
+    training wall welfare worldmap; do
+    features+=(--script "testdata/server/$f.json")
+  done
+
   "$build/apps/devserver/devserver" --port 0 --script testdata/server/session.json --script testdata/server/combat.json \
     --script testdata/server/summon.json --script testdata/server/minigame-run.json \
     --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
     --script testdata/server/draws.json --script testdata/server/idle-run.json \
     --script testdata/server/arena-run.json --script testdata/server/arena.json --script testdata/server/quest-run.json \
+    "${features[@]}" \
     --world-map testdata/server/worldmap-area.json \
     --front testdata/server/front.json --front-port 0 \
     --asset-root "$demo/host" --asset-port 0 --log-port 0 "${tls_args[@]}" >"$demo/devserver.log" 2>&1 &

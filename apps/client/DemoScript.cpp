@@ -191,7 +191,8 @@ bool Click(platform::GObject* control, const char* what) {
 }
 // The client carries no art: the sprite configuration of the asset package gets a stand-in that
 // draws every unit with one plain frame (units without actions of their own use the default unit),
-// and the base scene's cloud models and the sample home building's model get empty stand-in objects.
+// and the base scene's cloud models and the sample home building's model get empty stand-in objects;
+// the skeletons, clips and backgrounds the data and the screens name by address get stand-ins too.
 void RegisterStandInArt() {
   platform::AssetManager& assets = platform::AssetManager::Current();
   if (!assets.IsRegistered("SpriteConfig")) {
@@ -239,6 +240,22 @@ void RegisterStandInArt() {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
+  }
+  // The skeletons the sample tables name ("SP:hero07") and those the screens name themselves: one
+  // bone and the actions the screens play, so that every figure loads.
+  const std::string skeleton =
+      R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {"idle": {"duration": 1},)"
+      R"( "stand": {"duration": 1}, "walk": {"duration": 1}, "attack": {"duration": 0.5}, "win": {"duration": 1}}})";
+  for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "city", "b1", "hero01", "hero1601", "jinluobo"}) {
+    const std::string address = std::string(spine) + "_SkeletonData";
+    if (!assets.IsRegistered(address)) assets.RegisterText(address, skeleton);
+  }
+  // The music and sounds the screens play by name, and the backgrounds of the camp and world maps.
+  for (const char* clip : {"bgm_MiniGame38_0", "bgm_MiniGame38_1", "bgm_MiniGame38_2", "uisnd_show"}) {
+    if (!assets.IsRegistered(clip)) assets.RegisterAsset(clip, std::make_shared<platform::AudioClip>(clip, 60.0f));
+  }
+  for (const char* background : {"slb_background", "slg_detail_background", "slg_overview_background"}) {
+    RegisterStandInTexture(background, 1334, 750);
   }
 }
 

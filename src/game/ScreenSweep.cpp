@@ -1,12 +1,17 @@
 #include "game/ScreenSweep.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "core/ILogTarget.h"
 #include "core/Log.h"
+#include "config/MiniGameTable.h"
+#include "data/TableHelper.h"
 #include "game/DialogRegistry.h"
+#include "game/SampleOpenArguments.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -235,6 +240,8 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
   ScreenSweepReport report;
   report.registered = static_cast<int>(DialogRegistry::Types().size());
   const std::set<std::string> home = StackNames();
+  // The sample arguments read the mini-games' rows, as the entrance loads them.
+  if (!config::MiniGameTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGameTable>();
   auto& manager = ui::UIDialogManager::Instance();
   for (const std::string& name : names) {
     ScreenSweepEntry entry;
@@ -247,9 +254,11 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
     }
     core::Log::Info("[Sweep] open " + name);
     Errors().into = &entry.errors;
-    // As a feature button opens a row: the manager's class under the row's code name.
+    // As a feature button opens a row: the manager's class under the row's code name, with the
+    // argument the feature hands it where it has one (SampleOpenArguments).
+    const std::optional<SampleOpenArgument> sample = SampleOpenArguments::Find(name);
     auto open = std::make_shared<platform::Task<std::shared_ptr<ui::UIDialog>>>(
-        manager.Open(ui::UIHelper::GetConfig(name), ui::UIDialog::Args{}));
+        manager.Open(ui::UIHelper::GetConfig(name), sample ? sample->args : ui::UIDialog::Args{}));
     for (int i = 0; i < kOpenFrames && !open->IsCompleted(); ++i) co_await platform::Yield();
     std::shared_ptr<ui::UIDialog> dialog;
     if (!open->IsCompleted()) {
@@ -259,6 +268,13 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
       dialog = open->Result();
     }
     if (dialog) {
+      // A screen that throws from the call its feature makes is a fault of that screen: logged
+      // under its name, and the sweep goes on.
+      try {
+        if (sample) SampleOpenArguments::Give(*sample, *dialog);
+      } catch (const std::exception& e) {
+        core::Log::Error("[Sweep] " + name + ": its sample argument threw: " + e.what());
+      }
       for (int i = 0; i < frames; ++i) co_await platform::Yield();
       if (dialog->state == ui::State::Visible) {
         entry.outcome = Outcome::Shown;

@@ -10,6 +10,7 @@
 #include "data/params/GearRelics.h"
 #include "gear/GearUi.h"
 #include "gear/relics/RelicHelper.h"
+#include "net/messages/RelicInfoExt.h"
 #include "item/AttrLines.h"
 #include "net/messages/relic.pb.h"
 #include "platform/uitk/Controller.h"

@@ -1,0 +1,378 @@
+#include "game/SampleOpenArguments.h"
+
+#include <cstdint>
+#include <map>
+
+#include "activity/ActParam.h"
+#include "activity/board/dice/MillionaireDialogs.h"
+#include "activity/draws/TreasureBowlRecordDialog.h"
+#include "activity/events/MonthSignInDialog.h"
+#include "activity/events/PawnShopDialogs.h"
+#include "activity/events/SpringSignInDialog.h"
+#include "activity/events/WelfarePages.h"
+#include "activity/travel/TravelCompanionDialogs.h"
+#include "activity/travel/TravelEventDialogs.h"
+#include "camp/base/ItemSpeedDetailDialog.h"
+#include "camp/base/SLBDialog.h"
+#include "camp/buildings/SlgBMsgBoardDialog.h"
+#include "camp/buildings/SlgBuildingHeroList.h"
+#include "camp/college/SlgBuildingWarCollegeResearchDialog.h"
+#include "camp/college/WarCollegeResearchDialogs.h"
+#include "camp/flags/SlgFlagScreens.h"
+#include "camp/skins/SlgSkinChange.h"
+#include "camp/skins/SlgSkinStarUp.h"
+#include "commerce/SeasonBuyBP.h"
+#include "commerce/SummonPreviews.h"
+#include "companion/beauty/BeautyElevateDialog.h"
+#include "companion/beauty/BeautyScreens.h"
+#include "config/MiniGame.h"
+#include "config/MiniGameTable.h"
+#include "core/GameAgent.h"
+#include "gear/artifacts/ui/ArtifactDetailDialog.h"
+#include "gear/artifacts/ui/HeroArtifactRiseDialog.h"
+#include "gear/equipment/ui/EquipAwakenRefinementDialog.h"
+#include "gear/gems/GemWrapInfo.h"
+#include "gear/gems/ui/GemBaseTipsDialog.h"
+#include "gear/gems/ui/GemInheritResultDialog.h"
+#include "gear/gems/ui/GemNoticeDialog.h"
+#include "gear/gems/ui/GemTipDialogs.h"
+#include "gear/halidoms/ui/HalidomTotemDialog.h"
+#include "gear/halidoms/ui/HalidomWidgets.h"
+#include "gear/jewelry/JewelryData.h"
+#include "gear/jewelry/ui/JewelryTips.h"
+#include "gear/pets/PetDialogs.h"
+#include "gear/relics/RelicHelper.h"
+#include "gear/relics/ui/RelicDetailDialog.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/HeroWrapInfo.h"
+#include "hero/ui/HeroAltarDialog.h"
+#include "hero/ui/HeroBondsMainDialog.h"
+#include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/HeroGradeUpDialog.h"
+#include "hero/ui/HeroScreenCells.h"
+#include "hero/ui/HeroStats.h"
+#include "hero/ui/SkillDetailDialog.h"
+#include "hero/ui/SkinScreens.h"
+#include "hero/ui/StarVRiseDialog.h"
+#include "home/building/BuffDetailDialog.h"
+#include "home/building/BuffSelectDialog.h"
+#include "home/building/BuildConfirmDialog.h"
+#include "home/building/BuildingHeroExchangeDialog.h"
+#include "home/housekeeper/HouseKeeperSkinDialogs.h"
+#include "home/wall/WallInfoDialogs.h"
+#include "home/wall/WallStarDialogs.h"
+#include "item/ItemDetailTipDialog.h"
+#include "item/ItemUseDialog.h"
+#include "modes/battle/EnemyLineupDialog.h"
+#include "modes/lineup/GroupDialog.h"
+#include "modes/temple/TempleDialog.h"
+#include "modes/temple/TempleDialogs.h"
+#include "modes/tower/TowerDialogs.h"
+#include "net/messages/battle.pb.h"
+#include "quest/model/MiniGameViews.h"
+#include "quest/model/QuestHelper.h"
+#include "social/rank/RankAwardDialog.h"
+#include "social/rank/RankScreens.h"
+#include "ui/UIServiceDialogs.h"
+#include "worldmap/screens/SlgCommendationRewardDialogs.h"
+
+namespace game {
+
+namespace detail_SampleOpenArguments {
+
+// The ids of the demo account's login state (testdata/server/session.json) and the sample tables.
+constexpr const char* kHero = "h1";       // seated hero 7 with equipment, gem, jewel, pet, artifact
+constexpr const char* kEquip = "e1";      // equipment 1, worn by h1
+constexpr const char* kPet = "p1";        // pet 1, with h1
+constexpr const char* kFreePet = "p2";    // pet 2, with nobody
+constexpr const char* kStudent = "s1";    // student 1
+constexpr std::int32_t kCamp = 10101;     // the camp city's main building
+constexpr std::int32_t kHouse = 10201;    // the camp city's house
+constexpr std::int32_t kBeauty = 1;       // companion 1, unlocked
+constexpr std::int32_t kHalidom = 1;      // halidom 1 at level 2
+constexpr std::int32_t kRelic = 1;        // relic 1 at level 2
+constexpr std::int32_t kSkin = 701;       // the skin of hero 7
+constexpr std::int32_t kJewelItem = 6001;  // the jewel j1's item
+constexpr std::int32_t kSkill = 1001;     // hero 7's first skill
+constexpr std::int32_t kBuilding = 1;     // the home building at level 3
+constexpr std::int32_t kWall = 1;         // the wall skin in use
+constexpr std::int32_t kDrawPool = 1;     // the hero pool of the summoning screen
+constexpr const char* kJewel = "j1";      // the jewel h1 wears
+constexpr std::int32_t kGem = 1;          // gem g1's row (h1 wears it)
+constexpr std::int32_t kOtherGem = 3;     // gem g2's row (in the bag)
+
+// An entry whose call reaches the screen through the view `View` its feature opens it as.
+template <class View, class F>
+SampleOpenArgument Through(F call) {
+  return {{},
+          [call](ui::UIDialog& d) {
+            if (auto* view = dynamic_cast<View*>(&d)) call(*view);
+          },
+          [](const ui::UIDialog& d) { return dynamic_cast<const View*>(&d) != nullptr; }};
+}
+
+template <class T>
+SampleOpenArgument Given(T value) {
+  return {ui::UIDialog::Args{value}, {}};
+}
+
+const std::map<std::string, SampleOpenArgument>& Entries() {
+  static const std::map<std::string, SampleOpenArgument> entries = [] {
+    std::map<std::string, SampleOpenArgument> e;
+    // Equipment screens of the worn equipment.
+    for (const char* name : {"EquipForgeDialog", "EquipEnchantmentDialog", "EquipAwakeningDialog",
+                             "EquipAwakenAttributesDialog", "EquipEnchantmentSussDialog"}) {
+      e[name] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kEquip); });
+    }
+    // Hero screens of the seated hero.
+    for (const char* name : {"HeroArtifactRiseDialog", "SkinDialog"}) {
+      e[name] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kHero); });
+    }
+    e["EquipExchangeDialog"] = Through<hero::IHeroSlotDialog>([](hero::IHeroSlotDialog& d) { d.Assign(kHero, 1); });
+    e["JewelryExchangeDialog"] = Through<hero::IHeroSlotDialog>([](hero::IHeroSlotDialog& d) { d.Assign(kHero, 1); });
+    e["SkinPreviewDialog"] = Through<hero::IIdAssignDialog>([](hero::IIdAssignDialog& d) { d.Assign(kSkin); });
+    e["MasterDialog"] = Through<hero::IIdAssignDialog>([](hero::IIdAssignDialog& d) { d.Assign(1); });
+    e["JewelryPreviewDetailTip"] = Through<hero::IIdAssignDialog>([](hero::IIdAssignDialog& d) { d.Assign(kJewelItem); });
+    e["EquipHandbookDialog"] = Through<hero::IIdAssignDialog>([](hero::IIdAssignDialog& d) { d.Assign(1); });
+    for (const char* name : {"SkillDetailDialog", "SkillDetailLessDialog"}) {
+      e[name] = Through<hero::ISkillDetailDialog>(
+          [](hero::ISkillDetailDialog& d) { d.Assign(kSkill, 1, false, 4, 0, 0); });
+    }
+    e["HeroBondsMainDialog"] = Through<hero::HeroBondsMainDialog>([](hero::HeroBondsMainDialog& d) { d.Assign(kHero); });
+    e["ArtifactDetailDialog"] = Through<gear::ArtifactDetailDialog>([](gear::ArtifactDetailDialog& d) { d.Assign(kHero); });
+    e["EquipDetailDialog"] =
+        Through<hero::IEquipDetailDialog>([](hero::IEquipDetailDialog& d) { d.Assign(kEquip, false); });
+    e["StatsDialog"] = Through<hero::StatsDialog>([](hero::StatsDialog& d) { d.Assign(kHero, 7, false); });
+    e["MiniGameChooseTemplateDialog"] =
+        Through<quest::IMiniGameChooseTemplate>([](quest::IMiniGameChooseTemplate& d) { d.Assign(13, 13); });
+    e["BuffDetailDialog"] = Through<home::BuffDetailDialog>([](home::BuffDetailDialog& d) { d.Assign(kBuilding); });
+    // The hero screens' results and previews, of hero 7 (the seated heroes' row).
+    for (const char* name : {"StarReturnDialog", "RoleUpGradeResultDialog"}) {
+      e[name] = Through<hero::IHeroAssginDialog>([](hero::IHeroAssginDialog& d) { d.Assgin(hero::HeroWrapInfo(7), 0); });
+    }
+    e["RoleUpStarResultDialog"] = Through<hero::IRoleUpStarResultDialog>(
+        [](hero::IRoleUpStarResultDialog& d) { d.Assgin(hero::HeroWrapInfo(7), hero::HeroWrapInfo(7), {}); });
+    e["PreviewDialog"] = Through<hero::IHeroPreviewDialog>(
+        [](hero::IHeroPreviewDialog& d) { d.Assign(7, std::vector<hero::HeroWrapInfo>{hero::HeroWrapInfo(7)}); });
+    e["HeroAltarSuccessDialog"] =
+        Through<hero::HeroAltarSuccessDialog>([](hero::HeroAltarSuccessDialog& d) { d.Assign(kHero); });
+    e["StarVRiseDialog"] = Through<hero::StarVRiseDialog>([](hero::StarVRiseDialog& d) { d.Assign(kHero); });
+    e["PvpSkillDetailDialog"] =
+        Through<hero::PvpSkillDetailDialog>([](hero::PvpSkillDetailDialog& d) { d.Assign(kSkill, 1, kHero, false); });
+    e["RoleStatsDialog"] = Through<hero::RoleStatsDialog>(
+        [](hero::RoleStatsDialog& d) { d.Assign("Attack", "The damage of every hit."); });
+    e["RolePreviewDialog"] = Through<commerce::RolePreviewDialog>([](commerce::RolePreviewDialog& d) { d.Assign(kDrawPool); });
+    // Home buildings, the wall and the housekeeper.
+    e["BuildingHeroExchangeDialog"] = Through<home::BuildingHeroExchangeDialog>(
+        [](home::BuildingHeroExchangeDialog& d) { d.Assign(0, kBuilding); });
+    e["WallDetailDialog"] = Through<home::WallDetailDialog>([](home::WallDetailDialog& d) { d.Assign(kWall); });
+    e["WallStarActiveDialog"] = Through<home::WallStarActiveDialog>([](home::WallStarActiveDialog& d) { d.Assign(kWall); });
+    e["HouseKeeperSkinPreviewDialog"] =
+        Through<home::HouseKeeperSkinPreviewDialog>([](home::HouseKeeperSkinPreviewDialog& d) { d.Assign(1); });
+    // Boards, shops and records of the activities, as their pages hand them over.
+    e["MillionaireInfoDialog"] =
+        Through<activity::MillionaireInfoDialog>([](activity::MillionaireInfoDialog& d) { d.Assign(1); });
+    e["MillionaireUpgradeDialog"] =
+        Through<activity::MillionaireUpgradeDialog>([](activity::MillionaireUpgradeDialog& d) { d.Assign(1); });
+    e["MillionaireDiceDialog"] =
+        Through<activity::MillionaireDiceDialog>([](activity::MillionaireDiceDialog& d) { d.Assign(false); });
+    e["PawnShopDealDialog"] = Through<activity::PawnShopDealDialog>([](activity::PawnShopDealDialog& d) { d.Assign(); });
+    e["PawnShopSettlementDialog"] =
+        Through<activity::PawnShopSettlementDialog>([](activity::PawnShopSettlementDialog& d) { d.Assign(); });
+    e["SpringSignInDialog"] = Through<activity::SpringSignInDialog>([](activity::SpringSignInDialog& d) { d.Assign(); });
+    e["TreasureBowlRecordDialog"] =
+        Through<activity::TreasureBowlRecordDialog>([](activity::TreasureBowlRecordDialog& d) { d.Assign(); });
+    e["TravelGirlsSelectDialog"] =
+        Through<activity::TravelGirlsSelectDialog>([](activity::TravelGirlsSelectDialog& d) { d.Assign(kBeauty); });
+    e["TravelDiceAniDialog"] = Through<activity::TravelDiceAniDialog>([](activity::TravelDiceAniDialog& d) { d.Assign(1, 3); });
+    e["SeasonBuyBPDialog"] = Through<commerce::SeasonBuyBPDialog>([](commerce::SeasonBuyBPDialog& d) { d.Assign(4); });
+    e["BeautyElevateDialog"] =
+        Through<companion::BeautyElevateDialog>([](companion::BeautyElevateDialog& d) { d.Assign(1, 0); });
+    // Home and camp: building buffs and plans, the wall's stars, flags, skins and the war college.
+    e["BuffSelectDialog"] = Through<home::BuffSelectDialog>([](home::BuffSelectDialog& d) { d.Assign(1); });
+    e["BuildConfirmDialog"] = Through<home::BuildConfirmDialog>([](home::BuildConfirmDialog& d) { d.Assign(kBuilding, false); });
+    e["WallStarUpDialog"] = Through<home::WallStarUpDialog>([](home::WallStarUpDialog& d) { d.Assign(kWall); });
+    e["SkinForgDialog"] = Through<hero::SkinForgDialog>([](hero::SkinForgDialog& d) { d.Assign(kSkin); });
+    e["SlgBWriteMsgDialog"] = Through<camp::SlgBWriteMsgDialog>([](camp::SlgBWriteMsgDialog& d) { d.Assign("2001", 1); });
+    e["SlgFlagPreviewDialog"] = Through<camp::SlgFlagPreviewDialog>([](camp::SlgFlagPreviewDialog& d) { d.Assign(1); });
+    e["SlgNewFlagDialog"] = Through<camp::SlgNewFlagDialog>([](camp::SlgNewFlagDialog& d) { d.Assign(1); });
+    e["SlgSkinUpgradeDialog"] = Through<camp::SlgSkinUpgradeDialog>([](camp::SlgSkinUpgradeDialog& d) { d.Assign(1, 1); });
+    e["SlgSkinPreviewDialog"] = Through<camp::SlgSkinPreviewDialog>([](camp::SlgSkinPreviewDialog& d) { d.Assign(1); });
+    e["SlgBuildingWarCollegeSuccessDialog"] = Through<camp::SlgBuildingWarCollegeSuccessDialog>(
+        [](camp::SlgBuildingWarCollegeSuccessDialog& d) { d.Assign(1, true); });
+    e["SlgCommendationDistributeDialog"] = Through<mapscreens::SlgCommendationDistributeDialog>(
+        [](mapscreens::SlgCommendationDistributeDialog& d) { d.Assign(1); });
+    // The line-up of the campaign section, the tower's daily award and the welfare pages.
+    e["GroupDialog"] = Through<modes::GroupDialog>(
+        [](modes::GroupDialog& d) { d.Assign(pbproto::BattleType::BattleSection); });
+    e["TrialGroupDialog"] = Through<modes::GroupDialog>(
+        [](modes::GroupDialog& d) { d.Assign(pbproto::BattleType::BattleTrial); });
+    e["HeroTestGroupDialog"] = Through<modes::GroupDialog>(
+        [](modes::GroupDialog& d) { d.Assign(pbproto::BattleType::BattleHeroTest); });
+    e["DailyAwardDialog"] = Through<modes::DailyAwardDialog>([](modes::DailyAwardDialog& d) { d.Assign(1); });
+    e["DayPriceDialog"] = Through<activity::DayPriceDialog>(
+        [](activity::DayPriceDialog& d) { d.Assign(pbproto::PayTotalType::PayTotalDay); });
+    e["KiloRakedDialog"] = Through<activity::KiloRakedDialog>(
+        [](activity::KiloRakedDialog& d) { d.Assign(pbproto::BattlePassType::BattlePassThousandDraw); });
+    e["MillionaireAniDialog"] =
+        Through<activity::MillionaireAniDialog>([](activity::MillionaireAniDialog& d) { d.Assign(1, 3); });
+    // More of the seated hero's gear.
+    e["HeroGradeUpDialog"] = Through<hero::HeroGradeUpDialog>([](hero::HeroGradeUpDialog& d) { d.SetInfo(kHero); });
+    e["JewelryDetailTip"] =
+        Through<hero::IJewelryDetailTip>([](hero::IJewelryDetailTip& d) { d.Assign(kJewelItem, kJewel); });
+    e["GemAltarDialog"] = Through<hero::IGemAltarDialog>([](hero::IGemAltarDialog& d) { d.Assign("g1", 1, false); });
+    e["GemNoticeDialog"] = Through<gear::GemNoticeDialog>([](gear::GemNoticeDialog& d) { d.Assign(true); });
+    e["EquipAwakenRefinementDialog"] =
+        Through<gear::EquipAwakenRefinementDialog>([](gear::EquipAwakenRefinementDialog& d) { d.Assign(kEquip, 1); });
+    e["HouseKeeperSkinDetailDialog"] =
+        Through<home::HouseKeeperSkinDetailDialog>([](home::HouseKeeperSkinDetailDialog& d) { d.Assign(1); });
+    e["ItemSpeedDetailDialog"] = Through<camp::ItemSpeedDetailDialog>([](camp::ItemSpeedDetailDialog& d) { d.Assign(5); });
+    e["BuildingDetailDialog"] =
+        Through<camp::IBuildingDetailDialog>([](camp::IBuildingDetailDialog& d) { d.Assign(kBuilding, {}); });
+    // Sign-in, ranks, the temple's sweep and the banners of a finished quest and relic suit.
+    e["MonthSignInDialog"] = Through<activity::MonthSignInDialog>(
+        [](activity::MonthSignInDialog& d) { d.Assign(pbproto::SignInAwardType::SignInAwardFree); });
+    e["RankAwardDialog"] =
+        Through<social::RankAwardDialog>([](social::RankAwardDialog& d) { d.Assign(pbproto::RankType::RankForce); });
+    e["RankListDialog"] =
+        Through<social::RankListDialog>([](social::RankListDialog& d) { d.Assign(pbproto::RankType::RankForce); });
+    e["TempleMopUpDialog"] = Through<modes::TempleMopUpDialog>(
+        [](modes::TempleMopUpDialog& d) { d.Assign(static_cast<pbproto::HeroRaceType>(1)); });
+    e["SystemTipDialog"] = Through<ui::ISystemTipDialog>([](ui::ISystemTipDialog& d) { d.SetText("Saved."); });
+    e["QuestCompleteTip"] = Through<quest::IQuestCompleteTip>([](quest::IQuestCompleteTip& d) { d.SetQuestId(1001); });
+    e["RelicCompleteTip"] = Through<gear::IRelicCompleteTip>([](gear::IRelicCompleteTip& d) { d.SetSuit(1, 1); });
+    // Items of the bag: the gems and the box.
+    e["ItemTipDialog"] = Through<item::ItemTipDialog>([](item::ItemTipDialog& d) { d.Assign(5, 37); });
+    e["ItemUseDialog"] = Through<item::ItemUseDialog>([](item::ItemUseDialog& d) { d.Assign("box1", 2001, 2, false, {}); });
+    // Modes: the babel tower's first floor, the temple's first race.
+    e["TempleLevelDialog"] = Through<modes::TempleLevelDialog>(
+        [](modes::TempleLevelDialog& d) { d.Assign(static_cast<pbproto::HeroRaceType>(1)); });
+    e["EnemyLineupDialog"] = Through<modes::EnemyLineupDialog>([](modes::EnemyLineupDialog& d) { d.Assign(1); });
+    e["TempleProbabilityDialog"] = Through<modes::TempleProbabilityDialog>(
+        [](modes::TempleProbabilityDialog& d) { d.Assign(static_cast<pbproto::HeroRaceType>(1)); });
+    e["TravelHouseDialog"] = Through<activity::TravelHouseDialog>([](activity::TravelHouseDialog& d) { d.Assign(1); });
+    e["SlgBuildingHeroExchangeDialog"] = Through<camp::SlgBuildingHeroExchangeDialog>(
+        [](camp::SlgBuildingHeroExchangeDialog& d) { d.Assign(0, kCamp); });
+    e["SlgBuildingWarCollegeResearchDialog"] = Through<camp::SlgBuildingWarCollegeResearchDialog>(
+        [](camp::SlgBuildingWarCollegeResearchDialog& d) { d.Assign(); });
+    // Gems by their rows, the worn jewel and the seated hero's record, as the hero screens pass them.
+    e["GemAddDialog"] =
+        Through<gear::GemAddDialog>([](gear::GemAddDialog& d) { d.Assign(gear::GemWrapInfo(kGem), 1, false); });
+    e["GemBagDetailDialog"] =
+        Through<gear::GemBagDetailDialog>([](gear::GemBagDetailDialog& d) { d.Assign(gear::GemWrapInfo(kGem)); });
+    e["GemChangeTipsDialog"] = Through<gear::GemChangeTipsDialog>([](gear::GemChangeTipsDialog& d) {
+      d.Assign(gear::GemWrapInfo(kGem), gear::GemWrapInfo(kOtherGem), 1);
+    });
+    e["GemInheritResultDialog"] = Through<gear::GemInheritResultDialog>([](gear::GemInheritResultDialog& d) {
+      d.Assign(gear::GemWrapInfo(kGem), gear::GemWrapInfo(kOtherGem), false);
+    });
+    e["JewelryRemakeDialog"] = Through<gear::IJewelryInfoDialog>([](gear::IJewelryInfoDialog& d) {
+      core::GameAgent* agent = core::GameAgent::Default();
+      if (!agent) return;
+      for (const pbproto::JewelryInfo& jewel : agent->Get<gear::JewelryData>().InfoList) {
+        if (jewel.JewelryUid == kJewel) d.Assign(&jewel);
+      }
+    });
+    e["ArtifactAwakeDialog"] = Through<gear::IArtifactAwakeDialog>([](gear::IArtifactAwakeDialog& d) {
+      core::GameAgent* agent = core::GameAgent::Default();
+      if (!agent) return;
+      const auto& heroes = agent->Get<hero::HeroData>().heroDict;
+      if (auto it = heroes.find(kHero); it != heroes.end() && it->second) d.Assign(*it->second);
+    });
+    e["HalidomTabDialog"] = Through<gear::IHalidomTabHost>([](gear::IHalidomTabHost& d) { d.SetHalidomId(kHalidom); });
+    e["EquipTabWidget"] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kEquip); });
+    // Halidoms, relics and pets of the login state.
+    for (const char* name : {"HalidomEngraveDialog", "HalidomBreakThroughDialog", "HalidomTotemDialog"}) {
+      e[name] = Through<gear::IHalidomIdDialog>([](gear::IHalidomIdDialog& d) { d.Assgin(kHalidom); });
+    }
+    e["RelicUpgradeDialog"] = Through<gear::IRelicUpgradeView>([](gear::IRelicUpgradeView& d) { d.Assgin(kRelic, 1); });
+    for (const char* name : {"PetInfoDialog", "PetChangeDialog"}) {
+      e[name] = Through<gear::IPetHeroDialog>([](gear::IPetHeroDialog& d) { d.Assign(kHero, kPet); });
+    }
+    e["PetAwakeDialog"] = Through<gear::IPetIdDialog>([](gear::IPetIdDialog& d) { d.Assign(kPet); });
+    e["PetReleaseOverviewDialog"] =
+        Through<gear::IPetIdsDialog>([](gear::IPetIdsDialog& d) { d.Assign(std::vector<std::string>{kFreePet}); });
+    // The companion's screens.
+    for (const char* name : {"BeautySkillDialog", "BeautyGoodNameDialog", "BeautyAmuseOneselfDialog"}) {
+      e[name] = Through<companion::IBeautyCompanionView>([](companion::IBeautyCompanionView& d) { d.Assign(kBeauty); });
+    }
+    e["BeautyCultivateDialog"] =
+        Through<companion::IBeautyCultivateView>([](companion::IBeautyCultivateView& d) { d.Assign(kBeauty); });
+    e["BeautyGetDialog"] = Through<companion::IBeautyGetView>([](companion::IBeautyGetView& d) { d.Assign(kBeauty); });
+    // The shared boxes, with a text of their own.
+    for (const char* name : {"TextDialog", "ExplainDialog"}) {
+      e[name] = Through<ui::ITextDialog>(
+          [](ui::ITextDialog& d) { d.Assign("Help", "Tap a hero to see its skills.", ""); });
+    }
+    e["NoticeDialog"] = Through<ui::INoticeDialog>(
+        [](ui::INoticeDialog& d) { d.Setup("Notice", "The wall holds.", false, {}, {}, {}); });
+    e["MsgDialog"] = Through<ui::IMsgDialog>([](ui::IMsgDialog& d) { d.Setup("Confirm", "Spend 10 gems?", {}, {}); });
+    // Camp buildings and the student, given at the open.
+    for (const char* name : {"SlgUpgradeDialog", "SlgUpgradeTipDialog", "SlgMainCityDialog",
+                             "SlgBuildingCoachDialog", "SlgBuildingBeastTrainingDialog", "SlgBuildingResourceDialog"}) {
+      e[name] = Given(kCamp);
+    }
+    e["SlgBuildingCivilianResidenceTipsDialog"] = Given(kHouse);
+    e["SlgQueueDialog"] = Given(std::int32_t{0});
+    e["ChickenDetailDialog"] = Given(std::int32_t{0});
+    e["SlgWaitQueueDialog"] = Given(std::int32_t{0});
+    e["PartOneStepSynthesisDialog"] = Given(std::int32_t{2});
+    e["StudentDialog"] = Given(std::string(kStudent));
+    // Season pages, with the season whose page rows (its ActivitySystemUnlock table) list them:
+    // the demo road (season 7) and the team adventure (season 9).
+    e["QuestTemplate"] = Given(activity::ActParam(7));
+    e["RankTemplate"] = Given(activity::ActParam(7, 0, 5));
+    e["BambooSwordDialog"] = Given(activity::ActParam(9));
+    // The other season pages, with the harvest (season 4), running from the login on.
+    for (const char* name : {"ActivityNewHeroDialog", "ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2",
+                             "BattlePassMultiTemplate", "BattlePassTemplate", "CollectionGiftTemplate", "GiftChainTemplate",
+                             "HalloweenBPDialog", "HuntingGiftTemplate", "HuntingShopTemplate", "HuntingTemplate",
+                             "MoneyGiftTemple", "Quest2Template", "QuestTemplateClan", "RankTemplate2", "RelicRankDialog",
+                             "SeasonBoxDialog", "ShopTemplate", "ShopTemplate1", "TemplateCollectionGiftDialog",
+                             "TradeQuestDialog"}) {
+      e[name] = Given(activity::ActParam(4));
+    }
+    // The activity pop-ups, as their daily pop-up opens them: the harvest (activity 1204), running
+    // from the login on.
+    for (const char* name : {"Activity7ADDialog", "ActivityNewYearADDialog", "ActivitySpringADDialog", "FlipCardADDialog",
+                             "ActivityDouble11ADDialog", "DigTreasureTipDialog", "MillionaireADDialog", "NINIAdDialog",
+                             "CelebrationAdDialog", "Day7RankAdDialog", "ChickenAdDialog", "Activity8ADDialog"}) {
+      e[name] = Given(std::string(R"({"UnlockId": "", "ActivityId": 1204})"));
+    }
+    return e;
+  }();
+  return entries;
+}
+
+}  // namespace detail_SampleOpenArguments
+
+std::optional<SampleOpenArgument> SampleOpenArguments::Find(const std::string& name) {
+  const auto& entries = detail_SampleOpenArguments::Entries();
+  if (auto it = entries.find(name); it != entries.end()) return it->second;
+  const config::MiniGameTable& table = config::MiniGameTable::Instance();
+  if (!table.IsLoaded()) return std::nullopt;
+  for (std::int32_t i = 0; i < table.Count(); ++i) {
+    const config::MiniGame& row = table.GetRecordAt(i);
+    if (row.UIName != name || row.IsMixed == 1) continue;
+    const std::int32_t id = row.ID;
+    return SampleOpenArgument{
+        {},
+        [id](ui::UIDialog& d) {
+          if (auto* game = dynamic_cast<quest::IMiniGameIn*>(&d)) game->Assign(id, 0);
+        },
+        [](const ui::UIDialog& d) { return dynamic_cast<const quest::IMiniGameIn*>(&d) != nullptr; }};
+  }
+  return std::nullopt;
+}
+
+void SampleOpenArguments::Give(const SampleOpenArgument& sample, ui::UIDialog& dialog) {
+  if (sample.assign) sample.assign(dialog);
+}
+
+std::vector<std::string> SampleOpenArguments::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : detail_SampleOpenArguments::Entries()) names.push_back(name);
+  return names;
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+// The open arguments that the features hand their screens, made from the sample data's ids (the
+// demo account's login state and the sample tables), for opening a screen by name as its feature
+// would (the screen sweep): the Args given to the open, and the call made right after it (the
+// screen's Assign). A screen without an entry is opened with no argument.
+//
+//   const auto sample = game::SampleOpenArguments::Find("PetInfoDialog");
+//   auto dialog = co_await manager.Open(config, sample ? sample->args : ui::UIDialog::Args{});
+//   if (sample && dialog) game::SampleOpenArguments::Give(*sample, *dialog);
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/UIDialog.h"
+
+namespace game {
+
+struct SampleOpenArgument {
+  ui::UIDialog::Args args;                    // given to the open
+  std::function<void(ui::UIDialog&)> assign;  // called on the opened screen; may be empty
+  // Whether `assign` reaches this screen (it is of the kind the entry was written for).
+  std::function<bool(const ui::UIDialog&)> fits;
+};
+
+class SampleOpenArguments {
+ public:
+  // The entry of `name`; a mini-game dialog (quest::IMiniGameIn) whose MiniGame row is loaded
+  // gets its row's id and the first level, as the entrance's entry button gives them.
+  static std::optional<SampleOpenArgument> Find(const std::string& name);
+  // Runs the entry's call on `dialog`, when it is the screen the entry was written for.
+  static void Give(const SampleOpenArgument& sample, ui::UIDialog& dialog);
+  // The names of the written entries (the mini-game rule aside).
+  static std::vector<std::string> Names();
+};
+
+}  // namespace game

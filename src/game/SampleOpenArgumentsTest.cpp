@@ -1,0 +1,81 @@
+#include "game/SampleOpenArguments.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/MiniGameTable.h"
+#include "config/testing/PackedTables.h"
+#include "game/DialogRegistry.h"
+#include "game/testing/BootTestBed.h"
+#include "quest/model/MiniGameViews.h"
+
+namespace game {
+namespace {
+
+// A mini-game screen as the entry button sees it.
+class FakeGame : public ui::UIDialog, public quest::IMiniGameIn {
+ public:
+  void Assign(std::int32_t gameId, std::int32_t level) override { assigned.emplace_back(gameId, level); }
+  std::vector<std::pair<std::int32_t, std::int32_t>> assigned;
+};
+
+// Every written entry is a screen the real start-up registers, and its call reaches that screen's
+// class: an entry left behind by a renamed screen, or written for the wrong kind, is named.
+TEST(SampleOpenArgumentsTest, EveryEntryNamesARegisteredScreenItsCallReaches) {
+  BootTestBed bed;
+  std::map<std::string, ui::DialogType> registered;
+  for (const ui::DialogType& t : DialogRegistry::Types()) registered.emplace(t.name, t);
+  const std::vector<std::string> names = SampleOpenArguments::Names();
+  EXPECT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    const auto it = registered.find(name);
+    if (it == registered.end()) {
+      ADD_FAILURE() << name << " is no registered screen";
+      continue;
+    }
+    const auto sample = SampleOpenArguments::Find(name);
+    ASSERT_TRUE(sample) << name;
+    if (!sample->fits) continue;  // given at the open
+    const std::shared_ptr<ui::UIDialog> screen = it->second.create();
+    ASSERT_TRUE(screen) << name;
+    EXPECT_TRUE(sample->fits(*screen)) << name << ": the entry's call does not reach the screen's class";
+  }
+}
+
+// A mini-game dialog gets its sample MiniGame row's id at the first level; a name that no row and
+// no entry gives gets nothing, and the call reaches only the screen kind it was written for.
+TEST(SampleOpenArgumentsTest, AMiniGameIsGivenItsRowsIdAtTheFirstLevel) {
+  config::PackedTables packed;
+  EXPECT_FALSE(SampleOpenArguments::Find("MiniGame10Dialog")) << "no rule without the MiniGame rows";
+  packed.Load(typeid(config::MiniGameTable));
+  const struct {
+    const char* name;
+    std::optional<std::int32_t> id;
+  } cases[] = {{"MiniGame10Dialog", 10}, {"MiniGame13Dialog", 13}, {"MiniGame79Dialog", 79}, {"NoSuchDialog", std::nullopt}};
+  for (const auto& c : cases) {
+    const auto sample = SampleOpenArguments::Find(c.name);
+    ASSERT_EQ(sample.has_value(), c.id.has_value()) << c.name;
+    if (!sample) continue;
+    FakeGame game;
+    game.dialogName = c.name;
+    SampleOpenArguments::Give(*sample, game);
+    ASSERT_EQ(game.assigned.size(), 1u) << c.name;
+    EXPECT_EQ(game.assigned[0], std::make_pair(*c.id, 0)) << c.name;
+  }
+  // A written entry handed a screen of another kind does nothing.
+  const auto pet = SampleOpenArguments::Find("PetInfoDialog");
+  ASSERT_TRUE(pet);
+  FakeGame other;
+  SampleOpenArguments::Give(*pet, other);
+  EXPECT_TRUE(other.assigned.empty());
+}
+
+}  // namespace
+}  // namespace game
