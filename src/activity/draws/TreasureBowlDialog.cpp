@@ -319,6 +319,8 @@ void TreasureBowlDialog::OnShow() {
   RefreshTreasureBowl();
 }
 
+TreasureBowlDialog::~TreasureBowlDialog() { _tweens.KillAll(); }
+
 void TreasureBowlDialog::OnHide() {
   UIDialog::OnHide();
   StopAuto();

@@ -12,6 +12,7 @@
 #include "config/ItemTable.h"
 #include "config/SystemTipID.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "item/BuyHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
@@ -265,7 +266,7 @@ void BambooSwordTeamHallDialog::OnOpen() {
 
 void BambooSwordTeamHallDialog::RequestTeamList() {
   BambooSwordData* d = Data();
-  BambooSwordHelper::SendRequestTeamList((d ? d->HallPage : 0) + 1, SeasonID());
+  BambooSwordHelper::SendRequestTeamList(core::ServerNumber::HeldSum(d ? d->HallPage : 0, 1), SeasonID());
 }
 
 void BambooSwordTeamHallDialog::RefreshList() {
