@@ -507,7 +507,7 @@ void UnitBeautyIconHeadItem::DescribeFields(ui::BindFieldList& f) {
 void UnitBeautyIconHeadItem::Assign(std::int32_t beautyId, std::int32_t getValue, std::int32_t state) {
   const config::Beauty* row = BeautyHelper::GetBeautyConfig(beautyId);
   if (_icon) _icon->SetUrl(row ? row->HeadIcon : std::string());
-  SetBeautyPage(_state, state - 1);
+  if (state >= 1) SetBeautyPage(_state, state - 1);  // the others (down to the int minimum) pick no page
   SetFieldText(_getText, "+" + std::to_string(getValue));
   if (row) SetQualityPage(_quality, row->Quality);
 }

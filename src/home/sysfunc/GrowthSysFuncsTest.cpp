@@ -14,6 +14,7 @@
 #include "net/ServerTimeHelper.h"
 #include "net/messages/rank.pb.h"
 #include "platform/uitk/GBasicControls.h"
+#include "player/AdditionData.h"
 #include "player/UserLocalStorageHelper.h"
 #include "widget/SysFuncButton.h"
 
@@ -112,6 +113,7 @@ TEST(GrowthEntryTest, TheIdlePopUpWaitsForMoreThanCValue1MinutesOfRunningIdleRew
 // daily count would overflow with, gives the daily count or the int maximum, never a wrapped count.
 TEST(GrowthEntryTest, TheQuickIdleFreeCountTakesOnlyAWholeAdditionInTheIntRange) {
   EntryTestBed bed;
+  bed.Agent().Get<player::AdditionData>();  // the node takes the pushes from now on
   const std::int32_t daily = config::ParameterTable::TrainingQuickDailyFreeCount;
   config::ParameterTable::TrainingQuickDailyFreeCount = 3;
   struct Case {
