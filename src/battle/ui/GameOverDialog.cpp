@@ -143,7 +143,7 @@ void GameOverDialog::Refresh(bool force) {
   if (!award) return;
   if (!force && !award->IsDirty()) return;
   _itemDatas = award->itemList.value_or(std::vector<pbproto::ItemShowInfo>{});
-  _adCount = std::max(award->multiple - 1, 0);
+  _adCount = std::max(award->multiple, 1) - 1;  // the server's multiple may be the int minimum
   const bool hidden = !_isWin || !HasAdReward() || _adCount >= config::ClientParameterTable::AdMaxCount ||
                       NoAdShowInSection();
   modes::SetPage(_adNum, hidden ? 1 : 0);

@@ -102,6 +102,9 @@ TEST_F(GameOverDialogTest, ACountTimesTheMultipleIsHeldAtTheRangeOfACount) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->num, expected[i]) << i;
   }
+  // A multiple at the int minimum counts no advert claimed.
+  bed_.Modes().Push("BattleAwardNotify", R"({"multiple": -2147483648})");
+  EXPECT_EQ(dialog->AdCount(), 0);
 }
 
 TEST_F(GameOverDialogTest, LeavingFliesTheCellsToTheBagAndTheMoneyAsCoinsIntoTheCurrencyBar) {
