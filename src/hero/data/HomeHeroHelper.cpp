@@ -21,6 +21,7 @@
 #include "config/SkinTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/HeroData.h"
 #include "hero/data/HeroData.h"
 #include "net/messages/hero.pb.h"
@@ -308,7 +309,7 @@ std::int32_t HomeHeroHelper::GetMaxLevel() {
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
     extra = agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueHeroMaxLevel, 0);
   }
-  return config::ParameterTable::HeroLevelMax + extra;
+  return core::ServerNumber::HeldSum(config::ParameterTable::HeroLevelMax, extra);  // the server's extra may be at the int ends
 }
 
 std::int32_t HomeHeroHelper::GetGradeByLevel(std::int32_t level) {

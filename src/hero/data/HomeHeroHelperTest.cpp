@@ -189,6 +189,10 @@ TEST_F(HomeHeroHelperTest, NumbersAtTheEndOfTheIntRangeHaveNoNextStep) {
   // A seated hero at the grade maximum: no next grade to ask break stones for.
   bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 3, 1, 0, R"("Grade": 2147483647, "Level": 0)") + "]}");
   EXPECT_FALSE(HomeHeroHelper::CheckCanGradeUpButBreakStone(bed_.Agent()));
+  // The server's extra to the level cap at the int maximum: the cap is held there.
+  bed_.Push("PlayerValueNotify",
+            R"({"isInit": false, "infoList": [{"Type": "PlayerValueHeroMaxLevel", "SubType": 0, "Value": 2147483647}]})");
+  EXPECT_GE(HomeHeroHelper::GetMaxLevel(), config::ParameterTable::HeroLevelMax);
 }
 
 TEST_F(HomeHeroHelperTest, SkillUnlockByStarAndSubStarOrGrade) {

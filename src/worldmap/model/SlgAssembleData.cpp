@@ -44,7 +44,7 @@ typename List::iterator FindById(List& list, const std::string& id) {
 void RemoveMember(std::vector<pbproto::SlgMobilizeInfo>& list, const std::string& teamID, const std::string& roleID) {
   auto it = FindById(list, teamID);
   if (it == list.end()) return;
-  --it->MemberCount;
+  it->MemberCount = core::ServerNumber::HeldDifference(it->MemberCount, 1);  // the server's count may be the int minimum
   auto member = std::find(it->MemberList.begin(), it->MemberList.end(), roleID);
   if (member != it->MemberList.end()) it->MemberList.erase(member);
 }

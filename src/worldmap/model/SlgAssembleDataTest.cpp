@@ -104,6 +104,14 @@ TEST_F(SlgAssembleDataTest, ARallyIdOfInvalidUtf8IsKeptAndItsStoredFormReplaced)
             "[\"r\xef\xbf\xbd\xef\xbf\xbd\"]");
 }
 
+// A member leaving a rally whose count is the int minimum leaves it there.
+TEST_F(SlgAssembleDataTest, AMemberCountAtTheIntMinimumStaysThereWhenAMemberLeaves) {
+  bed_.Push("SlgMobilizeListNotify", R"({"List": [)" + Rally("r1", "p9", -2147483647 - 1) + R"(], "Ignore": false})");
+  bed_.Push("SlgMobilizeOperatorNotify", R"({"MobilizationId": "r1", "Operator": 7, "PlayerId": "a"})");
+  ASSERT_EQ(Rallies().TeamList().size(), 1u);
+  EXPECT_EQ(Rallies().TeamList()[0].MemberCount, std::numeric_limits<std::int32_t>::min());
+}
+
 TEST_F(SlgAssembleDataTest, TheSoldierTotalIsHeldAtTheRangeOfACount) {
   struct Case {
     const char* soldiers;
