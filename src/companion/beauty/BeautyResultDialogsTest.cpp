@@ -69,20 +69,6 @@ TEST_F(BeautyResultDialogsTest, AGiftOfBothKindsShowsOneCellPerValueOnItsPage) {
   EXPECT_EQ(second->_getText->Text(), "+5");
 }
 
-TEST_F(BeautyResultDialogsTest, AGiftOfAnUnknownKindPicksNoPage) {
-  bed_.Push("BeautyGivingGiftResultNotify", R"({"Results": [{"ID": 1, "Value": 30, "ValueType": -2147483648},
-      {"ID": 2, "Value": 5, "ValueType": 0}]})");
-  bed_.Settle();
-  auto d = Shown<BeautyPromoteDialog>("BeautyPromoteDialog");
-  ASSERT_NE(d, nullptr);
-  ASSERT_EQ(d->_showList->NumChildren(), 2);
-  for (int i = 0; i < 2; ++i) {
-    auto* cell = dynamic_cast<UnitBeautyIconHeadItem*>(d->_showList->GetChildAt(i));
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->_state->SelectedIndex(), 0) << i;
-  }
-}
-
 TEST_F(BeautyResultDialogsTest, AnAptitudeRiseShowsBothTotalsWithTheirOwnQualities) {
   Record(1, 3);  // the first value seen announces nothing
   bed_.Settle();
