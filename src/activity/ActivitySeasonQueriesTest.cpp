@@ -84,6 +84,17 @@ TEST_F(ActivitySeasonQueriesTest, MissingRecordsAnswerNeutral) {
   EXPECT_FALSE(H::IsDuringActivity(999));
 }
 
+// A main season whose battle-pass id would leave the int range has none.
+TEST_F(ActivitySeasonQueriesTest, ABattlePassIdPastTheIntRangeIsNone) {
+  const std::int32_t saved = config::ClientParameterTable::SeasonActivityId;
+  config::ClientParameterTable::SeasonActivityId = 1000000395;
+  bed_.SetNow(1000);
+  ASSERT_TRUE(bed_.PushSeasons({{.ID = 31, .ActivityID = 1000000395, .Turn = 1, .EndTime = 5000, .ClosedTime = 6000}}, true));
+  EXPECT_EQ(H::GetSeasonActivityId(), 31);
+  EXPECT_EQ(H::GetSeasonBattlePassId(), 0);
+  config::ClientParameterTable::SeasonActivityId = saved;
+}
+
 TEST_F(ActivitySeasonQueriesTest, ActivityLookupsTakeTheFirstRecordTheMainSeasonTheLastOpen) {
   const std::int32_t saved = config::ClientParameterTable::SeasonActivityId;
   config::ClientParameterTable::SeasonActivityId = 200;

@@ -11,6 +11,7 @@
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/Activity.h"
 #include "net/ServerTimeHelper.h"
 #include "net/TimeHelper.h"
@@ -149,7 +150,10 @@ std::int32_t ActivityTemplateHelper::GetSeasonActivityId() {
 
 std::int32_t ActivityTemplateHelper::GetSeasonBattlePassId() {
   const pbproto::ActivityLoopInfo* info = MainSeason();
-  return info ? info->ActivityID * 1000000 + info->Turn * 1000 + 1 : 0;
+  if (!info) return 0;
+  // The id in 64 bits: a season whose id would leave the int range has none (refused).
+  return core::ServerNumber::Or<std::int32_t>(std::int64_t{info->ActivityID} * 1000000 + std::int64_t{info->Turn} * 1000 + 1,
+                                              0, "season battle pass id");
 }
 
 bool ActivityTemplateHelper::IsOutTime(std::int32_t id) {

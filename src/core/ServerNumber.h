@@ -6,6 +6,7 @@
 //   auto seats = core::ServerNumber::To<std::size_t>(hero.Seat, "idle seat", 1, maxSeats);
 //   if (!seats) return;                                   // "[ServerNumber] idle seat 9999 refused ..."
 //   std::int32_t count = core::ServerNumber::Or<std::int32_t>(addition, 0, "free count");
+//   std::int64_t total = core::ServerNumber::HeldSum(total, item.Num);   // no overflow
 #pragma once
 
 #include <cmath>
@@ -62,6 +63,27 @@ class ServerNumber {
       return std::nullopt;
     }
     return To<std::size_t>(value, what, 0, size - 1);
+  }
+
+  // Sums, differences and products of server numbers held at the ends of the range of `T`
+  // instead of overflowing (a total of counts, a time plus a duration, a count times a multiple).
+  template <std::integral T>
+  static T HeldSum(T a, T b) {
+    T r;
+    if (!__builtin_add_overflow(a, b, &r)) return r;
+    return b < 0 ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
+  }
+  template <std::integral T>
+  static T HeldDifference(T a, T b) {
+    T r;
+    if (!__builtin_sub_overflow(a, b, &r)) return r;
+    return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::lowest();
+  }
+  template <std::integral T>
+  static T HeldProduct(T a, T b) {
+    T r;
+    if (!__builtin_mul_overflow(a, b, &r)) return r;
+    return (a < 0) != (b < 0) ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
   }
 
   // Refusals logged so far by this process (the storm reads it to tell refusals from faults).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/testing/LogCapture.h"
@@ -52,6 +53,31 @@ TEST(ServerNumberTest, IntegersAreRangeCheckedForSizesAndIndexes) {
   EXPECT_FALSE(ServerNumber::Index(0, 0, "row"));
   EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[ServerNumber] seat -1 refused: outside 1 to 8"));
   EXPECT_FALSE(log.Contains(platform::LogType::Error, ""));
+}
+
+TEST(ServerNumberTest, HeldArithmeticStopsAtTheEndsOfTheRange) {
+  using L = std::numeric_limits<std::int64_t>;
+  using I = std::numeric_limits<std::int32_t>;
+  struct Case {
+    std::int64_t a, b, sum, difference, product;
+  };
+  const Case cases[] = {
+      {2, 3, 5, -1, 6},
+      {L::max(), 1, L::max(), L::max() - 1, L::max()},
+      {L::min(), -1, L::min(), L::min() + 1, L::max()},
+      {L::max(), L::min(), -1, L::max(), L::min()},
+      {L::min(), L::max(), -1, L::min(), L::min()},
+      {-5, L::max(), L::max() - 5, L::min(), L::min()},
+      {0, L::min(), L::min(), L::max(), 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ServerNumber::HeldSum(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_EQ(ServerNumber::HeldDifference(c.a, c.b), c.difference) << c.a << " - " << c.b;
+    EXPECT_EQ(ServerNumber::HeldProduct(c.a, c.b), c.product) << c.a << " * " << c.b;
+  }
+  EXPECT_EQ(ServerNumber::HeldSum<std::int32_t>(I::max(), 1), I::max());
+  EXPECT_EQ(ServerNumber::HeldDifference<std::int32_t>(I::min(), 1), I::min());
+  EXPECT_EQ(ServerNumber::HeldProduct<std::int32_t>(I::min(), 2), I::min());
 }
 
 }  // namespace

@@ -98,10 +98,8 @@ std::optional<ReadStream> BinaryBundle::GetFileSteam(std::string_view fileName) 
                      " bytes");
     return std::nullopt;
   }
-  // The stream keeps its owner only to keep the bytes alive: it shares the
-  // body's ownership and points at no vector, since the body need not be one.
-  std::shared_ptr<const std::vector<std::uint8_t>> keepAlive(binOwner_, nullptr);
-  return ReadStream(std::move(keepAlive),
+  // The stream shares the body's ownership, so that its bytes stay valid however long it is kept.
+  return ReadStream(binOwner_,
                     std::span<const std::uint8_t>(binData_.data() + begin, static_cast<std::size_t>(f.length)));
 }
 

@@ -18,8 +18,9 @@ namespace data {
 class ReadStream {
  public:
   ReadStream() = default;
-  // A view on `bytes`, which `owner` keeps alive.
-  ReadStream(std::shared_ptr<const std::vector<std::uint8_t>> owner, std::span<const std::uint8_t> bytes)
+  // A view on `bytes`, which `owner` keeps alive: whatever holds them (a bundle's body, which
+  // need not be a vector, or a buffer of the stream's own), never read through.
+  ReadStream(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes)
       : owner_(std::move(owner)), bytes_(bytes) {}
   // A stream over a buffer of its own.
   static ReadStream FromBytes(std::vector<std::uint8_t> bytes) {
@@ -33,7 +34,7 @@ class ReadStream {
   std::size_t Length() const { return bytes_.size(); }
 
  private:
-  std::shared_ptr<const std::vector<std::uint8_t>> owner_;
+  std::shared_ptr<const void> owner_;
   std::span<const std::uint8_t> bytes_;
 };
 

@@ -1,7 +1,10 @@
 #include "net/ServerTime.h"
 
+#include <cstdint>
+
 #include "core/GameTime.h"
 #include "core/RealTime.h"
+#include "core/ServerNumber.h"
 #include "net/ProtoEvent.h"
 #include "net/messages/player.pb.h"
 #include "platform/engine/DeviceClock.h"
@@ -36,7 +39,8 @@ void ServerTime::SetServerTime(std::int64_t ns) {
 
 void ServerTime::Update() {
   const double elapsed = platform::Time::RealtimeSinceStartupAsDouble() - _updateTicks;
-  SetServerTime(serverTimeNS + static_cast<std::int64_t>(elapsed * 1e9));
+  // The server's time may lie at the end of the range: the clock then stays there.
+  SetServerTime(core::ServerNumber::HeldSum(serverTimeNS, static_cast<std::int64_t>(elapsed * 1e9)));
 }
 
 void ServerTime::HandleEvent(const pbproto::HeartbeatNotify& notify) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
@@ -65,6 +68,17 @@ TEST_F(ServerTimeTest, TheClockRunsWithRealTimeWhateverTheTimeScale) {
   const double advanced = static_cast<double>(clock_.serverTimeNS - 1'700'000'000 * kServerTimeNs) / 1e9;
   EXPECT_NEAR(advanced, real, 0.02);
   EXPECT_GT(advanced, 0.4);
+}
+
+TEST_F(ServerTimeTest, AServerTimeAtTheEndOfTheRangeStaysThereAsTheClockRuns) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  for (const std::int64_t start : {kMax, kMax - 1, kMax - kServerTimeNs / 1000}) {
+    bed_.Loop().StepFrames(1);
+    clock_.SetServerTime(start);
+    bed_.Loop().StepFrames(3);
+    EXPECT_GE(clock_.serverTimeNS, start);
+    EXPECT_EQ(clock_.unixTime, clock_.serverTimeNS / kServerTimeNs);
+  }
 }
 
 TEST_F(ServerTimeTest, HeartbeatAnswerResetsTheServerClockAndCorrectsTheGameClock) {

@@ -11,6 +11,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/params/ActivityAds.h"
 #include "item/BuyHelper.h"
 #include "net/ProtoEvent.h"
@@ -136,7 +137,8 @@ std::int32_t FlipDigitLotteryActivityWrap::GetRemainAdCount() const {
   std::int32_t total = GetMaxAdCount();
   const std::function<bool()>& forever = ActivityServices::Get().card.foreverCardActive;
   if (forever && forever()) total += config::ClientParameterTable::ForeverAdNum;
-  return std::max(total - (Data ? Data->AdCount : 0), 0);
+  // Held: the server's count used may be at the int ends.
+  return std::max(core::ServerNumber::HeldDifference(total, Data ? Data->AdCount : 0), 0);
 }
 
 const config::ActivityDiamondDoublingTotalPay* FlipDigitLotteryActivityWrap::GetPayTask() const {

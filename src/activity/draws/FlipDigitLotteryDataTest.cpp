@@ -142,7 +142,8 @@ TEST_F(FlipDigitLotteryDataTest, AdvertDrawsCountThePermanentCard) {
     bool card;
     int used, left;
   };
-  for (const Case& c : std::vector<Case>{{false, 0, 3}, {false, 2, 1}, {false, 3, 0}, {false, 9, 0}, {true, 3, 2}, {true, 4, 1}, {true, 7, 0}}) {
+  for (const Case& c : std::vector<Case>{{false, 0, 3}, {false, 2, 1}, {false, 3, 0}, {false, 9, 0}, {true, 3, 2}, {true, 4, 1}, {true, 7, 0},
+                                         {false, -2147483647 - 1, 2147483647}, {true, 2147483647, 0}}) {
     ActivityServices::Get().card.foreverCardActive = [card = c.card] { return card; };
     Info(0, 0, c.used);
     EXPECT_EQ(Wrap().GetMaxAdCount(), 3);

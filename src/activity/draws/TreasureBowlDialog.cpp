@@ -320,6 +320,8 @@ void TreasureBowlDialog::OnShow() {
   RefreshTreasureBowl();
 }
 
+TreasureBowlDialog::~TreasureBowlDialog() { _tweens.KillAll(); }
+
 void TreasureBowlDialog::OnHide() {
   UIDialog::OnHide();
   StopAuto();

@@ -127,6 +127,8 @@ class TreasureBowlDialog : public ui::UIDialog {
   void OnShow() override;
   void OnHide() override;
   void OnUpdate() override;
+  // The dialog's delayed calls (they hold the dialog) end with it.
+  ~TreasureBowlDialog() override;
 
   void InitTreasureBowl();
   void RefreshTreasureBowl();

@@ -188,6 +188,23 @@ TEST_F(TreasureBowlDialogTest, TheBowlsStageFollowsTheTotalMultiplier) {
   EXPECT_EQ(d->_state->SelectedIndex(), 1);
 }
 
+// The change effect's end, a second later, finds the dialog closed and gone: it does nothing.
+TEST_F(TreasureBowlDialogTest, AnEffectStillPlayingWhenTheDialogGoesEndsWithIt) {
+  ASSERT_TRUE(Hold(100));
+  std::weak_ptr<TreasureBowlDialog> weak;
+  {
+    auto d = Open();
+    ASSERT_TRUE(d);
+    weak = d;
+    ASSERT_TRUE(Board({4, 6}));
+    bed_.Loop().StepFrames(1);
+    ASSERT_TRUE(d->_changVfx->Visible());
+  }
+  ui::UIHelper::CloseDialog("TreasureBowlDialog", true);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return weak.expired(); }));
+  bed_.Loop().StepFrames(90);
+}
+
 TEST_F(TreasureBowlDialogTest, OpeningAPotSendsItAndOnlyAMultiplierFlies) {
   ASSERT_TRUE(Hold(100));
   auto d = Open();

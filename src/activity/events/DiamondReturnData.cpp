@@ -4,6 +4,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/events/EventDays.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
@@ -57,7 +58,7 @@ std::int64_t DiamondReturnHelper::GetAllReturnDiamond() {
   const DiamondReturnData* data = Data();
   std::int64_t sum = 0;
   if (data) {
-    for (const auto& r : data->infoList) sum += r.RebateNum;
+    for (const auto& r : data->infoList) sum = core::ServerNumber::HeldSum<std::int64_t>(sum, r.RebateNum);
   }
   return sum;
 }
@@ -66,7 +67,7 @@ std::int64_t DiamondReturnHelper::GetAllCostDiamond() {
   const DiamondReturnData* data = Data();
   std::int64_t sum = 0;
   if (data) {
-    for (const auto& r : data->infoList) sum += r.CostNum;
+    for (const auto& r : data->infoList) sum = core::ServerNumber::HeldSum<std::int64_t>(sum, r.CostNum);
   }
   return sum;
 }

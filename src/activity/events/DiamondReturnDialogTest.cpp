@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,14 @@ class DiamondReturnDialogTest : public ::testing::Test {
 
   ActivityTestBed bed_;
 };
+
+TEST_F(DiamondReturnDialogTest, TotalsAreHeldAtTheEndsOfTheRange) {
+  ASSERT_TRUE(bed_.Push("ActivityDiamondRebateDataInfoNotify", R"({"ActivityID": 1009, "Turn": 1, "isInit": true, "InfoList": [
+      {"DayId": 1, "CostNum": -9223372036854775807, "RebateNum": 9223372036854775807, "IsReceived": false},
+      {"DayId": 2, "CostNum": -9, "RebateNum": 243, "IsReceived": false}]})"));
+  EXPECT_EQ(DiamondReturnHelper::GetAllReturnDiamond(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(DiamondReturnHelper::GetAllCostDiamond(), std::numeric_limits<std::int64_t>::min());
+}
 
 TEST_F(DiamondReturnDialogTest, RunningPhaseShowsTheDayAndEachSkinsPile) {
   bed_.SetNow(kStart + 86400 + 10);  // day 2

@@ -342,6 +342,30 @@ TEST(BuffConfigCacheTest, ModsAddIntoTheRootOfTheirChain) {
   EXPECT_EQ(*BuffHelper::GetBuff(enemy, 1).extendId, (std::vector<std::int32_t>{8, 9, 9}));
 }
 
+// A record made straight from a table record (a debuff that needs no landing roll, a cast of a
+// looked-up row) keeps the list it was made with when the Buff table is loaded again under the
+// battle and the record is replaced.
+TEST(BuffConfigCacheTest, ARecordMadeFromATableRecordKeepsItsListThroughAReload) {
+  config::Buff row = BuffRowOf(1, "");
+  row.ExtendId = {5, 6};
+  testkit::InMemoryBattleTables* tables = nullptr;
+  BuffTestBed bed([&](auto& t) {
+    tables = &t;
+    t.Add(row);
+  });
+  Actor& caster = bed.AddHero(1);
+  Actor& enemy = bed.AddEnemy();
+  BuffHelper::CastDeBuff(bed.World(), caster, enemy, 1, 1);
+  BuffHelper::CastBuffX(bed.World(), caster.uid, nullptr, caster, bed.World().Tables().GetBuff(1), 5, 0, 0);
+  ASSERT_TRUE(BuffHelper::HasBuff(enemy, 1, false));
+  ASSERT_TRUE(BuffHelper::HasBuff(caster, 1, false));
+  config::Buff reloaded = BuffRowOf(1, "");
+  reloaded.ExtendId = {7, 8, 9, 10, 11, 12, 13, 14};
+  tables->Add(reloaded);
+  EXPECT_EQ(*BuffHelper::GetBuff(enemy, 1).extendId, (std::vector<std::int32_t>{5, 6}));
+  EXPECT_EQ(*BuffHelper::GetBuff(caster, 1).extendId, (std::vector<std::int32_t>{5, 6}));
+}
+
 TEST(BuffConfigCacheTest, ABaseIdCycleAppliesNothingAndIsLoggedOnce) {
   config::Buff a = BuffRowOf(1, "", 0, 5);
   a.BaseID = 2;

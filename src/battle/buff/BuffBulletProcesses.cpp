@@ -25,8 +25,9 @@ void BuffDropBullets(BattleWorld& world, const BuffData& buff, const Actor& owne
   const BuffServices& services = BuffServices::Installed();
   if (!services.GetBulletConfig || !services.CreateBulletF) return;
   // Taken before the first bullet: creating bullets must not depend on the
-  // buff record staying where it is. The list belongs to the buff's row.
-  const std::vector<std::int32_t>& ids = *buff.extendId;
+  // buff record staying where it is. The list is held here for as long.
+  const std::shared_ptr<const std::vector<std::int32_t>> list = buff.extendId;
+  const std::vector<std::int32_t>& ids = *list;
   BuffBulletLaunch launch;
   launch.casterUID = buff.casterUID;
   launch.casterAttribute = buff.attribute;
@@ -107,7 +108,9 @@ void BuffXShootAgain::OnStart(BuffData& buff, Actor& owner) {
   if (!buff.extendId || buff.extendId->empty() || !owner.skilList) return;
   const auto& shoot = BuffServices::Installed().ShootOnce;
   if (!shoot) return;
-  const std::vector<std::int32_t>& ids = *buff.extendId;  // the row's list, which outlives the shots
+  // Held here: the shots must not depend on the buff record staying where it is.
+  const std::shared_ptr<const std::vector<std::int32_t>> list = buff.extendId;
+  const std::vector<std::int32_t>& ids = *list;
   BattleWorld& world = GetWorld();
   for (int i = 0; i < owner.skilList->Count(); ++i) {
     SkillData& skill = owner.skilList->Ref(i);

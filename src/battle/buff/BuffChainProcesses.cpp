@@ -46,10 +46,10 @@ void BuffChangeToExtend(BattleWorld& world, BuffData& buff, Actor& owner, bool e
   if (endSelf) buff.SetDead();
   // Taken before any add: an add to the owner may move its records.
   const std::shared_ptr<Attribute> attribute = buff.attribute;
-  const std::vector<std::int32_t>* extend = buff.extendId;
+  const std::shared_ptr<const std::vector<std::int32_t>> extend = buff.extendId;
   const std::int32_t casterUID = buff.casterUID;
   if (!detail_BuffChainProcesses::ChancePasses(world, attribute.get())) return;
-  BuffHelper::AddBuff(world, owner, extend, casterUID, attribute, -1);
+  BuffHelper::AddBuff(world, owner, extend.get(), casterUID, attribute, -1);
 }
 
 // ---- BuffChangeOnMaxCount / BuffChangeOnDead ------------------------------------
@@ -116,7 +116,7 @@ void Buff16110::OnUpdate(BuffData& buff, Actor& owner, float deltaTime) {
 void BuffXSunflower::OnStart(BuffData& buff, Actor& owner) {
   StaticBuffProcess::OnStart(buff, owner);
   if (!owner.IsPet()) return;
-  const std::vector<std::int32_t>* pets = buff.extendId;
+  const std::vector<std::int32_t>* pets = buff.extendId.get();
   if (!pets || std::find(pets->begin(), pets->end(), owner.configId) == pets->end()) return;
   BattleWorld& world = GetWorld();
   const std::shared_ptr<Attribute> attribute = buff.attribute;

@@ -67,6 +67,16 @@ void WalkDown(Actor& owner, Filter filter, Hook hook) {
 }
 
 Actor& ActorOfHero(HeroEntity& hero) { return hero.actor; }
+
+// The extend list a buff record made from `config` keeps: the cached copy's own list when
+// `config` is the world's cached copy of its row (mods of the row show in it), else a copy of
+// the table record's list, which a load of the Buff table replaces while the buff lives.
+std::shared_ptr<const std::vector<std::int32_t>> ExtendListOf(BattleWorld& world, const config::Buff& config) {
+  const auto it = world.buffConfigCache.find(config.ID);
+  if (it != world.buffConfigCache.end() && it->second.get() == &config)
+    return std::shared_ptr<const std::vector<std::int32_t>>(it->second, &it->second->ExtendId);
+  return std::make_shared<const std::vector<std::int32_t>>(config.ExtendId);
+}
 }  // namespace detail_BuffHelper
 
 // ---- lookups --------------------------------------------------------------------
@@ -196,7 +206,7 @@ bool BuffHelper::AddBuffX(BattleWorld& world, std::int32_t casterUID, const std:
     temp.delay = delay;
     temp.duration = duration;
     temp.interval = config.Interval;
-    temp.extendId = &config.ExtendId;
+    temp.extendId = detail_BuffHelper::ExtendListOf(world, config);
     temp.process = process;
     temp.casterUID = casterUID;
     if (process) process->OnStart(temp, owner);
@@ -269,7 +279,7 @@ bool BuffHelper::AddBuffX(BattleWorld& world, std::int32_t casterUID, const std:
     record.process = process;
     record.count = 1;
     record.tags = tags;
-    record.extendId = &config.ExtendId;
+    record.extendId = detail_BuffHelper::ExtendListOf(world, config);
     record.vfxEnd = config.EndVFX;
     SetBuffAttr(record, config, casterAttribute);
     if (process) process->GenConfigBlackboard(record, config);

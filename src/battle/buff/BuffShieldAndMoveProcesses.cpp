@@ -18,12 +18,16 @@ namespace battle {
 
 void BuffAddShield::OnStart(BuffData& buff, Actor& owner) {
   BuffWithAttributeProcess::OnStart(buff, owner);
-  AddShield(owner, buff.casterUID, buff.id, buff.interval, buff.duration, buff.extendId);
+  // Held here: the adds of the extra buffs may move or end this record.
+  const auto extend = buff.extendId;
+  AddShield(owner, buff.casterUID, buff.id, buff.interval, buff.duration, extend.get());
 }
 
 void BuffAddShield::OnAddCount(BuffData& buff, Actor& owner, std::int32_t addCount) {
   BuffWithAttributeProcess::OnAddCount(buff, owner, addCount);
-  AddShield(owner, buff.casterUID, buff.id, buff.interval, buff.duration, buff.extendId);
+  // Held here: the adds of the extra buffs may move or end this record.
+  const auto extend = buff.extendId;
+  AddShield(owner, buff.casterUID, buff.id, buff.interval, buff.duration, extend.get());
 }
 
 void BuffAddShield::OnDestroy(BuffData& buff, Actor& owner) {

@@ -49,10 +49,11 @@ struct BuffData {
   float timeInterval = 0;
   // config::BuffTag bits.
   std::int32_t tags = 0;
-  // The ExtendId list of the row the buff was made from, shared with that row: the battle's
-  // cached copy, which lives as long as the world, or the table's own record, which lives until
-  // the Buff table is loaded again (the client loads tables again only outside battles).
-  const std::vector<std::int32_t>* extendId = nullptr;
+  // The ExtendId list of the row the buff was made from. Made from the battle's cached copy of
+  // the row, it is that copy's own list (shared with it, so that a later mod of the row shows
+  // in the records made before); made from a table record, it is a copy of the record's list,
+  // since a load of the Buff table replaces the record while the buff lives.
+  std::shared_ptr<const std::vector<std::int32_t>> extendId;
   BuffProcess* process = nullptr;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;

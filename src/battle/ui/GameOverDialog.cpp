@@ -1,6 +1,7 @@
 #include "battle/ui/GameOverDialog.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/core/BattleWorld.h"
 #include "battle/modes/BattleSetting.h"
@@ -8,6 +9,7 @@
 #include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/BattleUi.h"
 #include "data/params/ReplayUi.h"
 #include "item/ItemCells.h"
@@ -141,7 +143,7 @@ void GameOverDialog::Refresh(bool force) {
   if (!award) return;
   if (!force && !award->IsDirty()) return;
   _itemDatas = award->itemList.value_or(std::vector<pbproto::ItemShowInfo>{});
-  _adCount = std::max(award->multiple - 1, 0);
+  _adCount = std::max(award->multiple, 1) - 1;  // the server's multiple may be the int minimum
   const bool hidden = !_isWin || !HasAdReward() || _adCount >= config::ClientParameterTable::AdMaxCount ||
                       NoAdShowInSection();
   modes::SetPage(_adNum, hidden ? 1 : 0);
@@ -154,7 +156,9 @@ void GameOverDialog::OnRenderAwardList(int index, platform::GObject* cell) {
   const pbproto::ItemShowInfo& info = (*award->itemList)[static_cast<std::size_t>(index)];
   item::IItemCell* unit = item::ItemCells::Get().CellOf(cell ? cell->AsCom() : nullptr);
   if (!unit) return;
-  const std::int64_t num = award->multiple > 1 ? info.Num * award->multiple : info.Num;
+  // The product is held at the range of the count: both come from the server.
+  const std::int64_t num =
+      award->multiple > 1 ? core::ServerNumber::HeldProduct(info.Num, std::int64_t{award->multiple}) : info.Num;
   unit->SetInfo(item::ItemWrapInfo(info.ItemID, num));
   unit->SetClickDefault(true);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "battle/ui/BattleDialog.h"
@@ -82,6 +84,27 @@ TEST_F(GameOverDialogTest, TheAdvertPartFollowsTheMapTheResultAndTheClaimedAdver
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->id, 2);
   EXPECT_EQ(cell->num, 900);
+}
+
+TEST_F(GameOverDialogTest, ACountTimesTheMultipleIsHeldAtTheRangeOfACount) {
+  bed_.Modes().Push("ItemShowNotify", R"({"showType": "ItemShowBattleEnd", "infoList": [)"
+                                      R"({"ItemID": 2, "Num": 9223372036854775807}, {"ItemID": 3, "Num": -9223372036854775807},)"
+                                      R"({"ItemID": 4, "Num": 5}]})");
+  bed_.Modes().Push("BattleAwardNotify", R"({"multiple": 2147483647})");
+  auto h = bed_.World(BT::BattleSection, 103);
+  auto dialog = Open(h.world.get(), true, nullptr);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->_list->NumItems(), 3);
+  const std::int64_t expected[] = {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min(),
+                                   5 * std::int64_t{2147483647}};
+  for (int i = 0; i < 3; ++i) {
+    auto* cell = BattleScreensBed::CellOf(dialog->_list->GetItemAt(i));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->num, expected[i]) << i;
+  }
+  // A multiple at the int minimum counts no advert claimed.
+  bed_.Modes().Push("BattleAwardNotify", R"({"multiple": -2147483648})");
+  EXPECT_EQ(dialog->AdCount(), 0);
 }
 
 TEST_F(GameOverDialogTest, LeavingFliesTheCellsToTheBagAndTheMoneyAsCoinsIntoTheCurrencyBar) {

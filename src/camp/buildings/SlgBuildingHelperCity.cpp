@@ -17,6 +17,7 @@
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "hero/data/HeroData.h"
 #include "net/LoginHelper.h"
 #include "net/ServerTimeHelper.h"
@@ -80,7 +81,7 @@ const pbproto::CampCityHouseInfo* SlgBuildingHelper::GetCityHouseInfo(std::int32
 std::int64_t SlgBuildingHelper::GetAllHousePeople() {
   std::int64_t sum = 0;
   if (const auto* houses = Houses()) {
-    for (const pbproto::CampCityHouseInfo& house : *houses) sum += house.People;
+    for (const pbproto::CampCityHouseInfo& house : *houses) sum = core::ServerNumber::HeldSum<std::int64_t>(sum, house.People);
   }
   return sum;
 }

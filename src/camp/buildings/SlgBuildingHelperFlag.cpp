@@ -11,6 +11,7 @@
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "item/ItemHelper.h"
 #include "item/ItemWrapInfo.h"
 #include "net/NetClientNode.h"
@@ -80,6 +81,12 @@ void SortByPlantQualityId(std::vector<pbproto::CampFlagInfo>& flags, const std::
   });
 }
 
+// The star an active flag goes up to (the server's star may be the int maximum: it stays there,
+// which no row has), or an inactive flag's own, which its activation reaches.
+std::int32_t StarToReach(const pbproto::CampFlagInfo& flag) {
+  return flag.Active ? core::ServerNumber::HeldSum(flag.Star, 1) : flag.Star;
+}
+
 // Walks the cost pairs of a star step. A shortfall of the flag's own pieces (the first
 // pair) may be made up with universal flag items when `universal` is set; any other
 // shortfall fails.
@@ -91,8 +98,11 @@ bool CostCovered(const std::vector<std::int32_t>& need, bool universal) {
     if (!universal || i != 0) return false;
     const config::Item* piece = config::ItemTable::Instance().Get(need[0]);
     if (!piece) return false;
-    const std::int64_t missing = need[1] - owned;
-    if (Owned(config::ParameterTable::CampFlagUniversalItem) < static_cast<std::int64_t>(piece->Value2) * missing) return false;
+    // Held arithmetic: the count owned comes from the server.
+    const std::int64_t missing = core::ServerNumber::HeldDifference<std::int64_t>(need[1], owned);
+    if (Owned(config::ParameterTable::CampFlagUniversalItem) <
+        core::ServerNumber::HeldProduct<std::int64_t>(piece->Value2, missing))
+      return false;
   }
   return true;
 }
@@ -260,12 +270,12 @@ bool SlgBuildingHelper::CanActiveFlag(const pbproto::CampFlagInfo& flag) {
 
 bool SlgBuildingHelper::CanUpgradeFlag(const pbproto::CampFlagInfo& flag) {
   if (!flag.Active) return false;
-  const config::CampFlagStar* row = GetFlagStarConfig(flag.Id, flag.Star + 1);
+  const config::CampFlagStar* row = GetFlagStarConfig(flag.Id, StarToReach(flag));
   return row && CostCovered(row->NeedItems, true);
 }
 
 bool SlgBuildingHelper::CanActiveOrUpgradeFlag(const pbproto::CampFlagInfo& flag) {
-  const config::CampFlagStar* row = GetFlagStarConfig(flag.Id, flag.Active ? flag.Star + 1 : flag.Star);
+  const config::CampFlagStar* row = GetFlagStarConfig(flag.Id, StarToReach(flag));
   return row && CostCovered(row->NeedItems, flag.Active);
 }
 
@@ -280,7 +290,7 @@ bool SlgBuildingHelper::CanActiveOrUpgradeFlag(Agent& agent) {
   const config::CampFlagStarTable& stars = config::CampFlagStarTable::Instance();
   for (const auto& [id, flag] : gate.Flags) {
     // CanActiveOrUpgradeFlag(flag), with the table looked up once for the walk.
-    const config::CampFlagStar* row = StarRow(stars, flag.Id, flag.Active ? flag.Star + 1 : flag.Star);
+    const config::CampFlagStar* row = StarRow(stars, flag.Id, StarToReach(flag));
     if (row && CostCovered(row->NeedItems, flag.Active)) return true;
   }
   return false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "camp/buildings/SlgBTownGateData.h"
@@ -92,6 +94,22 @@ TEST_F(FlagRulesTest, UniversalItemsStandInForMissingPiecesOnly) {
   EXPECT_TRUE(H::CanActiveFlag(idle));
   idle.Id = 399;  // no row: nothing to activate
   EXPECT_FALSE(H::CanActiveFlag(idle));
+}
+
+// A star at the int maximum has no next star; a count of pieces at the int64 minimum leaves more
+// missing than any count of universal items covers.
+TEST_F(FlagRulesTest, AStarOrCountAtTheEndOfTheRangeOffersNoUpgrade) {
+  pbproto::CampFlagInfo flag;
+  flag.Id = 301;
+  flag.Active = true;
+  flag.Star = std::numeric_limits<std::int32_t>::max();
+  Bag(Item(301, 99) + "," + Item(900, 99), 9999);
+  EXPECT_FALSE(H::CanUpgradeFlag(flag));
+  EXPECT_FALSE(H::CanActiveOrUpgradeFlag(flag));
+  flag.Star = 0;
+  Bag(Item(301, std::numeric_limits<std::int64_t>::min()) + "," + Item(900, 1'000'000), 9999);
+  EXPECT_FALSE(H::CanUpgradeFlag(flag));
+  EXPECT_FALSE(H::CanActiveOrUpgradeFlag(flag));
 }
 
 TEST_F(FlagRulesTest, PlantingNeedsAnEmptyOpenSlotAndAnUnplantedActiveFlag) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -341,6 +343,15 @@ TEST_F(SlgBuildingHelperTest, CityAndHousesGivePopulationLimitsAndOutput) {
                R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": 25}, {"CampId": 10202, "People": 5}]})");
   EXPECT_EQ(H::GetAllHousePeople(), 30);
   EXPECT_EQ(H::GetAllHouseMaxPeople(A()), 50);
+  // Counts at the ends of the range: the total is held there.
+  for (const char* people : {"9223372036854775807}, {\"CampId\": 10202, \"People\": 1000000214",
+                             "-9223372036854775807}, {\"CampId\": 10202, \"People\": -9"}) {
+    bed_.Deliver("CampCityHouseNotify", std::string(R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": )") + people + "}]}");
+    EXPECT_EQ(H::GetAllHousePeople(), people[0] == '-' ? std::numeric_limits<std::int64_t>::min()
+                                                       : std::numeric_limits<std::int64_t>::max()) << people;
+  }
+  bed_.Deliver("CampCityHouseNotify",
+               R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": 25}, {"CampId": 10202, "People": 5}]})");
   EXPECT_TRUE(H::IsCampCampCityHouseDirtById(10202));
   EXPECT_TRUE(H::IsCampCampCityHouseDirty());
   bed_.Loop().StepFrames(1);

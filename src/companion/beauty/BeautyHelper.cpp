@@ -383,8 +383,9 @@ bool BeautyHelper::CheckBeautySkillRedDDot(core::GameAgentBase& agent, std::int3
 bool BeautyHelper::CheckBeautyGoodNameRedPoint(core::GameAgentBase& agent, std::int32_t beautyId) {
   const pbproto::BeautyInfo* info = GetBeautyInfo(agent, beautyId);
   if (info == nullptr || !info->Unlock) return false;
+  // The server's level may be the int maximum: compared before the step.
+  if (info->GoodLevel >= config::BeautyGoodAdditionTable::Instance().MaxLevel) return false;
   const std::int32_t next = info->GoodLevel + 1;
-  if (next > config::BeautyGoodAdditionTable::Instance().MaxLevel) return false;
   const config::BeautyGoodLevel* row = GetBeautyGoodNameConfig(next);
   if (row == nullptr) return false;
   return info->Intimacy >= row->Intimacy && info->Knowledge >= row->Knowledge &&

@@ -159,6 +159,8 @@ TEST_F(BeautyHelperTest, TheNextTitleNeedsItsValuesAndIsNeverBeyondTheLastLevel)
   EXPECT_FALSE(BeautyHelper::CheckBeautyGoodNameRedPoint(A(), 4));  // intimacy short
   EXPECT_TRUE(BeautyHelper::CheckBeautyListItemRedDot(A(), 1));
   EXPECT_FALSE(BeautyHelper::CheckBeautyListItemRedDot(A(), 3));
+  Records({{1, true, 99, 99, 2147483647}});  // the server's level at the int maximum: past the last
+  EXPECT_FALSE(BeautyHelper::CheckBeautyGoodNameRedPoint(A(), 1));
 }
 
 TEST_F(BeautyHelperTest, TheFeatureDotLightsOnFullEnergyWithoutAnyCompanion) {

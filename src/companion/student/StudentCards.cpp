@@ -77,7 +77,8 @@ void StudentHead::Assgin(const pbproto::StudentInfo& info) {
   if (_icon) _icon->SetUrl(StudentHelper::GetStudentIcon(info.Job, info.Sex, 1));
   const config::BeautyGoodLevel* title = BeautyHelper::GetBeautyGoodNameConfig(info.Quality);
   if (title) SetBeautyPage(_quastate, title->Quality - 2);
-  SetBeautyPage(_sex, info.Sex - 1);
+  // Sex 1 and up picks a page; the server's others (down to the int minimum) pick none.
+  if (info.Sex >= 1) SetBeautyPage(_sex, info.Sex - 1);
 }
 
 void StudentHead::Assgin(std::int32_t MasterId) {

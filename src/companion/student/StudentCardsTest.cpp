@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +132,26 @@ TEST_F(StudentCardsTest, AStudentHeadOpensTheDetailAndACompanionHeadDoesNothing)
   EXPECT_EQ(dialog->_widget->_list->NumChildren(), 2);
   ui::UIHelper::CloseDialog("StudentInfoDialog", true);
   bed_.Settle();
+}
+
+TEST_F(StudentCardsTest, AStudentHeadPicksTheSexPageOnlyForASexWithOne) {
+  auto component = Make<platform::GComponent>("StudentHead");
+  ASSERT_NE(component, nullptr);
+  auto head = ui::UIObjectWrap<platform::GComponent>::Create<StudentHead>(component.get());
+  ASSERT_NE(head, nullptr);
+  ASSERT_NE(head->_sex, nullptr);
+  struct Case {
+    std::int32_t sex;
+    int page;  // after a first head of sex 2 (page 1)
+  };
+  for (const Case& c : std::vector<Case>{{1, 0}, {2, 1}, {0, 1}, {-1, 1}, {std::numeric_limits<std::int32_t>::min(), 1},
+                                         {std::numeric_limits<std::int32_t>::max(), 1}}) {
+    head->Assgin(MakeStudent("a", season_, {}, {}));
+    pbproto::StudentInfo student = MakeStudent("a", season_, {}, {});
+    student.Sex = c.sex;
+    head->Assgin(student);
+    EXPECT_EQ(head->_sex->SelectedIndex(), c.page) << c.sex;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "gear/gems/GemHelper.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <tuple>
 
 #include "config/GemstoneLevelTable.h"
@@ -11,6 +13,7 @@
 #include "config/SystemTipID.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/GearGems.h"
 #include "gear/GearRequests.h"
 #include "gear/gems/GemData.h"
@@ -244,14 +247,15 @@ std::int64_t GemHelper::GetLevelCostExp(std::int32_t curLevel) {
 }
 
 std::int64_t GemHelper::GetLevelUpNeedExp(std::int32_t curLevel) {
-  const std::int32_t next = curLevel == LevelCount() - 1 ? curLevel : curLevel + 1;
+  // The server's level may be the int maximum: it has no next.
+  const std::int32_t next = curLevel == LevelCount() - 1 || curLevel == std::numeric_limits<std::int32_t>::max() ? curLevel : curLevel + 1;
   const config::GemstoneLevel* cur = LevelRow(curLevel);
   const config::GemstoneLevel* up = LevelRow(next);
   if (!cur || !up) return 0;
   return static_cast<std::int64_t>(up->Exp) - cur->Exp;
 }
 
-bool GemHelper::CheckGemIsMaxLevel(std::int32_t curLevel) { return LevelCount() == curLevel + 1; }
+bool GemHelper::CheckGemIsMaxLevel(std::int32_t curLevel) { return std::int64_t{LevelCount()} == std::int64_t{curLevel} + 1; }
 
 std::int32_t GemHelper::GetCanUpToLevel(std::int32_t curLevel, std::int64_t allExp) {
   const std::int32_t n = LevelCount();
@@ -271,8 +275,8 @@ std::optional<std::vector<player::AttriAdd>> GemHelper::GetAttrDataList(const Ge
                                                                        std::int32_t canUpLevel) {
   const std::vector<double>* attrs = item.AttrList();
   if (!attrs || attrs->size() < 2) return std::nullopt;
-  const std::int32_t level =
-      std::min<std::int32_t>((item.HasRecord() ? item.Info().Level : 0) + canUpLevel, LevelCount() - 1);
+  const std::int32_t level = static_cast<std::int32_t>(std::min<std::int64_t>(
+      std::int64_t{item.HasRecord() ? item.Info().Level : 0} + canUpLevel, LevelCount() - 1));
   const config::GemstoneLevel* bonusRow = LevelRow(level);
   static const std::vector<double> kNone;
   const std::vector<double>& bonus = bonusRow ? bonusRow->AttrList : kNone;
@@ -291,7 +295,7 @@ std::optional<std::vector<player::AttriAdd>> GemHelper::GetAttrDataList(const Ge
 }
 
 std::optional<player::AttriAdd> GemHelper::GetStagAttrDataList(const GemWrapInfo& item, std::int32_t nAttrIndex) {
-  const std::int32_t k = nAttrIndex >= 1 ? nAttrIndex - 1 : std::max(item.Info().InitAttrIndex - 1, 0);
+  const std::int32_t k = nAttrIndex >= 1 ? nAttrIndex - 1 : std::max(item.Info().InitAttrIndex, 1) - 1;
   return GetStagAttrDataList(item, item.Info().GradeQuality, k + 1);
 }
 
@@ -300,7 +304,7 @@ std::optional<player::AttriAdd> GemHelper::GetStagAttrDataList(const GemWrapInfo
   const config::Gemstone* row = item.Config();
   if (!row || row->InitAttr.size() < 2) return std::nullopt;
   const std::size_t g = static_cast<std::size_t>(std::max(gQuality, 1));
-  const std::size_t k = static_cast<std::size_t>(std::max(nAttrIndex - 1, 0));
+  const std::size_t k = static_cast<std::size_t>(std::max(nAttrIndex, 1) - 1);
   const double factor = At(row->GradeQuality, 2 * (g - 1) + 1);
   return player::AttriAdd{static_cast<std::int32_t>(At(row->InitAttr, 2 * k)),
                           static_cast<float>(factor * At(row->InitAttr, 2 * k + 1))};
@@ -336,7 +340,7 @@ std::string GemHelper::GetCurChooseHeroStarsAddProp(const GemWrapInfo& gemWrapIn
 std::string GemHelper::GetCurChooseHeroNextStarsAddProp(const GemWrapInfo& gemWrapInfo) {
   const config::Gemstone* row = gemWrapInfo.Config();
   if (!row || row->HeroStarRate.size() < 2) return {};
-  const std::int32_t star = (curChoose_ ? curChoose_->Star() : 0) + 1;
+  const std::int32_t star = core::ServerNumber::HeldSum(curChoose_ ? curChoose_->Star() : 0, 1);
   const std::optional<double> value = PairValue(row->HeroStarRate, star);
   if (!value) return {};
   const double rate = (curChoose_ ? GetHeroStarAndRaceRate(*curChoose_, gemWrapInfo) : 0) * *value * 100;
@@ -406,10 +410,10 @@ std::int64_t GemHelper::GetMiniGemNum(const GemList& selectGemStoneInfos,
   if (!selectGemStoneInfos.empty() && selectGemStoneInfos.front()) {
     const pbproto::GemstoneInfo& first = *selectGemStoneInfos.front();
     const config::Gemstone* row = GemRow(first.GemstoneID);
-    g = p * ((row ? row->EatExp : 0) + first.Exp);
+    g = core::ServerNumber::HeldProduct(p, core::ServerNumber::HeldSum<std::int64_t>(row ? row->EatExp : 0, first.Exp));
   }
   if (itemWrapInfos.empty()) return g;
-  const std::int64_t i = ItemValue(itemWrapInfos.front().ID()) * p;
+  const std::int64_t i = core::ServerNumber::HeldProduct<std::int64_t>(ItemValue(itemWrapInfos.front().ID()), p);
   return g > 0 ? std::min(g, i) : i;
 }
 
@@ -429,7 +433,9 @@ bool GemHelper::CheckGemCanUpgrade(core::GameAgentBase& agent, const pbproto::Ge
   if (hero::HeroServices::MoneyNum(CostItem(0)) < GetMiniGemNum(gems, items)) return false;
   const std::int64_t need = GetLevelUpNeedExp(gemstoneInfo->Level);
   std::int64_t sum = 0;
-  for (const item::ItemWrapInfo& it : items) sum += ItemValue(it.ID()) * it.Num();
+  // Held sums: the server's counts may lie near the ends of the range.
+  for (const item::ItemWrapInfo& it : items)
+    sum = core::ServerNumber::HeldSum(sum, core::ServerNumber::HeldProduct<std::int64_t>(ItemValue(it.ID()), it.Num()));
   if (sum >= need) return true;
   for (const pbproto::GemstoneInfo* gem : gems) {
     const config::Gemstone* food = GemRow(gem->GemstoneID);
@@ -446,7 +452,7 @@ std::vector<item::ItemWrapInfo> GemHelper::GetShouldAddItemInfos(const GemWrapIn
   const config::Gemstone* row = wearGemWrapInfo.Config();
   const pbproto::GemstoneInfo& gem = wearGemWrapInfo.Info();
   if (!row || gem.Level >= row->MaxLevel) return out;
-  const std::int64_t need = GetLevelCostExp(row->MaxLevel) - gem.Exp;
+  const std::int64_t need = core::ServerNumber::HeldDifference(GetLevelCostExp(row->MaxLevel), gem.Exp);
   std::int64_t budget = hero::HeroServices::MoneyNum(CostItem(0));
   const std::int64_t perPoint = CostItem(1);
   std::int64_t got = 0;
@@ -455,13 +461,15 @@ std::vector<item::ItemWrapInfo> GemHelper::GetShouldAddItemInfos(const GemWrapIn
     const std::int64_t unit = ItemValue(it.ID());
     if (unit < 1) continue;  // an item worth nothing is never picked
     // At no cost per point only the count held limits the pick.
-    const std::int64_t affordable = perPoint > 0 ? budget / (unit * perPoint) : it.Num();
+    // Held arithmetic: the purse, the counts and the gem's experience come from the server.
+    using N = core::ServerNumber;
+    const std::int64_t affordable = perPoint > 0 ? budget / N::HeldProduct(unit, perPoint) : it.Num();
     const std::int64_t usable = std::min(it.Num(), affordable);
     if (usable < 1) continue;
-    const std::int64_t missing = need - got;
-    const std::int64_t k = std::min(usable, (missing + unit - 1) / unit);
-    got += unit * k;
-    budget -= usable * unit * perPoint;
+    const std::int64_t missing = N::HeldDifference(need, got);
+    const std::int64_t k = std::min(usable, missing / unit + (missing % unit != 0 ? 1 : 0));
+    got = N::HeldSum(got, N::HeldProduct(unit, k));
+    budget = N::HeldDifference(budget, N::HeldProduct(N::HeldProduct(usable, unit), perPoint));
     out.emplace_back(it.ID(), k);
   }
   return out;

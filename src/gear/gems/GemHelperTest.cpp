@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "config/GemstoneLevelTable.h"
 #include "config/GemstoneTable.h"
 #include "config/ItemTable.h"
@@ -250,6 +253,29 @@ TEST_F(GemTest, CanStrengthenWithItemsOrLowerGemsWithinTheCurrency) {
   EXPECT_TRUE(GemHelper::CheckGemCanUpgrade(A(), GemHelper::GetInfo(A(), "t")));
   money_[2] = 39;  // the cheapest first eat costs min(40, 100) at 1 per point
   EXPECT_FALSE(GemHelper::CheckGemCanUpgrade(A(), GemHelper::GetInfo(A(), "t")));
+}
+
+// Counts, experience and a purse at the ends of the int64 range: the sums and products are held
+// there, never wrapped into a wrong answer.
+TEST_F(GemTest, CountsAndExperienceAtTheEndsOfTheRangeGiveHeldAnswers) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  Gems(Gem("t", 11, "h", 1, R"("Level": 1)") + "," + Gem("food", 30, "", 0, R"("Exp": 9223372036854775807)"));
+  money_[2] = kMax;
+  // Two stacks of item 91 at the int64 maximum: their worth is held at it, enough for the need.
+  Items(Item("i", 91, kMax) + "," + Item("j", 91, kMax));
+  EXPECT_TRUE(GemHelper::CheckGemCanUpgrade(A(), GemHelper::GetInfo(A(), "t")));
+  EXPECT_EQ(GemHelper::GetMiniGemNum({GemHelper::GetInfo(A(), "food")}, {}), kMax);
+  // A gem whose experience is the int64 minimum needs the most there is; the pick stays in the purse.
+  Gems(Gem("t", 10, "h", 1, R"("Exp": -9223372036854775808, "Level": 1)"));
+  const GemWrapInfo target(GemHelper::GetInfo(A(), "t"), std::nullopt);
+  const auto pick = GemHelper::GetShouldAddItemInfos(target, {{91, kMax}, {92, kMax}});
+  ASSERT_FALSE(pick.empty());
+  EXPECT_EQ(pick[0].ID(), 91);
+  EXPECT_GT(pick[0].Num(), 0);
+  for (const std::int32_t level : {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}) {
+    EXPECT_FALSE(GemHelper::CheckGemIsMaxLevel(level)) << level;
+    EXPECT_EQ(GemHelper::GetLevelUpNeedExp(level), 0) << level;
+  }
 }
 
 TEST_F(GemTest, RedDotsForSeatedUnseatedAndAltarHeroes) {

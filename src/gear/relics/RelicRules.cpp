@@ -1,6 +1,7 @@
 // The relic rules of RelicHelper: checks with material conversion, the level-up cost text,
 // halo keys, suit skills, pieces still needed and the red dots.
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <map>
 
@@ -13,6 +14,7 @@
 #include "config/RelicSuitTable.h"
 #include "config/RelicTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/Commerce.h"
 #include "data/params/GearRelics.h"
 #include "gear/relics/RelicData.h"
@@ -227,10 +229,10 @@ void RelicHelper::SetRelicPiece(core::GameAgentBase& agent) {
   for (const pbproto::RelicInfo& info : agent.Get<RelicData>().Infos()) {
     const auto& stars = RelicRowsOf(config::RelicStarTable::Instance(), info.RelicID);
     std::int64_t sum = 0;
-    for (std::size_t s = static_cast<std::size_t>(std::max(info.Star + 1, 0)); s < stars.size(); ++s) {
+    for (std::size_t s = static_cast<std::size_t>(std::max<std::int64_t>(std::int64_t{info.Star} + 1, 0)); s < stars.size(); ++s) {
       if (stars[s]) sum += stars[s]->NeedPiece;
     }
-    need[info.RelicID] = sum - info.Piece;
+    need[info.RelicID] = core::ServerNumber::HeldDifference<std::int64_t>(sum, info.Piece);
   }
   RelicMaxNeedPiece = std::move(need);
 }
@@ -239,15 +241,18 @@ namespace detail_RelicRules {
 // The relic's next star can be paid and reached in the player's season.
 template <class Rows>
 bool RelicStarPayable(core::GameAgentBase& agent, const pbproto::RelicInfo& info, const Rows& stars) {
-  if (info.Star + 1 < 0 || static_cast<std::size_t>(info.Star + 1) >= stars.size()) return false;
-  const config::RelicStar* next = stars[static_cast<std::size_t>(info.Star + 1)];
+  // In 64 bits: the server's star may be the int maximum.
+  const std::int64_t step = std::int64_t{info.Star} + 1;
+  if (step < 0 || static_cast<std::uint64_t>(step) >= stars.size()) return false;
+  const config::RelicStar* next = stars[static_cast<std::size_t>(step)];
   return next && info.Piece >= next->NeedPiece && RelicSeason(agent) >= next->NeedSeason && CalCanUp(agent, next->NeedItems);
 }
 // The relic's next level is reached by its star and can be paid in the stored mode.
 template <class Rows>
 bool RelicLevelPayable(core::GameAgentBase& agent, const pbproto::RelicInfo& info, const Rows& levels) {
-  if (info.Level + 1 < 0 || static_cast<std::size_t>(info.Level + 1) >= levels.size()) return false;
-  const config::RelicLevel* next = levels[static_cast<std::size_t>(info.Level + 1)];
+  const std::int64_t step = std::int64_t{info.Level} + 1;  // the server's level may be the int maximum
+  if (step < 0 || static_cast<std::uint64_t>(step) >= levels.size()) return false;
+  const config::RelicLevel* next = levels[static_cast<std::size_t>(step)];
   return next && info.Star >= next->NeedStar && RelicLevelPays(agent, next->NeedItems);
 }
 }  // namespace detail_RelicRules

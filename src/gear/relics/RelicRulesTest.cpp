@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "config/AttributeTextTable.h"
 #include "config/DrawPoolTable.h"
 #include "config/ItemTable.h"
@@ -107,6 +110,21 @@ TEST_F(RelicRulesTest, ConversionTakesLowerMaterialsAndWritesTheCostText) {
   EXPECT_TRUE(RelicHelper::CanLevelUp(A_(), A_().Get<RelicData>().GetInfo(3)));
   player::UserLocalStorageHelper::SetInt("RelicUpgrade", 2, core::DataValidityType::Permanent);
   EXPECT_FALSE(RelicHelper::CanLevelUp(A_(), A_().Get<RelicData>().GetInfo(3)));
+}
+
+// A star or level at the int maximum has no next row: no red dot for that step, whatever is held.
+TEST_F(RelicRulesTest, AStarOrLevelAtTheIntMaximumHasNoNextStep) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  Items(Item("a", A, 99));
+  Relics(Relic(3, kMax, 0, 99));
+  EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).starUp);
+  Relics(Relic(3, 0, kMax, 99));
+  EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).levelUp);
+  Relics(Relic(3, kMax, kMax, 99));
+  EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).starUp);
+  EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).levelUp);
+  EXPECT_EQ(RelicHelper::RelicRedCanUp(A_(), true, true), 0);
+  RelicHelper::SetRelicPiece(A_());  // the pieces still needed past the last star: none
 }
 
 TEST_F(RelicRulesTest, TwoNeedsNeverCountOneStockTwice) {

@@ -21,6 +21,7 @@
 #include "config/SkinTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/HeroData.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
@@ -309,7 +310,7 @@ std::int32_t HomeHeroHelper::GetMaxLevel() {
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
     extra = agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueHeroMaxLevel, 0);
   }
-  return config::ParameterTable::HeroLevelMax + extra;
+  return core::ServerNumber::HeldSum(config::ParameterTable::HeroLevelMax, extra);  // the server's extra may be at the int ends
 }
 
 std::int32_t HomeHeroHelper::GetGradeByLevel(std::int32_t level) {
@@ -390,23 +391,31 @@ bool HomeHeroHelper::CalCanUp(const std::vector<std::int32_t>& cfgNeedItems, Ite
 std::int32_t HomeHeroHelper::CalCanLevelUpCount(core::GameAgentBase&, std::int32_t grade, std::int32_t level,
                                                 std::int32_t wantLvUp, ItemCounts& needItems) {
   needItems.clear();
-  const std::int32_t target = std::min(GetGradeMaxLevel(grade), level + wantLvUp);
-  if (target < level + 1) return target - level;
+  // In 64 bits: the server's level may lie at either end of the int range. The count is held
+  // at the int range.
+  const auto whole = [](std::int64_t v) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  };
+  const std::int64_t from = level;
+  const std::int64_t target = std::min<std::int64_t>(GetGradeMaxLevel(grade), from + wantLvUp);
+  if (target < from + 1) return whole(target - from);
   const config::HeroLevelTable& table = config::HeroLevelTable::Instance();
-  for (std::int32_t n = level + 1; n <= target; ++n) {
-    const config::HeroLevel* row = table.IsLoaded() ? table.Get(n) : nullptr;
+  for (std::int64_t n = from + 1; n <= target; ++n) {
+    const config::HeroLevel* row = table.IsLoaded() ? table.Get(static_cast<std::int32_t>(n)) : nullptr;
     if (row) {
       for (std::size_t i = 0; i + 1 < row->NeedItems.size(); i += 2) needItems[row->NeedItems[i]] += row->NeedItems[i + 1];
     }
     for (const auto& [id, count] : needItems) {
-      if (HeroServices::MoneyNum(id) < count) return (n - 1) - level;
+      if (HeroServices::MoneyNum(id) < count) return whole((n - 1) - from);
     }
   }
-  return target - level;
+  return whole(target - from);
 }
 
 std::int32_t HomeHeroHelper::CalCanGradeUpCount(core::GameAgentBase&, std::int32_t grade, ItemCounts& needItems) {
   needItems.clear();
+  if (grade == std::numeric_limits<std::int32_t>::max()) return 0;  // no grade above the server's
   const config::HeroGrade* row = config::HeroGradeTable::Instance().Get(grade + 1);
   if (!row) return 0;
   return CalCanUp(row->NeedItems, needItems) ? 1 : 0;
@@ -415,9 +424,12 @@ std::int32_t HomeHeroHelper::CalCanGradeUpCount(core::GameAgentBase&, std::int32
 const config::HeroStar* HomeHeroHelper::NextStarRow(std::int32_t star, std::int32_t subStar) {
   const config::HeroStarTable& table = config::HeroStarTable::Instance();
   const auto& rows = table.Get(star);
-  if (rows.size() > 1 && subStar + 1 >= 0 && static_cast<std::size_t>(subStar + 1) < rows.size()) {
-    return rows[static_cast<std::size_t>(subStar + 1)];
+  // In 64 bits: the server's star and sub-star may lie at the end of the int range.
+  const std::int64_t nextSub = std::int64_t{subStar} + 1;
+  if (rows.size() > 1 && nextSub >= 0 && static_cast<std::uint64_t>(nextSub) < rows.size()) {
+    return rows[static_cast<std::size_t>(nextSub)];
   }
+  if (star == std::numeric_limits<std::int32_t>::max()) return nullptr;
   return table.GetFirst(star + 1);
 }
 

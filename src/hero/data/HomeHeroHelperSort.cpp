@@ -1,5 +1,7 @@
 // The comparers, red dots and star-up slot checks of HomeHeroHelper.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "config/Hero.h"
 #include "config/HeroGradeTable.h"
@@ -222,6 +224,7 @@ bool HomeHeroHelper::CheckCanGradeUpButBreakStone(core::GameAgentBase& agent) {
     if (!record) continue;
     const HeroWrapInfo hero(record);
     if (hero.Level() >= cap || hero.Level() != hero.GradeMaxLevel()) continue;
+    if (hero.Grade() == std::numeric_limits<std::int32_t>::max()) continue;  // no grade above the server's
     const config::HeroGrade* next = config::HeroGradeTable::Instance().Get(hero.Grade() + 1);
     if (!next) continue;
     std::int32_t need = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "config/HeroGradeTable.h"
 #include "config/HeroLevelTable.h"
@@ -168,6 +169,31 @@ TEST_F(HomeHeroHelperTest, LevelUpCountStopsAtTheFirstUnaffordableLevel) {
   EXPECT_EQ(HomeHeroHelper::GetMaxGrade(), 1);
   EXPECT_EQ(HomeHeroHelper::CalCanGradeUpCount(bed_.Agent(), 0, need), 0);  // item 7 not owned
   EXPECT_EQ(need.at(7), 1);
+}
+
+// The server's level, grade, star and sub-star at the end of the int range: no next row, no count.
+TEST_F(HomeHeroHelperTest, NumbersAtTheEndOfTheIntRangeHaveNoNextStep) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  player::LoadCsvText(config::HeroGradeTable::Instance(),
+                      "Grade,MaxLevel,NeedItems\nint32,int32,list<int32>\ng,m,n\n,,\n0,10,\n");
+  player::LoadCsvText(config::HeroLevelTable::Instance(),
+                      "Level,NeedItems,NeedSumLevel\nint32,list<int32>,int32\nl,n,s\n,,\n2,,0\n");
+  HomeHeroHelper::ItemCounts need;
+  for (const std::int32_t want : {1, 5, kMax}) {
+    EXPECT_LE(HomeHeroHelper::CalCanLevelUpCount(bed_.Agent(), 0, kMax, want, need), 0) << want;
+    EXPECT_LE(HomeHeroHelper::CalCanLevelUpCount(bed_.Agent(), kMax, kMax, want, need), 0) << want;
+  }
+  EXPECT_EQ(HomeHeroHelper::CalCanGradeUpCount(bed_.Agent(), kMax, need), 0);
+  EXPECT_EQ(HomeHeroHelper::NextStarRow(kMax, kMax), nullptr);
+  EXPECT_EQ(HomeHeroHelper::NextStarRow(1, kMax), nullptr);
+  EXPECT_EQ(HomeHeroHelper::CalCanStarUpCount(bed_.Agent(), kMax, kMax, need), 0);
+  // A seated hero at the grade maximum: no next grade to ask break stones for.
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 3, 1, 0, R"("Grade": 2147483647, "Level": 0)") + "]}");
+  EXPECT_FALSE(HomeHeroHelper::CheckCanGradeUpButBreakStone(bed_.Agent()));
+  // The server's extra to the level cap at the int maximum: the cap is held there.
+  bed_.Push("PlayerValueNotify",
+            R"({"isInit": false, "infoList": [{"Type": "PlayerValueHeroMaxLevel", "SubType": 0, "Value": 2147483647}]})");
+  EXPECT_GE(HomeHeroHelper::GetMaxLevel(), config::ParameterTable::HeroLevelMax);
 }
 
 TEST_F(HomeHeroHelperTest, SkillUnlockByStarAndSubStarOrGrade) {

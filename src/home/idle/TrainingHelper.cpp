@@ -1,6 +1,9 @@
 #include "home/idle/TrainingHelper.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
@@ -16,6 +19,13 @@ namespace detail_TrainingHelper {
 std::int32_t WholeTrainingAddition(core::GameAgentBase& agent, pbproto::AdditionType type) {
   const double value = player::AdditionHelper::GetAdditionValue(agent, type, 0);
   return core::ServerNumber::Or<std::int32_t>(value, 0, "idle reward addition");
+}
+
+// A daily count with its whole addition, held at the int range (both may be near its ends).
+std::int32_t CountWithAddition(std::int32_t daily, core::GameAgentBase& agent, pbproto::AdditionType type) {
+  const std::int64_t sum = std::int64_t{daily} + WholeTrainingAddition(agent, type);
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 void SendTraining(core::GameAgentBase& agent, pbproto::TrainingRequestType type) {
@@ -37,24 +47,22 @@ void TrainingHelper::ReqGetQuickAward(Agent& agent, pbproto::TrainingRequestType
 }
 
 std::int32_t TrainingHelper::GetQuickMaxFreeCount(Agent& agent) {
-  return config::ParameterTable::TrainingQuickDailyFreeCount +
-         detail_TrainingHelper::WholeTrainingAddition(agent, AdditionType::AdditionTrainingQuickFreeMax);
+  return detail_TrainingHelper::CountWithAddition(config::ParameterTable::TrainingQuickDailyFreeCount, agent, AdditionType::AdditionTrainingQuickFreeMax);
 }
 
 std::int32_t TrainingHelper::GetQuickMaxPaidCount(Agent& agent) {
-  return config::ParameterTable::TrainingQuickDailyPaidCount +
-         detail_TrainingHelper::WholeTrainingAddition(agent, AdditionType::AdditionTrainingQuickMax);
+  return detail_TrainingHelper::CountWithAddition(config::ParameterTable::TrainingQuickDailyPaidCount, agent, AdditionType::AdditionTrainingQuickMax);
 }
 
 std::int32_t TrainingHelper::GetQuickAdMaxCount(Agent& agent) {
-  return config::ParameterTable::TrainingAdCount +
-         detail_TrainingHelper::WholeTrainingAddition(agent, AdditionType::AdditionADExtra);
+  return detail_TrainingHelper::CountWithAddition(config::ParameterTable::TrainingAdCount, agent, AdditionType::AdditionADExtra);
 }
 
 std::int64_t TrainingHelper::GetMoneyGrowValue(Agent& agent, std::int64_t value, std::int32_t itemId) {
   const double rate = player::AdditionHelper::GetAdditionValue(agent, AdditionType::AdditionTrainingRate, itemId);
   const double extra = player::AdditionHelper::GetAdditionValue(agent, AdditionType::AdditionTraining, itemId);
-  return static_cast<std::int64_t>(std::trunc((rate + 1.0) * (extra + static_cast<double>(value))));
+  return core::ServerNumber::Or<std::int64_t>((rate + 1.0) * (extra + static_cast<double>(value)), value,
+                                              "idle reward growth");
 }
 
 }  // namespace home

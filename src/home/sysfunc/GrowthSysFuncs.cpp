@@ -5,10 +5,10 @@
 #include "config/ParameterTable.h"
 #include "config/SystemPopup.h"
 #include "config/SystemUnlock.h"
-#include "core/ServerNumber.h"
 #include "core/GameAgent.h"
 #include "home/DialogByName.h"
 #include "home/HomeServices.h"
+#include "home/idle/TrainingHelper.h"
 #include "home/sysfunc/EntryCommon.h"
 #include "home/sysfunc/EntryViews.h"
 #include "item/ItemData.h"
@@ -148,10 +148,7 @@ void RankSysFunc::UpdateRedPoint(bool force) {
 
 std::int32_t TrainingQuickSysFunc::GetQuickMaxFreeCount() {
   core::GameAgent* agent = entry::Agent();
-  const double extra =
-      agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionTrainingQuickFreeMax, 0) : 0.0;
-  return config::ParameterTable::TrainingQuickDailyFreeCount +
-         core::ServerNumber::Or<std::int32_t>(extra, 0, "quick idle reward free count addition");
+  return agent ? TrainingHelper::GetQuickMaxFreeCount(*agent) : config::ParameterTable::TrainingQuickDailyFreeCount;
 }
 
 void TrainingQuickSysFunc::UpdateRedPoint(bool force) {

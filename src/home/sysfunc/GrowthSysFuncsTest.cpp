@@ -14,6 +14,7 @@
 #include "net/ServerTimeHelper.h"
 #include "net/messages/rank.pb.h"
 #include "platform/uitk/GBasicControls.h"
+#include "player/AdditionData.h"
 #include "player/UserLocalStorageHelper.h"
 #include "widget/SysFuncButton.h"
 
@@ -106,6 +107,31 @@ TEST(GrowthEntryTest, TheIdlePopUpWaitsForMoreThanCValue1MinutesOfRunningIdleRew
   start = 0;
   row.CValue1 = -100.0f;
   EXPECT_FALSE(idle->CanPop(row)) << "never with idle rewards not running";
+}
+
+// The free count's addition is a server double: a whole part outside the int range, or one the
+// daily count would overflow with, gives the daily count or the int maximum, never a wrapped count.
+TEST(GrowthEntryTest, TheQuickIdleFreeCountTakesOnlyAWholeAdditionInTheIntRange) {
+  EntryTestBed bed;
+  bed.Agent().Get<player::AdditionData>();  // the node takes the pushes from now on
+  const std::int32_t daily = config::ParameterTable::TrainingQuickDailyFreeCount;
+  config::ParameterTable::TrainingQuickDailyFreeCount = 3;
+  struct Case {
+    const char* value;
+    std::int32_t count;
+  };
+  for (const Case& c : std::vector<Case>{{"2.5", 5},
+                                         {"-1.9", 2},
+                                         {"1e12", 3},
+                                         {"-1e12", 3},
+                                         {"1e300", 3},
+                                         {"2147483647", 2147483647},
+                                         {"-2147483648", -2147483645}}) {
+    bed.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 206, "additionID": 0, "value": )") +
+                                   c.value + "}]}");
+    EXPECT_EQ(TrainingQuickSysFunc::GetQuickMaxFreeCount(), c.count) << c.value;
+  }
+  config::ParameterTable::TrainingQuickDailyFreeCount = daily;
 }
 
 TEST(GrowthEntryTest, TheSkinQuestLocksWithTheAwardCountersOwnPush) {

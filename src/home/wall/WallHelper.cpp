@@ -1,6 +1,8 @@
 #include "home/wall/WallHelper.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "config/WallGradeTable.h"
@@ -185,10 +187,11 @@ bool WallHelper::CanActive(Agent& agent) {
 bool WallHelper::CanUpgrade(Agent& agent, bool needWeek) {
   const std::int32_t level = CurWallLevel(agent);
   const std::int32_t grade = CurWallGrade(agent);
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();  // the server's numbers may be at it
   const config::WallGrade* current = config::WallGradeTable::Instance().Get(grade);
-  const config::WallGrade* nextGrade = config::WallGradeTable::Instance().Get(grade + 1);
+  const config::WallGrade* nextGrade = grade < kTop ? config::WallGradeTable::Instance().Get(grade + 1) : nullptr;
   const std::int32_t cap = current ? current->MaxLevel : -1;
-  const config::WallLevel* nextLevel = config::WallLevelTable::Instance().Get(level + 1);
+  const config::WallLevel* nextLevel = level < kTop ? config::WallLevelTable::Instance().Get(level + 1) : nullptr;
   if (!nextLevel) return false;
   if (needWeek &&
       player::UserLocalStorageHelper::GetInt(data::ClientParameterFields::WallRefactorRedDot, 0) <= 0 &&

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include "config/ItemTable.h"
 #include "config/WallGradeTable.h"
 #include "config/WallLevelTable.h"
@@ -169,6 +173,19 @@ TEST_F(WallHelperTest, UpgradingChecksTheNextLevelOrGradeAndTheWeeklyHint) {
   // No next level: the wall is complete.
   Base(false, 601, 4, "");
   EXPECT_FALSE(WallHelper::CanUpgrade(A(), true));
+}
+
+TEST_F(WallHelperTest, ALevelOrGradeAtTheIntMaximumHasNoNextStep) {
+  Gold(1000);
+  struct Case {
+    std::int32_t level, grade;
+    bool can;
+  };
+  // Grade at the maximum: no grade row, so level 6 is the next step and is paid.
+  for (const Case& c : {Case{2147483647, 3, false}, Case{2147483647, 2147483647, false}, Case{5, 2147483647, true}}) {
+    Base(false, c.level, c.grade, "");
+    EXPECT_EQ(WallHelper::CanUpgrade(A(), false), c.can) << c.level << " " << c.grade;
+  }
 }
 
 TEST_F(WallHelperTest, TheGradeTipOpensOnceForARiseAndNeverOnTheLoginPush) {

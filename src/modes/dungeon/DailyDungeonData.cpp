@@ -1,12 +1,15 @@
 #include "modes/dungeon/DailyDungeonData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "config/DailySectionTable.h"
 #include "config/SectionTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
+#include "core/ServerNumber.h"
 #include "data/params/ModesChapter.h"
 #include "modes/ModeServices.h"
 #include "modes/chapter/ChapterHelper.h"
@@ -94,9 +97,16 @@ const std::string& DailyDungeonModel::GetPoster() {
 }
 
 void DailyDungeonModel::SetData(const pbproto::DailySectionInfo& info) {
-  PassedLevel = info.Index;
-  SweepTimes = info.AwardCount;
-  ChallengeTimes = info.BattleCount();
+  // The screens count on from the passed level and take the counts from the table's: a level or
+  // count outside [0, int maximum) refuses the whole entry and the model keeps what it had.
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max() - 1;
+  const auto level = core::ServerNumber::To<std::int32_t>(info.Index, "daily dungeon passed level", 0, kTop);
+  const auto sweeps = core::ServerNumber::To<std::int32_t>(info.AwardCount, "daily dungeon sweep count", 0, kTop);
+  const auto fights = core::ServerNumber::To<std::int32_t>(info.BattleCount(), "daily dungeon challenge count", 0, kTop);
+  if (!level || !sweeps || !fights) return;
+  PassedLevel = *level;
+  SweepTimes = *sweeps;
+  ChallengeTimes = *fights;
   IsDirty = true;
 }
 

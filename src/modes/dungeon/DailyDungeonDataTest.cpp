@@ -114,6 +114,26 @@ TEST_F(DailyDungeonDataTest, CountsFollowThePassedLevelAndDungeonSevenReadsItsFi
   }
 }
 
+// A level or count at the ends of the int range would overflow the next level and the counts
+// left: the entry is refused and the model keeps the last good one.
+TEST_F(DailyDungeonDataTest, AnEntryWithALevelOrCountOutsideTheRangeIsRefused) {
+  Notify(R"({"isInit": false, "infoList": [{"ID": 1, "Index": 2, "AwardCount": 1, "BattleCount": 1}]})");
+  const char* bad[] = {R"("Index": 2147483647, "AwardCount": 1, "BattleCount": 1)",
+                       R"("Index": -1, "AwardCount": 1, "BattleCount": 1)",
+                       R"("Index": 2, "AwardCount": -2147483648, "BattleCount": 1)",
+                       R"("Index": 2, "AwardCount": 1, "BattleCount": -2147483648)"};
+  for (const char* fields : bad) {
+    Notify(std::string(R"({"isInit": false, "infoList": [{"ID": 1, )") + fields + "}]}");
+    const DailyDungeonModel& m = Data().GetModel(1);
+    EXPECT_EQ(m.PassedLevel, 2) << fields;
+    EXPECT_EQ(m.SweepTimes, 1) << fields;
+    EXPECT_EQ(m.ChallengeTimes, 1) << fields;
+    EXPECT_EQ(m.GetLeftSweepTimes(), 3) << fields;
+    EXPECT_EQ(m.GetLeftChallengeTimes(), 4) << fields;
+    EXPECT_FALSE(m.IsPassChapter()) << fields;
+  }
+}
+
 TEST_F(DailyDungeonDataTest, NextLevelsOpenWithTheirSectionsAndTheTopFollowsTheSeason) {
   DailyDungeonModel& m = Data().GetModel(1);
   Cleared(15);

@@ -1,6 +1,7 @@
 #include "worldmap/model/SlgAssembleData.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,7 @@
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/HomeHousekeeper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -42,7 +44,7 @@ typename List::iterator FindById(List& list, const std::string& id) {
 void RemoveMember(std::vector<pbproto::SlgMobilizeInfo>& list, const std::string& teamID, const std::string& roleID) {
   auto it = FindById(list, teamID);
   if (it == list.end()) return;
-  --it->MemberCount;
+  it->MemberCount = core::ServerNumber::HeldDifference(it->MemberCount, 1);  // the server's count may be the int minimum
   auto member = std::find(it->MemberList.begin(), it->MemberList.end(), roleID);
   if (member != it->MemberList.end()) it->MemberList.erase(member);
 }
@@ -195,7 +197,11 @@ void SlgAssembleData::RecordRedDot() {
   nlohmann::json stored = nlohmann::json::array();
   for (const std::string& id : seen) stored.push_back(id);
   _localWatechedIdList = std::move(seen);
-  player::UserLocalStorageHelper::SetString(SlgAssembleDataKey, stored.dump(), core::DataValidityType::Permanent);
+  // A server id need not be valid UTF-8: its bad bytes are stored replaced (such a team shows as
+  // unseen after the next login) rather than the dump throwing out of the push.
+  player::UserLocalStorageHelper::SetString(
+      SlgAssembleDataKey, stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+      core::DataValidityType::Permanent);
   RefreshRedDot();
 }
 
@@ -328,7 +334,8 @@ std::int64_t SlgAssembleUtil::GetSoldierAmount(const pbproto::SlgMobilizeMemberD
   if (!info) return 0;
   std::int64_t sum = 0;
   for (auto hero = info->Heroes.rbegin(); hero != info->Heroes.rend(); ++hero) {
-    for (const pbproto::SlgPlanHeroSoldier& soldier : hero->Soldiers) sum += soldier.Num;
+    // Held at the range of the count: the server's numbers may lie near its ends.
+    for (const pbproto::SlgPlanHeroSoldier& soldier : hero->Soldiers) sum = core::ServerNumber::HeldSum(sum, soldier.Num);
   }
   return sum;
 }

@@ -3,7 +3,10 @@
 // go out with their fields.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
@@ -87,6 +90,41 @@ TEST_F(SlgAssembleDataTest, TheRedDotShowsUnseenRalliesOfOthersAndTheSeenListIsS
   bed_.Push("SlgMobilizeBriefNotify", R"({"IdList": ["z"], "Init": false, "Delete": true})");
   EXPECT_EQ(Rallies().NowTeamList(), (std::vector<std::string>{"x", "z"}));
   EXPECT_TRUE(Rallies().HaveRedDot);
+}
+
+// A server id that is no valid UTF-8 is kept as it came and stored with its bad bytes replaced.
+TEST_F(SlgAssembleDataTest, ARallyIdOfInvalidUtf8IsKeptAndItsStoredFormReplaced) {
+  pbproto::SlgMobilizeListNotify list;
+  list.List.emplace_back();
+  list.List.back().Id = "r\xff\xfe";
+  EXPECT_NO_THROW(Rallies().OnSlgMobilizeListNotify(list));
+  EXPECT_EQ(Rallies().NowTeamList(), std::vector<std::string>{"r\xff\xfe"});
+  EXPECT_NE(Rallies().GetTeamInfoById("r\xff\xfe"), nullptr);
+  EXPECT_EQ(player::UserLocalStorageHelper::GetString(SlgAssembleData::SlgAssembleDataKey, ""),
+            "[\"r\xef\xbf\xbd\xef\xbf\xbd\"]");
+}
+
+// A member leaving a rally whose count is the int minimum leaves it there.
+TEST_F(SlgAssembleDataTest, AMemberCountAtTheIntMinimumStaysThereWhenAMemberLeaves) {
+  bed_.Push("SlgMobilizeListNotify", R"({"List": [)" + Rally("r1", "p9", -2147483647 - 1) + R"(], "Ignore": false})");
+  bed_.Push("SlgMobilizeOperatorNotify", R"({"MobilizationId": "r1", "Operator": 7, "PlayerId": "a"})");
+  ASSERT_EQ(Rallies().TeamList().size(), 1u);
+  EXPECT_EQ(Rallies().TeamList()[0].MemberCount, std::numeric_limits<std::int32_t>::min());
+}
+
+TEST_F(SlgAssembleDataTest, TheSoldierTotalIsHeldAtTheRangeOfACount) {
+  struct Case {
+    const char* soldiers;
+    std::int64_t total;
+  };
+  for (const Case& c : {Case{R"({"Level": 1, "Num": 9223372036854775807}, {"Level": 1, "Num": 1})", std::numeric_limits<std::int64_t>::max()},
+                        Case{R"({"Level": 1, "Num": -9223372036854775807}, {"Level": 1, "Num": -9})", std::numeric_limits<std::int64_t>::min()},
+                        Case{R"({"Level": 1, "Num": 9223372036854775807}, {"Level": 1, "Num": -7})", std::numeric_limits<std::int64_t>::max() - 7}}) {
+    bed_.Push("SlgMobilizeMemberDetailNotify", std::string(R"({"MobilizationId": "r2", "PlayerId": "p1", "Name": "M", "Decoration": "",)"
+                                                           R"( "ArriveTime": 5, "Order": 1, "Heroes": [{"Soldiers": [)") +
+                                                   c.soldiers + "]}]}");
+    EXPECT_EQ(worldmap::SlgAssembleUtil::GetSoldierAmount(Rallies().GetRoleInfoById("r2", "p1")), c.total) << c.soldiers;
+  }
 }
 
 TEST_F(SlgAssembleDataTest, ASeenListThatIsNoJsonArrayIsLoggedAndReadAsEmpty) {

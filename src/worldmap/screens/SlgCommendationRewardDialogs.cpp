@@ -10,6 +10,7 @@
 #include "config/SlgUnionGradeTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
@@ -119,11 +120,12 @@ void SlgCommendationAwardItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void SlgCommendationAwardItem::Assign(const config::SlgCentralCastleReward& data) {
-  _data = &data;
+  _rewardId = data.ID;
   platform::uitk::SelectPage(_state, data.ID - 1);
   const std::int32_t given = reward::Given(data);
   platform::uitk::SelectPage(_remain, given >= data.Count ? 1 : 0);
-  reward::SetText(_txtCount, std::to_string(data.Count - given) + "/" + std::to_string(data.Count));
+  reward::SetText(_txtCount, std::to_string(core::ServerNumber::HeldDifference(data.Count, given)) + "/" +
+                                 std::to_string(data.Count));
   _awards = reward::Parse(data);
   reward::ShowItems(_rewardList, _awards);
   if (_rewardName) platform::uitk::SelectPage(_rewardName->GetController("state"), data.ID - 1);
@@ -131,8 +133,8 @@ void SlgCommendationAwardItem::Assign(const config::SlgCentralCastleReward& data
 
 void SlgCommendationAwardItem::OpenDistribute() {
   core::GameAgentBase* agent = reward::Agent();
-  if (!_data || !agent || !agent->Get<worldmap::UnionPolicyData>().IamKing()) return;
-  const std::int32_t id = _data->ID;
+  if (!_rewardId || !agent || !agent->Get<worldmap::UnionPolicyData>().IamKing()) return;
+  const std::int32_t id = *_rewardId;
   [](std::int32_t level) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<SlgCommendationDistributeDialog>();
     if (dialog) dialog->Assign(level);
@@ -202,7 +204,7 @@ void SlgCommendationDistributeDialog::InitComponent() {
       const config::SlgCentralCastleReward& row = *_datas[static_cast<std::size_t>(i)];
       reward::SetText(reward::ChildAs<platform::GTextField>(cell, "title"), row.Name);
       if (auto* title2 = reward::ChildAs<platform::GTextField>(cell, "title2")) {
-        title2->SetVar("num", std::to_string(row.Count - reward::Given(row)));
+        title2->SetVar("num", std::to_string(core::ServerNumber::HeldDifference(row.Count, reward::Given(row))));
         title2->SetVar("num2", std::to_string(row.Count));
         title2->FlushVars();
       }
@@ -657,7 +659,8 @@ void SlgCommendationRecordItem::Assign(const pbproto::CentralCastleRewardInfo& d
   reward::SetText(_clanName, data.Name);
   const config::ClanGrade* grade = config::ClanGradeTable::Instance().Get(data.Grade);
   reward::SetText(_nobility, grade ? grade->Name : std::string());
-  if (_pos) platform::uitk::SelectPage(_pos->GetController("state"), data.RewardId - 1);
+  // The server's id may be the int minimum: no page then.
+  if (_pos) platform::uitk::SelectPage(_pos->GetController("state"), core::ServerNumber::HeldDifference(data.RewardId, 1));
 }
 
 void SlgCommendationRecordDialog::DescribeFields(ui::BindFieldList& f) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,7 +74,8 @@ class SlgCommendationAwardItem : public platform::GComponent, public ui::IBindab
   platform::GObject* _icon = nullptr;
   platform::GComponent* _rewardName = nullptr;
   std::vector<widget::ItemEntity> _awards;
-  const config::SlgCentralCastleReward* _data = nullptr;
+  // The row's id: a load of the reward table replaces the row while the cell is shown.
+  std::optional<std::int32_t> _rewardId;
 };
 
 class SlgCommendationAwardDialog : public ui::UIDialog {

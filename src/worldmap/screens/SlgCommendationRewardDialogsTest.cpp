@@ -286,5 +286,17 @@ TEST_F(CommendationRewardTest, TheRecordAsksOnShowingAndListsGradeNamesAndKinds)
   EXPECT_EQ(row1->_pos->GetController("state")->SelectedIndex(), 1);
 }
 
+TEST_F(CommendationRewardTest, ARecordOfAKindAtTheIntMinimumPicksNoPosition) {
+  auto record = Open<SlgCommendationRecordDialog>();
+  ASSERT_NE(record, nullptr);
+  bed_.Push("SlgCentralCastleRewardNotify1",
+            R"({"List": [)" + Record(-2147483647 - 1, "r1", 2) + "," + Record(2, "r3", 7) + R"(], "IsUpdate": false})");
+  view_.Rest(0.1f);
+  ASSERT_EQ(record->_list->NumItems(), 2);
+  auto* row0 = dynamic_cast<SlgCommendationRecordItem*>(record->_list->GetChildAt(0));
+  ASSERT_TRUE(row0 && row0->_pos);
+  EXPECT_EQ(row0->_pos->GetController("state")->SelectedIndex(), 0);
+}
+
 }  // namespace commendation_reward_test
 }  // namespace mapscreens

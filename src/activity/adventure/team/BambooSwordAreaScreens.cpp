@@ -6,6 +6,7 @@
 #include "config/ActivityTeamAdvLayerTable.h"
 #include "config/ItemTable.h"
 #include "core/CompositeFormat.h"
+#include "core/ServerNumber.h"
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -96,7 +97,7 @@ void BambooSwordRegionalMapDialog::OnOpen() {
 void BambooSwordRegionalMapDialog::Refresh() {
   BambooSwordData* d = Data();
   if (!d) return;
-  SetPage(_area, d->Player().AreaId - 1);
+  SetPage(_area, core::ServerNumber::HeldDifference(d->Player().AreaId, 1));
   const BambooSwordTeamWrapInfo team = d->Team();
   const std::string& own = BambooSwordHelper::OwnUid();
   for (std::size_t i = 0; i < _arrHead.size(); ++i) {
@@ -110,7 +111,7 @@ void BambooSwordRegionalMapDialog::Refresh() {
     SetPage(head->state, !own.empty() && uid == own ? 0 : 1);
     if (head->head) head->head->Assign(m.PlayerInfo.has_value() ? m.PlayerInfo->decoration : std::string(), false);
     SetText(head->txtName, m.PlayerInfo.has_value() ? m.PlayerInfo->PlayerName : std::string());
-    const int a = std::max(0, m.Layer - 1);
+    const int a = std::max(m.Layer, 1) - 1;
     if (a < 3) {
       if (platform::GObject* pos = _arrPos[static_cast<std::size_t>(a)][i]) head->SetXY(pos->X(), pos->Y());
     }

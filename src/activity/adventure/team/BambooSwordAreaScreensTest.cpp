@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/adventure/team/testing/TeamAdventureTestBed.h"
 #include "net/messages/teamadv.pb.h"
@@ -72,6 +75,21 @@ TEST_F(BambooSwordAreaScreensTest, TheMapPlacesTheMembersHeadsAndHidesTheSpareOn
   // Layer 1 members stand on the area-1 places, in list order.
   EXPECT_EQ(map->_arrHead[2]->X(), map->_arrPos[0][2]->X());
   EXPECT_EQ(map->_arrHead[2]->Y(), map->_arrPos[0][2]->Y());
+}
+
+// The server's area and a member's layer at the int minimum: no page below the first, and the
+// member stands on the first area's place.
+TEST_F(BambooSwordAreaScreensTest, AnAreaOrLayerAtTheIntMinimumCountsAsTheFirst) {
+  bed_.PlayerPush(10, 1, 0, std::numeric_limits<std::int32_t>::min());
+  ASSERT_TRUE(bed_.Deliver("TeamAdvPlayerTeamNotify",
+                           R"({"ID": 5, "Name": "Reeds", "LeaderId": "1001", "Members": [{"PlayerInfo": {"PlayerUid": "1001",)"
+                           R"( "PlayerName": "n1001", "RegionID": 3}, "Power": 5, "Score": 0, "Tribute": 4, "Layer": -2147483648}]})"));
+  auto map = bed_.Open<BambooSwordRegionalMapDialog>("BambooSwordRegionalMapDialog");
+  ASSERT_TRUE(map);
+  EXPECT_LE(Page(map->_area), 0);
+  ASSERT_TRUE(map->_arrHead[0] && map->_arrPos[0][0]);
+  EXPECT_EQ(map->_arrHead[0]->X(), map->_arrPos[0][0]->X());
+  EXPECT_EQ(map->_arrHead[0]->Y(), map->_arrPos[0][0]->Y());
 }
 
 TEST_F(BambooSwordAreaScreensTest, ThePromotionListsBothWaysAndTheMoveClosesBothScreens) {

@@ -12,6 +12,7 @@
 #include "config/SystemTipID.h"
 #include "config/activity_params/Adventure.h"
 #include "core/CompositeFormat.h"
+#include "core/ServerNumber.h"
 #include "item/ItemData.h"
 #include "item/ItemUseDialog.h"
 #include "item/SystemJumpHelper.h"
@@ -160,7 +161,7 @@ void BambooSwordExploreDialog::RefreshEvent() {
   BambooSwordData* d = Data();
   if (!d) return;
   const bool e = BambooSwordHelper::HasExploreEvent();
-  SetPage(_zone, d->Player().AreaId - 1);
+  SetPage(_zone, core::ServerNumber::HeldDifference(d->Player().AreaId, 1));
   SetPage(_state, e ? 1 : 0);
   if (e && !_hasEvent) detail_BambooSwordExploreDialog::Replay(_eventShow, eventShowEffects);
   _hasEvent = e;

@@ -13,6 +13,7 @@
 #include "config/SystemTipID.h"
 #include "config/activity_params/Adventure.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "item/BuyHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
@@ -266,7 +267,7 @@ void BambooSwordTeamHallDialog::OnOpen() {
 
 void BambooSwordTeamHallDialog::RequestTeamList() {
   BambooSwordData* d = Data();
-  BambooSwordHelper::SendRequestTeamList((d ? d->HallPage : 0) + 1, SeasonID());
+  BambooSwordHelper::SendRequestTeamList(core::ServerNumber::HeldSum(d ? d->HallPage : 0, 1), SeasonID());
 }
 
 void BambooSwordTeamHallDialog::RefreshList() {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/adventure/team/testing/TeamAdventureTestBed.h"
 #include "net/messages/teamadv.pb.h"
@@ -92,6 +95,15 @@ TEST_F(BambooSwordTeamScreensTest, TheHallPagesOnAndAPullUpPastTheLastAsksTheNex
   bed_.StepUntilClosed("BambooSwordTeamHallDialog");
   EXPECT_TRUE(bed_.Data().HallTeams.empty());
   EXPECT_EQ(bed_.Data().HallPage, 0);
+}
+
+TEST_F(BambooSwordTeamScreensTest, AHallPageAtTheIntMaximumAsksForThatPageAgain) {
+  auto hall = bed_.Open<BambooSwordTeamHallDialog>("BambooSwordTeamHallDialog");
+  ASSERT_TRUE(hall);
+  Hall(std::numeric_limits<std::int32_t>::max(), HallRow(3, "Reeds", 1, false));
+  bed_.Loop().StepFrames(1);
+  hall->_list->PullUpRelease();
+  EXPECT_EQ(HallPagesAsked(), (std::vector<int>{1, std::numeric_limits<std::int32_t>::max()}));
 }
 
 TEST_F(BambooSwordTeamScreensTest, AnEmptyHallShowsItsEmptyPage) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <any>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -18,6 +21,7 @@
 #include "core/GameAgent.h"
 #include "core/IListUtils.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/ActivityBoard.h"
 #include "home/GetRewardDialog.h"
 #include "item/ItemData.h"
@@ -457,8 +461,13 @@ std::vector<std::pair<pbproto::ItemShowInfo, std::int32_t>> GoldenCarrotTracking
   const GoldenCarrotTrackingData* data = GoldenCarrotTrackingHelper::Data();
   if (!data) return rewards;
   if (data->ExtraGainInfo) rewards.emplace_back(*data->ExtraGainInfo, 2);
-  for (std::int32_t i = 1; i <= 9; ++i) {
-    const config::ActivityGoldenCarrot* row = detail_GoldenCarrotTrackingDialog::CarrotRow(_table, (data->curFloor - 1) * 9 + i);
+  // The floor's rows are 9 (floor - 1) + 1 to 9 (floor - 1) + 9: a floor whose rows lie outside
+  // the ids is refused and shows none.
+  const std::optional<std::int32_t> before = core::ServerNumber::To<std::int32_t>(
+      (std::int64_t{data->curFloor} - 1) * 9, "golden carrot floor row", std::numeric_limits<std::int32_t>::min(),
+      std::numeric_limits<std::int32_t>::max() - 9);
+  for (std::int32_t i = 1; before && i <= 9; ++i) {
+    const config::ActivityGoldenCarrot* row = detail_GoldenCarrotTrackingDialog::CarrotRow(_table, *before + i);
     if (!row || row->IsGold != 1) continue;
     for (const pbproto::ItemShowInfo& reward : detail_GoldenCarrotTrackingDialog::AwardPairs(*row)) rewards.emplace_back(reward, 1);
   }

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <any>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -208,6 +210,25 @@ TEST_F(GoldenCarrotTrackingDialogTest, TheFloorShowsItsCellsCostAndAutoOffer) {
 
 // The push comes at once, yet the cell opens only after the opening time and the effect; the
 // golden carrot holds the board one second more, then its floor's reward dialog opens.
+// A floor whose rows would lie past the ids (at either end of the int range) lists no golden
+// rows among its rewards; floor 2 lists its own (row 14).
+TEST_F(GoldenCarrotTrackingDialogTest, AFloorPastTheRowIdsListsNoGoldenRewards) {
+  Board(kFloorOne, 2, 8);
+  auto page = Open(kFloorOne);
+  ASSERT_TRUE(page);
+  auto golden = [&] {
+    int n = 0;
+    for (const auto& [item, kind] : page->FloorRewards()) n += kind == 1 ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(golden(), 2);
+  for (const int floor : {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), 238609296}) {
+    Board(kFloorOne, floor, 8);
+    bed_.Loop().StepFrames(1);
+    EXPECT_EQ(golden(), 0) << floor;
+  }
+}
+
 TEST_F(GoldenCarrotTrackingDialogTest, AnOpeningLastsTheOpenTimeThenTheEffectThenOneSecondForTheGoldenCarrot) {
   Board(kFloorOne, 1, 0);
   auto page = Open(kFloorOne);
