@@ -22,8 +22,12 @@
 # waits for its echo on the main screen's ticker and opens the mailbox (the two mails of the login),
 # logging the ticker rows, the mails and the dialog stack, then opens the arena screen, challenges the
 # first opponent of its challenge list and watches the replay to the arena result dialog (the turn and
-# ranking of arena-run.json, the opponents and the fight of arena.json), logging the dialog stack at each;
-# logged in as the test account. A failed login, an Error line, a screen showing nothing or a crash fails the run.
+# ranking of arena-run.json, the opponents and the fight of arena.json), logging the dialog stack at each,
+# checks that the home music ("bgm_home") plays, opens the detail page of the pushed equipment, claims
+# the complete daily quest on the quest screen (answered by quest-run.json), lists the world map's marks
+# from the world screen's mark button, opens the friend invite and temple achievement screens and plays
+# the merge defence's first wave, logging the rows each screen shows;
+# logged in as the test account; the VIP service's QR images are asked of the asset host (--qr-server). A failed login, an Error line, a screen showing nothing or a crash fails the run.
 # With TLS=1 every peer serves https:// and wss:// with a certificate the local server makes at
 # start, and the boot configuration names its authority as "tlsCaFile".
 # Then a second run logs in again and sweeps every registered screen (game::ScreenSweep: each opened by
@@ -50,13 +54,13 @@ run_client() {
   fi
 
   tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$build/testdata/data_data" \
-    "data_SlbMap=testdata/gridlib/sample.grid" >/dev/null
+    "data_SlbMap=testdata/gridlib/sample.grid" "data_GridEvilMap=testdata/gridlib/evil.grid" >/dev/null
 
   "$build/apps/devserver/devserver" --port 0 --script testdata/server/session.json --script testdata/server/combat.json \
     --script testdata/server/summon.json --script testdata/server/minigame-run.json \
     --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
     --script testdata/server/draws.json --script testdata/server/idle-run.json \
-    --script testdata/server/arena-run.json --script testdata/server/arena.json \
+    --script testdata/server/arena-run.json --script testdata/server/arena.json --script testdata/server/quest-run.json \
     --world-map testdata/server/worldmap-area.json \
     --front testdata/server/front.json --front-port 0 \
     --asset-root "$demo/host" --asset-port 0 --log-port 0 "${tls_args[@]}" >"$demo/devserver.log" 2>&1 &
@@ -97,7 +101,7 @@ JSON
 
   set +e
   "$build/apps/client/client" --boot-config "$demo/BootConfig.json" --data "$demo/data" \
-    --account ann --remote-log "$logs" "$@" 2>&1 | tee "$demo/client.log"
+    --account ann --remote-log "$logs" --qr-server "$assets" "$@" 2>&1 | tee "$demo/client.log"
   local status=${PIPESTATUS[0]}
   set -e
   kill "$server" 2>/dev/null || true
@@ -125,7 +129,7 @@ if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
 fi
-echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result and exited cleanly"
+echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result, heard the home music, opened the equipment detail page, claimed a daily quest, listed the world map's marks, opened the friend invite and temple achievement screens, played the merge defence's first wave, reached the grid room's first stage and exited cleanly"
 # The full sweep after the tour is held back with its CTest entries (docs/wiring.md, "The screen
 # sweep, held back"): after one screen leaves the home stack hidden, every later screen waits out its
 # close frames, so the run takes many minutes. SWEEP=1 runs it.

@@ -38,6 +38,22 @@
 #include "data/TableHelper.h"
 #include "data/params/ActivityDraws.h"
 #include "data/params/AppsClient.h"
+#include "data/params/Login.h"
+#include "data/params/MinigameGridroom.h"
+#include "gear/equipment/EquipData.h"
+#include "gear/equipment/ui/EquipDetailDialog.h"
+#include "config/QuestTable.h"
+#include "quest/model/QuestData.h"
+#include "quest/model/QuestHelper.h"
+#include "quest/ui/QuestDialog.h"
+#include "quest/ui/QuestItem.h"
+#include "quest/ui/TempleAchieveDialog.h"
+#include "social/friends/FriendInviteDialog.h"
+#include "view/audio/AudioHelper.h"
+#include "view/audio/EngineAudioPlayer.h"
+#include "net/messages/slgmark.pb.h"
+#include "worldmap/model/SlgMarkData.h"
+#include "worldmap/screens/SlgMarkListDialog.h"
 #include "game/GmServices.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
@@ -62,6 +78,12 @@
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameData.h"
 #include "minigame/framework/MiniGameEntrance.h"
+#include "minigame/framework/MiniGameTemplateDialog.h"
+#include "minigame/gridroom/EvilScreens.h"
+#include "minigame/gridroom/EvilWorld.h"
+#include "widget/TimeFields.h"
+#include "minigame/merge/MiniGame1Dialog.h"
+#include "minigame/merge/MiniGame1Units.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -182,6 +204,36 @@ void RegisterStandInArt() {
     idle.frameCells.push_back(view::SpriteSeqFrame{"unit_0", atlas, 0});
     config->actions.push_back(std::move(idle));
     assets.RegisterAsset("SpriteConfig", config);
+  }
+  // The grid room's skeleton models (its players and boss on the match and its screens) and the
+  // ground of its scene.
+  for (const char* skeleton : {"game_daoshi_SkeletonData", "game_boss01_SkeletonData"}) {
+    if (!assets.IsRegistered(skeleton)) {
+      assets.RegisterText(skeleton, R"({"bones": [{"name": "root"}], "skins": ["default", "y", "b", "p"],
+          "animations": {"Idle": {"duration": 1}, "idle": {"duration": 1}, "idle02_": {"duration": 1},
+                         "attack": {"duration": 1}, "relax": {"duration": 1}, "move": {"duration": 1}}})");
+    }
+  }
+  RegisterStandInTexture(data::ClientParameterFields::EvilBackgroundRes, 256, 256);
+  // The grid room's music, and the home music played by its name when the home scene starts.
+  for (const std::string& music : {data::ClientParameterFields::EvilBgm, data::ClientParameterFields::HomeBgm}) {
+    if (!music.empty() && !assets.IsRegistered(music)) assets.RegisterAsset(music, std::make_shared<platform::AudioClip>(music, 60.0f));
+  }
+  // The merge defence's settings: three waves of three monsters, a minute each, gold for the
+  // first heroes within seconds.
+  if (!assets.IsRegistered(minigame::GameSetting::kAddress)) {
+    auto setting = std::make_shared<minigame::GameSetting>();
+    setting->monsSpawnCD = 1;
+    setting->numOfMonsterInEachWave = 3;
+    setting->totalNumWave = 3;
+    setting->limitTime = 60;
+    setting->goldProduceNum = 5;
+    setting->goldCDSecond = 1;
+    setting->commonMonster.HP = 10;
+    setting->bossMonster.HP = 30;
+    setting->heroCost = {5, 10, 15};
+    setting->heroAtkList = {2, 4, 8};
+    assets.RegisterAsset(minigame::GameSetting::kAddress, setting);
   }
   for (const char* model : {"slbcloud", "slbcloudguide", "b1"}) {
     if (!assets.IsRegistered(model)) {
@@ -382,6 +434,14 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await ClaimIdle();
   if (ok) ok = co_await ChatAndMail();
   if (ok) ok = co_await PlayArena();
+  if (ok) ok = co_await HomeMusic();
+  if (ok) ok = co_await ShowEquipDetail();
+  if (ok) ok = co_await ClaimQuest();
+  if (ok) ok = co_await VisitMarkList();
+  if (ok) ok = co_await OpenFriendInvite();
+  if (ok) ok = co_await OpenTempleAchievements();
+  if (ok) ok = co_await PlayMergeDefence();
+  if (ok) ok = co_await PlayGridRoom();
   if (!ok) {
     platform::Application::Quit();
     co_return;
@@ -1160,6 +1220,280 @@ platform::Task<bool> DemoScript::PlayArena() {
   };
   if (!co_await WaitFor(home, "the main screen after the arena")) co_return false;
   core::Log::Info("[Demo] back home from the arena; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+namespace detail_DemoScript {
+
+// The quest cell's texts, or "(no quest cell)" for a row the toolkit built without its class.
+std::string QuestCellLine(platform::GObject* cell) {
+  auto* row = dynamic_cast<quest::QuestItem*>(cell);
+  if (!row) return "(no quest cell)";
+  return "\"" + Text(row->_title) + "\" " + Text(row->_barNum) + " state " +
+         std::to_string(row->_state ? row->_state->SelectedIndex() : -1);
+}
+
+// "quest id state progress" for each record, with its cell's texts where the list built one.
+std::string QuestRows(const std::vector<pbproto::QuestInfo>& infos, platform::GList* list) {
+  std::string out;
+  for (std::size_t i = 0; i < infos.size(); ++i) {
+    const config::QuestTable& table = config::QuestTable::Instance();
+    const config::Quest* row = table.IsLoaded() ? table.Get(infos[i].QuestID) : nullptr;
+    out += "\n  quest " + std::to_string(infos[i].QuestID) + " \"" + (row ? row->Name : std::string("(no row)")) + "\" state " +
+           std::to_string(static_cast<int>(infos[i].State)) + " progress " + std::to_string(infos[i].Progress);
+    if (list && static_cast<int>(i) < list->NumChildren()) out += ", cell " + QuestCellLine(list->GetChildAt(static_cast<int>(i)));
+  }
+  return out.empty() ? "\n  (none)" : out;
+}
+
+template <class T>
+platform::Task<std::shared_ptr<T>> OpenByName(const char* name, const char* what) {
+  std::shared_ptr<T> dialog = co_await ui::UIHelper::OpenDialog<T>(name);
+  if (!dialog) {
+    core::Log::Error(std::string("[Demo] ") + what + " did not open");
+    co_return nullptr;
+  }
+  if (!co_await WaitFor([&] { return dialog->state == ui::State::Visible; }, what)) co_return nullptr;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  co_return dialog;
+}
+
+platform::Task<bool> WaitHome(const char* dialogName, const char* what) {
+  const std::string name = dialogName;
+  auto home = [&] { return Visible<home::MainDialog>("MainDialog") && !ui::UIDialogManager::Instance().GetDialog(name); };
+  if (!co_await WaitFor(home, what)) co_return false;
+  core::Log::Info(std::string("[Demo] back home from ") + dialogName + "; dialog stack:" + DemoScript::DialogStack());
+  co_return true;
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::HomeMusic() {
+  using namespace detail_DemoScript;
+  const std::string& music = data::ClientParameterFields::HomeBgm;
+  auto playing = [&] {
+    platform::AudioSource* source = view::EngineAudioPlayer::Instance().GetPlayingAudioSource(view::AudioType::Bgm);
+    return source && source->Clip() && source->Clip()->Name() == music;
+  };
+  if (!co_await WaitFor(playing, "the home music")) co_return false;
+  core::Log::Info("[Demo] the home music plays \"" + music + "\" (the music clip named by the audio helper: \"" +
+                  view::AudioHelper::BGM_CLIP() + "\")");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::ShowEquipDetail() {
+  using namespace detail_DemoScript;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  const auto& pieces = agent->Get<gear::EquipData>().infolist;
+  if (!Shows(!pieces.empty(), "the equipment node")) co_return false;
+  std::string owned;
+  for (const pbproto::EquipInfo& piece : pieces)
+    owned += " " + piece.EquipUid + " (" + std::to_string(piece.EquipID) + (piece.Owner.empty() ? "" : " on " + piece.Owner) + ")";
+  core::Log::Info("[Demo] the server pushed " + std::to_string(pieces.size()) + " pieces of equipment:" + owned);
+  // A copy: a push while the page opens replaces the node's records.
+  const std::string uid = pieces.front().EquipUid;
+  auto page = co_await OpenByName<gear::EquipDetailDialog>("EquipDetailDialog", "the equipment detail page");
+  if (!page) co_return false;
+  page->Assign(uid, false);
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();
+  if (!Shows(page->held && !Text(page->itemName).empty(), "the equipment detail page")) co_return false;
+  std::string lines;
+  for (const player::AttrCell& attr : page->attrDatas) lines += "\n  attribute \"" + attr.name + "\"";
+  core::Log::Info("[Demo] the equipment detail page shows " + uid + " \"" + Text(page->itemName) + "\", type \"" +
+                  Text(page->equipType) + "\", power \"" + Text(page->itemScore) + "\", " +
+                  std::to_string(page->list ? page->list->NumItems() : 0) + " attribute rows:" + (lines.empty() ? "\n  (none)" : lines) +
+                  "\n; dialog stack:" + DialogStack());
+  page->Close();
+  page.reset();
+  co_return co_await WaitHome("EquipDetailDialog", "the main screen after the equipment detail page");
+}
+
+platform::Task<bool> DemoScript::ClaimQuest() {
+  using namespace detail_DemoScript;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  auto screen = co_await OpenByName<quest::QuestDialog>("QuestDialog", "the quest screen");
+  if (!screen) co_return false;
+  quest::SignQuestPanel* daily = screen->_daily.get();
+  if (!Shows(daily && daily->_list && daily->_list->NumItems() > 0, "the quest screen's daily tab")) co_return false;
+  core::Log::Info("[Demo] the quest screen's daily tab shows " + std::to_string(daily->_list->NumItems()) + " rows:" +
+                  QuestRows(daily->_questList, daily->_list) + "\n; dialog stack:" + DialogStack());
+  // The first claimable row: its claim button asks the server for every complete daily quest.
+  std::int32_t claimed = 0;
+  for (std::size_t i = 0; i < daily->_questList.size() && !claimed; ++i) {
+    if (daily->_questList[i].State != pbproto::QuestStateType::QuestStateComplete) continue;
+    claimed = daily->_questList[i].QuestID;
+    auto* cell = static_cast<int>(i) < daily->_list->NumChildren() ? dynamic_cast<quest::QuestItem*>(daily->_list->GetChildAt(static_cast<int>(i))) : nullptr;
+    if (!Click(cell ? cell->_getBtn : nullptr, "the claim button of the first complete quest")) co_return false;
+  }
+  if (!Shows(claimed != 0, "a claimable quest on the daily tab")) co_return false;
+  auto answered = [&] {
+    const pbproto::QuestInfo* info = quest::QuestHelper::GetInfo(*agent, claimed);
+    return info && info->State == pbproto::QuestStateType::QuestStateAward;
+  };
+  if (!co_await WaitFor(answered, "the server's answer to the quest claim")) co_return false;
+  co_await platform::Yield();  // the screen redraws in the push's frame
+  core::Log::Info("[Demo] the server took the claim of quest " + std::to_string(claimed) + "; the daily tab now shows:" +
+                  QuestRows(daily->_questList, daily->_list));
+  screen->Close();
+  screen.reset();
+  co_return co_await WaitHome("QuestDialog", "the main screen after the quest screen");
+}
+
+platform::Task<bool> DemoScript::VisitMarkList() {
+  using namespace detail_DemoScript;
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!Click(bar ? bar->slgWorldBtn : nullptr, "the world-map tab")) co_return false;
+  std::shared_ptr<mapscreens::SlgWorldDialog> world;
+  auto entered = [&] {
+    world = Visible<mapscreens::SlgWorldDialog>("SlgWorldDialog");
+    core::GameAgent* agent = core::GameAgent::Default();
+    return world && agent && agent->Get<worldmap::SlgWorldDriver>().IsEntered();
+  };
+  if (!co_await WaitFor(entered, "the world screen")) co_return false;
+  if (!Click(world->_btnPos, "the world screen's mark button")) co_return false;
+  std::shared_ptr<mapscreens::SlgMarkListDialog> marks;
+  auto listed = [&] {
+    marks = Visible<mapscreens::SlgMarkListDialog>("SlgMarkListDialog");
+    return marks && !marks->showInfo.empty();
+  };
+  if (!co_await WaitFor(listed, "the mark list's rows")) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();
+  std::string rows;
+  for (const mapscreens::MarkListData& row : marks->showInfo) {
+    rows += "\n  tile " + std::to_string(row.TileIndex) + " \"" + (row.info ? row.info->Desc : std::string()) + "\" tag " +
+            std::to_string(row.info ? row.info->Tag : 0) + (row.type == 2 ? " shared" : " personal") +
+            (row.info && row.info->IsTop ? " pinned" : "");
+  }
+  core::Log::Info("[Demo] the mark list shows " + std::to_string(marks->_list ? marks->_list->NumItems() : 0) + " rows:" + rows +
+                  "\n; dialog stack:" + DialogStack());
+  marks->Close();
+  marks.reset();
+  world->Close();
+  world.reset();
+  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  auto home = [&] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("SlgWorldDialog") &&
+           !dialogs.GetDialog("SlgMarkListDialog") && agent && !agent->Get<worldmap::SlgWorldDriver>().IsEntered();
+  };
+  if (!co_await WaitFor(home, "the main screen after the mark list")) co_return false;
+  core::Log::Info("[Demo] back home from the mark list and the world screen; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::OpenFriendInvite() {
+  using namespace detail_DemoScript;
+  auto screen = co_await OpenByName<social::FriendInviteDialog>("FriendInviteDialog", "the friend invite screen");
+  if (!screen) co_return false;
+  if (!Shows(screen->_questList && screen->_questList->NumItems() > 0, "the friend invite screen")) co_return false;
+  core::Log::Info("[Demo] the friend invite screen shows " + std::to_string(screen->_questList->NumItems()) + " rows of " +
+                  (screen->_type == pbproto::QuestType::QuestInviteOld ? "old" : "new") + "-player group " +
+                  std::to_string(screen->_group) + ":" + QuestRows(screen->_datas, screen->_questList) +
+                  "\n; dialog stack:" + DialogStack());
+  screen->Close();
+  screen.reset();
+  co_return co_await WaitHome("FriendInviteDialog", "the main screen after the friend invite screen");
+}
+
+platform::Task<bool> DemoScript::OpenTempleAchievements() {
+  using namespace detail_DemoScript;
+  auto screen = co_await OpenByName<quest::TempleAchieveDialog>("TempleAchieveDialog", "the temple achievement screen");
+  if (!screen) co_return false;
+  if (!Shows(screen->_list && screen->_list->NumItems() > 0, "the temple achievement screen")) co_return false;
+  std::string temples;
+  for (int i = 0; screen->_templeList && i < screen->_templeList->NumChildren(); ++i) {
+    auto* temple = dynamic_cast<quest::TempleAchieveItem*>(screen->_templeList->GetChildAt(i));
+    temples += "\n  temple " + std::to_string(i + 1) + ": " + (temple ? "\"" + Text(temple->_level) + "\"" : std::string("(no temple cell)"));
+  }
+  core::Log::Info("[Demo] the temple achievement screen shows " + std::to_string(screen->_list->NumItems()) + " quest rows:" +
+                  QuestRows(screen->_infos, screen->_list) + "\n and " +
+                  std::to_string(screen->_templeList ? screen->_templeList->NumItems() : 0) + " temples:" + temples +
+                  "\n; dialog stack:" + DialogStack());
+  screen->Close();
+  screen.reset();
+  co_return co_await WaitHome("TempleAchieveDialog", "the main screen after the temple achievement screen");
+}
+
+platform::Task<bool> DemoScript::PlayMergeDefence() {
+  using namespace detail_DemoScript;
+  using minigame::GameHandler;
+  minigame::MiniGameTemplateDialog::OpenChosenGame("MiniGame1Dialog", 1, 0).Forget();
+  std::shared_ptr<minigame::MiniGame1Dialog> game;
+  auto wave = [&] {
+    game = Visible<minigame::MiniGame1Dialog>("MiniGame1Dialog");
+    return game && game->widget && GameHandler::curWave == 1 && GameHandler::generatedMonsNum > 0;
+  };
+  if (!co_await WaitFor(wave, "the merge defence's first wave")) co_return false;
+  minigame::UnitWidget& board = *game->widget;
+  core::Log::Info("[Demo] the merge defence plays wave " + std::to_string(GameHandler::curWave) + " of " +
+                  std::to_string(game->totWaves) + ": " + std::to_string(GameHandler::generatedMonsNum) + " of " +
+                  std::to_string(game->monsterNum) + " monsters out, " + std::to_string(minigame::Monster::list.size()) +
+                  " on the route, timer \"" + Text(board.timer) + "\", gold " + std::to_string(GameHandler::gold) +
+                  ", summon cost \"" + Text(board.txtSummonBtn) + "\"; dialog stack:" + DialogStack());
+  // The gold of the first seconds buys the first hero.
+  auto rich = [&] { return GameHandler::gold >= 5 || GameHandler::isGameOver; };
+  if (!co_await WaitFor(rich, "the merge defence's gold for a hero")) co_return false;
+  Click(board.btnSummon, "the summon button");
+  co_await platform::Yield();
+  core::Log::Info("[Demo] the merge defence's board holds " + std::to_string(minigame::MiniGameHero::list.size()) +
+                  " heroes, gold " + std::to_string(GameHandler::gold) + ", wave " + std::to_string(GameHandler::curWave));
+  if (!Click(board.btnBack, "the merge defence's back button")) co_return false;
+  game.reset();
+  co_return co_await WaitHome("MiniGame1Dialog", "the main screen after the merge defence");
+}
+
+platform::Task<bool> DemoScript::PlayGridRoom() {
+  using namespace detail_DemoScript;
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  // The mini-game entrance's opening of the grid room mode (game 65).
+  minigame::EvilScreens::OpenFromEntrance().Forget();
+  std::shared_ptr<minigame::EvilMainDialog> main;
+  auto opened = [&] { return (main = Visible<minigame::EvilMainDialog>("EvilMainDialog")) != nullptr; };
+  if (!co_await WaitFor(opened, "the grid room's main screen")) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();
+  core::Log::Info("[Demo] the grid room's main screen shows \"" + Text(main->_levelNameTex) + "\", level \"" +
+                  Text(main->_levelTex) + "\", heroes \"" + Text(main->_totalLevel) + "\", power \"" + Text(main->_powerLevel) +
+                  "\"; dialog stack:" + DialogStack());
+  if (!Click(main->_startBtn, "the grid room's start button")) co_return false;
+  std::shared_ptr<minigame::EvilGroupDialog> group;
+  auto lineUp = [&] {
+    group = Visible<minigame::EvilGroupDialog>("EvilGroupDialog");
+    return group && group->_list && group->_list->NumItems() > 0;
+  };
+  if (!co_await WaitFor(lineUp, "the grid room's line-up screen")) co_return false;
+  std::string offered;
+  for (const hero::HeroWrapInfo& h : group->WrapInfos()) offered += " " + h.UID();
+  core::Log::Info("[Demo] the grid room's line-up offers " + std::to_string(group->WrapInfos().size()) + " heroes:" + offered);
+  group->OnClickCard(0);
+  co_await platform::Yield();
+  if (!Click(group->_matchBtn, "the line-up's match button")) co_return false;
+  std::shared_ptr<minigame::EvilDialog> game;
+  auto firstStage = [&] {
+    game = Visible<minigame::EvilDialog>("EvilDialog");
+    return game && game->World() && game->DisplayedStage() == minigame::EvilGameStage::PreWork;
+  };
+  if (!co_await WaitFor(firstStage, "the grid room's first stage")) co_return false;
+  const minigame::EvilWorld& world = *game->World();
+  core::Log::Info("[Demo] the grid room's match shows its first stage (PreWork) of level " + std::to_string(world.EvilID) +
+                  ": " + std::to_string(world.agents.Count()) + " players, " + std::to_string(world.CampID2BedPosition.size()) +
+                  " rooms, countdown \"" + Text(game->_cd ? game->_cd->Content() : nullptr) + "\"; dialog stack:" + DialogStack());
+  game.reset();
+  group.reset();
+  main.reset();
+  // Leaving the match: the mode's screens close and the home scene comes back.
+  for (const char* name : {"EvilDialog", "EvilMatchDialog", "EvilGroupDialog", "EvilMainDialog"})
+    if (auto d = dialogs.GetDialog(name)) d->Close();
+  co_await view::SceneHelper::EnterHomeScene();
+  auto home = [&] {
+    return Visible<home::MainDialog>("MainDialog") && Visible<home::HomeTabWidget>("HomeTabWidget") &&
+           !dialogs.GetDialog("EvilDialog") && !dialogs.GetDialog("EvilMainDialog");
+  };
+  if (!co_await WaitFor(home, "the main screen after the grid room")) co_return false;
+  core::Log::Info("[Demo] back home from the grid room; dialog stack:" + DialogStack());
   co_return true;
 }
 

@@ -12,8 +12,13 @@
 // page from its season entry (OpenTeamAdventure), opens the welfare screen and claims a month
 // sign-in day (ClaimSignIn), and ends the program. After the base screen it opens the world-map
 // tab's world screen over the entered world map and logs its position label (VisitWorld).
-// Last, it challenges the first opponent of the arena's challenge list and watches the fight to
-// the arena result dialog (PlayArena).
+// Then it challenges the first opponent of the arena's challenge list and watches the fight to
+// the arena result dialog (PlayArena), checks the home music (HomeMusic), opens the detail page
+// of the pushed equipment (ShowEquipDetail), claims a daily quest on the quest screen
+// (ClaimQuest), lists the world map's marks (VisitMarkList), opens the friend invite and temple
+// achievement screens (OpenFriendInvite, OpenTempleAchievements), plays the merge defence's first
+// wave (PlayMergeDefence) and the grid room's first stage (PlayGridRoom), each logging what it
+// shows, and last logs the reach: the registered screens the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -109,6 +114,30 @@ class DemoScript {
   // question with OK), watches the replay to the arena result dialog, closes it and goes back home,
   // logging the dialog stack at each of the three screens.
   static platform::Task<bool> PlayArena();
+  // At home: waits until the music player plays the home music, the clip named by HomeBgm.
+  static platform::Task<bool> HomeMusic();
+  // At home: opens the equipment detail page of the first piece the server pushed, logs its name,
+  // type, power and attribute rows and the dialog stack, closes it and waits for home.
+  static platform::Task<bool> ShowEquipDetail();
+  // At home: opens the quest screen on its daily tab, logs its rows, taps the claim button of the
+  // first complete quest, waits for the server's push that marks it claimed, logs the rows again
+  // and goes back home.
+  static platform::Task<bool> ClaimQuest();
+  // At home: taps the world-map tab, taps the world screen's mark button, logs the mark list's rows
+  // and the dialog stack, closes both and taps the main tab.
+  static platform::Task<bool> VisitMarkList();
+  // At home: opens the friend invite screen, logs its quest rows and the stack, goes back home.
+  static platform::Task<bool> OpenFriendInvite();
+  // At home: opens the temple achievement screen, logs its quest rows and temples, goes back home.
+  static platform::Task<bool> OpenTempleAchievements();
+  // At home: opens the merge defence (mini-game 1) at its first level, waits for the first wave's
+  // monsters, logs the wave, monsters, timer and gold, buys one hero with the first gold and goes
+  // back home with the game's back button.
+  static platform::Task<bool> PlayMergeDefence();
+  // At home: opens the grid room mode's main screen, taps start, seats the first offered hero,
+  // taps match, waits through the matchmaking for the match's first stage, logs its players, rooms
+  // and countdown, leaves the mode's screens and goes back to the home scene.
+  static platform::Task<bool> PlayGridRoom();
 };
 
 }  // namespace client

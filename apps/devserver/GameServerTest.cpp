@@ -8,6 +8,7 @@
 #include "net/messages/Codec.h"
 #include "net/messages/chat.pb.h"
 #include "net/messages/player.pb.h"
+#include "net/messages/quest.pb.h"
 #include "platform/engine/LogStream.h"
 #include "platform/net/NetService.h"
 #include "platform/net/WebSocketClient.h"
@@ -364,6 +365,65 @@ TEST(GameServerBadFrameTest, EachBadFrameBreaksTheFrameAsNamed) {
     }
   }
   EXPECT_FALSE(BadFrameByName("fine"));
+}
+
+// The demo's quest claim against the demo account's scripts: the claim of the complete daily quest
+// is answered with the push that marks it claimed; a claim of anything else gets no answer.
+TEST_F(GameServerTest, TheDemoQuestClaimIsAnsweredWithTheClaimedQuest) {
+  std::string error;
+  auto session = GameScript::LoadFile("testdata/server/session.json", &error);
+  ASSERT_TRUE(session) << error;
+  auto claims = GameScript::LoadFile("testdata/server/quest-run.json", &error);
+  ASSERT_TRUE(claims) << error;
+  GameServer demo{net_, GameServerOptions{milliseconds(150)}};
+  demo.SetScript(std::move(*session));
+  demo.AddScript(*claims);
+  demo.SetClock([] { return 1700000000123456789LL; });
+  ASSERT_TRUE(demo.Listen());
+  auto peer = std::make_unique<GameServerPeer>(net_, demo.Address("t-ann"));
+  ASSERT_TRUE(Until([&] { return peer->open; }));
+  peer->Send(pbproto::GameLoginRequest());
+  ASSERT_TRUE(Until([&] { return !peer->frames.empty(); }));
+  Settle();
+  // The login pushes the quest as complete.
+  bool pushedComplete = false;
+  for (std::size_t i = 0; i < peer->frames.size(); ++i) {
+    if (peer->IdAt(i) != pbproto::QuestNotify::kDescriptor.id) continue;
+    for (const pbproto::QuestInfo& info : peer->At<pbproto::QuestNotify>(i).infoList)
+      pushedComplete = pushedComplete || (info.QuestID == 2001 && info.State == pbproto::QuestStateType::QuestStateComplete);
+  }
+  EXPECT_TRUE(pushedComplete);
+
+  struct Case {
+    const char* what;
+    pbproto::QuestRequestType type;
+    std::vector<std::int32_t> ids;
+    bool answered;
+  };
+  const Case cases[] = {
+      {"the complete daily quest", pbproto::QuestRequestType::QuestRequestAward, {2001}, true},
+      {"a quest still running", pbproto::QuestRequestType::QuestRequestAward, {2002}, false},
+      {"a share of the complete quest", pbproto::QuestRequestType::QuestRequestShare, {2001}, false},
+  };
+  for (const Case& c : cases) {
+    peer->frames.clear();
+    pbproto::QuestRequest claim;
+    claim.reqType = c.type;
+    claim.questIDList = c.ids;
+    peer->Send(claim);
+    if (c.answered) ASSERT_TRUE(Until([&] { return !peer->frames.empty(); })) << c.what;
+    Settle();
+    if (!c.answered) {
+      EXPECT_TRUE(peer->frames.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(peer->frames.size(), 1u) << c.what;
+    const auto push = peer->At<pbproto::QuestNotify>(0);
+    EXPECT_FALSE(push.isInit) << c.what;
+    ASSERT_EQ(push.infoList.size(), 1u) << c.what;
+    EXPECT_EQ(push.infoList[0].QuestID, 2001) << c.what;
+    EXPECT_EQ(push.infoList[0].State, pbproto::QuestStateType::QuestStateAward) << c.what;
+  }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/MoneyResWidget.h"
 
@@ -106,7 +107,9 @@ void DrawBtn::DescribeFields(ui::BindFieldList& f) {
 void DrawBtn::Assign(std::int32_t num, const std::string& icon, const std::string& title) {
   if (_num) {
     _num->SetVisible(num > 0);
-    _num->SetText(std::to_string(num));
+    // The count goes into the text's "count" variable, so the package's wording around it stays.
+    _num->SetVar("count", std::to_string(num));
+    _num->FlushVars();
   }
   if (_icon) {
     _icon->SetVisible(num > 0);
@@ -189,7 +192,8 @@ void GachaSide::SendDraw(std::int32_t pool, std::int32_t count, pbproto::DrawUse
   DrawCardHelper::PoolCount = count;
   const float lock = config::ClientParameterTable::GacheDisableInputTime;
   if (_vfxwish) {
-    _vfxwish->SetVisible(true);
+    // The wish plays once, for as long as input stays locked.
+    ui::PlayVFXOneShot(_vfxwish, lock);
     wishPlayedFor = lock;
   }
   ui::UIHelper::SetDisableInput(true, lock);

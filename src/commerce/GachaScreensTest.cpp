@@ -82,8 +82,8 @@ TEST_F(GachaScreensTest, TheRaceTabOpensWithNoRaceAndADrawAsksForOne) {
   auto& race = *screen->_gachaRace;
   EXPECT_EQ(race._drawPoolId, 0);
   EXPECT_EQ(race._state->SelectedIndex(), 0);
-  EXPECT_EQ(race._oneBtn->_num->Text(), "1");
-  EXPECT_EQ(race._tenBtn->_num->Text(), "10");
+  EXPECT_EQ(race._oneBtn->_num->Text(), "x1");  // the count in the text's "count" variable
+  EXPECT_EQ(race._tenBtn->_num->Text(), "x10");
   EXPECT_EQ(race._num->Text(), "No limit");
   for (auto* vfx : race._vfxs) EXPECT_FALSE(vfx->Visible());
   race._oneBtn->Content()->FireClick();
@@ -189,6 +189,7 @@ TEST_F(GachaScreensTest, ADrawSetsTheDrawContextAndLocksInput) {
   EXPECT_EQ(bed_.Items().Sent<pbproto::DrawRequest>("DrawRequest")[0].times, 10);
   bed_.Loop().StepFrames(320);  // 5.3 s of frames
   EXPECT_TRUE(platform::Stage::Inst().Touchable());
+  EXPECT_FALSE(gacha._vfxwish->Visible());  // the wish played once, for the lock's time
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 
 namespace commerce {
 
@@ -108,7 +109,8 @@ void PointDialog::ClickDraw() {
   DrawCardHelper::CurrentPool = _drawPoolId;
   DrawCardHelper::PoolCount = 1;
   if (_DisableInputTime > 0) {
-    if (_vfx) _vfx->SetVisible(true);
+    // The caller's effect plays once, for the input lock.
+    ui::PlayVFXOneShot(_vfx, _DisableInputTime);
     ui::UIHelper::SetDisableInput(true, _DisableInputTime);
   }
   agent->Get<item::ItemShowData>().isWaitDrawAni = _DisableInputTime != 0;
@@ -211,10 +213,9 @@ void PointStoreDialog::ClickDraw() {
   DrawCardHelper::CurrentPool = _drawPoolId;
   DrawCardHelper::PoolCount = 1;
   if (auto screen = ui::UIHelper::GetDialog<GachaCombineDialog>()) {
-    // Hidden and shown again: the race side's wish effect starts over.
+    // The race side's wish effect starts over and plays for the input lock.
     if (screen->_gachaRace && screen->_gachaRace->_vfxwish) {
-      screen->_gachaRace->_vfxwish->SetVisible(false);
-      screen->_gachaRace->_vfxwish->SetVisible(true);
+      ui::PlayVFXOneShot(screen->_gachaRace->_vfxwish, config::ClientParameterTable::GacheDisableInputTime);
     }
   }
   ui::UIHelper::SetDisableInput(true, config::ClientParameterTable::GacheDisableInputTime);

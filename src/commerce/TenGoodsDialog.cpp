@@ -15,9 +15,11 @@
 #include "data/params/Commerce.h"
 #include "data/params/Commerce2.h"
 #include "gear/relics/RelicData.h"
+#include "gear/relics/ui/RelicItem.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/PreviewDialog.h"
 #include "item/BuyHelper.h"
+#include "item/ItemCells.h"
 #include "item/ItemData.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemHelper.h"
@@ -103,10 +105,21 @@ void TenGoodItem::SetItem(const item::ItemWrapInfo& info, bool ShowNum, bool fir
     }
   }
   item::ItemUIHelper::SetGLoaderInfo_Draw(_item, value, ShowNum, false, firstIn);
-  // A hero cell marks a five-star hero.
   platform::GComponent* cell = _item ? _item->Component() : nullptr;
-  if (cell && row && static_cast<std::int32_t>(row->Type) == detail_TenGoodsDialog::kHeroItemType) {
+  if (!cell || !row) return;
+  const std::int32_t type = static_cast<std::int32_t>(row->Type);
+  const bool hero = type == detail_TenGoodsDialog::kHeroItemType;
+  if (auto* relic = dynamic_cast<gear::RelicItem*>(cell)) {
+    // A relic cell marks a drawn relic (not its pieces); its inner cell opens the item's tip.
+    if (type == detail_TenGoodsDialog::kRelicItemType) relic->SetState2(1);
+    if (item::IItemCell* inner = item::ItemCells::Get().CellOf(relic->item)) inner->SetClickDefault(true);
+  } else if (hero) {
+    // A hero cell marks a five-star hero.
     platform::uitk::SelectPage(cell->GetController("isfive"), row->Value2 > 4 ? 1 : 0);
+  } else if (item::IItemCell* plain = item::ItemCells::Get().CellOf(cell);
+             plain && plain->Kind() == item::ItemCellKind::Item && row->SubType != pbproto::ItemSubType::ItemSubHeroCard &&
+             row->SubType != pbproto::ItemSubType::ItemSubHeroAutoToItem) {
+    plain->SetClickDefault(true);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/GameAgent.h"
 #include "data/params/Commerce.h"
 #include "gear/relics/RelicData.h"
+#include "gear/relics/ui/RelicItem.h"
 #include "hero/ui/PreviewDialog.h"
 #include "item/ItemCells.h"
 #include "item/ItemShowData.h"
@@ -187,7 +188,7 @@ TEST_F(TenGoodsDialogTest, TheSecondSkipClosesAndStartsTheFlyEffect) {
   PushTen(-1);
   auto d = WaitResults();
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->_moreBtn->_num->Text(), "10");
+  EXPECT_EQ(d->_moreBtn->_num->Text(), "x10");  // the package's "x{count}"
   EXPECT_EQ(d->_moreBtn->_enough->SelectedIndex(), 1);
   d->_skipBtn->FireClick();
   EXPECT_FALSE(screen->_startMove);
@@ -231,6 +232,50 @@ TEST_F(TenGoodsDialogTest, AHeldRelicShowsAsItsPieces) {
   cell->SetItem(item::ItemWrapInfo(5001, 1), false, true);
   EXPECT_EQ(icon(), "icon/shard77");
   EXPECT_EQ(cell->_itemId, 5001);
+  config::RelicTable::Instance().Unload();
+  config::RelicStarTable::Instance().Unload();
+  item::ItemCells::Reset();
+  platform::UIObjectFactory::Clear();
+}
+
+// The result cell by kind: a relic cell marks a drawn relic on its second page and lets its inner
+// cell open the tip; a plain item cell opens the tip unless it is a hero card; a hero opens none.
+TEST_F(TenGoodsDialogTest, EachResultCellKindGetsItsMarksAndItsDefaultClick) {
+  item::LoadFixtureTable(config::RelicTable::Instance(), "commerce/Relic.csv");
+  item::LoadFixtureTable(config::RelicStarTable::Instance(), "commerce/RelicStar.csv");
+  item::UnitItem::Register("ui://Gacha/Unit_GachaItem");
+  gear::RelicItem::Register("ui://Gacha/Unit_GachaRelic");
+  item::UnitItem::InstallItemCells();
+  auto component = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("Gacha", "Unit_RoleCamp"));
+  ASSERT_NE(component, nullptr);
+  auto cell = ui::UIObjectWrap<platform::GComponent>::Create<TenGoodItem>(component.get());
+  struct Case {
+    const char* what;
+    std::int32_t itemId;
+    const char* cellUrl;
+    int state2;            // -1: no relic cell
+    bool innerClick;       // the relic cell's inner cell opens the tip
+    bool click;            // the shown cell itself opens the tip
+  };
+  const Case cases[] = {
+      {"a relic in a relic cell", 5001, "ui://Gacha/Unit_GachaRelic", 1, true, false},
+      {"relic pieces in a relic cell", 5101, "ui://Gacha/Unit_GachaRelic", 0, true, false},
+      {"a plain item", 2001, "ui://Gacha/Unit_GachaItem", -1, false, true},
+      {"a hero", 4001, "ui://Gacha/Unit_GachaItem", -1, false, false},
+  };
+  for (const Case& c : cases) {
+    for (auto& [kind, url] : item::ItemCells::Get().urls) url = c.cellUrl;
+    item::ItemCells::Get().urls[item::ItemCellKind::Item] = c.cellUrl;
+    cell->_item->SetUrl("");
+    cell->SetItem(item::ItemWrapInfo(c.itemId, 1), false, true);
+    auto* shown = dynamic_cast<item::UnitItem*>(cell->_item->Component());
+    ASSERT_NE(shown, nullptr) << c.what;
+    EXPECT_EQ(shown->_customClickAction != nullptr, c.click) << c.what;
+    auto* relic = dynamic_cast<gear::RelicItem*>(shown);
+    EXPECT_EQ(relic ? relic->_state2->SelectedIndex() : -1, c.state2) << c.what;
+    auto* inner = relic ? dynamic_cast<item::UnitItem*>(relic->item) : nullptr;
+    EXPECT_EQ(inner && inner->_customClickAction != nullptr, c.innerClick) << c.what;
+  }
   config::RelicTable::Instance().Unload();
   config::RelicStarTable::Instance().Unload();
   item::ItemCells::Reset();

@@ -110,6 +110,10 @@ TEST_F(ClientParameterFieldsTest, BuiltInDefaultsHoldBeforeAnyRow) {
   EXPECT_EQ(CpFields::WallSkillType, (CpIntArray{0, 1, 2}));
   EXPECT_EQ(CpFields::WallSkillQuality, (CpIntArray{0, 3, 4, 5, 6}));
   EXPECT_EQ(CpFields::WallMoneyList, (CpIntArray{2, 1}));
+  EXPECT_EQ(CpFields::DefaultMoneyList, (CpIntArray{2, 1}));
+  EXPECT_EQ(CpFields::ContractResultAttributes,
+            (CpStringArray{"\xE7\xA5\x9E\xE5\x99\xA8\xE7\xAD\x89\xE7\xBA\xA7", "\xE7\xA5\x9E\xE5\x99\xA8\xE6\x98\x9F\xE7\xBA\xA7",
+                           "\xE7\xA5\x9E\xE5\x99\xA8\xE6\x8A\x80\xE8\x83\xBD\xE6\xA7\xBD"}));
   EXPECT_EQ(CpFields::WallMoneyList2, (CpIntArray{2, 1}));
   EXPECT_EQ(CpFields::WallMoneyLevel500List, (CpIntArray{2, 1, 214}));
   EXPECT_EQ(CpFields::WallRefactorMoney, (CpIntArray{2, 1}));

@@ -6,6 +6,7 @@
 
 #include "core/GameAgent.h"
 #include "gear/GearCells.h"
+#include "gear/GearModule.h"
 #include "gear/artifacts/ArtifactAwakeHelper.h"
 #include "gear/artifacts/ArtifactContractData.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
@@ -50,6 +51,8 @@ std::optional<hero::HeroEquipPiece> Piece(const pbproto::EquipInfo* info) {
 
 void InstallGear() {
   using gear::EquipHelper;
+  // The gear nodes are made with the agent, so the login's pushes find their handlers.
+  gear::RegisterGearModule();
   gear::RegisterGearCells();
   InstallEquipScreens();
   InstallArtifactScreens();

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
 #include "battle/modes/BattleSetting.h"
 #include "battle/modes/BattleSettingServices.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/SourceTree.h"
+#include "core/testing/LogCapture.h"
+#include "minigame/gridroom/EvilGridAsset.h"
+#include "platform/assets/AssetManager.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/gridroom/EvilMainHelper.h"
 #include "minigame/gridroom/EvilScreens.h"
@@ -68,6 +76,37 @@ TEST(GridRoomWiringTest, TheGridRoomsBattleSettingReadsTheModesState) {
   minigame::EvilMainHelper::CurLevel = 0;
   minigame::EvilMainHelper::SetHeroInfo({});
   battle::BattleSettingServices::Install(nullptr);
+}
+
+platform::Task<> LoadMap(std::optional<std::vector<std::uint8_t>>* out, bool* done) {
+  *out = co_await minigame::EvilGridAsset::Load();
+  *done = true;
+}
+
+// In the running client the grid room's map file comes from the game's asset package: nothing puts
+// it into the asset catalogue before the match screen asks for it.
+TEST(GridRoomWiringTest, TheMapFileComesFromTheGamesAssetPackage) {
+  const std::string map = game::testing::ReadFile(game::testing::SourceDir() + "/testdata/gridlib/evil.grid");
+  ASSERT_FALSE(map.empty());
+  const char* dir = std::getenv("CLIENT_BINARY_DIR");
+  const std::string bundle = game::testing::ReadFile(std::string(dir ? dir : "build/dev") + "/testdata/data_data");
+  ASSERT_FALSE(bundle.empty());
+  core::LogCapture log;
+  BootTestBed bed([&](BootTestBed& b) {
+    devserver::AssetHost::PublishPackage(b.Host().Root(), "main", BootTestBed::kPackageVersion,
+                                         {{"data_data", "data_data.bytes", bundle},
+                                          {minigame::EvilGridAsset::kAddress, "data_GridEvilMap.bytes", map}});
+  });
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  ASSERT_FALSE(platform::AssetManager::Current().IsRegistered(minigame::EvilGridAsset::kAddress));
+  std::optional<std::vector<std::uint8_t>> out;
+  bool done = false;
+  LoadMap(&out, &done).Forget();
+  ASSERT_TRUE(bed.StepUntil([&] { return done; }));
+  ASSERT_TRUE(out);
+  EXPECT_EQ(std::string(out->begin(), out->end()), map);
+  EXPECT_FALSE(log.Contains(platform::LogType::Error, "[Evil] the map file"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "view/scene/CameraManager.h"
 #include "view/scene/SceneSwitchHooks.h"
 
 namespace game {
@@ -30,7 +31,9 @@ void PlaceIdleManager(platform::Scene scene, platform::LoadSceneMode) {
   platform::GameObject* go = platform::GameObject::Create("IdleManager");
   auto* renderer = go->AddComponent<platform::Renderer>();
   renderer->SetSharedMaterial(std::make_shared<platform::Material>("IdleBackground"));
-  go->AddComponent<home::IdleManager>();
+  auto* manager = go->AddComponent<home::IdleManager>();
+  // The idle world looks through the scene's camera named "idle" (none when the scene has none).
+  if (view::ICameraHolder* idle = view::CameraManager::Instance().GetCamera("idle")) manager->Camera = idle->GetCamera();
 }
 
 int sceneHook = 0;

@@ -2,6 +2,7 @@
 
 #include "clan/UnionData.h"
 #include "core/GameAgentBase.h"
+#include "social/profile/DecorationHelper.h"
 #include "social/profile/UnitHead.h"
 #include "worldmap/model/SlgRepairData.h"
 #include "worldmap/world/hud/SlgHud.h"
@@ -25,6 +26,9 @@ void InstallMapFights() {
   };
   worldmap::SlgHudServices::Get().assignCombatHead = [](platform::GObject& head, const std::string& decoration) {
     if (auto* unit = dynamic_cast<social::UnitHead*>(&head)) unit->AssignMonsterOrPlayer(decoration, true, false);
+  };
+  worldmap::SlgHudServices::Get().cardFrame = [](const std::string& decoration) {
+    return social::DecorationHelper::GetCardFrame(decoration);
   };
 }
 

@@ -26,6 +26,7 @@ TEST(MapFightsWiringTest, TheStartUpFillsTheAllianceAndTitleSlots) {
   EXPECT_TRUE(clan::UnionServices::Get().initPartData);
   EXPECT_TRUE(clan::UnionServices::Get().initCastleList);
   EXPECT_TRUE(worldmap::SlgHudServices::Get().assignCombatHead);
+  EXPECT_TRUE(worldmap::SlgHudServices::Get().cardFrame);
 }
 
 std::vector<std::int32_t> CastleIds(const worldmap::SlgRepairData& repair) {

@@ -956,6 +956,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   }
   // ---- fights on the map and castle repair: the title's heads, the alliance's castles ----
   SLOT("worldmap::SlgHudServices", worldmap::SlgHudServices::Get(), assignCombatHead);
+  SLOT("worldmap::SlgHudServices", worldmap::SlgHudServices::Get(), cardFrame);
   {
     auto& s = clan::UnionServices::Get();
     SLOT("clan::UnionServices", s, initPartData);

@@ -10,6 +10,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
+#include "ui/VFXOneShot.h"
 #include "player/UITextHelper.h"
 
 namespace item {
@@ -99,7 +100,10 @@ UnitAttrUpLine::UnitAttrUpLine(platform::GComponent* c)
       attr(detail_AttrLines::Text(c, "attr")),
       num1(detail_AttrLines::Text(c, "num1")),
       num2(detail_AttrLines::Text(c, "num2")),
-      num3(detail_AttrLines::Text(c, "num3")) {}
+      num3(detail_AttrLines::Text(c, "num3")),
+      up(c ? dynamic_cast<platform::GLoader3D*>(c->GetChild("up")) : nullptr) {}
+
+void UnitAttrUpLine::ShowEffect() { ui::PlayVFXOneShot(up, static_cast<float>(kEffectSeconds)); }
 
 void UnitAttrUpLine::SetAttr(int index, const std::string& attrname, const AttrValue& value1, const AttrValue& value2,
                              const AttrValue& showValue) {

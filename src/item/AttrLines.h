@@ -19,6 +19,7 @@
 namespace platform {
 class Controller;
 class GComponent;
+class GLoader3D;
 class GTextField;
 }  // namespace platform
 
@@ -86,6 +87,9 @@ class UnitAttrUpLine {
   void SetLvState(int lvState);
   void SetStyle(int style);
   void SetColor(int color);
+  // The "up" effect loader plays once: shown now, hidden 2 seconds of game time later.
+  void ShowEffect();
+  static constexpr double kEffectSeconds = 2.0;
 
   IStarQuality* star1 = nullptr;
   IStarQuality* star2 = nullptr;
@@ -98,6 +102,7 @@ class UnitAttrUpLine {
   platform::GTextField* num1 = nullptr;
   platform::GTextField* num2 = nullptr;
   platform::GTextField* num3 = nullptr;
+  platform::GLoader3D* up = nullptr;
 };
 
 class UnitAttrUpLine2 {

@@ -95,6 +95,7 @@ void RegisterModeScreenCells() {
   SoldierResizeItem::Register("ui://SlgGroup/Unit_SoldierResize");
   CoachSelectItem::Register("ui://SlgGroup/Unit_CoachSelect");
   BeastTrainingItem::Register("ui://SlgGroup/Unit_BeastTraining");
+  widget::SysFuncButton::Register("ui://SlgGroup/FuncBtn");
   DailyDungeonItem::Register("ui://DailyDungeon/Unit_DailyDungeonCell");
   DailyDungeonAwardItem::Register("ui://DailyDungeon/Unit_SweepItem");
   SweepAllItem::Register("ui://DailyDungeon/Unit_SweepConfirmCell");

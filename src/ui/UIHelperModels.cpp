@@ -166,7 +166,10 @@ platform::Task<> UIHelper::LoadSpineModel(platform::GLoader3D* loader, std::stri
   live->SetAnimationActive(false);
   co_await platform::DelayFrames(2);
   live = LiveLoader(weak);
-  if (live && live->Animation()) live->SetAnimationActive(true);
+  // A loader disposed or destroyed during the hold gets no completion: its caller's callback
+  // reads the loader it was given.
+  if (!live) co_return;
+  if (live->Animation()) live->SetAnimationActive(true);
   PlayAction(live, playActions);
   if (onLoadCompleted) onLoadCompleted();
 }

@@ -94,15 +94,27 @@ TEST_F(UIHelperModelsTest, ALoaderDisposedWhileLoadingKeepsNothing) {
   EXPECT_EQ(Loads("Heroes/hero01_SkeletonData"), 0);
   EXPECT_EQ(loader_->Animation(), nullptr);
 
-  // Disposed after the asset arrived, during the two-frame hold: the loader let it go.
+  // Disposed after the asset arrived, during the two-frame hold: the loader let it go, and its
+  // completion (which would read the loader) is not called.
   auto other = std::make_shared<platform::GLoader3D>();
-  auto late = UIHelper::LoadSpineModel(other.get(), "Heroes/hero01", 1);
+  auto late = UIHelper::LoadSpineModel(other.get(), "Heroes/hero01", 1, [&] { ++completed; });
   player_.Step(0.02);
   EXPECT_EQ(Loads("Heroes/hero01_SkeletonData"), 1);
   other->Dispose();
   EXPECT_EQ(Loads("Heroes/hero01_SkeletonData"), 0);
   player_.StepFrames(3, 0.02);
   EXPECT_TRUE(late.IsCompleted());
+  EXPECT_EQ(completed, 0);
+
+  // Destroyed during the hold (its screen closed): no completion either.
+  auto closed = std::make_shared<platform::GLoader3D>();
+  platform::GLoader3D* raw = closed.get();
+  auto held = UIHelper::LoadSpineModel(raw, "Heroes/hero01", 1, [&] { ++completed; });
+  player_.Step(0.02);
+  closed.reset();
+  player_.StepFrames(3, 0.02);
+  EXPECT_TRUE(held.IsCompleted());
+  EXPECT_EQ(completed, 0);
 
   // Dropped altogether while loading.
   auto dropped = std::make_shared<platform::GLoader3D>();

@@ -552,7 +552,12 @@ void SLBDialog::JumpToDialog(std::int32_t ID, bool isBuilding) {
     return;
   }
   const config::Camp* row = config::CampTable::Instance().Get(ID);
-  if (!row) return;
+  if (!row) {
+    // The home building detail screen names the building it browsed to as a camp id: the base
+    // scene brings that building into view and opens nothing (the detail screen is already open).
+    if (config::BuildingTable::Instance().Get(ID)) PointToID(ID);
+    return;
+  }
   const pbproto::CampInfo* info = GetCampInfo(ID);
   if (!info || info->Level < 1) {
     OpenBuildDialog(ID, false).Forget();

@@ -300,6 +300,23 @@ TEST_F(SLBDialogTest, HomeBuildingTapsGoToBuildDetailFeatureOrSkin) {
   EXPECT_EQ(RouteTexts(), (std::vector<std::string>{"CampSkinSelectDialog 0 skin 5/0", "CampSkinSelectDialog 0 skin 1/0"}));
 }
 
+TEST_F(SLBDialogTest, TheDetailScreensBrowseNoticeBringsAHomeBuildingIntoViewAndOpensNothing) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog && dialog->_world);
+  CameraEntity& camera = dialog->_world->cameraEntity;
+  const platform::Vector3 at = dialog->_world->GetBuildingEntityByBuildID(1).actor.position;
+  platform::Vector3 expected;
+  SLBHelper::ClampPositionToBounds(camera, at, camera.GetExt(), expected);
+  camera.position = {-1000.5f, -1};
+  Routes().clear();
+  dialog->JumpToDialog(3, false);  // neither a camp nor a home building: nothing moves
+  EXPECT_EQ(camera.position, Vector2(-1000.5f, -1));
+  dialog->JumpToDialog(1, false);  // home building 1, as the detail screen's browse names it
+  bed_.Loop().StepFrames(4);
+  EXPECT_EQ(camera.position, Vector2(expected.x, expected.y));
+  EXPECT_TRUE(Routes().empty());
+}
+
 TEST_F(SLBDialogTest, ATapOnABuildingsHudItemOpensWhatTheBuildingNeeds) {
   LoadCsvText(config::CampTable::Instance(),
               "ID,Type,Name,Dialog,Pos,HUD\nint32,CampType,string,string,list<float>,string\na,b,c,d,e,f\n,,,,,\n"

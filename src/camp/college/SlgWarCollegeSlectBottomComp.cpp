@@ -86,7 +86,9 @@ void SlgWarCollegeSlectBottomComp::Assign(std::int32_t talentId, std::int32_t la
   _selectTalentId = talentId;
   _label = label;
   const std::int32_t lv = WarCollegeTalentLevel(talentId);
-  if (lv < 1) platform::uitk::SelectPage(text, 1);
+  // Page 1 marks a skill not yet learned; a learned one goes back to page 0, so a selection
+  // moved from an unlearned skill to a learned one does not keep the mark.
+  platform::uitk::SelectPage(text, lv < 1 ? 1 : 0);
   // Without a next row (the maximum level) the conditions list is emptied rather than kept from
   // the previous skill.
   _lockList.clear();

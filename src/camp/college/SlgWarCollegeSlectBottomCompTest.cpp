@@ -96,6 +96,7 @@ TEST_F(SlgWarCollegeSlectBottomCompTest, ALockedLevelListsItsBuildingThenItsSkil
   // A skill at its maximum level has no next row: its conditions are cleared.
   bed_.Talents(R"({"Id": 103, "Level": 1})");
   bar->Assign(103, 1);
+  EXPECT_EQ(bar->text->SelectedIndex(), 0);  // learned: the not-learned page of 102 goes
   EXPECT_TRUE(bar->_lockList.empty());
   EXPECT_EQ(bar->unlockList->NumItems(), 0);
 }

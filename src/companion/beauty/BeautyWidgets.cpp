@@ -507,7 +507,8 @@ void UnitBeautyIconHeadItem::DescribeFields(ui::BindFieldList& f) {
 void UnitBeautyIconHeadItem::Assign(std::int32_t beautyId, std::int32_t getValue, std::int32_t state) {
   const config::Beauty* row = BeautyHelper::GetBeautyConfig(beautyId);
   if (_icon) _icon->SetUrl(row ? row->HeadIcon : std::string());
-  SetBeautyPage(_state, state - 1);
+  // The server's state 1 is page 0; a state of 0 or less (down to the lowest int32) shows no page.
+  SetBeautyPage(_state, state > 0 ? state - 1 : -1);
   SetFieldText(_getText, "+" + std::to_string(getValue));
   if (row) SetQualityPage(_quality, row->Quality);
 }

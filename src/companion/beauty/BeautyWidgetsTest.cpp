@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,25 @@ TEST_F(BeautyWidgetsTest, QualityPagesStartAtTwoAndIgnoreOtherValues) {
   EXPECT_EQ(cell->_quality->SelectedIndex(), 0);
   cell->SetBeautyUnlockState(BeautyShowLockState::ShowKnowledgeExp);
   EXPECT_EQ(cell->_unlock->SelectedIndex(), 4);
+}
+
+// The head cell's state from the server: 1 is the first page; 0, negative values down to the
+// lowest int32 and states past the pages leave the page as it was.
+TEST_F(BeautyWidgetsTest, TheHeadCellsStatePageIgnoresStatesOutOfRange) {
+  auto cell = Make<UnitBeautyIconHeadItem>("Unit_BeautyIconHeadItem");
+  ASSERT_NE(cell, nullptr);
+  ASSERT_NE(cell->_state, nullptr);
+  ASSERT_GE(cell->_state->PageCount(), 2);
+  struct Case {
+    std::int32_t state;
+    int page;
+  };
+  const Case cases[] = {{1, 0}, {2, 1}, {0, 1}, {-1, 1}, {std::numeric_limits<std::int32_t>::min(), 1},
+                        {std::numeric_limits<std::int32_t>::max(), 1}};
+  for (const Case& c : cases) {
+    cell->Assign(1, 5, c.state);
+    EXPECT_EQ(cell->_state->SelectedIndex(), c.page) << "state " << c.state;
+  }
 }
 
 TEST_F(BeautyWidgetsTest, TheCompanionCellShowsItsRecordOrTheLockedLook) {

@@ -10,6 +10,7 @@ namespace data::ClientParameterFields {
 extern bool GroupWaitIdleWorld;
 extern std::int32_t HeroTestLimitFightTime;
 extern float GroupTipDelay;
+extern std::string GroupTileRes;
 extern std::string HeroRaceLightFormat;
 extern std::string HeroRaceDarkFormat;
 extern std::string HeroAttrFormat;

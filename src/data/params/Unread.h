@@ -253,7 +253,6 @@ extern std::string MiniGameAutoKey;
 extern std::string WechatMiniGameDefault;
 extern std::string SlgLineLayer;
 extern std::string SlgDistrictsLayer;
-extern std::string GroupTileRes;
 extern CpIntArray ResolutionsCfg;
 extern CpIntArray DefaultHeroList;
 extern CpIntArray Skill6000ParallelList;

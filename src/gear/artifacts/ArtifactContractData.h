@@ -16,7 +16,7 @@
 
 namespace gear {
 
-class ArtifactContractData : public core::GameDataNode {
+class ArtifactContractData : public core::GameDataNode, public core::IPreloadNode {
  public:
   enum class Flag : std::int32_t { None = 0, Captain = 1, Follower = 2 };
   using GameDataNode::SetDirty;

@@ -25,7 +25,7 @@ class IArtifactSkillDialog {
   virtual void Assign(const std::string& heroUid, std::int32_t index, const std::vector<std::int32_t>& skillIDList) = 0;
 };
 
-class ArtifactData : public core::GameDataNode {
+class ArtifactData : public core::GameDataNode, public core::IPreloadNode {
  public:
   enum class Flag : std::int32_t { None = 0, UIDs = 2 };
   using GameDataNode::SetDirty;

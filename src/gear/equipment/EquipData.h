@@ -23,7 +23,7 @@
 
 namespace gear {
 
-class EquipData : public core::GameDataNode {
+class EquipData : public core::GameDataNode, public core::IPreloadNode {
  public:
   void HandleEvent(const pbproto::EquipNotify& msg);
   void OnReset() override;

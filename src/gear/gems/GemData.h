@@ -24,7 +24,7 @@ class ItemShowNotify;
 
 namespace gear {
 
-class GemData : public core::GameDataNode {
+class GemData : public core::GameDataNode, public core::IPreloadNode {
  public:
   enum class DirFlag : std::int32_t { None = 0, Return = 1 };
   using GameDataNode::SetDirty;

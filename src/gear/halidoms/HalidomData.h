@@ -14,7 +14,7 @@
 
 namespace gear {
 
-class HalidomData : public core::GameDataNode {
+class HalidomData : public core::GameDataNode, public core::IPreloadNode {
  public:
   void OnHalidomNotify(const pbproto::HalidomNotify& msg);
   void OnReset() override;

@@ -18,7 +18,7 @@
 
 namespace gear {
 
-class JewelryData : public core::GameDataNode {
+class JewelryData : public core::GameDataNode, public core::IPreloadNode {
  public:
   void OnJewelryNotify(const pbproto::JewelryNotify& msg);
   // Before each game login: the last account's pieces and luck go, in place.

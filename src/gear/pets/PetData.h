@@ -23,7 +23,7 @@ namespace gear {
 
 enum class PetSortType : std::int32_t { None = 0, DefSort = 1, ChangeNone = 2, SkillCount = 3 };
 
-class PetData : public core::GameDataNode {
+class PetData : public core::GameDataNode, public core::IPreloadNode {
  public:
   // The node's change mask.
   enum class PetFlag : std::int32_t { None = 0, Pet = 1, AutoTrain = 2 };

@@ -17,7 +17,7 @@
 
 namespace gear {
 
-class RelicData : public core::GameDataNode {
+class RelicData : public core::GameDataNode, public core::IPreloadNode {
  public:
   void HandleEvent(const pbproto::RelicNotify& msg);
   void OnReset() override;

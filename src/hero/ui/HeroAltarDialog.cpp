@@ -43,10 +43,6 @@ std::shared_ptr<pbproto::HeroInfo> OwnedRecord(const std::string& uid) {
   auto it = heroes->heroDict.find(uid);
   return it == heroes->heroDict.end() ? nullptr : it->second;
 }
-std::vector<std::int32_t> MoneyList() {
-  const auto& list = config::ClientParameterTable::DefaultMoneyList;
-  return list.empty() ? std::vector<std::int32_t>{2, 1} : std::vector<std::int32_t>(list.begin(), list.end());
-}
 void LoadModel(platform::GLoader3D* loader, std::string& shownRes, const std::string& res, float scale) {
   if (!loader || res.empty() || res == shownRes) return;
   ui::UIHelper::LoadSpineModel(loader, res, scale).Forget();
@@ -446,7 +442,7 @@ void HeroAltarDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void HeroAltarDialog::InitComponent() {
-  if (_money) _money->SetShowList(detail_HeroAltarDialog::MoneyList());
+  if (_money) _money->SetShowList(config::ClientParameterTable::DefaultMoneyList);
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_helpBtn) _helpBtn->OnClick().Add([this](platform::EventContext&) { ui::UIHelper::ShowHelp(*this); });
   if (_page) _page->OnChanged().Add([this](platform::EventContext&) { Refresh(); });

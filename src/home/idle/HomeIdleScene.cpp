@@ -22,6 +22,10 @@ void HomeIdleScene::SetCameraPosition(const platform::Vector3& position) {
 
 void HomeIdleScene::ClearEnemies() { IdleHelper::RemoveEnemyAndBullets(nullptr); }
 
+void HomeIdleScene::RemoveAllHero() { IdleHelper::RemoveAllHero(); }
+
+void HomeIdleScene::ResetMapRes(const std::string& bgRes) { IdleHelper::ResetMapRes(nullptr, bgRes); }
+
 void HomeIdleScene::SetCollectorVisible(bool visible) { IdleHelper::SetCollectorVisible(nullptr, visible); }
 
 void HomeIdleScene::SetGameVisible(std::int32_t tag, bool on) {

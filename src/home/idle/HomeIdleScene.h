@@ -15,6 +15,8 @@ class HomeIdleScene final : public modes::IdleScene {
   std::optional<platform::Vector3> CameraPosition() override;
   void SetCameraPosition(const platform::Vector3& position) override;
   void ClearEnemies() override;
+  void RemoveAllHero() override;
+  void ResetMapRes(const std::string& bgRes) override;
   void SetCollectorVisible(bool visible) override;
   void SetGameVisible(std::int32_t tag, bool on) override;
   platform::Vector3 GetHeroPos(std::int32_t seat) override;

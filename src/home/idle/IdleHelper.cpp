@@ -7,6 +7,8 @@
 #include "battle/core/HeroEntity.h"
 #include "battle/core/NpcEntity.h"
 #include "battle/core/PlayerEntity.h"
+#include "battle/graph/FSMBundleHelper.h"
+#include "battle/graph/PackageGraphBundleSource.h"
 #include "battle/modes/IdleSystems.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HeroHelper.h"
@@ -19,6 +21,7 @@
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
+#include "data/BundleFilesManager.h"
 #include "data/TableHelper.h"
 #include "data/params/BattleUi.h"
 #include "data/params/DefaultPlayerHPMax.h"
@@ -330,6 +333,12 @@ void IdleHelper::SetCollectorVisible(core::GameAgentBase* agent, bool visible) {
 }
 
 platform::Task<> IdleHelper::DelayInitSkill(battle::BattleWorld* world, std::int32_t heroID) {
+  data::BundleFilesManager& files = graphSource.files ? *graphSource.files : data::BundleFilesManager::Instance();
+  if (files.UseBin()) {
+    battle::PackageGraphBundleSource package;
+    battle::IGraphBundleSource& assets = graphSource.assets ? *graphSource.assets : package;
+    battle::FSMBundleHelper::LoadHeroFSM(heroID, files, assets);
+  }
   co_await platform::Yield();
   // The world may have gone with the scene in the meantime.
   IdleNode* node = Node(nullptr);

@@ -16,11 +16,16 @@
 #include "platform/engine/Vector.h"
 #include "platform/tasks/Task.h"
 
+namespace data {
+class BundleFilesManager;
+}
+
 namespace core {
 class GameAgentBase;
 }
 
 namespace battle {
+class IGraphBundleSource;
 class IModelObject;
 struct BattleCamera;
 }  // namespace battle
@@ -34,6 +39,12 @@ class AssetHandle;
 }
 
 namespace home {
+
+// A source of graph bundles and the bundle manager they load into.
+struct IdleGraphSource {
+  data::BundleFilesManager* files = nullptr;
+  battle::IGraphBundleSource* assets = nullptr;
+};
 
 class IdleHelper {
  public:
@@ -73,8 +84,12 @@ class IdleHelper {
   static void SetCameraIndex(core::GameAgentBase* agent, std::int32_t index);
   static void RemoveEnemyAndBullets(core::GameAgentBase* agent);
   static void SetCollectorVisible(core::GameAgentBase* agent, bool visible);
-  // Initialises the hero's skills in a later frame (its behaviour graphs read as the battle reads them).
+  // Loads the hero's behaviour-graph bundle ("Hero{0:#00}"), then initialises the hero's skills in a
+  // later frame. A package without the bundle logs it and the skills start without its graphs.
   static platform::Task<> DelayInitSkill(battle::BattleWorld* world, std::int32_t heroID);
+  // Where the idle heroes' graph bundles come from: unset, the running asset package into the data
+  // bundle manager (nothing is loaded while the manager reads loose files).
+  static inline IdleGraphSource graphSource;
 
   // The idle node of `agent` (none given: the default agent), or none without an agent.
   static IdleNode* Node(core::GameAgentBase* agent);

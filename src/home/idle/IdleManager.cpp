@@ -22,11 +22,13 @@
 #include "modes/battle/BattleEndAwardData.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SortingLayer.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "view/scene/CameraManager.h"
 
 namespace home {
@@ -152,7 +154,14 @@ platform::Task<> IdleManager::StartWorld() {
   }
   auto built = std::make_unique<battle::BattleWorld>(std::move(services));
   built->Init(*initData);
-  battle::CameraHelper::InitCamera(*built, std::make_shared<battle::BattleCamera>());
+  if (!_sceneCamera) {
+    _sceneCamera = std::make_shared<battle::BattleCamera>();
+    if (Camera) {
+      _sceneCamera->position = Camera->GetTransform().Position();
+      _sceneCamera->orthographicSize = Camera->orthographicSize;
+    }
+  }
+  battle::CameraHelper::InitCamera(*built, _sceneCamera);
   world = std::move(built);
   systems = std::make_unique<IdleSystems>(*world);
   systems->OnStart();

@@ -18,6 +18,7 @@
 #include "platform/tasks/Task.h"
 
 namespace battle {
+struct BattleCamera;
 class BattleWorld;
 }
 
@@ -74,8 +75,12 @@ class IdleManager : public platform::Component {
 
   battle::BattleWorld* World() const { return world.get(); }
   IdleSystems* Systems() const { return systems.get(); }
-  // The camera handed to the world; set by the scene.
+  // The scene's camera the world is handed; set by the scene (none in a scene without one).
   platform::Camera* Camera = nullptr;
+  // The scene camera as every world of this manager sees it: made at the first build (from
+  // `Camera`'s position and orthographic size when the scene set one) and kept across restarts,
+  // so that a rebuilt world goes on with where the camera stands.
+  const std::shared_ptr<battle::BattleCamera>& SceneCamera() const { return _sceneCamera; }
 
  protected:
   void Start() override;
@@ -91,6 +96,7 @@ class IdleManager : public platform::Component {
   std::unique_ptr<battle::BattleWorld> world;
   std::unique_ptr<IdleSystems> systems;
   std::shared_ptr<platform::AssetHandle> texDispose;
+  std::shared_ptr<battle::BattleCamera> _sceneCamera;
   // Set once the component is destroyed; shared with the running start.
   std::shared_ptr<bool> _destroy = std::make_shared<bool>(false);
   // Bumped by every restart, so that a start overtaken by a restart ends unseen.

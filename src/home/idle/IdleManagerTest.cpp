@@ -11,6 +11,7 @@
 #include "battle/core/BattleRows.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/HeroEntity.h"
+#include "battle/graph/testing/GraphDocs.h"
 #include "battle/modes/IdleSystems.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/testing/InMemoryBattleTables.h"
@@ -27,6 +28,7 @@
 #include "home/testing/HomeStateTestBed.h"
 #include "modes/chapter/ChapterData.h"
 #include "net/messages/battle.pb.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "player/UserLocalStorageHelper.h"
@@ -195,6 +197,61 @@ TEST_F(IdleManagerTest, SeatsFollowTheLineUpAndASkinChangeRecreatesTheHero) {
   EXPECT_EQ(world.heroList.Count(), 2);
   EXPECT_EQ(IdleHelper::GetHeroID(&bed_.Agent(), 1), 0);
   EXPECT_EQ(world.heroList.Ref(0).heroUId, "");
+}
+
+TEST_F(IdleManagerTest, EveryWorldOfTheManagerLooksThroughTheScenesCamera) {
+  Heroes(SeatedHero("a", 11, 5, 1));
+  platform::GameObject* cameraObject = platform::GameObject::Create("IdleCamera");
+  auto* sceneCamera = cameraObject->AddComponent<platform::Camera>();
+  sceneCamera->orthographic = true;
+  sceneCamera->orthographicSize = 6;
+  cameraObject->GetTransform().SetLocalPosition({2, 3, -10});
+  go_ = platform::GameObject::Create("IdleManager");
+  auto* manager = go_->AddComponent<IdleManager>();
+  manager->Camera = sceneCamera;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Node().world != nullptr; }));
+  const std::shared_ptr<battle::BattleCamera> camera = IdleHelper::GetCamera(&bed_.Agent());
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera, manager->SceneCamera());
+  // The scene camera's depth (the camera system moves only its x, y and size).
+  EXPECT_FLOAT_EQ(camera->position.z, -10);
+  // A world built again (the hard track) goes on with the same camera where it stands.
+  camera->position.z = -12;
+  IdleHelper::Refresh(7, 0, 0);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Node().world && Node().world->battleUid == "Idle-500200"; }));
+  EXPECT_EQ(IdleHelper::GetCamera(&bed_.Agent()), camera);
+  EXPECT_FLOAT_EQ(camera->position.z, -12);
+  platform::Object::Destroy(cameraObject);
+}
+
+TEST_F(IdleManagerTest, AHeroCreatedInTheIdleWorldLoadsItsGraphBundleFirst) {
+  battle::testkit::GraphBundles bundles;
+  bundles.Add("Hero12", "Skill", battle::testkit::GraphDoc({}, {}, {}, {}), true);
+  IdleHelper::graphSource = {&bundles.files(), &bundles};
+  Heroes(SeatedHero("a", 11, 5, 1) + ", " + SeatedHero("b", 12, 5, 2));
+  StartManager();
+  ASSERT_NE(Node().world, nullptr);
+  core::LogCapture log;
+  const pbproto::HeroInfo* b = nullptr;
+  for (const auto& h : bed_.Agent().Get<hero::HeroData>().heroList) {
+    if (h->HeroUid == "b") b = h.get();
+  }
+  ASSERT_NE(b, nullptr);
+  IdleHelper::RemoveHero(&bed_.Agent(), 2);
+  IdleHelper::CreateHero(&bed_.Agent(), b, 2);
+  EXPECT_EQ(bundles.loads["Hero12"], 1);
+  EXPECT_TRUE(bundles.files().Contains("Hero12/Skill"));
+  // A hero whose bundle the package lacks starts without it, with a warning.
+  IdleHelper::RemoveHero(&bed_.Agent(), 1);
+  const pbproto::HeroInfo* a = nullptr;
+  for (const auto& h : bed_.Agent().Get<hero::HeroData>().heroList) {
+    if (h->HeroUid == "a") a = h.get();
+  }
+  IdleHelper::CreateHero(&bed_.Agent(), a, 1);
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "no graph bundle data_Hero11"));
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(IdleHelper::GetHeroID(&bed_.Agent(), 1), 11);
+  IdleHelper::graphSource = {};
 }
 
 TEST_F(IdleManagerTest, PauseAndVisibilityActAsAsked) {

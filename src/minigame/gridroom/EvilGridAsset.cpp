@@ -5,6 +5,8 @@
 
 #include "core/Log.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/assets/AssetPackage.h"
+#include "platform/assets/AssetPackageSystem.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIHelper.h"
 
@@ -14,6 +16,20 @@ platform::Task<std::optional<std::vector<std::uint8_t>>> EvilGridAsset::Load(pla
   double wait = kFirstWait;
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
     if (token.IsCancellationRequested()) co_return std::nullopt;
+    // Not yet in the catalogue: the game's asset package has it (its load registers it there).
+    if (!platform::AssetManager::Current().IsRegistered(kAddress)) {
+      if (auto package = platform::AssetPackageSystem::Current().GetDefaultPackage()) {
+        auto load = package->LoadRawFileAsync(kAddress);
+        if (load) co_await platform::WaitFor(load);
+        if (token.IsCancellationRequested()) co_return std::nullopt;
+        if (load && load->Status() == platform::EOperationStatus::Succeed && load->Handle()) {
+          const auto bytes = load->Handle()->Bytes();
+          std::vector<std::uint8_t> out(bytes.begin(), bytes.end());
+          load->Handle()->Release();
+          if (!out.empty()) co_return out;
+        }
+      }
+    }
     {
       std::shared_ptr<platform::AssetHandle> handle = platform::AssetManager::Current().LoadRawFile(kAddress);
       if (handle && !handle->Bytes().empty()) {

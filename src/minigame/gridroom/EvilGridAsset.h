@@ -1,7 +1,8 @@
-// The grid room's map file, the raw asset "data_GridEvilMap": loaded through the asset
-// catalogue, retried a bounded number of times with a doubling wait (0.5 s, 1 s, 2 s, 4 s), and
-// after the last failure logged and answered with a tip ("EvilMapLoadFail") instead of waiting
-// for ever. The wait ends early, with nothing, when the token is cancelled.
+// The grid room's map file, the raw asset "data_GridEvilMap": loaded from the game's asset package
+// while the asset catalogue does not hold it yet (the package's load registers it there), else
+// through the catalogue; retried a bounded number of times with a doubling wait (0.5 s, 1 s, 2 s,
+// 4 s), and after the last failure logged and answered with a tip ("EvilMapLoadFail") instead of
+// waiting for ever. The wait ends early, with nothing, when the token is cancelled.
 //
 //   std::optional<std::vector<std::uint8_t>> bytes = co_await minigame::EvilGridAsset::Load(Scope());
 //   if (bytes) world->LoadGrid(*bytes);

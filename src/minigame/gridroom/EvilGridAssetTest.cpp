@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "minigame/gridroom/GridRoomTestKit.h"
 #include "platform/assets/AssetManager.h"
 
@@ -76,6 +78,25 @@ TEST_F(EvilGridAssetTest, ACancelledLoadEndsWithNothing) {
   std::optional<std::vector<std::uint8_t>> out;
   Run(out, 0.5, source.Token());
   EXPECT_FALSE(out);
+}
+
+// The demo's map file (testdata/gridlib/evil.grid, published as the package's "data_GridEvilMap"):
+// six rooms and six players, as the matchmaking gathers them. It stays the file this code makes,
+// and the world reads it with every room and player.
+TEST(EvilGridAssetFixtureTest, TheDemoMapIsSixRoomsTheWorldReads) {
+  const std::vector<std::uint8_t> file = gridlib::testing::ReadFixture("evil.grid");
+  ASSERT_FALSE(file.empty()) << gridlib::testing::FixturePath("evil.grid");
+  EXPECT_EQ(file, gridroomkit::RoomMap::Row(6).File()) << "run the disabled WriteTheDemoMap after a format change";
+  EvilWorld world(0);
+  ASSERT_TRUE(world.LoadGrid(file));
+}
+
+// Writes the demo's map file (run by hand after a format change:
+// minigame_tests --gtest_also_run_disabled_tests --gtest_filter=*WriteTheDemoMap).
+TEST(EvilGridAssetFixtureTest, DISABLED_WriteTheDemoMap) {
+  const std::vector<std::uint8_t> file = gridroomkit::RoomMap::Row(6).File();
+  std::ofstream(gridlib::testing::FixturePath("evil.grid"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
 }
 
 }  // namespace test_evilgridasset

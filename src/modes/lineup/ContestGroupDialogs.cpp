@@ -350,6 +350,9 @@ void BabelGroupDialog::ShowOther() {
 
 void BabelGroupDialog::StartArea(std::function<void()> callback) {
   IdleScene& idle = IdleScene::Current();
+  // The tower's teams stand on a map of their own: the idle line-up's heroes leave it.
+  idle.RemoveAllHero();
+  idle.ResetMapRes(config::ClientParameterTable::GroupTileRes);
   const auto camera = idle.CameraPosition();
   _hasCamera = camera.has_value();
   bakCameraPos = camera.value_or(platform::Vector3{});

@@ -9,6 +9,7 @@
 #include "modes/ModeServices.h"
 #include "modes/lineup/ContestGroupDialogs.h"
 #include "modes/lineup/GroupTabs.h"
+#include "modes/lineup/IdleScene.h"
 #include "modes/lineup/LodeGroupDialog.h"
 #include "modes/lineup/TeamScreenServices.h"
 #include "modes/temple/TempleData.h"
@@ -176,6 +177,40 @@ TEST_F(ContestGroupDialogsTest, ABabelHeroOfTheOtherTeamMovesOnlyWhenAskedAndSea
   dialog->JumpIndex("x");
   dialog->JumpIndex("2");
   EXPECT_EQ(dialog->CurTeam, 0);
+}
+
+// The idle scene as the babel screen drives it, each call in order.
+class CallLogIdleScene : public IdleScene {
+ public:
+  std::optional<platform::Vector3> CameraPosition() override { return camera; }
+  void SetCameraPosition(const platform::Vector3& p) override { camera = p; }
+  void RemoveAllHero() override { calls.push_back("RemoveAllHero"); }
+  void ResetMapRes(const std::string& res) override { calls.push_back("ResetMapRes " + res); }
+  void ClearEnemies() override { calls.push_back("ClearEnemies"); }
+  void SetCollectorVisible(bool on) override { calls.push_back(std::string("Collector ") + (on ? "on" : "off")); }
+  void SetGameVisible(std::int32_t tag, bool on) override {
+    calls.push_back("Tag " + std::to_string(tag) + (on ? " on" : " off"));
+  }
+  platform::Vector3 camera{1, -4, -5};
+  std::vector<std::string> calls;
+};
+
+TEST_F(ContestGroupDialogsTest, TheBabelScreenClearsTheIdleHeroesAndShowsItsOwnMapBeforeTakingTheCamera) {
+  auto idle = std::make_shared<CallLogIdleScene>();
+  IdleScene::Install(idle);
+  auto dialog = bed_.Open<BabelGroupDialog>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->Show(0, std::nullopt);
+  EXPECT_EQ(idle->calls, (std::vector<std::string>{"RemoveAllHero", "ResetMapRes BG300", "ClearEnemies", "Collector off",
+                                                   "Tag 2 on"}));
+  ASSERT_TRUE(bed_.StepUntil([&] { return idle->camera.y == -10.0f; }));
+  EXPECT_FLOAT_EQ(idle->camera.x, 1);
+  idle->calls.clear();
+  ui::UIDialogManager::Instance().Close(std::string_view("BabelGroupDialog"));
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("BabelGroupDialog"); }));
+  EXPECT_EQ(idle->calls, (std::vector<std::string>{"Collector on", "Tag 2 off"}));
+  EXPECT_FLOAT_EQ(idle->camera.y, -4);
+  IdleScene::Install(nullptr);
 }
 
 TEST_F(ContestGroupDialogsTest, TheTempleTeamIsSavedWhenTheScreenCloses) {

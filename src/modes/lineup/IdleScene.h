@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "modes/lineup/GroupOperateData.h"
 #include "platform/engine/Vector.h"
@@ -36,6 +37,10 @@ class IdleScene {
   virtual void SetCameraPosition(const platform::Vector3&) {}
   // Removes the idle battle's enemies and bullets.
   virtual void ClearEnemies() {}
+  // IdleHelper.RemoveAllHero: every seat's hero model goes.
+  virtual void RemoveAllHero() {}
+  // IdleHelper.ResetMapRes: the idle map drawn with this tile resource.
+  virtual void ResetMapRes(const std::string& bgRes) {}
   virtual void SetCollectorVisible(bool) {}
   virtual void SetGameVisible(std::int32_t tag, bool on) {}
   // The seat's standing point; zero when the scene has no such seat.

@@ -5,12 +5,14 @@
 
 #include "config/CampTable.h"
 #include "config/ParameterTable.h"
+#include "config/SysFuncGroupID.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
 #include "data/params/CampBase.h"
 #include "data/params/ModesLineup.h"
+#include "data/params/WorldmapWorld.h"
 #include "data/params/WorldmapScreens.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroPlanHelper.h"
@@ -29,6 +31,8 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "widget/SystemFuncList.h"
+#include "widget/TimeFields.h"
 
 namespace modes {
 
@@ -284,6 +288,8 @@ void SlgGroupBase::OnClickHero(const std::string& heroUID, std::int32_t seatID) 
 
 void SlgGroupDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_fightBtn", _fightBtn);
+  f.Wrap("_groupList", _groupList);
+  f.Wrap("_gateList", _gateList);
   f.Control("_coachName", _coachName);
   f.Control("_coachFight", _coachFight);
   f.Control("_coachPS", _coachPS);
@@ -300,8 +306,8 @@ void SlgGroupDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_readySoldiers", _readySoldiers);
   f.Control("_readySoldierInfo", _readySoldierInfo);
   f.Control("_psPanel", _psPanel);
-  f.Control("_nextPowerTime", _nextPowerTime);
-  f.Control("_allPowerTime", _allPowerTime);
+  f.Wrap("_nextPowerTime", _nextPowerTime);
+  f.Wrap("_allPowerTime", _allPowerTime);
   f.Control("_powerRecoverCycle", _powerRecoverCycle);
   f.Control("_joinPanel", _joinPanel);
   f.Control("_soldierList", _soldierList, "GList");
@@ -321,6 +327,10 @@ void SlgGroupDialog::InitComponent() {
     _mask->SetVisible(false);
   }
   if (_Info) _Info->OnClick().Add([this](platform::EventContext&) { ClickInfo(); });
+  if (_groupList) _groupList->Setup(static_cast<std::int32_t>(config::SysFuncGroupID::SlbGroupTab), nullptr);
+  if (_gateList) _gateList->Setup(static_cast<std::int32_t>(config::SysFuncGroupID::SlbGroupGateTab), nullptr);
+  if (_nextPowerTime) _nextPowerTime->SetFormat(widget::TimeType::Min, config::ClientParameterTable::LocalFormatTimeMinuteSecond, "");
+  if (_allPowerTime) _allPowerTime->SetFormat(widget::TimeType::Hour, config::ClientParameterTable::LocalFormatTimeHourMinute, "");
   if (_soldierList) {
     _soldierList->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* item = dynamic_cast<SoldierResizeItem*>(cell);
@@ -350,6 +360,8 @@ void SlgGroupDialog::InitComponent() {
 
 void SlgGroupDialog::OnShow() {
   SlgGroupBase::OnShow();
+  if (_groupList) _groupList->Refresh(false);
+  if (_gateList) _gateList->Refresh(false);
   RefreshReadySoldier();
 }
 
@@ -566,6 +578,8 @@ void SlgGroupDialog::ShowPsInfo() {
     allPowerEnd = _coachData->LastStaminaRecoverTime + (_coachData->StaminaLimit - _coachData->Stamina) * r;
   }
   ShowPane(2);
+  if (_nextPowerTime) _nextPowerTime->SetEndTime(nextPowerEnd, {});
+  if (_allPowerTime) _allPowerTime->SetEndTime(allPowerEnd, {});
   if (_powerRecoverCycle) {
     // The toolkit's texts carry no template variables: the field shows the value of "time".
     _powerRecoverCycle->SetText(TeamScreenServices::Get().FormatDuration(static_cast<double>(r)));

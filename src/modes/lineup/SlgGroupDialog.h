@@ -29,6 +29,11 @@ class GLoader;
 class GSlider;
 }  // namespace platform
 
+namespace widget {
+class SystemFuncList;
+class TimeFieldCountDown;
+}  // namespace widget
+
 namespace modes {
 
 // One soldier level of a seat: a slider from 0 to MaxNum with minus and plus buttons.
@@ -147,6 +152,9 @@ class SlgGroupDialog : public SlgGroupBase {
   int Pane() const;
 
   platform::GButton* _fightBtn = nullptr;
+  // The feature buttons of the layout groups SlbGroupTab (35) and SlbGroupGateTab (36).
+  std::shared_ptr<widget::SystemFuncList> _groupList;
+  std::shared_ptr<widget::SystemFuncList> _gateList;
   platform::GTextField* _coachName = nullptr;
   platform::GTextField* _coachFight = nullptr;
   platform::GTextField* _coachPS = nullptr;
@@ -163,8 +171,9 @@ class SlgGroupDialog : public SlgGroupBase {
   platform::GComponent* _readySoldiers = nullptr;
   platform::GComponent* _readySoldierInfo = nullptr;
   platform::GComponent* _psPanel = nullptr;
-  platform::GTextField* _nextPowerTime = nullptr;
-  platform::GTextField* _allPowerTime = nullptr;
+  // Time to the next stamina point and to full stamina, counting down each frame.
+  std::shared_ptr<widget::TimeFieldCountDown> _nextPowerTime;
+  std::shared_ptr<widget::TimeFieldCountDown> _allPowerTime;
   platform::GTextField* _powerRecoverCycle = nullptr;
   platform::GComponent* _joinPanel = nullptr;
   platform::GList* _soldierList = nullptr;

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "config/CampTable.h"
+#include "config/ParameterTable.h"
+#include "config/SystemUnlock.h"
+#include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
 #include "data/params/ModesLineup.h"
 #include "data/params/WorldmapScreens.h"
@@ -24,6 +27,9 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GSlider.h"
 #include "player/testing/PlayerTestBed.h"
+#include "unlock/SysFuncHelper.h"
+#include "widget/SystemFuncList.h"
+#include "widget/TimeFields.h"
 
 namespace modes {
 namespace {
@@ -290,6 +296,62 @@ TEST_F(SlgGroupDialogTest, AHeroOfAnotherMarchTeamShowsItsTeamAndMovesOnlyWhenAs
   ASSERT_EQ(saves.size(), 1u);
   EXPECT_EQ(saves[0].PlanID, 16);
   EXPECT_EQ(saves[0].HeroUidList, (std::vector<std::string>{"", "", "", "", ""}));
+}
+
+TEST_F(SlgGroupDialogTest, TheTwoFeatureRowsListTheirGroupsButtons) {
+  player::LoadCsvText(config::SystemUnlockTable::Instance(),
+                      "Name,LockWay,LayoutGroup,LayoutSort,PlatformTags,@Desc\n"
+                      "string,LockWay,List<int32>,int32,List<PlatformFlag>,string\n"
+                      "name,lockway,layoutgroup,layoutsort,platformtags,desc\n,,,,,\n"
+                      "SlbGroupReplenish,Lock,35,1,All,Replenish\nSlbGroupCoach,Lock,35,0,All,Coach\n"
+                      "SlbGroupPreset,Lock,36,0,All,Preset\nMail,Lock,1,0,All,Mail\n");
+  auto dialog = Open(0);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->_groupList && dialog->_gateList);
+  const auto names = [](const widget::SystemFuncList& list) {
+    std::vector<std::string> out;
+    for (const auto& h : list.FinaList()) out.push_back(h->Config()->Name);
+    return out;
+  };
+  EXPECT_EQ(names(*dialog->_groupList), (std::vector<std::string>{"SlbGroupCoach", "SlbGroupReplenish"}));
+  EXPECT_EQ(names(*dialog->_gateList), (std::vector<std::string>{"SlbGroupPreset"}));
+  EXPECT_EQ(dialog->_groupList->Content()->NumChildren(), 2);
+  EXPECT_EQ(dialog->_gateList->Content()->NumChildren(), 1);
+  ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
+  bed_.Step(2);
+  unlock::SysFuncHelper::ClearALL();
+  config::SystemUnlockTable::Instance().Unload();
+}
+
+TEST_F(SlgGroupDialogTest, TheStaminaPaneCountsDownToTheNextPointAndToFullStamina) {
+  const std::int32_t savedCycle = config::ParameterTable::CampCoachStaminaRecoverSec;
+  config::ParameterTable::CampCoachStaminaRecoverSec = 600;
+  const std::int64_t recovered = 1'800'000'000;
+  std::int64_t now = recovered + 100;
+  widget::TimeFieldClock::Set([&now] { return now; });
+  coach_.LastStaminaRecoverTime = recovered;  // 3 of 10: the next point at +600, full at +7 x 600
+  auto dialog = Open(0);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->_nextPowerTime && dialog->_allPowerTime);
+  ModeScreensBed::Tap(dialog->_psInfo);
+  EXPECT_EQ(dialog->Pane(), 2);
+  struct Case {
+    std::int64_t at;
+    const char* next;
+    const char* all;
+  };
+  // The next point in minutes and seconds, full stamina in hours and minutes (under a minute
+  // the next point keeps its minute pattern); both stop at zero.
+  const Case cases[] = {{100, "08分20秒", "01时08分"}, {160, "07分20秒", "01时07分"},
+                        {560, "00分40秒", "01时00分"}, {700, "00分00秒", "00时58分"}};
+  for (const Case& c : cases) {
+    now = recovered + c.at;
+    bed_.Step(1);
+    EXPECT_EQ(dialog->_nextPowerTime->Content()->Text(), c.next) << c.at;
+    EXPECT_EQ(dialog->_allPowerTime->Content()->Text(), c.all) << c.at;
+  }
+  widget::TimeFieldClock::Set(nullptr);
+  config::ParameterTable::CampCoachStaminaRecoverSec = savedCycle;
 }
 
 }  // namespace

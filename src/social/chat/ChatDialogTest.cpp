@@ -17,6 +17,7 @@
 #include "social/chat/ChatShowWarp.h"
 #include "social/testing/ChatScreenKit.h"
 #include "social/testing/SocialScreenKit.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
 namespace social {
@@ -244,6 +245,24 @@ TEST_F(ChatDialogTest, EachLineTakesTheComponentOfItsSenderAndKindAndTheSystemPa
   EXPECT_STREQ(ChatListHelper::GetChatComp(pbproto::ChatSpecType::ChatSpecSlgShare, false), ChatListHelper::ItemLeftComp);
   dialog->Assign(C::ChatChannelSystem, "");
   for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) EXPECT_EQ(dialog->ItemProvider(i), ChatDialog::_itemChatNotic) << i;
+}
+
+TEST_F(ChatDialogTest, AMobilisationLinesTextOpensTheRallyList) {
+  screen_kit::AddDialogRows(bed_.Bed(), "Chat", {{"SlgAssembleDialog", "Empty"}});
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<ui::UIDialog>("SlgAssembleDialog")});
+  bed_.Line("ChatChannelLobby", "rally at 3:4", "2001", "Cid", "", "ChatSpecMobilize");
+  bed_.Line("ChatChannelLobby", "plain", "2001", "Cid");
+  auto dialog = OpenOn(C::ChatChannelLobby);
+  ASSERT_NE(dialog, nullptr);
+  auto* plain = Part<platform::GRichTextField>(*dialog, 1, "content");
+  ASSERT_NE(plain, nullptr);
+  chat_kit::Tap(plain);
+  Loop().StepFrames(3);
+  EXPECT_FALSE(ui::UIDialogManager::Instance().GetDialog("SlgAssembleDialog"));  // only a mobilisation line leads there
+  auto* rally = Part<platform::GRichTextField>(*dialog, 0, "content");
+  ASSERT_NE(rally, nullptr);
+  chat_kit::Tap(rally);
+  ASSERT_TRUE(Loop().StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("SlgAssembleDialog") != nullptr; }));
 }
 
 TEST_F(ChatDialogTest, NoticesTakeTheSystemLookOnlyWithoutUidAndOnlySystemTextKeepsMarkup) {

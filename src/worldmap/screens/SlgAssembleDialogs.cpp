@@ -4,6 +4,7 @@
 
 #include "camp/buildings/CampScreenControls.h"
 #include "camp/buildings/CampServices.h"
+#include "clan/ClanFlag.h"
 #include "config/SlgCastle.h"
 #include "config/SlgCastleTable.h"
 #include "config/SlgUnitMonster.h"
@@ -140,7 +141,7 @@ void UnitAssembleTeamPlayer::DescribeFields(ui::BindFieldList& f) {
   f.Control("_txtPos", _txtPos, "GRichTextField");
   f.Control("_playerHead", _playerHead);
   f.Control("_monster", _monster);
-  f.Control("_tribeFlag", _tribeFlag);
+  f.Wrap("_tribeFlag", _tribeFlag);
   f.Control("_spCastle", _spCastle, "GLoader3D");
 }
 
@@ -185,6 +186,7 @@ void UnitAssembleTeamPlayer::Assign(const worldmap::SlgAssembleTeamCamp& teamCam
     if (_txtName) _txtName->SetText(player.Name);
     ShowPosition(player.TileIndex);
     if (head) head(_playerHead, player.Decoration);
+    if (_tribeFlag) _tribeFlag->Assign(player.ClanDecoration);
     texts_.Set(_txtServer, {{"server", std::to_string(player.RegionId)}});
     if (_txtTribe) _txtTribe->SetText(player.ClanName);
   }

@@ -27,6 +27,10 @@
 #include "worldmap/screens/SlgAssembleCoachItem.h"
 #include "worldmap/world/hud/SlgDialogViews.h"
 
+namespace clan {
+class ClanFlag;
+}
+
 namespace platform {
 class Controller;
 class GLoader3D;
@@ -98,7 +102,8 @@ class UnitAssembleTeamPlayer : public ui::UIObjectWrap<platform::GComponent> {
   platform::GRichTextField* _txtPos = nullptr;
   platform::GObject* _playerHead = nullptr;
   platform::GObject* _monster = nullptr;
-  platform::GObject* _tribeFlag = nullptr;
+  // The player's clan flag, from the clan's decoration.
+  std::shared_ptr<clan::ClanFlag> _tribeFlag;
   platform::GLoader3D* _spCastle = nullptr;
   std::int32_t tileIndex = 0;
 

@@ -171,6 +171,25 @@ TEST_F(RallyTest, TheRallyCellsOfferWhatTheViewerMayDoAndADepartedRallyGoes) {
   EXPECT_TRUE(bed_.Agent().Get<worldmap::SlgAssembleData>().TeamList().empty());
 }
 
+TEST_F(RallyTest, TheLeadersSideShowsItsClanFlagFromTheClansDecoration) {
+  auto d = OpenScreen<SlgAssembleDialog>("SlgAssembleDialog");
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(bed_.WaitFor("SlgMobilizeListRequest", 1));
+  std::string flagged = Rally("bob", "1002", true, {"1002"}, 1, 3);
+  const std::string plain = R"("ClanDecoration": "f")";
+  flagged.replace(flagged.find(plain), plain.size(), R"("ClanDecoration": "ui://Clan/flag_7")");
+  PushList(false, {flagged, Rally("foe", "2001", false, {"2001"}, 1, 3)});
+  ASSERT_EQ(d->ShownCount(), 2);
+  const auto flagUrl = [&](int row) {
+    auto* side = Child<platform::GComponent>(d->_listTeams, row, "playerL");
+    auto* flag = side ? dynamic_cast<platform::GComponent*>(side->GetChild("tribeFlag")) : nullptr;
+    auto* icon = flag ? dynamic_cast<platform::GLoader*>(flag->GetChild("icon")) : nullptr;
+    return icon ? icon->Url() : std::string("(no flag)");
+  };
+  EXPECT_EQ(flagUrl(0), "ui://Clan/flag_7");
+  EXPECT_EQ(flagUrl(1), "");  // a decoration that names no picture shows none
+}
+
 TEST_F(RallyTest, WithoutAClanTheListIsEmptyAndNothingIsAsked) {
   PushList(false, {Rally("bob", "1002", true, {"1002"}, 1, 3)});
   bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "ClanUid": ""}})");

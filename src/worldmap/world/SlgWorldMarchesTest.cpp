@@ -9,14 +9,19 @@
 
 #include "clan/ClanData.h"
 #include "config/ParameterTable.h"
+#include "config/SlgSkinTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "data/ClientParameterFields.h"
+#include "net/messages/slgaoi.pb.h"
 #include "net/messages/slgcoach.pb.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "player/PlayerData.h"
+#include "player/testing/PlayerTestBed.h"
+#include "net/messages/SlgUnitRules.h"
 #include "worldmap/model/SlgData.h"
+#include "worldmap/model/SlgWorldUnitRules.h"
 #include "worldmap/testing/WorldViewTestBed.h"
 #include "worldmap/world/CameraHelper.h"
 #include "worldmap/world/MovableUnitsSystem.h"
@@ -161,6 +166,42 @@ TEST_F(SlgWorldMarchesTest, ACoachSkinPreviewWandersFromTheCameraTileAndGoesAtZe
   view_.Step(0.02f);
   EXPECT_FALSE(slg.MovableUnitsStore.Contains(worldmap::CoachId::CoachPreviewSkin));
   EXPECT_EQ(March(worldmap::CoachId::CoachPreviewSkin), nullptr);
+}
+
+TEST_F(SlgWorldMarchesTest, ThePreviewedCampSkinAndTeamSkinAreDrawnOnTheMap) {
+  worldmap::SlgWorldUnitRules::Install();  // the records' looks from the world-map rules, as at start-up
+  player::LoadCsvText(config::SlgSkinTable::Instance(), "ID,Model\nint32,string\na,b\n,\n3,coach_skin_3\n7,camp_skin_7\n");
+  const std::int32_t tile = TilePosHelper::TileToIndex(0, 1);  // in view
+  auto camp = std::make_shared<pbproto::SlgAoiCampUnitInfoNotify>();
+  camp->TileIndex = tile;
+  camp->PlayerUid = "1001";  // the player's own camp
+  worldmap::SlgData& slg = bed_.Slg();
+  slg.AoiUnitsStore.AddOrUpdate(tile, camp);
+  bed_.Push("SlgSelfCampInfoNotify", R"({"TileIndex": )" + std::to_string(tile) + R"(, "SkinId": 0})");
+  view_.Step(0.02f);
+  ASSERT_NE(World().AoiUnitsIndex().GetEntity(tile), nullptr);
+  const std::string before = World().AoiUnitsIndex().GetEntity(tile)->Model().Res;
+  slg.PreviewCampSkinId.SetValue(7);
+  slg.PreviewCoachSkinId.SetValue(3);
+  view_.Step(0.02f);  // observers hear of it at the end of the frame
+  view_.Step(0.02f);
+  view_.Step(0.02f);
+  ASSERT_NE(World().AoiUnitsIndex().GetEntity(tile), nullptr);
+  EXPECT_EQ(World().AoiUnitsIndex().GetEntity(tile)->Model().Res, "camp_skin_7");
+  worldmap::MovableUnitEntity* team = March(worldmap::CoachId::CoachPreviewSkin);
+  ASSERT_NE(team, nullptr);
+  EXPECT_EQ(team->Model().Res, "coach_skin_3");
+  // The preview over: the camp shows its own look again and the team goes.
+  slg.PreviewCampSkinId.SetValue(0);
+  slg.PreviewCoachSkinId.SetValue(0);
+  view_.Step(0.02f);
+  view_.Step(0.02f);
+  view_.Step(0.02f);
+  ASSERT_NE(World().AoiUnitsIndex().GetEntity(tile), nullptr);
+  EXPECT_EQ(World().AoiUnitsIndex().GetEntity(tile)->Model().Res, before);
+  EXPECT_EQ(March(worldmap::CoachId::CoachPreviewSkin), nullptr);
+  config::SlgSkinTable::Instance().Unload();
+  pbproto::SetSlgUnitRules(nullptr);
 }
 
 // The wandering target of a preview team: a tile inside the bounds (upper bounds excluded), and

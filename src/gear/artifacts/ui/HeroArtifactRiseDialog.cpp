@@ -378,18 +378,24 @@ void HeroArtifactRiseDialog::RenderAttr(int index, platform::GObject* obj) {
   if (!obj || !obj->AsCom() || index < 0 || !_equipInfo) return;
   item::UnitAttrUpLine line(obj->AsCom());
   line.SetStyle(PageStyle() == 1 ? 2 : 1);
+  bool changed = false;
   if (_states != 0 && index == 0) {
     const std::int32_t s = _equipInfo->Star;
     line.SetStar(s, s + 1, 10, -1, 0, 0);
+    changed = s != oldStar;
     oldStar = s;
   } else {
     const std::size_t at = static_cast<std::size_t>(_states == 0 ? index : index - 1);
     if (at >= _attrDatas.size()) return;
     const player::AttrCell& cell = _attrDatas[at];
+    const std::string before = line.num1 ? line.num1->Text() : std::string();
     line.SetAttr(index, cell.name, _states == 0 ? cell.after : cell.before, isMaxStar ? cell.before : cell.after,
                  cell.diffShow);
+    changed = line.num1 && line.num1->Text() != before;
   }
   line.SetLvState(_states == 0 ? 2 : (isMaxStar ? 1 : 0));
+  // The first assignment draws without effects; later a row whose value moved plays its effect.
+  if (changed && _init) line.ShowEffect();
   if (platform::Transition* t = obj->AsCom()->GetTransition("t0")) t->Play();
 }
 

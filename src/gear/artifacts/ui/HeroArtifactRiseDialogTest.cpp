@@ -145,6 +145,36 @@ TEST_F(HeroArtifactRiseDialogTest, TheInactiveTrackShowsTheActivationPageAndItsS
   EXPECT_TRUE(d->_activation->Visible());
 }
 
+TEST_F(HeroArtifactRiseDialogTest, AfterTheFirstDrawARowWhoseValueMovedPlaysItsEffectForTwoSeconds) {
+  Artifacts(Artifact(8, Skill(0, 501)));
+  auto d = Open();
+  ASSERT_TRUE(d && d->_Att);
+  const auto row = [&](int i) { return dynamic_cast<platform::GComponent*>(d->_Att->GetChildAt(i)); };
+  const auto effect = [&](int i) { return row(i) ? row(i)->GetChild("up") : nullptr; };
+  const int rows = d->_Att->NumItems();
+  ASSERT_GT(rows, 1);
+  std::vector<std::string> before;
+  for (int i = 0; i < rows; ++i) {
+    ASSERT_NE(effect(i), nullptr) << i;
+    EXPECT_FALSE(effect(i)->Visible()) << i;  // the first draw plays nothing
+    auto* num1 = dynamic_cast<platform::GTextField*>(row(i)->GetChild("num1"));
+    before.push_back(num1 ? num1->Text() : "");
+  }
+  Artifacts(Artifact(9, Skill(0, 501)));
+  bed_.StepFrames(2);
+  ASSERT_EQ(d->_Att->NumItems(), rows);
+  bool someAttributeMoved = false;
+  EXPECT_TRUE(effect(0)->Visible());  // the star row: the star moved
+  for (int i = 1; i < rows; ++i) {
+    const bool moved = dynamic_cast<platform::GTextField*>(row(i)->GetChild("num1"))->Text() != before[i];
+    someAttributeMoved |= moved;
+    EXPECT_EQ(effect(i)->Visible(), moved) << i;
+  }
+  EXPECT_TRUE(someAttributeMoved);
+  bed_.StepFrames(130);  // past the effect's 2 s
+  for (int i = 0; i < rows; ++i) EXPECT_FALSE(effect(i)->Visible()) << i;
+}
+
 TEST_F(HeroArtifactRiseDialogTest, StarNineShowsTheFirstSlotAndStarTenListsTwoSlots) {
   Artifacts(Artifact(9, Skill(0, 501)));
   auto d = Open();

@@ -11,6 +11,7 @@
 #include "gear/GearUi.h"
 #include "gear/relics/RelicHelper.h"
 #include "item/AttrLines.h"
+#include "net/messages/relic.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"

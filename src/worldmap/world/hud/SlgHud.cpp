@@ -19,6 +19,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
+#include "widget/IconLoader.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
@@ -431,8 +432,14 @@ template <class Info>
 void PlayerLabel<Info>::ConstructFromResource() {
   _level = Child<platform::GTextField>(*this, "level");
   _name = Child<platform::GTextField>(*this, "name");
-  _frame = Child<platform::GLoader>(*this, "frame");
+  if (auto* frame = Child<platform::GLoader>(*this, "frame"))
+    _frame = ui::UIObjectWrap<platform::GLoader>::Create<widget::IconLoader>(frame);
   _factionState = GetController("factionState");
+}
+
+template <class Info>
+std::string PlayerLabel<Info>::FrameIcon() const {
+  return _frame && _frame->Content() ? _frame->Content()->Url() : std::string();
 }
 
 template <class Info>
@@ -458,7 +465,19 @@ void PlayerLabel<Info>::Refresh() {
     SetText(_level, std::to_string(level));
   }
   const std::string decoration = detail_SlgHud::DecorationOf(*_info);
-  if (decoration != _refreshedDecoration) _refreshedDecoration = decoration;
+  if (decoration != _refreshedDecoration) {
+    _refreshedDecoration = decoration;
+    if (_frame) {
+      const auto& cardFrame = SlgHudServices::Get().cardFrame;
+      const std::string frame = cardFrame ? cardFrame(decoration) : std::string();
+      // No frame (no decoration, or none in its row): the loader shows nothing rather than the model preset.
+      if (frame.empty()) {
+        if (_frame->Content()) _frame->Content()->SetUrl("");
+      } else {
+        _frame->SetIcon(frame);
+      }
+    }
+  }
   RefreshFaction();
 }
 

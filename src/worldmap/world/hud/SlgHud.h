@@ -38,6 +38,10 @@ class SlgCombatTinyShowPlayerInfo;
 class SlgMarkInfo;
 }  // namespace pbproto
 
+namespace widget {
+class IconLoader;
+}
+
 namespace worldmap {
 
 class ISlgWorld;
@@ -60,6 +64,9 @@ struct SlgHudServices {
   // Shows a fighter's head from its decoration value (a monster's or a player's) on the head
   // widget of a map fight's title. Empty: the head stays as it is.
   std::function<void(platform::GObject& head, const std::string& decoration)> assignCombatHead;
+  // The card frame resource a player's decoration value names (the decoration rules' own
+  // reading). Empty: the camp labels' frames stay empty.
+  std::function<std::string(const std::string& decoration)> cardFrame;
   static SlgHudServices& Get();
 };
 
@@ -266,12 +273,14 @@ class PlayerLabel : public HudPart, public IClanChangeHud, public IUnitInfoChang
     _info = nullptr;
   }
   const std::string& Name() const;
+  // The frame loader's address (empty without the loader).
+  std::string FrameIcon() const;
 
  protected:
   platform::GTextField* _level = nullptr;
   platform::GTextField* _name = nullptr;
   platform::Controller* _factionState = nullptr;
-  platform::GLoader* _frame = nullptr;
+  std::shared_ptr<widget::IconLoader> _frame;
   std::int32_t _refreshedLevel = -1;
   std::string _refreshedDecoration;
   std::shared_ptr<const Info> _info;

@@ -316,6 +316,52 @@ TEST_F(SlgWorldHudTest, StrongholdsReadLevelOneAndOwnerCampsKeepTheirIconEverywh
   }
 }
 
+TEST_F(SlgWorldHudTest, CampLabelsLoadTheirDecorationsCardFrameOnlyWhenTheDecorationChanges) {
+  int reads = 0;
+  worldmap::SlgHudServices::Get().cardFrame = [&](const std::string& decoration) {
+    ++reads;
+    return decoration.empty() ? std::string() : "ui://SlgHud/frame_" + decoration;
+  };
+  auto info = [](const std::string& decoration) {
+    auto i = std::make_shared<pbproto::SlgAoiTempCampUnitInfoNotify>();
+    i->PlayerUid = "1002";
+    if (!decoration.empty()) i->SetDecoration(decoration);
+    return i;
+  };
+  auto camp = Root().GetLabel<worldmap::CampLabel>("CampLabel");
+  auto temp = Root().GetLabel<worldmap::TempCampLabel>("TempCampLabel");
+  ASSERT_TRUE(camp && temp);
+  auto campInfo = std::make_shared<pbproto::SlgAoiCampUnitInfoNotify>();
+  campInfo->PlayerUid = "1002";
+  campInfo->SetDecoration("5_3");
+  camp->Assign(campInfo);
+  EXPECT_EQ(camp->FrameIcon(), "ui://SlgHud/frame_5_3");
+
+  struct Step {
+    const char* decoration;
+    bool clearFirst;
+    const char* frame;
+    int reads;
+  };
+  // The frame follows the decoration; a widget taken again keeps the decoration it last read,
+  // so the same decoration loads nothing; no decoration empties the frame.
+  const Step steps[] = {
+      {"5_7", false, "ui://SlgHud/frame_5_7", 1},
+      {"5_7", false, "ui://SlgHud/frame_5_7", 0},
+      {"5_7", true, "ui://SlgHud/frame_5_7", 0},
+      {"5_8", true, "ui://SlgHud/frame_5_8", 1},
+      {"", false, "", 1},
+  };
+  for (const Step& step : steps) {
+    if (step.clearFirst) temp->Clear();
+    reads = 0;
+    temp->Assign(info(step.decoration));
+    EXPECT_EQ(temp->FrameIcon(), step.frame) << step.decoration;
+    EXPECT_EQ(reads, step.reads) << step.decoration;
+  }
+  worldmap::SlgHudServices::Get().cardFrame = nullptr;
+}
+
 TEST(SlgViewHelperTest, DurationsPickTheirFormatWith600MsAdded) {
   EXPECT_EQ(worldmap::SlgViewHelper::FormatDuration(59.3), worldmap::SlgViewHelper::FormatDuration(59.0));
   EXPECT_NE(worldmap::SlgViewHelper::FormatDuration(59.5), worldmap::SlgViewHelper::FormatDuration(59.0));
