@@ -24,6 +24,7 @@
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/SystemTipID.h"
 #include "config/SystemUnlock.h"
+#include "config/activity_params/Seasons.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
 #include "item/ItemData.h"
@@ -31,6 +32,7 @@
 #include "player/MoneyData.h"
 #include "quest/model/QuestData.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace activity {
@@ -101,9 +103,9 @@ platform::Task<bool> ActEnterSysFunc::WaitReady() {
   // The entry button shows the season's own name, icon and model.
   if (const config::ActivityParameterTable* params = season->ActivityParameterTable(); params && params->IsLoaded()) {
     auto* own = const_cast<config::SystemUnlock*>(row);
-    if (!params->ActivityName.empty()) own->BtnName = params->ActivityName;
-    if (!params->ActivityIcon.empty()) own->BtnIcon = params->ActivityIcon;
-    if (!params->ActivitySpine.empty()) own->BtnSpine = params->ActivitySpine;
+    if (!params->Seasons().ActivityName.empty()) own->BtnName = params->Seasons().ActivityName;
+    if (!params->Seasons().ActivityIcon.empty()) own->BtnIcon = params->Seasons().ActivityIcon;
+    if (!params->Seasons().ActivitySpine.empty()) own->BtnSpine = params->Seasons().ActivitySpine;
   }
   CallSerRank(id);
   co_return true;

@@ -11,12 +11,14 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivitySystemUnlock.h"
 #include "config/ActivitySystemUnlockTable.h"
+#include "config/activity_params/Seasons.h"
 #include "core/GameAgent.h"
 #include "data/params/Activity.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 #include "view/scene/AssetHelper.h"
 #include "widget/MoneyResWidget.h"
@@ -163,7 +165,7 @@ void ActivityEntranceDialog::OnOpen() {
   const config::ActivityParameterTable* params = season->ActivityParameterTable();
   if (!params) return;
   model->SetUrl("");
-  ui::UIHelper::LoadSpineModel(model, params->HomePageModel, 0, {}, params->HomePageActions).Forget();
+  ui::UIHelper::LoadSpineModel(model, params->Seasons().HomePageModel, 0, {}, params->Seasons().HomePageActions).Forget();
 }
 
 void ActivityEntranceDialog::OnShow() {
@@ -207,7 +209,7 @@ void ActivityEntranceDialog::OnUpdate() {
 void ActivityEntranceDialog::OnClickHelp() {
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
-  if (params) ui::UIHelper::ShowHelp(params->NewYearEntranceDialogRuler);
+  if (params) ui::UIHelper::ShowHelp(params->Seasons().NewYearEntranceDialogRuler);
 }
 
 void ActivityEntranceDialog::DoClose() {

@@ -41,6 +41,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "quest/model/QuestHelper.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace activity {

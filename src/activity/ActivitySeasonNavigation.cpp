@@ -10,6 +10,7 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivitySystemUnlock.h"
 #include "config/ActivitySystemUnlockTable.h"
+#include "config/activity_params/Seasons.h"
 #include "net/messages/activity.pb.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -33,7 +34,7 @@ bool ActivityTemplateHelper::OpenTemplatePlay(std::int32_t seasonId) {
   unlock::SysFuncHelper::Handler handler = unlock::SysFuncHelper::GetFuncImplt(*row, seasonId);
   if (!handler) return false;
   const config::ActivityParameterTable* params = season->ActivityParameterTable();
-  ReplacePkg(params && params->IsLoaded() ? &params->PkgReplace : nullptr);
+  ReplacePkg(params && params->IsLoaded() ? &params->Seasons().PkgReplace : nullptr);
   // The handler answers whether a page opened; a refused tap is not reported as opened.
   return handler->OnClicked(std::any(ActParam(seasonId, row->SubID, row->ExtraID)));
 }

@@ -8,6 +8,7 @@
 #include "config/ActivitySystemUnlock.h"
 #include "config/ActivitySystemUnlockTable.h"
 #include "platform/uitk/GBasicControls.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/SysFuncActButton.h"
 

@@ -16,6 +16,7 @@
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace activity {

@@ -14,11 +14,14 @@
 #include "config/SystemTipID.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
+#include "config/activity_params/Boards.h"
+#include "config/activity_params/Seasons.h"
 #include "core/GameAgent.h"
 #include "net/ServerTimeHelper.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace activity {
@@ -69,7 +72,7 @@ void Activity2048SysFun::UpdateRedPoint(bool force) {
     const config::ActivitySeason* season = db::H::GetSeasonConfig(SeasonID());
     const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
     const std::vector<std::int32_t>& recover = config::ParameterTable::Game2048StaminaRecover;
-    const std::int64_t held = params ? agent->Get<player::MoneyData>().Get(params->Game2048CostItem) : 0;
+    const std::int64_t held = params ? agent->Get<player::MoneyData>().Get(params->Boards().Game2048CostItem) : 0;
     SetRedDot(recover.size() >= 3 && held >= recover[2], false);
   }
   if (InBoardEveningBlock()) {
@@ -124,7 +127,7 @@ void ActivitySaveAQiuEnterSysFunc::OpenHeroSelect() {
   const config::ActivitySystemUnlock* main =
       table->GetBySysTag(db::H::IsOutTime() ? config::ActivitySysTag::OutTimeMain : config::ActivitySysTag::Main);
   if (!main) return;  // the way in needs a page row of the season
-  if (const config::ActivityParameterTable* params = season->ActivityParameterTable()) db::H::ReplacePkg(&params->PkgReplace);
+  if (const config::ActivityParameterTable* params = season->ActivityParameterTable()) db::H::ReplacePkg(&params->Seasons().PkgReplace);
   if (core::GameAgent* agent = core::GameAgent::Default())
     agent->Get<ActivityTabData>().Setup(row->LayoutGroup, row->ID(), actParam.extraID, row->Dialog);
   if (const auto& open = ActivityServices::Get().rescue.openHeroSelect) open(s, main->SubID, main->ExtraID);

@@ -18,6 +18,8 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/SystemUnlockID.h"
+#include "config/activity_params/Boards.h"
+#include "config/activity_params/Draws.h"
 #include "core/GameAgent.h"
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
@@ -101,11 +103,11 @@ std::optional<std::int32_t> PawnShopParameter(std::int32_t season, std::string_v
 std::optional<BoardWindow> BoardWindowOf(std::int32_t season) {
   const config::ActivitySeason* row = dc::H::GetSeasonConfig(season);
   const config::ActivityParameterTable* params = row ? row->ActivityParameterTable() : nullptr;
-  if (!params || params->Game2048Day.size() < 2) return std::nullopt;
+  if (!params || params->Boards().Game2048Day.size() < 2) return std::nullopt;
   const std::int64_t start = dc::H::GetStartTime(season);
-  const std::int64_t closing = params->Game2048Day[1] != 0 ? start + dc::DaySeconds(params->Game2048Day[1])
+  const std::int64_t closing = params->Boards().Game2048Day[1] != 0 ? start + dc::DaySeconds(params->Boards().Game2048Day[1])
                                                            : dc::H::GetEndTime(season);
-  return BoardWindow(start + dc::DaySeconds(params->Game2048Day[0]), closing);
+  return BoardWindow(start + dc::DaySeconds(params->Boards().Game2048Day[0]), closing);
 }
 
 bool RescueRedDot(std::int32_t season) { return dc::RescueDot(season); }
@@ -199,7 +201,7 @@ void ActivityDouble11SysFunc::UpdateRedPoint(bool force) {
         valid = false;
       }
       if (valid && now < H::GetEndTime(o) - duration) {
-        const std::vector<std::int32_t>& pot = params->TreasurePotItem;
+        const std::vector<std::int32_t>& pot = params->Draws().TreasurePotItem;
         core::GameAgent* agent = core::GameAgent::Default();
         const bool enough = pot.size() >= 2 && agent && item::BuyHelper::GetMoneyNum(*agent, pot[0]) >= pot[1];
         if (enough || H::HadShopFreeItem(m, 4)) return true;

@@ -18,6 +18,7 @@
 #include "config/SystemUnlockTable.h"
 #include "net/TimeHelper.h"
 #include "player/testing/PlayerTestBed.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace activity {

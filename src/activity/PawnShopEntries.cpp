@@ -12,10 +12,12 @@
 #include "config/ActivitySystemUnlock.h"
 #include "config/SystemTipID.h"
 #include "config/SystemUnlockID.h"
+#include "config/activity_params/Draws.h"
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
 #include "net/ServerTimeHelper.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace activity {
@@ -134,8 +136,8 @@ void ActicityTreasureBowlSysFunc::UpdateRedPoint(bool force) {
   const config::ActivityParameterTable* params = row ? row->ActivityParameterTable() : nullptr;
   core::GameAgent* agent = core::GameAgent::Default();
   // Without the pot's cost (id and count) nothing can be opened: no dot.
-  const bool held = params && params->IsLoaded() && params->TreasurePotItem.size() >= 2 && agent &&
-                    item::BuyHelper::GetMoneyNum(*agent, params->TreasurePotItem[0]) >= params->TreasurePotItem[1];
+  const bool held = params && params->IsLoaded() && params->Draws().TreasurePotItem.size() >= 2 && agent &&
+                    item::BuyHelper::GetMoneyNum(*agent, params->Draws().TreasurePotItem[0]) >= params->Draws().TreasurePotItem[1];
   SetRedDot(!dw::H::IsOutTime(season) && held, false);
 }
 

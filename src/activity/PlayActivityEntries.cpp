@@ -13,6 +13,7 @@
 #include "player/MoneyData.h"
 #include "quest/model/QuestData.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace activity {

@@ -8,6 +8,7 @@
 #include "clan/ClanHelper.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
+#include "config/activity_params/Seasons.h"
 #include "core/GameAgent.h"
 #include "data/params/Activity.h"
 #include "home/DialogByName.h"
@@ -68,13 +69,13 @@ void QuestTemplateClan::CheckHaveClan() {
   const config::ActivityParameterTable* params = ClanSeasonParams(_seasonId);
   if (clan::ClanHelper::HadClan()) {
     ClanPage(_haveClan, 0);
-    clanDesc = params ? params->ClanShowDesc : std::string();
-    clanChargeCount = params ? params->ClanShowChargeCount : 0;
+    clanDesc = params ? params->Seasons().ClanShowDesc : std::string();
+    clanChargeCount = params ? params->Seasons().ClanShowChargeCount : 0;
     DoClanChargeMemberNameRequest();
     return;
   }
   ClanPage(_haveClan, 1);
-  awardArray = params ? params->ClanShowAward : std::vector<std::int32_t>{};
+  awardArray = params ? params->Seasons().ClanShowAward : std::vector<std::int32_t>{};
   // One item cell per (id, count) pair, its tap the item tip.
   if (_listAward) widget::IdNumItemList::Show(*_listAward, awardArray, true);
 }

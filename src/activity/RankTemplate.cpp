@@ -19,6 +19,7 @@
 #include "config/ActivitySeason.h"
 #include "config/RankTable.h"
 #include "config/SystemTipID.h"
+#include "config/activity_params/Seasons.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
@@ -212,7 +213,7 @@ void RankTemplate::Show() {
   }
   ActivityId = season->ActivityID;
   const config::ActivityParameterTable* params = season->ActivityParameterTable();
-  _Top3LimitTip = params ? params->Top3LimitTip : std::string();
+  _Top3LimitTip = params ? params->Seasons().Top3LimitTip : std::string();
   InitRankInfoList();
   const pbproto::RankInfo* mine = ActivityTemplateHelper::GetMyRank(_rankType);
   _myInfo = mine ? std::optional<pbproto::RankInfo>(*mine) : std::nullopt;

@@ -24,6 +24,7 @@
 #include "player/PlayerValueData.h"
 #include "quest/model/QuestData.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace activity {

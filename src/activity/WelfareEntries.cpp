@@ -10,6 +10,7 @@
 #include "config/SystemUnlockID.h"
 #include "quest/model/QuestData.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace activity {

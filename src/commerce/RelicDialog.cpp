@@ -15,6 +15,7 @@
 #include "gear/GearUi.h"
 #include "gear/relics/RelicData.h"
 #include "gear/relics/RelicHelper.h"
+#include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemData.h"
 #include "platform/uitk/GList.h"

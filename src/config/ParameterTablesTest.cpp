@@ -11,6 +11,11 @@
 #include "config/ParameterTable.h"
 #include "config/SettingFields.h"
 #include "config/SlgMapParameterTable.h"
+#include "config/activity_params/Adventure.h"
+#include "config/activity_params/Boards.h"
+#include "config/activity_params/Draws.h"
+#include "config/activity_params/Seasons.h"
+#include "config/activity_params/Trade.h"
 #include "config/testing/CsvPacked.h"
 #include "core/Exceptions.h"
 #include "core/testing/LogCapture.h"
@@ -131,14 +136,14 @@ TEST_F(ParameterTablesTest, SeasonSettingsByLooseNameAndRawValues) {
              {"ShopOpen", "12"},
              {"Label", "twelve"}}));
   EXPECT_EQ(log.Count(core::LogLevel::Error, "[Tables] ActivityParameterTable.IdleTime "), 2u);
-  EXPECT_EQ(season->MoveTime, 20.0f);
-  EXPECT_EQ(season->IdleTime, 1.0f);  // unchanged default
-  EXPECT_FALSE(season->MillionaireMoveByStep);
-  EXPECT_EQ(season->ButterflyBurstEffect, (std::vector<std::string>{"M:a", "M:b"}));
-  EXPECT_EQ(season->Butterfly_DrawSound, "uisnd_other");
-  EXPECT_EQ(season->MillionaireMainModel, "SP:hero05*0.2");
-  EXPECT_EQ(season->HomePageActions, (std::vector<std::string>{"appear", "idle"}));
-  EXPECT_EQ(season->SaveAQiuShopBuyAllDiscount, 0.8f);
+  EXPECT_EQ(season->Seasons().MoveTime, 20.0f);
+  EXPECT_EQ(season->Seasons().IdleTime, 1.0f);  // unchanged default
+  EXPECT_FALSE(season->Boards().MillionaireMoveByStep);
+  EXPECT_EQ(season->Draws().ButterflyBurstEffect, (std::vector<std::string>{"M:a", "M:b"}));
+  EXPECT_EQ(season->Draws().Butterfly_DrawSound, "uisnd_other");
+  EXPECT_EQ(season->Boards().MillionaireMainModel, "SP:hero05*0.2");
+  EXPECT_EQ(season->Seasons().HomePageActions, (std::vector<std::string>{"appear", "idle"}));
+  EXPECT_EQ(season->Adventures().SaveAQiuShopBuyAllDiscount, 0.8f);
   EXPECT_EQ(config::ActivityParameterTable::Settings().size(), 138u);
 
   EXPECT_EQ(season->GetValue("ShopOpen"), "12");
@@ -149,7 +154,34 @@ TEST_F(ParameterTablesTest, SeasonSettingsByLooseNameAndRawValues) {
 
   // A row named exactly MoveTime with an unreadable value leaves the default.
   auto other = config::CsvPacked<config::ActivityParameterTable>(PtCsv("sName", "sValue", {{"MoveTime", "abc"}}));
-  EXPECT_EQ(other->MoveTime, 15.0f);
+  EXPECT_EQ(other->Seasons().MoveTime, 15.0f);
+}
+
+TEST_F(ParameterTablesTest, EachSeasonSettingLandsInItsOwnGroupOfItsOwnTable) {
+  auto season = config::CsvPacked<config::ActivityParameterTable>(PtCsv("sName", "sValue",
+                                                                        {{"ClanShowChargeCount", "7"},
+                                                                         {"CollectionDrawlineGap", "36"},
+                                                                         {"MaxChickenCount", "9"},
+                                                                         {"SaveAQiuCCU", "44"},
+                                                                         {"DiamondShipMaxCarryGood", "500"}}));
+  const config::ActivityParameterTable fresh;  // defaults only
+  struct Case {
+    const char* name;
+    std::int32_t (*read)(const config::ActivityParameterTable&);
+    std::int32_t set, builtIn;
+  };
+  const Case cases[] = {
+      {"ClanShowChargeCount", [](const config::ActivityParameterTable& t) { return t.Seasons().ClanShowChargeCount; }, 7, 0},
+      {"CollectionDrawlineGap", [](const config::ActivityParameterTable& t) { return t.Draws().CollectionDrawlineGap; }, 36, 50},
+      {"MaxChickenCount", [](const config::ActivityParameterTable& t) { return t.Boards().MaxChickenCount; }, 9, 3},
+      {"SaveAQiuCCU", [](const config::ActivityParameterTable& t) { return t.Adventures().SaveAQiuCCU; }, 44, 20},
+      {"DiamondShipMaxCarryGood", [](const config::ActivityParameterTable& t) { return t.Trade().DiamondShipMaxCarryGood; }, 500,
+       1000},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.read(*season), c.set) << c.name;
+    EXPECT_EQ(c.read(fresh), c.builtIn) << c.name << " of another table";
+  }
 }
 
 TEST(SettingFieldsTest, ConversionsAreStrict) {

@@ -15,6 +15,8 @@
 #include "config/ActivitySeasonTable.h"
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/TableServices.h"
+#include "config/activity_params/Draws.h"
+#include "config/activity_params/Seasons.h"
 #include "config/testing/PackedTables.h"
 #include "core/Exceptions.h"
 #include "core/testing/LogCapture.h"
@@ -100,13 +102,13 @@ TEST_F(SeasonTablesTest, IdsTurnGlobalOnceForTheSharedSet) {
   EXPECT_EQ(&passes->SeasonBattlePass(), &season);
 
   // The settings of this season's own table; the other folder's season keeps its defaults.
-  EXPECT_EQ(first->ActivityParameterTable()->MoveTime, 20.0f);
-  EXPECT_EQ(first->ActivityParameterTable()->ButterflyDrawCost, (std::vector<std::int32_t>{3, 4}));
-  EXPECT_EQ(first->ActivityParameterTable()->JumpId, 12);
-  EXPECT_EQ(first->ActivityParameterTable()->HomePageActions, (std::vector<std::string>{"show", "hide"}));
+  EXPECT_EQ(first->ActivityParameterTable()->Seasons().MoveTime, 20.0f);
+  EXPECT_EQ(first->ActivityParameterTable()->Draws().ButterflyDrawCost, (std::vector<std::int32_t>{3, 4}));
+  EXPECT_EQ(first->ActivityParameterTable()->Seasons().JumpId, 12);
+  EXPECT_EQ(first->ActivityParameterTable()->Seasons().HomePageActions, (std::vector<std::string>{"show", "hide"}));
   config::ActivitySeason* spring = Season(1);
   LoadNests(spring);
-  EXPECT_EQ(spring->ActivityParameterTable()->MoveTime, 15.0f);
+  EXPECT_EQ(spring->ActivityParameterTable()->Seasons().MoveTime, 15.0f);
   EXPECT_EQ(spring->ActivityParameterTable()->GetInt("ShopOpen"), 1);
 }
 

@@ -18,6 +18,7 @@
 #include "game/DialogRegistry.h"
 #include "game/GameStartup.h"
 #include "game/testing/BootTestBed.h"
+#include "hero/ui/HeroCollectionDialogs.h"
 
 namespace game {
 namespace {

@@ -9,6 +9,7 @@
 #include "home/sysfunc/RankSysFuncs.h"
 #include "home/sysfunc/ServiceSysFuncs.h"
 #include "home/sysfunc/WelfareSysFuncs.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace game {

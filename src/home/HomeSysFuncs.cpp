@@ -23,6 +23,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerValueData.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 

@@ -24,6 +24,7 @@
 #include "platform/engine/Time.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/IPopup.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/AdBaseDialog.h"

@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIDialogManager.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/IPopup.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/SharedDialogs.h"

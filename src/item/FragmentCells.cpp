@@ -3,6 +3,7 @@
 #include "config/ItemTable.h"
 #include "core/CompositeFormat.h"
 #include "data/params/HeroRaceIconFormat.h"
+#include "item/AttrLines.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"

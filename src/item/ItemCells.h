@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "item/IItemCell.h"
 #include "item/ItemWrapInfo.h"
 
 namespace platform {
@@ -19,22 +20,6 @@ class GLoader;
 }  // namespace platform
 
 namespace item {
-
-enum class ItemCellKind { Item, Piece, Role, Equip, TreasureItem, GemStone, DrawCard };
-
-// One item cell as the loaders and gift cells fill it.
-class IItemCell {
- public:
-  virtual ~IItemCell() = default;
-  virtual ItemCellKind Kind() const = 0;
-  virtual void SetInfo(const ItemWrapInfo& info) = 0;
-  // Shows the count (UnitItem.SetHasNum; UnitPiece.SetHasNumPiece for pieces).
-  virtual void SetHasNum(bool value) = 0;
-  // The cell's tap opens the item's tip.
-  virtual void SetClickDefault(bool enabled) = 0;
-  // DrawCardItem only: a second icon with a count.
-  virtual void SetIcon2(std::int32_t, std::int64_t) {}
-};
 
 struct ItemCells {
   std::map<ItemCellKind, std::string> urls = {

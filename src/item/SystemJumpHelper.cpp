@@ -10,6 +10,7 @@
 #include "item/ItemWrapInfo.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "unlock/UnlockServices.h"

@@ -8,6 +8,7 @@
 #include "item/SystemJumpHelper.h"
 #include "item/testing/ItemTestBed.h"
 #include "player/UITextHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace item {

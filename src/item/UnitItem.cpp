@@ -10,6 +10,8 @@
 #include "core/GameAgent.h"
 #include "data/params/CampBuildings.h"
 #include "data/params/HeroRaceIconFormat.h"
+#include "item/AttrLines.h"
+#include "item/ItemCells.h"
 #include "item/ItemHelper.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"

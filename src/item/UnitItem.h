@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "item/AttrLines.h"
-#include "item/ItemCells.h"
+#include "item/IItemCell.h"
 #include "item/ItemWrapInfo.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"

@@ -10,6 +10,7 @@
 #include "login/HomeTabHelper.h"
 #include "login/LoginServices.h"
 #include "platform/tasks/Delay.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace login {

@@ -14,6 +14,7 @@
 #include "login/HomeTabHelper.h"
 #include "login/LoginServices.h"
 #include "login/testing/LoginTestBed.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace login {

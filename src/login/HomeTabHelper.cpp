@@ -13,6 +13,7 @@
 #include "login/LoginServices.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace login {

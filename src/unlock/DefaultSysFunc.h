@@ -20,6 +20,7 @@
 #include "core/MulticastDelegate.h"
 #include "platform/tasks/Task.h"
 #include "ui/UIDialog.h"
+#include "unlock/ISystemFuncBtn.h"
 
 namespace config {
 class SystemUnlock;
@@ -28,18 +29,6 @@ class SystemUnlock;
 namespace unlock {
 
 enum class CfgLoadState : std::int32_t { None = 0, Loading = 1, Loaded = 2 };
-
-// The buttons a handler drives (the feature buttons implement it).
-class ISystemFuncBtn {
- public:
-  virtual ~ISystemFuncBtn() = default;
-  virtual void Refresh() = 0;
-  virtual void SetRedDot(bool value) = 0;
-  virtual void SetSpcRedDot(bool value) = 0;
-  virtual void SetName(const std::string& name) = 0;
-  virtual void FireAction() = 0;
-  virtual void Update() = 0;
-};
 
 // The interface of handlers.
 class ISystemFuncImpl {

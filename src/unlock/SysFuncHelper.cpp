@@ -10,6 +10,7 @@
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockTable.h"
 #include "data/params/Unlock.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/UnlockServices.h"
 
 namespace unlock {

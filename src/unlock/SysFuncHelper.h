@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "config/SystemUnlockID.h"
-#include "unlock/DefaultSysFunc.h"
 
 namespace config {
 class SystemUnlock;
@@ -28,6 +27,8 @@ class ActivitySystemUnlock;
 }  // namespace config
 
 namespace unlock {
+
+class DefaultSysFunc;
 
 // The handler classes by the value name of the id they handle: the explicit table that
 // stands in for the marked classes of the original.

@@ -11,10 +11,9 @@
 #include <string>
 #include <string_view>
 
-namespace widget {
+#include "widget/TimeType.h"
 
-// The sizes of a duration, smallest first.
-enum class TimeType : std::int32_t { Sec = 0, Min = 1, Hour = 2, Day = 3 };
+namespace widget {
 
 class DurationFormat {
  public:

@@ -12,14 +12,10 @@ void IconLoader::Update() {
   platform::GLoader* loader = Content();
   platform::GComponent* loaded = component();
   if (!loader || !loaded) return;
-  const platform::UIColor& tint = loader->Color();
+  // Every direct child drawn in a tint colour (the toolkit's colour gear) takes the loader's.
+  const platform::UIColor tint = loader->Color();
   for (int i = 0; i < loaded->NumChildren(); ++i) {
-    platform::GObject* child = loaded->GetChildAt(i);
-    if (auto* text = dynamic_cast<platform::GTextField*>(child)) {
-      text->SetColor(tint);
-    } else if (auto* inner = dynamic_cast<platform::GLoader*>(child)) {
-      inner->SetColor(tint);
-    }
+    if (auto* gear = dynamic_cast<platform::IColorGear*>(loaded->GetChildAt(i))) gear->SetColor(tint);
   }
 }
 

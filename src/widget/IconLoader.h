@@ -38,8 +38,9 @@ class IconLoader : public ui::UIObjectWrap<platform::GLoader> {
   platform::GComponent* component() const;
   // The preset's 3D loader of the last model shown; none before one.
   platform::GLoader3D* Loader3D() const { return _loader3D; }
-  // Each frame: every direct child of the loaded component that takes a tint colour (text fields,
-  // loaders) gets the loader's colour, so tinting the loader tints the whole preset.
+  // Each frame: every direct child of the loaded component that is drawn in a tint colour (the
+  // toolkit's colour gear: texts, loaders, images, graphs, buttons, ...) gets the loader's
+  // colour, so tinting the loader tints the whole preset.
   void Update() override;
 
   std::string BindClassName() const override { return "IconLoader"; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "data/params/Widget.h"
 #include "platform/uitk/GBasicControls.h"
@@ -9,6 +10,10 @@
 
 namespace widget {
 namespace {
+
+// Every kind of package object drawn in a tint colour.
+constexpr const char* kTintedKinds[] = {"text",  "richtext", "input",     "loader", "loader3d",
+                                        "image", "graph",    "movieclip", "button", "combobox"};
 
 // A package with an item and two presets, each holding a "loader3D" child, and a
 // component without one; the loader is 200 x 100.
@@ -28,9 +33,7 @@ class IconLoaderTest : public ::testing::Test {
     pkg->AddComponentDesc("BigPreset", preset());
     pkg->AddComponentDesc("NoLoader", platform::ObjectDesc{.name = "NoLoader"});
     platform::ObjectDesc tinted{.name = "Tinted"};
-    tinted.children.push_back(platform::ObjectDesc{.name = "title", .type = "text"});
-    tinted.children.push_back(platform::ObjectDesc{.name = "icon", .type = "loader"});
-    tinted.children.push_back(platform::ObjectDesc{.name = "back", .type = "image"});
+    for (const char* kind : kTintedKinds) tinted.children.push_back(platform::ObjectDesc{.name = kind, .type = kind});
     platform::ObjectDesc inner{.name = "inner"};
     inner.children.push_back(platform::ObjectDesc{.name = "deep", .type = "text"});
     tinted.children.push_back(inner);
@@ -113,23 +116,25 @@ TEST_F(IconLoaderTest, EachFrameTheLoadedPresetsDirectTintableChildrenTakeTheLoa
   icon_->SetIcon("ui://HeadsForIcons/Tinted");
   platform::GComponent* preset = icon_->component();
   ASSERT_NE(preset, nullptr);
-  auto* title = dynamic_cast<platform::GTextField*>(preset->GetChild("title"));
-  auto* inner = dynamic_cast<platform::GLoader*>(preset->GetChild("icon"));
   auto* inside = preset->GetChild("inner") ? preset->GetChild("inner")->AsCom() : nullptr;
-  ASSERT_TRUE(title && inner && inside);
+  ASSERT_NE(inside, nullptr);
   auto* deep = dynamic_cast<platform::GTextField*>(inside->GetChild("deep"));
   ASSERT_NE(deep, nullptr);
   const platform::UIColor red{1, 0, 0, 1};
   const platform::UIColor white{1, 1, 1, 1};
+  auto colourOf = [&](const char* kind) -> std::optional<platform::UIColor> {
+    auto* gear = dynamic_cast<platform::IColorGear*>(preset->GetChild(kind));
+    if (!gear) return std::nullopt;
+    return gear->Color();
+  };
   loader_->SetColor(red);
-  EXPECT_EQ(title->Color(), white) << "nothing before the frame";
+  for (const char* kind : kTintedKinds) EXPECT_NE(colourOf(kind), red) << kind << ": nothing before the frame";
   icon_->Update();
-  EXPECT_EQ(title->Color(), red);
-  EXPECT_EQ(inner->Color(), red);
+  for (const char* kind : kTintedKinds) EXPECT_EQ(colourOf(kind), red) << kind;
   EXPECT_EQ(deep->Color(), white) << "only direct children";
   loader_->SetColor(white);
   icon_->Update();
-  EXPECT_EQ(title->Color(), white) << "the tint follows the loader every frame";
+  for (const char* kind : kTintedKinds) EXPECT_EQ(colourOf(kind), white) << kind << ": the tint follows the loader every frame";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
+#include "unlock/DefaultSysFunc.h"
 
 namespace widget {
 

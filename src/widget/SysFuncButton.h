@@ -19,8 +19,15 @@
 #include "config/SystemUnlockID.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIControlBinding.h"
-#include "unlock/DefaultSysFunc.h"
+#include "unlock/ISystemFuncBtn.h"
 #include "widget/TimeFields.h"
+
+namespace config {
+class SystemUnlock;
+}
+namespace unlock {
+class DefaultSysFunc;
+}
 
 namespace widget {
 

@@ -11,6 +11,7 @@
 #include "platform/uitk/GList.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 #include "unlock/UnlockServices.h"
 #include "widget/SysFuncActButton.h"

@@ -11,6 +11,7 @@
 #include "data/params/WorldmapWorld.h"
 #include "net/ServerTimeHelper.h"
 #include "player/UITextHelper.h"
+#include "widget/DurationFormat.h"
 
 namespace widget {
 

@@ -16,7 +16,7 @@
 
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIObjectWrap.h"
-#include "widget/DurationFormat.h"
+#include "widget/TimeType.h"
 
 namespace widget {
 

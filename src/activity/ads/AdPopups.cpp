@@ -22,6 +22,7 @@
 #include "config/SystemPopup.h"
 #include "config/SystemPopupTable.h"
 #include "config/SystemUnlockID.h"
+#include "config/activity_params/Seasons.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
@@ -32,6 +33,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIDialogManager.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/IdNumItemLists.h"
 #include "widget/TimeFields.h"
@@ -85,7 +87,7 @@ platform::Task<> BaseAdSysFunc::OpenAfterLoad(std::shared_ptr<BaseAdSysFunc> sel
   auto* row = const_cast<config::ActivitySeason*>(seasons.IsLoaded() ? seasons.Get(self->_seasonId) : nullptr);
   if (row) co_await data::TableHelper::LoadNests(row, false);
   if (const config::ActivityParameterTable* params = row ? row->ActivityParameterTable() : nullptr) {
-    dap::H::ReplacePkg(&params->PkgReplace);
+    dap::H::ReplacePkg(&params->Seasons().PkgReplace);
   }
   ActivityTemplateData::ActivitySeasonId = self->_seasonId;
   self->DefaultSysFunc::OnOpenDialog(std::move(args));

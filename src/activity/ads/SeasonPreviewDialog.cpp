@@ -16,6 +16,7 @@
 #include "config/ActivitySeasonTable.h"
 #include "config/ItemTable.h"
 #include "config/PayStoreTable.h"
+#include "config/activity_params/Seasons.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "data/TableHelper.h"
@@ -125,11 +126,11 @@ void SeasonPreviewDialog::Assgin() {
   dsp::Show(_award, !reward ? 0 : (exists ? 2 : 1));
   dsp::Show(_redDot, reward && !exists ? 1 : 0);
   const config::ActivityParameterTable* params = table->ActivityParameterTable();
-  if (params && params->IsLoaded() && params->SeasonIcons.size() >= 2) {
-    passPage = params->BuyPage;
+  if (params && params->IsLoaded() && params->Seasons().SeasonIcons.size() >= 2) {
+    passPage = params->Seasons().BuyPage;
     const config::ItemTable& items = config::ItemTable::Instance();
-    const config::Item* first = items.IsLoaded() ? items.Get(params->SeasonIcons[0]) : nullptr;
-    const config::Item* second = items.IsLoaded() ? items.Get(params->SeasonIcons[1]) : nullptr;
+    const config::Item* first = items.IsLoaded() ? items.Get(params->Seasons().SeasonIcons[0]) : nullptr;
+    const config::Item* second = items.IsLoaded() ? items.Get(params->Seasons().SeasonIcons[1]) : nullptr;
     if (_icon1 && first) _icon1->SetUrl(first->Icon);
     if (_icon2 && second) _icon2->SetUrl(second->Icon);
   }
@@ -146,9 +147,9 @@ void SeasonPreviewDialog::GetAward() {
 
 void SeasonPreviewDialog::ShowDesc() {
   const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
-  if (!_desc || !_page || !params || !params->IsLoaded() || params->SeasonPreview.empty()) return;
-  const int last = static_cast<int>(params->SeasonPreview.size()) - 1;
-  _desc->SetText(params->SeasonPreview[static_cast<std::size_t>(std::clamp(_page->SelectedIndex(), 0, last))]);
+  if (!_desc || !_page || !params || !params->IsLoaded() || params->Seasons().SeasonPreview.empty()) return;
+  const int last = static_cast<int>(params->Seasons().SeasonPreview.size()) - 1;
+  _desc->SetText(params->Seasons().SeasonPreview[static_cast<std::size_t>(std::clamp(_page->SelectedIndex(), 0, last))]);
 }
 
 void SeasonPreviewDialog::GoPass() {

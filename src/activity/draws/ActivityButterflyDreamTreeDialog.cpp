@@ -12,6 +12,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/SystemTipID.h"
+#include "config/activity_params/Draws.h"
 #include "core/Log.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tasks/Delay.h"
@@ -86,8 +87,8 @@ platform::Task<> ShowDropItem(std::shared_ptr<Star> item, std::int32_t Qua, bool
   const config::ActivitySeason* season = screen ? screen->table : nullptr;
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
   // A quality past the list bursts without an effect.
-  if (params && Qua >= 1 && static_cast<std::size_t>(Qua - 1) < params->ButterflyBurstEffect.size()) {
-    burst = params->ButterflyBurstEffect[static_cast<std::size_t>(Qua - 1)];
+  if (params && Qua >= 1 && static_cast<std::size_t>(Qua - 1) < params->Draws().ButterflyBurstEffect.size()) {
+    burst = params->Draws().ButterflyBurstEffect[static_cast<std::size_t>(Qua - 1)];
   }
   platform::GComponent* c = item->Content();
   DieItem(item, c ? c->X() : 0, c ? c->Y() : 0, burst, waitTime).Forget();
@@ -206,7 +207,7 @@ void ActivityButterflyDreamTreeDialog::ShowDraw() { ShowBtn(_get.get(), DrawCoun
 
 void ActivityButterflyDreamTreeDialog::ShowBtn(commerce::DrawBtn* btn, std::int32_t Num) {
   const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
-  DreamTreeParts::ShowBtn(btn, cost, Num, params ? params->CollectionDrawTitle : std::string());
+  DreamTreeParts::ShowBtn(btn, cost, Num, params ? params->Draws().CollectionDrawTitle : std::string());
 }
 
 void ActivityButterflyDreamTreeDialog::ShowList() {
@@ -251,7 +252,7 @@ void ActivityButterflyDreamTreeDialog::DrawCallSer(std::int32_t times) {
     };
   }
   const config::ActivityParameterTable* params = table->ActivityParameterTable();
-  if (params) view::AudioHelper::PlaySound(params->Butterfly_DrawSound, view::AudioType::Sound, 0);
+  if (params) view::AudioHelper::PlaySound(params->Draws().Butterfly_DrawSound, view::AudioType::Sound, 0);
   ButterflyDreamHelper::ActivityDrawReq(table->ActivityID, table->Turn, times);
 }
 
@@ -281,7 +282,7 @@ void ActivityButterflyDreamTreeDialog::ClickInfo() {
 
 void ActivityButterflyDreamTreeDialog::OnClickHelp() {
   const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
-  if (params) ui::UIHelper::ShowHelp(params->ActivityButterflyDreamTreeDialogRuler);
+  if (params) ui::UIHelper::ShowHelp(params->Draws().ActivityButterflyDreamTreeDialogRuler);
 }
 
 // ---- The draw animation ----

@@ -12,6 +12,7 @@
 #include "config/ActivityTotemCollectionTable.h"
 #include "config/ActivityTotemDrawTable.h"
 #include "config/ActivityTotemTable.h"
+#include "config/activity_params/Draws.h"
 #include "core/CompositeFormat.h"
 #include "net/messages/totem.pb.h"
 #include "platform/uitk/Controller.h"
@@ -241,7 +242,7 @@ void ActivityCollectionAwardDialog::InitComponent() {
       const config::ActivityTotemCollectionTable* suits = dcad::Suits(table);
       if (!item || !suits) return;
       const config::ActivityParameterTable* params = dcad::Params(table);
-      item->Assign(suits->Get(i + 1), ShownCount(i + 1), params ? params->Collection : std::string());
+      item->Assign(suits->Get(i + 1), ShownCount(i + 1), params ? params->Draws().Collection : std::string());
     });
   }
   if (_award) {
@@ -250,7 +251,7 @@ void ActivityCollectionAwardDialog::InitComponent() {
       const config::ActivityTotemCollectionTable* suits = dcad::Suits(table);
       if (!item || !suits) return;
       const config::ActivityParameterTable* params = dcad::Params(table);
-      item->Assign(suits->Get(i + 1), dcad::Claimed(i + 1), params ? params->CollectionRewardDesc : std::string(), &rewardSuitData);
+      item->Assign(suits->Get(i + 1), dcad::Claimed(i + 1), params ? params->Draws().CollectionRewardDesc : std::string(), &rewardSuitData);
     });
   }
 }
@@ -337,7 +338,7 @@ void ActivityCollectionSuitTipDialog::OnClose() {
 void ActivityCollectionSuitTipDialog::Assign(const config::ActivityTotemCollection* info, std::int32_t index) {
   std::shared_ptr<ActivityCollectionAwardDialog> album = ActivityCollectionAwardDialog::Open();
   const config::ActivityParameterTable* params = album ? dcad::Params(album->table) : nullptr;
-  if (_item) _item->Assign(info, index, params ? params->Collection1 : std::string("{0}"));
+  if (_item) _item->Assign(info, index, params ? params->Draws().Collection1 : std::string("{0}"));
 }
 
 }  // namespace activity

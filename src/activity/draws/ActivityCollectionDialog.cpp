@@ -15,6 +15,7 @@
 #include "config/ActivityTotemTable.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipID.h"
+#include "config/activity_params/Draws.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/params/Commerce.h"
@@ -26,6 +27,7 @@
 #include "net/ServerTimeHelper.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
 #include "player/AdditionData.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
@@ -227,9 +229,9 @@ void ActivityCollectionDialog::DrawCallSer(std::int32_t times, pbproto::TotemReq
     _item->Animation()->state().AddAnimation(0, "idle", true, 0);
   }
   const config::ActivityParameterTable* params = table->ActivityParameterTable();
-  const float aniTime = params ? params->CollectionAniTime : 2.0f;
-  if (params && !params->Collection_DrawSound.empty()) {
-    view::AudioHelper::PlaySound(params->Collection_DrawSound, view::AudioType::Sound, 0);
+  const float aniTime = params ? params->Draws().CollectionAniTime : 2.0f;
+  if (params && !params->Draws().Collection_DrawSound.empty()) {
+    view::AudioHelper::PlaySound(params->Draws().Collection_DrawSound, view::AudioType::Sound, 0);
   }
   if (_vfxwish) {
     _vfxwish->SetVisible(false);
@@ -313,8 +315,10 @@ void ActivityCollectionDialog::ShowDesc(platform::GComponent* item, const std::v
   }
   platform::Controller* show = item->GetController("descShow");
   if (show && show->PageCount() > 2) show->SetSelectedIndex(2);
-  // The summary list's line gap is layout of the toolkit (CollectionDrawlineGap); the headless
-  // list stacks its cells without one.
+  if (auto* list = dynamic_cast<platform::GList*>(item->GetChild("list"))) {
+    const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
+    list->SetLineGap(params ? params->Draws().CollectionDrawlineGap : 50);
+  }
 }
 
 void ActivityCollectionDialog::ShowBtn(commerce::DrawBtn& btn, std::int32_t Num) {
@@ -322,7 +326,7 @@ void ActivityCollectionDialog::ShowBtn(commerce::DrawBtn& btn, std::int32_t Num)
   const config::Item* costItem = config::ItemTable::Instance().Get(drawPool->Cost[0]);
   if (!costItem) return;
   const config::ActivityParameterTable* params = table->ActivityParameterTable();
-  btn.Assign(Num, costItem->Icon, params ? params->CollectionDrawTitle : std::string());
+  btn.Assign(Num, costItem->Icon, params ? params->Draws().CollectionDrawTitle : std::string());
   const std::int64_t cost = static_cast<std::int64_t>(Num) * PerDraw();
   const std::int64_t owned = Owned();
   btn.NotEnough(owned < cost, false);
@@ -334,8 +338,8 @@ void ActivityCollectionDialog::ShowBtn(commerce::DrawBtn& btn, std::int32_t Num)
 
 void ActivityCollectionDialog::OnClickHelp() {
   const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
-  const std::string title = params ? params->Collection_Title : std::string();
-  const std::string body = params ? params->Collection_Help : std::string();
+  const std::string title = params ? params->Draws().Collection_Title : std::string();
+  const std::string body = params ? params->Draws().Collection_Help : std::string();
   dacd::OpenHelp(title, body).Forget();
 }
 

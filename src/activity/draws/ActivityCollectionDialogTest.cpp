@@ -27,6 +27,7 @@
 #include "net/messages/totem.pb.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -47,7 +48,7 @@ class ActivityCollectionDialogTest : public ::testing::Test {
                         "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n501,1,ui://Icons/ticket\n777,1,ui://Icons/score\n");
     player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nTotemDrawAdTip,{0}/{1} adverts\n");
     // A draw's effect and input lock last half a second.
-    ASSERT_TRUE(totems_.Start("sName,sValue\nstring,string\na,b\n,\nCollectionAniTime,0.5\nCollectionDrawTitle,Draw \n"));
+    ASSERT_TRUE(totems_.Start("sName,sValue\nstring,string\na,b\n,\nCollectionAniTime,0.5\nCollectionDrawTitle,Draw \nCollectionDrawlineGap,36\n"));
   }
   void TearDown() override {
     ui::UIHelper::SetDisableInput(false);
@@ -155,6 +156,9 @@ TEST_F(ActivityCollectionDialogTest, AMultiDrawLocksInputThenRevealsAndItsDrawAg
   EXPECT_EQ(dynamic_cast<platform::GLoader3D*>(cell->GetChild("vfx"))->RawResource(), "M:vfx_ui_balloon_golden_back");
   EXPECT_EQ(dynamic_cast<platform::GTextField*>(reveal->Content->GetChild("desc3"))->Text(), "40");
   EXPECT_EQ(Page(reveal->Content->GetController("descShow")), 2);
+  auto* summary = dynamic_cast<platform::GList*>(reveal->Content->GetChild("list"));
+  ASSERT_NE(summary, nullptr);
+  EXPECT_EQ(summary->LineGap(), 36) << "the season's line gap";
   // The draw again repeats ten at once, with no lock; the new result goes to the same reveal.
   ASSERT_TRUE(reveal->_moreBtn && reveal->_moreBtn->Content());
   EXPECT_EQ(reveal->_moreBtn->_num->Text(), "10");

@@ -9,6 +9,7 @@
 #include "commerce/GachaScreens.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
+#include "config/activity_params/Draws.h"
 #include "platform/engine/Time.h"
 #include "ui/UIHelper.h"
 #include "view/audio/AudioHelper.h"
@@ -137,7 +138,7 @@ void ActivityFishDreamTreeDialog::OnFight() {
     _fight->SetVisible(true);
   }
   if (const config::ActivityParameterTable* params = Params()) {
-    const std::string& sound = big ? params->Butterfly_DrawFiveSound_Shpp : params->Butterfly_DrawOneSound_Shpp;
+    const std::string& sound = big ? params->Draws().Butterfly_DrawFiveSound_Shpp : params->Draws().Butterfly_DrawOneSound_Shpp;
     if (!sound.empty()) view::AudioHelper::PlaySound(sound, view::AudioType::Sound, 0);
   }
   _tweens.Add(_fight, platform::GTween::DelayedCall(big ? 1.0 : 0.2, [this, big] {

@@ -8,6 +8,7 @@
 #include "config/ActivityButterflyTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
+#include "config/activity_params/Draws.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
 #include "ui/UIHelper.h"
@@ -104,7 +105,7 @@ void ActivityGalaxyButterflyDreamTreeDialog::DrawCallSer(std::int32_t times) {
   if (SeasonOver() || !_activitySeasonTable) return;
   InstallRewardCallbacks(DrawAgainSetter(true, times));
   if (const config::ActivityParameterTable* params = Params()) {
-    const std::string& sound = times == 1 ? params->Butterfly_DrawOneSound_Galaxy : params->Butterfly_DrawFiveSound_Galaxy;
+    const std::string& sound = times == 1 ? params->Draws().Butterfly_DrawOneSound_Galaxy : params->Draws().Butterfly_DrawFiveSound_Galaxy;
     if (!sound.empty()) view::AudioHelper::PlaySound(sound, view::AudioType::Sound, 0);
   }
   RestartButtonEffect();

@@ -21,6 +21,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/TimeFields.h"
 

@@ -23,6 +23,7 @@
 #include "config/ItemTable.h"
 #include "config/SkillShowTable.h"
 #include "config/SkillTable.h"
+#include "config/activity_params/Draws.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
@@ -193,7 +194,7 @@ void ActivityNewHeroDrawDialog::InitComponent() {
   click(_backBtn, [this] { ActivityTemplateHelper::CloseAllDialog(SeasonID(), SubID(), true); });
   click(_helpBtn, [this] {
     const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
-    ui::UIHelper::ShowHelp(params ? params->DrawRule : std::string());
+    ui::UIHelper::ShowHelp(params ? params->Draws().DrawRule : std::string());
   });
   click(_btnInfo, [this] { Probability().Forget(); });
   auto choose = [this] { ui::UIHelper::OpenDialog<HeroChooseNoticeDialog>("HeroChooseNoticeDialog", std::any(_actParam)).Forget(); };
@@ -277,7 +278,7 @@ void ActivityNewHeroDrawDialog::Assgin() {
   if (!Select) return;
 
   const config::ActivityParameterTable* params = season->ActivityParameterTable();
-  if (params) dnh::SetPage(_state, params->GachaState);
+  if (params) dnh::SetPage(_state, params->Draws().GachaState);
 
   if (_money) {
     const config::ActivityLoop* loop = ActivityTemplateHelper::GetLoopConfig(ActivityTemplateData::ActivitySeasonId);
@@ -377,11 +378,11 @@ void ActivityNewHeroDrawDialog::ShowLookUp() {
   const std::int32_t pity = at < drawPool->LoopUp.size() ? drawPool->LoopUp[at] : 0;
   const config::Hero* hero = config::HeroTable::Instance().Get(HeroId);
   try {
-    if (_text && !params->DrawLookUpDesc.empty()) {
-      _text->SetText(core::CompositeFormat::Format(params->DrawLookUpDesc, pity, hero ? hero->Name : std::string()));
+    if (_text && !params->Draws().DrawLookUpDesc.empty()) {
+      _text->SetText(core::CompositeFormat::Format(params->Draws().DrawLookUpDesc, pity, hero ? hero->Name : std::string()));
     }
-    if (_text2 && !params->DrawLookUpDesc2.empty()) {
-      _text2->SetText(core::CompositeFormat::Format(params->DrawLookUpDesc2, ActivityTemplateHelper::HadUp1Num(*drawPool)));
+    if (_text2 && !params->Draws().DrawLookUpDesc2.empty()) {
+      _text2->SetText(core::CompositeFormat::Format(params->Draws().DrawLookUpDesc2, ActivityTemplateHelper::HadUp1Num(*drawPool)));
     }
   } catch (const std::exception& e) {
     // A season text with a broken format is logged and left out, never shown half-formatted.
@@ -521,7 +522,7 @@ void ActivityNewHeroDrawDialog::DrawCallSer(std::int32_t count, pbproto::DrawUse
     item::ItemShowData& shown = agent->Get<item::ItemShowData>();
     shown.isWaitDrawAni = true;
     const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
-    if (params && params->DrawWaitTimeMilliseconds > 0) shown.OtherSetDrawWaitTimeMilliseconds = params->DrawWaitTimeMilliseconds;
+    if (params && params->Draws().DrawWaitTimeMilliseconds > 0) shown.OtherSetDrawWaitTimeMilliseconds = params->Draws().DrawWaitTimeMilliseconds;
   }
   ActivityTemplateHelper::DrawCard(ActivityId, drawPool->ID, count, useType);
 }
@@ -598,8 +599,8 @@ void ActivityNewHeroDrawDialog3::OnUpdate() {
   const item::ItemShowData& shown = agent->Get<item::ItemShowData>();
   ++resultPlays;
   const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
-  const float size = params ? params->DrawScaleSize : 1.0f;
-  const float time = params ? params->DrawScaleTime : 0.0f;
+  const float size = params ? params->Draws().DrawScaleSize : 1.0f;
+  const float time = params ? params->Draws().DrawScaleTime : 0.0f;
   if (_group) {
     platform::GComponent* group = _group;
     platform::GLoader3D* house = _house;

@@ -9,6 +9,7 @@
 #include "config/ActivityTotalPayTable.h"
 #include "config/ActivityTurntableItemTable.h"
 #include "config/ActivityTurntableTable.h"
+#include "config/activity_params/Draws.h"
 #include "core/GameAgent.h"
 #include "item/BuyHelper.h"
 #include "net/ProtoEvent.h"
@@ -149,7 +150,7 @@ bool DrawWheelActivityWrap::CanDraw() const {
 
 std::int32_t DrawWheelActivityWrap::GetSkipTimes() const {
   const config::ActivityParameterTable* p = ActivitySeason ? ActivitySeason->ActivityParameterTable() : nullptr;
-  const std::int32_t needed = p ? p->DrawWheelSkipTimes : 0;
+  const std::int32_t needed = p ? p->Draws().DrawWheelSkipTimes : 0;
   return std::max(0, needed - (Data ? Data->Times.Value() : 0));
 }
 

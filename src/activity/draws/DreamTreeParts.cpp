@@ -10,6 +10,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ItemTable.h"
+#include "config/activity_params/Draws.h"
 #include "core/GameAgent.h"
 #include "item/ItemHelper.h"
 #include "platform/uitk/Controller.h"
@@ -31,7 +32,7 @@ const config::ActivityButterflyTable* DreamTreeParts::Tiers(const config::Activi
 std::vector<std::int32_t> DreamTreeParts::Cost(const config::ActivitySeason* season) {
   if (!Tiers(season)) return {};
   const config::ActivityParameterTable* params = season->ActivityParameterTable();
-  return params ? params->ButterflyDrawCost : std::vector<std::int32_t>{};
+  return params ? params->Draws().ButterflyDrawCost : std::vector<std::int32_t>{};
 }
 
 std::int32_t DreamTreeParts::FreeSlots(std::int32_t qualifyId, std::int32_t gridNum) {

@@ -13,6 +13,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/SystemTipID.h"
+#include "config/activity_params/Draws.h"
 #include "core/Log.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
@@ -296,7 +297,7 @@ std::int32_t DreamTreeSkin::DrawCount() const { return _isfive && _isfive->Selec
 
 void DreamTreeSkin::RefreshDrawBtn(commerce::DrawBtn* btn, std::int32_t count) {
   const config::ActivityParameterTable* params = Params();
-  DreamTreeParts::ShowBtn(btn, _cost, count, params ? params->CollectionDrawTitle : std::string());
+  DreamTreeParts::ShowBtn(btn, _cost, count, params ? params->Draws().CollectionDrawTitle : std::string());
   DreamTreeParts::SetPage(_money, DreamTreeParts::Affordable(_cost) < count ? 1 : 0);
 }
 
@@ -313,7 +314,7 @@ void DreamTreeSkin::UpdateTime() { DreamTreeParts::ShowTime(_time.get(), _actPar
 
 float DreamTreeSkin::ClickTime() const {
   const config::ActivityParameterTable* params = Params();
-  const std::string text = params ? params->DrawClickTime : std::string("1");
+  const std::string text = params ? params->Draws().DrawClickTime : std::string("1");
   int value = 0;
   const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (err != std::errc() || end != text.data() + text.size()) {
@@ -395,7 +396,7 @@ void DreamTreeSkin::OnClickBtnInfo() {
 }
 
 void DreamTreeSkin::OnClickBtnHelp() {
-  if (const config::ActivityParameterTable* params = Params()) ui::UIHelper::ShowHelp(params->ActivityButterflyDreamTreeDialogRuler);
+  if (const config::ActivityParameterTable* params = Params()) ui::UIHelper::ShowHelp(params->Draws().ActivityButterflyDreamTreeDialogRuler);
 }
 
 }  // namespace activity

@@ -13,6 +13,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySystemUnlock.h"
+#include "config/activity_params/Draws.h"
 #include "core/GameAgent.h"
 #include "data/params/ActivityDraws.h"
 #include "data/params/ActivityEvents.h"
@@ -423,7 +424,7 @@ void FlipDigitLotteryDialog::SetDailyCharge() {
   }
   dfl::Var(_txtDailyCharge, "pay", std::to_string(shown) + "/" + std::to_string(need));
   const config::ActivityParameterTable* p = _wrap.ActivitySeason ? _wrap.ActivitySeason->ActivityParameterTable() : nullptr;
-  const std::int32_t reward = p && p->DailyTotalPayReward.size() > 1 ? p->DailyTotalPayReward[1] : 0;
+  const std::int32_t reward = p && p->Draws().DailyTotalPayReward.size() > 1 ? p->Draws().DailyTotalPayReward[1] : 0;
   dfl::Var(_dailyChargeTip, "count", std::to_string(reward));
 }
 

@@ -12,6 +12,7 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivityTreasurePotTable.h"
 #include "config/ItemTable.h"
+#include "config/activity_params/Draws.h"
 #include "core/GameAgent.h"
 #include "data/params/FormatTimeDayHourMinute.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
@@ -337,7 +338,7 @@ void TreasureBowlDialog::InitTreasureBowl() {
     }
   }
   const config::ActivityParameterTable* params = season->ActivityParameterTable();
-  costItem = params && params->TreasurePotItem.size() >= 2 ? TreasureBowlCost{params->TreasurePotItem[0], params->TreasurePotItem[1]}
+  costItem = params && params->Draws().TreasurePotItem.size() >= 2 ? TreasureBowlCost{params->Draws().TreasurePotItem[0], params->Draws().TreasurePotItem[1]}
                                                            : TreasureBowlCost{};
   if (_costIcon) {
     const config::Item* item = config::ItemTable::Instance().Get(costItem.id);
@@ -352,7 +353,7 @@ void TreasureBowlDialog::InitTreasureBowl() {
       if (auto self = std::static_pointer_cast<TreasureBowlDialog>(weak.lock())) self->CloseSeason();
     });
   }
-  showFull = params ? params->TreasureBowlShowFull : std::vector<std::int32_t>{};
+  showFull = params ? params->Draws().TreasureBowlShowFull : std::vector<std::int32_t>{};
   if (_mask) _mask->SetVisible(false);
 }
 

@@ -5,6 +5,7 @@
 #include "config/ActivitySeason.h"
 #include "config/ItemTable.h"
 #include "config/RegionRedPacketTable.h"
+#include "config/activity_params/Seasons.h"
 #include "core/GameAgentBase.h"
 #include "data/params/ActivityEvents.h"
 #include "platform/tasks/Delay.h"
@@ -42,7 +43,7 @@ void NewYearRedPacketDownDialog::OnGrabTap() {
 std::int32_t NewYearGetRedPacketDialog::GetRedPacketLimit(std::int32_t seasonId) {
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
-  return params && params->IsLoaded() ? params->NewYearGetRedPacketLimit : 0;
+  return params && params->IsLoaded() ? params->Seasons().NewYearGetRedPacketLimit : 0;
 }
 
 void NewYearGetRedPacketDialog::OnOpen() {

@@ -7,6 +7,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivityTotalPayTable.h"
+#include "config/activity_params/Seasons.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/LocalStorage.h"
@@ -73,12 +74,12 @@ std::vector<std::int32_t> RechargeHelper::GetRewardList(const config::ActivitySe
 
 std::int32_t RechargeHelper::GetCost(std::int32_t seasonId) {
   const config::ActivityParameterTable* p = detail_RechargeData::Settings(seasonId);
-  return p ? p->RechargeGetCost : 0;
+  return p ? p->Seasons().RechargeGetCost : 0;
 }
 
 std::int32_t RechargeHelper::ResignCost(std::int32_t seasonId) {
   const config::ActivityParameterTable* p = detail_RechargeData::Settings(seasonId);
-  return p ? p->RechargeResignCost : 0;
+  return p ? p->Seasons().RechargeResignCost : 0;
 }
 
 const RechargeData* RechargeHelper::Data() {

@@ -12,6 +12,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
+#include "config/activity_params/Trade.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
 #include "data/params/ActivityEvents.h"
@@ -47,7 +48,7 @@ const pbproto::DiamondShipMapInfo* CurrentMap() {
 std::int32_t MinCarry() {
   const config::ActivitySeason* season = companion::TradeHelper::ActSeasonTable();
   const config::ActivityParameterTable* p = season ? season->ActivityParameterTable() : nullptr;
-  return p ? p->DiamondShipMinCarryGood : 30;
+  return p ? p->Trade().DiamondShipMinCarryGood : 30;
 }
 
 void SelectButtonDot(platform::GComponent* button, int page) {

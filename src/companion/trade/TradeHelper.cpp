@@ -10,6 +10,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
+#include "config/activity_params/Trade.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
@@ -53,13 +54,13 @@ const config::ActivitySeason* TradeHelper::ActSeasonTable() {
 
 std::int32_t TradeHelper::ConvertToDiamond() {
   const config::ActivityParameterTable* p = detail_TradeHelper::Parameters();
-  return p ? p->DiamondShipCovertToDiamond : detail_TradeHelper::kDefaultConvert;
+  return p ? p->Trade().DiamondShipCovertToDiamond : detail_TradeHelper::kDefaultConvert;
 }
 
 std::int32_t TradeHelper::MaxCarry(core::GameAgentBase& agent) {
   const std::int64_t owned = item::ItemHelper::GetMoneyNum(agent, GoodsMoneyId);
   const config::ActivityParameterTable* p = detail_TradeHelper::Parameters();
-  std::int32_t carry = p ? p->DiamondShipMaxCarryGood : detail_TradeHelper::kDefaultMaxCarry;
+  std::int32_t carry = p ? p->Trade().DiamondShipMaxCarryGood : detail_TradeHelper::kDefaultMaxCarry;
   const config::ActivitySeason* season = ActSeasonTable();
   const config::ActivityDiamondShipCarryTable* rows = season ? season->ActivityDiamondShipCarryTable() : nullptr;
   if (rows == nullptr || !rows->IsLoaded()) return carry;

@@ -13,6 +13,7 @@
 #include "core/testing/LogCapture.h"
 #include "data/params/GearEquipment.h"
 #include "gear/equipment/EquipData.h"
+#include "hero/data/HeroServices.h"
 #include "hero/testing/HeroTestBed.h"
 #include "net/messages/equip.pb.h"
 #include "player/UserLocalStorageHelper.h"

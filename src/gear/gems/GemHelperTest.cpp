@@ -11,6 +11,7 @@
 #include "core/testing/LogCapture.h"
 #include "data/params/GearGems.h"
 #include "gear/gems/GemData.h"
+#include "hero/data/HeroServices.h"
 #include "hero/testing/HeroTestBed.h"
 #include "item/ItemData.h"
 #include "net/messages/gemstone.pb.h"

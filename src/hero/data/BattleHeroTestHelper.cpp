@@ -12,6 +12,7 @@
 #include "config/SkillTable.h"
 #include "data/params/DefaultPlayerHPMax.h"
 #include "data/params/Game.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"

@@ -8,6 +8,7 @@
 #include "data/params/DefaultPlayerHPMax.h"
 #include "hero/data/BattleHeroTestHelper.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/testing/HeroTestBed.h"
 

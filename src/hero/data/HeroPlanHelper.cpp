@@ -8,6 +8,7 @@
 #include "data/params/HeroFakeStar.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroPlanData.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"

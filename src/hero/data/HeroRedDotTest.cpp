@@ -7,6 +7,7 @@
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroMaxData.h"
 #include "hero/data/HeroRecommendHelper.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/data/StarRiseHelper.h"
 #include "hero/testing/HeroTestBed.h"

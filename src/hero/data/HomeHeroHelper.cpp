@@ -23,6 +23,7 @@
 #include "core/Log.h"
 #include "data/params/HeroData.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HeroServices.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/playervalue.pb.h"
 #include "net/messages/slgworld.pb.h"

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "hero/data/HeroServices.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "net/messages/HeroRules.h"
 
@@ -39,6 +38,9 @@ enum class PlanDefine : std::int32_t;
 }  // namespace pbproto
 
 namespace hero {
+
+// The hero records a seat holds (as HeroServices.h spells it).
+using HeroRecordList = std::vector<std::shared_ptr<pbproto::HeroInfo>>;
 
 class HeroData;
 struct StarRiseCard;

@@ -11,6 +11,7 @@
 #include "hero/data/HeroBondHelper.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroRecommendHelper.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/data/SkinHelper.h"
 #include "hero/data/StarRiseHelper.h"

@@ -9,6 +9,7 @@
 #include "core/GameAgent.h"
 #include "data/params/HeroData.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/testing/HeroTestBed.h"
 #include "net/messages/hero.pb.h"

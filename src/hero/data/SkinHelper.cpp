@@ -15,6 +15,7 @@
 #include "core/Log.h"
 #include "data/params/HeroUi.h"
 #include "data/params/HomeHousekeeper.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/SkinData.h"
 #include "net/LoginHelper.h"
 #include "platform/tasks/Delay.h"

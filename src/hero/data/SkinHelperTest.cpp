@@ -4,6 +4,7 @@
 #include "config/SkinStarTable.h"
 #include "config/SkinTable.h"
 #include "core/GameAgent.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/data/SkinData.h"
 #include "hero/data/SkinHelper.h"

@@ -13,6 +13,7 @@
 #include "core/Log.h"
 #include "data/params/HeroData.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 
 namespace hero {

@@ -27,6 +27,7 @@
 #include "hero/data/HeroMaxData.h"
 #include "hero/data/HeroModule.h"
 #include "hero/data/HeroPlanData.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/MasterData.h"
 #include "hero/data/SkinData.h"
 

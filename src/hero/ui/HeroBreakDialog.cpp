@@ -12,6 +12,7 @@
 #include "data/TableHelper.h"
 #include "data/params/HeroUi.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/HeroScreenServices.h"

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "data/params/GearGems.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/HeroScreenServices.h"

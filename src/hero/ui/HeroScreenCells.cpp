@@ -1,6 +1,7 @@
 #include "hero/ui/HeroScreenCells.h"
 
 #include "core/Log.h"
+#include "hero/ui/HeroCollectionDialogs.h"
 
 namespace hero {
 

@@ -15,7 +15,6 @@
 #include <string>
 
 #include "hero/data/HeroWrapInfo.h"
-#include "hero/ui/HeroCollectionDialogs.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIDialog.h"

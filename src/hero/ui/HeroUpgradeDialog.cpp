@@ -30,6 +30,7 @@
 #include "hero/data/HeroBondData.h"
 #include "hero/data/HeroBondHelper.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/data/SkinHelper.h"
 #include "hero/ui/HeroDetailTabWidget.h"

@@ -14,6 +14,7 @@
 #include "data/TableHelper.h"
 #include "data/params/HeroRaceIconFormat.h"
 #include "data/params/HeroUi.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/SkinHelper.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroSkinLoader.h"

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "hero/ui/HeroScreenCells.h"
+#include "item/AttrLines.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"

@@ -7,6 +7,7 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemHelper.h"

@@ -34,6 +34,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "unlock/DefaultSysFunc.h"
 #include "widget/SysFuncButton.h"
 #include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"

@@ -13,6 +13,7 @@
 #include "home/building/BuildingTalentData.h"
 #include "home/building/TalentHelper.h"
 #include "home/testing/HomeStateTestBed.h"
+#include "home/testing/RecordingSubMsg.h"
 #include "net/messages/talent.pb.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"

@@ -24,6 +24,7 @@
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/GTweenerTool.h"
 

@@ -16,6 +16,7 @@
 #include "data/params/SubMessageKey_1.h"
 #include "home/idle/TrainingData.h"
 #include "home/testing/HomeStateTestBed.h"
+#include "home/testing/RecordingSubMsg.h"
 #include "item/ItemCells.h"
 #include "modes/chapter/ChapterData.h"
 #include "net/ServerTimeHelper.h"

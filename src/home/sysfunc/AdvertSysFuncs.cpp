@@ -12,6 +12,7 @@
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 
 namespace home {
 

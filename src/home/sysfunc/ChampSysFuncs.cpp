@@ -12,6 +12,7 @@
 #include "player/PlayerData.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "unlock/DefaultSysFunc.h"
 
 namespace home {
 

@@ -7,6 +7,7 @@
 #include "home/HomeServices.h"
 #include "home/sysfunc/EntryCommon.h"
 #include "player/PlayerData.h"
+#include "unlock/DefaultSysFunc.h"
 
 namespace home {
 

@@ -9,6 +9,7 @@
 #include "home/HomeServices.h"
 #include "home/sysfunc/ClanSysFuncs.h"
 #include "home/testing/EntryTestBed.h"
+#include "unlock/DefaultSysFunc.h"
 
 namespace home {
 namespace {

@@ -15,6 +15,7 @@
 #include "modes/tower/TowerHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/UnlockServices.h"
 #include "widget/SharedCells.h"
 

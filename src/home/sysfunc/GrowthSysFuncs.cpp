@@ -23,6 +23,7 @@
 #include "player/PlayerValueData.h"
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "widget/SysFuncButton.h"
 
 namespace home {

@@ -14,6 +14,7 @@
 #include "platform/tasks/Delay.h"
 #include "player/PlayerData.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SystemUnlockHelper.h"
 
 namespace home {

@@ -16,6 +16,7 @@
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "widget/SharedCells.h"
 
 namespace home {

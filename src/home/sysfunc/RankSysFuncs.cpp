@@ -10,6 +10,7 @@
 #include "home/sysfunc/EntryCommon.h"
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "unlock/UnlockServices.h"
 #include "widget/SharedCells.h"

@@ -15,6 +15,7 @@
 #include "item/RedDotHelper.h"
 #include "net/messages/playervalue.pb.h"
 #include "player/UserLocalStorageHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "widget/SharedCells.h"
 #include "worldmap/model/SlgData.h"
 

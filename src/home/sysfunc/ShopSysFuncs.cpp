@@ -18,6 +18,7 @@
 #include "player/PlayerData.h"
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "unlock/UnlockServices.h"

@@ -22,6 +22,7 @@
 #include "net/messages/enums.pb.h"
 #include "player/MoneyData.h"
 #include "player/PlayerData.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/UnlockServices.h"
 
 namespace home {

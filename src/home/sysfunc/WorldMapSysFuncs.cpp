@@ -9,6 +9,7 @@
 #include "home/HomeServices.h"
 #include "home/sysfunc/EntryCommon.h"
 #include "net/ServerTime.h"
+#include "unlock/DefaultSysFunc.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
 #include "worldmap/world/SlgTableHelper.h"

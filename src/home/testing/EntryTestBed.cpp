@@ -14,6 +14,7 @@
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace home {

@@ -24,18 +24,8 @@
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
 #include "net/testing/NetTestLoop.h"
-#include "sdk/SubMsgSDKHelper.h"
 
 namespace home {
-
-// The platform's subscription service as the home screens see it: it writes down what it is asked.
-class RecordingSubMsg : public sdk::ISubMsgSDK {
- public:
-  void Init() override {}
-  bool IsAlways(const std::vector<std::string>&) override { return false; }
-  void RequestSubscribeMessage(const std::vector<std::string>& tmplIds) override { asked.push_back(tmplIds); }
-  std::vector<std::vector<std::string>> asked;
-};
 
 class HomeStateTestBed {
  public:

@@ -16,6 +16,7 @@
 #include "home/HomeModule.h"
 #include "home/HomeServices.h"
 #include "home/housekeeper/HouseKeeperData.h"
+#include "item/ItemCells.h"
 #include "item/ItemData.h"
 #include "item/ItemShowData.h"
 #include "login/HomeTabHelper.h"

@@ -21,6 +21,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/TimeFields.h"

@@ -20,6 +20,7 @@
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "widget/SysFuncButton.h"
 
 namespace modes {

@@ -1,5 +1,6 @@
 #include "modes/testing/ModeScreensBed.h"
 
+#include "item/ItemCells.h"
 #include "ui/BlackMaskDialog.h"
 
 #include <gtest/gtest.h>

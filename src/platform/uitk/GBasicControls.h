@@ -19,6 +19,7 @@
 #include "platform/engine/Vector.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Stage.h"
+#include "platform/uitk/UIColor.h"
 
 namespace platform {
 
@@ -40,10 +41,13 @@ T* AsType(GObject* obj) {
   return dynamic_cast<T*>(obj);
 }
 
-class GButton : public GComponent {
+class GButton : public GComponent, public IColorGear {
  public:
   enum class Mode { Common, Check, Radio };
   using GComponent::GComponent;
+  // The tint colour of the title; white shows it as designed.
+  const UIColor& Color() const override { return titleColor_; }
+  void SetColor(const UIColor& color) override { titleColor_ = color; }
 
   const std::string& Title() const { return title_; }
   void SetTitle(std::string title) { title_ = std::move(title); }
@@ -67,24 +71,20 @@ class GButton : public GComponent {
 
  private:
   std::string title_, icon_;
+  UIColor titleColor_{1, 1, 1, 1};
   Mode mode_ = Mode::Common;
   bool selected_ = false;
   bool soundEnabled_ = true;
 };
 
-struct UIColor {
-  float r = 0, g = 0, b = 0, a = 1;
-  bool operator==(const UIColor&) const = default;
-};
-
-class GTextField : public GObject {
+class GTextField : public GObject, public IColorGear {
  public:
   // How the field follows its text: not at all, in width and height, in height only.
   enum class AutoSize { None, Both, Height };
   using GObject::GObject;
   // The text's tint colour; white shows the text as designed.
-  const UIColor& Color() const { return color_; }
-  void SetColor(const UIColor& color) { color_ = color; }
+  const UIColor& Color() const override { return color_; }
+  void SetColor(const UIColor& color) override { color_ = color; }
   const std::string& Text() const { return text_; }
   virtual void SetText(std::string text) {
     text_ = std::move(text);
@@ -195,9 +195,12 @@ class GProgressBar : public GComponent {
   double min_ = 0, max_ = 100, value_ = 0;
 };
 
-class GGraph : public GObject {
+class GGraph : public GObject, public IColorGear {
  public:
   using GObject::GObject;
+  // The tint colour is the fill colour.
+  const UIColor& Color() const override { return fillColor_; }
+  void SetColor(const UIColor& color) override { fillColor_ = color; }
   void DrawRect(float width, float height, int lineSize, UIColor lineColor, UIColor fillColor);
   bool IsRect() const { return isRect_; }
   int LineSize() const { return lineSize_; }
@@ -233,14 +236,14 @@ class GGraph : public GObject {
 
 // An image or component loader. A "ui://" address of a component item makes
 // that component the loader's content; any other address is an image.
-class GLoader : public GObject {
+class GLoader : public GObject, public IColorGear {
  public:
   enum class Fill { None, Scale, ScaleFree };
   using GObject::GObject;
   ~GLoader() override;
   // The tint colour of what the loader shows; white shows it as designed.
-  const UIColor& Color() const { return color_; }
-  void SetColor(const UIColor& color) { color_ = color; }
+  const UIColor& Color() const override { return color_; }
+  void SetColor(const UIColor& color) override { color_ = color; }
   const std::string& Url() const { return url_; }
   void SetUrl(std::string url);
   GComponent* Component() const { return component_ ? component_->AsCom() : nullptr; }
@@ -270,10 +273,13 @@ class GLoader : public GObject {
 
 // A loader of 3D content (an engine object shown in the UI). The content is
 // loaded by whoever sets the address; its state says how far that got.
-class GLoader3D : public GObject {
+class GLoader3D : public GObject, public IColorGear {
  public:
   enum class LoadState { None, Loading, Loaded, Failed };
   using GObject::GObject;
+  // The tint colour of the content; white shows it as designed.
+  const UIColor& Color() const override { return color_; }
+  void SetColor(const UIColor& color) override { color_ = color; }
   const std::string& Url() const { return url_; }
   // A new address starts loading (an empty one clears the content).
   void SetUrl(std::string url);
@@ -324,6 +330,7 @@ class GLoader3D : public GObject {
  private:
   void DisposeWrap();
 
+  UIColor color_{1, 1, 1, 1};
   std::string url_;
   LoadState state_ = LoadState::None;
   float scale_ = 1;

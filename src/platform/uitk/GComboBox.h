@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "platform/uitk/GObject.h"
+#include "platform/uitk/UIColor.h"
 
 namespace platform {
 
-class GComboBox : public GComponent {
+class GComboBox : public GComponent, public IColorGear {
  public:
   using GComponent::GComponent;
+  // The tint colour of the title; white shows it as designed.
+  const UIColor& Color() const override { return titleColor_; }
+  void SetColor(const UIColor& color) override { titleColor_ = color; }
 
   // The shown texts; a selection beyond the new list is cleared (−1), else kept.
   void SetItems(std::vector<std::string> items);
@@ -47,6 +51,7 @@ class GComboBox : public GComponent {
  private:
   std::vector<std::string> items_;
   std::vector<std::string> values_;
+  UIColor titleColor_{1, 1, 1, 1};
   int selected_ = -1;
   int visibleItemCount_ = 10;
   EventListener onChanged_;

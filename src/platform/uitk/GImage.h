@@ -12,11 +12,11 @@
 
 namespace platform {
 
-class GImage : public GObject {
+class GImage : public GObject, public IColorGear {
  public:
   using GObject::GObject;
-  const UIColor& Color() const { return color_; }
-  void SetColor(const UIColor& color) { color_ = color; }
+  const UIColor& Color() const override { return color_; }
+  void SetColor(const UIColor& color) override { color_ = color; }
   const char* TypeName() const override { return "GImage"; }
 
  private:

@@ -9,9 +9,11 @@ namespace platform {
 
 void GList::SetVirtual(float itemHeight) { itemHeight_ = itemHeight > 0 ? itemHeight : 1; }
 
+float GList::LineStep() const { return std::max(itemHeight_ + static_cast<float>(lineGap_), 1.0f); }
+
 int GList::WindowSize() const {
   if (!IsVirtual()) return numItems_;
-  const int view = static_cast<int>(std::ceil(Height() / itemHeight_)) + 1;
+  const int view = static_cast<int>(std::ceil(Height() / LineStep())) + 1;
   return std::min(numItems_, std::max(view, 1));
 }
 
@@ -63,7 +65,7 @@ GObject* GList::GetItemAt(int index) const { return GetChildAt(index - first_); 
 
 void GList::ResizeToFit() {
   float height = 0;
-  for (int i = 0; i < NumChildren(); ++i) height += GetChildAt(i)->Height();
+  for (int i = 0; i < NumChildren(); ++i) height += GetChildAt(i)->Height() + (i > 0 ? lineGap_ : 0);
   SetSize(Width(), height);
 }
 
@@ -98,7 +100,7 @@ void GList::Render() {
       SetChildIndex(made.get(), slot);
       cell = made.get();
     }
-    cell->SetXY(0, IsVirtual() ? static_cast<float>(index) * itemHeight_ : cell->Y());
+    cell->SetXY(0, IsVirtual() ? static_cast<float>(index) * LineStep() : cell->Y());
     if (renderer_) renderer_(index, cell);
     ++slot;
   }

@@ -53,8 +53,16 @@ class GList : public GComponent {
   int ChildIndexToItemIndex(int childIndex) const;
   // The shown item of an index, or null when it is outside the window.
   GObject* GetItemAt(int index) const;
-  // The list takes the height of its shown items stacked in one column.
+  // The list takes the height of its shown items stacked in one column, a line gap between
+  // each two.
   void ResizeToFit();
+  // The space between two lines of items, and between two columns, in pixels: a virtual list
+  // places item i at i x (item height + line gap), ResizeToFit counts the line gap; the column
+  // gap is kept as a value (the items stand in one column).
+  int LineGap() const { return lineGap_; }
+  void SetLineGap(int gap) { lineGap_ = gap; }
+  int ColumnGap() const { return columnGap_; }
+  void SetColumnGap(int gap) { columnGap_ = gap; }
   // The selected item index, -1 for none (kept as a value; the items draw no selection here).
   int SelectedIndex() const { return selectedIndex_; }
   void SetSelectedIndex(int index) { selectedIndex_ = index < 0 || index >= numItems_ ? -1 : index; }
@@ -86,6 +94,8 @@ class GList : public GComponent {
 
  private:
   int WindowSize() const;
+  // The distance between the tops of two neighbouring items of a virtual list (at least 1).
+  float LineStep() const;
   void Render();
 
   std::string defaultItem_;
@@ -98,6 +108,8 @@ class GList : public GComponent {
   int numItems_ = 0;
   int first_ = 0;
   int selectedIndex_ = -1;
+  int lineGap_ = 0;
+  int columnGap_ = 0;
   SelectionMode selectionMode_ = SelectionMode::Single;
   std::vector<int> selection_;
   Align align_ = Align::Left;

@@ -304,6 +304,40 @@ TEST_F(UitkTest, VirtualListRendersItsWindowAndReportsClickedItems) {
   EXPECT_EQ(plain->GetChildAt(1)->ResourceURL(), "ui://Sample/Panel");
 }
 
+TEST_F(UitkTest, TheLineGapSpacesVirtualItemsAndCountsInTheFittedHeight) {
+  UIObjectFactory::SetPackageItemExtension("ui://Common/Cell", [] { return std::make_shared<UitkTestCell>(); });
+  // The sample list: 250 high, items 100 high.
+  struct Case {
+    int gap;
+    int window;      // items shown of 10
+    float seventhY;  // where item 7 sits once scrolled to
+  };
+  for (const Case& c : {Case{0, 4, 700}, Case{25, 3, 875}, Case{150, 2, 1750}}) {
+    auto panel = MakePanel();
+    auto* list = AsType<GList>(panel->GetChild("items"));
+    ASSERT_NE(list, nullptr);
+    list->SetLineGap(c.gap);
+    list->SetNumItems(10);
+    EXPECT_EQ(list->NumChildren(), c.window) << "gap " << c.gap;
+    list->ScrollToView(7);
+    ASSERT_NE(list->GetItemAt(7), nullptr) << "gap " << c.gap;
+    EXPECT_FLOAT_EQ(list->GetItemAt(7)->Y(), c.seventhY) << "gap " << c.gap;
+  }
+  // A plain list's fitted height: its items and a gap between each two.
+  auto plain = std::make_shared<GList>("plain");
+  plain->SetDefaultItem("ui://Common/Cell");
+  plain->SetNumItems(3);
+  ASSERT_EQ(plain->NumChildren(), 3);
+  const float item = 40;
+  for (int i = 0; i < 3; ++i) plain->GetChildAt(i)->SetSize(60, item);
+  plain->SetLineGap(50);
+  plain->ResizeToFit();
+  EXPECT_FLOAT_EQ(plain->Height(), 3 * item + 2 * 50);
+  plain->SetNumItems(1);
+  plain->ResizeToFit();
+  EXPECT_FLOAT_EQ(plain->Height(), item);
+}
+
 TEST_F(UitkTest, AMultipleSelectionListTogglesClickedItemsInTheOrderAdded) {
   UIObjectFactory::SetPackageItemExtension("ui://Common/Cell", [] { return std::make_shared<UitkTestCell>(); });
   auto panel = MakePanel();

@@ -16,6 +16,7 @@
 #include "data/params/ReplayUi.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/UnitRole.h"
+#include "item/AttrLines.h"
 #include "modes/lineup/GroupDialogs.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GTween.h"

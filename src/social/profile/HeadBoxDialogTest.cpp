@@ -18,6 +18,7 @@
 #include "widget/ButtonWithRedDot.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "widget/IconLoader.h"
 
 namespace social {
 namespace {

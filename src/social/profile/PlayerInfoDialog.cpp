@@ -33,6 +33,7 @@
 #include "social/redpacket/RegionRedPacketData.h"
 #include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
+#include "widget/IconLoader.h"
 #include "widget/SharedCells.h"
 #include "worldmap/model/SlgDataHelper.h"
 

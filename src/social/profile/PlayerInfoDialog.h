@@ -25,7 +25,6 @@
 #include "platform/uitk/GObject.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
-#include "widget/IconLoader.h"
 
 namespace core {
 class GameAgentBase;
@@ -35,6 +34,10 @@ class UnitStarQuality;
 }
 namespace widget {
 class Unit_OutPutList;
+}
+
+namespace widget {
+class IconLoader;
 }
 
 namespace social {

@@ -5,6 +5,7 @@
 
 #include "platform/uitk/UIObjectFactory.h"
 #include "social/profile/DecorationHelper.h"
+#include "widget/IconLoader.h"
 
 namespace social {
 

@@ -18,7 +18,10 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIControlBinding.h"
-#include "widget/IconLoader.h"
+
+namespace widget {
+class IconLoader;
+}
 
 namespace social {
 

@@ -14,6 +14,8 @@
 #include "config/ActivityAQiuMonsterTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
+#include "config/activity_params/Adventure.h"
+#include "config/activity_params/Seasons.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "hero/data/HomeHeroHelper.h"
@@ -188,7 +190,7 @@ void MonsterStrongholdDialog::ComputeMarkerPositions() {
   RandomPos.clear();
   std::int32_t count = 0;
   if (const config::ActivitySeason* season = save_aqiu_screens::SeasonRow(_actParam)) {
-    if (const config::ActivityParameterTable* params = season->ActivityParameterTable()) count = params->SaveAQiuCCU;
+    if (const config::ActivityParameterTable* params = season->ActivityParameterTable()) count = params->Adventures().SaveAQiuCCU;
   }
   if (!_otherPlayer || count <= 0) return;
   const float blockX = _block ? _block->X() : 0;
@@ -213,7 +215,7 @@ void MonsterStrongholdDialog::SetData() {
   monsterInfo = SaveAQiuHelper::GetMonsterInfo();
   if (_money) {
     const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
-    if (params) _money->SetShowList(params->MoneyList);
+    if (params) _money->SetShowList(params->Seasons().MoneyList);
     _money->Refresh(true);
   }
 }
@@ -351,7 +353,7 @@ void MonsterStrongholdDialog::OnFight() {
   if (_hero) ui::UIHelper::PlayAction(_hero, {"attack", "idle"});
   if (_fightBtn) _fightBtn->SetVisible(false);
   const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
-  const float seconds = params ? params->SaveAQiuAttackWaitTime : 0;
+  const float seconds = params ? params->Adventures().SaveAQiuAttackWaitTime : 0;
   const std::int32_t waitMs = static_cast<std::int32_t>(seconds * 1000);
   data.WaitTime = waitMs;
   FightWait(waitMs).Forget();
@@ -419,7 +421,7 @@ void MonsterStrongholdDialog::OnMonsterAttacked() {
   const std::int64_t damage = data.monsterAttackedInfo ? data.monsterAttackedInfo->Damage : 0;
   detail_MonsterStronghold::PutVar(_onceDamage, "damage", player::UITextHelper::GetFight(damage));
   const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
-  ui::PlayVFXOneShot(_attvfx, static_cast<float>(params ? params->SaveAQiuBloodShowTimes : 0));
+  ui::PlayVFXOneShot(_attvfx, static_cast<float>(params ? params->Adventures().SaveAQiuBloodShowTimes : 0));
   // Steps of the refresh without a new hero choice.
   SetData();
   ShowMonster();

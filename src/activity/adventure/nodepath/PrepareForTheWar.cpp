@@ -12,6 +12,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/PayStoreTable.h"
+#include "config/activity_params/Adventure.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "platform/tasks/Delay.h"
@@ -167,7 +168,7 @@ void PrepareForTheWarDialog::OnShow() {
   const config::ActivityAQiuPrepareForTheWarTable* rows = season ? season->ActivityAQiuPrepareForTheWarTable() : nullptr;
   config = rows ? rows->RawData() : std::vector<AQiuPrepareRow>{};
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
-  goodId = params ? params->SaveAQiuPreparePayId : std::string();
+  goodId = params ? params->Adventures().SaveAQiuPreparePayId : std::string();
   SaveAQiuData* d = aqiu_war_detail::WarData();
   IsVipUnlock = d && d->info && d->info->IsVipUnlock();
   if (_PayBtn) _PayBtn->SetVisible(!IsVipUnlock);

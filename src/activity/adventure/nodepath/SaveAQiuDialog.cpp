@@ -19,6 +19,7 @@
 #include "config/ParameterTable.h"
 #include "config/SystemTipID.h"
 #include "config/SystemUnlockID.h"
+#include "config/activity_params/Adventure.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "core/StringHelper.h"
@@ -131,7 +132,7 @@ void SaveAQiuDialog::InitComponent() {
   if (_rule) {
     _rule->OnClick().Add([this](platform::EventContext&) {
       const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
-      if (p) ui::UIHelper::ShowHelp(p->MainRule);
+      if (p) ui::UIHelper::ShowHelp(p->Adventures().MainRule);
     });
   }
   if (_LightningFast) _LightningFast->OnClick().Add([this](platform::EventContext&) { LightningFast(); });
@@ -256,9 +257,9 @@ bool SaveAQiuDialog::PlayStory() {
   const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
   // The key is the bare season id: the value is per user already.
   const std::string key = std::to_string(SeasonID());
-  if (!p || !p->SaveAQiuNeedStory || player::UserLocalStorageHelper::GetInt(key, 0) == 1) return false;
+  if (!p || !p->Adventures().SaveAQiuNeedStory || player::UserLocalStorageHelper::GetInt(key, 0) == 1) return false;
   if (_state && _state->PageCount() > 3) _state->SetSelectedIndex(3);
-  _storyUntil = platform::Time::UnscaledTimeAsDouble() + p->SaveAQiuStoryTime;
+  _storyUntil = platform::Time::UnscaledTimeAsDouble() + p->Adventures().SaveAQiuStoryTime;
   if (_widget) _widget->SetTouchable(false);
   if (_story) ui::UIHelper::PlayAction(_story, {});
   player::UserLocalStorageHelper::SetInt(key, 1, core::DataValidityType::Permanent);
@@ -384,7 +385,7 @@ void SaveAQiuDialog::RefreshPlayerModel() {
   const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
   if (!_player || !p || !_data) return;
   const bool vip = _data->info && _data->info->IsVipUnlock();
-  _player->SetModel(vip ? p->SuperAQiu : p->AQiuModel);
+  _player->SetModel(vip ? p->Adventures().SuperAQiu : p->Adventures().AQiuModel);
 }
 
 void SaveAQiuDialog::LightningFast() {
@@ -408,8 +409,8 @@ void SaveAQiuDialog::LightningFast() {
   }
   const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
   const bool vip = _data->info && _data->info->IsVipUnlock();
-  const std::string title = p ? (vip ? p->LightningFastTitle1 : p->LightningFastTitle) : std::string();
-  const std::string content = p ? (vip ? p->LightningFastContent1 : p->LightningFastContent) : std::string();
+  const std::string title = p ? (vip ? p->Adventures().LightningFastTitle1 : p->Adventures().LightningFastTitle) : std::string();
+  const std::string content = p ? (vip ? p->Adventures().LightningFastContent1 : p->Adventures().LightningFastContent) : std::string();
   ui::UIHelper::ShowMsgDialogWithHook(title, content, player::UITextHelper::GetStr(config::SystemTipID::Game2048NoShowAgainInThisLogin),
                                       advance, [] {},
                                       [](bool ticked) {
@@ -505,10 +506,10 @@ std::string SaveAquyBossInfo::StageText(int index) const {
   if (s == _data->Stage) {
     const std::int64_t left = std::max<std::int64_t>(_data->BossEndTime - net::ServerTimeHelper::unixTime(), 0);
     const std::vector<std::string> args{net::TimeHelper::GetHourTimeStr(left), std::to_string(s), name};
-    return core::StringHelper::Format(p->SaveAQiuBossStageDesc2, args);
+    return core::StringHelper::Format(p->Adventures().SaveAQiuBossStageDesc2, args);
   }
   const std::vector<std::string> args{std::string(), std::to_string(s), name};
-  return core::StringHelper::Format(s < _data->Stage ? p->SaveAQiuBossStageDesc1 : p->SaveAQiuBossStageDesc3, args);
+  return core::StringHelper::Format(s < _data->Stage ? p->Adventures().SaveAQiuBossStageDesc1 : p->Adventures().SaveAQiuBossStageDesc3, args);
 }
 
 std::string SaveAquyBossInfo::DistText(int index) const {
@@ -654,7 +655,7 @@ void SaveAQiuDialog::MoveABo(StepInfoItem* slot) {
   platform::GComponent* avatar = _player ? _player->Content() : nullptr;
   const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
   const double duration =
-      SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType::AQiuSwitchSkip) || !p ? 0.0 : static_cast<double>(p->ABOMoveTime);
+      SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType::AQiuSwitchSkip) || !p ? 0.0 : static_cast<double>(p->Adventures().ABOMoveTime);
   const platform::Vector2 to = SaveAQiuCentreIn(slot->linePoint, avatar ? avatar->Parent() : nullptr);
   const OpenStepNode target{*slot->_info, *slot->_table};
   auto arrive = [this, target] {

@@ -6,6 +6,7 @@
 #include "config/ActivityAQiuChestTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
+#include "config/activity_params/Adventure.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "item/UnitItem.h"
@@ -178,9 +179,9 @@ void SaveAQiuRareTreasureDialog::Refresh() {
   if (_buyBtn) _buyBtn->SetTitle(player::UITextHelper::GetStr(isEndNode ? "SaveAQiuRareTreasureEndOn" : "SaveAQiuRareTreasureMoveOn"));
   const config::ActivityParameterTable* params = season->ActivityParameterTable();
   const std::int32_t group = SaveAQiuRareTreasureHelper::GetGroupId();
-  if (params && group >= 1 && static_cast<std::size_t>(group) <= params->SaveAQiuRareTreasureBigReward.size()) {
+  if (params && group >= 1 && static_cast<std::size_t>(group) <= params->Adventures().SaveAQiuRareTreasureBigReward.size()) {
     if (_bigRewardItem) {
-      _bigRewardItem->SetInfo(item::ItemWrapInfo(params->SaveAQiuRareTreasureBigReward[static_cast<std::size_t>(group - 1)], 1));
+      _bigRewardItem->SetInfo(item::ItemWrapInfo(params->Adventures().SaveAQiuRareTreasureBigReward[static_cast<std::size_t>(group - 1)], 1));
       _bigRewardItem->SetClickDefault(true);
     }
   } else if (group != 0) {

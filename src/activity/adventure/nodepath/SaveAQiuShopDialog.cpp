@@ -10,6 +10,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ItemTable.h"
+#include "config/activity_params/Adventure.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
@@ -188,7 +189,7 @@ void SaveAQiuShopDialog::Refresh() {
   }
   const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(_table);
   if (_money) {
-    _money->SetShowList(params ? params->SaveAQiuShopMoneyList : std::vector<std::int32_t>{});
+    _money->SetShowList(params ? params->Adventures().SaveAQiuShopMoneyList : std::vector<std::int32_t>{});
     _money->Refresh(true);
   }
 }
@@ -225,7 +226,7 @@ std::vector<std::pair<std::int32_t, std::int64_t>> SaveAQiuShopDialog::BuyAllPri
 void SaveAQiuShopDialog::OnClickBuyAll() {
   if (!_shopList || std::ranges::none_of(*_shopList, [](const pbproto::AQiuShopItemInfo& g) { return !g.IsSold; })) return;
   const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(_table);
-  const float factor = params ? params->SaveAQiuShopBuyAllDiscount : 1.0f;
+  const float factor = params ? params->Adventures().SaveAQiuShopBuyAllDiscount : 1.0f;
   const auto prices = BuyAllPrices(*_shopList, _seasonId, factor);
   for (const auto& [id, price] : prices) {
     if (detail_SaveAQiuShopDialog::ShopOwned(id) < price) {
@@ -234,8 +235,8 @@ void SaveAQiuShopDialog::OnClickBuyAll() {
     }
   }
   const std::int64_t firstPrice = prices.empty() ? 0 : prices.front().second;
-  const std::string title = params ? params->SaveAQiuShopMessageTitle : std::string();
-  const std::string question = core::CompositeFormat::Format(params ? params->SaveAQiuShopBuyAllTip : std::string(), firstPrice);
+  const std::string title = params ? params->Adventures().SaveAQiuShopMessageTitle : std::string();
+  const std::string question = core::CompositeFormat::Format(params ? params->Adventures().SaveAQiuShopBuyAllTip : std::string(), firstPrice);
   const std::int32_t seasonId = _seasonId;
   ui::UIHelper::ShowMsgDialog(title, player::UITextHelper::GetStr(question),
                               [seasonId] { SaveAQiuShopHelper::SendShopOneKeyRequest(seasonId); }, [] {})
@@ -251,8 +252,8 @@ void SaveAQiuShopDialog::OnClickExit() {
   const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(_table);
   std::weak_ptr<ui::UIDialog> self = shared_from_this();
   const std::int32_t seasonId = _seasonId;
-  ui::UIHelper::ShowMsgDialog(params ? params->SaveAQiuShopMessageTitle : std::string(),
-                              player::UITextHelper::GetStr(params ? params->SaveAQiuShopExitStrongholdTip : std::string()),
+  ui::UIHelper::ShowMsgDialog(params ? params->Adventures().SaveAQiuShopMessageTitle : std::string(),
+                              player::UITextHelper::GetStr(params ? params->Adventures().SaveAQiuShopExitStrongholdTip : std::string()),
                               [self, seasonId] {
                                 SaveAQiuShopHelper::SenShopContinueRequest(seasonId);
                                 if (auto d = self.lock()) d->Close();

@@ -10,6 +10,7 @@
 #include "config/ActivityTeamAdvLayerTable.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipID.h"
+#include "config/activity_params/Adventure.h"
 #include "core/CompositeFormat.h"
 #include "item/ItemData.h"
 #include "item/ItemUseDialog.h"
@@ -148,7 +149,7 @@ void BambooSwordExploreDialog::RefreshItem() {
   const config::ActivityParameterTable* p = bamboo_sword_parts::Params(SeasonID());
   if (_money) {
     _money->SetVisible(true);
-    _money->SetShowList({p && !p->TeamAdvStaminaItem.empty() ? p->TeamAdvStaminaItem[0] : 0});
+    _money->SetShowList({p && !p->Adventures().TeamAdvStaminaItem.empty() ? p->Adventures().TeamAdvStaminaItem[0] : 0});
     _money->Refresh(true);
   }
   SetPage(_redDot, BambooSwordHelper::CheckGotoNextAreaRedNum(SeasonID(), 0) ? 1 : 0);
@@ -205,7 +206,7 @@ void BambooSwordExploreDialog::UpdateStrength() {
   const config::ActivityParameterTable* p = bamboo_sword_parts::Params(SeasonID());
   if (!p) return;
   const std::int32_t s = BambooSwordHelper::GetStrength(SeasonID());
-  const std::int32_t m = p->TeamAdvStaminaInit;
+  const std::int32_t m = p->Adventures().TeamAdvStaminaInit;
   SetText(_showCount, std::to_string(s) + "/" + std::to_string(m));
   const std::int32_t c = BambooSwordHelper::GetExploerStrengthCost(SeasonID());
   SetVar(_txtCost, "strength", std::to_string(c));
@@ -366,7 +367,7 @@ void BambooSwordExploreDialog::OnOneQuickChanged() {
     return;
   }
   const config::ActivityParameterTable* p = bamboo_sword_parts::Params(SeasonID());
-  const config::Item* item = p && !p->TeamAdvStaminaItem.empty() ? config::ItemTable::Instance().Get(p->TeamAdvStaminaItem[0]) : nullptr;
+  const config::Item* item = p && !p->Adventures().TeamAdvStaminaItem.empty() ? config::ItemTable::Instance().Get(p->Adventures().TeamAdvStaminaItem[0]) : nullptr;
   const std::string text = core::CompositeFormat::Format(player::UITextHelper::GetStr(config::SystemTipID::BambooSwordAutoUseTips),
                                                          item ? item->Name : std::string());
   platform::GButton* toggle = _oneQuick;
@@ -383,8 +384,8 @@ void BambooSwordExploreDialog::OnOneQuickChanged() {
 std::pair<std::int32_t, std::int32_t> BambooSwordExploreDialog::ItemsNeeded() const {
   const std::int32_t season = SeasonID();
   const config::ActivityParameterTable* p = bamboo_sword_parts::Params(season);
-  const std::int32_t item = p && !p->TeamAdvStaminaItem.empty() ? p->TeamAdvStaminaItem[0] : 0;
-  const std::int32_t per = p && p->TeamAdvStaminaItem.size() >= 2 ? p->TeamAdvStaminaItem[1] : 0;
+  const std::int32_t item = p && !p->Adventures().TeamAdvStaminaItem.empty() ? p->Adventures().TeamAdvStaminaItem[0] : 0;
+  const std::int32_t per = p && p->Adventures().TeamAdvStaminaItem.size() >= 2 ? p->Adventures().TeamAdvStaminaItem[1] : 0;
   BambooSwordData* d = Data();
   const std::int32_t cost = BambooSwordHelper::GetExploerStrengthCost(season);
   const std::int32_t strength = BambooSwordHelper::GetStrength(season);

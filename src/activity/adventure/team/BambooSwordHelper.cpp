@@ -14,6 +14,7 @@
 #include "config/ActivityTeamAdvLayerTable.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipID.h"
+#include "config/activity_params/Adventure.h"
 #include "core/GameAgent.h"
 #include "item/BuyHelper.h"
 #include "item/ItemHelper.h"
@@ -80,12 +81,12 @@ void Tip(config::SystemTipID id, bool show = true) {
 
 BambooSwordState BambooSwordHelper::GetState(std::int32_t seasonId) {
   const config::ActivityParameterTable* p = detail_BambooSwordHelper::Params(seasonId);
-  if (!p || p->TeamAdvPeriod.empty()) return BambooSwordState::None;
+  if (!p || p->Adventures().TeamAdvPeriod.empty()) return BambooSwordState::None;
   const std::int64_t start = ActivityTemplateHelper::GetStartTime(seasonId);
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   if (now <= start) return BambooSwordState::None;
-  for (std::size_t i = 0; i < p->TeamAdvPeriod.size() && i < 3; ++i) {
-    if (now < start + p->TeamAdvPeriod[i]) return static_cast<BambooSwordState>(i);
+  for (std::size_t i = 0; i < p->Adventures().TeamAdvPeriod.size() && i < 3; ++i) {
+    if (now < start + p->Adventures().TeamAdvPeriod[i]) return static_cast<BambooSwordState>(i);
   }
   return now < ActivityTemplateHelper::GetOverTime(seasonId) ? BambooSwordState::Show : BambooSwordState::End;
 }
@@ -93,25 +94,25 @@ BambooSwordState BambooSwordHelper::GetState(std::int32_t seasonId) {
 bool BambooSwordHelper::IsOpen(std::int32_t seasonId) {
   if (GetState(seasonId) != BambooSwordState::Explore) return false;
   const config::ActivityParameterTable* p = detail_BambooSwordHelper::Params(seasonId);
-  if (!p || p->TeamAdvExploreDayPeriod.size() < 2) return false;
+  if (!p || p->Adventures().TeamAdvExploreDayPeriod.size() < 2) return false;
   const std::int64_t now = net::ServerTimeHelper::unixTime();
-  return net::TimeHelper::BJTimeHour(p->TeamAdvExploreDayPeriod[0]) <= now &&
-         now < net::TimeHelper::BJTimeHour(p->TeamAdvExploreDayPeriod[1]);
+  return net::TimeHelper::BJTimeHour(p->Adventures().TeamAdvExploreDayPeriod[0]) <= now &&
+         now < net::TimeHelper::BJTimeHour(p->Adventures().TeamAdvExploreDayPeriod[1]);
 }
 
 std::int64_t BambooSwordHelper::GetCurTime(std::int32_t seasonId) {
   const config::ActivityParameterTable* p = detail_BambooSwordHelper::Params(seasonId);
-  if (!p || p->TeamAdvPeriod.empty()) return 0;
+  if (!p || p->Adventures().TeamAdvPeriod.empty()) return 0;
   const BambooSwordState state = GetState(seasonId);
   if (state == BambooSwordState::Show) return ActivityTemplateHelper::GetOverTime(seasonId);
   const std::int64_t start = ActivityTemplateHelper::GetStartTime(seasonId);
   const std::int64_t now = net::ServerTimeHelper::unixTime();
-  for (std::int32_t offset : p->TeamAdvPeriod) {
+  for (std::int32_t offset : p->Adventures().TeamAdvPeriod) {
     const std::int64_t t = start + offset;
     if (now >= t) continue;
-    if (state != BambooSwordState::Explore || p->TeamAdvExploreDayPeriod.size() < 2) return t;
-    const std::int64_t open = net::TimeHelper::BJTimeHour(p->TeamAdvExploreDayPeriod[0]);
-    const std::int64_t close = net::TimeHelper::BJTimeHour(p->TeamAdvExploreDayPeriod[1]);
+    if (state != BambooSwordState::Explore || p->Adventures().TeamAdvExploreDayPeriod.size() < 2) return t;
+    const std::int64_t open = net::TimeHelper::BJTimeHour(p->Adventures().TeamAdvExploreDayPeriod[0]);
+    const std::int64_t close = net::TimeHelper::BJTimeHour(p->Adventures().TeamAdvExploreDayPeriod[1]);
     if (now < open) return open;
     return now < close ? close : open + 86400;
   }
@@ -125,10 +126,10 @@ std::int32_t BambooSwordHelper::GetStrength(std::int32_t seasonId) {
   const BambooSwordPlayerWrapInfo player = d->Player();
   const std::int64_t s = player.Strength;
   const std::int64_t r = player.NextRestoreTime;
-  const std::int64_t m = p->TeamAdvStaminaInit;
+  const std::int64_t m = p->Adventures().TeamAdvStaminaInit;
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   if (r == 0 || s >= m || now < r) return static_cast<std::int32_t>(s);
-  const std::int64_t cd = p->TeamAdvStaminaRestoreCD;
+  const std::int64_t cd = p->Adventures().TeamAdvStaminaRestoreCD;
   const std::int64_t gained = cd > 0 ? (now - r) / cd + 1 : 1;
   return static_cast<std::int32_t>(std::min(s + gained, m));
 }
@@ -136,11 +137,11 @@ std::int32_t BambooSwordHelper::GetStrength(std::int32_t seasonId) {
 std::uint32_t BambooSwordHelper::GetNextRestoreTime(std::int32_t seasonId) {
   const config::ActivityParameterTable* p = detail_BambooSwordHelper::Params(seasonId);
   BambooSwordData* d = detail_BambooSwordHelper::Data();
-  if (!p || !d || p->TeamAdvStaminaInit <= 0 || GetStrength(seasonId) >= p->TeamAdvStaminaInit) return 0;
+  if (!p || !d || p->Adventures().TeamAdvStaminaInit <= 0 || GetStrength(seasonId) >= p->Adventures().TeamAdvStaminaInit) return 0;
   const std::uint32_t r = d->Player().NextRestoreTime;
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   if (now < r) return r;
-  const std::uint32_t cd = static_cast<std::uint32_t>(p->TeamAdvStaminaRestoreCD);
+  const std::uint32_t cd = static_cast<std::uint32_t>(p->Adventures().TeamAdvStaminaRestoreCD);
   if (cd == 0) return 0;
   const std::uint32_t passed = static_cast<std::uint32_t>(now) - r;
   return r + cd * (passed / cd + 1);
@@ -277,7 +278,7 @@ void BambooSwordHelper::SendCreateTeam(const std::string& teamName, std::int32_t
   const config::ActivityParameterTable* p = detail_BambooSwordHelper::Params(seasonId);
   BambooSwordData* d = detail_BambooSwordHelper::Data();
   if (!d || HasTeam() || !detail_BambooSwordHelper::InTeamOrExplore(seasonId) || !p) return;
-  if (d->Player().TeamCreateTimes >= p->TeamAdvTeamCreateFreeTimes && !ActivityTemplateHelper::IsEnoughBuy(p->TeamAdvTeamCreateCost, 1)) {
+  if (d->Player().TeamCreateTimes >= p->Adventures().TeamAdvTeamCreateFreeTimes && !ActivityTemplateHelper::IsEnoughBuy(p->Adventures().TeamAdvTeamCreateCost, 1)) {
     return;
   }
   ClickCreateTeam = true;
@@ -330,7 +331,7 @@ void BambooSwordHelper::SendOptApply(const std::string& playerUID, pbproto::Team
   if (!d || !HasTeam() || !detail_BambooSwordHelper::IsLeader(*d)) return;
   if (optType == pbproto::TeamAdvApplyHandleType::TeamAdvApplyHandleAgree) {
     const config::ActivityParameterTable* p = detail_BambooSwordHelper::Params(seasonId);
-    const std::int32_t limit = p ? p->TeamAdvTeamMemberLimit : 0;
+    const std::int32_t limit = p ? p->Adventures().TeamAdvTeamMemberLimit : 0;
     if (static_cast<std::int64_t>(d->Team().Members.size()) >= limit) {
       detail_BambooSwordHelper::Tip(config::SystemTipID::BambooSwordMemberMax);
       return;
@@ -507,7 +508,7 @@ bool BambooSwordHelper::CheckApplyRedNum(std::int32_t seasonId) {
   if (!detail_BambooSwordHelper::InTeamOrExplore(seasonId)) return false;
   const config::ActivityParameterTable* p = detail_BambooSwordHelper::Params(seasonId);
   BambooSwordData* d = detail_BambooSwordHelper::Data();
-  return p && d && static_cast<std::int64_t>(d->TeamMemberUids.size()) < p->TeamAdvTeamMemberLimit && !d->AddApplys.empty();
+  return p && d && static_cast<std::int64_t>(d->TeamMemberUids.size()) < p->Adventures().TeamAdvTeamMemberLimit && !d->AddApplys.empty();
 }
 
 bool BambooSwordHelper::CheckExploreEnterRedNum(std::int32_t seasonId) {
@@ -518,14 +519,14 @@ bool BambooSwordHelper::CheckExploreEnterRedNum(std::int32_t seasonId) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), last);
   if (ec != std::errc() || end != text.data() + text.size()) return false;
   const config::ActivityParameterTable* p = detail_BambooSwordHelper::Params(seasonId);
-  if (!p || p->TeamAdvExploreDayPeriod.size() < 2) return false;
-  return last < net::TimeHelper::BJTimeHour(p->TeamAdvExploreDayPeriod[0]);
+  if (!p || p->Adventures().TeamAdvExploreDayPeriod.size() < 2) return false;
+  return last < net::TimeHelper::BJTimeHour(p->Adventures().TeamAdvExploreDayPeriod[0]);
 }
 
 bool BambooSwordHelper::CheckExploreRedNum(std::int32_t seasonId) {
   const config::ActivityParameterTable* p = detail_BambooSwordHelper::Params(seasonId);
-  return p && IsOpen(seasonId) && HasTeam() && !HasExploreEvent() && p->TeamAdvStaminaInit > 0 &&
-         GetStrength(seasonId) >= p->TeamAdvStaminaInit;
+  return p && IsOpen(seasonId) && HasTeam() && !HasExploreEvent() && p->Adventures().TeamAdvStaminaInit > 0 &&
+         GetStrength(seasonId) >= p->Adventures().TeamAdvStaminaInit;
 }
 
 bool BambooSwordHelper::CheckMarkRedNum(std::int32_t seasonId) {

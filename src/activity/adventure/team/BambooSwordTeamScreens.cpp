@@ -11,6 +11,7 @@
 #include "config/ActivitySeason.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipID.h"
+#include "config/activity_params/Adventure.h"
 #include "core/GameAgent.h"
 #include "item/BuyHelper.h"
 #include "platform/uitk/Controller.h"
@@ -49,7 +50,7 @@ std::string TipText(config::SystemTipID id) { return player::UITextHelper::GetSt
 
 std::string TributeIcon(std::int32_t seasonId) {
   const config::ActivityParameterTable* p = Params(seasonId);
-  const config::Item* item = p ? config::ItemTable::Instance().Get(p->TeamAdvTributeId) : nullptr;
+  const config::Item* item = p ? config::ItemTable::Instance().Get(p->Adventures().TeamAdvTributeId) : nullptr;
   return item ? item->Icon : std::string();
 }
 
@@ -173,10 +174,10 @@ void BambooSwordTeamHallItem::Refresh() {
   SetText(force, player::UITextHelper::GetFight(_info->Power));
   const config::ActivityParameterTable* p = Params(SeasonOf(_actParam));
   if (!p) return;
-  SetText(memberNum, std::to_string(_info->MemberCount) + "/" + std::to_string(p->TeamAdvTeamMemberLimit));
+  SetText(memberNum, std::to_string(_info->MemberCount) + "/" + std::to_string(p->Adventures().TeamAdvTeamMemberLimit));
   SetServer(serviceName, _info->Leader.has_value() ? _info->Leader->RegionID : 0);
   SetPage(state, _info->Applied ? 1 : 0);
-  SetPage(member, _info->MemberCount >= p->TeamAdvTeamMemberLimit ? 1 : 0);
+  SetPage(member, _info->MemberCount >= p->Adventures().TeamAdvTeamMemberLimit ? 1 : 0);
 }
 
 // ---- BambooSwordTeamList ----
@@ -224,7 +225,7 @@ void BambooSwordTeamTipsItem::Assign(std::vector<pbproto::TeamAdvTeamListMemberI
   _members = std::move(members);
   _seasonID = seasonID;
   const config::ActivityParameterTable* p = Params(seasonID);
-  if (list1 && p) list1->SetNumItems(p->TeamAdvTeamMemberLimit);
+  if (list1 && p) list1->SetNumItems(p->Adventures().TeamAdvTeamMemberLimit);
 }
 
 // ---- BambooSwordTeamListDialog ----
@@ -377,7 +378,7 @@ void BambooSwordTipsDialog::OnUpdate() {
   if (!d || !d->IsDirty(BambooSwordDataFlag::RequestTeamMember)) return;
   const config::ActivityParameterTable* p = bamboo_sword_parts::Params(SeasonID());
   if (_list1 && p) {
-    _list1->SetNumItems(p->TeamAdvTeamMemberLimit);
+    _list1->SetNumItems(p->Adventures().TeamAdvTeamMemberLimit);
     _list1->RefreshVirtualList();
   }
 }
@@ -417,10 +418,10 @@ void BambooSwordBuildTeamDialog::OnOpen() {
   if (_input1) _input1->SetMaxLength(5);
   const config::ActivityParameterTable* p = bamboo_sword_parts::Params(SeasonID());
   BambooSwordData* d = Data();
-  const std::int32_t freeTimes = p ? p->TeamAdvTeamCreateFreeTimes : 0;
+  const std::int32_t freeTimes = p ? p->Adventures().TeamAdvTeamCreateFreeTimes : 0;
   const bool free = d && d->Player().TeamCreateTimes < freeTimes;
   SetPage(_c1, free ? 0 : 1);
-  const std::vector<std::int32_t> cost = p ? p->TeamAdvTeamCreateCost : std::vector<std::int32_t>{};
+  const std::vector<std::int32_t> cost = p ? p->Adventures().TeamAdvTeamCreateCost : std::vector<std::int32_t>{};
   const std::int32_t item = cost.empty() ? 0 : cost[0];
   if (!free && _asset && cost.size() >= 2) {
     core::GameAgent* agent = core::GameAgent::Default();
@@ -614,7 +615,7 @@ void BambooSwordMyTeamDialog::RefreshTeam() {
   SetPage(_captain, !own.empty() && own == d->Team().LeaderId ? 1 : 0);
   const config::ActivityParameterTable* p = bamboo_sword_parts::Params(SeasonID());
   if (_list && p) {
-    _list->SetNumItems(p->TeamAdvTeamMemberLimit);
+    _list->SetNumItems(p->Adventures().TeamAdvTeamMemberLimit);
     _list->RefreshVirtualList();
   }
   RefreshApplyRed();

@@ -11,6 +11,7 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivityWealthBuildingTable.h"
 #include "config/ActivityWealthRoundTable.h"
+#include "config/activity_params/Boards.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "home/DialogByName.h"
@@ -256,17 +257,17 @@ void ActChoiSanDauDialog::Refresh() {
   _table = ActivityTemplateHelper::GetSeasonConfig(seasonId);
   if (!_table) return;
   const config::ActivityParameterTable* params = dd::Params(_table);
-  if (_roundTime && params) _roundTime->SetBaseFormat(params->ChoiSanDauTimeTitle);
+  if (_roundTime && params) _roundTime->SetBaseFormat(params->Boards().ChoiSanDauTimeTitle);
   const pbproto::WealthNotify* info = _data ? _data->GetBaseInfo() : nullptr;
   if (_time && info) {
     _time->SetEndTime(info->EndTime(), [seasonId] { ActivityTemplateHelper::CloseAllDialog(seasonId); });
   }
   if (_hero) {
-    if (params) _hero->Assign(params->MillionaireMainModel);
+    if (params) _hero->Assign(params->Boards().MillionaireMainModel);
     _hero->TargetID = -1;
     _hero->SetXY(heroInitX, heroInitY);
   }
-  walk.FinalSpeed = params ? params->MillionaireSpeed : 200.0f;
+  walk.FinalSpeed = params ? params->Boards().MillionaireSpeed : 200.0f;
   walk.actParam = _actParam;
   _rewardData = ChoiSanDauHelper::GetDayRounds(seasonId, ChoiSanDauHelper::GetCurrentDay(_actParam));
   walk.godRound = _rewardData.empty() ? nullptr : _rewardData.back();
@@ -339,7 +340,7 @@ void ActChoiSanDauDialog::ShowRoundInfo() {
   const config::ActivityWealthRound* current = ChoiSanDauHelper::GetCurrentRounTable(_actParam, next);
   const config::ActivityParameterTable* params = dd::Params(_table);
   if (current) {
-    const std::int32_t free = params ? params->WealthBuildingRefreshItem : 0;
+    const std::int32_t free = params ? params->Boards().WealthBuildingRefreshItem : 0;
     if (free > 0 && dd::Owned(free) >= 1) {
       RefreshId = free;
       RefreshNum = 1;
@@ -355,7 +356,7 @@ void ActChoiSanDauDialog::ShowRoundInfo() {
       });
     }
   }
-  const std::int32_t currency = params ? params->ChoiSanItemId : 0;
+  const std::int32_t currency = params ? params->Boards().ChoiSanItemId : 0;
   if (_money1) _money1->SetData(currency, dd::Owned(currency));
   if (_money2) {
     if (next && next->ExtraAward.size() > 1) {
@@ -366,7 +367,7 @@ void ActChoiSanDauDialog::ShowRoundInfo() {
   }
   const pbproto::WealthNotify* info = _data ? _data->GetBaseInfo() : nullptr;
   if (_pointsNum) _pointsNum->SetText(player::UITextHelper::GetMoney(static_cast<std::int64_t>(info ? info->Score : 0)));
-  if (_pointsIcon && params) _pointsIcon->SetUrl(dd::Icon(params->ChoiSanScoreItem));
+  if (_pointsIcon && params) _pointsIcon->SetUrl(dd::Icon(params->Boards().ChoiSanScoreItem));
 }
 
 void ActChoiSanDauDialog::ShowRewardCamp() {
@@ -500,7 +501,7 @@ void ActChoiSanDauDialog::ClickPlayback() {
 
 void ActChoiSanDauDialog::ClickRule() {
   const config::ActivityParameterTable* params = dd::Params(_table);
-  dd::OpenRules(params ? params->ChoiSanDauRuler : std::string("ActChoiSanDauDialogRuler")).Forget();
+  dd::OpenRules(params ? params->Boards().ChoiSanDauRuler : std::string("ActChoiSanDauDialogRuler")).Forget();
 }
 
 void ActChoiSanDauDialog::ShowRuler() {

@@ -6,6 +6,7 @@
 #include "activity/board/building/ChoiSanDauViewParts.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivityWealthBuilding.h"
+#include "config/activity_params/Boards.h"
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
 #include "item/ItemHelper.h"
@@ -101,7 +102,7 @@ void ActChoiSanDetailsDialog::RenderListItem(int index, platform::GObject* row) 
     case 1: {
       ddet::SetRowPage(row, "icon", 1);
       ddet::SetRowPage(row, "state", _data ? 1 : 0);
-      ddet::SetIcon(row, params ? params->ChoiSanScoreItem : 0);
+      ddet::SetIcon(row, params ? params->Boards().ChoiSanScoreItem : 0);
       dv::SetText(num, player::UITextHelper::GetMoney(static_cast<std::int64_t>(_table->Produce)));
       // Without board data the bonus is -Produce, so the shop view shows none.
       const std::int64_t bonus =
@@ -131,10 +132,10 @@ void ActChoiSanDetailsDialog::Sold() {
   const config::ActivityParameterTable* params = dv::Params(_actParam);
   std::string content;
   if (row->Level == max) {
-    content = core::CompositeFormat::Format(params ? params->ChoiSanDauMaxSoldDesc : std::string(), row->Name);
+    content = core::CompositeFormat::Format(params ? params->Boards().ChoiSanDauMaxSoldDesc : std::string(), row->Name);
   } else {
     const item::ItemHelper::NeedItems price = {{ddet::At(row->Sold, 0), ddet::At(row->Sold, 1)}};
-    content = core::CompositeFormat::Format(params ? params->ChoiSanDauSoldDesc : std::string(), row->Name + "Lv." + std::to_string(row->Level),
+    content = core::CompositeFormat::Format(params ? params->Boards().ChoiSanDauSoldDesc : std::string(), row->Name + "Lv." + std::to_string(row->Level),
                                             item::ItemHelper::CalCostItemRictText(price));
   }
   // The answer may come after this screen is gone: the box keeps its own copy of what to send.

@@ -4,6 +4,7 @@
 #include "activity/board/building/ChoiSanDauViewParts.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivityWealthBuilding.h"
+#include "config/activity_params/Boards.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
@@ -55,7 +56,7 @@ void ActChoiSanQuickBuildDialog::OnUpdate() {
 
 std::int32_t ActChoiSanQuickBuildDialog::CardId() const {
   const config::ActivityParameterTable* params = dv::Params(_actParam);
-  return params ? params->ChoiSanQuickCardId : 0;
+  return params ? params->Boards().ChoiSanQuickCardId : 0;
 }
 
 void ActChoiSanQuickBuildDialog::ShowBuildingInfo(const pbproto::WealthBuildingInfo& data, const config::ActivityWealthBuilding* table) {

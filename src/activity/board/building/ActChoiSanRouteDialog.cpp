@@ -6,6 +6,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivityWealthRoundTable.h"
+#include "config/activity_params/Boards.h"
 #include "core/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
@@ -66,8 +67,8 @@ void ActChoiSanRouteDialog::Refresh() {
   _comeData = *come;
   detail_EventCellParts::SelectPage(_state, 1);
   const config::ActivityParameterTable* params = _table ? _table->ActivityParameterTable() : nullptr;
-  if (_hero && params) _hero->Assign(params->MillionaireMainModel);
-  walk.FinalSpeed = params ? params->MillionaireSpeed : 200.0f;
+  if (_hero && params) _hero->Assign(params->Boards().MillionaireMainModel);
+  walk.FinalSpeed = params ? params->Boards().MillionaireSpeed : 200.0f;
   walk.actParam = _actParam;
   _rewardData = ChoiSanDauHelper::GetDayRounds(ChoiSanDauHelper::SeasonOf(_actParam), _Day);
   walk.godRound = _rewardData.empty() ? nullptr : _rewardData.back();

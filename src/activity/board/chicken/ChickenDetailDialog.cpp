@@ -12,6 +12,8 @@
 #include "config/ActivitySeasonTable.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipID.h"
+#include "config/activity_params/Boards.h"
+#include "config/activity_params/Seasons.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
 #include "data/params/ActivityBoard.h"
@@ -231,8 +233,8 @@ void ChickenDetailDialog::InitComponent() {
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   const config::ActivitySeason* season = d::Season();
   if (const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr) {
-    if (_money) _money->SetShowList(params->MoneyList);
-    _speedUpItem = params->ChickenSpeedUpId;
+    if (_money) _money->SetShowList(params->Seasons().MoneyList);
+    _speedUpItem = params->Boards().ChickenSpeedUpId;
   }
   d::OnTap(_backBtn, [this] { OnClickMask(); });
   d::OnTap(_raiseBtn, [this] { ClickRaise(); });

@@ -11,6 +11,7 @@
 #include "config/ActivitySeason.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipID.h"
+#include "config/activity_params/Boards.h"
 #include "core/GameAgent.h"
 #include "core/GameDataNodeHelper.h"
 #include "core/Log.h"
@@ -120,7 +121,7 @@ const pbproto::ChickenInfo* ChickenPlayHelper::GetChickenInfo(std::int32_t index
 std::optional<std::vector<std::int32_t>> ChickenPlayHelper::GetSpeedItemList() {
   const config::ActivityParameterTable* params = detail_ChickenPlayData::Params();
   if (!params) return std::nullopt;
-  return params->ChickenSpeedUpId;
+  return params->Boards().ChickenSpeedUpId;
 }
 
 std::vector<pbproto::GroupItem> ChickenPlayHelper::AutoSpeedUp(std::int64_t researchUnixTime) {
@@ -196,7 +197,7 @@ bool ChickenPlayHelper::IsMaxChicken() {
   const config::ActivityParameterTable* params = detail_ChickenPlayData::Params();
   const ChickenPlayData* data = Data();
   if (!params || !data) return false;
-  return static_cast<std::int64_t>(data->ChickenInfos.size()) >= params->MaxChickenCount;
+  return static_cast<std::int64_t>(data->ChickenInfos.size()) >= params->Boards().MaxChickenCount;
 }
 
 bool ChickenPlayHelper::HadEnough(std::int32_t num) {
@@ -213,7 +214,7 @@ bool ChickenPlayHelper::HadRedPoint(std::int32_t seasonId) {
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
   const ChickenPlayData* data = Data();
   if (!params || !data) return false;
-  if (!IsCheck && static_cast<std::int64_t>(data->ChickenInfos.size()) < params->MaxChickenCount) return true;
+  if (!IsCheck && static_cast<std::int64_t>(data->ChickenInfos.size()) < params->Boards().MaxChickenCount) return true;
   return HadEnough(3);
 }
 

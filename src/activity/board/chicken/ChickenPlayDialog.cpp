@@ -12,6 +12,7 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/SystemTipID.h"
+#include "config/activity_params/Boards.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
 #include "data/params/FormatTimeDayHourMinute.h"
@@ -169,7 +170,7 @@ void ChickenPlayItem::Move(float deltaSeconds) {
   const float dx = _destination.x - pos.x;
   const float dy = _destination.y - pos.y;
   const float dist = std::sqrt(dx * dx + dy * dy);
-  const float step = static_cast<float>(_table->MoveSpeed) * deltaSeconds;
+  const float step = static_cast<float>(_table->Boards().MoveSpeed) * deltaSeconds;
   platform::Vector2 next = _destination;
   if (dist > step && dist > 0) next = platform::Vector2{pos.x + dx / dist * step, pos.y + dy / dist * step};
   SetDirection(platform::Vector2{next.x - pos.x, next.y - pos.y});
@@ -247,7 +248,7 @@ void ChickenPlayDialog::InitList() {
   _items.clear();
   const config::ActivitySeason* season = detail_ChickenPlayDialog::Season();
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
-  const std::int32_t count = params ? params->MaxChickenCount : 3;
+  const std::int32_t count = params ? params->Boards().MaxChickenCount : 3;
   if (!_widget) return;
   for (std::int32_t k = 0; k < count; ++k) {
     if (auto* item = dynamic_cast<ChickenPlayItem*>(_widget->GetChild("item" + std::to_string(k)))) _items.push_back(item);
@@ -274,7 +275,7 @@ void ChickenPlayDialog::Show() {
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
   if (_leaveNum) {
     _leaveNum->SetText(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChickenNumTip),
-                                                    static_cast<std::int32_t>(_ids.size()), params ? params->MaxChickenCount : 3));
+                                                    static_cast<std::int32_t>(_ids.size()), params ? params->Boards().MaxChickenCount : 3));
   }
   detail_ChickenPlayDialog::SetPage(_state, _ids.empty() ? 1 : 0);
   if (_totalTime) {

@@ -1,5 +1,6 @@
 #include "activity/board/chicken/ChickenShopDialogs.h"
 
+#include "config/activity_params/Boards.h"
 #include "platform/engine/Time.h"
 
 #include <algorithm>
@@ -161,7 +162,7 @@ void ChickenShopDialog::Show() {
   const config::ActivitySeason* season = detail_ChickenShopDialogs::Season();
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
   if (!params) return;
-  _MainChickenId = params->MainChickenId;
+  _MainChickenId = params->Boards().MainChickenId;
   if (_list) _list->SetNumItems(static_cast<int>(_MainChickenId.size()));
   if (cost.empty()) {
     const config::ActivityChickenTable* kinds = season->ActivityChickenTable();

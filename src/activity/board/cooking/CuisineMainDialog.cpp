@@ -17,6 +17,7 @@
 #include "config/ActivitySideDishTable.h"
 #include "config/ActivitySystemUnlock.h"
 #include "config/SystemUnlockID.h"
+#include "config/activity_params/Boards.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
@@ -116,7 +117,7 @@ void CuisineMainDishItem::Assign(const config::ActivityDish* info, std::int32_t 
 void CuisineMainDishItem::ShowTip() {
   if (_isUnlock || !_info) return;
   if (const config::ActivityParameterTable* params = d::Params(_table)) {
-    d::Tip(core::CompositeFormat::Format(params->UnlockDishTip, _info->UnlockNum));
+    d::Tip(core::CompositeFormat::Format(params->Boards().UnlockDishTip, _info->UnlockNum));
   }
 }
 
@@ -320,7 +321,7 @@ void CuisineMainDialog::Refresh() {
   if (!_cuisineData || !_cuisineData->cookingInfo) return;
   _table = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
   if (const config::ActivityParameterTable* params = d::Params(_table)) {
-    _cuisineData->CookingCostRecoverTime = params->CookingCostRecoverTime;
+    _cuisineData->CookingCostRecoverTime = params->Boards().CookingCostRecoverTime;
   }
   RefreshList();
   RefreshTime();
@@ -372,7 +373,7 @@ void CuisineMainDialog::RefreshStamina() {
   CuisineData* data = CuisineHelper::Data();
   if (!data) return;
   const config::ActivityParameterTable* params = d::Params(_table);
-  const std::int32_t cost = params ? params->CookingCost : 0;
+  const std::int32_t cost = params ? params->Boards().CookingCost : 0;
   if (_staminanum) _staminanum->SetText(core::CompositeFormat::Format("{0}/{1}", data->costNum, cost));
   const std::int64_t due = static_cast<std::int64_t>(data->costStartTime) + data->CookingCostRecoverTime;
   const std::int64_t remaining = due - net::ServerTimeHelper::unixTime();
@@ -401,7 +402,7 @@ void CuisineMainDialog::OnClickCut() {
   CuisineData* data = CuisineHelper::Data();
   if (_isFinish || !data || !data->cookingInfo) return;
   if (_isLimitTime) {
-    if (const config::ActivityParameterTable* params = d::Params(_table)) d::Tip(params->CookingSettlementTime);
+    if (const config::ActivityParameterTable* params = d::Params(_table)) d::Tip(params->Boards().CookingSettlementTime);
     return;
   }
   if (data->costNum < 1) {
@@ -423,7 +424,7 @@ void CuisineMainDialog::OnClickOneQuick() {
                                            core::DataValidityType::Permanent);
     return;
   }
-  if (const config::ActivityParameterTable* params = d::Params(_table)) d::Tip(core::CompositeFormat::Format(params->UnlockOneQuickTip, left));
+  if (const config::ActivityParameterTable* params = d::Params(_table)) d::Tip(core::CompositeFormat::Format(params->Boards().UnlockOneQuickTip, left));
   _oneQuick->SetSelected(false);
 }
 
@@ -434,7 +435,7 @@ void CuisineMainDialog::OnClickStamina() {
 }
 
 void CuisineMainDialog::OnClickHelp() {
-  if (const config::ActivityParameterTable* params = d::Params(_table)) ui::UIHelper::ShowHelp(params->CookingRuler);
+  if (const config::ActivityParameterTable* params = d::Params(_table)) ui::UIHelper::ShowHelp(params->Boards().CookingRuler);
 }
 
 std::string CuisineMainDialog::SeasonKey() const { return _table ? std::to_string(_table->ID) : std::string(); }

@@ -15,6 +15,7 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/ParameterTable.h"
+#include "config/activity_params/Boards.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
@@ -186,7 +187,7 @@ void StadiumDialog::InitComponent() {
   if (_collection) sd::OnTap(_collection->Content(), [this] { ShowRecord(); });
   sd::OnTap(_help, [this] {
     const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
-    if (params) ui::UIHelper::ShowHelp(params->CookingRuler);
+    if (params) ui::UIHelper::ShowHelp(params->Boards().CookingRuler);
   });
   _itemDic.clear();
   for (std::int32_t i = 1; i <= config::ParameterTable::CookingMaxMatch && _widget; ++i) {

@@ -17,6 +17,7 @@
 #include "config/ActivitySeason.h"
 #include "config/ParameterTable.h"
 #include "config/SystemTipID.h"
+#include "config/activity_params/Boards.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
@@ -182,7 +183,7 @@ void MillionaireDialog::InitComponent() {
   UIDialog::InitComponent();
   if (widget == nullptr) return;
   const config::ActivityParameterTable* params = mdlg::MillionaireParams();
-  MoveByStep = params ? params->MillionaireMoveByStep : false;
+  MoveByStep = params ? params->Boards().MillionaireMoveByStep : false;
   ui::UIControlBinding::BindFields(this, widget);
   mdlg::MillionaireOnTap(help, [this] { ui::UIHelper::ShowHelp(*this); });
   if (time) time->SetFormat(config::ClientParameterTable::FormatTimeDayHourMinute, "");
@@ -201,7 +202,7 @@ void MillionaireDialog::InitComponent() {
   if (hero) {
     // The god's boards leave -1 as idle; here 0 is "no goal".
     hero->TargetID = 0;
-    if (params) hero->Assign(params->MillionaireMainModel);
+    if (params) hero->Assign(params->Boards().MillionaireMainModel);
   }
   if (skipBtn) skipBtn->SetSelected(MillionaireHelper::GetSettingOnOfSkipAni());
   if (bubble) bubble->SetVisible(false);
@@ -246,7 +247,7 @@ void MillionaireDialog::OnClickSpeed() {
 
 float MillionaireDialog::Speed() const {
   const config::ActivityParameterTable* params = mdlg::MillionaireParams();
-  return (params ? params->MillionaireSpeed : 200.0f) * speedScale;
+  return (params ? params->Boards().MillionaireSpeed : 200.0f) * speedScale;
 }
 
 // ---- showing ----

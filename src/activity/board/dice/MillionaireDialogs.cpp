@@ -10,6 +10,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ParameterTable.h"
+#include "config/activity_params/Boards.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/params/ActivityBoard.h"
@@ -118,7 +119,7 @@ void MillionaireDiceDialog::Assign(bool gold) {
   const config::ActivitySeason* season = MillionaireHelper::SeasonConfig();
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
   if (!params) platform::Debug::LogError("[Millionaire] no season parameters: no ban is asked for");
-  const std::int32_t asked = params ? params->MillionaireBanCount : 0;
+  const std::int32_t asked = params ? params->Boards().MillionaireBanCount : 0;
   // The request carries the bans as the player tapped them: never more than leave one face.
   banMaxCount = std::clamp(asked, 0, kFaces - 1);
   if (banMaxCount != asked) {

@@ -15,6 +15,7 @@
 #include "config/ItemTable.h"
 #include "config/ParameterTable.h"
 #include "config/SystemTipID.h"
+#include "config/activity_params/Boards.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
@@ -298,7 +299,7 @@ const config::ActivityParameterTable* Carrot2048MainPlayDialog::Params() const {
 std::int64_t Carrot2048MainPlayDialog::Stamina() const {
   core::GameAgent* agent = core::GameAgent::Default();
   const config::ActivityParameterTable* params = Params();
-  return agent && params ? agent->Get<player::MoneyData>().Get(params->Game2048CostItem) : 0;
+  return agent && params ? agent->Get<player::MoneyData>().Get(params->Boards().Game2048CostItem) : 0;
 }
 
 void Carrot2048MainPlayDialog::InitComponent() {
@@ -315,7 +316,7 @@ void Carrot2048MainPlayDialog::InitComponent() {
   }
   if (_reorderBtn) {
     dm::OnClick(_reorderBtn->Content(), [this] { ClickReorderBtn(); });
-    _reorderBtn->Assign(params ? params->Game2048ReorderItem : 0);
+    _reorderBtn->Assign(params ? params->Boards().Game2048ReorderItem : 0);
   }
   if (_costX4Btn) {
     dm::OnClick(_costX4Btn->Content(), [this] {
@@ -325,7 +326,7 @@ void Carrot2048MainPlayDialog::InitComponent() {
   }
   if (_eraseBtn) {
     dm::OnClick(_eraseBtn->Content(), [this] { ClickEraseBtn(); });
-    _eraseBtn->Assign(params ? params->Game2048EraseItem : 0);
+    _eraseBtn->Assign(params ? params->Boards().Game2048EraseItem : 0);
   }
   dm::OnClick(_bookBtn, [this] {
     ui::UIHelper::OpenDialog<Carrot2048BookDialog>(Carrot2048BookDialog::DialogName, std::any(_actParam)).Forget();
@@ -344,14 +345,14 @@ void Carrot2048MainPlayDialog::InitComponent() {
   if (_rechargeText) _rechargeText->SetBaseFormat(dm::Tip(config::SystemTipID::Game2048StaminaRecoverText));
   if (_time) _time->SetBaseFormat("");
   if (_time2) _time2->SetBaseFormat("");
-  if (_powerTip) _powerTip->Assign(params ? params->Game2048PowerLimitText : "");
+  if (_powerTip) _powerTip->Assign(params ? params->Boards().Game2048PowerLimitText : "");
   CarrotPool::Init(CarrotViewHelper::width * CarrotViewHelper::height, [this](Carrot2048* view) { DisposeCarrot(view); });
   if (_costIcon && params && config::ItemTable::Instance().IsLoaded()) {
-    if (const config::Item* row = config::ItemTable::Instance().Get(params->Game2048CostItem)) _costIcon->SetUrl(row->Icon);
+    if (const config::Item* row = config::ItemTable::Instance().Get(params->Boards().Game2048CostItem)) _costIcon->SetUrl(row->Icon);
   }
   if (_time) {
-    const bool byDay = params && params->Game2048Day.size() > 1 && params->Game2048Day[1] != 0;
-    const std::int64_t end = byDay ? ActivityTemplateHelper::GetStartTime(_seasonId) + std::int64_t{params->Game2048Day[1]} * 86400
+    const bool byDay = params && params->Boards().Game2048Day.size() > 1 && params->Boards().Game2048Day[1] != 0;
+    const std::int64_t end = byDay ? ActivityTemplateHelper::GetStartTime(_seasonId) + std::int64_t{params->Boards().Game2048Day[1]} * 86400
                                    : ActivityTemplateHelper::GetEndTime(_seasonId);
     _time->SetEndTime(end, {});
   }
@@ -504,7 +505,7 @@ void Carrot2048MainPlayDialog::RefreshScore() {
 void Carrot2048MainPlayDialog::RefreshCost() {
   const config::ActivityParameterTable* params = Params();
   const std::int64_t stamina = Stamina();
-  dm::SetText(_chargeText, core::CompositeFormat::Format(params ? params->Game2048PowerLimitText : std::string("{0}"),
+  dm::SetText(_chargeText, core::CompositeFormat::Format(params ? params->Boards().Game2048PowerLimitText : std::string("{0}"),
                                                          player::UITextHelper::GetMoney(stamina)));
   if (!_rechargeText) return;
   const std::vector<std::int32_t>& recover = config::ParameterTable::Game2048StaminaRecover;

@@ -11,6 +11,7 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/ItemTable.h"
+#include "config/activity_params/Boards.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
@@ -138,7 +139,7 @@ void ScoreText::SetScore(std::int32_t round, std::int64_t score, std::int32_t se
   c2v::SetText(_score, std::to_string(score < 0 ? 0 : score));
   const config::ActivitySeason* season = c2v::Season(seasonId);
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
-  c2v::SetText(_name, params ? core::CompositeFormat::Format(params->Game2048ScoreName, round) : std::to_string(round));
+  c2v::SetText(_name, params ? core::CompositeFormat::Format(params->Boards().Game2048ScoreName, round) : std::to_string(round));
 }
 
 void Carrot2048ScoreBoard::Register(const std::string& url) { c2v::RegisterAt<Carrot2048ScoreBoard>(url); }

@@ -14,6 +14,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ItemTable.h"
+#include "config/activity_params/Boards.h"
 #include "core/GameAgent.h"
 #include "core/IListUtils.h"
 #include "core/Log.h"
@@ -249,7 +250,7 @@ void GoldenCarrotTrackingDialog::InitComponent() {
   if (_autoBtn) _autoBtnListener = _autoBtn->OnClick().Add([this](platform::EventContext&) { OnClickAutoBtn(); });
   if (_btnInfo) _btnInfo->OnClick().Add([this](platform::EventContext&) { OnClickInfoBtn(); });
   const config::ActivityParameterTable* params = _table ? _table->ActivityParameterTable() : nullptr;
-  _openVfxDur = params ? params->GoldenCarrotTrackingOpenDuration : 0.0f;
+  _openVfxDur = params ? params->Boards().GoldenCarrotTrackingOpenDuration : 0.0f;
 }
 
 void GoldenCarrotTrackingDialog::OnOpen() {
@@ -342,7 +343,7 @@ void GoldenCarrotTrackingDialog::RefreshText() {
 void GoldenCarrotTrackingDialog::RefreshBtn() {
   const GoldenCarrotTrackingData* data = GoldenCarrotTrackingHelper::Data();
   const config::ActivityParameterTable* params = _table ? _table->ActivityParameterTable() : nullptr;
-  const std::int32_t unlock = params ? params->GoldenCarrotTrackingUnlockAuto : 0;
+  const std::int32_t unlock = params ? params->Boards().GoldenCarrotTrackingUnlockAuto : 0;
   platform::uitk::SelectPage(_showAuto, data && data->passRound >= unlock ? 1 : 0);
 }
 

@@ -5,6 +5,7 @@
 #include "battle/ui/BattleDialog.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/ui/BattleScreens.h"
+#include "item/ItemCells.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UserLocalStorageHelper.h"
