@@ -48,7 +48,10 @@ function(client_fuzz_test name)
     ExternalProject_Add(${step}
       SOURCE_DIR ${ARG_SOURCE_DIR}
       BINARY_DIR ${fuzz_dir}
+      # -O1 with line tables only, as fuzzing services build: stack traces keep file and line,
+      # and the build is faster and a fraction of the size of -O2 -g.
       CMAKE_ARGS -DCMAKE_CXX_COMPILER=${CLIENT_CLANGXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG"
                  -DCLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR} ${launcher}
       BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> -j ${CLIENT_FUZZ_BUILD_JOBS}
       BUILD_ALWAYS ON

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config python3 lld
+  g++ cmake ninja-build pkg-config python3 lld lld-16
   libboost1.81-dev nlohmann-json3-dev zlib1g-dev libdeflate-dev libssl-dev libre2-dev libsqlite3-dev
   protobuf-compiler libprotobuf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
