@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "core/RealTime.h"
 #include "core/TimeExtensions.h"
 #include "platform/engine/testing/TestPlayer.h"
@@ -104,3 +107,29 @@ TEST(DateTimeOffsetTest, CalendarAndDayEnds) {
 
 }  // namespace
 }  // namespace core
+
+// A span made from a count at the ends of the 64-bit range holds at the longest span instead of
+// overflowing (a server's seconds or a table's days multiplied into ticks).
+TEST(TimeSpanTest, CountsPastTheTickRangeHoldAtItsEnds) {
+  using core::TimeSpan;
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  struct Case {
+    const char* what;
+    TimeSpan span;
+    std::int64_t ticks;
+  };
+  const Case cases[] = {
+      {"seconds in range", TimeSpan::FromSeconds(90), 90 * TimeSpan::TicksPerSecond},
+      {"negative minutes in range", TimeSpan::FromMinutes(-3), -3 * TimeSpan::TicksPerMinute},
+      {"largest seconds", TimeSpan::FromSeconds(kMax), kMax},
+      {"smallest seconds", TimeSpan::FromSeconds(kMin), kMin},
+      {"largest milliseconds", TimeSpan::FromMilliseconds(kMax / 2), kMax},
+      {"days past the range", TimeSpan::FromDays(kMax / TimeSpan::TicksPerDay + 1), kMax},
+      {"negative hours past the range", TimeSpan::FromHours(kMin / TimeSpan::TicksPerHour - 1), kMin},
+      {"last whole day", TimeSpan::FromDays(kMax / TimeSpan::TicksPerDay),
+       kMax / TimeSpan::TicksPerDay * TimeSpan::TicksPerDay},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.span.Ticks(), c.ticks) << c.what;
+  static_assert(TimeSpan::FromHours(8).Ticks() == 8 * TimeSpan::TicksPerHour);
+}

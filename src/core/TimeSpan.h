@@ -21,11 +21,13 @@ class TimeSpan {
   constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
 
   static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
-  static constexpr TimeSpan FromMilliseconds(std::int64_t ms) { return TimeSpan(ms * TicksPerMillisecond); }
-  static constexpr TimeSpan FromSeconds(std::int64_t seconds) { return TimeSpan(seconds * TicksPerSecond); }
-  static constexpr TimeSpan FromMinutes(std::int64_t minutes) { return TimeSpan(minutes * TicksPerMinute); }
-  static constexpr TimeSpan FromHours(std::int64_t hours) { return TimeSpan(hours * TicksPerHour); }
-  static constexpr TimeSpan FromDays(std::int64_t days) { return TimeSpan(days * TicksPerDay); }
+  // A count of units at the ends of the 64-bit range (a server's seconds, a table's days) is held
+  // at the longest span instead of overflowing.
+  static constexpr TimeSpan FromMilliseconds(std::int64_t ms) { return Held(ms, TicksPerMillisecond); }
+  static constexpr TimeSpan FromSeconds(std::int64_t seconds) { return Held(seconds, TicksPerSecond); }
+  static constexpr TimeSpan FromMinutes(std::int64_t minutes) { return Held(minutes, TicksPerMinute); }
+  static constexpr TimeSpan FromHours(std::int64_t hours) { return Held(hours, TicksPerHour); }
+  static constexpr TimeSpan FromDays(std::int64_t days) { return Held(days, TicksPerDay); }
 
   constexpr std::int64_t Ticks() const { return ticks_; }
   constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / TicksPerSecond; }
@@ -36,6 +38,14 @@ class TimeSpan {
   constexpr auto operator<=>(const TimeSpan&) const = default;
 
  private:
+  static constexpr TimeSpan Held(std::int64_t count, std::int64_t ticksPerUnit) {
+    std::int64_t ticks = 0;
+    if (__builtin_mul_overflow(count, ticksPerUnit, &ticks)) {
+      ticks = count < 0 ? INT64_MIN : INT64_MAX;
+    }
+    return TimeSpan(ticks);
+  }
+
   std::int64_t ticks_ = 0;
 };
 
