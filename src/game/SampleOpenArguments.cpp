@@ -1,4 +1,5 @@
 #include "game/SampleOpenArguments.h"
+#include "game/SampleOpenArgumentsParts.h"
 
 #include <cstdint>
 #include <map>
@@ -79,42 +80,6 @@
 namespace game {
 
 namespace detail_SampleOpenArguments {
-
-// The ids of the demo account's login state (testdata/server/session.json) and the sample tables.
-constexpr const char* kHero = "h1";       // seated hero 7 with equipment, gem, jewel, pet, artifact
-constexpr const char* kEquip = "e1";      // equipment 1, worn by h1
-constexpr const char* kPet = "p1";        // pet 1, with h1
-constexpr const char* kFreePet = "p2";    // pet 2, with nobody
-constexpr const char* kStudent = "s1";    // student 1
-constexpr std::int32_t kCamp = 10101;     // the camp city's main building
-constexpr std::int32_t kHouse = 10201;    // the camp city's house
-constexpr std::int32_t kBeauty = 1;       // companion 1, unlocked
-constexpr std::int32_t kHalidom = 1;      // halidom 1 at level 2
-constexpr std::int32_t kRelic = 1;        // relic 1 at level 2
-constexpr std::int32_t kSkin = 701;       // the skin of hero 7
-constexpr std::int32_t kJewelItem = 6001;  // the jewel j1's item
-constexpr std::int32_t kSkill = 1001;     // hero 7's first skill
-constexpr std::int32_t kBuilding = 1;     // the home building at level 3
-constexpr std::int32_t kWall = 1;         // the wall skin in use
-constexpr std::int32_t kDrawPool = 1;     // the hero pool of the summoning screen
-constexpr const char* kJewel = "j1";      // the jewel h1 wears
-constexpr std::int32_t kGem = 1;          // gem g1's row (h1 wears it)
-constexpr std::int32_t kOtherGem = 3;     // gem g2's row (in the bag)
-
-// An entry whose call reaches the screen through the view `View` its feature opens it as.
-template <class View, class F>
-SampleOpenArgument Through(F call) {
-  return {{},
-          [call](ui::UIDialog& d) {
-            if (auto* view = dynamic_cast<View*>(&d)) call(*view);
-          },
-          [](const ui::UIDialog& d) { return dynamic_cast<const View*>(&d) != nullptr; }};
-}
-
-template <class T>
-SampleOpenArgument Given(T value) {
-  return {ui::UIDialog::Args{value}, {}};
-}
 
 const std::map<std::string, SampleOpenArgument>& Entries() {
   static const std::map<std::string, SampleOpenArgument> entries = [] {
@@ -339,6 +304,9 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
                              "CelebrationAdDialog", "Day7RankAdDialog", "ChickenAdDialog", "Activity8ADDialog"}) {
       e[name] = Given(std::string(R"({"UnlockId": "", "ActivityId": 1204})"));
     }
+    AddActivitySampleArguments(e);
+    AddWorldSampleArguments(e);
+    AddGearSampleArguments(e);
     return e;
   }();
   return entries;

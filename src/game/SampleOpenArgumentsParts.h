@@ -1,0 +1,62 @@
+// The parts every written sample open argument is made of: the ids of the demo account's login
+// state and the sample tables, and the two shapes of an entry. Each feature area adds its entries
+// in a file of its own (SampleOpenArguments<Area>.cpp) through one Add<Area>SampleArguments call
+// from Entries().
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "game/SampleOpenArguments.h"
+
+namespace game {
+
+namespace detail_SampleOpenArguments {
+
+// The ids of the demo account's login state (testdata/server/session.json) and the sample tables.
+inline constexpr const char* kHero = "h1";       // seated hero 7 with equipment, gem, jewel, pet, artifact
+inline constexpr const char* kEquip = "e1";      // equipment 1, worn by h1
+inline constexpr const char* kPet = "p1";        // pet 1, with h1
+inline constexpr const char* kFreePet = "p2";    // pet 2, with nobody
+inline constexpr const char* kStudent = "s1";    // student 1
+inline constexpr std::int32_t kCamp = 10101;     // the camp city's main building
+inline constexpr std::int32_t kHouse = 10201;    // the camp city's house
+inline constexpr std::int32_t kBeauty = 1;       // companion 1, unlocked
+inline constexpr std::int32_t kHalidom = 1;      // halidom 1 at level 2
+inline constexpr std::int32_t kRelic = 1;        // relic 1 at level 2
+inline constexpr std::int32_t kSkin = 701;       // the skin of hero 7
+inline constexpr std::int32_t kJewelItem = 6001;  // the jewel j1's item
+inline constexpr std::int32_t kSkill = 1001;     // hero 7's first skill
+inline constexpr std::int32_t kBuilding = 1;     // the home building at level 3
+inline constexpr std::int32_t kWall = 1;         // the wall skin in use
+inline constexpr std::int32_t kDrawPool = 1;     // the hero pool of the summoning screen
+inline constexpr const char* kJewel = "j1";      // the jewel h1 wears
+inline constexpr std::int32_t kGem = 1;          // gem g1's row (h1 wears it)
+inline constexpr std::int32_t kOtherGem = 3;     // gem g2's row (in the bag)
+
+// An entry whose call reaches the screen through the view `View` its feature opens it as.
+template <class View, class F>
+SampleOpenArgument Through(F call) {
+  return {{},
+          [call](ui::UIDialog& d) {
+            if (auto* view = dynamic_cast<View*>(&d)) call(*view);
+          },
+          [](const ui::UIDialog& d) { return dynamic_cast<const View*>(&d) != nullptr; }};
+}
+
+template <class T>
+SampleOpenArgument Given(T value) {
+  return {ui::UIDialog::Args{value}, {}};
+}
+
+using SampleArgumentMap = std::map<std::string, SampleOpenArgument>;
+
+// The entries of each feature area (SampleOpenArguments<Area>.cpp).
+void AddActivitySampleArguments(SampleArgumentMap& e);  // activities and the shops
+void AddWorldSampleArguments(SampleArgumentMap& e);     // world map, camp, fights, modes, home
+void AddGearSampleArguments(SampleArgumentMap& e);      // heroes, gear, companions, social, items
+
+}  // namespace detail_SampleOpenArguments
+
+}  // namespace game
