@@ -8,6 +8,7 @@
 #include "config/CampHospitalLevelTable.h"
 #include "config/CampSoldierLevelTable.h"
 #include "config/ParameterTable.h"
+#include "core/ServerNumber.h"
 #include "core/GameAgentBase.h"
 #include "data/params/CampBuildings.h"
 #include "net/NetClientNode.h"
@@ -138,19 +139,26 @@ std::int64_t SlgBuildingHelper::HospitalCureNum() {
   const SlgBHospitalData* h = Hospital();
   if (!h || h->SoldiersHealing().empty()) return 0;
   const double rate = HospitalRate();
-  std::int64_t budget = (net::ServerTimeHelper::unixTime() - h->GetLastGetTime()) * 1000;
+  // The server's times and counts may be as large as their fields hold: the sums and products
+  // hold at the ends of the range, and a soldier's time that no int holds (a rate of 0 or NaN
+  // from the additions) is refused.
+  using core::ServerNumber;
+  std::int64_t budget = ServerNumber::HeldProduct(
+      ServerNumber::HeldDifference(std::int64_t{net::ServerTimeHelper::unixTime()}, std::int64_t{h->GetLastGetTime()}),
+      std::int64_t{1000});
   std::int64_t cured = 0;
   for (const pbproto::CampSoldier& entry : h->SoldiersHealing()) {
     const config::CampSoldierLevel* row = config::CampSoldierLevelTable::Instance().Get(entry.Lv);
     if (!row) continue;
-    const std::int32_t unit = static_cast<std::int32_t>(std::floor(static_cast<std::int32_t>(row->HealCostSec * 1000) / rate));
+    const std::int32_t unit = ServerNumber::Or<std::int32_t>(
+        std::floor(static_cast<std::int32_t>(row->HealCostSec * 1000) / rate), 0, "hospital soldier's heal time");
     // A soldier that takes no time adds nothing instead of dividing by zero.
     if (unit <= 0) continue;
     if (budget < unit) break;
     std::int64_t n = entry.Count;
-    if (n * unit > budget) n = budget / unit;
-    cured += n;
-    budget -= n * unit;
+    if (n > budget / unit) n = budget / unit;  // n * unit > budget, without the product
+    cured = ServerNumber::HeldSum(cured, n);
+    budget = ServerNumber::HeldDifference(budget, ServerNumber::HeldProduct(n, std::int64_t{unit}));
   }
   return cured;
 }

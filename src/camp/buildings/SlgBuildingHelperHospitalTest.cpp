@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "camp/buildings/CampServices.h"
@@ -99,6 +101,15 @@ TEST_F(HospitalRulesTest, CuredSoldiersFinishEntryByEntryInListOrder) {
   }
   Cure("", "", now, now + 100);
   EXPECT_EQ(H::HospitalCureNum(), 0);
+  // The server's extremes: a last heal time at the start of the range (the budget holds at its
+  // end) and counts as large or as small as the field holds.
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  bed_.SetNow(now);
+  Cure("", R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 2, "Count": 5})", kMin, now + 100);
+  EXPECT_EQ(H::HospitalCureNum(), kMax / 10000);
+  Cure("", R"({"Lv": 1, "Count": -9223372036854775808}, {"Lv": 2, "Count": 9223372036854775807})", now - 45, now + 100);
+  EXPECT_EQ(H::HospitalCureNum(), kMax / 10000 + kMin);
 }
 
 TEST_F(HospitalRulesTest, StatesPreferTheCureAndRequestsCarryTheSelection) {
