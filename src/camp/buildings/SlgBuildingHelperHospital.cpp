@@ -1,6 +1,8 @@
 // The camp rules of the hospital: requests, capacity, cure cost and time, the cured
 // count, help and states.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBHospitalData.h"
@@ -8,8 +10,8 @@
 #include "config/CampHospitalLevelTable.h"
 #include "config/CampSoldierLevelTable.h"
 #include "config/ParameterTable.h"
-#include "core/ServerNumber.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/CampBuildings.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -102,17 +104,18 @@ bool SlgBuildingHelper::IsHospitalRelax() {
 std::int64_t SlgBuildingHelper::HospitalInjuredNum() {
   std::int64_t sum = 0;
   if (const SlgBHospitalData* h = Hospital()) {
-    for (const pbproto::CampSoldier& s : h->SoldiersInjured()) sum += s.Count;
+    for (const pbproto::CampSoldier& s : h->SoldiersInjured()) sum = core::ServerNumber::HeldSum(sum, s.Count);
   }
   return sum;
 }
 
 std::int32_t SlgBuildingHelper::HospitalInCureNum() {
-  std::int32_t sum = 0;
+  std::int64_t sum = 0;
   if (const SlgBHospitalData* h = Hospital()) {
-    for (const pbproto::CampSoldier& s : h->SoldiersHealing()) sum += static_cast<std::int32_t>(s.Count);
+    for (const pbproto::CampSoldier& s : h->SoldiersHealing()) sum = core::ServerNumber::HeldSum(sum, s.Count);
   }
-  return sum;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::lowest(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int64_t SlgBuildingHelper::HospitalMaxNum() {
@@ -120,11 +123,16 @@ std::int64_t SlgBuildingHelper::HospitalMaxNum() {
   if (!row) return 0;
   const double places = (row->Capacity + HospitalAddition(pbproto::AdditionType::AdditionCampHospitalCapacity)) *
                         (1 + HospitalAddition(pbproto::AdditionType::AdditionCampHospitalCapacityPct));
-  return static_cast<std::int64_t>(places);
+  return core::ServerNumber::Or<std::int64_t>(places, 0, "hospital places");
 }
 
 std::int32_t SlgBuildingHelper::HospitalCurLeaveNum() {
-  return static_cast<std::int32_t>(HospitalMaxNum()) - HospitalInCureNum() - static_cast<std::int32_t>(HospitalInjuredNum());
+  // In 64 bits and held, then kept to the int's range: the counts come from the server.
+  using core::ServerNumber;
+  const std::int64_t left = ServerNumber::HeldDifference(
+      ServerNumber::HeldDifference(HospitalMaxNum(), std::int64_t{HospitalInCureNum()}), HospitalInjuredNum());
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(left, std::numeric_limits<std::int32_t>::lowest(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 double SlgBuildingHelper::HospitalRate() { return 1 + HospitalAddition(pbproto::AdditionType::AdditionCampHospitalCapacityPct); }

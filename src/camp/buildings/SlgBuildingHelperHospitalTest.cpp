@@ -67,6 +67,16 @@ TEST_F(HospitalRulesTest, CapacityAddsPlacesThenTheFactorAndTruncates) {
   EXPECT_EQ(H::HospitalCurLeaveNum(), 150 - 5 - 160);  // may go below 0
   Built(2);  // no row for level 2
   EXPECT_EQ(H::HospitalMaxNum(), 0);
+  // The server's extremes: places no count holds are refused; counts as large as the field
+  // holds are summed held, and what is left is kept to the int's range.
+  Built(1);
+  Additions(R"({"additionType": 669, "additionID": 0, "value": 1e300})");
+  EXPECT_EQ(H::HospitalMaxNum(), 0);
+  Cure(R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 1, "Count": 9223372036854775807})",
+       R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 1, "Count": 5})", 0, 0);
+  EXPECT_EQ(H::HospitalInjuredNum(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(H::HospitalInCureNum(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(H::HospitalCurLeaveNum(), std::numeric_limits<std::int32_t>::lowest());
 }
 
 TEST_F(HospitalRulesTest, TheSelectionCostsTheFirstEntrysItemReducedAndTruncatedPerSoldier) {
