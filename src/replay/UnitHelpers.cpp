@@ -124,8 +124,8 @@ platform::Vector2 WallHelper::GetWallPos(ICombatWorld& world, std::int32_t camp)
   const MapEntity* map = Map(world);
   if (!map) return {};
   const auto& list = map->WallPosOffsetList();
-  const int i = camp - 1;
-  return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : platform::Vector2{};
+  const std::int64_t i = std::int64_t{camp} - 1;  // a server camp may be the int's least
+  return i >= 0 && static_cast<std::uint64_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : platform::Vector2{};
 }
 
 void WallHelper::InitWallSkills(ICombatWorld& world, Skills& skills, const std::vector<pbproto::CombatWallSkill>& list) {
