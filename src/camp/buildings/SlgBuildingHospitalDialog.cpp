@@ -18,6 +18,7 @@
 #include "config/CampSoldierLevelTable.h"
 #include "config/CampTable.h"
 #include "config/ParameterTable.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/CampBuildings.h"
 #include "item/BuyHelper.h"
@@ -418,5 +419,4 @@ void SlgBuildingHospitalDialog::RenderCureItem(int index, platform::GObject* cel
   item->Assign(entry, false, std::min(entry.Count, std::max<std::int64_t>(cured, 0)));
 }
 
-}  // namespace camp#include "core/ServerNumber.h"
-
+}  // namespace camp
