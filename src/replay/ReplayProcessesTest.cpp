@@ -218,6 +218,12 @@ TEST_F(ReplayProcessesTest, AWallOfCampTwoUsesTheDefaultSkinsSecondAndFourthReso
     EXPECT_EQ(WallHelper::GetWallPos(World(), camp).x, 0.0f) << camp;
     EXPECT_EQ(WallHelper::GetWallPos(World(), camp).y, 0.0f) << camp;
   }
+  // Walls of those camps are made without a model resource.
+  for (const std::int32_t camp : {std::numeric_limits<std::int32_t>::lowest(), std::numeric_limits<std::int32_t>::max()}) {
+    wall.Camp = camp;
+    wall.Uid = camp > 0 ? 79 : 78;
+    EXPECT_NE(WallHelper::CreateWall(World(), wall), nullptr) << camp;
+  }
 }
 
 TEST_F(ReplayProcessesTest, ALateLoadedLinkSparesAReusedEntityAndSwingsKeepTheirLastAngle) {
