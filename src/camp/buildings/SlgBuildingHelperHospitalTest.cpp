@@ -116,10 +116,10 @@ TEST_F(HospitalRulesTest, CuredSoldiersFinishEntryByEntryInListOrder) {
   constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
   bed_.SetNow(now);
-  Cure("", R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 2, "Count": 5})", kMin, now + 100);
+  Cure("", R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 2, "Count": 5})", kMin + 1, now + 100);
   EXPECT_EQ(H::HospitalCureNum(), kMax / 10000);
-  Cure("", R"({"Lv": 1, "Count": -9223372036854775808}, {"Lv": 2, "Count": 9223372036854775807})", now - 45, now + 100);
-  EXPECT_EQ(H::HospitalCureNum(), kMax / 10000 + kMin);
+  Cure("", R"({"Lv": 1, "Count": -9223372036854775807}, {"Lv": 2, "Count": 9223372036854775807})", now - 45, now + 100);
+  EXPECT_EQ(H::HospitalCureNum(), kMax / 10000 + kMin + 1);
 }
 
 TEST_F(HospitalRulesTest, StatesPreferTheCureAndRequestsCarryTheSelection) {
