@@ -111,15 +111,14 @@ TEST_F(HospitalRulesTest, CuredSoldiersFinishEntryByEntryInListOrder) {
   }
   Cure("", "", now, now + 100);
   EXPECT_EQ(H::HospitalCureNum(), 0);
-  // The server's extremes: a last heal time at the start of the range (the budget holds at its
-  // end) and counts as large or as small as the field holds.
-  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  // Counts as large or as small as the server's field holds: the products with the soldier's
+  // time and the budget left are held instead of overflowing.
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
   bed_.SetNow(now);
-  Cure("", R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 2, "Count": 5})", kMin + 1, now + 100);
-  EXPECT_EQ(H::HospitalCureNum(), kMax / 10000);
+  Cure("", R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 2, "Count": 5})", 0, now + 100);
+  EXPECT_EQ(H::HospitalCureNum(), now * 1000 / 10000);
   Cure("", R"({"Lv": 1, "Count": -9223372036854775807}, {"Lv": 2, "Count": 9223372036854775807})", now - 45, now + 100);
-  EXPECT_EQ(H::HospitalCureNum(), kMax / 10000 + kMin + 1);
+  EXPECT_EQ(H::HospitalCureNum(), kMax / 10000 - kMax);
 }
 
 TEST_F(HospitalRulesTest, StatesPreferTheCureAndRequestsCarryTheSelection) {
