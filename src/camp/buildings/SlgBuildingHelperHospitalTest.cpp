@@ -111,14 +111,14 @@ TEST_F(HospitalRulesTest, CuredSoldiersFinishEntryByEntryInListOrder) {
   }
   Cure("", "", now, now + 100);
   EXPECT_EQ(H::HospitalCureNum(), 0);
-  // Counts as large or as small as the server's field holds: the products with the soldier's
-  // time and the budget left are held instead of overflowing.
-  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  // A count as large as the server's field holds: the product with the soldier's time is not
+  // formed (it overflowed), the count is cut to what the budget pays.
   bed_.SetNow(now);
   Cure("", R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 2, "Count": 5})", 0, now + 100);
   EXPECT_EQ(H::HospitalCureNum(), now * 1000 / 10000);
+  // The hospital keeps no entry of a count below 1: the largest count after it cures what 45 s give.
   Cure("", R"({"Lv": 1, "Count": -9223372036854775807}, {"Lv": 2, "Count": 9223372036854775807})", now - 45, now + 100);
-  EXPECT_EQ(H::HospitalCureNum(), kMax / 10000 - kMax);
+  EXPECT_EQ(H::HospitalCureNum(), 4);
 }
 
 TEST_F(HospitalRulesTest, StatesPreferTheCureAndRequestsCarryTheSelection) {
