@@ -102,8 +102,26 @@ void BM_IterCircleEnemyBareLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_IterCircleEnemyBareLoop);
 
+// The FindEnemy pair measures the task and the aiming rules on one world, made once for the
+// process: both read the same enemy records at the same addresses, so that the pair differs only
+// in what the task does around its call of AimHelper::FindEnemy (the caster's lookup, the range,
+// the fields it reads and writes). Each runs in many short repetitions that the program's random
+// interleaving mixes with its peer's, and the medians are compared: on a shared machine a
+// repetition that met a busy core is an outlier of either side, not a gap between them. Mode 99
+// names no aim mode: the rules return at once, so that pair is the task's own cost per call.
+//   taskset -c 7 battle_graphtasks_bench --benchmark_filter=FindEnemy
+TaskBench& SharedAimWorld() {
+  static TaskBench world;
+  return world;
+}
+
+constexpr double kAimRepetitionSeconds = 0.05;
+constexpr int kAimRepetitions = 31;
+// A run's name as Google Benchmark spells it with the two settings above.
+#define AIM_RUN(name) name "/min_time:0.050/repeats:31"
+
 void BM_FindEnemyTask(benchmark::State& state) {
-  TaskBench b;
+  TaskBench& b = SharedAimWorld();
   const std::int32_t mode = static_cast<std::int32_t>(state.range(0));
   auto task = b.Make("FindEnemy", {{"inCasterUID", b.hero.value}, {"inAimMode", mode}, {"inCustomRange", 10.0f}});
   task->Execute(b.h.world.get(), &b.blackboard);
@@ -112,10 +130,16 @@ void BM_FindEnemyTask(benchmark::State& state) {
   for (auto _ : state) task->Execute(b.h.world.get(), &b.blackboard);
   state.counters["allocs/call"] = bench::AllocationsPer(before, state.iterations());
 }
-BENCHMARK(BM_FindEnemyTask)->Arg(2)->Arg(4)->Arg(20);
+BENCHMARK(BM_FindEnemyTask)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(20)
+    ->Arg(99)
+    ->MinTime(kAimRepetitionSeconds)
+    ->Repetitions(kAimRepetitions);
 
 void BM_FindEnemyAimRules(benchmark::State& state) {
-  TaskBench b;
+  TaskBench& b = SharedAimWorld();
   battle::BattleWorld& w = *b.h.world;
   const std::int32_t mode = static_cast<std::int32_t>(state.range(0));
   for (auto _ : state) {
@@ -124,11 +148,19 @@ void BM_FindEnemyAimRules(benchmark::State& state) {
     benchmark::DoNotOptimize(i);
   }
 }
-BENCHMARK(BM_FindEnemyAimRules)->Arg(2)->Arg(4)->Arg(20);
+BENCHMARK(BM_FindEnemyAimRules)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(20)
+    ->Arg(99)
+    ->MinTime(kAimRepetitionSeconds)
+    ->Repetitions(kAimRepetitions);
 
 }  // namespace
 
 BENCH_MAIN_WITH_RATIOS({"IterCircleEnemy pass, bare loop", "BM_IterCircleEnemyPass", "BM_IterCircleEnemyBareLoop"},
-                       {"FindEnemy task mode 2, AimHelper::FindEnemy", "BM_FindEnemyTask/2", "BM_FindEnemyAimRules/2"},
-                       {"FindEnemy task mode 4, AimHelper::FindEnemy", "BM_FindEnemyTask/4", "BM_FindEnemyAimRules/4"},
-                       {"FindEnemy task mode 20, AimHelper::FindEnemy", "BM_FindEnemyTask/20", "BM_FindEnemyAimRules/20"})
+                       {"FindEnemy task mode 2, AimHelper::FindEnemy", AIM_RUN("BM_FindEnemyTask/2"), AIM_RUN("BM_FindEnemyAimRules/2")},
+                       {"FindEnemy task mode 4, AimHelper::FindEnemy", AIM_RUN("BM_FindEnemyTask/4"), AIM_RUN("BM_FindEnemyAimRules/4")},
+                       {"FindEnemy task mode 20, AimHelper::FindEnemy", AIM_RUN("BM_FindEnemyTask/20"), AIM_RUN("BM_FindEnemyAimRules/20")},
+                       {"FindEnemy task, no aim mode (the task's own cost)", AIM_RUN("BM_FindEnemyTask/99"),
+                        AIM_RUN("BM_FindEnemyAimRules/99")})
