@@ -6,6 +6,10 @@
 //   battle_graphtasks_bench --benchmark_filter=Circle
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -155,6 +159,64 @@ BENCHMARK(BM_FindEnemyAimRules)
     ->Arg(99)
     ->MinTime(kAimRepetitionSeconds)
     ->Repetitions(kAimRepetitions);
+
+// The pair at its finest grain: one run alternates blocks of 256 task updates and 256 direct calls
+// of the rules on the shared world (which goes first changes every round), each block timed by the
+// thread's CPU clock, and reports the median over the rounds of rules time / task time as
+// "ratio" (per-call times beside it). Two blocks a few microseconds apart meet the same load on a
+// shared core, so a busy second moves both sides of a round alike.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_FindEnemyInterleaved(benchmark::State& state) {
+  TaskBench& b = SharedAimWorld();
+  battle::BattleWorld& w = *b.h.world;
+  const std::int32_t mode = static_cast<std::int32_t>(state.range(0));
+  auto task = b.Make("FindEnemy", {{"inCasterUID", b.hero.value}, {"inAimMode", mode}, {"inCustomRange", 10.0f}});
+  task->Execute(b.h.world.get(), &b.blackboard);
+  constexpr int kBlock = 256;
+  const auto taskBlock = [&] {
+    const double start = ThreadSeconds();
+    for (int k = 0; k < kBlock; ++k) task->Execute(b.h.world.get(), &b.blackboard);
+    return ThreadSeconds() - start;
+  };
+  const auto rulesBlock = [&] {
+    const double start = ThreadSeconds();
+    for (int k = 0; k < kBlock; ++k) {
+      const platform::Vector3 centre = w.GetActor(b.hero).body.pos;
+      benchmark::DoNotOptimize(
+          battle::AimHelper::FindEnemy(mode, w.enemyList, centre, 10.0f, false, *w.random, -1000.0f));
+    }
+    return ThreadSeconds() - start;
+  };
+  std::vector<double> ratios;
+  double taskSum = 0, rulesSum = 0;
+  bool taskFirst = true;
+  for (auto _ : state) {
+    double t = 0, r = 0;
+    if (taskFirst) {
+      t = taskBlock();
+      r = rulesBlock();
+    } else {
+      r = rulesBlock();
+      t = taskBlock();
+    }
+    taskFirst = !taskFirst;
+    taskSum += t;
+    rulesSum += r;
+    if (t > 0) ratios.push_back(r / t);
+  }
+  if (ratios.empty()) return state.SkipWithError("no round was timed");
+  std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+  const double calls = static_cast<double>(state.iterations()) * kBlock;
+  state.counters["ratio"] = ratios[ratios.size() / 2];
+  state.counters["task_ns"] = taskSum / calls * 1e9;
+  state.counters["rules_ns"] = rulesSum / calls * 1e9;
+}
+BENCHMARK(BM_FindEnemyInterleaved)->Arg(2)->Arg(4)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
