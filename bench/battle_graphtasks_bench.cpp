@@ -1,9 +1,11 @@
 // The battle graph tasks on 500 enemies: one IterCircleEnemy pass (a pick per
 // tick until the end) beside a bare loop with the same test, and FindEnemy
 // beside calling the aiming rules directly (AimHelper::FindEnemy, the peer: the
-// task's goal is within 1.1x of it, a ratio of 0.91x or more); heap allocations
-// per call. The pairs' ratios close the output.
+// task's goal is within 1.1x of it, a ratio of 0.91x or more, taken from
+// BM_FindEnemyInterleaved's "ratio"); heap allocations per call. The pairs'
+// ratios close the output.
 //   battle_graphtasks_bench --benchmark_filter=Circle
+//   taskset -c 7 battle_graphtasks_bench --benchmark_filter=Interleaved
 #include <benchmark/benchmark.h>
 
 #include <time.h>
