@@ -55,6 +55,9 @@ class DemoScript {
   static inline int ToleratedErrors = 0;
   // One line per dialog of the stack: name, layer, state, stack id, depth.
   static std::string DialogStack();
+  // One line per dialog of the stack: name, layer, state and whether it is in the main screen's
+  // stack (the shape of home, the same before and after a scene that rebuilds it).
+  static std::string HomeShape();
   // The main screen's columns of feature buttons and the home tabs, one line each.
   static std::string FeatureButtons(const home::MainDialog& main);
 
