@@ -245,13 +245,15 @@ void RegisterStandInArt() {
   // bone and the actions the screens play, so that every figure loads.
   const std::string skeleton =
       R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {"idle": {"duration": 1},)"
-      R"( "stand": {"duration": 1}, "walk": {"duration": 1}, "attack": {"duration": 0.5}, "win": {"duration": 1}}})";
-  for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "city", "b1", "hero01", "hero1601", "jinluobo"}) {
+      R"( "stand": {"duration": 1}, "walk": {"duration": 1}, "attack": {"duration": 0.5}, "win": {"duration": 1},)"
+      R"( "move": {"duration": 1}, "hit": {"duration": 0.3}, "dead": {"duration": 1}}})";
+  for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "city", "b1", "hero01", "hero1601", "jinluobo",
+                            "hero05", "item_travel", "minigame_grasslandbosshead", "minigame_grasslandbossbody"}) {
     const std::string address = std::string(spine) + "_SkeletonData";
     if (!assets.IsRegistered(address)) assets.RegisterText(address, skeleton);
   }
   // The music and sounds the screens play by name, and the backgrounds of the camp and world maps.
-  for (const char* clip : {"bgm_MiniGame38_0", "bgm_MiniGame38_1", "bgm_MiniGame38_2", "uisnd_show"}) {
+  for (const char* clip : {"bgm_MiniGame38_0", "bgm_MiniGame38_1", "bgm_MiniGame38_2", "uisnd_show", "snd_shiqu_zhadan"}) {
     if (!assets.IsRegistered(clip)) assets.RegisterAsset(clip, std::make_shared<platform::AudioClip>(clip, 60.0f));
   }
   for (const char* background : {"slb_background", "slg_detail_background", "slg_overview_background"}) {
