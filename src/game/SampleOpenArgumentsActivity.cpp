@@ -64,11 +64,9 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   e["BuyItemDialog"] = Through<commerce::BuyItemDialog>([](commerce::BuyItemDialog& d) { d.Assign(1, 0, 301, 0); });
   e["BuyConfirmDialog"] =
       Through<commerce::BuyConfirmDialog>([](commerce::BuyConfirmDialog& d) { d.Assign(1, 0, 301); });
-  // The draw pools' odds and previews, of the summoning screen's hero pool.
+  // The draw pools' odds, item by item (Gold and gems) with their chances in percent.
   for (const char* name : {"ActivityHeroProbabilityDialog", "RelicProbabilityDialog"}) {
-    e[name] = Through<commerce::IDrawChanceView>([](commerce::IDrawChanceView& d) {
-      d.Assgin({"Archer 5%", "Gold 95%"}, {"Archer: one in twenty draws"});
-    });
+    e[name] = Through<commerce::IDrawChanceView>([](commerce::IDrawChanceView& d) { d.Assgin({"1001", "5"}, {"95", "5"}); });
   }
   e["ChanceDialog"] = Through<commerce::ChanceDialog>([](commerce::ChanceDialog& d) {
     d.Assign("Odds", {kDrawPool}, {"Archer 5%", "Gold 95%"});
@@ -118,7 +116,7 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     e[name] = Given(activity::ActParam(kDreamTreeSeason));
   }
   // Pages and boards that take the season at the open, with the harvest's (season 4).
-  for (const char* name : {"DrawWheelDialog", "ActivityCollectionDialog", "ActivityEntranceDialog", "ActivityTemplateTabWidget",
+  for (const char* name : {"DrawWheelDialog", "ActivityCollectionDialog", "ActivityTemplateTabWidget",
                            "Carrot2048BookDialog", "CrazyHatShopDialog", "CrazyHatShopListDialog", "CuisineMainDialog",
                            "GoldenCarrotTrackingRewardPreviewDialog", "HeroChooseNoticeDialog", "ParadiseCollectionDialog",
                            "ParadiseSignInDialog", "AliceParadiseSignInDialog", "SeasonPreviewDialog", "StadiumDialog",
