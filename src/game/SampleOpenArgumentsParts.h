@@ -34,6 +34,9 @@ inline constexpr std::int32_t kDrawPool = 1;     // the hero pool of the summoni
 inline constexpr const char* kJewel = "j1";      // the jewel h1 wears
 inline constexpr std::int32_t kGem = 1;          // gem g1's row (h1 wears it)
 inline constexpr std::int32_t kOtherGem = 3;     // gem g2's row (in the bag)
+inline constexpr std::int32_t kTeamSeason = 9;   // the team adventure's season, running from the login on
+inline constexpr std::int32_t kHarvestSeason = 4;  // the harvest's season (activity 1204), running from the login on
+inline constexpr std::int32_t kDreamTreeSeason = 8;  // the dream tree's season (activity 1015), running from the login on
 
 // An entry whose call reaches the screen through the view `View` its feature opens it as.
 template <class View, class F>
