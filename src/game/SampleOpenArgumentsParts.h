@@ -34,6 +34,9 @@ inline constexpr std::int32_t kDrawPool = 1;     // the hero pool of the summoni
 inline constexpr const char* kJewel = "j1";      // the jewel h1 wears
 inline constexpr std::int32_t kGem = 1;          // gem g1's row (h1 wears it)
 inline constexpr std::int32_t kOtherGem = 3;     // gem g2's row (in the bag)
+inline constexpr std::int32_t kHeroCardItem = 7101;  // the card item of hero 7 at 4 stars
+inline constexpr std::int32_t kRelicItem = 7102;     // the item of relic 1
+inline constexpr std::int32_t kSkinItem = 7103;      // the shard of skin 701 (3 in the bag)
 
 // An entry whose call reaches the screen through the view `View` its feature opens it as.
 template <class View, class F>
