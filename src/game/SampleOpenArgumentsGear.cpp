@@ -31,12 +31,14 @@
 #include "hero/ui/HeroInfoDialog.h"
 #include "hero/ui/HeroSelectBondDialog.h"
 #include "hero/ui/PreviewDialog.h"
+#include "hero/ui/RoleUpStarResultDialog.h"
 #include "hero/ui/SkinScreens.h"
 #include "hero/ui/StarUpAwakePage.h"
 #include "item/ItemSourceDialog.h"
 #include "item/PropsUseDialog.h"
 #include "item/ItemUseDialog.h"
 #include "item/ItemWrapInfo.h"
+#include "net/messages/talent.pb.h"
 #include "config/ItemTable.h"
 #include "player/PlayerDetailData.h"
 #include "social/profile/PlayerInfoDialog.h"
@@ -47,6 +49,7 @@
 #include "social/mail/MailData2.h"
 #include "social/mail/MailScreens.h"
 #include "social/rank/RankAwardDialog.h"
+#include "social/redpacket/RedPacketScreens.h"
 #include "social/rank/RankData.h"
 #include "social/rank/RankScreens.h"
 #include "ui/UIServiceDialogs.h"
@@ -253,6 +256,16 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   });
   // Gold short of an upgrade's 9,999: the supply boxes of the bag make it up.
   e["PropsUseDialog"] = Through<item::PropsUseDialog>([](item::PropsUseDialog& d) { d.Assign(1001, 9999); });
+  // Cid's server-wide packet falling on the home screen.
+  e["RegionRedPacketDownDialog"] = Through<social::IRedPacketInfoView>([](social::IRedPacketInfoView& d) {
+    pbproto::RegionRedPacketInfo packet;
+    packet.Uid = "p1";
+    packet.RegionID = 2;
+    packet.PlayerUid = "2001";
+    packet.PlayerName = "Cid";
+    packet.RedPacketID = 501;
+    d.SetInfo(packet);
+  });
 }
 
 }  // namespace game::detail_SampleOpenArguments
