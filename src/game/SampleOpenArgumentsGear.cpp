@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "companion/beauty/BeautyScreens.h"
+#include "companion/student/StudentCards.h"
 #include "core/GameAgent.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/artifacts/ui/ArtifContAppointDialog.h"
@@ -266,6 +267,19 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     packet.RedPacketID = 501;
     d.SetInfo(packet);
   });
+  // The card of student s1, as the student list's tap opens it.
+  e["StudentInfoDialog"] = Given(companion::StudentInfoDialog::Param([] {
+    pbproto::StudentInfo student;
+    student.Uid = kStudent;
+    student.StudentID = 1;
+    student.Season = 4;
+    student.Score = 120;
+    student.Job = 1;
+    student.MasterId = kBeauty;
+    student.Sex = 1;
+    student.Quality = 2;
+    return student;
+  }()));
 }
 
 }  // namespace game::detail_SampleOpenArguments
