@@ -8,12 +8,13 @@
 
 #include "companion/beauty/BeautyScreens.h"
 #include "companion/student/StudentCards.h"
+#include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/artifacts/ui/ArtifContAppointDialog.h"
 #include "gear/artifacts/ui/ArtifContResultDialog.h"
-#include "gear/artifacts/ui/HeroArtifactDialog.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
+#include "gear/artifacts/ui/HeroArtifactDialog.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/ui/EquipAwakeningDialog.h"
 #include "gear/gems/GemWrapInfo.h"
@@ -26,6 +27,7 @@
 #include "gear/relics/ui/NewRelicDialog.h"
 #include "gear/relics/ui/RelicInfoDialog.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/EquipOtherDetailDialog.h"
 #include "hero/ui/HeroCollectionDialogs.h"
@@ -35,24 +37,22 @@
 #include "hero/ui/RoleUpStarResultDialog.h"
 #include "hero/ui/SkinScreens.h"
 #include "hero/ui/StarUpAwakePage.h"
+#include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
-#include "item/PropsUseDialog.h"
 #include "item/ItemUseDialog.h"
 #include "item/ItemWrapInfo.h"
+#include "item/PropsUseDialog.h"
 #include "net/messages/talent.pb.h"
-#include "config/ItemTable.h"
 #include "player/PlayerDetailData.h"
-#include "social/profile/PlayerInfoDialog.h"
-#include "social/profile/PlayerServerDetailDialog.h"
-#include "player/PlayerDetailData.h"
-#include "item/ItemDetailTipDialog.h"
 #include "quest/dialogs/CombatRecordDialog.h"
 #include "social/mail/MailData2.h"
 #include "social/mail/MailScreens.h"
+#include "social/profile/PlayerInfoDialog.h"
+#include "social/profile/PlayerServerDetailDialog.h"
 #include "social/rank/RankAwardDialog.h"
-#include "social/redpacket/RedPacketScreens.h"
 #include "social/rank/RankData.h"
 #include "social/rank/RankScreens.h"
+#include "social/redpacket/RedPacketScreens.h"
 #include "ui/UIServiceDialogs.h"
 #include "widget/SharedDialogs.h"
 
@@ -60,11 +60,11 @@ namespace game::detail_SampleOpenArguments {
 
 namespace {
 
-core::GameAgent* Agent() { return core::GameAgent::Default(); }
+core::GameAgent* GearAgent() { return core::GameAgent::Default(); }
 
 // The login state's worn equipment e1, as the awakening screen keeps it from before its push.
 std::shared_ptr<const pbproto::EquipInfo> WornEquip() {
-  core::GameAgent* agent = Agent();
+  core::GameAgent* agent = GearAgent();
   if (!agent) return nullptr;
   for (const pbproto::EquipInfo& info : agent->Get<gear::EquipData>().infolist) {
     if (info.EquipUid == kEquip) return std::make_shared<const pbproto::EquipInfo>(info);
@@ -142,7 +142,7 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
       Through<gear::JewelryOneSkillTip>([](gear::JewelryOneSkillTip& d) { d.Assign(1, nullptr); });
   // The mailbox's welcome mail, as its list opens it.
   e["MailContentDialog"] = Through<social::MailContentDialog>([](social::MailContentDialog& d) {
-    core::GameAgent* agent = Agent();
+    core::GameAgent* agent = GearAgent();
     if (!agent) return;
     if (auto mail = agent->Get<social::MailData2>().MailStore.FindElement("welcome")) d.SetMail(mail);
   });
@@ -163,7 +163,7 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
       Through<hero::HeroSkinDetailDialog>([](hero::HeroSkinDetailDialog& d) { d.Assign(kSkinItem); });
   // The relic detail of relic 1, paging through the owned relics.
   e["RelicDetailDialog"] = Through<gear::IRelicDetailView>([](gear::IRelicDetailView& d) {
-    core::GameAgent* agent = Agent();
+    core::GameAgent* agent = GearAgent();
     if (!agent) return;
     d.Assgin(kRelic, {gear::RelicWrapInfo(*agent, kRelic), gear::RelicWrapInfo(*agent, 3)}, false);
   });
@@ -187,11 +187,11 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     d.Assign({item::ItemWrapInfo(2001, 2)}, "Open every supply box?", {}, {});
   });
   e["PlayerServerDetailDialog"] = Through<social::PlayerServerDetailDialog>([](social::PlayerServerDetailDialog& d) {
-    if (core::GameAgent* agent = Agent()) d.Assign(player::PlayerDetailHelper::GetRegionInfo(*agent));
+    if (core::GameAgent* agent = GearAgent()) d.Assign(player::PlayerDetailHelper::GetRegionInfo(*agent));
   });
   // Another player's card (Cid, 2002), as a rank row's tap asks the server and opens it.
   e["PlayerInfoDialog"] = Through<social::PlayerInfoDialog>([](social::PlayerInfoDialog& d) {
-    core::GameAgent* agent = Agent();
+    core::GameAgent* agent = GearAgent();
     if (!agent) return;
     player::PlayerDetailHelper::ReqPlayerDetail(*agent, "2002", 2, pbproto::PlanDefine{}, pbproto::SystemModuleType{});
     d.Assign("2002", 2, pbproto::SystemModuleType{});
@@ -232,7 +232,7 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
       [](quest::CombatRecordDialog& d) { d.Assign(pbproto::CombatType::Arena, {}, {}, {}); });
   // The artifact page of h1, as the hero detail's artifact tab opens it over its browse list.
   e["HeroArtifactDialog"] = Through<gear::HeroArtifactDialog>([](gear::HeroArtifactDialog& d) {
-    core::GameAgent* agent = Agent();
+    core::GameAgent* agent = GearAgent();
     if (!agent) return;
     hero::HeroData& heroes = agent->Get<hero::HeroData>();
     auto it = heroes.heroDict.find(kHero);
@@ -243,7 +243,7 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   // The rank entry asks for the tops of its cards right after it opens, as the home button does.
   e["RankEntryDialog"] = Through<social::RankEntryDialog>([](social::RankEntryDialog&) {
     using pbproto::RankType;
-    if (core::GameAgent* agent = Agent()) {
+    if (core::GameAgent* agent = GearAgent()) {
       social::RankHelper::ReqTopList(*agent, {RankType::RankForce, RankType::RankSection, RankType::RankTrial,
                                               RankType::RankStudent, RankType::RankPet});
     }
@@ -280,6 +280,13 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     student.Quality = 2;
     return student;
   }()));
+  // Skin 701 just gained from its shard, as the reward show opens it.
+  e["NewSkinDialog"] = Through<hero::NewSkinDialog>([](hero::NewSkinDialog& d) {
+    hero::NewSkinPair skin;
+    skin.skinId = kSkin;
+    skin.itemId = kSkinItem;
+    d.Assign(skin, {}, {});
+  });
 }
 
 }  // namespace game::detail_SampleOpenArguments
