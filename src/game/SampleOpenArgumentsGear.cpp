@@ -1,10 +1,292 @@
 // Sample open arguments of the heroes, gear, companions, social and items.
 #include "game/SampleOpenArgumentsParts.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "companion/beauty/BeautyScreens.h"
+#include "companion/student/StudentCards.h"
+#include "config/ItemTable.h"
+#include "core/GameAgent.h"
+#include "gear/artifacts/ArtifactData.h"
+#include "gear/artifacts/ui/ArtifContAppointDialog.h"
+#include "gear/artifacts/ui/ArtifContResultDialog.h"
+#include "gear/artifacts/ui/ArtifactContractDialog.h"
+#include "gear/artifacts/ui/HeroArtifactDialog.h"
+#include "gear/equipment/EquipData.h"
+#include "gear/equipment/ui/EquipAwakeningDialog.h"
+#include "gear/gems/GemWrapInfo.h"
+#include "gear/gems/ui/GemBaseTipsDialog.h"
+#include "gear/gems/ui/GemShopDetailDialog.h"
+#include "gear/jewelry/ui/JewelryTips.h"
+#include "gear/pets/PetDialogs.h"
+#include "gear/pets/ui/PetAwakeDialog.h"
+#include "gear/relics/RelicWrapInfo.h"
+#include "gear/relics/ui/NewRelicDialog.h"
+#include "gear/relics/ui/RelicInfoDialog.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/HeroServices.h"
+#include "hero/data/HeroWrapInfo.h"
+#include "hero/ui/EquipOtherDetailDialog.h"
+#include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/HeroInfoDialog.h"
+#include "hero/ui/HeroSelectBondDialog.h"
+#include "hero/ui/PreviewDialog.h"
+#include "hero/ui/RoleUpStarResultDialog.h"
+#include "hero/ui/SkinScreens.h"
+#include "hero/ui/StarUpAwakePage.h"
+#include "item/ItemDetailTipDialog.h"
+#include "item/ItemSourceDialog.h"
+#include "item/ItemUseDialog.h"
+#include "item/ItemWrapInfo.h"
+#include "item/PropsUseDialog.h"
+#include "net/messages/talent.pb.h"
+#include "player/PlayerDetailData.h"
+#include "quest/dialogs/CombatRecordDialog.h"
+#include "social/mail/MailData2.h"
+#include "social/mail/MailScreens.h"
+#include "social/profile/PlayerInfoDialog.h"
+#include "social/profile/PlayerServerDetailDialog.h"
+#include "social/rank/RankAwardDialog.h"
+#include "social/rank/RankData.h"
+#include "social/rank/RankScreens.h"
+#include "social/redpacket/RedPacketScreens.h"
+#include "ui/UIServiceDialogs.h"
+#include "widget/SharedDialogs.h"
+
 namespace game::detail_SampleOpenArguments {
 
+namespace {
+
+core::GameAgent* GearAgent() { return core::GameAgent::Default(); }
+
+// The login state's worn equipment e1, as the awakening screen keeps it from before its push.
+std::shared_ptr<const pbproto::EquipInfo> WornEquip() {
+  core::GameAgent* agent = GearAgent();
+  if (!agent) return nullptr;
+  for (const pbproto::EquipInfo& info : agent->Get<gear::EquipData>().infolist) {
+    if (info.EquipUid == kEquip) return std::make_shared<const pbproto::EquipInfo>(info);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void AddGearSampleArguments(SampleArgumentMap& e) {
-  (void)e;
+  // The gem tips' star previews of the worn gem g1.
+  e["GemActivatePreviewDialog"] = Through<gear::GemActivatePreviewDialog>(
+      [](gear::GemActivatePreviewDialog& d) { d.Assign(gear::GemWrapInfo(kGem)); });
+  e["GemAllActivatePreviewDialog"] = Through<gear::GemAllActivatePreviewDialog>(
+      [](gear::GemAllActivatePreviewDialog& d) { d.Assign(gear::GemWrapInfo(kGem)); });
+  // The companion's result screens, with what a talk, a gift, an aptitude step and a skill of
+  // companion 1 brought.
+  for (const char* name : {"BeautyConfideDialog", "BeautyRevealDialog"}) {
+    e[name] = Through<companion::IBeautyConspireView>([](companion::IBeautyConspireView& d) {
+      pbproto::BeautyConspireResult result;
+      result.ID = kBeauty;
+      result.Knowledge = 12;
+      d.Assign({result});
+    });
+  }
+  e["BeautyPromoteDialog"] = Through<companion::IBeautyPromoteView>([](companion::IBeautyPromoteView& d) {
+    pbproto::BeautyGivingGiftResult result;
+    result.ID = kBeauty;
+    result.Value = 5;
+    d.Assign({result});
+  });
+  e["BeautyQualityImprovementDialog"] = Through<companion::IBeautyQualityImprovementView>(
+      [](companion::IBeautyQualityImprovementView& d) { d.Assign(kBeauty, 0, 2); });
+  e["BeautyElevateOverviewDialog"] = Through<companion::IBeautyElevateOverviewView>(
+      [](companion::IBeautyElevateOverviewView& d) { d.Assign(3, 1200); });
+  e["BeautySkillUnlockingDialog"] =
+      Through<companion::IBeautySkillUnlockingView>([](companion::IBeautySkillUnlockingView& d) {
+        pbproto::BeautySkill skill;
+        skill.BeautyId = kBeauty;
+        skill.ID = 1;
+        skill.Level = 1;
+        d.Assign(kBeauty, skill);
+      });
+  // The pets: the awakening's result and the training summary of the pet with h1.
+  e["PetAwakeSuccessDialog"] =
+      Through<gear::IPetAwakeSuccessDialog>([](gear::IPetAwakeSuccessDialog& d) { d.Assign(kPet, 1); });
+  e["PetTrainDialog"] = Through<gear::IPetTrainDialog>(
+      [](gear::IPetTrainDialog& d) { d.Assign(kPet, std::vector<std::string>{kPet, kFreePet}); });
+  e["PetTrainOverviewDialog"] =
+      Through<gear::IPetTrainOverviewDialog>([](gear::IPetTrainOverviewDialog& d) { d.Assign(100, 20); });
+  // The equipment awakening's result of e1.
+  e["EquipAwakenSuccessDialog"] = Through<gear::IEquipAwakenSuccessView>([](gear::IEquipAwakenSuccessView& d) {
+    if (auto before = WornEquip()) d.Assign(before);
+  });
+  // The hero confirmation box and the shared boxes with a text of their own.
+  e["HeroMsgDialog"] = Through<hero::IHeroMsgBox>(
+      [](hero::IHeroMsgBox& d) { d.Setup("Exchange", "Swap the gear of these two heroes?", {}, {}); });
+  e["MsgWithInputDialog"] = Through<ui::IMsgWithInputDialog>(
+      [](ui::IMsgWithInputDialog& d) { d.Assign("Team name", "Up to 12 letters.", "Ann's team", {}, {}); });
+  // Items: the supply box's detail, a monster's skills, the speed-up items of the bag.
+  e["ItemDetailTipDialog"] = Through<item::ItemDetailTipDialog>([](item::ItemDetailTipDialog& d) { d.Assign(2001, 2); });
+  e["MonsterSkillDialog"] =
+      Through<widget::MonsterSkillDialog>([](widget::MonsterSkillDialog& d) { d.Assign({kSkill}); });
+  e["CommonItemSpeedTip"] = Through<widget::CommonItemSpeedTip>([](widget::CommonItemSpeedTip& d) {
+    static const std::vector<pbproto::AccelerateItem> items = [] {
+      pbproto::AccelerateItem item;
+      item.ItemId = 5;
+      item.Num = 3;
+      return std::vector<pbproto::AccelerateItem>{item};
+    }();
+    d.Assign(&items);
+  });
+  // The jewel's skill 1 as the jewel tips show it.
+  e["JewelryOneSkillTip"] =
+      Through<gear::JewelryOneSkillTip>([](gear::JewelryOneSkillTip& d) { d.Assign(1, nullptr); });
+  // The mailbox's welcome mail, as its list opens it.
+  e["MailContentDialog"] = Through<social::MailContentDialog>([](social::MailContentDialog& d) {
+    core::GameAgent* agent = GearAgent();
+    if (!agent) return;
+    if (auto mail = agent->Get<social::MailData2>().MailStore.FindElement("welcome")) d.SetMail(mail);
+  });
+  // The milestone's players, as the rank award rows hand them over.
+  e["RankAwardMorePlayerDialog"] = Through<social::RankAwardMorePlayerDialog>([](social::RankAwardMorePlayerDialog& d) {
+    pbproto::RegionQuestPlayerInfo cid;
+    cid.PlayerUid = "2001";
+    cid.PlayerName = "Cid";
+    pbproto::RegionQuestPlayerInfo dee;
+    dee.PlayerUid = "112";
+    dee.PlayerName = "Dee";
+    d.Assign(std::vector<pbproto::RegionQuestPlayerInfo>{cid, dee});
+  });
+  // Hero, relic and skin cards of the sample items, as a reward's show opens them.
+  e["NewHeroDialog"] = Through<hero::NewHeroDialog>([](hero::NewHeroDialog& d) { d.Assign(kHeroCardItem, {}); });
+  e["NewRelicDialog"] = Through<gear::NewRelicDialog>([](gear::NewRelicDialog& d) { d.Assign(kRelicItem, {}); });
+  e["HeroSkinDetailDialog"] =
+      Through<hero::HeroSkinDetailDialog>([](hero::HeroSkinDetailDialog& d) { d.Assign(kSkinItem); });
+  // The relic detail of relic 1, paging through the owned relics.
+  e["RelicDetailDialog"] = Through<gear::IRelicDetailView>([](gear::IRelicDetailView& d) {
+    core::GameAgent* agent = GearAgent();
+    if (!agent) return;
+    d.Assgin(kRelic, {gear::RelicWrapInfo(*agent, kRelic), gear::RelicWrapInfo(*agent, 3)}, false);
+  });
+  // The star-up screens' results of hero 7.
+  e["RoleComprehendDialog"] = Through<hero::RoleComprehendDialog>(
+      [](hero::RoleComprehendDialog& d) { d.Assgin(hero::HeroWrapInfo(7), hero::HeroWrapInfo(7), {}); });
+  e["RoleUpSubStarResultDialog"] = Through<hero::RoleUpSubStarResultDialog>(
+      [](hero::RoleUpSubStarResultDialog& d) { d.Assgin(hero::HeroWrapInfo(7), hero::HeroWrapInfo(7), {}); });
+  // The star-up card's hero choice: the other heroes of hero 7.
+  e["HeroSelectDialog"] = Through<hero::IHeroSelectDialog>([](hero::IHeroSelectDialog& d) {
+    d.AssignSameHero({kHero}, 1, 4, 7, std::make_shared<std::vector<std::string>>());
+  });
+  // The gem item's sources and shop detail, the boxes' one-key open, the merged servers.
+  e["ItemSourceDialog"] =
+      Through<item::ItemSourceDialog>([](item::ItemSourceDialog& d) { d.SetInfo(item::ItemWrapInfo(5, 37), std::int64_t{40}); });
+  e["GemShopDetailDialog"] = Through<gear::GemShopDetailDialog>([](gear::GemShopDetailDialog& d) {
+    const config::ItemTable& items = config::ItemTable::Instance();
+    if (const config::Item* row = items.IsLoaded() ? items.Get(5) : nullptr) d.SetInfo(gear::GemWrapInfo(kGem), *row);
+  });
+  e["OnekeyItemDialog"] = Through<item::OnekeyItemDialog>([](item::OnekeyItemDialog& d) {
+    d.Assign({item::ItemWrapInfo(2001, 2)}, "Open every supply box?", {}, {});
+  });
+  e["PlayerServerDetailDialog"] = Through<social::PlayerServerDetailDialog>([](social::PlayerServerDetailDialog& d) {
+    if (core::GameAgent* agent = GearAgent()) d.Assign(player::PlayerDetailHelper::GetRegionInfo(*agent));
+  });
+  // Another player's card (Cid, 2002), as a rank row's tap asks the server and opens it.
+  e["PlayerInfoDialog"] = Through<social::PlayerInfoDialog>([](social::PlayerInfoDialog& d) {
+    core::GameAgent* agent = GearAgent();
+    if (!agent) return;
+    player::PlayerDetailHelper::ReqPlayerDetail(*agent, "2002", 2, pbproto::PlanDefine{}, pbproto::SystemModuleType{});
+    d.Assign("2002", 2, pbproto::SystemModuleType{});
+  });
+  // The artifact contract: the appointment over the owned heroes, the removal of h1 and the
+  // result of h1's contract.
+  e["ArtifContAppointDialog"] = Through<gear::IArtifContAppointDialog>(
+      [](gear::IArtifContAppointDialog& d) { d.Assign(2, std::nullopt, {}, {}); });
+  e["ArtifContRemoveDialog"] =
+      Through<gear::ArtifContRemoveDialog>([](gear::ArtifContRemoveDialog& d) { d.Assign(kHero, {}); });
+  e["ArtifContResultDialog"] = Through<gear::ArtifContResultDialog>([](gear::ArtifContResultDialog& d) {
+    pbproto::ArtifactInfo info;
+    info.HeroUid = kHero;
+    info.Level = 2;
+    info.Star = 1;
+    d.Assign(std::nullopt, info, std::nullopt);
+  });
+  // The skill choice of h1's artifact's first slot: the first skills of hero 7's artifact row.
+  e["Unit_ArtifacSkill"] = Through<gear::IArtifactSkillDialog>(
+      [](gear::IArtifactSkillDialog& d) { d.Assign(kHero, 0, std::vector<std::int32_t>{1002, 1003}); });
+  // Another player's hero 7 and its worn piece, as that player's card shows them.
+  e["HeroInfoDialog"] = Through<hero::HeroInfoDialog>([](hero::HeroInfoDialog& d) {
+    pbproto::HeroDetailInfo info;
+    info.HeroUid = "2002-h1";
+    info.HeroID = 7;
+    info.Star = 5;
+    info.Level = 40;
+    info.Force = 4200;
+    info.Seat = 1;
+    if (auto equip = WornEquip()) info.Equips.push_back(*equip);
+    d.Assign(info);
+  });
+  e["EquipOtherDetailDialog"] = Through<hero::EquipOtherDetailDialog>([](hero::EquipOtherDetailDialog& d) {
+    if (auto equip = WornEquip()) d.Assign(*equip, 1);
+  });
+  // The arena's fight records, as the arena screen's record button asks for them.
+  e["CombatRecordDialog"] = Through<quest::CombatRecordDialog>(
+      [](quest::CombatRecordDialog& d) { d.Assign(pbproto::CombatType::Arena, {}, {}, {}); });
+  // The artifact page of h1, as the hero detail's artifact tab opens it over its browse list.
+  e["HeroArtifactDialog"] = Through<gear::HeroArtifactDialog>([](gear::HeroArtifactDialog& d) {
+    core::GameAgent* agent = GearAgent();
+    if (!agent) return;
+    hero::HeroData& heroes = agent->Get<hero::HeroData>();
+    auto it = heroes.heroDict.find(kHero);
+    if (it == heroes.heroDict.end() || !it->second) return;
+    heroes.SetUID(std::make_shared<std::vector<hero::HeroWrapInfo>>(1, hero::HeroWrapInfo(it->second)), 0);
+    d.Refresh(false);
+  });
+  // The rank entry asks for the tops of its cards right after it opens, as the home button does.
+  e["RankEntryDialog"] = Through<social::RankEntryDialog>([](social::RankEntryDialog&) {
+    using pbproto::RankType;
+    if (core::GameAgent* agent = GearAgent()) {
+      social::RankHelper::ReqTopList(*agent, {RankType::RankForce, RankType::RankSection, RankType::RankTrial,
+                                              RankType::RankStudent, RankType::RankPet});
+    }
+  });
+  // The worn jewel j1 as the bag's jewel page shows it.
+  e["JewelryBagDetailTip"] =
+      Through<gear::JewelryBagDetailTip>([](gear::JewelryBagDetailTip& d) { d.Assign(kJewelItem, kJewel); });
+  // The bond screen's hero choice: one hero of any kind.
+  e["HeroSelectBondDialog"] = Through<hero::HeroSelectBondDialog>([](hero::HeroSelectBondDialog& d) {
+    d.Assign(1, std::make_shared<std::vector<std::string>>(), 0, {});
+  });
+  // Gold short of an upgrade's 9,999: the supply boxes of the bag make it up.
+  e["PropsUseDialog"] = Through<item::PropsUseDialog>([](item::PropsUseDialog& d) { d.Assign(1001, 9999); });
+  // Cid's server-wide packet falling on the home screen.
+  e["RegionRedPacketDownDialog"] = Through<social::IRedPacketInfoView>([](social::IRedPacketInfoView& d) {
+    pbproto::RegionRedPacketInfo packet;
+    packet.Uid = "p1";
+    packet.RegionID = 2;
+    packet.PlayerUid = "2001";
+    packet.PlayerName = "Cid";
+    packet.RedPacketID = 501;
+    d.SetInfo(packet);
+  });
+  // The card of student s1, as the student list's tap opens it.
+  e["StudentInfoDialog"] = Given(companion::StudentInfoDialog::Param([] {
+    pbproto::StudentInfo student;
+    student.Uid = kStudent;
+    student.StudentID = 1;
+    student.Season = 4;
+    student.Score = 120;
+    student.Job = 1;
+    student.MasterId = kBeauty;
+    student.Sex = 1;
+    student.Quality = 2;
+    return student;
+  }()));
+  // Skin 701 just gained from its shard, as the reward show opens it.
+  e["NewSkinDialog"] = Through<hero::NewSkinDialog>([](hero::NewSkinDialog& d) {
+    hero::NewSkinPair skin;
+    skin.skinId = kSkin;
+    skin.itemId = kSkinItem;
+    d.Assign(skin, {}, {});
+  });
 }
 
 }  // namespace game::detail_SampleOpenArguments

@@ -37,6 +37,9 @@ inline constexpr std::int32_t kOtherGem = 3;     // gem g2's row (in the bag)
 inline constexpr std::int32_t kTeamSeason = 9;   // the team adventure's season, running from the login on
 inline constexpr std::int32_t kHarvestSeason = 4;  // the harvest's season (activity 1204), running from the login on
 inline constexpr std::int32_t kDreamTreeSeason = 8;  // the dream tree's season (activity 1015), running from the login on
+inline constexpr std::int32_t kHeroCardItem = 7101;  // the card item of hero 7 at 4 stars
+inline constexpr std::int32_t kRelicItem = 7102;     // the item of relic 1
+inline constexpr std::int32_t kSkinItem = 7103;      // the shard of skin 701 (3 in the bag)
 
 // An entry whose call reaches the screen through the view `View` its feature opens it as.
 template <class View, class F>
