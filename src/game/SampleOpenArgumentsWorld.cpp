@@ -274,6 +274,11 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["SlgBuildingCustomizationStarUpDialog"] =
       Given(std::vector<std::any>{std::int32_t{1}, pbproto::SlgSkinUnitID::SlgSkinUnitIDCity});
   e["SlgBuildingSkinNewGetDialog"] = Given(std::int32_t{2});
+  // The camp's buildings, each given its id at the open as the base screen's building taps do.
+  e["SlgBuildingSubResourceDialog"] = Given(std::int32_t{10302});
+  e["SlgBuildingTownGateDialog"] = Given(std::int32_t{10801});
+  e["SlgBuildingWarCollegeDialog"] = Given(std::int32_t{11001});
+  e["SlgFirstAidDialog"] = Given(std::int32_t{11201});
 }
 
 }  // namespace game::detail_SampleOpenArguments
