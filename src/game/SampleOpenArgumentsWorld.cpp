@@ -48,7 +48,9 @@
 #include "net/messages/glacier.pb.h"
 #include "net/messages/item.pb.h"
 #include "net/messages/player.pb.h"
+#include "quest/model/MiniGameViews.h"
 #include "replay/CombatProviders.h"
+#include "worldmap/screens/SlgSeasonRewardDialogs.h"
 
 namespace game::detail_SampleOpenArguments {
 
@@ -279,6 +281,15 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["SlgBuildingTownGateDialog"] = Given(std::int32_t{10801});
   e["SlgBuildingWarCollegeDialog"] = Given(std::int32_t{11001});
   e["SlgFirstAidDialog"] = Given(std::int32_t{11201});
+  // The champion contest's rankings, as its entry opens them: the score and the bet win-rate pages.
+  e["ChampRankDialog"] = Given(std::vector<pbproto::RankType>{pbproto::RankType::RankChampScore,
+                                                              pbproto::RankType::RankChampBetWinRate});
+  // The two-tap knife (game 17, no MiniGame row of its own), at its first level.
+  e["JumpKnifeDialog"] = Through<quest::IMiniGameIn>([](quest::IMiniGameIn& d) { d.Assign(17, 0); });
+  // The world-map season's end rewards of its first condition (holding the north keep).
+  for (const char* name : {"SlgSeasonRewardDialog", "SlgSeasonRewardDialogUnion"}) {
+    e[name] = Through<mapscreens::SlgSeasonRewardPopupBase>([](mapscreens::SlgSeasonRewardPopupBase& d) { d.Assgin(1); });
+  }
 }
 
 }  // namespace game::detail_SampleOpenArguments
