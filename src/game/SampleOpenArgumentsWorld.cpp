@@ -16,6 +16,7 @@
 #include "camp/college/OneClickResearch.h"
 #include "camp/buildings/SlgSpeedHelper.h"
 #include "camp/buildings/TimeEffectDialog.h"
+#include "camp/parts/PartComposeDialogs.h"
 #include "camp/parts/PartDetailDialog.h"
 #include "camp/skins/CampSkinParam.h"
 #include "camp/skins/SlgCustomization.h"
@@ -48,9 +49,11 @@
 #include "net/messages/glacier.pb.h"
 #include "net/messages/item.pb.h"
 #include "net/messages/player.pb.h"
+#include "net/messages/slgworld.pb.h"
 #include "quest/model/MiniGameViews.h"
 #include "replay/CombatProviders.h"
 #include "worldmap/screens/SlgSeasonRewardDialogs.h"
+#include "worldmap/screens/SlgSoldierListDialog.h"
 
 namespace game::detail_SampleOpenArguments {
 
@@ -290,6 +293,19 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   for (const char* name : {"SlgSeasonRewardDialog", "SlgSeasonRewardDialogUnion"}) {
     e[name] = Through<mapscreens::SlgSeasonRewardPopupBase>([](mapscreens::SlgSeasonRewardPopupBase& d) { d.Assgin(1); });
   }
+  // The parts of row 1 not worn (a1 of the login), offered for a compose slot still empty.
+  e["PartItemChooseDialog"] = Through<camp::PartItemChooseDialog>(
+      [](camp::PartItemChooseDialog& d) { d.Assign(1, {}, std::nullopt, {}); });
+  // A march's heroes on the world map: the seated hero 7 leading 1200 soldiers.
+  e["SlgSoldierListDialog"] = Through<mapscreens::SlgSoldierListDialog>([](mapscreens::SlgSoldierListDialog& d) {
+    pbproto::SlgPlanHeroInfo archer;
+    archer.SetHeroID(7);
+    archer.SetLevel(5);
+    archer.SetStar(4);
+    archer.SetSkin(kSkin);
+    static const std::vector<pbproto::SlgPlanHeroInfo> heroes{archer};
+    d.Assign(&heroes, 1200);
+  });
 }
 
 }  // namespace game::detail_SampleOpenArguments
