@@ -176,10 +176,7 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
       [](modes::TowerDetailDialog& d) { d.Assign(std::vector<std::int32_t>{kNpc}); });
   for (const auto& [name, plan] : {std::pair{"OtherHeroWallGroupDialog", pbproto::PlanDefine::PlanDefineArena},
                                    std::pair{"TempleGroupDialog", pbproto::PlanDefine::PlanDefineTempleFire},
-                                   std::pair{"ClanBossGroupDialog", pbproto::PlanDefine::PlanDefineClanBoss},
-                                   std::pair{"LodeGroupDialog", pbproto::PlanDefine::PlanDefineMining},
-                                   std::pair{"BabelGroupDialog", pbproto::PlanDefine::PlanDefineBabelTower1},
-                                   std::pair{"ChampGroupDialog", pbproto::PlanDefine::PlaneDefineChampQualifier}}) {
+                                   std::pair{"ClanBossGroupDialog", pbproto::PlanDefine::PlanDefineClanBoss}}) {
     e[name] = TeamOf<modes::OtherHeroWallGroupDialog>(plan);
   }
   e["OtherHeroGroupDialog"] = TeamOf<modes::OtherHeroGroupDialog>(pbproto::PlanDefine::PlanDefineTrial);
