@@ -12,9 +12,7 @@
 #include "battle/modes/BattleSettingServices.h"
 #include "battle/result/GameOverDamageData.h"
 #include "battle/ui/BattleStatDialog.h"
-#include "camp/buildings/SlgItemSpeedDetailDialog.h"
 #include "camp/college/OneClickResearch.h"
-#include "camp/buildings/SlgSpeedHelper.h"
 #include "camp/buildings/TimeEffectDialog.h"
 #include "camp/parts/PartComposeDialogs.h"
 #include "camp/parts/PartDetailDialog.h"
@@ -213,11 +211,9 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
       Through<contest::GlacierBuffDialog>([](contest::GlacierBuffDialog& d) { d.Assign(GlacierCell(2, {1, 2}), {}); });
   e["GlacierRandomDialog"] =
       Through<contest::GlacierRandomDialog>([](contest::GlacierRandomDialog& d) { d.Assign(GlacierCell(2, {1, 2})); });
-  // Camp: the speed-up of the main building's upgrade, a part's detail, the city's skins.
+  // Camp: the speed-up cost of an upgrade, a part's detail, the city's skins.
   e["TimeEffectDialog"] = Through<camp::ITimeEffectDialog>(
       [](camp::ITimeEffectDialog& d) { d.Assign(600, camp::TimeEffectDialogState::Normal, 0); });
-  e["SlgItemSpeedDetailDialog"] = Through<camp::SlgItemSpeedDetailDialog>(
-      [](camp::SlgItemSpeedDetailDialog& d) { d.Assign(kCamp, camp::SpeedUpType::Building); });
   e["PartDetailDialog"] = Through<camp::PartDetailDialog>([](camp::PartDetailDialog& d) {
     const config::AccessoryTable& parts = config::AccessoryTable::Instance();
     if (const config::Accessory* row = parts.IsLoaded() ? parts.Get(1) : nullptr) d.OnlyShow(row);
