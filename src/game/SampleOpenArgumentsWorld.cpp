@@ -16,7 +16,6 @@
 #include "camp/buildings/TimeEffectDialog.h"
 #include "camp/parts/PartComposeDialogs.h"
 #include "camp/parts/PartDetailDialog.h"
-#include "camp/skins/CampSkinParam.h"
 #include "camp/skins/SlgCustomization.h"
 #include "config/SlgSkinStarTable.h"
 #include "config/AccessoryTable.h"
@@ -211,7 +210,7 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
       Through<contest::GlacierBuffDialog>([](contest::GlacierBuffDialog& d) { d.Assign(GlacierCell(2, {1, 2}), {}); });
   e["GlacierRandomDialog"] =
       Through<contest::GlacierRandomDialog>([](contest::GlacierRandomDialog& d) { d.Assign(GlacierCell(2, {1, 2})); });
-  // Camp: the speed-up cost of an upgrade, a part's detail, the city's skins.
+  // Camp: the speed-up cost of an upgrade, a part's detail, a city skin's detail.
   e["TimeEffectDialog"] = Through<camp::ITimeEffectDialog>(
       [](camp::ITimeEffectDialog& d) { d.Assign(600, camp::TimeEffectDialogState::Normal, 0); });
   e["PartDetailDialog"] = Through<camp::PartDetailDialog>([](camp::PartDetailDialog& d) {
@@ -219,8 +218,6 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     if (const config::Accessory* row = parts.IsLoaded() ? parts.Get(1) : nullptr) d.OnlyShow(row);
   });
   e["CampSkinDetailDialog"] = Given(std::int32_t{2});
-  e["CampSkinSelectDialog"] =
-      Through<camp::ICampSkinSelectDialog>([](camp::ICampSkinSelectDialog& d) { d.Assign(camp::CampSkinParam{kCamp, 1}); });
   e["OneClickLearningSuccessDialog"] = Through<camp::OneClickLearningSuccessDialog>([](camp::OneClickLearningSuccessDialog& d) {
     d.Assign(camp::OneKeyResearchType::WarCollege, {1, 2, 2, 3});
   });
