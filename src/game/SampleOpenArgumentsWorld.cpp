@@ -1,10 +1,301 @@
 // Sample open arguments of the world map, camp, fights, modes and home.
 #include "game/SampleOpenArgumentsParts.h"
 
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/ui/GameOverDialog.h"
+#include "battle/modes/BattleSettingServices.h"
+#include "battle/result/GameOverDamageData.h"
+#include "battle/ui/BattleStatDialog.h"
+#include "camp/college/OneClickResearch.h"
+#include "camp/buildings/TimeEffectDialog.h"
+#include "camp/parts/PartComposeDialogs.h"
+#include "camp/parts/PartDetailDialog.h"
+#include "camp/skins/SlgCustomization.h"
+#include "config/SlgSkinStarTable.h"
+#include "config/AccessoryTable.h"
+#include "config/SectionTable.h"
+#include "contest/champ/ChampGameOverDialog.h"
+#include "contest/champ/ChampGuessScreens.h"
+#include "contest/glacier/GlacierEventDialogs.h"
+#include "home/GetRewardDialog.h"
+#include "home/housekeeper/HouseKeeperSkinDialogs.h"
+#include "home/housekeeper/HouseKeeperSkinViewHelper.h"
+#include "home/idle/TrainingUpDialog.h"
+#include "home/ui/XFSDialog.h"
+#include "home/wall/ItemSelectDialog.h"
+#include "home/wall/WallHelper.h"
+#include "home/wall/WallRefactor.h"
+#include "home/wall/WallSkillDetailDialog.h"
+#include "home/wall/WallSkillSelectDialog.h"
+#include "modes/battle/BattleSkipDialog.h"
+#include "modes/dungeon/DailyDungeonDialog.h"
+#include "modes/lineup/GroupDialogs.h"
+#include "modes/lineup/GroupOperateData.h"
+#include "modes/lineup/HeroGroupDialog.h"
+#include "modes/tower/TowerDialogs.h"
+#include "net/messages/battle.pb.h"
+#include "net/messages/champ.pb.h"
+#include "net/messages/combat.pb.h"
+#include "net/messages/enums.pb.h"
+#include "net/messages/glacier.pb.h"
+#include "net/messages/item.pb.h"
+#include "net/messages/player.pb.h"
+#include "net/messages/slgworld.pb.h"
+#include "quest/model/MiniGameViews.h"
+#include "replay/CombatProviders.h"
+#include "worldmap/screens/SlgSeasonRewardDialogs.h"
+#include "worldmap/screens/SlgSoldierListDialog.h"
+
 namespace game::detail_SampleOpenArguments {
 
+namespace {
+
+// The sample tables' rows the world screens are handed.
+constexpr std::int32_t kWallSkill = 2001;  // the wall's base skill
+constexpr std::int32_t kNpc = 101;         // the slime of the sample sections
+constexpr std::int32_t kGold = 1001;
+
+pbproto::ItemShowInfo Reward(std::int32_t item, std::int64_t num) {
+  pbproto::ItemShowInfo info;
+  info.ItemID = item;
+  info.Num = num;
+  return info;
+}
+
+// One side of the sample fight: the demo account (attacker, region 2) or the test account.
+pbproto::CombatRecordPlayerInfo Fighter(const char* uid, const char* name, std::int64_t value) {
+  pbproto::CombatRecordPlayerInfo player;
+  player.PlayerUid = uid;
+  player.RegionID = 2;
+  player.RegionName = "Dev 1";
+  player.PlayerName = name;
+  player.Force = 1000;
+  player.Value = value;
+  player.ValueDelta = 12;
+  return player;
+}
+
+// The sample fight: hero 7 on each side, the demo account attacking and winning.
+pbproto::CombatFrameInfo SampleFrame() {
+  pbproto::CombatFrameInfo frame;
+  frame.Type = pbproto::CombatType::Arena;
+  frame.MapId = 101;
+  frame.CombatUid = "c1";
+  frame.Result = pbproto::CombatResultType::CombatResultWin;
+  frame.CostSecond = 42;
+  for (const std::int32_t camp : {1, 2}) {
+    pbproto::CombatHero hero;
+    hero.Camp = camp;
+    hero.Uid = camp;
+    hero.HeroID = 7;
+    hero.Force = 500;
+    hero.hp = 100;
+    hero.Seat = 1;
+    hero.Damage = camp == 1 ? 900 : 400;
+    hero.Star = 1;
+    hero.Level = 10;
+    hero.Skin = kSkin;
+    frame.Heroes.push_back(hero);
+  }
+  return frame;
+}
+
+pbproto::CombatRecordInfo SampleRecord() {
+  pbproto::CombatRecordInfo record;
+  record.CombatUid = "c1";
+  record.CombatType = pbproto::CombatType::Arena;
+  record.SetWinnerPlayerUid("1001");
+  record.SetDuration(42);
+  record.CreatedTime = 1700001234;
+  record.AttackPlayerInfo = Fighter("1001", "Ann", 1200);
+  record.DefensePlayerInfo = Fighter("1002", "Bob", 1100);
+  return record;
+}
+
+// A cell of the glacier's board holding the sample event `eventId` (GlacierEvent rows 1-3).
+contest::GlacierCellRef GlacierCell(std::int32_t eventId, std::vector<std::int32_t> params = {}) {
+  auto cell = std::make_shared<pbproto::GlacierCellInfo>();
+  cell->index = 10002;
+  cell->EventID = eventId;
+  cell->paramList = std::move(params);
+  return cell;
+}
+
+// A mode's line-up over the main one, as the mode's entry hands it to its team screen.
+template <class View>
+SampleOpenArgument TeamOf(pbproto::PlanDefine plan) {
+  return Through<View>([plan](View& d) {
+    d.Assign(std::make_shared<modes::CombatGroupOperateData>(plan, true, pbproto::PlanDefine::PlanDefineMain, false));
+  });
+}
+
+}  // namespace
+
 void AddWorldSampleArguments(SampleArgumentMap& e) {
-  (void)e;
+  // Home: the rewards of a claim, the merged servers of the login, the idle gains of a passed section.
+  e["GetRewardDialog"] = Through<home::GetRewardDialog>(
+      [](home::GetRewardDialog& d) { d.Assign({Reward(kGold, 100), Reward(5, 20)}, {}); });
+  e["XFSDialog"] = Through<home::XFSDialog>([](home::XFSDialog& d) {
+    pbproto::RegionInfo merged;
+    merged.mergeID = 7;
+    pbproto::RegionIdRange range;
+    range.startRegionId = 1;
+    range.endRegionId = 3;
+    merged.range.push_back(range);
+    d.Assgin(std::vector<int>{7}, std::vector<pbproto::RegionInfo>{merged});
+  });
+  e["TrainingUpDialog"] = Through<home::TrainingUpDialog>([](home::TrainingUpDialog& d) {
+    const config::SectionTable& sections = config::SectionTable::Instance();
+    const config::Section* before = sections.IsLoaded() ? sections.Get(100) : nullptr;
+    const config::Section* after = sections.IsLoaded() ? sections.Get(101) : nullptr;
+    if (before && after) d.Assign(*before, *after);
+  });
+  // The wall: its base skill and the skill its first star adds, the recipes of the wall fragments.
+  e["WallSkillDetailDialog"] = Through<home::WallSkillDetailDialog>(
+      [](home::WallSkillDetailDialog& d) { d.Assign(kWallSkill, {kWallSkill, 1002}, 1, true); });
+  e["WallSkillDialog"] = Through<home::WallSkillDialog>([](home::WallSkillDialog& d) {
+    static const std::vector<std::int32_t> walls{kWall};
+    d.Assgin(&walls);
+  });
+  e["ItemSelectDialog"] =
+      Through<home::ItemSelectDialog>([](home::ItemSelectDialog& d) { d.Assign({1, 2, 3}, {}, 1, false); });
+  e["WallExtraGetDialog"] = Through<home::WallExtraGetDialog>([](home::WallExtraGetDialog& d) {
+    d.Assign(static_cast<std::int32_t>(home::RefactorType::Wall), {kGold}, {1, 2, 3});
+  });
+  // Modes: the monsters of the tower's floor, the teams of each mode over the main line-up.
+  e["TowerDetailDialog"] = Through<modes::TowerDetailDialog>(
+      [](modes::TowerDetailDialog& d) { d.Assign(std::vector<std::int32_t>{kNpc}); });
+  for (const auto& [name, plan] : {std::pair{"OtherHeroWallGroupDialog", pbproto::PlanDefine::PlanDefineArena},
+                                   std::pair{"TempleGroupDialog", pbproto::PlanDefine::PlanDefineTempleFire},
+                                   std::pair{"ClanBossGroupDialog", pbproto::PlanDefine::PlanDefineClanBoss}}) {
+    e[name] = TeamOf<modes::OtherHeroWallGroupDialog>(plan);
+  }
+  e["OtherHeroGroupDialog"] = TeamOf<modes::OtherHeroGroupDialog>(pbproto::PlanDefine::PlanDefineTrial);
+  e["SlgGatePresetDialog"] = TeamOf<modes::HeroGroupDialog>(pbproto::PlanDefine::PlanDefineCampRampartPreset);
+  // Fights: the results and statistics of the sample fight, as the replay hands them over.
+  for (const char* name : {"ArenaGameOverDialog", "LodeGameOverDialog", "PvpCombatStatDialog"}) {
+    e[name] = Through<replay::IPvpResultView>(
+        [](replay::IPvpResultView& d) { d.Assign(SampleFrame(), SampleRecord()); });
+  }
+  e["ChampGameOverDialog"] = Through<replay::IChampGameOverView>([](replay::IChampGameOverView& d) {
+    d.Assign(static_cast<std::int32_t>(contest::ChampGameOverType::Win), SampleFrame(), SampleRecord(), false);
+  });
+  e["ChampRoundsGameOverDialog"] = Through<replay::IChampRoundsGameOverView>([](replay::IChampRoundsGameOverView& d) {
+    d.Assign({SampleFrame(), SampleFrame()}, {SampleRecord(), SampleRecord()}, true);
+  });
+  e["CombatRoundStartDialog"] = Through<replay::ICombatRoundStartView>(
+      [](replay::ICombatRoundStartView& d) { d.Assign(1, SampleFrame(), SampleRecord()); });
+  e["BabelTowerGameOverDialog"] = Through<replay::IBabelTowerGameOverView>([](replay::IBabelTowerGameOverView& d) {
+    d.Assign({std::make_shared<const pbproto::CombatFrameInfo>(SampleFrame())},
+             {std::make_shared<const pbproto::CombatRecordInfo>(SampleRecord())}, 0);
+  });
+  e["GameOverDialog"] = Through<battle::GameOverDialog>(
+      [](battle::GameOverDialog& d) { d.Assign(pbproto::BattleType::BattleSection, true, {}); });
+  e["BattleSkipDialog"] = Through<modes::BattleSkipDialog>(
+      [](modes::BattleSkipDialog& d) { d.Assgin(101, {}, {}, pbproto::BattleType::BattleSection); });
+  // The glacier's events, as its board hands over the tapped cell.
+  e["GlacierConfirmDialog"] = Through<contest::GlacierConfirmDialog>(
+      [](contest::GlacierConfirmDialog& d) { d.Assign(GlacierCell(1), {}); });
+  e["GlacierChallengeDialog"] =
+      Through<contest::GlacierChallengeDialog>([](contest::GlacierChallengeDialog& d) { d.Assign(GlacierCell(1)); });
+  e["GlacierAwardDialog"] =
+      Through<contest::GlacierAwardDialog>([](contest::GlacierAwardDialog& d) { d.Assign(GlacierCell(3), {}); });
+  e["GlacierBuffDialog"] =
+      Through<contest::GlacierBuffDialog>([](contest::GlacierBuffDialog& d) { d.Assign(GlacierCell(2, {1, 2}), {}); });
+  e["GlacierRandomDialog"] =
+      Through<contest::GlacierRandomDialog>([](contest::GlacierRandomDialog& d) { d.Assign(GlacierCell(2, {1, 2})); });
+  // Camp: the speed-up cost of an upgrade, a part's detail, a city skin's detail.
+  e["TimeEffectDialog"] = Through<camp::ITimeEffectDialog>(
+      [](camp::ITimeEffectDialog& d) { d.Assign(600, camp::TimeEffectDialogState::Normal, 0); });
+  e["PartDetailDialog"] = Through<camp::PartDetailDialog>([](camp::PartDetailDialog& d) {
+    const config::AccessoryTable& parts = config::AccessoryTable::Instance();
+    if (const config::Accessory* row = parts.IsLoaded() ? parts.Get(1) : nullptr) d.OnlyShow(row);
+  });
+  e["CampSkinDetailDialog"] = Given(std::int32_t{2});
+  e["OneClickLearningSuccessDialog"] = Through<camp::OneClickLearningSuccessDialog>([](camp::OneClickLearningSuccessDialog& d) {
+    d.Assign(camp::OneKeyResearchType::WarCollege, {1, 2, 2, 3});
+  });
+  // Modes: the daily dungeons' sweep, a dungeon's detail, the race bonuses of the seated heroes.
+  e["SweepAllDialog"] = Through<modes::SweepAllDialog>([](modes::SweepAllDialog& d) { d.Assign({1, 2, 3}); });
+  e["DailyDungeonDetailDialog"] = Through<battle::IDailyDungeonDetailDialog>(
+      [](battle::IDailyDungeonDetailDialog& d) { d.AssignDungeon(1); });
+  e["GroupAttributeAddDialog"] = Through<modes::GroupAttributeAddDialog>([](modes::GroupAttributeAddDialog& d) {
+    d.Assign(std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{7, 7, 7}));
+  });
+  // The damage of the seated hero and the wall's skill at a battle's end.
+  e["BattleStatDialog"] = Through<battle::BattleStatDialog>([](battle::BattleStatDialog& d) {
+    battle::GameOverDamageEntry archer;
+    archer.key.heroId = 7;
+    archer.key.name = "Archer";
+    archer.key.level = 5;
+    archer.key.star = 4;
+    archer.key.force = 900;
+    archer.key.skin = kSkin;
+    archer.key.isHero = true;
+    archer.damage = 1200;
+    battle::GameOverDamageEntry wall;
+    wall.key.wallSkillId = kWallSkill;
+    wall.damage = 300;
+    d.Assign({archer, wall});
+  });
+  // The champion contest's bet on the test account, as a bracket cell hands it over.
+  e["GuessDialog"] = Through<contest::GuessDialog>([](contest::GuessDialog& d) {
+    pbproto::ChampPlayerInfo bob;
+    bob.SetPid("1002");
+    bob.SetRegionId(2);
+    bob.SetName("Bob");
+    bob.SetForce(1100);
+    bob.SetScore(40);
+    d.Assign(&bob, true);
+  });
+  e["WallSkillSelectDialog"] = Through<home::WallSkillSelectDialog>([](home::WallSkillSelectDialog& d) {
+    static const std::vector<home::WallSkillWarp> candidates{{kWallSkill, 0, kWall}};
+    d.Assign(&candidates, 0, nullptr, false);
+  });
+  // The housekeeper's skin 1, as a reward that brings it opens the dialog.
+  e["HouseKeeperNewSkinDialog"] = Through<home::HouseKeeperNewSkinDialog>(
+      [](home::HouseKeeperNewSkinDialog& d) { d.Assign(home::HouseKeeperNewSkin{1, 0}, {}, {}); });
+  // The city's skins of the camp: the choice opened on skin 1, its star-up, a new skin's banner.
+  e["SlgBuildingSkinChangeDialog"] = Through<camp::ISlgSkinChangeView>([](camp::ISlgSkinChangeView& d) {
+    const config::SlgSkinStarTable& stars = config::SlgSkinStarTable::Instance();
+    if (stars.IsLoaded()) d.Assign(pbproto::SlgSkinUnitID::SlgSkinUnitIDCity, stars.GetSkinCfgBySkinIDAndLv(1, 0));
+  });
+  e["SlgBuildingCustomizationStarUpDialog"] =
+      Given(std::vector<std::any>{std::int32_t{1}, pbproto::SlgSkinUnitID::SlgSkinUnitIDCity});
+  e["SlgBuildingSkinNewGetDialog"] = Given(std::int32_t{2});
+  // The camp's buildings, each given its id at the open as the base screen's building taps do.
+  e["SlgBuildingSubResourceDialog"] = Given(std::int32_t{10302});
+  e["SlgBuildingTownGateDialog"] = Given(std::int32_t{10801});
+  e["SlgBuildingWarCollegeDialog"] = Given(std::int32_t{11001});
+  e["SlgFirstAidDialog"] = Given(std::int32_t{11201});
+  // The champion contest's rankings, as its entry opens them: the score and the bet win-rate pages.
+  e["ChampRankDialog"] = Given(std::vector<pbproto::RankType>{pbproto::RankType::RankChampScore,
+                                                              pbproto::RankType::RankChampBetWinRate});
+  // The two-tap knife (game 17, no MiniGame row of its own), at its first level.
+  e["JumpKnifeDialog"] = Through<quest::IMiniGameIn>([](quest::IMiniGameIn& d) { d.Assign(17, 0); });
+  // The world-map season's end rewards of its first condition (holding the north keep).
+  for (const char* name : {"SlgSeasonRewardDialog", "SlgSeasonRewardDialogUnion"}) {
+    e[name] = Through<mapscreens::SlgSeasonRewardPopupBase>([](mapscreens::SlgSeasonRewardPopupBase& d) { d.Assgin(1); });
+  }
+  // The parts of row 1 not worn (a1 of the login), offered for a compose slot still empty.
+  e["PartItemChooseDialog"] = Through<camp::PartItemChooseDialog>(
+      [](camp::PartItemChooseDialog& d) { d.Assign(1, {}, std::nullopt, {}); });
+  // A march's heroes on the world map: the seated hero 7 leading 1200 soldiers.
+  e["SlgSoldierListDialog"] = Through<mapscreens::SlgSoldierListDialog>([](mapscreens::SlgSoldierListDialog& d) {
+    pbproto::SlgPlanHeroInfo archer;
+    archer.SetHeroID(7);
+    archer.SetLevel(5);
+    archer.SetStar(4);
+    archer.SetSkin(kSkin);
+    static const std::vector<pbproto::SlgPlanHeroInfo> heroes{archer};
+    d.Assign(&heroes, 1200);
+  });
 }
 
 }  // namespace game::detail_SampleOpenArguments
