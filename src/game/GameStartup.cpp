@@ -232,9 +232,9 @@ StartupSettings& GameStartup::Settings() {
 void GameStartup::Install() {
   core::BootServices& boot = core::Boot::Services();
   boot.initDataFiles = [](const std::string& dir) { data::BundleFilesManager::Instance().Init(dir, true); };
-  boot.loadDataBundle = [](std::vector<std::uint8_t> raw) {
+  boot.loadDataBundle = []() -> platform::Task<> {
     data::BinaryBundle& bundle = data::BinaryBundle::Default();
-    bundle.LoadBin("data_data", std::move(raw), false);
+    co_await bundle.LoadBinByAssetPackage("data_data", false);
     bundle.ParseBundleBin();
   };
   boot.loadBootTables = &detail_GameStartup::LoadBootTables;
