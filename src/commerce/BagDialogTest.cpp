@@ -290,7 +290,8 @@ TEST_F(BagDialogTest, APieceHeldPastTheIntRangeShowsTheIntMaximum) {
   ASSERT_EQ(bag->_itemWrapInfos.size(), 1u);
   auto* piece = dynamic_cast<item::UnitPiece*>(bag->_lists[2]->GetItemAt(0));
   ASSERT_TRUE(piece && piece->_barNum);
-  EXPECT_EQ(piece->_barNum->Text(), player::UITextHelper::GetMoney(std::numeric_limits<std::int32_t>::max()) + "/10");
+  EXPECT_EQ(piece->_barNum->Text(), player::UITextHelper::GetMoney(std::numeric_limits<std::int32_t>::max()) + "/" +
+                                           player::UITextHelper::GetMoney(10));
   item::UnitItem::Register("ui://ItemTest/BagCell");
 }
 

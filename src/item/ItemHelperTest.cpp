@@ -10,6 +10,7 @@
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/equip.pb.h"
 #include "net/messages/item.pb.h"
+#include "player/UITextHelper.h"
 
 namespace item {
 namespace {
@@ -216,11 +217,13 @@ TEST_F(ItemRulesTest, HousekeeperCostsPastTheIntRangeKeepTheirWholeCount) {
   pbproto::ItemShowInfo big;
   big.ItemID = 2001;
   big.Num = 4294967305;
-  EXPECT_NE(ItemHelper::HouseKeeperCalCostItemRictText(Agent(), std::vector<pbproto::ItemShowInfo>{big}).find("x4294967305"),
-            std::string::npos);
+  const std::string whole = ItemHelper::HouseKeeperCalCostItemRictText(Agent(), std::vector<pbproto::ItemShowInfo>{big});
+  EXPECT_NE(whole.find("x" + player::UITextHelper::GetMoney(4294967305)), std::string::npos) << whole;
+  EXPECT_EQ(whole.find("x" + player::UITextHelper::GetMoney(9)), std::string::npos) << whole;
   big.Num = std::numeric_limits<std::int64_t>::max();
   const std::string text = ItemHelper::HouseKeeperCalCostItemRictText(Agent(), std::vector<pbproto::ItemShowInfo>{big, big});
-  EXPECT_NE(text.find(std::to_string(std::numeric_limits<std::int64_t>::max())), std::string::npos) << text;
+  EXPECT_NE(text.find("x" + player::UITextHelper::GetMoney(std::numeric_limits<std::int64_t>::max())), std::string::npos)
+      << text;
 }
 
 }  // namespace
