@@ -5,7 +5,6 @@
 //   data::BinaryBundle& b = data::BinaryBundle::Default();      // "data_data", gzip
 //   b.LoadBin("data_data", std::move(rawBytes), /*parseBin=*/true);
 //   if (auto s = b.GetFileSteam("Item.csv")) { ... }
-//   co_await b.LoadBinByAssetPackage("data_data", false);     // or from the asset package
 //
 // Body layout (little-endian): int32 N (size of the index), the file data, then
 // N bytes of index entries up to the end: name (7-bit length, UTF-8), int32
@@ -27,7 +26,6 @@
 #include "data/IndependentFile.h"
 #include "data/LZ4Helper.h"
 #include "data/ReadStream.h"
-#include "platform/tasks/Task.h"
 
 namespace data {
 
@@ -50,15 +48,6 @@ class BinaryBundle {
   // that already holds data ignores the call (no parse, no log line).
   void LoadBin(std::string_view fileName, std::vector<std::uint8_t> raw, bool parseBin);
 
-  // Loads the raw asset `fileName` through the default asset package and takes it
-  // as LoadBin does. A request that does not succeed is dropped and the file is
-  // asked for again, without a limit, until one succeeds; each new request starts
-  // at least RetryPaceSeconds of unscaled time after the one before it, so a host
-  // that fails at once is not asked every frame. A bundle that already holds data
-  // finishes at once, without a request.
-  platform::Task<> LoadBinByAssetPackage(std::string fileName, bool parseBin);
-  static constexpr double RetryPaceSeconds = 1.0;
-
   // Inflates (when zip) and registers the file index. On any error: logs
   // "[BinaryBundle] ParseBundleBin error ..." and changes nothing.
   void ParseBundleBin();
@@ -73,13 +62,6 @@ class BinaryBundle {
   bool Zip() const { return zip_; }
   const FileMap& Files() const { return files_; }
   std::span<const std::uint8_t> BinData() const;
-
-  // Tests: back to a bundle that holds nothing (streams already handed out keep their bytes).
-  void ResetForTests() {
-    binOwner_.reset();
-    binData_ = {};
-    files_.clear();
-  }
 
   // Largest inflated body accepted (a gzip stream that inflates further is refused).
   void SetMaxInflatedSize(std::size_t bytes) { maxInflated_ = bytes; }

@@ -1,12 +1,12 @@
-// The data bundle's load from the asset package (kept apart from the readers, which the
-// fuzz programs build without the engine).
+// Kept apart from the bundle's readers, which the fuzz programs build without the engine.
+#include "data/BinaryBundleAsset.h"
+
 #include <memory>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "core/Log.h"
-#include "data/BinaryBundle.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetPackageSystem.h"
@@ -15,11 +15,11 @@
 
 namespace data {
 
-platform::Task<> BinaryBundle::LoadBinByAssetPackage(std::string fileName, bool parseBin) {
-  if (binOwner_) co_return;
-  double lastStart = -RetryPaceSeconds;
-  while (!binOwner_) {
-    const double wait = lastStart + RetryPaceSeconds - platform::Time::UnscaledTimeAsDouble();
+platform::Task<> LoadBinByAssetPackage(BinaryBundle& bundle, std::string fileName, bool parseBin) {
+  if (bundle.IsBinLoaded()) co_return;
+  double lastStart = -BundleRetryPaceSeconds;
+  while (!bundle.IsBinLoaded()) {
+    const double wait = lastStart + BundleRetryPaceSeconds - platform::Time::UnscaledTimeAsDouble();
     if (wait > 0) co_await platform::DelayUnscaled(wait);
     lastStart = platform::Time::UnscaledTimeAsDouble();
     std::shared_ptr<platform::AssetPackage> package = platform::AssetPackageSystem::Current().GetDefaultPackage();
@@ -33,11 +33,11 @@ platform::Task<> BinaryBundle::LoadBinByAssetPackage(std::string fileName, bool 
       core::Log::Warn("[BundleFiles] " + fileName + " request failed: " + load->Error() + "; asking again");
       continue;
     }
-    if (binOwner_) co_return;  // loaded by another caller meanwhile
+    if (bundle.IsBinLoaded()) co_return;  // loaded by another caller meanwhile
     const std::span<const std::uint8_t> bytes = load->Handle()->Bytes();
     std::vector<std::uint8_t> raw(bytes.begin(), bytes.end());
     load->Handle()->Release();
-    LoadBin(fileName, std::move(raw), parseBin);
+    bundle.LoadBin(fileName, std::move(raw), parseBin);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "core/Log.h"
 #include "platform/net/NetService.h"
 #include "data/BinaryBundle.h"
+#include "data/BinaryBundleAsset.h"
 #include "data/BundleFilesManager.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
@@ -234,7 +235,7 @@ void GameStartup::Install() {
   boot.initDataFiles = [](const std::string& dir) { data::BundleFilesManager::Instance().Init(dir, true); };
   boot.loadDataBundle = []() -> platform::Task<> {
     data::BinaryBundle& bundle = data::BinaryBundle::Default();
-    co_await bundle.LoadBinByAssetPackage("data_data", false);
+    co_await data::LoadBinByAssetPackage(bundle, "data_data", false);
     bundle.ParseBundleBin();
   };
   boot.loadBootTables = &detail_GameStartup::LoadBootTables;

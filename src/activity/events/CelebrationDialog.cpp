@@ -1,8 +1,8 @@
 #include "activity/events/CelebrationDialog.h"
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
+#include <limits>
 
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
@@ -189,8 +189,8 @@ void CelebrationDialog::OpenUseItemDialog(const item::ItemWrapInfo& info) {
   const std::string uid = held ? held->ItemUid : std::string();
   const std::int32_t id = info.ID();
   // A held count past the int range is offered as the int maximum (the chooser caps it further).
-  const std::int64_t held = info.Num();
-  const auto num = core::ServerNumber::Or<std::int32_t>(held, held < 0 ? 0 : std::numeric_limits<std::int32_t>::max(),
+  const std::int64_t count = info.Num();
+  const auto num = core::ServerNumber::Or<std::int32_t>(count, count < 0 ? 0 : std::numeric_limits<std::int32_t>::max(),
                                                         "celebration box count", 0);
   std::weak_ptr<ui::UIDialog> self = weak_from_this();
   [](std::weak_ptr<ui::UIDialog> self, std::string uid, std::int32_t id, std::int32_t num) -> platform::Task<> {
