@@ -170,9 +170,6 @@ TEST_F(TrainingQuickDialogTest, TheAdvertButtonGetsTheDaysCountsAndItsAwardSends
   EXPECT_EQ(Kinds()[0], pbproto::TrainingRequestType::TrainingRequestAdQuickDraw);
 }
 
-}  // namespace training_quick_test
-}  // namespace home
-
 // Used counts at the int minimum: the counts left hold at the int maximum instead of wrapping, and
 // the tap still asks for a free claim (the sum of the used counts is taken without overflow).
 TEST_F(TrainingQuickDialogTest, UsedCountsAtTheIntMinimumHoldTheCountsLeft) {
@@ -186,3 +183,6 @@ TEST_F(TrainingQuickDialogTest, UsedCountsAtTheIntMinimumHoldTheCountsLeft) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Kinds().size() == 1; }));
   EXPECT_EQ(Kinds()[0], pbproto::TrainingRequestType::TrainingRequestFreeQuickDraw);
 }
+
+}  // namespace training_quick_test
+}  // namespace home
