@@ -272,7 +272,7 @@ TEST_F(BeastRulesTest, TotalsOfCountsNearTheInt64MaximumHoldThere) {
   EXPECT_EQ(H::GetBeastTrainCount(), std::numeric_limits<std::int64_t>::max());
   // The room left is negative, held at the int minimum, not wrapped round to a positive count.
   EXPECT_EQ(H::GetMaxTrainingCount(1, 1), std::numeric_limits<std::int32_t>::lowest());
-  EXPECT_LE(H::GetEachMaxTrainingCount(1, 1), 0);
+  EXPECT_EQ(H::GetEachMaxTrainingCount(1, 1), 8);  // the level-up batch limit, below the idle count held
   const auto all = H::GetAllLevelInfoData();
   ASSERT_FALSE(all.empty());
   EXPECT_EQ(all[0].lastCount, std::numeric_limits<std::int32_t>::max());
