@@ -1,11 +1,17 @@
 // The battle graph tasks on 500 enemies: one IterCircleEnemy pass (a pick per
 // tick until the end) beside a bare loop with the same test, and FindEnemy
 // beside calling the aiming rules directly (AimHelper::FindEnemy, the peer: the
-// task's goal is within 1.1x of it, a ratio of 0.91x or more); heap allocations
-// per call. The pairs' ratios close the output.
+// task's goal is within 1.1x of it, a ratio of 0.91x or more, taken from
+// BM_FindEnemyInterleaved's "ratio"); heap allocations per call. The pairs'
+// ratios close the output.
 //   battle_graphtasks_bench --benchmark_filter=Circle
+//   taskset -c 7 battle_graphtasks_bench --benchmark_filter=Interleaved
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -102,8 +108,26 @@ void BM_IterCircleEnemyBareLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_IterCircleEnemyBareLoop);
 
+// The FindEnemy pair measures the task and the aiming rules on one world, made once for the
+// process: both read the same enemy records at the same addresses, so that the pair differs only
+// in what the task does around its call of AimHelper::FindEnemy (the caster's lookup, the range,
+// the fields it reads and writes). Each runs in many short repetitions that the program's random
+// interleaving mixes with its peer's, and the medians are compared: on a shared machine a
+// repetition that met a busy core is an outlier of either side, not a gap between them. Mode 99
+// names no aim mode: the rules return at once, so that pair is the task's own cost per call.
+//   taskset -c 7 battle_graphtasks_bench --benchmark_filter=FindEnemy
+TaskBench& SharedAimWorld() {
+  static TaskBench world;
+  return world;
+}
+
+constexpr double kAimRepetitionSeconds = 0.05;
+constexpr int kAimRepetitions = 31;
+// A run's name as Google Benchmark spells it with the two settings above.
+#define AIM_RUN(name) name "/min_time:0.050/repeats:31"
+
 void BM_FindEnemyTask(benchmark::State& state) {
-  TaskBench b;
+  TaskBench& b = SharedAimWorld();
   const std::int32_t mode = static_cast<std::int32_t>(state.range(0));
   auto task = b.Make("FindEnemy", {{"inCasterUID", b.hero.value}, {"inAimMode", mode}, {"inCustomRange", 10.0f}});
   task->Execute(b.h.world.get(), &b.blackboard);
@@ -112,10 +136,16 @@ void BM_FindEnemyTask(benchmark::State& state) {
   for (auto _ : state) task->Execute(b.h.world.get(), &b.blackboard);
   state.counters["allocs/call"] = bench::AllocationsPer(before, state.iterations());
 }
-BENCHMARK(BM_FindEnemyTask)->Arg(2)->Arg(4)->Arg(20);
+BENCHMARK(BM_FindEnemyTask)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(20)
+    ->Arg(99)
+    ->MinTime(kAimRepetitionSeconds)
+    ->Repetitions(kAimRepetitions);
 
 void BM_FindEnemyAimRules(benchmark::State& state) {
-  TaskBench b;
+  TaskBench& b = SharedAimWorld();
   battle::BattleWorld& w = *b.h.world;
   const std::int32_t mode = static_cast<std::int32_t>(state.range(0));
   for (auto _ : state) {
@@ -124,11 +154,77 @@ void BM_FindEnemyAimRules(benchmark::State& state) {
     benchmark::DoNotOptimize(i);
   }
 }
-BENCHMARK(BM_FindEnemyAimRules)->Arg(2)->Arg(4)->Arg(20);
+BENCHMARK(BM_FindEnemyAimRules)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(20)
+    ->Arg(99)
+    ->MinTime(kAimRepetitionSeconds)
+    ->Repetitions(kAimRepetitions);
+
+// The pair at its finest grain: one run alternates blocks of 256 task updates and 256 direct calls
+// of the rules on the shared world (which goes first changes every round), each block timed by the
+// thread's CPU clock, and reports the median over the rounds of rules time / task time as
+// "ratio" (per-call times beside it). Two blocks a few microseconds apart meet the same load on a
+// shared core, so a busy second moves both sides of a round alike.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_FindEnemyInterleaved(benchmark::State& state) {
+  TaskBench& b = SharedAimWorld();
+  battle::BattleWorld& w = *b.h.world;
+  const std::int32_t mode = static_cast<std::int32_t>(state.range(0));
+  auto task = b.Make("FindEnemy", {{"inCasterUID", b.hero.value}, {"inAimMode", mode}, {"inCustomRange", 10.0f}});
+  task->Execute(b.h.world.get(), &b.blackboard);
+  constexpr int kBlock = 256;
+  const auto taskBlock = [&] {
+    const double start = ThreadSeconds();
+    for (int k = 0; k < kBlock; ++k) task->Execute(b.h.world.get(), &b.blackboard);
+    return ThreadSeconds() - start;
+  };
+  const auto rulesBlock = [&] {
+    const double start = ThreadSeconds();
+    for (int k = 0; k < kBlock; ++k) {
+      const platform::Vector3 centre = w.GetActor(b.hero).body.pos;
+      benchmark::DoNotOptimize(
+          battle::AimHelper::FindEnemy(mode, w.enemyList, centre, 10.0f, false, *w.random, -1000.0f));
+    }
+    return ThreadSeconds() - start;
+  };
+  std::vector<double> ratios;
+  double taskSum = 0, rulesSum = 0;
+  bool taskFirst = true;
+  for (auto _ : state) {
+    double t = 0, r = 0;
+    if (taskFirst) {
+      t = taskBlock();
+      r = rulesBlock();
+    } else {
+      r = rulesBlock();
+      t = taskBlock();
+    }
+    taskFirst = !taskFirst;
+    taskSum += t;
+    rulesSum += r;
+    if (t > 0) ratios.push_back(r / t);
+  }
+  if (ratios.empty()) return state.SkipWithError("no round was timed");
+  std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+  const double calls = static_cast<double>(state.iterations()) * kBlock;
+  state.counters["ratio"] = ratios[ratios.size() / 2];
+  state.counters["task_ns"] = taskSum / calls * 1e9;
+  state.counters["rules_ns"] = rulesSum / calls * 1e9;
+}
+BENCHMARK(BM_FindEnemyInterleaved)->Arg(2)->Arg(4)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 BENCH_MAIN_WITH_RATIOS({"IterCircleEnemy pass, bare loop", "BM_IterCircleEnemyPass", "BM_IterCircleEnemyBareLoop"},
-                       {"FindEnemy task mode 2, AimHelper::FindEnemy", "BM_FindEnemyTask/2", "BM_FindEnemyAimRules/2"},
-                       {"FindEnemy task mode 4, AimHelper::FindEnemy", "BM_FindEnemyTask/4", "BM_FindEnemyAimRules/4"},
-                       {"FindEnemy task mode 20, AimHelper::FindEnemy", "BM_FindEnemyTask/20", "BM_FindEnemyAimRules/20"})
+                       {"FindEnemy task mode 2, AimHelper::FindEnemy", AIM_RUN("BM_FindEnemyTask/2"), AIM_RUN("BM_FindEnemyAimRules/2")},
+                       {"FindEnemy task mode 4, AimHelper::FindEnemy", AIM_RUN("BM_FindEnemyTask/4"), AIM_RUN("BM_FindEnemyAimRules/4")},
+                       {"FindEnemy task mode 20, AimHelper::FindEnemy", AIM_RUN("BM_FindEnemyTask/20"), AIM_RUN("BM_FindEnemyAimRules/20")},
+                       {"FindEnemy task, no aim mode (the task's own cost)", AIM_RUN("BM_FindEnemyTask/99"),
+                        AIM_RUN("BM_FindEnemyAimRules/99")})

@@ -33,11 +33,13 @@ done
 for p in "${pids[@]}"; do wait "$p"; done
 end=$(date +%s)
 cat "$out"/worker-*.txt | grep -v "^\[Storm\] sent "
-# Each storm's messages: its summary's count, or the last progress line of one a fault ended.
+# Each storm's messages: its summary's count, or for one a fault ended the number of the message
+# its first fault names (bodies are numbered from 0 in the order sent), else its last progress line.
 messages=0
 runs=0
 for f in "$out"/worker-*.txt; do
   n=$(sed -n 's/^\[Storm\] seed .*: \([0-9]*\) messages.*/\1/p' "$f" | tail -1)
+  [ -z "$n" ] && n=$(sed -n 's/^\[Storm\] fault seed [0-9]* message \([0-9]*\) .*/\1/p' "$f" | head -1)
   [ -z "$n" ] && n=$(sed -n 's/^\[Storm\] sent \([0-9]*\)$/\1/p' "$f" | tail -1)
   messages=$((messages + ${n:-0}))
   runs=$((runs + 1))

@@ -245,13 +245,15 @@ void RegisterStandInArt() {
   // bone and the actions the screens play, so that every figure loads.
   const std::string skeleton =
       R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {"idle": {"duration": 1},)"
-      R"( "stand": {"duration": 1}, "walk": {"duration": 1}, "attack": {"duration": 0.5}, "win": {"duration": 1}}})";
-  for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "city", "b1", "hero01", "hero1601", "jinluobo"}) {
+      R"( "stand": {"duration": 1}, "walk": {"duration": 1}, "attack": {"duration": 0.5}, "win": {"duration": 1},)"
+      R"( "move": {"duration": 1}, "hit": {"duration": 0.3}, "dead": {"duration": 1}}})";
+  for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "city", "b1", "hero01", "hero1601", "jinluobo",
+                            "hero05", "item_travel", "minigame_grasslandbosshead", "minigame_grasslandbossbody"}) {
     const std::string address = std::string(spine) + "_SkeletonData";
     if (!assets.IsRegistered(address)) assets.RegisterText(address, skeleton);
   }
   // The music and sounds the screens play by name, and the backgrounds of the camp and world maps.
-  for (const char* clip : {"bgm_MiniGame38_0", "bgm_MiniGame38_1", "bgm_MiniGame38_2", "uisnd_show"}) {
+  for (const char* clip : {"bgm_MiniGame38_0", "bgm_MiniGame38_1", "bgm_MiniGame38_2", "uisnd_show", "snd_shiqu_zhadan"}) {
     if (!assets.IsRegistered(clip)) assets.RegisterAsset(clip, std::make_shared<platform::AudioClip>(clip, 60.0f));
   }
   for (const char* background : {"slb_background", "slg_detail_background", "slg_overview_background"}) {
@@ -338,6 +340,19 @@ std::string DemoScript::DialogStack() {
     out += "\n  " + d->dialogName + " layer " + std::to_string(static_cast<int>(d->Params.Layer)) + " state " +
            std::to_string(static_cast<int>(d->state)) + " stack " + std::to_string(d->StackID) + " depth " +
            std::to_string(d->Depth);
+  }
+  return out;
+}
+
+std::string DemoScript::HomeShape() {
+  // Every shown dialog by name and layer, and whether it is in the main screen's stack: the stack
+  // numbers themselves change with every rebuild.
+  std::shared_ptr<ui::UIDialog> main = ui::UIDialogManager::Instance().GetDialog("MainDialog");
+  std::string out;
+  for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList()) {
+    if (!d || d->IsMaskDialog()) continue;
+    out += "\n  " + d->dialogName + " layer " + std::to_string(static_cast<int>(d->Params.Layer)) + " state " +
+           std::to_string(static_cast<int>(d->state)) + (main && d->StackID == main->StackID ? " in the main stack" : "");
   }
   return out;
 }
@@ -1438,7 +1453,18 @@ platform::Task<bool> DemoScript::OpenTempleAchievements() {
 platform::Task<bool> DemoScript::PlayMergeDefence() {
   using namespace detail_DemoScript;
   using minigame::GameHandler;
-  minigame::MiniGameTemplateDialog::OpenChosenGame("MiniGame1Dialog", 1, 0).Forget();
+  // As a jump to game 1 opens it: its level choice (its MiniGame row names MiniGame1Dialog), then
+  // level 1's entry button.
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  minigame::MiniGameTemplateDialog::GotoGame(1);
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  auto levels = [&] {
+    choose = Visible<minigame::MiniGameChooseTemplateDialog>("MiniGameChooseTemplateDialog");
+    return choose && choose->gameID == 1 && choose->Line(0);
+  };
+  if (!co_await WaitFor(levels, "game 1's level choice")) co_return false;
+  core::Log::Info("[Demo] game 1's level choice shows " + std::to_string(choose->cfg.size()) + " levels");
+  if (!Click(choose->Line(0)->_btnEntry, "level 1 of the merge defence")) co_return false;
   std::shared_ptr<minigame::MiniGame1Dialog> game;
   auto wave = [&] {
     game = Visible<minigame::MiniGame1Dialog>("MiniGame1Dialog");
@@ -1460,14 +1486,34 @@ platform::Task<bool> DemoScript::PlayMergeDefence() {
                   " heroes, gold " + std::to_string(GameHandler::gold) + ", wave " + std::to_string(GameHandler::curWave));
   if (!Click(board.btnBack, "the merge defence's back button")) co_return false;
   game.reset();
-  co_return co_await WaitHome("MiniGame1Dialog", "the main screen after the merge defence");
+  auto closed = [&] { return !dialogs.GetDialog("MiniGame1Dialog"); };
+  if (!co_await WaitFor(closed, "the merge defence's close")) co_return false;
+  Click(choose->_btnBack, "the level choice's back button");
+  choose.reset();
+  co_return co_await WaitHome("MiniGameChooseTemplateDialog", "the main screen after the merge defence");
 }
 
 platform::Task<bool> DemoScript::PlayGridRoom() {
   using namespace detail_DemoScript;
   ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
-  // The mini-game entrance's opening of the grid room mode (game 65).
-  minigame::EvilScreens::OpenFromEntrance().Forget();
+  // The home stack before the match: after the match the rebuilt home must have the same shape.
+  const std::string before = HomeShape();
+  // The grid room (game 65) from its button in the mini-game entrance's list of every game.
+  dialogs.Open(ui::UIHelper::GetConfig("MiniGameEntrance")).Forget();
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  auto listed = [&] {
+    entrance = Visible<minigame::MiniGameEntrance>("MiniGameEntrance");
+    return entrance && entrance->_list && entrance->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(listed, "the mini-game entrance")) co_return false;
+  entrance->ShowAllGames();
+  co_await platform::Yield();
+  int index = -1;
+  for (std::size_t i = 0; i < entrance->ShowGameIds.size() && index < 0; ++i)
+    if (entrance->ShowGameIds[i] == 65) index = static_cast<int>(i);
+  if (index < 0 || index >= entrance->_list->NumChildren()) co_return Shows(false, "game 65 in the mini-game entrance");
+  if (!Click(entrance->_list->GetChildAt(index), "game 65 (the grid room)")) co_return false;
+  entrance.reset();
   std::shared_ptr<minigame::EvilMainDialog> main;
   auto opened = [&] { return (main = Visible<minigame::EvilMainDialog>("EvilMainDialog")) != nullptr; };
   if (!co_await WaitFor(opened, "the grid room's main screen")) co_return false;
@@ -1502,15 +1548,20 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   group.reset();
   main.reset();
   // Leaving the match: the mode's screens close and the home scene comes back.
-  for (const char* name : {"EvilDialog", "EvilMatchDialog", "EvilGroupDialog", "EvilMainDialog"})
+  for (const char* name : {"EvilDialog", "EvilMatchDialog", "EvilGroupDialog", "EvilMainDialog", "MiniGameEntrance"})
     if (auto d = dialogs.GetDialog(name)) d->Close();
   co_await view::SceneHelper::EnterHomeScene();
+  // The match's scene disposed every home dialog: the home scene builds the main screen again and
+  // opens its widgets one after the other, so home is back once the stack has its shape again.
   auto home = [&] {
-    return Visible<home::MainDialog>("MainDialog") && Visible<home::HomeTabWidget>("HomeTabWidget") &&
-           !dialogs.GetDialog("EvilDialog") && !dialogs.GetDialog("EvilMainDialog");
+    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("EvilDialog") && !dialogs.GetDialog("EvilMainDialog") &&
+           HomeShape() == before;
   };
-  if (!co_await WaitFor(home, "the main screen after the grid room")) co_return false;
-  core::Log::Info("[Demo] back home from the grid room; dialog stack:" + DialogStack());
+  if (!co_await WaitFor(home, "the main screen after the grid room")) {
+    core::Log::Error("[Demo] the home stack after the grid room is" + HomeShape() + "; before the match it was" + before);
+    co_return false;
+  }
+  core::Log::Info("[Demo] back home from the grid room with the stack of before the match; dialog stack:" + DialogStack());
   co_return true;
 }
 

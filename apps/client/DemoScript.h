@@ -55,6 +55,9 @@ class DemoScript {
   static inline int ToleratedErrors = 0;
   // One line per dialog of the stack: name, layer, state, stack id, depth.
   static std::string DialogStack();
+  // One line per dialog of the stack: name, layer, state and whether it is in the main screen's
+  // stack (the shape of home, the same before and after a scene that rebuilds it).
+  static std::string HomeShape();
   // The main screen's columns of feature buttons and the home tabs, one line each.
   static std::string FeatureButtons(const home::MainDialog& main);
 
@@ -130,13 +133,15 @@ class DemoScript {
   static platform::Task<bool> OpenFriendInvite();
   // At home: opens the temple achievement screen, logs its quest rows and temples, goes back home.
   static platform::Task<bool> OpenTempleAchievements();
-  // At home: opens the merge defence (mini-game 1) at its first level, waits for the first wave's
-  // monsters, logs the wave, monsters, timer and gold, buys one hero with the first gold and goes
-  // back home with the game's back button.
+  // At home: opens the merge defence (mini-game 1) as a jump to the game does (its level choice,
+  // then level 1's entry button), waits for the first wave's monsters, logs the wave, monsters,
+  // timer and gold, buys one hero with the first gold and goes back home with the game's and the
+  // level choice's back buttons.
   static platform::Task<bool> PlayMergeDefence();
-  // At home: opens the grid room mode's main screen, taps start, seats the first offered hero,
-  // taps match, waits through the matchmaking for the match's first stage, logs its players, rooms
-  // and countdown, leaves the mode's screens and goes back to the home scene.
+  // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
+  // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
+  // match's first stage, logs its players, rooms and countdown, leaves the mode's screens and goes
+  // back to the home scene, which is back once the stack has the shape it had before the match.
   static platform::Task<bool> PlayGridRoom();
 };
 

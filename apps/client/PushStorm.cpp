@@ -25,6 +25,8 @@
 #include "net/ProtoDispatcherNode.h"
 #include "net/messages/MessageRegistry.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/LogStream.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIDialogManager.h"
@@ -140,12 +142,40 @@ bool AtHome() {
   return main && main->state == ui::State::Visible;
 }
 
-platform::Task<bool> WaitFrames(const std::function<bool()>& done, int frames) {
-  for (int i = 0; i < frames; ++i) {
-    if (done()) co_return true;
+// Frames as fast as they step: the start-up's frame rate (the refresh rate, vertical sync on) is
+// set again by every scene that loads, so the storm lifts it before each of its frames.
+void Unpaced() {
+  platform::QualitySettings::SetVSyncCount(0);
+  platform::Application::SetTargetFrameRate(0);
+}
+
+// Frames until `done` holds or `seconds` of real time have passed.
+platform::Task<bool> WaitUntil(const std::function<bool()>& done, double seconds) {
+  const double start = platform::Time::RealtimeSinceStartupAsDouble();
+  while (!done()) {
+    if (platform::Time::RealtimeSinceStartupAsDouble() - start > seconds) co_return false;
+    Unpaced();
     co_await platform::Yield();
   }
-  co_return done();
+  co_return true;
+}
+
+// The login screens to home, on unpaced frames.
+platform::Task<bool> LogIn() {
+  struct Outcome {
+    bool ended = false;
+    bool home = false;
+  };
+  auto outcome = std::make_shared<Outcome>();
+  [](std::shared_ptr<Outcome> out) -> platform::Task<> {
+    out->home = co_await DemoScript::LogIn();
+    out->ended = true;
+  }(outcome).Forget();
+  while (!outcome->ended) {
+    Unpaced();
+    co_await platform::Yield();
+  }
+  co_return outcome->home;
 }
 
 }  // namespace detail_PushStorm
@@ -165,7 +195,7 @@ platform::Task<> PushStorm::Run() {
   const auto started = std::chrono::steady_clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
   gContext.phase = "login";
-  if (!co_await DemoScript::LogIn()) {
+  if (!co_await detail_PushStorm::LogIn()) {
     platform::Application::Quit();
     co_return;
   }
@@ -191,6 +221,7 @@ platform::Task<> PushStorm::Run() {
   std::size_t tableAt = Mix(seed, 2);
   std::size_t everHandled = 0;
   bool droppedOnce = false, resetOnce = false;
+  double flowSeconds = 0;  // in the relogins and the login resets
 
   auto send = [&](std::uint64_t index, const pbproto::MessageDescriptor& m) {
     const bool isTame = index % 4 == 3;
@@ -218,10 +249,13 @@ platform::Task<> PushStorm::Run() {
 
   std::uint64_t index = 0;
   std::size_t classAt = 0;
+  bool roundsDone = false;  // counts only grow: once every class has its rounds, it stays so
   auto done = [&] {
-    bool roundsDone = true;
-    for (const auto* m : handled) {
-      if (!SessionControl(*m) && reached[slotOf(m)] < static_cast<std::uint64_t>(settings.rounds)) roundsDone = false;
+    if (!roundsDone) {
+      roundsDone = true;
+      for (const auto* m : handled) {
+        if (!SessionControl(*m) && reached[slotOf(m)] < static_cast<std::uint64_t>(settings.rounds)) roundsDone = false;
+      }
     }
     if (!roundsDone) return false;
     if (settings.messages && sent >= settings.messages) return true;
@@ -240,10 +274,11 @@ platform::Task<> PushStorm::Run() {
 
     if (index % static_cast<std::uint64_t>(settings.perFrame) == 0) {
       gContext.phase = "frame";
+      Unpaced();
       co_await platform::Yield();
     }
-    // The next screen of the rotation, every 4 frames.
-    if (!screens.empty() && index % (static_cast<std::uint64_t>(settings.perFrame) * 4) == 0) {
+    // The next screen of the rotation.
+    if (!screens.empty() && settings.screenEvery && index % settings.screenEvery == 0) {
       gContext.phase = "screen";
       if (!openScreen.empty()) ui::UIHelper::CloseDialog(openScreen, true);
       openScreen = screens[screenAt++ % screens.size()];
@@ -274,12 +309,14 @@ platform::Task<> PushStorm::Run() {
       // The silent relogin, as after a dropped connection.
       gContext.phase = "relogin";
       if (core::GameAgent* agent = core::GameAgent::Default()) {
+        const double from = elapsed();
         agent->Get<net::NetNode>().TriggerSilentRelogin("storm");
         ++relogins;
-        co_await WaitFrames([] {
+        co_await WaitUntil([] {
           core::GameAgent* a = core::GameAgent::Default();
           return a && !a->Get<net::NetNode>().IsRetrying() && net::NetNode::IsMainConnected2();
-        }, 600);
+        }, 20);
+        flowSeconds += elapsed() - from;
       }
     }
     if (firstReset || (settings.resetEvery && index % settings.resetEvery == 0)) {
@@ -287,14 +324,19 @@ platform::Task<> PushStorm::Run() {
       gContext.phase = "login reset";
       if (!openScreen.empty()) ui::UIHelper::CloseDialog(openScreen, true);
       openScreen.clear();
+      const double from = elapsed();
       if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<net::NetNode>().BackToLoginScene();
       ++resets;
-      if (!co_await DemoScript::LogIn()) {
+      if (!co_await detail_PushStorm::LogIn()) {
         core::Log::Error("[Storm] the login after the reset did not reach home");
         break;
       }
+      flowSeconds += elapsed() - from;
     }
-    if (index % 512 == 0) handled = HandledClasses();
+    if (index % 512 == 0) {
+      handled = HandledClasses();
+      roundsDone = false;
+    }
   }
 
   // The end: the relogin still reaches home.
@@ -305,7 +347,7 @@ platform::Task<> PushStorm::Run() {
   gContext.className = "";
   if (!openScreen.empty()) ui::UIHelper::CloseDialog(openScreen, true);
   if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<net::NetNode>().BackToLoginScene();
-  const bool home = co_await DemoScript::LogIn();
+  const bool home = co_await detail_PushStorm::LogIn();
   if (!home) core::Log::Error("[Storm] the final login did not reach home");
 
   std::uint64_t refusals = 0;
@@ -318,12 +360,12 @@ platform::Task<> PushStorm::Run() {
   char line[800];
   std::snprintf(line, sizeof line,
                 "[Storm] seed %llu: %llu messages (%llu tame) over %zu of %zu handled classes in %.1f s; %llu table "
-                "reloads, %llu relogins, %llu login resets, %llu openings of %zu screens in rotation; %llu session pushes left to the "
+                "reloads, %llu relogins, %llu login resets (%.1f s in them), %llu openings of %zu screens in rotation; %llu session pushes left to the "
                 "login flows; %llu refused server numbers, %llu logged errors of bad input; %llu faults; home %s",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(sent),
                 static_cast<unsigned long long>(tame), classes, everHandled, elapsed(),
                 static_cast<unsigned long long>(reloads), static_cast<unsigned long long>(relogins),
-                static_cast<unsigned long long>(resets), static_cast<unsigned long long>(opened), screens.size(), static_cast<unsigned long long>(skipped),
+                static_cast<unsigned long long>(resets), flowSeconds, static_cast<unsigned long long>(opened), screens.size(), static_cast<unsigned long long>(skipped),
                 static_cast<unsigned long long>(core::ServerNumber::Refusals()), static_cast<unsigned long long>(refusals),
                 static_cast<unsigned long long>(faults), home ? "reached" : "not reached");
   std::fprintf(stderr, "%s\n", line);

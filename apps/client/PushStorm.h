@@ -5,6 +5,8 @@
 // with tame ones, while home and a rotating set of the registered screens step frames. Now
 // and then a table is loaded again under them, the connection drops (the silent relogin
 // runs), or the game goes back to the login screens (the login reset) and logs in again.
+// The frames of the storm run unpaced (as fast as the machine steps them; game time follows the
+// real clock), so that its waits for the server are bounded in seconds, never in frames.
 // Faults are exceptions out of a frame or task, asserts and handlers that threw; the code's other
 // Error lines are its logged refusals of bad input, counted and listed by text at the end.
 // The body of message i is a function of (seed, i) alone, so a fault names its input:
@@ -33,6 +35,8 @@ struct PushStormSettings {
   int rounds = 3;
   // Bodies dispatched between two frames.
   int perFrame = 24;
+  // Bodies between two screens of the rotation (the open one is closed, the next opened).
+  std::uint64_t screenEvery = 240;
   // A table loaded again, a dropped connection, a login reset: every so many bodies (0: never).
   std::uint64_t reloadEvery = 500;
   std::uint64_t dropEvery = 6000;

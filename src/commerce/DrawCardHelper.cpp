@@ -8,6 +8,7 @@
 #include "config/DrawPoolTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/Commerce.h"
 #include "data/params/Commerce2.h"
 #include "item/BuyHelper.h"
@@ -36,13 +37,13 @@ const pbproto::DrawInfo* Record(core::GameAgentBase& agent, std::int32_t pool) {
 // by the addition value first.
 bool AnyPairReached(core::GameAgentBase& agent, const std::vector<std::int32_t>& pairs, std::int32_t threshold,
                     pbproto::AdditionType reduce, std::int32_t skipItem) {
-  const auto reduction =
-      static_cast<std::int64_t>(std::trunc(player::AdditionHelper::GetAdditionValue(agent, reduce, 0)));
+  const std::int64_t reduction =
+      core::ServerNumber::Or<std::int64_t>(player::AdditionHelper::GetAdditionValue(agent, reduce, 0), 0, "draw cost reduction");
   for (std::size_t i = 0; 2 * i + 1 < pairs.size(); ++i) {
     const std::int32_t itemId = pairs[2 * i];
     if (itemId == skipItem) continue;
     std::int64_t need = pairs[2 * i + 1];
-    if (need >= threshold) need -= reduction;
+    if (need >= threshold) need = core::ServerNumber::HeldDifference(need, reduction);
     if (item::BuyHelper::GetMoneyNum(agent, itemId) >= need) return true;
   }
   return false;

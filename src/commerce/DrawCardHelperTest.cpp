@@ -107,6 +107,12 @@ TEST_F(DrawCardHelperTest, RedDotPairsAreReducedOnlyFromTheThreshold) {
   bed_.SetBag(24, 0);
   bed_.SetMoney(25, 900);  // below the threshold: not reduced
   EXPECT_TRUE(DrawCardHelper::HasRedDot(Agent(), false));
+  // A reduction no 64-bit count holds is refused (nothing is taken off); the largest one holds.
+  bed_.SetMoney(25, 0);
+  for (const double reduction : {1e300, -1e300, -9.2e18}) {
+    bed_.SetAddition(static_cast<std::int32_t>(pbproto::AdditionType::AdditionReduceDrawAccumulateTimes), 0, reduction);
+    EXPECT_FALSE(DrawCardHelper::HasRedDot(Agent(), false)) << reduction;
+  }
   params = saved;
 }
 

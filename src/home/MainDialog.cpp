@@ -5,6 +5,7 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "core/RealTime.h"
+#include "core/ServerNumber.h"
 #include "data/TableManager.h"
 #include "data/params/Home.h"
 #include "data/params/ReplayUi.h"
@@ -199,7 +200,9 @@ void MainDialog::RefreshSlgChapter() {
   // The current world-map chapter is the one after the last awarded; a chapter id
   // without a SlgChapter row means every chapter has been passed.
   const std::int32_t chapterId =
-      agent ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueSlgChapterAwarded, 0) + 1
+      agent ? core::ServerNumber::HeldSum(
+                  agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueSlgChapterAwarded, 0),
+                  std::int32_t{1})
             : 1;
   const config::SlgChapterTable& chapters = config::SlgChapterTable::Instance();
   const bool passedAll = !chapters.IsLoaded() || chapters.Get(chapterId) == nullptr;

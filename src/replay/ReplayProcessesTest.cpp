@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +213,17 @@ TEST_F(ReplayProcessesTest, AWallOfCampTwoUsesTheDefaultSkinsSecondAndFourthReso
   EXPECT_EQ(entity->Transform().Position.x, center.x);
   EXPECT_EQ(entity->Transform().Position.y, center.y + 8);
   EXPECT_EQ(World().UidEntityIndex().GetEntity(77), entity);
+  // Camps outside the map's list (the int's least included) stand at the origin.
+  for (const std::int32_t camp : {0, 3, std::numeric_limits<std::int32_t>::lowest()}) {
+    EXPECT_EQ(WallHelper::GetWallPos(World(), camp).x, 0.0f) << camp;
+    EXPECT_EQ(WallHelper::GetWallPos(World(), camp).y, 0.0f) << camp;
+  }
+  // Walls of those camps are made without a model resource.
+  for (const std::int32_t camp : {std::numeric_limits<std::int32_t>::lowest(), std::numeric_limits<std::int32_t>::max()}) {
+    wall.Camp = camp;
+    wall.Uid = camp > 0 ? 79 : 78;
+    EXPECT_NE(WallHelper::CreateWall(World(), wall), nullptr) << camp;
+  }
 }
 
 TEST_F(ReplayProcessesTest, ALateLoadedLinkSparesAReusedEntityAndSwingsKeepTheirLastAngle) {

@@ -96,13 +96,14 @@ WallEntity* WallHelper::CreateWall(ICombatWorld& world, const pbproto::CombatWal
   entity->Transform().Position = FromCenter(GetWallPos(world, wall.Camp));
   entity->Energy().Max = config::ParameterTable::CombatWallEnergyMax;
   entity->Energy().Value = 0;
-  auto resAt = [&res](int i) -> std::string {
-    return res && i >= 0 && static_cast<std::size_t>(i) < res->size() ? (*res)[static_cast<std::size_t>(i)] : std::string();
+  // In 64 bits: the server's camp may lie at either end of the int's range.
+  auto resAt = [&res](std::int64_t i) -> std::string {
+    return res && i >= 0 && static_cast<std::uint64_t>(i) < res->size() ? (*res)[static_cast<std::size_t>(i)] : std::string();
   };
-  entity->Model().SetRes(resAt(wall.Camp - 1), 0);
+  entity->Model().SetRes(resAt(std::int64_t{wall.Camp} - 1), 0);
   entity->Model().SetLayer(CombatLayer::CombatRole);
   SetDynamicSort(entity->Model().Object.get());
-  std::shared_ptr<battle::IModelObject> ground = ModelHelper::SetAttachModel(entity->Model(), resAt(wall.Camp + 1));
+  std::shared_ptr<battle::IModelObject> ground = ModelHelper::SetAttachModel(entity->Model(), resAt(std::int64_t{wall.Camp} + 1));
   ModelHelper::SetLayer(ground.get(), CombatLayer::Ground2);
   SetDynamicSort(ground.get());
   ModelHelper::PlayAnim(entity->Model().Object.get(), "idle01", true, battle::AniMode::None);
@@ -124,8 +125,8 @@ platform::Vector2 WallHelper::GetWallPos(ICombatWorld& world, std::int32_t camp)
   const MapEntity* map = Map(world);
   if (!map) return {};
   const auto& list = map->WallPosOffsetList();
-  const int i = camp - 1;
-  return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : platform::Vector2{};
+  const std::int64_t i = std::int64_t{camp} - 1;  // a server camp may be the int's least
+  return i >= 0 && static_cast<std::uint64_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : platform::Vector2{};
 }
 
 void WallHelper::InitWallSkills(ICombatWorld& world, Skills& skills, const std::vector<pbproto::CombatWallSkill>& list) {

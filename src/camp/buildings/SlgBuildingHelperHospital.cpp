@@ -1,6 +1,8 @@
 // The camp rules of the hospital: requests, capacity, cure cost and time, the cured
 // count, help and states.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBHospitalData.h"
@@ -9,6 +11,7 @@
 #include "config/CampSoldierLevelTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/CampBuildings.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -101,17 +104,18 @@ bool SlgBuildingHelper::IsHospitalRelax() {
 std::int64_t SlgBuildingHelper::HospitalInjuredNum() {
   std::int64_t sum = 0;
   if (const SlgBHospitalData* h = Hospital()) {
-    for (const pbproto::CampSoldier& s : h->SoldiersInjured()) sum += s.Count;
+    for (const pbproto::CampSoldier& s : h->SoldiersInjured()) sum = core::ServerNumber::HeldSum(sum, s.Count);
   }
   return sum;
 }
 
 std::int32_t SlgBuildingHelper::HospitalInCureNum() {
-  std::int32_t sum = 0;
+  std::int64_t sum = 0;
   if (const SlgBHospitalData* h = Hospital()) {
-    for (const pbproto::CampSoldier& s : h->SoldiersHealing()) sum += static_cast<std::int32_t>(s.Count);
+    for (const pbproto::CampSoldier& s : h->SoldiersHealing()) sum = core::ServerNumber::HeldSum(sum, s.Count);
   }
-  return sum;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::lowest(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int64_t SlgBuildingHelper::HospitalMaxNum() {
@@ -119,11 +123,16 @@ std::int64_t SlgBuildingHelper::HospitalMaxNum() {
   if (!row) return 0;
   const double places = (row->Capacity + HospitalAddition(pbproto::AdditionType::AdditionCampHospitalCapacity)) *
                         (1 + HospitalAddition(pbproto::AdditionType::AdditionCampHospitalCapacityPct));
-  return static_cast<std::int64_t>(places);
+  return core::ServerNumber::Or<std::int64_t>(places, 0, "hospital places");
 }
 
 std::int32_t SlgBuildingHelper::HospitalCurLeaveNum() {
-  return static_cast<std::int32_t>(HospitalMaxNum()) - HospitalInCureNum() - static_cast<std::int32_t>(HospitalInjuredNum());
+  // In 64 bits and held, then kept to the int's range: the counts come from the server.
+  using core::ServerNumber;
+  const std::int64_t left = ServerNumber::HeldDifference(
+      ServerNumber::HeldDifference(HospitalMaxNum(), std::int64_t{HospitalInCureNum()}), HospitalInjuredNum());
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(left, std::numeric_limits<std::int32_t>::lowest(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 double SlgBuildingHelper::HospitalRate() { return 1 + HospitalAddition(pbproto::AdditionType::AdditionCampHospitalCapacityPct); }
@@ -138,19 +147,26 @@ std::int64_t SlgBuildingHelper::HospitalCureNum() {
   const SlgBHospitalData* h = Hospital();
   if (!h || h->SoldiersHealing().empty()) return 0;
   const double rate = HospitalRate();
-  std::int64_t budget = (net::ServerTimeHelper::unixTime() - h->GetLastGetTime()) * 1000;
+  // The server's times and counts may be as large as their fields hold: the sums and products
+  // hold at the ends of the range, and a soldier's time that no int holds (a rate of 0 or NaN
+  // from the additions) is refused.
+  using core::ServerNumber;
+  std::int64_t budget = ServerNumber::HeldProduct(
+      ServerNumber::HeldDifference(std::int64_t{net::ServerTimeHelper::unixTime()}, std::int64_t{h->GetLastGetTime()}),
+      std::int64_t{1000});
   std::int64_t cured = 0;
   for (const pbproto::CampSoldier& entry : h->SoldiersHealing()) {
     const config::CampSoldierLevel* row = config::CampSoldierLevelTable::Instance().Get(entry.Lv);
     if (!row) continue;
-    const std::int32_t unit = static_cast<std::int32_t>(std::floor(static_cast<std::int32_t>(row->HealCostSec * 1000) / rate));
+    const std::int32_t unit = ServerNumber::Or<std::int32_t>(
+        std::floor(static_cast<std::int32_t>(row->HealCostSec * 1000) / rate), 0, "hospital soldier's heal time");
     // A soldier that takes no time adds nothing instead of dividing by zero.
     if (unit <= 0) continue;
     if (budget < unit) break;
     std::int64_t n = entry.Count;
-    if (n * unit > budget) n = budget / unit;
-    cured += n;
-    budget -= n * unit;
+    if (n > budget / unit) n = budget / unit;  // n * unit > budget, without the product
+    cured = ServerNumber::HeldSum(cured, n);
+    budget = ServerNumber::HeldDifference(budget, ServerNumber::HeldProduct(n, std::int64_t{unit}));
   }
   return cured;
 }

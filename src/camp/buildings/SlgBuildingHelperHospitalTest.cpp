@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "camp/buildings/CampServices.h"
@@ -65,6 +67,16 @@ TEST_F(HospitalRulesTest, CapacityAddsPlacesThenTheFactorAndTruncates) {
   EXPECT_EQ(H::HospitalCurLeaveNum(), 150 - 5 - 160);  // may go below 0
   Built(2);  // no row for level 2
   EXPECT_EQ(H::HospitalMaxNum(), 0);
+  // The server's extremes: places no count holds are refused; counts as large as the field
+  // holds are summed held, and what is left is kept to the int's range.
+  Built(1);
+  Additions(R"({"additionType": 669, "additionID": 0, "value": 1e300})");
+  EXPECT_EQ(H::HospitalMaxNum(), 0);
+  Cure(R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 1, "Count": 9223372036854775807})",
+       R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 1, "Count": 5})", 0, 0);
+  EXPECT_EQ(H::HospitalInjuredNum(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(H::HospitalInCureNum(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(H::HospitalCurLeaveNum(), std::numeric_limits<std::int32_t>::lowest());
 }
 
 TEST_F(HospitalRulesTest, TheSelectionCostsTheFirstEntrysItemReducedAndTruncatedPerSoldier) {
@@ -99,6 +111,14 @@ TEST_F(HospitalRulesTest, CuredSoldiersFinishEntryByEntryInListOrder) {
   }
   Cure("", "", now, now + 100);
   EXPECT_EQ(H::HospitalCureNum(), 0);
+  // A count as large as the server's field holds: the product with the soldier's time is not
+  // formed (it overflowed), the count is cut to what the budget pays.
+  bed_.SetNow(now);
+  Cure("", R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 2, "Count": 5})", 0, now + 100);
+  EXPECT_EQ(H::HospitalCureNum(), now * 1000 / 10000);
+  // The hospital keeps no entry of a count below 1: the largest count after it cures what 45 s give.
+  Cure("", R"({"Lv": 1, "Count": -9223372036854775807}, {"Lv": 2, "Count": 9223372036854775807})", now - 45, now + 100);
+  EXPECT_EQ(H::HospitalCureNum(), 4);
 }
 
 TEST_F(HospitalRulesTest, StatesPreferTheCureAndRequestsCarryTheSelection) {

@@ -18,6 +18,7 @@
 #include "config/CampSoldierLevelTable.h"
 #include "config/CampTable.h"
 #include "config/ParameterTable.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/CampBuildings.h"
 #include "item/BuyHelper.h"
@@ -413,7 +414,7 @@ void SlgBuildingHospitalDialog::RenderCureItem(int index, platform::GObject* cel
   const auto& list = Curing();
   if (!item || index < 0 || static_cast<std::size_t>(index) >= list.size()) return;
   std::int64_t cured = SlgBuildingHelper::HospitalCureNum();
-  for (int i = 0; i < index; ++i) cured -= list[static_cast<std::size_t>(i)].Count;
+  for (int i = 0; i < index; ++i) cured = core::ServerNumber::HeldDifference(cured, list[static_cast<std::size_t>(i)].Count);
   const pbproto::CampSoldier& entry = list[static_cast<std::size_t>(index)];
   item->Assign(entry, false, std::min(entry.Count, std::max<std::int64_t>(cured, 0)));
 }

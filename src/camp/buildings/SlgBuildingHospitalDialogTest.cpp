@@ -174,6 +174,17 @@ TEST_F(HospitalScreenTest, ACureIsPaidOrSentToTheItemSourceAndAPassedEndCollects
   EXPECT_EQ(d->_cureList->NumItems(), 0);
 }
 
+// The cure list's cells count down the cured soldiers entry by entry: counts as large as the
+// server's field holds are taken off held at the end of the range instead of overflowing.
+TEST_F(HospitalScreenTest, TheCureCellsHoldTheServersExtremeCounts) {
+  Cure("", R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 2, "Count": 9223372036854775807}, {"Lv": 1, "Count": 5})",
+       9900, 20000);
+  auto d = Open();
+  ASSERT_NE(d, nullptr);
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(d->_cureList->NumItems(), 3);
+}
+
 TEST_F(HospitalScreenTest, TheButtonPageAsksForHelpThenSpeedsUp) {
   config::ParameterTable::HelpTreatTimes = 2;
   int helped = 0;

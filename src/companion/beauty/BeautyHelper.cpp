@@ -17,6 +17,7 @@
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/ActivityTravel.h"
 #include "item/ItemHelper.h"
 #include "net/NetClientNode.h"
@@ -273,7 +274,7 @@ std::int32_t BeautyHelper::GetBeautyAptitude(core::GameAgentBase& agent, std::in
     return 0;
   }
   const pbproto::BeautyInfo* info = GetBeautyInfo(agent, beautyId);
-  return row->Aptitude + (info != nullptr ? info->ExAptitude : 0);
+  return core::ServerNumber::HeldSum(std::int32_t{row->Aptitude}, info != nullptr ? info->ExAptitude : 0);
 }
 
 std::int32_t BeautyHelper::GetBeautyQualityByAptitude(std::int32_t aptitude) {

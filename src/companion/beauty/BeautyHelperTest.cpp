@@ -138,6 +138,9 @@ TEST_F(BeautyHelperTest, ACompanionWithoutItsRowAnswersNeutrally) {
   // With its row: base plus the extra aptitude.
   Records({{1, true, 5, 5, 1, 0, false, 60}});
   EXPECT_EQ(BeautyHelper::GetBeautyAptitude(A(), 1), 210);
+  // The largest extra aptitude the server can send: the total holds at the int's largest.
+  Records({{1, true, 5, 5, 1, 0, false, 2147483647}});
+  EXPECT_EQ(BeautyHelper::GetBeautyAptitude(A(), 1), 2147483647);
 }
 
 TEST_F(BeautyHelperTest, TitleBonusStepsSkipRepeatedValues) {

@@ -5,6 +5,7 @@
 #include "config/BeautyTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "platform/uitk/Controller.h"
 #include "ui/UIHelper.h"
 
@@ -62,8 +63,8 @@ void BeautyQualityImprovementDialog::Assign(std::int32_t id, std::int32_t last, 
   const config::Beauty* row = BeautyHelper::GetBeautyConfig(beautyId);
   const std::int32_t base = row ? row->Aptitude : 0;
   if (row == nullptr) core::Log::Error("[Beauty] the quality screen has no Beauty row for " + std::to_string(id));
-  lastValue = last + base;
-  currentValue = current + base;
+  lastValue = core::ServerNumber::HeldSum(last, base);
+  currentValue = core::ServerNumber::HeldSum(current, base);
   if (_attrValue) _attrValue->SetText(std::to_string(lastValue));
   if (_nextValue) _nextValue->SetText(std::to_string(currentValue));
   if (_list) _list->SetNumItems(2);

@@ -69,6 +69,19 @@ TEST_F(BeautyResultDialogsTest, AGiftOfBothKindsShowsOneCellPerValueOnItsPage) {
   EXPECT_EQ(second->_getText->Text(), "+5");
 }
 
+// A rise to the largest aptitude the server can send: the total with the row's base holds at
+// the int's largest instead of overflowing.
+TEST_F(BeautyResultDialogsTest, ARiseToTheLargestAptitudeHoldsItsTotal) {
+  Record(1, 3);
+  bed_.Settle();
+  Record(1, 2147483647);
+  bed_.Settle();
+  auto d = Shown<BeautyQualityImprovementDialog>("BeautyQualityImprovementDialog");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->_attrValue->Text(), "43");
+  EXPECT_EQ(d->_nextValue->Text(), "2147483647");
+}
+
 TEST_F(BeautyResultDialogsTest, AnAptitudeRiseShowsBothTotalsWithTheirOwnQualities) {
   Record(1, 3);  // the first value seen announces nothing
   bed_.Settle();

@@ -15,6 +15,7 @@
 #include "core/GameAgentBase.h"
 #include "core/LocalStorage.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/CompanionStudent.h"
 #include "net/ServerTimeHelper.h"
 #include "net/TimeHelper.h"
@@ -680,12 +681,12 @@ void ConnectedSuccessDialog::Refresh() {
   std::int64_t score = 0;
   if (marry.OtherStudent) {
     if (_head1) _head1->Assgin(*marry.OtherStudent);
-    score += marry.OtherStudent->Score;
+    score = core::ServerNumber::HeldSum(score, std::int64_t{marry.OtherStudent->Score});
   }
   auto own = data.GetStudentList().find(marry.MyStudentUid);
   if (own != data.GetStudentList().end()) {
     if (_head2) _head2->Assgin(own->second);
-    score += own->second.Score;
+    score = core::ServerNumber::HeldSum(score, std::int64_t{own->second.Score});
   }
   MarriageSetName(_name1, marry.PlayerName);
   MarriageSetName(_name2, agent->Get<player::PlayerData>().info.playerName);

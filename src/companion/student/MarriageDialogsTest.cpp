@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -402,6 +403,22 @@ TEST_F(MarriageDialogsTest, TwoMarriagesPushedTogetherAreAnnouncedInTurn) {
   bed_.Settle();
   EXPECT_FALSE(ui::UIHelper::ContainsDialog("ConnectedSuccessDialog"));
   EXPECT_TRUE(bed_.Agent().Get<StudentData>().showMarryInfo.empty());
+}
+
+
+// Two scores as large as the server can send: the shown sum holds at the largest instead of
+// overflowing.
+TEST_F(MarriageDialogsTest, TheSumOfTwoLargestScoresHoldsAtTheTop) {
+  constexpr long long kMax = std::numeric_limits<std::int64_t>::max();
+  Students(StudentJson("b1", kMax));
+  bed_.Push("StudentMarryNotify", R"({"IsInit": true, "InfoList": []})");
+  bed_.Push("StudentMarryNotify",
+            "{\"IsInit\": false, \"InfoList\": [{\"Uid\": \"m1\", \"MarryTime\": 1700000000, \"MyStudentUid\": \"b1\", "
+            "\"PlayerName\": \"Bo\", \"OtherStudent\": " + StudentJson("o-m1", kMax, 2, 2) + "}]}");
+  bed_.Settle();
+  auto d = Shown<ConnectedSuccessDialog>("ConnectedSuccessDialog");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->_score->Text(), player::UITextHelper::GetFight(std::int64_t{kMax}));
 }
 
 }  // namespace

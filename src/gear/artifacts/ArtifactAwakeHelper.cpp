@@ -6,6 +6,7 @@
 #include "config/ParameterTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/GearArtifacts.h"
 #include "gear/GearRequests.h"
 #include "gear/artifacts/ArtifactData.h"
@@ -78,12 +79,12 @@ std::int32_t ArtifactAwakeHelper::GetArtifactAwakeVirtualLevel(core::GameAgentBa
   if (level < 1 || s < 1) return 0;
   const std::int32_t r = level % s;
   const std::int32_t step = GetArtifactAwakeStep(agent, heroUid);
-  return level > step * s && r == 0 ? s : r;
+  return std::int64_t{level} > std::int64_t{step} * s && r == 0 ? s : r;
 }
 
 float ArtifactAwakeHelper::GetGetArtifactAwakeLevelProgress(core::GameAgentBase& agent, const std::string& heroUid) {
   std::int32_t sum = 0;
-  for (std::int32_t type : AwakeAttrs()) sum += GetArtifactAwakeVirtualLevel(agent, heroUid, type);
+  for (std::int32_t type : AwakeAttrs()) sum = core::ServerNumber::HeldSum(sum, GetArtifactAwakeVirtualLevel(agent, heroUid, type));
   return std::floor(static_cast<float>(sum) * 100.0f / 20.0f) / 100.0f;
 }
 
@@ -94,7 +95,8 @@ std::int32_t ArtifactAwakeHelper::GetAwakeStepByLevel(std::int32_t level) {
 }
 
 bool ArtifactAwakeHelper::CheckAwakeArtifactCanTupo(core::GameAgentBase& agent, const std::string& heroUid) {
-  const std::int32_t target = (GetArtifactAwakeStep(agent, heroUid) + 1) * AwakeS();
+  // In 64 bits: the server's step may be as large as an int holds.
+  const std::int64_t target = (std::int64_t{GetArtifactAwakeStep(agent, heroUid)} + 1) * AwakeS();
   for (std::int32_t type : AwakeAttrs()) {
     if (GetArtifactAwakeAttrLevel(agent, heroUid, type) != target) return false;
   }

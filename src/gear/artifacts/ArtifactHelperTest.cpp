@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "config/ArtifactAwakeTable.h"
@@ -191,6 +192,14 @@ TEST_F(ArtifactTest, AwakeningLevelsWithinTheStepProgressAndBreakthrough) {
   EXPECT_FALSE(ArtifactAwakeHelper::CheckAwakeArtifactCanTupo(A(), "a"));
   EXPECT_EQ(ArtifactAwakeHelper::GetAwakeStepByLevel(5), 0);
   EXPECT_EQ(ArtifactAwakeHelper::GetAwakeStepByLevel(6), 1);
+  // The largest step and level the server can send: no overflow in the target or the step's end.
+  constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+  for (const auto& [level, step] : std::vector<std::pair<int, int>>{{kMax, kMax}, {kMax, kMax / 5}, {5, -kMax - 1}}) {
+    Push(true, Artifact("a", 1, 0, Awake({{1, level}, {2, level}, {3, level}, {4, level}}, step)));
+    EXPECT_FALSE(ArtifactAwakeHelper::CheckAwakeArtifactCanTupo(A(), "a")) << level << "/" << step;
+    EXPECT_GE(ArtifactAwakeHelper::GetArtifactAwakeVirtualLevel(A(), "a", 1), 0) << level << "/" << step;
+    EXPECT_GE(ArtifactAwakeHelper::GetGetArtifactAwakeLevelProgress(A(), "a"), 0.0f) << level << "/" << step;
+  }
   // A step length below 1 reads 0 instead of dividing by zero.
   const auto savedS = config::ClientParameterTable::ArtifactAwakeStepLevel;
   config::ClientParameterTable::ArtifactAwakeStepLevel = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ServerNumber.h"
 #include "data/params/GearArtifacts.h"
 #include "data/params/HeroUi2.h"
 #include "platform/uitk/ControllerPage.h"
@@ -50,10 +51,11 @@ void UnitStarQuality::SetStar(std::int32_t star, std::int32_t preLine, std::int3
   // A row length of 0 or less (parameter included) would divide by zero: six stars a row then.
   std::int32_t rowLength = preLine > 0 ? preLine : config::ClientParameterTable::StarQualityPreLineCount;
   if (rowLength <= 0) rowLength = 6;
-  const std::int32_t row = (star - 1) / rowLength;
+  const std::int32_t before = core::ServerNumber::HeldDifference(star, std::int32_t{1});  // a server star may be the int's least
+  const std::int32_t row = before / rowLength;
   _state = row;
   if (row >= 0) platform::uitk::SelectPage(state, row);
-  if (list) list->SetNumItems(std::max((star - 1) % rowLength + 1, 0));
+  if (list) list->SetNumItems(std::max(before % rowLength + 1, 0));
   const int special = spcStar >= 1 && star >= spcStar ? 1 : 0;
   platform::uitk::SelectPage(spc, special);
   if (awake < 1) {

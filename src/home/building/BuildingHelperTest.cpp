@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "config/BuildingLevelTable.h"
@@ -400,6 +402,12 @@ TEST_F(BuildingHelperTest, WorkerPricesAndStorageTimeTakeWholeAdditions) {
   EXPECT_EQ(TalentHelper::GetAdditionValueTime(A(), 2), 35);
   Additions(Add(111, 0, 1));
   EXPECT_EQ(TalentHelper::GetWorkerCost(A(), 40, 2), 0);
+  // Additions no count holds are refused (none taken); the int's least makes a held price.
+  Additions(Add(111, 0, 1e300) + "," + Add(102, 2, -1e300) + "," + Add(102, 0, 5.2));
+  EXPECT_EQ(TalentHelper::GetWorkerCost(A(), 40, 2), 40);
+  EXPECT_EQ(TalentHelper::GetAdditionValueTime(A(), 2), 5);
+  Additions(Add(111, 0, -2147483648.0));
+  EXPECT_EQ(TalentHelper::GetWorkerCost(A(), 40, 2), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(BuildingHelperTest, TheProductBoxIsFullAfterItsTime) {
@@ -413,6 +421,11 @@ TEST_F(BuildingHelperTest, TheProductBoxIsFullAfterItsTime) {
   EXPECT_FALSE(BuildingHelper::HadFullTime(A()));
   at(610);
   EXPECT_TRUE(BuildingHelper::HadFullTime(A()));
+  // An addition no count holds is refused (the table's time alone); the largest one holds.
+  Additions(Add(410, 0, 1e300));
+  EXPECT_TRUE(BuildingHelper::HadFullTime(A()));
+  Additions(Add(410, 0, 9.2e18));
+  EXPECT_FALSE(BuildingHelper::HadFullTime(A()));
   Push("BuildingBoxNotify", R"({"StartTime": 0, "Level": 2, "TotalProduce": 0})");
   EXPECT_FALSE(BuildingHelper::HadFullTime(A()));
 }

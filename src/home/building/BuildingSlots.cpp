@@ -9,6 +9,7 @@
 #include "config/ParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/HomeBuilding.h"
 #include "hero/data/HeroData.h"
 #include "home/building/BuildingData.h"
@@ -29,8 +30,6 @@ double Addition(core::GameAgentBase& agent, pbproto::AdditionType type, std::int
   return player::AdditionHelper::GetAdditionValue(agent, type, id);
 }
 
-// The whole part of an addition; an infinite value counts as none.
-double Whole(double value) { return std::isfinite(value) ? std::trunc(value) : 0.0; }
 
 // The level at which slot `index` opens after the building's slot addition; 0 at or below 0.
 double NeedLevel(core::GameAgentBase& agent, const config::Building& row, std::int32_t buildingId, std::int32_t index) {
@@ -257,10 +256,14 @@ void BuildingHelper::ReqGetProduct(Agent& agent, std::int32_t buildingId) {
 bool BuildingHelper::HadFullTime(Agent& agent) {
   const BuildingData& data = agent.Get<BuildingData>();
   if (data.startTime < 1) return false;
-  const std::int64_t full = config::ParameterTable::BuildingBoxDrawMaxTime +
-                            static_cast<std::int64_t>(Whole(
-                                Addition(agent, pbproto::AdditionType::AdditionBuildingBoxMaxTime, 0)));
-  return net::ServerTimeHelper::GetUnixTime(&agent) - data.startTime >= full;
+  // The addition and the start come from the server: an addition no count holds is refused,
+  // the sum and the time since the start are held at the ends of the range.
+  const std::int64_t full = core::ServerNumber::HeldSum(
+      std::int64_t{config::ParameterTable::BuildingBoxDrawMaxTime},
+      core::ServerNumber::Or<std::int64_t>(Addition(agent, pbproto::AdditionType::AdditionBuildingBoxMaxTime, 0), 0,
+                                           "building box time addition"));
+  return core::ServerNumber::HeldDifference(std::int64_t{net::ServerTimeHelper::GetUnixTime(&agent)},
+                                            std::int64_t{data.startTime}) >= full;
 }
 
 void BuildingHelper::ReqGetAwardBuild(Agent& agent) {
@@ -268,15 +271,21 @@ void BuildingHelper::ReqGetAwardBuild(Agent& agent) {
 }
 
 std::int64_t TalentHelper::GetAdditionValueTime(core::GameAgentBase& agent, std::int32_t building) {
-  return static_cast<std::int64_t>(Whole(Addition(agent, pbproto::AdditionType::AdditionBuildProduceMax, building))) +
-         static_cast<std::int64_t>(Whole(Addition(agent, pbproto::AdditionType::AdditionBuildProduceMax, 0)));
+  using core::ServerNumber;
+  return ServerNumber::HeldSum(
+      ServerNumber::Or<std::int64_t>(Addition(agent, pbproto::AdditionType::AdditionBuildProduceMax, building), 0,
+                                     "building produce time addition"),
+      ServerNumber::Or<std::int64_t>(Addition(agent, pbproto::AdditionType::AdditionBuildProduceMax, 0), 0,
+                                     "building produce time addition"));
 }
 
 std::int32_t TalentHelper::GetWorkerCost(core::GameAgentBase& agent, std::int32_t total, std::int32_t building) {
-  const auto a = static_cast<std::int32_t>(Whole(Addition(agent, pbproto::AdditionType::AdditionBuildWorkerCost, 0)));
-  const auto b =
-      static_cast<std::int32_t>(Whole(Addition(agent, pbproto::AdditionType::AdditionBuildWorkerCost, building)));
-  return (1 - a - b) * total;
+  using core::ServerNumber;
+  const auto a = ServerNumber::Or<std::int32_t>(Addition(agent, pbproto::AdditionType::AdditionBuildWorkerCost, 0), 0,
+                                                "building worker cost addition");
+  const auto b = ServerNumber::Or<std::int32_t>(Addition(agent, pbproto::AdditionType::AdditionBuildWorkerCost, building),
+                                                0, "building worker cost addition");
+  return ServerNumber::HeldProduct(ServerNumber::HeldDifference(ServerNumber::HeldDifference(std::int32_t{1}, a), b), total);
 }
 
 }  // namespace home

@@ -7,6 +7,7 @@
 #include "config/ParameterTable.h"
 #include "config/SectionTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/HomeIdle.h"
 #include "home/idle/IdleNode.h"
 #include "home/idle/TrainingUpDialog.h"
@@ -21,7 +22,7 @@ namespace detail_TrainingData {
 std::int32_t WholeAddition(core::GameAgentBase* agent, pbproto::AdditionType type) {
   if (!agent) return 0;
   const double value = player::AdditionHelper::GetAdditionValue(*agent, type, 0);
-  return std::isfinite(value) ? static_cast<std::int32_t>(std::trunc(value)) : 0;
+  return core::ServerNumber::Or<std::int32_t>(value, 0, "training addition");
 }
 
 }  // namespace detail_TrainingData
@@ -29,8 +30,9 @@ std::int32_t WholeAddition(core::GameAgentBase* agent, pbproto::AdditionType typ
 void TrainingData::HandleEvent(const pbproto::TrainingNotify& msg) {
   core::GameAgentBase* agent = this->agent.Get() ? this->agent.Get() : core::GameAgentBase::Default();
   startTime = msg.startTime;
-  maxDuration = config::ParameterTable::TrainingMaxDrawTime +
-                detail_TrainingData::WholeAddition(agent, pbproto::AdditionType::AdditionTrainingTimesMax);
+  maxDuration = core::ServerNumber::HeldSum(
+      std::int32_t{config::ParameterTable::TrainingMaxDrawTime},
+      detail_TrainingData::WholeAddition(agent, pbproto::AdditionType::AdditionTrainingTimesMax));
   newList.clear();
   if (itemList.empty() || msg.dropList.empty()) {
     // Nothing to compare with: while rewards still accumulate, the idle battle shows the

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "config/ParameterTable.h"
 #include "config/SectionTable.h"
 #include "home/idle/TrainingData.h"
@@ -105,6 +109,13 @@ TEST_F(TrainingHelperTest, CapsTakeWholeAdditions) {
   EXPECT_EQ(TrainingHelper::GetMoneyGrowValue(A(), 40, 5), 40);
   Training(Now(), "");
   EXPECT_EQ(Data().maxDuration, 3660);
+  // An addition no int holds is refused (the cap stays the table's); the largest one holds.
+  for (const auto& [value, cap] : std::vector<std::pair<const char*, std::int64_t>>{{"1e300", 3600}, {"2147483647", 2147483647}}) {
+    ASSERT_TRUE(bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 202, "additionID": 0, "value": )") +
+                                                value + "}]}"));
+    Training(Now(), "");
+    EXPECT_EQ(Data().maxDuration, cap) << value;
+  }
 }
 
 TEST_F(TrainingHelperTest, QuickCollectionsSendTheirType) {

@@ -10,6 +10,7 @@
 #include "config/WallSkinStarTable.h"
 #include "config/WallSkinTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/HomeWall.h"
 #include "home/wall/WallData.h"
 #include "item/ItemHelper.h"
@@ -169,7 +170,7 @@ bool WallHelper::HadEmptySlotSkill(Agent& agent) {
 bool WallHelper::CanActive(Agent& agent, std::int32_t wallId) {
   const auto rows = config::WallSkinStarTable::Instance().Get(wallId);
   if (rows.empty()) return false;
-  const std::int32_t next = GetWallStar(agent, wallId) + 1;
+  const std::int32_t next = core::ServerNumber::HeldSum(GetWallStar(agent, wallId), std::int32_t{1});
   auto it = std::ranges::find_if(rows, [&](const config::WallSkinStar* r) { return r && r->Star == next; });
   if (it == rows.end()) return false;
   const std::vector<std::int32_t>& needs = (*it)->NeedItems;

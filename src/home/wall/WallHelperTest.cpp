@@ -146,6 +146,9 @@ TEST_F(WallHelperTest, ActivatingReadsTheNextStarsPrice) {
   Skins("{\"ID\": 8, \"Star\": 1}, {\"ID\": 10, \"Star\": 1}");
   Gold(0);
   EXPECT_FALSE(WallHelper::CanActive(A()));
+  // The largest star the server can send: no next star, without overflow.
+  Skins("{\"ID\": 8, \"Star\": 2147483647}");
+  EXPECT_FALSE(WallHelper::CanActive(A(), 8));
 }
 
 TEST_F(WallHelperTest, UpgradingChecksTheNextLevelOrGradeAndTheWeeklyHint) {

@@ -106,7 +106,8 @@ TEST_F(MiniGame75CardsTest, ATreasureGroupPausesTheGameAndATapTakesTheWeaponAndR
   const std::int32_t id = panel_->cardsList[0];
   EXPECT_EQ(first->_name->Text(), id == 11 ? "Bow" : "Fist");
   EXPECT_EQ(first->_icon->Url(), id == 11 ? "ui://MiniGame75/bow" : "");  // a path is not an icon name
-  const float paused = platform::Time::RealtimeSinceStartup();
+  // In double: the float clock's step at this point of the run can round a second down.
+  const double paused = platform::Time::RealtimeSinceStartupAsDouble();
   const float head = H().Panel()->Parts().front()->value;
   gamekit::StepFor(bed_, 1, 0.05);
   EXPECT_EQ(H().GameState, MiniGame75State::Stop);
@@ -115,7 +116,7 @@ TEST_F(MiniGame75CardsTest, ATreasureGroupPausesTheGameAndATapTakesTheWeaponAndR
   EXPECT_EQ(H().GameState, MiniGame75State::Gaming);
   EXPECT_EQ(H().Hero()->SkillMgr->GetSkillIds().size(), 2u);
   EXPECT_FLOAT_EQ(H().pauseStartTime, 0);
-  EXPECT_GE(platform::Time::RealtimeSinceStartup() - paused, 1.0f);
+  EXPECT_GE(platform::Time::RealtimeSinceStartupAsDouble() - paused, 1.0 - 1e-9);
 }
 
 TEST_F(MiniGame75CardsTest, ALevelWonUnderAnOpenOfferIsNotRevivedByTheCard) {

@@ -16,6 +16,7 @@
 #include "minigame/arcade/ArcadeTestKit.h"
 #include "minigame/chain/ChainTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "platform/engine/Time.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -178,7 +179,7 @@ TEST_F(MiniGame37DialogTest, VolleysSpreadThirtyApartFromTheHeroShiftedByItsFaci
     hero->SetXY(400, hero->Y());
     hero->SetScale(c.scaleX, 1);
     h.bulletCount = c.count;
-    hero->_lastAttackTime = 0;
+    hero->_lastAttackTime = platform::Time::RealtimeSinceStartup() - h.attackTime - 1;  // its wait is over
     hero->ContinueAttake();
     ASSERT_EQ(h.bulletList.size(), c.xs.size());
     for (std::size_t i = 0; i < c.xs.size(); ++i) {
@@ -204,7 +205,7 @@ TEST_F(MiniGame37DialogTest, TheTowerFansNineBulletsAcrossANinetyDegreeArcWhileI
   auto* tower = dynamic_cast<MiniGame37Tower*>(h.towerList[0].get());
   ASSERT_TRUE(tower);
   MiniGame37Bullet::ClearAllBullets();
-  tower->_lastAttackTime = 0;
+  tower->_lastAttackTime = platform::Time::RealtimeSinceStartup() - h.towerAttackCD - 1;  // its wait is over
   tower->ContinueAttake();
   ASSERT_EQ(h.bulletList.size(), 9u);
   const auto* first = dynamic_cast<MiniGame37Bullet*>(h.bulletList.front().get());

@@ -9,6 +9,7 @@
 #include "core/GameAgent.h"
 #include "minigame/framework/MiniGameData.h"
 #include "minigame/framework/MiniGameHelper.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
 #include "quest/guide/GuideUIHelper.h"
@@ -24,6 +25,10 @@ MiniGameTestBed::MiniGameTestBed(std::vector<std::string> scripts) : player_(std
   player::PlayerTestBed::LoadTexts("BagLevelText,Level {0}\n");
 
   AddMiniGameTestPackage();
+  // The local server's clock is the stepped one: its heartbeat answers then keep the games'
+  // server time where the frames have stepped it, however fast the machine steps them.
+  platform::ManualDeviceClock* clock = &player_.Loop().Player().Clock();
+  player_.Loop().Server().SetClock([clock] { return clock->UnixTimeNs(); });
 }
 
 void MiniGameTestBed::GamesCsv(std::string_view csv) { player::LoadCsvText(config::MiniGameTable::Instance(), csv); }

@@ -144,11 +144,18 @@ bool BabelTowerHelper::IsSuccess(std::int32_t id) { return id < Current(); }
 std::int32_t BabelTowerHelper::GetMaxBabel() {
   const config::BabelTowerTable& t = config::BabelTowerTable::Instance();
   if (!t.IsLoaded()) return 0;
-  for (std::int32_t season = Season(); season >= 1; --season) {
-    auto it = t._seasonMaxDict.find(season);
-    if (it != t._seasonMaxDict.end()) return it->second;
+  // The table's latest season up to the player's: a walk over the table's few seasons, not a
+  // count down from the server's season number (which may be as large as an int holds).
+  const std::int32_t season = Season();
+  std::int32_t found = 0;
+  std::int32_t max = 0;
+  for (const auto& [s, floors] : t._seasonMaxDict) {
+    if (s >= 1 && s <= season && s > found) {
+      found = s;
+      max = floors;
+    }
   }
-  return 0;
+  return max;
 }
 
 bool BabelTowerHelper::GetIsMaxFloor() { return Current() > GetMaxBabel(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,7 +137,9 @@ class BabelTowerHelperTest : public ::testing::Test {
 TEST_F(BabelTowerHelperTest, TheLastFloorFallsBackToTheNearestLowerSeasonAndSetsTheShownFloors) {
   const struct {
     std::int32_t season, max;
-  } seasons[] = {{1, 20}, {2, 20}, {3, 25}, {4, 25}};
+  } seasons[] = {{1, 20}, {2, 20}, {3, 25}, {4, 25}, {0, 0}, {-7, 0},
+                 // The largest season the server can send: the table's latest season, at once.
+                 {std::numeric_limits<std::int32_t>::max(), 25}};
   for (const auto& s : seasons) {
     SCOPED_TRACE(s.season);
     bed_.Profile(30, s.season);

@@ -26,7 +26,7 @@ int SystemDeviceClock::UtcOffsetSeconds() const {
 void ManualDeviceClock::Advance(double seconds) {
   if (!(seconds > 0.0)) return;
   realtime_ += seconds;
-  unixTimeNs_ += static_cast<std::int64_t>(std::llround(seconds * 1e9));
+  unixTimeNs_.fetch_add(static_cast<std::int64_t>(std::llround(seconds * 1e9)), std::memory_order_relaxed);
 }
 
 }  // namespace platform

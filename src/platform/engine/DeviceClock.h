@@ -7,6 +7,7 @@
 //   std::int64_t ns = clock.UnixTimeNs();
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace platform {
@@ -40,9 +41,12 @@ class ManualDeviceClock final : public DeviceClock {
   ManualDeviceClock() = default;
   ManualDeviceClock(std::int64_t unixTimeNs, int utcOffsetSeconds)
       : unixTimeNs_(unixTimeNs), utcOffset_(utcOffsetSeconds) {}
+  ManualDeviceClock(const ManualDeviceClock&) = delete;
+  ManualDeviceClock& operator=(const ManualDeviceClock&) = delete;
 
   double RealtimeSeconds() const override { return realtime_; }
-  std::int64_t UnixTimeNs() const override { return unixTimeNs_; }
+  // Safe to read from another thread (a local server answering by this clock).
+  std::int64_t UnixTimeNs() const override { return unixTimeNs_.load(std::memory_order_relaxed); }
   int UtcOffsetSeconds() const override { return utcOffset_; }
   void OnStep(double seconds) override {
     if (followSteps_) Advance(seconds);
@@ -51,7 +55,7 @@ class ManualDeviceClock final : public DeviceClock {
   // Moves real time and wall time on together (negative values are ignored).
   void Advance(double seconds);
   // Sets the wall clock only (a device clock change); real time keeps going.
-  void SetUnixTimeNs(std::int64_t ns) { unixTimeNs_ = ns; }
+  void SetUnixTimeNs(std::int64_t ns) { unixTimeNs_.store(ns, std::memory_order_relaxed); }
   void SetUtcOffsetSeconds(int seconds) { utcOffset_ = seconds; }
   // Whether stepped frames move the clock (on by default).
   void SetFollowSteps(bool follow) { followSteps_ = follow; }
@@ -59,7 +63,7 @@ class ManualDeviceClock final : public DeviceClock {
 
  private:
   double realtime_ = 0.0;
-  std::int64_t unixTimeNs_ = 1704067200LL * 1000000000LL;
+  std::atomic<std::int64_t> unixTimeNs_{1704067200LL * 1000000000LL};
   int utcOffset_ = 0;
   bool followSteps_ = true;
 };

@@ -11,6 +11,7 @@
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -244,7 +245,7 @@ void SlgAssembleTeamItem::Assign(const pbproto::SlgMobilizeInfo& info, bool isIg
   _defender = worldmap::SlgAssembleTeamCamp(rallies::TargetOf(info));
   if (_playerL) _playerL->Assign(_attacker);
   if (_playerR) _playerR->Assign(_defender);
-  _totalTime = info.FinishTime - info.StartTime;
+  _totalTime = core::ServerNumber::HeldDifference(info.FinishTime, info.StartTime);
   if (_txtMember) _txtMember->SetText(std::to_string(info.MemberCount) + "/" + std::to_string(info.MemberLimit));
   platform::uitk::SelectPage(_c4, info.IsAttacker ? 0 : 1);
   platform::uitk::SelectPage(_c1, info.State == pbproto::SlgMobilizeState::Waiting ? 1 : 0);
@@ -271,7 +272,7 @@ void SlgAssembleTeamItem::Update() {
   if (!_teamInfo) return;
   const std::int64_t now = widget::TimeFieldClock::Now();
   if (_pbCd && _totalTime > 0) {
-    _pbCd->SetValue(static_cast<double>(now - _teamInfo->StartTime) / static_cast<double>(_totalTime) * 100.0);
+    _pbCd->SetValue(static_cast<double>(core::ServerNumber::HeldDifference(std::int64_t{now}, _teamInfo->StartTime)) / static_cast<double>(_totalTime) * 100.0);
   }
   if (_txtCd) _txtCd->Refresh(false);
   if (_teamInfo->State == pbproto::SlgMobilizeState::Departed && now > _teamInfo->FinishTime) {

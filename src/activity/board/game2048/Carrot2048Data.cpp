@@ -6,6 +6,7 @@
 #include "core/GameAgent.h"
 #include "core/GameDataNodeHelper.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
 #include "net/TimeHelper.h"
@@ -63,7 +64,12 @@ void Carrot2048Data::OnCarrot2048Notify(const pbproto::Game2048Notify& notify) {
     tiles.clear();
     core::Log::Info("[2048] Board " + std::to_string(c) + " ------------------------");
     for (const pbproto::Game2048Tile& tile : board.TileInfo) {
-      tiles.emplace_back(CarrotViewHelper::Carrot2048Pos2Index(tile.Row, tile.Col), tile.ID, tile.AwardId() > 0);
+      // A tile off the board is refused: its index would land outside the board (or overflow).
+      const auto row = core::ServerNumber::Index(tile.Row, CarrotViewHelper::height, "2048 tile row");
+      const auto col = core::ServerNumber::Index(tile.Col, CarrotViewHelper::width, "2048 tile column");
+      if (!row || !col) continue;
+      tiles.emplace_back(CarrotViewHelper::Carrot2048Pos2Index(static_cast<std::int32_t>(*row), static_cast<std::int32_t>(*col)),
+                         tile.ID, tile.AwardId() > 0);
       core::Log::Info([&] {
         return "[2048] Carrot2048Info: " + std::to_string(tile.ID) + " at " + std::to_string(tile.Row) + ", " +
                std::to_string(tile.Col) + " , " + std::to_string(tile.AwardId());

@@ -141,6 +141,11 @@ TEST_F(Carrot2048DataTest, ABoardPushReplacesTheBoardsItLists) {
   EXPECT_FALSE(Data().IsDirty(Carrot2048flag::scoreX4));
   EXPECT_FALSE(Data().IsDirty(Carrot2048flag::playX1));
   EXPECT_EQ(Data().GetCarrot2048Infos(1), (std::vector<Carrot2048Info>{{0, 1, false}}));
+  // Tiles off the board (a row or column past its edge, or as far as an int goes) are refused.
+  Boards(1, Board(1, 10, false, false,
+                  R"({"ID": 1, "Row": 4, "Col": 0, "Value": 2}, {"ID": 2, "Row": 0, "Col": -1, "Value": 2},
+                     {"ID": 3, "Row": 2147483647, "Col": 2147483647, "Value": 2}, {"ID": 4, "Row": 1, "Col": 2, "Value": 2})"));
+  EXPECT_EQ(Data().GetCarrot2048Infos(1), (std::vector<Carrot2048Info>{{6, 4, false}}));
 
   core::LogCapture log;
   Boards(16, Board(16, 99, true, true, R"({"ID": 1, "Row": 0, "Col": 0, "Value": 2})"));
