@@ -1,6 +1,7 @@
 #include "commerce/BagDialog.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "camp/buildings/SlgBPartData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
@@ -10,6 +11,7 @@
 #include "config/SlgBuffTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/Commerce2.h"
 #include "gear/equipment/EquipData.h"
@@ -273,7 +275,13 @@ void BagDialog::OnRenderCommonItem(int index, platform::GObject* object) {
       item::ItemReadedMarker::SetReadedMark(*agent, info.UID(), info.GetInfo<pbproto::EquipInfo>() != nullptr);
   }
   if (row && static_cast<std::int32_t>(row->GroupType) == 3) {
-    if (auto* fragment = dynamic_cast<item::UnitPiece*>(cell)) fragment->SetProgress(static_cast<std::int32_t>(info.Num()), row->Compose);
+    if (auto* fragment = dynamic_cast<item::UnitPiece*>(cell)) {
+      // A held count past the int range shows as the int maximum, not wrapped round.
+      const std::int64_t held = info.Num();
+      fragment->SetProgress(core::ServerNumber::Or<std::int32_t>(held, held < 0 ? 0 : std::numeric_limits<std::int32_t>::max(),
+                                                                 "bag fragment count", 0),
+                            row->Compose);
+    }
   }
 }
 

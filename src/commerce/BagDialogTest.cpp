@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "commerce/BagDialog.h"
 #include "commerce/testing/CommerceTestBed.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "data/params/Commerce2.h"
 #include "gear/jewelry/JewelryData.h"
+#include "item/FragmentCells.h"
 #include "item/ItemData.h"
 #include "item/ItemUseDialog.h"
 #include "item/UnitItem.h"
@@ -14,6 +17,7 @@
 #include "net/messages/jewelry.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 
 namespace commerce {
@@ -268,6 +272,27 @@ TEST_F(BagDialogTest, AJumpComesBeforeTheOpenType) {
   EXPECT_FALSE(ui::UIHelper::GetDialog<item::ItemUseDialog>());
   EXPECT_TRUE(item::RecordingTipDialog::Texts().empty() ||
               item::RecordingTipDialog::Texts() != std::vector<std::string>{"ItemCannotUse"});
+}
+
+// A piece held past the int range: its cell's progress reads the int maximum, not the count
+// wrapped round (4,294,967,305 would read as 9 of 10).
+TEST_F(BagDialogTest, APieceHeldPastTheIntRangeShowsTheIntMaximum) {
+  auto pkg = platform::UIPackage::GetByName("ItemTest");
+  platform::ObjectDesc cell;
+  cell.controllers = {{"blank", {"filled", "empty"}}, {"redDot", {"0", "1"}}, {"spcredDot", {"0", "1"}}, {"select", {"0", "1"}}};
+  cell.children = {UiChild("icon", "loader"), UiChild("num", "text"), UiChild("barNum", "text")};
+  pkg->AddComponentDesc("BagCell", cell);
+  item::UnitPiece::Register("ui://ItemTest/BagCell");
+  Bag({{"p1", 4201, 4294967305, false}});
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  bag->_page->SetSelectedIndex(2);
+  ASSERT_EQ(bag->_itemWrapInfos.size(), 1u);
+  auto* piece = dynamic_cast<item::UnitPiece*>(bag->_lists[2]->GetItemAt(0));
+  ASSERT_TRUE(piece && piece->_barNum);
+  EXPECT_EQ(piece->_barNum->Text(), player::UITextHelper::GetMoney(std::numeric_limits<std::int32_t>::max()) + "/" +
+                                           player::UITextHelper::GetMoney(10));
+  item::UnitItem::Register("ui://ItemTest/BagCell");
 }
 
 }  // namespace bag_dialog_test

@@ -1,15 +1,10 @@
 #include "core/Boot.h"
 
-#include <stdexcept>
-
 #include "core/AliLogService.h"
 #include "core/AssetPackageHelper.h"
 #include "core/BootConfigHelper.h"
 #include "core/DestroyAfterBoot.h"
 #include "core/Log.h"
-#include "platform/assets/AssetHandle.h"
-#include "platform/assets/AssetPackage.h"
-#include "platform/assets/AssetPackageSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tasks/Delay.h"
@@ -87,15 +82,9 @@ platform::Task<> Boot::InitAync() {
     }
 
     remoteLog->SetResVersion(BootConfigHelper::GetResourcesVersion());
-    auto package = platform::AssetPackageSystem::Current().GetDefaultPackage();
-    if (!package) throw std::runtime_error("[Boot] the asset package is gone after its initialisation");
-    auto data = package->LoadRawFileAsync("data_data");
-    co_await platform::WaitFor(data);
-    if (data->Status() != platform::EOperationStatus::Succeed || !data->Handle())
-      throw std::runtime_error("[Boot] data_data could not be loaded: " + data->Error());
-    const auto bytes = data->Handle()->Bytes();
+    // The data bundle is asked for until the asset package delivers it.
     if (services.loadDataBundle)
-      services.loadDataBundle(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+      co_await services.loadDataBundle();
     else
       Log::Error("[Boot] no data-bundle service installed");
   }

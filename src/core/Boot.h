@@ -30,8 +30,9 @@ namespace core {
 struct BootServices {
   // The loose data-file manager's start (folder of the development tables).
   std::function<void(const std::string& dataEditorDir)> initDataFiles;
-  // The raw "data_data" bytes into the default data bundle, its file index parsed.
-  std::function<void(std::vector<std::uint8_t> raw)> loadDataBundle;
+  // "data_data" loaded from the asset package into the default data bundle (asked for
+  // until it arrives), its file index parsed.
+  std::function<platform::Task<>()> loadDataBundle;
   // Registers every table and loads every one (all) or the ";"-separated list.
   std::function<platform::Task<>(bool all, std::string tables)> loadBootTables;
   // The game entry's one-time initialisation (Entry.Init) and its start (GameEntry.Start).

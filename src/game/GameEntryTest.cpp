@@ -13,6 +13,8 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "core/testing/LogCapture.h"
+#include "data/BinaryBundle.h"
+#include "data/BinaryBundleAsset.h"
 #include "data/params/Game.h"
 #include "devserver/LogEndpoint.h"
 #include "game/CommonNode.h"
@@ -25,6 +27,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Texture.h"
+#include "platform/engine/Time.h"
 #include "platform/net/NetService.h"
 #include "sdk/PrivacySDKHelper.h"
 #include "sdk/SdkHooks.h"
@@ -55,6 +58,10 @@ int EntryIndexOf(const std::vector<std::string>& lines, std::string_view text) {
   return -1;
 }
 
+// The default data bundle as before its first load (tables already loaded keep their bytes), so
+// that the boot asks for it again.
+void EmptyDataBundle() { data::BinaryBundle::Default() = data::BinaryBundle("Default", true); }
+
 bool EntryBootEnded(const core::LogCapture& log, int times = 1) {
   return EntryCount(EntryLogLines(log), "Boot End!") >= times;
 }
@@ -62,6 +69,7 @@ bool EntryBootEnded(const core::LogCapture& log, int times = 1) {
 TEST(GameEntryTest, TheFirstEntryRunsEveryStepAndALaterEntryOnlyTheHandOver) {
   core::LogCapture log;
   BootTestBed bed;
+  EmptyDataBundle();  // asked for only while it holds nothing
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); })) << ::testing::PrintToString(EntryLogLines(log));
   EXPECT_EQ(BootTestLoginDialog::opened, 1);
@@ -113,6 +121,34 @@ TEST(GameEntryTest, APackageThatFailsTwiceIsStartedAgainUntilItHasAVersion) {
   EXPECT_EQ(BootTestLoginDialog::opened, 1);
 }
 
+// The host refuses the data bundle three times: it is asked for again, a second at the least
+// after the request before, until it arrives, and the boot goes on with it.
+TEST(GameEntryTest, ADataBundleThatFailsIsAskedForAgainAtItsPaceUntilItArrives) {
+  core::LogCapture log;
+  BootTestBed bed;
+  EmptyDataBundle();
+  bed.Host().FailTimes(BootTestBed::kDataFile, 3, 503);
+  const double entered = platform::Time::UnscaledTimeAsDouble();
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }, 900)) << ::testing::PrintToString(EntryLogLines(log));
+  EXPECT_EQ(bed.Host().RequestCount(BootTestBed::kDataFile), 4);  // three refused, then the one answered
+  // Each failed request (a request tries the package's main and fallback addresses) is followed by
+  // a new one no sooner than the pace allows.
+  const int failed = EntryCount(EntryLogLines(log), "[BundleFiles] data_data request failed");
+  EXPECT_GE(failed, 1);
+  EXPECT_GE(platform::Time::UnscaledTimeAsDouble() - entered, failed * data::BundleRetryPaceSeconds);
+  EXPECT_TRUE(data::BinaryBundle::Default().IsBinLoaded());
+  EXPECT_FALSE(data::BinaryBundle::Default().Files().empty());
+  EXPECT_EQ(EntryCount(EntryLogLines(log), "[BundleFiles] LoadBundleBin data_data count:"), 1);
+  EXPECT_EQ(BootTestLoginDialog::opened, 1);
+  // Once it holds data, a load finishes at once: no request, no log line.
+  log.Clear();
+  auto again = data::LoadBinByAssetPackage(data::BinaryBundle::Default(), "data_data", false);
+  EXPECT_TRUE(again.IsCompleted());
+  EXPECT_EQ(bed.Host().RequestCount(BootTestBed::kDataFile), 4);
+  EXPECT_EQ(EntryCount(EntryLogLines(log), "LoadBundleBin"), 0);
+}
+
 TEST(GameEntryTest, TheSdksStartOnlyAfterThePrivacyConsentIsAgreed) {
   core::LogCapture log;
   BootTestBed bed;
@@ -154,6 +190,7 @@ TEST(GameEntryTest, WithoutAConsentFlowTheSdksStartInsideTheOneTimeInitialisatio
 TEST(GameEntryTest, GameCodeDeliveredAsAnAssetStartsTheEntryOnlyAfterTheDataBundle) {
   core::LogCapture log;
   BootTestBed bed;
+  EmptyDataBundle();  // asked for only while it holds nothing
   bed.EnterBootScene([](core::Boot& boot) { boot.dllUseRes = true; });
   ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
   const auto lines = EntryLogLines(log);

@@ -23,6 +23,7 @@
 #include "core/Log.h"
 #include "platform/net/NetService.h"
 #include "data/BinaryBundle.h"
+#include "data/BinaryBundleAsset.h"
 #include "data/BundleFilesManager.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
@@ -232,9 +233,9 @@ StartupSettings& GameStartup::Settings() {
 void GameStartup::Install() {
   core::BootServices& boot = core::Boot::Services();
   boot.initDataFiles = [](const std::string& dir) { data::BundleFilesManager::Instance().Init(dir, true); };
-  boot.loadDataBundle = [](std::vector<std::uint8_t> raw) {
+  boot.loadDataBundle = []() -> platform::Task<> {
     data::BinaryBundle& bundle = data::BinaryBundle::Default();
-    bundle.LoadBin("data_data", std::move(raw), false);
+    co_await data::LoadBinByAssetPackage(bundle, "data_data", false);
     bundle.ParseBundleBin();
   };
   boot.loadBootTables = &detail_GameStartup::LoadBootTables;

@@ -10,6 +10,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/Gear.h"
 #include "data/params/HeroData.h"
 #include "data/params/HomeHousekeeper.h"
@@ -45,7 +46,7 @@ std::size_t PairCount(ItemHelper::CostList list, const char* where) {
 void AddNeed(ItemHelper::NeedItems& need, std::int32_t id, std::int64_t count) {
   for (auto& [key, value] : need) {
     if (key == id) {
-      value += count;
+      value = core::ServerNumber::HeldSum(value, count);
       return;
     }
   }
@@ -302,7 +303,7 @@ std::string ItemHelper::HouseKeeperCalCostItemRictText(core::GameAgentBase& agen
                                                        const std::vector<pbproto::ItemShowInfo>& infoList) {
   NeedItems need;
   for (const auto& info : infoList) {
-    detail_ItemHelper::AddNeed(need, info.ItemID, static_cast<std::int32_t>(info.Num));
+    detail_ItemHelper::AddNeed(need, info.ItemID, info.Num);
   }
   return HouseKeeperCalCostItemRictText(agent, need, static_cast<float>(config::ClientParameterTable::HouseKeeperIconSize),
                                         "", "");

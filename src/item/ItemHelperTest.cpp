@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
@@ -8,6 +10,7 @@
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/equip.pb.h"
 #include "net/messages/item.pb.h"
+#include "player/UITextHelper.h"
 
 namespace item {
 namespace {
@@ -206,6 +209,21 @@ TEST_F(ItemRulesTest, TheSkipTipChoiceIsForgottenWhenTheAccountChanges) {
   bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann"}})");
   EXPECT_TRUE(ItemHelper::SkipTip(Agent()));  // the same account keeps it across logins
   ItemHelper::SetSelect(Agent(), false);
+}
+
+// Counts past the int range are named whole (not wrapped round to 9), and two entries of one item
+// near the int64 maximum are added without overflowing.
+TEST_F(ItemRulesTest, HousekeeperCostsPastTheIntRangeKeepTheirWholeCount) {
+  pbproto::ItemShowInfo big;
+  big.ItemID = 2001;
+  big.Num = 4294967305;
+  const std::string whole = ItemHelper::HouseKeeperCalCostItemRictText(Agent(), std::vector<pbproto::ItemShowInfo>{big});
+  EXPECT_NE(whole.find("x" + player::UITextHelper::GetMoney(4294967305)), std::string::npos) << whole;
+  EXPECT_EQ(whole.find("x" + player::UITextHelper::GetMoney(9)), std::string::npos) << whole;
+  big.Num = std::numeric_limits<std::int64_t>::max();
+  const std::string text = ItemHelper::HouseKeeperCalCostItemRictText(Agent(), std::vector<pbproto::ItemShowInfo>{big, big});
+  EXPECT_NE(text.find("x" + player::UITextHelper::GetMoney(std::numeric_limits<std::int64_t>::max())), std::string::npos)
+      << text;
 }
 
 }  // namespace

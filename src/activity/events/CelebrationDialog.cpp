@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
@@ -10,6 +11,7 @@
 #include "config/TimeGiftTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/ActivityEvents.h"
 #include "data/params/FormatTimeDayHourMinute.h"
@@ -186,7 +188,10 @@ void CelebrationDialog::OpenUseItemDialog(const item::ItemWrapInfo& info) {
   const auto held = info.GetInfo<pbproto::ItemInfo>();
   const std::string uid = held ? held->ItemUid : std::string();
   const std::int32_t id = info.ID();
-  const auto num = static_cast<std::int32_t>(info.Num());
+  // A held count past the int range is offered as the int maximum (the chooser caps it further).
+  const std::int64_t count = info.Num();
+  const auto num = core::ServerNumber::Or<std::int32_t>(count, count < 0 ? 0 : std::numeric_limits<std::int32_t>::max(),
+                                                        "celebration box count", 0);
   std::weak_ptr<ui::UIDialog> self = weak_from_this();
   [](std::weak_ptr<ui::UIDialog> self, std::string uid, std::int32_t id, std::int32_t num) -> platform::Task<> {
     auto chooser = co_await ui::UIHelper::OpenDialog<CelebrationOpenBoxDialog>("CelebrationOpenBoxDialog");

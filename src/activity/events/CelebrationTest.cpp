@@ -169,5 +169,23 @@ TEST_F(CelebrationTest, OpeningBoxesSendsTheItemUseAtOnceOrAfterTheAnimation) {
   EXPECT_EQ(Uses(), 2u);
 }
 
+// Boxes held past the int range: the chooser offers its kind's most (20), not the count wrapped
+// round (4,294,967,296 boxes would read as none).
+TEST_F(CelebrationTest, BoxesHeldPastTheIntRangeStillOfferTheKindsMost) {
+  ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "box-1", "ItemID": 7701,
+      "Num": 4294967296, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+  auto page = Open<CelebrationDialog>("CelebrationDialog");
+  ASSERT_TRUE(page);
+  bed_.Loop().StepFrames(2);
+  platform::EventContext ctx;
+  page->_chooseBtn->SetSelected(true);
+  page->_pay->OnClick().Call(ctx);
+  std::shared_ptr<CelebrationOpenBoxDialog> chooser;
+  bed_.Loop().StepUntil([&] { return (chooser = Find<CelebrationOpenBoxDialog>("CelebrationOpenBoxDialog")) != nullptr; });
+  ASSERT_TRUE(chooser);
+  bed_.Loop().StepFrames(1);
+  EXPECT_EQ(chooser->_itemTotalNum, 20);
+}
+
 }  // namespace detail_CelebrationTest
 }  // namespace activity

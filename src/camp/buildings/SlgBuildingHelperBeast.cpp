@@ -2,6 +2,7 @@
 // units, unlock conditions, states and the per-level tallies.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "camp/buildings/CampServices.h"
@@ -15,6 +16,7 @@
 #include "config/CampTrainerLevelTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "item/ItemHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/campcoach.pb.h"
@@ -41,9 +43,21 @@ double Addition(pbproto::AdditionType type) {
 
 std::int64_t CountOf(const pbproto::Ref<pbproto::CampTrainerSoldier>& soldier) { return soldier ? soldier->Count : 0; }
 
-std::int32_t IdleCount(std::int32_t level) {
+std::int64_t IdleCount(std::int32_t level) {
   const pbproto::CampTrainerSoldier* idle = SlgBuildingHelper::GetTrainBeastInfoByLevel(level);
-  return idle ? static_cast<std::int32_t>(idle->Count) : 0;
+  return idle ? idle->Count : 0;
+}
+
+// An addition as a whole count (a NaN or out-of-range value from the server is refused as 0).
+std::int64_t CountAddition(pbproto::AdditionType type) {
+  return core::ServerNumber::Or<std::int64_t>(Addition(type), 0, "beast training addition", -(std::int64_t{1} << 53),
+                                              std::int64_t{1} << 53);
+}
+
+// A count worked out in 64 bits from the server's counts, held at the int ends for the screens.
+std::int32_t HeldCount(std::int64_t count) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(count, std::numeric_limits<std::int32_t>::lowest(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 // The table facts of each beast level's unlock conditions, built once.
@@ -120,7 +134,7 @@ double SlgBuildingHelper::GetRealTrainingCost() { return Trainer() ? Trainer()->
 std::int64_t SlgBuildingHelper::GetBeastAllCount() {
   std::int64_t sum = 0;
   if (const SlgBBeastTrainingData* t = Trainer()) {
-    for (const auto& [lv, s] : t->AllBeastInfos) sum += s.Count;
+    for (const auto& [lv, s] : t->AllBeastInfos) sum = core::ServerNumber::HeldSum(sum, s.Count);
   }
   return sum;
 }
@@ -128,7 +142,7 @@ std::int64_t SlgBuildingHelper::GetBeastAllCount() {
 std::int64_t SlgBuildingHelper::GetBeastTrainCount() {
   std::int64_t sum = 0;
   if (const SlgBBeastTrainingData* t = Trainer()) {
-    for (const auto& [lv, s] : t->TrainBeastInfos) sum += s.Count;
+    for (const auto& [lv, s] : t->TrainBeastInfos) sum = core::ServerNumber::HeldSum(sum, s.Count);
   }
   return sum;
 }
@@ -263,33 +277,35 @@ std::int32_t SlgBuildingHelper::GetEachMaxTrainingCount(std::int32_t buildLv, st
   const config::CampTrainerLevel* row = config::CampTrainerLevelTable::Instance().Get(buildLv);
   if (!row) return 0;
   const SlgBBeastTrainingData* t = Trainer();
-  const std::int32_t a = static_cast<std::int32_t>(Addition(pbproto::AdditionType::AdditionCampTrainingCountLimit));
+  using core::ServerNumber;
+  const std::int64_t a = CountAddition(pbproto::AdditionType::AdditionCampTrainingCountLimit);
   if (CheckCanLevelUp(buildLv, beastLv)) {
-    const std::int32_t batch = t ? static_cast<std::int32_t>(CountOf(t->TrainingSoldier)) : 0;
-    return std::min(a + row->EachMaxUpgradeSoldier - batch, IdleCount(beastLv));
+    const std::int64_t batch = t ? CountOf(t->TrainingSoldier) : 0;
+    return HeldCount(std::min(ServerNumber::HeldDifference(a + row->EachMaxUpgradeSoldier, batch), IdleCount(beastLv)));
   }
-  std::int32_t limit = a + row->EachMaxSoldier;
-  if (t && t->TrainingSoldier && t->TrainingSoldier->Lv == beastLv) limit -= static_cast<std::int32_t>(t->TrainingSoldier->Count);
-  if (t && t->TrainedSoldier && t->TrainedSoldier->Lv == beastLv) limit -= static_cast<std::int32_t>(t->TrainedSoldier->Count);
-  return std::min(limit, GetMaxTrainingCount(buildLv, beastLv));
+  std::int64_t limit = a + row->EachMaxSoldier;
+  if (t && t->TrainingSoldier && t->TrainingSoldier->Lv == beastLv) limit = ServerNumber::HeldDifference(limit, t->TrainingSoldier->Count);
+  if (t && t->TrainedSoldier && t->TrainedSoldier->Lv == beastLv) limit = ServerNumber::HeldDifference(limit, t->TrainedSoldier->Count);
+  return HeldCount(std::min<std::int64_t>(limit, GetMaxTrainingCount(buildLv, beastLv)));
 }
 
 std::int32_t SlgBuildingHelper::GetLevelTrainerMaxCount() {
   const config::CampTrainerLevel* row = config::CampTrainerLevelTable::Instance().Get(GetBuildLv());
   if (!row) return 0;
-  return row->MaxSoldier + static_cast<std::int32_t>(Addition(pbproto::AdditionType::AdditionCampTrainerCapacity));
+  return HeldCount(row->MaxSoldier + CountAddition(pbproto::AdditionType::AdditionCampTrainerCapacity));
 }
 
 std::int32_t SlgBuildingHelper::GetMaxTrainingCount(std::int32_t buildLv, std::int32_t beastLv) {
   const config::CampTrainerLevel* row = config::CampTrainerLevelTable::Instance().Get(buildLv);
   if (!row) return 0;
-  const std::int32_t capacity = static_cast<std::int32_t>(Addition(pbproto::AdditionType::AdditionCampTrainerCapacity));
-  std::int32_t room = std::min(GetLevelTrainerMaxCount() - static_cast<std::int32_t>(GetBeastAllCount()),
-                               capacity + row->MaxSoldier - static_cast<std::int32_t>(GetBeastTrainCount()));
+  using core::ServerNumber;
+  const std::int64_t capacity = CountAddition(pbproto::AdditionType::AdditionCampTrainerCapacity);
+  std::int64_t room = std::min(ServerNumber::HeldDifference<std::int64_t>(GetLevelTrainerMaxCount(), GetBeastAllCount()),
+                               ServerNumber::HeldDifference(capacity + row->MaxSoldier, GetBeastTrainCount()));
   const SlgBBeastTrainingData* t = Trainer();
-  if (t && t->TrainingSoldier && t->TrainingSoldier->Lv == beastLv) room -= static_cast<std::int32_t>(t->TrainingSoldier->Count);
-  if (t && t->TrainedSoldier && t->TrainedSoldier->Lv == beastLv) room -= static_cast<std::int32_t>(t->TrainedSoldier->Count);
-  return room;
+  if (t && t->TrainingSoldier && t->TrainingSoldier->Lv == beastLv) room = ServerNumber::HeldDifference(room, t->TrainingSoldier->Count);
+  if (t && t->TrainedSoldier && t->TrainedSoldier->Lv == beastLv) room = ServerNumber::HeldDifference(room, t->TrainedSoldier->Count);
+  return HeldCount(room);
 }
 
 std::int32_t SlgBuildingHelper::GetCanReceiveBeastCount() {
@@ -436,7 +452,7 @@ std::vector<SlgBuildingHelper::BeastForceData> SlgBuildingHelper::GetBeastForceD
     BeastForceData data;
     data.beastLv = lv;
     data.allCount = static_cast<std::int32_t>(it->second.Count);
-    data.lastCount = IdleCount(lv);
+    data.lastCount = HeldCount(IdleCount(lv));
     for (const pbproto::CampCoachInfo& team : agent->Get<SlgBCoachData>().Infos) {
       std::int64_t seated = 0;
       for (const pbproto::CampCoachSlot& slot : team.CampCoachSlots) {
@@ -475,7 +491,7 @@ SlgBuildingHelper::LevelInfoData SlgBuildingHelper::GetLevelInfoData(std::int32_
   LevelInfoData data;
   data.beastLv = level;
   if (const config::CampSoldierLevel* row = config::CampSoldierLevelTable::Instance().Get(level)) data.name = row->Name;
-  data.lastCount = IdleCount(level);
+  data.lastCount = HeldCount(IdleCount(level));
   if (const std::vector<player::AttrCell>* attrs = GetBeastAttr(level)) data.attrs = *attrs;
   data.unlock = CheckBeastUnlock(level);
   return data;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "camp/buildings/CampServices.h"
@@ -261,6 +262,20 @@ TEST_F(BeastRulesTest, TalliesSplitTheBeastsBetweenTeamsGateHospitalAndTrainer) 
   EXPECT_TRUE(all[0].unlock);
   EXPECT_EQ(all[0].attrs.size(), 1u);  // the later pair of attribute 1 replaces the earlier
   EXPECT_EQ(H::GetBeastAttr(2), nullptr);
+}
+
+// Counts near the int64 maximum: the totals hold at the maximum instead of overflowing.
+TEST_F(BeastRulesTest, TotalsOfCountsNearTheInt64MaximumHoldThere) {
+  Beasts(1.0, R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 2, "Count": 9223372036854775807})",
+         R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 3, "Count": 5})");
+  EXPECT_EQ(H::GetBeastAllCount(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(H::GetBeastTrainCount(), std::numeric_limits<std::int64_t>::max());
+  // The room left is negative, held at the int minimum, not wrapped round to a positive count.
+  EXPECT_EQ(H::GetMaxTrainingCount(1, 1), std::numeric_limits<std::int32_t>::lowest());
+  EXPECT_EQ(H::GetEachMaxTrainingCount(1, 1), 8);  // the level-up batch limit, below the idle count held
+  const auto all = H::GetAllLevelInfoData();
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all[0].lastCount, std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

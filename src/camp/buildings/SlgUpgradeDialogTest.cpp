@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,19 @@ TEST_F(UpgradeDialogTest, TheLevelUpResultShowsTheOldLevelAgainstTheNewAndTakesT
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(Current<SlgUpgradeTipDialog>("SlgUpgradeTipDialog"), nullptr);
   EXPECT_EQ(Current<SlgUpgradeDialog>("SlgUpgradeDialog"), nullptr);
+}
+
+// A camp level at the int minimum: the level before it holds at the minimum instead of wrapping
+// round to the int maximum.
+TEST_F(UpgradeDialogTest, TheResultOfALevelAtTheIntMinimumShowsThatLevel) {
+  bed_.Push("CampNotify", R"({"isInit": false, "infos": [{"CampId": 10101, "Level": -2147483648, "StartTime": 0,
+                              "EndTime": 0, "Skin": 0, "OpenCampAttr": 0}]})");
+  bed_.Loop().StepFrames(2);
+  auto tip = Open<SlgUpgradeTipDialog>("SlgUpgradeTipDialog", 10101);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->_curLevel, std::numeric_limits<std::int32_t>::lowest());
+  EXPECT_EQ(HeadLevel(tip->_mainItem), "Lv.-2147483648");
+  EXPECT_TRUE(tip->_attrs.empty());
 }
 
 }  // namespace upgrade_dialog_test

@@ -6,6 +6,7 @@
 #include "camp/buildings/SlgBuildingMainItem.h"
 #include "camp/buildings/UnitSlgLimitItem.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/CampBase.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
@@ -39,8 +40,10 @@ void SlgUpgradeTipDialog::OnOpen() {
 
 void SlgUpgradeTipDialog::Show() {
   _curLevel = SlgBuildingHelper::GetCampLevel(_slgBuildingId);
-  if (_mainItem) _mainItem->Assign(_slgBuildingId, _curLevel - 1);
-  _attrs = SlgBuildingViewHelper::GetAttrList(_slgBuildingId, _curLevel - 1, true, false, false);
+  // The level before the one just reached; a level from the server at the int minimum holds there.
+  const std::int32_t before = core::ServerNumber::HeldDifference(_curLevel, 1);
+  if (_mainItem) _mainItem->Assign(_slgBuildingId, before);
+  _attrs = SlgBuildingViewHelper::GetAttrList(_slgBuildingId, before, true, false, false);
   if (_attrList) _attrList->SetNumItems(static_cast<int>(_attrs.size()));
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;

@@ -1,3 +1,4 @@
+#include "core/ServerNumber.h"
 #include "home/idle/TrainingQuickDialog.h"
 
 #include "commerce/MonthCardData.h"
@@ -115,8 +116,11 @@ void TrainingQuickDialog::Refresh(bool force) {
     if (_list) _list->SetNumItems(static_cast<int>(section->QuickTraingToDrop.size()));
   }
 
-  const std::int32_t freeLeft = std::max(0, TrainingHelper::GetQuickMaxFreeCount(*agent) - data.curFreeQuickTimes);
-  const std::int32_t paidLeft = std::max(0, TrainingHelper::GetQuickMaxPaidCount(*agent) - data.curPaidQuickTimes);
+  // The server's used counts may be anything: the differences hold at the int ends instead of wrapping.
+  const std::int32_t freeLeft =
+      std::max(0, core::ServerNumber::HeldDifference(TrainingHelper::GetQuickMaxFreeCount(*agent), data.curFreeQuickTimes));
+  const std::int32_t paidLeft =
+      std::max(0, core::ServerNumber::HeldDifference(TrainingHelper::GetQuickMaxPaidCount(*agent), data.curPaidQuickTimes));
   if (_num1) _num1->SetText(std::to_string(freeLeft));
   if (_num2) _num2->SetText(std::to_string(paidLeft));
   if (freeLeft >= 1) {
@@ -161,7 +165,8 @@ void TrainingQuickDialog::OnGetAward() {
   const auto& data = agent->Get<TrainingData>();
   const std::int32_t maxFree = TrainingHelper::GetQuickMaxFreeCount(*agent);
   const std::int32_t maxPaid = TrainingHelper::GetQuickMaxPaidCount(*agent);
-  if (data.curFreeQuickTimes + data.curPaidQuickTimes >= maxFree + maxPaid) {
+  // Summed as 64-bit: the server's counts and additions may each be near the int ends.
+  if (std::int64_t{data.curFreeQuickTimes} + data.curPaidQuickTimes >= std::int64_t{maxFree} + maxPaid) {
     player::SystemTipHelper::Show(config::SystemTipID::TrainingQuickCountNotEnough);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +168,20 @@ TEST_F(TrainingQuickDialogTest, TheAdvertButtonGetsTheDaysCountsAndItsAwardSends
   award_();
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Kinds().size() == 1; }));
   EXPECT_EQ(Kinds()[0], pbproto::TrainingRequestType::TrainingRequestAdQuickDraw);
+}
+
+// Used counts at the int minimum: the counts left hold at the int maximum instead of wrapping, and
+// the tap still asks for a free claim (the sum of the used counts is taken without overflow).
+TEST_F(TrainingQuickDialogTest, UsedCountsAtTheIntMinimumHoldTheCountsLeft) {
+  const auto lowest = std::numeric_limits<std::int32_t>::lowest();
+  Counts(lowest, lowest, 0);
+  auto d = Open();
+  ASSERT_TRUE(d && d->_getBtn);
+  EXPECT_EQ(d->_num1->Text(), std::to_string(std::numeric_limits<std::int32_t>::max()));
+  EXPECT_EQ(d->_num2->Text(), std::to_string(std::numeric_limits<std::int32_t>::max()));
+  Tap(d->_getBtn);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Kinds().size() == 1; }));
+  EXPECT_EQ(Kinds()[0], pbproto::TrainingRequestType::TrainingRequestFreeQuickDraw);
 }
 
 }  // namespace training_quick_test

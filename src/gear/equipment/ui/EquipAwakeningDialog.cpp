@@ -12,6 +12,7 @@
 #include "core/CompositeFormat.h"
 #include "core/EnumTraits.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/params/GearEquipment.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
@@ -440,7 +441,8 @@ void EquipAwakeningDialog::OnRenderFood(int index, platform::GObject* obj) {
   cell->SetCustomData(info.ItemUid);
   const std::int32_t c = selectItemItems.Get(info.ItemUid);
   if (c > 0) {
-    cell->SetNum(c, static_cast<std::int32_t>(info.Num));
+    cell->SetNum(c, core::ServerNumber::Or<std::int32_t>(info.Num, info.Num < 0 ? 0 : std::numeric_limits<std::int32_t>::max(),
+                                                         "awakening item count", 0));
     cell->SetHasReduceBtn(true);
   } else {
     cell->SetNum(core::CompositeFormat::Format("x{0}", info.Num));

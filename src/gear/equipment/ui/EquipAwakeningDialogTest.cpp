@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "config/EquipAwakeTable.h"
 #include "config/EquipTable.h"
 #include "config/EquipWordTable.h"
@@ -230,6 +232,22 @@ TEST_F(EquipAwakeningTest, AStepChangeOpensTheSuccessScreenWithThePieceAsItWas) 
   EXPECT_EQ(success->_skillText2->Text(), "72+2");
   EXPECT_EQ(success->curBaseAttrNamesList, (std::vector<std::int32_t>{0}));  // step 1 level 0's attributes
   EXPECT_EQ(d->curStep, 1);
+}
+
+// A stack of food past the int range: the chosen count shows against the int maximum, not
+// against the count wrapped round (4,294,967,301 would read as 5).
+TEST_F(EquipAwakeningTest, AFoodStackPastTheIntRangeShowsTheIntMaximum) {
+  bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "i1", "ItemID": 801, "Num": 4294967301,
+                             "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
+  bed_.Pieces(Bed::Piece("p", 10));
+  auto d = Open("p");
+  ASSERT_TRUE(d);
+  ASSERT_EQ(Food(*d), (std::vector<std::string>{"i1"}));
+  Plus(*d, 0);
+  EXPECT_EQ(d->selectItemItems.Get("i1"), 1);
+  auto* cell = dynamic_cast<UnitEquipSelect*>(d->_itemList->GetChildAt(0));
+  ASSERT_TRUE(cell && cell->_equipNum);
+  EXPECT_EQ(cell->_equipNum->Text(), "1/2147483647");
 }
 
 }  // namespace
