@@ -41,6 +41,13 @@ TEST_F(HeroRedDotTest, AltarRedDot) {
   EXPECT_FALSE(HomeHeroHelper::CheckAltarRedPoint(bed_.Agent()));  // no altar push yet
   bed_.Push("AltarNotify", R"({"Level": 100, "Grade": 3, "Weapon": "", "Clothes": "", "Pants": "", "Shoe": ""})");
   EXPECT_EQ(HomeHeroHelper::GetHeroAltarSlotCnt(), 3);
+  // The altar cell addition adds cells; one past any count adds none.
+  for (const auto& [value, cells] : std::vector<std::pair<std::string, int>>{{"2", 5}, {"1e300", 3}, {"-1e300", 3}}) {
+    bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": "AdditionAltarCell", "additionID": 0, "value": )" +
+                                    value + "}]}");
+    EXPECT_EQ(HomeHeroHelper::GetHeroAltarSlotCnt(), cells) << value;
+  }
+  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": []})");
   // Fewer cells than the maximum and none unlocking: a cell can be opened.
   EXPECT_TRUE(HomeHeroHelper::CheckAltarRedPoint(bed_.Agent()));
   // All cells valid and occupied, the maximum reached, no free hero.
