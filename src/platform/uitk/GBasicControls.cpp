@@ -1,13 +1,6 @@
 #include "platform/uitk/GBasicControls.h"
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/Texture2D.h"
-
-#include "platform/assets/AssetHandle.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/LayerMask.h"
-#include "platform/skeleton/SkeletonAnimation.h"
-#include "platform/uitk/Timers.h"
 
 #include <algorithm>
 #include <optional>
@@ -15,7 +8,7 @@
 #include <vector>
 
 #include "platform/uitk/RichText.h"
-#include "platform/uitk/UIPackage.h"
+#include "platform/uitk/Stage.h"
 
 namespace platform {
 
@@ -49,6 +42,36 @@ std::string KeepMatching(const std::string& text, const std::string& pattern) {
 }
 }  // namespace detail_GBasicControls
 
+
+const UIColor& GButton::Color() const { return titleColor_; }
+void GButton::SetColor(const UIColor& color) { titleColor_ = color; }
+const char* GButton::TypeName() const { return "GButton"; }
+
+const UIColor& GTextField::Color() const { return color_; }
+void GTextField::SetColor(const UIColor& color) { color_ = color; }
+const char* GTextField::TypeName() const { return "GTextField"; }
+
+void GTextField::SetText(std::string text) {
+  text_ = std::move(text);
+  hasTemplate_ = false;
+}
+
+void GTextField::SetVar(const std::string& name, std::string value) { vars_[name] = std::move(value); }
+
+void GRichTextField::SetEmojies(std::shared_ptr<const EmojiMap> emojies) { emojies_ = std::move(emojies); }
+const char* GRichTextField::TypeName() const { return "GRichTextField"; }
+
+void GTextInput::SetValidator(std::function<bool(const std::string&)> validator) {
+  validator_ = std::move(validator);
+}
+bool GTextInput::IsValid() const { return !validator_ || validator_(Text()); }
+const char* GTextInput::TypeName() const { return "GTextInput"; }
+
+const char* GProgressBar::TypeName() const { return "GProgressBar"; }
+
+const UIColor& GGraph::Color() const { return fillColor_; }
+void GGraph::SetColor(const UIColor& color) { fillColor_ = color; }
+const char* GGraph::TypeName() const { return "GGraph"; }
 
 bool GButton::FireClick() {
   if (IsDisposed() || !Stage::Inst().Touchable()) return false;
@@ -192,133 +215,6 @@ void GGraph::DrawPolygon(std::vector<Vector2> points, UIColor fillColor) {
   lineSize_ = 0;
   fillColor_ = fillColor;
   polygon_ = std::move(points);
-}
-
-GLoader::~GLoader() = default;
-
-void GLoader::SetUrl(std::string url) {
-  if (url == url_) return;
-  url_ = std::move(url);
-  if (component_) component_->Dispose();
-  component_.reset();
-  if (url_.rfind("ui://", 0) == 0) {
-    auto item = UIPackage::GetItemByURL(url_);
-    if (item && item->isComponent) component_ = UIPackage::CreateObjectFromURL(url_);
-  }
-  if (component_ && Grayed()) component_->SetGrayed(true);
-}
-
-void GLoader::SetGrayed(bool grayed) {
-  GObject::SetGrayed(grayed);
-  if (component_) component_->SetGrayed(grayed);
-}
-
-void GLoader::Dispose() {
-  if (IsDisposed()) return;
-  if (component_) component_->Dispose();
-  component_.reset();
-  texture_.reset();
-  image_.reset();
-  GObject::Dispose();
-}
-
-GLoader3D::~GLoader3D() {
-  if (skeletonHandle_) skeletonHandle_->Release();
-  DisposeWrap();
-}
-
-void GLoader3D::Dispose() {
-  Clear();
-  GObject::Dispose();
-}
-
-bool GLoader3D::TrySetResource(const std::string& resource) {
-  if (resource == resource_ && (state_ == LoadState::Loading || state_ == LoadState::Loaded)) return false;
-  resource_ = resource;
-  state_ = LoadState::Loading;
-  return true;
-}
-
-void GLoader3D::Clear() {
-  DisposeWrap();
-  animation_.reset();
-  if (skeletonHandle_) skeletonHandle_->Release();
-  skeletonHandle_.reset();
-  ResetState();
-}
-
-void GLoader3D::ResetState() {
-  state_ = LoadState::None;
-  resource_.clear();
-}
-
-void GLoader3D::SetSkeleton(std::shared_ptr<SkeletonAnimation> animation, std::shared_ptr<AssetHandle> handle,
-                            float scale, bool cloneMaterial) {
-  DisposeWrap();
-  if (skeletonHandle_ && skeletonHandle_ != handle) skeletonHandle_->Release();
-  animation_ = std::move(animation);
-  skeletonHandle_ = std::move(handle);
-  scale_ = scale;
-  cloneMaterial_ = cloneMaterial;
-  state_ = LoadState::Loaded;
-}
-
-void GLoader3D::DisposeWrap() {
-  // Taken first: the owner's Dispose may reach back into this loader.
-  std::unique_ptr<ILoader3DOwner> owner = std::move(wrapOwner_);
-  wrapTarget_.Reset();
-  wrapCache_ = false;
-  if (owner) owner->Dispose();
-}
-
-void GLoader3D::SetWrapTarget(GameObject* target, std::unique_ptr<ILoader3DOwner> owner, bool cloneMaterial,
-                              bool cache) {
-  DisposeWrap();
-  animation_.reset();
-  if (skeletonHandle_) skeletonHandle_->Release();
-  skeletonHandle_.reset();
-  wrapTarget_ = target;
-  wrapOwner_ = std::move(owner);
-  cloneMaterial_ = cloneMaterial;
-  wrapCache_ = cache;
-  if (target) {
-    state_ = LoadState::Loaded;
-    const int uiLayer = LayerMask::NameToLayer("UI");
-    std::vector<Transform*> pending{&target->GetTransform()};
-    while (!pending.empty()) {
-      Transform* t = pending.back();
-      pending.pop_back();
-      t->GetGameObject().SetLayer(uiLayer);
-      for (int i = 0; i < t->ChildCount(); ++i) pending.push_back(t->GetChild(i));
-    }
-  }
-}
-
-GameObject* GLoader3D::WrapTarget() const { return wrapTarget_.Get(); }
-
-void GLoader3D::TriggerEffectLoad() {
-  if (!effectLoad_ || effectLoadPending_ || IsDisposed()) return;
-  effectLoadPending_ = true;
-  std::weak_ptr<GObject> weak = weak_from_this();
-  Timers::CallLater(0, [weak] {
-    auto self = std::dynamic_pointer_cast<GLoader3D>(weak.lock());
-    if (!self) return;
-    self->effectLoadPending_ = false;
-    if (self->IsDisposed() || !self->effectLoad_) return;
-    auto load = self->effectLoad_;  // the function may replace itself
-    load(self.get());
-  });
-}
-
-bool GLoader3D::AnimationActive() const { return animation_ && animation_->active; }
-
-void GLoader3D::SetAnimationActive(bool on) {
-  if (animation_) animation_->active = on;
-}
-
-void GLoader3D::SetUrl(std::string url) {
-  url_ = std::move(url);
-  state_ = url_.empty() ? LoadState::None : LoadState::Loading;
 }
 
 std::size_t DecodeUtf8At(std::string_view text, std::size_t pos, std::uint32_t& codePoint) {

@@ -1,7 +1,9 @@
 // The toolkit's basic controls: buttons with click events, text, rich text
 // (with <img> tags), inputs with submit and a validity check, progress bars,
 // rectangle graphs, loaders and 3D loaders with a load state. Headless: each
-// keeps what it was told so that tests can read it.
+// keeps what it was told so that tests can read it. The bodies live in
+// GBasicControls.cpp (GLoaders.cpp for the loaders), so that a change to a
+// control's behaviour rebuilds the toolkit alone.
 //
 //   auto* ok = com->GetChild("btnOk")->As<platform::GButton>();   // see AsType below
 //   ok->OnClick().Add([&](platform::EventContext&) { Close(); });
@@ -15,10 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/Object.h"
 #include "platform/engine/Vector.h"
 #include "platform/uitk/GObject.h"
-#include "platform/uitk/Stage.h"
 #include "platform/uitk/UIColor.h"
 
 namespace platform {
@@ -27,6 +27,7 @@ class SkeletonAnimation;
 class AssetHandle;
 class GameObject;
 class Texture2D;
+struct StageTexture;
 
 // What a 3D loader disposes when its wrapped engine object is replaced or cleared.
 class ILoader3DOwner {
@@ -46,8 +47,8 @@ class GButton : public GComponent, public IColorGear {
   enum class Mode { Common, Check, Radio };
   using GComponent::GComponent;
   // The tint colour of the title; white shows it as designed.
-  const UIColor& Color() const override { return titleColor_; }
-  void SetColor(const UIColor& color) override { titleColor_ = color; }
+  const UIColor& Color() const override;
+  void SetColor(const UIColor& color) override;
 
   const std::string& Title() const { return title_; }
   void SetTitle(std::string title) { title_ = std::move(title); }
@@ -67,7 +68,7 @@ class GButton : public GComponent, public IColorGear {
   // OnClick. True when the click happened.
   bool FireClick();
 
-  const char* TypeName() const override { return "GButton"; }
+  const char* TypeName() const override;
 
  private:
   std::string title_, icon_;
@@ -83,20 +84,17 @@ class GTextField : public GObject, public IColorGear {
   enum class AutoSize { None, Both, Height };
   using GObject::GObject;
   // The text's tint colour; white shows the text as designed.
-  const UIColor& Color() const override { return color_; }
-  void SetColor(const UIColor& color) override { color_ = color; }
+  const UIColor& Color() const override;
+  void SetColor(const UIColor& color) override;
   const std::string& Text() const { return text_; }
-  virtual void SetText(std::string text) {
-    text_ = std::move(text);
-    hasTemplate_ = false;
-  }
+  virtual void SetText(std::string text);
   AutoSize GetAutoSize() const { return autoSize_; }
   void SetAutoSize(AutoSize a) { autoSize_ = a; }
   // Template variables: the text as set holds "{name}" or "{name=default}"; FlushVars shows it
   // with every variable set by SetVar in place (an unset one shows its default, or stays).
-  void SetVar(const std::string& name, std::string value) { vars_[name] = std::move(value); }
+  void SetVar(const std::string& name, std::string value);
   void FlushVars();
-  const char* TypeName() const override { return "GTextField"; }
+  const char* TypeName() const override;
 
  private:
   UIColor color_{1, 1, 1, 1};
@@ -120,14 +118,14 @@ class GRichTextField : public GTextField {
   std::vector<std::string> ImageSources() const;
   // The images the emoji map gives to the code points of the text, in order.
   std::vector<std::string> EmojiImages() const;
-  void SetEmojies(std::shared_ptr<const EmojiMap> emojies) { emojies_ = std::move(emojies); }
+  void SetEmojies(std::shared_ptr<const EmojiMap> emojies);
   const std::shared_ptr<const EmojiMap>& Emojies() const { return emojies_; }
   // The data of every link of the text, in order.
   std::vector<std::string> Links() const;
   // A tap on the link with that data: raises OnClickLink; false when the text has no such link.
   bool ClickLink(const std::string& data);
   EventListener& OnClickLink() { return onClickLink_; }
-  const char* TypeName() const override { return "GRichTextField"; }
+  const char* TypeName() const override;
 
  private:
   std::shared_ptr<const EmojiMap> emojies_;
@@ -150,8 +148,8 @@ class GTextInput : public GTextField {
   const std::string& PromptText() const { return promptText_; }
   void SetPromptText(std::string text) { promptText_ = std::move(text); }
   // The validity check; an input without one is always valid.
-  void SetValidator(std::function<bool(const std::string&)> validator) { validator_ = std::move(validator); }
-  bool IsValid() const { return !validator_ || validator_(Text()); }
+  void SetValidator(std::function<bool(const std::string&)> validator);
+  bool IsValid() const;
   // The player submits (return key): raises OnSubmit when the text is valid;
   // true when it did.
   bool Submit();
@@ -166,7 +164,7 @@ class GTextInput : public GTextField {
   void FocusOut();
   EventListener& OnFocusIn() { return onFocusIn_; }
   EventListener& OnFocusOut() { return onFocusOut_; }
-  const char* TypeName() const override { return "GTextInput"; }
+  const char* TypeName() const override;
 
  private:
   std::function<bool(const std::string&)> validator_;
@@ -189,7 +187,7 @@ class GProgressBar : public GComponent {
   void SetValue(double v) { value_ = v; }
   // The filled share in [0, 1]; 0 when max does not exceed min.
   double Percent() const;
-  const char* TypeName() const override { return "GProgressBar"; }
+  const char* TypeName() const override;
 
  private:
   double min_ = 0, max_ = 100, value_ = 0;
@@ -199,8 +197,8 @@ class GGraph : public GObject, public IColorGear {
  public:
   using GObject::GObject;
   // The tint colour is the fill colour.
-  const UIColor& Color() const override { return fillColor_; }
-  void SetColor(const UIColor& color) override { fillColor_ = color; }
+  const UIColor& Color() const override;
+  void SetColor(const UIColor& color) override;
   void DrawRect(float width, float height, int lineSize, UIColor lineColor, UIColor fillColor);
   bool IsRect() const { return isRect_; }
   int LineSize() const { return lineSize_; }
@@ -222,7 +220,7 @@ class GGraph : public GObject, public IColorGear {
   void DrawPolygon(std::vector<Vector2> points, UIColor fillColor);
   bool IsFilledPolygon() const { return !polygon_.empty(); }
   const std::vector<Vector2>& PolygonPoints() const { return polygon_; }
-  const char* TypeName() const override { return "GGraph"; }
+  const char* TypeName() const override;
 
  private:
   std::vector<Vector2> polygon_;
@@ -242,24 +240,24 @@ class GLoader : public GObject, public IColorGear {
   using GObject::GObject;
   ~GLoader() override;
   // The tint colour of what the loader shows; white shows it as designed.
-  const UIColor& Color() const override { return color_; }
-  void SetColor(const UIColor& color) override { color_ = color; }
+  const UIColor& Color() const override;
+  void SetColor(const UIColor& color) override;
   const std::string& Url() const { return url_; }
   void SetUrl(std::string url);
-  GComponent* Component() const { return component_ ? component_->AsCom() : nullptr; }
+  GComponent* Component() const;
   Fill GetFill() const { return fill_; }
   void SetFill(Fill f) { fill_ = f; }
   // A texture given in code (a render target); replaces the address's image.
   const std::shared_ptr<StageTexture>& Texture() const { return texture_; }
-  void SetTexture(std::shared_ptr<StageTexture> t) { texture_ = std::move(t); }
+  void SetTexture(std::shared_ptr<StageTexture> t);
   // A picture made in code (a downloaded image); the loader shares it, its maker owns it.
   const std::shared_ptr<Texture2D>& Image() const { return image_; }
-  void SetImage(std::shared_ptr<Texture2D> image) { image_ = std::move(image); }
+  void SetImage(std::shared_ptr<Texture2D> image);
   float BlurSize() const { return blurSize_; }
   void SetBlurFilter(float blurSize) { blurSize_ = blurSize; }
   void SetGrayed(bool grayed) override;
   void Dispose() override;
-  const char* TypeName() const override { return "GLoader"; }
+  const char* TypeName() const override;
 
  private:
   UIColor color_{1, 1, 1, 1};
@@ -276,19 +274,20 @@ class GLoader : public GObject, public IColorGear {
 class GLoader3D : public GObject, public IColorGear {
  public:
   enum class LoadState { None, Loading, Loaded, Failed };
-  using GObject::GObject;
+  GLoader3D();
+  explicit GLoader3D(std::string name);
   // The tint colour of the content; white shows it as designed.
-  const UIColor& Color() const override { return color_; }
-  void SetColor(const UIColor& color) override { color_ = color; }
+  const UIColor& Color() const override;
+  void SetColor(const UIColor& color) override;
   const std::string& Url() const { return url_; }
   // A new address starts loading (an empty one clears the content).
   void SetUrl(std::string url);
   LoadState State() const { return state_; }
   // The loader of the content reports the outcome.
-  void SetLoaded(bool ok) { if (state_ == LoadState::Loading) state_ = ok ? LoadState::Loaded : LoadState::Failed; }
+  void SetLoaded(bool ok);
   float Scale() const { return scale_; }
   void SetScale(float s) { scale_ = s; }
-  const char* TypeName() const override { return "GLoader3D"; }
+  const char* TypeName() const override;
   ~GLoader3D() override;
   void Dispose() override;
 
@@ -296,9 +295,9 @@ class GLoader3D : public GObject, public IColorGear {
   // False when this resource is already loading or loaded; otherwise records
   // it and the state becomes Loading.
   bool TrySetResource(const std::string& resource);
-  const std::string& Resource() const { return resource_; }
-  const std::string& RawResource() const { return rawResource_; }
-  void SetRawResource(std::string raw) { rawResource_ = std::move(raw); }
+  const std::string& Resource() const;
+  const std::string& RawResource() const;
+  void SetRawResource(std::string raw);
   // Disposes the content (the skeleton and its asset handle), then None and no resource.
   void Clear();
   // None and no resource, the content kept (a later try-set loads again).
@@ -307,9 +306,9 @@ class GLoader3D : public GObject, public IColorGear {
   // releases when the content is replaced or cleared; the state becomes Loaded.
   void SetSkeleton(std::shared_ptr<SkeletonAnimation> animation, std::shared_ptr<AssetHandle> handle, float scale,
                    bool cloneMaterial);
-  SkeletonAnimation* Animation() const { return animation_.get(); }
-  const std::shared_ptr<AssetHandle>& SkeletonHandle() const { return skeletonHandle_; }
-  bool CloneMaterial() const { return cloneMaterial_; }
+  SkeletonAnimation* Animation() const;
+  const std::shared_ptr<AssetHandle>& SkeletonHandle() const;
+  bool CloneMaterial() const;
   // The skeleton's animation object is stepped only while active.
   bool AnimationActive() const;
   void SetAnimationActive(bool on);
@@ -319,31 +318,26 @@ class GLoader3D : public GObject, public IColorGear {
   // The object goes to the "UI" layer with its children; the state becomes Loaded.
   void SetWrapTarget(GameObject* target, std::unique_ptr<ILoader3DOwner> owner, bool cloneMaterial, bool cache);
   GameObject* WrapTarget() const;
-  bool WrapCache() const { return wrapCache_; }
+  bool WrapCache() const;
 
   // The effect-load function; TriggerEffectLoad runs it at the next display
   // update (the next frame), once however often it was triggered meanwhile.
-  void SetEffectLoad(std::function<void(GLoader3D*)> load) { effectLoad_ = std::move(load); }
-  bool HasEffectLoad() const { return static_cast<bool>(effectLoad_); }
+  void SetEffectLoad(std::function<void(GLoader3D*)> load);
+  bool HasEffectLoad() const;
   void TriggerEffectLoad();
 
  private:
+  // The model content and its effect load (GLoaders.cpp): the skeleton, the wrapped engine
+  // object and their owners, which screens reach through the calls above only.
+  struct Content;
+
   void DisposeWrap();
 
   UIColor color_{1, 1, 1, 1};
   std::string url_;
   LoadState state_ = LoadState::None;
   float scale_ = 1;
-  std::string resource_;
-  std::string rawResource_;
-  std::shared_ptr<SkeletonAnimation> animation_;
-  std::shared_ptr<AssetHandle> skeletonHandle_;
-  bool cloneMaterial_ = false;
-  Ref<GameObject> wrapTarget_;
-  std::unique_ptr<ILoader3DOwner> wrapOwner_;
-  bool wrapCache_ = false;
-  std::function<void(GLoader3D*)> effectLoad_;
-  bool effectLoadPending_ = false;
+  std::unique_ptr<Content> content_;
 };
 
 }  // namespace platform

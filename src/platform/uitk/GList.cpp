@@ -7,6 +7,15 @@
 
 namespace platform {
 
+const char* GList::TypeName() const { return "GList"; }
+
+void GList::SetSelectedIndex(int index) { selectedIndex_ = index < 0 || index >= numItems_ ? -1 : index; }
+
+void GList::ClearSelection() {
+  selectedIndex_ = -1;
+  selection_.clear();
+}
+
 void GList::SetVirtual(float itemHeight) { itemHeight_ = itemHeight > 0 ? itemHeight : 1; }
 
 float GList::LineStep() const { return std::max(itemHeight_ + static_cast<float>(lineGap_), 1.0f); }

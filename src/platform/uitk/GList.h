@@ -65,11 +65,8 @@ class GList : public GComponent {
   void SetColumnGap(int gap) { columnGap_ = gap; }
   // The selected item index, -1 for none (kept as a value; the items draw no selection here).
   int SelectedIndex() const { return selectedIndex_; }
-  void SetSelectedIndex(int index) { selectedIndex_ = index < 0 || index >= numItems_ ? -1 : index; }
-  void ClearSelection() {
-    selectedIndex_ = -1;
-    selection_.clear();
-  }
+  void SetSelectedIndex(int index);
+  void ClearSelection();
   // Multiple selection: a click on an item adds its index to the selection or takes it out
   // (before OnClickItem is raised); the selection keeps the order the indices were added in.
   enum class SelectionMode { Single, Multiple };
@@ -81,7 +78,7 @@ class GList : public GComponent {
   void RemoveSelection(int index);
 
   EventListener& OnClickItem() { return onClickItem_; }
-  const char* TypeName() const override { return "GList"; }
+  const char* TypeName() const override;
 
   // How the items sit in the list's width and height (kept as values; headless lists lay out
   // nothing).
