@@ -76,6 +76,7 @@ run_client() {
     --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
     --script testdata/server/draws.json --script testdata/server/idle-run.json \
     --script testdata/server/arena-run.json --script testdata/server/arena.json --script testdata/server/quest-run.json \
+    --script testdata/server/worldmap-run.json \
     "${features[@]}" \
     --world-map testdata/server/worldmap-area.json \
     --front testdata/server/front.json --front-port 0 \
