@@ -55,6 +55,9 @@ run_client() {
 
   tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$build/testdata/data_data" \
     "data_SlbMap=testdata/gridlib/sample.grid" "data_GridEvilMap=testdata/gridlib/evil.grid" >/dev/null
+  # The VIP service's QR image, asked of the asset host by platform (--qr-server below).
+  mkdir -p "$demo/host/qr/png"
+  cp testdata/shared-dialogs/qr.png "$demo/host/qr/png/linux.png"
 
   # The feature scripts answer what the screens ask for when they open (ranks, records, shops,
   # rounds); after the tour's own scripts, so the tour's requests keep their answers.
