@@ -125,6 +125,10 @@ constexpr double kAimRepetitionSeconds = 0.05;
 constexpr int kAimRepetitions = 31;
 // A run's name as Google Benchmark spells it with the two settings above.
 #define AIM_RUN(name) name "/min_time:0.050/repeats:31"
+// The aim modes of the pair (99: no such mode, the task's own cost) with the settings above.
+void AimRuns(benchmark::internal::Benchmark* b) {
+  b->Arg(2)->Arg(4)->Arg(20)->Arg(99)->MinTime(kAimRepetitionSeconds)->Repetitions(kAimRepetitions);
+}
 
 void BM_FindEnemyTask(benchmark::State& state) {
   TaskBench& b = SharedAimWorld();
@@ -136,13 +140,7 @@ void BM_FindEnemyTask(benchmark::State& state) {
   for (auto _ : state) task->Execute(b.h.world.get(), &b.blackboard);
   state.counters["allocs/call"] = bench::AllocationsPer(before, state.iterations());
 }
-BENCHMARK(BM_FindEnemyTask)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(20)
-    ->Arg(99)
-    ->MinTime(kAimRepetitionSeconds)
-    ->Repetitions(kAimRepetitions);
+BENCHMARK(BM_FindEnemyTask)->Apply(AimRuns);
 
 void BM_FindEnemyAimRules(benchmark::State& state) {
   TaskBench& b = SharedAimWorld();
@@ -154,13 +152,7 @@ void BM_FindEnemyAimRules(benchmark::State& state) {
     benchmark::DoNotOptimize(i);
   }
 }
-BENCHMARK(BM_FindEnemyAimRules)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(20)
-    ->Arg(99)
-    ->MinTime(kAimRepetitionSeconds)
-    ->Repetitions(kAimRepetitions);
+BENCHMARK(BM_FindEnemyAimRules)->Apply(AimRuns);
 
 // The pair at its finest grain: one run alternates blocks of 256 task updates and 256 direct calls
 // of the rules on the shared world (which goes first changes every round), each block timed by the

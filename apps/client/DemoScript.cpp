@@ -515,6 +515,19 @@ platform::Task<std::shared_ptr<T>> OpenAndWait(const char* name) {
   co_return dialog;
 }
 
+// The mini-game entrance, opened and waited for until its list of games is filled; null
+// (with the wait's Error line) when it never is.
+platform::Task<std::shared_ptr<minigame::MiniGameEntrance>> OpenEntrance() {
+  ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("MiniGameEntrance")).Forget();
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  auto listed = [&] {
+    entrance = Visible<minigame::MiniGameEntrance>("MiniGameEntrance");
+    return entrance && entrance->_list && entrance->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(listed, "the mini-game entrance")) co_return nullptr;
+  co_return entrance;
+}
+
 }  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::Tour() {
@@ -850,13 +863,8 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
   using namespace detail_DemoScript;
   constexpr std::int32_t kGame = 13;
   ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
-  dialogs.Open(ui::UIHelper::GetConfig("MiniGameEntrance")).Forget();
-  std::shared_ptr<minigame::MiniGameEntrance> entrance;
-  auto listed = [&] {
-    entrance = Visible<minigame::MiniGameEntrance>("MiniGameEntrance");
-    return entrance && entrance->_list && entrance->_list->NumChildren() > 0;
-  };
-  if (!co_await WaitFor(listed, "the mini-game entrance")) co_return false;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance = co_await OpenEntrance();
+  if (!entrance) co_return false;
   std::string games;
   int index = -1;
   for (std::size_t i = 0; i < entrance->ShowGameIds.size(); ++i) {
@@ -1499,13 +1507,8 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   // The home stack before the match: after the match the rebuilt home must have the same shape.
   const std::string before = HomeShape();
   // The grid room (game 65) from its button in the mini-game entrance's list of every game.
-  dialogs.Open(ui::UIHelper::GetConfig("MiniGameEntrance")).Forget();
-  std::shared_ptr<minigame::MiniGameEntrance> entrance;
-  auto listed = [&] {
-    entrance = Visible<minigame::MiniGameEntrance>("MiniGameEntrance");
-    return entrance && entrance->_list && entrance->_list->NumChildren() > 0;
-  };
-  if (!co_await WaitFor(listed, "the mini-game entrance")) co_return false;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance = co_await OpenEntrance();
+  if (!entrance) co_return false;
   entrance->ShowAllGames();
   co_await platform::Yield();
   int index = -1;

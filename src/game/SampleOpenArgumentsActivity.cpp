@@ -26,18 +26,6 @@
 
 namespace game::detail_SampleOpenArguments {
 
-namespace {
-
-// An entry given `args` at the open whose call then reaches the screen through `View`.
-template <class View, class F>
-SampleOpenArgument GivenThen(ui::UIDialog::Args args, F call) {
-  SampleOpenArgument entry = Through<View>(call);
-  entry.args = std::move(args);
-  return entry;
-}
-
-}  // namespace
-
 void AddActivitySampleArguments(SampleArgumentMap& e) {
   // The team adventure's screens, of its season (9, in its exploration phase from the login on), as
   // its main page hands it to each.

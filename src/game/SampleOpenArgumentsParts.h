@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "game/SampleOpenArguments.h"
 
@@ -54,6 +55,14 @@ SampleOpenArgument Through(F call) {
 template <class T>
 SampleOpenArgument Given(T value) {
   return {ui::UIDialog::Args{value}, {}};
+}
+
+// An entry given `args` at the open whose call then reaches the screen through `View`.
+template <class View, class F>
+SampleOpenArgument GivenThen(ui::UIDialog::Args args, F call) {
+  SampleOpenArgument entry = Through<View>(call);
+  entry.args = std::move(args);
+  return entry;
 }
 
 using SampleArgumentMap = std::map<std::string, SampleOpenArgument>;
