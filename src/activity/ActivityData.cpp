@@ -56,7 +56,7 @@ bool InSeason(const config::SevenRankGift& gift) {
 }
 
 std::int32_t ExtraAdverts(core::GameAgentBase& agent) {
-  return static_cast<std::int32_t>(player::AdditionHelper::GetAdditionValue(agent, pbproto::AdditionType::AdditionADExtra, 0));
+  return player::AdditionHelper::GetAdditionCount(agent, pbproto::AdditionType::AdditionADExtra, 0);
 }
 
 // The event while it plays (StartTime < now <= EndTime); null otherwise.

@@ -4,6 +4,7 @@
 
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/BattleModes.h"
 #include "net/ProtoEvent.h"
 
@@ -56,6 +57,11 @@ void AdditionData::OnReset() {
 double AdditionHelper::GetAdditionValue(core::GameAgentBase& agent, pbproto::AdditionType additionType,
                                         std::int32_t id) {
   return agent.Get<AdditionData>().AdditionValue(additionType, id);
+}
+
+std::int32_t AdditionHelper::GetAdditionCount(core::GameAgentBase& agent, pbproto::AdditionType additionType,
+                                              std::int32_t id) {
+  return core::ServerNumber::Or<std::int32_t>(GetAdditionValue(agent, additionType, id), 0, "addition count");
 }
 
 std::vector<float> AdditionHelper::SpeedList(core::GameAgentBase& agent) {

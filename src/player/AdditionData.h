@@ -42,6 +42,9 @@ class AdditionData : public core::GameDataNode, public core::IPreloadNode {
 class AdditionHelper {
  public:
   static double GetAdditionValue(core::GameAgentBase& agent, pbproto::AdditionType additionType, std::int32_t id);
+  // The bonus as a whole count (truncated toward zero); 0, with the refusal logged, when no
+  // int32 holds the server's value (NaN, an infinity, out of range).
+  static std::int32_t GetAdditionCount(core::GameAgentBase& agent, pbproto::AdditionType additionType, std::int32_t id);
   // The client parameter BattleSpeedList when the default agent holds an
   // AdditionBattleSpeed3 bonus above 0, otherwise a copy without its last step.
   static std::vector<float> SpeedList();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameAgent.h"
@@ -287,6 +288,13 @@ TEST_F(PlayerStateTest, AdditionsAndTheSpeedListTheyUnlock) {
   EXPECT_DOUBLE_EQ(add.AdditionValue(static_cast<pbproto::AdditionType>(404), 0), 7.0);
   EXPECT_EQ(add.IterAllAdditionInfo().size(), 3u);  // the id past its kind is dropped
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[AdditionData] addition 403 id 10000"));
+  // As a whole count: truncated, and 0 for a value no int32 holds.
+  for (const auto& [value, count] : std::vector<std::pair<std::string, std::int32_t>>{
+           {"7.9", 7}, {"-2.5", -2}, {"1e300", 0}, {"-1e300", 0}, {"2147483648", 0}}) {
+    bed_.Push("AdditionNotify", R"({"isInit": false, "infoList": [{"additionType": 405, "additionID": 0, "value": )" + value + "}]}");
+    EXPECT_EQ(AdditionHelper::GetAdditionCount(bed_.Agent(), static_cast<pbproto::AdditionType>(405), 0), count) << value;
+  }
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "addition count"));
   EXPECT_EQ(AdditionHelper::SpeedList(), (std::vector<float>{1.0f, 1.5f, 2.0f}));
   EXPECT_EQ(config::ClientParameterTable::BattleSpeedList.size(), 3u);  // never shortened
 

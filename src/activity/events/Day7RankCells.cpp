@@ -52,7 +52,7 @@ std::int32_t AdCountOf(const std::string& goods) {
 
 std::int32_t ExtraAdverts() {
   core::GameAgent* agent = Agent();
-  return agent ? static_cast<std::int32_t>(player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0)) : 0;
+  return agent ? player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionADExtra, 0) : 0;
 }
 
 // A reward cell of a pass list: its item, its "state" page and, where it has one, its "lock" page.

@@ -62,8 +62,8 @@ std::int64_t Owned(std::int32_t itemId) {
 std::int32_t StaminaBonus() {
   core::GameAgentBase* agent = BoardAgent();
   if (agent == nullptr) return 0;
-  return static_cast<std::int32_t>(player::AdditionHelper::GetAdditionValue(
-      *agent, pbproto::AdditionType::AdditionBeautyTravelStaminaLimitAdd, 0));
+  return player::AdditionHelper::GetAdditionCount(
+      *agent, pbproto::AdditionType::AdditionBeautyTravelStaminaLimitAdd, 0);
 }
 
 // The selectable speed multipliers (built-in 1, 2); an empty list leaves the speed as it is.

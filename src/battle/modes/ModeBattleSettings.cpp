@@ -10,6 +10,7 @@
 #include "battle/core/BattleTables.h"
 #include "battle/core/PlayerEntity.h"
 #include "battle/modes/SnakeBuildData.h"
+#include "core/ServerNumber.h"
 #include "config/ActivityHero.h"
 #include "config/GlacierEventBattleTable.h"
 #include "config/MiniGame74HeroTable.h"
@@ -32,7 +33,7 @@ constexpr std::int32_t kClanBossTypeSnake = 1;
 BattleSettingServices& ModeServices() { return BattleSettingServices::Current(); }
 
 std::int32_t Addition(std::int32_t type) {
-  return static_cast<std::int32_t>(ModeServices().GetAdditionValue(nullptr, type));
+  return core::ServerNumber::Or<std::int32_t>(ModeServices().GetAdditionValue(nullptr, type), 0, "mode addition");
 }
 
 // Auto battle on with the stored choices, at the fastest speed the player may choose.

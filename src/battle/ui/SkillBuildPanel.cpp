@@ -391,8 +391,7 @@ void SetupRerollCounts(BattleWorld& world) {
   if (wall.skillRefresh) return;
   std::int32_t extra = 0;
   if (core::GameAgentBase* agent = core::GameAgentBase::Default())
-    extra = static_cast<std::int32_t>(
-        player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0));
+    extra = player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionADExtra, 0);
   wall.adTotalCnt = config::ClientParameterTable::SkillBuildADRefreshCount + extra;
   wall.adRemainCnt = wall.adTotalCnt;
   wall.skillRefresh = true;

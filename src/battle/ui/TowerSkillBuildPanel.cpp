@@ -194,8 +194,7 @@ void TowerSkillBuildPanel::SetBattleState() {
   if (!_world || _world->battleType != pbproto::BattleType::BattleSnake) return;
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
-  const auto granted = static_cast<std::int32_t>(
-      player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionClanBossRougeAddTimes, 0));
+  const auto granted = player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionClanBossRougeAddTimes, 0);
   const std::int32_t used =
       agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueClanBossRougeUseTimes, 0);
   const std::int32_t inBattle = _world->clanBossBuildData ? _world->clanBossBuildData->GetClanBossRougeUseTimes() : 0;

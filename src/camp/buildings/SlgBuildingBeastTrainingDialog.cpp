@@ -159,8 +159,8 @@ void BeastTrainPanel::Refresh() {
         core::GameAgentBase* agent = core::GameAgentBase::Default();
         const std::int32_t total =
             config::ParameterTable::HelpTrainTimes +
-            (agent ? static_cast<std::int32_t>(player::AdditionHelper::GetAdditionValue(
-                         *agent, pbproto::AdditionType::AdditionSlgHelp, 0))
+            (agent ? player::AdditionHelper::GetAdditionCount(
+                         *agent, pbproto::AdditionType::AdditionSlgHelp, 0)
                    : 0);
         _helpTimes->SetHelpTimeStr(UITextHelper::GetStr("LastHelpedTimes", help, total));
       }

@@ -218,7 +218,7 @@ std::int32_t SlgBuildingHelper::TechHelpTime(Agent& agent) { return agent.Get<Sl
 std::int32_t SlgBuildingHelper::TechHelpedTime(Agent& agent) { return agent.Get<SlgBWarCollegeData>().HelpedTimes; }
 
 std::int32_t SlgBuildingHelper::TechHelpedAdditionTime(Agent& agent) {
-  return static_cast<std::int32_t>(player::AdditionHelper::GetAdditionValue(agent, pbproto::AdditionType::AdditionTechHelpValue, 0));
+  return player::AdditionHelper::GetAdditionCount(agent, pbproto::AdditionType::AdditionTechHelpValue, 0);
 }
 
 bool SlgBuildingHelper::HadHelped(Agent& agent) {
@@ -351,18 +351,18 @@ SlgBuildingHelper::CampBuildingState SlgBuildingHelper::GetCurBuildingState(std:
 
 std::int32_t SlgBuildingHelper::GetUpgradeCost(Agent& agent, std::int32_t total, std::int32_t building) {
   using pbproto::AdditionType;
-  const std::int32_t a = static_cast<std::int32_t>(player::AdditionHelper::GetAdditionValue(agent, AdditionType::AdditionBuildCost, 0));
+  const std::int32_t a = player::AdditionHelper::GetAdditionCount(agent, AdditionType::AdditionBuildCost, 0);
   const std::int32_t b =
-      static_cast<std::int32_t>(player::AdditionHelper::GetAdditionValue(agent, AdditionType::AdditionBuildCost, building));
+      player::AdditionHelper::GetAdditionCount(agent, AdditionType::AdditionBuildCost, building);
   return static_cast<std::int32_t>(static_cast<float>(1 - (a + b)) * static_cast<float>(total));
 }
 
 std::int32_t SlgBuildingHelper::GetWorkerCost(Agent& agent, std::int32_t total, std::int32_t building) {
   using pbproto::AdditionType;
   const std::int32_t a =
-      static_cast<std::int32_t>(player::AdditionHelper::GetAdditionValue(agent, AdditionType::AdditionBuildWorkerCost, 0));
+      player::AdditionHelper::GetAdditionCount(agent, AdditionType::AdditionBuildWorkerCost, 0);
   const std::int32_t b =
-      static_cast<std::int32_t>(player::AdditionHelper::GetAdditionValue(agent, AdditionType::AdditionBuildWorkerCost, building));
+      player::AdditionHelper::GetAdditionCount(agent, AdditionType::AdditionBuildWorkerCost, building);
   return (1 - a - b) * total;
 }
 

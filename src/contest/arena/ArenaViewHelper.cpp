@@ -40,8 +40,7 @@ std::int32_t At(const std::vector<std::int32_t>& v, std::size_t i) { return i < 
 
 std::int32_t TickMaxAddition() {
   core::GameAgentBase* agent = Agent();
-  return agent ? static_cast<std::int32_t>(
-                     std::trunc(player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionArenaTickMax, 0)))
+  return agent ? player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionArenaTickMax, 0)
                : 0;
 }
 

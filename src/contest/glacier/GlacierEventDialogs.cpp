@@ -289,8 +289,7 @@ std::int32_t GlacierBuffDialog::RefreshesLeft() const {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   GlacierData* data = GlacierHelper::Data();
   if (!agent || !data) return 0;
-  const auto extra = static_cast<std::int32_t>(
-      player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0));
+  const auto extra = player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionADExtra, 0);
   return std::max(0, extra + 1 - data->SeasonInfo.AdTimes);
 }
 
@@ -300,7 +299,7 @@ void GlacierBuffDialog::SetAdState() {
   if (!agent || !data) return;
   const double adFree = player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionAdFree, 0);
   const auto extra =
-      static_cast<std::int32_t>(player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0));
+      player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionADExtra, 0);
   const std::int32_t used = data->SeasonInfo.AdTimes;
   const std::int32_t left = RefreshesLeft();
   const std::string text = player::UITextHelper::GetStr("AdRefreshWithCount", left, extra + 1);
@@ -325,7 +324,7 @@ void GlacierBuffDialog::OnRefresh() {
   if (!agent) return;
   const double adFree = player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionAdFree, 0);
   const auto extra =
-      static_cast<std::int32_t>(player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0));
+      player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionADExtra, 0);
   if (RefreshesLeft() > 0) {
     // The server grants and counts the refresh; the client only asks.
     if (adFree > 0) {

@@ -480,9 +480,9 @@ std::int32_t HomeHeroHelper::GetHeroAltarSlotCnt() {
   const auto& rows = config::AltarCellTable::Instance().RawData();
   std::int32_t count = rows.empty() ? 0 : rows.back().ID;
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
-    // The addition is a server double: a value no count can hold adds nothing.
-    const double extra = player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionAltarCell, 0);
-    count = core::ServerNumber::HeldSum(count, core::ServerNumber::Or<std::int32_t>(extra, 0, "altar cell addition"));
+    // A value no count can hold adds nothing.
+    count = core::ServerNumber::HeldSum(
+        count, player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionAltarCell, 0));
   }
   return count;
 }

@@ -38,7 +38,7 @@ std::pair<std::int32_t, std::int64_t> OptionCostPair(std::int32_t consumeId, std
 }
 
 std::int32_t OptionAddition(core::GameAgentBase& agent, pbproto::AdditionType type) {
-  return static_cast<std::int32_t>(player::AdditionHelper::GetAdditionValue(agent, type, 0));
+  return player::AdditionHelper::GetAdditionCount(agent, type, 0);
 }
 
 void OptionPage(platform::Controller* c, int index) {

@@ -143,8 +143,7 @@ std::int32_t HouseKeeperShopItem::FreeRefreshesLeft(core::GameAgentBase& agent, 
 }
 
 std::int32_t HouseKeeperShopItem::PaidRefreshesLeft(core::GameAgentBase& agent, const config::Shop& shop) {
-  const std::int32_t addition = static_cast<std::int32_t>(
-      player::AdditionHelper::GetAdditionValue(agent, pbproto::AdditionType::AdditionShopRefreshMax, shop.ID));
+  const std::int32_t addition = player::AdditionHelper::GetAdditionCount(agent, pbproto::AdditionType::AdditionShopRefreshMax, shop.ID);
   const std::int32_t used =
       agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueShopRefreshCount, shop.ID);
   return std::max(0, shop.MaxRefresh + addition - used);

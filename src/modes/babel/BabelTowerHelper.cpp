@@ -53,7 +53,7 @@ std::int32_t At(const std::vector<std::int32_t>& list, std::size_t i) { return i
 
 std::int32_t Addition(pbproto::AdditionType type) {
   core::GameAgentBase* agent = Agent();
-  return agent ? static_cast<std::int32_t>(std::trunc(player::AdditionHelper::GetAdditionValue(*agent, type, 0))) : 0;
+  return agent ? player::AdditionHelper::GetAdditionCount(*agent, type, 0) : 0;
 }
 
 std::int32_t Counter(pbproto::PlayerValueType type) {

@@ -37,7 +37,7 @@ std::int32_t Season() {
 
 std::int32_t Addition(pbproto::AdditionType type) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
-  return agent ? static_cast<std::int32_t>(std::trunc(player::AdditionHelper::GetAdditionValue(*agent, type, 0))) : 0;
+  return agent ? player::AdditionHelper::GetAdditionCount(*agent, type, 0) : 0;
 }
 
 const config::TempleLevelTable* Levels() {
