@@ -22,48 +22,22 @@ void FlipCardChooseItem::Register(const std::string& url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<FlipCardChooseItem>(); });
 }
 
-void FlipCardChooseItem::ConstructFromResource() {
-  ui::UIControlBinding::BindFields(this, this);
-  if (_click) _click->OnClick().Add([this](platform::EventContext&) { OnTap(); });
-}
-
-void FlipCardChooseItem::DescribeFields(ui::BindFieldList& f) {
-  f.Controller("_state", _state);
-  f.Control("_item", _item, "UnitItem");
-  f.Control("_selectBtn", _selectBtn, "GButton");
-  f.Control("_content", _content, "GTextField");
-  f.Control("_click", _click);
-}
-
 void FlipCardChooseItem::Assign(std::int32_t seasonId, std::int32_t level, const config::ActivityPainterFinalItem& config) {
   _seasonId = seasonId;
   _id = config.ID;
-  if (_item && config.Award.size() >= 2) {
-    _item->SetInfo(item::ItemWrapInfo(config.Award[0], config.Award[1]));
-    _item->SetClickDefault(true);
-  }
   const std::int32_t remaining = config.Num - FlipCardHelper::GetFinalRewardClaimedCount(seasonId, _id);
   const bool locked = config.NeedLevel > 0 && level < config.NeedLevel;
-  DreamTreeParts::SetPage(_state, locked ? 2 : (remaining >= 1 ? 0 : 1));
-  if (_content) {
-    _content->SetText(locked ? player::UITextHelper::GetStr("TemplateLock", config.NeedLevel)
-                             : player::UITextHelper::GetStr("TemplateNum", remaining));
-  }
+  ShowOffer({config.Award, remaining, config.NeedLevel, !locked});
 }
 
-void FlipCardChooseItem::OnTap() {
-  if (_selectBtn && _selectBtn->Selected()) {
-    const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(_seasonId);
-    const config::ActivityPainterFinalItemTable* rows = season ? season->ActivityPainterFinalItemTable() : nullptr;
-    const config::ActivityPainterFinalItem* row = rows ? rows->Get(_id) : nullptr;
-    core::GameAgent* agent = core::GameAgent::Default();
-    if (agent && row && !row->Award.empty()) item::ItemHelper::ClickItemTip(*agent, row->Award[0]);
-    return;
-  }
-  // The server decides whether a locked prize or one without wins left may be chosen.
-  if (_selectBtn) _selectBtn->SetSelected(true);
-  FlipCardHelper::SendSelectFinalReward(_seasonId, _id);
+std::int32_t FlipCardChooseItem::TipItemId() const {
+  const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(_seasonId);
+  const config::ActivityPainterFinalItemTable* rows = season ? season->ActivityPainterFinalItemTable() : nullptr;
+  const config::ActivityPainterFinalItem* row = rows ? rows->Get(_id) : nullptr;
+  return row && !row->Award.empty() ? row->Award[0] : 0;
 }
+
+void FlipCardChooseItem::SendPick() { FlipCardHelper::SendSelectFinalReward(_seasonId, _id); }
 
 // ---- FlipCardChooseDialog ----
 
@@ -114,7 +88,7 @@ void FlipCardChooseDialog::RenderItem(int index, platform::GObject* cell) {
   auto* item = dynamic_cast<FlipCardChooseItem*>(cell);
   if (!item || index < 0 || static_cast<std::size_t>(index) >= _dataList.size()) return;
   item->Assign(_seasonId, _level, *_dataList[static_cast<std::size_t>(index)]);
-  if (item->_selectBtn) item->_selectBtn->SetSelected(index == _selectIndex);
+  item->IsSelected(index == _selectIndex);
 }
 
 void FlipCardChooseDialog::OnUpdate() {

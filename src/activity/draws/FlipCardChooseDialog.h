@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/PrizeChooseItem.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
@@ -30,26 +31,22 @@ class GTextField;
 namespace activity {
 
 // One offered grand prize: "_state" page 0 can be won, 1 no wins left, 2 locked by level.
-class FlipCardChooseItem : public platform::GComponent, public ui::IBindable {
+class FlipCardChooseItem : public PrizeChooseItem {
  public:
   static constexpr const char* kUrl = "ui://ActivityFlipCard/FlipCardChooseItem";
   static void Register(const std::string& url);
-  void ConstructFromResource() override;
-  void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "FlipCardChooseItem"; }
   const char* TypeName() const override { return "FlipCardChooseItem"; }
 
   void Assign(std::int32_t seasonId, std::int32_t level, const config::ActivityPainterFinalItem& config);
-  // The chosen prize shows its tip; another is selected at once and its choice sent.
-  void OnTap();
 
-  platform::Controller* _state = nullptr;
-  item::UnitItem* _item = nullptr;
-  platform::GButton* _selectBtn = nullptr;
-  platform::GTextField* _content = nullptr;
-  platform::GObject* _click = nullptr;
   std::int32_t _seasonId = 0;
   std::int32_t _id = 0;
+
+ protected:
+  std::int32_t TipItemId() const override;
+  // The server decides whether a locked prize or one without wins left may be chosen.
+  void SendPick() override;
 };
 
 class FlipCardChooseDialog : public ui::UIDialog {

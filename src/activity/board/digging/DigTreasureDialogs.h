@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/PrizeChooseItem.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
@@ -32,25 +33,22 @@ class GTextField;
 namespace activity {
 
 // One grand treasure: "_state" page 0 available, 1 none left, 2 not yet available on this floor.
-class DigTreasureChooseItem : public platform::GComponent, public ui::IBindable {
+class DigTreasureChooseItem : public PrizeChooseItem {
  public:
   static void Register(const std::string& url);
-  void ConstructFromResource() override;
-  void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "DigTreasureChooseItem"; }
   const char* TypeName() const override { return "DigTreasureChooseItem"; }
 
   void Assign(const config::ActivityTreasureItem* data);
   // The chosen line shows its item's tip; an available one with stock left is picked and sent.
-  void ClickSelect();
-  void IsSelected(bool selected);
+  void ClickSelect() { OnTap(); }
 
-  platform::Controller* _state = nullptr;
-  item::UnitItem* _item = nullptr;
-  platform::GButton* _selectBtn = nullptr;
-  platform::GTextField* _content = nullptr;
-  platform::GObject* _click = nullptr;
   const config::ActivityTreasureItem* _data = nullptr;
+
+ protected:
+  std::int32_t TipItemId() const override;
+  bool MayPick() const override;
+  void SendPick() override;
 };
 
 class DigTreasureChooseTemplate : public ui::UIDialog {
