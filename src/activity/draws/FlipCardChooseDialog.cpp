@@ -42,12 +42,9 @@ void FlipCardChooseItem::SendPick() { FlipCardHelper::SendSelectFinalReward(_sea
 // ---- FlipCardChooseDialog ----
 
 void FlipCardChooseDialog::DescribeFields(ui::BindFieldList& f) {
-  f.Control("_widget", _widget, "GComponent");
-  f.Control("_backBtn", _backBtn, "GButton");
   f.Control("_okBtn", _okBtn, "GButton");
   f.Control("_cancelBtn", _cancelBtn, "GButton");
-  f.Control("_list", _list, "GList");
-  UIDialog::DescribeFields(f);
+  ListDialogShell::DescribeFields(f);
 }
 
 platform::Task<bool> FlipCardChooseDialog::WaitReady() {
@@ -61,11 +58,10 @@ platform::Task<bool> FlipCardChooseDialog::WaitReady() {
 }
 
 void FlipCardChooseDialog::InitComponent() {
-  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
-  for (platform::GButton* b : {_backBtn, _okBtn, _cancelBtn}) {
+  ListDialogShell::InitComponent();
+  for (platform::GButton* b : {_okBtn, _cancelBtn}) {
     if (b) b->OnClick().Add([this](platform::EventContext&) { Close(); });
   }
-  if (_list) _list->SetItemRenderer([this](int i, platform::GObject* cell) { RenderItem(i, cell); });
 }
 
 std::int32_t FlipCardChooseDialog::FindSelectIndex() const {
@@ -81,7 +77,7 @@ void FlipCardChooseDialog::Assign(std::int32_t seasonId, std::int32_t level) {
   _level = level;
   _dataList = FlipCardHelper::GetFinalRewardList(seasonId, level);
   _selectIndex = FindSelectIndex();
-  if (_list) _list->SetNumItems(static_cast<int>(_dataList.size()));
+  RefreshList(static_cast<int>(_dataList.size()));
 }
 
 void FlipCardChooseDialog::RenderItem(int index, platform::GObject* cell) {
@@ -91,12 +87,14 @@ void FlipCardChooseDialog::RenderItem(int index, platform::GObject* cell) {
   item->IsSelected(index == _selectIndex);
 }
 
-void FlipCardChooseDialog::OnUpdate() {
-  UIDialog::OnUpdate();
+bool FlipCardChooseDialog::ListDataChanged() const {
   const FlipCardData* data = FlipCardHelper::Data();
-  if (!data || !data->IsDirty(FlipCardDataFlag::ChooseFinalReward)) return;
+  return data && data->IsDirty(FlipCardDataFlag::ChooseFinalReward);
+}
+
+void FlipCardChooseDialog::OnListDataChanged() {
   _selectIndex = FindSelectIndex();
-  if (_list) _list->SetNumItems(static_cast<int>(_dataList.size()));
+  RefreshList(static_cast<int>(_dataList.size()));
 }
 
 }  // namespace activity

@@ -14,6 +14,7 @@
 #include "platform/uitk/GObject.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
+#include "widget/ListDialogShell.h"
 
 namespace config {
 class ActivityPainterFinalItem;
@@ -49,13 +50,12 @@ class FlipCardChooseItem : public PrizeChooseItem {
   void SendPick() override;
 };
 
-class FlipCardChooseDialog : public ui::UIDialog {
+class FlipCardChooseDialog : public widget::ListDialogShell {
  public:
   std::string BindClassName() const override { return "FlipCardChooseDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
   platform::Task<bool> WaitReady() override;
   void InitComponent() override;
-  void OnUpdate() override;
   void OnClickMask() override { Close(); }
 
   void Assign(std::int32_t seasonId, std::int32_t level);
@@ -64,16 +64,16 @@ class FlipCardChooseDialog : public ui::UIDialog {
 
   std::int32_t _seasonId = 0;
   std::int32_t _level = 0;
-  platform::GComponent* _widget = nullptr;
-  platform::GButton* _backBtn = nullptr;
   platform::GButton* _okBtn = nullptr;
   platform::GButton* _cancelBtn = nullptr;
-  platform::GList* _list = nullptr;
   std::int32_t _selectIndex = -1;
   std::vector<const config::ActivityPainterFinalItem*> _dataList;
 
- private:
-  void RenderItem(int index, platform::GObject* cell);
+ protected:
+  void RenderItem(int index, platform::GObject* cell) override;
+  // The server's push confirmed a choice.
+  bool ListDataChanged() const override;
+  void OnListDataChanged() override;
 };
 
 }  // namespace activity

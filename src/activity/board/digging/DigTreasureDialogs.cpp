@@ -104,12 +104,9 @@ void DigTreasureChooseItem::SendPick() { ActivityTemplateHelper::DigTreasureSele
 // ---- DigTreasureChooseTemplate ----
 
 void DigTreasureChooseTemplate::DescribeFields(ui::BindFieldList& f) {
-  f.Control("_widget", _widget, "GComponent");
-  f.Control("_backBtn", _backBtn, "GButton");
   f.Control("_okBtn", _okBtn, "GButton");
   f.Control("_cancelBtn", _cancelBtn, "GButton");
-  f.Control("_list", _list, "GList");
-  UIDialog::DescribeFields(f);
+  ListDialogShell::DescribeFields(f);
 }
 
 platform::Task<bool> DigTreasureChooseTemplate::WaitReady() {
@@ -118,11 +115,10 @@ platform::Task<bool> DigTreasureChooseTemplate::WaitReady() {
 }
 
 void DigTreasureChooseTemplate::InitComponent() {
-  UIDialog::InitComponent();
-  for (platform::GButton* b : {_backBtn, _okBtn, _cancelBtn}) {
+  ListDialogShell::InitComponent();
+  for (platform::GButton* b : {_okBtn, _cancelBtn}) {
     if (b) b->OnClick().Add([this](platform::EventContext&) { Close(); });
   }
-  if (_list) _list->SetItemRenderer([this](int i, platform::GObject* line) { RenderItem(i, line); });
 }
 
 std::int32_t DigTreasureChooseTemplate::FindSelectIndex() const {
@@ -150,19 +146,17 @@ void DigTreasureChooseTemplate::OnOpen() {
   RefreshList();
 }
 
-void DigTreasureChooseTemplate::OnUpdate() {
-  UIDialog::OnUpdate();
+bool DigTreasureChooseTemplate::ListDataChanged() const {
   const DigTreasureData* data = dig_dlg::DigNode();
-  if (!data || !data->IsDirty()) return;
+  return data && data->IsDirty();
+}
+
+void DigTreasureChooseTemplate::OnListDataChanged() {
   _selectIndex = FindSelectIndex();
   RefreshList();
 }
 
-void DigTreasureChooseTemplate::RefreshList() {
-  if (!_list) return;
-  _list->SetNumItems(static_cast<int>(_dataList.size()));
-  _list->RefreshVirtualList();
-}
+void DigTreasureChooseTemplate::RefreshList() { ListDialogShell::RefreshList(static_cast<int>(_dataList.size())); }
 
 void DigTreasureChooseTemplate::RenderItem(int index, platform::GObject* line) {
   auto* item = dynamic_cast<DigTreasureChooseItem*>(line);

@@ -16,6 +16,7 @@
 #include "platform/uitk/GObject.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
+#include "widget/ListDialogShell.h"
 
 namespace config {
 class ActivityTreasureItem;
@@ -51,29 +52,30 @@ class DigTreasureChooseItem : public PrizeChooseItem {
   void SendPick() override;
 };
 
-class DigTreasureChooseTemplate : public ui::UIDialog {
+class DigTreasureChooseTemplate : public widget::ListDialogShell {
  public:
   std::string BindClassName() const override { return "DigTreasureChooseTemplate"; }
   void DescribeFields(ui::BindFieldList& f) override;
   platform::Task<bool> WaitReady() override;
   void InitComponent() override;
   void OnOpen() override;
-  void OnUpdate() override;
   void OnClickMask() override { Close(); }
 
   void Show() { RefreshList(); }
   void RefreshList();
-  void RenderItem(int index, platform::GObject* line);
+  void RenderItem(int index, platform::GObject* line) override;
   // The list position of the node's SelectId, -1 when it is not listed.
   std::int32_t FindSelectIndex() const;
 
-  platform::GComponent* _widget = nullptr;
-  platform::GButton* _backBtn = nullptr;
   platform::GButton* _okBtn = nullptr;
   platform::GButton* _cancelBtn = nullptr;
-  platform::GList* _list = nullptr;
   std::int32_t _selectIndex = -1;
   std::vector<const config::ActivityTreasureItem*> _dataList;
+
+ protected:
+  // The board's push moved the selection.
+  bool ListDataChanged() const override;
+  void OnListDataChanged() override;
 };
 
 // One line of the floor's rewards: "_state" page 1 on the chosen treasure's line, "_num" page 1
