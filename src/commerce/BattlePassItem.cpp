@@ -12,10 +12,6 @@ namespace commerce {
 
 namespace detail_BattlePassItem {
 
-void SetPage(platform::Controller* c, std::int32_t page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
 bool IsLevelKind(pbproto::BattlePassType type) {
   using T = pbproto::BattlePassType;
   return type == T::BattlePassLiveness || type == T::BattlePassArena || type == T::BattlePassArenaTurnOne ||

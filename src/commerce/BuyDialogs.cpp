@@ -18,6 +18,7 @@
 #include "item/SystemJumpHelper.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithCost.h"
@@ -37,7 +38,7 @@ std::string IconOf(std::int32_t itemId) { return item::ItemHelper::GetIcon(itemI
 void ShowCost(widget::ButtonWithCost* button, std::int64_t total, std::int32_t costItem) {
   if (!button) return;
   if (button->num) button->num->SetText(core::CompositeFormat::Format(config::ClientParameterTable::FormatXNumber, total));
-  SetPageIfAny(button->state, Owned(costItem) >= total ? 1 : 0);
+  platform::uitk::SelectPage(button->state, Owned(costItem) >= total ? 1 : 0);
 }
 
 // A child by a path written "widget/state" (the toolkit separates with dots).

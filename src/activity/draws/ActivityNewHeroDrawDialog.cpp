@@ -72,10 +72,6 @@ const config::ActivitySeason* SeasonRow(std::int32_t id) {
   return seasons.IsLoaded() ? seasons.Get(id) : nullptr;
 }
 
-void SetPage(platform::Controller* c, std::int32_t page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
 // The first choice row with a model among those of `index`.
 const config::ActivityDrawSelectHero* ChoiceOf(const config::ActivitySeason* season, std::int32_t index) {
   const config::ActivityDrawSelectHeroTable* rows = season ? season->ActivityDrawSelectHeroTable() : nullptr;

@@ -28,6 +28,7 @@
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -45,7 +46,7 @@ using page_parts::At;
 using page_parts::SetPage;
 
 // A controller page 0 written only when the controller has pages.
-void SetFirstPage(platform::Controller* c) { SetPage(c, 0); }
+void SetFirstPage(platform::Controller* c) { platform::uitk::SelectPage(c, 0); }
 
 std::string Tip(config::SystemTipID id) { return player::UITextHelper::GetStr(id); }
 

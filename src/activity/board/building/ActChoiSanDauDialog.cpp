@@ -38,8 +38,6 @@ namespace activity {
 
 namespace detail_ActChoiSanDauDialog {
 
-void SetPage(platform::Controller* c, int page) { detail_EventCellParts::SelectPage(c, page); }
-
 void OnTap(platform::GObject* o, std::function<void()> f) {
   if (o) o->OnClick().Add([f = std::move(f)](platform::EventContext&) { f(); });
 }

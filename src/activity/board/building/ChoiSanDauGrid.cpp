@@ -23,8 +23,6 @@ namespace activity {
 namespace detail_ChoiSanDauGrid {
 
 // A controller's page is set only when the page exists.
-void SetPage(platform::Controller* c, std::int32_t page) { detail_EventCellParts::SelectPage(c, page); }
-
 // Shows the effect, plays it from its start and hides it after `seconds`.
 void PlayFor(platform::GLoader3D* vfx, double seconds, int& plays) {
   if (!vfx) return;
