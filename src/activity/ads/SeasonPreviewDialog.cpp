@@ -150,7 +150,7 @@ void SeasonPreviewDialog::ShowDesc() {
 }
 
 void SeasonPreviewDialog::GoPass() {
-  if (_page && passPage >= 0 && passPage < _page->PageCount()) _page->SetSelectedIndex(passPage);
+  platform::uitk::SelectPage(_page, passPage);
 }
 
 void SeasonPreviewDialog::Left() {
