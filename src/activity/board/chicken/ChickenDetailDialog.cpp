@@ -305,7 +305,7 @@ void ChickenDetailDialog::Show() {
   _data = kinds ? kinds->Get(info->ID) : nullptr;
   if (!_data) return;
   const bool grown = _info->state == pbproto::ChickenStateType::ChickenStateMature;
-  d::SetPage(_type, !grown ? 0 : (_data->Desc.empty() ? 1 : 2));
+  platform::uitk::SelectPage(_type, !grown ? 0 : (_data->Desc.empty() ? 1 : 2));
   if (_desc) _desc->SetText(_data->Desc.empty() ? ChickenViewHelper::GetDes(_data->ID) : _data->Desc);
   if (_costItem && _data->SoldPrice.size() >= 2) _costItem->SetShowItem(_data->SoldPrice[0], _data->SoldPrice[1], 0, false, false);
   if (grown && _preType == pbproto::ChickenStateType::ChickenStateGrow) {
