@@ -103,17 +103,20 @@ TEST_F(GTweenerToolTest, CellCoinsFlyOneDelayApartAndEndWhenTheScreenIsGone) {
   data::ClientParameterFields::GameOverMoneyCount = 4;
   auto screen = std::make_shared<int>(0);
   bool flying = false;
-  auto scene = [this, &flying, weak = std::weak_ptr<int>(screen)] {
-    MoneyFlyScene s;
-    if (auto alive = weak.lock()) {
-      s.keep = alive;
-      s.content = content_.get();
-      s.flying = &flying;
-    }
-    return s;
+  // The content stands for the screen while `screen` lives.
+  auto sceneOf = [this, &flying](const std::shared_ptr<int>& owner) {
+    return [this, &flying, weak = std::weak_ptr<int>(owner)] {
+      MoneyFlyScene s;
+      if (auto alive = weak.lock()) {
+        s.keep = alive;
+        s.content = content_.get();
+        s.flying = &flying;
+      }
+      return s;
+    };
   };
   const int before = content_->NumChildren();
-  FlyMoneysFromCell(scene, 0.05f, 0.5f, {10, 20}, {100, 40}, 2, [] { return 0.5f; }).Forget();
+  FlyMoneysFromCell(sceneOf(screen), 0.05f, 0.5f, {10, 20}, {100, 40}, 2, [] { return 0.5f; }).Forget();
   Run(0.03);
   EXPECT_EQ(content_->NumChildren() - before, 1);
   EXPECT_TRUE(flying);
@@ -124,16 +127,7 @@ TEST_F(GTweenerToolTest, CellCoinsFlyOneDelayApartAndEndWhenTheScreenIsGone) {
   EXPECT_EQ(content_->NumChildren() - before, 2);
 
   screen = std::make_shared<int>(0);
-  auto again = [this, &flying, weak = std::weak_ptr<int>(screen)] {
-    MoneyFlyScene s;
-    if (auto alive = weak.lock()) {
-      s.keep = alive;
-      s.content = content_.get();
-      s.flying = &flying;
-    }
-    return s;
-  };
-  FlyMoneysFromCell(again, 0.05f, 0.5f, {0, 0}, {0, 0}, 2, [] { return 0.5f; }).Forget();
+  FlyMoneysFromCell(sceneOf(screen), 0.05f, 0.5f, {0, 0}, {0, 0}, 2, [] { return 0.5f; }).Forget();
   Run(0.3);
   EXPECT_EQ(content_->NumChildren() - before, 2 + 4);
   EXPECT_FALSE(flying);

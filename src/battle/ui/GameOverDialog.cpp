@@ -311,18 +311,8 @@ platform::Task<> GameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> weak, floa
 
 platform::Task<> GameOverDialog::FlyMoneys(std::weak_ptr<ui::UIDialog> weak, float delay, float flyTime, platform::Vector2 xy,
                                            platform::Vector2 size, std::int32_t moneyID) {
-  auto scene = [weak] {
-    widget::MoneyFlyScene s;
-    if (auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock())) {
-      s.content = self->Content.get();
-      s.list = self->_list;
-      s.money = self->_money.get();
-      s.flying = &self->_doMoneyAni;
-      s.keep = std::move(self);
-    }
-    return s;
-  };
-  return widget::FlyMoneysFromCell(std::move(scene), delay, flyTime, xy, size, moneyID, [] { return widget::GTweenerTool::Random(0, 1); });
+  return widget::FlyMoneysFromCell(widget::MoneyFlySceneOf<GameOverDialog>(std::move(weak)), delay, flyTime, xy, size, moneyID,
+                                   [] { return widget::GTweenerTool::Random(0, 1); });
 }
 
 void GameOverDialog::OnAniEnd() {

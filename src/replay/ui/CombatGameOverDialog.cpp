@@ -415,18 +415,8 @@ platform::Task<> BabelTowerGameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> 
 
 platform::Task<> BabelTowerGameOverDialog::FlyMoneys(std::weak_ptr<ui::UIDialog> weak, float delay, float flyTime,
                                                      platform::Vector2 xy, platform::Vector2 size, std::int32_t moneyID) {
-  auto scene = [weak] {
-    widget::MoneyFlyScene s;
-    if (auto self = std::dynamic_pointer_cast<BabelTowerGameOverDialog>(weak.lock())) {
-      s.content = self->Content.get();
-      s.list = self->_list;
-      s.money = self->_money.get();
-      s.flying = &self->_doMoneyAni;
-      s.keep = std::move(self);
-    }
-    return s;
-  };
-  return widget::FlyMoneysFromCell(std::move(scene), delay, flyTime, xy, size, moneyID, [] { return Uniform01(); });
+  return widget::FlyMoneysFromCell(widget::MoneyFlySceneOf<BabelTowerGameOverDialog>(std::move(weak)), delay, flyTime, xy, size, moneyID,
+                                   [] { return Uniform01(); });
 }
 
 void RegisterCombatGameOverItems() {
