@@ -1,10 +1,13 @@
 #include "camp/buildings/BuildingHeroExchange.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "config/HeroTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "hero/data/HeroData.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/UnitRole.h"
@@ -13,6 +16,27 @@
 #include "platform/uitk/ControllerPage.h"
 
 namespace camp {
+
+std::vector<std::string> ExchangeCandidates(core::GameAgentBase& agent,
+                                            const std::map<std::string, std::int32_t>& workplaces, bool isAll,
+                                            const std::string& heroUid) {
+  std::vector<std::pair<std::int64_t, std::string>> candidates;
+  for (const auto& hero : agent.Get<hero::HeroData>().heroList) {
+    if (!hero) continue;
+    if (!heroUid.empty() && hero->HeroUid == heroUid) continue;
+    if (!isAll) {
+      auto it = workplaces.find(hero->HeroUid);
+      if (it != workplaces.end() && it->second > 0) continue;
+    }
+    candidates.emplace_back(hero->Force, hero->HeroUid);
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::string> out;
+  out.reserve(candidates.size() + 1);
+  if (!heroUid.empty()) out.push_back(heroUid);
+  for (auto& [force, uid] : candidates) out.push_back(std::move(uid));
+  return out;
+}
 
 // ---- BuildingHeroExchangeRow ----
 

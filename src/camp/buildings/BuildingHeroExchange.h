@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ class UnitRole;
 }
 
 namespace camp {
+
+// The candidates of a building's hero slot: the slot's own hero `heroUid` first (when set), then
+// every other owned hero (with `isAll` false, only those that work nowhere by `workplaces`,
+// hero uid to building, 0 none) strongest first.
+std::vector<std::string> ExchangeCandidates(core::GameAgentBase& agent,
+                                            const std::map<std::string, std::int32_t>& workplaces, bool isAll,
+                                            const std::string& heroUid);
 
 class BuildingHeroExchangeRow : public platform::GComponent, public ui::IBindable {
  public:
