@@ -142,6 +142,7 @@ TEST_F(SkinDisplayTest, TapEffectStandsAtTheTapPosition) {
   EXPECT_FLOAT_EQ(effect->X(), 130 - hostX);
   EXPECT_FLOAT_EQ(effect->Y(), 80 - hostY);
   EXPECT_NE(effect->X(), loader_->_model->X());
+  platform::Stage::Inst().SetTouchPosition(0, 0, 0);
 }
 
 }  // namespace
