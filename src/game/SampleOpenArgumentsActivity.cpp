@@ -135,7 +135,7 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   // Pages and boards that take the season at the open, with the harvest's (season 4).
   for (const char* name : {"DrawWheelDialog", "ActivityCollectionDialog", "ActivityTemplateTabWidget",
                            "Carrot2048BookDialog", "CrazyHatShopDialog", "CrazyHatShopListDialog",
-                           "GoldenCarrotTrackingRewardPreviewDialog", "HeroChooseNoticeDialog", "ParadiseCollectionDialog",
+                           "HeroChooseNoticeDialog", "ParadiseCollectionDialog",
                            "ParadiseSignInDialog", "AliceParadiseSignInDialog", "SeasonPreviewDialog", "TradeMainDialog"}) {
     e[name] = Given(activity::ActParam(kHarvestSeason));
   }
@@ -204,6 +204,8 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
       [soup](activity::CuisineMaxShowDialog& d) { d.Assign(soup(), 40, kCookingSeason, 0, nullptr); });
   e["CuisineResultDialog"] =
       Through<activity::CuisineResultDialog>([](activity::CuisineResultDialog& d) { d.Assign(kCookingSeason); });
+  // The golden-carrot hunt's reward preview, of its season (81), as its page opens it.
+  e["GoldenCarrotTrackingRewardPreviewDialog"] = Given(activity::ActParam(kGoldenCarrotSeason));
   // The announcement ticker with one rolling notice of the server's.
   e["ReportDialog"] = Through<ui::IReportDialog>([](ui::IReportDialog& d) {
     pbproto::SystemTipNotify notice;

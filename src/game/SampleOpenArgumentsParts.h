@@ -44,6 +44,7 @@ inline constexpr std::int32_t kSkinItem = 7103;      // the shard of skin 701 (3
 inline constexpr std::int32_t kRescueSeason = 23;   // the node-path rescue's season (activity 1023), running from the login on
 inline constexpr std::int32_t kCookingSeason = 28;  // the cooking contest's season (activity 1021), running from the login on
 inline constexpr std::int32_t kBuildingBoardSeason = 41;  // the building board's season (activity 1017), running from the login on
+inline constexpr std::int32_t kGoldenCarrotSeason = 81;  // the golden-carrot hunt's season (activity 1123), one floor of rewards
 
 // An entry whose call reaches the screen through the view `View` its feature opens it as.
 template <class View, class F>
