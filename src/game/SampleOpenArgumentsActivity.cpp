@@ -5,6 +5,7 @@
 
 #include "activity/ActParam.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/adventure/nodepath/ChangeHeroesDialog.h"
 #include "activity/adventure/nodepath/InjuryRankingDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuBuffDialogs.h"
 #include "activity/adventure/nodepath/SaveAQiuChestScreens.h"
@@ -145,11 +146,13 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   // The node-path rescue's screens, of its season (23, running from the login on), as its main
   // page and its nodes hand the season to each.
   for (const char* name :
-       {"BeatBossRewardDialog", "ChangeHeroesDialog", "MonsterStrongholdDialog", "PrepareForTheWarDialog",
-        "SavaAQiuSwitchViewDialog", "SaveAQiuChooseBuffDialog", "SaveAQiuCongratulationsDialog", "SaveAQiuGetBuffDialog",
-        "SaveAQiuHarvestAtStrongholdDialog", "SaveAQiuRareTreasureDialog", "SaveAQiuShopDialog"}) {
+       {"BeatBossRewardDialog", "MonsterStrongholdDialog", "PrepareForTheWarDialog", "SavaAQiuSwitchViewDialog",
+        "SaveAQiuChooseBuffDialog", "SaveAQiuHarvestAtStrongholdDialog", "SaveAQiuRareTreasureDialog", "SaveAQiuShopDialog"}) {
     e[name] = Given(activity::ActParam(kRescueSeason));
   }
+  // The line-up change of the monster screen, with no hero picked yet.
+  e["ChangeHeroesDialog"] = GivenThen<activity::ChangeHeroesDialog>(
+      activity::ActParam(kRescueSeason), [](activity::ChangeHeroesDialog& d) { d.Assgin({}, nullptr); });
   // The monster's damage ranking, as the monster screen hands over its rows.
   e["InjuryRankingDialog"] = Through<activity::InjuryRankingDialog>([](activity::InjuryRankingDialog& d) {
     std::vector<pbproto::MonsterNodeAttackRankInfo> rows(2);
