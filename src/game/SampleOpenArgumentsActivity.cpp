@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "activity/ActParam.h"
-#include "activity/ActivityTemplateHelper.h"
 #include "activity/adventure/nodepath/ChangeHeroesDialog.h"
 #include "activity/adventure/nodepath/InjuryRankingDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuBuffDialogs.h"
@@ -29,8 +28,6 @@
 #include "commerce/BuyDialogs.h"
 #include "commerce/RelicDrawDialog.h"
 #include "commerce/SummonPreviews.h"
-#include "config/ActivityDishTable.h"
-#include "config/ActivitySeason.h"
 #include "item/ItemUIHelper.h"
 #include "net/messages/item.pb.h"
 #include "net/messages/player.pb.h"
@@ -192,19 +189,10 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   e["SaveAQiuTreasureChestUseDialog"] = Through<activity::SaveAQiuTreasureChestUseDialog>(
       [](activity::SaveAQiuTreasureChestUseDialog& d) { d.Assgin(1, "", "Small box", 3, {2001, 1}, 1001, 2, nullptr); });
   // The cooking contest's pages, of its season (28, running from the login on), as its entry opens
-  // them; the result boxes as the kitchen page hands over a finished dish (the soup, 40 points).
+  // them; the result of the cuts as the kitchen page hands it over.
   for (const char* name : {"CuisineMainDialog", "StadiumDialog", "StadiumRecordsDialog"}) {
     e[name] = Given(activity::ActParam(kCookingSeason));
   }
-  auto soup = []() -> const config::ActivityDish* {
-    const config::ActivitySeason* season = activity::ActivityTemplateHelper::GetSeasonConfig(kCookingSeason);
-    const config::ActivityDishTable* dishes = season ? season->ActivityDishTable() : nullptr;
-    return dishes ? dishes->Get(1) : nullptr;
-  };
-  e["CuisineSettlementDialog"] = Through<activity::CuisineSettlementDialog>(
-      [soup](activity::CuisineSettlementDialog& d) { d.Assign(soup(), 40, kCookingSeason, 0); });
-  e["CuisineMaxShowDialog"] = Through<activity::CuisineMaxShowDialog>(
-      [soup](activity::CuisineMaxShowDialog& d) { d.Assign(soup(), 40, kCookingSeason, 0, nullptr); });
   e["CuisineResultDialog"] =
       Through<activity::CuisineResultDialog>([](activity::CuisineResultDialog& d) { d.Assign(kCookingSeason); });
   // The golden-carrot hunt's reward preview, of its season (81), as its page opens it.
