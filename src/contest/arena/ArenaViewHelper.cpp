@@ -10,6 +10,7 @@
 #include "commerce/DrawCardHelper.h"
 #include "config/ConsumeTable.h"
 #include "config/ParameterTable.h"
+#include "contest/ScoreDeltaText.h"
 #include "contest/arena/ArenaData.h"
 #include "contest/arena/ArenaHelper.h"
 #include "core/GameAgentBase.h"
@@ -193,9 +194,7 @@ void ArenaViewHelper::SetSelect(bool isSelect) {
 
 std::string ArenaViewHelper::FormatScore(std::int64_t value) { return player::UITextHelper::GetFight(value); }
 
-std::string ArenaViewHelper::FormatScoreDelta(std::int64_t value) {
-  return (value < 0 ? "(" : "(+") + player::UITextHelper::GetFight(value) + ")";
-}
+std::string ArenaViewHelper::FormatScoreDelta(std::int64_t value) { return ScoreDeltaText(value); }
 
 void ArenaViewHelper::OnScoreValueRender(const pbproto::CombatRecordPlayerInfo& playerInfo, platform::GComponent& view) {
   if (auto* num = dynamic_cast<platform::GTextField*>(view.GetChild("num"))) num->SetText(FormatScore(playerInfo.Value));
