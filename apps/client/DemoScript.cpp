@@ -250,9 +250,10 @@ void RegisterStandInArt() {
   const std::string skeleton =
       R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {"idle": {"duration": 1}, "idle03": {"duration": 1},)"
       R"( "stand": {"duration": 1}, "walk": {"duration": 1}, "attack": {"duration": 0.5}, "win": {"duration": 1},)"
-      R"( "move": {"duration": 1}, "hit": {"duration": 0.3}, "dead": {"duration": 1}}})";
+      R"( "move": {"duration": 1}, "run": {"duration": 1}, "hit": {"duration": 0.3}, "dead": {"duration": 1}}})";
   for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "city", "b1", "hero01", "hero1601", "jinluobo",
-                            "hero05", "item_travel", "minigame_grasslandbosshead", "minigame_grasslandbossbody"}) {
+                            "hero05", "item_travel", "minigame_grasslandbosshead", "minigame_grasslandbossbody",
+                            "faguangliaoli_qiecai", "faguangliaoli_maxshow"}) {
     const std::string address = std::string(spine) + "_SkeletonData";
     if (!assets.IsRegistered(address)) assets.RegisterText(address, skeleton);
   }

@@ -7,6 +7,7 @@
 #include "activity/adventure/nodepath/NodePathModule.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
+#include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "ui/UIHelper.h"
@@ -14,6 +15,12 @@
 namespace game {
 
 void InstallNodePath() {
+  // Made when the agent preloads, so that the rescue's pushes of the login (the activity, the path,
+  // the heroes, the boxes) reach them before any of its screens asks for one.
+  core::AgentModule::Game()
+      .AddNode<activity::SaveAQiuData>()
+      .AddNode<activity::SaveAQiuRareTreasureData>()
+      .AddNode<activity::SaveAQiuShopData>();
   auto& services = activity::ActivityServices::Get();
   services.combined.rescueBoxRedDot = [](std::int32_t seasonId) { return activity::SaveAQiuHelper::CheckBoxRedDot(seasonId); };
   services.combined.rescueMonsterAwardRedDot = [] { return activity::SaveAQiuHelper::CheckMonsterAwardRedDot(); };

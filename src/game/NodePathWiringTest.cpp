@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <typeindex>
+
 #include "activity/ActivityServices.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/StepItem.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
+#include "core/AgentModule.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/NodePathScreensWiring.h"
@@ -33,6 +36,23 @@ TEST(NodePathWiringTest, TheStartUpFillsTheEntryGroup) {
   EXPECT_FALSE(s.combined.rescueMonsterAwardRedDot());
   for (const char* name : {"SaveAQiuDialog", "PrepareForTheWarDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::StepItem::kUrl));
+}
+
+// Through the real start-up: the rescue's three nodes are preloaded, so that the handlers of its
+// pushes are attached before the first login (made on a screen's first request, they missed the
+// login's pushes).
+TEST(NodePathWiringTest, TheStartUpPreloadsTheRescueNodes) {
+  BootTestBed bed;  // GameStartup::Install
+  for (const std::type_index type : {std::type_index(typeid(activity::SaveAQiuData)),
+                                     std::type_index(typeid(activity::SaveAQiuRareTreasureData)),
+                                     std::type_index(typeid(activity::SaveAQiuShopData))}) {
+    const core::AgentTypeInfo* info = core::AgentModule::Find(type);
+    ASSERT_NE(info, nullptr) << type.name();
+    EXPECT_TRUE(info->preload) << type.name();
+    bool inGame = false;
+    for (const core::AgentTypeInfo* t : core::AgentModule::Game().Types()) inGame = inGame || t == info;
+    EXPECT_TRUE(inGame) << type.name();
+  }
 }
 
 // The registered main page over the local game server: opened by its row name at noon, it asks

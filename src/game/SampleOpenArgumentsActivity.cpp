@@ -4,9 +4,17 @@
 #include <utility>
 
 #include "activity/ActParam.h"
+#include "activity/adventure/nodepath/ChangeHeroesDialog.h"
+#include "activity/adventure/nodepath/InjuryRankingDialog.h"
+#include "activity/adventure/nodepath/SaveAQiuBuffDialogs.h"
+#include "activity/adventure/nodepath/SaveAQiuChestScreens.h"
+#include "activity/adventure/nodepath/SaveAQiuCongratulationsDialog.h"
 #include "activity/adventure/team/BambooSwordEventCells.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
 #include "activity/board/building/ActChoiSanRouteDialog.h"
+#include "activity/board/building/ChoiSanDauData.h"
+#include "activity/board/building/ChoiSanDauGrid.h"
+#include "activity/board/cooking/CuisineResultDialogs.h"
 #include "activity/draws/ActivityCollectionAwardDialog.h"
 #include "activity/draws/ActivityHeroProbabilityDialog.h"
 #include "activity/draws/FlipCardChooseDialog.h"
@@ -21,9 +29,11 @@
 #include "commerce/RelicDrawDialog.h"
 #include "commerce/SummonPreviews.h"
 #include "item/ItemUIHelper.h"
+#include "net/messages/item.pb.h"
 #include "net/messages/player.pb.h"
 #include "modes/lineup/ModeGroupDialogs.h"
 #include "quest/model/MiniGameViews.h"
+#include "net/messages/saveaqiu.pb.h"
 #include "ui/UIServiceDialogs.h"
 
 namespace game::detail_SampleOpenArguments {
@@ -76,8 +86,25 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
       [](activity::CelebrationOpenBoxDialog& d) { d.Assign("box1", 2001, 2, {}); });
   e["ActivityCollectionAwardDialog"] = Through<activity::ActivityCollectionAwardDialog>(
       [](activity::ActivityCollectionAwardDialog& d) { d.Assgin(1); });
+  // The building board's screens, of its season (41, running from the login on) and its first board,
+  // as the board page hands them: the hut on cell 1, the mill being built on cell 3, the first day's
+  // route.
+  const activity::ActParam board(kBuildingBoardSeason, 2);
+  for (const char* name : {"ActChoiSanDauDialog", "ActChoiSanHandbookDialog", "ActChoiSanSettlementDialog"}) e[name] = Given(board);
   e["ActChoiSanRouteDialog"] =
-      Through<activity::ActChoiSanRouteDialog>([](activity::ActChoiSanRouteDialog& d) { d.Assgin(1); });
+      GivenThen<activity::ActChoiSanRouteDialog>(board, [](activity::ActChoiSanRouteDialog& d) { d.Assgin(1); });
+  auto cell = [board](std::int32_t pos, std::int32_t kind, std::int32_t level, activity::IChoiSanDauInfoView& v) {
+    pbproto::WealthBuildingInfo info;
+    info.Pos = pos;
+    info.ID = kind;
+    info.Level = level;
+    std::int32_t levels = 0;
+    v.ShowBuildingInfo(info, activity::ChoiSanDauHelper::GetBuildTable(board, kind, level, levels));
+  };
+  e["ActChoiSanDetailsDialog"] = GivenThen<activity::IChoiSanDauInfoView>(
+      board, [cell](activity::IChoiSanDauInfoView& v) { cell(1, 7, 1, v); });
+  e["ActChoiSanQuickBuildDialog"] = GivenThen<activity::IChoiSanDauInfoView>(
+      board, [cell](activity::IChoiSanDauInfoView& v) { cell(3, 8, 1, v); });
   e["FlipCardChooseDialog"] =
       Through<activity::FlipCardChooseDialog>([](activity::FlipCardChooseDialog& d) { d.Assign(kHarvestSeason, 1); });
   // The team adventure's tips, of the first buff and the player's team.
@@ -107,15 +134,71 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   }
   // Pages and boards that take the season at the open, with the harvest's (season 4).
   for (const char* name : {"DrawWheelDialog", "ActivityCollectionDialog", "ActivityTemplateTabWidget",
-                           "Carrot2048BookDialog", "CrazyHatShopDialog", "CrazyHatShopListDialog", "CuisineMainDialog",
-                           "GoldenCarrotTrackingRewardPreviewDialog", "HeroChooseNoticeDialog", "ParadiseCollectionDialog",
-                           "ParadiseSignInDialog", "AliceParadiseSignInDialog", "SeasonPreviewDialog", "StadiumDialog",
-                           "StadiumRecordsDialog", "TradeMainDialog"}) {
+                           "Carrot2048BookDialog", "CrazyHatShopDialog", "CrazyHatShopListDialog",
+                           "HeroChooseNoticeDialog", "ParadiseCollectionDialog",
+                           "ParadiseSignInDialog", "AliceParadiseSignInDialog", "SeasonPreviewDialog", "TradeMainDialog"}) {
     e[name] = Given(activity::ActParam(kHarvestSeason));
   }
   // The spring sign-in of the harvest's days.
   e["SpringSignInDialog"] = GivenThen<activity::SpringSignInDialog>(
       activity::ActParam(kHarvestSeason), [](activity::SpringSignInDialog& d) { d.Assign(); });
+  // The node-path rescue's screens, of its season (23, running from the login on), as its main
+  // page and its nodes hand the season to each.
+  for (const char* name :
+       {"BeatBossRewardDialog", "MonsterStrongholdDialog", "PrepareForTheWarDialog", "SavaAQiuSwitchViewDialog",
+        "SaveAQiuChooseBuffDialog", "SaveAQiuHarvestAtStrongholdDialog", "SaveAQiuRareTreasureDialog", "SaveAQiuShopDialog"}) {
+    e[name] = Given(activity::ActParam(kRescueSeason));
+  }
+  // The line-up change of the monster screen, with no hero picked yet.
+  e["ChangeHeroesDialog"] = GivenThen<activity::ChangeHeroesDialog>(
+      activity::ActParam(kRescueSeason), [](activity::ChangeHeroesDialog& d) { d.Assgin({}, nullptr); });
+  // The monster's damage ranking, as the monster screen hands over its rows.
+  e["InjuryRankingDialog"] = Through<activity::InjuryRankingDialog>([](activity::InjuryRankingDialog& d) {
+    std::vector<pbproto::MonsterNodeAttackRankInfo> rows(2);
+    rows[0].PlayerUid = "2001";
+    rows[0].PlayerName = "Bea";
+    rows[0].RegionID = 2;
+    rows[0].Value = 5400;
+    rows[0].Rank = 1;
+    rows[0].Force = 1200;
+    rows[1].PlayerUid = "2002";
+    rows[1].PlayerName = "Cal";
+    rows[1].RegionID = 2;
+    rows[1].Value = 3100;
+    rows[1].Rank = 2;
+    rows[1].Force = 900;
+    d.Assign(&rows);
+  });
+  // The seated hero's blessing, as the main page hands it over after a buff was taken.
+  e["SaveAQiuGetBuffDialog"] = GivenThen<activity::SaveAQiuGetBuffDialog>(
+      activity::ActParam(kRescueSeason), [](activity::SaveAQiuGetBuffDialog& d) {
+        pbproto::SaveAQiuHeroInfo hero;
+        hero.HeroID = 7;
+        hero.Force = 1500;
+        hero.HeroUid = kHero;
+        d.Assign(hero, 1200, 1500);
+      });
+  // The rewards of a beaten monster.
+  e["SaveAQiuCongratulationsDialog"] = GivenThen<activity::SaveAQiuCongratulationsDialog>(
+      activity::ActParam(kRescueSeason), [](activity::SaveAQiuCongratulationsDialog& d) {
+        pbproto::ItemShowInfo gold;
+        gold.ItemID = 1001;
+        gold.Num = 50;
+        d.Assign({gold}, pbproto::ItemShowType::ItemShowSaveAQiu, 7, 5400);
+      });
+  // Opening three of the small boxes (box 1 of the season's box rows, paid in Gold), as the harvest
+  // page hands them over.
+  e["SaveAQiuTreasureChestUseDialog"] = Through<activity::SaveAQiuTreasureChestUseDialog>(
+      [](activity::SaveAQiuTreasureChestUseDialog& d) { d.Assgin(1, "", "Small box", 3, {2001, 1}, 1001, 2, nullptr); });
+  // The cooking contest's pages, of its season (28, running from the login on), as its entry opens
+  // them; the result of the cuts as the kitchen page hands it over.
+  for (const char* name : {"CuisineMainDialog", "StadiumDialog", "StadiumRecordsDialog"}) {
+    e[name] = Given(activity::ActParam(kCookingSeason));
+  }
+  e["CuisineResultDialog"] =
+      Through<activity::CuisineResultDialog>([](activity::CuisineResultDialog& d) { d.Assign(kCookingSeason); });
+  // The golden-carrot hunt's reward preview, of its season (81), as its page opens it.
+  e["GoldenCarrotTrackingRewardPreviewDialog"] = Given(activity::ActParam(kGoldenCarrotSeason));
   // The announcement ticker with one rolling notice of the server's.
   e["ReportDialog"] = Through<ui::IReportDialog>([](ui::IReportDialog& d) {
     pbproto::SystemTipNotify notice;

@@ -41,6 +41,10 @@ inline constexpr std::int32_t kDreamTreeSeason = 8;  // the dream tree's season 
 inline constexpr std::int32_t kHeroCardItem = 7101;  // the card item of hero 7 at 4 stars
 inline constexpr std::int32_t kRelicItem = 7102;     // the item of relic 1
 inline constexpr std::int32_t kSkinItem = 7103;      // the shard of skin 701 (3 in the bag)
+inline constexpr std::int32_t kRescueSeason = 23;   // the node-path rescue's season (activity 1023), running from the login on
+inline constexpr std::int32_t kCookingSeason = 28;  // the cooking contest's season (activity 1021), running from the login on
+inline constexpr std::int32_t kBuildingBoardSeason = 41;  // the building board's season (activity 1017), running from the login on
+inline constexpr std::int32_t kGoldenCarrotSeason = 81;  // the golden-carrot hunt's season (activity 1123), one floor of rewards
 
 // An entry whose call reaches the screen through the view `View` its feature opens it as.
 template <class View, class F>

@@ -48,7 +48,7 @@ class ISaveAQiuCongratulations {
   ~ISaveAQiuCongratulations() = default;
 };
 
-class SaveAQiuData : public core::GameDataNode {
+class SaveAQiuData : public core::GameDataNode, public core::IPreloadNode {
  public:
   // A step of the path holds at most this many nodes (columns 1 to 3).
   static constexpr std::size_t kMaxNodesPerStep = 3;
@@ -114,7 +114,7 @@ class SaveAQiuData : public core::GameDataNode {
   void OnClearDirty() override;
 };
 
-class SaveAQiuRareTreasureData : public core::GameDataNode {
+class SaveAQiuRareTreasureData : public core::GameDataNode, public core::IPreloadNode {
  public:
   void OnAQiuChestNotify(const pbproto::AQiuChestNotify& n);
   // The login reset also empties the slots: they belong to the account.
@@ -130,7 +130,7 @@ class SaveAQiuRareTreasureData : public core::GameDataNode {
   void OnClearDirty() override;
 };
 
-class SaveAQiuShopData : public core::GameDataNode {
+class SaveAQiuShopData : public core::GameDataNode, public core::IPreloadNode {
  public:
   void AQiuShopNotifyEvent(const pbproto::ActivityAQiuShopNotify& n);
   void OnReset() override;
