@@ -43,7 +43,8 @@ if [ -z "$front" ] || [ -z "$assets" ] || [ -z "$logs" ]; then
 fi
 cat >"$work/BootConfig.json" <<JSON
 {"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0","buildNum":1},
- "url":"$front","urlType":"Front","assetPackageNames":"main","assetCDNUri":"$assets"}
+ "url":"$front","urlType":"Front","assetPackageNames":"main","assetCDNUri":"$assets",
+ "bootTable":"ClientParameter;Parameter;SlgMail"}
 JSON
 
 status=0

@@ -23,6 +23,7 @@
 #include "contest/champ/ChampGameOverDialog.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/glacier/GlacierEventDialogs.h"
+#include "contest/mining/LodeHelper.h"
 #include "home/GetRewardDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "home/housekeeper/HouseKeeperSkinViewHelper.h"
@@ -34,8 +35,12 @@
 #include "home/wall/WallSkillDetailDialog.h"
 #include "home/wall/WallSkillSelectDialog.h"
 #include "modes/battle/BattleSkipDialog.h"
+#include "modes/dungeon/DailyDungeonData.h"
 #include "modes/dungeon/DailyDungeonDialog.h"
+#include "modes/lineup/ContestGroupDialogs.h"
 #include "modes/lineup/GroupDialogs.h"
+#include "modes/lineup/LodeGroupDialog.h"
+#include "modes/lineup/ModeGroupDialogs.h"
 #include "modes/lineup/GroupOperateData.h"
 #include "modes/lineup/HeroGroupDialog.h"
 #include "modes/tower/TowerDialogs.h"
@@ -178,6 +183,24 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   }
   e["OtherHeroGroupDialog"] = TeamOf<modes::OtherHeroGroupDialog>(pbproto::PlanDefine::PlanDefineTrial);
   e["SlgGatePresetDialog"] = TeamOf<modes::HeroGroupDialog>(pbproto::PlanDefine::PlanDefineCampRampartPreset);
+  // The contests' line-up screens, each on its first page as its entry opens it: the mine's pages
+  // of the season, the tower's two, the championship's own, and the glacier's over the fought cell.
+  e["LodeGroupDialog"] = Through<modes::LodeGroupDialog>(
+      [](modes::LodeGroupDialog& d) { d.Show(0, contest::LodeHelper::GetSeasonLodeGroup()); });
+  e["BabelGroupDialog"] = Through<modes::BabelGroupDialog>([](modes::BabelGroupDialog& d) {
+    d.Show(0, std::vector{pbproto::PlanDefine::PlanDefineBabelTower1, pbproto::PlanDefine::PlanDefineBabelTower2});
+  });
+  e["ChampGroupDialog"] = Through<modes::ChampGroupDialog>([](modes::ChampGroupDialog& d) { d.Show(0, std::nullopt); });
+  e["GlacierGroupDialog"] = Through<modes::GlacierGroupDialog>([](modes::GlacierGroupDialog& d) {
+    d.Assign(pbproto::BattleType::BattleGlacier);
+    d.Assign(*GlacierCell(1));
+  });
+  // The hero change of the main line-up's first seat (the seated h1), as a tap on it opens it.
+  e["GroupChangeDialog"] = Through<modes::GroupChangeDialog>([](modes::GroupChangeDialog& d) {
+    static modes::CombatGroupOperateData mainTeam(pbproto::PlanDefine::PlanDefineMain, true,
+                                                  pbproto::PlanDefine::PlanDefineMain, false);
+    d.Assign(&mainTeam, kHero, 1, static_cast<std::int32_t>(pbproto::BattleType::BattleSection), {});
+  });
   // Fights: the results and statistics of the sample fight, as the replay hands them over.
   for (const char* name : {"ArenaGameOverDialog", "LodeGameOverDialog", "PvpCombatStatDialog"}) {
     e[name] = Through<replay::IPvpResultView>(
@@ -227,6 +250,10 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
       [](battle::IDailyDungeonDetailDialog& d) { d.AssignDungeon(1); });
   e["GroupAttributeAddDialog"] = Through<modes::GroupAttributeAddDialog>([](modes::GroupAttributeAddDialog& d) {
     d.Assign(std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{7, 7, 7}));
+  });
+  // The sweep of the gold mine (dungeon 1, cleared to level 1 at the login), as its cell opens it.
+  e["SweepConfirmDialog"] = Through<modes::SweepConfirmDialog>([](modes::SweepConfirmDialog& d) {
+    if (modes::DailyDungeonData* dungeons = modes::DailyDungeonHelper::Data()) d.Assign(dungeons->GetModel(1));
   });
   // The damage of the seated hero and the wall's skill at a battle's end.
   e["BattleStatDialog"] = Through<battle::BattleStatDialog>([](battle::BattleStatDialog& d) {
