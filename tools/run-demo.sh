@@ -116,8 +116,7 @@ run_client() {
 
   cat >"$demo/BootConfig.json" <<JSON
 {"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0","buildNum":1},
- "url":"$front","urlType":"Front","assetPackageNames":"main","assetCDNUri":"$assets"$tls_entry,
- "bootTable":"ClientParameter;Parameter;SlgMail"}
+ "url":"$front","urlType":"Front","assetPackageNames":"main","assetCDNUri":"$assets"$tls_entry}
 JSON
 
   set +e

@@ -43,8 +43,7 @@ if [ -z "$front" ] || [ -z "$assets" ] || [ -z "$logs" ]; then
 fi
 cat >"$work/BootConfig.json" <<JSON
 {"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0","buildNum":1},
- "url":"$front","urlType":"Front","assetPackageNames":"main","assetCDNUri":"$assets",
- "bootTable":"ClientParameter;Parameter;SlgMail"}
+ "url":"$front","urlType":"Front","assetPackageNames":"main","assetCDNUri":"$assets"}
 JSON
 
 status=0

@@ -13,6 +13,7 @@
 #include "battle/result/GameOverDamageData.h"
 #include "battle/ui/BattleStatDialog.h"
 #include "camp/college/OneClickResearch.h"
+#include "camp/buildings/SlgItemSpeedDetailDialog.h"
 #include "camp/buildings/TimeEffectDialog.h"
 #include "camp/parts/PartComposeDialogs.h"
 #include "camp/parts/PartDetailDialog.h"
@@ -296,6 +297,12 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["SlgBuildingCustomizationStarUpDialog"] =
       Given(std::vector<std::any>{std::int32_t{1}, pbproto::SlgSkinUnitID::SlgSkinUnitIDCity});
   e["SlgBuildingSkinNewGetDialog"] = Given(std::int32_t{2});
+  // The camp's queues as the main city's queue cells open them: builder 1 (upgrading the house at
+  // the login) and the city in the upgrade wait queue; the speed-up of the house's upgrade.
+  e["SlgQueueDialog"] = Given(std::int32_t{1});
+  e["SlgWaitQueueDialog"] = Given(kCamp);
+  e["SlgItemSpeedDetailDialog"] = Through<camp::SlgItemSpeedDetailDialog>(
+      [](camp::SlgItemSpeedDetailDialog& d) { d.Assign(kHouse, camp::SpeedUpType::Building); });
   // The camp's buildings, each given its id at the open as the base screen's building taps do.
   e["SlgBuildingSubResourceDialog"] = Given(std::int32_t{10302});
   e["SlgBuildingTownGateDialog"] = Given(std::int32_t{10801});
