@@ -76,10 +76,10 @@ std::shared_ptr<const pbproto::EquipInfo> WornEquip() {
 }
 
 
-// The world-map report `uid` of the login's mails, as the mailbox's list hands the tapped one to
-// its screen (an open of a screen already open passes the mail to ReOpen).
+// The mail `uid` of the login's mails, as the mailbox's list hands the tapped one to its screen
+// (an open of a screen already open passes the mail to ReOpen).
 template <class View>
-SampleOpenArgument WorldMail(const char* uid) {
+SampleOpenArgument LoginMail(const char* uid) {
   return Through<View>([uid](View& d) {
     core::GameAgent* agent = GearAgent();
     if (!agent) return;
@@ -176,16 +176,12 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   e["JewelryOneSkillTip"] =
       Through<gear::JewelryOneSkillTip>([](gear::JewelryOneSkillTip& d) { d.Assign(1, nullptr); });
   // The mailbox's welcome mail, as its list opens it.
-  e["MailContentDialog"] = Through<social::MailContentDialog>([](social::MailContentDialog& d) {
-    core::GameAgent* agent = GearAgent();
-    if (!agent) return;
-    if (auto mail = agent->Get<social::MailData2>().MailStore.FindElement("welcome")) d.SetMail(mail);
-  });
+  e["MailContentDialog"] = LoginMail<social::MailContentDialog>("welcome");
   // The world map's reports of the login's mails, as the mailbox's list opens the tapped one, and
   // the battle report's attribute comparison of its first round's heroes.
-  e["SlgMailBattleReportDialog"] = WorldMail<social::SlgMailBattleReportDialog>("wm-battle");
-  e["SlgMailScoutDialog"] = WorldMail<social::SlgMailScoutDialog>("wm-scout");
-  e["SlgMailFirstOccupyDialog"] = WorldMail<social::SlgMailFirstOccupyDialog>("wm-first");
+  e["SlgMailBattleReportDialog"] = LoginMail<social::SlgMailBattleReportDialog>("wm-battle");
+  e["SlgMailScoutDialog"] = LoginMail<social::SlgMailScoutDialog>("wm-scout");
+  e["SlgMailFirstOccupyDialog"] = LoginMail<social::SlgMailFirstOccupyDialog>("wm-first");
   e["SlgMailAttributeDialog"] = Through<social::SlgMailAttributeDialog>([](social::SlgMailAttributeDialog& d) {
     const pbproto::SlgMailCombatLogPlayerInfo self = RoundSide("1001", "Ann", 120);
     const pbproto::SlgMailCombatLogPlayerInfo oppo = RoundSide("2002", "Bea", 90);

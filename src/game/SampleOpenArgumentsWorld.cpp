@@ -26,6 +26,7 @@
 #include "contest/glacier/GlacierEventDialogs.h"
 #include "contest/mining/LodeHelper.h"
 #include "home/GetRewardDialog.h"
+#include "home/building/BuildConfirmDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "home/housekeeper/HouseKeeperSkinViewHelper.h"
 #include "home/idle/TrainingUpDialog.h"
@@ -303,6 +304,10 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["SlgWaitQueueDialog"] = Given(kCamp);
   e["SlgItemSpeedDetailDialog"] = Through<camp::SlgItemSpeedDetailDialog>(
       [](camp::SlgItemSpeedDetailDialog& d) { d.Assign(kHouse, camp::SpeedUpType::Building); });
+  // The build confirmation of the sawpit (10302, not built yet), as the base screen's tap on its
+  // empty lot opens it.
+  e["BuildConfirmDialog"] =
+      Through<home::BuildConfirmDialog>([](home::BuildConfirmDialog& d) { d.Assign(10302, false); });
   // The camp's buildings, each given its id at the open as the base screen's building taps do.
   e["SlgBuildingSubResourceDialog"] = Given(std::int32_t{10302});
   e["SlgBuildingTownGateDialog"] = Given(std::int32_t{10801});
@@ -317,6 +322,9 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   for (const char* name : {"SlgSeasonRewardDialog", "SlgSeasonRewardDialogUnion"}) {
     e[name] = Through<mapscreens::SlgSeasonRewardPopupBase>([](mapscreens::SlgSeasonRewardPopupBase& d) { d.Assgin(1); });
   }
+  // The result of composing three parts of row 1 into one of row 2, as the compose's push opens it.
+  e["PartInheritResultDialog"] = Through<camp::PartInheritResultDialog>(
+      [](camp::PartInheritResultDialog& d) { d.ChooseOneResult(1, 2); });
   // The parts of row 1 not worn (a1 of the login), offered for a compose slot still empty.
   e["PartItemChooseDialog"] = Through<camp::PartItemChooseDialog>(
       [](camp::PartItemChooseDialog& d) { d.Assign(1, {}, std::nullopt, {}); });
