@@ -13,7 +13,10 @@
 #include "battle/result/GameOverDamageData.h"
 #include "battle/ui/BattleStatDialog.h"
 #include "camp/college/OneClickResearch.h"
+#include "camp/flags/SlgFlagInfoDialog.h"
+#include "camp/flags/SlgFlagScreens.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
+#include "camp/buildings/SlgBTownGateData.h"
 #include "camp/buildings/TimeEffectDialog.h"
 #include "camp/parts/PartComposeDialogs.h"
 #include "camp/parts/PartDetailDialog.h"
@@ -22,6 +25,7 @@
 #include "config/AccessoryTable.h"
 #include "config/SectionTable.h"
 #include "contest/champ/ChampGameOverDialog.h"
+#include "core/GameAgentBase.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/glacier/GlacierEventDialogs.h"
 #include "contest/mining/LodeHelper.h"
@@ -140,6 +144,14 @@ SampleOpenArgument TeamOf(pbproto::PlanDefine plan) {
   return Through<View>([plan](View& d) {
     d.Assign(std::make_shared<modes::CombatGroupOperateData>(plan, true, pbproto::PlanDefine::PlanDefineMain, false));
   });
+}
+
+// The town gate's flag state of the login: slot 1 holds the eagle banner (item 8301) at star 0.
+constexpr std::int32_t kFlag = 8301;
+
+camp::SlgBTownGateData* TownGate() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  return agent ? &agent->Get<camp::SlgBTownGateData>() : nullptr;
 }
 
 }  // namespace
@@ -308,6 +320,29 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   // empty lot opens it.
   e["BuildConfirmDialog"] =
       Through<home::BuildConfirmDialog>([](home::BuildConfirmDialog& d) { d.Assign(10302, false); });
+  // The town gate's flags: the eagle banner's preview and its arrival, the planted slot 1 as the
+  // gate's flag row opens it, and the banner's star-up as the flag's screen opens it.
+  e["SlgFlagPreviewDialog"] = Through<camp::SlgFlagPreviewDialog>([](camp::SlgFlagPreviewDialog& d) { d.Assign(kFlag); });
+  e["SlgNewFlagDialog"] = Through<camp::SlgNewFlagDialog>([](camp::SlgNewFlagDialog& d) { d.Assign(kFlag); });
+  e["SlgFlagInfoDialog"] = Through<camp::SlgFlagInfoDialog>([](camp::SlgFlagInfoDialog& d) {
+    camp::SlgBTownGateData* gate = TownGate();
+    if (!gate) return;
+    for (const pbproto::CampFlagSlotInfo& slot : gate->PlantFlags) {
+      if (slot.FlagId == kFlag) {
+        const pbproto::CampFlagSlotInfo planted = slot;
+        d.Assign(planted);
+        return;
+      }
+    }
+  });
+  e["SlgFlagUpgradeDialog"] = Through<camp::SlgFlagUpgradeDialog>([](camp::SlgFlagUpgradeDialog& d) {
+    camp::SlgBTownGateData* gate = TownGate();
+    if (!gate) return;
+    if (auto it = gate->Flags.find(kFlag); it != gate->Flags.end()) {
+      const pbproto::CampFlagInfo flag = it->second;
+      d.Assign(flag);
+    }
+  });
   // The camp's buildings, each given its id at the open as the base screen's building taps do.
   e["SlgBuildingSubResourceDialog"] = Given(std::int32_t{10302});
   e["SlgBuildingTownGateDialog"] = Given(std::int32_t{10801});
