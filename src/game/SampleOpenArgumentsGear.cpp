@@ -172,9 +172,10 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     }();
     d.Assign(&items);
   });
-  // The jewel's skill 1 as the jewel tips show it.
+  // The jewel's skill 1 as the jewel tips show it (they have loaded the skill rows).
   e["JewelryOneSkillTip"] =
       Through<gear::JewelryOneSkillTip>([](gear::JewelryOneSkillTip& d) { d.Assign(1, nullptr); });
+  e["JewelryOneSkillTip"].hostTables = {"CombatSkill"};
   // The mailbox's welcome mail, as its list opens it.
   e["MailContentDialog"] = LoginMail<social::MailContentDialog>("welcome");
   // The world map's reports of the login's mails, as the mailbox's list opens the tapped one, and

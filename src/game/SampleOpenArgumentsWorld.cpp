@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/ui/GameOverDialog.h"
@@ -51,6 +52,7 @@
 #include "modes/lineup/HeroGroupDialog.h"
 #include "modes/tower/TowerDialogs.h"
 #include "net/messages/battle.pb.h"
+#include "quest/dialogs/MasterDialog.h"
 #include "net/messages/champ.pb.h"
 #include "net/messages/combat.pb.h"
 #include "net/messages/enums.pb.h"
@@ -146,6 +148,12 @@ SampleOpenArgument TeamOf(pbproto::PlanDefine plan) {
   });
 }
 
+// An entry of a screen that reads the tables its host screen has loaded before opening it.
+SampleOpenArgument AfterHost(SampleOpenArgument entry, std::vector<std::string> tables) {
+  entry.hostTables = std::move(tables);
+  return entry;
+}
+
 // The town gate's flag state of the login: slot 1 holds the eagle banner (item 8301) at star 0.
 constexpr std::int32_t kFlag = 8301;
 
@@ -237,12 +245,15 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["BattleSkipDialog"] = Through<modes::BattleSkipDialog>(
       [](modes::BattleSkipDialog& d) { d.Assgin(101, {}, {}, pbproto::BattleType::BattleSection); });
   // The glacier's events, as its board hands over the tapped cell.
-  e["GlacierConfirmDialog"] = Through<contest::GlacierConfirmDialog>(
-      [](contest::GlacierConfirmDialog& d) { d.Assign(GlacierCell(1), {}); });
-  e["GlacierChallengeDialog"] =
-      Through<contest::GlacierChallengeDialog>([](contest::GlacierChallengeDialog& d) { d.Assign(GlacierCell(1)); });
-  e["GlacierAwardDialog"] =
-      Through<contest::GlacierAwardDialog>([](contest::GlacierAwardDialog& d) { d.Assign(GlacierCell(3), {}); });
+  // The board has loaded the events and maps when it opens them.
+  e["GlacierConfirmDialog"] = AfterHost(Through<contest::GlacierConfirmDialog>(
+      [](contest::GlacierConfirmDialog& d) { d.Assign(GlacierCell(1), {}); }), {"GlacierEvent"});
+  e["GlacierChallengeDialog"] = AfterHost(
+      Through<contest::GlacierChallengeDialog>([](contest::GlacierChallengeDialog& d) { d.Assign(GlacierCell(1)); }),
+      {"GlacierEvent", "Map"});
+  e["GlacierAwardDialog"] = AfterHost(
+      Through<contest::GlacierAwardDialog>([](contest::GlacierAwardDialog& d) { d.Assign(GlacierCell(3), {}); }),
+      {"GlacierEvent"});
   e["GlacierBuffDialog"] =
       Through<contest::GlacierBuffDialog>([](contest::GlacierBuffDialog& d) { d.Assign(GlacierCell(2, {1, 2}), {}); });
   e["GlacierRandomDialog"] =
@@ -266,9 +277,9 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     d.Assign(std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{7, 7, 7}));
   });
   // The sweep of the gold mine (dungeon 1, cleared to level 1 at the login), as its cell opens it.
-  e["SweepConfirmDialog"] = Through<modes::SweepConfirmDialog>([](modes::SweepConfirmDialog& d) {
+  e["SweepConfirmDialog"] = AfterHost(Through<modes::SweepConfirmDialog>([](modes::SweepConfirmDialog& d) {
     if (modes::DailyDungeonData* dungeons = modes::DailyDungeonHelper::Data()) d.Assign(dungeons->GetModel(1));
-  });
+  }), {"DailySection"});
   // The damage of the seated hero and the wall's skill at a battle's end.
   e["BattleStatDialog"] = Through<battle::BattleStatDialog>([](battle::BattleStatDialog& d) {
     battle::GameOverDamageEntry archer;
@@ -343,6 +354,9 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
       d.Assign(flag);
     }
   });
+  // The camp master (grade 0 at the login), as the camp screen's master button opens it.
+  e["SlbMasterDialog"] = Through<quest::SlbMasterDialog>(
+      [](quest::SlbMasterDialog& d) { d.Assign(pbproto::MasterType::MasterSlgCampLevel); });
   // The camp's buildings, each given its id at the open as the base screen's building taps do.
   e["SlgBuildingSubResourceDialog"] = Given(std::int32_t{10302});
   e["SlgBuildingTownGateDialog"] = Given(std::int32_t{10801});
