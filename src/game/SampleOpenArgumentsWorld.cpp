@@ -266,6 +266,9 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     if (const config::Accessory* row = parts.IsLoaded() ? parts.Get(1) : nullptr) d.OnlyShow(row);
   });
   e["CampSkinDetailDialog"] = Given(std::int32_t{2});
+  // The war college's one-click research of its first skill (Thrift), as the skill's panel opens it.
+  e["OneClickResearchDialog"] = Through<camp::OneClickResearchDialog>(
+      [](camp::OneClickResearchDialog& d) { d.Assign(1, camp::OneKeyResearchType::WarCollege); });
   e["OneClickLearningSuccessDialog"] = Through<camp::OneClickLearningSuccessDialog>([](camp::OneClickLearningSuccessDialog& d) {
     d.Assign(camp::OneKeyResearchType::WarCollege, {1, 2, 2, 3});
   });
