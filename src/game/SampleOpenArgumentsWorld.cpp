@@ -29,7 +29,9 @@
 #include "core/GameAgentBase.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/glacier/GlacierEventDialogs.h"
+#include "contest/mining/LodeFightDialog.h"
 #include "contest/mining/LodeHelper.h"
+#include "contest/mining/PitDialog.h"
 #include "home/GetRewardDialog.h"
 #include "home/building/BuildConfirmDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
@@ -205,6 +207,10 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   }
   e["OtherHeroGroupDialog"] = TeamOf<modes::OtherHeroGroupDialog>(pbproto::PlanDefine::PlanDefineTrial);
   e["SlgGatePresetDialog"] = TeamOf<modes::HeroGroupDialog>(pbproto::PlanDefine::PlanDefineCampRampartPreset);
+  // The mining contest's mine 3, slot 1 (its pits answered when the contest's screen opened): the
+  // pits and the player's own pit 0, as the contest's mine cell and pit cell open them.
+  e["PitDialog"] = Through<contest::PitDialog>([](contest::PitDialog& d) { d.Assgin(3, 1); });
+  e["LodeFightDialog"] = Through<contest::LodeFightDialog>([](contest::LodeFightDialog& d) { d.Assgin(3, 1, 0); });
   // The contests' line-up screens, each on its first page as its entry opens it: the mine's pages
   // of the season, the tower's two, the championship's own, and the glacier's over the fought cell.
   e["LodeGroupDialog"] = Through<modes::LodeGroupDialog>(
