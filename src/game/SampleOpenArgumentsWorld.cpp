@@ -29,6 +29,9 @@
 #include "core/GameAgentBase.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/glacier/GlacierEventDialogs.h"
+#include "clan/RankPageSetting.h"
+#include "clan/RankRewardPageSetting.h"
+#include "contest/mining/LodeData.h"
 #include "contest/mining/LodeFightDialog.h"
 #include "contest/mining/LodeHelper.h"
 #include "contest/mining/PitDialog.h"
@@ -62,7 +65,9 @@
 #include "net/messages/item.pb.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/slgworld.pb.h"
+#include "player/PlayerData.h"
 #include "quest/model/MiniGameViews.h"
+#include "social/rank/ClanBossRankDialog.h"
 #include "replay/CombatProviders.h"
 #include "worldmap/screens/SlgSeasonRewardDialogs.h"
 #include "worldmap/screens/SlgSoldierListDialog.h"
@@ -211,6 +216,27 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   // pits and the player's own pit 0, as the contest's mine cell and pit cell open them.
   e["PitDialog"] = Through<contest::PitDialog>([](contest::PitDialog& d) { d.Assgin(3, 1); });
   e["LodeFightDialog"] = Through<contest::LodeFightDialog>([](contest::LodeFightDialog& d) { d.Assgin(3, 1, 0); });
+  // The mining contest's rankings and their rewards, the players' and the clans' pages, as the
+  // contest's screen opens them.
+  e["ClanBossRankDialog"] = Through<clan::IRankPagesDialog>([](clan::IRankPagesDialog& d) {
+    std::vector<clan::RankPageSetting> pages(2);
+    pages[0].ValueTitle = "Output";
+    pages[0].RankType = pbproto::RankType::RankMiningPlayer;
+    pages[1].Style = 1;
+    pages[1].ValueTitle = "Output";
+    pages[1].RankType = pbproto::RankType::RankMiningClan;
+    d.Assign(pages, 0);
+  });
+  e["ClanRankRewardListDialog"] = Through<social::ClanRankRewardListDialog>([](social::ClanRankRewardListDialog& d) {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    std::vector<clan::RankRewardPageSetting> pages(2);
+    for (auto& page : pages) page.EndTime = agent ? agent->Get<contest::LodeData>()._EndTime : 0;
+    pages[0].RankType = pbproto::RankType::RankMiningPlayer;
+    pages[0].ShowSeason = agent ? agent->Get<contest::LodeData>()._RankAwardSeason : 1;
+    pages[1].RankType = pbproto::RankType::RankMiningClan;
+    pages[1].ShowSeason = agent ? agent->Get<player::PlayerData>().info.seasonID : 1;
+    d.Assign(std::move(pages), 0);
+  });
   // The contests' line-up screens, each on its first page as its entry opens it: the mine's pages
   // of the season, the tower's two, the championship's own, and the glacier's over the fought cell.
   e["LodeGroupDialog"] = Through<modes::LodeGroupDialog>(
@@ -285,9 +311,9 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["GroupAttributeAddDialog"] = Through<modes::GroupAttributeAddDialog>([](modes::GroupAttributeAddDialog& d) {
     d.Assign(std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{7, 7, 7}));
   });
-  // The sweep of the gold mine (dungeon 1, cleared to level 1 at the login), as its cell opens it.
+  // The sweep of the gold mine (dungeon 3, cleared to level 1 at the login), as its cell opens it.
   e["SweepConfirmDialog"] = AfterHost(Through<modes::SweepConfirmDialog>([](modes::SweepConfirmDialog& d) {
-    if (modes::DailyDungeonData* dungeons = modes::DailyDungeonHelper::Data()) d.Assign(dungeons->GetModel(1));
+    if (modes::DailyDungeonData* dungeons = modes::DailyDungeonHelper::Data()) d.Assign(dungeons->GetModel(3));
   }), {"DailySection"});
   // The damage of the seated hero and the wall's skill at a battle's end.
   e["BattleStatDialog"] = Through<battle::BattleStatDialog>([](battle::BattleStatDialog& d) {
