@@ -41,6 +41,7 @@
 #include "data/params/AppsClient.h"
 #include "data/params/Login.h"
 #include "data/params/MinigameGridroom.h"
+#include "data/params/ModesLineup.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/ui/EquipDetailDialog.h"
 #include "config/QuestTable.h"
@@ -266,6 +267,8 @@ void RegisterStandInArt() {
   for (const char* background : {"slb_background", "slg_detail_background", "slg_overview_background"}) {
     RegisterStandInTexture(background, 1334, 750);
   }
+  // The idle map's tile the babel tower's team screen shows behind its teams.
+  RegisterStandInTexture(data::ClientParameterFields::GroupTileRes, 1334, 750);
 }
 
 }  // namespace detail_DemoScript

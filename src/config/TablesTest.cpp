@@ -63,7 +63,7 @@ TEST(TablesTest, BootTablesLoadFromThePackedBundleAndFromTheLooseFolder) {
     EXPECT_EQ(cp.Count(), 0);
     EXPECT_EQ(config::ClientParameterTable::UIDownSample, 10);
     EXPECT_EQ(config::ClientParameterTable::HandlePacketCountPerFrame, 3);
-    EXPECT_EQ(config::ClientParameterTable::ToHomeTables, (std::vector<std::string>{"Guide", "Quest", "Item"}));
+    EXPECT_EQ(config::ClientParameterTable::ToHomeTables, (std::vector<std::string>{"Guide", "Quest", "Item", "SlgMail"}));
     // The game-rule rows likewise set the settings of their names and are dropped.
     ASSERT_TRUE(tables.Parameter.IsLoaded());
     EXPECT_EQ(tables.Parameter.Count(), 0);

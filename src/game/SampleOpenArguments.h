@@ -22,6 +22,9 @@ struct SampleOpenArgument {
   std::function<void(ui::UIDialog&)> assign;  // called on the opened screen; may be empty
   // Whether `assign` reaches this screen (it is of the kind the entry was written for).
   std::function<bool(const ui::UIDialog&)> fits;
+  // The tables (file names) its host screen has loaded before it opens this screen, which the
+  // screen reads without loading them itself; loaded before the open.
+  std::vector<std::string> hostTables = {};
 };
 
 class SampleOpenArguments {

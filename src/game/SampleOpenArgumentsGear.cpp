@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "companion/beauty/BeautyScreens.h"
@@ -47,6 +48,8 @@
 #include "quest/dialogs/CombatRecordDialog.h"
 #include "social/mail/MailData2.h"
 #include "social/mail/MailScreens.h"
+#include "social/mail/SlgMailBattleScreens.h"
+#include "social/mail/SlgMailReportScreens.h"
 #include "social/profile/PlayerInfoDialog.h"
 #include "social/profile/PlayerServerDetailDialog.h"
 #include "social/rank/RankAwardDialog.h"
@@ -72,6 +75,38 @@ std::shared_ptr<const pbproto::EquipInfo> WornEquip() {
   return nullptr;
 }
 
+
+// The mail `uid` of the login's mails, as the mailbox's list hands the tapped one to its screen
+// (an open of a screen already open passes the mail to ReOpen).
+template <class View>
+SampleOpenArgument LoginMail(const char* uid) {
+  return Through<View>([uid](View& d) {
+    core::GameAgent* agent = GearAgent();
+    if (!agent) return;
+    if (auto mail = agent->Get<social::MailData2>().MailStore.FindElement(uid)) d.ReOpen(ui::UIDialog::Args(mail));
+  });
+}
+
+// One side of the world-map battle report's round: the player's name and hero 7 with two attributes.
+pbproto::SlgMailCombatLogPlayerInfo RoundSide(const char* uid, const char* name, double attack) {
+  pbproto::SlgMailCombatLogPlayerInfo side;
+  side.Pid = uid;
+  side.PlayerName = name;
+  side.Force = 1000;
+  pbproto::SlgMailCombatLogHeroInfo hero;
+  hero.HeroID = 7;
+  hero.Star = 4;
+  hero.Level = 5;
+  hero.Skin = kSkin;
+  for (const auto& [type, value] : {std::pair<std::int32_t, double>{1, attack}, {2, attack * 10}}) {
+    pbproto::AttributeInfo attr;
+    attr.Type = type;
+    attr.Value = value;
+    hero.Attributes.push_back(attr);
+  }
+  side.Heroes.push_back(hero);
+  return side;
+}
 }  // namespace
 
 void AddGearSampleArguments(SampleArgumentMap& e) {
@@ -137,14 +172,21 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     }();
     d.Assign(&items);
   });
-  // The jewel's skill 1 as the jewel tips show it.
+  // The jewel's skill 1 as the jewel tips show it (they have loaded the skill rows).
   e["JewelryOneSkillTip"] =
       Through<gear::JewelryOneSkillTip>([](gear::JewelryOneSkillTip& d) { d.Assign(1, nullptr); });
+  e["JewelryOneSkillTip"].hostTables = {"CombatSkill"};
   // The mailbox's welcome mail, as its list opens it.
-  e["MailContentDialog"] = Through<social::MailContentDialog>([](social::MailContentDialog& d) {
-    core::GameAgent* agent = GearAgent();
-    if (!agent) return;
-    if (auto mail = agent->Get<social::MailData2>().MailStore.FindElement("welcome")) d.SetMail(mail);
+  e["MailContentDialog"] = LoginMail<social::MailContentDialog>("welcome");
+  // The world map's reports of the login's mails, as the mailbox's list opens the tapped one, and
+  // the battle report's attribute comparison of its first round's heroes.
+  e["SlgMailBattleReportDialog"] = LoginMail<social::SlgMailBattleReportDialog>("wm-battle");
+  e["SlgMailScoutDialog"] = LoginMail<social::SlgMailScoutDialog>("wm-scout");
+  e["SlgMailFirstOccupyDialog"] = LoginMail<social::SlgMailFirstOccupyDialog>("wm-first");
+  e["SlgMailAttributeDialog"] = Through<social::SlgMailAttributeDialog>([](social::SlgMailAttributeDialog& d) {
+    const pbproto::SlgMailCombatLogPlayerInfo self = RoundSide("1001", "Ann", 120);
+    const pbproto::SlgMailCombatLogPlayerInfo oppo = RoundSide("2002", "Bea", 90);
+    d.Assign(&self, &oppo);
   });
   // The milestone's players, as the rank award rows hand them over.
   e["RankAwardMorePlayerDialog"] = Through<social::RankAwardMorePlayerDialog>([](social::RankAwardMorePlayerDialog& d) {

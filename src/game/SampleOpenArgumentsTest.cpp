@@ -6,11 +6,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "config/MiniGameTable.h"
+#include "config/Tables.h"
 #include "config/testing/PackedTables.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
@@ -75,6 +77,21 @@ TEST(SampleOpenArgumentsTest, AMiniGameIsGivenItsRowsIdAtTheFirstLevel) {
   FakeGame other;
   SampleOpenArguments::Give(*pet, other);
   EXPECT_TRUE(other.assigned.empty());
+}
+
+// The tables an entry says its host has loaded are tables of the catalogue, by the file name the
+// sweep loads them under: a misspelt or renamed table is named with its entry.
+TEST(SampleOpenArgumentsTest, TheHostTablesOfAnEntryAreTablesOfTheCatalogue) {
+  std::set<std::string> tables;
+  for (const data::Table<>* t : config::Tables::Get().AllTables) tables.insert(t->GetName());
+  for (const std::string& name : SampleOpenArguments::Names()) {
+    const auto sample = SampleOpenArguments::Find(name);
+    ASSERT_TRUE(sample) << name;
+    for (const std::string& table : sample->hostTables) EXPECT_TRUE(tables.count(table)) << name << ": " << table;
+  }
+  const auto confirm = SampleOpenArguments::Find("GlacierConfirmDialog");
+  ASSERT_TRUE(confirm);
+  EXPECT_EQ(confirm->hostTables, std::vector<std::string>{"GlacierEvent"});
 }
 
 }  // namespace

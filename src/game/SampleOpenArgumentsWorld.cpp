@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/ui/GameOverDialog.h"
@@ -13,6 +14,10 @@
 #include "battle/result/GameOverDamageData.h"
 #include "battle/ui/BattleStatDialog.h"
 #include "camp/college/OneClickResearch.h"
+#include "camp/flags/SlgFlagInfoDialog.h"
+#include "camp/flags/SlgFlagScreens.h"
+#include "camp/buildings/SlgItemSpeedDetailDialog.h"
+#include "camp/buildings/SlgBTownGateData.h"
 #include "camp/buildings/TimeEffectDialog.h"
 #include "camp/parts/PartComposeDialogs.h"
 #include "camp/parts/PartDetailDialog.h"
@@ -21,9 +26,17 @@
 #include "config/AccessoryTable.h"
 #include "config/SectionTable.h"
 #include "contest/champ/ChampGameOverDialog.h"
+#include "core/GameAgentBase.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/glacier/GlacierEventDialogs.h"
+#include "clan/RankPageSetting.h"
+#include "clan/RankRewardPageSetting.h"
+#include "contest/mining/LodeData.h"
+#include "contest/mining/LodeFightDialog.h"
+#include "contest/mining/LodeHelper.h"
+#include "contest/mining/PitDialog.h"
 #include "home/GetRewardDialog.h"
+#include "home/building/BuildConfirmDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "home/housekeeper/HouseKeeperSkinViewHelper.h"
 #include "home/idle/TrainingUpDialog.h"
@@ -34,12 +47,17 @@
 #include "home/wall/WallSkillDetailDialog.h"
 #include "home/wall/WallSkillSelectDialog.h"
 #include "modes/battle/BattleSkipDialog.h"
+#include "modes/dungeon/DailyDungeonData.h"
 #include "modes/dungeon/DailyDungeonDialog.h"
+#include "modes/lineup/ContestGroupDialogs.h"
 #include "modes/lineup/GroupDialogs.h"
+#include "modes/lineup/LodeGroupDialog.h"
+#include "modes/lineup/ModeGroupDialogs.h"
 #include "modes/lineup/GroupOperateData.h"
 #include "modes/lineup/HeroGroupDialog.h"
 #include "modes/tower/TowerDialogs.h"
 #include "net/messages/battle.pb.h"
+#include "quest/dialogs/MasterDialog.h"
 #include "net/messages/champ.pb.h"
 #include "net/messages/combat.pb.h"
 #include "net/messages/enums.pb.h"
@@ -47,7 +65,9 @@
 #include "net/messages/item.pb.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/slgworld.pb.h"
+#include "player/PlayerData.h"
 #include "quest/model/MiniGameViews.h"
+#include "social/rank/ClanBossRankDialog.h"
 #include "replay/CombatProviders.h"
 #include "worldmap/screens/SlgSeasonRewardDialogs.h"
 #include "worldmap/screens/SlgSoldierListDialog.h"
@@ -135,6 +155,20 @@ SampleOpenArgument TeamOf(pbproto::PlanDefine plan) {
   });
 }
 
+// An entry of a screen that reads the tables its host screen has loaded before opening it.
+SampleOpenArgument AfterHost(SampleOpenArgument entry, std::vector<std::string> tables) {
+  entry.hostTables = std::move(tables);
+  return entry;
+}
+
+// The town gate's flag state of the login: slot 1 holds the eagle banner (item 8301) at star 0.
+constexpr std::int32_t kFlag = 8301;
+
+camp::SlgBTownGateData* TownGate() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  return agent ? &agent->Get<camp::SlgBTownGateData>() : nullptr;
+}
+
 }  // namespace
 
 void AddWorldSampleArguments(SampleArgumentMap& e) {
@@ -178,6 +212,49 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   }
   e["OtherHeroGroupDialog"] = TeamOf<modes::OtherHeroGroupDialog>(pbproto::PlanDefine::PlanDefineTrial);
   e["SlgGatePresetDialog"] = TeamOf<modes::HeroGroupDialog>(pbproto::PlanDefine::PlanDefineCampRampartPreset);
+  // The mining contest's mine 3, slot 1 (its pits answered when the contest's screen opened): the
+  // pits and the player's own pit 0, as the contest's mine cell and pit cell open them.
+  e["PitDialog"] = Through<contest::PitDialog>([](contest::PitDialog& d) { d.Assgin(3, 1); });
+  e["LodeFightDialog"] = Through<contest::LodeFightDialog>([](contest::LodeFightDialog& d) { d.Assgin(3, 1, 0); });
+  // The mining contest's rankings and their rewards, the players' and the clans' pages, as the
+  // contest's screen opens them.
+  e["ClanBossRankDialog"] = Through<clan::IRankPagesDialog>([](clan::IRankPagesDialog& d) {
+    std::vector<clan::RankPageSetting> pages(2);
+    pages[0].ValueTitle = "Output";
+    pages[0].RankType = pbproto::RankType::RankMiningPlayer;
+    pages[1].Style = 1;
+    pages[1].ValueTitle = "Output";
+    pages[1].RankType = pbproto::RankType::RankMiningClan;
+    d.Assign(pages, 0);
+  });
+  e["ClanRankRewardListDialog"] = Through<social::ClanRankRewardListDialog>([](social::ClanRankRewardListDialog& d) {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    std::vector<clan::RankRewardPageSetting> pages(2);
+    for (auto& page : pages) page.EndTime = agent ? agent->Get<contest::LodeData>()._EndTime : 0;
+    pages[0].RankType = pbproto::RankType::RankMiningPlayer;
+    pages[0].ShowSeason = agent ? agent->Get<contest::LodeData>()._RankAwardSeason : 1;
+    pages[1].RankType = pbproto::RankType::RankMiningClan;
+    pages[1].ShowSeason = agent ? agent->Get<player::PlayerData>().info.seasonID : 1;
+    d.Assign(std::move(pages), 0);
+  });
+  // The contests' line-up screens, each on its first page as its entry opens it: the mine's pages
+  // of the season, the tower's two, the championship's own, and the glacier's over the fought cell.
+  e["LodeGroupDialog"] = Through<modes::LodeGroupDialog>(
+      [](modes::LodeGroupDialog& d) { d.Show(0, contest::LodeHelper::GetSeasonLodeGroup()); });
+  e["BabelGroupDialog"] = Through<modes::BabelGroupDialog>([](modes::BabelGroupDialog& d) {
+    d.Show(0, std::vector{pbproto::PlanDefine::PlanDefineBabelTower1, pbproto::PlanDefine::PlanDefineBabelTower2});
+  });
+  e["ChampGroupDialog"] = Through<modes::ChampGroupDialog>([](modes::ChampGroupDialog& d) { d.Show(0, std::nullopt); });
+  e["GlacierGroupDialog"] = Through<modes::GlacierGroupDialog>([](modes::GlacierGroupDialog& d) {
+    d.Assign(pbproto::BattleType::BattleGlacier);
+    d.Assign(*GlacierCell(1));
+  });
+  // The hero change of the main line-up's first seat (the seated h1), as a tap on it opens it.
+  e["GroupChangeDialog"] = Through<modes::GroupChangeDialog>([](modes::GroupChangeDialog& d) {
+    static modes::CombatGroupOperateData mainTeam(pbproto::PlanDefine::PlanDefineMain, true,
+                                                  pbproto::PlanDefine::PlanDefineMain, false);
+    d.Assign(&mainTeam, kHero, 1, static_cast<std::int32_t>(pbproto::BattleType::BattleSection), {});
+  });
   // Fights: the results and statistics of the sample fight, as the replay hands them over.
   for (const char* name : {"ArenaGameOverDialog", "LodeGameOverDialog", "PvpCombatStatDialog"}) {
     e[name] = Through<replay::IPvpResultView>(
@@ -200,12 +277,15 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["BattleSkipDialog"] = Through<modes::BattleSkipDialog>(
       [](modes::BattleSkipDialog& d) { d.Assgin(101, {}, {}, pbproto::BattleType::BattleSection); });
   // The glacier's events, as its board hands over the tapped cell.
-  e["GlacierConfirmDialog"] = Through<contest::GlacierConfirmDialog>(
-      [](contest::GlacierConfirmDialog& d) { d.Assign(GlacierCell(1), {}); });
-  e["GlacierChallengeDialog"] =
-      Through<contest::GlacierChallengeDialog>([](contest::GlacierChallengeDialog& d) { d.Assign(GlacierCell(1)); });
-  e["GlacierAwardDialog"] =
-      Through<contest::GlacierAwardDialog>([](contest::GlacierAwardDialog& d) { d.Assign(GlacierCell(3), {}); });
+  // The board has loaded the events and maps when it opens them.
+  e["GlacierConfirmDialog"] = AfterHost(Through<contest::GlacierConfirmDialog>(
+      [](contest::GlacierConfirmDialog& d) { d.Assign(GlacierCell(1), {}); }), {"GlacierEvent"});
+  e["GlacierChallengeDialog"] = AfterHost(
+      Through<contest::GlacierChallengeDialog>([](contest::GlacierChallengeDialog& d) { d.Assign(GlacierCell(1)); }),
+      {"GlacierEvent", "Map"});
+  e["GlacierAwardDialog"] = AfterHost(
+      Through<contest::GlacierAwardDialog>([](contest::GlacierAwardDialog& d) { d.Assign(GlacierCell(3), {}); }),
+      {"GlacierEvent"});
   e["GlacierBuffDialog"] =
       Through<contest::GlacierBuffDialog>([](contest::GlacierBuffDialog& d) { d.Assign(GlacierCell(2, {1, 2}), {}); });
   e["GlacierRandomDialog"] =
@@ -218,6 +298,9 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     if (const config::Accessory* row = parts.IsLoaded() ? parts.Get(1) : nullptr) d.OnlyShow(row);
   });
   e["CampSkinDetailDialog"] = Given(std::int32_t{2});
+  // The war college's one-click research of its first skill (Thrift), as the skill's panel opens it.
+  e["OneClickResearchDialog"] = Through<camp::OneClickResearchDialog>(
+      [](camp::OneClickResearchDialog& d) { d.Assign(1, camp::OneKeyResearchType::WarCollege); });
   e["OneClickLearningSuccessDialog"] = Through<camp::OneClickLearningSuccessDialog>([](camp::OneClickLearningSuccessDialog& d) {
     d.Assign(camp::OneKeyResearchType::WarCollege, {1, 2, 2, 3});
   });
@@ -228,6 +311,10 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["GroupAttributeAddDialog"] = Through<modes::GroupAttributeAddDialog>([](modes::GroupAttributeAddDialog& d) {
     d.Assign(std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{7, 7, 7}));
   });
+  // The sweep of the gold mine (dungeon 3, cleared to level 1 at the login), as its cell opens it.
+  e["SweepConfirmDialog"] = AfterHost(Through<modes::SweepConfirmDialog>([](modes::SweepConfirmDialog& d) {
+    if (modes::DailyDungeonData* dungeons = modes::DailyDungeonHelper::Data()) d.Assign(dungeons->GetModel(3));
+  }), {"DailySection"});
   // The damage of the seated hero and the wall's skill at a battle's end.
   e["BattleStatDialog"] = Through<battle::BattleStatDialog>([](battle::BattleStatDialog& d) {
     battle::GameOverDamageEntry archer;
@@ -269,6 +356,42 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["SlgBuildingCustomizationStarUpDialog"] =
       Given(std::vector<std::any>{std::int32_t{1}, pbproto::SlgSkinUnitID::SlgSkinUnitIDCity});
   e["SlgBuildingSkinNewGetDialog"] = Given(std::int32_t{2});
+  // The camp's queues as the main city's queue cells open them: builder 1 (upgrading the house at
+  // the login) and the city in the upgrade wait queue; the speed-up of the house's upgrade.
+  e["SlgQueueDialog"] = Given(std::int32_t{1});
+  e["SlgWaitQueueDialog"] = Given(kCamp);
+  e["SlgItemSpeedDetailDialog"] = Through<camp::SlgItemSpeedDetailDialog>(
+      [](camp::SlgItemSpeedDetailDialog& d) { d.Assign(kHouse, camp::SpeedUpType::Building); });
+  // The build confirmation of the sawpit (10302, not built yet), as the base screen's tap on its
+  // empty lot opens it.
+  e["BuildConfirmDialog"] =
+      Through<home::BuildConfirmDialog>([](home::BuildConfirmDialog& d) { d.Assign(10302, false); });
+  // The town gate's flags: the eagle banner's preview and its arrival, the planted slot 1 as the
+  // gate's flag row opens it, and the banner's star-up as the flag's screen opens it.
+  e["SlgFlagPreviewDialog"] = Through<camp::SlgFlagPreviewDialog>([](camp::SlgFlagPreviewDialog& d) { d.Assign(kFlag); });
+  e["SlgNewFlagDialog"] = Through<camp::SlgNewFlagDialog>([](camp::SlgNewFlagDialog& d) { d.Assign(kFlag); });
+  e["SlgFlagInfoDialog"] = Through<camp::SlgFlagInfoDialog>([](camp::SlgFlagInfoDialog& d) {
+    camp::SlgBTownGateData* gate = TownGate();
+    if (!gate) return;
+    for (const pbproto::CampFlagSlotInfo& slot : gate->PlantFlags) {
+      if (slot.FlagId == kFlag) {
+        const pbproto::CampFlagSlotInfo planted = slot;
+        d.Assign(planted);
+        return;
+      }
+    }
+  });
+  e["SlgFlagUpgradeDialog"] = Through<camp::SlgFlagUpgradeDialog>([](camp::SlgFlagUpgradeDialog& d) {
+    camp::SlgBTownGateData* gate = TownGate();
+    if (!gate) return;
+    if (auto it = gate->Flags.find(kFlag); it != gate->Flags.end()) {
+      const pbproto::CampFlagInfo flag = it->second;
+      d.Assign(flag);
+    }
+  });
+  // The camp master (grade 0 at the login), as the camp screen's master button opens it.
+  e["SlbMasterDialog"] = Through<quest::SlbMasterDialog>(
+      [](quest::SlbMasterDialog& d) { d.Assign(pbproto::MasterType::MasterSlgCampLevel); });
   // The camp's buildings, each given its id at the open as the base screen's building taps do.
   e["SlgBuildingSubResourceDialog"] = Given(std::int32_t{10302});
   e["SlgBuildingTownGateDialog"] = Given(std::int32_t{10801});
@@ -283,6 +406,9 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   for (const char* name : {"SlgSeasonRewardDialog", "SlgSeasonRewardDialogUnion"}) {
     e[name] = Through<mapscreens::SlgSeasonRewardPopupBase>([](mapscreens::SlgSeasonRewardPopupBase& d) { d.Assgin(1); });
   }
+  // The result of composing three parts of row 1 into one of row 2, as the compose's push opens it.
+  e["PartInheritResultDialog"] = Through<camp::PartInheritResultDialog>(
+      [](camp::PartInheritResultDialog& d) { d.ChooseOneResult(1, 2); });
   // The parts of row 1 not worn (a1 of the login), offered for a compose slot still empty.
   e["PartItemChooseDialog"] = Through<camp::PartItemChooseDialog>(
       [](camp::PartItemChooseDialog& d) { d.Assign(1, {}, std::nullopt, {}); });

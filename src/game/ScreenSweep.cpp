@@ -257,6 +257,7 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
     // As a feature button opens a row: the manager's class under the row's code name, with the
     // argument the feature hands it where it has one (SampleOpenArguments).
     const std::optional<SampleOpenArgument> sample = SampleOpenArguments::Find(name);
+    if (sample && !sample->hostTables.empty()) co_await data::TableHelper::LoadTables(sample->hostTables);
     auto open = std::make_shared<platform::Task<std::shared_ptr<ui::UIDialog>>>(
         manager.Open(ui::UIHelper::GetConfig(name), sample ? sample->args : ui::UIDialog::Args{}));
     for (int i = 0; i < kOpenFrames && !open->IsCompleted(); ++i) co_await platform::Yield();

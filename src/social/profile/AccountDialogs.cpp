@@ -5,6 +5,7 @@
 #include "config/AnnouncementTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "data/TableHelper.h"
 #include "data/params/SocialProfile.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -144,6 +145,11 @@ void AnceDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_backBtn", _backBtn, "GButton");
   f.Control("_list", _list, "GList");
   UIDialog::DescribeFields(f);
+}
+
+platform::Task<bool> AnceDialog::WaitReady() {
+  co_await data::TableHelper::LoadTable<config::AnnouncementTable>();
+  co_return true;
 }
 
 void AnceDialog::InitComponent() {

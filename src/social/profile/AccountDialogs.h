@@ -89,6 +89,8 @@ class AnceDialog : public ui::UIDialog {
     platform::GTextField* _text = nullptr;
   };
 
+  // The rows come from the Announcement table, loaded before the list is built.
+  platform::Task<bool> WaitReady() override;
   void InitComponent() override;
   void OnOpen() override { Refresh(); }
   void OnClickMask() override { Close(); }

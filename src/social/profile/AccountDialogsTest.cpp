@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "config/AnnouncementTable.h"
+#include "data/BundleFilesManager.h"
+#include "data/TableManager.h"
 #include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/playervalue.pb.h"
@@ -207,6 +215,33 @@ TEST_F(AccountDialogsTest, TheAnnouncementListShowsEveryRow) {
   EXPECT_EQ(row->_time->Text(), "May 2");
   Tap(dialog->_backBtn);
   EXPECT_TRUE(Closed("AnceDialog"));
+}
+
+// The announcement list loads its table itself: opened before anything loaded the table, it lists
+// the rows of the table's file.
+TEST_F(AccountDialogsTest, TheAnnouncementListLoadsItsTableBeforeItShowsTheRows) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("ance_tables_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  {
+    std::ofstream(dir / "Announcement.csv")
+        << "ID,iType,sName,sTitle,sSubTitle,sContent,sPoster,iRoute,iShowType,sShowParam1,sShowParam2\n"
+           "int32,AnnouncementType,string,string,string,string,string,int32,AnnouncementShowType,string,string\n"
+           "a,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n"
+           "1,0,n,Upkeep,Thursday,An hour of rest,p,0,0,Dec 31,x\n";
+  }
+  data::BundleFilesManager::Instance().Init(dir.string(), false);
+  data::TableManager::Instance().Init({&config::AnnouncementTable::Instance()});
+  ASSERT_FALSE(config::AnnouncementTable::Instance().IsLoaded());
+  auto dialog = Open<AnceDialog>("AnceDialog");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_list, nullptr);
+  EXPECT_EQ(dialog->_list->NumItems(), 1);
+  auto* row = dynamic_cast<AnceDialog::Item*>(dialog->_list->GetItemAt(0));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->_title->Text(), "Upkeep");
+  data::TableManager::Instance().Clear();
+  fs::remove_all(dir);
 }
 
 }  // namespace
