@@ -189,6 +189,30 @@ bool Click(platform::GObject* control, const char* what) {
   core::Log::Info(std::string("[Demo] tap ") + what + (clicked ? "" : " (not taken)"));
   return clicked;
 }
+
+// Waits until the main screen is back with none of the dialogs `gone` left open (and `also` holds,
+// when given), then logs "[Demo] back home from <from>" with the dialog stack. The wait's name is
+// "the main screen after <after>" (after: `from` when empty).
+platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also = {},
+                              std::string after = {}) {
+  auto home = [&] {
+    if (!Visible<home::MainDialog>("MainDialog")) return false;
+    for (const std::string& name : gone) {
+      if (ui::UIDialogManager::Instance().GetDialog(name)) return false;
+    }
+    return !also || also();
+  };
+  const std::string what = "the main screen after " + (after.empty() ? from : after);
+  if (!co_await WaitFor(home, what.c_str())) co_return false;
+  core::Log::Info("[Demo] back home from " + from + "; dialog stack:" + DemoScript::DialogStack());
+  co_return true;
+}
+
+// The world driver has left the world (after the world screen closed).
+bool OutOfTheWorld() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent && !agent->Get<worldmap::SlgWorldDriver>().IsEntered();
+}
 // The client carries no art: the sprite configuration of the asset package gets a stand-in that
 // draws every unit with one plain frame (units without actions of their own use the default unit),
 // and the base scene's cloud models and the sample home building's model get empty stand-in objects;
@@ -503,16 +527,23 @@ bool Shows(bool shows, const std::string& what) {
   return shows;
 }
 
+// An opened dialog once it is visible and has had its first redraws; null (with an Error line)
+// when it did not open or never shows.
+template <class T>
+platform::Task<std::shared_ptr<T>> WaitShown(std::shared_ptr<T> dialog, const char* what) {
+  if (!dialog) {
+    core::Log::Error(std::string("[Demo] ") + what + " did not open");
+    co_return nullptr;
+  }
+  if (!co_await WaitFor([&] { return dialog->state == ui::State::Visible; }, what)) co_return nullptr;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  co_return dialog;
+}
+
 template <class T>
 platform::Task<std::shared_ptr<T>> OpenAndWait(const char* name) {
   std::shared_ptr<T> dialog = co_await ui::UIHelper::OpenDialog<T>();
-  if (!dialog) {
-    core::Log::Error(std::string("[Demo] ") + name + " did not open");
-    co_return nullptr;
-  }
-  if (!co_await WaitFor([&] { return dialog->state == ui::State::Visible; }, name)) co_return nullptr;
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
-  co_return dialog;
+  co_return co_await WaitShown(std::move(dialog), name);
 }
 
 // The mini-game entrance, opened and waited for until its list of games is filled; null
@@ -745,10 +776,7 @@ platform::Task<bool> DemoScript::VisitBase() {
   base.reset();
   bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
-  auto home = [] { return Visible<home::MainDialog>("MainDialog") && !ui::UIDialogManager::Instance().GetDialog("SLBDialog"); };
-  if (!co_await WaitFor(home, "the main screen after the base screen")) co_return false;
-  core::Log::Info("[Demo] back home from the base screen; dialog stack:" + DialogStack());
-  co_return true;
+  co_return co_await WaitHome({"SLBDialog"}, "the base screen");
 }
 
 platform::Task<bool> DemoScript::VisitWorld() {
@@ -778,14 +806,7 @@ platform::Task<bool> DemoScript::VisitWorld() {
   screen.reset();
   bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
-  auto home = [&] {
-    core::GameAgent* agent = core::GameAgent::Default();
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("SlgWorldDialog") && agent &&
-           !agent->Get<worldmap::SlgWorldDriver>().IsEntered();
-  };
-  if (!co_await WaitFor(home, "the main screen after the world screen")) co_return false;
-  core::Log::Info("[Demo] back home from the world screen; dialog stack:" + DialogStack());
-  co_return true;
+  co_return co_await WaitHome({"SlgWorldDialog"}, "the world screen", OutOfTheWorld);
 }
 
 platform::Task<bool> DemoScript::Summon() {
@@ -817,14 +838,7 @@ platform::Task<bool> DemoScript::Summon() {
   results.reset();
   screen->Close();
   screen.reset();
-  auto home = [] {
-    auto& dialogs = ui::UIDialogManager::Instance();
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("GachaCombineDialog") &&
-           !dialogs.GetDialog("TenGoodsDialog");
-  };
-  if (!co_await WaitFor(home, "the main screen after the summoning screen")) co_return false;
-  core::Log::Info("[Demo] back home from the summoning screen; dialog stack:" + DialogStack());
-  co_return true;
+  co_return co_await WaitHome({"GachaCombineDialog", "TenGoodsDialog"}, "the summoning screen");
 }
 
 platform::Task<bool> DemoScript::FollowGuide() {
@@ -921,13 +935,7 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
   choose.reset();
   if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
   entrance.reset();
-  auto home = [&] {
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("MiniGame13Dialog") &&
-           !dialogs.GetDialog("MiniGameChooseTemplateDialog") && !dialogs.GetDialog("MiniGameEntrance");
-  };
-  if (!co_await WaitFor(home, "the main screen after the mini-game")) co_return false;
-  core::Log::Info("[Demo] back home from the mini-game; dialog stack:" + DialogStack());
-  co_return true;
+  co_return co_await WaitHome({"MiniGame13Dialog", "MiniGameChooseTemplateDialog", "MiniGameEntrance"}, "the mini-game");
 }
 
 platform::Task<bool> DemoScript::OpenSeason() {
@@ -976,13 +984,7 @@ platform::Task<bool> DemoScript::OpenSeason() {
   page.reset();
   bar.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
-  auto home = [&] {
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("QuestTemplate") &&
-           !dialogs.GetDialog("ActivityTemplateTabWidget");
-  };
-  if (!co_await WaitFor(home, "the main screen after the season's page")) co_return false;
-  core::Log::Info("[Demo] back home from the season's page; dialog stack:" + DialogStack());
-  co_return true;
+  co_return co_await WaitHome({"QuestTemplate", "ActivityTemplateTabWidget"}, "the season's page");
 }
 
 platform::Task<bool> DemoScript::OpenTeamAdventure() {
@@ -1022,10 +1024,7 @@ platform::Task<bool> DemoScript::OpenTeamAdventure() {
                   std::to_string(page->actParam.seasonID) + "; dialog stack:" + DialogStack());
   page.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
-  auto home = [&] { return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("BambooSwordDialog"); };
-  if (!co_await WaitFor(home, "the main screen after the team adventure's page")) co_return false;
-  core::Log::Info("[Demo] back home from the team adventure; dialog stack:" + DialogStack());
-  co_return true;
+  co_return co_await WaitHome({"BambooSwordDialog"}, "the team adventure", {}, "the team adventure's page");
 }
 
 platform::Task<bool> DemoScript::ClaimSignIn() {
@@ -1062,12 +1061,7 @@ platform::Task<bool> DemoScript::ClaimSignIn() {
   page.reset();
   host->DoClose();
   host.reset();
-  auto home = [&] {
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("BonusTabWidget") && !dialogs.GetDialog("MonthSignInDialog");
-  };
-  if (!co_await WaitFor(home, "the main screen after the welfare screen")) co_return false;
-  core::Log::Info("[Demo] back home from the welfare screen; dialog stack:" + DialogStack());
-  co_return true;
+  co_return co_await WaitHome({"BonusTabWidget", "MonthSignInDialog"}, "the welfare screen");
 }
 
 platform::Task<bool> DemoScript::DrawDreamTree() {
@@ -1102,13 +1096,7 @@ platform::Task<bool> DemoScript::DrawDreamTree() {
   if (auto shownReward = Visible<activity::AliceGetRewardDialog>("AliceGetRewardDialog")) shownReward->Close();
   tree->Close();
   tree.reset();
-  auto home = [&] {
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("ActivityButterflyDreamTreeDialog") &&
-           !dialogs.GetDialog("AliceGetRewardDialog");
-  };
-  if (!co_await WaitFor(home, "the main screen after the dream-tree screen")) co_return false;
-  core::Log::Info("[Demo] back home from the dream-tree screen; dialog stack:" + DialogStack());
-  co_return true;
+  co_return co_await WaitHome({"ActivityButterflyDreamTreeDialog", "AliceGetRewardDialog"}, "the dream-tree screen");
 }
 
 platform::Task<bool> DemoScript::ClaimIdle() {
@@ -1197,13 +1185,8 @@ platform::Task<bool> DemoScript::ChatAndMail() {
   mailbox.reset();
   chat->Close();
   chat.reset();
-  auto home = [&] {
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog(social::ChatHelper::ChatDialogName) &&
-           !dialogs.GetDialog(social::MailListDialog::DialogName);
-  };
-  if (!co_await WaitFor(home, "the main screen after the chat screen and the mailbox")) co_return false;
-  core::Log::Info("[Demo] back home from the chat screen and the mailbox; dialog stack:" + DialogStack());
-  co_return true;
+  co_return co_await WaitHome({social::ChatHelper::ChatDialogName, social::MailListDialog::DialogName},
+                              "the chat screen and the mailbox");
 }
 
 platform::Task<bool> DemoScript::PlayArena() {
@@ -1254,13 +1237,7 @@ platform::Task<bool> DemoScript::PlayArena() {
   arena.reset();
   if (auto d = dialogs.GetDialog(contest::ArenaChallengeListDialog::DialogName)) d->Close();
   if (auto d = dialogs.GetDialog(contest::ArenaDialog::DialogName)) d->Close();
-  auto home = [&] {
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog(contest::ArenaDialog::DialogName) &&
-           !dialogs.GetDialog(contest::ArenaChallengeListDialog::DialogName);
-  };
-  if (!co_await WaitFor(home, "the main screen after the arena")) co_return false;
-  core::Log::Info("[Demo] back home from the arena; dialog stack:" + DialogStack());
-  co_return true;
+  co_return co_await WaitHome({contest::ArenaDialog::DialogName, contest::ArenaChallengeListDialog::DialogName}, "the arena");
 }
 
 namespace detail_DemoScript {
@@ -1289,21 +1266,7 @@ std::string QuestRows(const std::vector<pbproto::QuestInfo>& infos, platform::GL
 template <class T>
 platform::Task<std::shared_ptr<T>> OpenByName(const char* name, const char* what) {
   std::shared_ptr<T> dialog = co_await ui::UIHelper::OpenDialog<T>(name);
-  if (!dialog) {
-    core::Log::Error(std::string("[Demo] ") + what + " did not open");
-    co_return nullptr;
-  }
-  if (!co_await WaitFor([&] { return dialog->state == ui::State::Visible; }, what)) co_return nullptr;
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
-  co_return dialog;
-}
-
-platform::Task<bool> WaitHome(const char* dialogName, const char* what) {
-  const std::string name = dialogName;
-  auto home = [&] { return Visible<home::MainDialog>("MainDialog") && !ui::UIDialogManager::Instance().GetDialog(name); };
-  if (!co_await WaitFor(home, what)) co_return false;
-  core::Log::Info(std::string("[Demo] back home from ") + dialogName + "; dialog stack:" + DemoScript::DialogStack());
-  co_return true;
+  co_return co_await WaitShown(std::move(dialog), what);
 }
 
 }  // namespace detail_DemoScript
@@ -1346,7 +1309,7 @@ platform::Task<bool> DemoScript::ShowEquipDetail() {
                   "\n; dialog stack:" + DialogStack());
   page->Close();
   page.reset();
-  co_return co_await WaitHome("EquipDetailDialog", "the main screen after the equipment detail page");
+  co_return co_await WaitHome({"EquipDetailDialog"}, "the equipment detail page");
 }
 
 platform::Task<bool> DemoScript::ClaimQuest() {
@@ -1378,7 +1341,7 @@ platform::Task<bool> DemoScript::ClaimQuest() {
                   QuestRows(daily->_questList, daily->_list));
   screen->Close();
   screen.reset();
-  co_return co_await WaitHome("QuestDialog", "the main screen after the quest screen");
+  co_return co_await WaitHome({"QuestDialog"}, "the quest screen");
 }
 
 platform::Task<bool> DemoScript::VisitMarkList() {
@@ -1415,14 +1378,8 @@ platform::Task<bool> DemoScript::VisitMarkList() {
   world.reset();
   bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
-  auto home = [&] {
-    core::GameAgent* agent = core::GameAgent::Default();
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("SlgWorldDialog") &&
-           !dialogs.GetDialog("SlgMarkListDialog") && agent && !agent->Get<worldmap::SlgWorldDriver>().IsEntered();
-  };
-  if (!co_await WaitFor(home, "the main screen after the mark list")) co_return false;
-  core::Log::Info("[Demo] back home from the mark list and the world screen; dialog stack:" + DialogStack());
-  co_return true;
+  co_return co_await WaitHome({"SlgWorldDialog", "SlgMarkListDialog"}, "the mark list and the world screen", OutOfTheWorld,
+                              "the mark list");
 }
 
 platform::Task<bool> DemoScript::OpenFriendInvite() {
@@ -1436,7 +1393,7 @@ platform::Task<bool> DemoScript::OpenFriendInvite() {
                   "\n; dialog stack:" + DialogStack());
   screen->Close();
   screen.reset();
-  co_return co_await WaitHome("FriendInviteDialog", "the main screen after the friend invite screen");
+  co_return co_await WaitHome({"FriendInviteDialog"}, "the friend invite screen");
 }
 
 platform::Task<bool> DemoScript::OpenTempleAchievements() {
@@ -1455,7 +1412,7 @@ platform::Task<bool> DemoScript::OpenTempleAchievements() {
                   "\n; dialog stack:" + DialogStack());
   screen->Close();
   screen.reset();
-  co_return co_await WaitHome("TempleAchieveDialog", "the main screen after the temple achievement screen");
+  co_return co_await WaitHome({"TempleAchieveDialog"}, "the temple achievement screen");
 }
 
 platform::Task<bool> DemoScript::PlayMergeDefence() {
@@ -1498,7 +1455,7 @@ platform::Task<bool> DemoScript::PlayMergeDefence() {
   if (!co_await WaitFor(closed, "the merge defence's close")) co_return false;
   Click(choose->_btnBack, "the level choice's back button");
   choose.reset();
-  co_return co_await WaitHome("MiniGameChooseTemplateDialog", "the main screen after the merge defence");
+  co_return co_await WaitHome({"MiniGameChooseTemplateDialog"}, "the merge defence");
 }
 
 platform::Task<bool> DemoScript::PlayGridRoom() {
