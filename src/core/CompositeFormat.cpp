@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace core {
 
@@ -81,26 +82,22 @@ std::string Group(std::string_view intPart) {
   return out;
 }
 
-// Shortest round-trip text of a double (or of a float), in the platform's general form.
-std::string General(double v, bool isFloat) {
-  if (std::isnan(v)) return "NaN";
-  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-  if (v == 0) return std::signbit(v) ? "-0" : "0";
-  char buf[64];
-  auto r = isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v), std::chars_format::scientific)
-                   : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  std::string s(buf, r.ptr);  // "-1.2345e+04"
-  const bool neg = s[0] == '-';
-  if (neg) s.erase(0, 1);
+// The digits (without the point) and the exponent of to_chars' unsigned scientific form
+// ("1.2345e+04": "12345" and 4).
+std::pair<std::string, int> ScientificDigits(const std::string& s) {
   const std::size_t e = s.find('e');
-  std::string mant = s.substr(0, e);
-  const int exp = std::stoi(s.substr(e + 1));
   std::string digits;
-  for (char c : mant) {
+  for (char c : s.substr(0, e)) {
     if (c != '.') digits += c;
   }
+  return {digits, std::stoi(s.substr(e + 1))};
+}
+
+// The number d1.d2d3... times 10^exp in the general form: scientific ("d.ddE+XX") when
+// the exponent reaches `scientificFrom` or lies below -4, else written out in full.
+std::string GeneralLayout(const std::string& digits, int exp, int scientificFrom) {
   std::string out;
-  if (exp >= 15 || exp < -4) {
+  if (exp >= scientificFrom || exp < -4) {
     out = digits.substr(0, 1);
     if (digits.size() > 1) out += "." + digits.substr(1);
     char eb[16];
@@ -115,6 +112,22 @@ std::string General(double v, bool isFloat) {
   } else {
     out = "0." + std::string(-exp - 1, '0') + digits;
   }
+  return out;
+}
+
+// Shortest round-trip text of a double (or of a float), in the platform's general form.
+std::string General(double v, bool isFloat) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+  if (v == 0) return std::signbit(v) ? "-0" : "0";
+  char buf[64];
+  auto r = isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v), std::chars_format::scientific)
+                   : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  std::string s(buf, r.ptr);  // "-1.2345e+04"
+  const bool neg = s[0] == '-';
+  if (neg) s.erase(0, 1);
+  const auto [digits, exp] = ScientificDigits(s);
+  const std::string out = GeneralLayout(digits, exp, 15);
   return neg ? "-" + out : out;
 }
 
@@ -130,31 +143,10 @@ std::string GeneralPrecision(double v, int precision) {
   if (v == 0) return "0";
   char buf[128];
   auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision - 1);
-  std::string s(buf, r.ptr);
-  const std::size_t e = s.find('e');
-  std::string mant = s.substr(0, e);
-  const int exp = std::stoi(s.substr(e + 1));
-  std::string digits;
-  for (char c : mant) {
-    if (c != '.') digits += c;
-  }
+  const auto [significant, exp] = ScientificDigits(std::string(buf, r.ptr));
+  std::string digits = significant;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string out;
-  if (exp >= precision || exp < -4) {
-    out = digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
-    char eb[16];
-    std::snprintf(eb, sizeof eb, "E%c%02d", exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
-    out += eb;
-  } else if (exp >= 0) {
-    if (static_cast<int>(digits.size()) <= exp + 1) {
-      out = digits + std::string(exp + 1 - digits.size(), '0');
-    } else {
-      out = digits.substr(0, exp + 1) + "." + digits.substr(exp + 1);
-    }
-  } else {
-    out = "0." + std::string(-exp - 1, '0') + digits;
-  }
+  const std::string out = GeneralLayout(digits, exp, precision);
   return v < 0 ? "-" + out : out;
 }
 
