@@ -776,12 +776,12 @@ platform::Task<bool> DemoScript::VisitBase() {
   base.reset();
   bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
-  co_return co_await WaitHome({"SLBDialog"}, "the base screen");
+  auto home = detail_DemoScript::WaitHome({"SLBDialog"}, "the base screen");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::VisitWorld() {
   using namespace detail_DemoScript;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   // The client carries no art: the world map's two ground layers and its march-line strip get
   // plain stand-in textures.
   for (const std::string& texture : {data::ClientParameterFields::SlgDetailBackgroundRes,
@@ -806,7 +806,8 @@ platform::Task<bool> DemoScript::VisitWorld() {
   screen.reset();
   bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
-  co_return co_await WaitHome({"SlgWorldDialog"}, "the world screen", OutOfTheWorld);
+  auto home = detail_DemoScript::WaitHome({"SlgWorldDialog"}, "the world screen", detail_DemoScript::OutOfTheWorld);
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::Summon() {
@@ -838,7 +839,8 @@ platform::Task<bool> DemoScript::Summon() {
   results.reset();
   screen->Close();
   screen.reset();
-  co_return co_await WaitHome({"GachaCombineDialog", "TenGoodsDialog"}, "the summoning screen");
+  auto home = detail_DemoScript::WaitHome({"GachaCombineDialog", "TenGoodsDialog"}, "the summoning screen");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::FollowGuide() {
@@ -876,7 +878,6 @@ platform::Task<bool> DemoScript::FollowGuide() {
 platform::Task<bool> DemoScript::PlayMiniGame() {
   using namespace detail_DemoScript;
   constexpr std::int32_t kGame = 13;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   std::shared_ptr<minigame::MiniGameEntrance> entrance = co_await OpenEntrance();
   if (!entrance) co_return false;
   std::string games;
@@ -935,14 +936,14 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
   choose.reset();
   if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
   entrance.reset();
-  co_return co_await WaitHome({"MiniGame13Dialog", "MiniGameChooseTemplateDialog", "MiniGameEntrance"}, "the mini-game");
+  auto home = detail_DemoScript::WaitHome({"MiniGame13Dialog", "MiniGameChooseTemplateDialog", "MiniGameEntrance"}, "the mini-game");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::OpenSeason() {
   using namespace detail_DemoScript;
   // The demo activity: its SystemUnlock row ActivityTemplate1 names it, its season row is 7.
   constexpr std::int32_t kActivity = 1300;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   core::Log::Info("[Demo] asking the server for the seasons of activity " + std::to_string(kActivity));
   activity::ActivityTemplateHelper::GetServerList(kActivity);
   auto opened = [&] { return activity::ActivityTemplateHelper::FindSeasonId(kActivity) > 0; };
@@ -984,14 +985,14 @@ platform::Task<bool> DemoScript::OpenSeason() {
   page.reset();
   bar.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
-  co_return co_await WaitHome({"QuestTemplate", "ActivityTemplateTabWidget"}, "the season's page");
+  auto home = detail_DemoScript::WaitHome({"QuestTemplate", "ActivityTemplateTabWidget"}, "the season's page");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::OpenTeamAdventure() {
   using namespace detail_DemoScript;
   // The team adventure: its SystemUnlock row ActivityTemplate2 names it, its season row is 9.
   constexpr std::int32_t kActivity = 1020;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   core::Log::Info("[Demo] asking the server for the seasons of the team adventure " + std::to_string(kActivity));
   activity::ActivityTemplateHelper::GetServerList(kActivity);
   auto opened = [&] { return activity::ActivityTemplateHelper::FindSeasonId(kActivity) > 0; };
@@ -1024,12 +1025,12 @@ platform::Task<bool> DemoScript::OpenTeamAdventure() {
                   std::to_string(page->actParam.seasonID) + "; dialog stack:" + DialogStack());
   page.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
-  co_return co_await WaitHome({"BambooSwordDialog"}, "the team adventure", {}, "the team adventure's page");
+  auto home = detail_DemoScript::WaitHome({"BambooSwordDialog"}, "the team adventure", {}, "the team adventure's page");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::ClaimSignIn() {
   using namespace detail_DemoScript;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   core::Log::Info("[Demo] opening the welfare screen");
   ui::UIHelper::OpenDialog<activity::BonusTabWidget>("BonusTabWidget").Forget();
   std::shared_ptr<activity::BonusTabWidget> host;
@@ -1061,13 +1062,13 @@ platform::Task<bool> DemoScript::ClaimSignIn() {
   page.reset();
   host->DoClose();
   host.reset();
-  co_return co_await WaitHome({"BonusTabWidget", "MonthSignInDialog"}, "the welfare screen");
+  auto home = detail_DemoScript::WaitHome({"BonusTabWidget", "MonthSignInDialog"}, "the welfare screen");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::DrawDreamTree() {
   using namespace detail_DemoScript;
   constexpr std::int32_t kActivity = 1015;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   core::Log::Info("[Demo] asking the server for the seasons of the dream-tree activity " + std::to_string(kActivity));
   activity::ActivityTemplateHelper::GetServerList(kActivity);
   auto opened = [&] { return activity::ActivityTemplateHelper::FindSeasonId(kActivity) > 0; };
@@ -1096,7 +1097,8 @@ platform::Task<bool> DemoScript::DrawDreamTree() {
   if (auto shownReward = Visible<activity::AliceGetRewardDialog>("AliceGetRewardDialog")) shownReward->Close();
   tree->Close();
   tree.reset();
-  co_return co_await WaitHome({"ActivityButterflyDreamTreeDialog", "AliceGetRewardDialog"}, "the dream-tree screen");
+  auto home = detail_DemoScript::WaitHome({"ActivityButterflyDreamTreeDialog", "AliceGetRewardDialog"}, "the dream-tree screen");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::ClaimIdle() {
@@ -1129,7 +1131,6 @@ platform::Task<bool> DemoScript::ClaimIdle() {
 
 platform::Task<bool> DemoScript::ChatAndMail() {
   using namespace detail_DemoScript;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   std::shared_ptr<home::MainDialog> main = Visible<home::MainDialog>("MainDialog");
   if (!Shows(main && main->_chatItem && main->_chatItem->AsCom(), "the main screen's chat ticker")) co_return false;
   auto* rows = dynamic_cast<platform::GList*>(main->_chatItem->AsCom()->GetChild("list"));
@@ -1185,8 +1186,8 @@ platform::Task<bool> DemoScript::ChatAndMail() {
   mailbox.reset();
   chat->Close();
   chat.reset();
-  co_return co_await WaitHome({social::ChatHelper::ChatDialogName, social::MailListDialog::DialogName},
-                              "the chat screen and the mailbox");
+  auto home = detail_DemoScript::WaitHome({social::ChatHelper::ChatDialogName, social::MailListDialog::DialogName}, "the chat screen and the mailbox");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::PlayArena() {
@@ -1237,7 +1238,8 @@ platform::Task<bool> DemoScript::PlayArena() {
   arena.reset();
   if (auto d = dialogs.GetDialog(contest::ArenaChallengeListDialog::DialogName)) d->Close();
   if (auto d = dialogs.GetDialog(contest::ArenaDialog::DialogName)) d->Close();
-  co_return co_await WaitHome({contest::ArenaDialog::DialogName, contest::ArenaChallengeListDialog::DialogName}, "the arena");
+  auto home = detail_DemoScript::WaitHome({contest::ArenaDialog::DialogName, contest::ArenaChallengeListDialog::DialogName}, "the arena");
+  co_return co_await std::move(home);
 }
 
 namespace detail_DemoScript {
@@ -1309,7 +1311,8 @@ platform::Task<bool> DemoScript::ShowEquipDetail() {
                   "\n; dialog stack:" + DialogStack());
   page->Close();
   page.reset();
-  co_return co_await WaitHome({"EquipDetailDialog"}, "the equipment detail page");
+  auto home = detail_DemoScript::WaitHome({"EquipDetailDialog"}, "the equipment detail page");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::ClaimQuest() {
@@ -1341,12 +1344,12 @@ platform::Task<bool> DemoScript::ClaimQuest() {
                   QuestRows(daily->_questList, daily->_list));
   screen->Close();
   screen.reset();
-  co_return co_await WaitHome({"QuestDialog"}, "the quest screen");
+  auto home = detail_DemoScript::WaitHome({"QuestDialog"}, "the quest screen");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::VisitMarkList() {
   using namespace detail_DemoScript;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (!Click(bar ? bar->slgWorldBtn : nullptr, "the world-map tab")) co_return false;
   std::shared_ptr<mapscreens::SlgWorldDialog> world;
@@ -1378,8 +1381,8 @@ platform::Task<bool> DemoScript::VisitMarkList() {
   world.reset();
   bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
-  co_return co_await WaitHome({"SlgWorldDialog", "SlgMarkListDialog"}, "the mark list and the world screen", OutOfTheWorld,
-                              "the mark list");
+  auto home = detail_DemoScript::WaitHome({"SlgWorldDialog", "SlgMarkListDialog"}, "the mark list and the world screen", detail_DemoScript::OutOfTheWorld, "the mark list");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::OpenFriendInvite() {
@@ -1393,7 +1396,8 @@ platform::Task<bool> DemoScript::OpenFriendInvite() {
                   "\n; dialog stack:" + DialogStack());
   screen->Close();
   screen.reset();
-  co_return co_await WaitHome({"FriendInviteDialog"}, "the friend invite screen");
+  auto home = detail_DemoScript::WaitHome({"FriendInviteDialog"}, "the friend invite screen");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::OpenTempleAchievements() {
@@ -1412,7 +1416,8 @@ platform::Task<bool> DemoScript::OpenTempleAchievements() {
                   "\n; dialog stack:" + DialogStack());
   screen->Close();
   screen.reset();
-  co_return co_await WaitHome({"TempleAchieveDialog"}, "the temple achievement screen");
+  auto home = detail_DemoScript::WaitHome({"TempleAchieveDialog"}, "the temple achievement screen");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::PlayMergeDefence() {
@@ -1455,7 +1460,8 @@ platform::Task<bool> DemoScript::PlayMergeDefence() {
   if (!co_await WaitFor(closed, "the merge defence's close")) co_return false;
   Click(choose->_btnBack, "the level choice's back button");
   choose.reset();
-  co_return co_await WaitHome({"MiniGameChooseTemplateDialog"}, "the merge defence");
+  auto home = detail_DemoScript::WaitHome({"MiniGameChooseTemplateDialog"}, "the merge defence");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::PlayGridRoom() {
