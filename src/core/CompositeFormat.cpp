@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <utility>
 
 namespace core {
 
@@ -82,22 +81,22 @@ std::string Group(std::string_view intPart) {
   return out;
 }
 
-// The digits (without the point) and the exponent of to_chars' unsigned scientific form
-// ("1.2345e+04": "12345" and 4).
-std::pair<std::string, int> ScientificDigits(const std::string& s) {
+// Lays out an unsigned scientific text ("1.2345e+04") in the platform's general
+// form: plain digits while the exponent is below `sciAt` and at least -4, else
+// "d.dddE+xx". `trimZeros` drops trailing zeros of the digits first.
+std::string GeneralLayout(const std::string& s, int sciAt, bool trimZeros) {
   const std::size_t e = s.find('e');
+  const std::string mant = s.substr(0, e);
+  const int exp = std::stoi(s.substr(e + 1));
   std::string digits;
-  for (char c : s.substr(0, e)) {
+  for (char c : mant) {
     if (c != '.') digits += c;
   }
-  return {digits, std::stoi(s.substr(e + 1))};
-}
-
-// The number d1.d2d3... times 10^exp in the general form: scientific ("d.ddE+XX") when
-// the exponent reaches `scientificFrom` or lies below -4, else written out in full.
-std::string GeneralLayout(const std::string& digits, int exp, int scientificFrom) {
+  if (trimZeros) {
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  }
   std::string out;
-  if (exp >= scientificFrom || exp < -4) {
+  if (exp >= sciAt || exp < -4) {
     out = digits.substr(0, 1);
     if (digits.size() > 1) out += "." + digits.substr(1);
     char eb[16];
@@ -126,8 +125,7 @@ std::string General(double v, bool isFloat) {
   std::string s(buf, r.ptr);  // "-1.2345e+04"
   const bool neg = s[0] == '-';
   if (neg) s.erase(0, 1);
-  const auto [digits, exp] = ScientificDigits(s);
-  const std::string out = GeneralLayout(digits, exp, 15);
+  std::string out = GeneralLayout(s, 15, false);
   return neg ? "-" + out : out;
 }
 
@@ -143,10 +141,8 @@ std::string GeneralPrecision(double v, int precision) {
   if (v == 0) return "0";
   char buf[128];
   auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision - 1);
-  const auto [significant, exp] = ScientificDigits(std::string(buf, r.ptr));
-  std::string digits = significant;
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  const std::string out = GeneralLayout(digits, exp, precision);
+  std::string s(buf, r.ptr);
+  const std::string out = GeneralLayout(s, precision, true);
   return v < 0 ? "-" + out : out;
 }
 
