@@ -40,6 +40,9 @@ set -euo pipefail
 build=${1:-build/dev}
 mode=${2:-tour}
 shard=${3:-0/1}
+peers_name=run-demo
+# shellcheck source=tools/local-peers.sh
+. "$(dirname "$0")/local-peers.sh"
 
 # Runs the client against freshly started local peers in folder $1 with the client arguments after it.
 run_client() {
@@ -53,8 +56,7 @@ run_client() {
     tls_args=(--tls "$demo/tls")
   fi
 
-  tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$build/testdata/data_data" \
-    "data_SlbMap=testdata/gridlib/sample.grid" "data_GridEvilMap=testdata/gridlib/evil.grid" >/dev/null
+  publish_main_package "$demo/host" "$(date -u +%Y-%m-%d)-1" "data_GridEvilMap=testdata/gridlib/evil.grid"
   # The VIP service's QR image, asked of the asset host by platform (--qr-server below).
   mkdir -p "$demo/host/qr/png"
   cp testdata/shared-dialogs/qr.png "$demo/host/qr/png/linux.png"
@@ -74,32 +76,13 @@ run_client() {
     features+=(--script "testdata/server/$f.json")
   done
 
-  "$build/apps/devserver/devserver" --port 0 --script testdata/server/session.json --script testdata/server/combat.json \
+  start_local_peers "$demo" --script testdata/server/session.json --script testdata/server/combat.json \
     --script testdata/server/summon.json --script testdata/server/minigame-run.json \
     --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
     --script testdata/server/draws.json --script testdata/server/idle-run.json \
     --script testdata/server/arena-run.json --script testdata/server/arena.json --script testdata/server/quest-run.json \
     --script testdata/server/worldmap-run.json \
-    "${features[@]}" \
-    --world-map testdata/server/worldmap-area.json \
-    --front testdata/server/front.json --front-port 0 \
-    --asset-root "$demo/host" --asset-port 0 --log-port 0 "${tls_args[@]}" >"$demo/devserver.log" 2>&1 &
-  server=$!
-  trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
-
-  for _ in $(seq 1 100); do
-    grep -q "log endpoint on" "$demo/devserver.log" && break
-    kill -0 "$server" 2>/dev/null || { cat "$demo/devserver.log"; echo "run-demo: the local server did not start"; exit 1; }
-    sleep 0.1
-  done
-  front=$(sed -n 's/^devserver: front server on //p' "$demo/devserver.log")
-  assets=$(sed -n 's/^devserver: asset host on \([^ ]*\) serving .*/\1/p' "$demo/devserver.log")
-  logs=$(sed -n 's/^devserver: log endpoint on //p' "$demo/devserver.log")
-  if [ -z "$front" ] || [ -z "$assets" ] || [ -z "$logs" ]; then
-    cat "$demo/devserver.log"
-    echo "run-demo: the local server did not report its addresses"
-    exit 1
-  fi
+    "${features[@]}" "${tls_args[@]}"
   echo "run-demo: front $front, assets $assets, log endpoint $logs"
   local tls_entry=""
   if [ "${TLS:-}" = 1 ]; then
@@ -114,19 +97,14 @@ run_client() {
     echo "run-demo: TLS on every peer, authority $ca"
   fi
 
-  cat >"$demo/BootConfig.json" <<JSON
-{"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0","buildNum":1},
- "url":"$front","urlType":"Front","assetPackageNames":"main","assetCDNUri":"$assets"$tls_entry}
-JSON
+  write_boot_config "$demo" "$tls_entry"
 
   set +e
   "$build/apps/client/client" --boot-config "$demo/BootConfig.json" --data "$demo/data" \
     --account ann --remote-log "$logs" --qr-server "$assets" "$@" 2>&1 | tee "$demo/client.log"
   local status=${PIPESTATUS[0]}
   set -e
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
-  trap - EXIT
+  stop_local_peers
   return "$status"
 }
 

@@ -10,41 +10,20 @@ set -euo pipefail
 build=${1:-build/dev}
 seed=${2:-1}
 shift 2 || true
+peers_name=storm
+# shellcheck source=tools/local-peers.sh
+. "$(dirname "$0")/local-peers.sh"
 work="$build/storm/$seed-$$"
 rm -rf "$work"
 mkdir -p "$work"
 
-tools/publish-package.py "$work/host" main "2026-01-01-1" "data_data=$build/testdata/data_data" \
-  "data_SlbMap=testdata/gridlib/sample.grid" >/dev/null
-
-"$build/apps/devserver/devserver" --port 0 --script testdata/server/session.json --script testdata/server/combat.json \
+publish_main_package "$work/host" "2026-01-01-1"
+start_local_peers "$work" --script testdata/server/session.json --script testdata/server/combat.json \
   --script testdata/server/summon.json --script testdata/server/minigame-run.json \
   --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
   --script testdata/server/draws.json --script testdata/server/idle-run.json \
-  --script testdata/server/arena-run.json --script testdata/server/arena.json \
-  --world-map testdata/server/worldmap-area.json \
-  --front testdata/server/front.json --front-port 0 \
-  --asset-root "$work/host" --asset-port 0 --log-port 0 >"$work/devserver.log" 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
-
-for _ in $(seq 1 100); do
-  grep -q "log endpoint on" "$work/devserver.log" && break
-  kill -0 "$server" 2>/dev/null || { cat "$work/devserver.log"; echo "storm: the local server did not start"; exit 1; }
-  sleep 0.1
-done
-front=$(sed -n 's/^devserver: front server on //p' "$work/devserver.log")
-assets=$(sed -n 's/^devserver: asset host on \([^ ]*\) serving .*/\1/p' "$work/devserver.log")
-logs=$(sed -n 's/^devserver: log endpoint on //p' "$work/devserver.log")
-if [ -z "$front" ] || [ -z "$assets" ] || [ -z "$logs" ]; then
-  cat "$work/devserver.log"
-  echo "storm: the local server did not report its addresses"
-  exit 1
-fi
-cat >"$work/BootConfig.json" <<JSON
-{"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0","buildNum":1},
- "url":"$front","urlType":"Front","assetPackageNames":"main","assetCDNUri":"$assets"}
-JSON
+  --script testdata/server/arena-run.json --script testdata/server/arena.json
+write_boot_config "$work"
 
 status=0
 "$build/apps/client/client" --boot-config "$work/BootConfig.json" --data "$work/data" --account ann \

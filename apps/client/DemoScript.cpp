@@ -192,6 +192,30 @@ bool Click(platform::GObject* control, const char* what) {
   core::Log::Info(std::string("[Demo] tap ") + what + (clicked ? "" : " (not taken)"));
   return clicked;
 }
+
+// Waits until the main screen is back with none of the dialogs `gone` left open (and `also` holds,
+// when given), then logs "[Demo] back home from <from>" with the dialog stack. The wait's name is
+// "the main screen after <after>" (after: `from` when empty).
+platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also = {},
+                              std::string after = {}) {
+  auto home = [&] {
+    if (!Visible<home::MainDialog>("MainDialog")) return false;
+    for (const std::string& name : gone) {
+      if (ui::UIDialogManager::Instance().GetDialog(name)) return false;
+    }
+    return !also || also();
+  };
+  const std::string what = "the main screen after " + (after.empty() ? from : after);
+  if (!co_await WaitFor(home, what.c_str())) co_return false;
+  core::Log::Info("[Demo] back home from " + from + "; dialog stack:" + DemoScript::DialogStack());
+  co_return true;
+}
+
+// The world driver has left the world (after the world screen closed).
+bool OutOfTheWorld() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent && !agent->Get<worldmap::SlgWorldDriver>().IsEntered();
+}
 // The client carries no art: the sprite configuration of the asset package gets a stand-in that
 // draws every unit with one plain frame (units without actions of their own use the default unit),
 // and the base scene's cloud models and the sample home building's and camp city's models get empty
@@ -513,16 +537,23 @@ bool Shows(bool shows, const std::string& what) {
   return shows;
 }
 
+// An opened dialog once it is visible and has had its first redraws; null (with an Error line)
+// when it did not open or never shows.
+template <class T>
+platform::Task<std::shared_ptr<T>> WaitShown(std::shared_ptr<T> dialog, const char* what) {
+  if (!dialog) {
+    core::Log::Error(std::string("[Demo] ") + what + " did not open");
+    co_return nullptr;
+  }
+  if (!co_await WaitFor([&] { return dialog->state == ui::State::Visible; }, what)) co_return nullptr;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  co_return dialog;
+}
+
 template <class T>
 platform::Task<std::shared_ptr<T>> OpenAndWait(const char* name) {
   std::shared_ptr<T> dialog = co_await ui::UIHelper::OpenDialog<T>();
-  if (!dialog) {
-    core::Log::Error(std::string("[Demo] ") + name + " did not open");
-    co_return nullptr;
-  }
-  if (!co_await WaitFor([&] { return dialog->state == ui::State::Visible; }, name)) co_return nullptr;
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
-  co_return dialog;
+  co_return co_await WaitShown(std::move(dialog), name);
 }
 
 // The mini-game entrance, opened and waited for until its list of games is filled; null
@@ -755,15 +786,12 @@ platform::Task<bool> DemoScript::VisitBase() {
   base.reset();
   bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
-  auto home = [] { return Visible<home::MainDialog>("MainDialog") && !ui::UIDialogManager::Instance().GetDialog("SLBDialog"); };
-  if (!co_await WaitFor(home, "the main screen after the base screen")) co_return false;
-  core::Log::Info("[Demo] back home from the base screen; dialog stack:" + DialogStack());
-  co_return true;
+  auto home = detail_DemoScript::WaitHome({"SLBDialog"}, "the base screen");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::VisitWorld() {
   using namespace detail_DemoScript;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   // The client carries no art: the world map's two ground layers and its march-line strip get
   // plain stand-in textures.
   for (const std::string& texture : {data::ClientParameterFields::SlgDetailBackgroundRes,
@@ -788,14 +816,8 @@ platform::Task<bool> DemoScript::VisitWorld() {
   screen.reset();
   bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
-  auto home = [&] {
-    core::GameAgent* agent = core::GameAgent::Default();
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("SlgWorldDialog") && agent &&
-           !agent->Get<worldmap::SlgWorldDriver>().IsEntered();
-  };
-  if (!co_await WaitFor(home, "the main screen after the world screen")) co_return false;
-  core::Log::Info("[Demo] back home from the world screen; dialog stack:" + DialogStack());
-  co_return true;
+  auto home = detail_DemoScript::WaitHome({"SlgWorldDialog"}, "the world screen", detail_DemoScript::OutOfTheWorld);
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::Summon() {
@@ -827,14 +849,8 @@ platform::Task<bool> DemoScript::Summon() {
   results.reset();
   screen->Close();
   screen.reset();
-  auto home = [] {
-    auto& dialogs = ui::UIDialogManager::Instance();
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("GachaCombineDialog") &&
-           !dialogs.GetDialog("TenGoodsDialog");
-  };
-  if (!co_await WaitFor(home, "the main screen after the summoning screen")) co_return false;
-  core::Log::Info("[Demo] back home from the summoning screen; dialog stack:" + DialogStack());
-  co_return true;
+  auto home = detail_DemoScript::WaitHome({"GachaCombineDialog", "TenGoodsDialog"}, "the summoning screen");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::FollowGuide() {
@@ -872,7 +888,6 @@ platform::Task<bool> DemoScript::FollowGuide() {
 platform::Task<bool> DemoScript::PlayMiniGame() {
   using namespace detail_DemoScript;
   constexpr std::int32_t kGame = 13;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   std::shared_ptr<minigame::MiniGameEntrance> entrance = co_await OpenEntrance();
   if (!entrance) co_return false;
   std::string games;
@@ -931,20 +946,14 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
   choose.reset();
   if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
   entrance.reset();
-  auto home = [&] {
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("MiniGame13Dialog") &&
-           !dialogs.GetDialog("MiniGameChooseTemplateDialog") && !dialogs.GetDialog("MiniGameEntrance");
-  };
-  if (!co_await WaitFor(home, "the main screen after the mini-game")) co_return false;
-  core::Log::Info("[Demo] back home from the mini-game; dialog stack:" + DialogStack());
-  co_return true;
+  auto home = detail_DemoScript::WaitHome({"MiniGame13Dialog", "MiniGameChooseTemplateDialog", "MiniGameEntrance"}, "the mini-game");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::OpenSeason() {
   using namespace detail_DemoScript;
   // The demo activity: its SystemUnlock row ActivityTemplate1 names it, its season row is 7.
   constexpr std::int32_t kActivity = 1300;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   core::Log::Info("[Demo] asking the server for the seasons of activity " + std::to_string(kActivity));
   activity::ActivityTemplateHelper::GetServerList(kActivity);
   auto opened = [&] { return activity::ActivityTemplateHelper::FindSeasonId(kActivity) > 0; };
@@ -986,20 +995,14 @@ platform::Task<bool> DemoScript::OpenSeason() {
   page.reset();
   bar.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
-  auto home = [&] {
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("QuestTemplate") &&
-           !dialogs.GetDialog("ActivityTemplateTabWidget");
-  };
-  if (!co_await WaitFor(home, "the main screen after the season's page")) co_return false;
-  core::Log::Info("[Demo] back home from the season's page; dialog stack:" + DialogStack());
-  co_return true;
+  auto home = detail_DemoScript::WaitHome({"QuestTemplate", "ActivityTemplateTabWidget"}, "the season's page");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::OpenTeamAdventure() {
   using namespace detail_DemoScript;
   // The team adventure: its SystemUnlock row ActivityTemplate2 names it, its season row is 9.
   constexpr std::int32_t kActivity = 1020;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   core::Log::Info("[Demo] asking the server for the seasons of the team adventure " + std::to_string(kActivity));
   activity::ActivityTemplateHelper::GetServerList(kActivity);
   auto opened = [&] { return activity::ActivityTemplateHelper::FindSeasonId(kActivity) > 0; };
@@ -1032,15 +1035,12 @@ platform::Task<bool> DemoScript::OpenTeamAdventure() {
                   std::to_string(page->actParam.seasonID) + "; dialog stack:" + DialogStack());
   page.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
-  auto home = [&] { return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("BambooSwordDialog"); };
-  if (!co_await WaitFor(home, "the main screen after the team adventure's page")) co_return false;
-  core::Log::Info("[Demo] back home from the team adventure; dialog stack:" + DialogStack());
-  co_return true;
+  auto home = detail_DemoScript::WaitHome({"BambooSwordDialog"}, "the team adventure", {}, "the team adventure's page");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::ClaimSignIn() {
   using namespace detail_DemoScript;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   core::Log::Info("[Demo] opening the welfare screen");
   ui::UIHelper::OpenDialog<activity::BonusTabWidget>("BonusTabWidget").Forget();
   std::shared_ptr<activity::BonusTabWidget> host;
@@ -1072,18 +1072,13 @@ platform::Task<bool> DemoScript::ClaimSignIn() {
   page.reset();
   host->DoClose();
   host.reset();
-  auto home = [&] {
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("BonusTabWidget") && !dialogs.GetDialog("MonthSignInDialog");
-  };
-  if (!co_await WaitFor(home, "the main screen after the welfare screen")) co_return false;
-  core::Log::Info("[Demo] back home from the welfare screen; dialog stack:" + DialogStack());
-  co_return true;
+  auto home = detail_DemoScript::WaitHome({"BonusTabWidget", "MonthSignInDialog"}, "the welfare screen");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::DrawDreamTree() {
   using namespace detail_DemoScript;
   constexpr std::int32_t kActivity = 1015;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   core::Log::Info("[Demo] asking the server for the seasons of the dream-tree activity " + std::to_string(kActivity));
   activity::ActivityTemplateHelper::GetServerList(kActivity);
   auto opened = [&] { return activity::ActivityTemplateHelper::FindSeasonId(kActivity) > 0; };
@@ -1112,13 +1107,8 @@ platform::Task<bool> DemoScript::DrawDreamTree() {
   if (auto shownReward = Visible<activity::AliceGetRewardDialog>("AliceGetRewardDialog")) shownReward->Close();
   tree->Close();
   tree.reset();
-  auto home = [&] {
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("ActivityButterflyDreamTreeDialog") &&
-           !dialogs.GetDialog("AliceGetRewardDialog");
-  };
-  if (!co_await WaitFor(home, "the main screen after the dream-tree screen")) co_return false;
-  core::Log::Info("[Demo] back home from the dream-tree screen; dialog stack:" + DialogStack());
-  co_return true;
+  auto home = detail_DemoScript::WaitHome({"ActivityButterflyDreamTreeDialog", "AliceGetRewardDialog"}, "the dream-tree screen");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::ClaimIdle() {
@@ -1151,7 +1141,6 @@ platform::Task<bool> DemoScript::ClaimIdle() {
 
 platform::Task<bool> DemoScript::ChatAndMail() {
   using namespace detail_DemoScript;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   std::shared_ptr<home::MainDialog> main = Visible<home::MainDialog>("MainDialog");
   if (!Shows(main && main->_chatItem && main->_chatItem->AsCom(), "the main screen's chat ticker")) co_return false;
   auto* rows = dynamic_cast<platform::GList*>(main->_chatItem->AsCom()->GetChild("list"));
@@ -1207,13 +1196,8 @@ platform::Task<bool> DemoScript::ChatAndMail() {
   mailbox.reset();
   chat->Close();
   chat.reset();
-  auto home = [&] {
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog(social::ChatHelper::ChatDialogName) &&
-           !dialogs.GetDialog(social::MailListDialog::DialogName);
-  };
-  if (!co_await WaitFor(home, "the main screen after the chat screen and the mailbox")) co_return false;
-  core::Log::Info("[Demo] back home from the chat screen and the mailbox; dialog stack:" + DialogStack());
-  co_return true;
+  auto home = detail_DemoScript::WaitHome({social::ChatHelper::ChatDialogName, social::MailListDialog::DialogName}, "the chat screen and the mailbox");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::PlayArena() {
@@ -1264,13 +1248,8 @@ platform::Task<bool> DemoScript::PlayArena() {
   arena.reset();
   if (auto d = dialogs.GetDialog(contest::ArenaChallengeListDialog::DialogName)) d->Close();
   if (auto d = dialogs.GetDialog(contest::ArenaDialog::DialogName)) d->Close();
-  auto home = [&] {
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog(contest::ArenaDialog::DialogName) &&
-           !dialogs.GetDialog(contest::ArenaChallengeListDialog::DialogName);
-  };
-  if (!co_await WaitFor(home, "the main screen after the arena")) co_return false;
-  core::Log::Info("[Demo] back home from the arena; dialog stack:" + DialogStack());
-  co_return true;
+  auto home = detail_DemoScript::WaitHome({contest::ArenaDialog::DialogName, contest::ArenaChallengeListDialog::DialogName}, "the arena");
+  co_return co_await std::move(home);
 }
 
 namespace detail_DemoScript {
@@ -1331,14 +1310,6 @@ void Tap(platform::GObject* control, const std::string& what) {
   if (!control) return;
   platform::EventContext context;
   control->OnClick().Call(context);
-}
-
-platform::Task<bool> WaitHome(const char* dialogName, const char* what) {
-  const std::string name = dialogName;
-  auto home = [&] { return Visible<home::MainDialog>("MainDialog") && !ui::UIDialogManager::Instance().GetDialog(name); };
-  if (!co_await WaitFor(home, what)) co_return false;
-  core::Log::Info(std::string("[Demo] back home from ") + dialogName + "; dialog stack:" + DemoScript::DialogStack());
-  co_return true;
 }
 
 }  // namespace detail_DemoScript
@@ -1411,14 +1382,9 @@ platform::Task<bool> DemoScript::ShowEquipDetail() {
   detail.reset();
   list->Close();
   list.reset();
-  auto home = [&] {
-    auto& dialogs = ui::UIDialogManager::Instance();
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("EquipDetailDialog") && !dialogs.GetDialog("HeroDialog") &&
-           !dialogs.GetDialog("HeroDetailTabWidget") && !dialogs.GetDialog("HeroUpgradeDialog");
-  };
-  if (!co_await WaitFor(home, "the main screen after the equipment detail page")) co_return false;
-  core::Log::Info("[Demo] back home from EquipDetailDialog; dialog stack:" + DialogStack());
-  co_return true;
+  auto home = detail_DemoScript::WaitHome({"EquipDetailDialog", "HeroDialog", "HeroDetailTabWidget", "HeroUpgradeDialog"},
+                                          "the equipment detail page");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::ClaimQuest() {
@@ -1451,12 +1417,12 @@ platform::Task<bool> DemoScript::ClaimQuest() {
                   QuestRows(daily->_questList, daily->_list));
   screen->Close();
   screen.reset();
-  co_return co_await WaitHome("QuestDialog", "the main screen after the quest screen");
+  auto home = detail_DemoScript::WaitHome({"QuestDialog"}, "the quest screen");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::VisitMarkList() {
   using namespace detail_DemoScript;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (!Click(bar ? bar->slgWorldBtn : nullptr, "the world-map tab")) co_return false;
   std::shared_ptr<mapscreens::SlgWorldDialog> world;
@@ -1488,14 +1454,8 @@ platform::Task<bool> DemoScript::VisitMarkList() {
   world.reset();
   bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
-  auto home = [&] {
-    core::GameAgent* agent = core::GameAgent::Default();
-    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("SlgWorldDialog") &&
-           !dialogs.GetDialog("SlgMarkListDialog") && agent && !agent->Get<worldmap::SlgWorldDriver>().IsEntered();
-  };
-  if (!co_await WaitFor(home, "the main screen after the mark list")) co_return false;
-  core::Log::Info("[Demo] back home from the mark list and the world screen; dialog stack:" + DialogStack());
-  co_return true;
+  auto home = detail_DemoScript::WaitHome({"SlgWorldDialog", "SlgMarkListDialog"}, "the mark list and the world screen", detail_DemoScript::OutOfTheWorld, "the mark list");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::OpenFriendInvite() {
@@ -1511,7 +1471,8 @@ platform::Task<bool> DemoScript::OpenFriendInvite() {
                   "\n; dialog stack:" + DialogStack());
   screen->Close();
   screen.reset();
-  co_return co_await WaitHome("FriendInviteDialog", "the main screen after the friend invite screen");
+  auto home = detail_DemoScript::WaitHome({"FriendInviteDialog"}, "the friend invite screen");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::OpenTempleAchievements() {
@@ -1541,8 +1502,10 @@ platform::Task<bool> DemoScript::OpenTempleAchievements() {
   screen.reset();
   temple->Close();
   temple.reset();
-  if (!co_await WaitHome("TempleAchieveDialog", "the main screen after the temple achievement screen")) co_return false;
-  co_return co_await WaitHome("TempleDialog", "the main screen after the temple screen");
+  auto achievements = detail_DemoScript::WaitHome({"TempleAchieveDialog"}, "the temple achievement screen");
+  if (!co_await std::move(achievements)) co_return false;
+  auto home = detail_DemoScript::WaitHome({"TempleDialog"}, "the temple screen");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::PlayMergeDefence() {
@@ -1585,7 +1548,8 @@ platform::Task<bool> DemoScript::PlayMergeDefence() {
   if (!co_await WaitFor(closed, "the merge defence's close")) co_return false;
   Click(choose->_btnBack, "the level choice's back button");
   choose.reset();
-  co_return co_await WaitHome("MiniGameChooseTemplateDialog", "the main screen after the merge defence");
+  auto home = detail_DemoScript::WaitHome({"MiniGameChooseTemplateDialog"}, "the merge defence");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::PlayGridRoom() {

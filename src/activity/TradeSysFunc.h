@@ -11,8 +11,9 @@ namespace activity {
 
 class TradeSysFunc : public ActEnterSysFunc {
  public:
-  // Recomputed when the quests or the trade data changed (or forced): the trade quests' dot,
-  // else a pay award waiting on the ship.
+  // Recomputed when the quests or the trade data changed (or forced): the trade quests' dot (of
+  // the running trade season, which becomes TradeHelper::ActSeasonID), else a pay award waiting
+  // on the ship.
   void UpdateRedPoint(bool force) override;
 };
 

@@ -7,6 +7,10 @@
 
 #include "activity/ActBaseSysFunc.h"
 #include "activity/TradeSysFunc.h"
+#include "activity/testing/SeasonEntryFixture.h"
+#include "companion/CompanionServices.h"
+#include "companion/trade/TradeHelper.h"
+#include "config/SystemUnlockTable.h"
 #include "config/ActivitySeasonTable.h"
 #include "home/HomeServices.h"
 #include "home/testing/EntryTestBed.h"
@@ -41,6 +45,47 @@ TEST(TradeSysFuncTest, TheTradeDotTakesQuestsThenTheShipsPayAward) {
     trade->UpdateRedPoint(true);
     EXPECT_EQ(trade->RDValueSelf, c.dot);
   }
+}
+
+// At start-up the entry's dot is taken before the trade hub has ever opened: it reads the quests of
+// the running trade season (11 here), not those of the helper's start value.
+class TradeEntrySeasonTest : public SeasonEntryFixture {
+ protected:
+  void TearDown() override {
+    SeasonEntryFixture::TearDown();
+    companion::CompanionServices::Reset();
+    home::HomeServices::Get().trade = {};
+    companion::TradeHelper::ActSeasonID = 100100;
+  }
+};
+
+TEST_F(TradeEntrySeasonTest, TheDotBeforeTheHubOpensReadsTheRunningTradeSeasonsQuests) {
+  PrepareSeason("Name,SubID,Dialog\nstring,int32,string\na,b,c\n,,\n");
+  player::LoadCsvText(config::SystemUnlockTable::Instance(),
+                      "Name,Param,PlatformTags,Desc\nstring,List<int32>,List<PlatformFlag>,string\n"
+                      "name,param,platformtags,desc\n,,,\nActivityTemplate1,100,All,\nTrade,100,All,\n");
+  StartHome();
+  companion::TradeHelper::ActSeasonID = 100100;  // the helper's start value: the hub never opened
+  std::vector<std::int32_t> asked;
+  companion::CompanionServices::Get().seasonQuests = [&](std::int32_t, std::int32_t seasonId) {
+    asked.push_back(seasonId);
+    std::vector<pbproto::QuestInfo> quests(1);
+    quests[0].State = seasonId == 11 ? pbproto::QuestStateType::QuestStateComplete : pbproto::QuestStateType::QuestStateInProcess;
+    return quests;
+  };
+  // As the start-up wires it.
+  home::HomeServices::Get().trade.taskRedDot = [] { return companion::TradeHelper::GetTaskRedDot(); };
+  At(100);
+  ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .EndTime = 500, .ClosedTime = 900}}, true));
+  bed_.Loop().StepFrames(2);
+  auto trade = Handler<TradeSysFunc>(config::SystemUnlockID::Trade);
+  ASSERT_NE(trade, nullptr);
+  asked.clear();
+  trade->UpdateRedPoint(true);
+  EXPECT_TRUE(trade->RDValueSelf);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back(), 11);
+  EXPECT_EQ(companion::TradeHelper::ActSeasonID, 11);
 }
 
 }  // namespace

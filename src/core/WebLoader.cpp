@@ -4,25 +4,11 @@
 #include "core/Routine.h"
 #include "core/Singleton.h"
 #include "core/UrlCodec.h"
-#include "platform/engine/Engine.h"
-#include "platform/net/NetPump.h"
-#include "platform/net/NetService.h"
+#include "core/WebLoaderHelper.h"
 
 namespace core {
 
 namespace detail_WebLoader {
-
-// The client of the older loader's downloads, one per engine.
-class WebLoaderHttp final : public platform::EngineService {
- public:
-  explicit WebLoaderHttp(platform::Engine&)
-      : client_(std::make_shared<platform::HttpClient>(platform::NetService::Default())) {}
-  std::shared_ptr<platform::HttpClient> Client() const { return client_; }
-  void OnShutdown() override { client_.reset(); }
-
- private:
-  std::shared_ptr<platform::HttpClient> client_;
-};
 
 struct Download {
   bool done = false;
@@ -50,9 +36,7 @@ struct CancelOnExit {
 };
 
 Routine Run(std::shared_ptr<WebLoader::Request> request, std::string url, bool postMode, std::string postData) {
-  platform::NetPump::Ensure();
-  std::shared_ptr<platform::HttpClient> client =
-      platform::Engine::Current().GetService<WebLoaderHttp>().Client();
+  std::shared_ptr<platform::HttpClient> client = WebHttpClient();
   if (!client) {
     request->SetError("the engine is shutting down");
     co_return;

@@ -72,11 +72,14 @@ platform::Task<WebLoaderHelper::Result> WebLoaderHelper::Get(std::string url, We
   return Get(url + "?" + GetParams(formFields));
 }
 
+std::shared_ptr<platform::HttpClient> WebHttpClient() {
+  platform::NetPump::Ensure();
+  return platform::Engine::Current().GetService<detail_WebLoaderHelper::WebRequestService>().Client();
+}
+
 platform::Task<platform::HttpResponse> WebLoaderHelper::SendOnce(std::string url, double timeoutSeconds) {
   using namespace detail_WebLoaderHelper;
-  platform::NetPump::Ensure();
-  std::shared_ptr<platform::HttpClient> client =
-      platform::Engine::Current().GetService<WebRequestService>().Client();
+  std::shared_ptr<platform::HttpClient> client = WebHttpClient();
   auto answer = std::make_shared<PendingAnswer>();
   if (!client) {
     answer->response.error = "the engine is shutting down";

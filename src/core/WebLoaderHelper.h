@@ -28,6 +28,10 @@
 
 namespace core {
 
+// The running engine's HTTP client that the web loaders share, with the network pump that polls it
+// ensured: made on the first request, null once the engine shuts down.
+std::shared_ptr<platform::HttpClient> WebHttpClient();
+
 // Query fields in their order; values are given as they go into the query.
 using WebFields = std::vector<std::pair<std::string, std::string>>;
 

@@ -12,6 +12,7 @@
 #include "activity/draws/DrawWheelSlots.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIDialogManager.h"
@@ -20,14 +21,12 @@
 namespace game {
 namespace {
 
+class ActivityDrawScreensWiringTest : public BootedGameTest {};
+
 // Through the real start-up and its dialog rows and packages: the turntable opens by its row name
 // with its ten slots made as slot cells; with no running season it shows "ActivityFinish" and
 // closes.
-TEST(ActivityDrawScreensWiringTest, TheTurntableOpensByRowNameWithItsSlotCells) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(ActivityDrawScreensWiringTest, TheTurntableOpensByRowNameWithItsSlotCells) {
   for (const char* name : {"DrawWheelDialog", "DrawWheelChooseDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::DrawWheelSlotItem::kUrl));
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::DrawWheelChooseItem::kUrl));
@@ -43,11 +42,7 @@ TEST(ActivityDrawScreensWiringTest, TheTurntableOpensByRowNameWithItsSlotCells) 
 
 // The totem draw page opens by its row name from the real start-up with its draw buttons and
 // advert button bound; its album, tip, reveal and poster rows are registered.
-TEST(ActivityDrawScreensWiringTest, TheTotemPageOpensByRowNameWithItsButtons) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(ActivityDrawScreensWiringTest, TheTotemPageOpensByRowNameWithItsButtons) {
   for (const char* name : {"ActivityCollectionDialog", "Activity8ADDialog", "ActivityCollectionAwardDialog",
                            "ActivityCollectionSuitTipDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameAgent.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
@@ -18,13 +19,11 @@
 namespace game {
 namespace {
 
+class ArtifactScreensWiringTest : public BootedGameTest {};
+
 // Through the real start-up: the server's skill offer opens the skill choice by its row name
 // with the offered skills in the normal list; the shared cells' skill icon is filled.
-TEST(ArtifactScreensWiringTest, TheSkillOfferOpensTheChoiceByRowName) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(ArtifactScreensWiringTest, TheSkillOfferOpensTheChoiceByRowName) {
   EXPECT_TRUE(widget::SharedCellServices::Get().showSkillIcon);
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
@@ -45,11 +44,7 @@ TEST(ArtifactScreensWiringTest, TheSkillOfferOpensTheChoiceByRowName) {
 
 // The hero detail tab opens its artifact page by row name, and the page's star buttons the
 // rise screen the same way, both from the real start-up's dialog rows and packages.
-TEST(ArtifactScreensWiringTest, TheDetailTabsArtifactPageAndTheRiseScreenOpenByRowName) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(ArtifactScreensWiringTest, TheDetailTabsArtifactPageAndTheRiseScreenOpenByRowName) {
   bool opened = false;
   hero::OpenDialogByName("HeroArtifactDialog", [&](ui::UIDialog&) { opened = true; }).Forget();
   ASSERT_TRUE(bed.StepUntil([&] { return opened; }));

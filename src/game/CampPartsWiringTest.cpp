@@ -10,6 +10,7 @@
 #include "core/GameAgentBase.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "item/ItemHelper.h"
 #include "item/ItemServices.h"
@@ -19,13 +20,11 @@
 namespace game {
 namespace camp_parts_wiring_test {
 
+class CampPartsWiringTest : public BootedGameTest {};
+
 // Through the real start-up: the part dialogs are registered by name, the cells by package item,
 // and the part tab and the item tips' part detail are filled.
-TEST(CampPartsWiringTest, TheStartUpRegistersThePartScreens) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(CampPartsWiringTest, TheStartUpRegistersThePartScreens) {
   for (const char* name : {"PartDetailDialog", "PartItemChooseDialog", "PartInheritResultDialog", "PartWorkShopDialog",
                            "PartOneStepSynthesisDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;

@@ -15,6 +15,7 @@
 #include "home/building/BuildingData.h"
 #include "net/messages/building.pb.h"
 #include "player/testing/PlayerTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "platform/engine/GameObject.h"
 #include "core/testing/LogCapture.h"
@@ -23,12 +24,10 @@
 namespace game {
 namespace {
 
+class CampSceneWiringTest : public BootedGameTest {};
+
 // Through the real start-up: the camp rules' effects play and stop in the shown base scene.
-TEST(CampSceneWiringTest, CampEffectsPlayAndStopThroughTheBaseScene) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(CampSceneWiringTest, CampEffectsPlayAndStopThroughTheBaseScene) {
   if (!view::ModelObjectManager::GetInstance()) {
     platform::GameObject::Create("ModelObjectManager")->AddComponent<view::ModelObjectManager>();
   }
@@ -52,11 +51,7 @@ namespace game {
 namespace {
 
 // Through the real start-up: a home building's row shows the model of the skin its record wears.
-TEST(CampSceneWiringTest, RowsShowTheWornSkinOfTheHomeRecord) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(CampSceneWiringTest, RowsShowTheWornSkinOfTheHomeRecord) {
   ASSERT_TRUE(config::CampSkinModels::Installed());
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   ASSERT_NE(agent, nullptr);
@@ -82,11 +77,7 @@ namespace {
 // Through the real start-up: the home scene carries the base scene's manager and camera and the
 // model-object manager, the Building tab's screen is registered, and pointing at a building needs
 // the open screen.
-TEST(CampSceneWiringTest, TheHomeSceneCarriesTheBaseSceneAndTheScreenIsRegistered) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(CampSceneWiringTest, TheHomeSceneCarriesTheBaseSceneAndTheScreenIsRegistered) {
   EXPECT_TRUE(DialogRegistry::Has("SLBDialog"));
   ASSERT_TRUE(camp::CampServices::Get().pointToBuilding);
   EXPECT_FALSE(camp::CampServices::Get().pointToBuilding(10101));

@@ -11,6 +11,7 @@
 #include "config/TalentTable.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "home/building/BuildingData.h"
 #include "home/building/BuildingTalentData.h"
@@ -25,13 +26,11 @@
 namespace game {
 namespace {
 
+class CampScreensWiringTest : public BootedGameTest {};
+
 // Through the real start-up: the speed-up screen opens by its row name and the shared tip
 // dialog's panel shows a choice through the camp's speed-up tip.
-TEST(CampScreensWiringTest, TheSpeedUpScreenAndTipAreWired) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(CampScreensWiringTest, TheSpeedUpScreenAndTipAreWired) {
   EXPECT_TRUE(DialogRegistry::Has("SlgItemSpeedDetailDialog"));
   EXPECT_TRUE(DialogRegistry::Has("TimeEffectDialog"));
   const auto& assign = widget::SharedCellServices::Get().assignSpeedTip;
@@ -49,11 +48,7 @@ TEST(CampScreensWiringTest, TheSpeedUpScreenAndTipAreWired) {
 
 // Through the real start-up: the first-aid screen and the upgrade confirmation and result open by
 // their row names, and the camp screens see the help node's changes.
-TEST(CampScreensWiringTest, TheUpgradeScreensAndTheHelpChangesAreWired) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(CampScreensWiringTest, TheUpgradeScreensAndTheHelpChangesAreWired) {
   for (const char* name : {"SlgFirstAidDialog", "SlgUpgradeDialog", "SlgUpgradeTipDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
@@ -71,11 +66,7 @@ TEST(CampScreensWiringTest, TheUpgradeScreensAndTheHelpChangesAreWired) {
 
 // Through the real start-up: the home research's speed-up screen opens by its row name and reads
 // the home research node through the camp services.
-TEST(CampScreensWiringTest, TheHomeResearchSpeedUpIsWired) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(CampScreensWiringTest, TheHomeResearchSpeedUpIsWired) {
   EXPECT_TRUE(DialogRegistry::Has("ItemSpeedDetailDialog"));
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
@@ -95,11 +86,7 @@ TEST(CampScreensWiringTest, TheHomeResearchSpeedUpIsWired) {
 // Through the real start-up: the home building widgets' rules read the home base's nodes, the
 // research icon slot draws the icon widget on its control, and the hero exchange screen opens by
 // its row name.
-TEST(CampScreensWiringTest, TheHomeBuildingWidgetsReadTheHomeNodes) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(CampScreensWiringTest, TheHomeBuildingWidgetsReadTheHomeNodes) {
   for (const char* name : {"SlgBuildingHeroExchangeDialog", "SlgBuildingResourceDialog", "SlgBuildingSubResourceDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }

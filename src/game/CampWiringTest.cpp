@@ -9,6 +9,7 @@
 #include "net/messages/campskin.pb.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
 #include "net/ServerTime.h"
@@ -21,12 +22,10 @@
 namespace game {
 namespace {
 
+class CampWiringTest : public BootedGameTest {};
+
 // Through the real start-up: the opening and camp facts answer from the default agent's camp nodes.
-TEST(CampWiringTest, TheOpeningAndCampSlotsReadTheCampNodes) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(CampWiringTest, TheOpeningAndCampSlotsReadTheCampNodes) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
   const auto& map = home::HomeServices::Get().worldMap;
@@ -60,11 +59,7 @@ TEST(CampWiringTest, TheOpeningAndCampSlotsReadTheCampNodes) {
 
 // Through the real start-up: the main screen's camp flag notice, camp skin dots and march-team
 // camps read the camp nodes of the default agent.
-TEST(CampWiringTest, TheFeatureEntrySlotsReadTheCampNodes) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(CampWiringTest, TheFeatureEntrySlotsReadTheCampNodes) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
   home::HomeServices& home = home::HomeServices::Get();

@@ -9,6 +9,7 @@
 #include "activity/board/cooking/StadiumRecordDialogs.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
@@ -18,13 +19,11 @@
 namespace game {
 namespace {
 
+class CookingBoardWiringTest : public BootedGameTest {};
+
 // Through the real start-up and its dialog rows and packages: the cooking page opens by its row
 // name with its controls bound, and its floating side-dish cells are made as their class.
-TEST(CookingBoardWiringTest, TheCookingPageOpensByRowNameWithItsCells) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(CookingBoardWiringTest, TheCookingPageOpensByRowNameWithItsCells) {
   for (const char* name : {"CuisineMainDialog", "CuisineMaxShowDialog", "CuisineSettlementDialog", "CuisineResultDialog",
                            "StadiumDialog", "CountdownDialog", "StadiumPopupsDialog", "StadiumRecordsDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
@@ -46,11 +45,7 @@ TEST(CookingBoardWiringTest, TheCookingPageOpensByRowNameWithItsCells) {
 
 // Through the real start-up: the ranking popup opens by its row name from its two packages, with
 // its lists bound and a ranking row made as its class (its head from the head package).
-TEST(CookingBoardWiringTest, TheRankingPopupOpensByRowNameWithItsRows) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(CookingBoardWiringTest, TheRankingPopupOpensByRowNameWithItsRows) {
   auto task = ui::UIHelper::OpenDialog<activity::StadiumPopupsDialog>("StadiumPopupsDialog", std::any(activity::ActParam(21)));
   ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
   std::shared_ptr<activity::StadiumPopupsDialog> popup = task.Result();

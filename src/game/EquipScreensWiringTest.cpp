@@ -4,6 +4,7 @@
 
 #include "battle/units/HeroHelper.h"
 #include "core/GameAgent.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/ui/EquipDetailDialog.h"
@@ -16,13 +17,11 @@
 namespace game {
 namespace {
 
+class EquipScreensWiringTest : public BootedGameTest {};
+
 // Through the real start-up: the hero screens' "EquipDetailDialog" row opens the equipment
 // detail, which shows the piece of the default agent's node; the growth jump is filled.
-TEST(EquipScreensWiringTest, TheDetailOpensByRowNameOnThePieceOfTheNode) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(EquipScreensWiringTest, TheDetailOpensByRowNameOnThePieceOfTheNode) {
   EXPECT_TRUE(battle::HeroHelper::jumpToHeroUpgradeDialog);
   EXPECT_TRUE(item::ItemServices::Get().openTip);
   core::GameAgent* agent = core::GameAgent::Default();

@@ -8,6 +8,7 @@
 #include "commerce/RelicDrawDialog.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "gear/halidoms/ui/HalidomDialog.h"
 #include "gear/halidoms/ui/HalidomEngraveDialog.h"
@@ -30,13 +31,11 @@
 namespace game {
 namespace {
 
+class GearScreensWiringTest : public BootedGameTest {};
+
 // Through the real start-up and the local server: the hero screens' jewelry tip opens by its row
 // name as the jewelry detail tip, and the item tips' jewelry kind opens the preview.
-TEST(GearScreensWiringTest, TheJewelryTipsOpenByTheirRowsAndFromTheItemTips) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(GearScreensWiringTest, TheJewelryTipsOpenByTheirRowsAndFromTheItemTips) {
   bool assigned = false;
   hero::OpenDialogAs<hero::IJewelryDetailTip>("JewelryDetailTip", [&](hero::IJewelryDetailTip& d) {
     d.Assign(-1, "no-such-jewel");
@@ -61,11 +60,7 @@ TEST(GearScreensWiringTest, TheJewelryTipsOpenByTheirRowsAndFromTheItemTips) {
 
 // Through the real start-up: the pet entry's screen opens by its row name, and its handbook
 // button opens the handbook.
-TEST(GearScreensWiringTest, ThePetScreenOpensByItsRowAndLeadsToTheHandbook) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(GearScreensWiringTest, ThePetScreenOpensByItsRowAndLeadsToTheHandbook) {
   hero::OpenDialogByName("PetDialog", {}).Forget();
   std::shared_ptr<gear::PetDialog> pets;
   ASSERT_TRUE(bed.StepUntil([&] {
@@ -83,11 +78,7 @@ TEST(GearScreensWiringTest, ThePetScreenOpensByItsRowAndLeadsToTheHandbook) {
 
 // Through the real start-up: the halidom entry's screen opens by its row name and the engraving
 // screen reads the camp's total score from the camp node.
-TEST(GearScreensWiringTest, TheHalidomScreenOpensByItsRowAndTheCampScoreIsTheCampNodes) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(GearScreensWiringTest, TheHalidomScreenOpensByItsRowAndTheCampScoreIsTheCampNodes) {
   hero::OpenDialogByName("HalidomDialog", {}).Forget();
   std::shared_ptr<gear::HalidomDialog> halidoms;
   ASSERT_TRUE(bed.StepUntil([&] {
@@ -104,11 +95,7 @@ TEST(GearScreensWiringTest, TheHalidomScreenOpensByItsRowAndTheCampScoreIsTheCam
 // Through the real start-up: the relic entry's frame opens by its row name with its two tabs,
 // the information tab selected and no relic dot for a player without relics; its information
 // tab opens the relic collection, which the frame's back button closes with it.
-TEST(GearScreensWiringTest, TheRelicFrameOpensByItsRowWithItsTwoTabs) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(GearScreensWiringTest, TheRelicFrameOpensByItsRowWithItsTwoTabs) {
   hero::OpenDialogByName("RelicDialog", {}).Forget();
   std::shared_ptr<commerce::RelicDialog> relics;
   ASSERT_TRUE(bed.StepUntil([&] {
@@ -135,11 +122,7 @@ TEST(GearScreensWiringTest, TheRelicFrameOpensByItsRowWithItsTwoTabs) {
 
 // Through the real start-up: the relic draw opens by its row name on the pool it is given, and
 // its chances button opens the relic chance list by its row.
-TEST(GearScreensWiringTest, TheRelicDrawOpensByItsRowAndOpensItsChanceList) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(GearScreensWiringTest, TheRelicDrawOpensByItsRowAndOpensItsChanceList) {
   hero::OpenDialogAs<commerce::IRelicDrawView>("RelicDrawDialog", [](commerce::IRelicDrawView& d) { d.Assign(1); });
   std::shared_ptr<commerce::RelicDrawDialog> draw;
   ASSERT_TRUE(bed.StepUntil([&] {
@@ -158,11 +141,7 @@ TEST(GearScreensWiringTest, TheRelicDrawOpensByItsRowAndOpensItsChanceList) {
 // Through the real start-up: the reward display's new-relic slot opens the notice, the item tips'
 // selection box slot is filled, the hero pet slot opens nothing for a hero without a pet, and the
 // auto-training settings open by their row.
-TEST(GearScreensWiringTest, TheRelicAndPetSlotsOpenTheirScreens) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(GearScreensWiringTest, TheRelicAndPetSlotsOpenTheirScreens) {
   ASSERT_TRUE(item::ItemShowServices::Get().openNewRelicDialog);
   EXPECT_TRUE(item::ItemServices::Get().assignTreasureList);
   item::ItemShowServices::Get().openNewRelicDialog(1001);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameAgent.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "gear/artifacts/ArtifactContractData.h"
 #include "gear/artifacts/ArtifactData.h"
@@ -32,12 +33,10 @@
 namespace game {
 namespace {
 
+class GearWiringTest : public BootedGameTest {};
+
 // Through the real start-up: the hero slots answer from the default agent's equipment node.
-TEST(GearWiringTest, TheHeroSlotsReadTheEquipmentNode) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(GearWiringTest, TheHeroSlotsReadTheEquipmentNode) {
   ASSERT_TRUE(hero::HeroServices::Get().hasHighEquip);
   ASSERT_TRUE(hero::HeroServices::Get().canUpHeroEquips);
   core::GameAgent* agent = core::GameAgent::Default();
@@ -74,11 +73,7 @@ TEST(GearWiringTest, TheHeroSlotsReadTheEquipmentNode) {
 
 // Through the real start-up: the pet slot, the relic pieces and the artifact entries answer
 // from the default agent's pet, relic and artifact nodes.
-TEST(GearWiringTest, TheCollectionSlotsReadThePetRelicAndArtifactNodes) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(GearWiringTest, TheCollectionSlotsReadThePetRelicAndArtifactNodes) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
   pbproto::PetNotify pets;
@@ -126,11 +121,7 @@ TEST(GearWiringTest, TheCollectionSlotsReadThePetRelicAndArtifactNodes) {
 
 // Through the real start-up: the hero's pet dot, keyed by hero id, asks for a free pet while no
 // copy of that hero wears one.
-TEST(GearWiringTest, TheHeroPetDotWantsAFreePetAndAHeroWithoutOne) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(GearWiringTest, TheHeroPetDotWantsAFreePetAndAHeroWithoutOne) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
   ASSERT_TRUE(hero::HeroServices::Get().petRedDot);
@@ -166,11 +157,7 @@ TEST(GearWiringTest, TheHeroPetDotWantsAFreePetAndAHeroWithoutOne) {
 
 // Through the real start-up: the line-up screens' contract slots and the main screen's
 // halidom and relic entries answer from the gear nodes.
-TEST(GearWiringTest, TheContractAndCollectionEntrySlotsReadTheGearNodes) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(GearWiringTest, TheContractAndCollectionEntrySlotsReadTheGearNodes) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
   auto& modes = modes::ModeServices::Get();

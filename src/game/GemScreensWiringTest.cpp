@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameAgent.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "gear/gems/GemData.h"
 #include "gear/gems/ui/GemNoticeDialog.h"
@@ -21,12 +22,10 @@
 namespace game {
 namespace {
 
+class GemScreensWiringTest : public BootedGameTest {};
+
 // Through the real start-up: a failed grade-up reported by the server opens the failure notice.
-TEST(GemScreensWiringTest, AFailedGradeUpOpensTheFailureNotice) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(GemScreensWiringTest, AFailedGradeUpOpensTheFailureNotice) {
   ASSERT_TRUE(gear::GemData::onGradeUp);
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
@@ -48,11 +47,7 @@ TEST(GemScreensWiringTest, AFailedGradeUpOpensTheFailureNotice) {
 }
 
 // The hero detail tab bar's gem page opens the gem screen by its row name, with its three panels.
-TEST(GemScreensWiringTest, TheHeroDetailsGemPageIsTheGemScreen) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(GemScreensWiringTest, TheHeroDetailsGemPageIsTheGemScreen) {
   hero::OpenDialogByName("GemDialog", {}).Forget();
   std::shared_ptr<gear::GemDialog> gems;
   ASSERT_TRUE(bed.StepUntil([&] {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroScreenCells.h"
@@ -26,14 +27,12 @@
 namespace game {
 namespace {
 
+class HeroGrowthPagesWiringTest : public BootedGameTest {};
+
 // Through the real start-up: the star return opens by its row name as the hero detail's reset
 // button opens it (the hero view, on the level page), and the target rise as the star-up screen
 // opens it.
-TEST(HeroGrowthPagesWiringTest, TheStarReturnAndTheTargetRiseOpenByTheirRows) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(HeroGrowthPagesWiringTest, TheStarReturnAndTheTargetRiseOpenByTheirRows) {
 
   bool assigned = false;
   hero::StarReturnReqHeroUID() = "h1";
@@ -64,11 +63,7 @@ TEST(HeroGrowthPagesWiringTest, TheStarReturnAndTheTargetRiseOpenByTheirRows) {
 // Through the real start-up: the skin rules' pop-up opener announces a new skin, the reward dialog
 // holds the new-skin check, and the skin screen, its preview, the transform and the awakening
 // result open by their rows.
-TEST(HeroGrowthPagesWiringTest, TheSkinScreensOpenThroughTheStartUpsSlotsAndRows) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(HeroGrowthPagesWiringTest, TheSkinScreensOpenThroughTheStartUpsSlotsAndRows) {
 
   EXPECT_FALSE(home::GetRewardDialog::RewardChecks().empty());
   ASSERT_TRUE(hero::HeroServices::Get().openNewSkinDialog);
@@ -110,11 +105,7 @@ TEST(HeroGrowthPagesWiringTest, TheSkinScreensOpenThroughTheStartUpsSlotsAndRows
 
 // Through the real start-up: the reward road's new-hero notice opens the new-hero dialog for
 // the hero item.
-TEST(HeroGrowthPagesWiringTest, TheRewardRoadsNewHeroNoticeOpensTheNewHeroDialog) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(HeroGrowthPagesWiringTest, TheRewardRoadsNewHeroNoticeOpensTheNewHeroDialog) {
   ASSERT_TRUE(item::ItemShowServices::Get().openNewHeroDialog);
   item::ItemShowServices::Get().openNewHeroDialog(4001);
   ASSERT_TRUE(bed.StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("NewHeroDialog") != nullptr; }));
@@ -125,11 +116,7 @@ TEST(HeroGrowthPagesWiringTest, TheRewardRoadsNewHeroNoticeOpensTheNewHeroDialog
 
 // Through the real start-up: the battle HUD's developer opener shows the buff inspector, opened
 // by its row, on a battle hero.
-TEST(HeroGrowthPagesWiringTest, TheBattleHudOpensTheBuffInspectorByItsRow) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(HeroGrowthPagesWiringTest, TheBattleHudOpensTheBuffInspectorByItsRow) {
 
   battle::testkit::BattleHarness h = battle::testkit::BattleWorldBuilder().Build();
   battle::testkit::AddHero(*h.world, 0, 11);
@@ -151,11 +138,7 @@ TEST(HeroGrowthPagesWiringTest, TheBattleHudOpensTheBuffInspectorByItsRow) {
 
 // Through the real start-up: the line-up screen's recommend slot opens the recommended teams by
 // their row.
-TEST(HeroGrowthPagesWiringTest, TheLineUpsRecommendSlotOpensTheRecommendedTeams) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(HeroGrowthPagesWiringTest, TheLineUpsRecommendSlotOpensTheRecommendedTeams) {
 
   ASSERT_TRUE(modes::ModeServices::Get().openRecommend);
   modes::ModeServices::Get().openRecommend();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/StarHRiseDialog.h"
@@ -13,13 +14,11 @@
 namespace game {
 namespace {
 
+class HeroGrowthWiringTest : public BootedGameTest {};
+
 // Through the real start-up: the star rise opens by its row name from the program's packages,
 // with the growth cells built as their classes and the loaders' hero cell in place.
-TEST(HeroGrowthWiringTest, TheStarRiseOpensByItsRowWithTheGrowthCells) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(HeroGrowthWiringTest, TheStarRiseOpensByItsRowWithTheGrowthCells) {
   EXPECT_EQ(item::ItemCells::Get().Url(item::ItemCellKind::Role), "ui://Common/Unit_Role");
   std::shared_ptr<ui::UIDialog> dialog;
   auto task = hero::OpenDialogByName("StarHRiseDialog");

@@ -4,6 +4,7 @@
 
 #include "camp/buildings/CampServices.h"
 #include "core/GameAgent.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
 #include "home/building/BuildingData.h"
@@ -17,12 +18,10 @@
 namespace game {
 namespace {
 
+class HomeBuildingWiringTest : public BootedGameTest {};
+
 // Through the real start-up: the home and camp slots answer from the default agent's building node.
-TEST(HomeBuildingWiringTest, TheRecordAndLevelSlotsReadTheBuildingNode) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(HomeBuildingWiringTest, TheRecordAndLevelSlotsReadTheBuildingNode) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
   const auto& hasRecord = home::HomeServices::Get().buildings.hasRecord;
@@ -44,11 +43,7 @@ TEST(HomeBuildingWiringTest, TheRecordAndLevelSlotsReadTheBuildingNode) {
 
 // Through the real start-up: the relation node is the game's, and the friends, help and
 // research slots answer from the default agent's nodes.
-TEST(HomeBuildingWiringTest, FriendsHelpAndResearchSlotsReadTheirNodes) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(HomeBuildingWiringTest, FriendsHelpAndResearchSlotsReadTheirNodes) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
   auto& camp = camp::CampServices::Get();
@@ -108,11 +103,7 @@ namespace {
 
 // Through the real start-up: the home screen's product box is full once it has filled for the
 // longest time the parameters allow, not before, and not while no box is filling.
-TEST(HomeBuildingWiringTest, TheProductBoxIsFullAfterItsLongestTime) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(HomeBuildingWiringTest, TheProductBoxIsFullAfterItsLongestTime) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
   const auto& full = home::HomeServices::Get().buildingBox.hadFullTime;

@@ -115,9 +115,9 @@ TEST(HomeTabsWiringTest, TheFeedFollowsTheServersMessagesAndTheChatCountRedrawsI
       {"MessageType": "MessageScout", "ID": 31, "State": "MessageStateUnRead"}]})"));
   bed.Loop().StepFrames(1);
   ASSERT_EQ(feed->_list->_infos.size(), 1u);
-  const int before = feed->_list->refreshes;
+  core::LogCapture log;
   social::InfoFlowHelper::ChatOp(bed.Agent());
-  EXPECT_GT(feed->_list->refreshes, before);
+  EXPECT_GT(log.Count("[InfoFlow] Refresh"), 0u);
   config::InfoFlowTable::Instance().Unload();
   social::InfoFlowHelper::refreshFeed = nullptr;
 }

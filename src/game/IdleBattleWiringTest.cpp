@@ -4,6 +4,7 @@
 
 #include "config/MapTable.h"
 #include "core/GameAgent.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
 #include "home/idle/IdleManager.h"
@@ -18,14 +19,12 @@
 namespace game {
 namespace {
 
+class IdleBattleWiringTest : public BootedGameTest {};
+
 // Through the real start-up: entering a home scene places the idle manager, which starts the
 // idle battle; without a map row for the (not yet known) chapter it gives up with error 2, and
 // the line-up screens' wait for the world ends all the same.
-TEST(IdleBattleWiringTest, AHomeScenePlacesTheIdleManagerAndTheLineUpsWaitEndsOnItsStart) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(IdleBattleWiringTest, AHomeScenePlacesTheIdleManagerAndTheLineUpsWaitEndsOnItsStart) {
   player::LoadCsvText(config::MapTable::Instance(), "ID,TileRes\nint32,string\ni,t\n,\n100,\n");
   if (!platform::SceneManager::IsRegistered("Home")) platform::SceneManager::Register("Home");
   platform::SceneManager::LoadScene("Home");
@@ -49,11 +48,7 @@ TEST(IdleBattleWiringTest, AHomeScenePlacesTheIdleManagerAndTheLineUpsWaitEndsOn
 
 // The chapter screens follow the idle battle's track: once it moves to the hard track (7) the
 // chapter helper answers the hard track, and the main line again when it moves back.
-TEST(IdleBattleWiringTest, TheChapterScreensFollowTheIdleBattlesTrack) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(IdleBattleWiringTest, TheChapterScreensFollowTheIdleBattlesTrack) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
   home::IdleNode& node = agent->Get<home::IdleNode>();

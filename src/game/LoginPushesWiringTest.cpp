@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "core/GameAgent.h"
-#include "core/testing/LogCapture.h"
 #include "devserver/GameScript.h"
-#include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/SourceTree.h"
 #include "gear/equipment/EquipData.h"
 #include "net/ProtoDispatcherNode.h"
@@ -32,16 +31,14 @@ std::vector<const pbproto::MessageDescriptor*> LoginPushes() {
   return out;
 }
 
+class LoginPushesWiringTest : public BootedGameTest {};
+
 // Through the real start-up, before any screen asks for a node: every class the login pushes has
 // a handler on the agent's dispatcher, so no push of the login state is dropped unread (the gear
 // nodes were made only on a screen's first request, after the login had pushed them).
-TEST(LoginPushesWiringTest, EveryPushOfTheDemoLoginHasAHandlerBeforeTheLogin) {
+TEST_F(LoginPushesWiringTest, EveryPushOfTheDemoLoginHasAHandlerBeforeTheLogin) {
   const auto pushes = LoginPushes();
   ASSERT_FALSE(pushes.empty());
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
   net::ProtoDispatcher& dispatcher = *agent->Get<net::ProtoDispatcherNode>().dispatcher;

@@ -6,6 +6,7 @@
 
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "worldmap/screens/MapToolsServices.h"
@@ -14,11 +15,9 @@
 namespace game {
 namespace {
 
-TEST(MapToolsWiringTest, TheToolScreensOpenByTheirRowsAndTheWarningsReachTheFeed) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+class MapToolsWiringTest : public BootedGameTest {};
+
+TEST_F(MapToolsWiringTest, TheToolScreensOpenByTheirRowsAndTheWarningsReachTheFeed) {
   for (const char* name : {"SlgRepairDialog", "SlgWarningDialog", "SlgSearchDialog", "SlgMarkDialog", "SlgMarkListDialog",
                            "SlgMigrateListDialog", "SlgMigrateConfirmDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;

@@ -5,6 +5,7 @@
 #include "activity/board/dice/MillionaireDialogs.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "ui/UIHelper.h"
@@ -12,13 +13,11 @@
 namespace game {
 namespace {
 
+class MillionaireDialogsWiringTest : public BootedGameTest {};
+
 // Through the real start-up and its dialog rows and packages: the dice board's dialogs are
 // registered by row name, and the event dialog opens by its row with its controls bound.
-TEST(MillionaireDialogsWiringTest, TheDiceDialogsOpenByRowName) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(MillionaireDialogsWiringTest, TheDiceDialogsOpenByRowName) {
   for (const char* name : {"MillionaireDiceDialog", "MillionaireAniDialog", "MillionaireEventDialog", "MillionaireInfoDialog",
                            "MillionaireUpgradeDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;

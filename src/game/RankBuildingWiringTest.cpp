@@ -7,6 +7,7 @@
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
 #include "home/building/BuildingDetailDialog.h"
@@ -21,14 +22,12 @@
 namespace game {
 namespace {
 
+class RankBuildingWiringTest : public BootedGameTest {};
+
 // Through the real start-up: the rank and building screens open by their row names, the rank
 // screens read the region milestones of the quest node, and the quest bar's reward bubble draws
 // one cell per reward.
-TEST(RankBuildingWiringTest, TheScreensAndTheirSlotsAreWired) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(RankBuildingWiringTest, TheScreensAndTheirSlotsAreWired) {
   for (const char* name : {"RankEntryDialog", "RankListDialog", "RankAwardDialog", "RankAwardMorePlayerDialog",
                            "ClanBossRankDialog", "ClanRankRewardListDialog",
                            "BuildConfirmDialog", "BuildingDetailDialog", "BuffDetailDialog", "BuffSelectDialog",

@@ -5,6 +5,7 @@
 #include "camp/buildings/SlgBBeastTrainingData.h"
 #include "camp/buildings/SlgBCoachData.h"
 #include "core/GameAgent.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "modes/lineup/TeamScreenServices.h"
 #include "net/messages/campcoach.pb.h"
@@ -14,13 +15,11 @@
 namespace game {
 namespace {
 
+class TeamScreensWiringTest : public BootedGameTest {};
+
 // Through the real start-up: a seat's soldier rows come from the camp's coach and its ready soldiers,
 // and the screen's copy of a coach leaves the camp's record as it is.
-TEST(TeamScreensWiringTest, TheSoldierRowsReadTheCampNodes) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+TEST_F(TeamScreensWiringTest, TheSoldierRowsReadTheCampNodes) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
   const modes::TeamScreenServices& s = modes::TeamScreenServices::Get();

@@ -6,6 +6,7 @@
 
 #include "core/GameAgentBase.h"
 #include "core/testing/LogCapture.h"
+#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetManager.h"
@@ -27,11 +28,9 @@ worldmap::SlgViewReference* FindView() {
   return all.empty() ? nullptr : all.front();
 }
 
-TEST(WorldViewWiringTest, TheHomeSceneCarriesTheWorldViewTheDriverEntersWhileShown) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+class WorldViewWiringTest : public BootedGameTest {};
+
+TEST_F(WorldViewWiringTest, TheHomeSceneCarriesTheWorldViewTheDriverEntersWhileShown) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   ASSERT_NE(agent, nullptr);
   if (!platform::SceneManager::GetSceneByName("Home").IsValid()) platform::SceneManager::LoadScene("Home");

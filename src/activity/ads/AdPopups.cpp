@@ -85,7 +85,10 @@ void BaseAdSysFunc::OnOpenDialog(ui::UIDialog::Args args) {
 platform::Task<> BaseAdSysFunc::OpenAfterLoad(std::shared_ptr<BaseAdSysFunc> self, ui::UIDialog::Args args) {
   const config::ActivitySeasonTable& seasons = config::ActivitySeasonTable::Instance();
   auto* row = const_cast<config::ActivitySeason*>(seasons.IsLoaded() ? seasons.Get(self->_seasonId) : nullptr);
-  if (row) co_await data::TableHelper::LoadNests(row, false);
+  // The season's nested tables load at the first open; a later open finds them loaded (as the
+  // season entry does, by the table it reads).
+  const bool nested = row && row->ActivityParameterTable() && row->ActivityParameterTable()->IsLoaded();
+  if (row && !nested) co_await data::TableHelper::LoadNests(row, false);
   if (const config::ActivityParameterTable* params = row ? row->ActivityParameterTable() : nullptr) {
     dap::H::ReplacePkg(&params->Seasons().PkgReplace);
   }

@@ -77,7 +77,6 @@ class DrawWheelSlots {
   DrawWheelSlotItem* GetSlot(int index) const;
   // Slots whose prize is used up.
   int GetSelectedCount() const;
-  void SetWrap(const DrawWheelActivityWrap& wrap) { _wrap = wrap; }
 
   OnDrawWheelAnimEnd OnAnimationEnd;
 

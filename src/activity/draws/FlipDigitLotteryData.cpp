@@ -76,7 +76,7 @@ void FlipDigitLotteryData::HandleNotify(const pbproto::ActivityDiamondDoublingTi
 
 void FlipDigitLotteryData::OnReset() {
   GameDataNode::OnReset();
-  ActivityID = Turn = Times = FreeCount = AdCount = TodayPayCount = DailyTotalPayNum = TotalPayCount = 0;
+  ActivityID = Turn = Times = FreeCount = AdCount = TodayPayCount = TotalPayCount = 0;
   DisappearTimestamp = 0;
   ResultEvent = nullptr;
   HistoryList.reset();

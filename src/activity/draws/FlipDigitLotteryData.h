@@ -64,7 +64,6 @@ class FlipDigitLotteryData : public core::GameDataNode, public core::IPreloadNod
   std::int32_t FreeCount = 0;
   std::int32_t AdCount = 0;
   std::int32_t TodayPayCount = 0;
-  std::int32_t DailyTotalPayNum = 0;
   std::int32_t TotalPayCount = 0;
   bool CheckedAd = false;
   std::uint32_t DisappearTimestamp = 0;

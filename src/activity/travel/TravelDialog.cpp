@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "activity/ActivitySystemFuncList.h"
 #include "activity/events/EventCellParts.h"
 #include "activity/travel/BoardWidgets.h"
+#include "companion/beauty/BeautyHelper.h"
 #include "companion/travel/TravelData.h"
 #include "companion/travel/TravelHelper.h"
 #include "config/BeautyTable.h"
@@ -34,7 +36,6 @@
 #include "platform/uitk/GScrollComponent.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/UIObjectFactory.h"
-#include "player/AdditionData.h"
 #include "player/MoneyData.h"
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
@@ -60,11 +61,10 @@ std::int64_t Owned(std::int32_t itemId) {
   return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
 }
 
-std::int32_t StaminaBonus() {
+// The travel stamina cap (the companions' rule); the built-in cap without an agent.
+std::int64_t StaminaLimit() {
   core::GameAgentBase* agent = BoardAgent();
-  if (agent == nullptr) return 0;
-  return player::AdditionHelper::GetAdditionCount(
-      *agent, pbproto::AdditionType::AdditionBeautyTravelStaminaLimitAdd, 0);
+  return agent ? companion::BeautyHelper::GetTravelStaminaLimit(*agent) : config::ClientParameterTable::TravelDiceNumLimit;
 }
 
 // The selectable speed multipliers (built-in 1, 2); an empty list leaves the speed as it is.
@@ -280,8 +280,8 @@ void TravelDialog::InitComponent() {
   UIDialog::InitComponent();
   if (!Content) return;
   DiceItemID = 8714;
-  const std::vector<std::int32_t>& recover = config::ParameterTable::TravelStaminaRecover;
-  DiceNumLimit = recover.size() == 3 ? StaminaBonus() + recover[2] : config::ClientParameterTable::TravelDiceNumLimit;
+  DiceNumLimit = static_cast<std::int32_t>(std::clamp<std::int64_t>(StaminaLimit(), std::numeric_limits<std::int32_t>::min(),
+                                                                      std::numeric_limits<std::int32_t>::max()));
   const auto wire = [](platform::GObject* control, std::function<void()> action) {
     if (control) control->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
   };
@@ -428,7 +428,7 @@ void TravelDialog::RefreshBtns() {
 void TravelDialog::SetRecoverTime() {
   const std::vector<std::int32_t>& recover = config::ParameterTable::TravelStaminaRecover;
   if (recover.size() < 3) return;
-  const std::int64_t cap = static_cast<std::int64_t>(StaminaBonus()) + recover[2];
+  const std::int64_t cap = StaminaLimit();
   const std::int64_t have = Owned(DiceItemID);
   platform::uitk::SelectPage(_showtime, have < cap ? 1 : 0);
   if (have >= cap || _time == nullptr) return;

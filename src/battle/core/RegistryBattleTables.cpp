@@ -181,20 +181,13 @@ const config::WallSkin* RegistryBattleTables::GetWallSkin(std::int32_t id) const
 }
 
 const Attribute* RegistryBattleTables::GetAttrib(std::int32_t refType, std::int32_t id) const {
-  const auto key = std::make_pair(refType, id);
-  auto it = rows_->attribs.rows.find(key);
-  if (it == rows_->attribs.rows.end()) {
-    const auto& rows =
-        config::AttribTable::Instance().Get(static_cast<config::BattleRefType>(refType), id);
-    std::unique_ptr<const Attribute> block;
-    if (!rows.empty()) {
-      // Summed here from the rows (by the table's own rule), since the table's cache of summed
-      // blocks is not tied to this object's load.
-      block = std::make_unique<const Attribute>(config::AttribTable::SumRows(rows));
-    }
-    it = rows_->attribs.rows.emplace(key, std::move(block)).first;
-  }
-  return it->second.get();
+  // Summed here from the rows (by the table's own rule), since the table's cache of summed blocks
+  // is not tied to this object's load.
+  auto find = [](const std::pair<std::int32_t, std::int32_t>& key) {
+    const auto& rows = config::AttribTable::Instance().Get(static_cast<config::BattleRefType>(key.first), key.second);
+    return rows.empty() ? nullptr : &rows;
+  };
+  return rows_->attribs.Get(std::make_pair(refType, id), find, [](const auto& rows) { return config::AttribTable::SumRows(rows); });
 }
 
 const config::BattleLevel* RegistryBattleTables::GetBattleLevel(std::int32_t level) const {

@@ -360,9 +360,10 @@ bool BeautyHelper::CheckTalkEnergyRedPoint(core::GameAgentBase& agent) {
 std::int64_t BeautyHelper::GetTravelStaminaLimit(core::GameAgentBase& agent) {
   const std::vector<std::int32_t>& recover = config::ParameterTable::TravelStaminaRecover;
   if (recover.size() != 3) return config::ClientParameterTable::TravelDiceNumLimit;
-  const double bonus = player::AdditionHelper::GetAdditionValue(
-      agent, pbproto::AdditionType::AdditionBeautyTravelStaminaLimitAdd, 0);
-  return static_cast<std::int64_t>(recover[2]) + static_cast<std::int64_t>(bonus);
+  // The bonus truncated through the checked conversion (0, logged, when no int32 holds it).
+  const std::int32_t bonus =
+      player::AdditionHelper::GetAdditionCount(agent, pbproto::AdditionType::AdditionBeautyTravelStaminaLimitAdd, 0);
+  return static_cast<std::int64_t>(recover[2]) + bonus;
 }
 
 bool BeautyHelper::CheckTravelEnergyIsFull(core::GameAgentBase& agent) {

@@ -25,7 +25,8 @@ namespace companion {
 
 class TradeHelper {
  public:
-  // The trade season; the trade hub sets it from its page argument.
+  // The trade season; the trade entry sets it to the running trade season and the trade hub from
+  // its page argument.
   static inline std::int32_t ActSeasonID = 100100;
   static constexpr std::int32_t GoodsMoneyId = 2525;
 

@@ -77,9 +77,11 @@ class RelicHelper {
   static bool CanStarUp(core::GameAgentBase& agent, const pbproto::IRelicInfo* info);
   static bool CanLevelUp(core::GameAgentBase& agent, const pbproto::IRelicInfo* info);
   // The level-up panel: star reached, items payable, the cost text of the request ("id;count"
-  // entries joined by "|") and the summed needs.
+  // entries joined by "|") and the summed needs; `paid`, when given, gets the pairs the cost text
+  // names.
   static void RelicCanUp(core::GameAgentBase& agent, const config::RelicLevel& lvConfig, const pbproto::IRelicInfo& relic,
-                         bool& checkOK, bool& checkItemsOK, std::string& LvCost, ItemCounts& needItems);
+                         bool& checkOK, bool& checkItemsOK, std::string& LvCost, ItemCounts& needItems,
+                         ItemCounts* paid = nullptr);
   // The halo attribute of a relic at a star: its AdditionID, plus career × 1000 or race × 10000.
   // A relic's attributes at (quality, level, star): the level row's pairs of its AttrType, each
   // raised by the star row's factor (Attack by AttackFactor, HPMax by HPMaxFactor); empty below star 0.

@@ -155,7 +155,7 @@ bool RelicHelper::CanLevelUp(core::GameAgentBase& agent, const pbproto::IRelicIn
 
 void RelicHelper::RelicCanUp(core::GameAgentBase& agent, const config::RelicLevel& lvConfig,
                              const pbproto::IRelicInfo& relic, bool& checkOK, bool& checkItemsOK, std::string& LvCost,
-                             ItemCounts& needItems) {
+                             ItemCounts& needItems, ItemCounts* paid) {
   checkOK = relic.Star() >= lvConfig.NeedStar;
   needItems = RelicSummed(lvConfig.NeedItems);
   checkItemsOK = CalCanUp(agent, lvConfig.NeedItems);
@@ -170,6 +170,7 @@ void RelicHelper::RelicCanUp(core::GameAgentBase& agent, const config::RelicLeve
     if (!LvCost.empty()) LvCost += "|";
     LvCost += std::to_string(id) + ";" + std::to_string(count);
   }
+  if (paid) *paid = *listed;
 }
 
 RelicHelper::AttrMap RelicHelper::GetHaloAtt(std::int32_t id, std::int32_t star, std::int32_t mul) {

@@ -30,10 +30,10 @@ void HouseKeeperBaseItem::MakeCheck(platform::GButton* button) {
   if (button) button->SetMode(platform::GButton::Mode::Check);
 }
 
-void HouseKeeperBaseItem::ConstructBase() {
+void HouseKeeperBaseItem::ConstructBase(bool storeTick) {
   ui::UIControlBinding::BindFields(this, this);
   MakeCheck(selectBtn);
-  if (selectBtn) selectBtn->OnClick().Add([this](platform::EventContext&) { Select(); });
+  if (selectBtn && storeTick) selectBtn->OnClick().Add([this](platform::EventContext&) { Select(); });
 }
 
 void HouseKeeperBaseItem::ConstructFromResource() { ConstructBase(); }

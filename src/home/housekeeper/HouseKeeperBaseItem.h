@@ -67,7 +67,7 @@ class HouseKeeperBaseItem : public platform::GComponent, public ui::IBindable {
   // A new mission data object for the row with the given input (none: not sent).
   std::shared_ptr<IHousekeeperData> MakeHKData(std::optional<pbproto::HousekeeperInput> input);
   // The base construction: binds the fields, makes the tick box a check box, attaches Select.
-  void ConstructBase();
+  void ConstructBase(bool storeTick = true);
   // A toggle of the row bound by name, made a check box.
   static void MakeCheck(platform::GButton* button);
   core::GameAgentBase* Agent() const;

@@ -12,6 +12,10 @@
 #include "config/MonthCardTable.h"
 #include "config/PayStoreTable.h"
 #include "config/ServerTipTable.h"
+#include "config/ShopItemTable.h"
+#include "config/ShopSlotTable.h"
+#include "config/ShopTable.h"
+#include "config/SystemUnlockTable.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
 #include "data/params/HomeHousekeeper.h"
@@ -51,6 +55,8 @@ platform::Task<bool> HouseKeeperDialog::WaitReady() {
   co_await data::TableHelper::LoadTable<config::HousekeeperTable, config::PayStoreTable, config::MonthCardTable,
                                         config::ConsumeTable, config::DrawPoolTable>();
   co_await data::TableHelper::LoadTable<config::ServerTipTable>();
+  // The shop row's tables, once for the screen rather than by every row it makes.
+  co_await data::TableHelper::LoadTable<config::SystemUnlockTable, config::ShopTable, config::ShopSlotTable, config::ShopItemTable>();
   co_return true;
 }
 

@@ -9,13 +9,10 @@
 #include "commerce/ShopData.h"
 #include "config/PayStoreTable.h"
 #include "config/ShopItemTable.h"
-#include "config/ShopSlotTable.h"
 #include "config/ShopTable.h"
-#include "config/SystemUnlockTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
-#include "data/TableHelper.h"
 #include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "modes/chapter/ChapterData.h"
@@ -72,9 +69,9 @@ void HouseKeeperShopItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void HouseKeeperShopItem::ConstructFromResource() {
-  // The base tick handler runs first and stores "1"/"0"; this card's handler then stores the
-  // settings object under the same key.
-  ConstructBase();
+  // The card's tick is stored by its own handler, in the settings object under the row's key: the
+  // base's "1"/"0" would be a second save of the same key, overwritten at once.
+  ConstructBase(false);
   MakeCheck(_customSelectBtn);
   MakeCheck(_refreshBtn);
   if (_slider) {
@@ -90,9 +87,6 @@ void HouseKeeperShopItem::ConstructFromResource() {
   ShopTap(_addBtn, [this] { OnAddSlider(); });
   ShopTap(_minusBtn, [this] { OnMinusSlider(); });
   if (_bar) _bar->OnChanged().Add([this](platform::EventContext&) { OnChangeSlider(); });
-  data::TableHelper::LoadTable<config::SystemUnlockTable, config::ShopTable, config::ShopSlotTable,
-                               config::ShopItemTable>()
-      .Forget();
 }
 
 void HouseKeeperShopItem::OnInit() {

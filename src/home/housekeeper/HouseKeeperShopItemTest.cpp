@@ -172,6 +172,22 @@ TEST_F(HouseKeeperShopItemTest, BuyModesAreExclusiveAndBothOffSendNothing) {
   EXPECT_FALSE(card->GetHKData()->GetSendReqData());
 }
 
+// A tap on a buy mode saves the settings once (one save request), not the base's tick and then
+// the settings object under the same key.
+TEST_F(HouseKeeperShopItemTest, ATapSavesTheSettingsOnce) {
+  auto card = Card();
+  ASSERT_TRUE(card);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Saves() == 1; }));  // the first visit's season
+  ASSERT_TRUE(card->selectBtn->FireClick());
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Saves() >= 2; }));
+  ASSERT_TRUE(card->_refreshBtn->FireClick());
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Saves() >= 3; }));
+  bed_.Loop().StepFrames(5);
+  EXPECT_EQ(Saves(), 3u);
+  EXPECT_EQ(Stored()["HouseKeeperShop_Select"], "false");
+  EXPECT_EQ(Stored()["HouseKeeperShop_Refresh"], "false");
+}
+
 TEST_F(HouseKeeperShopItemTest, RefreshPassesAndTheSlider) {
   auto card = Card();
   ASSERT_TRUE(card);

@@ -72,7 +72,7 @@ bool HouseKeeperSkinItem::selected() const { return _select && _select->Selected
 
 void HouseKeeperSkinItem::set_selected(bool value) { platform::uitk::SelectPage(_select, value ? 1 : 0); }
 
-void HouseKeeperSkinItem::Assign(const config::HousekeeperSkin* skinData, int idx) {
+void HouseKeeperSkinItem::Assign(const config::HousekeeperSkin* skinData, int idx, int wornListIndex) {
   SkinIdxInList = idx;
   _skinData = skinData;
   core::GameAgentBase* agent = detail_HouseKeeperSkinDialog::Agent();
@@ -87,7 +87,7 @@ void HouseKeeperSkinItem::Assign(const config::HousekeeperSkin* skinData, int id
     if (_starQuality) _starQuality->SetStar(Helper::GetSkinStar(*agent, skinData->ID), 0, -1, 0, 0);
   }
   platform::uitk::SelectPage(_state, Helper::GetSkinActive(*agent, skinData->ID) ? 0 : 1);
-  platform::uitk::SelectPage(_equip, idx == Helper::GetSkinWearListIndex(*agent) ? 1 : 0);
+  platform::uitk::SelectPage(_equip, idx == wornListIndex ? 1 : 0);
 }
 
 // ---- AdditionTipWindow ----
@@ -170,7 +170,7 @@ void HouseKeeperSkinDialog::InitComponent() {
     _list->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* item = dynamic_cast<HouseKeeperSkinItem*>(cell);
       if (item && index >= 0 && static_cast<std::size_t>(index) < _skinDatas.size()) {
-        item->Assign(_skinDatas[static_cast<std::size_t>(index)], index);
+        item->Assign(_skinDatas[static_cast<std::size_t>(index)], index, _wornListIndex);
       }
     });
     _list->OnClickItem().Add([this](platform::EventContext& e) {
@@ -207,12 +207,26 @@ void HouseKeeperSkinDialog::InitComponent() {
   }
 }
 
+// One pass: the list is drawn with the worn skin already selected and then the worn skin is shown,
+// where selecting it after the list's draw would draw every cell and the totals a second time.
 void HouseKeeperSkinDialog::OnShow() {
   UIDialog::OnShow();
   platform::uitk::SelectPage(_skinType, 1);
+  core::GameAgentBase* agent = detail_HouseKeeperSkinDialog::Agent();
+  const int previous = selectSkinIndex;
+  const int worn = agent ? Helper::GetSkinWearListIndex(*agent) : -1;
+  if (worn >= 0) selectSkinIndex = worn;
   RefreshSkinList();
   RefreshTotalAdditionText();
-  if (core::GameAgentBase* agent = detail_HouseKeeperSkinDialog::Agent()) SelectSkin(Helper::GetSkinWearListIndex(*agent));
+  if (!agent) return;
+  if (!_list || worn >= _list->NumChildren()) {
+    // No cell there (no skins): the selection stays where it was.
+    selectSkinIndex = previous;
+    MarkSelectedCell();
+    core::Log::Error("idx out of range");
+    return;
+  }
+  ShowSelectedSkin();
 }
 
 void HouseKeeperSkinDialog::OnUpdate() {
@@ -248,15 +262,22 @@ void HouseKeeperSkinDialog::SelectSkin(HouseKeeperSkinItem* cell) {
   _selectedSkin = cell;
   cell->set_selected(true);
   selectSkinIndex = cell->SkinIdxInList;
-  RefreshSkinShow();
-  RefreshButtonArea();
+  RefreshSkinShow();  // the button area with it
 }
 
 void HouseKeeperSkinDialog::RefreshSkinList() {
   _skinDatas = Helper::GetSkinList();
+  // The worn skin's place, found once for every cell of the draw.
+  core::GameAgentBase* agent = detail_HouseKeeperSkinDialog::Agent();
+  _wornListIndex = agent ? Helper::GetSkinWearListIndex(*agent) : -1;
   if (!_list) return;
   _list->SetNumItems(static_cast<int>(_skinDatas.size()));
-  // Every cell is drawn again: the selected one keeps its mark.
+  MarkSelectedCell();
+}
+
+// The cell at selectSkinIndex carries the selection mark, every other cell none.
+void HouseKeeperSkinDialog::MarkSelectedCell() {
+  if (!_list) return;
   _selectedSkin = selectSkinIndex < _list->NumChildren() ? dynamic_cast<HouseKeeperSkinItem*>(_list->GetChildAt(selectSkinIndex)) : nullptr;
   for (int i = 0; i < _list->NumChildren(); ++i) {
     if (auto* item = dynamic_cast<HouseKeeperSkinItem*>(_list->GetChildAt(i))) item->set_selected(item == _selectedSkin);
@@ -264,8 +285,14 @@ void HouseKeeperSkinDialog::RefreshSkinList() {
 }
 
 void HouseKeeperSkinDialog::RefreshSkinShow() {
+  if (!ShowSelectedSkin()) return;
+  RefreshSkinList();
+  RefreshTotalAdditionText();
+}
+
+bool HouseKeeperSkinDialog::ShowSelectedSkin() {
   const config::HousekeeperSkin* row = Helper::GetSkinCfg(SelectedId());
-  if (!row) return;
+  if (!row) return false;
   if (auto* rank = dynamic_cast<hero::UnitQualityLabel*>(_skinRank)) rank->SetQuality(row->Quality);
   if (_skinName) _skinName->SetText(row->Name);
   LoadBg();
@@ -273,9 +300,8 @@ void HouseKeeperSkinDialog::RefreshSkinShow() {
   RefreshSkinAdditionText();
   RefreshButtonArea();
   SetConsumeItem();
-  RefreshSkinList();
-  RefreshTotalAdditionText();
   if (_switch) _switch->SetVisible(Helper::SkinCanShowAdult(row->ID));
+  return true;
 }
 
 void HouseKeeperSkinDialog::LoadSpine() {

@@ -54,7 +54,8 @@ class HouseKeeperSkinItem : public platform::GComponent, public ui::IBindable {
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "HouseKeeperSkinItem"; }
 
-  void Assign(const config::HousekeeperSkin* skinData, int idx);
+  // wornListIndex: the list index of the worn skin (the dialog finds it once for all its cells).
+  void Assign(const config::HousekeeperSkin* skinData, int idx, int wornListIndex);
   bool selected() const;
   void set_selected(bool value);
 
@@ -106,7 +107,12 @@ class HouseKeeperSkinDialog : public ui::UIDialog {
   void SelectSkin(int index);
   void SelectSkin(HouseKeeperSkinItem* cell);
   void RefreshSkinList();
+  // The selected skin, every cell and the totals.
   void RefreshSkinShow();
+  // The selected skin's part of RefreshSkinShow (its look, texts, buttons and cost); false without
+  // its row.
+  bool ShowSelectedSkin();
+  void MarkSelectedCell();
   void RefreshButtonArea();
   void RefreshSkinAdditionText();
   void RefreshTotalAdditionText();
@@ -147,6 +153,7 @@ class HouseKeeperSkinDialog : public ui::UIDialog {
   std::vector<const config::HousekeeperSkin*> _skinDatas;
   HouseKeeperSkinItem* _selectedSkin = nullptr;
   int selectSkinIndex = 0;
+  int _wornListIndex = -1;
   bool canUp = false;
 
  private:

@@ -79,6 +79,26 @@ TEST_F(HouseKeeperSkinDialogTest, OpensCuteOnTheWornSkinAndTheArrowsWrap) {
   EXPECT_EQ(dialog_->selectSkinIndex, 3);
 }
 
+// Showing again on the worn skin draws the list once with that skin selected: its cell's mark never
+// goes off and on again (a selection after the list's draw would unmark and mark it once more).
+TEST_F(HouseKeeperSkinDialogTest, AShowMarksTheWornSkinInOnePass) {
+  ASSERT_TRUE(Cell(1) && Cell(1)->_select);
+  int changes = 0;
+  Cell(1)->_select->OnChanged().Add([&](platform::EventContext&) { ++changes; });
+  dialog_->OnShow();
+  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(Cell(1)->selected());
+  EXPECT_EQ(dialog_->selectSkinIndex, 1);
+  EXPECT_EQ(Page(Cell(1)->_equip), 1);
+  EXPECT_EQ(Page(Cell(0)->_equip), 0);
+  // From another selection the show comes back to the worn skin.
+  dialog_->SelectSkin(3);
+  dialog_->OnShow();
+  EXPECT_EQ(dialog_->selectSkinIndex, 1);
+  EXPECT_TRUE(Cell(1)->selected());
+  EXPECT_FALSE(Cell(3)->selected());
+}
+
 TEST_F(HouseKeeperSkinDialogTest, OnlyASkinWithAMatureStyleSwitchesAndPreviewsInIt) {
   dialog_->SelectSkin(2);  // cute only
   EXPECT_FALSE(dialog_->_switch->Visible());

@@ -109,7 +109,6 @@ void InfoFlowComponent::Refresh(bool force) {
   const auto& data = agent->Get<social::InfoFlowData>();
   if (!force && !data.IsDirty()) return;
   core::Log::Info("[InfoFlow] Refresh");
-  ++refreshes;
   _infos = data.GetInfosList();
   if (_list) _list->SetNumItems(static_cast<int>(_infos.size()));
   SetSize(kItemWidth * static_cast<float>(_infos.size()), Height());

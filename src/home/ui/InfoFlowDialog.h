@@ -62,8 +62,6 @@ class InfoFlowComponent : public platform::GComponent, public ui::IBindable {
   platform::GObject* _mask = nullptr;
   platform::GList* _list = nullptr;
   std::vector<social::InfoFlowInfoPtr> _infos;
-  // How often the row was redrawn.
-  int refreshes = 0;
 };
 
 class InfoFlowDialog : public ui::UIDialog {

@@ -4,6 +4,7 @@
 
 #include "config/InfoFlowTable.h"
 #include "config/SystemUnlockTable.h"
+#include "core/testing/LogCapture.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "home/ui/HomeUiScreens.h"
 #include "platform/uitk/Controller.h"
@@ -107,9 +108,9 @@ TEST_F(InfoFlowDialogTest, TheRowShowsThePendingKindsByOrderUpToTheLimitWithThei
   EXPECT_EQ(chat->_redNum->Text(), "3");
 
   // A frame without a change redraws nothing.
-  const int before = dialog->_list->refreshes;
+  core::LogCapture log;
   bed_.Loop().StepFrames(2);
-  EXPECT_EQ(dialog->_list->refreshes, before);
+  EXPECT_EQ(log.Count("[InfoFlow] Refresh"), 0u);
 }
 
 TEST_F(InfoFlowDialogTest, BuildingTapsVisitTheFinishedBuildingsInTurnAndAnEmptyListIsInert) {
@@ -142,10 +143,10 @@ TEST_F(InfoFlowDialogTest, ALockedFeedStaysHiddenAndIsNotRefreshedEachFrame) {
   ASSERT_TRUE(dialog);
   EXPECT_TRUE(dialog->_isClose);
   EXPECT_FALSE(dialog->_list->Visible());
-  const int before = dialog->_list->refreshes;
+  core::LogCapture log;
   ASSERT_TRUE(Unread(R"({"MessageType": "MessageHospital", "ID": 7, "State": "MessageStateUnRead"})"));
   bed_.Loop().StepFrames(2);
-  EXPECT_EQ(dialog->_list->refreshes, before);
+  EXPECT_EQ(log.Count("[InfoFlow] Refresh"), 0u);
 }
 
 }  // namespace info_flow_test

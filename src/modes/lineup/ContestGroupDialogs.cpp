@@ -69,7 +69,7 @@ void ArenaGroupDialog::OnOpen() {
   if (_save) {
     _save->OnClick().Clear();
     _save->OnClick().Add([this](platform::EventContext&) {
-      // ArenaHelper.SavePlan: the arena plan, saved as it is.
+      // The arena plan, saved as it is (one hero uid per seat, empty for an empty seat).
       detail_ContestGroupDialogs::ForceSave(operateData.get(), pbproto::PlanDefine::PlanDefineArena);
       Close();
     });

@@ -49,11 +49,6 @@ void ActChoiSanQuickBuildDialog::InitComponent() {
 
 void ActChoiSanQuickBuildDialog::OnOpen() { Table = Season(); }
 
-void ActChoiSanQuickBuildDialog::OnUpdate() {
-  UIDialog::OnUpdate();
-  if (_time) _time->Update();
-}
-
 std::int32_t ActChoiSanQuickBuildDialog::CardId() const {
   const config::ActivityParameterTable* params = dv::Params(_actParam);
   return params ? params->Boards().ChoiSanQuickCardId : 0;

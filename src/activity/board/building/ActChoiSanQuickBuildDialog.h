@@ -42,7 +42,6 @@ class ActChoiSanQuickBuildDialog : public ChoiSanDauPopupDialog, public IChoiSan
   void DescribeFields(ui::BindFieldList& f) override;
   void InitComponent() override;
   void OnOpen() override;
-  void OnUpdate() override;
 
   void ShowBuildingInfo(const pbproto::WealthBuildingInfo& data, const config::ActivityWealthBuilding* table) override;
   // Without a card nothing happens; otherwise the speed-up is sent and the screen closes.

@@ -301,6 +301,23 @@ TEST_F(ChoiSanDauInfoScreensTest, QuickBuildClosesItselfWhenTheConstructionEnds)
   EXPECT_TRUE(Requests().empty());
 }
 
+// A frame's step of the screen reads the countdown's clock once: the countdown is stepped with the
+// screen's wrapped controls and not a second time by the screen itself.
+TEST_F(ChoiSanDauInfoScreensTest, TheQuickBuildCountdownIsSteppedOnceAFrame) {
+  Board({{20002, 7, 1, kStart + 7200, 0}});
+  auto quick = Open<ActChoiSanQuickBuildDialog>("ActChoiSanQuickBuildDialog");
+  ASSERT_TRUE(quick);
+  quick->ShowBuildingInfo(*ChoiSanDauHelper::Data()->GetBuildInfo(20002), Level(7, 1));
+  int reads = 0;
+  widget::TimeFieldClock::Set([&reads] {
+    ++reads;
+    return static_cast<std::int64_t>(net::ServerTimeHelper::unixTime());
+  });
+  quick->Update();
+  widget::TimeFieldClock::Set(nullptr);
+  EXPECT_EQ(reads, 1);
+}
+
 // The settled rounds of the node not shown yet, each once: a round pushed twice shows once, a
 // second opening with nothing new closes at once, and after a new login the rounds seen stay
 // seen while a new one shows alone.

@@ -208,30 +208,6 @@ Dir CarrotSlide::SwipeDir(float x, float y) {
   return y > 0 ? Dir::Down : Dir::Up;
 }
 
-std::int32_t CarrotSlide::GetNewIndex(const Levels& levels, std::int32_t index, Dir dir, bool& merge) const {
-  merge = false;
-  auto [r, c] = CarrotViewHelper::Carrot2048Index2Pos(index);
-  if (dir == Dir::None || index < 0 || index >= static_cast<std::int32_t>(levels.size())) return index;
-  const std::int32_t value = ValueOf(levels[index]);
-  const auto [dr, dc] = CarrotViewHelper::directions[static_cast<std::size_t>(dir)];
-  while (true) {
-    if (r + dr >= CarrotViewHelper::width || c + dc >= CarrotViewHelper::height || r + dr < 0 || c + dc < 0) break;
-    const std::int32_t n = CarrotViewHelper::Carrot2048Pos2Index(r + dr, c + dc);
-    if (!_pass.Held(n)) {
-      r += dr;
-      c += dc;
-      continue;
-    }
-    if (!_pass.Merged(n) && _pass.Value(n) == value && value != _maxValue) {
-      merge = true;
-      r += dr;
-      c += dc;
-    }
-    break;
-  }
-  return CarrotViewHelper::Carrot2048Pos2Index(r, c);
-}
-
 // The cells a line has decided are always the first ones from its edge, and a carrot meets only
 // the carrot placed last in its line, so each line is settled by what stands where and which
 // pairs could merge (kLineMoves). With levels -1 to 13 a line's four levels are one key of the

@@ -96,9 +96,6 @@ class CarrotSlide {
   CarrotSlideResult CarrotMove(const Levels& levels, Dir dir);
   // The same pass without building lists; the pass stays valid until the next one.
   const CarrotSlidePass& Slide(const Levels& levels, Dir dir);
-  // The destination of the carrot at index and whether it merges there, against the cells already
-  // decided in this pass.
-  std::int32_t GetNewIndex(const Levels& levels, std::int32_t index, Dir dir, bool& merge) const;
 
   static constexpr std::int32_t kCachedLevels = 32;
 

@@ -1,5 +1,8 @@
 #include "gear/pets/ui/PetReleaseDialog.h"
 
+#include <algorithm>
+#include <any>
+
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/params/GearPets.h"
@@ -57,7 +60,9 @@ void PetReleaseDialog::InitComponent() {
       if (!card || !agent || i < 0 || static_cast<std::size_t>(i) >= _displayPetIds.size()) return;
       card->AssignRelease(agent->Get<PetData>().GetPetWrapByStrId(_displayPetIds[static_cast<std::size_t>(i)]));
     });
-    _list->OnClickItem().Add([this](platform::EventContext&) { OnClickItem(); });
+    _list->OnClickItem().Add([this](platform::EventContext& e) {
+      if (const int* index = std::any_cast<int>(&e.data)) OnClickItem(*index);
+    });
   }
   if (_comboBox) {
     _comboBox->OnChanged().Add([this](platform::EventContext&) {
@@ -114,20 +119,19 @@ void PetReleaseDialog::ShowSelectedCount() {
   }
 }
 
-void PetReleaseDialog::OnClickItem() {
+// Only the tapped pet can have joined the selection: select-all takes free pets only, and a pet
+// push (which may carry a selected pet) clears the selection. So the tap looks at that pet alone
+// instead of walking the whole selection.
+void PetReleaseDialog::OnClickItem(int index) {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || !_list) return;
-  const std::vector<int> selection = _list->GetSelection();
-  bool removed = false;
-  for (auto it = selection.rbegin(); it != selection.rend(); ++it) {
-    const int index = *it;
-    if (index < 0 || static_cast<std::size_t>(index) >= _displayPetIds.size()) continue;
-    if (detail_PetReleaseDialog::Carried(*agent, _displayPetIds[static_cast<std::size_t>(index)])) {
-      _list->RemoveSelection(index);
-      removed = true;
-    }
+  const std::vector<int>& selection = _list->GetSelection();
+  const bool selected = std::find(selection.begin(), selection.end(), index) != selection.end();
+  if (selected && index >= 0 && static_cast<std::size_t>(index) < _displayPetIds.size() &&
+      detail_PetReleaseDialog::Carried(*agent, _displayPetIds[static_cast<std::size_t>(index)])) {
+    _list->RemoveSelection(index);
+    detail_PetReleaseDialog::Tip("PetRelease");
   }
-  if (removed) detail_PetReleaseDialog::Tip("PetRelease");
   ShowSelectedCount();
 }
 

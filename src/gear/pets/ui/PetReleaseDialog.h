@@ -42,8 +42,8 @@ class PetReleaseDialog : public ui::UIDialog {
   void InitComboBox();
   void ApplyFilter();
   void ShowSelectedCount();
-  // The list's item tap: carried pets leave the selection.
-  void OnClickItem();
+  // The list's tap on the item at `index`: a carried pet leaves the selection again.
+  void OnClickItem(int index);
   void OnSelectAll();
   void OnConfirm();
   int SelectedCount() const;

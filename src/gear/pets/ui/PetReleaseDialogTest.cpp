@@ -91,6 +91,21 @@ TEST_F(PetReleaseDialogTest, ACarriedPetLeavesTheSelectionAndSelectAllTakesFreeP
   ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Equip().Tips().back() == PetReleaseDialog::kNothingSelected; }));
 }
 
+// A tap looks at the tapped pet alone, not at the whole selection: a carried pet put into the
+// selection by other means stays while another pet is tapped.
+TEST_F(PetReleaseDialogTest, ATapChecksOnlyTheTappedPet) {
+  auto d = Open();
+  ASSERT_TRUE(d);
+  const auto worn = std::find(d->_displayPetIds.begin(), d->_displayPetIds.end(), "worn");
+  ASSERT_NE(worn, d->_displayPetIds.end());
+  d->_list->AddSelection(static_cast<int>(worn - d->_displayPetIds.begin()), false);
+  TapPet(*d, "a");
+  EXPECT_EQ(Selected(*d), (std::vector<std::string>{"worn", "a"}));
+  EXPECT_EQ(d->_txtSelectedCount->Text(), "已选择: 2");
+  bed_.StepFrames(2);
+  EXPECT_TRUE(bed_.Equip().Tips().empty());
+}
+
 TEST_F(PetReleaseDialogTest, APetPushClearsTheSelection) {
   auto d = Open();
   ASSERT_TRUE(d);

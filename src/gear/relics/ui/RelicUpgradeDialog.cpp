@@ -223,7 +223,7 @@ void RelicUpgradeDialog::ShowLvCost() {
   if (level + 1 < static_cast<std::int32_t>(levels.size()) && level + 1 >= 0 &&
       levels[static_cast<std::size_t>(level + 1)] && agent && record) {
     const config::RelicLevel& row = *levels[static_cast<std::size_t>(level + 1)];
-    RelicHelper::RelicCanUp(*agent, row, *record, checkOK, checkItemsOK, LvCost, needItems);
+    RelicHelper::RelicCanUp(*agent, row, *record, checkOK, checkItemsOK, LvCost, needItems, &lvCostItems);
     if (checkOK) {
       if (_cositem && !needItems.empty()) {
         const auto& [id, count] = needItems.front();
@@ -329,21 +329,8 @@ void RelicUpgradeDialog::ShowAni() {
   platform::GComponent* content = Content.get();
   if (!content) return;
   const auto& list = config::ParameterTable::RelicMoneyList;
-  std::size_t from = 0;
-  while (from <= LvCost.size()) {
-    std::size_t to = LvCost.find('|', from);
-    if (to == std::string::npos) to = LvCost.size();
-    const std::string entry = LvCost.substr(from, to - from);
-    from = to + 1;
-    const std::size_t sep = entry.find(';');
-    if (sep == std::string::npos) continue;
-    std::int32_t id = 0;
-    try {
-      id = std::stoi(entry.substr(0, sep));
-    } catch (const std::exception&) {
-      continue;
-    }
-    const std::string count = entry.substr(sep + 1);
+  for (const auto& [id, paid] : lvCostItems) {
+    const std::string count = std::to_string(paid);
     const platform::Vector2 p = _money ? _money->GetIconGlobalPos(id) : platform::Vector2{};
     auto it = std::find(list.begin(), list.end(), id);
     const std::size_t slot = it == list.end() ? 0 : static_cast<std::size_t>(it - list.begin()) + 1;

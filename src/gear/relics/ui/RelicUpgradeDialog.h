@@ -102,6 +102,8 @@ class RelicUpgradeDialog : public ui::UIDialog, public IRelicUpgradeView {
   std::int32_t curReason = 0;
   std::int32_t _value = 0;
   std::string LvCost;
+  // The pairs LvCost names, for the fly-outs of the paid amounts.
+  RelicHelper::ItemCounts lvCostItems;
 
   platform::Controller* _type = nullptr;
   platform::Controller* _state = nullptr;

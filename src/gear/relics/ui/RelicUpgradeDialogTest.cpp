@@ -121,6 +121,13 @@ TEST_F(RelicUpgradeDialogTest, WithConversionOnAChainPaidLevelSendsTheConvertedP
   EXPECT_FALSE(d->_Up->Grayed());
   EXPECT_EQ(d->LvCost, "502;6");
   bed_.Tap(d->_Up);
+  // The paid amount flies out of item 502's place in the money list (its slot 2).
+  auto* fly = dynamic_cast<platform::GComponent*>(d->Content->GetChild("fly2"));
+  ASSERT_TRUE(fly);
+  EXPECT_TRUE(fly->Visible());
+  auto* num = dynamic_cast<platform::GTextField*>(fly->GetChild("num"));
+  ASSERT_TRUE(num);
+  EXPECT_EQ(num->Text(), "-6");
   ASSERT_TRUE(bed_.WaitRequests("RelicRequest", 1));
   auto sent = bed_.Requests<pbproto::RelicRequest>("RelicRequest");
   EXPECT_EQ(sent[0].reqType, pbproto::RelicRequestType::RelicReqLevelUp);
