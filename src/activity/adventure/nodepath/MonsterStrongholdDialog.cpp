@@ -44,9 +44,7 @@ namespace detail_MonsterStronghold {
 
 // A player's own text (a name) goes escaped into a rich text field.
 void PutPlayerText(platform::GTextField* field, const std::string& text) {
-  if (!field) return;
-  const bool rich = dynamic_cast<platform::GRichTextField*>(field) != nullptr;
-  field->SetText(rich ? player::UITextHelper::EscapeName(text) : text);
+  platform::SetPlainText(field, text);
 }
 
 void PutVar(platform::GTextField* field, const std::string& name, std::string value) {
