@@ -25,6 +25,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GComboBox.h"
 #include "platform/uitk/RichText.h"
+#include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
 #include "worldmap/model/SlgMarkData.h"
 #include "worldmap/screens/MapScreenTestBed.h"
@@ -47,11 +48,13 @@ class MarkTest : public MapScreenTest {
                         "ID,SubID,Title,Icon\n\n\n\n1,0,Home,ui://p0\n1,1,Farm,ui://p1\n2,0,Rally,ui://c0\n2,1,Keep,ui://c1\n");
     data::ClientParameterFields::SlgMarkTimeDay = {"Today", "Tomorrow", "In 2 days"};
     config::ParameterTable::SlgUnionSeason = 1000;
-    // Ann (1001) leads her clan and her alliance (title 1 in both); Permit gives leaders the
+    // The player leads her clan and her alliance (title 1 in both); Permit gives leaders the
     // right to share marks, or only another right.
-    bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "ClanUid": "c-9"}})");
-    bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001", "titile": 1}]})");
-    bed_.Push("SlgUnionPlayerBriefNotify", R"({"BriefInfo": {"UnionId": "u-1", "Mine": {"PlayerUid": "1001", "Title": 1}}})");
+    const std::string me = bed_.Agent().Get<player::PlayerData>().GetPlayerUID();
+    bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": ")" + me + R"(", "ClanUid": "c-9"}})");
+    bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": ")" + me + R"(", "titile": 1}]})");
+    bed_.Push("SlgUnionPlayerBriefNotify",
+              R"({"BriefInfo": {"UnionId": "u-1", "Mine": {"PlayerUid": ")" + me + R"(", "Title": 1}}})");
     Permit(true);
   }
   // The clan's and the alliance's permission rows: leaders may share marks (clan 11, alliance 7)
