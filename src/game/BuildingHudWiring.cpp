@@ -33,10 +33,6 @@ void BuildingHudWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingScoreTipsDialog>("SlgBuildingScoreTipsDialog"));
   camp::GateTip::Register();
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingTownGateDialog>("SlgBuildingTownGateDialog"));
-  // The beast-camp and supply screens' march-team tip; a control of another class is left as it is.
-  camp::CampServices::Get().assignCoachTips = [](platform::GObject* tips, std::int32_t campId) {
-    if (auto* coach = dynamic_cast<camp::SlgBuildingCoachTips*>(tips)) coach->Assign(campId);
-  };
   // The main screen's chapter panel: a panel of another class is left as it is.
   home::HomeServices::Get().panels.assignSlgChapter = [](platform::GObject& panel, std::int32_t chapterId) {
     if (auto* chapter = dynamic_cast<camp::SlgChapterPanel*>(&panel)) chapter->Assign(chapterId);

@@ -96,13 +96,6 @@ TEST(BuildingHudWiringTest, TheBarracksScreensAndTheCoachTipAreWired) {
   platform::UIPackage::AddPackage("Slb_Common")->AddComponentDesc("UnitScoreListItem", {});
   EXPECT_TRUE(std::dynamic_pointer_cast<camp::UnitScoreListItem>(
       platform::UIPackage::CreateObject("Slb_Common", "UnitScoreListItem")));
-  const auto& assign = camp::CampServices::Get().assignCoachTips;
-  ASSERT_TRUE(assign);
-  camp::SlgBuildingCoachTips tips;
-  assign(&tips, 501);
-  EXPECT_EQ(tips._campId, 501);
-  platform::GObject plain;
-  assign(&plain, 501);  // another class: left alone
 }
 
 // A producing building's item on the real home rules collects from the local server's base.

@@ -5,7 +5,7 @@
 #include "activity/board/chicken/ChickenFarmModule.h"
 #include "activity/board/chicken/ChickenPlayData.h"
 #include "game/DialogRegistry.h"
-#include "player/PlayerData.h"
+#include "player/ProfileServices.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void ChickenFarmWiring::Install() {
   activity::ActivityServices& services = activity::ActivityServices::Get();
   services.dots.chickenRedPoint = [](std::int32_t seasonId) { return activity::ChickenPlayHelper::HadRedPoint(seasonId); };
   services.variants.chickenChecked = [] { activity::ChickenPlayHelper::IsCheck = true; };
-  player::PlayerData::ProfileHooks()["ChickenPlayHelper.IsCheck"] = [] { activity::ChickenPlayHelper::IsCheck = false; };
+  player::ProfileServices::Get().clearChickenCheck = [] { activity::ChickenPlayHelper::IsCheck = false; };
   for (const ui::DialogType& type : activity::ChickenDetailTypes()) DialogRegistry::Add(type);
   activity::RegisterChickenDetailComponents();
 }

@@ -11,6 +11,7 @@
 #include "game/testing/BootTestBed.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
+#include "player/ProfileServices.h"
 
 namespace game {
 namespace detail_ChickenFarmWiringTest {
@@ -22,7 +23,7 @@ TEST(ChickenFarmWiringTest, TheStartUpFillsTheFarmsDotAndCheck) {
   const activity::ActivityServices& services = activity::ActivityServices::Get();
   EXPECT_TRUE(services.dots.chickenRedPoint);
   EXPECT_TRUE(services.variants.chickenChecked);
-  EXPECT_TRUE(player::PlayerData::ProfileHooks().count("ChickenPlayHelper.IsCheck"));
+  EXPECT_TRUE(player::ProfileServices::Get().clearChickenCheck);
   EXPECT_TRUE(DialogRegistry::Has("ChickenPlayDialog"));
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://Activity1006_Chicken/Unit_ChickenItem"));
 }

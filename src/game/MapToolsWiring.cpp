@@ -1,7 +1,5 @@
 #include "game/MapToolsWiring.h"
 
-#include "clan/ClanHelper.h"
-#include "clan/UnionHelper.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
 #include "social/feed/InfoFlowData.h"
@@ -13,7 +11,6 @@
 #include "worldmap/screens/SlgRepairDialog.h"
 #include "worldmap/screens/SlgSearchDialog.h"
 #include "worldmap/screens/SlgWarningDialog.h"
-#include "worldmap/world/SlgTableHelper.h"
 
 namespace game {
 
@@ -30,16 +27,6 @@ void MapToolsWiring::Install() {
   // Opening the warnings marks the pending scouting and attack notices read.
   mapscreens::MapToolsServices::Get().viewWarning = [] {
     if (core::GameAgentBase* agent = core::GameAgentBase::Default()) social::InfoFlowHelper::ViewWarning(*agent);
-  };
-  // The shared marks ask the player's own clan or alliance rights.
-  mapscreens::MapToolsServices::Get().clanMeHadPermission = [](std::int32_t permission) {
-    core::GameAgentBase* agent = core::GameAgentBase::Default();
-    return agent && clan::ClanHelper::MeHadPermission(*agent, static_cast<pbproto::ClanPermissionType>(permission));
-  };
-  mapscreens::MapToolsServices::Get().unionMeHadPermission = [](std::int32_t permission) {
-    core::GameAgentBase* agent = core::GameAgentBase::Default();
-    return agent && clan::UnionHelper::MeHadPermission(*agent, static_cast<pbproto::UnionPermissionType>(permission),
-                                                       worldmap::SlgTableHelper::Version());
   };
 }
 

@@ -10,6 +10,7 @@
 #include "game/testing/BootTestBed.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "worldmap/screens/MapToolsServices.h"
+#include "worldmap/screens/SlgMarkDialog.h"
 #include "worldmap/screens/SlgMigrateDialogs.h"
 
 namespace game {
@@ -29,10 +30,7 @@ TEST_F(MapToolsWiringTest, TheToolScreensOpenByTheirRowsAndTheWarningsReachTheFe
   // Without a pending notice nothing is marked read, and nothing fails.
   mapscreens::MapToolsServices::Get().viewWarning();
   // The shared marks ask the clan helpers: a player in no clan or alliance has no right.
-  const auto& tools = mapscreens::MapToolsServices::Get();
-  ASSERT_TRUE(tools.clanMeHadPermission && tools.unionMeHadPermission);
-  EXPECT_FALSE(tools.clanMeHadPermission(11));
-  EXPECT_FALSE(tools.unionMeHadPermission(7));
+  EXPECT_FALSE(mapscreens::SlgMarkRules::HavePermission());
 }
 
 }  // namespace

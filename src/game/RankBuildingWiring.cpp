@@ -46,16 +46,6 @@ platform::Task<> OpenRankList(pbproto::RankType type) {
   if (dialog) dialog->Assign(type);
 }
 
-platform::Task<> OpenBuffSelect(std::int32_t label, std::int32_t talentId) {
-  auto dialog = co_await ui::UIHelper::OpenDialog<home::BuffSelectDialog>("BuffSelectDialog");
-  if (!dialog) co_return;
-  if (talentId >= 1) {
-    dialog->Assign(label, talentId);
-  } else {
-    dialog->Assign(label);
-  }
-}
-
 }  // namespace detail_RankBuildingWiring
 
 using namespace detail_RankBuildingWiring;
@@ -127,9 +117,6 @@ void RankBuildingWiring::Install() {
   ComponentClass<home::BuffListItem>(home::BuffListItem::Url);
   ComponentClass<home::BuffLineItem>(home::BuffLineItem::Url);
   ComponentClass<home::BuffSelectItem>(home::BuffSelectItem::Url);
-  home::BuildingViewHelper::openBuffSelect = [](std::int32_t label, std::int32_t talentId) {
-    OpenBuffSelect(label, talentId).Forget();
-  };
 }
 
 }  // namespace game

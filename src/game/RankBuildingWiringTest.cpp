@@ -36,7 +36,6 @@ TEST_F(RankBuildingWiringTest, TheScreensAndTheirSlotsAreWired) {
   }
   EXPECT_TRUE(modes::ModeServices::Get().openRankList);
   EXPECT_TRUE(home::HomeServices::Get().growth.todayTempleRank);
-  EXPECT_TRUE(home::BuildingViewHelper::openBuffSelect);
 
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);

@@ -68,6 +68,7 @@
 #include "net/messages/AccessoryInfoExt.h"
 #include "net/messages/GlacierCellInfoExt.h"
 #include "player/PlayerDetailData.h"
+#include "player/ProfileServices.h"
 #include "player/UITextHelper.h"
 #include "quest/dialogs/NianShouDialog.h"
 #include "quest/model/QuestServices.h"
@@ -147,6 +148,10 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   // ---- player, item, login, view ----
   HOOK("player::SystemTipHelper::ShowTip", player::SystemTipHelper::ShowTip);
   HOOK("player::PlayerDetailData::CachePlayerInfo", player::PlayerDetailData::CachePlayerInfo);
+  {
+    auto& s = player::ProfileServices::Get();
+    SLOT("player::ProfileServices", s, clearChickenCheck);
+  }
   HOOK("item::ItemShowData::treasureAutoDig", item::ItemShowData::treasureAutoDig);
   HOOK("item::ForceHelper::limitsSource", item::ForceHelper::limitsSource);
   {
@@ -1017,7 +1022,6 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("home::BuffSelectServices", s, openStudySuccess);
     SLOT("home::BuffSelectServices", s, openOneKeyStudy);
   }
-  HOOK("home::BuildingViewHelper::openBuffSelect", home::BuildingViewHelper::openBuffSelect);
   // ---- the grid room: the battle setting's view of the mode ----
   {
     auto& s = modes::ModeServices::Get();
@@ -1033,7 +1037,6 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampServices", s, viewHospitalFeed);
     SLOT("camp::CampServices", s, isFriend);
     SLOT("camp::CampServices", s, assignDecorationHead);
-    SLOT("camp::CampServices", s, assignCoachTips);
   }
   // ---- the chat lines: the home base's research help; the clan's red packet screen ----
   HOOK("social::ChatListHelper::canHelp", social::ChatListHelper::canHelp);
@@ -1075,12 +1078,10 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("mapscreens::WorldScreenServices", s, titleDescInfo);
     SLOT("mapscreens::WorldScreenServices", s, assignRankAward);
   }
-  // ---- the world map's tool screens: the warnings' feed notices, the marks' permissions ----
+  // ---- the world map's tool screens: the warnings' feed notices ----
   {
     auto& s = mapscreens::MapToolsServices::Get();
     SLOT("mapscreens::MapToolsServices", s, viewWarning);
-    SLOT("mapscreens::MapToolsServices", s, clanMeHadPermission);
-    SLOT("mapscreens::MapToolsServices", s, unionMeHadPermission);
   }
   // ---- the idle rewards: the quick claim's advert button ----
   {

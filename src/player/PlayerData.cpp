@@ -11,6 +11,7 @@
 #include "platform/tasks/Delay.h"
 #include "player/FightTipDialog.h"
 #include "player/PlayerDetailData.h"
+#include "player/ProfileServices.h"
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIHelper.h"
 
@@ -21,9 +22,9 @@ std::vector<std::function<void(std::int32_t)>>& PlayerData::SeasonTableMaxHandle
   return handlers;
 }
 
-std::map<std::string, std::function<void()>>& PlayerData::ProfileHooks() {
-  static std::map<std::string, std::function<void()>> hooks;
-  return hooks;
+ProfileServices& ProfileServices::Get() {
+  static ProfileServices services;
+  return services;
 }
 
 void PlayerData::HandlePlayerInfoNotify(const pbproto::PlayerInfoNotify& msg) {
@@ -52,9 +53,7 @@ void PlayerData::HandlePlayerInfoNotify(const pbproto::PlayerInfoNotify& msg) {
   seasonID = next.seasonID;
   SetSeasonTableMax();
   SetDirty();
-  for (const auto& [name, hook] : ProfileHooks()) {
-    if (hook) hook();
-  }
+  if (const auto& clear = ProfileServices::Get().clearChickenCheck) clear();
 }
 
 void PlayerData::OnLoginNotify(const pbproto::GameLoginNotify& notify) {

@@ -68,9 +68,6 @@ class PlayerData : public core::GameDataNode, public core::IPreloadNode {
   // The season-capped tables (trial floors, hero stars and awakening, artifact
   // stars) register here; each is told the player's season on every profile.
   static std::vector<std::function<void(std::int32_t seasonId)>>& SeasonTableMaxHandlers();
-  // Called after every profile push has been taken, by name (installing a name again replaces
-  // it): features whose state lasts until the next profile (the chicken farm's entry check).
-  static std::map<std::string, std::function<void()>>& ProfileHooks();
 
   // Empties the profile and the per-account activity code and lets the
   // per-user storage go; the season start and the region stay until the next

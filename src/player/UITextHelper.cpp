@@ -378,7 +378,6 @@ std::string UITextHelper::GetRichTextClickString(const std::string& txt, const s
   return "<a href=''>[Color=" + colorHex + "]" + txt + "[/color]</a>";
 }
 
-std::string UITextHelper::EscapeName(std::string_view text) { return platform::EscapeRichText(text); }
 
 void SystemTipHelper::Show(config::SystemTipID key) {
   const std::string text = UITextHelper::GetStr(key);

@@ -111,8 +111,6 @@ class UITextHelper {
   // ---- Markup ----
   static std::string ChangeColor(const std::string& str, const std::string& color);
   static std::string GetRichTextClickString(const std::string& txt, const std::string& colorHex);
-  // A player-written text (a name, a message) made safe for rich text.
-  static std::string EscapeName(std::string_view text);
 
   // The server clock's Unix seconds the times count from; tests may replace it.
   static std::int64_t (*Now)();

@@ -143,7 +143,6 @@ TEST_F(TextFormatsTest, TextsNamesAndMarkup) {
   EXPECT_EQ(UITextHelper::ChangeColor("x", ""), "x");
   EXPECT_EQ(UITextHelper::ChangeColor("x", "#fff"), "[color=#fff]x[/color]");
   EXPECT_EQ(UITextHelper::GetRichTextClickString("go", "#0f0"), "<a href=''>[Color=#0f0]go[/color]</a>");
-  EXPECT_EQ(UITextHelper::EscapeName("[b]").find('['), std::string::npos);
   EXPECT_EQ(UITextHelper::GetStr(config::SystemTipID::TimeStampOneMinute), "just now");
   EXPECT_EQ(UITextHelper::TipKey(config::SystemTipID::UnknownError), "UnknownError");
   EXPECT_EQ(UITextHelper::GetStr(config::SystemTipID::UnknownError), "UnknownError");  // no row: the name

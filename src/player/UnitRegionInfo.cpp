@@ -7,10 +7,7 @@ namespace player {
 
 void UnitRegionInfo::Assign(const std::string& serviceName, const std::string& playerName) {
   if (_serviceName) _serviceName->SetText(UITextHelper::GetStr("ServerName", serviceName));
-  if (_tribeName) {
-    const bool rich = dynamic_cast<platform::GRichTextField*>(_tribeName) != nullptr;
-    _tribeName->SetText(rich ? platform::EscapeRichText(playerName) : playerName);
-  }
+  platform::SetPlainText(_tribeName, playerName);
 }
 
 }  // namespace player

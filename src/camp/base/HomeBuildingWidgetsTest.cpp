@@ -283,9 +283,9 @@ TEST_F(HomeWidgetsTest, HoldingTheLevelUpRepeatsEveryTenthOfASecondAndEachRepeat
   ASSERT_NE(level->_holder, nullptr);
   EXPECT_FLOAT_EQ(level->_holder->interval, 0.1f);
   level->_holder->trigger = 0.5f;
-  level->_holder->TouchBegin();
+  level->_holder->Host()->TouchBegin(0);
   bed_.Loop().Player().StepFrames(20, 0.05);  // the first action at 0.5 s, then the repeats
-  level->_holder->TouchEnd();
+  level->_holder->Host()->TouchEnd(0);
   bed_.Loop().Player().StepFrames(5, 0.1);
   EXPECT_GE(pops_.size(), 3u);
   EXPECT_EQ(pops_, std::vector<std::int32_t>(pops_.size(), 900));  // the wood gift, every repeat
@@ -293,9 +293,9 @@ TEST_F(HomeWidgetsTest, HoldingTheLevelUpRepeatsEveryTenthOfASecondAndEachRepeat
 
   // With the wood at hand every repeat sends (the server decides).
   Bag(Item(22, 5000));
-  level->_holder->TouchBegin();
+  level->_holder->Host()->TouchBegin(0);
   bed_.Loop().Player().StepFrames(20, 0.05);
-  level->_holder->TouchEnd();
+  level->_holder->Host()->TouchEnd(0);
   EXPECT_GE(rules_->log.size(), 3u);
   EXPECT_EQ(rules_->log, std::vector<std::string>(rules_->log.size(), "upgrade 12"));
 }

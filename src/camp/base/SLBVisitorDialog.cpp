@@ -123,11 +123,8 @@ void SLBVisitorDialog::RefreshHead() {
   if (!_detailInfo) return;
   const auto& assignHead = CampServices::Get().assignDecorationHead;
   if (_head && assignHead) assignHead(_head, _detailInfo->decoration);
-  if (_playerName) {
-    // The name is the player's own text: never markup.
-    const bool rich = dynamic_cast<platform::GRichTextField*>(_playerName) != nullptr;
-    _playerName->SetText(rich ? platform::EscapeRichText(_detailInfo->PlayerName) : _detailInfo->PlayerName);
-  }
+  // The name is the player's own text: never markup.
+  platform::SetPlainText(_playerName, _detailInfo->PlayerName);
   if (_force) _force->SetText(player::UITextHelper::GetFight(_detailInfo->Force));
   // The cached count: it holds this client's like until the board's push says otherwise.
   if (_popularity) _popularity->SetText(std::to_string(CachedPopularity()));

@@ -96,10 +96,6 @@ struct CampServices {
   // true)). Empty: the head stays as it is.
   std::function<void(platform::GObject* head, const std::string& decoration)> assignDecorationHead;
 
-  // The march team's detail tip of the base scene (SlgBuildingCoachTips.Assign(campId)) in its
-  // control. Empty: the tip stays as it is.
-  std::function<void(platform::GObject* tips, std::int32_t campId)> assignCoachTips;
-
   // The flag screens of a town-gate slot, opened by row name ("SlgPlantFlagDialog",
   // "SlgFlagInfoDialog"): shows the slot in the open dialog (its Assign(slot)). Empty: the dialog
   // shows nothing of it.

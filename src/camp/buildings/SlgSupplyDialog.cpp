@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camp/base/SlgBuildingCoachDialog.h"
 #include "camp/buildings/CampScreenControls.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBCoachData.h"
@@ -175,7 +176,8 @@ void SlgBuildingBeastCampDialog::ShowMainCityTip() {
 
 void SlgBuildingBeastCampDialog::ShowBeastTip(std::int32_t campId) {
   if (!_beastTip) return;
-  if (const auto& assign = CampServices::Get().assignCoachTips) assign(_beastTip, campId);
+  // A control of another class is left as it is.
+  if (auto* coach = dynamic_cast<SlgBuildingCoachTips*>(_beastTip)) coach->Assign(campId);
   _beastTip->SetVisible(true);
 }
 
@@ -319,7 +321,7 @@ void SlgSupplyDialog::OnBeastCarRender(int index, platform::GObject* item) {
 
 void SlgSupplyDialog::ShowBeastTips(std::int32_t id) {
   if (!_beastTips) return;
-  if (const auto& assign = CampServices::Get().assignCoachTips) assign(_beastTips, id);
+  if (auto* coach = dynamic_cast<SlgBuildingCoachTips*>(_beastTips)) coach->Assign(id);
   _beastTips->SetVisible(true);
 }
 

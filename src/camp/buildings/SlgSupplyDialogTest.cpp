@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "camp/base/SlgBuildingCoachDialog.h"
 #include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/testing/CampTestBed.h"
@@ -31,6 +32,8 @@ class SupplyScreenTest : public ::testing::Test {
     bed_.LogIn("t-ann");
     CampTestBed::AddPackageFile("Slb_BeastCamp.json");
     SlgBeastCampTip::Register("ui://Slb_BeastCamp/Unit_CampTip");
+    CampTestBed::AddPackageFile("Slb_CommonParts.json");
+    SlgBuildingCoachTips::Register();
     for (const char* name : {"SlgSupplyDialog", "SlgBuildingBeastCampDialog"}) {
       bed_.AddDialogRow(name, name).Package = {"Slb_BeastCamp"};
     }
@@ -146,8 +149,6 @@ TEST_F(SupplyScreenTest, TheSupplyListShowsFreeThenPaidSuppliesAndSendsTheFix) {
 }
 
 TEST_F(SupplyScreenTest, TheBeastCampListsTheCarsAndMarksTheBarracksLevel) {
-  std::vector<std::int32_t> shown;
-  CampServices::Get().assignCoachTips = [&](platform::GObject*, std::int32_t id) { shown.push_back(id); };
   Camps(7);
   auto d = Open<SlgBuildingBeastCampDialog>("SlgBuildingBeastCampDialog");
   ASSERT_NE(d, nullptr);
@@ -162,7 +163,9 @@ TEST_F(SupplyScreenTest, TheBeastCampListsTheCarsAndMarksTheBarracksLevel) {
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(CampTestBed::Tips(), std::vector<std::string>({"BuildingUnlockTip"}));
   dynamic_cast<platform::GButton*>(cars->GetChildAt(0))->OnClick().Call(tap);
-  EXPECT_EQ(shown, std::vector<std::int32_t>({10901}));
+  auto* tip = dynamic_cast<SlgBuildingCoachTips*>(d->_beastTip);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->_campId, 10901);
   EXPECT_TRUE(d->_beastTip->Visible());
 
   // At level 7 the last tip row is marked; at level 0 none.

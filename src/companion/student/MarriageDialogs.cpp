@@ -21,6 +21,7 @@
 #include "net/TimeHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
+#include "platform/uitk/RichText.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "player/PlayerValueData.h"
@@ -42,7 +43,7 @@ core::GameAgentBase* MarriageAgent() { return core::GameAgentBase::Default(); }
 // Player-written names go in as plain text; a field that reads mark-up gets them escaped.
 void MarriageSetName(platform::GTextField* field, const std::string& name) {
   if (field == nullptr) return;
-  field->SetText(dynamic_cast<platform::GRichTextField*>(field) ? player::UITextHelper::EscapeName(name) : name);
+  platform::SetPlainText(field, name);
 }
 
 void MarriageSetText(platform::GTextField* field, const std::string& text) {

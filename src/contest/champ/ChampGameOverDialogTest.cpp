@@ -13,7 +13,6 @@
 #include "net/messages/enums.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
-#include "platform/uitk/RichText.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
@@ -218,7 +217,7 @@ TEST_F(ChampRoundsTest, TheFlagsGoByTheRoundsWon) {
     EXPECT_EQ(Text(d->left->score), c.leftScore);
     EXPECT_EQ(Text(d->right->score), c.rightScore);
     EXPECT_EQ(d->ctrlPreview->SelectedIndex(), 1);
-    EXPECT_EQ(Text(d->left->playerName), platform::EscapeRichText("[color=#ff0000]A[/color]"));
+    EXPECT_EQ(Text(d->left->playerName), "[color=#ff0000]A[/color]") << "a plain field shows the name as typed";
     ASSERT_EQ(d->list->NumItems(), static_cast<int>(records.size()));
     for (std::size_t i = 0; i < records.size(); ++i) {
       auto* tag = d->list->GetChildAt(static_cast<int>(i))->AsCom();

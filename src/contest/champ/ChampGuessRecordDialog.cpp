@@ -69,10 +69,7 @@ void GuessPlayerInfoItem::DescribeFields(ui::BindFieldList& f) {
 
 void GuessPlayerInfoItem::Assign(const pbproto::ChampPlayerInfo& info, bool isWin) {
   _info = info;
-  if (_name) {
-    const bool rich = dynamic_cast<platform::GRichTextField*>(_name) != nullptr;
-    _name->SetText(rich ? platform::EscapeRichText(info.Name()) : info.Name());
-  }
+  platform::SetPlainText(_name, info.Name());
   if (_serviceName) _serviceName->SetText(player::UITextHelper::GetStr("ServerNameFormat", std::to_string(info.RegionId())));
   if (_head) _head->Assign(info.Decoration(), true, false);
   if (_result) platform::uitk::SelectPage(_result->GetController("state"), isWin ? 0 : 1);

@@ -59,9 +59,7 @@ void Click(platform::GObject* target, std::function<void()> action) {
 
 // Another player's own text: escaped where the field reads mark-up.
 void PlainText(platform::GTextField* field, const std::string& text) {
-  if (!field) return;
-  const bool rich = dynamic_cast<platform::GRichTextField*>(field) != nullptr;
-  field->SetText(rich ? platform::EscapeRichText(text) : text);
+  platform::SetPlainText(field, text);
 }
 
 // The Param1 of the Decoration row of the player's head icon; empty without a row.

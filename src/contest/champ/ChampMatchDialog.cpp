@@ -37,7 +37,7 @@ void ChampMatchPlayerInfo::DescribeFields(ui::BindFieldList& f) {
 void ChampMatchPlayerInfo::Assign(const pbproto::CombatRecordPlayerInfo* p) {
   if (head) head->Assign(p ? p->Decoration : std::string(), true);
   // The player's own text: shown as typed, never as mark-up.
-  if (name) name->SetText(platform::EscapeRichText(p ? p->PlayerName : std::string()));
+  platform::SetPlainText(name, p ? p->PlayerName : std::string());
   if (force) force->SetText(player::UITextHelper::GetFight(p ? p->Force : std::int64_t{0}));
   const config::ChampDegreeReward* degree = ChampHelper::GetRankByScore(p ? p->Value : 0);
   if (rank) rank->SetText(degree ? degree->Title : std::string());

@@ -14,7 +14,6 @@
 #include "hero/ui/UnitRole.h"
 #include "net/messages/combat.pb.h"
 #include "platform/uitk/Controller.h"
-#include "platform/uitk/RichText.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerData.h"
@@ -117,7 +116,8 @@ TEST_F(ChampMatchDialogTest, OnlyAWinAboveTheCrushRateSkipsTheReplay) {
     PushReplay(uid, c.own, c.their, c.won);
     ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Visible("ChampMatchDialog"); })) << uid;
     ASSERT_TRUE(Match() && Match()->leftPlayer->name);
-    EXPECT_EQ(Match()->leftPlayer->name->Text(), platform::EscapeRichText("[b]Ann[/b]")) << "a name is plain text";
+    // A name is plain text: a plain field shows it as typed (a rich one would get it escaped).
+    EXPECT_EQ(Match()->leftPlayer->name->Text(), "[b]Ann[/b]");
     ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !ui::UIDialogManager::Instance().GetDialog("ChampMatchDialog"); })) << uid;
     EXPECT_EQ(Visible("ChampGameOverDialog"), c.crush) << uid;
     EXPECT_EQ(replay::CombatTransition::Count(), c.crush ? 0u : 1u) << uid;

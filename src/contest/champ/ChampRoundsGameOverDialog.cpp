@@ -130,8 +130,8 @@ void UnitChampRoundsGameOver::Assign(std::int32_t side, const std::vector<pbprot
   platform::uitk::SelectPage(flagState, won > static_cast<std::int32_t>(records.size()) / 2 ? 0 : 1);
   if (playerHead) playerHead->Assign(p ? p->Decoration : std::string(), true);
   // Names are the players' own text: shown as typed, never as mark-up.
-  if (serverName) serverName->SetText(platform::EscapeRichText(p ? p->RegionName : std::string()));
-  if (playerName) playerName->SetText(platform::EscapeRichText(p ? p->PlayerName : std::string()));
+  platform::SetPlainText(serverName, p ? p->RegionName : std::string());
+  platform::SetPlainText(playerName, p ? p->PlayerName : std::string());
   if (list) list->SetNumItems(static_cast<int>(records.size()));
 }
 

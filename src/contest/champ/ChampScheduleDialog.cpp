@@ -158,10 +158,7 @@ void ChampScheduleRole::Assign(const pbproto::ChampRoundInfo* record, ChampSched
   }
   platform::uitk::SelectPage(state, page);
   // Another player's name is plain text: escaped only where a rich-text field would read mark-up.
-  for (platform::GTextField* field : {name, name2}) {
-    const bool rich = dynamic_cast<platform::GRichTextField*>(field) != nullptr;
-    detail_ChampScheduleDialog::SetText(field, rich ? platform::EscapeRichText(shown.Name()) : shown.Name());
-  }
+  for (platform::GTextField* field : {name, name2}) platform::SetPlainText(field, shown.Name());
   if (playerHead) playerHead->Assign(shown.Decoration(), true);
   platform::uitk::SelectPage(isMe, shown.Pid() == detail_ChampScheduleDialog::OwnUid() ? 1 : 0);
 }

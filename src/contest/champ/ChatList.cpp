@@ -207,9 +207,8 @@ void ChatList::RenderNormalLine(platform::GComponent& item, const social::ChatDa
   if (!text) text = ChildAs<platform::GTextField>(item, "content");
   if (text) {
     // Plain text: no emoji images, no links, mark-up shown as typed.
-    const bool rich = dynamic_cast<platform::GRichTextField*>(text) != nullptr;
     text->SetAutoSize(platform::GTextField::AutoSize::Both);
-    text->SetText(rich ? platform::EscapeRichText(data.data) : data.data);
+    platform::SetPlainText(text, data.data);
     if (text->Width() >= TextWidth) {
       text->SetAutoSize(platform::GTextField::AutoSize::Height);
       text->SetSize(TextWidth, text->Height());

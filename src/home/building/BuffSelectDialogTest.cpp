@@ -10,6 +10,7 @@
 #include "config/PopGiftTable.h"
 #include "config/TalentTable.h"
 #include "home/building/BuffSelectDialog.h"
+#include "home/building/BuildingDetailDialog.h"
 #include "home/building/BuildingTalentData.h"
 #include "home/building/TalentHelper.h"
 #include "home/testing/HomeStateTestBed.h"
@@ -105,6 +106,21 @@ class BuffSelectDialogTest : public ::testing::Test {
 
   HomeStateTestBed bed_{{"testdata/server/building-screens.json"}};
 };
+
+// The building screens open the research choice themselves: on the tree asked for, with the
+// talent preselected when one is given and the tree's default otherwise.
+TEST_F(BuffSelectDialogTest, TheBuildingScreensOpenTheChoiceOnATreeWithTheTalentOrTheDefault) {
+  BuildingViewHelper::OpenBuffSelect(2, 22);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible("BuffSelectDialog"); }));
+  auto d = ui::UIHelper::GetDialog<BuffSelectDialog>();
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->_label, 2);
+  EXPECT_EQ(d->_cacheSelect, 22);
+  BuildingViewHelper::OpenBuffSelect(1, 0);
+  bed_.Loop().StepUntil([&] { return d->_label == 1; });
+  EXPECT_EQ(d->_label, 1);
+  EXPECT_EQ(d->_cacheSelect, TalentHelper::GetDefaultTalentId(bed_.Agent(), 1));
+}
 
 TEST_F(BuffSelectDialogTest, TheTreeDrawsItsFloorsWithConnectorsOnlyBetweenUnequalFloors) {
   auto d = Open();

@@ -14,6 +14,7 @@
 #include "data/TableHelper.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
 #include "home/building/BuffDetailDialog.h"
+#include "home/building/BuffSelectDialog.h"
 #include "home/building/BuildingData.h"
 #include "home/building/BuildingHelper.h"
 #include "home/building/BuildingHeroExchangeDialog.h"
@@ -158,7 +159,19 @@ void BuildingViewHelper::ClickBuffSelect() {
   if (id > 0) {
     if (const config::Talent* row = TalentHelper::GetTalentConfig(id, 1)) label = static_cast<std::int32_t>(row->Label);
   }
-  if (openBuffSelect) openBuffSelect(label, id >= 1 ? id : 0);
+  OpenBuffSelect(label, id >= 1 ? id : 0);
+}
+
+void BuildingViewHelper::OpenBuffSelect(std::int32_t label, std::int32_t talentId) {
+  [](std::int32_t label, std::int32_t talentId) -> platform::Task<> {
+    auto dialog = co_await ui::UIHelper::OpenDialog<BuffSelectDialog>("BuffSelectDialog");
+    if (!dialog) co_return;
+    if (talentId >= 1) {
+      dialog->Assign(label, talentId);
+    } else {
+      dialog->Assign(label);
+    }
+  }(label, talentId).Forget();
 }
 
 // ---- BuildingDetailDialog ----

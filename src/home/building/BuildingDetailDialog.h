@@ -90,9 +90,8 @@ class BuildingViewHelper {
  public:
   // Opens the research choice on the tree of the research to preselect (fire-and-forget).
   static void ClickBuffSelect();
-  // Opens the research choice on a tree, with a talent when it is 1 or more. Filled where the
-  // research screen is built; empty: nothing opens.
-  static inline std::function<void(std::int32_t label, std::int32_t talentId)> openBuffSelect;
+  // Opens the research choice on a tree, with a talent when it is 1 or more (fire-and-forget).
+  static void OpenBuffSelect(std::int32_t label, std::int32_t talentId);
 };
 
 class BuildingDetailDialog : public ui::UIDialog, public camp::IBuildingDetailDialog {

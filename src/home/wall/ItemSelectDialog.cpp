@@ -75,14 +75,9 @@ void ItemSelectDialog::RenderCell(int index, platform::GObject* object) {
   // One long press per cell, for the item it shows now.
   std::unique_ptr<platform::LongPressGesture>& press = _presses[object];
   if (!press) {
-    press = std::make_unique<platform::LongPressGesture>(object);
+    // The item cell is what the finger touches (the row itself without one).
+    press = std::make_unique<platform::LongPressGesture>(cell->_item ? static_cast<platform::GObject*>(cell->_item) : object);
     press->interval = PressInterval;
-    // The item cell is what the finger touches.
-    if (cell->_item) {
-      platform::LongPressGesture* gesture = press.get();
-      cell->_item->OnTouchBegin().Add([gesture](platform::EventContext&) { gesture->TouchBegin(); });
-      cell->_item->OnTouchEnd().Add([gesture](platform::EventContext&) { gesture->TouchEnd(); });
-    }
   }
   press->OnAction().Clear();
   press->OnAction().Add([id](platform::EventContext&) {

@@ -15,6 +15,7 @@
 #include "core/testing/LogCapture.h"
 #include "minigame/boards/BoardTestKit.h"
 #include "platform/uitk/Stage.h"
+#include "platform/uitk/testing/Finger.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -31,10 +32,8 @@ using gamekit::Typed;
 // A finger put down on `target` at (x0, y0) of the stage and lifted at (x1, y1).
 inline void Swipe(platform::GObject* target, float x0, float y0, float x1, float y1) {
   ASSERT_TRUE(target);
-  platform::Stage::Inst().SetTouchPosition(0, x0, y0);
-  target->TouchBegin(0);
-  platform::Stage::Inst().SetTouchPosition(0, x1, y1);
-  target->TouchEnd(0);
+  platform::finger::Down(target, x0, y0);
+  platform::finger::Up(target, x1, y1);
 }
 
 // The dialog `name` of class T, its component of the same name in the package description

@@ -7,13 +7,11 @@
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "platform/engine/Time.h"
-#include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Stage.h"
-#include "platform/uitk/TouchTracker.h"
 #include "platform/uitk/UIPackage.h"
 #include "widget/GTweenerTool.h"
 
@@ -193,7 +191,7 @@ void MiniGame36HelperZero::Onclick(int column) {
 // ---- type 1: the poem completion ----
 
 MiniGame36HelperOne::~MiniGame36HelperOne() {
-  if (!touch || listeners_.size() < 3) return;
+  if (!touch || listeners_.size() < 3 || touchAlive_.expired()) return;
   touch->OnTouchBegin().Remove(listeners_[0]);
   touch->OnTouchMove().Remove(listeners_[1]);
   touch->OnTouchEnd().Remove(listeners_[2]);
@@ -202,7 +200,7 @@ MiniGame36HelperOne::~MiniGame36HelperOne() {
 void MiniGame36HelperOne::Init(platform::GTextField* title, platform::GTextField* poetText, platform::GList* titleList,
                                platform::GList* lines, platform::GList* tiles, std::vector<std::string> panel,
                                std::vector<std::string> connect, std::string textIn, int imageSet,
-                               std::vector<int> blanks, platform::TouchTracker* area) {
+                               std::vector<int> blanks, platform::GObject* area) {
   poemtitle = title;
   poet = poetText;
   oracletitle = titleList;
@@ -219,6 +217,7 @@ void MiniGame36HelperOne::Init(platform::GTextField* title, platform::GTextField
 void MiniGame36HelperOne::InitComponent() {
   using detail_mg36::Part;
   if (touch) {
+    touchAlive_ = touch->weak_from_this();
     listeners_ = {touch->OnTouchBegin().Add([this](platform::EventContext&) { TouchBegin(); }),
                   touch->OnTouchMove().Add([this](platform::EventContext&) { TouchMove(); }),
                   touch->OnTouchEnd().Add([this](platform::EventContext&) { TouchEnd(); })};
@@ -361,14 +360,12 @@ void MiniGame36Dialog::InitComponent() {
   MiniGameTemplateDialog::InitComponent();
   if (blocklist) blocklist->SetItemRenderer([](int, platform::GObject*) {});
   if (widget) levelController = widget->GetController("levelcontroller");
-  if (touch) touchArea = std::make_unique<platform::TouchTracker>(touch);
 }
 
 void MiniGame36Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   AssignBase(gameId, level, levelLabel);
   helper.reset();
   isGameOver = false;
-  ++round_;
   const config::MiniGame36Level* row = config::MiniGame36LevelTable::Instance().Get(curLevel());
   if (!row) {
     core::Log::Error("[MiniGame36] no MiniGame36Level row " + std::to_string(curLevel()));
@@ -383,7 +380,7 @@ void MiniGame36Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   if (gameType == 1) {
     auto one = std::make_unique<MiniGame36HelperOne>();
     one->Init(poemtitle, poet, oracletitle, poemlist, blocklist, row->InitPanel, row->TextConnect, row->InitText,
-              row->PoemId, row->BlankText, touchArea.get());
+              row->PoemId, row->BlankText, touch);
     helper = std::move(one);
   } else if (gameType == 0) {
     auto zero = std::make_unique<MiniGame36HelperZero>();
@@ -436,26 +433,12 @@ void MiniGame36Dialog::SetGameResult(bool isWin) {
   if (isGameOver) return;  // the level ends once
   isGameOver = true;
   if (helper) helper->isGameOver = true;  // nothing counted afterwards changes the result
-  ResultLater(isWin).Forget();
+  ResultAfter(isWin);
 }
 
 void MiniGame36Dialog::OnClose() {
   helper.reset();
   MiniGameTemplateDialog::OnClose();
-}
-
-platform::Task<> MiniGame36Dialog::ResultLater(bool isWin) {
-  const platform::CancellationToken scope = Scope();
-  const int round = round_;
-  try {
-    co_await platform::Delay(0.5, scope);
-    co_await platform::Delay(0.5, scope);
-  } catch (const std::exception&) {
-    co_return;  // closed during the ending: no panel, no report
-  }
-  if (scope.IsCancellationRequested() || round != round_) co_return;
-  if (_resultPanel) _resultPanel->Show(isWin);
-  if (isWin) MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, miniGameAward(), miniGameLevel + 1);
 }
 
 }  // namespace minigame

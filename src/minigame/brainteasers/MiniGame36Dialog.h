@@ -22,7 +22,6 @@ class GList;
 class GLoader;
 class GObject;
 class GTextField;
-class TouchTracker;
 }  // namespace platform
 
 namespace minigame {
@@ -82,7 +81,7 @@ class MiniGame36HelperOne : public MiniGame36HelperBase {
   void Init(platform::GTextField* poemtitle, platform::GTextField* poet, platform::GList* oracletitle,
             platform::GList* poemlist, platform::GList* blocklist, std::vector<std::string> initOracle,
             std::vector<std::string> resOracle, std::string initText, int poemId, std::vector<int> inputBlankIndex,
-            platform::TouchTracker* touch);
+            platform::GObject* touch);
   void InitComponent() override;
   void update() override { CheckResult(); }
   void TouchBegin();
@@ -91,7 +90,8 @@ class MiniGame36HelperOne : public MiniGame36HelperBase {
   // The loader shows "ui://MiniGame36/img_{set}_{key}", the set falling back when the package lacks it.
   void SetIcon(platform::GLoader* loader, const std::string& key) const;
 
-  platform::TouchTracker* touch = nullptr;
+  // The drag area: its own touch events move the tiles.
+  platform::GObject* touch = nullptr;
   platform::GTextField* poemtitle = nullptr;
   platform::GTextField* poet = nullptr;
   platform::GList* oracletitle = nullptr;
@@ -114,6 +114,7 @@ class MiniGame36HelperOne : public MiniGame36HelperBase {
 
  private:
   std::vector<int> listeners_;
+  std::weak_ptr<platform::GObject> touchAlive_;
 };
 
 class MiniGame36Dialog : public MiniGameTemplateDialog {
@@ -149,7 +150,6 @@ class MiniGame36Dialog : public MiniGameTemplateDialog {
   platform::GList* poemlist = nullptr;
   platform::GList* blocklist = nullptr;
   platform::Controller* levelController = nullptr;
-  std::unique_ptr<platform::TouchTracker> touchArea;
 
   int gameType = 0;
   std::unique_ptr<MiniGame36HelperBase> helper;
@@ -158,10 +158,6 @@ class MiniGame36Dialog : public MiniGameTemplateDialog {
   int chancedata = 0;
   float time = 0;
 
- private:
-  platform::Task<> ResultLater(bool isWin);
-  // Counts the Assign calls: an ending of an earlier start never shows over a new one.
-  int round_ = 0;
 };
 
 }  // namespace minigame

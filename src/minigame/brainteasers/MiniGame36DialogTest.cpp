@@ -11,7 +11,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
-#include "platform/uitk/TouchTracker.h"
+#include "platform/uitk/testing/Finger.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace minigame::test_mg36 {
@@ -111,10 +111,10 @@ class MiniGame36DialogTest : public ::testing::Test {
   // Drags a tile with the finger from its centre to a point of the screen.
   static void Drag(MiniGame36Dialog& game, int tile, float x, float y) {
     const float tx = 100.0f * tile + 25, ty = 525;
-    game.touchArea->TouchBegin(tx, ty);
-    game.touchArea->TouchMove((tx + x) / 2, (ty + y) / 2);
-    game.touchArea->TouchMove(x, y);
-    game.touchArea->TouchEnd(x, y);
+    platform::finger::Down(game.touch, tx, ty);
+    platform::finger::MoveTo(game.touch, (tx + x) / 2, (ty + y) / 2);
+    platform::finger::MoveTo(game.touch, x, y);
+    platform::finger::Up(game.touch, x, y);
   }
   static MiniGame36HelperOne& Poem(MiniGame36Dialog& game) { return *static_cast<MiniGame36HelperOne*>(game.helper.get()); }
   void Frame() { bed_.Loop().Player().Step(0.02); }
@@ -249,9 +249,9 @@ TEST_F(MiniGame36DialogTest, ThePoemShowsItsTextsAndIsCompletedByDrags) {
   Drag(*game, 0, 25, 125);
   EXPECT_FALSE(poem.blockItem[0]->Visible());
   EXPECT_EQ(poem.oracleItem[2]->Url(), "ui://MiniGame36/img_1_c");
-  game->touchArea->TouchBegin(25, 525);  // a placed tile is not picked up again
+  platform::finger::Down(game->touch, 25, 525);  // a placed tile is not picked up again
   EXPECT_EQ(poem.touchblockIndex, -1);
-  game->touchArea->TouchEnd(25, 525);
+  platform::finger::Up(game->touch, 25, 525);
   Drag(*game, 1, 25, 225);
   Drag(*game, 2, 225, 225);
   Frame();
@@ -266,12 +266,12 @@ TEST_F(MiniGame36DialogTest, TheCountdownEndsTheLevelOnceEvenWithATileHeld) {
   auto game = Open(4);
   ASSERT_TRUE(game);
   MiniGame36HelperOne& poem = Poem(*game);
-  game->touchArea->TouchBegin(25, 525);
+  platform::finger::Down(game->touch, 25, 525);
   ASSERT_EQ(poem.touchblockIndex, 0);
-  game->touchArea->TouchMove(25, 125);
+  platform::finger::MoveTo(game->touch, 25, 125);
   RunFor(bed_, 2.1);
   EXPECT_TRUE(game->isGameOver);
-  game->touchArea->TouchEnd(25, 125);  // over its slot, after the end: not counted
+  platform::finger::Up(game->touch, 25, 125);  // over its slot, after the end: not counted
   EXPECT_EQ(poem.remain, 3);
   EXPECT_TRUE(poem.blockItem[0]->Visible());
   RunFor(bed_, 1.1);

@@ -76,7 +76,6 @@ class MiniGame49Dialog : public MiniGameTemplateDialog {
 
  private:
   MiniGame49RingPose Pose(platform::GObject* ring) const;
-  platform::Task<> ResultLater(bool isWin);
   std::vector<std::unique_ptr<platform::SwipeGesture>> gestures_;
   std::map<platform::GObject*, float> rotation_;
 };

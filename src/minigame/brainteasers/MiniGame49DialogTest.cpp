@@ -7,6 +7,7 @@
 #include "minigame/brainteasers/MiniGame49Dialog.h"
 #include "minigame/brainteasers/testing/TeaserKit.h"
 #include "platform/uitk/SwipeGesture.h"
+#include "platform/uitk/testing/Finger.h"
 #include "platform/uitk/Transition.h"
 
 namespace minigame::test_mg49 {
@@ -74,9 +75,9 @@ class MiniGame49DialogTest : public ::testing::Test {
   static void Swipe(MiniGame49Dialog& game, int ring, float dx, float dy) {
     platform::SwipeGesture* s = game.SwipeOf(ring);
     ASSERT_TRUE(s);
-    s->TouchBegin();
-    s->TouchMove(dx, dy);
-    s->TouchEnd();
+    platform::finger::Down(s->Host(), 500, 600);
+    platform::finger::MoveTo(s->Host(), 500 + dx, 600 + dy);
+    platform::finger::Up(s->Host(), 500 + dx, 600 + dy);
   }
   MiniGameTestBed bed_;
 };

@@ -4,7 +4,6 @@
 
 #include "core/Log.h"
 #include "minigame/framework/MiniGameHelper.h"
-#include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
@@ -164,20 +163,7 @@ void MiniGame50Dialog::OnUpdate() {
 
 void MiniGame50Dialog::SetGameResult(bool isWin) {
   _isGameOver = true;
-  ResultLater(isWin).Forget();
-}
-
-platform::Task<> MiniGame50Dialog::ResultLater(bool isWin) {
-  const platform::CancellationToken scope = Scope();
-  try {
-    co_await platform::Delay(0.5, scope);
-    co_await platform::Delay(0.5, scope);
-  } catch (const std::exception&) {
-    co_return;  // closed while waiting: no panel, no report
-  }
-  if (scope.IsCancellationRequested()) co_return;
-  if (_resultPanel) _resultPanel->Show(isWin);
-  if (isWin) MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, miniGameAward(), miniGameLevel + 1);
+  ResultAfter(isWin);
 }
 
 }  // namespace minigame

@@ -79,7 +79,6 @@ class MiniGame50Dialog : public MiniGameTemplateDialog {
  private:
   bool OnlyThieves(const std::string& side) const;
   std::vector<Place>& Bank(const std::string& side) { return side == "left" ? _leftSide : _rightSide; }
-  platform::Task<> ResultLater(bool isWin);
 };
 
 }  // namespace minigame

@@ -7,7 +7,6 @@
 #include "config/MiniGameAwardTable.h"
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameHelper.h"
-#include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
@@ -101,18 +100,12 @@ void MiniGame51Helper::CheckIsGameOver() {
 void MiniGame51Helper::SetGameResult(bool isWin) {
   IsGameOver = true;
   if (Scope.IsCancellationRequested()) return;
-  ResultLater(isWin, Scope).Forget();
-}
-
-platform::Task<> MiniGame51Helper::ResultLater(bool isWin, platform::CancellationToken scope) {
-  try {
-    co_await platform::Delay(kResultDelaySeconds, scope);
-  } catch (const std::exception&) {
-    co_return;  // the game closed while waiting: no panel, no report
-  }
-  if (scope.IsCancellationRequested()) co_return;
-  if (auto panel = ResultPanel.lock()) panel->Show(isWin);
-  if (isWin && CurLevel > 0) MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, MiniGameAward, CurLevel);
+  ShowResultAfter({.isWin = isWin,
+                   .waits = {kResultDelaySeconds},
+                   .scope = Scope,
+                   .panel = ResultPanel,
+                   .award = MiniGameAward,
+                   .level = CurLevel});
 }
 
 void MiniGame51Dialog::RegisterItems() {

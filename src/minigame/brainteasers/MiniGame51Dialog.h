@@ -83,9 +83,6 @@ class MiniGame51Helper {
   static void SetGameResult(bool isWin);
 
   static constexpr double kResultDelaySeconds = 1.0;
-
- private:
-  static platform::Task<> ResultLater(bool isWin, platform::CancellationToken scope);
 };
 
 class MiniGame51Dialog : public MiniGameTemplateDialog {

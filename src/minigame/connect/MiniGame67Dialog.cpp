@@ -10,7 +10,6 @@
 #include "minigame/framework/MiniGameHelper.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
-#include "platform/uitk/StageTouches.h"
 #include "ui/UIControlBinding.h"
 
 namespace minigame {
@@ -130,12 +129,9 @@ void MiniGame67Dialog::SetupInputEvents() {
     core::Log::Error("游戏区域组件未绑定，无法设置输入事件");
     return;
   }
-  beginId_ = platform::Stage::Inst().OnTouchBegin().Add([this](platform::EventContext&) {
-    platform::GObject* target = platform::Stage::Inst().TouchTarget();
-    if (target && (target == _gameArea || _gameArea->IsAncestorOf(target))) OnTouchBegin();
-  });
-  moveId_ = platform::StageTouches::OnTouchMove().Add([this](platform::EventContext&) { OnTouchMove(); });
-  endId_ = platform::StageTouches::OnTouchEnd().Add([this](platform::EventContext&) { OnTouchEnd(); });
+  beginId_ = _gameArea->OnTouchBegin().Add([this](platform::EventContext&) { OnTouchBegin(); });
+  moveId_ = _gameArea->OnTouchMove().Add([this](platform::EventContext&) { OnTouchMove(); });
+  endId_ = _gameArea->OnTouchEnd().Add([this](platform::EventContext&) { OnTouchEnd(); });
   _gameArea->SetTouchable(true);
 }
 
@@ -217,9 +213,11 @@ void MiniGame67Dialog::TearDown() {
     detail_mg67d::DropExpired<detail_mg67d::CompleteSub>(gameLogic->OnGameComplete);
     detail_mg67d::DropExpired<detail_mg67d::FlowStartSub>(gameLogic->OnFlowAnimationStart);
   }
-  if (beginId_) platform::Stage::Inst().OnTouchBegin().Remove(beginId_);
-  if (moveId_) platform::StageTouches::OnTouchMove().Remove(moveId_);
-  if (endId_) platform::StageTouches::OnTouchEnd().Remove(endId_);
+  if (_gameArea) {
+    if (beginId_) _gameArea->OnTouchBegin().Remove(beginId_);
+    if (moveId_) _gameArea->OnTouchMove().Remove(moveId_);
+    if (endId_) _gameArea->OnTouchEnd().Remove(endId_);
+  }
   beginId_ = moveId_ = endId_ = 0;
   connectionGraphs.clear();
   connectionPoints.clear();

@@ -11,7 +11,7 @@
 #include "net/messages/minigame.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
-#include "platform/uitk/StageTouches.h"
+#include "platform/uitk/testing/Finger.h"
 
 namespace minigame {
 namespace {
@@ -37,14 +37,12 @@ class MiniGame67DialogTest : public ::testing::Test {
 
   // A finger down at `from` on the game area, moved through `via`, lifted at `to`.
   void Stroke(Vector2 from, std::vector<Vector2> via, Vector2 to) {
-    auto& stage = platform::Stage::Inst();
-    stage.SetTouchPosition(0, from.x, from.y);
-    stage.Touch(std::static_pointer_cast<platform::GObject>(game_->_gameArea->shared_from_this()));
+    platform::finger::Down(game_->_gameArea, from.x, from.y);
     for (Vector2 p : via) {
-      platform::StageTouches::Move(p.x, p.y);
+      platform::finger::MoveTo(game_->_gameArea, p.x, p.y);
       logictest::Run(bed_, 0.02);
     }
-    platform::StageTouches::End(to.x, to.y);
+    platform::finger::Up(game_->_gameArea, to.x, to.y);
   }
   void Line(int from, int to) {
     const Vector2 a = game_->connectionPoints.at(from), b = game_->connectionPoints.at(to);
@@ -104,16 +102,15 @@ TEST_F(MiniGame67DialogTest, TouchesOutsideTheDrawingAreaStartNothingAndStrokesA
   EXPECT_TRUE(log.Contains("不在绘制区域内，忽略此次触摸"));
   EXPECT_EQ(game_->lineRenderer->FadingCount(), 0u);
   auto& stage = platform::Stage::Inst();
-  stage.SetTouchPosition(0, 800, 1000);
-  stage.Touch(std::static_pointer_cast<platform::GObject>(game_->_gameArea->shared_from_this()));
+  platform::finger::Down(game_->_gameArea, 800, 1000);
   ASSERT_TRUE(game_->isDragging);
-  platform::StageTouches::Move(1000, 500);
+  platform::finger::MoveTo(game_->_gameArea, 1000, 500);
   EXPECT_EQ(game_->lineRenderer->currentPath.back(), Vector2(886, 900));
   // The preview follows the finger every frame, even without move events.
   stage.SetTouchPosition(0, 600, 1100);
   logictest::Run(bed_, 0.02);
   EXPECT_EQ(game_->lineRenderer->currentPath.back(), Vector2(600, 1100));
-  platform::StageTouches::End(600, 1100);
+  platform::finger::Up(game_->_gameArea, 600, 1100);
   EXPECT_FALSE(game_->isDragging);
   EXPECT_TRUE(game_->lineRenderer->drawnLines.empty());  // neither end near a connection point
 }

@@ -1,8 +1,32 @@
 #include "minigame/framework/MiniGameResult.h"
 
+#include <exception>
+
+#include "minigame/framework/MiniGameHelper.h"
+#include "platform/tasks/Delay.h"
+#include "platform/tasks/Task.h"
 #include "platform/uitk/Transition.h"
 
 namespace minigame {
+
+namespace {
+
+platform::Task<> RunResultStep(ResultStep step) {
+  try {
+    for (double seconds : step.waits) co_await platform::Delay(seconds, step.scope);
+  } catch (const std::exception&) {
+    co_return;  // the game closed while waiting: no panel, no report
+  }
+  if (step.scope.IsCancellationRequested() || (step.current && !step.current())) co_return;
+  if (auto panel = step.panel.lock()) panel->Show(step.isWin);
+  if (step.isWin && step.level > 0) {
+    MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, step.award, step.level);
+  }
+}
+
+}  // namespace
+
+void ShowResultAfter(ResultStep step) { RunResultStep(std::move(step)).Forget(); }
 
 void MiniGameResult::DescribeFields(ui::BindFieldList& f) {
   f.Control("_iconLose", _iconLose, "GComponent");

@@ -3,10 +3,21 @@
 // a shown result is never replaced.
 //
 //   _resultPanel->Show(true);   // the win icon; a later Show(false) changes nothing
+//
+// The result step of a decided level, the one every mini-game that shows its result after a
+// pause uses (the template dialog's ResultAfter fills it from the dialog):
+//
+//   minigame::ShowResultAfter({.isWin = true, .waits = {1.0}, .scope = Scope, .panel = ResultPanel,
+//                              .award = MiniGameAward, .level = CurLevel});
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/tasks/Cancellation.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIObjectWrap.h"
@@ -26,5 +37,21 @@ class MiniGameResult : public ui::UIObjectWrap<platform::GComponent> {
   platform::GComponent* _iconWin = nullptr;
   platform::GButton* _btnBg = nullptr;
 };
+
+// A decided level's result: after the waits (seconds of game time, awaited one after the other
+// on the scope) the panel shows the win or lose icon and a win is reported, `level` under
+// `award` (a level of 0 or below is not reported). When the scope ends during the waits, or
+// `current` (when set) answers false at their end, nothing is shown or reported.
+struct ResultStep {
+  bool isWin = false;
+  std::vector<double> waits;
+  platform::CancellationToken scope;
+  std::weak_ptr<MiniGameResult> panel;
+  std::int32_t award = 0;
+  std::int32_t level = 0;
+  std::function<bool()> current;
+};
+// Runs the step (fire and forget).
+void ShowResultAfter(ResultStep step);
 
 }  // namespace minigame

@@ -47,6 +47,7 @@ void MiniGameTemplateDialog::Close() {
 void MiniGameTemplateDialog::AssignBase(std::int32_t gameId, std::int32_t level, platform::GTextField* levelText) {
   miniGameId = gameId;
   miniGameLevel = level;
+  ++assigns_;
   if (levelText) levelText->SetText(config::SystemTipTable::Instance().Get("BagLevelText", std::vector<int>{curLevel()}));
 }
 
@@ -121,6 +122,23 @@ void MiniGameTemplateDialog::WinAndReport() {
 void MiniGameTemplateDialog::ReportWin() {
   if (IsClosed()) return;
   MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, miniGameAward(), curLevel());
+}
+
+void MiniGameTemplateDialog::ResultAfter(bool isWin, std::vector<double> waits) {
+  ResultAfter(isWin, std::move(waits), curLevel());
+}
+
+void MiniGameTemplateDialog::ResultAfter(bool isWin, std::vector<double> waits, std::int32_t level) {
+  if (IsClosed()) return;
+  const std::int32_t assign = assigns_;
+  ShowResultAfter({.isWin = isWin,
+                   .waits = std::move(waits),
+                   .scope = Scope(),
+                   .panel = _resultPanel,
+                   .award = miniGameAward(),
+                   .level = level,
+                   // The scope ends with the dialog, and is asked first: `this` is alive here.
+                   .current = [this, assign] { return assigns_ == assign; }});
 }
 
 void MiniGameTemplateDialog::ShowLose() {

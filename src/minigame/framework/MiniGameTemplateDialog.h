@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "minigame/framework/MiniGameResult.h"
 #include "platform/tasks/Cancellation.h"
@@ -72,6 +73,12 @@ class MiniGameTemplateDialog : public ui::UIDialog, public quest::IMiniGameIn {
   void ReportWin();
   // The lose panel.
   void ShowLose();
+  // The result step after a pause (ShowResultAfter on the dialog's scope and result panel): after
+  // the waits the win or lose panel and, for a win, the report of `level` (the level number
+  // unless given) under the game's award. A dialog closed or assigned another level meanwhile
+  // shows and reports nothing.
+  void ResultAfter(bool isWin, std::vector<double> waits = {0.5, 0.5});
+  void ResultAfter(bool isWin, std::vector<double> waits, std::int32_t level);
 
   std::shared_ptr<MiniGameResult> _resultPanel;
   platform::GButton* _btnBack = nullptr;
@@ -86,6 +93,8 @@ class MiniGameTemplateDialog : public ui::UIDialog, public quest::IMiniGameIn {
 
  private:
   platform::CancellationTokenSource scope_;
+  // Counts the Assigns, so that a result still waiting belongs to the level it was decided in.
+  std::int32_t assigns_ = 0;
 };
 
 }  // namespace minigame

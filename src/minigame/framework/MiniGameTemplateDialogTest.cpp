@@ -135,6 +135,44 @@ TEST_F(MiniGameTemplateDialogTest, ClosedDuringTheChangeEffectNothingOpensOrRepo
   EXPECT_TRUE(Sent().empty());
 }
 
+// The result step the games share: its waits run one after the other; a level assigned again
+// meanwhile drops the pending result; a level of 0 is shown but never reported; a closed game
+// shows and reports nothing.
+TEST_F(MiniGameTemplateDialogTest, TheResultStepWaitsInTurnAndKeepsToTheLevelItWasDecidedIn) {
+  MiniGameHelper::InMiniGame(13, 4);
+  auto game = Open("GameA");
+  ASSERT_TRUE(game);
+  auto run = [&](double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += 0.05) bed_.Loop().Player().Step(0.05);
+  };
+  game->ResultAfter(true);
+  run(0.3);
+  game->Assign(13, 4);  // the level starts again: the earlier ending is not this level's
+  run(1.5);
+  EXPECT_FALSE(game->_resultPanel->visible());
+
+  game->ResultAfter(true, {0.5, 0.5}, 0);
+  run(0.8);
+  EXPECT_FALSE(game->_resultPanel->visible()) << "the second wait starts when the first ends";
+  run(0.4);
+  EXPECT_TRUE(game->_resultPanel->visible());
+  EXPECT_TRUE(game->_resultPanel->_iconWin->Visible());
+  bed_.Loop().Settle();
+  EXPECT_TRUE(Sent().empty()) << "level 0 is not reported";
+
+  ASSERT_TRUE(MiniGameTestBed::Click(*game, "btnBack"));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !bed_.Game("GameA"); }));
+  MiniGameHelper::InMiniGame(13, 4);
+  auto again = Open("GameA");
+  ASSERT_TRUE(again);
+  again->ResultAfter(true, {1.0});
+  ASSERT_TRUE(MiniGameTestBed::Click(*again, "btnBack"));
+  run(1.5);
+  bed_.Loop().Settle();
+  EXPECT_FALSE(again->_resultPanel->visible());
+  EXPECT_TRUE(Sent().empty()) << "closed while waiting";
+}
+
 TEST_F(MiniGameTemplateDialogTest, UnknownDialogNameIsRefusedAndMissingRowOpensNothing) {
   core::LogCapture log;
   MiniGameHelper::InMiniGame(40, 0);

@@ -14,7 +14,6 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Stage.h"
-#include "platform/uitk/StageTouches.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
@@ -148,7 +147,7 @@ void MiniGame14Dialog::Assign(std::int32_t gameId, std::int32_t levelIndex) {
   H::CanDrag = true;
   DropListeners();
   beginId_ = platform::Stage::Inst().OnTouchBegin().Add([this](platform::EventContext&) { OnTouchBegin(); });
-  endId_ = platform::StageTouches::OnTouchEnd().Add([this](platform::EventContext&) {
+  endId_ = platform::Stage::Inst().OnTouchEnd().Add([this](platform::EventContext&) {
     const auto [x, y] = platform::Stage::Inst().TouchPosition(0);
     OnTouchEnd(x, y);
   });
@@ -278,7 +277,7 @@ void MiniGame14Dialog::OnUpdate() {
 
 void MiniGame14Dialog::DropListeners() {
   if (beginId_) platform::Stage::Inst().OnTouchBegin().Remove(beginId_);
-  if (endId_) platform::StageTouches::OnTouchEnd().Remove(endId_);
+  if (endId_) platform::Stage::Inst().OnTouchEnd().Remove(endId_);
   beginId_ = endId_ = 0;
 }
 

@@ -11,7 +11,6 @@
 #include "minigame/logic/MiniGame14Dialog.h"
 #include "net/messages/minigame.pb.h"
 #include "platform/uitk/Stage.h"
-#include "platform/uitk/StageTouches.h"
 #include "platform/uitk/Transition.h"
 
 namespace minigame {
@@ -91,7 +90,7 @@ class MiniGame14DialogTest : public ::testing::Test {
   static void Swipe(MoveItem* on, float x, float y, float dx, float dy) {
     platform::Stage::Inst().SetTouchPosition(0, x, y);
     platform::Stage::Inst().Touch(on ? std::static_pointer_cast<platform::GObject>(on->shared_from_this()) : nullptr);
-    platform::StageTouches::End(x + dx, y + dy);
+    platform::Stage::Inst().TouchEnd(x + dx, y + dy);
   }
   static MoveItem* TileAt(int col, int row) { return static_cast<MoveItem*>(MiniGame14Helper::QiPan.At(col, row)); }
   MiniGameTestBed bed_;

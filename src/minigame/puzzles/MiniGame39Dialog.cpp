@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "minigame/framework/MiniGameHelper.h"
-#include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GTween.h"
@@ -92,20 +91,7 @@ void MiniGame39Dialog::ClickSpot(platform::GLoader* spot) {
 
 void MiniGame39Dialog::SetGameResult(bool isWin) {
   isGameOver = true;
-  ResultLater(isWin).Forget();
-}
-
-platform::Task<> MiniGame39Dialog::ResultLater(bool isWin) {
-  const platform::CancellationToken scope = Scope();
-  try {
-    co_await platform::Delay(0.5, scope);
-    co_await platform::Delay(0.5, scope);
-  } catch (const std::exception&) {
-    co_return;  // closed while waiting: no result, no report
-  }
-  if (scope.IsCancellationRequested()) co_return;
-  if (_resultPanel) _resultPanel->Show(isWin);
-  if (isWin) MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, miniGameAward(), miniGameLevel + 1);
+  ResultAfter(isWin);
 }
 
 }  // namespace minigame

@@ -70,7 +70,6 @@ class MiniGame39Dialog : public MiniGameTemplateDialog {
   int curChooseAllNum = 0;
 
  private:
-  platform::Task<> ResultLater(bool isWin);
   std::vector<std::shared_ptr<platform::GTweener>> tweens_;
   bool bound_ = false;
 };

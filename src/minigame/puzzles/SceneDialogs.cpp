@@ -165,21 +165,8 @@ void MiniGame43Dialog::OnStateChanged() {
 }
 
 void MiniGame43Dialog::SetGameResult(bool isWin) {
-  if (IsClosed()) return;
-  ResultLater(isWin).Forget();
-}
-
-platform::Task<> MiniGame43Dialog::ResultLater(bool isWin) {
-  const platform::CancellationToken scope = Scope();
-  try {
-    co_await platform::Delay(1.0, scope);
-  } catch (const std::exception&) {
-    co_return;  // closed while waiting
-  }
-  if (scope.IsCancellationRequested()) co_return;
-  if (_resultPanel) _resultPanel->Show(isWin);
-  if (isWin && miniGameLevel > 0)
-    MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, miniGameAward(), miniGameLevel);
+  // A second, then the result; this game reports its zero-based level number.
+  ResultAfter(isWin, {1.0}, miniGameLevel);
 }
 
 // ---- MiniGame56Dialog ----
@@ -278,21 +265,8 @@ void MiniGame66Dialog::OnShow() {
 
 void MiniGame66Dialog::SetGameResult(bool isWin) {
   if (IsClosed()) return;
-  ShowResultLater(isWin).Forget();
-}
-
-platform::Task<> MiniGame66Dialog::ShowResultLater(bool isWin) {
   _isGameOver = true;
-  const platform::CancellationToken scope = Scope();
-  try {
-    co_await platform::Delay(0.5, scope);
-    co_await platform::Delay(0.5, scope);
-  } catch (const std::exception&) {
-    co_return;  // closed while waiting: no result, no report
-  }
-  if (scope.IsCancellationRequested()) co_return;
-  if (_resultPanel) _resultPanel->Show(isWin);
-  if (isWin) MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, miniGameAward(), miniGameLevel + 1);
+  ResultAfter(isWin);
 }
 
 }  // namespace minigame

@@ -100,7 +100,6 @@ class MiniGame43Dialog : public MiniGameTemplateDialog {
   float itemRotation = 0;
 
  private:
-  platform::Task<> ResultLater(bool isWin);
   SceneTweens tweens_;
 };
 
@@ -164,9 +163,6 @@ class MiniGame66Dialog : public MiniGameTemplateDialog {
   platform::GTextField* _levelLabel = nullptr;
   platform::Transition* _move = nullptr;
   bool _isGameOver = false;
-
- private:
-  platform::Task<> ShowResultLater(bool isWin);
 };
 
 }  // namespace minigame

@@ -9,6 +9,7 @@
 #include "net/messages/rank.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/RichText.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 
@@ -30,7 +31,7 @@ void TowerRankItem::DescribeFields(ui::BindFieldList& f) {
 
 void TowerRankItem::Assign(const std::string& name, const std::string& score, pbproto::RankType type) {
   // A name another player chose: its mark-up must not reach a rich text field.
-  if (_name) _name->SetText(dynamic_cast<platform::GRichTextField*>(_name) ? player::UITextHelper::EscapeName(name) : name);
+  platform::SetPlainText(_name, name);
   if (_score) _score->SetText(player::UITextHelper::GetStr(std::string(pbproto::EnumName(type)), score));
 }
 

@@ -5,10 +5,21 @@
 
 namespace platform {
 
-LongPressGesture::LongPressGesture(GObject* host) : host_(host) {}
+LongPressGesture::LongPressGesture(GObject* host) : host_(host) {
+  if (!host_) return;
+  alive_ = host_->weak_from_this();
+  owned_ = !alive_.expired();
+  beginId_ = host_->OnTouchBegin().Add([this](EventContext&) { TouchBegin(); });
+  endId_ = host_->OnTouchEnd().Add([this](EventContext&) { TouchEnd(); });
+}
 
 LongPressGesture::~LongPressGesture() {
   if (timer_) timer_->Cancel();
+  // A host owned by a shared pointer may have gone first, its listeners with it; one never
+  // owned so is taken to outlive its gesture.
+  if (!host_ || (owned_ && alive_.expired())) return;
+  host_->OnTouchBegin().Remove(beginId_);
+  host_->OnTouchEnd().Remove(endId_);
 }
 
 void LongPressGesture::TouchBegin() {

@@ -1,9 +1,10 @@
 // A press held on one object: after `trigger` seconds of game time the gesture begins (OnBegin,
 // then OnAction) and, with an `interval` above 0, repeats OnAction every `interval` seconds
 // until the touch ends (OnEnd, only after a begin). A release before `trigger` is a plain tap:
-// nothing is raised. The stand-in has no touch routing of its own, so the owner (or a test
-// standing in for the finger) reports the touch through TouchBegin and TouchEnd. A grayed,
-// untouchable or disposed host starts nothing; destroying the gesture drops its pending calls.
+// nothing is raised. The press is recognised from the host's own touch-begin and touch-end
+// events (GObject::OnTouchBegin, OnTouchEnd), the toolkit's one touch model. A grayed,
+// untouchable or disposed host starts nothing; destroying the gesture drops its pending calls
+// and its listeners.
 //
 //   platform::LongPressGesture holder(button);
 //   holder.interval = 0.5f;
@@ -36,19 +37,22 @@ class LongPressGesture {
   EventListener& OnAction() { return onAction_; }
   EventListener& OnEnd() { return onEnd_; }
 
-  void TouchBegin();
-  void TouchEnd();
-  // Ends a press in progress as TouchEnd does.
+  // Ends a press in progress as the finger's lifting does.
   void Cancel() { TouchEnd(); }
   bool Held() const { return touching_; }
   bool Began() const { return began_; }
   GObject* Host() const { return host_; }
 
  private:
+  void TouchBegin();
+  void TouchEnd();
   void Fire();
   void Schedule(float seconds);
 
   GObject* host_;
+  std::weak_ptr<GObject> alive_;
+  bool owned_ = false;
+  int beginId_ = 0, endId_ = 0;
   bool touching_ = false;
   bool began_ = false;
   std::shared_ptr<TimerHandle> timer_;

@@ -33,34 +33,34 @@ class LongPressGestureTest : public ::testing::Test {
 TEST_F(LongPressGestureTest, AHoldBeginsAfterTheTriggerAndRepeatsEveryIntervalUntilReleased) {
   gesture->trigger = 1.0f;
   gesture->interval = 0.5f;
-  gesture->TouchBegin();
+  button->TouchBegin(0);
   player.StepFrames(9, 0.1);  // 0.9 s: still a tap
   EXPECT_TRUE(events.empty());
   player.StepFrames(2, 0.1);  // 1.1 s
   EXPECT_EQ(events, (std::vector<std::string>{"begin", "action"}));
   player.StepFrames(11, 0.1);  // 2.2 s: repeats at 1.5 and 2.0
   EXPECT_EQ(events.size(), 4u);
-  gesture->TouchEnd();
+  button->TouchEnd(0);
   EXPECT_EQ(events.back(), "end");
   player.StepFrames(10, 0.1);
   EXPECT_EQ(events.size(), 5u);  // nothing after the release
 }
 
 TEST_F(LongPressGestureTest, ATapRaisesNothingAndAGreyHostOrAnIntervalOfZeroDoNotRepeat) {
-  gesture->TouchBegin();
+  button->TouchBegin(0);
   player.StepFrames(5, 0.1);
-  gesture->TouchEnd();
+  button->TouchEnd(0);
   player.StepFrames(20, 0.1);
   EXPECT_TRUE(events.empty());  // default trigger 1.5 s not reached
 
-  gesture->TouchBegin();  // interval 0: one action per hold
+  button->TouchBegin(0);  // interval 0: one action per hold
   player.StepFrames(30, 0.1);
   EXPECT_EQ(events, (std::vector<std::string>{"begin", "action"}));
-  gesture->TouchEnd();
+  button->TouchEnd(0);
   events.clear();
 
   button->SetGrayed(true);
-  gesture->TouchBegin();
+  button->TouchBegin(0);
   player.StepFrames(20, 0.1);
   EXPECT_FALSE(gesture->Held());
   EXPECT_TRUE(events.empty());
@@ -73,12 +73,12 @@ TEST_F(LongPressGestureTest, AnActionThatEndsThePressStopsTheRepeatAndDestroying
   gesture->OnAction().Add([&](EventContext&) {
     if (++actions == 2) gesture->Cancel();
   });
-  gesture->TouchBegin();
+  button->TouchBegin(0);
   player.StepFrames(20, 0.1);
   EXPECT_EQ(actions, 2);
   EXPECT_FALSE(gesture->Held());
 
-  gesture->TouchBegin();
+  button->TouchBegin(0);
   gesture.reset();  // the pending begin must not run into a freed gesture
   player.StepFrames(10, 0.1);
   EXPECT_EQ(actions, 2);

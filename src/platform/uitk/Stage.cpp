@@ -25,6 +25,8 @@ void Stage::Reset() {
   touches_.clear();
   touchTarget_.reset();
   onTouchBegin_.Clear();
+  onTouchMove_.Clear();
+  onTouchEnd_.Clear();
 }
 
 void Stage::Touch(const std::shared_ptr<GObject>& target) {
@@ -32,7 +34,24 @@ void Stage::Touch(const std::shared_ptr<GObject>& target) {
   touchTarget_ = target;
   EventContext ctx;
   ctx.initiator = target.get();
+  ctx.data = 0;
   onTouchBegin_.Call(ctx);
+}
+
+void Stage::TouchMove(float x, float y) {
+  if (!touchable_) return;
+  SetTouchPosition(0, x, y);
+  EventContext ctx;
+  ctx.data = 0;
+  onTouchMove_.Call(ctx);
+}
+
+void Stage::TouchEnd(float x, float y) {
+  if (!touchable_) return;
+  SetTouchPosition(0, x, y);
+  EventContext ctx;
+  ctx.data = 0;
+  onTouchEnd_.Call(ctx);
 }
 
 GObject* Stage::TouchTarget() const {

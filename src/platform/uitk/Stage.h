@@ -64,12 +64,20 @@ class Stage {
   void SetTouchTarget(const std::shared_ptr<GObject>& target) { touchTarget_ = target; }
   GObject* TouchTarget() const;
 
-  // The stage's touch-begin event (touch 0): its listeners run for every touch, wherever
-  // it lands, with the object under it as the initiator (null over an empty part).
+  // The stage's touch events (touch 0), the same begin/move/end model as an object's
+  // (GObject::OnTouchBegin and the others): their listeners run for every touch, wherever
+  // it is; the context's data holds the touch id and TouchPosition(0) is where it is. The
+  // begin's initiator is the object under the finger (null over an empty part).
   EventListener& OnTouchBegin() { return onTouchBegin_; }
+  EventListener& OnTouchMove() { return onTouchMove_; }
+  EventListener& OnTouchEnd() { return onTouchEnd_; }
   // A player's touch on `target` (null: an empty part of the stage): it becomes the
   // touch target and the touch-begin listeners run. Ignored while input is off.
   void Touch(const std::shared_ptr<GObject>& target);
+  // Touch 0 moves to, or lifts at, the stage point; then the move or end listeners run.
+  // Ignored while input is off.
+  void TouchMove(float x, float y);
+  void TouchEnd(float x, float y);
 
   // The stage camera renders the UI once into the texture.
   void RenderTo(StageTexture& texture) { ++texture.renderCount; }
@@ -85,6 +93,8 @@ class Stage {
   std::map<int, std::pair<float, float>> touches_;
   std::weak_ptr<GObject> touchTarget_;
   EventListener onTouchBegin_;
+  EventListener onTouchMove_;
+  EventListener onTouchEnd_;
 };
 
 }  // namespace platform

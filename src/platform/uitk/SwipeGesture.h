@@ -1,22 +1,28 @@
-// A swipe on one object: the finger goes down (OnBegin), moves (OnMove, each carrying the
-// displacement since the finger went down) and leaves (OnEnd). The stand-in has no touch
-// routing of its own, so the owner (or a test standing in for the finger) reports the touch
-// through TouchBegin, TouchMove and TouchEnd. A grayed, untouchable or disposed host starts
-// nothing. The events' data is the gesture itself; Delta() is the displacement so far.
+// A swipe on one object, recognised from the object's own touch events (GObject::OnTouchBegin,
+// OnTouchMove, OnTouchEnd) and the stage's touch position: the finger goes down on the host
+// (OnBegin), moves (OnMove, Delta() being the displacement since the finger went down) and
+// lifts (OnEnd). Only the touch that went down is followed; a grayed host starts nothing
+// (an untouchable or disposed one raises no touch events at all). The events' data is the
+// gesture itself.
 //
 //   platform::SwipeGesture swipe(ring);
-//   swipe.OnMove().Add([&](platform::EventContext& ctx) { Turn(swipe.Delta()); });
+//   swipe.OnMove().Add([&](platform::EventContext&) { Turn(swipe.Delta()); });
+//   // the finger: Stage::Inst().SetTouchPosition(0, x, y); ring->TouchBegin(0); ...
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/Vector.h"
-#include "platform/uitk/GObject.h"
 #include "platform/uitk/UIEvent.h"
 
 namespace platform {
 
+class GObject;
+
 class SwipeGesture {
  public:
-  explicit SwipeGesture(GObject* host) : host_(host) {}
+  explicit SwipeGesture(GObject* host);
+  ~SwipeGesture();
   SwipeGesture(const SwipeGesture&) = delete;
   SwipeGesture& operator=(const SwipeGesture&) = delete;
 
@@ -24,38 +30,23 @@ class SwipeGesture {
   EventListener& OnMove() { return onMove_; }
   EventListener& OnEnd() { return onEnd_; }
 
-  void TouchBegin() {
-    if (!host_ || host_->IsDisposed() || !host_->Touchable() || host_->Grayed()) return;
-    touching_ = true;
-    delta_ = {0, 0};
-    Raise(onBegin_);
-  }
-  // The finger now lies (dx, dy) from where it went down.
-  void TouchMove(float dx, float dy) {
-    if (!touching_) return;
-    delta_ = {dx, dy};
-    Raise(onMove_);
-  }
-  void TouchEnd() {
-    if (!touching_) return;
-    touching_ = false;
-    Raise(onEnd_);
-  }
-  bool Touching() const { return touching_; }
+  bool Touching() const { return touchId_ >= 0; }
   Vector2 Delta() const { return delta_; }
   GObject* Host() const { return host_; }
 
  private:
-  void Raise(EventListener& event) {
-    EventContext ctx;
-    ctx.sender = host_;
-    ctx.initiator = host_;
-    ctx.data = this;
-    event.Call(ctx);
-  }
+  void Begin(EventContext& ctx);
+  void Move(EventContext& ctx);
+  void End(EventContext& ctx);
+  Vector2 PositionOf(int touchId) const;
+  void Raise(EventListener& event);
 
   GObject* host_;
-  bool touching_ = false;
+  std::weak_ptr<GObject> alive_;
+  bool owned_ = false;
+  int beginId_ = 0, moveId_ = 0, endId_ = 0;
+  int touchId_ = -1;
+  Vector2 start_{0, 0};
   Vector2 delta_{0, 0};
   EventListener onBegin_, onMove_, onEnd_;
 };

@@ -7,6 +7,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/RichText.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "social/profile/UnitHead.h"
@@ -74,8 +75,7 @@ void ClanRankEntry::KeepRow(const pbproto::IRankInfo* info, pbproto::RankType ty
   }
   if (!_info) return;
   // A name is the player's own text: escaped where the package makes the field rich text.
-  const bool rich = dynamic_cast<platform::GRichTextField*>(_name) != nullptr;
-  SetText(_name, rich ? player::UITextHelper::EscapeName(_info->PlayerName) : _info->PlayerName);
+  platform::SetPlainText(_name, _info->PlayerName);
   if (_head) _head->Assign(_info->Decoration, true, false);
   ShowServer(_serviceName);
 }

@@ -1,6 +1,7 @@
 // What the world map's tool screens (warnings, marks) need of libraries built after them, filled
-// at start-up by game::MapToolsWiring: the event feed's warning notices and the clan and alliance
-// permissions. An empty slot gives the neutral answer: nothing marked read, no permission.
+// at start-up by game::MapToolsWiring: the event feed's warning notices. An empty slot gives the
+// neutral answer: nothing marked read. (The marks' clan and alliance permissions are asked of
+// src/clan directly.)
 //
 //   mapscreens::MapToolsServices::Get().viewWarning = [] { social::InfoFlowHelper::ViewWarning(agent); };
 #pragma once
@@ -13,10 +14,6 @@ namespace mapscreens {
 struct MapToolsServices {
   // The pending scouting and attack notices of the event feed count as read.
   std::function<void()> viewWarning;
-  // The player's clan grants the permission (ClanHelper.MeHadPermission).
-  std::function<bool(std::int32_t permission)> clanMeHadPermission;
-  // The player's alliance grants the permission (UnionHelper.MeHadPermission).
-  std::function<bool(std::int32_t permission)> unionMeHadPermission;
 
   static MapToolsServices& Get();
   static void Reset() { Get() = MapToolsServices{}; }

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "camp/buildings/CampScreenControls.h"
+#include "clan/ClanHelper.h"
+#include "clan/UnionHelper.h"
 #include "config/ClanPermissionTable.h"
 #include "config/SlgMarkTag.h"
 #include "config/SlgMarkTagTable.h"
@@ -22,7 +24,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
-#include "worldmap/screens/MapToolsServices.h"
+#include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace mapscreens {
@@ -72,13 +74,13 @@ namespace markeditor = detail_SlgMarkDialog;
 // ---- SlgMarkRules ----
 
 bool SlgMarkRules::HavePermission() {
-  const MapToolsServices& s = MapToolsServices::Get();
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return false;
   if (worldmap::SlgSeasonStageHelper::UseUnion()) {
-    return s.unionMeHadPermission &&
-           s.unionMeHadPermission(static_cast<std::int32_t>(pbproto::UnionPermissionType::UnionPermissionSetSlgMark));
+    return clan::UnionHelper::MeHadPermission(*agent, pbproto::UnionPermissionType::UnionPermissionSetSlgMark,
+                                              worldmap::SlgTableHelper::Version());
   }
-  return s.clanMeHadPermission &&
-         s.clanMeHadPermission(static_cast<std::int32_t>(pbproto::ClanPermissionType::ClanPermissionSetSlgMark));
+  return clan::ClanHelper::MeHadPermission(*agent, pbproto::ClanPermissionType::ClanPermissionSetSlgMark);
 }
 
 std::vector<const config::SlgMarkTag*> SlgMarkRules::TagGroup(std::int32_t group) {

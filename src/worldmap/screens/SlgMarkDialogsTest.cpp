@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "config/ClanPermissionTable.h"
 #include "config/ParameterTable.h"
+#include "config/SlgUnionPermissionTable.h"
 #include "config/SlgMarkTagTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
@@ -23,10 +25,10 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GComboBox.h"
 #include "platform/uitk/RichText.h"
+#include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
 #include "worldmap/model/SlgMarkData.h"
 #include "worldmap/screens/MapScreenTestBed.h"
-#include "worldmap/screens/MapToolsServices.h"
 #include "worldmap/screens/UnitShareTip.h"
 #include "worldmap/world/TilePosHelper.h"
 
@@ -46,15 +48,25 @@ class MarkTest : public MapScreenTest {
                         "ID,SubID,Title,Icon\n\n\n\n1,0,Home,ui://p0\n1,1,Farm,ui://p1\n2,0,Rally,ui://c0\n2,1,Keep,ui://c1\n");
     data::ClientParameterFields::SlgMarkTimeDay = {"Today", "Tomorrow", "In 2 days"};
     config::ParameterTable::SlgUnionSeason = 1000;
-    MapToolsServices::Get().clanMeHadPermission = [this](std::int32_t p) {
-      return permitted_ && p == static_cast<std::int32_t>(pbproto::ClanPermissionType::ClanPermissionSetSlgMark);
-    };
-    MapToolsServices::Get().unionMeHadPermission = [this](std::int32_t p) {
-      return permitted_ && p == static_cast<std::int32_t>(pbproto::UnionPermissionType::UnionPermissionSetSlgMark);
-    };
+    // The player leads her clan and her alliance (title 1 in both); Permit gives leaders the
+    // right to share marks, or only another right.
+    const std::string me = bed_.Agent().Get<player::PlayerData>().GetPlayerUID();
+    bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": ")" + me + R"(", "ClanUid": "c-9"}})");
+    bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": ")" + me + R"(", "titile": 1}]})");
+    bed_.Push("SlgUnionPlayerBriefNotify",
+              R"({"BriefInfo": {"UnionId": "u-1", "Mine": {"PlayerUid": ")" + me + R"(", "Title": 1}}})");
+    Permit(true);
+  }
+  // The clan's and the alliance's permission rows: leaders may share marks (clan 11, alliance 7)
+  // or, when not permitted, only change the decoration (5).
+  void Permit(bool on) {
+    player::LoadCsvText(config::ClanPermissionTable::Instance(),
+                        std::string("Title,Permission\nClanTitleType,ClanPermissionType\na,b\n,\n1,") + (on ? "11" : "5") + "\n");
+    player::LoadCsvText(*view_.Version().SlgUnionPermissionTable(),
+                        std::string("Title,Permission\nUnionTitleType,UnionPermissionType\na,b\n,\n1,") + (on ? "7" : "5") + "\n");
   }
   void TearDown() override {
-    MapToolsServices::Reset();
+    config::ClanPermissionTable::Instance().Unload();
     config::ParameterTable::SlgUnionSeason = unionSeason_;
     data::ClientParameterFields::SlgMarkTimeDay = days_;
     MapScreenTest::TearDown();
@@ -98,7 +110,6 @@ class MarkTest : public MapScreenTest {
     return out;
   }
 
-  bool permitted_ = true;
   std::optional<worldmap::MarkData> saved_;
   std::int32_t unionSeason_ = config::ParameterTable::SlgUnionSeason;
   std::vector<std::string> days_ = data::ClientParameterFields::SlgMarkTimeDay;
@@ -129,14 +140,14 @@ TEST_F(MarkTest, TheEditorTrimsTheTextRefusesBlanksAndCutsTheTwentyFirstCharacte
 }
 
 TEST_F(MarkTest, ASharedMarkNeedsThePermissionAndAFutureEndTimeAndIsOfTheAllianceInAllianceMode) {
-  permitted_ = false;
+  Permit(false);
   auto d = Edit(-1);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->_page->SelectedIndex(), 1);  // may not switch the kind
   d = Edit(1);
   d->_input->Type("Rally here");
   EXPECT_EQ(Save(*d), "ClanNotPermisson");
-  permitted_ = true;
+  Permit(true);
   d = Edit(1);
   d->_input->Type("Rally here");
   // Today at 00:00 has passed.
@@ -230,7 +241,7 @@ TEST_F(MarkTest, TheListFiltersByTabPutsPinnedMarksFirstAndLeavesEndedSharedMark
   std::sort(tagged.begin(), tagged.end());
   EXPECT_EQ(tagged, (std::vector<std::string>{"P-farm", "P-top-b"}));
   // Rows: a personal mark has no countdown; a shared row without the permission is locked.
-  permitted_ = false;
+  Permit(false);
   tap.data = 0;
   d->_tab->OnClickItem().Call(tap);
   EXPECT_EQ(Page(d->_list, 0, "time"), 0);

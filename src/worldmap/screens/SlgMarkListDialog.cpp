@@ -91,10 +91,7 @@ void MarkListItem::Assgin(const MarkListData& data, std::function<void()> refres
   if (!data.info) return;
   const pbproto::SlgMarkInfo& mark = *data.info;
   // A player's text: a field that renders markup gets it escaped.
-  if (_title) {
-    const bool markup = dynamic_cast<platform::GRichTextField*>(_title) != nullptr;
-    _title->SetText(markup ? platform::EscapeRichText(mark.Desc) : mark.Desc);
-  }
+  platform::SetPlainText(_title, mark.Desc);
   if (_pos) {
     std::string text = posPattern_;
     if (const std::size_t at = text.find("{pos}"); at != std::string::npos) {

@@ -101,8 +101,7 @@ void SlgWarningItem::Assign(const pbproto::SlgWarningInfo& info, bool ignore) {
     const std::string leader = worldmap::SlgWarningInfoExtension::GetLeaderPlayerName(info);
     const std::string text = abbr.empty() ? leader : "[" + abbr + "]" + leader;
     // Player-written names: escaped where the field renders markup.
-    const bool markup = dynamic_cast<platform::GRichTextField*>(_playerName) != nullptr;
-    _playerName->SetText(markup ? platform::EscapeRichText(text) : text);
+    platform::SetPlainText(_playerName, text);
   }
   texts_.Set(_soldierNum, {{"num", std::to_string(worldmap::SlgWarningInfoExtension::GetTotalSoldiersNum(info))}});
 }

@@ -45,9 +45,7 @@ namespace detail_MonsterStronghold {
 
 // A player's own text (a name) goes escaped into a rich text field.
 void PutPlayerText(platform::GTextField* field, const std::string& text) {
-  if (!field) return;
-  const bool rich = dynamic_cast<platform::GRichTextField*>(field) != nullptr;
-  field->SetText(rich ? player::UITextHelper::EscapeName(text) : text);
+  platform::SetPlainText(field, text);
 }
 
 float QuadInOut(float u) { return u < 0.5f ? 2 * u * u : 1 - (-2 * u + 2) * (-2 * u + 2) / 2; }

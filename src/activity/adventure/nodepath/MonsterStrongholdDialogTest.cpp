@@ -21,6 +21,7 @@
 #include "devserver/GameServer.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/RichText.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 
@@ -163,8 +164,8 @@ TEST_F(MonsterStrongholdTest, NamesAreEscapedAndTheKillerShowsItsServer) {
   ASSERT_TRUE(d);
   auto* marker = dynamic_cast<SaveAQiuOhterPlayerItem*>(d->otherPlayer.at("p1").get());
   ASSERT_TRUE(marker && marker->_name);
-  EXPECT_EQ(marker->_name->Text(), player::UITextHelper::EscapeName(name));
-  EXPECT_EQ(d->_playerName->Text(), player::UITextHelper::EscapeName(name));
+  EXPECT_EQ(marker->_name->Text(), platform::EscapeRichText(name));
+  EXPECT_EQ(d->_playerName->Text(), platform::EscapeRichText(name));
   EXPECT_EQ(d->_serviceName->Text(), "S7");
   EXPECT_EQ(Page(d->_state), 2) << "an elite monster dead";
   EXPECT_FALSE(d->_changeHero->Visible());

@@ -34,6 +34,7 @@
 #include "platform/uitk/GLineShape.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GTween.h"
+#include "platform/uitk/RichText.h"
 #include "platform/uitk/Transition.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
@@ -559,7 +560,7 @@ void SaveAQiuBossInfoItem::Assgin(SaveAquyBossInfo* popup, const config::Activit
   const pbproto::MonsterNodeAttackInfo& near = *_data->NearAttackInfo;
   // Another player's name: escaped wherever it lands in rich text.
   if (_playerName) {
-    _playerName->SetText(dynamic_cast<platform::GRichTextField*>(_playerName) ? player::UITextHelper::EscapeName(near.Name) : near.Name);
+    platform::SetPlainText(_playerName, near.Name);
   }
   if (_head) _head->Assign(near.Decoration, false);
   if (_bossDist) {

@@ -23,6 +23,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GLineShape.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/RichText.h"
 #include "player/UITextHelper.h"
 #include "social/chat/ChatSettingDialog.h"
 #include "social/chat/ChatShowWarp.h"
@@ -356,7 +357,7 @@ TEST_F(SaveAQiuDialogTest, TheNearestPlayerPanelEscapesTheNameAndThePopupReadsTh
   bed_.Loop().StepFrames(2);
   ASSERT_TRUE(page->_bossInfo && page->_bossInfo->_playerName);
   EXPECT_EQ(page->_distance->SelectedIndex(), 1);
-  EXPECT_EQ(page->_bossInfo->_playerName->Text(), player::UITextHelper::EscapeName("<b>Bob</b>"));
+  EXPECT_EQ(page->_bossInfo->_playerName->Text(), platform::EscapeRichText("<b>Bob</b>"));
   EXPECT_EQ(page->_bossInfo->_playerName->Text().find("<b>"), std::string::npos);
   EXPECT_EQ(page->_bossInfo->_bossDist->Text(), "5 to Dragon");
   ASSERT_TRUE(page->_BossInfo && page->_BossInfo->Content());

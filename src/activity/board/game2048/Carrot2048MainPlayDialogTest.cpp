@@ -23,7 +23,7 @@
 #include "net/TimeHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
-#include "platform/uitk/SwipeGesture.h"
+#include "platform/uitk/testing/Finger.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
@@ -105,9 +105,9 @@ class Carrot2048MainPlayDialogTest : public ::testing::Test {
     return screen;
   }
   static void Swipe(Carrot2048MainPlayDialog& screen, float dx, float dy) {
-    screen._swipe->TouchBegin();
-    screen._swipe->TouchMove(dx, dy);
-    screen._swipe->TouchEnd();
+    platform::finger::Down(screen._touch, 400, 300);
+    platform::finger::MoveTo(screen._touch, 400 + dx, 300 + dy);
+    platform::finger::Up(screen._touch, 400 + dx, 300 + dy);
   }
   std::vector<pbproto::Game2048OperationRequest> Operations() {
     return bed_.Sent<pbproto::Game2048OperationRequest>("Game2048OperationRequest");

@@ -227,7 +227,7 @@ TEST_F(HeroArtifactRiseDialogTest, HoldingStarUpRepeatsEveryHalfSecondUntilAChec
   Artifacts(Artifact(0));
   auto d = Open();
   ASSERT_TRUE(d && d->_holder);
-  d->_holder->TouchBegin();
+  d->_holder->Host()->TouchBegin(0);
   bed_.StepUntil([&] { return d->_holder->Began(); });  // the toolkit's hold time
   ASSERT_TRUE(bed_.WaitRequests("ArtifactRequest", 3));
   ASSERT_TRUE(d->_holder->Held());

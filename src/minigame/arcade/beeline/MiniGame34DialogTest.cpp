@@ -11,6 +11,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/SwipeGesture.h"
+#include "platform/uitk/testing/Finger.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
 
@@ -57,12 +58,12 @@ class MiniGame34DialogTest : public ::testing::Test {
   }
   // A stroke through the given touch points (none: the finger goes down and lifts).
   static void Stroke(MiniGame34Dialog& game, std::vector<Vector2> points) {
-    game.Gesture()->TouchBegin();
-    for (const Vector2& p : points) {
-      platform::Stage::Inst().SetTouchPosition(0, p.x, p.y);
-      game.Gesture()->TouchMove(p.x, p.y);
-    }
-    game.Gesture()->TouchEnd();
+    platform::GObject* area = game.Gesture()->Host();
+    const auto [x0, y0] = platform::Stage::Inst().TouchPosition(0);
+    platform::finger::Down(area, x0, y0);
+    for (const Vector2& p : points) platform::finger::MoveTo(area, p.x, p.y);
+    const auto [x1, y1] = platform::Stage::Inst().TouchPosition(0);
+    platform::finger::Up(area, x1, y1);
   }
   // The bee flies from x0 to x1 at height y in `frames` frames of 50 ms.
   void Fly(MiniGame34Dialog& game, float x0, float x1, float y, int frames) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
-#include <limits>
 
 #include "config/MiniGame41Level.h"
 #include "config/MiniGame41LevelTable.h"
@@ -29,18 +28,6 @@ platform::Vector2 Normalized(platform::Vector2 v) {
 }
 
 float Side() { return MiniGameRandom::Value() < 0.5 ? -1.0f : 1.0f; }
-
-// The grid's cell of `v` along one side: cells of `size` from `origin`, the first and the last
-// taking everything beyond them. It never decreases as `v` grows (a box's cells are those from
-// its low edge's to its high edge's); a coordinate that is not a number (whose box meets
-// nothing) falls into the first.
-int GridCell(float v, float origin, double size, int count) {
-  if (count <= 1) return 0;
-  const double t = (static_cast<double>(v) - static_cast<double>(origin)) / size;
-  if (!(t >= 0)) return 0;
-  if (t >= count) return count - 1;
-  return static_cast<int>(t);
-}
 
 // The number of cells along one side for an extent of `extent` and blocks `mean` wide: one a
 // block, within [1, 1024], and one for an extent or width that is not a usable number.
@@ -292,76 +279,34 @@ MiniGame41Helper::Box MiniGame41Helper::BoxAt(const platform::GObject* o, platfo
   return Box(left, top, left + o->Width(), top + o->Height());
 }
 
-MiniGame41BlockBoxes::CellRange MiniGame41BlockBoxes::Cells(const MiniGame41Box& b) const {
-  using detail_MiniGame41Dialog::GridCell;
-  // Both edges' cells in order, also for a box whose right or bottom edge lies before its left
-  // or top one (such a box can still overlap another).
-  const int l = GridCell(b.left, bounds_.left, cellWidth_, columns_), r = GridCell(b.right, bounds_.left, cellWidth_, columns_);
-  const int t = GridCell(b.top, bounds_.top, cellHeight_, rows_), d = GridCell(b.bottom, bounds_.top, cellHeight_, rows_);
-  return CellRange(std::min(l, r), std::min(t, d), std::max(l, r), std::max(t, d));
-}
-
 void MiniGame41BlockBoxes::Index() {
-  // The bounds of every box (a side that is not a number is left out: such a box meets nothing),
-  // and the blocks' mean size for the cells.
-  const float inf = std::numeric_limits<float>::infinity();
-  bounds_ = MiniGame41Box(inf, inf, -inf, -inf);
+  // The blocks' mean size gives the cells: about one a block, and no more than about four cells
+  // a block.
+  filed_.clear();
+  filed_.reserve(boxes.size());
   double width = 0, height = 0;
   for (const MiniGame41Box& b : boxes) {
-    bounds_.left = b.left < bounds_.left ? b.left : bounds_.left;
-    bounds_.top = b.top < bounds_.top ? b.top : bounds_.top;
-    bounds_.right = b.right > bounds_.right ? b.right : bounds_.right;
-    bounds_.bottom = b.bottom > bounds_.bottom ? b.bottom : bounds_.bottom;
+    filed_.emplace_back(b.left, b.top, b.right, b.bottom);
     width += static_cast<double>(b.right) - b.left;
     height += static_cast<double>(b.bottom) - b.top;
   }
+  const gridlib::Box bounds = gridlib::BoxGrid::Bounds(filed_);
   const double n = static_cast<double>(boxes.size());
-  const double spanX = static_cast<double>(bounds_.right) - bounds_.left;
-  const double spanY = static_cast<double>(bounds_.bottom) - bounds_.top;
-  columns_ = std::isfinite(spanX) ? detail_MiniGame41Dialog::GridCells(spanX, width / n) : 1;
-  rows_ = std::isfinite(spanY) ? detail_MiniGame41Dialog::GridCells(spanY, height / n) : 1;
-  // No more than about four cells a block.
-  while (static_cast<double>(columns_) * rows_ > 4 * n + 16) {
-    columns_ = (columns_ + 1) / 2;
-    rows_ = (rows_ + 1) / 2;
+  const double spanX = static_cast<double>(bounds.right) - bounds.left;
+  const double spanY = static_cast<double>(bounds.bottom) - bounds.top;
+  int columns = detail_MiniGame41Dialog::GridCells(spanX, width / n);
+  int rows = detail_MiniGame41Dialog::GridCells(spanY, height / n);
+  while (static_cast<double>(columns) * rows > 4 * n + 16) {
+    columns = (columns + 1) / 2;
+    rows = (rows + 1) / 2;
   }
-  cellWidth_ = columns_ > 1 ? spanX / columns_ : 1;
-  cellHeight_ = rows_ > 1 ? spanY / rows_ : 1;
-  // Each box in every cell from its top left corner's to its bottom right corner's.
-  const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
-  cellStart_.assign(cells + 1, 0);
-  auto each = [this](const MiniGame41Box& b, auto&& visit) {
-    const CellRange r = Cells(b);
-    for (int y = r.y0; y <= r.y1; ++y) {
-      for (int x = r.x0; x <= r.x1; ++x) visit(static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) + x);
-    }
-  };
-  for (const MiniGame41Box& b : boxes) each(b, [this](std::size_t c) { ++cellStart_[c + 1]; });
-  for (std::size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
-  cellBlocks_.resize(cellStart_[cells]);
-  std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    each(boxes[i], [&](std::size_t c) { cellBlocks_[fill[c]++] = static_cast<std::uint32_t>(i); });
-  }
+  grid_.Build(filed_, bounds, columns, rows);
 }
 
 const std::vector<std::uint32_t>& MiniGame41BlockBoxes::Near(const MiniGame41Box& ball) const {
-  near_.clear();
-  // Outside the bounds of all boxes no block is met.
-  if (!ball.Overlaps(bounds_)) return near_;
-  const CellRange r = Cells(ball);
-  for (int y = r.y0; y <= r.y1; ++y) {
-    for (int x = r.x0; x <= r.x1; ++x) {
-      const std::size_t c = static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) + x;
-      near_.insert(near_.end(), cellBlocks_.begin() + cellStart_[c], cellBlocks_.begin() + cellStart_[c + 1]);
-    }
-  }
-  // A cell's blocks are in list order; from several cells they are merged, each block once.
-  if (r.x0 != r.x1 || r.y0 != r.y1) {
-    std::sort(near_.begin(), near_.end());
-    near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
-  }
-  std::reverse(near_.begin(), near_.end());
+  // The grid answers in list order; the balls try the blocks from the last to the first.
+  const std::vector<std::uint32_t>& near = grid_.Near(gridlib::Box(ball.left, ball.top, ball.right, ball.bottom));
+  near_.assign(near.rbegin(), near.rend());
   return near_;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/ObjectPool.h"
+#include "gridlib/BoxGrid.h"
 #include "minigame/arcade/ArcadeGameDialog.h"
 #include "platform/engine/Vector.h"
 #include "platform/uitk/GObject.h"
@@ -92,8 +93,8 @@ struct MiniGame41Box {
   bool Overlaps(const MiniGame41Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
 };
 
-// The blocks' boxes in list order and a uniform grid over them: every cell lists the blocks whose
-// boxes reach into it, so that a ball tries only the blocks near it.
+// The blocks' boxes in list order and the grid library's box grid over them (gridlib::BoxGrid),
+// so that a ball tries only the blocks near it.
 class MiniGame41BlockBoxes {
  public:
   std::vector<MiniGame41Box> boxes;
@@ -104,17 +105,8 @@ class MiniGame41BlockBoxes {
   void Index();
 
  private:
-  // The cells a box reaches into: columns x0 to x1, rows y0 to y1.
-  struct CellRange {
-    int x0, y0, x1, y1;
-    CellRange(int l, int t, int r, int b) : x0(l), y0(t), x1(r), y1(b) {}
-  };
-  CellRange Cells(const MiniGame41Box& b) const;
-  MiniGame41Box bounds_;
-  int columns_ = 1, rows_ = 1;
-  double cellWidth_ = 1, cellHeight_ = 1;
-  std::vector<std::uint32_t> cellStart_;   // cell c holds cellBlocks_[cellStart_[c], cellStart_[c + 1])
-  std::vector<std::uint32_t> cellBlocks_;  // block indices, ascending within a cell
+  gridlib::BoxGrid grid_;
+  std::vector<gridlib::Box> filed_;
   mutable std::vector<std::uint32_t> near_;
 };
 

@@ -14,6 +14,7 @@
 #include "minigame/arcade/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/SwipeGesture.h"
+#include "platform/uitk/testing/Finger.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -68,11 +69,18 @@ class MiniGame33DialogTest : public ::testing::Test {
     for (int i = 0; i < frames && game.Score() < score && !game.IsGameOver(); ++i) gamekit::StepFrames(bed_, 1, 1.0 / 60);
     return game.Score() >= score;
   }
+  // The finger on the playfield, `dx` right of where it went down (at x 600).
+  static void Down(MiniGame33Dialog& game) { platform::finger::Down(game.Swipe()->Host(), 600, 900); }
+  static void Move(MiniGame33Dialog& game, float dx) { platform::finger::MoveTo(game.Swipe()->Host(), 600 + dx, 900); }
+  static void Up(MiniGame33Dialog& game) {
+    const auto [x, y] = platform::Stage::Inst().TouchPosition(0);
+    platform::finger::Up(game.Swipe()->Host(), x, y);
+  }
   // One drag of `dx` across the playfield.
   static void Drag(MiniGame33Dialog& game, float dx) {
-    game.Swipe()->TouchBegin();
-    game.Swipe()->TouchMove(dx, 0);
-    game.Swipe()->TouchEnd();
+    Down(game);
+    Move(game, dx);
+    Up(game);
   }
   MiniGameTestBed bed_;
 };
@@ -80,16 +88,16 @@ class MiniGame33DialogTest : public ::testing::Test {
 TEST_F(MiniGame33DialogTest, DragsTurnTheRingByTheWholeDisplacementAndResetWhenTheFingerTurnsBack) {
   auto game = Open(1);
   ASSERT_TRUE(game);
-  game->Swipe()->TouchBegin();
-  game->Swipe()->TouchMove(80, 0);   // 1 degree
-  game->Swipe()->TouchMove(160, 0);  // the whole 2 degrees again
+  Down(*game);
+  Move(*game, 80);   // 1 degree
+  Move(*game, 160);  // the whole 2 degrees again
   EXPECT_FLOAT_EQ(game->LegalAngleRange()[1].First, 33);
   EXPECT_FLOAT_EQ(game->RingRotation(), -3);
-  game->Swipe()->TouchMove(120, 0);  // back to the left: reset, no turn
+  Move(*game, 120);  // back to the left: reset, no turn
   EXPECT_FLOAT_EQ(game->LegalAngleRange()[1].First, 33);
-  game->Swipe()->TouchMove(200, 0);  // 1 degree from the reset point
+  Move(*game, 200);  // 1 degree from the reset point
   EXPECT_FLOAT_EQ(game->LegalAngleRange()[1].First, 34);
-  game->Swipe()->TouchEnd();
+  Up(*game);
   EXPECT_FLOAT_EQ(game->LegalAngleRange()[0].Second, 24);
   Drag(*game, -2400);  // -30 degrees: 310 + 4 - 30 wraps below 0 and back
   EXPECT_FLOAT_EQ(game->LegalAngleRange()[0].First, 284);

@@ -30,11 +30,8 @@ class MiniGame35DialogTest : public ::testing::Test {
   }
   // A swipe that began on the knife, through the given touch points.
   static void SwipeThrough(MiniGame35Dialog& game, std::initializer_list<std::pair<float, float>> points) {
-    game.Gesture()->TouchBegin();
-    for (const auto& [x, y] : points) {
-      platform::Stage::Inst().SetTouchPosition(0, x, y);
-      game.Gesture()->TouchMove(x - 500, y - 1500);
-    }
+    platform::finger::Down(game.Gesture()->Host(), 500, 1500);
+    for (const auto& [x, y] : points) platform::finger::MoveTo(game.Gesture()->Host(), x, y);
   }
   MiniGameTestBed bed_;
 };

@@ -40,83 +40,33 @@ void ShowUrl(platform::GLoader* loader, const std::string& url) {
 
 namespace detail_AutoShooter {
 
-bool FiniteBox(const platform::GObject& o) {
-  return std::isfinite(o.X()) && std::isfinite(o.Y()) && std::isfinite(o.X() + o.Width()) && std::isfinite(o.Y() + o.Height());
-}
+// The object's box as the grid files it.
+gridlib::Box BoxOf(const platform::GObject& o) { return {o.X(), o.Y(), o.X() + o.Width(), o.Y() + o.Height()}; }
 
 }  // namespace detail_AutoShooter
 
 void AutoShooterMonsterCells::Build(const std::vector<std::shared_ptr<AutoShooterMonster>>& monsters) {
   monsters_ = &monsters;
-  everywhere_.clear();
-  for (auto& c : cells_) c.clear();
-  float minX = 0, minY = 0, maxX = 0, maxY = 0;
-  bool any = false;
-  for (const auto& m : monsters) {
-    if (!detail_AutoShooter::FiniteBox(*m)) continue;
-    const float x0 = std::min(m->X(), m->X() + m->Width()), x1 = std::max(m->X(), m->X() + m->Width());
-    const float y0 = std::min(m->Y(), m->Y() + m->Height()), y1 = std::max(m->Y(), m->Y() + m->Height());
-    minX = any ? std::min(minX, x0) : x0;
-    minY = any ? std::min(minY, y0) : y0;
-    maxX = any ? std::max(maxX, x1) : x1;
-    maxY = any ? std::max(maxY, y1) : y1;
-    any = true;
-  }
-  // At most 64 cells a side: a wide spread gets wider cells.
+  boxes_.clear();
+  boxes_.reserve(monsters.size());
+  for (const auto& m : monsters) boxes_.push_back(detail_AutoShooter::BoxOf(*m));
+  // Square cells of 128 or more, at most 64 a side: a wide spread gets wider cells.
   constexpr int kMaxSide = 64;
-  cell_ = std::max({128.0f, (maxX - minX) / kMaxSide, (maxY - minY) / kMaxSide});
-  originX_ = minX;
-  originY_ = minY;
-  maxX_ = maxX;
-  maxY_ = maxY;
-  columns_ = any ? std::min(kMaxSide, static_cast<int>((maxX - minX) / cell_) + 1) : 0;
-  rows_ = any ? std::min(kMaxSide, static_cast<int>((maxY - minY) / cell_) + 1) : 0;
-  if (cells_.size() < static_cast<std::size_t>(columns_ * rows_)) cells_.resize(static_cast<std::size_t>(columns_ * rows_));
-  for (std::size_t i = 0; i < monsters.size(); ++i) {
-    int x0, y0, x1, y1;
-    if (!CellRange(*monsters[i], x0, y0, x1, y1)) {
-      everywhere_.push_back(static_cast<int>(i));
-      continue;
-    }
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) cells_[static_cast<std::size_t>(y * columns_ + x)].push_back(static_cast<int>(i));
-  }
-}
-
-bool AutoShooterMonsterCells::CellRange(const platform::GObject& o, int& x0, int& y0, int& x1, int& y1) const {
-  if (!detail_AutoShooter::FiniteBox(o)) return false;
-  const float loX = std::min(o.X(), o.X() + o.Width()), hiX = std::max(o.X(), o.X() + o.Width());
-  const float loY = std::min(o.Y(), o.Y() + o.Height()), hiY = std::max(o.Y(), o.Y() + o.Height());
-  x0 = y0 = 0;
-  x1 = y1 = -1;
-  if (columns_ == 0 || hiX < originX_ || loX > maxX_ || hiY < originY_ || loY > maxY_) return true;
-  const auto cellOf = [this](float v, float origin, int count) {
-    return static_cast<int>(std::clamp(std::floor((v - origin) / cell_), 0.0f, static_cast<float>(count - 1)));
-  };
-  x0 = cellOf(loX, originX_, columns_);
-  x1 = cellOf(hiX, originX_, columns_);
-  y0 = cellOf(loY, originY_, rows_);
-  y1 = cellOf(hiY, originY_, rows_);
-  return true;
+  const gridlib::Box bounds = gridlib::BoxGrid::Bounds(boxes_);
+  const float cell = std::max({128.0f, (bounds.right - bounds.left) / kMaxSide, (bounds.bottom - bounds.top) / kMaxSide});
+  const int columns = std::min(kMaxSide, static_cast<int>((bounds.right - bounds.left) / cell) + 1);
+  const int rows = std::min(kMaxSide, static_cast<int>((bounds.bottom - bounds.top) / cell) + 1);
+  grid_.Build(boxes_, bounds, columns, rows);
 }
 
 int AutoShooterMonsterCells::FirstHit(const platform::GObject& bullet) const {
   if (!monsters_) return -1;
   const auto& monsters = *monsters_;
-  int first = -1;
-  const auto tryOne = [&](int i) {
-    if ((first < 0 || i < first) && AutoShooterHelper::CheckCollision(bullet, *monsters[static_cast<std::size_t>(i)])) first = i;
-  };
-  int x0, y0, x1, y1;
-  if (!CellRange(bullet, x0, y0, x1, y1)) {
-    for (std::size_t i = 0; i < monsters.size(); ++i) tryOne(static_cast<int>(i));
-    return first;
+  // The grid answers in list order: the first that touches is the first listed one.
+  for (std::uint32_t i : grid_.Near(detail_AutoShooter::BoxOf(bullet))) {
+    if (i < monsters.size() && AutoShooterHelper::CheckCollision(bullet, *monsters[i])) return static_cast<int>(i);
   }
-  for (int i : everywhere_) tryOne(i);
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x)
-      for (int i : cells_[static_cast<std::size_t>(y * columns_ + x)]) tryOne(i);
-  return first;
+  return -1;
 }
 
 // ---- Run state ----

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "gridlib/BoxGrid.h"
 #include "minigame/arcade/ArcadeGameDialog.h"
 #include "platform/engine/Vector.h"
 #include "platform/uitk/GObject.h"
@@ -79,11 +80,11 @@ struct AutoShooterLevel {
   }
 };
 
-// The monsters of one bullet pass sorted into square cells, so that a bullet tries only the
-// monsters of the cells its box covers: the answer is the same first listed monster that trying
-// every monster gives (touching edges count), at a cost that grows with the bullets and monsters
-// rather than with their product. A monster or bullet whose box is no finite number is tried
-// against everything.
+// The monsters of one bullet pass filed in the grid library's box grid (gridlib::BoxGrid) of
+// square cells, so that a bullet tries only the monsters of the cells its box covers: the answer
+// is the same first listed monster that trying every monster gives (touching edges count), at a
+// cost that grows with the bullets and monsters rather than with their product. A monster or
+// bullet whose box is no finite number is tried against everything.
 class AutoShooterMonsterCells {
  public:
   void Build(const std::vector<std::shared_ptr<AutoShooterMonster>>& monsters);
@@ -91,12 +92,9 @@ class AutoShooterMonsterCells {
   int FirstHit(const platform::GObject& bullet) const;
 
  private:
-  bool CellRange(const platform::GObject& o, int& x0, int& y0, int& x1, int& y1) const;
   const std::vector<std::shared_ptr<AutoShooterMonster>>* monsters_ = nullptr;
-  std::vector<std::vector<int>> cells_;
-  std::vector<int> everywhere_;  // monsters without a finite box
-  float originX_ = 0, originY_ = 0, maxX_ = 0, maxY_ = 0, cell_ = 128;
-  int columns_ = 0, rows_ = 0;
+  gridlib::BoxGrid grid_;
+  std::vector<gridlib::Box> boxes_;
 };
 
 // The run state of one game, shared by its dialog and units; it outlives the dialog.
