@@ -280,7 +280,7 @@ void SavaAQiuSwitchViewItem::Assign(std::int32_t at, const ActParam& actParam) {
     if (loaderIcon) loaderIcon->SetUrl(row->Head);
     saqelite::EliteText(txtName, row->Name);
   }
-  saqelite::EliteVar(txtPos, "distance", std::to_string(std::max(d->BossTotalDistance - entry.Distance, 0)));
+  saqelite::EliteVar(txtPos, "distance", std::to_string(std::max<std::int64_t>(std::int64_t{d->BossTotalDistance} - entry.Distance, 0)));
 }
 
 void SavaAQiuSwitchViewItem::OnClickSeek() {
