@@ -451,30 +451,34 @@ std::vector<SlgBuildingHelper::BeastForceData> SlgBuildingHelper::GetBeastForceD
     if (it == t->AllBeastInfos.end() || it->second.Count <= 0) continue;
     BeastForceData data;
     data.beastLv = lv;
-    data.allCount = static_cast<std::int32_t>(it->second.Count);
+    data.allCount = HeldCount(it->second.Count);
     data.lastCount = HeldCount(IdleCount(lv));
+    // The tallies in 64 bits, held at the int ends for the screen: the counts are the server's.
+    std::int64_t coach = 0;
+    std::int64_t gate = 0;
+    std::int64_t hospitalled = 0;
     for (const pbproto::CampCoachInfo& team : agent->Get<SlgBCoachData>().Infos) {
       std::int64_t seated = 0;
       for (const pbproto::CampCoachSlot& slot : team.CampCoachSlots) {
         for (const pbproto::CampCoachSoldier& s : slot.Soldiers) {
           if (s.Lv == lv) {
-            seated += s.Count;
+            seated = core::ServerNumber::HeldSum(seated, s.Count);
             break;
           }
         }
       }
       const config::Camp* camp = camps.Get(team.CampId);
-      if (camp && camp->Type == pbproto::CampType::CampCoach) {
-        data.coacohCount += static_cast<std::int32_t>(seated);
-      } else {
-        data.gateCount += static_cast<std::int32_t>(seated);
-      }
+      std::int64_t& tally = camp && camp->Type == pbproto::CampType::CampCoach ? coach : gate;
+      tally = core::ServerNumber::HeldSum(tally, seated);
     }
     for (const auto* list : {&hospital.SoldiersInjured(), &hospital.SoldiersHealing()}) {
       for (const pbproto::CampSoldier& s : *list) {
-        if (s.Lv == lv) data.hospitalCount += static_cast<std::int32_t>(s.Count);
+        if (s.Lv == lv) hospitalled = core::ServerNumber::HeldSum<std::int64_t>(hospitalled, s.Count);
       }
     }
+    data.coacohCount = HeldCount(coach);
+    data.gateCount = HeldCount(gate);
+    data.hospitalCount = HeldCount(hospitalled);
     out.push_back(data);
   }
   return out;
