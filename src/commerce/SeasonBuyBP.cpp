@@ -49,7 +49,8 @@ std::int32_t PlayerSeason() {
 const config::ActivitySeason* SoldSeason(bool current) {
   const config::ActivitySeasonTable& table = config::ActivitySeasonTable::Instance();
   if (!table.IsLoaded()) return nullptr;
-  const std::int32_t turn = PlayerSeason() + (current ? 0 : 1);
+  // In 64 bits: the server's season may be the int's largest.
+  const std::int64_t turn = std::int64_t{PlayerSeason()} + (current ? 0 : 1);
   for (const config::ActivitySeason& row : table.RawData()) {
     if (row.ActivityID == config::ClientParameterTable::SeasonActivityId && row.Turn == turn) return &row;
   }
