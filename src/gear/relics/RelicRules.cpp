@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <optional>
 
 #include "config/AttributeTextTable.h"
 #include "config/DrawPoolTable.h"
@@ -145,10 +146,9 @@ bool RelicHelper::CanLevelUp(core::GameAgentBase& agent, const pbproto::IRelicIn
   const config::Relic* relic = RulesRelicRow(info->RelicID());
   if (!relic) return false;
   const auto& levels = RelicRowsOf(config::RelicLevelTable::Instance(), relic->Quality);
-  if (levels.empty() || info->Level() + 1 < 0 || static_cast<std::size_t>(info->Level() + 1) >= levels.size()) {
-    return false;
-  }
-  const config::RelicLevel* next = levels[static_cast<std::size_t>(info->Level() + 1)];
+  const std::optional<std::size_t> at = core::ServerNumber::Index(std::int64_t{info->Level()} + 1, levels.size(), "relic next level");
+  if (!at) return false;
+  const config::RelicLevel* next = levels[*at];
   if (!next || info->Star() < next->NeedStar) return false;
   return RelicLevelPays(agent, next->NeedItems);
 }

@@ -120,6 +120,9 @@ TEST_F(RelicRulesTest, AStarOrLevelAtTheIntMaximumHasNoNextStep) {
   EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).starUp);
   Relics(Relic(3, 0, kMax, 99));
   EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).levelUp);
+  EXPECT_FALSE(RelicHelper::CanLevelUp(A_(), A_().Get<RelicData>().GetInfo(3)));
+  Relics(Relic(3, 0, -kMax - 1, 99));
+  EXPECT_FALSE(RelicHelper::CanLevelUp(A_(), A_().Get<RelicData>().GetInfo(3)));
   Relics(Relic(3, kMax, kMax, 99));
   EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).starUp);
   EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).levelUp);
