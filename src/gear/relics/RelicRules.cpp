@@ -307,8 +307,11 @@ bool RelicHelper::GetRelicDrawRed(core::GameAgentBase& agent) {
   for (std::size_t k = 0; k + 1 < money.size(); k += 2) {
     std::int64_t cost = money[k + 1];
     if (cost >= config::ClientParameterTable::DefineRelicDrawMoneyNum) {
-      cost -= static_cast<std::int64_t>(player::AdditionHelper::GetAdditionValue(
-          agent, pbproto::AdditionType::AdditionReduceRelicAccumulateTimes, 0));
+      // The server's reduction (a double): one no int64 holds is refused (logged) and takes nothing off.
+      cost = core::ServerNumber::HeldDifference(
+          cost, core::ServerNumber::Or<std::int64_t>(player::AdditionHelper::GetAdditionValue(
+                                                         agent, pbproto::AdditionType::AdditionReduceRelicAccumulateTimes, 0),
+                                                     0, "relic draw reduction"));
     }
     if (item::ItemHelper::GetMoneyNum(agent, money[k]) >= cost) return true;
   }
