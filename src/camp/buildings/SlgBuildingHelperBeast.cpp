@@ -176,8 +176,10 @@ std::int32_t SlgBuildingHelper::CalcUpgradeLevelSecCost(std::int32_t buildLv, st
   const config::CampTrainerLevel* row = config::CampTrainerLevelTable::Instance().Get(buildLv);
   if (!row) return 0;
   std::int32_t sum = 0;
-  for (std::int32_t lv = beastLv + 1; lv <= row->MaxSoldierLv; ++lv) {
-    const config::CampSoldierLevel* soldier = config::CampSoldierLevelTable::Instance().Get(lv);
+  // From the level after the server's (levels start at 1), in 64 bits: a level at either end of the
+  // int neither wraps nor walks the int's range.
+  for (std::int64_t lv = std::max<std::int64_t>(beastLv, 0) + 1; lv <= row->MaxSoldierLv; ++lv) {
+    const config::CampSoldierLevel* soldier = config::CampSoldierLevelTable::Instance().Get(static_cast<std::int32_t>(lv));
     if (soldier && soldier->UpgradeCostSec > 0) sum += soldier->UpgradeCostSec;
   }
   return sum;
@@ -187,8 +189,8 @@ std::vector<std::int32_t> SlgBuildingHelper::CalcUpgradeLevelItemCost(std::int32
   std::vector<std::int32_t> total;
   const config::CampTrainerLevel* row = config::CampTrainerLevelTable::Instance().Get(buildLv);
   if (!row) return total;
-  for (std::int32_t lv = beastLv + 1; lv <= row->MaxSoldierLv; ++lv) {
-    const config::CampSoldierLevel* soldier = config::CampSoldierLevelTable::Instance().Get(lv);
+  for (std::int64_t lv = std::max<std::int64_t>(beastLv, 0) + 1; lv <= row->MaxSoldierLv; ++lv) {
+    const config::CampSoldierLevel* soldier = config::CampSoldierLevelTable::Instance().Get(static_cast<std::int32_t>(lv));
     if (!soldier) continue;
     const std::vector<std::int32_t>& cost = soldier->UpgradeCost;
     for (std::size_t i = 0; i + 1 < cost.size(); i += 2) {

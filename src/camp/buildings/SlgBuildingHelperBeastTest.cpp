@@ -76,6 +76,12 @@ TEST_F(BeastRulesTest, LevelsBelowTheTrainersTopAreUpgradedWithTheSumOfTheLevels
   EXPECT_EQ(H::CalcUpgradeLevelSecCost(1, 3), 90);
   EXPECT_EQ(H::CalcUpgradeLevelSecCost(1, 5), 0);
   EXPECT_EQ(H::CalcUpgradeLevelItemCost(1, 2), (std::vector<std::int32_t>{1, 12}));
+  // The server's level at the int's ends: no wrap past the top, no walk up from the int's least.
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(H::CalcUpgradeLevelSecCost(1, kMax), 0);
+  EXPECT_TRUE(H::CalcUpgradeLevelItemCost(1, kMax).empty());
+  EXPECT_EQ(H::CalcUpgradeLevelSecCost(1, -kMax - 1), H::CalcUpgradeLevelSecCost(1, 0));
+  EXPECT_EQ(H::CalcUpgradeLevelItemCost(1, -kMax - 1), H::CalcUpgradeLevelItemCost(1, 0));
   EXPECT_EQ(H::GetTrainOriginTime(1, 3), 90);
   EXPECT_EQ(H::GetTrainOriginTime(1, 5), 100);
   EXPECT_EQ(H::GetTrainOriginTime(1, 99), 0);
