@@ -384,12 +384,12 @@ std::map<std::int32_t, RelicHelper::AttrMap> RelicHelper::SortAllAdditon(core::G
 
 std::vector<player::AttrCell> RelicHelper::GetRelicLvUpBaseAttrCell(const RelicWrapInfo& info) {
   return player::AttrConfigHelper::GenDiffAttrs(GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star()),
-                                                GetAttrCell(info.ID(), info.Qua(), info.Level() + 1, info.Star()), true);
+                                                GetAttrCell(info.ID(), info.Qua(), core::ServerNumber::HeldSum(info.Level(), 1), info.Star()), true);
 }
 
 std::vector<player::AttrCell> RelicHelper::GetRelicStarUpBaseAttrCell(const RelicWrapInfo& info) {
   return player::AttrConfigHelper::GenDiffAttrs(GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star()),
-                                                GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star() + 1), true);
+                                                GetAttrCell(info.ID(), info.Qua(), info.Level(), core::ServerNumber::HeldSum(info.Star(), 1)), true);
 }
 
 std::vector<const config::Relic*> RelicHelper::GetSuit(std::int32_t suitId) {

@@ -124,6 +124,10 @@ TEST_F(RelicRulesTest, AStarOrLevelAtTheIntMaximumHasNoNextStep) {
   Relics(Relic(3, 0, -kMax - 1, 99));
   EXPECT_FALSE(RelicHelper::CanLevelUp(A_(), A_().Get<RelicData>().GetInfo(3)));
   Relics(Relic(3, kMax, kMax, 99));
+  // The attribute lines of the next level and star: the same level and star, no gain.
+  const RelicWrapInfo top(A_().Get<RelicData>().GetInfo(3));
+  for (const player::AttrCell& cell : RelicHelper::GetRelicLvUpBaseAttrCell(top)) EXPECT_EQ(cell.before, cell.after) << cell.name;
+  for (const player::AttrCell& cell : RelicHelper::GetRelicStarUpBaseAttrCell(top)) EXPECT_EQ(cell.before, cell.after) << cell.name;
   EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).starUp);
   EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).levelUp);
   EXPECT_EQ(RelicHelper::RelicRedCanUp(A_(), true, true), 0);

@@ -9,6 +9,7 @@
 #include "config/ParameterTable.h"
 #include "config/SectionTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "hero/data/HomeHeroHelper.h"
@@ -206,7 +207,7 @@ void BabelTowerDialog::Refresh() {
   const std::int32_t c = BabelTowerHelper::CurrentAwardId();
   if (BabelTowerData::screenAwardId < 0) BabelTowerData::screenAwardId = c;
   if (BabelTowerData::screenAwardId == c) {
-    _levels = BabelTowerHelper::GetShowList(c - 1);
+    _levels = BabelTowerHelper::GetShowList(core::ServerNumber::HeldDifference(c, 1));
     _needPlay = false;
   } else {
     BabelTowerData::screenAwardId = c;
