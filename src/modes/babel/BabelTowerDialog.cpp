@@ -211,7 +211,7 @@ void BabelTowerDialog::Refresh() {
     _needPlay = false;
   } else {
     BabelTowerData::screenAwardId = c;
-    _levels = BabelTowerHelper::GetShowList(c - 2);
+    _levels = BabelTowerHelper::GetShowList(core::ServerNumber::HeldDifference(c, 2));
     _needPlay = true;
   }
   if (_reset) _reset->Play();
