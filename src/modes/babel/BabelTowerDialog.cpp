@@ -250,7 +250,7 @@ void BabelTowerDialog::SetState() {
   SetPage(_btnstate, btnState);
   const BabelTowerData* data = BabelTowerHelper::Data();
   const std::int32_t free = config::ParameterTable::BabelTowerFreeNumPerDay;
-  if (_Times) _Times->SetText(std::to_string(free - (data ? data->TodayChallengeNum : 0)) + "/" + std::to_string(free));
+  if (_Times) _Times->SetText(std::to_string(std::int64_t{free} - (data ? data->TodayChallengeNum : 0)) + "/" + std::to_string(free));
 }
 
 void BabelTowerDialog::ClickStart() {
