@@ -161,7 +161,7 @@ void SeasonBuyBPContent::Refresh() {
     }
   }
   platform::uitk::SelectPage(_state2, bought ? 1 : 0);
-  if (_sTitle) _sTitle->SetText("s" + std::to_string(sbb::PlayerSeason() + (current ? 0 : 1)));
+  if (_sTitle) _sTitle->SetText("s" + std::to_string(std::int64_t{sbb::PlayerSeason()} + (current ? 0 : 1)));
   platform::uitk::SelectPage(_state, current ? 1 : 0);
 }
 

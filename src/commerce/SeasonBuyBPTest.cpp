@@ -198,6 +198,7 @@ TEST_F(SeasonBuyBPTest, ASeasonAtTheIntsEndHasNoNextSeasonToPreOrder) {
   panel->Assign(40);
   EXPECT_TRUE(panel->_tableList.empty());
   EXPECT_TRUE(panel->_canAwardList.empty());
+  EXPECT_EQ(panel->_sTitle->Text(), "s2147483648");
 }
 
 }  // namespace season_buy_test

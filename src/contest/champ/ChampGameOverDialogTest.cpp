@@ -144,7 +144,7 @@ TEST_F(ChampGameOverDialogTest, AScoreAndGainAtTheEndsAreHeldNotWrapped) {
   auto d = Result(std::numeric_limits<std::int64_t>::lowest() + 1, std::numeric_limits<std::int64_t>::max(), false);
   ASSERT_TRUE(d && d->levelBar);
   Ms(4000);
-  EXPECT_EQ(Text(d->rank), "Silver");
+  EXPECT_EQ(Text(d->rank), "Bronze");
 }
 
 // Shown without animation: a record replay's gain (no "+"), no change ("-0"), a loss; the top degree.

@@ -282,10 +282,11 @@ TEST_F(LodeScreensTest, ThePlayTimeTextIsTheLatestSeasonsUpToTheMinesLastSeason)
     std::int32_t season;
     const char* text;
   } cases[] = {{1, "first"}, {2, "first"}, {5, "third"}, {12, "third"}, {2147483647, "third"}, {0, ""}, {-2147483647 - 1, ""}};
+  std::int64_t start = kScreenNow + 600;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.season);
     bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": )" + std::to_string(c.season) + "}}");
-    PushContest(kScreenNow + 600, kScreenNow + 3600, kScreenNow + 7200);
+    PushContest(++start, kScreenNow + 3600, kScreenNow + 7200);  // a changed contest draws the screen again
     ASSERT_EQ(main->_page->SelectedIndex(), 1);
     EXPECT_EQ(Text(main->_playtime), c.text);
   }
