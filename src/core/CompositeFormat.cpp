@@ -81,26 +81,22 @@ std::string Group(std::string_view intPart) {
   return out;
 }
 
-// Shortest round-trip text of a double (or of a float), in the platform's general form.
-std::string General(double v, bool isFloat) {
-  if (std::isnan(v)) return "NaN";
-  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-  if (v == 0) return std::signbit(v) ? "-0" : "0";
-  char buf[64];
-  auto r = isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v), std::chars_format::scientific)
-                   : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  std::string s(buf, r.ptr);  // "-1.2345e+04"
-  const bool neg = s[0] == '-';
-  if (neg) s.erase(0, 1);
+// Lays out an unsigned scientific text ("1.2345e+04") in the platform's general
+// form: plain digits while the exponent is below `sciAt` and at least -4, else
+// "d.dddE+xx". `trimZeros` drops trailing zeros of the digits first.
+std::string GeneralLayout(const std::string& s, int sciAt, bool trimZeros) {
   const std::size_t e = s.find('e');
-  std::string mant = s.substr(0, e);
+  const std::string mant = s.substr(0, e);
   const int exp = std::stoi(s.substr(e + 1));
   std::string digits;
   for (char c : mant) {
     if (c != '.') digits += c;
   }
+  if (trimZeros) {
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  }
   std::string out;
-  if (exp >= 15 || exp < -4) {
+  if (exp >= sciAt || exp < -4) {
     out = digits.substr(0, 1);
     if (digits.size() > 1) out += "." + digits.substr(1);
     char eb[16];
@@ -115,6 +111,21 @@ std::string General(double v, bool isFloat) {
   } else {
     out = "0." + std::string(-exp - 1, '0') + digits;
   }
+  return out;
+}
+
+// Shortest round-trip text of a double (or of a float), in the platform's general form.
+std::string General(double v, bool isFloat) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+  if (v == 0) return std::signbit(v) ? "-0" : "0";
+  char buf[64];
+  auto r = isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v), std::chars_format::scientific)
+                   : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  std::string s(buf, r.ptr);  // "-1.2345e+04"
+  const bool neg = s[0] == '-';
+  if (neg) s.erase(0, 1);
+  std::string out = GeneralLayout(s, 15, false);
   return neg ? "-" + out : out;
 }
 
@@ -131,30 +142,7 @@ std::string GeneralPrecision(double v, int precision) {
   char buf[128];
   auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision - 1);
   std::string s(buf, r.ptr);
-  const std::size_t e = s.find('e');
-  std::string mant = s.substr(0, e);
-  const int exp = std::stoi(s.substr(e + 1));
-  std::string digits;
-  for (char c : mant) {
-    if (c != '.') digits += c;
-  }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string out;
-  if (exp >= precision || exp < -4) {
-    out = digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
-    char eb[16];
-    std::snprintf(eb, sizeof eb, "E%c%02d", exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
-    out += eb;
-  } else if (exp >= 0) {
-    if (static_cast<int>(digits.size()) <= exp + 1) {
-      out = digits + std::string(exp + 1 - digits.size(), '0');
-    } else {
-      out = digits.substr(0, exp + 1) + "." + digits.substr(exp + 1);
-    }
-  } else {
-    out = "0." + std::string(-exp - 1, '0') + digits;
-  }
+  const std::string out = GeneralLayout(s, precision, true);
   return v < 0 ? "-" + out : out;
 }
 

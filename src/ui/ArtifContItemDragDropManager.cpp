@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/uitk/DragDropManager.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
 
@@ -50,17 +51,7 @@ void ArtifContItemDragDropManager::OnAgentDragEnd() {
   _sourceData.reset();
   std::shared_ptr<platform::GObject> source = _source.lock();
   _source.reset();
-  platform::GObject* target = platform::Stage::Inst().TouchTarget();
-  auto keep = target ? target->weak_from_this().lock() : nullptr;
-  for (platform::GObject* o = target; o; o = o->Parent()) {
-    if (o->OnDrop().IsEmpty()) continue;
-    platform::EventContext drop;
-    drop.sender = o;
-    drop.initiator = source.get();
-    drop.data = std::move(data);
-    o->OnDrop().Call(drop);
-    break;
-  }
+  platform::DropOnTouchTarget(source.get(), std::move(data));
   platform::EventContext end;
   end.sender = source.get();
   onDragEnd_.Call(end);

@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/uitk/DragDropManager.h"
 #include "platform/uitk/Stage.h"
 #include "ui/UIHelper.h"
 
@@ -61,17 +62,7 @@ void DragDropSpineManager::OnDragEnd(platform::EventContext& context) {
   _sourceData.reset();
   std::shared_ptr<platform::GObject> source = _source.lock();
   _source.reset();
-  platform::GObject* target = platform::Stage::Inst().TouchTarget();
-  auto keep = target ? target->weak_from_this().lock() : nullptr;
-  for (platform::GObject* o = target; o; o = o->Parent()) {
-    if (o->OnDrop().IsEmpty()) continue;
-    platform::EventContext drop;
-    drop.sender = o;
-    drop.initiator = source.get();
-    drop.data = std::move(data);
-    o->OnDrop().Call(drop);
-    break;
-  }
+  platform::DropOnTouchTarget(source.get(), std::move(data));
 }
 
 void DragDropSpineManager::Cancel() {

@@ -63,6 +63,15 @@ void EquipScreenBed::AddRow(const std::string& name, const std::string& componen
   row.Layer = ui::DialogLayer::Popop;
 }
 
+void EquipScreenBed::AddPackageScreens(const std::string& package, const std::vector<ui::DialogType>& types) {
+  platform::UIPackage::AddPackageFromFile(detail_EquipScreenBed::SourceDir() + "/testdata/ui/" + package + ".json");
+  for (const ui::DialogType& type : types) {
+    AddRow(type.name, type.name);
+    screens_.Hero().Player().Rows()[type.name].Package = {package, "Common"};
+  }
+  ui::UIDialogManager::Instance().RegisterAllDialog(types);
+}
+
 void EquipScreenBed::Pieces(const std::string& list) {
   Push("EquipNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
 }

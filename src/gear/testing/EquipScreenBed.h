@@ -20,6 +20,9 @@
 namespace pbproto {
 class EquipInfo;
 }
+namespace ui {
+struct DialogType;
+}
 
 namespace gear {
 
@@ -65,6 +68,9 @@ class EquipScreenBed {
   }
   // A UITemplate row for a component of the equipment package.
   void AddRow(const std::string& name, const std::string& component);
+  // Loads testdata/ui/<package>.json and registers the dialog types under rows of their
+  // names in that package (with "Common").
+  void AddPackageScreens(const std::string& package, const std::vector<ui::DialogType>& types);
 
  private:
   hero::HeroCollectionScreenBed screens_;

@@ -1,18 +1,10 @@
 #include "gear/testing/GearPackageBed.h"
 
-#include <cstdlib>
 
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace gear {
-
-namespace detail_GearPackageBed {
-std::string SourceDir() {
-  const char* src = std::getenv("CLIENT_SOURCE_DIR");
-  return src ? src : ".";
-}
-}  // namespace detail_GearPackageBed
 
 GearPackageBed::GearPackageBed(std::string package) : package_(std::move(package)) {}
 
@@ -22,9 +14,7 @@ GearPackageBed::~GearPackageBed() {
 }
 
 void GearPackageBed::AddScreens(std::vector<ui::DialogType> types) {
-  platform::UIPackage::AddPackageFromFile(detail_GearPackageBed::SourceDir() + "/testdata/ui/" + package_ + ".json");
-  for (const ui::DialogType& type : types) AddRow(type.name, type.name);
-  ui::UIDialogManager::Instance().RegisterAllDialog(types);
+  equip_.AddPackageScreens(package_, types);
 }
 
 void GearPackageBed::CloseScreens() {

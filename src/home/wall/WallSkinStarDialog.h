@@ -12,31 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "home/wall/WallInfoDialogs.h"
-#include "platform/uitk/GBasicControls.h"
-#include "platform/uitk/GList.h"
-#include "ui/UIDialog.h"
+// The star popups' header brings the wall's screen parts and the forward names both share.
+#include "home/wall/WallStarDialogs.h"
 
-namespace config {
-class WallSkin;
-class WallSkinStar;
-}  // namespace config
-namespace hero {
-class UnitQualityLabel;
-class UnitStarQuality;
-}  // namespace hero
-namespace platform {
-class TimerHandle;
-}
 namespace widget {
-class ButtonWithRedDot;
 class MoneyResWidget;
-class UnitConsumeAsset;
-}  // namespace widget
+}
 
 namespace home {
 
-class SkillBtn;
 class WallRefactorBtn;
 
 class WallSkinItem : public platform::GButton, public ui::IBindable {

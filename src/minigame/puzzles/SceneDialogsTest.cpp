@@ -6,6 +6,7 @@
 
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/puzzles/SceneDialogs.h"
+#include "minigame/testing/GameDialogKit.h"
 #include "minigame/testing/MiniGameTestBed.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Transition.h"
@@ -70,12 +71,8 @@ class SceneDialogsTest : public ::testing::Test {
   }
   template <class T>
   std::shared_ptr<T> Start(std::int32_t id, std::int32_t level, const char* name) {
-    MiniGameHelper::InMiniGame(id, level);
-    std::shared_ptr<T> game;
-    EXPECT_TRUE(bed_.Loop().StepUntil([&] {
-      game = std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
-      return game && game->miniGameId == id;
-    }));
+    std::shared_ptr<T> game = gamekit::WaitForGame<T>(bed_, name, id, level);
+    EXPECT_TRUE(game);
     return game;
   }
   static void Tap(platform::GObject* target) {
@@ -86,10 +83,7 @@ class SceneDialogsTest : public ::testing::Test {
   void Run(double seconds) {
     for (double t = 0; t < seconds; t += 0.05) bed_.Loop().Player().Step(0.05);
   }
-  std::vector<pbproto::MiniGameRequest> Sent() {
-    bed_.Loop().Settle();
-    return bed_.Sent<pbproto::MiniGameRequest>("MiniGameRequest");
-  }
+  std::vector<pbproto::MiniGameRequest> Sent() { return gamekit::SentRequests(bed_); }
   MiniGameTestBed bed_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
+#include "minigame/testing/GameDialogKit.h"
 #include "minigame/testing/MiniGameTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -60,12 +61,8 @@ class TapPuzzleDialogsTest : public ::testing::Test {
   }
   template <class T>
   std::shared_ptr<T> Start(std::int32_t id, std::int32_t level, const char* name) {
-    MiniGameHelper::InMiniGame(id, level);
-    std::shared_ptr<T> game;
-    EXPECT_TRUE(bed_.Loop().StepUntil([&] {
-      game = std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
-      return game && game->miniGameId == id;
-    }));
+    std::shared_ptr<T> game = gamekit::WaitForGame<T>(bed_, name, id, level);
+    EXPECT_TRUE(game);
     return game;
   }
   static void Tap(platform::GObject* target) {
@@ -73,10 +70,7 @@ class TapPuzzleDialogsTest : public ::testing::Test {
     platform::EventContext ctx;
     target->OnClick().Call(ctx);
   }
-  std::vector<pbproto::MiniGameRequest> Sent() {
-    bed_.Loop().Settle();
-    return bed_.Sent<pbproto::MiniGameRequest>("MiniGameRequest");
-  }
+  std::vector<pbproto::MiniGameRequest> Sent() { return gamekit::SentRequests(bed_); }
   MiniGameTestBed bed_;
 };
 

@@ -7,6 +7,48 @@ namespace pbproto {
 // Each Ext class is a base of its record only (its constructors are private
 // to the record), so the downcasts always name the right object.
 
+namespace detail_SlgMovableUnitExt {
+
+template <class Record>
+const Record& MovableRecordFields<Record>::Fields() const {
+  return static_cast<const Record&>(*this);
+}
+template <class Record>
+Record& MovableRecordFields<Record>::MutableFields() {
+  return static_cast<Record&>(*this);
+}
+template <class Record>
+const std::string& MovableRecordFields<Record>::PlayerUid() const { return Fields().PlayerUid; }
+template <class Record>
+const std::string& MovableRecordFields<Record>::PlayerName() const { return Fields().PlayerName; }
+template <class Record>
+const std::string& MovableRecordFields<Record>::ClanUid() const { return Fields().ClanUid; }
+template <class Record>
+const std::string& MovableRecordFields<Record>::ClanName() const { return Fields().ClanName; }
+template <class Record>
+const std::string& MovableRecordFields<Record>::Id() const { return Fields().Id; }
+template <class Record>
+std::int32_t MovableRecordFields<Record>::StartTileIndex() const { return Fields().StartTileIndex; }
+template <class Record>
+void MovableRecordFields<Record>::SetStartTileIndex(std::int32_t tileIndex) { MutableFields().StartTileIndex = tileIndex; }
+template <class Record>
+std::int32_t MovableRecordFields<Record>::TargetTileIndex() const { return Fields().TargetTileIndex; }
+template <class Record>
+void MovableRecordFields<Record>::SetTargetTileIndex(std::int32_t tileIndex) { MutableFields().TargetTileIndex = tileIndex; }
+template <class Record>
+std::uint32_t MovableRecordFields<Record>::MoveStartTime() const { return Fields().MoveStartTime; }
+template <class Record>
+void MovableRecordFields<Record>::SetMoveStartTime(std::uint32_t time) { MutableFields().MoveStartTime = time; }
+template <class Record>
+std::uint32_t MovableRecordFields<Record>::MoveEndTime() const { return Fields().MoveEndTime; }
+template <class Record>
+void MovableRecordFields<Record>::SetMoveEndTime(std::uint32_t time) { MutableFields().MoveEndTime = time; }
+
+template class MovableRecordFields<SlgCoachInfoNotify>;
+template class MovableRecordFields<SlgScoutInfoNotify>;
+
+}  // namespace detail_SlgMovableUnitExt
+
 // --- march team ---
 
 const SlgCoachInfoNotify& SlgCoachInfoNotifyExt::Record() const {
@@ -42,19 +84,6 @@ std::string SlgCoachInfoNotifyExt::GetIconRes() const {
 SlgHudProcess SlgCoachInfoNotifyExt::GetHudProcess() const {
   return Record().Id == kCoachPreviewSkinId ? SlgHudProcess::None : SlgHudProcess::CoachUnit;
 }
-const std::string& SlgCoachInfoNotifyExt::PlayerUid() const { return Record().PlayerUid; }
-const std::string& SlgCoachInfoNotifyExt::PlayerName() const { return Record().PlayerName; }
-const std::string& SlgCoachInfoNotifyExt::ClanUid() const { return Record().ClanUid; }
-const std::string& SlgCoachInfoNotifyExt::ClanName() const { return Record().ClanName; }
-const std::string& SlgCoachInfoNotifyExt::Id() const { return Record().Id; }
-std::int32_t SlgCoachInfoNotifyExt::StartTileIndex() const { return Record().StartTileIndex; }
-void SlgCoachInfoNotifyExt::SetStartTileIndex(std::int32_t tileIndex) { MutableRecord().StartTileIndex = tileIndex; }
-std::int32_t SlgCoachInfoNotifyExt::TargetTileIndex() const { return Record().TargetTileIndex; }
-void SlgCoachInfoNotifyExt::SetTargetTileIndex(std::int32_t tileIndex) { MutableRecord().TargetTileIndex = tileIndex; }
-std::uint32_t SlgCoachInfoNotifyExt::MoveStartTime() const { return Record().MoveStartTime; }
-void SlgCoachInfoNotifyExt::SetMoveStartTime(std::uint32_t time) { MutableRecord().MoveStartTime = time; }
-std::uint32_t SlgCoachInfoNotifyExt::MoveEndTime() const { return Record().MoveEndTime; }
-void SlgCoachInfoNotifyExt::SetMoveEndTime(std::uint32_t time) { MutableRecord().MoveEndTime = time; }
 
 // --- scout ---
 
@@ -81,18 +110,5 @@ std::string SlgScoutInfoNotifyExt::GetIconRes() const {
     default: return p.SlgScoutOtherIconRes;
   }
 }
-const std::string& SlgScoutInfoNotifyExt::PlayerUid() const { return Record().PlayerUid; }
-const std::string& SlgScoutInfoNotifyExt::PlayerName() const { return Record().PlayerName; }
-const std::string& SlgScoutInfoNotifyExt::ClanUid() const { return Record().ClanUid; }
-const std::string& SlgScoutInfoNotifyExt::ClanName() const { return Record().ClanName; }
-const std::string& SlgScoutInfoNotifyExt::Id() const { return Record().Id; }
-std::int32_t SlgScoutInfoNotifyExt::StartTileIndex() const { return Record().StartTileIndex; }
-void SlgScoutInfoNotifyExt::SetStartTileIndex(std::int32_t tileIndex) { MutableRecord().StartTileIndex = tileIndex; }
-std::int32_t SlgScoutInfoNotifyExt::TargetTileIndex() const { return Record().TargetTileIndex; }
-void SlgScoutInfoNotifyExt::SetTargetTileIndex(std::int32_t tileIndex) { MutableRecord().TargetTileIndex = tileIndex; }
-std::uint32_t SlgScoutInfoNotifyExt::MoveStartTime() const { return Record().MoveStartTime; }
-void SlgScoutInfoNotifyExt::SetMoveStartTime(std::uint32_t time) { MutableRecord().MoveStartTime = time; }
-std::uint32_t SlgScoutInfoNotifyExt::MoveEndTime() const { return Record().MoveEndTime; }
-void SlgScoutInfoNotifyExt::SetMoveEndTime(std::uint32_t time) { MutableRecord().MoveEndTime = time; }
 
 }  // namespace pbproto

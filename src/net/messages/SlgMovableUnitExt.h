@@ -20,18 +20,14 @@ namespace pbproto {
 class SlgCoachInfoNotify;
 class SlgScoutInfoNotify;
 
-// The id of the march team that the march-team skin preview makes itself; it
-// is drawn but gets no HUD.
-inline constexpr const char* kCoachPreviewSkinId = "CoachPreviewSkin";
+namespace detail_SlgMovableUnitExt {
 
-// A base of SlgCoachInfoNotify only.
-class SlgCoachInfoNotifyExt : public ISlgMovableUnitInfo {
+// The owner and move fields that both movable records carry under the same names, read and
+// written on the record (`Record` derives from its Ext half, which derives from this).
+// Made for the two records in the .cpp only.
+template <class Record>
+class MovableRecordFields : public ISlgMovableUnitInfo {
  public:
-  // The Model of its skin row; none without one.
-  std::optional<std::string> GetModelRes() const override;
-  std::string GetIconRes() const override;
-  SlgHudProcess GetHudProcess() const override;
-
   const std::string& PlayerUid() const override;
   const std::string& PlayerName() const override;
   const std::string& ClanUid() const override;
@@ -46,6 +42,34 @@ class SlgCoachInfoNotifyExt : public ISlgMovableUnitInfo {
   void SetMoveStartTime(std::uint32_t time) override;
   std::uint32_t MoveEndTime() const override;
   void SetMoveEndTime(std::uint32_t time) override;
+ protected:
+  MovableRecordFields() = default;
+  MovableRecordFields(const MovableRecordFields&) = default;
+  MovableRecordFields& operator=(const MovableRecordFields&) = default;
+  ~MovableRecordFields() = default;
+
+ private:
+  const Record& Fields() const;
+  Record& MutableFields();
+};
+
+extern template class MovableRecordFields<SlgCoachInfoNotify>;
+extern template class MovableRecordFields<SlgScoutInfoNotify>;
+
+}  // namespace detail_SlgMovableUnitExt
+
+// The id of the march team that the march-team skin preview makes itself; it
+// is drawn but gets no HUD.
+inline constexpr const char* kCoachPreviewSkinId = "CoachPreviewSkin";
+
+// A base of SlgCoachInfoNotify only.
+class SlgCoachInfoNotifyExt : public detail_SlgMovableUnitExt::MovableRecordFields<SlgCoachInfoNotify> {
+ public:
+  // The Model of its skin row; none without one.
+  std::optional<std::string> GetModelRes() const override;
+  std::string GetIconRes() const override;
+  SlgHudProcess GetHudProcess() const override;
+
 
   // The SlgSkin row of SkinId; null without one.
   const SlgSkinRow* SkinConfig() const;
@@ -67,27 +91,13 @@ class SlgCoachInfoNotifyExt : public ISlgMovableUnitInfo {
 };
 
 // A base of SlgScoutInfoNotify only.
-class SlgScoutInfoNotifyExt : public ISlgMovableUnitInfo {
+class SlgScoutInfoNotifyExt : public detail_SlgMovableUnitExt::MovableRecordFields<SlgScoutInfoNotify> {
  public:
   // The ally scout model for the player's own and allied scouts, else the enemy one.
   std::optional<std::string> GetModelRes() const override;
   std::string GetIconRes() const override;
   SlgHudProcess GetHudProcess() const override { return SlgHudProcess::ScoutUnit; }
 
-  const std::string& PlayerUid() const override;
-  const std::string& PlayerName() const override;
-  const std::string& ClanUid() const override;
-  const std::string& ClanName() const override;
-
-  const std::string& Id() const override;
-  std::int32_t StartTileIndex() const override;
-  void SetStartTileIndex(std::int32_t tileIndex) override;
-  std::int32_t TargetTileIndex() const override;
-  void SetTargetTileIndex(std::int32_t tileIndex) override;
-  std::uint32_t MoveStartTime() const override;
-  void SetMoveStartTime(std::uint32_t time) override;
-  std::uint32_t MoveEndTime() const override;
-  void SetMoveEndTime(std::uint32_t time) override;
 
  private:
   friend class SlgScoutInfoNotify;

@@ -92,9 +92,25 @@ class SlgWarningMemberExt : public ISlgSoldierListPlayerInfo {
   const SlgWarningMember& Record() const;
 };
 
+// A hero as a battle report or a line-up carries it: no grade, seat, creation time or altar
+// cell (each reads 0).
+class SlgReportedHeroInfo : public ISlgSoldierListHeroInfo {
+ public:
+  std::int32_t Grade() const override { return 0; }
+  std::int32_t Seat() const override { return 0; }
+  std::uint32_t CreateTime() const override { return 0; }
+  std::int32_t AltarCellID() const override { return 0; }
+
+ protected:
+  SlgReportedHeroInfo() = default;
+  SlgReportedHeroInfo(const SlgReportedHeroInfo&) = default;
+  SlgReportedHeroInfo& operator=(const SlgReportedHeroInfo&) = default;
+  ~SlgReportedHeroInfo() = default;
+};
+
 // A battle report's hero: the hero view answers from its own fields, Awake 0
 // when absent.
-class SlgMailCombatLogHeroInfoExt : public ISlgSoldierListHeroInfo {
+class SlgMailCombatLogHeroInfoExt : public SlgReportedHeroInfo {
  public:
   ListView<ISlgSoldierListSoldierInfo> GetSoldiers() const override;
 
@@ -103,11 +119,7 @@ class SlgMailCombatLogHeroInfoExt : public ISlgSoldierListHeroInfo {
   std::int32_t Star() const override;
   std::int32_t Awake() const override;
   std::int32_t Level() const override;
-  std::int32_t Grade() const override { return 0; }
-  std::int32_t Seat() const override { return 0; }
   std::int64_t Force() const override;
-  std::uint32_t CreateTime() const override { return 0; }
-  std::int32_t AltarCellID() const override { return 0; }
   std::int32_t Skin() const override;
   std::int32_t SubStar() const override;
   const std::vector<AttributeInfo>& Attributes() const override;
@@ -124,7 +136,7 @@ class SlgMailCombatLogHeroInfoExt : public ISlgSoldierListHeroInfo {
 
 // A line-up's hero: every hero value is optional and reads 0 when absent; it
 // carries no attributes (an empty list).
-class SlgPlanHeroInfoExt : public ISlgSoldierListHeroInfo {
+class SlgPlanHeroInfoExt : public SlgReportedHeroInfo {
  public:
   ListView<ISlgSoldierListSoldierInfo> GetSoldiers() const override;
 
@@ -133,11 +145,7 @@ class SlgPlanHeroInfoExt : public ISlgSoldierListHeroInfo {
   std::int32_t Star() const override;
   std::int32_t Awake() const override;
   std::int32_t Level() const override;
-  std::int32_t Grade() const override { return 0; }
-  std::int32_t Seat() const override { return 0; }
   std::int64_t Force() const override;
-  std::uint32_t CreateTime() const override { return 0; }
-  std::int32_t AltarCellID() const override { return 0; }
   std::int32_t Skin() const override;
   std::int32_t SubStar() const override;
   const std::vector<AttributeInfo>& Attributes() const override;

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "net/NetProtoBridge.h"
+#include "net/messages/player.pb.h"
 #include "platform/engine/LogStream.h"
 #include "platform/net/NetPump.h"
 #include "platform/net/NetService.h"
@@ -76,6 +78,19 @@ void NetTestLoop::Settle(std::chrono::milliseconds time) {
 devserver::GameSessionId NetTestLoop::LastSession() const {
   const auto sessions = server_->Sessions();
   return sessions.empty() ? 0 : sessions.back();
+}
+
+bool NetTestLoop::LogIn(NetConnection& connection, const std::string& token, std::int32_t region,
+                        const std::function<bool()>& loggedIn) {
+  StepFrames(1);
+  auto task = NetProtoBridge::ConnectAsync(connection, server_->Address(token));
+  if (!StepUntil([&] { return task.IsCompleted(); }) || !task.Result()) return false;
+  pbproto::GameLoginRequest login;
+  login.regionID = region;
+  NetProtoBridge::Send(connection, login);
+  if (!StepUntil(loggedIn)) return false;
+  Settle();
+  return true;
 }
 
 }  // namespace net

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ class ScopedTlsTrust;
 }
 
 namespace net {
+
+class NetConnection;
 
 class NetTestLoop {
  public:
@@ -43,6 +46,11 @@ class NetTestLoop {
   void StepFrames(int frames);
   // Steps frames for a stretch of real time, so that anything on its way has arrived.
   void Settle(std::chrono::milliseconds time = std::chrono::milliseconds(30));
+
+  // Connects `connection` to the server as `token`, sends the game login for `region` and steps
+  // until `loggedIn` holds, then settles; false when the connection or the wait fails.
+  bool LogIn(NetConnection& connection, const std::string& token, std::int32_t region,
+             const std::function<bool()>& loggedIn);
 
   // The open session that connected last (0 when none).
   devserver::GameSessionId LastSession() const;

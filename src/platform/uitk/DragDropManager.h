@@ -30,4 +30,9 @@ class DragDropManager {
   bool dragging_ = false;
 };
 
+// A drag of an agent object that the screen moves itself ends: raises "onDrop" once, on the
+// nearest object that listens for it among the stage's touch target and its parents, with
+// `source` as the initiator and `data`; false when none listens.
+bool DropOnTouchTarget(GObject* source, std::any data);
+
 }  // namespace platform

@@ -59,16 +59,7 @@ class ChatDataTest : public ::testing::Test {
   }
 
   void LogIn(const std::string& token) {
-    auto& net = agent_->Get<net::NetClientNode>();
-    loop_.StepFrames(1);
-    auto task = net::NetProtoBridge::ConnectAsync(net.mainConn, loop_.Server().Address(token));
-    ASSERT_TRUE(loop_.StepUntil([&] { return task.IsCompleted(); }));
-    ASSERT_TRUE(task.Result());
-    pbproto::GameLoginRequest login;
-    login.regionID = 1;
-    net::NetProtoBridge::Send(net.mainConn, login);
-    ASSERT_TRUE(loop_.StepUntil([&] { return Chat().ChatList("ChatChannelSystem", 15) != nullptr; }));
-    loop_.Settle();
+    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, 1, [&] { return Chat().ChatList("ChatChannelSystem", 15) != nullptr; }));
   }
 
   void Push(std::string_view message, std::string_view fields) {

@@ -54,17 +54,8 @@ class InfoFlowDataTest : public ::testing::Test {
 
   void LogIn(const std::string& token) {
     core::GameAgentBase::ResetDatas();
-    auto& net = agent_->Get<net::NetClientNode>();
-    loop_.StepFrames(1);
-    auto task = net::NetProtoBridge::ConnectAsync(net.mainConn, loop_.Server().Address(token));
-    ASSERT_TRUE(loop_.StepUntil([&] { return task.IsCompleted(); }));
-    ASSERT_TRUE(task.Result());
-    pbproto::GameLoginRequest login;
-    login.regionID = 1;
-    net::NetProtoBridge::Send(net.mainConn, login);
     const std::string uid = token == "t-ann" ? "1001" : "1002";
-    ASSERT_TRUE(loop_.StepUntil([&] { return agent_->Get<player::PlayerData>().GetPlayerUID() == uid; }));
-    loop_.Settle();
+    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, 1, [&] { return agent_->Get<player::PlayerData>().GetPlayerUID() == uid; }));
   }
 
   void Push(std::string_view fields) {

@@ -83,16 +83,7 @@ class FriendsDataTest : public ::testing::Test {
   }
 
   void LogIn(const std::string& token, std::int32_t region) {
-    auto& net = agent_->Get<net::NetClientNode>();
-    loop_.StepFrames(1);
-    auto task = net::NetProtoBridge::ConnectAsync(net.mainConn, loop_.Server().Address(token));
-    ASSERT_TRUE(loop_.StepUntil([&] { return task.IsCompleted(); }));
-    ASSERT_TRUE(task.Result());
-    pbproto::GameLoginRequest login;
-    login.regionID = region;
-    net::NetProtoBridge::Send(net.mainConn, login);
-    ASSERT_TRUE(loop_.StepUntil([&] { return agent_->Get<player::PlayerData>().HasProfile(); }));
-    loop_.Settle();
+    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, region, [&] { return agent_->Get<player::PlayerData>().HasProfile(); }));
   }
 
   void Push(std::string_view message, std::string_view fields) {

@@ -60,16 +60,7 @@ class MailData2Test : public ::testing::Test {
 
   void LogIn(const std::string& token, std::int32_t region) {
     core::GameAgentBase::ResetDatas();
-    auto& net = agent_->Get<net::NetClientNode>();
-    loop_.StepFrames(1);
-    auto task = net::NetProtoBridge::ConnectAsync(net.mainConn, loop_.Server().Address(token));
-    ASSERT_TRUE(loop_.StepUntil([&] { return task.IsCompleted(); }));
-    ASSERT_TRUE(task.Result());
-    pbproto::GameLoginRequest login;
-    login.regionID = region;
-    net::NetProtoBridge::Send(net.mainConn, login);
-    ASSERT_TRUE(loop_.StepUntil([&] { return agent_->Get<player::PlayerData>().GetPlayerUID() == Uid(token); }));
-    loop_.Settle();
+    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, region, [&] { return agent_->Get<player::PlayerData>().GetPlayerUID() == Uid(token); }));
   }
 
   static std::string Uid(const std::string& token) { return token == "t-ann" ? "1001" : "1002"; }

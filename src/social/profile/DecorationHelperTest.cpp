@@ -88,16 +88,7 @@ class DecorationHelperTest : public ::testing::Test {
   }
 
   void LogIn(const std::string& token) {
-    auto& net = agent_->Get<net::NetClientNode>();
-    loop_.StepFrames(1);
-    auto task = net::NetProtoBridge::ConnectAsync(net.mainConn, loop_.Server().Address(token));
-    ASSERT_TRUE(loop_.StepUntil([&] { return task.IsCompleted(); }));
-    ASSERT_TRUE(task.Result());
-    pbproto::GameLoginRequest login;
-    login.regionID = 1;
-    net::NetProtoBridge::Send(net.mainConn, login);
-    ASSERT_TRUE(loop_.StepUntil([&] { return !Data().infolist.empty(); }));
-    loop_.Settle();
+    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, 1, [&] { return !Data().infolist.empty(); }));
   }
 
   void Push(std::string_view message, std::string_view fields) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "data/params/GearArtifacts.h"
 #include "gear/artifacts/ui/AltarCellItem.h"
@@ -30,16 +29,9 @@ pbproto::ArtifactInfo Info(const char* uid, std::int32_t level, std::int32_t sta
 class ArtifContResultDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* src = std::getenv("CLIENT_SOURCE_DIR");
-    platform::UIPackage::AddPackageFromFile(std::string(src ? src : ".") + "/testdata/ui/Artifact.json");
     RegisterArtifactScreenWidgets();
     hero::UnitRole::RegisterAll();
-    ui::UITemplateRow& row = bed_.Screens().Hero().Player().Rows()["ArtifContResultDialog"];
-    row.Name = "ArtifContResultDialog";
-    row.Package = {"Artifact", "Common"};
-    row.Component = "ArtifContResultDialog";
-    row.Layer = ui::DialogLayer::Popop;
-    ui::UIDialogManager::Instance().RegisterAllDialog(ArtifactDialogTypes());
+    bed_.AddPackageScreens("Artifact", ArtifactDialogTypes());
     config::ClientParameterTable::ContractResultAttributes = {"Level", "Star", "Slots"};
     HT::LoadHeroes("101,2,0,1,5,0,,Ann,ann_icon,,\n");
     bed_.LogIn();

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "config/ArtifactAwakeTable.h"
 #include "config/ArtifactTable.h"
@@ -27,10 +26,6 @@ namespace detail_ArtifactAwakeDialogTest {
 
 using HT = hero::HeroTestBed;
 
-std::string SourceDir() {
-  const char* src = std::getenv("CLIENT_SOURCE_DIR");
-  return src ? src : ".";
-}
 // An artifact with awakening step `step` and the levels of attributes 1, 2 and 3.
 std::string Awake(std::string_view hero, std::int32_t star, std::int32_t step, std::vector<std::int32_t> levels) {
   std::string info;
@@ -45,16 +40,8 @@ std::string Awake(std::string_view hero, std::int32_t star, std::int32_t step, s
 class ArtifactAwakeDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::UIPackage::AddPackageFromFile(SourceDir() + "/testdata/ui/Artifact.json");
     RegisterArtifactScreenWidgets();
-    for (const ui::DialogType& type : ArtifactDialogTypes()) {
-      ui::UITemplateRow& row = bed_.Screens().Hero().Player().Rows()[type.name];
-      row.Name = type.name;
-      row.Package = {"Artifact", "Common"};
-      row.Component = type.name;
-      row.Layer = ui::DialogLayer::Popop;
-    }
-    ui::UIDialogManager::Instance().RegisterAllDialog(ArtifactDialogTypes());
+    bed_.AddPackageScreens("Artifact", ArtifactDialogTypes());
     player::PlayerTestBed::LoadTexts("NormalIncludeSign,{0}/{1}\n");
     HT::LoadHeroes("101,2,0,1,5,0,,Ann,ann_icon,,\n102,2,0,1,5,0,,Bob,bob_icon,,\n");
     player::LoadCsvText(config::ArtifactTable::Instance(),

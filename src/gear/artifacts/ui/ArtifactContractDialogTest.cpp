@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "config/ArtifactContractTable.h"
 #include "config/ArtifactTable.h"
@@ -43,19 +42,9 @@ std::string Artifact(std::string_view hero, std::int32_t level, std::int32_t sta
 class ArtifactContractDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* src = std::getenv("CLIENT_SOURCE_DIR");
-    platform::UIPackage::AddPackageFromFile(std::string(src ? src : ".") + "/testdata/ui/Artifact.json");
     RegisterArtifactScreenWidgets();
     hero::UnitRole::RegisterAll();
-    auto types = ArtifactDialogTypes();
-    for (const ui::DialogType& type : types) {
-      ui::UITemplateRow& row = bed_.Screens().Hero().Player().Rows()[type.name];
-      row.Name = type.name;
-      row.Package = {"Artifact", "Common"};
-      row.Component = type.name;
-      row.Layer = ui::DialogLayer::Popop;
-    }
-    ui::UIDialogManager::Instance().RegisterAllDialog(types);
+    bed_.AddPackageScreens("Artifact", ArtifactDialogTypes());
     player::LoadCsvText(config::ArtifactContractTable::Instance(),
                         "ID,SeasonUnlock,Desc,BeforeUnlock,PayUnlock\nint32,int32,string,int32,int32\na,b,c,d,e\n,,,,\n"
                         "1,1,Season one,0,0\n3,3,Season three,2,0\n2,2,Season two,0,0\n4,0,,3,9004\n5,0,,4,9005\n"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "config/ArtifactContractTable.h"
 #include "config/ArtifactTable.h"
@@ -38,18 +37,9 @@ std::string Artifact(std::string_view hero) {
 class ArtifactContractFormationDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* src = std::getenv("CLIENT_SOURCE_DIR");
-    platform::UIPackage::AddPackageFromFile(std::string(src ? src : ".") + "/testdata/ui/Artifact.json");
     RegisterArtifactScreenWidgets();
     hero::UnitRole::RegisterAll();
-    for (const ui::DialogType& type : ArtifactDialogTypes()) {
-      ui::UITemplateRow& row = bed_.Screens().Hero().Player().Rows()[type.name];
-      row.Name = type.name;
-      row.Package = {"Artifact", "Common"};
-      row.Component = type.name;
-      row.Layer = ui::DialogLayer::Popop;
-    }
-    ui::UIDialogManager::Instance().RegisterAllDialog(ArtifactDialogTypes());
+    bed_.AddPackageScreens("Artifact", ArtifactDialogTypes());
     player::LoadCsvText(config::ArtifactContractTable::Instance(),
                         "ID,SeasonUnlock,Desc,BeforeUnlock,PayUnlock\nint32,int32,string,int32,int32\na,b,c,d,e\n,,,,\n"
                         "4,4,Four,3,0\n1,1,One,0,0\n3,3,Three,0,0\n2,2,Two,0,0\n");

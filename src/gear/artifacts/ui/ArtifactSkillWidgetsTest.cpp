@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "config/ArtifactLevelTable.h"
 #include "config/ArtifactStarTable.h"
@@ -31,10 +30,6 @@ namespace {
 using HT = hero::HeroTestBed;
 using player::UserLocalStorageHelper;
 
-std::string SourceDir() {
-  const char* src = std::getenv("CLIENT_SOURCE_DIR");
-  return src ? src : ".";
-}
 
 std::string Artifact(std::string_view hero, std::int32_t level, std::int32_t star, std::string_view skills = {}) {
   return "{\"HeroUid\": \"" + std::string(hero) + "\", \"Level\": " + std::to_string(level) +
@@ -48,16 +43,8 @@ std::string Skill(std::int32_t index, std::int32_t id) {
 class ArtifactSkillWidgetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::UIPackage::AddPackageFromFile(SourceDir() + "/testdata/ui/Artifact.json");
     RegisterArtifactScreenWidgets();
-    for (const ui::DialogType& type : ArtifactDialogTypes()) {
-      ui::UITemplateRow& row = bed_.Screens().Hero().Player().Rows()[type.name];
-      row.Name = type.name;
-      row.Package = {"Artifact", "Common"};
-      row.Component = type.name;
-      row.Layer = ui::DialogLayer::Popop;
-    }
-    ui::UIDialogManager::Instance().RegisterAllDialog(ArtifactDialogTypes());
+    bed_.AddPackageScreens("Artifact", ArtifactDialogTypes());
     HT::LoadHeroes("101,2,0,1,5,0,,Ann,ann_icon,,\n");
     player::LoadCsvText(config::SkillTable::Instance(),
                         "ID,Name,Desc,Icon\nint32,string,string,string\na,b,c,d\n,,,\n"

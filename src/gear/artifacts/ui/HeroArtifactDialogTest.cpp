@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "config/ArtifactLevelTable.h"
 #include "config/ArtifactStarTable.h"
@@ -30,10 +29,6 @@ namespace detail_HeroArtifactDialogTest {
 
 using HT = hero::HeroTestBed;
 
-std::string SourceDir() {
-  const char* src = std::getenv("CLIENT_SOURCE_DIR");
-  return src ? src : ".";
-}
 std::string Artifact(std::string_view hero, std::int32_t level, std::int32_t star) {
   return "{\"HeroUid\": \"" + std::string(hero) + "\", \"Level\": " + std::to_string(level) +
          ", \"Star\": " + std::to_string(star) + ", \"Skills\": []}";
@@ -43,16 +38,8 @@ std::string Artifact(std::string_view hero, std::int32_t level, std::int32_t sta
 class HeroArtifactDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::UIPackage::AddPackageFromFile(SourceDir() + "/testdata/ui/Artifact.json");
     RegisterArtifactScreenWidgets();
-    for (const ui::DialogType& type : ArtifactDialogTypes()) {
-      ui::UITemplateRow& row = bed_.Screens().Hero().Player().Rows()[type.name];
-      row.Name = type.name;
-      row.Package = {"Artifact", "Common"};
-      row.Component = type.name;
-      row.Layer = ui::DialogLayer::Popop;
-    }
-    ui::UIDialogManager::Instance().RegisterAllDialog(ArtifactDialogTypes());
+    bed_.AddPackageScreens("Artifact", ArtifactDialogTypes());
     HT::LoadHeroes("101,2,0,1,5,0,,Ann,ann_icon,,\n102,2,0,1,5,0,,Bob,bob_icon,,\n103,2,0,1,5,0,,Cid,cid_icon,,\n");
     player::LoadCsvText(config::ArtifactTable::Instance(),
                         "HeroID,Name,Icon\nint32,string,string\na,b,c\n,,\n101,Sunblade,sun\n103,Moonbow,moon\n");

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "config/ArtifactStarTable.h"
 #include "config/ArtifactTable.h"
@@ -31,10 +30,6 @@ namespace detail_HeroArtifactRiseDialogTest {
 using HT = hero::HeroTestBed;
 using player::UserLocalStorageHelper;
 
-std::string SourceDir() {
-  const char* src = std::getenv("CLIENT_SOURCE_DIR");
-  return src ? src : ".";
-}
 std::string Artifact(std::int32_t star, std::string_view skills = {}) {
   return "{\"HeroUid\": \"h1\", \"Level\": 3, \"Star\": " + std::to_string(star) + ", \"Skills\": [" +
          std::string(skills) + "]}";
@@ -59,16 +54,8 @@ std::string Stars(int top, int seasonTop) {
 class HeroArtifactRiseDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::UIPackage::AddPackageFromFile(SourceDir() + "/testdata/ui/Artifact.json");
     RegisterArtifactScreenWidgets();
-    for (const ui::DialogType& type : ArtifactDialogTypes()) {
-      ui::UITemplateRow& row = bed_.Screens().Hero().Player().Rows()[type.name];
-      row.Name = type.name;
-      row.Package = {"Artifact", "Common"};
-      row.Component = type.name;
-      row.Layer = ui::DialogLayer::Popop;
-    }
-    ui::UIDialogManager::Instance().RegisterAllDialog(ArtifactDialogTypes());
+    bed_.AddPackageScreens("Artifact", ArtifactDialogTypes());
     HT::LoadHeroes("101,2,0,1,5,0,,Ann,ann_icon,,\n");
     player::LoadCsvText(config::ArtifactTable::Instance(),
                         "HeroID,Name,Icon\nint32,string,string\na,b,c\n,,\n101,Sunblade,sun\n");
