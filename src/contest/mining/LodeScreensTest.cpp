@@ -276,6 +276,7 @@ TEST_F(LodeScreensTest, ThePlayTimeTextIsTheLatestSeasonsUpToTheMinesLastSeason)
   player::LoadCsvText(config::SystemTipTable::Instance(),
                       "Name,Content\nstring,string\nn,c\n,\nLodePlayTimeSeason1,first\nLodePlayTimeSeason3,third\n"
                       "LodePlayTimeSeason12,twelfth\n");
+  player::SessionPlayer::Install();  // the season comes from the profile, as at start-up
   auto main = OpenMain();
   ASSERT_TRUE(main);
   const struct {
@@ -291,6 +292,7 @@ TEST_F(LodeScreensTest, ThePlayTimeTextIsTheLatestSeasonsUpToTheMinesLastSeason)
     EXPECT_EQ(Text(main->_playtime), c.text);
   }
   config::SystemTipTable::Instance().Unload();
+  net::SessionHooks::SetPlayer(nullptr);
 }
 
 TEST_F(LodeScreensTest, TheBuffButtonShowsTheActiveBuffOrItsPlainText) {
