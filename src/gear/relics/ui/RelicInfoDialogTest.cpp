@@ -20,7 +20,9 @@
 #include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Stage.h"
+#include "net/SessionHooks.h"
 #include "player/testing/PlayerTestBed.h"
+#include "player/SessionPlayer.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
@@ -272,8 +274,10 @@ TEST_F(RelicInfoDialogTest, TheSeasonFilterWalksTheTablesSeasonsUpToThePlayers) 
   player::LoadCsvText(config::RelicTable::Instance(),
                       "ID,@Name,Icon,Quality,Type,Season,Suit\nint32,string,string,int32,RelicType,int32,int32\n"
                       "a,b,c,d,e,f,g\n,,,,,,\n1,Crown,icon/1,3,1,1,0\n2,Ring,icon/2,3,2,3,0\n3,Orb,icon/3,3,1,0,0\n");
+  player::SessionPlayer::Install();  // the season comes from the profile, as at start-up
   bed_.Season(2147483647);
   auto d = OpenInfo();
+  net::SessionHooks::SetPlayer(nullptr);
   ASSERT_TRUE(d);
   // Seasons 1 and 3 have relics of their own.
   EXPECT_EQ(d->_combo->Items(), (std::vector<std::string>{"All", "RelicFilterName", "RelicFilterName"}));
