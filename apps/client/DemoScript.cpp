@@ -1,5 +1,6 @@
 #include "DemoScript.h"
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -48,6 +49,7 @@
 #include "quest/ui/QuestDialog.h"
 #include "quest/ui/QuestItem.h"
 #include "quest/ui/TempleAchieveDialog.h"
+#include "modes/temple/TempleDialog.h"
 #include "social/friends/FriendInviteDialog.h"
 #include "view/audio/AudioHelper.h"
 #include "view/audio/EngineAudioPlayer.h"
@@ -191,7 +193,8 @@ bool Click(platform::GObject* control, const char* what) {
 }
 // The client carries no art: the sprite configuration of the asset package gets a stand-in that
 // draws every unit with one plain frame (units without actions of their own use the default unit),
-// and the base scene's cloud models and the sample home building's model get empty stand-in objects;
+// and the base scene's cloud models and the sample home building's and camp city's models get empty
+// stand-in objects;
 // the skeletons, clips and backgrounds the data and the screens name by address get stand-ins too.
 void RegisterStandInArt() {
   platform::AssetManager& assets = platform::AssetManager::Current();
@@ -236,7 +239,8 @@ void RegisterStandInArt() {
     setting->heroAtkList = {2, 4, 8};
     assets.RegisterAsset(minigame::GameSetting::kAddress, setting);
   }
-  for (const char* model : {"slbcloud", "slbcloudguide", "b1"}) {
+  // The camp city's model ("SP:city", a skeleton object) is a template too.
+  for (const char* model : {"slbcloud", "slbcloudguide", "b1", "city"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
@@ -253,7 +257,9 @@ void RegisterStandInArt() {
     if (!assets.IsRegistered(address)) assets.RegisterText(address, skeleton);
   }
   // The music and sounds the screens play by name, and the backgrounds of the camp and world maps.
-  for (const char* clip : {"bgm_MiniGame38_0", "bgm_MiniGame38_1", "bgm_MiniGame38_2", "uisnd_show", "snd_shiqu_zhadan"}) {
+  for (const char* clip : {"bgm_MiniGame38_0", "bgm_MiniGame38_1", "bgm_MiniGame38_2", "uisnd_show", "snd_shiqu_zhadan",
+                           "uisnd_minigame37_knifeShoot", "uisnd_minigame37_knifeHit", "uisnd_minigame37_levelUp",
+                           "uisnd_minigame37_getSun"}) {
     if (!assets.IsRegistered(clip)) assets.RegisterAsset(clip, std::make_shared<platform::AudioClip>(clip, 60.0f));
   }
   for (const char* background : {"slb_background", "slg_detail_background", "slg_overview_background"}) {
@@ -1286,16 +1292,41 @@ std::string QuestRows(const std::vector<pbproto::QuestInfo>& infos, platform::GL
   return out.empty() ? "\n  (none)" : out;
 }
 
+// Opens the screen as its feature does: the handler of the feature's SystemUnlock row (the main
+// screen's button, where the row has one) takes the click and opens the row's screen.
 template <class T>
-platform::Task<std::shared_ptr<T>> OpenByName(const char* name, const char* what) {
-  std::shared_ptr<T> dialog = co_await ui::UIHelper::OpenDialog<T>(name);
-  if (!dialog) {
-    core::Log::Error(std::string("[Demo] ") + what + " did not open");
+platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID feature, const char* name, const char* what) {
+  widget::SysFuncButton* button = nullptr;
+  if (auto main = Visible<home::MainDialog>("MainDialog")) {
+    const std::array<const widget::SystemFuncList*, 3> columns{main->_list1.get(), main->_list2.get(), main->_list3.get()};
+    for (const widget::SystemFuncList* column : columns) {
+      if (column && !button) button = column->GetButton(feature);
+    }
+  }
+  bool taken = false;
+  if (button) {
+    taken = Click(button, (std::string("the main screen's button of ") + what).c_str());
+  } else {
+    unlock::SysFuncHelper::Handler handler = unlock::SysFuncHelper::GetFuncImplt(feature, 0);
+    taken = handler && handler->OnClicked(ui::UIDialog::Args{});
+    core::Log::Info(std::string("[Demo] the feature of ") + what + " opens it" + (taken ? "" : " (not taken)"));
+  }
+  if (!taken) {
+    core::Log::Error(std::string("[Demo] ") + what + ": its feature did not take the click");
     co_return nullptr;
   }
-  if (!co_await WaitFor([&] { return dialog->state == ui::State::Visible; }, what)) co_return nullptr;
+  std::shared_ptr<T> dialog;
+  if (!co_await WaitFor([&] { return (dialog = Visible<T>(name)) != nullptr; }, what)) co_return nullptr;
   for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
   co_return dialog;
+}
+
+// A tap on any control, as a finger gives it (its click listeners).
+void Tap(platform::GObject* control, const std::string& what) {
+  core::Log::Info("[Demo] tap " + what + (control ? "" : " (not there)"));
+  if (!control) return;
+  platform::EventContext context;
+  control->OnClick().Call(context);
 }
 
 platform::Task<bool> WaitHome(const char* dialogName, const char* what) {
@@ -1331,13 +1362,35 @@ platform::Task<bool> DemoScript::ShowEquipDetail() {
   for (const pbproto::EquipInfo& piece : pieces)
     owned += " " + piece.EquipUid + " (" + std::to_string(piece.EquipID) + (piece.Owner.empty() ? "" : " on " + piece.Owner) + ")";
   core::Log::Info("[Demo] the server pushed " + std::to_string(pieces.size()) + " pieces of equipment:" + owned);
-  // A copy: a push while the page opens replaces the node's records.
-  const std::string uid = pieces.front().EquipUid;
-  auto page = co_await OpenByName<gear::EquipDetailDialog>("EquipDetailDialog", "the equipment detail page");
-  if (!page) co_return false;
-  page->Assign(uid, false);
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();
-  if (!Shows(page->held && !Text(page->itemName).empty(), "the equipment detail page")) co_return false;
+  // As the player reaches it: the hero list, the first hero's detail and the slot of the piece the
+  // hero wears.
+  auto list = co_await OpenAndWait<hero::HeroDialog>("the hero list");
+  if (!list) co_return false;
+  list->OpenDetailDialog(0);
+  std::shared_ptr<hero::HeroUpgradeDialog> detail;
+  std::size_t slot = 0;
+  std::string uid;
+  auto worn = [&] {
+    detail = Visible<hero::HeroUpgradeDialog>("HeroUpgradeDialog");
+    if (!detail) return false;
+    const auto& slots = detail->_equipPage._slots;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      if (slots[i].uid.empty() || !slots[i].object) continue;
+      slot = i;
+      uid = slots[i].uid;  // a copy: a push may replace the page's slots
+      return true;
+    }
+    return false;
+  };
+  if (!co_await WaitFor(worn, "the hero detail's worn equipment")) co_return false;
+  Tap(detail->_equipPage._slots[slot].object, "the equipment slot " + std::to_string(slot + 1) + " of the hero detail");
+  std::shared_ptr<gear::EquipDetailDialog> page;
+  auto shown = [&] {
+    page = Visible<gear::EquipDetailDialog>("EquipDetailDialog");
+    return page && page->held && !Text(page->itemName).empty();
+  };
+  if (!co_await WaitFor(shown, "the equipment detail page")) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
   std::string lines;
   for (const player::AttrCell& attr : page->attrDatas) lines += "\n  attribute \"" + attr.name + "\"";
   core::Log::Info("[Demo] the equipment detail page shows " + uid + " \"" + Text(page->itemName) + "\", type \"" +
@@ -1346,14 +1399,30 @@ platform::Task<bool> DemoScript::ShowEquipDetail() {
                   "\n; dialog stack:" + DialogStack());
   page->Close();
   page.reset();
-  co_return co_await WaitHome("EquipDetailDialog", "the main screen after the equipment detail page");
+  if (auto tabs = Visible<hero::HeroDetailTabWidget>("HeroDetailTabWidget")) {
+    tabs->CloseAll();
+  } else {
+    detail->Close();
+  }
+  detail.reset();
+  list->Close();
+  list.reset();
+  auto home = [&] {
+    auto& dialogs = ui::UIDialogManager::Instance();
+    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("EquipDetailDialog") && !dialogs.GetDialog("HeroDialog") &&
+           !dialogs.GetDialog("HeroDetailTabWidget") && !dialogs.GetDialog("HeroUpgradeDialog");
+  };
+  if (!co_await WaitFor(home, "the main screen after the equipment detail page")) co_return false;
+  core::Log::Info("[Demo] back home from EquipDetailDialog; dialog stack:" + DialogStack());
+  co_return true;
 }
 
 platform::Task<bool> DemoScript::ClaimQuest() {
   using namespace detail_DemoScript;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) co_return Shows(false, "the game agent");
-  auto screen = co_await OpenByName<quest::QuestDialog>("QuestDialog", "the quest screen");
+  // The main screen's quest button, as the player opens the screen.
+  auto screen = co_await OpenFromFeature<quest::QuestDialog>(config::SystemUnlockID::Quest, "QuestDialog", "the quest screen");
   if (!screen) co_return false;
   quest::SignQuestPanel* daily = screen->_daily.get();
   if (!Shows(daily && daily->_list && daily->_list->NumItems() > 0, "the quest screen's daily tab")) co_return false;
@@ -1427,7 +1496,9 @@ platform::Task<bool> DemoScript::VisitMarkList() {
 
 platform::Task<bool> DemoScript::OpenFriendInvite() {
   using namespace detail_DemoScript;
-  auto screen = co_await OpenByName<social::FriendInviteDialog>("FriendInviteDialog", "the friend invite screen");
+  // The invitation feature's own opening (its SystemUnlock row names the screen).
+  auto screen = co_await OpenFromFeature<social::FriendInviteDialog>(config::SystemUnlockID::FriendInvite, "FriendInviteDialog",
+                                                                     "the friend invite screen");
   if (!screen) co_return false;
   if (!Shows(screen->_questList && screen->_questList->NumItems() > 0, "the friend invite screen")) co_return false;
   core::Log::Info("[Demo] the friend invite screen shows " + std::to_string(screen->_questList->NumItems()) + " rows of " +
@@ -1441,8 +1512,17 @@ platform::Task<bool> DemoScript::OpenFriendInvite() {
 
 platform::Task<bool> DemoScript::OpenTempleAchievements() {
   using namespace detail_DemoScript;
-  auto screen = co_await OpenByName<quest::TempleAchieveDialog>("TempleAchieveDialog", "the temple achievement screen");
-  if (!screen) co_return false;
+  // The temple feature opens the temple screen, whose reward button opens the achievements.
+  auto temple = co_await OpenFromFeature<modes::TempleDialog>(config::SystemUnlockID::Temple, "TempleDialog", "the temple screen");
+  if (!temple) co_return false;
+  if (!Click(temple->_btnReward, "the temple screen's reward button")) co_return false;
+  std::shared_ptr<quest::TempleAchieveDialog> screen;
+  auto achievements = [&] {
+    screen = Visible<quest::TempleAchieveDialog>("TempleAchieveDialog");
+    return screen != nullptr;
+  };
+  if (!co_await WaitFor(achievements, "the temple achievement screen")) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
   if (!Shows(screen->_list && screen->_list->NumItems() > 0, "the temple achievement screen")) co_return false;
   std::string temples;
   for (int i = 0; screen->_templeList && i < screen->_templeList->NumChildren(); ++i) {
@@ -1455,7 +1535,10 @@ platform::Task<bool> DemoScript::OpenTempleAchievements() {
                   "\n; dialog stack:" + DialogStack());
   screen->Close();
   screen.reset();
-  co_return co_await WaitHome("TempleAchieveDialog", "the main screen after the temple achievement screen");
+  temple->Close();
+  temple.reset();
+  if (!co_await WaitHome("TempleAchieveDialog", "the main screen after the temple achievement screen")) co_return false;
+  co_return co_await WaitHome("TempleDialog", "the main screen after the temple screen");
 }
 
 platform::Task<bool> DemoScript::PlayMergeDefence() {

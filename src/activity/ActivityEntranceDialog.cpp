@@ -15,6 +15,7 @@
 #include "core/GameAgent.h"
 #include "data/params/Activity.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -75,7 +76,7 @@ void BtnItem::ConstructFromResource() {
 }
 
 void BtnItem::SetState(std::int32_t state) {
-  if (_state && state >= 0 && state < _state->PageCount()) _state->SetSelectedIndex(state);
+  platform::uitk::SelectPage(_state, state);
 }
 
 void BtnItem::SetEndTime(std::int64_t endtime, std::function<void()> callback) {

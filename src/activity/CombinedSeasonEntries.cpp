@@ -10,6 +10,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateRankData.h"
+#include "activity/EntryRuleParts.h"
 #include "activity/adventure/team/BambooSwordData.h"
 #include "activity/events/ParadiseData.h"
 #include "commerce/PayInfoData.h"
@@ -38,11 +39,7 @@ using H = ActivityTemplateHelper;
 
 std::int64_t Now() { return net::ServerTimeHelper::unixTime(); }
 
-template <class... Nodes>
-bool AnyDirty() {
-  core::GameAgent* agent = core::GameAgent::Default();
-  return agent && (agent->Get<Nodes>().IsDirty() || ...);
-}
+using detail_entries::AnyDirty;
 
 bool Ask(const std::function<bool(std::int32_t)>& slot, std::int32_t id) { return slot && slot(id); }
 bool Ask(const std::function<bool()>& slot) { return slot && slot(); }

@@ -15,6 +15,7 @@
 #include "data/TableHelper.h"
 #include "item/ItemHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -119,7 +120,7 @@ void TemplateQuestItem::ShowReward() {
 
 void TemplateQuestItem::ShowState() {
   const int page = quest::QuestHelper::GetStateById(_id);
-  if (_state && page >= 0 && page < _state->PageCount()) _state->SetSelectedIndex(page);
+  platform::uitk::SelectPage(_state, page);
 }
 
 void TemplateQuestItem::ShowBar() {

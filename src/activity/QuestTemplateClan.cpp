@@ -14,6 +14,7 @@
 #include "home/DialogByName.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/RichText.h"
@@ -23,9 +24,6 @@
 namespace activity {
 
 namespace {
-void ClanPage(platform::Controller* c, std::int32_t index) {
-  if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
-}
 const config::ActivityParameterTable* ClanSeasonParams(std::int32_t seasonId) {
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
   return season ? season->ActivityParameterTable() : nullptr;
@@ -68,13 +66,13 @@ void QuestTemplateClan::Show() {
 void QuestTemplateClan::CheckHaveClan() {
   const config::ActivityParameterTable* params = ClanSeasonParams(_seasonId);
   if (clan::ClanHelper::HadClan()) {
-    ClanPage(_haveClan, 0);
+    platform::uitk::SelectPage(_haveClan, 0);
     clanDesc = params ? params->Seasons().ClanShowDesc : std::string();
     clanChargeCount = params ? params->Seasons().ClanShowChargeCount : 0;
     DoClanChargeMemberNameRequest();
     return;
   }
-  ClanPage(_haveClan, 1);
+  platform::uitk::SelectPage(_haveClan, 1);
   awardArray = params ? params->Seasons().ClanShowAward : std::vector<std::int32_t>{};
   // One item cell per (id, count) pair, its tap the item tip.
   if (_listAward) widget::IdNumItemList::Show(*_listAward, awardArray, true);
@@ -89,8 +87,8 @@ void QuestTemplateClan::DoClanChargeMemberNameRequest() {
 
 void QuestTemplateClan::ChangeFontColor() {
   if (const pbproto::ActivityLoopInfo* loop = ActivityTemplateHelper::GetLoopInfo(_seasonId)) {
-    if (loop->ActivityID == 1005) ClanPage(_fontColor, 0);
-    if (loop->ActivityID == 1001) ClanPage(_fontColor, 1);
+    if (loop->ActivityID == 1005) platform::uitk::SelectPage(_fontColor, 0);
+    if (loop->ActivityID == 1001) platform::uitk::SelectPage(_fontColor, 1);
   }
   if (_desc) _desc->SetText(clanDesc);
 }

@@ -27,6 +27,7 @@
 #include "net/ServerTimeHelper.h"
 #include "net/TimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/PlayerData.h"
@@ -37,10 +38,6 @@
 namespace activity {
 
 namespace {
-
-void RankPage(platform::Controller* c, std::int32_t index) {
-  if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
-}
 
 std::optional<std::int64_t> RankPositiveInt(const std::string& text) {
   std::int64_t v = 0;
@@ -169,7 +166,7 @@ void RankTemplate::InitData() {
   _rankData = ranks.IsLoaded() ? ranks.Get(_rankType) : nullptr;
   if (_rankData) _limitCount = static_cast<std::int32_t>(_rankData->Top3Limit.size());
   if (const auto& req = ActivityServices::Get().rank.reqList) req(_rankType, season->ActivityID, season->Turn);
-  RankPage(_page2, RankPageStyle(season->ActivityID, _rankType));
+  platform::uitk::SelectPage(_page2, RankPageStyle(season->ActivityID, _rankType));
   if (BgItem()) {
     if (isDay) {
       BgItem()->SetEndTime(0, net::TimeHelper::BJZeroTimeNextDay());
@@ -185,7 +182,7 @@ void RankTemplate::InitData() {
     const std::string_view name = pbproto::GetEnumDescriptor(_rankType).NameOf(static_cast<std::int32_t>(_rankType));
     const std::string value = name.empty() ? std::string() : params->GetValue("RankTemplatePage2_" + std::string(name));
     std::int32_t page = -1;
-    if (!value.empty() && std::from_chars(value.data(), value.data() + value.size(), page).ec == std::errc()) RankPage(_page2, page);
+    if (!value.empty() && std::from_chars(value.data(), value.data() + value.size(), page).ec == std::errc()) platform::uitk::SelectPage(_page2, page);
   }
 }
 
@@ -218,7 +215,7 @@ void RankTemplate::Show() {
   const pbproto::RankInfo* mine = ActivityTemplateHelper::GetMyRank(_rankType);
   _myInfo = mine ? std::optional<pbproto::RankInfo>(*mine) : std::nullopt;
   if (!_myInfo) ActivityTemplateHelper::CallSerRank(SeasonID());
-  RankPage(_isShow, 1);
+  platform::uitk::SelectPage(_isShow, 1);
   ShowRankCrown();
   ShowList();
   ShowMyRank();
@@ -327,7 +324,7 @@ void RankTemplate::ShowGetBtn() {
     }
   }
   if (_getBtn) _getBtn->SetVisible(show);
-  RankPage(_state, ActivityTemplateHelper::IsDraw(loop, static_cast<std::int32_t>(_rankType)) ? 1 : 0);
+  platform::uitk::SelectPage(_state, ActivityTemplateHelper::IsDraw(loop, static_cast<std::int32_t>(_rankType)) ? 1 : 0);
 }
 
 void RankTemplate::ClickGet() {

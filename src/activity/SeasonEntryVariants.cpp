@@ -7,6 +7,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateRankData.h"
+#include "activity/EntryRuleParts.h"
 #include "activity/events/ParadiseData.h"
 #include "activity/pages/ActivitySignIn.h"
 #include "commerce/BattlePassData.h"
@@ -30,11 +31,7 @@ namespace detail_SeasonEntryVariants {
 
 using H = ActivityTemplateHelper;
 
-template <class... Nodes>
-bool AnyDirty() {
-  core::GameAgent* agent = core::GameAgent::Default();
-  return agent && (agent->Get<Nodes>().IsDirty() || ...);
-}
+using detail_entries::AnyDirty;
 
 }  // namespace detail_SeasonEntryVariants
 

@@ -13,6 +13,7 @@
 #include "core/Log.h"
 #include "data/TableHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
@@ -80,7 +81,7 @@ void TemplateBgItem::Update() {
 }
 
 void TemplateBgItem::SetState(std::int32_t index) {
-  if (_state && index >= 0 && index < _state->PageCount()) _state->SetSelectedIndex(index);
+  platform::uitk::SelectPage(_state, index);
 }
 
 void TemplateBgItem::SetEndTime(std::int64_t startTime, std::int64_t endTime) {

@@ -5,6 +5,7 @@
 #include "config/ActivityRankAward.h"
 #include "config/DecorationTable.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -20,9 +21,6 @@ namespace {
 constexpr std::int32_t kPlaneDefineBattle = 6;
 constexpr std::int32_t kSystemModuleSeason = 1;
 
-void RankItemPage(platform::Controller* c, std::int32_t index) {
-  if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
-}
 void RankItemText(platform::GTextField* field, const std::string& text) {
   if (field) field->SetText(text);
 }
@@ -67,7 +65,7 @@ void TemplateRankItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
   if (_player) _player->OnClick().Add([this](platform::EventContext&) { ClickHead(); });
   if (_btnTips) _btnTips->OnClick().Add([this](platform::EventContext&) { ClickTips(); });
-  RankItemPage(_details, 0);
+  platform::uitk::SelectPage(_details, 0);
 }
 
 void TemplateRankItem::ClickTips() { RankItemTips(_info, _btnTips); }
@@ -77,12 +75,12 @@ void TemplateRankItem::Assign(pbproto::RankType rankType, const pbproto::RankInf
   _info = info ? std::optional<pbproto::RankInfo>(*info) : std::nullopt;
   _showRank = showRank;
   ShowTips(rankType);
-  RankItemPage(_hasTeam, !info && rankType == pbproto::RankType::RankTeamAdvTeam ? 1 : 0);
+  platform::uitk::SelectPage(_hasTeam, !info && rankType == pbproto::RankType::RankTeamAdvTeam ? 1 : 0);
   if (_info) Show();
 }
 
 void TemplateRankItem::ShowTips(pbproto::RankType rankType) {
-  RankItemPage(_details, TeamDetails(_info ? &*_info : nullptr, rankType) ? 1 : 0);
+  platform::uitk::SelectPage(_details, TeamDetails(_info ? &*_info : nullptr, rankType) ? 1 : 0);
 }
 
 std::string TemplateRankItem::SectionText(const std::string& extraData) {
@@ -97,7 +95,7 @@ void TemplateRankItem::Show() {
   if (!_info) return;
   const pbproto::RankInfo& info = *_info;
   const std::int32_t rank = _showRank < 0 ? info.Rank : _showRank;
-  if (rank >= 0) RankItemPage(_state, rank >= 1 && rank <= 3 ? rank : 0);
+  if (rank >= 0) platform::uitk::SelectPage(_state, rank >= 1 && rank <= 3 ? rank : 0);
   RankItemText(_rankNum, std::to_string(rank));
   // The holder's own name: plain text, never markup.
   RankItemText(_tribeName, info.PlayerName);
@@ -105,7 +103,7 @@ void TemplateRankItem::Show() {
   RankItemText(_num, player::UITextHelper::GetMoney(info.Value));
   RankItemText(_serviceName, player::UITextHelper::GetStr("ServerName", info.RegionID()));
   RankItemText(_num2, player::UITextHelper::GetMoney(info.Param2()));
-  RankItemPage(_noRank, 0);
+  platform::uitk::SelectPage(_noRank, 0);
   RankItemText(_section, SectionText(info.ExtraData()));
   if (_rankType == pbproto::RankType::RankActivitySpringPainter) {
     const std::int64_t v = info.Value;
@@ -114,12 +112,12 @@ void TemplateRankItem::Show() {
 }
 
 void TemplateRankItem::AssignNoRank(std::int32_t rank, const std::string& desc) {
-  RankItemPage(_noRank, 1);
+  platform::uitk::SelectPage(_noRank, 1);
   RankItemText(_conditionDesc, desc);
   RankItemText(_rankNum, std::to_string(rank));
 }
 
-void TemplateRankItem::HadRank(bool hadRank) { RankItemPage(_hadRank, hadRank ? 1 : 0); }
+void TemplateRankItem::HadRank(bool hadRank) { platform::uitk::SelectPage(_hadRank, hadRank ? 1 : 0); }
 
 // ---- TemplateRankCrown ----
 
@@ -136,7 +134,7 @@ void TemplateRankCrown::DescribeFields(ui::BindFieldList& f) {
 }
 
 void TemplateRankCrown::InitComponent() {
-  RankItemPage(_details, 0);
+  platform::uitk::SelectPage(_details, 0);
   if (Content()) Content()->OnClick().Add([this](platform::EventContext&) { OpenRankProfile(_info ? &*_info : nullptr); });
   if (_btnTips) {
     _btnTips->OnClick().Add([this](platform::EventContext& ctx) {
@@ -151,10 +149,10 @@ void TemplateRankCrown::Assign(const pbproto::RankInfo* info, std::int32_t index
   if (_crown) _crown->Assign(info, index, rankType);
   ShowTips(rankType);
   if (!info) {
-    RankItemPage(_state, 1);
+    platform::uitk::SelectPage(_state, 1);
     return;
   }
-  RankItemPage(_state, 0);
+  platform::uitk::SelectPage(_state, 0);
   RankItemText(_name, info->PlayerName);
   RankItemText(_server, player::UITextHelper::GetStr("ServerName", info->RegionID()));
   RankItemText(_num, player::UITextHelper::GetMoney(info->Value));
@@ -162,7 +160,7 @@ void TemplateRankCrown::Assign(const pbproto::RankInfo* info, std::int32_t index
 }
 
 void TemplateRankCrown::ShowTips(pbproto::RankType rankType) {
-  RankItemPage(_details, TeamDetails(_info ? &*_info : nullptr, rankType) ? 1 : 0);
+  platform::uitk::SelectPage(_details, TeamDetails(_info ? &*_info : nullptr, rankType) ? 1 : 0);
 }
 
 void TemplateRankCrown::ShowHero() {
@@ -215,7 +213,7 @@ void TemplateRankAward::Show() {
   }
 }
 
-void TemplateRankAward::SetState(std::int32_t index) { RankItemPage(_state, index); }
-void TemplateRankAward::SetStyle(std::int32_t index) { RankItemPage(_style, index); }
+void TemplateRankAward::SetState(std::int32_t index) { platform::uitk::SelectPage(_state, index); }
+void TemplateRankAward::SetStyle(std::int32_t index) { platform::uitk::SelectPage(_style, index); }
 
 }  // namespace activity

@@ -5,16 +5,13 @@
 #include "core/GameAgentBase.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace commerce {
 
 namespace detail_BattlePassItem {
-
-void SetPage(platform::Controller* c, std::int32_t page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 bool IsLevelKind(pbproto::BattlePassType type) {
   using T = pbproto::BattlePassType;
@@ -80,9 +77,9 @@ void BpUnitItem::SetItem(const item::ItemWrapInfo& info) {
   if (_item) _item->SetInfo(info);
 }
 
-void BpUnitItem::ShowState(std::int32_t rewardState) { bpi::SetPage(_state, rewardState); }
+void BpUnitItem::ShowState(std::int32_t rewardState) { platform::uitk::SelectPage(_state, rewardState); }
 
-void BpUnitItem::ShowLock(bool isLock) { bpi::SetPage(_lock, isLock ? 1 : 0); }
+void BpUnitItem::ShowLock(bool isLock) { platform::uitk::SelectPage(_lock, isLock ? 1 : 0); }
 
 void BpUnitItem::SetEnableClick(bool enable) {
   if (_item) _item->SetClickDefault(enable);
@@ -95,7 +92,7 @@ void BpProgress::DescribeFields(ui::BindFieldList& f) {
   f.Control("_text", _text);
 }
 
-void BpProgress::ShowState(std::int32_t index) { bpi::SetPage(_state, index); }
+void BpProgress::ShowState(std::int32_t index) { platform::uitk::SelectPage(_state, index); }
 
 void BpProgress::ShowText(const std::string& content) {
   if (_text) _text->SetText(content);
@@ -123,8 +120,8 @@ void SeasonRankBpProgress::ShowAllText(const std::string& content) {
   ShowText2(content);
   ShowText3(content);
 }
-void SeasonRankBpProgress::ShowState(std::int32_t index) { bpi::SetPage(_state, index); }
-void SeasonRankBpProgress::ShowState2(std::int32_t index) { bpi::SetPage(_state2, index); }
+void SeasonRankBpProgress::ShowState(std::int32_t index) { platform::uitk::SelectPage(_state, index); }
+void SeasonRankBpProgress::ShowState2(std::int32_t index) { platform::uitk::SelectPage(_state2, index); }
 
 // ---- BattlePassItem ----
 
@@ -196,7 +193,7 @@ void BattlePassItem::ShowItem() {
   if (award.size() < 2) return;
   const std::int32_t state = FreeState();
   ShowPassFreeReward(_item1.get(), award, state);
-  bpi::SetPage(_state, state == static_cast<std::int32_t>(BattlePassAward::Lock) ? 1 : 0);
+  platform::uitk::SelectPage(_state, state == static_cast<std::int32_t>(BattlePassAward::Lock) ? 1 : 0);
 }
 
 void BattlePassItem::ShowItem2() {

@@ -16,6 +16,7 @@
 #include "item/SystemJumpHelper.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithCost.h"
@@ -26,7 +27,6 @@ namespace commerce {
 namespace detail_BuyCommonDialogs {
 
 using detail_BuyDialogParts::Owned;
-using detail_BuyDialogParts::SetPageIfAny;
 using detail_BuyDialogParts::ShowItem;
 
 platform::Controller* WidgetController(platform::GComponent* root, std::string_view name) {
@@ -88,7 +88,7 @@ void BuyCommonDialog::ShowContent() {
     if (_icon) _icon->SetUrl(item::ItemHelper::GetIcon(_costId).value_or(""));
     if (_num) _num->SetText(player::UITextHelper::GetMoney(static_cast<std::int64_t>(_costNum)));
   }
-  detail_BuyCommonDialogs::SetPageIfAny(_state, detail_BuyCommonDialogs::Owned(_costId) >= _costNum ? 1 : 0);
+  platform::uitk::SelectPage(_state, detail_BuyCommonDialogs::Owned(_costId) >= _costNum ? 1 : 0);
 }
 
 void BuyCommonDialog::ClickOK() {
@@ -147,7 +147,7 @@ void BuyCommonMoreDialog::ShowCostButtonNum() {
   if (!_slider || !_okBtn) return;
   const std::int64_t total = static_cast<std::int64_t>(std::max(1, _slider->GetNum())) * _costNum;
   if (_okBtn->num) _okBtn->num->SetText(core::CompositeFormat::Format(config::ClientParameterTable::FormatXNumber, total));
-  detail_BuyCommonDialogs::SetPageIfAny(_okBtn->state, detail_BuyCommonDialogs::Owned(_costId) >= total ? 1 : 0);
+  platform::uitk::SelectPage(_okBtn->state, detail_BuyCommonDialogs::Owned(_costId) >= total ? 1 : 0);
 }
 
 void BuyCommonMoreDialog::ClickBuy() {

@@ -13,8 +13,6 @@
 
 namespace commerce::detail_BuyDialogParts {
 
-inline void SetPageIfAny(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
-
 inline std::int64_t Owned(std::int32_t itemId) {
   core::GameAgent* agent = core::GameAgent::Default();
   return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;

@@ -18,6 +18,7 @@
 #include "item/SystemJumpHelper.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithCost.h"
@@ -28,7 +29,6 @@ namespace commerce {
 namespace detail_BuyDialogs {
 
 using detail_BuyDialogParts::Owned;
-using detail_BuyDialogParts::SetPageIfAny;
 using detail_BuyDialogParts::ShowItem;
 
 std::string IconOf(std::int32_t itemId) { return item::ItemHelper::GetIcon(itemId).value_or(""); }
@@ -37,7 +37,7 @@ std::string IconOf(std::int32_t itemId) { return item::ItemHelper::GetIcon(itemI
 void ShowCost(widget::ButtonWithCost* button, std::int64_t total, std::int32_t costItem) {
   if (!button) return;
   if (button->num) button->num->SetText(core::CompositeFormat::Format(config::ClientParameterTable::FormatXNumber, total));
-  SetPageIfAny(button->state, Owned(costItem) >= total ? 1 : 0);
+  platform::uitk::SelectPage(button->state, Owned(costItem) >= total ? 1 : 0);
 }
 
 // A child by a path written "widget/state" (the toolkit separates with dots).
@@ -102,7 +102,7 @@ void BuyDialog::Assign(std::int32_t id, std::int32_t buyNum, std::function<void(
   _cosItem = config::ConsumeTable::Instance().Get(id);
   if (!_cosItem) return;
   Show();
-  if (_towercard) detail_BuyDialogs::SetPageIfAny(_towercard->GetController("unlock"), 1);
+  if (_towercard) platform::uitk::SelectPage(_towercard->GetController("unlock"), 1);
 }
 
 void BuyDialog::Show() {
@@ -111,7 +111,7 @@ void BuyDialog::Show() {
   }
   ShowBuyNum();
   ShowBuyBtn();
-  detail_BuyDialogs::SetPageIfAny(_state, _id == 2001 ? 1 : 0);
+  platform::uitk::SelectPage(_state, _id == 2001 ? 1 : 0);
 }
 
 void BuyDialog::ShowBuyNum() {
@@ -256,7 +256,7 @@ void BuyConfirmDialog::Assign(std::int32_t shopId, std::int32_t index, std::int3
     if (_icon) _icon->SetUrl(detail_BuyDialogs::IconOf(_shopItem->NeedItemId));
     if (_num) _num->SetText(std::to_string(_shopItem->NeedNum));
   }
-  detail_BuyDialogs::SetPageIfAny(_state, detail_BuyDialogs::Owned(_shopItem->NeedItemId) >= _shopItem->NeedNum ? 1 : 0);
+  platform::uitk::SelectPage(_state, detail_BuyDialogs::Owned(_shopItem->NeedItemId) >= _shopItem->NeedNum ? 1 : 0);
 }
 
 void BuyConfirmDialog::ClickOK() {

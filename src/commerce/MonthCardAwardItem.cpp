@@ -5,6 +5,7 @@
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace commerce {
@@ -25,7 +26,7 @@ void MonthCardAwardItem::SetItem(const item::ItemWrapInfo& info, bool canClick) 
 }
 
 void MonthCardAwardItem::SetState(std::int32_t value) {
-  if (_state && value >= 0 && value < _state->PageCount()) _state->SetSelectedIndex(value);
+  platform::uitk::SelectPage(_state, value);
 }
 
 }  // namespace commerce

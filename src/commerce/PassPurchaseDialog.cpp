@@ -19,6 +19,7 @@
 #include "net/ServerTimeHelper.h"
 #include "platform/analytics/EventTrackingService.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
@@ -76,10 +77,6 @@ void PassPurchaseDialog::InitComponent() {
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
 }
 
-void PassPurchaseDialog::SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
 bool PassPurchaseDialog::PayStateChanged() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   return agent && (agent->Get<PayInfoData>().IsDirty() || agent->Get<MonthCardData>().IsDirty());
@@ -98,9 +95,9 @@ void PassPurchaseDialog::ShowPrice() {
 }
 
 void PassPurchaseDialog::ShowExpiry(const pbproto::BattlePassInfo* info) {
-  SetPage(_hasTime, 0);
+  platform::uitk::SelectPage(_hasTime, 0);
   if (!info) return;
-  SetPage(_hasTime, 1);
+  platform::uitk::SelectPage(_hasTime, 1);
   if (!_time) return;
   const std::int64_t left = static_cast<std::int64_t>(info->ExpireTime) - net::ServerTimeHelper::unixTime();
   _time->SetFormat(left < 86400 ? config::ClientParameterTable::FormatTimeHourMinuteSecond
@@ -110,7 +107,7 @@ void PassPurchaseDialog::ShowExpiry(const pbproto::BattlePassInfo* info) {
 }
 
 void PassPurchaseDialog::ShowAddedLevels(std::int32_t score, std::int32_t added) {
-  SetPage(_state, score > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_state, score > 0 ? 1 : 0);
   if (_num) _num->SetText(player::UITextHelper::GetStr("BpBuyAwardLevel", added));
 }
 

@@ -15,6 +15,7 @@
 
 #include "item/ItemWrapInfo.h"
 #include "net/messages/battlepass.pb.h"
+#include "platform/uitk/ControllerPage.h"
 #include "ui/UIDialog.h"
 
 namespace config {
@@ -94,7 +95,6 @@ class PassPurchaseDialog : public ui::UIDialog {
   platform::Controller* _hasTime = nullptr;
 
  protected:
-  static void SetPage(platform::Controller* c, int page);
   // A purchase counter or the month cards changed this frame.
   static bool PayStateChanged();
   // `_payStoreCfg` = the row of `_goodID`; without it or without rows the dialog closes (false).
@@ -115,7 +115,7 @@ class PassPurchaseDialog : public ui::UIDialog {
       }
     }
     if (!any) {
-      SetPage(_state, 0);
+      platform::uitk::SelectPage(_state, 0);
     } else {
       const std::int32_t score = PassPointsOf(*_payStoreCfg);
       const std::int32_t added = PassLevelsPaidFor(rows, score, limit);

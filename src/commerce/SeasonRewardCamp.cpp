@@ -10,6 +10,7 @@
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "widget/RewardTrack.h"
 
 namespace commerce {
 
@@ -65,17 +66,7 @@ void SeasonCommonRewardCamp::Assign(std::vector<const config::IRewardCampData*> 
 }
 
 void SeasonCommonRewardCamp::RefreshList() {
-  const int entries = static_cast<int>(_dataList.size());
-  if (entries >= 2 && _list) {
-    _columnGap = static_cast<int>((_list->Width() - kBoxWidth) / static_cast<float>(entries - 1) - kBoxWidth);
-  }
-  if (!_list) return;
-  _list->SetNumItems(entries);
-  // The list lays out nothing itself: each box goes to its column, one box width and one gap
-  // after the one before it.
-  for (int k = 0; k < entries; ++k) {
-    if (platform::GObject* box = _list->GetItemAt(k)) box->SetXY(static_cast<float>(k * (kBoxWidth + _columnGap)), box->Y());
-  }
+  if (_list) _columnGap = widget::RewardTrack::PlaceBoxes(*_list, static_cast<int>(_dataList.size()), kBoxWidth, _columnGap);
 }
 
 std::int32_t SeasonCommonRewardCamp::Threshold(int index) const {
@@ -113,26 +104,8 @@ void SeasonCommonRewardCamp::OnClickBox(int index) {
 
 void SeasonCommonRewardCamp::SetProgress() {
   if (!_bar) return;
-  const int entries = static_cast<int>(_dataList.size());
-  const int last = entries - 1;
-  _bar->SetMax(std::max(1, last));
-  int reached = 0;
-  for (int i = last; i >= 1; --i) {
-    if (Threshold(i) <= _value) {
-      reached = i;
-      break;
-    }
-  }
-  if (reached == last) {
-    _bar->SetValue(reached);
-    return;
-  }
-  const double t = Threshold(reached);
-  const double n = Threshold(reached + 1);
   const double followed = _changeValue == -1 ? _value : _changeValue;
-  // Between equal thresholds the step is full rather than a division by zero.
-  const double step = n > t ? (followed - t) / (n - t) : 1.0;
-  _bar->SetValue(reached + step);
+  widget::RewardTrack::SetBar(*_bar, static_cast<int>(_dataList.size()), [this](int i) { return Threshold(i); }, _value, followed);
 }
 
 }  // namespace commerce

@@ -8,6 +8,7 @@
 #include "item/ItemCells.h"
 #include "item/ItemWrapInfo.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Transition.h"
 #include "ui/UIDialog.h"
@@ -40,7 +41,7 @@ void SeasonTabItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void SeasonTabItem::SetRedDot(int isShow) {
-  if (_redDot && isShow >= 0 && isShow < _redDot->PageCount()) _redDot->SetSelectedIndex(isShow);
+  platform::uitk::SelectPage(_redDot, isShow);
 }
 
 void SeasonTabItem::Assign(const std::string& titleText, int isShow) {

@@ -125,7 +125,7 @@ TEST_F(SeasonRewardCampTest, TheBarFollowsTheValueOrThePagesFixedValue) {
       {{4400, 4800, 5200}, 3999, 0, 0, 3},   // a page beyond the value: empty
       {{100, 200}, 500, -1, 2, 2},
       {{}, 10, -1, 0, 1},                    // no box: only the start
-      {{0, 0, 100}, -5, -1, 1, 3},           // equal thresholds above the value: the step is full
+      {{0, 0, 100}, -5, -1, 0, 3},           // equal thresholds above the value: no step, box 1 not reached
   };
   for (const Case& c : cases) {
     Boxes(c.thresholds);

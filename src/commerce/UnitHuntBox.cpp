@@ -8,6 +8,7 @@
 #include "config/SystemTipID.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/AdditionData.h"
 #include "player/UITextHelper.h"
 #include "sdk/ADSDKHelper.h"
@@ -20,10 +21,6 @@
 namespace commerce {
 
 namespace detail_UnitHuntBox {
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 }  // namespace detail_UnitHuntBox
 
@@ -98,12 +95,12 @@ void UnitHuntBox::ShowBtn() {
     else _btnBuy->Show(_store->Price);
   }
   // An unlimited box (LimitTimes 0 or less) is never sold out by its purchases.
-  detail_UnitHuntBox::SetPage(_sold, _store->LimitTimes >= 1 && Count() >= _store->LimitTimes ? 1 : 0);
+  platform::uitk::SelectPage(_sold, _store->LimitTimes >= 1 && Count() >= _store->LimitTimes ? 1 : 0);
   if (!free) return;
   if (_adState && _adState->PageCount() > 1) _adState->SetSelectedIndex(1);
   const bool left = AdCount() < Allowance();
   if (_btnBuy) _btnBuy->SetMode(left);
-  detail_UnitHuntBox::SetPage(_sold, left ? 0 : 1);
+  platform::uitk::SelectPage(_sold, left ? 0 : 1);
 }
 
 void UnitHuntBox::ClickBuyPayStore() {

@@ -22,6 +22,8 @@
 #include "commerce/SummonPreviews.h"
 #include "item/ItemUIHelper.h"
 #include "net/messages/player.pb.h"
+#include "modes/lineup/ModeGroupDialogs.h"
+#include "quest/model/MiniGameViews.h"
 #include "ui/UIServiceDialogs.h"
 
 namespace game::detail_SampleOpenArguments {
@@ -120,6 +122,14 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     notice.content = "The harvest festival has begun.";
     d.AddText(notice);
   });
+
+  // ---- Mini-games ----
+  // Game 75's own level choice, as the mini-game entrance opens it for game 75: the row's id and
+  // award id (both 75 in the sample MiniGame table).
+  e["MiniGame75ChooseDialog"] =
+      Through<quest::IMiniGameChooseTemplate>([](quest::IMiniGameChooseTemplate& d) { d.Assign(75, 75); });
+  // The hero trial's line-up (game 74), at its first level, as the game's entry assigns it.
+  e["MiniGameGroupDialog"] = Through<modes::MiniGameGroupDialog>([](modes::MiniGameGroupDialog& d) { d.Assign(74, 0); });
 }
 
 }  // namespace game::detail_SampleOpenArguments

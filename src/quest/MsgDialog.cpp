@@ -150,21 +150,15 @@ std::int64_t MsgDialog::silenceLeft() const {
   return left > 0 ? left : 0;
 }
 
-void MsgDialog::ClickOk() {
-  auto action = onOkClick;
-  auto finish = onFinish;
+void RunAndClose(ui::UIDialog& dialog, std::function<void()> action, std::function<void()> finish) {
   if (action) action();
   if (finish) finish();
-  Close();
+  dialog.Close();
 }
 
-void MsgDialog::ClickCancel() {
-  auto action = onCancelClick;
-  auto finish = onFinish;
-  if (action) action();
-  if (finish) finish();
-  Close();
-}
+void MsgDialog::ClickOk() { RunAndClose(*this, onOkClick, onFinish); }
+
+void MsgDialog::ClickCancel() { RunAndClose(*this, onCancelClick, onFinish); }
 
 void MsgDialog::SetHookTicked(bool ticked) {
   if (onHookChange) onHookChange(ticked);

@@ -28,6 +28,10 @@ std::string ApplyTextVar(const std::string& text, std::string_view name, const s
 // Selects the page when the controller has it.
 void SelectPage(platform::Controller* c, int page);
 
+// A button of the message boxes: its action, then the box's finish, then the box closes (both
+// are taken by copy first: either may reassign the box).
+void RunAndClose(ui::UIDialog& dialog, std::function<void()> action, std::function<void()> finish);
+
 class MsgDialog : public ui::UIDialog, public ui::IMsgDialog {
  public:
   void Setup(const std::string& titleBtnStyle, const std::string& content, std::function<void()> onOkAction,

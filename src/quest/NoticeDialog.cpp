@@ -72,21 +72,9 @@ void NoticeDialog::OnOpen() {
 
 void NoticeDialog::OnClickMask() { Close(); }
 
-void NoticeDialog::ClickOk() {
-  auto action = onOkClick;
-  auto finish = onFinish;
-  if (action) action();
-  if (finish) finish();
-  Close();
-}
+void NoticeDialog::ClickOk() { RunAndClose(*this, onOkClick, onFinish); }
 
-void NoticeDialog::ClickCancel() {
-  auto action = onCancelClick;
-  auto finish = onFinish;
-  if (action) action();
-  if (finish) finish();
-  Close();
-}
+void NoticeDialog::ClickCancel() { RunAndClose(*this, onCancelClick, onFinish); }
 
 void NoticeDialog::SetSelected(bool selected) {
   if (_selectBtn) _selectBtn->SetSelected(selected);

@@ -52,10 +52,14 @@ void AdBaseDialog::GoClose() {
 
 void AdBaseDialog::ClickGo() {
   ResetDailyRecord();
+  Go();
+  Close();
+}
+
+void AdBaseDialog::Go() {
   if (const std::int32_t jump = JumpId(); jump != 0) {
     if (core::GameAgent* agent = core::GameAgent::Default()) item::SystemJumpHelper::Jump(*agent, jump).Forget();
   }
-  Close();
 }
 
 }  // namespace widget

@@ -49,15 +49,17 @@ class AdBaseDialog : public ui::UIDialog {
 
   // Resets the daily mark unless "do not show again" is selected, then closes.
   virtual void GoClose();
-  // The same reset, the jump (not awaited) when JumpId is not 0, then closes.
+  // The same reset, Go, then closes.
   virtual void ClickGo();
+  // Where the go button leads: the jump (not awaited) when JumpId is not 0.
+  virtual void Go();
 
   void InitComponent() override;
   void OnClickMask() override { GoClose(); }
   void DescribeFields(ui::BindFieldList& f) override;
 
   // The per-user storage key of the daily shown mark: the enum name of UnlockId.
-  std::string DailyRecordName() const;
+  virtual std::string DailyRecordName() const;
 
   std::shared_ptr<TimeFieldCountDown> _time;
   platform::GButton* _goBtn = nullptr;

@@ -11,6 +11,8 @@
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
+#include "data/params/ReplayUi.h"
+#include "widget/CellMoneyFly.h"
 #include "widget/GTweenerTool.h"
 #include "widget/UnitLoader.h"
 #include "widget/testing/WidgetTestPackages.h"
@@ -94,6 +96,42 @@ TEST_F(GTweenerToolTest, MoneyCopiesStartOneIntervalApartAndLand) {
   GTweenerTool::FlyMoneys(loose, {0, 0}, 2, 3, {0, 0}, 0.05f, 0.5f, 50, nullptr, [&] { offStage = true; });
   EXPECT_TRUE(offStage);
   EXPECT_EQ(loose->NumChildren(), 2);
+}
+
+TEST_F(GTweenerToolTest, CellCoinsFlyOneDelayApartAndEndWhenTheScreenIsGone) {
+  const std::int32_t saved = data::ClientParameterFields::GameOverMoneyCount;
+  data::ClientParameterFields::GameOverMoneyCount = 4;
+  auto screen = std::make_shared<int>(0);
+  bool flying = false;
+  // The content stands for the screen while `screen` lives.
+  auto sceneOf = [this, &flying](const std::shared_ptr<int>& owner) {
+    return [this, &flying, weak = std::weak_ptr<int>(owner)] {
+      MoneyFlyScene s;
+      if (auto alive = weak.lock()) {
+        s.keep = alive;
+        s.content = content_.get();
+        s.flying = &flying;
+      }
+      return s;
+    };
+  };
+  const int before = content_->NumChildren();
+  FlyMoneysFromCell(sceneOf(screen), 0.05f, 0.5f, {10, 20}, {100, 40}, 2, [] { return 0.5f; }).Forget();
+  Run(0.03);
+  EXPECT_EQ(content_->NumChildren() - before, 1);
+  EXPECT_TRUE(flying);
+  Run(0.05);
+  EXPECT_EQ(content_->NumChildren() - before, 2);
+  screen.reset();  // closed mid-flight: no more coins
+  Run(0.3);
+  EXPECT_EQ(content_->NumChildren() - before, 2);
+
+  screen = std::make_shared<int>(0);
+  FlyMoneysFromCell(sceneOf(screen), 0.05f, 0.5f, {0, 0}, {0, 0}, 2, [] { return 0.5f; }).Forget();
+  Run(0.3);
+  EXPECT_EQ(content_->NumChildren() - before, 2 + 4);
+  EXPECT_FALSE(flying);
+  data::ClientParameterFields::GameOverMoneyCount = saved;
 }
 
 TEST_F(GTweenerToolTest, FlyItemsReportEachFadeAndFlightThenEndOnce) {

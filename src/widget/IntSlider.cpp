@@ -4,13 +4,11 @@
 
 #include "core/CompositeFormat.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 
 namespace widget {
 
 namespace detail_IntSlider {
-void SetPageIfAny(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 }  // namespace detail_IntSlider
 
 void IntSliderBase::DescribeFields(ui::BindFieldList& f) {
@@ -29,7 +27,7 @@ void IntSliderBase::InitComponent() {
     _bar->OnChanged().Add([this](platform::EventContext&) { ShowText(); });
     _bar->OnGripTouchEnd().Add([this](platform::EventContext&) { Reset(); });
   }
-  detail_IntSlider::SetPageIfAny(_state, 0);
+  platform::uitk::SelectPage(_state, 0);
 }
 
 std::int32_t IntSliderBase::GetNum() const { return _bar ? static_cast<std::int32_t>(_bar->Value()) : 0; }
@@ -44,7 +42,7 @@ void IntSliderBase::SetShowMaxTip(const std::string& maxTip) {
 }
 
 void IntSliderBase::SetRange(std::int64_t max, double curNum) {
-  if (_showMaxTip) detail_IntSlider::SetPageIfAny(_state, max < 1 ? 1 : 0);
+  if (_showMaxTip) platform::uitk::SelectPage(_state, max < 1 ? 1 : 0);
   if (!_bar) return;
   const bool movable = max > 1;
   _bar->SetCanDrag(movable);

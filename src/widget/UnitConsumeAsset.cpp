@@ -6,6 +6,7 @@
 #include "item/ItemUIHelper.h"
 #include "item/ItemWrapInfo.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
 #include "widget/PriceFormat.h"
 
@@ -30,7 +31,7 @@ int UnitConsumeAsset::GetState(bool enough, bool isDark) const {
 
 void UnitConsumeAsset::ShowState(bool enough, bool isDark) {
   const int page = GetState(enough, isDark);
-  if (_state && page >= 0 && page < _state->PageCount()) _state->SetSelectedIndex(page);
+  platform::uitk::SelectPage(_state, page);
 }
 
 void UnitConsumeAsset::SetIconUrl(const std::string& url) {

@@ -113,16 +113,6 @@ std::optional<ADBaseData> ADBaseData::Parse(const std::string& text) {
 
 // ---- the activity pop-up dialog ----
 
-void ActivityAdBaseDialog::DescribeFields(ui::BindFieldList& f) {
-  f.Wrap("_time", _time);
-  f.Control("_goBtn", _goBtn, "GButton");
-  f.Control("_selectBtn", _selectBtn, "GButton");
-  f.Control("_close", _close, "GButton");
-  f.Controller("_state", _state);
-  f.Control("_widget", _widget, "GComponent");
-  UIDialog::DescribeFields(f);
-}
-
 void ActivityAdBaseDialog::OnCreate(const Args& args) {
   const std::string* text = std::any_cast<std::string>(&args);
   if (!text || text->empty()) return;
@@ -130,13 +120,6 @@ void ActivityAdBaseDialog::OnCreate(const Args& args) {
     UnlockId = data->UnlockId;
     ActivityId = data->ActivityId;
   }
-}
-
-void ActivityAdBaseDialog::InitComponent() {
-  UIDialog::InitComponent();
-  if (_goBtn) _goBtn->OnClick().Add([this](platform::EventContext&) { ClickGo(); });
-  if (_close) _close->OnClick().Add([this](platform::EventContext&) { GoClose(); });
-  if (_time) _time->SetBaseFormat("");
 }
 
 void ActivityAdBaseDialog::OnOpen() {
@@ -148,15 +131,8 @@ void ActivityAdBaseDialog::OnOpen() {
   if (_state && _state->PageCount() > 1) _state->SetSelectedIndex(dap::H::IsOutTime() ? 1 : 0);
 }
 
-void ActivityAdBaseDialog::GoClose() {
-  widget::PopupDailyRecord::OnLeave(UnlockId, _selectBtn);
-  Close();
-}
-
-void ActivityAdBaseDialog::ClickGo() {
-  widget::PopupDailyRecord::OnLeave(UnlockId, _selectBtn);
+void ActivityAdBaseDialog::Go() {
   if (_seaconID > 0 && !dap::H::IsOutCloseTime(_seaconID)) dap::H::ClickJump(_seaconID);
-  Close();
 }
 
 // ---- the celebration pop-up ----
@@ -238,7 +214,7 @@ void Day7RankAdDialog::OnOpen() {
 }
 
 void Day7RankAdDialog::ClickGo() {
-  widget::PopupDailyRecord::OnLeave(UnlockId, _selectBtn);
+  widget::PopupDailyRecord::OnLeave(DailyRecordName(), _selectBtn);
   Close();
   if (core::GameAgent* agent = core::GameAgent::Default()) item::SystemJumpHelper::Jump(*agent, 26).Forget();
 }

@@ -67,23 +67,17 @@ struct ADBaseData {
   static std::optional<ADBaseData> Parse(const std::string& text);
 };
 
-class ActivityAdBaseDialog : public ui::UIDialog {
+// The season pop-ups' form of the pop-up base: the daily record is named by the opener's
+// UnlockId text and the go button jumps into the season of ActivityId.
+class ActivityAdBaseDialog : public widget::AdBaseDialog {
  public:
-  void DescribeFields(ui::BindFieldList& f) override;
   // A non-empty text argument read as ADBaseData; any other argument leaves both unset.
   void OnCreate(const Args& args) override;
-  void InitComponent() override;
   void OnOpen() override;
-  void OnClickMask() override { GoClose(); }
-  virtual void GoClose();
-  virtual void ClickGo();
+  std::string DailyRecordName() const override { return UnlockId; }
+  // Into the season, unless it has closed.
+  void Go() override;
 
-  std::shared_ptr<widget::TimeFieldCountDown> _time;
-  platform::GButton* _goBtn = nullptr;
-  platform::GButton* _selectBtn = nullptr;
-  platform::GButton* _close = nullptr;
-  platform::Controller* _state = nullptr;
-  platform::GComponent* _widget = nullptr;
   std::string UnlockId;
   std::int32_t ActivityId = 0;
   std::int32_t _seaconID = 0;

@@ -23,6 +23,7 @@
 #include "data/params/Activity.h"
 #include "net/LoginHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/PlayerData.h"
 #include "player/UserLocalStorageHelper.h"
@@ -32,10 +33,6 @@ namespace activity {
 namespace detail_SeasonPreviewDialog {
 
 using H = ActivityTemplateHelper;
-
-void Show(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 platform::Task<> LoadNestsOf(const config::ActivitySeason* row) {
   if (row) co_await data::TableHelper::LoadNests(const_cast<config::ActivitySeason*>(row), false);
@@ -123,8 +120,8 @@ void SeasonPreviewDialog::Assgin() {
   curDay = static_cast<std::int32_t>(since) / 86400;
   exists = dsp::DayTaken(curDay + 1);
   const bool reward = dsp::RewardOf(table, curDay + 1) != nullptr;
-  dsp::Show(_award, !reward ? 0 : (exists ? 2 : 1));
-  dsp::Show(_redDot, reward && !exists ? 1 : 0);
+  platform::uitk::SelectPage(_award, !reward ? 0 : (exists ? 2 : 1));
+  platform::uitk::SelectPage(_redDot, reward && !exists ? 1 : 0);
   const config::ActivityParameterTable* params = table->ActivityParameterTable();
   if (params && params->IsLoaded() && params->Seasons().SeasonIcons.size() >= 2) {
     passPage = params->Seasons().BuyPage;
@@ -153,7 +150,7 @@ void SeasonPreviewDialog::ShowDesc() {
 }
 
 void SeasonPreviewDialog::GoPass() {
-  if (_page && passPage >= 0 && passPage < _page->PageCount()) _page->SetSelectedIndex(passPage);
+  platform::uitk::SelectPage(_page, passPage);
 }
 
 void SeasonPreviewDialog::Left() {

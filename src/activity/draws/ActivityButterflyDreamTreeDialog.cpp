@@ -17,6 +17,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "ui/UIHelper.h"
 #include "view/audio/AudioHelper.h"
 #include "widget/TimeFields.h"
@@ -161,7 +162,7 @@ void ActivityButterflyDreamTreeDialog::OnShow() {
   Refresh();
 }
 
-void ActivityButterflyDreamTreeDialog::Init() { DreamTreeParts::SetPage(_drain, 0); }
+void ActivityButterflyDreamTreeDialog::Init() { platform::uitk::SelectPage(_drain, 0); }
 
 void ActivityButterflyDreamTreeDialog::SetData() {
   table = DreamTreeParts::Season(_actParam.seasonID);
@@ -307,7 +308,7 @@ platform::Task<> ButterflyDreamHelper::ShowDreamTreeEffect(std::function<void()>
     const config::ActivityButterflyTable* tiers = DreamTreeParts::Tiers(dialog->table);
     const config::ActivityButterfly* row = tiers ? tiers->Get(shown) : nullptr;
     const std::string spineAni = row ? row->SpineAni : std::string();
-    DreamTreeParts::SetPage(dialog->_drain, 1);
+    platform::uitk::SelectPage(dialog->_drain, 1);
     co_await platform::Delay(0.85);
     // The screen's controls go with it: once it has closed only the timing runs on.
     const auto alive = [&dialog] { return dialog->Content && dialog->state != ui::State::Close; };
@@ -339,7 +340,7 @@ platform::Task<> ButterflyDreamHelper::ShowDreamTreeEffect(std::function<void()>
       }
     }
     if (alive()) {
-      DreamTreeParts::SetPage(dialog->_drain, 0);
+      platform::uitk::SelectPage(dialog->_drain, 0);
       d::SetVisible(dialog->_vfx, true);
     }
     co_await platform::Delay(reveal);

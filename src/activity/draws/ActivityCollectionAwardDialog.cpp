@@ -16,6 +16,7 @@
 #include "core/CompositeFormat.h"
 #include "net/messages/totem.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
@@ -126,7 +127,7 @@ void CollectionSuitItem::RenderCell(int index, platform::GObject* cell) {
   if (auto* num = dynamic_cast<platform::GTextField*>(com->GetChild("num"))) {
     num->SetText(core::CompositeFormat::Format("({0}/{1})", progress, need));
   }
-  DreamTreeParts::SetPage(com->GetController("state"), progress >= need ? 1 : 0);
+  platform::uitk::SelectPage(com->GetController("state"), progress >= need ? 1 : 0);
 }
 
 // ---- CollectionSuitRewardItem ----
@@ -173,7 +174,7 @@ void CollectionSuitRewardItem::Assign(const config::ActivityTotemCollection* inf
     _bar->SetMax(1);
     _bar->SetValue(value);
   }
-  DreamTreeParts::SetPage(_state, value >= 1 ? 1 : 0);
+  platform::uitk::SelectPage(_state, value >= 1 ? 1 : 0);
 }
 
 void CollectionSuitRewardItem::OnClickGet() {

@@ -27,6 +27,7 @@
 #include "net/ServerTimeHelper.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "player/AdditionData.h"
 #include "player/MoneyData.h"
@@ -179,7 +180,7 @@ void ActivityCollectionDialog::RefreshCount() {
     isMax = true;
     if (_num) _num->SetText(player::UITextHelper::GetStr("DrawDailyMax"));
   }
-  DreamTreeParts::SetPage(_limit, currentNum >= maxNum ? 1 : 0);
+  platform::uitk::SelectPage(_limit, currentNum >= maxNum ? 1 : 0);
 }
 
 void ActivityCollectionDialog::RefreshAd() {

@@ -11,6 +11,7 @@
 #include "config/activity_params/Draws.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "ui/UIHelper.h"
 #include "view/audio/AudioHelper.h"
 #include "view/scene/AssetHelper.h"
@@ -50,7 +51,7 @@ bool ActivityGalaxyButterflyDreamTreeDialog::Flipped(const platform::GComponent*
 }
 
 void ActivityGalaxyButterflyDreamTreeDialog::Flip(platform::GComponent* card) {
-  if (card) DreamTreeParts::SetPage(card->GetController("state"), 1);
+  if (card) platform::uitk::SelectPage(card->GetController("state"), 1);
 }
 
 void ActivityGalaxyButterflyDreamTreeDialog::OnShow() {
@@ -58,7 +59,7 @@ void ActivityGalaxyButterflyDreamTreeDialog::OnShow() {
   RefreshNoFightLst();
   Refresh();
   _drawTimer = 1;
-  DreamTreeParts::SetPage(_state, _drawOne ? 0 : 1);
+  platform::uitk::SelectPage(_state, _drawOne ? 0 : 1);
   if (_isfive) _isfive->SetSelected(!_drawOne);
 }
 
@@ -71,7 +72,7 @@ void ActivityGalaxyButterflyDreamTreeDialog::Refresh() {
 void ActivityGalaxyButterflyDreamTreeDialog::ShowTree() {
   for (const auto& [quality, cards] : Post) {
     for (std::size_t i = 0; i < cards.size(); ++i) {
-      if (cards[i]) DreamTreeParts::SetPage(cards[i]->GetController("state"), Taken(quality, static_cast<std::int32_t>(i)) ? 1 : 0);
+      if (cards[i]) platform::uitk::SelectPage(cards[i]->GetController("state"), Taken(quality, static_cast<std::int32_t>(i)) ? 1 : 0);
     }
   }
 }
@@ -88,7 +89,7 @@ void ActivityGalaxyButterflyDreamTreeDialog::RefreshNoFightLst() {
 
 void ActivityGalaxyButterflyDreamTreeDialog::OnClickBtnIsFive() {
   _drawOne = !_drawOne;
-  DreamTreeParts::SetPage(_state, _drawOne ? 0 : 1);
+  platform::uitk::SelectPage(_state, _drawOne ? 0 : 1);
   RefreshDrawBtn(_get.get(), DrawCount());
 }
 

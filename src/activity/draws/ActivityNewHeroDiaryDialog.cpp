@@ -8,6 +8,7 @@
 #include "home/HomeServices.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -48,7 +49,7 @@ void ActivityHeroLevelItem::Assgin(const config::ActivityHeroMap& data, std::int
 }
 
 void ActivityHeroLevelItem::SetState(std::int32_t index) {
-  if (_state && index >= 0 && index < _state->PageCount()) _state->SetSelectedIndex(index);
+  platform::uitk::SelectPage(_state, index);
 }
 
 // ---- ActivityNewHeroDiaryDialog ----

@@ -45,6 +45,7 @@
 #include "net/ServerTimeHelper.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GTween.h"
@@ -70,10 +71,6 @@ using H = ActivityTemplateHelper;
 const config::ActivitySeason* SeasonRow(std::int32_t id) {
   config::ActivitySeasonTable& seasons = config::ActivitySeasonTable::Instance();
   return seasons.IsLoaded() ? seasons.Get(id) : nullptr;
-}
-
-void SetPage(platform::Controller* c, std::int32_t page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
 // The first choice row with a model among those of `index`.
@@ -278,7 +275,7 @@ void ActivityNewHeroDrawDialog::Assgin() {
   if (!Select) return;
 
   const config::ActivityParameterTable* params = season->ActivityParameterTable();
-  if (params) dnh::SetPage(_state, params->Draws().GachaState);
+  if (params) platform::uitk::SelectPage(_state, params->Draws().GachaState);
 
   if (_money) {
     const config::ActivityLoop* loop = ActivityTemplateHelper::GetLoopConfig(ActivityTemplateData::ActivitySeasonId);
@@ -368,7 +365,7 @@ void ActivityNewHeroDrawDialog::ShowNum() {
 }
 
 void ActivityNewHeroDrawDialog::ShowLimitState() {
-  if (drawPool) dnh::SetPage(_limit, DrawNum() >= drawPool->MaxNum ? 1 : 0);
+  if (drawPool) platform::uitk::SelectPage(_limit, DrawNum() >= drawPool->MaxNum ? 1 : 0);
 }
 
 void ActivityNewHeroDrawDialog::ShowLookUp() {
@@ -685,7 +682,7 @@ void HeroChooseNoticeDialog::RenderRow(int index, platform::GObject* obj) {
     role->SetInfo(*_heroes[i]);
     role->ShowLevel(false);
   }
-  dnh::SetPage(cell->GetController("state"), _select && _select->Index == index ? 1 : 0);
+  platform::uitk::SelectPage(cell->GetController("state"), _select && _select->Index == index ? 1 : 0);
   const std::int32_t heroId = _heroes[i]->ID();
   if (platform::GObject* info = cell->GetChild("infoBtn")) {
     info->OnClick().Clear();

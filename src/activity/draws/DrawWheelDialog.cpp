@@ -27,6 +27,7 @@
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
@@ -176,7 +177,7 @@ void DrawWheelDialog::SetMoney() {
   const std::int64_t owned = agent ? item::BuyHelper::GetMoneyNum(*agent, cost.id) : 0;
   if (_consumeAsset) _consumeAsset->SetItem(cost.id, cost.count, owned, true);
   if (_moneyRes) _moneyRes->SetData(cost.id);
-  DreamTreeParts::SetPage(_drawRedDot, _wrap->CanDraw() ? 1 : 0);
+  platform::uitk::SelectPage(_drawRedDot, _wrap->CanDraw() ? 1 : 0);
 }
 
 void DrawWheelDialog::SetSlots() {
@@ -184,7 +185,7 @@ void DrawWheelDialog::SetSlots() {
   const config::ActivityTurntable* floor = _wrap->GetActivityTurntable();
   _drawWheelSlots->SetSlots(_data ? _data->SelectId.Value() : 0, floor ? floor->Drop : std::vector<std::int32_t>{});
   const config::ActivityTurntableItem* master = _wrap->GetMasterTurntableItem();
-  DreamTreeParts::SetPage(_state, master ? 0 : 1);
+  platform::uitk::SelectPage(_state, master ? 0 : 1);
   if (_masterSlot) {
     _masterSlot->SetVisible(master != nullptr);
     if (master) _masterSlot->Assign(master, 0);
@@ -198,7 +199,7 @@ void DrawWheelDialog::SetSkipBtn() {
   const std::int32_t stored = player::UserLocalStorageHelper::GetInt(SKipKey, 0);
   _skip = left == 0 && stored == 1;
   if (_btnSkip) _btnSkip->SetSelected(_skip);
-  DreamTreeParts::SetPage(_skipState, left == 0 ? 1 : 0);
+  platform::uitk::SelectPage(_skipState, left == 0 ? 1 : 0);
   if (left >= 1 && _txtSkipTips) {
     _txtSkipTips->SetVar("times", std::to_string(left));
     _txtSkipTips->FlushVars();
@@ -235,7 +236,7 @@ void DrawWheelDialog::RefreshPay() {
     _txtPayTips->SetVar("pay", player::UITextHelper::GetMoney(static_cast<std::int64_t>(task ? task->Value : 0)));
     _txtPayTips->FlushVars();
   }
-  DreamTreeParts::SetPage(_payState, static_cast<int>(_wrap->GetPayTaskState(task)));
+  platform::uitk::SelectPage(_payState, static_cast<int>(_wrap->GetPayTaskState(task)));
 }
 
 void DrawWheelDialog::OnClickPayAward() {
@@ -370,7 +371,7 @@ void DrawWheelChooseItem::Assign(const DrawWheelActivityWrap& wrap, const config
     return;
   }
   const std::int32_t remaining = std::max(0, config.Num - (wrap.Data ? wrap.Data->GetSelectedCount(config.ID) : 0));
-  DreamTreeParts::SetPage(_state, remaining < 1 ? 1 : 0);
+  platform::uitk::SelectPage(_state, remaining < 1 ? 1 : 0);
   if (_content) _content->SetText(player::UITextHelper::GetStr("DrawWheelMasterItemCount", remaining));
 }
 

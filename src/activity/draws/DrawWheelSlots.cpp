@@ -7,6 +7,7 @@
 #include "item/UnitItem.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "view/audio/AudioHelper.h"
 
@@ -30,7 +31,7 @@ void DrawWheelSlotItem::Register(const std::string& url) {
 
 void DrawWheelSlotItem::ConstructFromXML() {
   ui::UIControlBinding::BindFields(this, this);
-  for (platform::Controller* c : {state, flag, select}) DreamTreeParts::SetPage(c, 0);
+  for (platform::Controller* c : {state, flag, select}) platform::uitk::SelectPage(c, 0);
 }
 
 void DrawWheelSlotItem::DescribeFields(ui::BindFieldList& f) {
@@ -49,7 +50,7 @@ void DrawWheelSlotItem::SetItem(const std::vector<std::int32_t>& award) {
 void DrawWheelSlotItem::Assign(const config::ActivityTurntableItem* item, std::int32_t gotCount) {
   if (!item) return;
   SetItem(item->Award);
-  DreamTreeParts::SetPage(state, gotCount >= item->Num ? 1 : 0);
+  platform::uitk::SelectPage(state, gotCount >= item->Num ? 1 : 0);
 }
 
 bool DrawWheelSlotItem::IsSelected() const { return state && state->SelectedIndex() == 1; }
@@ -66,7 +67,7 @@ DrawWheelSlots::DrawWheelSlots(DrawWheelActivityWrap wrap, platform::GComponent*
     platform::GComponent* selectCom = selectChild ? selectChild->AsCom() : nullptr;
     if (slot && selectCom) {
       slot->select = selectCom->GetController("select");
-      DreamTreeParts::SetPage(slot->select, 0);
+      platform::uitk::SelectPage(slot->select, 0);
       slot->imgSelect = selectCom->GetChild("imgSelect");
     }
     _slotItems.push_back(slot);
@@ -151,13 +152,13 @@ void DrawWheelSlots::RefreshHighlight() {
     DrawWheelSlotItem* slot = GetSlot(_currentSlotIndex);
     if (!slot) return;
     // Page 0 then 1 restarts the cell's flash.
-    DreamTreeParts::SetPage(slot->select, 0);
-    DreamTreeParts::SetPage(slot->select, 1);
+    platform::uitk::SelectPage(slot->select, 0);
+    platform::uitk::SelectPage(slot->select, 1);
   } else {
     for (int i = 0; i < static_cast<int>(_slotItems.size()); ++i) {
       DrawWheelSlotItem* slot = _slotItems[static_cast<std::size_t>(i)];
       if (!slot) continue;
-      DreamTreeParts::SetPage(slot->select, i == _currentSlotIndex ? 2 : 0);
+      platform::uitk::SelectPage(slot->select, i == _currentSlotIndex ? 2 : 0);
       if (slot->imgSelect) slot->imgSelect->SetAlpha(1);
     }
   }
@@ -169,7 +170,7 @@ void DrawWheelSlots::Stop() {
   _state = DrawWheelSlotsState::End;
   _selectedSlotIndex = -1;
   for (DrawWheelSlotItem* slot : _slotItems) {
-    if (slot) DreamTreeParts::SetPage(slot->select, 0);
+    if (slot) platform::uitk::SelectPage(slot->select, 0);
   }
   if (OnAnimationEnd) OnAnimationEnd(result);
 }

@@ -14,6 +14,7 @@
 #include "core/GameAgent.h"
 #include "item/ItemHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/UITextHelper.h"
 #include "widget/TimeFields.h"
@@ -52,15 +53,11 @@ void DreamTreeParts::ShowTime(widget::TimeFieldCountDown* time, const ActParam& 
                    [seasonId, subId] { ActivityTemplateHelper::CloseAllDialog(seasonId, subId, false); });
 }
 
-void DreamTreeParts::SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
 void DreamTreeParts::RenderTierRow(const config::ActivityButterflyTable& tiers, int index, platform::GObject* item) {
   platform::GComponent* cell = item ? item->AsCom() : nullptr;
   if (!cell || index < 0 || index >= tiers.Count()) return;
   const config::ActivityButterfly& row = tiers.GetRecordAt(index);
-  SetPage(cell->GetController("style"), row.QualifyID - 1);
+  platform::uitk::SelectPage(cell->GetController("style"), row.QualifyID - 1);
   if (auto* title = dynamic_cast<platform::GTextField*>(cell->GetChild("title"))) title->SetText(row.Name);
   if (auto* num = dynamic_cast<platform::GTextField*>(cell->GetChild("num"))) {
     num->SetText(player::UITextHelper::GetStr("SkillBuildBoxTitle", FreeSlots(row.QualifyID, row.GridNum)));
@@ -100,7 +97,7 @@ void DreamTreeParts::ShowLoader(commerce::TenGoodItem& item, std::int32_t index,
 }
 
 void DreamTreeParts::ShowDesc(platform::GComponent* item, const std::vector<std::int32_t>&) {
-  if (item) SetPage(item->GetController("state"), ButterflyDreamHelper::isBig ? 1 : 0);
+  if (item) platform::uitk::SelectPage(item->GetController("state"), ButterflyDreamHelper::isBig ? 1 : 0);
 }
 
 }  // namespace activity

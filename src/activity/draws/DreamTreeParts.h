@@ -55,8 +55,6 @@ class DreamTreeParts {
   // The countdown to the season's end (its closing once past it); at zero the season's pages of
   // the sub id close.
   static void ShowTime(widget::TimeFieldCountDown* time, const ActParam& actParam);
-  // Selects the page when the controller has it.
-  static void SetPage(platform::Controller* c, int page);
 };
 
 }  // namespace activity

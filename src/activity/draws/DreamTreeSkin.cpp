@@ -18,6 +18,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
 
@@ -298,7 +299,7 @@ std::int32_t DreamTreeSkin::DrawCount() const { return _isfive && _isfive->Selec
 void DreamTreeSkin::RefreshDrawBtn(commerce::DrawBtn* btn, std::int32_t count) {
   const config::ActivityParameterTable* params = Params();
   DreamTreeParts::ShowBtn(btn, _cost, count, params ? params->Draws().CollectionDrawTitle : std::string());
-  DreamTreeParts::SetPage(_money, DreamTreeParts::Affordable(_cost) < count ? 1 : 0);
+  platform::uitk::SelectPage(_money, DreamTreeParts::Affordable(_cost) < count ? 1 : 0);
 }
 
 void DreamTreeSkin::ShowList() {
@@ -380,7 +381,7 @@ void DreamTreeSkin::ClickDrawTimed() {
 }
 
 void DreamTreeSkin::RefreshControls() {
-  DreamTreeParts::SetPage(_state, ButterflyDreamHelper::IsFive ? 1 : 0);
+  platform::uitk::SelectPage(_state, ButterflyDreamHelper::IsFive ? 1 : 0);
   RefreshDrawBtn(_get.get(), DrawCount());
   ShowList();
   if (_buttonClickEffect) _buttonClickEffect->SetVisible(false);

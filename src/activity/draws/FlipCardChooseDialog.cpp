@@ -22,58 +22,29 @@ void FlipCardChooseItem::Register(const std::string& url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<FlipCardChooseItem>(); });
 }
 
-void FlipCardChooseItem::ConstructFromResource() {
-  ui::UIControlBinding::BindFields(this, this);
-  if (_click) _click->OnClick().Add([this](platform::EventContext&) { OnTap(); });
-}
-
-void FlipCardChooseItem::DescribeFields(ui::BindFieldList& f) {
-  f.Controller("_state", _state);
-  f.Control("_item", _item, "UnitItem");
-  f.Control("_selectBtn", _selectBtn, "GButton");
-  f.Control("_content", _content, "GTextField");
-  f.Control("_click", _click);
-}
-
 void FlipCardChooseItem::Assign(std::int32_t seasonId, std::int32_t level, const config::ActivityPainterFinalItem& config) {
   _seasonId = seasonId;
   _id = config.ID;
-  if (_item && config.Award.size() >= 2) {
-    _item->SetInfo(item::ItemWrapInfo(config.Award[0], config.Award[1]));
-    _item->SetClickDefault(true);
-  }
   const std::int32_t remaining = config.Num - FlipCardHelper::GetFinalRewardClaimedCount(seasonId, _id);
   const bool locked = config.NeedLevel > 0 && level < config.NeedLevel;
-  DreamTreeParts::SetPage(_state, locked ? 2 : (remaining >= 1 ? 0 : 1));
-  if (_content) {
-    _content->SetText(locked ? player::UITextHelper::GetStr("TemplateLock", config.NeedLevel)
-                             : player::UITextHelper::GetStr("TemplateNum", remaining));
-  }
+  ShowOffer({config.Award, remaining, config.NeedLevel, !locked});
 }
 
-void FlipCardChooseItem::OnTap() {
-  if (_selectBtn && _selectBtn->Selected()) {
-    const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(_seasonId);
-    const config::ActivityPainterFinalItemTable* rows = season ? season->ActivityPainterFinalItemTable() : nullptr;
-    const config::ActivityPainterFinalItem* row = rows ? rows->Get(_id) : nullptr;
-    core::GameAgent* agent = core::GameAgent::Default();
-    if (agent && row && !row->Award.empty()) item::ItemHelper::ClickItemTip(*agent, row->Award[0]);
-    return;
-  }
-  // The server decides whether a locked prize or one without wins left may be chosen.
-  if (_selectBtn) _selectBtn->SetSelected(true);
-  FlipCardHelper::SendSelectFinalReward(_seasonId, _id);
+std::int32_t FlipCardChooseItem::TipItemId() const {
+  const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(_seasonId);
+  const config::ActivityPainterFinalItemTable* rows = season ? season->ActivityPainterFinalItemTable() : nullptr;
+  const config::ActivityPainterFinalItem* row = rows ? rows->Get(_id) : nullptr;
+  return row && !row->Award.empty() ? row->Award[0] : 0;
 }
+
+void FlipCardChooseItem::SendPick() { FlipCardHelper::SendSelectFinalReward(_seasonId, _id); }
 
 // ---- FlipCardChooseDialog ----
 
 void FlipCardChooseDialog::DescribeFields(ui::BindFieldList& f) {
-  f.Control("_widget", _widget, "GComponent");
-  f.Control("_backBtn", _backBtn, "GButton");
   f.Control("_okBtn", _okBtn, "GButton");
   f.Control("_cancelBtn", _cancelBtn, "GButton");
-  f.Control("_list", _list, "GList");
-  UIDialog::DescribeFields(f);
+  ListDialogShell::DescribeFields(f);
 }
 
 platform::Task<bool> FlipCardChooseDialog::WaitReady() {
@@ -87,11 +58,10 @@ platform::Task<bool> FlipCardChooseDialog::WaitReady() {
 }
 
 void FlipCardChooseDialog::InitComponent() {
-  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
-  for (platform::GButton* b : {_backBtn, _okBtn, _cancelBtn}) {
+  ListDialogShell::InitComponent();
+  for (platform::GButton* b : {_okBtn, _cancelBtn}) {
     if (b) b->OnClick().Add([this](platform::EventContext&) { Close(); });
   }
-  if (_list) _list->SetItemRenderer([this](int i, platform::GObject* cell) { RenderItem(i, cell); });
 }
 
 std::int32_t FlipCardChooseDialog::FindSelectIndex() const {
@@ -107,22 +77,24 @@ void FlipCardChooseDialog::Assign(std::int32_t seasonId, std::int32_t level) {
   _level = level;
   _dataList = FlipCardHelper::GetFinalRewardList(seasonId, level);
   _selectIndex = FindSelectIndex();
-  if (_list) _list->SetNumItems(static_cast<int>(_dataList.size()));
+  RefreshList(static_cast<int>(_dataList.size()));
 }
 
 void FlipCardChooseDialog::RenderItem(int index, platform::GObject* cell) {
   auto* item = dynamic_cast<FlipCardChooseItem*>(cell);
   if (!item || index < 0 || static_cast<std::size_t>(index) >= _dataList.size()) return;
   item->Assign(_seasonId, _level, *_dataList[static_cast<std::size_t>(index)]);
-  if (item->_selectBtn) item->_selectBtn->SetSelected(index == _selectIndex);
+  item->IsSelected(index == _selectIndex);
 }
 
-void FlipCardChooseDialog::OnUpdate() {
-  UIDialog::OnUpdate();
+bool FlipCardChooseDialog::ListDataChanged() const {
   const FlipCardData* data = FlipCardHelper::Data();
-  if (!data || !data->IsDirty(FlipCardDataFlag::ChooseFinalReward)) return;
+  return data && data->IsDirty(FlipCardDataFlag::ChooseFinalReward);
+}
+
+void FlipCardChooseDialog::OnListDataChanged() {
   _selectIndex = FindSelectIndex();
-  if (_list) _list->SetNumItems(static_cast<int>(_dataList.size()));
+  RefreshList(static_cast<int>(_dataList.size()));
 }
 
 }  // namespace activity

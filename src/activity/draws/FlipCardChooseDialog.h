@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "activity/PrizeChooseItem.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
+#include "widget/ListDialogShell.h"
 
 namespace config {
 class ActivityPainterFinalItem;
@@ -30,35 +32,30 @@ class GTextField;
 namespace activity {
 
 // One offered grand prize: "_state" page 0 can be won, 1 no wins left, 2 locked by level.
-class FlipCardChooseItem : public platform::GComponent, public ui::IBindable {
+class FlipCardChooseItem : public PrizeChooseItem {
  public:
   static constexpr const char* kUrl = "ui://ActivityFlipCard/FlipCardChooseItem";
   static void Register(const std::string& url);
-  void ConstructFromResource() override;
-  void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "FlipCardChooseItem"; }
   const char* TypeName() const override { return "FlipCardChooseItem"; }
 
   void Assign(std::int32_t seasonId, std::int32_t level, const config::ActivityPainterFinalItem& config);
-  // The chosen prize shows its tip; another is selected at once and its choice sent.
-  void OnTap();
 
-  platform::Controller* _state = nullptr;
-  item::UnitItem* _item = nullptr;
-  platform::GButton* _selectBtn = nullptr;
-  platform::GTextField* _content = nullptr;
-  platform::GObject* _click = nullptr;
   std::int32_t _seasonId = 0;
   std::int32_t _id = 0;
+
+ protected:
+  std::int32_t TipItemId() const override;
+  // The server decides whether a locked prize or one without wins left may be chosen.
+  void SendPick() override;
 };
 
-class FlipCardChooseDialog : public ui::UIDialog {
+class FlipCardChooseDialog : public widget::ListDialogShell {
  public:
   std::string BindClassName() const override { return "FlipCardChooseDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
   platform::Task<bool> WaitReady() override;
   void InitComponent() override;
-  void OnUpdate() override;
   void OnClickMask() override { Close(); }
 
   void Assign(std::int32_t seasonId, std::int32_t level);
@@ -67,16 +64,16 @@ class FlipCardChooseDialog : public ui::UIDialog {
 
   std::int32_t _seasonId = 0;
   std::int32_t _level = 0;
-  platform::GComponent* _widget = nullptr;
-  platform::GButton* _backBtn = nullptr;
   platform::GButton* _okBtn = nullptr;
   platform::GButton* _cancelBtn = nullptr;
-  platform::GList* _list = nullptr;
   std::int32_t _selectIndex = -1;
   std::vector<const config::ActivityPainterFinalItem*> _dataList;
 
- private:
-  void RenderItem(int index, platform::GObject* cell);
+ protected:
+  void RenderItem(int index, platform::GObject* cell) override;
+  // The server's push confirmed a choice.
+  bool ListDataChanged() const override;
+  void OnListDataChanged() override;
 };
 
 }  // namespace activity

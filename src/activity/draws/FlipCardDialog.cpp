@@ -19,6 +19,7 @@
 #include "item/SystemJumpHelper.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GMovieClip.h"
@@ -80,7 +81,7 @@ void FlipCardItem::DescribeFields(ui::BindFieldList& f) {
 
 void FlipCardItem::Assign(bool isFlip) {
   CloseEffect();
-  DreamTreeParts::SetPage(_state, isFlip ? 1 : 0);
+  platform::uitk::SelectPage(_state, isFlip ? 1 : 0);
 }
 
 void FlipCardItem::PlayEffectAndFade() {
@@ -128,7 +129,7 @@ void FlipCardRewardItem::Assign(const item::ItemWrapInfo& info, bool isRow, std:
   _isClaimed = FlipCardHelper::IsRowOrColumnRewardClaimed(seasonId, isRow, _index);
   _isOpenAll = isRow ? FlipCardHelper::IsRowOrColumnFlip(seasonId, 6 * n + 1, 1, 6)
                      : FlipCardHelper::IsRowOrColumnFlip(seasonId, n + 1, 6, 6);
-  DreamTreeParts::SetPage(_state, _isClaimed ? 2 : (_isOpenAll ? 1 : 0));
+  platform::uitk::SelectPage(_state, _isClaimed ? 2 : (_isOpenAll ? 1 : 0));
 }
 
 void FlipCardRewardItem::OnTap() {
@@ -276,7 +277,7 @@ void FlipCardDialog::Assign() {
   if (_bg) _bg->SetUrl(FlipCardHelper::GetLevelBg(_seasonId, _level));
   const std::int32_t select = FlipCardHelper::GetFinalRewardSelectId(_seasonId);
   const bool complete = FlipCardHelper::IsFinalRewardClaimable(_seasonId);
-  DreamTreeParts::SetPage(_state, select == 0 ? 1 : (complete ? 2 : 0));
+  platform::uitk::SelectPage(_state, select == 0 ? 1 : (complete ? 2 : 0));
   if (select > 0 && _finalRewardItem) _finalRewardItem->SetInfo(FlipCardHelper::GetFinalReward(_seasonId, select));
   RefreshLines();
   if (_gird) _gird->SetNumItems(36);

@@ -33,6 +33,7 @@
 #include "ui/UIHelper.h"
 #include "widget/GTweenerTool.h"
 #include "widget/MoneyResWidget.h"
+#include "widget/TextVar.h"
 #include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
 #include "widget/UnitLoader.h"
@@ -40,12 +41,6 @@
 namespace activity {
 
 namespace detail_FlipDigitLotteryDialog {
-
-void Var(platform::GTextField* text, const std::string& name, const std::string& value) {
-  if (!text) return;
-  text->SetVar(name, value);
-  text->FlushVars();
-}
 
 // The largest number the slots show: all nines.
 std::int64_t SlotsMax(int count) {
@@ -371,7 +366,7 @@ void FlipDigitLotteryDialog::SetMoney() {
   const config::ItemEntity key = row ? row->GetCostKey() : config::ItemEntity{};
   if (_costDiamond) _costDiamond->SetItem(stake.id, stake.count, FlipDigitLotteryHelper::GetMoneyNum(stake.id), true);
   if (_moneyRes) _moneyRes->SetData(stake.id);
-  dfl::Var(_times, "count", std::to_string(FlipDigitLotteryHelper::GetMoneyNum(key.id) + _wrap.GetRemainFreeCount()));
+  widget::SetTextVar(_times, "count", std::to_string(FlipDigitLotteryHelper::GetMoneyNum(key.id) + _wrap.GetRemainFreeCount()));
   platform::uitk::SelectPage(_drawRedDot, _wrap.CanDraw() ? 1 : 0);
 }
 
@@ -422,10 +417,10 @@ void FlipDigitLotteryDialog::SetDailyCharge() {
     _progressDailyCharge->SetMax(need);
     _progressDailyCharge->SetValue(shown);
   }
-  dfl::Var(_txtDailyCharge, "pay", std::to_string(shown) + "/" + std::to_string(need));
+  widget::SetTextVar(_txtDailyCharge, "pay", std::to_string(shown) + "/" + std::to_string(need));
   const config::ActivityParameterTable* p = _wrap.ActivitySeason ? _wrap.ActivitySeason->ActivityParameterTable() : nullptr;
   const std::int32_t reward = p && p->Draws().DailyTotalPayReward.size() > 1 ? p->Draws().DailyTotalPayReward[1] : 0;
-  dfl::Var(_dailyChargeTip, "count", std::to_string(reward));
+  widget::SetTextVar(_dailyChargeTip, "count", std::to_string(reward));
 }
 
 void FlipDigitLotteryDialog::SetTotalCharge() {

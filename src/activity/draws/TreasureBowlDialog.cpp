@@ -30,6 +30,7 @@
 #include "ui/UIControlBinding.h"
 #include "ui/UIHelper.h"
 #include "widget/GTweenerTool.h"
+#include "widget/TextVar.h"
 #include "widget/TimeFields.h"
 
 namespace activity {
@@ -114,7 +115,7 @@ void TreasureBowlItem::Redraw() {
     return;
   }
   platform::uitk::SelectPage(_state, 2);
-  TreasureBowlTextVar(_times, "count", std::to_string(row->Multiplier));
+  widget::SetTextVar(_times, "count", std::to_string(row->Multiplier));
 }
 
 void TreasureBowlItem::OnItemClicked() {
@@ -379,7 +380,7 @@ void TreasureBowlDialog::RefreshTreasureBowl() {
   if (_boxList) _boxList->SetNumItems(allCount);
   if (_itemList) _itemList->SetNumItems(static_cast<int>(itemWrapInfos.size()));
   const std::int32_t rate = TreasureBowlHelper::GetAllTreasurePotRate(treasureTable);
-  TreasureBowlTextVar(_timesText, "count", std::to_string(rate));
+  widget::SetTextVar(_timesText, "count", std::to_string(rate));
   const std::int64_t owned = Owned();
   if (_chargeText) _chargeText->SetText(std::to_string(owned) + "/" + std::to_string(costItem.count));
   platform::uitk::SelectPage(_state, owned < costItem.count ? 1 : 0);

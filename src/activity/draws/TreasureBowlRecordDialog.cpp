@@ -12,14 +12,9 @@
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIControlBinding.h"
+#include "widget/TextVar.h"
 
 namespace activity {
-
-void TreasureBowlTextVar(platform::GTextField* text, const std::string& name, const std::string& value) {
-  if (!text) return;
-  text->SetVar(name, value);
-  text->FlushVars();
-}
 
 // ---- TreasureBowlProbabilityItem ----
 
@@ -68,7 +63,7 @@ void TreasureBowlProbabilityItem::RenderCell(int index, platform::GObject* cell)
       unit->SetClickDefault(true);
     }
   } else {
-    TreasureBowlTextVar(dynamic_cast<platform::GTextField*>(com->GetChild(kTimesChild)), "count", std::to_string(info.Multiplier));
+    widget::SetTextVar(dynamic_cast<platform::GTextField*>(com->GetChild(kTimesChild)), "count", std::to_string(info.Multiplier));
   }
   if (auto* probability = dynamic_cast<platform::GTextField*>(com->GetChild(kProbabilityChild))) {
     probability->SetText(Share(info.Weight, static_cast<std::int64_t>(totalRate)));
@@ -123,7 +118,7 @@ void TreasureBowlRecordItem::Assign(const pbproto::TreasurePotHistoryInfo& recor
   const core::DateTimeOffset when = core::DateTimeOffset::FromUnixTimeSeconds(record.HistoryTS).ToOffset(core::GameTime::TimeZone());
   if (_time) _time->SetText(core::CompositeFormat::FormatDate(when, kDateFormat));
   if (_timeHour) _timeHour->SetText(core::CompositeFormat::FormatDate(when, kTimeFormat));
-  TreasureBowlTextVar(_rate, "count", std::to_string(record.Multiplier));
+  widget::SetTextVar(_rate, "count", std::to_string(record.Multiplier));
   items = record.ExtraAward;
   if (_itemList) {
     _itemList->SetNumItems(static_cast<int>(items.size()));

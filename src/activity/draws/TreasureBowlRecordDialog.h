@@ -24,9 +24,6 @@ class Controller;
 
 namespace activity {
 
-// Sets a text variable of the field and shows it; nothing without a field.
-void TreasureBowlTextVar(platform::GTextField* text, const std::string& name, const std::string& value);
-
 // The item cell of the pot's lists.
 inline constexpr const char* kTreasureBowlItemUrl = "ui://Activity1029_TreasureBowl/Unit_Item";
 

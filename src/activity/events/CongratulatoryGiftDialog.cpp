@@ -14,6 +14,7 @@
 #include "data/params/FormatTimeHourMinuteSecond.h"
 #include "item/ItemUIHelper.h"
 #include "net/ServerTimeHelper.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -35,7 +36,7 @@ void ShowReward(platform::GComponent* cell, std::int32_t id, std::int32_t num) {
 }
 
 void MarkClaimed(platform::GComponent* cell, bool claimed) {
-  if (cell) detail_EventCellParts::SelectPage(cell->GetController("state"), claimed ? 1 : 0);
+  if (cell) platform::uitk::SelectPage(cell->GetController("state"), claimed ? 1 : 0);
 }
 
 }  // namespace detail_CongratulatoryGiftDialog
@@ -69,7 +70,7 @@ void CongratulatoryGiftItem::SetRechargeItem(const std::vector<std::int32_t>& li
 }
 
 void CongratulatoryGiftItem::RefreshButtonInfo() {
-  detail_EventCellParts::SelectPage(_state, btnState);
+  platform::uitk::SelectPage(_state, btnState);
   if (_click) _click->SetVisible(btnState == RechargeHelper::kClaimable || btnState == RechargeHelper::kMakeUp);
   const bool claimed = _state && _state->SelectedIndex() == RechargeHelper::kClaimed;
   for (platform::GComponent* cell : {_item1, _item2, _item3}) detail_CongratulatoryGiftDialog::MarkClaimed(cell, claimed);
@@ -192,14 +193,14 @@ void AliceCongratulatoryGiftDialog::RefreshSignInShow() {
   const RechargeData* data = RechargeHelper::Data();
   const std::int64_t left = ActivityTemplateHelper::GetEndTime(_seasonId) - net::ServerTimeHelper::unixTime();
   if (data && left < 86400 && ShowsMakeUpHint()) {
-    detail_EventCellParts::SelectPage(_state, 1);
+    platform::uitk::SelectPage(_state, 1);
     const std::int64_t resign = RechargeHelper::ResignCost(_seasonId);
     const std::int64_t beyond = std::max(data->payToday - RechargeHelper::GetCost(_seasonId), 0);
     if (_contentDesc) {
       _contentDesc->SetText(player::UITextHelper::GetStr("CongratulatoryGiftTip", resign, beyond, resign, static_cast<std::int64_t>(data->resignTimes)));
     }
   } else {
-    detail_EventCellParts::SelectPage(_state, 0);
+    platform::uitk::SelectPage(_state, 0);
   }
 }
 
@@ -211,7 +212,7 @@ void AliceCongratulatoryGiftDialog::RefreshTextShow() {
   const RechargeData* data = RechargeHelper::Data();
   if (!data) return;
   const std::int64_t cost = RechargeHelper::GetCost(_seasonId);
-  detail_EventCellParts::SelectPage(_text, RechargeHelper::CheckTodayIsCharge(_seasonId) ? 1 : 0);
+  platform::uitk::SelectPage(_text, RechargeHelper::CheckTodayIsCharge(_seasonId) ? 1 : 0);
   if (_chargeText) {
     _chargeText->SetText(player::UITextHelper::GetStr("CongratulatoryGiftRechargeNumTip", std::min<std::int64_t>(data->payToday, cost), cost));
   }

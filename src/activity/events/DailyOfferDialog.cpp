@@ -23,6 +23,7 @@
 #include "net/TimeHelper.h"
 #include "net/messages/dailyoffer.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -115,7 +116,7 @@ void Dailyitem::Assign(const config::PayStore* config, const pbproto::PayInfo*, 
     _list->SetNumItems(static_cast<int>(_itemWrapInfos.size()));
   }
   _buyState = commerce::DailyOfferHelper::HadBuy(*agent, config);
-  detail_EventCellParts::SelectPage(_state, _buyState ? 1 : 0);
+  platform::uitk::SelectPage(_state, _buyState ? 1 : 0);
   if (_costNum) {
     _costNum->SetText(player::UITextHelper::GetStr("Dailyoffer_1",
                                                    static_cast<std::int64_t>(config->LimitTimes - commerce::DailyOfferHelper::BuyNum(*agent, config)),
@@ -226,8 +227,8 @@ void DailyOfferDialog::Show() {
   }
   ShowSwitchRedDot();
   if (_list) _list->SetNumItems(std::max(static_cast<int>(_ids.size()) - 1, 0));
-  detail_EventCellParts::SelectPage(_page, _curSeason >= config::ParameterTable::DailyOfferBeginSeason ? 1 : 0);
-  detail_EventCellParts::SelectPage(_state, _canOneKeyBug ? 0 : 1);
+  platform::uitk::SelectPage(_page, _curSeason >= config::ParameterTable::DailyOfferBeginSeason ? 1 : 0);
+  platform::uitk::SelectPage(_state, _canOneKeyBug ? 0 : 1);
   if (_red && !_ids.empty()) _red->SetVisible(!commerce::DailyOfferHelper::HadBuy(*agent, detail_DailyOfferDialog::Goods(_ids.front())));
   if (_ids.empty()) return;
   const config::PayStore* bundle = detail_DailyOfferDialog::Goods(_ids.back());
@@ -243,7 +244,7 @@ void DailyOfferDialog::Show() {
 void DailyOfferDialog::ShowSwitchRedDot() {
   const bool red = _curSeason >= config::ParameterTable::DailyOfferBeginSeason &&
                    player::UserLocalStorageHelper::GetInt(config::ClientParameterTable::DailyFirstSeason, 0) < 1;
-  detail_EventCellParts::SelectPage(_switchRedDot, red ? 1 : 0);
+  platform::uitk::SelectPage(_switchRedDot, red ? 1 : 0);
 }
 
 void DailyOfferDialog::RenderItem(int index, platform::GObject* obj) {
@@ -284,15 +285,15 @@ void DailyChooseItem::DescribeFields(ui::BindFieldList& f) {
 
 void DailyChooseItem::SetItem(const item::ItemWrapInfo& info, bool isSelect, bool showNum) {
   item::ItemUIHelper::SetGLoaderInfo(item, info, showNum, false);
-  detail_EventCellParts::SelectPage(state, isSelect ? 1 : 0);
+  platform::uitk::SelectPage(state, isSelect ? 1 : 0);
 }
 
 void DailyChooseItem::SetHeroIcon(const std::string& icon, bool isSelect) {
   if (item) item->SetUrl(icon);
-  detail_EventCellParts::SelectPage(state, isSelect ? 1 : 0);
+  platform::uitk::SelectPage(state, isSelect ? 1 : 0);
 }
 
-void DailyChooseItem::SetNewHero(bool isNew) { detail_EventCellParts::SelectPage(newHero, isNew ? 1 : 0); }
+void DailyChooseItem::SetNewHero(bool isNew) { platform::uitk::SelectPage(newHero, isNew ? 1 : 0); }
 
 void DailyOfferChooseDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_item", _item, "GLoader");

@@ -23,6 +23,7 @@
 #include "net/ServerTimeHelper.h"
 #include "net/TimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerValueData.h"
@@ -118,9 +119,9 @@ void DailyBtn::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_redDot", _redDot);
 }
 
-void DailyBtn::SetState(int n) { detail_EventCellParts::SelectPage(_state, n); }
+void DailyBtn::SetState(int n) { platform::uitk::SelectPage(_state, n); }
 
-void DailyBtn::SetredMod(int n) { detail_EventCellParts::SelectPage(_redDot, n); }
+void DailyBtn::SetredMod(int n) { platform::uitk::SelectPage(_redDot, n); }
 
 // ---- the dialog ----
 
@@ -261,7 +262,7 @@ void Day7GoalDialog::ShowGift() {
     _canBuy = false;
     return;
   }
-  detail_EventCellParts::SelectPage(_gifttype, gift.diamond ? 1 : 0);
+  platform::uitk::SelectPage(_gifttype, gift.diamond ? 1 : 0);
   _canBuy = gift.max - gift.bought > 0;
   if (_giftname) {
     _giftname->SetVar("name", gift.name);
@@ -275,7 +276,7 @@ void Day7GoalDialog::ShowGift() {
   if (_discount) _discount->SetText(player::UITextHelper::GetStr("Discount", detail_Day7GoalDialog::DecimalText(gift.discount)));
   if (_get && _get->Content()) _get->Content()->SetVisible(_canBuy);
   if (_diamondGet) _diamondGet->SetVisible(_canBuy);
-  detail_EventCellParts::SelectPage(_buy, _canBuy ? 0 : 1);
+  platform::uitk::SelectPage(_buy, _canBuy ? 0 : 1);
   if (_get) _get->Show(gift.price);
   if (_diamondGet) _diamondGet->SetTitle(std::to_string(gift.price));
   quest::QuestHelper::Day7QuestPlayerPref(_curDay, net::ServerTimeHelper::unixTime());

@@ -19,6 +19,7 @@
 #include "item/SystemJumpHelper.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -156,7 +157,7 @@ void Day7RankTargetItem::Show() {
   const config::SevenRankGift* first = _SevenRankGift.empty() ? nullptr : _SevenRankGift.front();
   isFinish = first && _curInfo.Value() >= first->DrawLimit;
   for (commerce::SeasonRankBpProgress* pro : _pros) pro->ShowState(isFinish ? 1 : 0);
-  detail_EventCellParts::SelectPage(_state, isFinish ? 0 : 1);
+  platform::uitk::SelectPage(_state, isFinish ? 0 : 1);
   const config::Activity* activity =
       config::ActivityTable::Instance().IsLoaded() ? config::ActivityTable::Instance().Get(_curInfo.ID) : nullptr;
   const auto rankType = static_cast<pbproto::RankType>(activity ? activity->Param1 : 0);
@@ -164,7 +165,7 @@ void Day7RankTargetItem::Show() {
     _pro2->ShowAllText(player::UITextHelper::GetMoney(first->DrawLimit));
     _pro2->ShowState2(rankType == pbproto::RankType::RankSevenBeauty ? 0 : 1);
   }
-  detail_EventCellParts::SelectPage(_present, _isCurIndex && rankType == pbproto::RankType::RankSevenStudent ? 1 : 0);
+  platform::uitk::SelectPage(_present, _isCurIndex && rankType == pbproto::RankType::RankSevenStudent ? 1 : 0);
   if (!first) return;
 
   const std::int32_t collect = CollectState();
@@ -187,7 +188,7 @@ void Day7RankTargetItem::Show() {
         if (_buyBtn->Content()) _buyBtn->Content()->SetGrayed(!isFinish);
       }
       if (_limit) _limit->SetText(player::UITextHelper::GetStr("Dailyoffer_1", goods->LimitTimes - count, goods->LimitTimes));
-      detail_EventCellParts::SelectPage(_buy, goods->LimitTimes - count < 1 ? 1 : 0);
+      platform::uitk::SelectPage(_buy, goods->LimitTimes - count < 1 ? 1 : 0);
     }
   }
   if (_value && !isFinish) _value->SetText(player::UITextHelper::GetMoney(static_cast<std::int64_t>(_curInfo.Value())));
@@ -281,12 +282,12 @@ void Day7RankUnitHuntBox::RefreshGift() {
     _costNum->SetText(gift.Count < 1 ? std::string() : player::UITextHelper::GetStr(key, gift.Count - bought, gift.Count));
   }
   if (_title) _title->SetText(gift.Name);
-  detail_EventCellParts::SelectPage(_sold, gift.Count != 0 && bought >= gift.Count ? 1 : 0);
+  platform::uitk::SelectPage(_sold, gift.Count != 0 && bought >= gift.Count ? 1 : 0);
   if (_list) {
     _list->Update(gift.Award, true);
     _list->ResizeToFit();
   }
-  detail_EventCellParts::SelectPage(_adState, 0);
+  platform::uitk::SelectPage(_adState, 0);
 }
 
 void Day7RankUnitHuntBox::Refresh() {
@@ -324,7 +325,7 @@ void Day7RankUnitHuntBox::Refresh() {
   }
   if (_title) _title->SetText(store.Name);
   const bool sold = store.LimitTimes != 0 && count >= store.LimitTimes && (store.AdCount < 1 || adverts >= store.AdCount + extra);
-  detail_EventCellParts::SelectPage(_sold, sold ? 1 : 0);
+  platform::uitk::SelectPage(_sold, sold ? 1 : 0);
   if (_list) _list->Update(_payGift->Award, true);
 
   int adState = 0;
@@ -340,7 +341,7 @@ void Day7RankUnitHuntBox::Refresh() {
   } else if (adverts < store.AdCount) {
     adState = _adState && _adState->PageCount() >= 2 ? 1 : 0;
   }
-  detail_EventCellParts::SelectPage(_adState, adState);
+  platform::uitk::SelectPage(_adState, adState);
 }
 
 void Day7RankUnitHuntBox::ClickGet() {

@@ -112,8 +112,8 @@ void Day7RankCamp::Assign(const pbproto::RankInfo* info, int index, std::int32_t
   ActivityId = activityId;
   const config::Activity* row = detail_Day7RankDialog::ActivityRow(activityId);
   if (row) _rankType = static_cast<pbproto::RankType>(row->Param1);
-  detail_EventCellParts::SelectPage(_state, index);
-  detail_EventCellParts::SelectPage(_isEmpty, info ? 0 : 1);
+  platform::uitk::SelectPage(_state, index);
+  platform::uitk::SelectPage(_isEmpty, info ? 0 : 1);
   if (row) platform::uitk::SelectPage(_type, row->ShowType);
   if (!info) {
     _info.reset();
@@ -203,7 +203,7 @@ void Day7RankItem::Assign(const pbproto::RankInfo* info, std::int32_t activityId
   detail_Day7RankDialog::SetFiveTexts({_num, _text, _text2, _text3, _text4}, Day7RankTexts::ValueText(_rankType, info->Value));
 }
 
-void Day7RankItem::SetState(int n) { detail_EventCellParts::SelectPage(_state, n); }
+void Day7RankItem::SetState(int n) { platform::uitk::SelectPage(_state, n); }
 
 // ---- the screen ----
 
@@ -348,7 +348,7 @@ void Day7RankDialog::RenderTab(int index, platform::GObject* cell) {
   button->SetTitle(row ? row->Name : std::string());
   button->SetIcon(row ? row->Icon : std::string());
   core::GameAgent* agent = detail_Day7RankDialog::Agent();
-  detail_EventCellParts::SelectPage(button->GetController("redDot"), agent && ActivityHelper::GetRedDot(*agent, id) ? 1 : 0);
+  platform::uitk::SelectPage(button->GetController("redDot"), agent && ActivityHelper::GetRedDot(*agent, id) ? 1 : 0);
 }
 
 void Day7RankDialog::SetCurActivityData(const pbproto::ActivityInfo& info) { _activityData = info; }
@@ -409,7 +409,7 @@ void Day7RankDialog::Show() {
   if (!RefreshData()) return;
   const std::size_t tab = std::min(static_cast<std::size_t>(std::max(_shownTab, 0)), _activityInfo.size() - 1);
   SetCurActivityData(_activityInfo[tab]);
-  detail_EventCellParts::SelectPage(_empty, 0);
+  platform::uitk::SelectPage(_empty, 0);
   switch (_state ? _state->SelectedIndex() : kPageRank) {
     case kPageQuest: ShowQuest(); break;
     case kPageAward: ShowAward(); break;

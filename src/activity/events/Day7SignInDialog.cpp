@@ -12,6 +12,7 @@
 #include "item/ItemHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -64,13 +65,13 @@ void UIDay7Item::Show() {
   const bool hasReward = _AwardItem->Award.size() >= 2;
   if (_costNum) _costNum->SetText(hasReward ? "X" + std::to_string(_AwardItem->Award[1]) : std::string());
   if (_item && hasReward) _item->SetItem(item::ItemWrapInfo(_AwardItem->Award[0], _AwardItem->Award[1]), false, true);
-  detail_EventCellParts::SelectPage(_showtype, _AwardItem->ShowType);
-  detail_EventCellParts::SelectPage(_finally, _Index == 6 ? 1 : 0);
+  platform::uitk::SelectPage(_showtype, _AwardItem->ShowType);
+  platform::uitk::SelectPage(_finally, _Index == 6 ? 1 : 0);
 }
 
 void UIDay7Item::ShowState(std::int32_t rewardState) {
   _stateInt = rewardState;
-  detail_EventCellParts::SelectPage(_state, rewardState);
+  platform::uitk::SelectPage(_state, rewardState);
 }
 
 void UIDay7Item::SendClaim() {

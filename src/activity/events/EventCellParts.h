@@ -15,8 +15,6 @@
 
 namespace activity::detail_EventCellParts {
 
-inline void SelectPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
-
 // A trailing odd number is ignored.
 inline std::vector<item::ItemWrapInfo> Pairs(const std::vector<std::int32_t>& list) {
   std::vector<item::ItemWrapInfo> out;

@@ -13,6 +13,7 @@
 #include "data/TableHelper.h"
 #include "net/messages/pay.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Transition.h"
@@ -26,7 +27,6 @@ namespace activity {
 
 namespace detail_GiftChainTemplate {
 
-using detail_EventCellParts::SelectPage;
 
 const config::PayStore* Store(const std::string& goodsId) {
   const config::PayStoreTable& stores = config::PayStoreTable::Instance();
@@ -74,11 +74,11 @@ void GiftChainItem::Assign(const config::ActivityLinkGift* data, std::int32_t ac
   if (!data) return;
   _data = data;
   if (_itemList) _itemList->Update(data->Award, true);
-  dg::SelectPage(_isFree, data->PayStoreID.empty() && data->Cost.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_isFree, data->PayStoreID.empty() && data->Cost.empty() ? 1 : 0);
   if (GiftChainHelper::RewardGot(_activityId, _turn, data->ID)) {
-    dg::SelectPage(_state, 1);
+    platform::uitk::SelectPage(_state, 1);
   } else {
-    dg::SelectPage(_state, GiftChainHelper::IsUnlock(_activityId, _turn, data->ID) ? 0 : 2);
+    platform::uitk::SelectPage(_state, GiftChainHelper::IsUnlock(_activityId, _turn, data->ID) ? 0 : 2);
   }
   SetArrowState();
   ShowPrice();
@@ -96,7 +96,7 @@ void GiftChainItem::SetArrowState() {
   } else {
     _arrowStateE = id < _data->ShowIndex ? ArrowState::Left : ArrowState::Right;
   }
-  dg::SelectPage(_arrowState, static_cast<int>(_arrowStateE));
+  platform::uitk::SelectPage(_arrowState, static_cast<int>(_arrowStateE));
 }
 
 void GiftChainItem::ShowPrice() {

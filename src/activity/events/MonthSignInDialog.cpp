@@ -18,6 +18,7 @@
 #include "item/RedDotHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerValueData.h"
@@ -71,12 +72,12 @@ void UnitMonthSignInItem::Assign(const config::SignIn* r, std::int32_t s, pbprot
     target->OnClick().Clear();
     target->OnClick().Add([this](platform::EventContext&) { ClickDay(); });
   }
-  detail_EventCellParts::SelectPage(_state, state);
+  platform::uitk::SelectPage(_state, state);
 }
 
 void UnitMonthSignInItem::ShowVFX(std::int32_t show) {
-  detail_EventCellParts::SelectPage(_showvfx, 0);
-  detail_EventCellParts::SelectPage(_showvfx, show);
+  platform::uitk::SelectPage(_showvfx, 0);
+  platform::uitk::SelectPage(_showvfx, show);
 }
 
 void UnitMonthSignInItem::ClickDay() {
@@ -98,8 +99,8 @@ void UnitMonthSignInTab::DescribeFields(ui::BindFieldList& f) {
   f.Control("_titleDown", _titleDown, "GTextField");
 }
 
-void UnitMonthSignInTab::SetState(std::int32_t state) { detail_EventCellParts::SelectPage(_color, state); }
-void UnitMonthSignInTab::SetRedDot(std::int32_t value) { detail_EventCellParts::SelectPage(_redDot, value); }
+void UnitMonthSignInTab::SetState(std::int32_t state) { platform::uitk::SelectPage(_color, state); }
+void UnitMonthSignInTab::SetRedDot(std::int32_t value) { platform::uitk::SelectPage(_redDot, value); }
 
 void UnitMonthSignInTab::BindTabs(platform::GList* menu, const std::function<void(int)>& onTab) {
   if (!menu) return;
@@ -180,7 +181,7 @@ void MonthSignInDialog::Refresh() {
 }
 
 void MonthSignInDialog::ClickIndex() {
-  detail_EventCellParts::SelectPage(_page, _pageMenu);
+  platform::uitk::SelectPage(_page, _pageMenu);
   Assign(static_cast<pbproto::SignInAwardType>(_pageMenu + 2));
 }
 
@@ -255,8 +256,8 @@ void MonthSignInDialog::ShowBtn() {
   if (!_keyLst) return;
   const config::PayStore* goods = detail_MonthSignInDialog::Goods(TrackGoods());
   if (_pay && _pay->Content() && goods) _pay->Content()->SetTitle(widget::CashPriceText(goods->Price));
-  detail_EventCellParts::SelectPage(_buy, _buyState ? 0 : 1);
-  if (static_cast<std::int32_t>(_type) > 1) detail_EventCellParts::SelectPage(_page, static_cast<int>(_type) - 2);
+  platform::uitk::SelectPage(_buy, _buyState ? 0 : 1);
+  if (static_cast<std::int32_t>(_type) > 1) platform::uitk::SelectPage(_page, static_cast<int>(_type) - 2);
 }
 
 void MonthSignInDialog::ShowText() {
@@ -293,7 +294,7 @@ void MonthSignInDialog::ShowRedDot() {
 void MonthSignInDialog::ShowVfxState() {
   if (!_keyLst || _keyLst->empty()) return;
   player::UserLocalStorageHelper::SetInt(HighlightKey(_keyLst->front()), 1, core::DataValidityType::Permanent);
-  if (_tag) detail_EventCellParts::SelectPage(_tag, player::UserLocalStorageHelper::GetInt(HighlightKey(_signSeason), 0) == 1 ? 1 : 0);
+  if (_tag) platform::uitk::SelectPage(_tag, player::UserLocalStorageHelper::GetInt(HighlightKey(_signSeason), 0) == 1 ? 1 : 0);
 }
 
 void MonthSignInDialog::ClickGet() {

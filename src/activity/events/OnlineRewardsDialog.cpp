@@ -12,6 +12,7 @@
 #include "item/ItemUIHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -46,7 +47,7 @@ void UnitTopupitem::SetItem(const item::ItemWrapInfo& info, bool showNum, bool c
   item::ItemUIHelper::SetGLoaderInfo(_item, info, showNum, canClick);
 }
 
-void UnitTopupitem::SetState(int index) { detail_EventCellParts::SelectPage(_state, index); }
+void UnitTopupitem::SetState(int index) { platform::uitk::SelectPage(_state, index); }
 
 // ---- the online row ----
 
@@ -97,7 +98,7 @@ void OnlineRewardsItem::Assign(const config::OnlineAward* row, std::int64_t star
     _item->OnClick().Clear();
     _item->OnClick().Add([this](platform::EventContext&) { ClickGet(); });
   }
-  detail_EventCellParts::SelectPage(_state, state);
+  platform::uitk::SelectPage(_state, state);
 }
 
 void OnlineRewardsItem::ClickGet() {

@@ -23,6 +23,7 @@
 #include "item/UnitItem.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -61,7 +62,7 @@ void UnitBox::SetInfo(const item::ItemWrapInfo& info, const std::string& num, bo
     _item->SetClickDefault(true);
   }
   if (_num) _num->SetText(num);
-  detail_EventCellParts::SelectPage(_state, enough ? 1 : 0);
+  platform::uitk::SelectPage(_state, enough ? 1 : 0);
 }
 
 // ---- the exchange row ----
@@ -109,7 +110,7 @@ void CollectionListItem::Assign(const config::ActivityCollectChar* data, std::in
 void CollectionListItem::Refresh() {
   if (!_coll) return;
   const auto pairs = ParadiseHelper::CostPairs(*_coll);
-  detail_EventCellParts::SelectPage(_type, _coll->Combination.size() > 9 ? 1 : 0);
+  platform::uitk::SelectPage(_type, _coll->Combination.size() > 9 ? 1 : 0);
   _enough = true;
   for (const auto& [itemId, need] : pairs) {
     if (detail_EventCellParts::Owned(itemId) < need) _enough = false;
@@ -122,7 +123,7 @@ void CollectionListItem::Refresh() {
     _buyBtn->SetMode(reminder && _enough ? widget::ButtonWithRedDot::RedDotType::Notice : widget::ButtonWithRedDot::RedDotType::None, 0);
     _buyBtn->SetGrayed(!_enough);
   }
-  detail_EventCellParts::SelectPage(_state, left < 1 ? 1 : 0);
+  platform::uitk::SelectPage(_state, left < 1 ? 1 : 0);
   if (_coll->Rewards.size() >= 2) {
     awardWarp = item::ItemWrapInfo(_coll->Rewards[0], _coll->Rewards[1]);
     if (_award) {
@@ -307,7 +308,7 @@ void ParadiseCollectionDialog::ClickTab(int page) {
     ui::UIHelper::ShowTipWithKey("ActivityTimeOut");
     page = 0;
   }
-  detail_EventCellParts::SelectPage(_page, page);
+  platform::uitk::SelectPage(_page, page);
   Refresh();
 }
 

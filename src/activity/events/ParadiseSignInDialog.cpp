@@ -13,6 +13,7 @@
 #include "item/ItemHelper.h"
 #include "item/UnitItem.h"
 #include "net/ServerTimeHelper.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -59,14 +60,14 @@ void ParaItemSignIn::Assign(std::int32_t seasonId, const config::ActivitySignIn*
       if (HidesSpareSlots()) _list[k]->SetVisible(k < rewards.size());
       if (k < rewards.size()) _list[k]->SetInfo(rewards[k]);
     }
-    detail_EventCellParts::SelectPage(_showtype, awardInfo->ShowType);
+    platform::uitk::SelectPage(_showtype, awardInfo->ShowType);
     if (HasThreeRewardPage() && awardInfo->Award.size() >= 6 && _finally && _finally->PageCount() > 2) _finally->SetSelectedIndex(2);
   }
   const std::string title = player::UITextHelper::GetStr("DayIndex", static_cast<std::int64_t>(_index));
   for (platform::GTextField* t : {_title, _title2}) {
     if (t) t->SetText(title);
   }
-  detail_EventCellParts::SelectPage(_state, _stateInt);
+  platform::uitk::SelectPage(_state, _stateInt);
   const std::pair<platform::GObject*, int> areas[] = {{_clickitem, 0}, {_clickitem2, 1}, {_clickitem3, 2}, {_click, -1}};
   for (const auto& [area, k] : areas) {
     if (!area) continue;
@@ -77,7 +78,7 @@ void ParaItemSignIn::Assign(std::int32_t seasonId, const config::ActivitySignIn*
 
 void ParaItemSignIn::SetFinallyType(int index) {
   if (HasThreeRewardPage() && _award && _award->Award.size() >= 6) index = 2;
-  detail_EventCellParts::SelectPage(_finally, index);
+  platform::uitk::SelectPage(_finally, index);
 }
 
 void ParaItemSignIn::ClickReward(int k) {

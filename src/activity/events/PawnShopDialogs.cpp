@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -19,7 +20,6 @@ namespace activity {
 
 namespace detail_PawnShopDialogs {
 
-using detail_EventCellParts::SelectPage;
 
 void SetText(platform::GTextField* text, const std::string& value) {
   if (text) text->SetText(value);
@@ -67,7 +67,7 @@ void PawnShopGoodsIcon::SetIcon(const std::string& url) {
 }
 
 void PawnShopGoodsIcon::SetQuality(std::int32_t quality) {
-  if (quality >= 1) dd::SelectPage(_color, quality - 1);
+  if (quality >= 1) platform::uitk::SelectPage(_color, quality - 1);
 }
 
 void PawnShopGoodsItem::Register(const std::string& url) { dd::RegisterClass<PawnShopGoodsItem>(url); }
@@ -88,7 +88,7 @@ void PawnShopGoodsItem::Assign(const pbproto::PawnShopItem* item, bool showPrice
     _goods->SetQuality(info.Quality);
   }
   dd::SetText(_txtName, info.Name);
-  dd::SelectPage(_c1, showPrice ? 1 : 0);
+  platform::uitk::SelectPage(_c1, showPrice ? 1 : 0);
   if (_txt) {
     _txt->SetVar("price", player::UITextHelper::GetFight(static_cast<std::int64_t>(item->CurrentPrice)));
     _txt->FlushVars();
@@ -103,10 +103,10 @@ void PawnShopGoodsItem::Assign(const pbproto::PawnShopInventoryItem* item) {
     _goods->SetQuality(info.Quality);
   }
   dd::SetText(_txtName, info.Name);
-  dd::SelectPage(_c1, 0);
+  platform::uitk::SelectPage(_c1, 0);
 }
 
-void PawnShopGoodsItem::SetSelect(int i) { dd::SelectPage(_pick, i); }
+void PawnShopGoodsItem::SetSelect(int i) { platform::uitk::SelectPage(_pick, i); }
 
 void PawnShopLabel::Register(const std::string& url) { dd::RegisterClass<PawnShopLabel>(url); }
 
@@ -117,19 +117,19 @@ void PawnShopLabel::DescribeFields(ui::BindFieldList& f) {
 }
 
 void PawnShopLabel::AssignQuality(std::int32_t qualityID, const std::string& qualityName) {
-  dd::SelectPage(_c1, 0);
-  dd::SelectPage(_color, qualityID - 1);
+  platform::uitk::SelectPage(_c1, 0);
+  platform::uitk::SelectPage(_color, qualityID - 1);
   dd::SetText(_txt, qualityName);
 }
 
 void PawnShopLabel::AssignState(const std::string& state, std::int32_t stateID) {
-  dd::SelectPage(_c1, 1);
+  platform::uitk::SelectPage(_c1, 1);
   dd::SetText(_txt, state);
-  dd::SelectPage(_color, core::ServerNumber::Or<int>(std::int64_t{stateID} + 1, -1, "pawn shop state page"));
+  platform::uitk::SelectPage(_color, core::ServerNumber::Or<int>(std::int64_t{stateID} + 1, -1, "pawn shop state page"));
 }
 
 void PawnShopLabel::AssignWeight(std::int32_t weight) {
-  dd::SelectPage(_c1, 2);
+  platform::uitk::SelectPage(_c1, 2);
   dd::SetText(_txt, PawnShopHelper::FormatWeight(weight));
 }
 
@@ -299,10 +299,10 @@ void PawnShopShelfDialog::RefreshView() {
   const PawnShopData* data = PawnShopHelper::Data();
   _pawnShopItems = data ? data->Items() : std::vector<pbproto::PawnShopInventoryItem>{};
   if (!_pawnShopItems.empty()) {
-    dd::SelectPage(_c2, 0);
+    platform::uitk::SelectPage(_c2, 0);
     if (_list) _list->SetNumItems(static_cast<int>(_pawnShopItems.size()));
   } else {
-    dd::SelectPage(_c2, 1);
+    platform::uitk::SelectPage(_c2, 1);
     if (_list) _list->SetNumItems(0);
   }
 }
@@ -341,7 +341,7 @@ void PawnShopShelfDialog::OnSelect(int index) {
 }
 
 void PawnShopShelfDialog::RefreshBottom(const pbproto::PawnShopInventoryItem& item) {
-  dd::SelectPage(_c1, item.Type == pbproto::PawnShopItemType::PawnShopItemType_Figures ? 1 : 0);
+  platform::uitk::SelectPage(_c1, item.Type == pbproto::PawnShopItemType::PawnShopItemType_Figures ? 1 : 0);
   const PawnShopGoodsInfo info = PawnShopHelper::GetGoodsInfo(&item);
   if (_weight) _weight->AssignWeight(info.Weight);
   if (_state) _state->AssignState(info.State, item.CurrentCondition);

@@ -24,6 +24,7 @@
 #include "item/ItemWrapInfo.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Transition.h"
@@ -38,7 +39,6 @@ namespace activity {
 
 namespace detail_PawnShopMainDialog {
 
-using detail_EventCellParts::SelectPage;
 
 void SetText(platform::GTextField* text, const std::string& value) {
   if (text) text->SetText(value);
@@ -165,10 +165,10 @@ void PawnShopInformation::Assign(const pbproto::PawnShopItem* item, bool isSell)
   if (_icon) _icon->SetUrl(info.BigIconRes);
   const pbproto::PawnShopInventoryItem* stored = PawnShopHelper::GetStoreItem(item->UID);
   if (isSell) {
-    dm::SelectPage(_c1, 1);
+    platform::uitk::SelectPage(_c1, 1);
     if (stored) dm::SetText(_txtPrice2, dm::Fight(stored->PurchasePrice));
   } else {
-    dm::SelectPage(_c1, 0);
+    platform::uitk::SelectPage(_c1, 0);
   }
   SetDetailVisible(stored != nullptr);
 }
@@ -295,7 +295,7 @@ void PawnShopMainDialog::RefreshView() {
   RefreshTime();
   if (!_data) return;
   if (_data->IsEnd) {
-    dm::SelectPage(_stage, 3);
+    platform::uitk::SelectPage(_stage, 3);
     RefreshEnd();
     return;
   }
@@ -304,14 +304,14 @@ void PawnShopMainDialog::RefreshView() {
       _selectBlindBoxId = 0;
       if (_goods2) _goods2->SetSelect(0);
       if (_goods3) _goods3->SetSelect(0);
-      dm::SelectPage(_stage, 2);
+      platform::uitk::SelectPage(_stage, 2);
       RefreshFigures();
     } else {
-      dm::SelectPage(_stage, 1);
+      platform::uitk::SelectPage(_stage, 1);
       RefreshTrinkets();
     }
   } else {
-    dm::SelectPage(_stage, 0);
+    platform::uitk::SelectPage(_stage, 0);
     RefreshEmpty();
   }
   RefreshMoney();
@@ -336,7 +336,7 @@ void PawnShopMainDialog::RefreshTime() {
 
 void PawnShopMainDialog::RefreshEnd() {
   const pbproto::PawnShopMerchant* merchant = _data->CurMerchant.get();
-  if (_btnAccept2) dm::SelectPage(_btnAccept2->GetController("Options"), merchant && merchant->CurrentPatience() >= 1 ? 2 : 3);
+  if (_btnAccept2) platform::uitk::SelectPage(_btnAccept2->GetController("Options"), merchant && merchant->CurrentPatience() >= 1 ? 2 : 3);
   RefreshMoney();
   RefreshMerchant();
   if (_data->CurGoods.empty()) return;

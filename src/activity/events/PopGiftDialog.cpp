@@ -15,6 +15,7 @@
 #include "data/params/FormatTimeHourMinuteSecond.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
@@ -208,10 +209,10 @@ void PopGiftDialog::Deduplicate() {
 }
 
 void PopGiftDialog::SetController() {
-  detail_EventCellParts::SelectPage(_arrow, _showInfos.size() < 2 ? 1 : 0);
-  detail_EventCellParts::SelectPage(_tab, _curInfos.size() < 2 ? 1 : 0);
+  platform::uitk::SelectPage(_arrow, _showInfos.size() < 2 ? 1 : 0);
+  platform::uitk::SelectPage(_tab, _curInfos.size() < 2 ? 1 : 0);
   _curMenu = std::clamp(_curMenu, 0, static_cast<int>(_curInfos.size()) - 1);
-  detail_EventCellParts::SelectPage(_state, _curInfos[static_cast<std::size_t>(_curMenu)].Count < 1 ? 1 : 0);
+  platform::uitk::SelectPage(_state, _curInfos[static_cast<std::size_t>(_curMenu)].Count < 1 ? 1 : 0);
 }
 
 void PopGiftDialog::ShowList() {

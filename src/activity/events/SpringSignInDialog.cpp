@@ -14,6 +14,7 @@
 #include "data/TableHelper.h"
 #include "item/UnitItem.h"
 #include "net/ServerTimeHelper.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -52,9 +53,9 @@ void SpringSignInItem::Assign(std::int32_t season, std::int32_t day, std::int32_
   _season = season;
   _day = day;
   _stateValue = state;
-  detail_EventCellParts::SelectPage(_state, state);
-  detail_EventCellParts::SelectPage(_select, day == today ? 1 : 0);
-  detail_EventCellParts::SelectPage(_lastDay, day == totalDay ? 1 : 0);
+  platform::uitk::SelectPage(_state, state);
+  platform::uitk::SelectPage(_select, day == today ? 1 : 0);
+  platform::uitk::SelectPage(_lastDay, day == totalDay ? 1 : 0);
 }
 
 void SpringSignInItem::OnClick() {

@@ -16,6 +16,7 @@
 #include "item/GiftCells.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -79,7 +80,7 @@ void UnitItemBonus::Assign(const config::TotalPay* row, std::int32_t state) {
     _list->Update(_itemWrapInfos, true);
     _list->ResizeToFit();
   }
-  detail_EventCellParts::SelectPage(_state, state);
+  platform::uitk::SelectPage(_state, state);
 }
 
 void UnitItemBonus::ClickGet() {
@@ -178,7 +179,7 @@ void TotalPriceDialog::DescribeFields(ui::BindFieldList& f) {
 
 void TotalPriceDialog::InitComponent() {
   TotalPayPageBase::InitComponent();
-  detail_EventCellParts::SelectPage(_priceType, 0);
+  platform::uitk::SelectPage(_priceType, 0);
 }
 
 bool TotalPriceDialog::Claimed(std::int32_t id) const {
@@ -268,7 +269,7 @@ void UnitItemKiloRaked::Assign(const config::BattlePass* row, std::int32_t state
   if (!row) return;
   if (_title) _title->SetText(row->Title);
   if (_item && row->Award1.size() >= 2) item::GiftSelectItem(_item).SetInfo(item::ItemWrapInfo(row->Award1[0], row->Award1[1]), false, true, false);
-  detail_EventCellParts::SelectPage(_state, state == 3 ? 0 : state);
+  platform::uitk::SelectPage(_state, state == 3 ? 0 : state);
 }
 
 void KiloRakedDialog::DescribeFields(ui::BindFieldList& f) {

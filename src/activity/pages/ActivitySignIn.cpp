@@ -20,6 +20,7 @@
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -171,8 +172,8 @@ void ActivityMonthSignInItem::Assign(const config::ActivityDaySignIn* info, std:
     target->OnClick().Clear();
     target->OnClick().Add([this](platform::EventContext&) { ClickDay(); });
   }
-  page_parts::SetPage(_state, state);
-  page_parts::SetPage(_c1, info->ShowType);
+  platform::uitk::SelectPage(_state, state);
+  platform::uitk::SelectPage(_c1, info->ShowType);
 }
 
 void ActivityMonthSignInItem::ClickDay() {
@@ -246,7 +247,7 @@ void ActivitySignInDialog::Refresh() {
 }
 
 void ActivitySignInDialog::ClickIndex() {
-  page_parts::SetPage(_page, _pageMenu);
+  platform::uitk::SelectPage(_page, _pageMenu);
   Assign(_pageMenu);
 }
 
@@ -307,8 +308,8 @@ void ActivitySignInDialog::ShowBtn() {
                                                              goods->Price / 100));
     }
   }
-  page_parts::SetPage(_buy, _buyState ? 0 : 1);
-  page_parts::SetPage(_page, _pageMenu);
+  platform::uitk::SelectPage(_buy, _buyState ? 0 : 1);
+  platform::uitk::SelectPage(_page, _pageMenu);
 }
 
 void ActivitySignInDialog::ShowRedDot() {

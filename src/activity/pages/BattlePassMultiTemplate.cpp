@@ -19,6 +19,7 @@
 #include "core/GameTime.h"
 #include "data/TableHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -108,7 +109,7 @@ void TemplateBattlePassMultiItem::ShowCell(const std::shared_ptr<commerce::BpUni
     cell->ShowState(state);
     cell->ShowLock(paidLine != 0 && !dbpm::Bought(_pass->ID, line));
   }
-  if (paidLine == 0) page_parts::SetPage(_state, state == dbpm::kLock ? 1 : 0);
+  if (paidLine == 0) platform::uitk::SelectPage(_state, state == dbpm::kLock ? 1 : 0);
 }
 
 void TemplateBattlePassMultiItem::ShowProList() {
@@ -276,7 +277,7 @@ void BattlePassMultiTemplate::ShowState() {
   const bool b = dbpm::Bought(_id, BattlePassRewardType::Unlock3);
   const int page = a && b ? 1 : a ? 2 : b ? 3 : 0;
   // A controller with too few pages keeps its page.
-  page_parts::SetPage(_buyState, page);
+  platform::uitk::SelectPage(_buyState, page);
 }
 
 void BattlePassMultiTemplate::RenderPassItem(int index, platform::GObject* obj) {

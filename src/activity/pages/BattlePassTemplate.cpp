@@ -25,6 +25,7 @@
 #include "platform/analytics/EventTrackingService.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -115,7 +116,7 @@ void TemplateBattlePassItem::ShowItem() {
   if (award.size() < 2) return;
   const std::int32_t state = State(false);
   commerce::ShowPassFreeReward(_item1.get(), award, state);
-  page_parts::SetPage(_state, state == dbpt::kLock ? 1 : 0);
+  platform::uitk::SelectPage(_state, state == dbpt::kLock ? 1 : 0);
 }
 
 void TemplateBattlePassItem::ShowItem2() {
@@ -221,7 +222,7 @@ void BattlePassTemplate::Show() {
 
 void BattlePassTemplate::ShowState() {
   core::GameAgent* agent = page_parts::Agent();
-  page_parts::SetPage(_state, agent && commerce::BattlePassHelper::HadBuy(*agent, _id) ? 1 : 0);
+  platform::uitk::SelectPage(_state, agent && commerce::BattlePassHelper::HadBuy(*agent, _id) ? 1 : 0);
 }
 
 void BattlePassTemplate::ShowList() {

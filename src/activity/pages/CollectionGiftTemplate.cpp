@@ -19,6 +19,7 @@
 #include "data/TableHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "ui/TextDialog.h"
@@ -31,8 +32,6 @@ namespace detail_CollectionGiftTemplate {
 
 // The unlock name of the collection entry row (unlock id 165).
 constexpr const char* kCollEntryName = "TemplateCollChar";
-
-void ShowPage(platform::Controller* c, int page) { page_parts::SetPage(c, page); }
 
 }  // namespace detail_CollectionGiftTemplate
 
@@ -176,8 +175,8 @@ void CollectionGiftTemplate::ChangeContent(int page) {
     page = 0;
   }
   if (page >= 0) {
-    dcg::ShowPage(_page, page);
-    dcg::ShowPage(_btnState, page);
+    platform::uitk::SelectPage(_page, page);
+    platform::uitk::SelectPage(_btnState, page);
   }
   Refresh();
 }

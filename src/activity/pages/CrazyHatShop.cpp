@@ -24,6 +24,7 @@
 #include "item/ItemWrapInfo.h"
 #include "item/SystemJumpHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -41,7 +42,6 @@ namespace detail_CrazyHatShop {
 using page_parts::Agent;
 using page_parts::At;
 using page_parts::Held;
-using page_parts::SetPage;
 
 const config::ActivitySeason* Season(std::int32_t seasonId) { return ActivityTemplateHelper::GetSeasonConfig(seasonId); }
 
@@ -175,14 +175,14 @@ void UICHShopItem::ShowCostItem() {
 void UICHShopItem::ShowLimitNum() {
   const std::int32_t left = Left();
   if (_numL) _numL->SetText(std::to_string(left));
-  dchs::SetPage(_condition, 1);
-  dchs::SetPage(_state, left < 1 ? 1 : 0);
-  dchs::SetPage(_redDot, dchs::At(_shopItem->Cost, 0) <= 0 && left >= 1 ? 1 : 0);
+  platform::uitk::SelectPage(_condition, 1);
+  platform::uitk::SelectPage(_state, left < 1 ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, dchs::At(_shopItem->Cost, 0) <= 0 && left >= 1 ? 1 : 0);
 }
 
 void UICHShopItem::ShowDiscount() {
   const std::int32_t discount = _shopItem->Discount;
-  dchs::SetPage(_discountState, discount >= 1 && discount <= 9 ? 1 : 0);
+  platform::uitk::SelectPage(_discountState, discount >= 1 && discount <= 9 ? 1 : 0);
   if (_discount) _discount->SetText(player::UITextHelper::GetStr("Discount", discount));
 }
 
@@ -191,7 +191,7 @@ void UICHShopItem::ShowTitle() {
   if (_title && name) _title->SetText(*name);
 }
 
-void UICHShopItem::ShowEnough() { dchs::SetPage(_enough, Held() < dchs::At(_shopItem->Cost, 1) ? 1 : 0); }
+void UICHShopItem::ShowEnough() { platform::uitk::SelectPage(_enough, Held() < dchs::At(_shopItem->Cost, 1) ? 1 : 0); }
 
 void UICHShopItem::ClickBuy() { ShowBuyItem().Forget(); }
 
@@ -279,7 +279,7 @@ void CrazyHatShopDialog::Show() {
     }
     int max = freeLeft ? 0 : 1;
     if (_randomShop && paid >= _randomShop->MaxRefresh) max = 2;
-    dchs::SetPage(_max, max);
+    platform::uitk::SelectPage(_max, max);
     if (_randomShop) {
       if (freeLeft) {
         if (_cost) _cost->SetVisible(false);

@@ -28,6 +28,7 @@
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -42,10 +43,9 @@ namespace activity {
 namespace detail_MoneyGiftTemple {
 
 using page_parts::At;
-using page_parts::SetPage;
 
 // A controller page 0 written only when the controller has pages.
-void SetFirstPage(platform::Controller* c) { SetPage(c, 0); }
+void SetFirstPage(platform::Controller* c) { platform::uitk::SelectPage(c, 0); }
 
 std::string Tip(config::SystemTipID id) { return player::UITextHelper::GetStr(id); }
 
@@ -158,7 +158,7 @@ void MoneyGiftTemplateItem::ShowPriceGift() {
   _btnBuy->SetMode(price < 1);
   if (platform::Controller* dy = ButtonController("dy"); dy && dy->PageCount() > 1) dy->SetSelectedIndex(1);
   _btnBuy->SetText(text);
-  dmg::SetPage(ButtonController("state"), page_parts::Held(costId) < price ? 1 : 0);
+  platform::uitk::SelectPage(ButtonController("state"), page_parts::Held(costId) < price ? 1 : 0);
   const config::ItemTable& items = config::ItemTable::Instance();
   const config::Item* item = items.IsLoaded() ? items.Get(costId) : nullptr;
   if (item && _btnBuy->Content()) _btnBuy->Content()->SetIcon(item->Icon);
@@ -176,7 +176,7 @@ void MoneyGiftTemplateItem::ShowCostNumGift() {
 }
 
 void MoneyGiftTemplateItem::ShowSoldStateGift() {
-  dmg::SetPage(_sold, _payGift->Count != 0 && Bought() >= _payGift->Count ? 1 : 0);
+  platform::uitk::SelectPage(_sold, _payGift->Count != 0 && Bought() >= _payGift->Count ? 1 : 0);
 }
 
 void MoneyGiftTemplateItem::ShowItemState() {
@@ -204,10 +204,10 @@ void MoneyGiftTemplateItem::RenderItem(int index, platform::GObject* cell) {
 
 void MoneyGiftTemplateItem::ShowPrice() {
   if (_btnBuy) {
-    dmg::SetPage(ButtonController("dy"), 0);
+    platform::uitk::SelectPage(ButtonController("dy"), 0);
     _btnBuy->SetMode(_store->Price < 1);
-    dmg::SetPage(ButtonController("money"), 0);
-    dmg::SetPage(ButtonController("state"), 0);
+    platform::uitk::SelectPage(ButtonController("money"), 0);
+    platform::uitk::SelectPage(ButtonController("state"), 0);
     if (_store->Price < 1) {
       _btnBuy->SetText(dmg::Tip(config::SystemTipID::FreeName));
     } else {
@@ -236,12 +236,12 @@ void MoneyGiftTemplateItem::ShowCostNum() {
 
 void MoneyGiftTemplateItem::ShowSoldState() {
   if (_store->LimitTimes == 0) {
-    dmg::SetPage(_sold, 0);
+    platform::uitk::SelectPage(_sold, 0);
     return;
   }
   const page_parts::StoreCounts c = page_parts::CountsOf(*_store);
   const bool sold = c.count >= _store->LimitTimes && (c.adCount >= _store->AdCount + c.extra || _store->AdCount < 1);
-  dmg::SetPage(_sold, sold ? 1 : 0);
+  platform::uitk::SelectPage(_sold, sold ? 1 : 0);
 }
 
 void MoneyGiftTemplateItem::ShowAdState() {
@@ -258,7 +258,7 @@ void MoneyGiftTemplateItem::ShowAdState() {
   core::GameAgent* agent = page_parts::Agent();
   if (c.adCount < 1) {
     const bool card = agent && commerce::MonthCardHelper::InActiveBuyMonthCard(*agent);
-    dmg::SetPage(_adState, card ? 2 : 1);
+    platform::uitk::SelectPage(_adState, card ? 2 : 1);
     return;
   }
   if (agent && commerce::MonthCardHelper::InActiveBuyForeverCard(*agent) && c.adCount < _store->AdCount + 1) {

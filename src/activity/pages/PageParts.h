@@ -19,8 +19,6 @@ namespace activity::page_parts {
 
 inline core::GameAgent* Agent() { return core::GameAgent::Default(); }
 
-inline void SetPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
-
 inline std::int32_t At(const std::vector<std::int32_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
 
 inline std::int64_t Held(std::int32_t itemId) {

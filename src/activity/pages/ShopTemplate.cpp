@@ -30,6 +30,7 @@
 #include "item/ItemWrapInfo.h"
 #include "item/SystemJumpHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -44,7 +45,6 @@ namespace detail_ShopTemplate {
 
 using page_parts::Agent;
 using page_parts::At;
-using page_parts::SetPage;
 
 const config::ActivitySeason* Season(std::int32_t seasonId) { return ActivityTemplateHelper::GetSeasonConfig(seasonId); }
 
@@ -204,11 +204,11 @@ void TemplateShopItem::ShowCostItem() {
 void TemplateShopItem::ShowLimitNum() {
   const std::int32_t remaining = Remaining();
   if (_numL) _numL->SetText(std::to_string(remaining));
-  dst::SetPage(_condition, _shopItem->Count >= 0 ? 1 : 0);
+  platform::uitk::SelectPage(_condition, _shopItem->Count >= 0 ? 1 : 0);
   int state = remaining < 1 ? 1 : 0;
   if (_totalBuyCount < _shopItem->NeedCost) state = 2;
-  dst::SetPage(_state, state);
-  dst::SetPage(_redDot, dst::At(_shopItem->Cost, 1) <= 0 && remaining >= 1 ? 1 : 0);
+  platform::uitk::SelectPage(_state, state);
+  platform::uitk::SelectPage(_redDot, dst::At(_shopItem->Cost, 1) <= 0 && remaining >= 1 ? 1 : 0);
 }
 
 void TemplateShopItem::ShowTitle() {
@@ -217,7 +217,7 @@ void TemplateShopItem::ShowTitle() {
 }
 
 void TemplateShopItem::ShowEnough() {
-  dst::SetPage(_enough, Held() < dst::At(_shopItem->Cost, 1) ? 1 : 0);
+  platform::uitk::SelectPage(_enough, Held() < dst::At(_shopItem->Cost, 1) ? 1 : 0);
 }
 
 void TemplateShopItem::ShowLimitState() {
@@ -231,9 +231,9 @@ void TemplateShopItem::ShowLimitState() {
   if (_title3) _title3->SetText(text);
 }
 
-void TemplateShopItem::ShowRecommend() { dst::SetPage(_recommend, _shopItem->Recommend == 1 ? 1 : 0); }
+void TemplateShopItem::ShowRecommend() { platform::uitk::SelectPage(_recommend, _shopItem->Recommend == 1 ? 1 : 0); }
 
-void TemplateShopItem::ShowUnlock(bool unlock) { dst::SetPage(_unlock, unlock ? 0 : 1); }
+void TemplateShopItem::ShowUnlock(bool unlock) { platform::uitk::SelectPage(_unlock, unlock ? 0 : 1); }
 
 void TemplateShopItem::ClickBuy() {
   if (!_shopItem) return;

@@ -17,6 +17,7 @@
 #include "item/ItemHelper.h"
 #include "item/ListTool.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -26,7 +27,6 @@ namespace activity {
 
 namespace detail_TemplateHeroGiftItem {
 
-using page_parts::SetPage;
 
 void ShowTip(std::int32_t itemId) {
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) item::ItemHelper::ShowAwardTip(*agent, itemId);
@@ -113,7 +113,7 @@ void TemplateHeroGiftItem::ShowProList() {
   for (commerce::BpProgress* pro : _pros) {
     if (pro) pro->ShowState(isFinish ? 1 : 0);
   }
-  dthg::SetPage(_state, isFinish ? 0 : 1);
+  platform::uitk::SelectPage(_state, isFinish ? 0 : 1);
 }
 
 void TemplateHeroGiftItem::ShowPro2() {
@@ -162,8 +162,8 @@ void TemplateHeroGiftItem::OnRenderItem2(int index, platform::GObject* item) {
   if (!com) return;
   const int state = FreeState();
   platform::Controller* stateController = com->GetController("state");
-  dthg::SetPage(stateController, state);
-  dthg::SetPage(com->GetController("lock"), 0);
+  platform::uitk::SelectPage(stateController, state);
+  platform::uitk::SelectPage(com->GetController("lock"), 0);
   platform::GObject* child = com->GetChild("item");
   if (!child) return;
   const bool claimable = stateController && stateController->SelectedIndex() == 1;
@@ -195,7 +195,7 @@ void TemplateHeroGiftItem::ShowGiftList() {
     _limit->SetText(core::CompositeFormat::Format(player::UITextHelper::GetStr(config::SystemTipID::Dailyoffer_1),
                                                   limit - count, limit));
   }
-  dthg::SetPage(_buy, limit - count < 1 ? 1 : 0);
+  platform::uitk::SelectPage(_buy, limit - count < 1 ? 1 : 0);
 }
 
 void TemplateHeroGiftItem::OnRenderItem(int index, platform::GObject* item) {
@@ -206,7 +206,7 @@ void TemplateHeroGiftItem::OnRenderItem(int index, platform::GObject* item) {
   dthg::ShowCell(item, item::ItemWrapInfo(paid.Award[at], paid.Award[at + 1]), true);
   const config::PayStore* store = StoreOf(paid);
   const bool soldOut = store && CountOf(store) >= store->LimitTimes;
-  if (platform::GComponent* com = item->AsCom()) dthg::SetPage(com->GetController("state"), isFinish && soldOut ? 2 : 0);
+  if (platform::GComponent* com = item->AsCom()) platform::uitk::SelectPage(com->GetController("state"), isFinish && soldOut ? 2 : 0);
 }
 
 void TemplateHeroGiftItem::ClickBuy() {

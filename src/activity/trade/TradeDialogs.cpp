@@ -13,6 +13,7 @@
 #include "hero/ui/HeroSkinLoader.h"
 #include "item/ItemHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 
@@ -23,7 +24,7 @@ namespace detail_TradeDialogs {
 core::GameAgentBase* TradeAgent() { return core::GameAgentBase::Default(); }
 
 void SelectStatePage(platform::GComponent* com, int page) {
-  detail_EventCellParts::SelectPage(com ? com->GetController("state") : nullptr, page);
+  platform::uitk::SelectPage(com ? com->GetController("state") : nullptr, page);
 }
 
 void ShowItemIcon(platform::GObject* object, std::int32_t itemId) {

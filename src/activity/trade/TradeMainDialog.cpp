@@ -22,6 +22,7 @@
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GTween.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
@@ -53,7 +54,7 @@ std::int32_t MinCarry() {
 }
 
 void SelectButtonDot(platform::GComponent* button, int page) {
-  detail_EventCellParts::SelectPage(button ? button->GetController("redDot") : nullptr, page);
+  platform::uitk::SelectPage(button ? button->GetController("redDot") : nullptr, page);
 }
 
 void HideAdd(widget::MoneyResItem* money) {
@@ -130,7 +131,7 @@ void TradeMainDialog::InitComponent() {
   wire(_btnNext, [this] { OnClickNext(); });
   HideAdd(_moneyRes);
   HideAdd(_moneyRes2);
-  detail_EventCellParts::SelectPage(_lowstate, 3);
+  platform::uitk::SelectPage(_lowstate, 3);
   if (_moneyRes2) _moneyRes2->SetData(1);
   if (_going) _going->SetVisible(false);
   core::GameAgentBase* agent = HubAgent();
@@ -193,16 +194,16 @@ void TradeMainDialog::RefreshState() {
   const pbproto::DiamondShipMapInfo* map = CurrentMap();
   int page = 0;
   if (info->curIndex >= 1) page = map == nullptr || !map->view ? 1 : (map->mapId < 3 ? 2 : 3);
-  detail_EventCellParts::SelectPage(_gamestate, page);
+  platform::uitk::SelectPage(_gamestate, page);
 }
 
 void TradeMainDialog::RefreshTalk() {
   const pbproto::DiamondShipMapInfo* map = CurrentMap();
   if (map == nullptr) {
-    detail_EventCellParts::SelectPage(_c1, 0);
+    platform::uitk::SelectPage(_c1, 0);
     return;
   }
-  detail_EventCellParts::SelectPage(_c1, 1);
+  platform::uitk::SelectPage(_c1, 1);
   const auto* predict = companion::TradeHelper::GetDiamondShipMapPredict(map->mapId);
   if (_txtTalk && predict) _txtTalk->SetText(predict->Talk);
 }

@@ -11,6 +11,7 @@
 #include "core/GameAgentBase.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GTween.h"
 #include "ui/UIHelper.h"
 
@@ -21,7 +22,7 @@ namespace detail_TradeRoadDialog {
 core::GameAgentBase* RoadAgent() { return core::GameAgentBase::Default(); }
 
 void SelectNamed(platform::GComponent* point, const char* controller, int page) {
-  detail_EventCellParts::SelectPage(point ? point->GetController(controller) : nullptr, page);
+  platform::uitk::SelectPage(point ? point->GetController(controller) : nullptr, page);
 }
 
 // Runs `call` on the dialog after `seconds`, when the dialog still exists.

@@ -13,6 +13,7 @@
 #include "item/ItemHelper.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -24,7 +25,7 @@ namespace detail_TradeWidgets {
 core::GameAgentBase* WidgetTradeAgent() { return core::GameAgentBase::Default(); }
 
 void SelectBoxPage(platform::GComponent* box, int page) {
-  detail_EventCellParts::SelectPage(box ? box->GetController("state") : nullptr, page);
+  platform::uitk::SelectPage(box ? box->GetController("state") : nullptr, page);
 }
 
 // A typed amount: a 32-bit integer, else 0.
@@ -132,21 +133,21 @@ void UnitTradeSetting::Assign(std::int64_t value) {
   const pbproto::DiamondShipInfo* info = agent ? agent->Get<companion::TradeData>().Info() : nullptr;
   IsDirty = true;
   if (info == nullptr || info->curIndex < 1) {
-    detail_EventCellParts::SelectPage(_state, 0);
+    platform::uitk::SelectPage(_state, 0);
     const std::string text = std::to_string(_value);
     if (_txt2) _txt2->SetText(text);
     if (_input) _input->SetText(text);
     if (_icon) _icon->SetUrl(item::ItemHelper::GetIcon(companion::TradeHelper::GoodsMoneyId).value_or(""));
     return;
   }
-  detail_EventCellParts::SelectPage(_state, 2);
+  platform::uitk::SelectPage(_state, 2);
   if (_txt) _txt->SetText(core::CompositeFormat::Format("{0}%", companion::TradeHelper::GetRate(*agent) * 100.0f));
 }
 
 void UnitTradeSetting::Assign(std::int64_t value, std::int64_t extra) {
   _value = value;
   _extra = extra;
-  detail_EventCellParts::SelectPage(_state, 1);
+  platform::uitk::SelectPage(_state, 1);
   core::GameAgentBase* agent = WidgetTradeAgent();
   const float rate = agent ? companion::TradeHelper::GetRate(*agent) : 1.0f;
   const std::string text = std::to_string(_value);

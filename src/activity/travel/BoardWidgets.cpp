@@ -5,6 +5,7 @@
 #include "item/BuyHelper.h"
 #include "item/ItemHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
@@ -39,18 +40,18 @@ void ThrowDiceBtn::DescribeFields(ui::BindFieldList& f) {
 }
 
 void ThrowDiceBtn::Assign(DiceType diceType, std::int32_t itemID, bool applyRedDot) {
-  detail_EventCellParts::SelectPage(type, static_cast<int>(diceType));
+  platform::uitk::SelectPage(type, static_cast<int>(diceType));
   Assign(itemID, applyRedDot);
 }
 
-void ThrowDiceBtn::SetRedDot(std::int32_t value) { detail_EventCellParts::SelectPage(redDot, value); }
+void ThrowDiceBtn::SetRedDot(std::int32_t value) { platform::uitk::SelectPage(redDot, value); }
 
 void ThrowDiceBtn::Assign(std::int32_t itemID, bool applyRedDot) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const std::int64_t owned = agent ? item::BuyHelper::GetMoneyNum(*agent, itemID) : 0;
   if (num) num->SetText(player::UITextHelper::GetItemNum(itemID, owned));
-  detail_EventCellParts::SelectPage(state, owned < 1 ? 1 : 0);
-  if (applyRedDot) detail_EventCellParts::SelectPage(redDot, owned > 0 ? 1 : 0);
+  platform::uitk::SelectPage(state, owned < 1 ? 1 : 0);
+  if (applyRedDot) platform::uitk::SelectPage(redDot, owned > 0 ? 1 : 0);
 }
 
 // ---- MillionaireEventTip ----
@@ -99,13 +100,13 @@ void MillionaireEventTip::PlayAward(std::int32_t itemID, std::int64_t itemNum) {
 }
 
 void MillionaireEventTip::PlayExp(std::int64_t exp) {
-  detail_EventCellParts::SelectPage(state, 0);
+  platform::uitk::SelectPage(state, 0);
   if (num) num->SetText("+" + std::to_string(exp));
   PlayQueued();
 }
 
 void MillionaireEventTip::PlayUpgrade() {
-  detail_EventCellParts::SelectPage(state, 2);
+  platform::uitk::SelectPage(state, 2);
   PlayQueued();
 }
 

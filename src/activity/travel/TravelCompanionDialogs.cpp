@@ -23,6 +23,7 @@
 #include "item/SystemJumpHelper.h"
 #include "net/TimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
@@ -358,7 +359,7 @@ void TravelBeautyGridInfoDialog::Item::Assign(const config::Beauty* cfg, std::fu
   if (cfg == nullptr || agent == nullptr) return;
   const pbproto::BeautyInfo* info = companion::BeautyHelper::GetBeautyInfo(*agent, cfg->ID);
   const int page = info && info->Unlock ? 0 : 1;
-  detail_EventCellParts::SelectPage(_state, page);
+  platform::uitk::SelectPage(_state, page);
   ShowBeautyItem(_unitItem, cfg->ID, 0, 0);
   if (_unitName) _unitName->SetText(cfg->Name);
   if (_value) _value->SetText(player::UITextHelper::GetFight(static_cast<std::int64_t>(info ? info->Intimacy : 0)));

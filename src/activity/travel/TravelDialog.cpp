@@ -31,6 +31,7 @@
 #include "platform/engine/Time.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GScrollComponent.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -110,7 +111,7 @@ void TravelGrid::AssignConfig(const config::Travel& row) {
 
 void TravelGrid::OnSpineClick() { FireClick(); }
 
-void TravelGrid::SetStep(int page) { detail_EventCellParts::SelectPage(_step, page); }
+void TravelGrid::SetStep(int page) { platform::uitk::SelectPage(_step, page); }
 
 void TravelGrid::OnLevelGrid() {
   platform::SkeletonAnimation* model = _loader ? _loader->Animation() : nullptr;
@@ -307,7 +308,7 @@ void TravelDialog::InitComponent() {
   if (!speeds.empty()) {
     const auto count = static_cast<std::int32_t>(speeds.size());
     const std::int32_t index = ((companion::TravelHelper::GetSettingOnOfSpeed() % count) + count) % count;
-    if (_speedBtn) detail_EventCellParts::SelectPage(_speedBtn->state, index);
+    if (_speedBtn) platform::uitk::SelectPage(_speedBtn->state, index);
     _speedScale = speeds[static_cast<std::size_t>(index)];
   }
   InitGrids();
@@ -432,7 +433,7 @@ void TravelDialog::SetRecoverTime() {
   if (recover.size() < 3) return;
   const std::int64_t cap = static_cast<std::int64_t>(StaminaBonus()) + recover[2];
   const std::int64_t have = Owned(DiceItemID);
-  detail_EventCellParts::SelectPage(_showtime, have < cap ? 1 : 0);
+  platform::uitk::SelectPage(_showtime, have < cap ? 1 : 0);
   if (have >= cap || _time == nullptr) return;
   core::GameAgentBase* agent = BoardAgent();
   if (agent == nullptr) return;
@@ -478,7 +479,7 @@ void TravelDialog::OnClickSpeed() {
   if (speeds.empty() || !_speedBtn) return;
   const int current = _speedBtn->state ? _speedBtn->state->SelectedIndex() : 0;
   const int page = (current + 1) % static_cast<int>(speeds.size());
-  detail_EventCellParts::SelectPage(_speedBtn->state, page);
+  platform::uitk::SelectPage(_speedBtn->state, page);
   _speedScale = speeds[static_cast<std::size_t>(page)];
   companion::TravelHelper::SetSettingOnOfSpeed(page);
 }

@@ -18,6 +18,7 @@
 #include "item/ItemCells.h"
 #include "item/SystemJumpHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
@@ -81,7 +82,7 @@ void TravelChatDialog::Assign(const std::string& title, const std::string& text,
   _param = std::move(param);
   if (!icon.empty() && _loader) _loader->SetIcon(icon);
   const bool twoButtons = static_cast<bool>(_param.OnCancelClicked);
-  detail_EventCellParts::SelectPage(_state, twoButtons ? 1 : 0);
+  platform::uitk::SelectPage(_state, twoButtons ? 1 : 0);
   _hasCost = _param.cost.size() > 1;
   if (_asset && _asset->Content()) _asset->Content()->SetVisible(_hasCost);
   // The handlers of an earlier chat go: the dialog acts on the latest parameters only.
@@ -293,7 +294,7 @@ void TravelBuffTip::Assign() {
       if (!merged) _buffs.push_back(buff);  // a copy: the travel state is never changed
     }
   }
-  detail_EventCellParts::SelectPage(_state, _buffs.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_state, _buffs.empty() ? 1 : 0);
   if (_list) _list->SetNumItems(static_cast<int>(_buffs.size()));
   if (_bg == nullptr) return;
   if (_buffs.empty()) {

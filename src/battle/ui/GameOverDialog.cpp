@@ -32,6 +32,7 @@
 #include "platform/uitk/Transition.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "view/audio/AudioHelper.h"
+#include "widget/CellMoneyFly.h"
 #include "widget/GTweenerTool.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/UnitLoader.h"
@@ -310,39 +311,8 @@ platform::Task<> GameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> weak, floa
 
 platform::Task<> GameOverDialog::FlyMoneys(std::weak_ptr<ui::UIDialog> weak, float delay, float flyTime, platform::Vector2 xy,
                                            platform::Vector2 size, std::int32_t moneyID) {
-  platform::Vector2 target;
-  std::string icon;
-  {
-    auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock());
-    if (!self || !self->Content) co_return;
-    if (self->_money) target = widget::GTweenerTool::GlobalToLocal(self->Content.get(), self->_money->GetIconGlobalPos(moneyID));
-    icon = item::ItemHelper::GetIcon(moneyID).value_or("");
-    self->_doMoneyAni = true;
-  }
-  const std::int32_t count = config::ClientParameterTable::GameOverMoneyCount;
-  for (std::int32_t k = 0; k < count; ++k) {
-    {
-      auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock());
-      if (!self || !self->Content) co_return;
-      if (auto coin = widget::UnitLoader::Create()) {
-        if (coin->loader) coin->loader->SetUrl(icon);
-        self->Content->AddChild(coin);
-        // A random point of the hidden cell, from the list's space into the dialog content's.
-        const platform::Vector2 local{xy.x + widget::GTweenerTool::Random(0, 1) * size.x,
-                                      xy.y + widget::GTweenerTool::Random(0, 1) * size.y};
-        platform::Vector2 start = local;
-        if (self->_list) {
-          start = widget::GTweenerTool::GlobalToLocal(self->Content.get(), widget::GTweenerTool::LocalToGlobal(self->_list, local));
-        }
-        coin->SetXY(start.x, start.y);
-        widget::FlyData fly{start, target, flyTime, 85.0f};
-        fly.obj = coin;
-        widget::GTweenerTool::OnceGTweenerMove(fly, {}, 6);
-      }
-    }
-    if (k < count - 1) co_await platform::Delay(delay);
-  }
-  if (auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock())) self->_doMoneyAni = false;
+  return widget::FlyMoneysFromCell(widget::MoneyFlySceneOf<GameOverDialog>(std::move(weak)), delay, flyTime, xy, size, moneyID,
+                                   [] { return widget::GTweenerTool::Random(0, 1); });
 }
 
 void GameOverDialog::OnAniEnd() {

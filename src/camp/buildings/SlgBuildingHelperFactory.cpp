@@ -1,6 +1,7 @@
 // The camp rules over factories, their workers and hero slots, and sub-factory output.
 #include <algorithm>
 
+#include "camp/buildings/BuildingHeroExchange.h"
 #include "camp/buildings/SlgBFactoryData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/CampFactoryChildLevelTable.h"
@@ -132,23 +133,7 @@ bool SlgBuildingHelper::HasEmptySlot(std::int32_t campId) {
 }
 
 std::vector<std::string> SlgBuildingHelper::GetAllHeroUid(Agent& agent, bool isAll, const std::string& heroUid) {
-  const auto& working = agent.Get<SlgBFactoryData>().heroUid2Build;
-  std::vector<std::pair<std::int64_t, std::string>> offered;
-  for (const hero::HeroData::HeroPtr& hero : agent.Get<hero::HeroData>().heroList) {
-    if (!hero) continue;
-    if (!heroUid.empty() && hero->HeroUid == heroUid) continue;
-    if (!isAll) {
-      auto it = working.find(hero->HeroUid);
-      if (it != working.end() && it->second > 0) continue;
-    }
-    offered.emplace_back(hero->Force, hero->HeroUid);
-  }
-  std::stable_sort(offered.begin(), offered.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::vector<std::string> uids;
-  uids.reserve(offered.size() + 1);
-  if (!heroUid.empty()) uids.push_back(heroUid);
-  for (auto& [force, uid] : offered) uids.push_back(std::move(uid));
-  return uids;
+  return ExchangeCandidates(agent, agent.Get<SlgBFactoryData>().heroUid2Build, isAll, heroUid);
 }
 
 std::int32_t SlgBuildingHelper::GetBuildIdByHeroUid(Agent& agent, const std::string& heroUid) {

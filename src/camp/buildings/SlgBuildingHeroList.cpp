@@ -156,94 +156,50 @@ void SlgBuildingExchangeRole::Register(const std::string& url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<SlgBuildingExchangeRole>(); });
 }
 
-void SlgBuildingExchangeRole::ConstructFromResource() { ui::UIControlBinding::BindFields(this, this); }
-
-void SlgBuildingExchangeRole::DescribeFields(ui::BindFieldList& f) {
-  f.Control("_role", _role, "UnitRole");
-  f.Control("_exchangeBtn", _exchangeBtn, "GButton");
-  f.Control("_upBtn", _upBtn, "GButton");
-  f.Control("_offBtn", _offBtn, "GButton");
-  f.Controller("_state", _state);
-  f.Control("_buildingName", _buildingName, "GTextField");
-  f.Control("_name", _name, "GTextField");
-  f.Control("_num", _num, "GTextField");
-}
-
 void SlgBuildingExchangeRole::Assign(std::int32_t slotIndex, std::int32_t slgBuildingId, const std::string& heroUid) {
   _slotIndex = slotIndex;
   _slgBuildingId = slgBuildingId;
-  _heroUid = heroUid;
-  if (!clickHooked_) {
-    clickHooked_ = true;
-    if (_exchangeBtn) _exchangeBtn->OnClick().Add([this](platform::EventContext&) { ClickUp(); });
-    if (_upBtn) _upBtn->OnClick().Add([this](platform::EventContext&) { ClickUp(); });
-    if (_offBtn) _offBtn->OnClick().Add([this](platform::EventContext&) { ClickOff(); });
-  }
-  if (const pbproto::HeroInfo* hero = HslShowHero(_role, heroUid)) {
-    const config::Hero* row = config::HeroTable::Instance().Get(hero->HeroID);
-    if (_name) _name->SetText(row ? row->Name : std::string());
-    if (_num) _num->SetText(HslRateText(heroUid));
-  }
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  const std::int32_t buildId = agent ? SlgBuildingHelper::GetBuildIdByHeroUid(*agent, heroUid) : 0;
-  const config::Camp* camp = buildId > 0 ? config::CampTable::Instance().Get(buildId) : nullptr;
-  if (_buildingName) _buildingName->SetText(camp ? camp->Name : std::string());
-  int page = 1;
-  if (buildId < 1) {
-    page = 0;
-  } else if (buildId == slgBuildingId && agent && SlgBuildingHelper::GetIndexByHeroUid(*agent, heroUid) == slotIndex) {
-    page = 2;
-  }
-  platform::uitk::SelectPage(_state, page);
+  ShowRow(slotIndex, slgBuildingId, heroUid);
 }
 
-void SlgBuildingExchangeRole::ClickUp() {
+void SlgBuildingExchangeRole::RequestSlot(const std::string& heroUid) {
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
-    SlgBuildingHelper::ReqChangeHero(*agent, _slgBuildingId, _slotIndex, _heroUid);
+    SlgBuildingHelper::ReqChangeHero(*agent, _slgBuildingId, _slotIndex, heroUid);
   }
 }
 
-void SlgBuildingExchangeRole::ClickOff() {
-  if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
-    SlgBuildingHelper::ReqChangeHero(*agent, _slgBuildingId, _slotIndex, std::string());
-  }
+double SlgBuildingExchangeRole::AddRate(core::GameAgentBase& agent, const std::string& heroUid) const {
+  return SlgBuildingHelper::CalcHeroAddRate(agent, heroUid);
+}
+
+std::int32_t SlgBuildingExchangeRole::WorkplaceOf(core::GameAgentBase& agent, const std::string& heroUid) const {
+  return SlgBuildingHelper::GetBuildIdByHeroUid(agent, heroUid);
+}
+
+std::int32_t SlgBuildingExchangeRole::SlotOf(core::GameAgentBase& agent, const std::string& heroUid) const {
+  return SlgBuildingHelper::GetIndexByHeroUid(agent, heroUid);
+}
+
+std::string SlgBuildingExchangeRole::WorkplaceName(std::int32_t campId) const {
+  const config::Camp* camp = config::CampTable::Instance().Get(campId);
+  return camp ? camp->Name : std::string();
 }
 
 // ---- SlgBuildingHeroExchangeDialog ----
 
 void SlgBuildingHeroExchangeDialog::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_list", _list);
-  f.Control("_workerList", _workerList, "GList");
-  f.Control("_tab1", _tab1, "GButton");
-  f.Control("_tab2", _tab2, "GButton");
-  f.Control("_backBtn", _backBtn, "GButton");
-  UIDialog::DescribeFields(f);
+  BuildingHeroExchangeDialogBase::DescribeFields(f);
 }
 
 void SlgBuildingHeroExchangeDialog::InitComponent() {
-  UIDialog::InitComponent();
-  if (_workerList) {
-    // The list's own item is the candidate row.
-    if (!_workerList->DefaultItem().empty()) SlgBuildingExchangeRole::Register(_workerList->DefaultItem());
-    _workerList->SetItemRenderer([this](int index, platform::GObject* cell) {
-      auto* row = dynamic_cast<SlgBuildingExchangeRole*>(cell);
-      if (!row || index < 0 || static_cast<std::size_t>(index) >= _allHeroUidList.size()) return;
-      row->Assign(_slotIndex, _slgBuildingId, _allHeroUidList[static_cast<std::size_t>(index)]);
-    });
-  }
-  if (_tab1) {
-    _tab1->OnClick().Add([this](platform::EventContext&) {
-      _isAll = true;
-      Show();
-    });
-  }
-  if (_tab2) {
-    _tab2->OnClick().Add([this](platform::EventContext&) {
-      _isAll = false;
-      Show();
-    });
-  }
-  if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
+  // The list's own item is the candidate row.
+  if (_workerList && !_workerList->DefaultItem().empty()) SlgBuildingExchangeRole::Register(_workerList->DefaultItem());
+  BuildingHeroExchangeDialogBase::InitComponent();
+}
+
+void SlgBuildingHeroExchangeDialog::AssignRow(platform::GObject* cell, const std::string& heroUid) {
+  if (auto* row = dynamic_cast<SlgBuildingExchangeRole*>(cell)) row->Assign(_slotIndex, _slgBuildingId, heroUid);
 }
 
 void SlgBuildingHeroExchangeDialog::OnUpdate() {
@@ -267,11 +223,6 @@ void SlgBuildingHeroExchangeDialog::Show() {
   _allHeroUidList = agent ? SlgBuildingHelper::GetAllHeroUid(*agent, _isAll, current) : std::vector<std::string>{};
   ShowWorkerList();
   ShowList();
-}
-
-void SlgBuildingHeroExchangeDialog::ShowWorkerList() {
-  if (_workerList) _workerList->SetNumItems(static_cast<int>(_allHeroUidList.size()));
-  if (_workerList) _workerList->RefreshVirtualList();
 }
 
 void SlgBuildingHeroExchangeDialog::ShowList() {

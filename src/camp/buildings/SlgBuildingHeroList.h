@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "camp/buildings/BuildingHeroExchange.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -81,57 +82,46 @@ class SlgBuildingHeroList : public ui::UIObjectWrap<platform::GList> {
 };
 
 // One candidate hero of the exchange dialog: put in (or move here), or take off.
-class SlgBuildingExchangeRole : public platform::GComponent, public ui::IBindable {
+class SlgBuildingExchangeRole : public BuildingHeroExchangeRow {
  public:
   static void Register(const std::string& url);
-  void ConstructFromResource() override;
-  void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "SlgBuildingExchangeRole"; }
 
   void Assign(std::int32_t slotIndex, std::int32_t slgBuildingId, const std::string& heroUid);
-  void ClickUp();
-  void ClickOff();
+  void ClickUp() { RequestSlot(_heroUid); }
+  void ClickOff() { RequestSlot(std::string()); }
 
-  hero::UnitRole* _role = nullptr;
-  platform::GButton* _exchangeBtn = nullptr;
-  platform::GButton* _upBtn = nullptr;
-  platform::GButton* _offBtn = nullptr;
-  platform::Controller* _state = nullptr;
-  platform::GTextField* _buildingName = nullptr;
-  platform::GTextField* _name = nullptr;
-  platform::GTextField* _num = nullptr;
   std::int32_t _slotIndex = 0;
   std::int32_t _slgBuildingId = 0;
-  std::string _heroUid;
 
- private:
-  bool clickHooked_ = false;
+ protected:
+  void RequestSlot(const std::string& heroUid) override;
+  double AddRate(core::GameAgentBase& agent, const std::string& heroUid) const override;
+  std::int32_t WorkplaceOf(core::GameAgentBase& agent, const std::string& heroUid) const override;
+  std::int32_t SlotOf(core::GameAgentBase& agent, const std::string& heroUid) const override;
+  std::string WorkplaceName(std::int32_t campId) const override;
 };
 
-class SlgBuildingHeroExchangeDialog : public ui::UIDialog {
+class SlgBuildingHeroExchangeDialog : public BuildingHeroExchangeDialogBase {
  public:
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "SlgBuildingHeroExchangeDialog"; }
   void InitComponent() override;
   void OnUpdate() override;
-  void OnClickMask() override { Close(); }
 
   // Edits slot `slotIndex` of the factory, listing all heroes.
   void Assign(std::int32_t slotIndex, std::int32_t slgBuildingId);
-  void Show();
-  void ShowWorkerList();
+  void Show() override;
+  void ShowWorkerList() { BuildingHeroExchangeDialogBase::ShowWorkerList(); }
   void ShowList();
   void UpdateList();
 
   std::shared_ptr<SlgBuildingHeroList> _list;
-  platform::GList* _workerList = nullptr;
-  platform::GButton* _tab1 = nullptr;
-  platform::GButton* _tab2 = nullptr;
-  platform::GButton* _backBtn = nullptr;
   std::int32_t _slgBuildingId = 0;
   std::int32_t _slotIndex = 0;
-  bool _isAll = true;
-  std::vector<std::string> _allHeroUidList;
+
+ protected:
+  void AssignRow(platform::GObject* cell, const std::string& heroUid) override;
 };
 
 }  // namespace camp

@@ -7,16 +7,14 @@
 #include <vector>
 
 #include "commerce/BuyCommonDialogs.h"
-#include "commerce/DrawCardHelper.h"
-#include "config/ConsumeTable.h"
 #include "config/ParameterTable.h"
+#include "contest/ScoreDeltaText.h"
 #include "contest/arena/ArenaData.h"
 #include "contest/arena/ArenaHelper.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
-#include "data/TableHelper.h"
 #include "item/BuyHelper.h"
-#include "item/SystemJumpHelper.h"
+#include "item/TicketPurchase.h"
 #include "modes/lineup/ContestGroupDialogs.h"
 #include "net/messages/playervalue.pb.h"
 #include "platform/uitk/GBasicControls.h"
@@ -52,12 +50,6 @@ void StoreInt(const char* key, std::int32_t value, core::DataValidityType validi
   if (!player::UserLocalStorageHelper::Current()) return;
   player::UserLocalStorageHelper::SetInt(key, value, validity);
   player::UserLocalStorageHelper::Save();
-}
-
-void SendPurchase(std::int32_t awardNum) {
-  if (core::GameAgentBase* agent = Agent()) {
-    commerce::DrawCardHelper::ConsumeReq(*agent, config::ParameterTable::ArenaConsumeId, awardNum);
-  }
 }
 
 platform::Task<> OpenGroup() { co_await ui::UIHelper::OpenDialog<modes::ArenaGroupDialog>("ArenaGroupDialog"); }
@@ -101,63 +93,34 @@ platform::Task<> ArenaViewHelper::BuyTickets() {
   using namespace detail_ArenaViewHelper;
   core::GameAgentBase* agent = Agent();
   if (!agent) co_return;
-  const std::int32_t max = PurchaseMax();
-  const std::int32_t bought =
+  item::TicketPurchase p;
+  p.consumeId = config::ParameterTable::ArenaConsumeId;
+  p.ticketId = TicketId();
+  p.purchaseMax = PurchaseMax();
+  p.bought =
       agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueArenaCombatTktDailyExchangeTimes, 0);
-  if (max - bought < 1) {
-    ui::UIHelper::ShowTipWithKey("ArenaRefreshNoMorePurchases");
-    co_return;
-  }
-  // The same daily maximum bounds the tickets held, not the counter's ceiling.
-  if (TicketsOwned() >= max) {
-    ui::UIHelper::ShowTipWithKey("ArenaCombatTktLimit");
-    co_return;
-  }
-  co_await data::TableHelper::LoadTable<config::ConsumeTable>();
-  agent = Agent();
-  if (!agent) co_return;
-  const std::int32_t consumeId = config::ParameterTable::ArenaConsumeId;
-  const config::ConsumeTable& consumes = config::ConsumeTable::Instance();
-  const config::Consume* row = consumes.IsLoaded() ? consumes.Get(consumeId) : nullptr;
-  if (!row) {
-    core::Log::Error("找不到Consume配置：" + std::to_string(consumeId));
-    co_return;
-  }
-  // One price pair per purchase of the day; beyond the list the last pair holds.
-  std::size_t pair = static_cast<std::size_t>(std::max(bought, 0));
-  const std::size_t pairs = row->Cost.size() / 2;
-  if (pairs > 0 && pair >= pairs) pair = pairs - 1;
-  const std::int32_t costId = At(row->Cost, 2 * pair);
-  const std::int32_t costNum = At(row->Cost, 2 * pair + 1);
-  const std::int32_t awardId = At(row->Value, 0);
-  const std::int32_t awardNum = At(row->Value, 1);
-  if (UserInt(kBuyConfirmKey, 1) != 0) {
+  p.remain = p.purchaseMax - p.bought;
+  p.loadConsumeTable = true;
+  p.confirmKey = kBuyConfirmKey;
+  p.moneyNum = [](std::int32_t id) -> std::int64_t {
+    core::GameAgentBase* agent = Agent();
+    return agent ? item::BuyHelper::GetMoneyNum(*agent, id) : 0;
+  };
+  p.refused = [](item::TicketRefusal refusal) {
+    ui::UIHelper::ShowTipWithKey(refusal == item::TicketRefusal::NoPurchaseLeft ? "ArenaRefreshNoMorePurchases"
+                                                                                : "ArenaCombatTktLimit");
+  };
+  p.openDialog = [](const item::TicketOffer& offer,
+                    std::function<void()> buy) -> platform::Task<std::shared_ptr<ui::UIDialog>> {
     auto dialog = co_await ui::UIHelper::OpenDialog<commerce::BuyCommonDialog>("BuyCommonDialog");
-    if (!dialog) co_return;
-    if (auto* widget = dialog->Content ? dialog->Content->GetChild("widget") : nullptr) {
-      if (auto* select = widget->AsCom() ? dynamic_cast<platform::GButton*>(widget->AsCom()->GetChild("selectBtn")) : nullptr) {
-        select->OnClick().Clear();
-        select->OnClick().Add([select](platform::EventContext&) { OnClickSelectBtn(*select); });
-      }
-    }
-    agent = Agent();
-    const std::int32_t remain =
-        max - (agent ? agent->Get<player::PlayerValueData>().GetIntValue(
-                           pbproto::PlayerValueType::PlayerValueArenaCombatTktDailyExchangeTimes, 0)
-                     : 0);
-    dialog->Assign(costId, costNum, awardId, awardNum, max, remain, [awardNum] { SendPurchase(awardNum); });
-    co_return;
-  }
-  if (item::BuyHelper::GetMoneyNum(*agent, costId) < costNum) {
-    co_await item::SystemJumpHelper::OpenItemSourceDialog(*agent, costId, costNum);
-    co_return;
-  }
-  SendPurchase(awardNum);
+    if (!dialog) co_return nullptr;
+    dialog->Assign(offer.costId, offer.costNum, offer.awardId, offer.awardNum, offer.maxNum, offer.remainNum, std::move(buy));
+    co_return dialog;
+  };
+  co_await item::BuyTickets(std::move(p));
 }
 
-void ArenaViewHelper::OnClickSelectBtn(const platform::GButton& btn) {
-  detail_ArenaViewHelper::StoreInt(kBuyConfirmKey, btn.Selected() ? 0 : 1, core::DataValidityType::Today);
-}
+void ArenaViewHelper::OnClickSelectBtn(const platform::GButton& btn) { item::StoreAskAgain(kBuyConfirmKey, btn); }
 
 bool ArenaViewHelper::CheckChallenge(ArenaData& arenaData, bool tip, bool checkGroup, std::function<void()> callback) {
   if (arenaData.CheckState() != ArenaState::Challenge) {
@@ -193,9 +156,7 @@ void ArenaViewHelper::SetSelect(bool isSelect) {
 
 std::string ArenaViewHelper::FormatScore(std::int64_t value) { return player::UITextHelper::GetFight(value); }
 
-std::string ArenaViewHelper::FormatScoreDelta(std::int64_t value) {
-  return (value < 0 ? "(" : "(+") + player::UITextHelper::GetFight(value) + ")";
-}
+std::string ArenaViewHelper::FormatScoreDelta(std::int64_t value) { return ScoreDeltaText(value); }
 
 void ArenaViewHelper::OnScoreValueRender(const pbproto::CombatRecordPlayerInfo& playerInfo, platform::GComponent& view) {
   if (auto* num = dynamic_cast<platform::GTextField*>(view.GetChild("num"))) num->SetText(FormatScore(playerInfo.Value));

@@ -13,6 +13,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
+#include "widget/RewardTrack.h"
 
 namespace contest {
 
@@ -98,18 +99,7 @@ void CommonRewardCamp::Assign(const std::vector<const config::IRewardCampData*>&
 }
 
 void CommonRewardCamp::RefreshList() {
-  if (!_list) return;
-  const int n = static_cast<int>(dataList.size());
-  _list->SetNumItems(n);
-  if (n >= 2) {
-    // The first and the last box touch the ends of the list.
-    columnGap = static_cast<int>((_list->Width() - CellWidth) / static_cast<double>(n - 1) - CellWidth);
-  }
-  // The list lays out nothing itself: each box goes to its column, one box width and one gap
-  // after the one before it (a single box stays at the start).
-  for (int k = 0; k < n; ++k) {
-    if (platform::GObject* box = _list->GetItemAt(k)) box->SetXY(static_cast<float>(k * (CellWidth + columnGap)), box->Y());
-  }
+  if (_list) columnGap = widget::RewardTrack::PlaceBoxes(*_list, static_cast<int>(dataList.size()), CellWidth, columnGap);
 }
 
 std::int32_t CommonRewardCamp::Threshold(int index) const {
@@ -119,23 +109,7 @@ std::int32_t CommonRewardCamp::Threshold(int index) const {
 
 void CommonRewardCamp::SetProgress() {
   if (!_bar) return;
-  const int n = static_cast<int>(dataList.size());
-  _bar->SetMax(std::max(1, n - 1));
-  int i = 0;
-  for (int k = n - 1; k >= 1; --k) {
-    if (Threshold(k) <= value) {
-      i = k;
-      break;
-    }
-  }
-  double x = i;
-  if (i < n - 1) {
-    const double a = Threshold(i);
-    const double b = Threshold(i + 1);
-    // Equal thresholds make no step to move along: the bar stays on the reached box.
-    if (b != a) x = i + (value - a) / (b - a);
-  }
-  _bar->SetValue(x);
+  widget::RewardTrack::SetBar(*_bar, static_cast<int>(dataList.size()), [this](int i) { return Threshold(i); }, value, value);
 }
 
 RewardBoxState CommonRewardCamp::BoxState(int index) const {

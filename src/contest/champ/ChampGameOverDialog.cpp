@@ -121,7 +121,7 @@ void ChampGameOverDialog::Assign(std::int32_t type, const pbproto::CombatFrameIn
   record = fight;
   SetAwards();
   const pbproto::CombatRecordPlayerInfo* self = replay::CombatHelper::GetSelfInfoFromRecord(&record);
-  if (stateCtrl && type >= 0 && type < stateCtrl->PageCount()) stateCtrl->SetSelectedIndex(type);
+  platform::uitk::SelectPage(stateCtrl, type);
   const std::int64_t value = self ? self->Value : 0;
   const std::int64_t delta = self ? self->ValueDelta : 0;
   if (delta > 0 && !isRecord) {

@@ -18,6 +18,7 @@
 #include "replay/CombatViews.h"
 #include "replay/ui/CombatStatDialog.h"
 #include "social/profile/UnitHead.h"
+#include "widget/TextVar.h"
 
 namespace contest {
 
@@ -36,9 +37,7 @@ std::string Force(const pbproto::CombatRecordPlayerInfo* player) {
 
 // A text with its "{name}" variable set to the 1-based number.
 void SetNumber(platform::GTextField* text, const std::string& name, std::int32_t zeroBased) {
-  if (!text) return;
-  text->SetVar(name, std::to_string(zeroBased + 1));
-  text->FlushVars();
+  widget::SetTextVar(text, name, std::to_string(zeroBased + 1));
 }
 
 template <class T>

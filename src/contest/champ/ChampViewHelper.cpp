@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "config/ParameterTable.h"
+#include "contest/ScoreDeltaText.h"
 #include "contest/champ/ChampHelper.h"
 #include "core/GameAgentBase.h"
 #include "data/params/ContestChamp.h"
@@ -199,10 +200,7 @@ std::string ChampViewHelper::GetTitleName(pbproto::ChampCombatRoundType roundTyp
   return player::UITextHelper::GetStr(std::string(pbproto::EnumName(roundType)) + "Title");
 }
 
-std::string ChampViewHelper::FormatScoreDelta(std::int64_t value) {
-  const std::string text = player::UITextHelper::GetFight(value);
-  return value < 0 ? "(" + text + ")" : "(+" + text + ")";
-}
+std::string ChampViewHelper::FormatScoreDelta(std::int64_t value) { return ScoreDeltaText(value); }
 
 void ChampViewHelper::OnScoreValueRender(const pbproto::CombatRecordPlayerInfo& playerInfo, platform::GComponent& view) {
   if (platform::Controller* style = view.GetController("style"); style && style->PageCount() > 2) {

@@ -55,8 +55,6 @@ item::IItemCell* GlacierInfoCell(platform::GObject* object) {
 }
 
 // The page when the controller has it; otherwise the controller is left as it is.
-void GlacierInfoPage(platform::Controller* controller, int page) { platform::uitk::SelectPage(controller, page); }
-
 }  // namespace detail_GlacierInfoScreens
 
 // ---- GlacierHealthBar ----
@@ -127,7 +125,7 @@ void GlacierInfoBuffPanel::ConstructFromResource() {
 
 void GlacierInfoBuffPanel::Assign(const GlacierBattleInfo& info) {
   buffIds = info.BuffList();
-  detail_GlacierInfoScreens::GlacierInfoPage(_state, buffIds.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_state, buffIds.empty() ? 1 : 0);
   if (_list) _list->SetNumItems(static_cast<int>(buffIds.size()));
   detail_GlacierInfoScreens::GlacierInfoText(_count, std::to_string(info.SkillBuildCount));
 }
@@ -157,7 +155,7 @@ void GlacierInfoSkillItem::ConstructFromResource() {
 void GlacierInfoSkillItem::Assign(const GlacierBattleInfo::SkillInfo& info, std::int32_t state) {
   const config::Skill* skill = config::SkillTable::Instance().Get(info.SkillId);
   if (!skill) return;
-  detail_GlacierInfoScreens::GlacierInfoPage(_state, state);
+  platform::uitk::SelectPage(_state, state);
   if (_icon) _icon->SetIcon(skill->Icon);
   std::string name = skill->Name;
   if (info.Level >= 2) name += " " + core::CompositeFormat::Format(config::ClientParameterTable::FormatXNumber, info.Level);
@@ -165,8 +163,8 @@ void GlacierInfoSkillItem::Assign(const GlacierBattleInfo::SkillInfo& info, std:
   detail_GlacierInfoScreens::GlacierInfoText(_desc, state != 0 ? skill->LongDesc : skill->Desc);
   const config::SkillShow* show = config::SkillShowTable::Instance().Get(info.SkillId);
   if (!show) return;
-  detail_GlacierInfoScreens::GlacierInfoPage(_tag, show->SkyType);
-  detail_GlacierInfoScreens::GlacierInfoPage(_skilltag, show->Tag);
+  platform::uitk::SelectPage(_tag, show->SkyType);
+  platform::uitk::SelectPage(_skilltag, show->Tag);
 }
 
 // ---- GlacierInfoSkillPanel ----
@@ -221,7 +219,7 @@ void GlacierInfoSkillPanel::Assign(GlacierBattleInfo& info) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   heroes.clear();
   if (agent) info.GetHeroList(*agent, heroes);
-  detail_GlacierInfoScreens::GlacierInfoPage(_ctrlEmpty, heroes.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_ctrlEmpty, heroes.empty() ? 1 : 0);
   Select(selected);
 }
 
@@ -317,7 +315,7 @@ void GlacierMopUpDialog::OnOpen() {
 }
 
 void GlacierMopUpDialog::OnShow() {
-  detail_GlacierInfoScreens::GlacierInfoPage(_showGlacierTips, GlacierHelper::CheckGlacierVIPCardActive() ? 1 : 0);
+  platform::uitk::SelectPage(_showGlacierTips, GlacierHelper::CheckGlacierVIPCardActive() ? 1 : 0);
 }
 
 void GlacierMopUpDialog::OnSweep() {

@@ -40,8 +40,6 @@ core::GameAgentBase* CashAgent() { return core::GameAgentBase::Default(); }
 
 const config::PayStore* StoreOf(std::int32_t giftId) { return config::PayStoreTable::Instance().Get(std::to_string(giftId)); }
 
-void SelectIfPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
-
 void PayForGood(const std::string& goodId, pbproto::PayType type) {
   if (core::GameAgentBase* agent = CashAgent()) commerce::PayHelper::MakePay(*agent, goodId, type, "");
 }
@@ -114,8 +112,8 @@ void LodeCashDialogItem::AssignPayStore(const config::SystemGift& gift) {
   if (btnBuy) {
     btnBuy->SetMode(row->Price < 1);
     if (btnBuy->Content()) {
-      detail_LodeCashDialog::SelectIfPage(btnBuy->Content()->GetController("money"), 0);
-      detail_LodeCashDialog::SelectIfPage(btnBuy->Content()->GetController("state"), 0);
+      platform::uitk::SelectPage(btnBuy->Content()->GetController("money"), 0);
+      platform::uitk::SelectPage(btnBuy->Content()->GetController("state"), 0);
     }
     if (row->Price < 1) {
       btnBuy->SetText(player::UITextHelper::GetStr("FreeName"));
@@ -166,8 +164,8 @@ void LodeCashDialogItem::AssignGold(const config::SystemGift& gift) {
     btnBuy->SetText(c < 1 ? player::UITextHelper::GetStr("FreeName") : std::to_string(c));
     btnBuy->SetMode(c < 1);
     if (platform::GComponent* content = btnBuy->Content()) {
-      detail_LodeCashDialog::SelectIfPage(content->GetController("money"), 1);
-      detail_LodeCashDialog::SelectIfPage(content->GetController("state"), item::BuyHelper::GetMoneyNum(*agent, row->Cost[0]) < c ? 1 : 0);
+      platform::uitk::SelectPage(content->GetController("money"), 1);
+      platform::uitk::SelectPage(content->GetController("state"), item::BuyHelper::GetMoneyNum(*agent, row->Cost[0]) < c ? 1 : 0);
       if (auto* icon = dynamic_cast<platform::GLoader*>(content->GetChild("icon"))) icon->SetUrl(item::ItemHelper::GetIcon(row->Cost[0]).value_or(""));
     }
   }

@@ -174,6 +174,37 @@ bool EquipHelper::HasEquipByType(core::GameAgentBase& agent, std::int32_t type, 
   return false;
 }
 
+std::vector<pbproto::EquipInfo> EquipHelper::FoodOf(core::GameAgentBase& agent, const pbproto::EquipInfo& held,
+                                                    std::int32_t type,
+                                                    std::int64_t (*exp)(const pbproto::EquipInfo& info)) {
+  std::vector<pbproto::EquipInfo> out;
+  for (const pbproto::EquipInfo& info : agent.Get<EquipData>().infolist) {
+    if (info.EquipUid == held.EquipUid || !info.Owner.empty() || GetEquipType(info.EquipID) != type) continue;
+    out.push_back(info);
+  }
+  if (held.Num > 1) {
+    pbproto::EquipInfo copies;
+    copies.EquipUid = held.EquipUid;
+    copies.EquipID = held.EquipID;
+    copies.Num = held.Num - 1;
+    out.push_back(copies);
+  }
+  auto row = [](std::int32_t id) {
+    const config::EquipTable& t = config::EquipTable::Instance();
+    return t.IsLoaded() ? t.Get(id) : nullptr;
+  };
+  std::stable_sort(out.begin(), out.end(), [&row, exp](const pbproto::EquipInfo& a, const pbproto::EquipInfo& b) {
+    const config::Equip* ra = row(a.EquipID);
+    const config::Equip* rb = row(b.EquipID);
+    const int qa = ra ? ra->Quality : 0, qb = rb ? rb->Quality : 0;
+    if (qa != qb) return qa < qb;
+    const int sa = ra ? ra->Star : 0, sb = rb ? rb->Star : 0;
+    if (sa != sb) return sa < sb;
+    return exp(a) < exp(b);
+  });
+  return out;
+}
+
 std::int32_t EquipHelper::GetEquipType(std::int32_t id) {
   const config::Equip* row = Row(id);
   return row ? static_cast<std::int32_t>(row->Type) : 0;

@@ -50,6 +50,12 @@ class EquipHelper {
                                                                const std::string& skipHeroUId);
   static bool HasEquipByType(core::GameAgentBase& agent, std::int32_t type, bool skipOwned,
                              const std::string& skipHeroUId);
+  // What a piece may eat (awakening, forging): the unworn pieces of `type` but the piece itself,
+  // then the other copies of its own stack (under its uid, count less one); weakest first by
+  // quality, star and then `exp` of each.
+  static std::vector<pbproto::EquipInfo> FoodOf(core::GameAgentBase& agent, const pbproto::EquipInfo& held,
+                                                std::int32_t type,
+                                                std::int64_t (*exp)(const pbproto::EquipInfo& info));
   static std::int32_t GetEquipType(std::int32_t id);
   static std::int32_t GetEquipStar(std::int32_t id);
 

@@ -98,8 +98,16 @@ HeroListScreenBed::HeroListScreenBed() : bed_({"testdata/server/player.json", "t
 
   std::vector<ui::DialogType> types = RegisterHeroListScreens();
   platform::UIObjectFactory::SetPackageItemExtension("ui://HeroList/Role", [] { return std::make_shared<RecordingRole>(); });
-  platform::UIObjectFactory::SetPackageItemExtension("ui://HeroList/EquipSlot",
+  // The detail's equipment slots are the common slot cell, as in the running client.
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_EquipSlot",
                                                      [] { return std::make_shared<RecordingEquipSlot>(); });
+  if (!platform::UIPackage::GetItemByURL("ui://Common/Unit_EquipSlot")) {
+    platform::ObjectDesc slot;
+    slot.width = slot.height = 100;
+    auto common = platform::UIPackage::GetByName("Common");
+    if (!common) common = platform::UIPackage::AddPackage("Common");
+    common->AddComponentDesc("Unit_EquipSlot", slot);
+  }
   for (const char* url : {"ui://HeroList/Cell", "ui://HeroList/AttrLine", "ui://HeroList/Skill"}) {
     platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<RecordingCell>(); });
   }

@@ -8,7 +8,9 @@
 #include "hero/ui/HeroSpineViewHelper.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tasks/Delay.h"
+#include "platform/uitk/Stage.h"
 #include "platform/uitk/Timers.h"
+#include "platform/uitk/UIEvent.h"
 #include "ui/UIHelper.h"
 #include "view/audio/AudioHelper.h"
 #include "view/model/ModelRes.h"
@@ -29,11 +31,9 @@ const config::Skin* SkinRow(std::int32_t id) {
   const auto& table = config::SkinTable::Instance();
   return table.IsLoaded() ? table.Get(id) : nullptr;
 }
-}  // namespace detail_HeroSkinLoader
 
-// ---- SkinTapReactions ----
-
-void SkinTapReactions::PlayVoice(const std::string& clips) {
+// One clip of the "#"-separated `clips`; nothing for an empty pick.
+void PlayVoice(const std::string& clips) {
   if (clips.empty()) return;
   std::vector<std::string> sounds(1);
   for (char c : clips) {
@@ -43,11 +43,12 @@ void SkinTapReactions::PlayVoice(const std::string& clips) {
       sounds.back() += c;
     }
   }
-  const std::string& sound = sounds[detail_HeroSkinLoader::Pick(sounds.size())];
+  const std::string& sound = sounds[Pick(sounds.size())];
   if (!sound.empty()) view::AudioHelper::PlayImpl(sound, view::AudioType::Sound, 0);
 }
 
-float SkinTapReactions::PlayOnce(platform::GLoader3D* model, const std::string& name) {
+// The animation once on track 0 with "idle" looping behind it; its length in seconds.
+float PlayOnce(platform::GLoader3D* model, const std::string& name) {
   if (!model || !model->Animation()) return 0;
   platform::AnimationState& state = model->Animation()->state();
   platform::TrackEntry* entry = state.SetAnimation(0, name, false);
@@ -56,8 +57,10 @@ float SkinTapReactions::PlayOnce(platform::GLoader3D* model, const std::string& 
   return length;
 }
 
-void SkinTapReactions::ShowEffect(platform::GComponent* host, const std::string& effect, float x, float y,
-                                  std::deque<std::shared_ptr<platform::GLoader3D>>& pool, std::weak_ptr<int> alive) {
+// The effect model in a 50 × 50 loader of `pool` (a new one when it is empty) at (x, y) in the
+// host for one second, then back into the pool, unless `alive` has expired by then.
+void ShowEffect(platform::GComponent* host, const std::string& effect, float x, float y,
+                std::deque<std::shared_ptr<platform::GLoader3D>>& pool, std::weak_ptr<int> alive) {
   if (!host || effect.empty()) return;
   std::shared_ptr<platform::GLoader3D> loader;
   if (!pool.empty()) {
@@ -78,6 +81,9 @@ void SkinTapReactions::ShowEffect(platform::GComponent* host, const std::string&
     back->push_back(loader);
   });
 }
+}  // namespace detail_HeroSkinLoader
+
+using detail_HeroSkinLoader::PlayOnce;
 
 void HeroSkinLoaderBase::DescribeFields(ui::BindFieldList& f) {
   f.Control("model", _model, "GLoader3D");
@@ -89,14 +95,27 @@ void HeroSkinLoaderBase::Assign(std::int32_t skinId, SkinStyle style, std::int32
   _skinStyle = style;
   _skinID = skinId;
   _heroID = heroId;
-  if (style == SkinStyle::Auto) _skinStyle = SkinHelper::SkinCanShowAdult(skinId) ? SkinStyle::Mature : SkinStyle::Cute;
-  if (Content()) Content()->SetUrl(SkinHelper::GetSkinPrefabUrl(heroId, skinId, useScene));
+  if (style == SkinStyle::Auto) _skinStyle = CanShowAdult(skinId) ? SkinStyle::Mature : SkinStyle::Cute;
+  if (Content()) Content()->SetUrl(PrefabUrl(skinId, heroId, useScene));
   BindFields();
-  if (_skinStyle == SkinStyle::Cute && _modelQ) {
-    const std::string model = SkinHelper::GetShowModelBySkinType(skinId, SkinStyle::Cute, heroId).value_or("");
-    ui::UIHelper::LoadSpineModel(_modelQ, model, 1).Forget();
-  }
+  if (_skinStyle == SkinStyle::Cute && _modelQ) ui::UIHelper::LoadSpineModel(_modelQ, CuteModel(skinId, heroId), 1).Forget();
   Done();
+}
+
+bool HeroSkinLoaderBase::CanShowAdult(std::int32_t skinId) const { return SkinHelper::SkinCanShowAdult(skinId); }
+
+std::string HeroSkinLoaderBase::PrefabUrl(std::int32_t skinId, std::int32_t heroId, SkinUseScene useScene) const {
+  return SkinHelper::GetSkinPrefabUrl(heroId, skinId, useScene);
+}
+
+std::string HeroSkinLoaderBase::CuteModel(std::int32_t skinId, std::int32_t heroId) const {
+  return SkinHelper::GetShowModelBySkinType(skinId, SkinStyle::Cute, heroId).value_or("");
+}
+
+std::optional<HeroSkinLoaderBase::TapRow> HeroSkinLoaderBase::FindTapRow(std::int32_t skinId) const {
+  const config::Skin* row = detail_HeroSkinLoader::SkinRow(skinId);
+  if (!row) return std::nullopt;
+  return TapRow{row->ShowModel3Sound, row->ClickEff};
 }
 
 void HeroSkinLoaderBase::Assign(const std::string& componentUrl, const std::string& cuteModel) {
@@ -166,7 +185,7 @@ platform::Task<> HeroSkinLoaderBase::ShowRelax(HeroSkinLoaderBase* self, std::we
     if (alive.expired()) co_return;
     platform::GLoader3D* model = self->_skinStyle == SkinStyle::Cute ? self->_modelQ : self->_model;
     if (!model) co_return;  // no model to relax: the loop ends until Clear and a new Assign
-    const float length = SkinTapReactions::PlayOnce(model, "relax");
+    const float length = PlayOnce(model, "relax");
     co_await platform::Delay(static_cast<std::int32_t>(length * 1000) / 1000.0, token);
   } catch (const platform::OperationCanceledError&) {
     co_return;
@@ -175,26 +194,25 @@ platform::Task<> HeroSkinLoaderBase::ShowRelax(HeroSkinLoaderBase* self, std::we
   ShowRelax(self, alive, self->_cts->Token()).Forget();
 }
 
-// ---- HeroSkinLoader ----
+// ---- the tap reactions ----
 
-void HeroSkinLoader::SetRandom(std::function<std::size_t(std::size_t)> random) {
+void HeroSkinLoaderBase::SetRandom(std::function<std::size_t(std::size_t)> random) {
   detail_HeroSkinLoader::Random() = std::move(random);
 }
 
-void HeroSkinLoader::Dispose() {
-  HeroSkinLoaderBase::Dispose();
+void HeroSkinLoaderBase::WireTaps() {
+  if (_model) _model->OnClick().Add([this](platform::EventContext& e) { OnClickModel(&e); });
+  if (_modelQ) _modelQ->OnClick().Add([this](platform::EventContext& e) { OnClickModelQ(&e); });
+}
+
+void HeroSkinLoaderBase::DisposeEffects() {
   for (auto& loader : _effLoaders) {
     if (loader) loader->Dispose();
   }
   _effLoaders.clear();
 }
 
-void HeroSkinLoader::OnBindFields() {
-  if (_model) _model->OnClick().Add([this](platform::EventContext& e) { OnClickModel(&e); });
-  if (_modelQ) _modelQ->OnClick().Add([this](platform::EventContext& e) { OnClickModelQ(&e); });
-}
-
-void HeroSkinLoader::OnInteract() {
+void HeroSkinLoaderBase::OnInteract() {
   if (_skinStyle == SkinStyle::Cute) {
     OnClickModelQ(nullptr);
   } else {
@@ -202,22 +220,34 @@ void HeroSkinLoader::OnInteract() {
   }
 }
 
-void HeroSkinLoader::OnClickModelQ(platform::EventContext*) { SkinTapReactions::PlayOnce(_modelQ, "attack"); }
+void HeroSkinLoaderBase::OnClickModelQ(platform::EventContext*) { PlayOnce(_modelQ, "attack"); }
 
-void HeroSkinLoader::OnClickModel(platform::EventContext* e) {
-  if (const config::Skin* row = detail_HeroSkinLoader::SkinRow(_skinID)) {
-    SkinTapReactions::PlayVoice(row->ShowModel3Sound);
-    _clickEffect = row->ClickEff;
+void HeroSkinLoaderBase::OnClickModel(platform::EventContext* e) {
+  if (const std::optional<TapRow> row = FindTapRow(_skinID)) {
+    detail_HeroSkinLoader::PlayVoice(row->sounds);
+    _clickEffect = row->clickEffect;
     ShowClickEff(e);
   }
-  SkinTapReactions::PlayOnce(_model, config::ClientParameterTable::AdultSkinClickSpine);
+  PlayOnce(_model, config::ClientParameterTable::AdultSkinClickSpine);
 }
 
-void HeroSkinLoader::ShowClickEff(platform::EventContext* e) {
-  platform::GObject* at = e ? (e->initiator ? e->initiator : e->sender) : nullptr;
-  if (!e) return;
-  SkinTapReactions::ShowEffect(Content() ? Content()->Component() : nullptr, _clickEffect, at ? at->X() : 0, at ? at->Y() : 0,
-                               _effLoaders, alive_);
+void HeroSkinLoaderBase::ShowClickEff(platform::EventContext* e) {
+  platform::GComponent* host = Content() ? Content()->Component() : nullptr;
+  if (!e || !host) return;
+  // The tap's stage position in the host's coordinates.
+  auto [x, y] = platform::Stage::Inst().TouchPosition(0);
+  for (const platform::GObject* at = host; at; at = at->Parent()) {
+    x -= at->X();
+    y -= at->Y();
+  }
+  detail_HeroSkinLoader::ShowEffect(host, _clickEffect, x, y, _effLoaders, alive_);
+}
+
+// ---- HeroSkinLoader ----
+
+void HeroSkinLoader::Dispose() {
+  HeroSkinLoaderBase::Dispose();
+  DisposeEffects();
 }
 
 }  // namespace hero

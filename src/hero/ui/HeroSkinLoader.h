@@ -26,23 +26,19 @@
 
 namespace hero {
 
-// The tap reactions skin displays share (the hero skins' and the housekeeper skins'): a voice
-// picked among "#"-separated clips, an animation played once before "idle" loops, and tap effects
-// shown for one second from a pool of 3D loaders.
-class SkinTapReactions {
- public:
-  // Plays one clip of `clips`, picked by HeroSkinLoader::SetRandom's generator; nothing for an empty pick.
-  static void PlayVoice(const std::string& clips);
-  // The animation once on track 0 with "idle" looping behind it; its length in seconds.
-  static float PlayOnce(platform::GLoader3D* model, const std::string& name);
-  // The effect model in a 50 × 50 loader of `pool` (a new one when it is empty) at (x, y) in the
-  // host for one second, then back into the pool, unless `alive` has expired by then.
-  static void ShowEffect(platform::GComponent* host, const std::string& effect, float x, float y,
-                         std::deque<std::shared_ptr<platform::GLoader3D>>& pool, std::weak_ptr<int> alive);
-};
-
+// One skin display for the hero skins and the housekeeper skins: the host component in the
+// loader, the style's page, the cute model, the relax loop (off where `_actionLoop` is false) and
+// the tap reactions, which the interactive subclasses switch on in OnBindFields with WireTaps.
+// Where the display's component, models and tap row come from is the skin table's; a subclass
+// over another table overrides the four look-ups below.
 class HeroSkinLoaderBase : public ui::UIObjectWrap<platform::GLoader>, public IHeroSkinLoader {
  public:
+  // The tap row of a skin: its "#"-separated voice clips and its tap effect model.
+  struct TapRow {
+    std::string sounds;
+    std::string clickEffect;
+  };
+
   std::string BindClassName() const override { return "HeroSkinLoaderBase"; }
   void DescribeFields(ui::BindFieldList& f) override;
 
@@ -59,6 +55,16 @@ class HeroSkinLoaderBase : public ui::UIObjectWrap<platform::GLoader>, public IH
   void Done();
   virtual void OnBindFields() {}
 
+  // The tap reactions (live once a subclass calls WireTaps from OnBindFields).
+  // A tap outside the models: the cute reaction on the cute style, else the adult one without an effect.
+  void OnInteract();
+  void OnClickModelQ(platform::EventContext* e = nullptr);
+  void OnClickModel(platform::EventContext* e);
+  // The tap effect at the tap's stage position, in the display component's coordinates.
+  void ShowClickEff(platform::EventContext* e);
+  // Voice picks among the tap clips (index in [0, count)); empty: the process's generator.
+  static void SetRandom(std::function<std::size_t(std::size_t count)> random);
+
   std::optional<platform::CancellationTokenSource> _cts;
   platform::GLoader3D* _model = nullptr;
   platform::GLoader3D* _modelQ = nullptr;
@@ -69,31 +75,35 @@ class HeroSkinLoaderBase : public ui::UIObjectWrap<platform::GLoader>, public IH
   bool _isPlaying = false;
   std::optional<std::vector<std::string>> _birthAction;
   bool _actionLoop = true;
+  std::string _clickEffect;
+  std::deque<std::shared_ptr<platform::GLoader3D>> _effLoaders;
+
+ protected:
+  virtual bool CanShowAdult(std::int32_t skinId) const;
+  virtual std::string PrefabUrl(std::int32_t skinId, std::int32_t heroId, SkinUseScene useScene) const;
+  virtual std::string CuteModel(std::int32_t skinId, std::int32_t heroId) const;
+  // None: the skin has no row (no voice and no effect on an adult tap).
+  virtual std::optional<TapRow> FindTapRow(std::int32_t skinId) const;
+
+  // Taps on `_model` and `_modelQ` run their reactions.
+  void WireTaps();
+  // Disposes the pooled effect loaders.
+  void DisposeEffects();
+
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
  private:
   // `alive` expires with the wrapper, so that a pending relax finds it gone.
   static platform::Task<> ShowRelax(HeroSkinLoaderBase* self, std::weak_ptr<int> alive,
                                     platform::CancellationToken token);
-
- protected:
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
+// The hero skin display that reacts to taps.
 class HeroSkinLoader : public HeroSkinLoaderBase {
  public:
   std::string BindClassName() const override { return "HeroSkinLoader"; }
   void Dispose() override;
-  void OnBindFields() override;
-
-  void OnInteract();
-  void OnClickModelQ(platform::EventContext* e);
-  void OnClickModel(platform::EventContext* e);
-  void ShowClickEff(platform::EventContext* e);
-
-  std::string _clickEffect;
-  std::deque<std::shared_ptr<platform::GLoader3D>> _effLoaders;
-  // Sound picks among the tap sounds (index in [0, count)); empty: the process's generator.
-  static void SetRandom(std::function<std::size_t(std::size_t count)> random);
+  void OnBindFields() override { WireTaps(); }
 };
 
 }  // namespace hero

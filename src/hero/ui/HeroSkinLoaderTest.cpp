@@ -9,6 +9,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Time.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/uitk/Stage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/ModelRes.h"
 
@@ -116,6 +117,32 @@ TEST_F(SkinDisplayTest, AdultTapsPoolTheirEffectLoaders) {
   // Without a tap event (the host's interaction) no effect is shown.
   loader_->OnInteract();
   EXPECT_EQ(loader_->_effLoaders.size(), 1u);
+}
+
+// The effect stands where the tap was (the stage position in the display's coordinates), not
+// where the tapped model is.
+TEST_F(SkinDisplayTest, TapEffectStandsAtTheTapPosition) {
+  player::LoadCsvText(config::SkinTable::Instance(),
+                      "ID,HeroID,ShowModel3,ClickEff\nint32,int32,string,string\ni,h,m,c\n,,,\n11,101,adult11,fx:tap\n");
+  control_->SetXY(30, 40);
+  loader_->Assign(11, SkinStyle::Mature, 101, SkinUseScene::None);
+  ASSERT_NE(loader_->_model, nullptr);
+  loader_->_model->SetXY(5, 5);
+  platform::GComponent* shown = control_->Component();
+  const int before = shown->NumChildren();
+  platform::Stage::Inst().SetTouchPosition(0, 130, 80);
+  HeroCollectionScreenBed::Tap(loader_->_model);
+  ASSERT_EQ(shown->NumChildren(), before + 1);
+  const platform::GObject* effect = shown->GetChildAt(before);
+  float hostX = 0, hostY = 0;
+  for (const platform::GObject* at = shown; at; at = at->Parent()) {
+    hostX += at->X();
+    hostY += at->Y();
+  }
+  EXPECT_FLOAT_EQ(effect->X(), 130 - hostX);
+  EXPECT_FLOAT_EQ(effect->Y(), 80 - hostY);
+  EXPECT_NE(effect->X(), loader_->_model->X());
+  platform::Stage::Inst().SetTouchPosition(0, 0, 0);
 }
 
 }  // namespace

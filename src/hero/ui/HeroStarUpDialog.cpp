@@ -133,19 +133,12 @@ void StarUpPage::RenderAttrLine(int index, platform::GObject* item) {
 
 void StarUpPage::Refresh(const HeroWrapInfo& wrapInfo) {
   core::GameAgent* agent = core::GameAgent::Default();
-  _heroInfos.clear();
-  if (agent) {
-    for (const auto& record : agent->Get<HeroData>().heroList) {
-      if (record) _heroInfos.emplace_back(record);
-    }
-  }
-  _heroWrapInfo = wrapInfo;
+  TakeHero(wrapInfo);
   if (auto* stats = dynamic_cast<HeroStats*>(_stats)) {
     stats->SetInfo(wrapInfo, false);
   } else if (_stats) {
     CollectionHeroCell(_stats).SetInfo(wrapInfo);
   }
-  _heroUID = wrapInfo.UID();
   const std::int32_t star = wrapInfo.Star();
   _isMaxStar = star >= HomeHeroHelper::GetMaxStar() || star >= detail_HeroStarUpDialog::RowMaxStar(wrapInfo);
   detail_HeroStarUpDialog::SelectIfPage(_isMax, _isMaxStar ? 1 : 0);
@@ -191,20 +184,12 @@ void StarUpPage::Refresh(const HeroWrapInfo& wrapInfo) {
   detail_HeroStarUpDialog::SelectIfPage(_itemNum, SetConsumeItems());
 
   _heroStarCfg = HomeHeroHelper::NextStarRow(star, wrapInfo.SubStar());
-  _cardList = _heroStarCfg ? CardsOfStep(*_heroStarCfg) : std::vector<StarRiseCard>{};
-  if (!_cardList.empty() && _cardList.front().source == StarRiseSource::Role) AutoFillHeroCards(_cardList.front());
-  _cardInputs.clear();
-  for (const StarRiseCard& card : _cardList) _cardInputs.push_back(std::make_shared<std::vector<std::string>>(card.inputs));
+  SetCardList(_heroStarCfg ? CardsOfStep(*_heroStarCfg) : std::vector<StarRiseCard>{});
   if (_roleList) _roleList->SetNumItems(static_cast<int>(_cardList.size()));
-  SetUpButtonState();
+  SetUpButtonState(true);
 }
 
-void StarUpPage::SetUpButtonState() {
-  const bool ready = CheckCardFull() && _checkItemsOK;
-  if (!_upBtn) return;
-  _upBtn->SetGrayed(!ready);
-  _upBtn->SetMode(ready);
-}
+void StarUpPage::SetUpButtonState(bool) { StarRisePage::SetUpButtonState(true); }
 
 void StarUpPage::SetSkill(platform::GComponent* cell, std::int32_t heroID, std::int32_t baseID, std::int32_t star,
                           bool pvp) {
@@ -242,18 +227,6 @@ int StarUpPage::SetConsumeItems() {
   return walked;
 }
 
-bool StarUpPage::CheckCardFull() const {
-  for (std::size_t i = 0; i < _cardList.size(); ++i) {
-    const std::size_t have = i < _cardInputs.size() ? _cardInputs[i]->size() : _cardList[i].inputs.size();
-    if (static_cast<std::int32_t>(have) < _cardList[i].num) return false;
-  }
-  return true;
-}
-
-void StarUpPage::AutoFillHeroCards(StarRiseCard& card) {
-  AutoFillSameHero(card, _heroWrapInfo, _heroInfos, FillFlagOf::Candidate);
-}
-
 void StarUpPage::OnRenderRoleItem(int index, platform::GObject* item) {
   if (index < 0 || static_cast<std::size_t>(index) >= _cardList.size()) return;
   const std::size_t i = static_cast<std::size_t>(index);
@@ -289,54 +262,8 @@ void StarUpPage::OnRenderRoleItem(int index, platform::GObject* item) {
       cell.SetBgIconGray(false);
       break;
   }
-  bool red = false;
-  if (!full) {
-    std::vector<StarRiseCard> cards = _cardList;
-    for (std::size_t c = 0; c < cards.size() && c < _cardInputs.size(); ++c) cards[c].inputs = *_cardInputs[c];
-    if (card.source == StarRiseSource::ALL) {
-      red = HomeHeroHelper::CanStarUpOfALLRace(cards, card, _heroUID, _heroInfos);
-    } else if (card.source == StarRiseSource::SameRare) {
-      red = HomeHeroHelper::CanStarUpOfSameRace(cards, card, _heroUID, race, _heroInfos);
-    } else {
-      red = HomeHeroHelper::CanStarUpOfSelfCard(cards, card, _heroUID, _heroWrapInfo.ID(), _heroInfos);
-    }
-  }
-  cell.SetRedDot(red);
+  cell.SetRedDot(CardWantsInput(Cards(), i));
   cell.SetOnClick([this, i] { OpenHeroSelectDialog(i); });
-}
-
-void StarUpPage::OpenHeroSelectDialog(std::size_t cardIndex) {
-  if (cardIndex >= _cardList.size()) return;
-  std::vector<std::string> excluded{_heroUID};
-  for (std::size_t c = 0; c < _cardInputs.size(); ++c) {
-    if (c != cardIndex) excluded.insert(excluded.end(), _cardInputs[c]->begin(), _cardInputs[c]->end());
-  }
-  const StarRiseCard card = _cardList[cardIndex];
-  auto inputs = _cardInputs[cardIndex];
-  const config::Hero* row = _heroWrapInfo.Config();
-  const std::int32_t race = row ? static_cast<std::int32_t>(row->Race) : 0;
-  const std::int32_t heroId = _heroWrapInfo.ID();
-  [](StarUpPage* page, std::weak_ptr<int> alive, std::vector<std::string> but, StarRiseCard c,
-     std::shared_ptr<std::vector<std::string>> result, std::int32_t id, std::int32_t r) -> platform::Task<> {
-    auto dialog = co_await OpenDialogByName("HeroSelectDialog");
-    auto* select = dynamic_cast<IHeroSelectDialog*>(dialog.get());
-    if (!select) co_return;
-    if (c.source == StarRiseSource::Role) {
-      select->AssignSameHero(but, c.num, c.star, id, result);
-    } else if (c.source == StarRiseSource::SameRare) {
-      select->AssignSameRare(but, c.num, c.star, r, result);
-    } else {
-      select->AssignAllRare(but, c.num, c.star, result);
-    }
-    select->AddOnFinish([page, alive] {
-      if (alive.lock()) page->UpCards();
-    });
-  }(this, std::weak_ptr<int>(alive_), std::move(excluded), card, inputs, heroId, race).Forget();
-}
-
-void StarUpPage::UpCards() {
-  if (_roleList) _roleList->RefreshVirtualList();
-  SetUpButtonState();
 }
 
 void StarUpPage::ClickExchange() {
@@ -358,9 +285,7 @@ void StarUpPage::OnUpClicked() {
   }
   pbproto::HeroStarUpRequest req;
   req.IsBatch = false;
-  std::vector<StarRiseCard> cards = _cardList;
-  for (std::size_t c = 0; c < cards.size() && c < _cardInputs.size(); ++c) cards[c].inputs = *_cardInputs[c];
-  pbproto::HeroStarUpParam param = MaterialParam(_heroUID, cards);
+  pbproto::HeroStarUpParam param = MaterialParam(_heroUID, Cards());
   param.SettargetStar(_heroWrapInfo.Star() + 1);
   param.SettargetSubStar(0);
   req.HeroParamList.push_back(std::move(param));

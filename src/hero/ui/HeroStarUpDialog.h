@@ -34,7 +34,7 @@ class SysFuncButton;
 
 namespace hero {
 
-class StarUpPage : public ui::UIObjectWrap<platform::GComponent> {
+class StarUpPage : public StarRisePage {
  public:
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "StarUpPage"; }
@@ -44,49 +44,32 @@ class StarUpPage : public ui::UIObjectWrap<platform::GComponent> {
   // Opens the result when the shown hero's record has risen a star since the page showed it.
   void OpenResult();
   void OnUpClicked();
-  bool CheckCardFull() const;
+  // Both cost cells (_asset1, _asset2); the number of costs shown.
   int SetConsumeItems();
-  void AutoFillHeroCards(StarRiseCard& card);
   void OnRenderRoleItem(int index, platform::GObject* item);
   std::string ListItemProvider(int index) const;
-  void OpenHeroSelectDialog(std::size_t cardIndex);
-  void UpCards();
   void ClickExchange();
 
-  platform::Controller* _isMax = nullptr;
-  platform::Controller* _itemNum = nullptr;
   platform::Controller* _page = nullptr;
-  std::shared_ptr<widget::ButtonWithRedDot> _upBtn;
   platform::GButton* _exchangeBtn = nullptr;
   platform::GObject* _jiantou = nullptr;
   platform::GComponent* _stats = nullptr;
-  platform::GComponent* _asset1 = nullptr;
   platform::GComponent* _asset2 = nullptr;
   platform::GComponent* _skill1 = nullptr;
   platform::GComponent* _skill2 = nullptr;
-  platform::GList* _list = nullptr;
-  platform::GList* _roleList = nullptr;
   platform::GComponent* _role1 = nullptr;
   platform::GComponent* _role2 = nullptr;
 
-  std::vector<HeroWrapInfo> _heroInfos;
-  // Each card's inputs are shared with the selection dialog, which edits them in place.
-  std::vector<StarRiseCard> _cardList;
-  std::vector<std::shared_ptr<std::vector<std::string>>> _cardInputs;
-  std::map<std::int32_t, std::int64_t> _needItems;
-  bool _checkItemsOK = false;
   bool _isMaxStar = false;
-  std::string _heroUID;
-  HeroWrapInfo _heroWrapInfo;
   const config::HeroStar* _heroStarCfg = nullptr;
-  std::vector<player::AttrCell> _attrDatas;
+
+ protected:
+  // The page's button always shows its red dot with its grey state.
+  void SetUpButtonState(bool withRedDot) override;
 
  private:
   void SetSkill(platform::GComponent* cell, std::int32_t heroID, std::int32_t baseID, std::int32_t star, bool pvp);
-  void SetUpButtonState();
   void RenderAttrLine(int index, platform::GObject* item);
-  // Expires with the page, so that a selection finishing later finds it gone.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 class HeroStarUpDialog : public ui::UIDialog {

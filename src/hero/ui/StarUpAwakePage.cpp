@@ -41,24 +41,6 @@ void SelectIfPage(platform::Controller* c, int index) {
 void SetText(platform::GTextField* field, const std::string& text) {
   if (field) field->SetText(text);
 }
-item::UnitAttrUpLine UpLine(platform::GObject* row) {
-  platform::GComponent* com = row ? row->AsCom() : nullptr;
-  item::UnitAttrUpLine line(com);
-  if (com) {
-    line.star1 = dynamic_cast<item::IStarQuality*>(com->GetChild("star1"));
-    line.star2 = dynamic_cast<item::IStarQuality*>(com->GetChild("star2"));
-  }
-  return line;
-}
-std::vector<HeroWrapInfo> OwnedHeroes() {
-  std::vector<HeroWrapInfo> out;
-  core::GameAgent* agent = core::GameAgent::Default();
-  if (!agent) return out;
-  for (const auto& record : agent->Get<HeroData>().heroList) {
-    if (record) out.emplace_back(record);
-  }
-  return out;
-}
 }  // namespace detail_StarUpAwakePage
 
 std::int32_t AwakeUpLevel(const config::HeroAwake* row, const HeroWrapInfo& hero) {
@@ -137,16 +119,9 @@ std::string StarUpAwakePage::ListItemProvider(int) const {
   return _isMaxAwake ? "ui://Role/Unit_AttrCamp" : "ui://Role/Unit_AttrUpCamp";
 }
 
-std::string StarUpAwakePage::RoleItemProvider(int index) const {
-  return index >= 0 && static_cast<std::size_t>(index) < _cardList.size() ? "ui://Common/Unit_RoleSelect"
-                                                                          : "ui://Common/Unit_RoleSelect2";
-}
-
 void StarUpAwakePage::Refresh(const HeroWrapInfo& wrapInfo) {
   core::GameAgent* agent = core::GameAgent::Default();
-  _heroInfos = detail_StarUpAwakePage::OwnedHeroes();
-  _heroWrapInfo = wrapInfo;
-  _heroUID = wrapInfo.UID();
+  TakeHero(wrapInfo);
   const std::int32_t a = wrapInfo.Awake();
   _isMaxAwake = a >= HomeHeroHelper::GetMaxAwake();
   detail_StarUpAwakePage::SelectIfPage(_isMax, _isMaxAwake ? 1 : 0);
@@ -159,10 +134,7 @@ void StarUpAwakePage::Refresh(const HeroWrapInfo& wrapInfo) {
     if (_role2) _role2->SetInfo(wrapInfo);
     _attrDatas = _heroAwakeCfg ? player::AttrConfigHelper::GetAttrs(*_heroAwakeCfg, true) : std::vector<player::AttrCell>{};
     SetDesc();
-    if (_list) {
-      _list->SetNumItems(0);
-      _list->SetNumItems(static_cast<int>(_attrDatas.size()));
-    }
+    ShowAttrRows(static_cast<int>(_attrDatas.size()));
   } else {
     nextAwake = a + 1;
     if (_role2) {
@@ -172,33 +144,18 @@ void StarUpAwakePage::Refresh(const HeroWrapInfo& wrapInfo) {
     detail_StarUpAwakePage::SetText(_awake2, player::UITextHelper::GetStr("HeroAwakeName", nextAwake));
     _heroAwakeCfg = config::HeroAwakeTable::Instance().Get(nextAwake);
     _attrDatas = item::ForceHelper::CalHeroDiffAwakAttrs(force, _heroAwakeCfg);
-    if (_list) {
-      _list->SetNumItems(0);
-      _list->SetNumItems(static_cast<int>(_attrDatas.size()) + 1);
-    }
+    ShowAttrRows(static_cast<int>(_attrDatas.size()) + 1);
     _needItems.clear();
     _checkItemsOK = agent && HomeHeroHelper::CalCurCanAwakeUpCount(*agent, nextAwake, _needItems) > 0;
     detail_StarUpAwakePage::SelectIfPage(_itemNum, SetConsumeItems() ? 1 : 0);
     CountCardList();
     SetDesc();
-    int cells = static_cast<int>(_cardList.size());
-    if (_needItems.size() >= 2) cells += static_cast<int>(_needItems.size()) - 1;
-    if (_roleList) {
-      _roleList->SetNumItems(0);
-      _roleList->SetNumItems(cells);
-    }
+    ShowRoleCells();
     SetUpButtonState(true);
   }
   if (_heroAwakeCfg) {
     detail_StarUpAwakePage::SetText(_name, player::UITextHelper::GetStr("HeroAwakeName", _heroAwakeCfg->Level));
   }
-}
-
-void StarUpAwakePage::SetUpButtonState(bool withRedDot) {
-  const bool ready = CheckCardFull() && _checkItemsOK;
-  if (!_upBtn) return;
-  _upBtn->SetGrayed(!ready);
-  if (withRedDot) _upBtn->SetMode(ready);
 }
 
 std::int32_t StarUpAwakePage::GetUpLevel(const config::HeroAwake* row) const {
@@ -211,113 +168,22 @@ void StarUpAwakePage::SetDesc() {
       _desc1, WithValueVar(_desc1Text, GetUpLevel(config::HeroAwakeTable::Instance().Get(_heroWrapInfo.Awake()))));
 }
 
-bool StarUpAwakePage::SetConsumeItems() {
-  if (_needItems.empty()) return false;
-  const auto& [itemId, count] = *_needItems.begin();
-  if (_asset1) {
-    if (auto* icon = dynamic_cast<platform::GLoader*>(_asset1->GetChild("icon"))) {
-      icon->SetUrl(item::ItemHelper::GetIcon(itemId).value_or(""));
-    }
-    if (auto* title = dynamic_cast<platform::GTextField*>(_asset1->GetChild("title"))) {
-      title->SetText(std::to_string(HeroServices::MoneyNum(itemId)) + "/" + std::to_string(count));
-    }
-  }
-  return true;
-}
-
 void StarUpAwakePage::CountCardList() {
-  _cardList.clear();
-  _cardInputs.clear();
-  if (!_heroAwakeCfg) return;
-  _cardList = CardsOfLists(_heroAwakeCfg->NeedSameHero, _heroAwakeCfg->NeedSameRace, _heroAwakeCfg->NeedAllRace);
-  if (!_cardList.empty() && _cardList.front().source == StarRiseSource::Role) AutoFillHeroCards(_cardList.front());
-  for (const StarRiseCard& card : _cardList) {
-    _cardInputs.push_back(std::make_shared<std::vector<std::string>>(card.inputs));
-  }
+  SetCardList(_heroAwakeCfg ? CardsOfLists(_heroAwakeCfg->NeedSameHero, _heroAwakeCfg->NeedSameRace,
+                                           _heroAwakeCfg->NeedAllRace)
+                            : std::vector<StarRiseCard>{});
 }
 
-void StarUpAwakePage::AutoFillHeroCards(StarRiseCard& card) {
-  AutoFillSameHero(card, _heroWrapInfo, _heroInfos, FillFlagOf::Candidate);
-}
-
-bool StarUpAwakePage::CheckCardFull() const {
-  for (std::size_t i = 0; i < _cardList.size(); ++i) {
-    const std::size_t have = i < _cardInputs.size() ? _cardInputs[i]->size() : _cardList[i].inputs.size();
-    if (static_cast<std::int32_t>(have) < _cardList[i].num) return false;
-  }
-  return true;
-}
-
-std::vector<StarRiseCard> StarUpAwakePage::Cards() const { return WithInputs(_cardList, _cardInputs); }
-
-void StarUpAwakePage::OnRenderAttrLine(int index, platform::GObject* row) {
-  platform::GComponent* com = row ? row->AsCom() : nullptr;
-  if (!com || index < 0 || static_cast<std::size_t>(index) >= _attrDatas.size()) return;
-  item::UnitAttrLine line(com);
-  if (line.style && line.style->PageCount() > 1) line.style->SetSelectedIndex(1);
-  const player::AttrCell& a = _attrDatas[static_cast<std::size_t>(index)];
-  line.SetAttr(index, a.name, a.before);
-}
+void StarUpAwakePage::OnRenderAttrLine(int index, platform::GObject* row) { RenderAttrLine(index, row, true); }
 
 void StarUpAwakePage::OnRenderAttrUpLine(int index, platform::GObject* row) {
-  item::UnitAttrUpLine line = detail_StarUpAwakePage::UpLine(row);
+  item::UnitAttrUpLine line = UpLine(row);
   const std::int32_t a = _heroWrapInfo.Awake();
   if (index == 0) {
     line.SetAwake(_heroWrapInfo.Star(), a, a + 1, 0, config::ClientParameterTable::StarUpSpcBgLevel, 0);
     return;
   }
-  if (index < 1 || static_cast<std::size_t>(index - 1) >= _attrDatas.size()) return;
-  const player::AttrCell& c = _attrDatas[static_cast<std::size_t>(index - 1)];
-  line.SetAttr(index - 1, c.name, c.before, c.after, c.diffShow);
-}
-
-void StarUpAwakePage::OnRenderRoleItem(int index, platform::GObject* item) {
-  if (index < 0) return;
-  const std::size_t i = static_cast<std::size_t>(index);
-  if (i < _cardList.size()) {
-    auto* cell = dynamic_cast<UnitRoleSelect*>(item);
-    if (!cell) return;
-    const std::vector<StarRiseCard> cards = Cards();
-    const StarRiseCard& card = cards[i];
-    ShowMaterialCard(*cell, _heroWrapInfo, card);
-    const config::Hero* row = _heroWrapInfo.Config();
-    if (card.source == StarRiseSource::Role) cell->SetIslegend(row && row->IsRare == 1);
-    if (card.source == StarRiseSource::ALL) cell->SetRaceIcon("");
-    bool red = false;
-    if (static_cast<std::int32_t>(card.inputs.size()) < card.num) {
-      if (card.source == StarRiseSource::ALL) {
-        red = HomeHeroHelper::CanStarUpOfALLRace(cards, card, _heroUID, _heroInfos);
-      } else if (card.source == StarRiseSource::SameRare) {
-        red = HomeHeroHelper::CanStarUpOfSameRace(cards, card, _heroUID, RaceOfHero(_heroWrapInfo), _heroInfos);
-      } else {
-        red = HomeHeroHelper::CanStarUpOfSelfCard(cards, card, _heroUID, _heroWrapInfo.ID(), _heroInfos);
-      }
-    }
-    cell->SetRedPoint(red);
-    cell->OnClick().Clear();
-    cell->OnClick().Add([this, i](platform::EventContext&) { OpenHeroSelectDialog(i); });
-    return;
-  }
-  // The items beyond the first (which the cost cell shows).
-  const std::size_t position = i - _cardList.size() + 1;
-  if (position >= _needItems.size()) return;
-  auto* cell = dynamic_cast<UnitItemSelect*>(item);
-  if (!cell) return;
-  auto it = _needItems.begin();
-  std::advance(it, static_cast<std::ptrdiff_t>(position));
-  const auto [itemId, need] = *it;
-  ShowCostItemCell(*cell, itemId, need);
-}
-
-void StarUpAwakePage::OpenHeroSelectDialog(std::size_t cardIndex) {
-  if (cardIndex >= _cardList.size()) return;
-  OpenMaterialSelection(alive_, ExcludedForCard(_heroUID, _cardInputs, cardIndex), _cardList[cardIndex],
-                        _cardInputs[cardIndex], _heroWrapInfo.ID(), RaceOfHero(_heroWrapInfo), [this] { UpCards(); });
-}
-
-void StarUpAwakePage::UpCards() {
-  if (_roleList) _roleList->RefreshVirtualList();
-  SetUpButtonState(false);
+  RenderAttrChange(index, 1, line);
 }
 
 void StarUpAwakePage::OnUpClicked() {
@@ -438,7 +304,7 @@ void RoleComprehendDialog::Assgin(const HeroWrapInfo& wrapInfo, const HeroWrapIn
 }
 
 void RoleComprehendDialog::OnRenderAttrUpLine(int index, platform::GObject* row) {
-  item::UnitAttrUpLine line = detail_StarUpAwakePage::UpLine(row);
+  item::UnitAttrUpLine line = StarRisePage::UpLine(row);
   if (index == 0) {
     line.SetAwake(_heroWrapInfo.Star(), awake1, awake2, 0, config::ClientParameterTable::StarUpSpcBgLevel, 0);
   } else {

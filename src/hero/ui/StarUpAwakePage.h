@@ -18,6 +18,7 @@
 
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/StarRiseHelper.h"
+#include "hero/ui/StarRisePage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/AttrConfigHelper.h"
@@ -42,7 +43,7 @@ std::int32_t AwakeUpLevel(const config::HeroAwake* row, const HeroWrapInfo& hero
 // gives the number alone.
 std::string WithValueVar(const std::string& text, std::int32_t value);
 
-class StarUpAwakePage : public ui::UIObjectWrap<platform::GComponent> {
+class StarUpAwakePage : public StarRisePage {
  public:
   StarUpAwakePage() = default;
   ~StarUpAwakePage() override;
@@ -60,61 +61,32 @@ class StarUpAwakePage : public ui::UIObjectWrap<platform::GComponent> {
   void OnUpClicked();
   void ClickInfo();
   void OnClickedMask();
-  bool CheckCardFull() const;
-  bool SetConsumeItems();
   void CountCardList();
-  void AutoFillHeroCards(StarRiseCard& card);
-  void OpenHeroSelectDialog(std::size_t cardIndex);
-  void UpCards();
   std::int32_t GetUpLevel(const config::HeroAwake* row) const;
   void SetDesc();
   std::string ListItemProvider(int index) const;
-  std::string RoleItemProvider(int index) const;
   void OnRenderAttrLine(int index, platform::GObject* row);
   void OnRenderAttrUpLine(int index, platform::GObject* row);
-  void OnRenderRoleItem(int index, platform::GObject* cell);
-  // The material cards with the inputs chosen so far.
-  std::vector<StarRiseCard> Cards() const;
-  bool HoldsHero() const { return !_heroUID.empty(); }
-  const std::string& HeroUID() const { return _heroUID; }
 
-  platform::Controller* _isMax = nullptr;
-  platform::Controller* _itemNum = nullptr;
   platform::Controller* _tips = nullptr;
   UnitRole* _role1 = nullptr;
   UnitRole* _role2 = nullptr;
-  std::shared_ptr<widget::ButtonWithRedDot> _upBtn;
   platform::GButton* _showinfo = nullptr;
   platform::GTextField* _name = nullptr;
   platform::GTextField* _awake1 = nullptr;
   platform::GTextField* _awake2 = nullptr;
   platform::GTextField* _desc = nullptr;
   platform::GTextField* _desc1 = nullptr;
-  platform::GComponent* _asset1 = nullptr;
-  platform::GList* _list = nullptr;
-  platform::GList* _roleList = nullptr;
   platform::GObject* _info = nullptr;
 
-  std::vector<HeroWrapInfo> _heroInfos;
-  std::vector<StarRiseCard> _cardList;
-  // Each card's inputs, shared with the selection dialog that edits them in place.
-  std::vector<std::shared_ptr<std::vector<std::string>>> _cardInputs;
-  std::map<std::int32_t, std::int64_t> _needItems;
-  bool _checkItemsOK = false;
   bool _isMaxAwake = false;
   std::int32_t nextAwake = 0;
-  std::string _heroUID;
-  HeroWrapInfo _heroWrapInfo;
   const config::HeroAwake* _heroAwakeCfg = nullptr;
-  std::vector<player::AttrCell> _attrDatas;
   int _visibleFrame = -1;
 
  private:
-  void SetUpButtonState(bool withRedDot);
   int stageClickId_ = 0;
   std::string _descText, _desc1Text;
-  // Expires with the page, so that a selection finishing later finds it gone.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 class RoleComprehendDialog : public ui::UIDialog {

@@ -40,15 +40,6 @@ namespace detail_StarUpHighLevelPage {
 void SelectIfPage(platform::Controller* c, int index) {
   if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
 }
-item::UnitAttrUpLine UpLine(platform::GObject* row) {
-  platform::GComponent* com = row ? row->AsCom() : nullptr;
-  item::UnitAttrUpLine line(com);
-  if (com) {
-    line.star1 = dynamic_cast<item::IStarQuality*>(com->GetChild("star1"));
-    line.star2 = dynamic_cast<item::IStarQuality*>(com->GetChild("star2"));
-  }
-  return line;
-}
 const config::HeroStar* Row(std::int32_t star, std::int32_t subStar) {
   const auto& rows = config::HeroStarTable::Instance().Get(star);
   if (subStar < 0 || static_cast<std::size_t>(subStar) >= rows.size()) return nullptr;
@@ -184,11 +175,6 @@ std::string StarUpHighLevelPage::ListItemProvider(int) const {
   return _isMaxStar ? "ui://Role/Unit_AttrCamp" : "ui://Role/Unit_AttrUpCamp";
 }
 
-std::string StarUpHighLevelPage::RoleItemProvider(int index) const {
-  return index >= 0 && static_cast<std::size_t>(index) < _cardList.size() ? "ui://Common/Unit_RoleSelect"
-                                                                          : "ui://Common/Unit_RoleSelect2";
-}
-
 std::pair<std::int32_t, std::int32_t> StarUpHighLevelPage::NextStep() const {
   const std::int32_t s = _heroWrapInfo.Star();
   const std::int32_t u = _heroWrapInfo.SubStar();
@@ -199,14 +185,7 @@ std::pair<std::int32_t, std::int32_t> StarUpHighLevelPage::NextStep() const {
 void StarUpHighLevelPage::Refresh(const HeroWrapInfo& wrapInfo, std::int32_t preStar, std::int32_t preSubStar) {
   using namespace detail_StarUpHighLevelPage;
   core::GameAgent* agent = core::GameAgent::Default();
-  _heroInfos.clear();
-  if (agent) {
-    for (const auto& record : agent->Get<HeroData>().heroList) {
-      if (record) _heroInfos.emplace_back(record);
-    }
-  }
-  _heroWrapInfo = wrapInfo;
-  _heroUID = wrapInfo.UID();
+  TakeHero(wrapInfo);
   if (preStar == -1 && preSubStar == -1) isPre = false;
   const std::int32_t s = wrapInfo.Star();
   const std::int32_t u = wrapInfo.SubStar();
@@ -232,10 +211,7 @@ void StarUpHighLevelPage::Refresh(const HeroWrapInfo& wrapInfo, std::int32_t pre
     ShowSkill(s, 0);
     const config::HeroStar* row = Row(s, u);
     _attrDatas = row ? player::AttrConfigHelper::GetAttrs(*row, true) : std::vector<player::AttrCell>{};
-    if (_list) {
-      _list->SetNumItems(0);
-      _list->SetNumItems(static_cast<int>(_attrDatas.size()));
-    }
+    ShowAttrRows(static_cast<int>(_attrDatas.size()));
   } else {
     ShowRole(_role2, wrapInfo, s + 1, 0, 0, 0);
     const auto [stepStar, stepSub] = NextStep();
@@ -253,21 +229,13 @@ void StarUpHighLevelPage::Refresh(const HeroWrapInfo& wrapInfo, std::int32_t pre
     _heroStarCfg = Row(nextStar, nextSubStar);
     _attrDatas = _heroStarCfg ? item::ForceHelper::CalHeroDiffStarAttrs(HeroForceInfo(wrapInfo), _heroStarCfg)
                               : std::vector<player::AttrCell>{};
-    if (_list) {
-      _list->SetNumItems(0);
-      _list->SetNumItems(static_cast<int>(_attrDatas.size()) + (_hasStarRow ? 1 : 0));
-    }
+    ShowAttrRows(static_cast<int>(_attrDatas.size()) + (_hasStarRow ? 1 : 0));
     ShowSkill(nextStar, nextSubStar);
     _needItems.clear();
     _checkItemsOK = agent && HomeHeroHelper::CalCurCanStarUpCount(*agent, nextStar, nextSubStar, _needItems) > 0;
     SelectIfPage(_itemNum, SetConsumeItems() ? 1 : 0);
     CountCardList();
-    int cells = static_cast<int>(_cardList.size());
-    if (_needItems.size() >= 2) cells += static_cast<int>(_needItems.size()) - 1;
-    if (_roleList) {
-      _roleList->SetNumItems(0);
-      _roleList->SetNumItems(cells);
-    }
+    ShowRoleCells();
     SetUpButtonState(true);
   }
   ShowTop(preSubStar == -1);
@@ -284,49 +252,9 @@ void StarUpHighLevelPage::ShowSkill(std::int32_t star, std::int32_t subStar) {
   }
 }
 
-void StarUpHighLevelPage::SetUpButtonState(bool withRedDot) {
-  const bool ready = CheckCardFull() && _checkItemsOK;
-  if (!_upBtn) return;
-  _upBtn->SetGrayed(!ready);
-  if (withRedDot) _upBtn->SetMode(ready);
-}
-
-bool StarUpHighLevelPage::SetConsumeItems() {
-  if (_needItems.empty()) return false;
-  const auto& [itemId, count] = *_needItems.begin();
-  if (_asset1) {
-    if (auto* icon = dynamic_cast<platform::GLoader*>(_asset1->GetChild("icon"))) {
-      icon->SetUrl(item::ItemHelper::GetIcon(itemId).value_or(""));
-    }
-    if (auto* title = dynamic_cast<platform::GTextField*>(_asset1->GetChild("title"))) {
-      title->SetText(std::to_string(HeroServices::MoneyNum(itemId)) + "/" + std::to_string(count));
-    }
-  }
-  return true;
-}
-
 void StarUpHighLevelPage::CountCardList() {
-  _cardList.clear();
-  _cardInputs.clear();
-  if (!_heroStarCfg) return;
-  _cardList = CardsOfStep(*_heroStarCfg);
-  if (!_cardList.empty() && _cardList.front().source == StarRiseSource::Role) {
-    AutoFillSameHero(_cardList.front(), _heroWrapInfo, _heroInfos, FillFlagOf::Candidate);
-  }
-  for (const StarRiseCard& card : _cardList) {
-    _cardInputs.push_back(std::make_shared<std::vector<std::string>>(card.inputs));
-  }
+  SetCardList(_heroStarCfg ? CardsOfStep(*_heroStarCfg) : std::vector<StarRiseCard>{});
 }
-
-bool StarUpHighLevelPage::CheckCardFull() const {
-  for (std::size_t i = 0; i < _cardList.size(); ++i) {
-    const std::size_t have = i < _cardInputs.size() ? _cardInputs[i]->size() : _cardList[i].inputs.size();
-    if (static_cast<std::int32_t>(have) < _cardList[i].num) return false;
-  }
-  return true;
-}
-
-std::vector<StarRiseCard> StarUpHighLevelPage::Cards() const { return WithInputs(_cardList, _cardInputs); }
 
 void StarUpHighLevelPage::ShowTop(bool isInit) {
   if (isInit) _curBtn = nullptr;
@@ -363,85 +291,28 @@ void StarUpHighLevelPage::ClickExchange() {
   Refresh(_heroWrapInfo, nextStar, nextSubStar);
 }
 
-void StarUpHighLevelPage::OnRenderAttrLine(int index, platform::GObject* row) {
-  platform::GComponent* com = row ? row->AsCom() : nullptr;
-  if (!com || index < 0 || static_cast<std::size_t>(index) >= _attrDatas.size()) return;
-  item::UnitAttrLine line(com);
-  const player::AttrCell& a = _attrDatas[static_cast<std::size_t>(index)];
-  line.SetAttr(index, a.name, a.before);
-}
+void StarUpHighLevelPage::OnRenderAttrLine(int index, platform::GObject* row) { RenderAttrLine(index, row, false); }
 
 void StarUpHighLevelPage::OnRenderAttrUpLine(int index, platform::GObject* row) {
-  item::UnitAttrUpLine line = detail_StarUpHighLevelPage::UpLine(row);
+  item::UnitAttrUpLine line = UpLine(row);
   const std::int32_t s = _heroWrapInfo.Star();
   if (index == 0) {
     line.SetStar(s, s + 1, 0, config::ClientParameterTable::StarUpSpcBgLevel, 0, 0);
     return;
   }
-  if (index < 1 || static_cast<std::size_t>(index - 1) >= _attrDatas.size()) return;
-  const player::AttrCell& c = _attrDatas[static_cast<std::size_t>(index - 1)];
-  line.SetAttr(index - 1, c.name, c.before, c.after, c.diffShow);
+  RenderAttrChange(index, 1, line);
 }
 
 void StarUpHighLevelPage::OnRenderAttrUpNoStarLine(int index, platform::GObject* row) {
   if (index < 0 || static_cast<std::size_t>(index) >= _attrDatas.size()) return;
-  item::UnitAttrUpLine line = detail_StarUpHighLevelPage::UpLine(row);
-  const player::AttrCell& c = _attrDatas[static_cast<std::size_t>(index)];
-  line.SetAttr(index, c.name, c.before, c.after, c.diffShow);
+  item::UnitAttrUpLine line = UpLine(row);
+  RenderAttrChange(index, 0, line);
 }
 
-void StarUpHighLevelPage::OnRenderRoleItem(int index, platform::GObject* item) {
-  if (index < 0) return;
-  const std::size_t i = static_cast<std::size_t>(index);
-  if (i < _cardList.size()) {
-    auto* cell = dynamic_cast<UnitRoleSelect*>(item);
-    if (!cell) return;
-    const std::vector<StarRiseCard> cards = Cards();
-    const StarRiseCard& card = cards[i];
-    ShowMaterialCard(*cell, _heroWrapInfo, card);
-    const config::Hero* row = _heroWrapInfo.Config();
-    if (card.source == StarRiseSource::Role) cell->SetIslegend(row && row->IsRare == 1);
-    if (card.source == StarRiseSource::ALL) cell->SetRaceIcon("");
-    bool red = false;
-    if (static_cast<std::int32_t>(card.inputs.size()) < card.num) {
-      if (card.source == StarRiseSource::ALL) {
-        red = HomeHeroHelper::CanStarUpOfALLRace(cards, card, _heroUID, _heroInfos);
-      } else if (card.source == StarRiseSource::SameRare) {
-        red = HomeHeroHelper::CanStarUpOfSameRace(cards, card, _heroUID, RaceOfHero(_heroWrapInfo), _heroInfos);
-      } else {
-        red = HomeHeroHelper::CanStarUpOfSelfCard(cards, card, _heroUID, _heroWrapInfo.ID(), _heroInfos);
-      }
-    }
-    cell->SetRedPoint(red);
-    cell->OnClick().Clear();
-    cell->OnClick().Add([this, i](platform::EventContext&) {
-      if (isPre) {
-        ui::UIHelper::ShowTipWithKey("StarUpHLPreviewDesc");
-        return;
-      }
-      OpenHeroSelectDialog(i);
-    });
-    return;
-  }
-  const std::size_t position = i - _cardList.size() + 1;
-  if (position >= _needItems.size()) return;
-  auto* cell = dynamic_cast<UnitItemSelect*>(item);
-  if (!cell) return;
-  auto it = _needItems.begin();
-  std::advance(it, static_cast<std::ptrdiff_t>(position));
-  const auto [itemId, need] = *it;
-  ShowCostItemCell(*cell, itemId, need);
-}
-
-void StarUpHighLevelPage::OpenHeroSelectDialog(std::size_t cardIndex) {
-  if (cardIndex >= _cardList.size()) return;
-  OpenMaterialSelection(alive_, ExcludedForCard(_heroUID, _cardInputs, cardIndex), _cardList[cardIndex],
-                        _cardInputs[cardIndex], _heroWrapInfo.ID(), RaceOfHero(_heroWrapInfo), [this] { UpCards(); });
-}
-
-void StarUpHighLevelPage::UpCards() {
-  if (_roleList) _roleList->RefreshVirtualList();
-  SetUpButtonState(false);
+bool StarUpHighLevelPage::CardTapAllowed() {
+  if (!isPre) return true;
+  ui::UIHelper::ShowTipWithKey("StarUpHLPreviewDesc");
+  return false;
 }
 
 void StarUpHighLevelPage::OnUpClicked() {

@@ -18,6 +18,7 @@
 
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/StarRiseHelper.h"
+#include "hero/ui/StarRisePage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/AttrConfigHelper.h"
@@ -78,7 +79,7 @@ class Line_Star : public platform::GProgressBar, public ui::IBindable {
   std::shared_ptr<platform::GTweener> tween_;
 };
 
-class StarUpHighLevelPage : public ui::UIObjectWrap<platform::GComponent> {
+class StarUpHighLevelPage : public StarRisePage {
  public:
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "StarUpHighLevelPage"; }
@@ -89,63 +90,41 @@ class StarUpHighLevelPage : public ui::UIObjectWrap<platform::GComponent> {
   void OpenResult();
   void OnUpClicked();
   void ClickExchange();
-  void UpCards();
   void ShowTop(bool isInit);
   void OnStarTapped(std::size_t index);
-  bool CheckCardFull() const;
-  bool SetConsumeItems();
   void CountCardList();
   std::string ListItemProvider(int index) const;
-  std::string RoleItemProvider(int index) const;
   void OnRenderAttrLine(int index, platform::GObject* row);
   void OnRenderAttrUpLine(int index, platform::GObject* row);
   void OnRenderAttrUpNoStarLine(int index, platform::GObject* row);
-  void OnRenderRoleItem(int index, platform::GObject* cell);
-  void OpenHeroSelectDialog(std::size_t cardIndex);
-  std::vector<StarRiseCard> Cards() const;
   // The step after the hero's own star and sub-star.
   std::pair<std::int32_t, std::int32_t> NextStep() const;
-  bool HoldsHero() const { return !_heroUID.empty(); }
-  const std::string& HeroUID() const { return _heroUID; }
 
-  platform::Controller* _isMax = nullptr;
-  platform::Controller* _itemNum = nullptr;
   platform::Controller* _page = nullptr;
-  std::shared_ptr<widget::ButtonWithRedDot> _upBtn;
   platform::GButton* _exchangeBtn = nullptr;
   platform::GTextField* _name = nullptr;
   UnitStarQuality* _stars1 = nullptr;
   UnitStarQuality* _stars2 = nullptr;
-  platform::GComponent* _asset1 = nullptr;
-  platform::GList* _list = nullptr;
-  platform::GList* _roleList = nullptr;
   Skill_HighLevel_Panel* _skillpanel = nullptr;
   platform::GComponent* _role2 = nullptr;
   std::vector<Btn_Star*> _btnStar;
   std::vector<Line_Star*> _lineStar;
 
-  std::vector<HeroWrapInfo> _heroInfos;
-  std::vector<StarRiseCard> _cardList;
-  std::vector<std::shared_ptr<std::vector<std::string>>> _cardInputs;
-  std::map<std::int32_t, std::int64_t> _needItems;
-  bool _checkItemsOK = false;
   bool _isMaxStar = false;
   bool isPre = false;
   bool _hasStarRow = false;
   std::int32_t nextStar = 0;
   std::int32_t nextSubStar = 0;
-  std::string _heroUID;
-  HeroWrapInfo _heroWrapInfo;
   const config::HeroStar* _heroStarCfg = nullptr;
-  std::vector<player::AttrCell> _attrDatas;
   Btn_Star* _curBtn = nullptr;
   int curIndex = -1;
 
+ protected:
+  bool CardTapAllowed() override;
+
  private:
   void ShowSkill(std::int32_t star, std::int32_t subStar);
-  void SetUpButtonState(bool withRedDot);
   void AfterResult(const HeroWrapInfo& after);
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace hero

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camp/buildings/BuildingHeroExchange.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/BuildingLevelTable.h"
 #include "config/BuildingTable.h"
@@ -78,23 +79,7 @@ std::int32_t BuildingHelper::GetIndexByHeroUid(Agent& agent, const std::string& 
 }
 
 std::vector<std::string> BuildingHelper::GetAllHeroUid(Agent& agent, bool isAll, const std::string& heroUid) {
-  const auto& seats = agent.Get<BuildingData>().heroUid2Build;
-  std::vector<std::pair<std::int64_t, std::string>> candidates;
-  for (const auto& hero : agent.Get<hero::HeroData>().heroList) {
-    if (!hero) continue;
-    if (!heroUid.empty() && hero->HeroUid == heroUid) continue;
-    if (!isAll) {
-      auto it = seats.find(hero->HeroUid);
-      if (it != seats.end() && it->second > 0) continue;
-    }
-    candidates.emplace_back(hero->Force, hero->HeroUid);
-  }
-  std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::vector<std::string> out;
-  out.reserve(candidates.size() + 1);
-  if (!heroUid.empty()) out.push_back(heroUid);
-  for (auto& [force, uid] : candidates) out.push_back(std::move(uid));
-  return out;
+  return camp::ExchangeCandidates(agent, agent.Get<BuildingData>().heroUid2Build, isAll, heroUid);
 }
 
 bool BuildingHelper::IsUnlock(Agent& agent, std::int32_t buildingId, std::int32_t index) {

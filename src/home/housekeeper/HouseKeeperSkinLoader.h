@@ -9,64 +9,44 @@
 //   loader->Clear();   // when the screen closes
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "hero/data/SkinHelper.h"
-#include "platform/uitk/GBasicControls.h"
-#include "ui/UIObjectWrap.h"
-
-namespace platform {
-class Controller;
-struct EventContext;
-}  // namespace platform
+#include "hero/ui/HeroSkinLoader.h"
 
 namespace home {
 
-class HouseKeeperSkinLoader : public ui::UIObjectWrap<platform::GLoader> {
+// The hero skin display over the housekeeper skin table: the same binding, page, cute model and
+// tap reactions; no relax loop.
+class HouseKeeperSkinLoader : public hero::HeroSkinLoaderBase {
  public:
+  HouseKeeperSkinLoader() { _actionLoop = false; }
   std::string BindClassName() const override { return "HouseKeeperSkinLoader"; }
-  void DescribeFields(ui::BindFieldList& f) override;
 
-  void Assign(std::int32_t skinId, hero::SkinStyle style);
+  void Assign(std::int32_t skinId, hero::SkinStyle style) { HeroSkinLoaderBase::Assign(skinId, style, 0, hero::SkinUseScene::None); }
   void Assign(std::int32_t skinId, int style) { Assign(skinId, static_cast<hero::SkinStyle>(style)); }
-  void Clear();
-  // Run after the host's fields are bound again.
-  virtual void OnBindFields() {}
 
   hero::SkinStyle SkinStyle() const { return _skinStyle; }
-  std::int32_t SkinId() const { return _skinId; }
+  std::int32_t SkinId() const { return _skinID; }
 
-  platform::GLoader3D* _AdultModel = nullptr;
-  platform::GLoader3D* _modelQ = nullptr;
-  platform::Controller* _skinType = nullptr;
+  // The mature model (the display's "model").
+  platform::GLoader3D*& _AdultModel = _model;
 
  protected:
-  hero::SkinStyle _skinStyle = hero::SkinStyle::Mature;
-  std::int32_t _skinId = 0;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  bool CanShowAdult(std::int32_t skinId) const override;
+  std::string PrefabUrl(std::int32_t skinId, std::int32_t heroId, hero::SkinUseScene useScene) const override;
+  std::string CuteModel(std::int32_t skinId, std::int32_t heroId) const override;
+  std::optional<TapRow> FindTapRow(std::int32_t skinId) const override;
 };
 
+// The housekeeper skin display that reacts to taps (the full-screen preview).
 class HouseKeeperSkinInterLoader : public HouseKeeperSkinLoader {
  public:
   std::string BindClassName() const override { return "HouseKeeperSkinInterLoader"; }
-  void OnBindFields() override;
+  void OnBindFields() override { WireTaps(); }
   void Dispose() override;
-
-  // A tap outside the models (the preview's background).
-  void OnInteract();
-  void OnClickModelQ();
-  void OnClickModel(platform::EventContext* e);
-  void ShowClickEff(platform::EventContext* e);
-  // Picks the voice among `count` (index in [0, count)); empty: the process's generator.
-  static void SetRandom(std::function<std::size_t(std::size_t count)> random);
-
-  std::string _clickEffect;
-  std::deque<std::shared_ptr<platform::GLoader3D>> _effLoaders;
 };
 
 }  // namespace home

@@ -16,7 +16,7 @@
 #include "hero/data/HeroPlanHelper.h"
 #include "hero/data/HeroServices.h"
 #include "item/ItemHelper.h"
-#include "item/SystemJumpHelper.h"
+#include "item/TicketPurchase.h"
 #include "modes/ModeServices.h"
 #include "modes/babel/BabelTowerData.h"
 #include "modes/babel/BabelTowerServices.h"
@@ -90,31 +90,13 @@ std::int32_t PurchaseMax() {
   return config::ParameterTable::BabelTowerConsumeMaxDaily + Addition(pbproto::AdditionType::AdditionBabelTowerTickMax);
 }
 
-void SendPurchase(std::int32_t num) {
-  core::GameAgentBase* agent = Agent();
-  if (!agent) return;
-  pbproto::ConsumeRequest req;
-  req.Id = config::ParameterTable::BabelTowerConsumeId;
-  req.Num = num;
-  net::NetProtoBridge::Send(agent->Get<net::NetClientNode>().mainConn, req);
-}
-
-// The option button of the purchase dialog stores the "ask again" choice, in place of its own handlers.
-void TakeOverSelectButton(const std::shared_ptr<ui::UIDialog>& dialog) {
-  if (!dialog || !dialog->Content) return;
-  auto* btn = dynamic_cast<platform::GButton*>(dialog->Content->GetChildByPath("widget.selectBtn"));
-  if (!btn) return;
-  btn->OnClick().Clear();
-  btn->OnClick().Add([btn](platform::EventContext&) { BabelTowerHelper::OnClickSelectBtn(*btn); });
-}
-
-platform::Task<> OpenPurchase(BabelTicketOffer offer, std::function<void()> onClick) {
+platform::Task<std::shared_ptr<ui::UIDialog>> OpenPurchase(const item::TicketOffer& ticket, std::function<void()> onClick) {
   const auto& open = BabelTowerServices::Get().openBuyDialog;
   if (!open) {
     core::Log::Warn("[BabelTower] no purchase dialog to buy tickets");
-    co_return;
+    co_return nullptr;
   }
-  TakeOverSelectButton(co_await open(offer, std::move(onClick)));
+  co_return co_await open(ticket, std::move(onClick));
 }
 
 void SendChallenge() {
@@ -233,54 +215,27 @@ void BabelTowerHelper::SetMoney(widget::MoneyResItem& moneyRes) {
 }
 
 void BabelTowerHelper::OnClickMoneyAdd() {
-  const std::int32_t max = PurchaseMax();
-  const std::int32_t bought = Counter(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount);
-  if (max - bought < 1) {
-    ModeServices::ShowTip("ArenaRefreshNoMorePurchases");
-    return;
-  }
-  const std::int32_t ticketId = TicketId();
-  if (hero::HeroServices::MoneyNum(ticketId) >= max) {
-    ModeServices::ShowTip("TktLimit", {item::ItemHelper::GetItemName(ticketId).value_or("")});
-    return;
-  }
-  const config::ConsumeTable& consumes = config::ConsumeTable::Instance();
-  const std::int32_t consumeId = config::ParameterTable::BabelTowerConsumeId;
-  const config::Consume* row = consumes.IsLoaded() ? consumes.Get(consumeId) : nullptr;
-  if (!row) {
-    core::Log::Error("找不到Consume配置：" + std::to_string(consumeId));
-    return;
-  }
-  // One price pair per purchase of the day; beyond the list the last pair holds.
-  std::size_t pair = static_cast<std::size_t>(std::max(bought, 0));
-  const std::size_t pairs = row->Cost.size() / 2;
-  if (pairs > 0 && pair >= pairs) pair = pairs - 1;
-  BabelTicketOffer offer;
-  offer.costId = At(row->Cost, 2 * pair);
-  // A rebate larger than the price makes it free, never a payment to the player.
-  offer.costNum = std::max(0, At(row->Cost, 2 * pair + 1) - Addition(pbproto::AdditionType::AdditionBabelTowerTickRate));
-  offer.awardId = At(row->Value, 0);
-  offer.awardNum = At(row->Value, 1);
-  offer.maxNum = max;
-  offer.remainNum = max - Counter(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeTimes);
-
-  if (UserInt(kConfirmKey, 1) != 0) {
-    const std::int32_t num = offer.awardNum;
-    OpenPurchase(offer, [num] { SendPurchase(num); }).Forget();
-    return;
-  }
-  if (hero::HeroServices::MoneyNum(offer.costId) < offer.costNum) {
-    if (core::GameAgentBase* agent = Agent()) item::SystemJumpHelper::OpenItemSourceDialog(*agent, offer.costId, offer.costNum).Forget();
-    return;
-  }
-  SendPurchase(offer.awardNum);
+  item::TicketPurchase p;
+  p.consumeId = config::ParameterTable::BabelTowerConsumeId;
+  p.ticketId = TicketId();
+  p.purchaseMax = PurchaseMax();
+  p.bought = Counter(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount);
+  p.remain = p.purchaseMax - Counter(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeTimes);
+  p.rebate = Addition(pbproto::AdditionType::AdditionBabelTowerTickRate);
+  p.confirmKey = kConfirmKey;
+  p.moneyNum = [](std::int32_t id) { return hero::HeroServices::MoneyNum(id); };
+  p.refused = [ticketId = p.ticketId](item::TicketRefusal refusal) {
+    if (refusal == item::TicketRefusal::NoPurchaseLeft) {
+      ModeServices::ShowTip("ArenaRefreshNoMorePurchases");
+    } else {
+      ModeServices::ShowTip("TktLimit", {item::ItemHelper::GetItemName(ticketId).value_or("")});
+    }
+  };
+  p.openDialog = &OpenPurchase;
+  item::BuyTickets(std::move(p)).Forget();
 }
 
-void BabelTowerHelper::OnClickSelectBtn(const platform::GButton& btn) {
-  if (!player::UserLocalStorageHelper::Current()) return;
-  player::UserLocalStorageHelper::SetInt(kConfirmKey, btn.Selected() ? 0 : 1, core::DataValidityType::Today);
-  player::UserLocalStorageHelper::Save();
-}
+void BabelTowerHelper::OnClickSelectBtn(const platform::GButton& btn) { item::StoreAskAgain(kConfirmKey, btn); }
 
 void BabelTowerHelper::ClickFight(bool checkEmpty) {
   const auto& cost = config::ParameterTable::BabelTowerCombatCost;

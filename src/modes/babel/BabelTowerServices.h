@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "item/TicketPurchase.h"
 #include "platform/tasks/Task.h"
 
 namespace ui {
@@ -21,14 +22,7 @@ class UIDialog;
 namespace modes {
 
 // What the purchase dialog shows: the price, the goods, the daily maximum and what is left of it.
-struct BabelTicketOffer {
-  std::int32_t costId = 0;
-  std::int32_t costNum = 0;
-  std::int32_t awardId = 0;
-  std::int32_t awardNum = 0;
-  std::int32_t maxNum = 0;
-  std::int32_t remainNum = 0;
-};
+using BabelTicketOffer = item::TicketOffer;
 
 struct BabelTowerServices {
   // Opens BuyCommonDialog and calls its Assign with the offer; `onClick` runs when the player

@@ -22,6 +22,35 @@ void EnsureLoaded() {
   }
 }
 
+// The track's section questions, the same over the main and the hard section table; with the
+// table not loaded: no cap, no count, no chapter, not an end, and no next section.
+template <class Table>
+struct Sections {
+  static std::int32_t SeasonCap(std::int32_t season) {
+    const Table& t = Table::Instance();
+    return t.IsLoaded() ? t.GetSeasionMaxSection(season) : 0;
+  }
+  static std::int32_t TotalCount(std::int32_t sectionId) {
+    const Table& t = Table::Instance();
+    return t.IsLoaded() ? t.GetTotalCount(sectionId) : 0;
+  }
+  static std::int32_t ChapterOf(std::int32_t sectionId) {
+    const Table& t = Table::Instance();
+    const auto* row = t.IsLoaded() ? t.Get(sectionId) : nullptr;
+    return row ? row->Chapter : 0;
+  }
+  static bool IsEndSection(std::int32_t sectionId) {
+    const Table& t = Table::Instance();
+    return t.IsLoaded() && t.IsEndSectionInChapter(sectionId);
+  }
+  static std::int32_t NextSection(std::int32_t sectionId) {
+    const Table& t = Table::Instance();
+    return t.IsLoaded() ? t.GetNextSectionID(sectionId) : sectionId;
+  }
+};
+using MainSections = Sections<config::SectionTable>;
+using HardSections = Sections<config::HardSectionTable>;
+
 }  // namespace detail_ChapterData
 
 void ChapterTrackData::OnReset() {
@@ -70,31 +99,15 @@ void ChapterData::HandleEvent(const pbproto::PlayerInfoNotify& msg) {
   Apply(msg.playerInfo->sectionID, msg.playerInfo->seasonID, "msg.playerInfo.sectionID:", true);
 }
 
-std::int32_t ChapterData::SeasonCap(std::int32_t season) const {
-  const config::SectionTable& t = config::SectionTable::Instance();
-  return t.IsLoaded() ? t.GetSeasionMaxSection(season) : 0;
-}
+std::int32_t ChapterData::SeasonCap(std::int32_t season) const { return detail_ChapterData::MainSections::SeasonCap(season); }
 
-std::int32_t ChapterData::TotalCount(std::int32_t sectionId) const {
-  const config::SectionTable& t = config::SectionTable::Instance();
-  return t.IsLoaded() ? t.GetTotalCount(sectionId) : 0;
-}
+std::int32_t ChapterData::TotalCount(std::int32_t sectionId) const { return detail_ChapterData::MainSections::TotalCount(sectionId); }
 
-std::int32_t ChapterData::ChapterOf(std::int32_t sectionId) const {
-  const config::SectionTable& t = config::SectionTable::Instance();
-  const config::Section* row = t.IsLoaded() ? t.Get(sectionId) : nullptr;
-  return row ? row->Chapter : 0;
-}
+std::int32_t ChapterData::ChapterOf(std::int32_t sectionId) const { return detail_ChapterData::MainSections::ChapterOf(sectionId); }
 
-bool ChapterData::IsEndSection(std::int32_t sectionId) const {
-  const config::SectionTable& t = config::SectionTable::Instance();
-  return t.IsLoaded() && t.IsEndSectionInChapter(sectionId);
-}
+bool ChapterData::IsEndSection(std::int32_t sectionId) const { return detail_ChapterData::MainSections::IsEndSection(sectionId); }
 
-std::int32_t ChapterData::NextSection(std::int32_t sectionId) const {
-  const config::SectionTable& t = config::SectionTable::Instance();
-  return t.IsLoaded() ? t.GetNextSectionID(sectionId) : sectionId;
-}
+std::int32_t ChapterData::NextSection(std::int32_t sectionId) const { return detail_ChapterData::MainSections::NextSection(sectionId); }
 
 // ---- hard track ----
 
@@ -104,31 +117,15 @@ void HardChapterData::HandleEvent(const pbproto::PlayerInfoNotify& msg) {
   Apply(msg.playerInfo->hardSectionID(), msg.playerInfo->seasonID, "msg.playerInfo.HardSectionID:", false);
 }
 
-std::int32_t HardChapterData::SeasonCap(std::int32_t season) const {
-  const config::HardSectionTable& t = config::HardSectionTable::Instance();
-  return t.IsLoaded() ? t.GetSeasionMaxSection(season) : 0;
-}
+std::int32_t HardChapterData::SeasonCap(std::int32_t season) const { return detail_ChapterData::HardSections::SeasonCap(season); }
 
-std::int32_t HardChapterData::TotalCount(std::int32_t sectionId) const {
-  const config::HardSectionTable& t = config::HardSectionTable::Instance();
-  return t.IsLoaded() ? t.GetTotalCount(sectionId) : 0;
-}
+std::int32_t HardChapterData::TotalCount(std::int32_t sectionId) const { return detail_ChapterData::HardSections::TotalCount(sectionId); }
 
-std::int32_t HardChapterData::ChapterOf(std::int32_t sectionId) const {
-  const config::HardSectionTable& t = config::HardSectionTable::Instance();
-  const config::HardSection* row = t.IsLoaded() ? t.Get(sectionId) : nullptr;
-  return row ? row->Chapter : 0;
-}
+std::int32_t HardChapterData::ChapterOf(std::int32_t sectionId) const { return detail_ChapterData::HardSections::ChapterOf(sectionId); }
 
-bool HardChapterData::IsEndSection(std::int32_t sectionId) const {
-  const config::HardSectionTable& t = config::HardSectionTable::Instance();
-  return t.IsLoaded() && t.IsEndSectionInChapter(sectionId);
-}
+bool HardChapterData::IsEndSection(std::int32_t sectionId) const { return detail_ChapterData::HardSections::IsEndSection(sectionId); }
 
-std::int32_t HardChapterData::NextSection(std::int32_t sectionId) const {
-  const config::HardSectionTable& t = config::HardSectionTable::Instance();
-  return t.IsLoaded() ? t.GetNextSectionID(sectionId) : sectionId;
-}
+std::int32_t HardChapterData::NextSection(std::int32_t sectionId) const { return detail_ChapterData::HardSections::NextSection(sectionId); }
 
 }  // namespace modes
 

@@ -16,6 +16,7 @@
 #include "hero/data/HeroPlanHelper.h"
 #include "modes/ModeServices.h"
 #include "modes/babel/BabelTowerHelper.h"
+#include "modes/lineup/GroupAreaEntrance.h"
 #include "modes/lineup/GroupTabs.h"
 #include "modes/lineup/IdleScene.h"
 #include "modes/temple/TempleData.h"
@@ -353,32 +354,7 @@ void BabelGroupDialog::StartArea(std::function<void()> callback) {
   // The tower's teams stand on a map of their own: the idle line-up's heroes leave it.
   idle.RemoveAllHero();
   idle.ResetMapRes(config::ClientParameterTable::GroupTileRes);
-  const auto camera = idle.CameraPosition();
-  _hasCamera = camera.has_value();
-  bakCameraPos = camera.value_or(platform::Vector3{});
-  idle.ClearEnemies();
-  idle.SetCollectorVisible(false);
-  idle.SetGameVisible(IdleScene::kGroupDialogTag, true);
-  std::weak_ptr<ui::UIDialog> weak = weak_from_this();
-  if (_tipDelay) _tipDelay->Kill();
-  _tipDelay = platform::GTween::DelayedCall(config::ClientParameterTable::GroupTipDelay, [weak] {
-    auto self = std::dynamic_pointer_cast<BabelGroupDialog>(weak.lock());
-    if (!self) return;
-    SetPage(self->_showTip, 1);
-    if (self->_tipFlash) self->_tipFlash->Play();
-  });
-  if (_up) _up->Play();
-  if (_cameraTween) _cameraTween->Kill();
-  const platform::Vector3 from = bakCameraPos;
-  _cameraTween = platform::GTween::To(from.y, CameraY, kCameraMoveSeconds);
-  _cameraTween->SetIgnoreEngineTimeScale(true)
-      .OnUpdate([weak, from](platform::Vector2 v) {
-        auto self = std::dynamic_pointer_cast<BabelGroupDialog>(weak.lock());
-        if (self && self->_hasCamera) IdleScene::Current().SetCameraPosition({from.x, v.x, from.z});
-      })
-      .OnComplete([callback] {
-        if (callback) callback();
-      });
+  EnterGroupArea(*this, std::move(callback));
 }
 
 void BabelGroupDialog::EndArea() {

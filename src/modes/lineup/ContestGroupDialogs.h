@@ -127,6 +127,8 @@ class BabelGroupDialog : public LodeGroupDialog {
   platform::Controller* _showTip = nullptr;
 
  private:
+  template <class D>
+  friend void EnterGroupArea(D& dialog, std::function<void()> done);
   bool _hasCamera = false;
   std::shared_ptr<platform::GTweener> _cameraTween;
   std::shared_ptr<platform::GTweener> _tipDelay;

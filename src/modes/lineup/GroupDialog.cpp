@@ -19,6 +19,7 @@
 #include "modes/battle/BattleHelper.h"
 #include "modes/chapter/ChapterData.h"
 #include "modes/lineup/GroupDialogs.h"
+#include "modes/lineup/GroupAreaEntrance.h"
 #include "modes/lineup/GroupHelper.h"
 #include "modes/lineup/IdleScene.h"
 #include "net/NetClientNode.h"
@@ -376,33 +377,10 @@ void GroupDialog::Assign(pbproto::BattleType battleType) {
 }
 
 void GroupDialog::StartArea() {
-  IdleScene& idle = IdleScene::Current();
-  const auto camera = idle.CameraPosition();
-  _hasCamera = camera.has_value();
-  bakCameraPos = camera.value_or(platform::Vector3{});
-  idle.ClearEnemies();
-  idle.SetCollectorVisible(false);
-  idle.SetGameVisible(IdleScene::kGroupDialogTag, true);
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
-  if (_tipDelay) _tipDelay->Kill();
-  _tipDelay = platform::GTween::DelayedCall(config::ClientParameterTable::GroupTipDelay, [weak] {
-    auto self = std::dynamic_pointer_cast<GroupDialog>(weak.lock());
-    if (!self) return;
-    SetPage(self->_showTip, 1);
-    if (self->_tipFlash) self->_tipFlash->Play();
+  EnterGroupArea(*this, [weak] {
+    if (auto self = std::dynamic_pointer_cast<GroupDialog>(weak.lock())) self->StartAreaCompleted();
   });
-  if (_up) _up->Play();
-  if (_cameraTween) _cameraTween->Kill();
-  const platform::Vector3 from = bakCameraPos;
-  _cameraTween = platform::GTween::To(from.y, CameraY, kCameraMoveSeconds);
-  _cameraTween->SetIgnoreEngineTimeScale(true)
-      .OnUpdate([weak, from](platform::Vector2 v) {
-        auto self = std::dynamic_pointer_cast<GroupDialog>(weak.lock());
-        if (self && self->_hasCamera) IdleScene::Current().SetCameraPosition({from.x, v.x, from.z});
-      })
-      .OnComplete([weak] {
-        if (auto self = std::dynamic_pointer_cast<GroupDialog>(weak.lock())) self->StartAreaCompleted();
-      });
 }
 
 void GroupDialog::StartAreaCompleted() {
@@ -455,34 +433,11 @@ void GroupDialog::Refresh() {
 }
 
 void GroupDialog::SetContractUids() {
-  _contractUids.clear();
-  _mutexHeroIds.clear();
-  _bondsHeroIds.clear();
-  const auto& teammate = ModeServices::Get().contractTeammate;
-  for (const HeroRef& h : _heroSeat) {
-    if (!h) continue;
-    if (teammate) {
-      std::string uid = teammate(h->HeroUid);
-      if (!uid.empty()) _contractUids.push_back(std::move(uid));
-    }
-    if (const config::Hero* row = detail_GroupDialog::HeroRow(h->HeroID))
-      _mutexHeroIds.insert(_mutexHeroIds.end(), row->Mutex.begin(), row->Mutex.end());
-    const std::int32_t bond = hero::HeroBondHelper::GetHeroBondId(*h);
-    if (bond > 0) _bondsHeroIds.push_back(bond);
-  }
+  GroupHelper::SeatLinks(_heroSeat, nullptr, _contractUids, _mutexHeroIds, _bondsHeroIds);
 }
 
 std::vector<hero::HeroWrapInfo> GroupDialog::GetWrapInfosWhenRefresh(std::int32_t raceType) {
-  std::vector<hero::HeroWrapInfo> out;
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (!agent) return out;
-  for (const auto& h : agent->Get<hero::HeroData>().heroList) {
-    const config::Hero* row = detail_GroupDialog::HeroRow(h->HeroID);
-    if (!row || h->Star <= config::ClientParameterTable::HeroFakeStar) continue;
-    if (raceType != 0 && static_cast<std::int32_t>(row->Race) != raceType) continue;
-    out.emplace_back(h);
-  }
-  return out;
+  return GroupHelper::Candidates(raceType);
 }
 
 void GroupDialog::SortWrapInfosWhenRefresh(std::vector<hero::HeroWrapInfo>& list) const {

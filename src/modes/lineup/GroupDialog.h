@@ -166,6 +166,8 @@ class GroupDialog : public ui::UIDialog {
   std::vector<std::int32_t> _mutexHeroIds;
 
  private:
+  template <class D>
+  friend void EnterGroupArea(D& dialog, std::function<void()> done);
   void OnRenderItem(int index, platform::GObject* cell);
   void StartAreaCompleted();
 

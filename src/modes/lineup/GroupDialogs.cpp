@@ -193,21 +193,7 @@ void GroupChangeDialog::OnUpdate() {
 }
 
 void GroupChangeDialog::SetContractUids() {
-  _contractUids.clear();
-  _mutexHeroIds.clear();
-  _bondsHeroIds.clear();
-  const auto& teammate = ModeServices::Get().contractTeammate;
-  for (const HeroRef& seated : _heroSeat) {
-    if (!seated || seated->HeroUid == _heroUID) continue;
-    if (teammate) {
-      std::string uid = teammate(seated->HeroUid);
-      if (!uid.empty()) _contractUids.push_back(std::move(uid));
-    }
-    if (const config::Hero* row = detail_GroupDialogs::HeroRow(seated->HeroID))
-      _mutexHeroIds.insert(_mutexHeroIds.end(), row->Mutex.begin(), row->Mutex.end());
-    const std::int32_t bond = hero::HeroBondHelper::GetHeroBondId(*seated);
-    if (bond > 0) _bondsHeroIds.push_back(bond);
-  }
+  GroupHelper::SeatLinks(_heroSeat, &_heroUID, _contractUids, _mutexHeroIds, _bondsHeroIds);
 }
 
 void GroupChangeDialog::Refresh() {

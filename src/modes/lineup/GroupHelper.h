@@ -9,9 +9,14 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "modes/lineup/GroupOperateData.h"
+
+namespace hero {
+class HeroWrapInfo;
+}
 
 namespace modes {
 
@@ -30,6 +35,15 @@ class GroupHelper {
   static std::optional<std::vector<std::int32_t>> GetActiveGroup(core::GameAgentBase& agent, std::int32_t battleType);
   // Whether some row needs exactly `count` heroes of `race` (a badge's active state).
   static bool IsRaceActive(std::int32_t race, std::int32_t count);
+
+  // What the seated heroes (but the one of uid `*except`, when given) mark on the candidates: their contract
+  // teammates, the heroes their rows exclude (Mutex) and their bond partners. Replaces the lists.
+  static void SeatLinks(const std::vector<HeroRef>& seat, const std::string* except,
+                        std::vector<std::string>& contractUids, std::vector<std::int32_t>& mutexHeroIds,
+                        std::vector<std::int32_t>& bondsHeroIds);
+  // The owned heroes above HeroFakeStar with a row, of race `raceType` (0: every race), in the
+  // hero node's order.
+  static std::vector<hero::HeroWrapInfo> Candidates(std::int32_t raceType);
 };
 
 }  // namespace modes

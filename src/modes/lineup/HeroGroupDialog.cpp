@@ -236,34 +236,11 @@ void HeroGroupDialog::Refresh() {
 }
 
 void HeroGroupDialog::SetContractUids() {
-  _contractUids.clear();
-  _mutexHeroIds.clear();
-  _bondsHeroIds.clear();
-  const auto& teammate = ModeServices::Get().contractTeammate;
-  for (const HeroRef& h : _heroSeat) {
-    if (!h) continue;
-    if (teammate) {
-      std::string uid = teammate(h->HeroUid);
-      if (!uid.empty()) _contractUids.push_back(std::move(uid));
-    }
-    if (const config::Hero* row = detail_HeroGroupDialog::HeroRow(h->HeroID))
-      _mutexHeroIds.insert(_mutexHeroIds.end(), row->Mutex.begin(), row->Mutex.end());
-    const std::int32_t bond = hero::HeroBondHelper::GetHeroBondId(*h);
-    if (bond > 0) _bondsHeroIds.push_back(bond);
-  }
+  GroupHelper::SeatLinks(_heroSeat, nullptr, _contractUids, _mutexHeroIds, _bondsHeroIds);
 }
 
 std::vector<hero::HeroWrapInfo> HeroGroupDialog::GetWrapInfosWhenRefresh(std::int32_t raceType) {
-  std::vector<hero::HeroWrapInfo> out;
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (!agent) return out;
-  for (const auto& h : agent->Get<hero::HeroData>().heroList) {
-    const config::Hero* row = detail_HeroGroupDialog::HeroRow(h->HeroID);
-    if (!row || h->Star <= config::ClientParameterTable::HeroFakeStar) continue;
-    if (raceType != 0 && static_cast<std::int32_t>(row->Race) != raceType) continue;
-    out.emplace_back(h);
-  }
-  return out;
+  return GroupHelper::Candidates(raceType);
 }
 
 void HeroGroupDialog::SortWrapInfosWhenRefresh(std::vector<hero::HeroWrapInfo>& list) {

@@ -30,6 +30,7 @@
 #include "replay/CombatData.h"
 #include "replay/CombatViews.h"
 #include "replay/ui/CombatStatDialog.h"
+#include "widget/CellMoneyFly.h"
 #include "widget/GTweenerTool.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/UnitLoader.h"
@@ -414,40 +415,8 @@ platform::Task<> BabelTowerGameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> 
 
 platform::Task<> BabelTowerGameOverDialog::FlyMoneys(std::weak_ptr<ui::UIDialog> weak, float delay, float flyTime,
                                                      platform::Vector2 xy, platform::Vector2 size, std::int32_t moneyID) {
-  platform::Vector2 target;
-  std::string icon;
-  {
-    auto self = std::dynamic_pointer_cast<BabelTowerGameOverDialog>(weak.lock());
-    if (!self || !self->Content) co_return;
-    if (self->_money) target = widget::GTweenerTool::GlobalToLocal(self->Content.get(), self->_money->GetIconGlobalPos(moneyID));
-    icon = item::ItemHelper::GetIcon(moneyID).value_or("");
-    self->_doMoneyAni = true;
-  }
-  const std::int32_t count = config::ClientParameterTable::GameOverMoneyCount;
-  for (std::int32_t k = 0; k < count; ++k) {
-    {
-      auto self = std::dynamic_pointer_cast<BabelTowerGameOverDialog>(weak.lock());
-      if (!self || !self->Content) co_return;
-      if (auto coin = widget::UnitLoader::Create()) {
-        if (coin->loader) coin->loader->SetUrl(icon);
-        self->Content->AddChild(coin);
-        // A random point of the reward cell, from the list's content into the dialog's.
-        const platform::Vector2 local{xy.x + Uniform01() * size.x, xy.y + Uniform01() * size.y};
-        platform::Vector2 start = local;
-        if (self->_list) {
-          start = widget::GTweenerTool::GlobalToLocal(self->Content.get(),
-                                                      widget::GTweenerTool::LocalToGlobal(self->_list, local));
-        }
-        coin->SetXY(start.x, start.y);
-        widget::FlyData fly{start, target, flyTime, 85.0f};
-        fly.obj = coin;
-        widget::GTweenerTool::OnceGTweenerMove(fly, {}, 6);
-      }
-      if (k == count - 1) self->_doMoneyAni = false;
-    }
-    if (k < count - 1) co_await platform::Delay(delay);
-  }
-  if (auto self = std::dynamic_pointer_cast<BabelTowerGameOverDialog>(weak.lock())) self->_doMoneyAni = false;
+  return widget::FlyMoneysFromCell(widget::MoneyFlySceneOf<BabelTowerGameOverDialog>(std::move(weak)), delay, flyTime, xy, size, moneyID,
+                                   [] { return Uniform01(); });
 }
 
 void RegisterCombatGameOverItems() {

@@ -88,6 +88,44 @@ void MailReportScreens::Claim(MailData2* data, const MailModel* mail) {
     Send(data, mail, pbproto::MailRequestType::MailReqTake);
 }
 
+SlgMailChannel* MailReportScreens::Channel(MailData2* data) { return data ? data->GetChannel<SlgMailChannel>() : nullptr; }
+
+// ---- SlgMailRewardControls ----
+
+void SlgMailRewardControls::DescribeRewardFields(ui::BindFieldList& f) {
+  f.Control("_widget", _widget, "GComponent");
+  f.Wrap("_time", _time);
+  f.Control("_deleteBtn", _deleteBtn, "GButton");
+  f.Control("_okBtn", _okBtn, "GButton");
+  f.Control("_backBtn", _backBtn, "GButton");
+  f.Control("_awardList", _awardList, "GList");
+}
+
+void SlgMailRewardControls::InitRewardControls(std::function<void()> back, std::function<void()> claim,
+                                               std::function<void()> remove, std::function<bool()> read) {
+  if (_widget) {
+    _isReward = _widget->GetController("isReward");
+    _state = _widget->GetController("state");
+  }
+  if (_time) _time->SetBaseFormat("");
+  mail_controls::Tap(_backBtn, std::move(back));
+  mail_controls::Tap(_okBtn, std::move(claim));
+  mail_controls::Tap(_deleteBtn, std::move(remove));
+  if (_awardList) {
+    _awardList->SetItemRenderer([this, read = std::move(read)](int i, platform::GObject* cell) {
+      MailReportScreens::RenderReward(cell, _items, i, read && read());
+    });
+  }
+}
+
+void SlgMailRewardControls::ShowRewards(const MailModel& mail, int pageWithoutRewards) {
+  if (_time) _time->SetEndTime(mail.ExpiredTime(), {});
+  mail_controls::Page(_isReward, mail.IsRead() ? 1 : 0);
+  _items = mail.GetAttachments();
+  mail_controls::Page(_state, _items.empty() ? pageWithoutRewards : 1 - pageWithoutRewards);
+  if (_awardList) _awardList->SetNumItems(static_cast<int>(_items.size()));
+}
+
 void CloseMailScreensForMove(std::string_view screen) {
   ui::UIHelper::CloseDialog(MailListDialog::DialogName);
   ui::UIHelper::CloseDialog(screen);
@@ -267,35 +305,19 @@ void SlgMailBattleItem::OnInfo() {
 // ---- SlgMailBattleReportDialog ----
 
 void SlgMailBattleReportDialog::DescribeFields(ui::BindFieldList& f) {
-  f.Control("_widget", _widget, "GComponent");
-  f.Wrap("_time", _time);
-  f.Control("_deleteBtn", _deleteBtn, "GButton");
-  f.Control("_okBtn", _okBtn, "GButton");
-  f.Control("_backBtn", _backBtn, "GButton");
+  DescribeRewardFields(f);
   f.Control("_left", _left, "SlgMailBattleItem");
   f.Control("_right", _right, "SlgMailBattleItem");
   f.Control("_rounds", _rounds, "GComponent");
-  f.Control("_awardList", _awardList, "GList");
   f.Control("_roundsList", _roundsList, "GList");
 }
 
 void SlgMailBattleReportDialog::InitComponent() {
-  if (_widget) {
-    _isReward = _widget->GetController("isReward");
-    _state = _widget->GetController("state");
-    _results = _widget->GetController("results");
-  }
-  if (_time) _time->SetBaseFormat("");
+  InitRewardControls([this] { Close(); }, [this] { OnClaim(); }, [this] { OnDelete(); },
+                     [this] { return _mail && _mail->IsRead(); });
+  if (_widget) _results = _widget->GetController("results");
   if (_rounds) _defaultRoundsHeight = _rounds->Height();
   if (_roundsList) _defaultRoundsListHeight = _roundsList->Height();
-  mail_controls::Tap(_backBtn, [this] { Close(); });
-  mail_controls::Tap(_okBtn, [this] { OnClaim(); });
-  mail_controls::Tap(_deleteBtn, [this] { OnDelete(); });
-  if (_awardList) {
-    _awardList->SetItemRenderer([this](int i, platform::GObject* cell) {
-      MailReportScreens::RenderReward(cell, _items, i, _mail && _mail->IsRead());
-    });
-  }
   if (_roundsList) {
     _roundsList->SetDefaultItem(SlgMailBattleRoundItem::ComponentUrl);
     _roundsList->SetItemRenderer([this](int i, platform::GObject* cell) {
@@ -307,35 +329,17 @@ void SlgMailBattleReportDialog::InitComponent() {
   }
 }
 
-void SlgMailBattleReportDialog::ReOpen(const Args& args) {
-  OnCreate(args);
-  OnOpen();
-}
-
 void SlgMailBattleReportDialog::OnOpen() {
   Refresh();
   RequestDetail();
 }
 
 void SlgMailBattleReportDialog::Refresh() {
-  if (!_mail) return;
-  if (_time) _time->SetEndTime(_mail->ExpiredTime(), {});
-  mail_controls::Page(_isReward, _mail->IsRead() ? 1 : 0);
-  _items = _mail->GetAttachments();
-  mail_controls::Page(_state, _items.empty() ? 0 : 1);
-  if (_awardList) _awardList->SetNumItems(static_cast<int>(_items.size()));
+  if (_mail) ShowRewards(*_mail, 0);
 }
 
 void SlgMailBattleReportDialog::RequestDetail() {
-  auto* channel = _mailData ? _mailData->GetChannel<SlgMailChannel>() : nullptr;
-  if (!_mail || !channel) return;
-  std::weak_ptr<ui::UIDialog> self = weak_from_this();
-  channel->RequestBattleReport(
-      _mail->RecordUid(),
-      [self](const SlgMailBattleReportInfo& info) {
-        if (auto dialog = std::dynamic_pointer_cast<SlgMailBattleReportDialog>(self.lock())) dialog->ShowDetail(info);
-      },
-      self);
+  RequestRecord<SlgMailBattleReportDialog>(&SlgMailChannel::RequestBattleReport);
 }
 
 void SlgMailBattleReportDialog::ShowDetail(const SlgMailBattleReportInfo& info) {

@@ -52,6 +52,8 @@ struct MailReportScreens {
   static void Send(MailData2* data, const MailModel* mail, pbproto::MailRequestType type);
   // Claims the attachments when the hero bag takes them.
   static void Claim(MailData2* data, const MailModel* mail);
+  // The world-map mail channel of the node; null without one.
+  static SlgMailChannel* Channel(MailData2* data);
 };
 
 // A report screen opened with its mail: the model (of kind Model), bound with Refresh as its
@@ -77,13 +79,61 @@ class SlgMailModelDialog : public ui::UIDialog {
     MailReportScreens::Send(_mailData, _mail.get(), pbproto::MailRequestType::MailReqDelete);
     Close();
   }
+  // The screen opened again with another mail: as at its first opening.
+  void ReOpen(const Args& args) override {
+    OnCreate(args);
+    this->OnOpen();
+  }
 
   MailData2* _mailData = nullptr;
   std::shared_ptr<Model> _mail;
   core::ObservableBinder _binder;
 
+ protected:
+  // Asks the mail's record through `request`; the answer reaches Self::ShowDetail while the
+  // screen lives.
+  template <class Self, class Info>
+  void RequestRecord(void (SlgMailChannel::*request)(const std::string&, std::function<void(const Info&)>,
+                                                     std::weak_ptr<const void>)) {
+    SlgMailChannel* channel = MailReportScreens::Channel(_mailData);
+    if (!_mail || !channel) return;
+    std::weak_ptr<ui::UIDialog> self = this->weak_from_this();
+    (channel->*request)(
+        _mail->RecordUid(),
+        [self](const Info& info) {
+          if (auto dialog = std::dynamic_pointer_cast<Self>(self.lock())) dialog->ShowDetail(info);
+        },
+        self);
+  }
+
  private:
   void OnModelChanged() { Refresh(); }
+};
+
+// What the world-map reports with rewards share: the mail's expiry countdown, the claim, delete
+// and back buttons, and the reward list with the "isReward" (claimed) and "state" pages of the
+// screen's widget.
+class SlgMailRewardControls {
+ public:
+  platform::GComponent* _widget = nullptr;
+  std::shared_ptr<widget::TimeFieldCountDown> _time;
+  platform::GButton* _deleteBtn = nullptr;
+  platform::GButton* _okBtn = nullptr;
+  platform::GButton* _backBtn = nullptr;
+  platform::Controller* _isReward = nullptr;
+  platform::Controller* _state = nullptr;
+  platform::GList* _awardList = nullptr;
+  std::vector<pbproto::MailAttachmentInfo> _items;
+
+ protected:
+  // "_widget", "_time", "_deleteBtn", "_okBtn", "_backBtn" and "_awardList".
+  void DescribeRewardFields(ui::BindFieldList& f);
+  // The pages, the countdown's format, the buttons' taps and the reward cells (claimed once
+  // `read` says so).
+  void InitRewardControls(std::function<void()> back, std::function<void()> claim, std::function<void()> remove,
+                          std::function<bool()> read);
+  // The mail's countdown and rewards; "state" shows `pageWithoutRewards` when it has none, else the other page.
+  void ShowRewards(const MailModel& mail, int pageWithoutRewards);
 };
 
 // The mail screens a move of the world map leaves: the mailbox and the screen named.
@@ -172,36 +222,26 @@ class SlgMailBattleItem : public platform::GComponent, public ui::IBindable {
   MailTemplateText _teamText;
 };
 
-class SlgMailBattleReportDialog : public SlgMailModelDialog<SlgMailBattleModel> {
+class SlgMailBattleReportDialog : public SlgMailModelDialog<SlgMailBattleModel>, public SlgMailRewardControls {
  public:
   static constexpr const char* DialogName = "SlgMailBattleReportDialog";
 
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return DialogName; }
   void InitComponent() override;
-  void ReOpen(const Args& args) override;
   void OnOpen() override;
 
   void Refresh() override;
   void RequestDetail();
   void ShowDetail(const SlgMailBattleReportInfo& info);
 
-  platform::GComponent* _widget = nullptr;
-  std::shared_ptr<widget::TimeFieldCountDown> _time;
-  platform::GButton* _deleteBtn = nullptr;
-  platform::GButton* _okBtn = nullptr;
-  platform::GButton* _backBtn = nullptr;
   SlgMailBattleItem* _left = nullptr;
   SlgMailBattleItem* _right = nullptr;
-  platform::Controller* _isReward = nullptr;
-  platform::Controller* _state = nullptr;
   platform::Controller* _results = nullptr;
   platform::GComponent* _rounds = nullptr;
-  platform::GList* _awardList = nullptr;
   platform::GList* _roundsList = nullptr;
   float _defaultRoundsHeight = 0;
   float _defaultRoundsListHeight = 0;
-  std::vector<pbproto::MailAttachmentInfo> _items;
   std::optional<SlgMailBattleReportInfo> _info;
 };
 

@@ -36,8 +36,6 @@ void ReportLink(platform::GRichTextField* t, std::function<void()> action) {
   if (t) t->OnClickLink().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
 
-SlgMailChannel* ReportChannel(MailData2* data) { return data ? data->GetChannel<SlgMailChannel>() : nullptr; }
-
 std::shared_ptr<worldmap::SlgCastleModel> FindCastle(std::int32_t castleId) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   return agent ? agent->Get<worldmap::SlgData>().CastleStore.FindElement(castleId) : nullptr;
@@ -183,22 +181,9 @@ void SlgMailScoutDialog::InitComponent() {
   }
 }
 
-void SlgMailScoutDialog::ReOpen(const Args& args) {
-  OnCreate(args);
-  OnOpen();
-}
-
 void SlgMailScoutDialog::OnOpen() {
   Refresh();
-  SlgMailChannel* channel = ReportChannel(_mailData);
-  if (!_mail || !channel) return;
-  std::weak_ptr<ui::UIDialog> self = weak_from_this();
-  channel->RequestScoutReport(
-      _mail->RecordUid(),
-      [self](const pbproto::SlgMailScoutNotify& info) {
-        if (auto dialog = std::dynamic_pointer_cast<SlgMailScoutDialog>(self.lock())) dialog->ShowDetail(info);
-      },
-      self);
+  RequestRecord<SlgMailScoutDialog>(&SlgMailChannel::RequestScoutReport);
 }
 
 void SlgMailScoutDialog::Refresh() {
@@ -367,13 +352,8 @@ void SlgMailFirstOccupyDialog::UnitRankList::Assign(std::vector<pbproto::SlgMail
 }
 
 void SlgMailFirstOccupyDialog::DescribeFields(ui::BindFieldList& f) {
-  f.Control("_widget", _widget, "GComponent");
-  f.Wrap("_time", _time);
-  f.Control("_deleteBtn", _deleteBtn, "GButton");
-  f.Control("_okBtn", _okBtn, "GButton");
-  f.Control("_backBtn", _backBtn, "GButton");
+  DescribeRewardFields(f);
   f.Control("_pos", _pos, "GRichTextField");
-  f.Control("_awardList", _awardList, "GList");
   f.Control("_soldierRankList", _soldierRankList, "SlgMailFirstOccupyDialog.UnitRankList");
   f.Control("_defenseRankList", _defenseRankList, "SlgMailFirstOccupyDialog.UnitRankList");
   f.Control("_mySoldierRank", _mySoldierRank, "GTextField");
@@ -382,31 +362,16 @@ void SlgMailFirstOccupyDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void SlgMailFirstOccupyDialog::InitComponent() {
+  InitRewardControls([this] { Close(); }, [this] { OnClaim(); }, [this] { OnDelete(); },
+                     [this] { return _mail && _mail->IsRead(); });
   if (_widget) {
-    _isReward = _widget->GetController("isReward");
-    _state = _widget->GetController("state");
     _mySoldierRankState = _widget->GetController("mySoldierRankState");
     _myDefenseRankState = _widget->GetController("myDefenseRankState");
     _c1 = _widget->GetController("c1");
   }
   _mySoldierRankText.Bind(_mySoldierRank);
   _myDefenseRankText.Bind(_myDefenseRank);
-  if (_time) _time->SetBaseFormat("");
-  mail_controls::Tap(_backBtn, [this] { Close(); });
-  mail_controls::Tap(_okBtn, [this] { OnClaim(); });
-  mail_controls::Tap(_deleteBtn, [this] { OnDelete(); });
   mail_controls::Tap(_pos, [this] { OnClickPos(); });
-  if (_awardList) {
-    _awardList->SetItemRenderer([this](int i, platform::GObject* cell) {
-      MailReportScreens::RenderReward(cell, _items, i, _mail && _mail->IsRead());
-    });
-  }
-}
-
-void SlgMailFirstOccupyDialog::ReOpen(const Args& args) {
-  OnCreate(args);
-  Refresh();
-  RequestDetail();
 }
 
 void SlgMailFirstOccupyDialog::OnOpen() {
@@ -418,24 +383,11 @@ void SlgMailFirstOccupyDialog::OnOpen() {
 }
 
 void SlgMailFirstOccupyDialog::Refresh() {
-  if (!_mail) return;
-  if (_time) _time->SetEndTime(_mail->ExpiredTime(), {});
-  mail_controls::Page(_isReward, _mail->IsRead() ? 1 : 0);
-  _items = _mail->GetAttachments();
-  mail_controls::Page(_state, _items.empty() ? 1 : 0);
-  if (_awardList) _awardList->SetNumItems(static_cast<int>(_items.size()));
+  if (_mail) ShowRewards(*_mail, 1);
 }
 
 void SlgMailFirstOccupyDialog::RequestDetail() {
-  SlgMailChannel* channel = ReportChannel(_mailData);
-  if (!_mail || !channel) return;
-  std::weak_ptr<ui::UIDialog> self = weak_from_this();
-  channel->RequestFirstOccupyRank(
-      _mail->RecordUid(),
-      [self](const pbproto::SlgMailFirstOccupyRankNotify& info) {
-        if (auto dialog = std::dynamic_pointer_cast<SlgMailFirstOccupyDialog>(self.lock())) dialog->ShowDetail(info);
-      },
-      self);
+  RequestRecord<SlgMailFirstOccupyDialog>(&SlgMailChannel::RequestFirstOccupyRank);
 }
 
 void SlgMailFirstOccupyDialog::ShowDetail(const pbproto::SlgMailFirstOccupyRankNotify& info) {

@@ -85,7 +85,6 @@ class SlgMailScoutDialog : public SlgMailModelDialog<SlgMailScoutModel> {
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return DialogName; }
   void InitComponent() override;
-  void ReOpen(const Args& args) override;
   void OnOpen() override;
 
   void Refresh() override;
@@ -181,7 +180,7 @@ class SlgMailAttackListDialog : public SlgMailKindListDialog<SlgMailCastleCombat
   std::string BindClassName() const override { return DialogName; }
 };
 
-class SlgMailFirstOccupyDialog : public SlgMailModelDialog<SlgMailFirstOccupyModel> {
+class SlgMailFirstOccupyDialog : public SlgMailModelDialog<SlgMailFirstOccupyModel>, public SlgMailRewardControls {
  public:
   static constexpr const char* DialogName = "SlgMailFirstOccupyDialog";
 
@@ -204,7 +203,6 @@ class SlgMailFirstOccupyDialog : public SlgMailModelDialog<SlgMailFirstOccupyMod
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return DialogName; }
   void InitComponent() override;
-  void ReOpen(const Args& args) override;
   void OnOpen() override;
 
   void Refresh() override;
@@ -212,18 +210,10 @@ class SlgMailFirstOccupyDialog : public SlgMailModelDialog<SlgMailFirstOccupyMod
   void ShowDetail(const pbproto::SlgMailFirstOccupyRankNotify& info);
   void OnClickPos();
 
-  platform::GComponent* _widget = nullptr;
-  std::shared_ptr<widget::TimeFieldCountDown> _time;
-  platform::GButton* _deleteBtn = nullptr;
-  platform::GButton* _okBtn = nullptr;
-  platform::GButton* _backBtn = nullptr;
   platform::GRichTextField* _pos = nullptr;
-  platform::Controller* _isReward = nullptr;
-  platform::Controller* _state = nullptr;
   platform::Controller* _mySoldierRankState = nullptr;
   platform::Controller* _myDefenseRankState = nullptr;
   platform::Controller* _c1 = nullptr;
-  platform::GList* _awardList = nullptr;
   UnitRankList* _soldierRankList = nullptr;
   UnitRankList* _defenseRankList = nullptr;
   platform::GTextField* _mySoldierRank = nullptr;
@@ -233,7 +223,6 @@ class SlgMailFirstOccupyDialog : public SlgMailModelDialog<SlgMailFirstOccupyMod
   MailTemplateText _myDefenseRankText;
   std::optional<pbproto::SlgMailFirstOccupyRankNotify> _info;
   std::shared_ptr<worldmap::SlgCastleModel> _castleModel;
-  std::vector<pbproto::MailAttachmentInfo> _items;
   bool _opened = false;
 };
 

@@ -46,6 +46,25 @@ void RemoveFirstSame(std::vector<V>& pending, const V& info) {
   }
 }
 
+// A system's queues follow a store: additions and updates go to one handler, removals to the
+// other; `on` false takes both off again.
+template <class Info, auto AddedOrUpdated, auto Removed, class Store, class System>
+void Follow(Store* store, System* system, bool on) {
+  if (!store) return;
+  using Changed = core::CollectionChanged<Info>;
+  const auto added = Changed::template Bind<AddedOrUpdated>(system);
+  const auto removed = Changed::template Bind<Removed>(system);
+  if (on) {
+    store->ElementAddedEvent().Add(added);
+    store->ElementUpdatedEvent().Add(added);
+    store->ElementRemovedEvent().Add(removed);
+  } else {
+    store->ElementAddedEvent().Remove(added);
+    store->ElementUpdatedEvent().Remove(added);
+    store->ElementRemovedEvent().Remove(removed);
+  }
+}
+
 }  // namespace detail_AoiUnitsSystem
 
 // ---- ClanSystem ----
@@ -87,19 +106,14 @@ AoiUnitsSystem::AoiUnitsSystem(ISlgWorld& world)
 }
 
 void AoiUnitsSystem::Initialize() {
-  if (!_unitsStore) return;
-  using Changed = core::CollectionChanged<Info>;
-  _unitsStore->ElementAddedEvent().Add(Changed::Bind<&AoiUnitsSystem::OnUnitsAddedOrUpdated>(this));
-  _unitsStore->ElementUpdatedEvent().Add(Changed::Bind<&AoiUnitsSystem::OnUnitsAddedOrUpdated>(this));
-  _unitsStore->ElementRemovedEvent().Add(Changed::Bind<&AoiUnitsSystem::OnUnitsRemoved>(this));
+  detail_AoiUnitsSystem::Follow<Info, &AoiUnitsSystem::OnUnitsAddedOrUpdated, &AoiUnitsSystem::OnUnitsRemoved>(
+      _unitsStore, this, true);
 }
 
 void AoiUnitsSystem::Shutdown() {
   if (!_unitsStore) return;
-  using Changed = core::CollectionChanged<Info>;
-  _unitsStore->ElementAddedEvent().Remove(Changed::Bind<&AoiUnitsSystem::OnUnitsAddedOrUpdated>(this));
-  _unitsStore->ElementUpdatedEvent().Remove(Changed::Bind<&AoiUnitsSystem::OnUnitsAddedOrUpdated>(this));
-  _unitsStore->ElementRemovedEvent().Remove(Changed::Bind<&AoiUnitsSystem::OnUnitsRemoved>(this));
+  detail_AoiUnitsSystem::Follow<Info, &AoiUnitsSystem::OnUnitsAddedOrUpdated, &AoiUnitsSystem::OnUnitsRemoved>(
+      _unitsStore, this, false);
   _unitsAddedOrUpdated.clear();
   _unitsRemoved.clear();
 }
@@ -171,19 +185,12 @@ MarkSystem::MarkSystem(ISlgWorld& world) : _world(world) {
 }
 
 void MarkSystem::Initialize() {
-  if (!_store) return;
-  using Changed = core::CollectionChanged<Info>;
-  _store->ElementAddedEvent().Add(Changed::Bind<&MarkSystem::OnDataAddedOrUpdated>(this));
-  _store->ElementUpdatedEvent().Add(Changed::Bind<&MarkSystem::OnDataAddedOrUpdated>(this));
-  _store->ElementRemovedEvent().Add(Changed::Bind<&MarkSystem::OnDataRemoved>(this));
+  detail_AoiUnitsSystem::Follow<Info, &MarkSystem::OnDataAddedOrUpdated, &MarkSystem::OnDataRemoved>(_store, this, true);
 }
 
 void MarkSystem::Shutdown() {
   if (!_store) return;
-  using Changed = core::CollectionChanged<Info>;
-  _store->ElementAddedEvent().Remove(Changed::Bind<&MarkSystem::OnDataAddedOrUpdated>(this));
-  _store->ElementUpdatedEvent().Remove(Changed::Bind<&MarkSystem::OnDataAddedOrUpdated>(this));
-  _store->ElementRemovedEvent().Remove(Changed::Bind<&MarkSystem::OnDataRemoved>(this));
+  detail_AoiUnitsSystem::Follow<Info, &MarkSystem::OnDataAddedOrUpdated, &MarkSystem::OnDataRemoved>(_store, this, false);
   _dataAddedOrUpdated.clear();
   _dataRemoved.clear();
 }

@@ -38,6 +38,7 @@
 #include "ui/UIHelper.h"
 #include "ui/VFXOneShot.h"
 #include "widget/MoneyResWidget.h"
+#include "widget/TextVar.h"
 
 namespace activity {
 
@@ -48,12 +49,6 @@ void PutPlayerText(platform::GTextField* field, const std::string& text) {
   if (!field) return;
   const bool rich = dynamic_cast<platform::GRichTextField*>(field) != nullptr;
   field->SetText(rich ? player::UITextHelper::EscapeName(text) : text);
-}
-
-void PutVar(platform::GTextField* field, const std::string& name, std::string value) {
-  if (!field) return;
-  field->SetVar(name, std::move(value));
-  field->FlushVars();
 }
 
 float QuadInOut(float u) { return u < 0.5f ? 2 * u * u : 1 - (-2 * u + 2) * (-2 * u + 2) / 2; }
@@ -84,7 +79,7 @@ void MonsterArea::Assign(const config::ActivityAQiuMonster* row, const pbproto::
   if (_hpTween) _hpTween->Kill();
   if (_hpBar->Value() == 0) {
     _hpBar->SetValue(static_cast<double>(monster.LeftLife));
-    detail_MonsterStronghold::PutVar(_txtHp, "hp", player::UITextHelper::GetFight(monster.LeftLife));
+    widget::SetTextVar(_txtHp, "hp", player::UITextHelper::GetFight(monster.LeftLife));
     return;
   }
   platform::GProgressBar* bar = _hpBar;
@@ -92,7 +87,7 @@ void MonsterArea::Assign(const config::ActivityAQiuMonster* row, const pbproto::
   _hpTween = platform::GTween::To1(static_cast<float>(bar->Value()), static_cast<float>(monster.LeftLife), 0.5);
   _hpTween->OnUpdate([bar, text](platform::Vector2 v) {
     bar->SetValue(v.x);
-    detail_MonsterStronghold::PutVar(text, "hp", player::UITextHelper::GetFight(static_cast<double>(v.x), "{0:f0}"));
+    widget::SetTextVar(text, "hp", player::UITextHelper::GetFight(static_cast<double>(v.x), "{0:f0}"));
   });
 }
 
@@ -278,7 +273,7 @@ void MonsterStrongholdDialog::ShowHero() {
   const hero::HeroWrapInfo shown = save_aqiu_screens::HeroOf(selectHero->HeroID, selectHero->HeroUid);
   if (_hero) ui::UIHelper::LoadSpineModel(_hero, hero::HomeHeroHelper::GetShowModel(shown), 1.0f).Forget();
   if (_heroName) _heroName->SetText(shown.Name());
-  detail_MonsterStronghold::PutVar(_force, "value", player::UITextHelper::GetFight(SaveAQiuHelper::GetHeroForce(&*selectHero, table)));
+  widget::SetTextVar(_force, "value", player::UITextHelper::GetFight(SaveAQiuHelper::GetHeroForce(&*selectHero, table)));
 }
 
 void MonsterStrongholdDialog::SetState() {
@@ -423,7 +418,7 @@ void MonsterStrongholdDialog::OnMonsterAttacked() {
   if (_blood) _blood->Play();
   if (_monsterArea && _monsterArea->_BeHit) _monsterArea->_BeHit->Play();
   const std::int64_t damage = data.monsterAttackedInfo ? data.monsterAttackedInfo->Damage : 0;
-  detail_MonsterStronghold::PutVar(_onceDamage, "damage", player::UITextHelper::GetFight(damage));
+  widget::SetTextVar(_onceDamage, "damage", player::UITextHelper::GetFight(damage));
   const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
   ui::PlayVFXOneShot(_attvfx, static_cast<float>(params ? params->Adventures().SaveAQiuBloodShowTimes : 0));
   // Steps of the refresh without a new hero choice.

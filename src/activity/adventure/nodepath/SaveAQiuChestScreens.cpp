@@ -101,7 +101,8 @@ void SaveAQiuTreasureChestDialog::OnOpen() {
   const SaveAQiuData* d = saqchest::ChestNode();
   _boxId = d ? d->LastBoxId : 0;
   if (_boxId == 0) {
-    core::Log::Error("LastBoxId = " + std::to_string(_boxId));
+    // Opened with no chest received: a refusal of the open, not a fault (one Warning line).
+    core::Log::Warn("LastBoxId = " + std::to_string(_boxId));
     Close();
     return;
   }

@@ -57,7 +57,8 @@ TEST_F(SaveAQiuChestScreensTest, WithoutAReceivedChestTheScreenLogsAndCloses) {
   core::LogCapture log;
   auto d = bed_.Open<SaveAQiuTreasureChestDialog>("SaveAQiuTreasureChestDialog");
   bed_.Loop().StepFrames(2);
-  EXPECT_TRUE(log.Contains(platform::LogType::Error, "LastBoxId = 0"));
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "LastBoxId = 0"));
+  EXPECT_FALSE(log.Contains(platform::LogType::Error, "LastBoxId"));
   EXPECT_FALSE(Bed::IsOpen("SaveAQiuTreasureChestDialog"));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
 #include "widget/IdNumItemLists.h"
+#include "widget/TextVar.h"
 
 namespace activity {
 
@@ -19,12 +20,6 @@ void ShowCongratulationsBeatPage(platform::GObject& cell, const item::ItemWrapIn
   auto* component = dynamic_cast<platform::GComponent*>(&cell);
   platform::Controller* beat = component ? component->GetController("beat") : nullptr;
   if (beat && info.Param1() >= 0 && info.Param1() < beat->PageCount()) beat->SetSelectedIndex(info.Param1());
-}
-
-void SetCongratulationsVar(platform::GTextField* text, const char* name, const std::string& value) {
-  if (!text) return;
-  text->SetVar(name, value);
-  text->FlushVars();
 }
 
 }  // namespace detail_SaveAQiuCongratulationsDialog
@@ -65,9 +60,9 @@ void SaveAQiuCongratulationsDialog::Assign(std::vector<pbproto::ItemShowInfo> re
   const config::ActivityAQiuMonsterTable* monsters = season ? season->ActivityAQiuMonsterTable() : nullptr;
   const config::ActivityAQiuMonster* monster = monsters && monsters->IsLoaded() ? monsters->Get(monsterId) : nullptr;
   const std::string name = monster ? monster->Name : std::string();
-  dcd::SetCongratulationsVar(_txtMsg, "name", name);
-  dcd::SetCongratulationsVar(_txtMsg, "damage", player::UITextHelper::GetFight(damage));
-  dcd::SetCongratulationsVar(_txtMsg1, "name", name);
+  widget::SetTextVar(_txtMsg, "name", name);
+  widget::SetTextVar(_txtMsg, "damage", player::UITextHelper::GetFight(damage));
+  widget::SetTextVar(_txtMsg1, "name", name);
 }
 
 }  // namespace activity

@@ -24,6 +24,7 @@
 #include "social/profile/UnitHead.h"
 #include "ui/UIHelper.h"
 #include "widget/IdNumItemLists.h"
+#include "widget/TextVar.h"
 
 namespace activity {
 
@@ -51,13 +52,6 @@ void EliteName(platform::GObject* o, const std::string& name) {
   auto* t = dynamic_cast<platform::GTextField*>(o);
   if (!t) return;
   platform::SetPlainText(t, name);
-}
-
-void EliteVar(platform::GObject* o, const char* name, const std::string& value) {
-  auto* t = dynamic_cast<platform::GTextField*>(o);
-  if (!t) return;
-  t->SetVar(name, value);
-  t->FlushVars();
 }
 
 void EliteTap(platform::GObject* o, std::function<void()> f) {
@@ -144,7 +138,7 @@ void SaveAQiuHarvestAtStrongholdMonsterPage::Refresh() {
       saqelite::EliteTap(player, [killer] { saqelite::EliteProfile(killer.Pid, killer.RegionID); });
     }
     saqelite::EliteName(playerName, killer.Name);
-    saqelite::EliteVar(serviceName, "server", std::to_string(killer.RegionID));
+    widget::SetTextVar(dynamic_cast<platform::GTextField*>(serviceName), "server", std::to_string(killer.RegionID));
   }
 
   std::vector<item::ItemWrapInfo> must;
@@ -155,7 +149,7 @@ void SaveAQiuHarvestAtStrongholdMonsterPage::Refresh() {
 
   if (loaderIcon) loaderIcon->SetUrl(row->Head);
   saqelite::EliteText(txtName, row->Name);
-  saqelite::EliteVar(txtPos, "distance", std::to_string(d->MonsterDistance()));
+  widget::SetTextVar(dynamic_cast<platform::GTextField*>(txtPos), "distance", std::to_string(d->MonsterDistance()));
 
   // A sorted copy: the pushed ranking stays as the server sent it.
   _rankData = d->MonsterRankList;
@@ -201,7 +195,7 @@ void SaveAQiuHarvestAtStrongholdMonsterPage::DrawOwnRowUnranked() {
     saqelite::EliteTap(head, [uid, region] { saqelite::EliteProfile(uid, region); });
   }
   saqelite::EliteName(self->GetChild("tribeName"), me ? me->info.playerName : std::string());
-  saqelite::EliteVar(self->GetChild("serviceName"), "server", std::to_string(region));
+  widget::SetTextVar(dynamic_cast<platform::GTextField*>(self->GetChild("serviceName")), "server", std::to_string(region));
 }
 
 void SaveAQiuHarvestAtStrongholdMonsterPage::DrawRankRow(int index, platform::GComponent* row) {
@@ -217,7 +211,7 @@ void SaveAQiuHarvestAtStrongholdMonsterPage::DrawRankRow(int index, platform::GC
   }
   saqelite::EliteText(row->GetChild("rankNum"), std::to_string(entry.Rank));
   saqelite::EliteName(row->GetChild("tribeName"), entry.PlayerName);
-  saqelite::EliteVar(row->GetChild("serviceName"), "server", std::to_string(entry.RegionID));
+  widget::SetTextVar(dynamic_cast<platform::GTextField*>(row->GetChild("serviceName")), "server", std::to_string(entry.RegionID));
 
   core::GameAgent* agent = core::GameAgent::Default();
   const bool mine = agent && agent->Get<player::PlayerData>().IsMe(entry.PlayerUid);
@@ -280,7 +274,8 @@ void SavaAQiuSwitchViewItem::Assign(std::int32_t at, const ActParam& actParam) {
     if (loaderIcon) loaderIcon->SetUrl(row->Head);
     saqelite::EliteText(txtName, row->Name);
   }
-  saqelite::EliteVar(txtPos, "distance", std::to_string(std::max<std::int64_t>(std::int64_t{d->BossTotalDistance} - entry.Distance, 0)));
+  widget::SetTextVar(dynamic_cast<platform::GTextField*>(txtPos), "distance",
+                     std::to_string(std::max<std::int64_t>(std::int64_t{d->BossTotalDistance} - entry.Distance, 0)));
 }
 
 void SavaAQiuSwitchViewItem::OnClickSeek() {
@@ -322,7 +317,7 @@ void SavaAQiuSwitchViewDialog::OnOpen() {
   if (const config::ActivityAQiuMonster* row = saqelite::EliteRow(saqelite::EliteSeason(_actParam), d->MonsterId)) {
     if (_loaderIcon) _loaderIcon->SetUrl(row->Head);
     saqelite::EliteText(_txtName, row->Name);
-    saqelite::EliteVar(_txtPos, "distance", std::to_string(d->MonsterDistance()));
+    widget::SetTextVar(dynamic_cast<platform::GTextField*>(_txtPos), "distance", std::to_string(d->MonsterDistance()));
   }
   _showlist.clear();
   for (std::size_t i = 0; i < d->MonsterStepList.size(); ++i) {

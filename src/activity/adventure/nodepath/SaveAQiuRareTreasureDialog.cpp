@@ -111,14 +111,11 @@ void RareTreasureBoxList::Assign(std::int32_t row, std::int32_t season) {
 // ---- SaveAQiuRareTreasureDialog ----
 
 void SaveAQiuRareTreasureDialog::DescribeFields(ui::BindFieldList& f) {
-  f.Control("_widget", _widget, "GComponent");
   f.Wrap("_money", _money);
-  f.Control("_list", _list, "GList");
   f.Control("_buyBtn", _buyBtn, "GButton");
-  f.Control("_backBtn", _backBtn, "GButton");
   f.Control("_showCount", _showCount, "GTextField");
   f.Control("_bigRewardItem", _bigRewardItem, "UnitItem");
-  UIDialog::DescribeFields(f);
+  ListDialogShell::DescribeFields(f);
 }
 
 void SaveAQiuRareTreasureDialog::OnCreate(const Args& args) {
@@ -128,15 +125,12 @@ void SaveAQiuRareTreasureDialog::OnCreate(const Args& args) {
 }
 
 void SaveAQiuRareTreasureDialog::InitComponent() {
-  UIDialog::InitComponent();
-  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
-  if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
+  ListDialogShell::InitComponent();
   if (_buyBtn) _buyBtn->OnClick().Add([this](platform::EventContext&) { OnClickLeave(); });
-  if (_list) {
-    _list->SetItemRenderer([this](int index, platform::GObject* cell) {
-      if (auto* row = dynamic_cast<RareTreasureBoxList*>(cell)) row->Assign(index, _actParam.seasonID);
-    });
-  }
+}
+
+void SaveAQiuRareTreasureDialog::RenderItem(int index, platform::GObject* cell) {
+  if (auto* row = dynamic_cast<RareTreasureBoxList*>(cell)) row->Assign(index, _actParam.seasonID);
 }
 
 void SaveAQiuRareTreasureDialog::OnShow() {
@@ -144,13 +138,14 @@ void SaveAQiuRareTreasureDialog::OnShow() {
   Refresh();
 }
 
-void SaveAQiuRareTreasureDialog::OnUpdate() {
-  UIDialog::OnUpdate();
+bool SaveAQiuRareTreasureDialog::ListDataChanged() const {
   core::GameAgent* agent = core::GameAgent::Default();
-  if (agent && agent->Get<SaveAQiuRareTreasureData>().IsDirty(SaveAQiuRareTreasureDataFlag::Base)) {
-    Refresh();
-    isInit = false;
-  }
+  return agent && agent->Get<SaveAQiuRareTreasureData>().IsDirty(SaveAQiuRareTreasureDataFlag::Base);
+}
+
+void SaveAQiuRareTreasureDialog::OnListDataChanged() {
+  Refresh();
+  isInit = false;
 }
 
 std::int32_t SaveAQiuRareTreasureDialog::RowCount(std::int32_t totalCount) {
@@ -163,10 +158,7 @@ void SaveAQiuRareTreasureDialog::Refresh() {
   if (!season) return;
   isEndNode = SaveAQiuHelper::GetIsBossNode();
   const std::int32_t total = SaveAQiuRareTreasureHelper::GetRareTreasureCount();
-  if (_list) {
-    _list->SetNumItems(RowCount(total));
-    _list->RefreshVirtualList();
-  }
+  RefreshList(RowCount(total));
   const std::int32_t firstFree = SaveAQiuRareTreasureHelper::GetCanTakeFirstSlotId();
   if (isInit && firstFree > 0) {
     if (_list) _list->ScrollToView((firstFree - 1) / RareTreasureBoxList::kSlotsPerRow, false, true);

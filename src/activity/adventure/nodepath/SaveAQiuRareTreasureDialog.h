@@ -14,6 +14,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
+#include "widget/ListDialogShell.h"
 
 namespace item {
 class UnitItem;
@@ -69,14 +70,13 @@ class RareTreasureBoxList : public platform::GComponent, public ui::IBindable {
   platform::GList* _boxList = nullptr;
 };
 
-class SaveAQiuRareTreasureDialog : public ui::UIDialog {
+class SaveAQiuRareTreasureDialog : public widget::ListDialogShell {
  public:
   std::string BindClassName() const override { return "SaveAQiuRareTreasureDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
   void OnCreate(const Args& args) override;
   void InitComponent() override;
   void OnShow() override;
-  void OnUpdate() override;
 
   // Rows, scroll, counts, buttons and the grand prize from the rare-treasure state; asks to move
   // on when no chest is left and the player took none.
@@ -89,13 +89,15 @@ class SaveAQiuRareTreasureDialog : public ui::UIDialog {
   bool isEndNode = false;
   bool isInit = true;
 
-  platform::GComponent* _widget = nullptr;
   std::shared_ptr<widget::MoneyResWidget> _money;
-  platform::GList* _list = nullptr;
   platform::GButton* _buyBtn = nullptr;
-  platform::GButton* _backBtn = nullptr;
   platform::GTextField* _showCount = nullptr;
   item::UnitItem* _bigRewardItem = nullptr;
+
+ protected:
+  void RenderItem(int index, platform::GObject* cell) override;
+  bool ListDataChanged() const override;
+  void OnListDataChanged() override;
 };
 
 }  // namespace activity

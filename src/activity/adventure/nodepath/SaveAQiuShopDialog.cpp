@@ -126,14 +126,11 @@ void SaveAQiuShopItem::OnClickBuy() {
 // ---- SaveAQiuShopDialog ----
 
 void SaveAQiuShopDialog::DescribeFields(ui::BindFieldList& f) {
-  f.Control("_widget", _widget, "GComponent");
-  f.Control("_backBtn", _backBtn, "GButton");
   f.Control("_buyBtn", _buyBtn, "GButton");
   f.Control("_exitBtn", _exitBtn, "GButton");
-  f.Control("_list", _list, "GList");
   f.Wrap("_money", _money);
   f.Controller("_discount", _discount);
-  UIDialog::DescribeFields(f);
+  ListDialogShell::DescribeFields(f);
 }
 
 void SaveAQiuShopDialog::OnCreate(const Args& args) {
@@ -146,18 +143,15 @@ void SaveAQiuShopDialog::OnCreate(const Args& args) {
 }
 
 void SaveAQiuShopDialog::InitComponent() {
-  UIDialog::InitComponent();
-  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
-  if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
+  ListDialogShell::InitComponent();
   if (_buyBtn) _buyBtn->OnClick().Add([this](platform::EventContext&) { OnClickBuyAll(); });
   if (_exitBtn) _exitBtn->OnClick().Add([this](platform::EventContext&) { OnClickExit(); });
-  if (_list) {
-    _list->SetItemRenderer([this](int index, platform::GObject* cell) {
-      auto* good = dynamic_cast<SaveAQiuShopItem*>(cell);
-      if (!good || !_shopList || index < 0 || static_cast<std::size_t>(index) >= _shopList->size()) return;
-      good->Assign((*_shopList)[static_cast<std::size_t>(index)], _seasonId);
-    });
-  }
+}
+
+void SaveAQiuShopDialog::RenderItem(int index, platform::GObject* cell) {
+  auto* good = dynamic_cast<SaveAQiuShopItem*>(cell);
+  if (!good || !_shopList || index < 0 || static_cast<std::size_t>(index) >= _shopList->size()) return;
+  good->Assign((*_shopList)[static_cast<std::size_t>(index)], _seasonId);
 }
 
 void SaveAQiuShopDialog::OnShow() {
@@ -165,14 +159,15 @@ void SaveAQiuShopDialog::OnShow() {
   Refresh();
 }
 
-void SaveAQiuShopDialog::OnUpdate() {
-  UIDialog::OnUpdate();
+bool SaveAQiuShopDialog::ListDataChanged() const {
   core::GameAgent* agent = core::GameAgent::Default();
-  if (!agent || _leaving) return;
-  if (agent->Get<player::MoneyData>().IsDirty() || agent->Get<SaveAQiuShopData>().IsDirty()) {
-    Refresh();
-    CheckSoldOut();
-  }
+  if (!agent || _leaving) return false;
+  return agent->Get<player::MoneyData>().IsDirty() || agent->Get<SaveAQiuShopData>().IsDirty();
+}
+
+void SaveAQiuShopDialog::OnListDataChanged() {
+  Refresh();
+  CheckSoldOut();
 }
 
 void SaveAQiuShopDialog::Refresh() {
@@ -183,10 +178,7 @@ void SaveAQiuShopDialog::Refresh() {
       return a.Slot > b.Slot;
     });
   }
-  if (_list) {
-    _list->SetNumItems(_shopList ? static_cast<int>(_shopList->size()) : 0);
-    _list->RefreshVirtualList();
-  }
+  RefreshList(_shopList ? static_cast<int>(_shopList->size()) : 0);
   const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(_table);
   if (_money) {
     _money->SetShowList(params ? params->Adventures().SaveAQiuShopMoneyList : std::vector<std::int32_t>{});

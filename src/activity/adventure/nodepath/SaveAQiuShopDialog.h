@@ -18,6 +18,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
+#include "widget/ListDialogShell.h"
 
 namespace config {
 class ActivitySeason;
@@ -62,14 +63,13 @@ class SaveAQiuShopItem : public platform::GComponent, public ui::IBindable {
   platform::Controller* _state = nullptr;
 };
 
-class SaveAQiuShopDialog : public ui::UIDialog {
+class SaveAQiuShopDialog : public widget::ListDialogShell {
  public:
   std::string BindClassName() const override { return "SaveAQiuShopDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
   void OnCreate(const Args& args) override;
   void InitComponent() override;
   void OnShow() override;
-  void OnUpdate() override;
 
   void Refresh();
   // Leaves and closes once a non-empty goods list is all sold.
@@ -86,13 +86,16 @@ class SaveAQiuShopDialog : public ui::UIDialog {
   const config::ActivitySeason* _table = nullptr;
   std::vector<pbproto::AQiuShopItemInfo>* _shopList = nullptr;
 
-  platform::GComponent* _widget = nullptr;
-  platform::GButton* _backBtn = nullptr;
   platform::GButton* _buyBtn = nullptr;
   platform::GButton* _exitBtn = nullptr;
-  platform::GList* _list = nullptr;
   std::shared_ptr<widget::MoneyResWidget> _money;
   platform::Controller* _discount = nullptr;
+
+ protected:
+  void RenderItem(int index, platform::GObject* cell) override;
+  // A purchase's pushes (the goods or the currencies) redraw the shop, which may then be sold out.
+  bool ListDataChanged() const override;
+  void OnListDataChanged() override;
 
  private:
   void Leave();

@@ -9,6 +9,7 @@
 #include "core/ServerNumber.h"
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "social/profile/PlayerInfoDialog.h"
 #include "social/profile/UnitHead.h"
@@ -97,7 +98,7 @@ void BambooSwordRegionalMapDialog::OnOpen() {
 void BambooSwordRegionalMapDialog::Refresh() {
   BambooSwordData* d = Data();
   if (!d) return;
-  SetPage(_area, core::ServerNumber::HeldDifference(d->Player().AreaId, 1));
+  platform::uitk::SelectPage(_area, core::ServerNumber::HeldDifference(d->Player().AreaId, 1));
   const BambooSwordTeamWrapInfo team = d->Team();
   const std::string& own = BambooSwordHelper::OwnUid();
   for (std::size_t i = 0; i < _arrHead.size(); ++i) {
@@ -108,7 +109,7 @@ void BambooSwordRegionalMapDialog::Refresh() {
     if (!shown) continue;
     const pbproto::TeamAdvTeamMember& m = team.Members[i];
     const std::string uid = m.PlayerInfo.has_value() ? m.PlayerInfo->PlayerUid : std::string();
-    SetPage(head->state, !own.empty() && uid == own ? 0 : 1);
+    platform::uitk::SelectPage(head->state, !own.empty() && uid == own ? 0 : 1);
     if (head->head) head->head->Assign(m.PlayerInfo.has_value() ? m.PlayerInfo->decoration : std::string(), false);
     SetText(head->txtName, m.PlayerInfo.has_value() ? m.PlayerInfo->PlayerName : std::string());
     const int a = std::max(m.Layer, 1) - 1;
@@ -116,7 +117,7 @@ void BambooSwordRegionalMapDialog::Refresh() {
       if (platform::GObject* pos = _arrPos[static_cast<std::size_t>(a)][i]) head->SetXY(pos->X(), pos->Y());
     }
   }
-  SetPage(_redDot, BambooSwordHelper::CheckGotoNextAreaRedNum(SeasonID(), 0) ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, BambooSwordHelper::CheckGotoNextAreaRedNum(SeasonID(), 0) ? 1 : 0);
 }
 
 void BambooSwordRegionalMapDialog::OnUpdate() {
@@ -171,7 +172,7 @@ void BambooSwordAreaTaskItem::Assign(std::int32_t seasonId, std::int32_t areaId,
 }
 
 void BambooSwordAreaTaskItem::Refresh() {
-  SetPage(state, _index);
+  platform::uitk::SelectPage(state, _index);
   const config::ActivityTeamAdvLayer* row = LayerRow(_seasonId, _areaId);
   if (!row) return;
   if (_index == 0 && row->PromoteMonster.size() >= 2) {
@@ -182,7 +183,7 @@ void BambooSwordAreaTaskItem::Refresh() {
     BambooSwordData* d = Data();
     const std::int32_t progress = d ? d->Player().LayerPromoteProgress : 0;
     const std::int32_t target = row->PromoteMonster[1];
-    SetPage(meet, progress < target ? 1 : 0);
+    platform::uitk::SelectPage(meet, progress < target ? 1 : 0);
     // A text whose placeholders do not fit shows them as written.
     SetText(desc, core::CompositeFormat::Format(row->TaskDesc1, event ? event->Name : std::string(), progress, target));
   } else if (_index == 1 && row->PromoteItem.size() >= 2) {
@@ -193,7 +194,7 @@ void BambooSwordAreaTaskItem::Refresh() {
     const config::Item* itemRow = config::ItemTable::Instance().Get(itemId);
     if (costIcon) costIcon->SetUrl(itemRow ? itemRow->Icon : std::string());
     SetText(costNum, std::to_string(owned) + "/" + std::to_string(price));
-    SetPage(meet, owned < price ? 1 : 0);
+    platform::uitk::SelectPage(meet, owned < price ? 1 : 0);
     SetText(txtName, row->TaskName2);
     SetText(desc, core::CompositeFormat::Format(row->TaskDesc2, price, itemRow ? itemRow->Name : std::string()));
   }

@@ -13,10 +13,12 @@
 #include "config/SystemTipID.h"
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "widget/IdNumItemLists.h"
 #include "widget/MoneyResWidget.h"
+#include "widget/TextVar.h"
 
 namespace activity {
 
@@ -87,7 +89,7 @@ void BambooSwordTreasureBoxItem::Refresh() {
   if (!cost) return;
   if (loaderCostIcon) loaderCostIcon->SetUrl(cost->Icon);
   const std::int64_t owned = detail_BambooSwordChestScreens::Owned(row.Cost[0]);
-  SetPage(state, owned < row.Cost[1] ? 1 : 0);
+  platform::uitk::SelectPage(state, owned < row.Cost[1] ? 1 : 0);
   SetText(txtCostNum, std::to_string(owned) + "/" + std::to_string(row.Cost[1]));
 }
 
@@ -179,7 +181,7 @@ void BambooSwordTurretBonusDialog::InitComponent() {
       const pbproto::TeamAdvPlayerBuff& buff = _buffs[static_cast<std::size_t>(i)];
       const config::ActivityTeamAdvBuff* row = BuffRow(SeasonID(), buff.ID);
       button->SetIcon(row ? row->Icon : std::string());
-      SetVar(dynamic_cast<platform::GTextField*>(button->GetChild("txtNum")), "num", std::to_string(buff.Count));
+      widget::SetTextVar(dynamic_cast<platform::GTextField*>(button->GetChild("txtNum")), "num", std::to_string(buff.Count));
       button->SetCustomData(std::to_string(buff.ID));  // the button carries its buff
       if (std::find(_boundButtons.begin(), _boundButtons.end(), button) == _boundButtons.end()) {
         _boundButtons.push_back(button);

@@ -17,6 +17,7 @@
 #include "net/ServerTimeHelper.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
@@ -156,12 +157,12 @@ void BambooSwordDialog::Refresh() {
   bool counting = true;
   switch (_actState) {
     case BambooSwordState::Team:
-      SetPage(_state, 1);
+      platform::uitk::SelectPage(_state, 1);
       if (_stateTime) HourFormat(*_stateTime, config::ClientParameterTable::BambooSwordTeamTimeFormat);
       break;
     case BambooSwordState::Explore: {
       const bool open = BambooSwordHelper::IsOpen(season);
-      SetPage(_state, open ? 0 : 2);
+      platform::uitk::SelectPage(_state, open ? 0 : 2);
       if (_stateTime) {
         HourFormat(*_stateTime, open ? config::ClientParameterTable::BambooSwordOpenTimeFormat
                                         : config::ClientParameterTable::BambooSwordOpenTimeFormat2);
@@ -169,7 +170,7 @@ void BambooSwordDialog::Refresh() {
       break;
     }
     case BambooSwordState::Show:
-      SetPage(_state, 2);
+      platform::uitk::SelectPage(_state, 2);
       if (_stateTime) HourFormat(*_stateTime, config::ClientParameterTable::BambooSwordShowTimeFormat);
       break;
     default:
@@ -230,7 +231,7 @@ void BambooSwordDialog::OnUpdate() {
   }
   core::GameAgent* agent = core::GameAgent::Default();
   const std::int64_t t = agent ? commerce::TimeGiftHelper::GetGiftMinTime(*agent, pbproto::PopGiftType::PopGiftTeamAdv) : 0;
-  SetPage(_pack, t > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_pack, t > 0 ? 1 : 0);
   if (t >= 1 && _btnGift) _btnGift->Update(t);
 }
 

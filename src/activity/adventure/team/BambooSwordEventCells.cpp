@@ -14,11 +14,13 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "view/model/ModelRes.h"
 #include "widget/ButtonWithRedDot.h"
+#include "widget/TextVar.h"
 #include "widget/TimeFields.h"
 
 namespace activity {
@@ -35,10 +37,10 @@ void Play(platform::GLoader3D* loader, const std::string& name, bool loop) {
 void ShowIcon(platform::GLoader* icon, platform::GLoader3D* model, platform::Controller* iconType, const std::string& picture,
               const std::string& spine, bool reshow) {
   if (picture.empty()) {
-    SetPage(iconType, 1);
+    platform::uitk::SelectPage(iconType, 1);
     BambooSwordLoadModel(model, spine, iconType, reshow);
   } else {
-    SetPage(iconType, 0);
+    platform::uitk::SelectPage(iconType, 0);
     if (icon) icon->SetUrl(picture);
   }
 }
@@ -139,10 +141,10 @@ void BambooSwordEventItem::Refresh(bool) {
   switch (_wrapInfo.EventType) {
     case T::TeamAdvEventAward:
     case T::TeamAdvEventGift:
-      SetPage(state, 0);
+      platform::uitk::SelectPage(state, 0);
       break;
     case T::TeamAdvEventBox:
-      SetPage(state, 2);
+      platform::uitk::SelectPage(state, 2);
       break;
     case T::TeamAdvEventMonster:
     case T::TeamAdvEventPlayer:
@@ -157,17 +159,17 @@ void BambooSwordEventItem::FightView() {
   const bool monster = _wrapInfo.EventType == pbproto::TeamAdvEventType::TeamAdvEventMonster;
   const int page = IsMark() ? 1 : 0;
   const bool turnedOn = mark && mark->SelectedIndex() != 1 && page == 1;
-  SetPage(mark, page);
+  platform::uitk::SelectPage(mark, page);
   if (monster && turnedOn) {
     ++markEffects;
     Play(markLoader, "attack", false);
   }
-  SetPage(state, _wrapInfo.Complete ? 2 : 1);
+  platform::uitk::SelectPage(state, _wrapInfo.Complete ? 2 : 1);
   if (hpBar && !_animating) {
     hpBar->SetMax(static_cast<double>(_wrapInfo.MaxHp()));
     hpBar->SetValue(static_cast<double>(_wrapInfo.Hp()));
   }
-  SetVar(txtHp, "hp", player::UITextHelper::GetFight(_wrapInfo.Hp()));
+  widget::SetTextVar(txtHp, "hp", player::UITextHelper::GetFight(_wrapInfo.Hp()));
   SetText(force, player::UITextHelper::GetFight(_wrapInfo.Power()));
   if (monster && loaderIcon) loaderIcon->SetUrl(_wrapInfo.GetIcon(_actParam.seasonID).value_or(std::string()));
   BambooSwordData* d = Data();
@@ -184,7 +186,7 @@ void BambooSwordEventItem::UpdateAttckTime() {
         if (*alive) Refresh();
       });
   }
-  SetPage(cd, cooling ? 1 : 0);
+  platform::uitk::SelectPage(cd, cooling ? 1 : 0);
 }
 
 void BambooSwordEventItem::Update() {
@@ -268,7 +270,7 @@ void BamBooSwordEnemyItem::Refresh() {
   _preTime = platform::Time::RealtimeSinceStartup();
   if (_wrap.MarkPid.empty()) return;
   const bool own = _wrap.Self();
-  SetPage(state, !own ? 0 : (!_wrap.KillerPid.empty() ? 1 : 2));
+  platform::uitk::SelectPage(state, !own ? 0 : (!_wrap.KillerPid.empty() ? 1 : 2));
   SetText(txtName, _wrap.GetName(_seasonID).value_or(std::string()));
   SetText(ownerName, _wrap.MarkPlayerName);
   ShowIcon(loaderIcon, gLoader3DPlayer, iconType, _wrap.GetIcon(_seasonID).value_or(std::string()),
@@ -288,7 +290,7 @@ void BamBooSwordEnemyItem::Refresh() {
             player::UITextHelper::GetFight(_wrap.Hp()) + "/" + player::UITextHelper::GetFight(_wrap.MaxHp()));
   }
   const std::int64_t end = _wrap.Monster ? _wrap.Monster->NextAttackTime : (_wrap.Player ? _wrap.Player->NextAttackTime : 0);
-  SetPage(cd, net::ServerTimeHelper::unixTime() < end ? 1 : 0);
+  platform::uitk::SelectPage(cd, net::ServerTimeHelper::unixTime() < end ? 1 : 0);
   if (txtCd) {
     HourFormat(*txtCd, "");
     txtCd->SetEndTime(end, nullptr);

@@ -17,11 +17,13 @@
 #include "item/ItemUseDialog.h"
 #include "item/SystemJumpHelper.h"
 #include "platform/tasks/Delay.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/Transition.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIDialogManager.h"
 #include "widget/MoneyResWidget.h"
+#include "widget/TextVar.h"
 
 namespace activity {
 
@@ -124,7 +126,7 @@ void BambooSwordExploreDialog::InitComponent() {
                                     static_cast<platform::GObject*>(_layerChange)}) {
     if (effect) effect->SetVisible(false);
   }
-  SetPage(_redDot, 0);
+  platform::uitk::SelectPage(_redDot, 0);
   _dialogType = BambooSwordDialogType::Explore;
 }
 
@@ -153,7 +155,7 @@ void BambooSwordExploreDialog::RefreshItem() {
     _money->SetShowList({p && !p->Adventures().TeamAdvStaminaItem.empty() ? p->Adventures().TeamAdvStaminaItem[0] : 0});
     _money->Refresh(true);
   }
-  SetPage(_redDot, BambooSwordHelper::CheckGotoNextAreaRedNum(SeasonID(), 0) ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, BambooSwordHelper::CheckGotoNextAreaRedNum(SeasonID(), 0) ? 1 : 0);
 }
 
 void BambooSwordExploreDialog::RefreshEvent() {
@@ -161,8 +163,8 @@ void BambooSwordExploreDialog::RefreshEvent() {
   BambooSwordData* d = Data();
   if (!d) return;
   const bool e = BambooSwordHelper::HasExploreEvent();
-  SetPage(_zone, core::ServerNumber::HeldDifference(d->Player().AreaId, 1));
-  SetPage(_state, e ? 1 : 0);
+  platform::uitk::SelectPage(_zone, core::ServerNumber::HeldDifference(d->Player().AreaId, 1));
+  platform::uitk::SelectPage(_state, e ? 1 : 0);
   if (e && !_hasEvent) detail_BambooSwordExploreDialog::Replay(_eventShow, eventShowEffects);
   _hasEvent = e;
   if (_comEvent) _comEvent->Refresh(false);
@@ -174,32 +176,32 @@ void BambooSwordExploreDialog::RefreshEvent() {
     return;
   }
   UpdateStrength();
-  SetPage(_redDot, BambooSwordHelper::CheckGotoNextAreaRedNum(SeasonID(), 0) ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, BambooSwordHelper::CheckGotoNextAreaRedNum(SeasonID(), 0) ? 1 : 0);
 }
 
 void BambooSwordExploreDialog::UpdateArea() {
   BambooSwordData* d = Data();
   _areaId = d ? d->Player().AreaId : 0;
-  SetPage(_zone, _areaId - 1);
+  platform::uitk::SelectPage(_zone, _areaId - 1);
   UpdateMyInfo();
-  SetPage(_redDot, BambooSwordHelper::CheckGotoNextAreaRedNum(SeasonID(), 0) ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, BambooSwordHelper::CheckGotoNextAreaRedNum(SeasonID(), 0) ? 1 : 0);
 }
 
 void BambooSwordExploreDialog::UpdateMyInfo() {
   BambooSwordData* d = Data();
   if (!d) return;
   const bool third = d->Player().AreaId == 3;
-  SetPage(blood, third ? 1 : 0);
+  platform::uitk::SelectPage(blood, third ? 1 : 0);
   if (!third) return;
   const BambooSwordPlayerFightWrapInfo fight = d->PlayerFight();
   if (myHpBar) {
     myHpBar->SetMax(static_cast<double>(fight.MaxHp()));
     myHpBar->SetValue(static_cast<double>(fight.Hp));
   }
-  SetVar(myTxtHp, "hp", player::UITextHelper::GetFight(fight.Hp));
+  widget::SetTextVar(myTxtHp, "hp", player::UITextHelper::GetFight(fight.Hp));
   BambooSwordAiXinItem* hearts[] = {_axitem1, _axitem2, _axitem3};
   for (int n = 1; n <= 3; ++n) {
-    if (hearts[n - 1]) SetPage(hearts[n - 1]->stet, fight.HpBarCount < n ? 1 : 0);
+    if (hearts[n - 1]) platform::uitk::SelectPage(hearts[n - 1]->stet, fight.HpBarCount < n ? 1 : 0);
   }
 }
 
@@ -210,16 +212,16 @@ void BambooSwordExploreDialog::UpdateStrength() {
   const std::int32_t m = p->Adventures().TeamAdvStaminaInit;
   SetText(_showCount, std::to_string(s) + "/" + std::to_string(m));
   const std::int32_t c = BambooSwordHelper::GetExploerStrengthCost(SeasonID());
-  SetVar(_txtCost, "strength", std::to_string(c));
-  SetPage(_cost, s < c ? 1 : 0);
-  SetPage(_showTime, s < m ? 1 : 0);
+  widget::SetTextVar(_txtCost, "strength", std::to_string(c));
+  platform::uitk::SelectPage(_cost, s < c ? 1 : 0);
+  platform::uitk::SelectPage(_showTime, s < m ? 1 : 0);
   if (_countDown) _countDown->SetEndTime(BambooSwordHelper::GetNextRestoreTime(SeasonID()), nullptr);
 }
 
 void BambooSwordExploreDialog::RefreshRedDots() {
   if (_btnExplore) _btnExplore->SetMode(BambooSwordHelper::CheckExploreRedNum(SeasonID()));
   if (_btnRecord) _btnRecord->SetMode(BambooSwordHelper::CheckMarkRedNum(SeasonID()));
-  SetPage(_redDot, BambooSwordHelper::CheckGotoNextAreaRedNum(SeasonID(), 0) ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, BambooSwordHelper::CheckGotoNextAreaRedNum(SeasonID(), 0) ? 1 : 0);
 }
 
 void BambooSwordExploreDialog::OnUpdate() {
@@ -263,7 +265,7 @@ void BambooSwordExploreDialog::OnUpdate() {
     commerce::TimeGiftHelper::ShowPopGift(*agent, pbproto::PopGiftType::PopGiftTeamAdv).Forget();
   }
   const std::int64_t t = commerce::TimeGiftHelper::GetGiftMinTime(*agent, pbproto::PopGiftType::PopGiftTeamAdv);
-  SetPage(_pack, t > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_pack, t > 0 ? 1 : 0);
   if (t >= 1 && _btnGift) _btnGift->Update(t);
 }
 

@@ -9,11 +9,13 @@
 #include "config/ActivityTeamAdvLayerTable.h"
 #include "net/LoginHelper.h"
 #include "platform/engine/Time.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "social/profile/PlayerInfoDialog.h"
 #include "social/profile/UnitHead.h"
 #include "ui/UIDialogManager.h"
+#include "widget/TextVar.h"
 
 namespace activity {
 
@@ -64,7 +66,7 @@ void BambooSwordHelpPage::RefreshEventList() {
 
 void BambooSwordHelpPage::RefreshHelpCount() {
   BambooSwordData* d = Data();
-  SetVar(_helpCount, "count", std::to_string(d ? d->Player().HelpCount : 0));
+  widget::SetTextVar(_helpCount, "count", std::to_string(d ? d->Player().HelpCount : 0));
 }
 
 void BambooSwordHelpPage::Update() {
@@ -105,11 +107,11 @@ void BambooSwordHandboolItem::Refresh() {
   const config::ActivityTeamAdvEvent* row = events ? events->Get(_eventId) : nullptr;
   if (!row) return;
   if (row->Icon.empty()) {
-    SetPage(iconType, 1);
+    platform::uitk::SelectPage(iconType, 1);
     BambooSwordLoadModel(gLoader3DPlayer, row->ShowModel, iconType, false);
   } else {
     if (loaderIcon) loaderIcon->SetUrl(row->Icon);
-    SetPage(iconType, 0);
+    platform::uitk::SelectPage(iconType, 0);
   }
   SetText(txtTitle, row->Title);
   SetText(txtName, row->Name);
@@ -150,7 +152,7 @@ void BambooSwordBookPage::Assign(std::int32_t seasonID) {
   BambooSwordData* d = Data();
   _areaId = d && d->Player().AreaId != 0 ? d->Player().AreaId : 1;
   if (_page && _page->SelectedIndex() != _areaId - 1) {
-    SetPage(_page, _areaId - 1);  // its change redraws
+    platform::uitk::SelectPage(_page, _areaId - 1);  // its change redraws
   } else {
     Refresh();
   }
@@ -234,15 +236,15 @@ void BambooSwordHistoryItem::Assign(const pbproto::TeamAdvHistory& info, const A
   const bool enemy = info.EnemyPlayer.has_value();
   if (head) head->Assign(enemy ? info.EnemyPlayer->decoration : (own ? own->decoration : std::string()), false);
   if (info.Win) {
-    SetPage(state, enemy ? 1 : 0);
+    platform::uitk::SelectPage(state, enemy ? 1 : 0);
     SetText(targetName, info.EnemyName);
   } else {
-    SetPage(state, 2);
+    platform::uitk::SelectPage(state, 2);
     SetText(ownerName, info.EnemyName);
   }
   _playerUid = enemy ? info.EnemyPlayer->PlayerUid : (own ? own->playerUid : std::string());
   _regionID = enemy ? info.EnemyPlayer->RegionID : net::LoginHelper::GetRegionID();
-  SetPage(buff, info.Buff > 0 ? 1 : 0);
+  platform::uitk::SelectPage(buff, info.Buff > 0 ? 1 : 0);
   if (listReward2) listReward2->SetNumItems(info.Buff > 0 ? 1 : 0);
 }
 

@@ -13,10 +13,12 @@
 #include "item/BuyHelper.h"
 #include "item/ItemHelper.h"
 #include "item/UnitItem.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "widget/IdNumItemLists.h"
+#include "widget/TextVar.h"
 
 namespace activity {
 
@@ -106,7 +108,7 @@ void BambooSwordCongratulationsDialog::OnOpen() {
     return core::CompositeFormat::Format(player::UITextHelper::GetStr(id), r.EnemyName, damage);
   };
   if (const std::optional<std::vector<std::int32_t>> box = r.GetBoxAward(SeasonID())) {
-    SetPage(_state, 4);
+    platform::uitk::SelectPage(_state, 4);
     const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(SeasonID());
     const config::ActivityTeamAdvBoxTable* boxes = season ? season->ActivityTeamAdvBoxTable() : nullptr;
     const config::ActivityTeamAdvBox* row = boxes && !box->empty() ? boxes->Get((*box)[0]) : nullptr;
@@ -117,32 +119,32 @@ void BambooSwordCongratulationsDialog::OnOpen() {
     _reward = r.GetAward(SeasonID());
     const bool pairs = _reward.size() >= 2;
     if (r.Damege > 0 && pairs) {
-      SetPage(_state, 0);
+      platform::uitk::SelectPage(_state, 0);
       ShowRewardCells(_list, _reward);
       SetText(_txtScore, score);
       SetText(_txtMsg, message(config::SystemTipID::BambooSwordEventResult1));
     } else if (r.Damege > 0) {
-      SetPage(_state, 1);
+      platform::uitk::SelectPage(_state, 1);
       SetText(_txtScore, score);
       SetText(_txtMsg, message(config::SystemTipID::BambooSwordEventResult2));
     } else if (r.Score > 0 && pairs) {
-      SetPage(_state, 2);
+      platform::uitk::SelectPage(_state, 2);
       ShowRewardCells(_list, _reward);
       SetText(_txtScore, score);
     } else {
-      SetPage(_state, 3);
+      platform::uitk::SelectPage(_state, 3);
       ShowRewardCells(_list, _reward);
     }
   }
-  SetPage(_buff, r.Buff > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_buff, r.Buff > 0 ? 1 : 0);
   if (r.Buff <= 0) return;
   const config::ActivityTeamAdvBuff* buff = BuffRow(actParam.seasonID, r.Buff);
   SetText(_buffName, buff ? buff->Name : std::string());
   if (_btnBuff) {
     _btnBuff->SetIcon(buff ? buff->Icon : std::string());
-    SetVar(dynamic_cast<platform::GTextField*>(_btnBuff->GetChild("txtNum")), "num", "1");
+    widget::SetTextVar(dynamic_cast<platform::GTextField*>(_btnBuff->GetChild("txtNum")), "num", "1");
   }
-  SetVar(_buffAdd, "val", BuffValueText(buff ? buff->Power : 0.0f, r.BuffValue));
+  widget::SetTextVar(_buffAdd, "val", BuffValueText(buff ? buff->Power : 0.0f, r.BuffValue));
 }
 
 void BambooSwordCongratulationsDialog::OnClose() {
@@ -170,7 +172,7 @@ void BambooSwordMarkReplaceItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void BambooSwordMarkReplaceItem::Assign(bool curEvent, std::int32_t seasonID) {
-  SetPage(state, curEvent ? 0 : 1);
+  platform::uitk::SelectPage(state, curEvent ? 0 : 1);
   BambooSwordData* d = Data();
   if (!d) return;
   BambooSwordEnemyView source;
@@ -207,11 +209,11 @@ void BambooSwordMarkReplaceItem::SetHp(std::int64_t maxValue, std::int64_t value
 
 void BambooSwordMarkReplaceItem::SetIcon(const std::string& icon, const std::string& model) {
   if (icon.empty()) {
-    SetPage(iconType, 1);
+    platform::uitk::SelectPage(iconType, 1);
     BambooSwordLoadModel(gLoader3DPlayer, model, iconType, false);
   } else {
     if (loaderIcon) loaderIcon->SetUrl(icon);
-    SetPage(iconType, 0);
+    platform::uitk::SelectPage(iconType, 0);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "core/ServerNumber.h"
 #include "item/BuyHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
@@ -26,6 +27,7 @@
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/MoneyResWidget.h"
+#include "widget/TextVar.h"
 #include "widget/UnitConsumeAsset.h"
 
 namespace activity {
@@ -36,11 +38,7 @@ using namespace bamboo_sword_parts;
 
 std::int32_t SeasonOf(const ActParam& p) { return p.seasonID > 0 ? p.seasonID : ActivityTemplateData::ActivitySeasonId; }
 
-void SetServer(platform::GTextField* t, std::int32_t region) {
-  if (!t) return;
-  t->SetVar("server", std::to_string(region));
-  t->FlushVars();
-}
+void SetServer(platform::GTextField* t, std::int32_t region) { widget::SetTextVar(t, "server", std::to_string(region)); }
 
 void OpenProfile(const std::string& uid, std::int32_t region) {
   if (uid.empty()) return;
@@ -64,7 +62,7 @@ void RenderOutsideMember(platform::GObject* row, int index, const std::vector<pb
   SetText(dynamic_cast<platform::GTextField*>(c->GetChild("title")), std::to_string(index + 1) + ".");
   if (!members) return;
   const bool empty = index >= static_cast<int>(members->size());
-  SetPage(c->GetController("state"), empty ? 1 : 0);
+  platform::uitk::SelectPage(c->GetController("state"), empty ? 1 : 0);
   if (empty) return;
   const pbproto::TeamAdvTeamListMemberInfo& m = (*members)[static_cast<std::size_t>(index)];
   SetServer(dynamic_cast<platform::GTextField*>(c->GetChild("serviceName")), m.Name.has_value() ? m.Name->RegionID : 0);
@@ -115,8 +113,8 @@ void BambooSwordTeamTipsDialog::InitComponent() {
 void BambooSwordTeamTipsDialog::OnOpen() {
   BambooSwordDialogBase::OnOpen();
   if (_state && _state->PageCount() >= 2) _state->SetSelectedIndex(1);
-  SetPage(_c1, 0);
-  SetPage(_countDown, 0);
+  platform::uitk::SelectPage(_c1, 0);
+  platform::uitk::SelectPage(_countDown, 0);
   SetText(_title, TipText(config::SystemTipID::BambooSwordBuildTeamTitle));
   SetText(_text, TipText(config::SystemTipID::BambooSwordBuildTeam));
   if (_okBtn) _okBtn->SetTitle("前往组队");
@@ -177,8 +175,8 @@ void BambooSwordTeamHallItem::Refresh() {
   if (!p) return;
   SetText(memberNum, std::to_string(_info->MemberCount) + "/" + std::to_string(p->Adventures().TeamAdvTeamMemberLimit));
   SetServer(serviceName, _info->Leader.has_value() ? _info->Leader->RegionID : 0);
-  SetPage(state, _info->Applied ? 1 : 0);
-  SetPage(member, _info->MemberCount >= p->Adventures().TeamAdvTeamMemberLimit ? 1 : 0);
+  platform::uitk::SelectPage(state, _info->Applied ? 1 : 0);
+  platform::uitk::SelectPage(member, _info->MemberCount >= p->Adventures().TeamAdvTeamMemberLimit ? 1 : 0);
 }
 
 // ---- BambooSwordTeamList ----
@@ -273,7 +271,7 @@ void BambooSwordTeamHallDialog::RequestTeamList() {
 void BambooSwordTeamHallDialog::RefreshList() {
   BambooSwordData* d = Data();
   _teams = d ? d->HallTeams : std::vector<pbproto::TeamAdvTeamListShowInfo>{};
-  SetPage(_state, _teams.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_state, _teams.empty() ? 1 : 0);
   if (_list) _list->Assgin(_teams, actParam, [this] { RequestTeamList(); });
 }
 
@@ -326,7 +324,7 @@ void BambooSwordTeamInquiryDialog::RefreshList() {
   BambooSwordData* d = Data();
   _teams.clear();
   if (d && d->SearchTeam) _teams.push_back(*d->SearchTeam);
-  SetPage(_state, _teams.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_state, _teams.empty() ? 1 : 0);
   if (_list) _list->Assgin(_teams, actParam, nullptr);
 }
 
@@ -421,7 +419,7 @@ void BambooSwordBuildTeamDialog::OnOpen() {
   BambooSwordData* d = Data();
   const std::int32_t freeTimes = p ? p->Adventures().TeamAdvTeamCreateFreeTimes : 0;
   const bool free = d && d->Player().TeamCreateTimes < freeTimes;
-  SetPage(_c1, free ? 0 : 1);
+  platform::uitk::SelectPage(_c1, free ? 0 : 1);
   const std::vector<std::int32_t> cost = p ? p->Adventures().TeamAdvTeamCreateCost : std::vector<std::int32_t>{};
   const std::int32_t item = cost.empty() ? 0 : cost[0];
   if (!free && _asset && cost.size() >= 2) {
@@ -476,7 +474,7 @@ void BambooSwordCreatedSuccessfullyDialog::Refresh() {
   const BambooSwordTeamWrapInfo team = d->Team();
   SetServer(_serviceName, team.LeaderRegionID());
   SetText(_teamId, std::to_string(team.ID));
-  SetPage(_state, _type);
+  platform::uitk::SelectPage(_state, _type);
 }
 
 void BambooSwordCreatedSuccessfullyDialog::OnUpdate() {
@@ -527,13 +525,13 @@ const pbproto::TeamAdvTeamMember* BambooSwordTeamMemberItem::Member() const {
 void BambooSwordTeamMemberItem::Refresh() {
   const pbproto::TeamAdvTeamMember* m = Member();
   if (!m) {
-    SetPage(state, 1);
+    platform::uitk::SelectPage(state, 1);
     return;
   }
-  SetPage(state, 0);
+  platform::uitk::SelectPage(state, 0);
   const std::string uid = m->PlayerInfo.has_value() ? m->PlayerInfo->PlayerUid : std::string();
   const bool captain = !uid.empty() && uid == _team.LeaderId;
-  SetPage(caotain, captain ? 1 : 0);
+  platform::uitk::SelectPage(caotain, captain ? 1 : 0);
   SetText(playerName, m->PlayerInfo.has_value() ? m->PlayerInfo->PlayerName : std::string());
   if (head) head->Assign(m->PlayerInfo.has_value() ? m->PlayerInfo->decoration : std::string(), false);
   SetText(force, player::UITextHelper::GetFight(m->Power));
@@ -541,7 +539,7 @@ void BambooSwordTeamMemberItem::Refresh() {
   SetText(scoreNum, std::to_string(m->Tribute));
   SetServer(serviceName, m->PlayerInfo.has_value() ? m->PlayerInfo->RegionID : 0);
   const bool viewerIsCaptain = !BambooSwordHelper::OwnUid().empty() && BambooSwordHelper::OwnUid() == _team.LeaderId;
-  SetPage(kick, !captain && viewerIsCaptain && BambooSwordHelper::GetState(_seasonID) == BambooSwordState::Team ? 1 : 0);
+  platform::uitk::SelectPage(kick, !captain && viewerIsCaptain && BambooSwordHelper::GetState(_seasonID) == BambooSwordState::Team ? 1 : 0);
 }
 
 // ---- BambooSwordMyTeamDialog ----
@@ -568,9 +566,9 @@ void BambooSwordMyTeamDialog::InitComponent() {
   }
   OnTap(_btnExit, [this] { BambooSwordHelper::SendExitTeam(SeasonID()); });
   OnTap(_comKick, [this] { OnClickComKick(); });
-  OnTap(_widget, [this] { SetPage(_kick, 0); });
+  OnTap(_widget, [this] { platform::uitk::SelectPage(_kick, 0); });
   if (_list) {
-    _list->OnScroll().Add([this](platform::EventContext&) { SetPage(_kick, 0); });
+    _list->OnScroll().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_kick, 0); });
     _list->SetItemRenderer([this](int k, platform::GObject* cell) {
       auto* row = dynamic_cast<BambooSwordTeamMemberItem*>(cell);
       if (!row) return;
@@ -590,7 +588,7 @@ void BambooSwordMyTeamDialog::InitComponent() {
 
 void BambooSwordMyTeamDialog::OnOpen() {
   BambooSwordDialogBase::OnOpen();
-  SetPage(_captain, 0);
+  platform::uitk::SelectPage(_captain, 0);
   if (_list) _list->SetNumItems(0);
   RefreshExit();
   BambooSwordData* d = Data();
@@ -613,7 +611,7 @@ void BambooSwordMyTeamDialog::RefreshTeam() {
   SetText(_teamId, std::to_string(d->TeamId));
   SetText(_teamName, d->TeamName);
   const std::string& own = BambooSwordHelper::OwnUid();
-  SetPage(_captain, !own.empty() && own == d->Team().LeaderId ? 1 : 0);
+  platform::uitk::SelectPage(_captain, !own.empty() && own == d->Team().LeaderId ? 1 : 0);
   const config::ActivityParameterTable* p = bamboo_sword_parts::Params(SeasonID());
   if (_list && p) {
     _list->SetNumItems(p->Adventures().TeamAdvTeamMemberLimit);
@@ -641,7 +639,7 @@ void BambooSwordMyTeamDialog::OnActStateChanged() {
 void BambooSwordMyTeamDialog::OnClickListKick(std::int32_t row) {
   // The captain's row is never proposed.
   if (row < 1 || !_kick) return;
-  SetPage(_kick, row);
+  platform::uitk::SelectPage(_kick, row);
   _proposedUid = static_cast<std::size_t>(row) < _rowUids.size() ? _rowUids[static_cast<std::size_t>(row)] : std::string();
 }
 
@@ -651,7 +649,7 @@ void BambooSwordMyTeamDialog::OnClickComKick() {
   // the row number alone could name another member by now.
   if (k >= 1 && !_proposedUid.empty()) BambooSwordHelper::SendKick(_proposedUid, SeasonID());
   _proposedUid.clear();
-  SetPage(_kick, 0);
+  platform::uitk::SelectPage(_kick, 0);
 }
 
 // ---- BambooSwordApplyPlayerItem ----
@@ -738,7 +736,7 @@ void BambooSwordApplicationListDialog::RefreshList() {
     _list->SetNumItems(static_cast<int>(_applys.size()));
     _list->RefreshVirtualList();
   }
-  SetPage(_state, _applys.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_state, _applys.empty() ? 1 : 0);
 }
 
 void BambooSwordApplicationListDialog::OnUpdate() {

@@ -43,16 +43,8 @@ inline const config::ActivityParameterTable* Params(std::int32_t seasonId) {
 }
 
 // A page only when the controller has it.
-inline void SetPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
-
 inline void SetText(platform::GTextField* t, const std::string& text) {
   if (t) t->SetText(text);
-}
-
-inline void SetVar(platform::GTextField* t, const char* name, const std::string& value) {
-  if (!t) return;
-  t->SetVar(name, value);
-  t->FlushVars();
 }
 
 inline void OnTap(platform::GObject* o, std::function<void()> f) {

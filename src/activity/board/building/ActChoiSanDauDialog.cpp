@@ -22,6 +22,7 @@
 #include "net/TimeHelper.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
@@ -37,8 +38,6 @@
 namespace activity {
 
 namespace detail_ActChoiSanDauDialog {
-
-void SetPage(platform::Controller* c, int page) { detail_EventCellParts::SelectPage(c, page); }
 
 void OnTap(platform::GObject* o, std::function<void()> f) {
   if (o) o->OnClick().Add([f = std::move(f)](platform::EventContext&) { f(); });
@@ -108,18 +107,18 @@ void ActBuildShopItem::Assign(const config::ActivityWealthBuilding* table, const
     if (_costNum) _costNum->SetText("");
     if (_costIcon) _costIcon->SetUrl("");
     if (_spine) _spine->SetUrl("");
-    dd::SetPage(_state, data.Count > 0 ? 1 : 0);
+    platform::uitk::SelectPage(_state, data.Count > 0 ? 1 : 0);
     return;
   }
-  dd::SetPage(_grade, table->QuaId);
+  platform::uitk::SelectPage(_grade, table->QuaId);
   if (_name) _name->SetText(table->Name + "Lv." + std::to_string(table->Level));
   if (table->BuyScore.size() >= 2) {
     if (_costIcon) _costIcon->SetUrl(dd::Icon(table->BuyScore[0]));
     if (_costNum) _costNum->SetText(std::to_string(table->BuyScore[1]));
-    dd::SetPage(_buystate, dd::Owned(table->BuyScore[0]) < table->BuyScore[1] ? 1 : 0);
+    platform::uitk::SelectPage(_buystate, dd::Owned(table->BuyScore[0]) < table->BuyScore[1] ? 1 : 0);
   }
   if (_spine) _spine->SetUrl(table->Icon);
-  dd::SetPage(_state, data.Count > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_state, data.Count > 0 ? 1 : 0);
 }
 
 bool ActBuildShopItem::CheckCanDrag(bool haveFree) {
@@ -223,7 +222,7 @@ void ActChoiSanDauDialog::InitComponent() {
 void ActChoiSanDauDialog::OnShow() {
   dragMgr = std::make_unique<ui::DragDropSpineManager>();
   _data = ChoiSanDauHelper::Data();
-  dd::SetPage(_show, ChoiSanDauHelper::ShowScore ? 0 : 1);
+  platform::uitk::SelectPage(_show, ChoiSanDauHelper::ShowScore ? 0 : 1);
   ChoiSanDauHelper::MainCells = [this](std::int32_t pos) { return walk.FinishedAt(pos); };
   Refresh();
   CheckPlayBack();
@@ -312,7 +311,7 @@ void ActChoiSanDauDialog::ShowShop() {
   if (list) list->SetNumItems(static_cast<int>(_shopData.size()));
   if (!_rewardData.empty()) {
     const int hour = dd::ServerHour();
-    dd::SetPage(_state, hour >= _rewardData.back()->RoundTime || hour < _rewardData.front()->RoundTime ? 1 : 0);
+    platform::uitk::SelectPage(_state, hour >= _rewardData.back()->RoundTime || hour < _rewardData.front()->RoundTime ? 1 : 0);
   }
 }
 
@@ -332,7 +331,7 @@ void ActChoiSanDauDialog::RenderListItem(int index, platform::GObject* item) {
   }
   card->_actParam = _actParam;
   card->Assign(row, offer);
-  if (!haveFree) dd::SetPage(card->_state, 2);
+  if (!haveFree) platform::uitk::SelectPage(card->_state, 2);
 }
 
 void ActChoiSanDauDialog::ShowRoundInfo() {
@@ -388,7 +387,7 @@ void ActChoiSanDauDialog::ShowRewardCamp() {
       [count, rows](contest::CommonRewardBox& box, const config::IRewardCampData* entry) {
         if (!entry) return;
         if (auto* title = dynamic_cast<platform::GTextField*>(box.GetChild("title"))) title->SetText(std::to_string(entry->Id()));
-        dd::SetPage(box.GetController("God"), entry->Id() == count ? 1 : 0);
+        platform::uitk::SelectPage(box.GetController("God"), entry->Id() == count ? 1 : 0);
         const std::int32_t at = entry->Id() - 1;
         if (auto* text = dynamic_cast<platform::GTextField*>(box.GetChild("numText")); text && at >= 0 && at < count) {
           text->SetText(std::to_string(rows[static_cast<std::size_t>(at)]->RoundTime) + ":00");
@@ -399,7 +398,7 @@ void ActChoiSanDauDialog::ShowRewardCamp() {
 
 void ActChoiSanDauDialog::ToggleScore() {
   ChoiSanDauHelper::ShowScore = !ChoiSanDauHelper::ShowScore;
-  dd::SetPage(_show, ChoiSanDauHelper::ShowScore ? 0 : 1);
+  platform::uitk::SelectPage(_show, ChoiSanDauHelper::ShowScore ? 0 : 1);
   ShowBuild();
 }
 

@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "ui/UIHelper.h"
 
 namespace activity {
@@ -39,7 +40,7 @@ void ActChoiSanRouteDialog::InitComponent() {
 
 void ActChoiSanRouteDialog::OnOpen() {
   if (_hero) _hero->TargetID = -1;
-  detail_EventCellParts::SelectPage(_state, 0);
+  platform::uitk::SelectPage(_state, 0);
 }
 
 void ActChoiSanRouteDialog::OnClose() { ChoiSanDauHelper::RouteCells = nullptr; }
@@ -65,7 +66,7 @@ void ActChoiSanRouteDialog::Refresh() {
     return;
   }
   _comeData = *come;
-  detail_EventCellParts::SelectPage(_state, 1);
+  platform::uitk::SelectPage(_state, 1);
   const config::ActivityParameterTable* params = _table ? _table->ActivityParameterTable() : nullptr;
   if (_hero && params) _hero->Assign(params->Boards().MillionaireMainModel);
   walk.FinalSpeed = params ? params->Boards().MillionaireSpeed : 200.0f;

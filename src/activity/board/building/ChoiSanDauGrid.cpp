@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "home/DialogByName.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
@@ -23,8 +24,6 @@ namespace activity {
 namespace detail_ChoiSanDauGrid {
 
 // A controller's page is set only when the page exists.
-void SetPage(platform::Controller* c, std::int32_t page) { detail_EventCellParts::SelectPage(c, page); }
-
 // Shows the effect, plays it from its start and hides it after `seconds`.
 void PlayFor(platform::GLoader3D* vfx, double seconds, int& plays) {
   if (!vfx) return;
@@ -125,7 +124,7 @@ void ChoiSanDauGrid::Assign(const ActParam& actParam, std::int32_t posId, const 
   std::int32_t max = 0;
   _table = ChoiSanDauHelper::GetBuildTable(actParam, _data->ID, _data->Level, max);
   if (_table && _build) ui::UIHelper::LoadSpineModel(_build, _table->Model, 1).Forget();
-  if (_table) dg::SetPage(_dragCtr, _table->BuildingID - 1);
+  if (_table) platform::uitk::SelectPage(_dragCtr, _table->BuildingID - 1);
   isMax = _table && _table->Level == max;
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   isBuilding = now < static_cast<std::int64_t>(_data->EndTime);
@@ -140,11 +139,11 @@ void ChoiSanDauGrid::ClearBuilding(bool keepRoute) {
   isFree = true;
   isBuilding = false;
   priceCount = 0;
-  dg::SetPage(_dragCtr, 0);
-  dg::SetPage(_state, 0);
-  dg::SetPage(_price, 0);
-  dg::SetPage(_construct, 0);
-  if (!keepRoute) dg::SetPage(_route, 0);
+  platform::uitk::SelectPage(_dragCtr, 0);
+  platform::uitk::SelectPage(_state, 0);
+  platform::uitk::SelectPage(_price, 0);
+  platform::uitk::SelectPage(_construct, 0);
+  if (!keepRoute) platform::uitk::SelectPage(_route, 0);
   if (_time) _time->StopUpdate = true;
 }
 
@@ -154,7 +153,7 @@ void ChoiSanDauGrid::BuildDisappear() { ClearBuilding(true); }
 
 void ChoiSanDauGrid::SetConstruct(std::int32_t state) {
   if (!_table || !_data) {
-    dg::SetPage(_construct, state);
+    platform::uitk::SelectPage(_construct, state);
     if (_jianzaowancheng) _jianzaowancheng->SetVisible(false);
     return;
   }
@@ -171,7 +170,7 @@ void ChoiSanDauGrid::SetConstruct(std::int32_t state) {
       player::UserLocalStorageHelper::SetInt(key, 1, core::DataValidityType::Today);
     }
   }
-  dg::SetPage(_construct, state);
+  platform::uitk::SelectPage(_construct, state);
 }
 
 void ChoiSanDauGrid::SetPriceNum() {
@@ -204,10 +203,10 @@ void ChoiSanDauGrid::UpdateTime() {
   if (_time && !_time->StopUpdate) _time->Update();
 }
 
-void ChoiSanDauGrid::SetPrice(std::int32_t state) { dg::SetPage(_price, state); }
-void ChoiSanDauGrid::SetState(std::int32_t state) { dg::SetPage(_state, state); }
-void ChoiSanDauGrid::SetRoute(std::int32_t state) { dg::SetPage(_route, state); }
-void ChoiSanDauGrid::SetEntrance(std::int32_t state) { dg::SetPage(_Entrance, state); }
+void ChoiSanDauGrid::SetPrice(std::int32_t state) { platform::uitk::SelectPage(_price, state); }
+void ChoiSanDauGrid::SetState(std::int32_t state) { platform::uitk::SelectPage(_state, state); }
+void ChoiSanDauGrid::SetRoute(std::int32_t state) { platform::uitk::SelectPage(_route, state); }
+void ChoiSanDauGrid::SetEntrance(std::int32_t state) { platform::uitk::SelectPage(_Entrance, state); }
 
 void ChoiSanDauGrid::ShowDetail() {
   if (isBuilding || isFree || !_table || !_data) return;
@@ -237,7 +236,7 @@ ChoiSanDauDropArea ChoiSanDauGrid::DropArea(const platform::GObject* ancestor) c
 
 void ChoiSanDauGrid::SetDragStart() {
   SetState(0);
-  dg::SetPage(_construct, 0);
+  platform::uitk::SelectPage(_construct, 0);
   SetPrice(0);
 }
 

@@ -25,6 +25,7 @@
 #include "item/UnitItem.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
@@ -45,10 +46,6 @@ const config::ActivitySeason* Season() { return ActivityTemplateHelper::GetSeaso
 std::int64_t Owned(std::int32_t itemId) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
-}
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
 void OnTap(platform::GObject* o, std::function<void()> f) {
@@ -159,7 +156,7 @@ void ChickenSpeedItem::Assign(const pbproto::ChickenInfo* info, std::int32_t ite
   _itemId = itemID;
   _itemNum = itemNum;
   _addNum = addNum;
-  detail_ChickenDetailDialog::SetPage(_none, itemNum < 1 ? 1 : 0);
+  platform::uitk::SelectPage(_none, itemNum < 1 ? 1 : 0);
   if (_item) {
     _item->SetInfo(item::ItemWrapInfo(itemID, itemNum));
     _item->SetHasNum(true);
@@ -171,11 +168,11 @@ void ChickenSpeedItem::Assign(const pbproto::ChickenInfo* info, std::int32_t ite
 }
 
 void ChickenSpeedItem::RefreshNum() {
-  detail_ChickenDetailDialog::SetPage(_minus, _addNum > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_minus, _addNum > 0 ? 1 : 0);
   if (_num) _num->SetText(std::to_string(_addNum) + "/" + std::to_string(_itemNum));
 }
 
-void ChickenSpeedItem::SetSelect(bool isSelect) { detail_ChickenDetailDialog::SetPage(_select, isSelect ? 1 : 0); }
+void ChickenSpeedItem::SetSelect(bool isSelect) { platform::uitk::SelectPage(_select, isSelect ? 1 : 0); }
 
 void ChickenSpeedItem::ClickItem() {
   if (_itemNum < 1) {
@@ -308,7 +305,7 @@ void ChickenDetailDialog::Show() {
   _data = kinds ? kinds->Get(info->ID) : nullptr;
   if (!_data) return;
   const bool grown = _info->state == pbproto::ChickenStateType::ChickenStateMature;
-  d::SetPage(_type, !grown ? 0 : (_data->Desc.empty() ? 1 : 2));
+  platform::uitk::SelectPage(_type, !grown ? 0 : (_data->Desc.empty() ? 1 : 2));
   if (_desc) _desc->SetText(_data->Desc.empty() ? ChickenViewHelper::GetDes(_data->ID) : _data->Desc);
   if (_costItem && _data->SoldPrice.size() >= 2) _costItem->SetShowItem(_data->SoldPrice[0], _data->SoldPrice[1], 0, false, false);
   if (grown && _preType == pbproto::ChickenStateType::ChickenStateGrow) {

@@ -21,6 +21,7 @@
 #include "net/ServerTimeHelper.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -39,10 +40,6 @@ bool FarmChanged() {
 }
 
 // A controller's page is set only when the page exists.
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
 // Shows the effect and plays it once from its start.
 void PlayOnce(platform::GLoader3D* vfx, int& plays) {
   if (!vfx) return;
@@ -137,7 +134,7 @@ void ChickenPlayItem::RefreshModel() {
 
 void ChickenPlayItem::RefreshState() {
   if (_index >= 0 && _info && _data) {
-    detail_ChickenPlayDialog::SetPage(_state, _info->state == pbproto::ChickenStateType::ChickenStateMature ? 1 : 0);
+    platform::uitk::SelectPage(_state, _info->state == pbproto::ChickenStateType::ChickenStateMature ? 1 : 0);
   } else if (_state && _state->PageCount() > 2) {
     _state->SetSelectedIndex(2);
   }
@@ -277,7 +274,7 @@ void ChickenPlayDialog::Show() {
     _leaveNum->SetText(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChickenNumTip),
                                                     static_cast<std::int32_t>(_ids.size()), params ? params->Boards().MaxChickenCount : 3));
   }
-  detail_ChickenPlayDialog::SetPage(_state, _ids.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_state, _ids.empty() ? 1 : 0);
   if (_totalTime) {
     const std::int32_t seasonId = ActivityTemplateData::ActivitySeasonId;
     _totalTime->SetEndTime(ActivityTemplateHelper::GetCurrentTime(seasonId), [seasonId] { ActivityTemplateHelper::CloseAllDialog(seasonId); });

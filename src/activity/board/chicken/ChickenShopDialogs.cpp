@@ -22,6 +22,7 @@
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
@@ -38,10 +39,6 @@ const config::ActivitySeason* Season() { return ActivityTemplateHelper::GetSeaso
 const config::ActivityChickenTable* Kinds() {
   const config::ActivitySeason* season = Season();
   return season ? season->ActivityChickenTable() : nullptr;
-}
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
 void OnTap(platform::GObject* o, std::function<void()> f) {
@@ -78,7 +75,7 @@ void ChickenBuyItem::Assgin(std::int32_t Id) {
   core::GameAgent* agent = core::GameAgent::Default();
   item::ItemHelper::NeedItems needItems;
   _canPay = agent && item::ItemHelper::CalCanUp(*agent, std::span<const std::int32_t>(_cfg->Cost), &needItems);
-  detail_ChickenShopDialogs::SetPage(_num, _canPay ? 0 : 1);
+  platform::uitk::SelectPage(_num, _canPay ? 0 : 1);
   if (_chicken) _chicken->SetUrl(_cfg->Icon);
   const std::int32_t costId = _cfg->Cost.empty() ? 0 : _cfg->Cost[0];
   const std::int32_t costNum = _cfg->Cost.size() > 1 ? _cfg->Cost[1] : 0;
@@ -127,10 +124,7 @@ void ChickenBuyItem::Click() {
 
 void ChickenShopDialog::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_money", _money);
-  f.Control("_widget", _widget, "GComponent");
-  f.Control("_backBtn", _backBtn, "GButton");
-  f.Control("_list", _list, "GList");
-  UIDialog::DescribeFields(f);
+  ListDialogShell::DescribeFields(f);
 }
 
 platform::Task<bool> ChickenShopDialog::WaitReady() {
@@ -138,23 +132,20 @@ platform::Task<bool> ChickenShopDialog::WaitReady() {
   co_return co_await std::move(ready);
 }
 
-void ChickenShopDialog::InitComponent() {
-  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
-  detail_ChickenShopDialogs::OnTap(_backBtn, [this] { Close(); });
-  if (_list) {
-    _list->SetItemRenderer([this](int index, platform::GObject* cell) {
-      auto* row = dynamic_cast<ChickenBuyItem*>(cell);
-      if (row && index >= 0 && static_cast<std::size_t>(index) < _MainChickenId.size()) row->Assgin(_MainChickenId[index]);
-    });
-  }
+void ChickenShopDialog::RenderItem(int index, platform::GObject* cell) {
+  auto* row = dynamic_cast<ChickenBuyItem*>(cell);
+  if (row && index >= 0 && static_cast<std::size_t>(index) < _MainChickenId.size()) row->Assgin(_MainChickenId[index]);
 }
 
 void ChickenShopDialog::OnOpen() { Show(); }
 
-void ChickenShopDialog::OnUpdate() {
-  UIDialog::OnUpdate();
+bool ChickenShopDialog::ListDataChanged() const {
   const ChickenPlayData* data = ChickenPlayHelper::Data();
-  if (data && data->IsDirty()) Show();
+  return data && data->IsDirty();
+}
+
+void ChickenShopDialog::OnUpdate() {
+  ListDialogShell::OnUpdate();
   if (_money) _money->Update();
 }
 
@@ -163,7 +154,7 @@ void ChickenShopDialog::Show() {
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
   if (!params) return;
   _MainChickenId = params->Boards().MainChickenId;
-  if (_list) _list->SetNumItems(static_cast<int>(_MainChickenId.size()));
+  RefreshList(static_cast<int>(_MainChickenId.size()));
   if (cost.empty()) {
     const config::ActivityChickenTable* kinds = season->ActivityChickenTable();
     for (std::int32_t id : _MainChickenId) {
@@ -258,7 +249,7 @@ void ChickenOverviewDialog::InitComponent() {
   if (_moneyRes) {
     _moneyRes->SetClick();
     _moneyRes->SetData(_moneyId);
-    detail_ChickenShopDialogs::SetPage(_moneyRes->GetController("state"), 0);
+    platform::uitk::SelectPage(_moneyRes->GetController("state"), 0);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/uitk/GList.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
+#include "widget/ListDialogShell.h"
 
 namespace config {
 class ActivityChicken;
@@ -65,23 +66,25 @@ class ChickenBuyItem : public platform::GComponent, public ui::IBindable {
   std::function<void()> _onTap;
 };
 
-class ChickenShopDialog : public ui::UIDialog {
+class ChickenShopDialog : public widget::ListDialogShell {
  public:
   std::string BindClassName() const override { return "ChickenShopDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
   platform::Task<bool> WaitReady() override;
-  void InitComponent() override;
   void OnOpen() override;
   void OnUpdate() override;
   void OnClickMask() override { Close(); }
   void Show();
 
   std::shared_ptr<widget::MoneyResWidget> _money;
-  platform::GComponent* _widget = nullptr;
-  platform::GButton* _backBtn = nullptr;
-  platform::GList* _list = nullptr;
   std::vector<std::int32_t> _MainChickenId;
   std::vector<std::int32_t> cost;
+
+ protected:
+  void RenderItem(int index, platform::GObject* cell) override;
+  // The farm's push (a bought chick) redraws the rows.
+  bool ListDataChanged() const override;
+  void OnListDataChanged() override { Show(); }
 };
 
 // The purchase confirmation: the base's cost and OK button, with the chick bought in _itemicon.

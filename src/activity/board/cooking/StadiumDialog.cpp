@@ -33,6 +33,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
+#include "widget/TextVar.h"
 #include "widget/TimeFields.h"
 
 namespace activity {
@@ -46,12 +47,6 @@ void OnTap(platform::GObject* o, std::function<void()> f) {
 bool IsMe(const std::string& pid) {
   core::GameAgent* agent = core::GameAgent::Default();
   return agent && !pid.empty() && player::PlayerDetailHelper::IsMe(*agent, pid);
-}
-
-void SetValue(platform::GTextField* field, const std::string& value) {
-  if (!field) return;
-  field->SetVar("value", value);
-  field->FlushVars();
 }
 
 // Plays an effect loader once from its start.
@@ -262,8 +257,8 @@ void StadiumDialog::ShowTime() {
     return;
   }
   platform::uitk::SelectPage(_state, 0);
-  sd::SetValue(_index, std::to_string(_data->CurIndex));
-  sd::SetValue(_desc, std::to_string(config::ParameterTable::CookingMaxMatch - static_cast<std::int32_t>(_data->Entrant.size())));
+  widget::SetTextVar(_index, "value", std::to_string(_data->CurIndex));
+  widget::SetTextVar(_desc, "value", std::to_string(config::ParameterTable::CookingMaxMatch - static_cast<std::int32_t>(_data->Entrant.size())));
   if (_time) _time->SetEndTime(_data->EndTime, refresh);
 }
 
@@ -282,7 +277,7 @@ void StadiumDialog::ShowPlayer() {
       players.insert(entrant->Pid);
     }
   }
-  sd::SetValue(_num, std::to_string(players.size()));
+  widget::SetTextVar(_num, "value", std::to_string(players.size()));
   ShowDish();
 }
 
@@ -301,7 +296,7 @@ void StadiumDialog::ShowDish() {
   std::ranges::sort(dishData, [](const dishinfo& a, const dishinfo& b) {
     return a.info.Id != b.info.Id ? a.info.Id > b.info.Id : a.info.Score > b.info.Score;
   });
-  sd::SetValue(_times, core::CompositeFormat::Format("{0}/{1}", static_cast<std::int32_t>(_MeInEntrant.size()),
+  widget::SetTextVar(_times, "value", core::CompositeFormat::Format("{0}/{1}", static_cast<std::int32_t>(_MeInEntrant.size()),
                                                      config::ParameterTable::CookingMaxPlayer));
   if (_list) _list->SetNumItems(static_cast<int>(dishData.size()));
 }

@@ -26,6 +26,7 @@
 #include "player/PlayerDetailData.h"
 #include "player/UITextHelper.h"
 #include "social/profile/UnitHead.h"
+#include "widget/TextVar.h"
 
 namespace activity {
 
@@ -44,12 +45,6 @@ void PutName(platform::GTextField* field, const std::string& name) {
 
 void PutText(platform::GTextField* field, const std::string& text) {
   if (field) field->SetText(text);
-}
-
-void PutValue(platform::GTextField* field, const std::string& value) {
-  if (!field) return;
-  field->SetVar("value", value);
-  field->FlushVars();
 }
 
 const config::ActivityDish* DishRow(const config::ActivitySeason* table, std::int32_t id) {
@@ -200,7 +195,7 @@ void RecordItem::Run(platform::GTextField* score, platform::GProgressBar* bar, c
   const auto to = static_cast<float>(player.LeftHp);
   // Shown to the nearest whole number, halves to the even neighbour.
   auto show = [](float v) { return std::to_string(static_cast<long long>(std::nearbyint(v))); };
-  srd::PutValue(score, show(from));
+  widget::SetTextVar(score, "value", show(from));
   if (bar) {
     bar->SetMax(player.InitHp());
     bar->SetValue(from);
@@ -209,7 +204,7 @@ void RecordItem::Run(platform::GTextField* score, platform::GProgressBar* bar, c
   std::weak_ptr<platform::GObject> barRef = bar ? bar->weak_from_this() : std::weak_ptr<platform::GObject>();
   auto tween = platform::GTween::To(from, to, kRunSeconds);
   tween->SetEase(platform::EaseType::Linear).OnUpdate([scoreRef, barRef, show](platform::Vector2 v) {
-    if (auto s = scoreRef.lock(); s && !s->IsDisposed()) srd::PutValue(static_cast<platform::GTextField*>(s.get()), show(v.x));
+    if (auto s = scoreRef.lock(); s && !s->IsDisposed()) widget::SetTextVar(static_cast<platform::GTextField*>(s.get()), "value", show(v.x));
     if (auto b = barRef.lock(); b && !b->IsDisposed()) static_cast<platform::GProgressBar*>(b.get())->SetValue(v.x);
   });
   _tweens.push_back(std::move(tween));
@@ -296,8 +291,8 @@ void StadiumPopupsDialog::ShowRank() {
   }
   // Row 0 shows the final's winner beside one row per bout; without a bout there is no row.
   if (_list) _list->SetNumItems(rankData.empty() ? 0 : static_cast<int>(rankData.size()) + 1);
-  srd::PutValue(_myscore, std::to_string(_myAllScore));
-  srd::PutValue(_myrank, myTopTitle);
+  widget::SetTextVar(_myscore, "value", std::to_string(_myAllScore));
+  widget::SetTextVar(_myrank, "value", myTopTitle);
 }
 
 void StadiumPopupsDialog::RenderPlayerList(int index, platform::GObject* item) {
@@ -392,9 +387,9 @@ void StadiumRecordsDialog::RenderList(int index, platform::GObject* item) {
   auto* row = item ? item->AsCom() : nullptr;
   if (!row || !data || index < 0 || index >= static_cast<int>(data->size())) return;
   const pbproto::CookingBattleBriefInfo record = (*data)[static_cast<std::size_t>(index)];
-  srd::PutValue(dynamic_cast<platform::GTextField*>(row->GetChild("tribeName")), std::to_string(record.Index));
+  widget::SetTextVar(dynamic_cast<platform::GTextField*>(row->GetChild("tribeName")), "value", std::to_string(record.Index));
   const auto title = matchTitle.find(record.Rank);
-  srd::PutValue(dynamic_cast<platform::GTextField*>(row->GetChild("rank")), title == matchTitle.end() ? std::string() : title->second);
+  widget::SetTextVar(dynamic_cast<platform::GTextField*>(row->GetChild("rank")), "value", title == matchTitle.end() ? std::string() : title->second);
   if (auto* icon = dynamic_cast<platform::GLoader*>(row->GetChild("icon"))) {
     const config::ActivityDish* dish = srd::DishRow(table, record.CookeID);
     icon->SetUrl(dish ? dish->Icon : std::string());

@@ -78,62 +78,35 @@ void DigTreasureChooseItem::Register(const std::string& url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<DigTreasureChooseItem>(); });
 }
 
-void DigTreasureChooseItem::ConstructFromResource() {
-  ui::UIControlBinding::BindFields(this, this);
-  if (_click) _click->OnClick().Add([this](platform::EventContext&) { ClickSelect(); });
-}
-
-void DigTreasureChooseItem::DescribeFields(ui::BindFieldList& f) {
-  f.Controller("_state", _state);
-  f.Control("_item", _item, "UnitItem");
-  f.Control("_selectBtn", _selectBtn, "GButton");
-  f.Control("_content", _content, "GTextField");
-  f.Control("_click", _click);
-}
-
 void DigTreasureChooseItem::Assign(const config::ActivityTreasureItem* data) {
   _data = data;
   if (!data) return;
-  dig_dlg::ShowDigAward(_item, *data);
   const dig_dlg::DigChoiceState s = dig_dlg::DigChoiceOf(*data);
-  platform::uitk::SelectPage(_state, !s.available ? 2 : (s.left < 1 ? 1 : 0));
-  if (_content) {
-    _content->SetText(s.available ? player::UITextHelper::GetStr("TemplateNum", s.left)
-                                  : player::UITextHelper::GetStr("TemplateLock", data->NeedIndex));
-  }
+  ShowOffer({data->Award, s.left, data->NeedIndex, s.available});
 }
 
-void DigTreasureChooseItem::ClickSelect() {
-  if (!_data) return;
-  if (_selectBtn && _selectBtn->Selected()) {
-    core::GameAgent* agent = core::GameAgent::Default();
-    if (agent && !_data->Award.empty()) item::ItemHelper::ClickItemTip(*agent, _data->Award[0]);
-    return;
-  }
-  // A treasure the floor does not offer yet, or one won as often as its stock allows, is not
-  // asked for: the request would only be refused.
+std::int32_t DigTreasureChooseItem::TipItemId() const { return _data && !_data->Award.empty() ? _data->Award[0] : 0; }
+
+// A treasure the floor does not offer yet, or one won as often as its stock allows, is not asked
+// for: the request would only be refused.
+bool DigTreasureChooseItem::MayPick() const {
+  if (!_data) return false;
   const dig_dlg::DigChoiceState s = dig_dlg::DigChoiceOf(*_data);
   if (!s.available || s.left < 1) {
     platform::Debug::Log("[DigTreasure] pick " + std::to_string(_data->ID) + " not sent: " + (s.available ? "none left" : "locked"));
-    return;
+    return false;
   }
-  IsSelected(true);
-  ActivityTemplateHelper::DigTreasureSelectId(_data->ID);
+  return true;
 }
 
-void DigTreasureChooseItem::IsSelected(bool selected) {
-  if (_selectBtn) _selectBtn->SetSelected(selected);
-}
+void DigTreasureChooseItem::SendPick() { ActivityTemplateHelper::DigTreasureSelectId(_data->ID); }
 
 // ---- DigTreasureChooseTemplate ----
 
 void DigTreasureChooseTemplate::DescribeFields(ui::BindFieldList& f) {
-  f.Control("_widget", _widget, "GComponent");
-  f.Control("_backBtn", _backBtn, "GButton");
   f.Control("_okBtn", _okBtn, "GButton");
   f.Control("_cancelBtn", _cancelBtn, "GButton");
-  f.Control("_list", _list, "GList");
-  UIDialog::DescribeFields(f);
+  ListDialogShell::DescribeFields(f);
 }
 
 platform::Task<bool> DigTreasureChooseTemplate::WaitReady() {
@@ -142,11 +115,10 @@ platform::Task<bool> DigTreasureChooseTemplate::WaitReady() {
 }
 
 void DigTreasureChooseTemplate::InitComponent() {
-  UIDialog::InitComponent();
-  for (platform::GButton* b : {_backBtn, _okBtn, _cancelBtn}) {
+  ListDialogShell::InitComponent();
+  for (platform::GButton* b : {_okBtn, _cancelBtn}) {
     if (b) b->OnClick().Add([this](platform::EventContext&) { Close(); });
   }
-  if (_list) _list->SetItemRenderer([this](int i, platform::GObject* line) { RenderItem(i, line); });
 }
 
 std::int32_t DigTreasureChooseTemplate::FindSelectIndex() const {
@@ -174,19 +146,17 @@ void DigTreasureChooseTemplate::OnOpen() {
   RefreshList();
 }
 
-void DigTreasureChooseTemplate::OnUpdate() {
-  UIDialog::OnUpdate();
+bool DigTreasureChooseTemplate::ListDataChanged() const {
   const DigTreasureData* data = dig_dlg::DigNode();
-  if (!data || !data->IsDirty()) return;
+  return data && data->IsDirty();
+}
+
+void DigTreasureChooseTemplate::OnListDataChanged() {
   _selectIndex = FindSelectIndex();
   RefreshList();
 }
 
-void DigTreasureChooseTemplate::RefreshList() {
-  if (!_list) return;
-  _list->SetNumItems(static_cast<int>(_dataList.size()));
-  _list->RefreshVirtualList();
-}
+void DigTreasureChooseTemplate::RefreshList() { ListDialogShell::RefreshList(static_cast<int>(_dataList.size())); }
 
 void DigTreasureChooseTemplate::RenderItem(int index, platform::GObject* line) {
   auto* item = dynamic_cast<DigTreasureChooseItem*>(line);

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "activity/PrizeChooseItem.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
+#include "widget/ListDialogShell.h"
 
 namespace config {
 class ActivityTreasureItem;
@@ -32,50 +34,48 @@ class GTextField;
 namespace activity {
 
 // One grand treasure: "_state" page 0 available, 1 none left, 2 not yet available on this floor.
-class DigTreasureChooseItem : public platform::GComponent, public ui::IBindable {
+class DigTreasureChooseItem : public PrizeChooseItem {
  public:
   static void Register(const std::string& url);
-  void ConstructFromResource() override;
-  void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "DigTreasureChooseItem"; }
   const char* TypeName() const override { return "DigTreasureChooseItem"; }
 
   void Assign(const config::ActivityTreasureItem* data);
   // The chosen line shows its item's tip; an available one with stock left is picked and sent.
-  void ClickSelect();
-  void IsSelected(bool selected);
+  void ClickSelect() { OnTap(); }
 
-  platform::Controller* _state = nullptr;
-  item::UnitItem* _item = nullptr;
-  platform::GButton* _selectBtn = nullptr;
-  platform::GTextField* _content = nullptr;
-  platform::GObject* _click = nullptr;
   const config::ActivityTreasureItem* _data = nullptr;
+
+ protected:
+  std::int32_t TipItemId() const override;
+  bool MayPick() const override;
+  void SendPick() override;
 };
 
-class DigTreasureChooseTemplate : public ui::UIDialog {
+class DigTreasureChooseTemplate : public widget::ListDialogShell {
  public:
   std::string BindClassName() const override { return "DigTreasureChooseTemplate"; }
   void DescribeFields(ui::BindFieldList& f) override;
   platform::Task<bool> WaitReady() override;
   void InitComponent() override;
   void OnOpen() override;
-  void OnUpdate() override;
   void OnClickMask() override { Close(); }
 
   void Show() { RefreshList(); }
   void RefreshList();
-  void RenderItem(int index, platform::GObject* line);
+  void RenderItem(int index, platform::GObject* line) override;
   // The list position of the node's SelectId, -1 when it is not listed.
   std::int32_t FindSelectIndex() const;
 
-  platform::GComponent* _widget = nullptr;
-  platform::GButton* _backBtn = nullptr;
   platform::GButton* _okBtn = nullptr;
   platform::GButton* _cancelBtn = nullptr;
-  platform::GList* _list = nullptr;
   std::int32_t _selectIndex = -1;
   std::vector<const config::ActivityTreasureItem*> _dataList;
+
+ protected:
+  // The board's push moved the selection.
+  bool ListDataChanged() const override;
+  void OnListDataChanged() override;
 };
 
 // One line of the floor's rewards: "_state" page 1 on the chosen treasure's line, "_num" page 1

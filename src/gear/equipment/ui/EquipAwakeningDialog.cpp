@@ -288,28 +288,8 @@ void EquipAwakeningDialog::RefreshEquipSelectItemList() {
   equipWrapItems.clear();
   itemWrapItems.clear();
   if (agent) {
-    for (const pbproto::EquipInfo& info : agent->Get<EquipData>().infolist) {
-      if (info.EquipUid == equipUID || !info.Owner.empty()) continue;
-      if (EquipHelper::GetEquipType(info.EquipID) != curType) continue;
-      equipWrapItems.push_back(info);
-    }
-    // The other copies of the piece's own stack are food too, under its uid.
-    if (held->Num > 1) {
-      pbproto::EquipInfo copies;
-      copies.EquipUid = held->EquipUid;
-      copies.EquipID = held->EquipID;
-      copies.Num = held->Num - 1;
-      equipWrapItems.push_back(copies);
-    }
-    std::stable_sort(equipWrapItems.begin(), equipWrapItems.end(), [](const pbproto::EquipInfo& a, const pbproto::EquipInfo& b) {
-      const config::Equip* ra = detail_EquipAwakeningDialog::EquipRow(a.EquipID);
-      const config::Equip* rb = detail_EquipAwakeningDialog::EquipRow(b.EquipID);
-      const int qa = ra ? ra->Quality : 0, qb = rb ? rb->Quality : 0;
-      if (qa != qb) return qa < qb;
-      const int sa = ra ? ra->Star : 0, sb = rb ? rb->Star : 0;
-      if (sa != sb) return sa < sb;
-      return a.AwakeExp() < b.AwakeExp();
-    });
+    equipWrapItems = EquipHelper::FoodOf(*agent, *held, curType,
+                                         [](const pbproto::EquipInfo& e) -> std::int64_t { return e.AwakeExp(); });
     for (const pbproto::ItemInfo& info : agent->Get<item::ItemData>().itemInfos) {
       const config::Item* row = detail_EquipAwakeningDialog::ItemRow(info.ItemID);
       if (row && row->SubType == pbproto::ItemSubType::ItemSubEquipAwakeExp) itemWrapItems.push_back(info);

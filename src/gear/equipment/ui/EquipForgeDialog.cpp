@@ -181,28 +181,9 @@ void EquipForgeDialog::Refresh() {
   }
   _isQualityUp = row->ForgeNeedExp < 1;
 
-  _wrapInfos.clear();
   const std::int32_t type = static_cast<std::int32_t>(row->Type);
-  for (const pbproto::EquipInfo& info : agent->Get<EquipData>().infolist) {
-    if (info.EquipUid == _equipUID || !info.Owner.empty() || EquipHelper::GetEquipType(info.EquipID) != type) continue;
-    _wrapInfos.push_back(info);
-  }
-  if (_held->Num > 1) {
-    pbproto::EquipInfo copies;
-    copies.EquipUid = _held->EquipUid;
-    copies.EquipID = _held->EquipID;
-    copies.Num = _held->Num - 1;
-    _wrapInfos.push_back(copies);
-  }
-  std::stable_sort(_wrapInfos.begin(), _wrapInfos.end(), [](const pbproto::EquipInfo& a, const pbproto::EquipInfo& b) {
-    const config::Equip* ra = detail_EquipForgeDialog::EquipRow(a.EquipID);
-    const config::Equip* rb = detail_EquipForgeDialog::EquipRow(b.EquipID);
-    const int qa = ra ? ra->Quality : 0, qb = rb ? rb->Quality : 0;
-    if (qa != qb) return qa < qb;
-    const int sa = ra ? ra->Star : 0, sb = rb ? rb->Star : 0;
-    if (sa != sb) return sa < sb;
-    return a.Exp < b.Exp;
-  });
+  _wrapInfos = EquipHelper::FoodOf(*agent, *_held, type,
+                                   [](const pbproto::EquipInfo& e) -> std::int64_t { return e.Exp; });
   if (_list) {
     _list->SetNumItems(static_cast<int>(_wrapInfos.size()));
     _list->RefreshVirtualList();

@@ -433,42 +433,35 @@ void MarkHudProcess::Update(ISlgWorld& world, SlgHudRoot* root, IHud& entity) {
   }
 }
 
-void MarkHudProcess::UpdateIcon(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level) {
+template <class Part>
+void MarkHudProcess::UpdatePart(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level, HudPartIndex slot,
+                                std::shared_ptr<Part> (*make)(SlgHudRoot& root)) {
   auto* mark = dynamic_cast<MarkEntity*>(&entity);
   if (static_cast<int>(level) > static_cast<int>(EnumAoiDetailLevel::FullDetail) || !mark) {
-    entity.Hud().RemovePart(HudPartIndex::Icon);
+    entity.Hud().RemovePart(slot);
     return;
   }
-  if (auto* icon = PartAs<MarkIcon>(entity, HudPartIndex::Icon)) {
-    icon->Assign(mark->Mark().MarkInfo.get());
+  if (auto* part = PartAs<Part>(entity, slot)) {
+    part->Assign(mark->Mark().MarkInfo.get());
     return;
   }
   if (!root) return;
-  auto made = root->GetIcon<MarkIcon>("MarkIcon");
+  std::shared_ptr<Part> made = make(*root);
   if (!made) return;
   made->SetWorldPos(HudHelper::GetMarkIconPos(entity));
-  entity.Hud().RemovePart(HudPartIndex::Icon);
-  Put(entity, made, HudPartIndex::Icon);
+  entity.Hud().RemovePart(slot);
+  Put(entity, made, slot);
   made->Assign(mark->Mark().MarkInfo.get());
 }
 
+void MarkHudProcess::UpdateIcon(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level) {
+  UpdatePart<MarkIcon>(root, entity, level, HudPartIndex::Icon,
+                       [](SlgHudRoot& r) { return r.GetIcon<MarkIcon>("MarkIcon"); });
+}
+
 void MarkHudProcess::UpdateLabel(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level) {
-  auto* mark = dynamic_cast<MarkEntity*>(&entity);
-  if (static_cast<int>(level) > static_cast<int>(EnumAoiDetailLevel::FullDetail) || !mark) {
-    entity.Hud().RemovePart(HudPartIndex::Label);
-    return;
-  }
-  if (auto* label = PartAs<MarkLabel>(entity, HudPartIndex::Label)) {
-    label->Assign(mark->Mark().MarkInfo.get());
-    return;
-  }
-  if (!root) return;
-  auto made = root->GetTitle<MarkLabel>("MarkLabel");
-  if (!made) return;
-  made->SetWorldPos(HudHelper::GetMarkIconPos(entity));
-  entity.Hud().RemovePart(HudPartIndex::Label);
-  Put(entity, made, HudPartIndex::Label);
-  made->Assign(mark->Mark().MarkInfo.get());
+  UpdatePart<MarkLabel>(root, entity, level, HudPartIndex::Label,
+                        [](SlgHudRoot& r) { return r.GetTitle<MarkLabel>("MarkLabel"); });
 }
 
 // ---- CombatShowHudProcess ----

@@ -207,6 +207,13 @@ class MarkHudProcess : public HudProcess {
  protected:
   void UpdateIcon(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level);
   void UpdateLabel(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level);
+
+ private:
+  // The mark's part in `slot`: dropped beyond the full detail or without a mark, else assigned
+  // the mark, made by `make` from the root at the mark's icon position when missing.
+  template <class Part>
+  void UpdatePart(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level, HudPartIndex slot,
+                  std::shared_ptr<Part> (*make)(SlgHudRoot& root));
 };
 
 // Fights on the map: the fight's title while the model is shown, and the
