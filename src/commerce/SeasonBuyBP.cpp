@@ -49,7 +49,8 @@ std::int32_t PlayerSeason() {
 const config::ActivitySeason* SoldSeason(bool current) {
   const config::ActivitySeasonTable& table = config::ActivitySeasonTable::Instance();
   if (!table.IsLoaded()) return nullptr;
-  const std::int32_t turn = PlayerSeason() + (current ? 0 : 1);
+  // In 64 bits: the server's season may be the int's largest.
+  const std::int64_t turn = std::int64_t{PlayerSeason()} + (current ? 0 : 1);
   for (const config::ActivitySeason& row : table.RawData()) {
     if (row.ActivityID == config::ClientParameterTable::SeasonActivityId && row.Turn == turn) return &row;
   }
@@ -160,7 +161,7 @@ void SeasonBuyBPContent::Refresh() {
     }
   }
   platform::uitk::SelectPage(_state2, bought ? 1 : 0);
-  if (_sTitle) _sTitle->SetText("s" + std::to_string(sbb::PlayerSeason() + (current ? 0 : 1)));
+  if (_sTitle) _sTitle->SetText("s" + std::to_string(std::int64_t{sbb::PlayerSeason()} + (current ? 0 : 1)));
   platform::uitk::SelectPage(_state, current ? 1 : 0);
 }
 

@@ -191,5 +191,15 @@ TEST_F(SeasonBuyBPTest, TheDialogBuysAndClosesInTheFrameThePayInfoChanges) {
   EXPECT_FALSE(ui::UIHelper::GetDialog<SeasonBuyBPDialog>());
 }
 
+// The player's season at the int's end (the server's): no next season's row, nothing sold.
+TEST_F(SeasonBuyBPTest, ASeasonAtTheIntsEndHasNoNextSeasonToPreOrder) {
+  Agent().Get<player::PlayerData>().info.seasonID = 2147483647;
+  auto panel = Panel();
+  panel->Assign(40);
+  EXPECT_TRUE(panel->_tableList.empty());
+  EXPECT_TRUE(panel->_canAwardList.empty());
+  EXPECT_EQ(panel->_sTitle->Text(), "s2147483648");
+}
+
 }  // namespace season_buy_test
 }  // namespace commerce

@@ -1,5 +1,7 @@
 #include "config/MiningTable.h"
 
+#include <algorithm>
+
 #include "config/TableServices.h"
 
 namespace config {
@@ -10,6 +12,15 @@ const Mining* MiningTable::GetIdBySeason(std::int32_t Id) const {
     if (row->Season.size() >= 2 && row->Season[0] <= season && season <= row->Season[1]) return row;
   }
   return nullptr;
+}
+
+std::int32_t MiningTable::LastSeason() const {
+  if (!IsLoaded()) return 0;
+  std::int32_t last = 0;
+  for (const Mining& row : RawData()) {
+    if (row.Season.size() >= 2) last = std::max(last, row.Season[1]);
+  }
+  return last;
 }
 
 }  // namespace config

@@ -16,6 +16,9 @@ class MiningTable : public MiningTableGen {
   // The first row of `Id` whose Season [from, to] covers the player's season (1 before the
   // profile has arrived).
   const Mining* GetIdBySeason(std::int32_t Id) const;
+  // The last season any row's Season [from, to] reaches (0 when no row names one): the bound of
+  // a walk over seasons that starts from the server's season number.
+  std::int32_t LastSeason() const;
 };
 
 }  // namespace config

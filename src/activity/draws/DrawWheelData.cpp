@@ -1,6 +1,8 @@
 #include "activity/draws/DrawWheelData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "activity/ActivitySend.h"
 #include "activity/ActivityTemplateHelper.h"
@@ -151,7 +153,9 @@ bool DrawWheelActivityWrap::CanDraw() const {
 std::int32_t DrawWheelActivityWrap::GetSkipTimes() const {
   const config::ActivityParameterTable* p = ActivitySeason ? ActivitySeason->ActivityParameterTable() : nullptr;
   const std::int32_t needed = p ? p->Draws().DrawWheelSkipTimes : 0;
-  return std::max(0, needed - (Data ? Data->Times.Value() : 0));
+  // In 64 bits: the server's count may lie at either end of the int.
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{needed} - (Data ? Data->Times.Value() : 0), 0,
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 void DrawWheelHelper::RequestDraw(std::int32_t activityId, std::int32_t turn, OnDrawWheelResult callBack) {

@@ -142,7 +142,8 @@ TEST_F(DrawWheelDataTest, RechargeTrackRowAndState) {
 }
 
 TEST_F(DrawWheelDataTest, SkipTimesNeverNegative) {
-  for (const auto& [times, left] : std::vector<std::pair<std::optional<int>, int>>{{std::nullopt, 3}, {0, 3}, {2, 1}, {3, 0}, {7, 0}}) {
+  for (const auto& [times, left] : std::vector<std::pair<std::optional<int>, int>>{
+           {std::nullopt, 3}, {0, 3}, {2, 1}, {3, 0}, {7, 0}, {2147483647, 0}, {-2147483647 - 1, 2147483647}}) {
     Wheel(1, 0, "", "", true, times);
     EXPECT_EQ(Wrap().GetSkipTimes(), left) << times.value_or(-1);
   }

@@ -59,6 +59,15 @@ const config::Hero* HeroOf(std::int32_t season) {
   return config::HeroTable::Instance().Get(offers.front()->HeroId);
 }
 
+// The latest season the offers table has rows for (0 when none): the list of seasons to choose
+// from ends there, whatever season number the server sends.
+std::int32_t LastOfferSeason() {
+  std::int32_t last = 0;
+  if (!config::DailyOfferTable::Instance().IsLoaded()) return last;
+  for (const config::DailyOffer& row : config::DailyOfferTable::Instance().RawData()) last = std::max(last, row.Season);
+  return last;
+}
+
 std::int32_t PlayerSeason() {
   core::GameAgent* agent = core::GameAgent::Default();
   return agent ? agent->Get<player::PlayerData>().info.seasonID : 0;
@@ -322,9 +331,8 @@ void DailyOfferChooseDialog::OnShow() {
   UIDialog::OnShow();
   _curSeason = detail_DailyOfferDialog::PlayerSeason();
   _seasons = {0};
-  for (std::int32_t s = config::ParameterTable::DailyOfferBeginSeason; s <= _curSeason; ++s) {
-    if (s >= 1) _seasons.push_back(s);
-  }
+  const std::int32_t last = std::min(_curSeason, detail_DailyOfferDialog::LastOfferSeason());
+  for (std::int32_t s = std::max(config::ParameterTable::DailyOfferBeginSeason, 1); s <= last; ++s) _seasons.push_back(s);
   core::GameAgent* agent = core::GameAgent::Default();
   const std::int32_t chosen = agent ? agent->Get<commerce::DailyOfferData>().SelectSeasonId : 0;
   auto it = std::ranges::find(_seasons, chosen);

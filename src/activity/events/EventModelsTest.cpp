@@ -158,6 +158,29 @@ TEST_F(EventModelsTest, RechargeDaysClaimableAndMadeUpOnTheLastDay) {
   Recharge(0, 4, 3);
   EXPECT_TRUE(RechargeHelper::CheckShowResignText(7, 71));
 
+  // The server's counts at the int's ends on the last day: no overflow in the make-up sums.
+  const struct {
+    int payToday;
+    int day;
+    std::int32_t resign;
+    std::vector<std::int32_t> states;
+    bool text;
+  } ends[] = {
+      {-2147483647 - 1, 4, 0, {2, 2, 2, 1, 0, 0}, true},
+      {2147483647, 2147483647, 35791392, {2, 2, 2, 1, 1, 1}, false},
+      {250, -2147483647 - 1, 2, {2, 2, 2, 0, 0, 0}, true},
+  };
+  bed_.SetNow(now + 5 * 86400 - 86399);
+  ASSERT_TRUE(RechargeHelper::CheckIsLastDay(71));
+  for (const auto& e : ends) {
+    SCOPED_TRACE(e.day);
+    Recharge(e.payToday, e.day, 3);
+    EXPECT_EQ(RechargeHelper::GetCanResignTimes(71), e.resign);
+    EXPECT_EQ(States(6), e.states);
+    EXPECT_EQ(RechargeHelper::CheckShowResignText(7, 71), e.text);
+  }
+  bed_.SetNow(now + 5 * 86400 - 86400);
+
   EXPECT_EQ(RechargeHelper::GetPayDayCount(&bed_.Season(71)), 7);
   EXPECT_EQ(RechargeHelper::GetRewardList(&bed_.Season(71), 2), (std::vector<std::int32_t>{1, 12, 2, 22}));
   EXPECT_TRUE(RechargeHelper::GetRewardList(&bed_.Season(71), 8).empty());

@@ -6,6 +6,7 @@
 #include "activity/events/PawnShopData.h"
 #include "config/ActivityPawnShopTabloidItemTable.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "platform/engine/Time.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/Controller.h"
@@ -124,7 +125,7 @@ void PawnShopLabel::AssignQuality(std::int32_t qualityID, const std::string& qua
 void PawnShopLabel::AssignState(const std::string& state, std::int32_t stateID) {
   platform::uitk::SelectPage(_c1, 1);
   dd::SetText(_txt, state);
-  platform::uitk::SelectPage(_color, stateID + 1);
+  platform::uitk::SelectPage(_color, core::ServerNumber::Or<int>(std::int64_t{stateID} + 1, -1, "pawn shop state page"));
 }
 
 void PawnShopLabel::AssignWeight(std::int32_t weight) {

@@ -181,6 +181,11 @@ TEST_F(PawnShopDialogsTest, ASettlementWithoutAnimationClosesAfterTenSeconds) {
   EXPECT_EQ(settlement->_state->_color->SelectedIndex(), 3);
   EXPECT_EQ(settlement->_rare->_color->SelectedIndex(), 2);
   EXPECT_EQ(settlement->_icon->Url(), "ui://P/knightBig");
+  // A condition from the server at the int's end names no page: the label keeps its page.
+  settlement->_state->AssignState("Worn", 0);
+  EXPECT_EQ(settlement->_state->_color->SelectedIndex(), 1);
+  settlement->_state->AssignState("Worn", 2147483647);
+  EXPECT_EQ(settlement->_state->_color->SelectedIndex(), 1);
 
   settlement->OnClickMask();
   EXPECT_FALSE(IsOpen("PawnShopSettlementDialog"));

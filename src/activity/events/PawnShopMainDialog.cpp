@@ -525,8 +525,12 @@ void PawnShopMainDialog::OnListRender(int index, platform::GObject* item) {
   cell->SetXY(500, y);
   auto slide = platform::GTween::To(platform::Vector2{500, y}, platform::Vector2{0, y}, 0.2);
   slide->SetDelay(index * 0.1);
-  platform::GObject* target = cell;
-  slide->OnUpdate([target](platform::Vector2 p) { target->SetXY(p.x, p.y); });
+  // The cell by a weak reference: a push that renders the list again lets its cells go before the
+  // slide ends.
+  std::weak_ptr<platform::GObject> target = cell->weak_from_this();
+  slide->OnUpdate([target](platform::Vector2 p) {
+    if (auto shown = target.lock()) shown->SetXY(p.x, p.y);
+  });
   _slides.push_back(slide);
 }
 

@@ -153,6 +153,20 @@ TEST_F(PawnShopMainDialogTest, AVisitGoesFromTheIdleCounterThroughTheHaggleToIts
   EXPECT_EQ(sent[3].ReqType, pbproto::PawnShopRequestType::PawnShopTradeOptionType_End);
 }
 
+// The options slide in one after another; a render that lets their cells go before the slides end
+// leaves the slides nothing to move (they once moved the freed cells).
+TEST_F(PawnShopMainDialogTest, SlidesOutlivedByTheirCellsMoveNothing) {
+  Stamina(10);
+  auto screen = Open();
+  ASSERT_TRUE(screen);
+  Tap(screen->_btnStart);
+  bed_.Loop().StepUntil([&] { return Page(screen) == 1; });
+  ASSERT_EQ(screen->_list->NumChildren(), 3);
+  screen->_list->SetNumItems(0);
+  bed_.Loop().StepFrames(60);
+  EXPECT_EQ(screen->_list->NumChildren(), 0);
+}
+
 TEST_F(PawnShopMainDialogTest, ABlindBoxIsChosenThenOpened) {
   ASSERT_TRUE(bed_.Deliver("PawnShopMainNotify", R"({"BidCount": 0, "GameState": {"Money": 1, "Round": 1},
       "Merchant": {"ID": 2, "Type": "PawnShopMerchant_Seller", "CurrentPatience": 4, "ClientId": 8},

@@ -1,6 +1,7 @@
 #include "activity/events/RechargeData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "activity/ActivitySend.h"
 #include "activity/ActivityTemplateHelper.h"
@@ -93,7 +94,7 @@ std::int32_t RechargeHelper::GetButtonState(std::int32_t day, std::int32_t seaso
   const std::int32_t extra = CheckIsLastDay(seasonId) ? GetCanResignTimes(seasonId) : 0;
   if (data->getDay >= day) return kClaimed;
   if (data->chargeDay >= day) return kClaimable;
-  if (data->chargeDay + extra >= day) return kMakeUp;
+  if (std::int64_t{data->chargeDay} + extra >= day) return kMakeUp;
   return kLocked;
 }
 
@@ -106,13 +107,18 @@ std::int32_t RechargeHelper::GetCanResignTimes(std::int32_t seasonId) {
   const std::int32_t g = GetCost(seasonId);
   const std::int32_t r = ResignCost(seasonId);
   if (!data || g == 0 || r == 0) return 0;
-  return std::max(data->payToday - g, 0) / r;
+  // In 64 bits, held at the int's ends: the server's pay of today may lie at either end of the int.
+  const std::int64_t times = std::max<std::int64_t>(std::int64_t{data->payToday} - g, 0) / r;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(times, std::numeric_limits<std::int32_t>::lowest(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 bool RechargeHelper::CheckShowResignText(std::int32_t allDay, std::int32_t seasonId) {
   const RechargeData* data = Data();
   if (!data) return false;
-  return data->chargeDay + GetCanResignTimes(seasonId) < allDay && allDay - data->chargeDay > 1;
+  // In 64 bits: the server's charge day may lie at either end of the int's range.
+  const std::int64_t charged = data->chargeDay;
+  return charged + GetCanResignTimes(seasonId) < allDay && allDay - charged > 1;
 }
 
 bool RechargeHelper::CheckChargeRedDot(std::int32_t seasonId) {

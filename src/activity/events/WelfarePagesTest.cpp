@@ -17,7 +17,9 @@
 #include "activity/events/WelfarePages.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/BattlePassTable.h"
+#include "config/DailyOfferTable.h"
 #include "config/OnlineAwardTable.h"
+#include "config/ParameterTable.h"
 #include "config/PayStoreTable.h"
 #include "config/PopGiftTable.h"
 #include "config/TimeGiftTable.h"
@@ -88,6 +90,7 @@ class WelfarePagesTest : public ::testing::Test {
     config::SystemUnlockTable::Instance().Unload();
     config::PopGiftTable::Instance().Unload();
     config::TimeGiftTable::Instance().Unload();
+    config::DailyOfferTable::Instance().Unload();
     commerce::DailyOfferHelper::ResetLinks();
   }
 
@@ -478,6 +481,40 @@ TEST_F(WelfarePagesTest, DailyOffersFollowTheCountersAndTheHeroChoiceSendsTheSea
   EXPECT_EQ(sent[0].Id, 0);
   EXPECT_EQ(shop->_giftName->Text(), "DailyOfferDefaultName");
   EXPECT_TRUE(shop->_box->Visible());
+}
+
+// The seasons offered to choose from run from the first offer season to the player's, and end at
+// the table's latest season whatever the server's season number is (a season near the int's end
+// once counted up to it one by one).
+TEST_F(WelfarePagesTest, TheSeasonChoiceEndsAtTheTablesLatestSeason) {
+  player::LoadCsvText(config::DailyOfferTable::Instance(),
+                      "Season,HeroId\nint32,int32\na,b\n,\n1,11\n2,12\n3,13\n");
+  struct BeginSeason {
+    std::int32_t saved = config::ParameterTable::DailyOfferBeginSeason;
+    ~BeginSeason() { config::ParameterTable::DailyOfferBeginSeason = saved; }
+  } restore;
+  config::ParameterTable::DailyOfferBeginSeason = 1;
+  const struct {
+    std::int32_t season;
+    std::vector<std::int32_t> seasons;
+  } cases[] = {
+      {2, {0, 1, 2}},
+      {3, {0, 1, 2, 3}},
+      {2147483647, {0, 1, 2, 3}},
+      {0, {0}},
+      {-2147483647 - 1, {0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.season);
+    ASSERT_TRUE(bed_.Deliver("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": )" +
+                                                     std::to_string(c.season) + "}}"));
+    auto choose = Open<DailyOfferChooseDialog>("DailyOfferChooseDialog");
+    ASSERT_TRUE(choose);
+    EXPECT_EQ(choose->_seasons, c.seasons);
+    EXPECT_EQ(choose->_list->NumItems(), static_cast<int>(c.seasons.size()));
+    choose->Close();
+    bed_.Loop().StepUntil([] { return !ui::UIHelper::IsDialogVisible<DailyOfferChooseDialog>(); });
+  }
 }
 
 // ---- the host ----

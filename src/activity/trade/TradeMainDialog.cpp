@@ -14,6 +14,7 @@
 #include "config/ActivitySeasonTable.h"
 #include "config/activity_params/Trade.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/ActivityEvents.h"
 #include "hero/data/SkinHelper.h"
@@ -224,7 +225,7 @@ void TradeMainDialog::RefreshPrice() {
   const std::int64_t n = _amount->Value();
   const std::int64_t p = agent ? companion::TradeHelper::GetPrice(*agent, n) : 0;
   const std::int64_t o = companion::TradeHelper::GetOriginPrice(n);
-  if (_price) _price->Assign(p, p - o);
+  if (_price) _price->Assign(p, core::ServerNumber::HeldDifference(p, o));
   _amount->IsDirty = false;
 }
 

@@ -21,6 +21,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/ActivityTravel.h"
 #include "item/BuyHelper.h"
@@ -368,7 +369,8 @@ TravelGrid* TravelDialog::GetGrid(std::int32_t gridID) const {
 
 std::int32_t TravelDialog::ClampGridID(std::int32_t gridID) const {
   if (MaxGridID <= 0) return gridID;
-  return ((((gridID - 1) % MaxGridID) + MaxGridID) % MaxGridID) + 1;
+  // In 64 bits: the server's grid may be the int's least.
+  return static_cast<std::int32_t>((((std::int64_t{gridID} - 1) % MaxGridID) + MaxGridID) % MaxGridID + 1);
 }
 
 void TravelDialog::PlaceHeroAbove(TravelGrid& grid) {
@@ -402,8 +404,9 @@ void TravelDialog::SetHeroFlip(std::int32_t gridID) {
   const float bx = CentreX(*base);
   const float half = static_cast<float>(config::ClientParameterTable::TravelGridHalfSizeX);
   // One ring at most: a board whose grids all stand within half a grid keeps the hero's facing.
-  for (std::int32_t k = gridID + 1; k <= gridID + MaxGridID; ++k) {
-    const TravelGrid* grid = GetClampGrid(k);
+  const std::int32_t start = ClampGridID(gridID);
+  for (std::int64_t k = std::int64_t{start} + 1; k <= std::int64_t{start} + MaxGridID; ++k) {
+    const TravelGrid* grid = GetClampGrid(static_cast<std::int32_t>(k));
     if (grid == nullptr) continue;
     const float dx = CentreX(*grid) - bx;
     if (std::fabs(dx) >= half) {
@@ -559,8 +562,12 @@ void TravelDialog::OnDiceAniFinish() {
   if (agent == nullptr || _hero == nullptr) return;
   const std::int32_t points = companion::TravelHelper::GetLastDicePoint(*agent);
   const std::int32_t destination = ClampGridID(companion::TravelHelper::GetCurGridID(*agent));
-  for (std::int32_t i = 1; i <= points; ++i) {
-    if (TravelGrid* grid = GetClampGrid(_hero->GridID + i)) grid->SetStep(1);
+  // At most one ring of the board: more steps mark the same grids again, and the server's points
+  // may be as large as an int holds.
+  const std::int32_t from = ClampGridID(_hero->GridID);
+  const std::int32_t steps = std::min(points, std::max(MaxGridID, 0));
+  for (std::int32_t i = 1; i <= steps; ++i) {
+    if (TravelGrid* grid = GetClampGrid(from + i)) grid->SetStep(1);
   }
   _hero->SetGoals({destination});
 }
@@ -586,7 +593,7 @@ void TravelDialog::UpdateHeroMove() {
     if (dragContent) {
       int index = dragContent->GetChildIndex(next->GetLayerGrid());
       const float half = static_cast<float>(config::ClientParameterTable::TravelGridHalfSizeX);
-      if (TravelGrid* g2 = GetClampGrid(_hero->GridID + 2);
+      if (TravelGrid* g2 = GetClampGrid(core::ServerNumber::HeldSum(_hero->GridID, 2));
           g2 && std::fabs(g2->X() - next->X()) < half && g2->Y() < next->Y()) {
         index = std::max(index, dragContent->GetChildIndex(g2->GetLayerGrid()));
       }

@@ -231,6 +231,21 @@ TEST_F(TravelDialogTest, TheBoardBuildsItsRingAndStandsTheHeroOnTheServerGrid) {
   EXPECT_EQ(board->_showtime->SelectedIndex(), 0);
 }
 
+// The server's throw and grids at the int's ends: the path lit is at most one ring of the board,
+// and the grids wrap round without overflow.
+TEST_F(TravelDialogTest, AThrowAtTheIntsEndLightsOneRingAtMost) {
+  auto board = OpenSkipping(5, 2);
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(board->MaxGridID, 6);
+  EXPECT_EQ(board->ClampGridID(-2147483647 - 1), 4);
+  EXPECT_EQ(board->ClampGridID(2147483647), 1);
+  State(3, 2147483647, 0, 0, false);
+  board->OnDiceAniFinish();
+  std::vector<int> lit;
+  for (TravelGrid* grid : board->_grids) lit.push_back(grid->_step->SelectedIndex());
+  EXPECT_EQ(lit, std::vector<int>({1, 1, 1, 1, 1, 1}));
+}
+
 TEST_F(TravelDialogTest, ARollAcrossTheLastGridGoesOnAtGridOneWithItsPathLit) {
   auto board = OpenSkipping(5, 2);
   ASSERT_NE(board, nullptr);

@@ -33,6 +33,7 @@
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/BattleUi.h"
 #include "hero/data/HeroData.h"
 #include "modes/ModeServices.h"
@@ -274,7 +275,9 @@ void BattleDialog::ShowSkillRange(platform::Vector3 worldPos, float range, bool 
 
 void BattleDialog::UpdateStatusBar() {
   UpdateBars();
-  const auto t = static_cast<std::int32_t>(_world->time);
+  // The battle's clock may be driven past any int (or to NaN) by the server's speed-ups: such a
+  // time is refused (logged) and the shown time stays.
+  const auto t = core::ServerNumber::Or<std::int32_t>(_world->time, _intGameTime, "battle time");
   if (t == _intGameTime) return;
   _intGameTime = t;
   const bool snake = _world->battleType == pbproto::BattleType::BattleSnake;

@@ -17,6 +17,7 @@
 #include "config/CampTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/CampBase.h"
 #include "data/params/CampBuildings.h"
 #include "data/params/SubMessageKey_1.h"
@@ -325,8 +326,12 @@ float SlgBuildingHelper::GetAdditionValue(Agent& agent, pbproto::AdditionType ad
 
 std::int64_t SlgBuildingHelper::GetAdditionValueTime(Agent& agent, std::int32_t building) {
   using pbproto::AdditionType;
-  return static_cast<std::int64_t>(player::AdditionHelper::GetAdditionValue(agent, AdditionType::AdditionBuildProduceMax, building)) +
-         static_cast<std::int64_t>(player::AdditionHelper::GetAdditionValue(agent, AdditionType::AdditionBuildProduceMax, 0));
+  // The server's bonuses (doubles): one no int64 holds is refused (logged) and counts nothing.
+  const auto held = [&agent](std::int32_t id) {
+    return core::ServerNumber::Or<std::int64_t>(player::AdditionHelper::GetAdditionValue(agent, AdditionType::AdditionBuildProduceMax, id),
+                                                0, "produce time addition");
+  };
+  return core::ServerNumber::HeldSum(held(building), held(0));
 }
 
 SlgBuildingHelper::CampBuildingState SlgBuildingHelper::GetCurBuildingState(std::int32_t slgBuildingId) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "camp/buildings/CampServices.h"
@@ -154,6 +156,22 @@ TEST_F(AcademyRulesTest, StudyRateShortensResearchAndTheCityEfficiencyBuilding) 
   Camp(11001, 1);
   EXPECT_DOUBLE_EQ(H::GetWarCollegeStudyRate(), (1.25f + 0.05) * 2);
   EXPECT_EQ(H::GetBuildingAfterEffectCostTime(100), 100);  // the login's city efficiency is 1
+}
+
+// The produce-time bonuses are the server's doubles: one no int64 holds is refused and counts
+// nothing, the sum is held at the int64's end.
+TEST_F(AcademyRulesTest, ProduceTimeBonusesOutsideTheInt64AreRefusedAndTheSumHeld) {
+  const struct {
+    const char* own;
+    const char* all;
+    std::int64_t time;
+  } cases[] = {{"30", "5", 35}, {"1e300", "5", 5}, {"-1e300", "7", 7}, {"9.2e18", "9.2e18", std::numeric_limits<std::int64_t>::max()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.own);
+    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 102, "additionID": 2, "value": )") +
+                                    c.own + R"(}, {"additionType": 102, "additionID": 0, "value": )" + c.all + "}]}");
+    EXPECT_EQ(H::GetAdditionValueTime(bed_.Agent(), 2), c.time);
+  }
 }
 
 TEST_F(AcademyRulesTest, TreeCompletionPicksTheLastReachedProcessRow) {

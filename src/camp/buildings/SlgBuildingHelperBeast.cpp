@@ -176,8 +176,10 @@ std::int32_t SlgBuildingHelper::CalcUpgradeLevelSecCost(std::int32_t buildLv, st
   const config::CampTrainerLevel* row = config::CampTrainerLevelTable::Instance().Get(buildLv);
   if (!row) return 0;
   std::int32_t sum = 0;
-  for (std::int32_t lv = beastLv + 1; lv <= row->MaxSoldierLv; ++lv) {
-    const config::CampSoldierLevel* soldier = config::CampSoldierLevelTable::Instance().Get(lv);
+  // From the level after the server's (levels start at 1), in 64 bits: a level at either end of the
+  // int neither wraps nor walks the int's range.
+  for (std::int64_t lv = std::max<std::int64_t>(beastLv, 0) + 1; lv <= row->MaxSoldierLv; ++lv) {
+    const config::CampSoldierLevel* soldier = config::CampSoldierLevelTable::Instance().Get(static_cast<std::int32_t>(lv));
     if (soldier && soldier->UpgradeCostSec > 0) sum += soldier->UpgradeCostSec;
   }
   return sum;
@@ -187,8 +189,8 @@ std::vector<std::int32_t> SlgBuildingHelper::CalcUpgradeLevelItemCost(std::int32
   std::vector<std::int32_t> total;
   const config::CampTrainerLevel* row = config::CampTrainerLevelTable::Instance().Get(buildLv);
   if (!row) return total;
-  for (std::int32_t lv = beastLv + 1; lv <= row->MaxSoldierLv; ++lv) {
-    const config::CampSoldierLevel* soldier = config::CampSoldierLevelTable::Instance().Get(lv);
+  for (std::int64_t lv = std::max<std::int64_t>(beastLv, 0) + 1; lv <= row->MaxSoldierLv; ++lv) {
+    const config::CampSoldierLevel* soldier = config::CampSoldierLevelTable::Instance().Get(static_cast<std::int32_t>(lv));
     if (!soldier) continue;
     const std::vector<std::int32_t>& cost = soldier->UpgradeCost;
     for (std::size_t i = 0; i + 1 < cost.size(); i += 2) {
@@ -451,30 +453,34 @@ std::vector<SlgBuildingHelper::BeastForceData> SlgBuildingHelper::GetBeastForceD
     if (it == t->AllBeastInfos.end() || it->second.Count <= 0) continue;
     BeastForceData data;
     data.beastLv = lv;
-    data.allCount = static_cast<std::int32_t>(it->second.Count);
+    data.allCount = HeldCount(it->second.Count);
     data.lastCount = HeldCount(IdleCount(lv));
+    // The tallies in 64 bits, held at the int ends for the screen: the counts are the server's.
+    std::int64_t coach = 0;
+    std::int64_t gate = 0;
+    std::int64_t hospitalled = 0;
     for (const pbproto::CampCoachInfo& team : agent->Get<SlgBCoachData>().Infos) {
       std::int64_t seated = 0;
       for (const pbproto::CampCoachSlot& slot : team.CampCoachSlots) {
         for (const pbproto::CampCoachSoldier& s : slot.Soldiers) {
           if (s.Lv == lv) {
-            seated += s.Count;
+            seated = core::ServerNumber::HeldSum(seated, s.Count);
             break;
           }
         }
       }
       const config::Camp* camp = camps.Get(team.CampId);
-      if (camp && camp->Type == pbproto::CampType::CampCoach) {
-        data.coacohCount += static_cast<std::int32_t>(seated);
-      } else {
-        data.gateCount += static_cast<std::int32_t>(seated);
-      }
+      std::int64_t& tally = camp && camp->Type == pbproto::CampType::CampCoach ? coach : gate;
+      tally = core::ServerNumber::HeldSum(tally, seated);
     }
     for (const auto* list : {&hospital.SoldiersInjured(), &hospital.SoldiersHealing()}) {
       for (const pbproto::CampSoldier& s : *list) {
-        if (s.Lv == lv) data.hospitalCount += static_cast<std::int32_t>(s.Count);
+        if (s.Lv == lv) hospitalled = core::ServerNumber::HeldSum<std::int64_t>(hospitalled, s.Count);
       }
     }
+    data.coacohCount = HeldCount(coach);
+    data.gateCount = HeldCount(gate);
+    data.hospitalCount = HeldCount(hospitalled);
     out.push_back(data);
   }
   return out;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "camp/buildings/CampServices.h"
+#include "camp/buildings/SlgBCoachData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/testing/CampTestBed.h"
 #include "config/CampSoldierLevelTable.h"
@@ -75,6 +76,12 @@ TEST_F(BeastRulesTest, LevelsBelowTheTrainersTopAreUpgradedWithTheSumOfTheLevels
   EXPECT_EQ(H::CalcUpgradeLevelSecCost(1, 3), 90);
   EXPECT_EQ(H::CalcUpgradeLevelSecCost(1, 5), 0);
   EXPECT_EQ(H::CalcUpgradeLevelItemCost(1, 2), (std::vector<std::int32_t>{1, 12}));
+  // The server's level at the int's ends: no wrap past the top, no walk up from the int's least.
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(H::CalcUpgradeLevelSecCost(1, kMax), 0);
+  EXPECT_TRUE(H::CalcUpgradeLevelItemCost(1, kMax).empty());
+  EXPECT_EQ(H::CalcUpgradeLevelSecCost(1, -kMax - 1), H::CalcUpgradeLevelSecCost(1, 0));
+  EXPECT_EQ(H::CalcUpgradeLevelItemCost(1, -kMax - 1), H::CalcUpgradeLevelItemCost(1, 0));
   EXPECT_EQ(H::GetTrainOriginTime(1, 3), 90);
   EXPECT_EQ(H::GetTrainOriginTime(1, 5), 100);
   EXPECT_EQ(H::GetTrainOriginTime(1, 99), 0);
@@ -276,6 +283,27 @@ TEST_F(BeastRulesTest, TotalsOfCountsNearTheInt64MaximumHoldThere) {
   const auto all = H::GetAllLevelInfoData();
   ASSERT_FALSE(all.empty());
   EXPECT_EQ(all[0].lastCount, std::numeric_limits<std::int32_t>::max());
+
+  // The tallies of teams, gate and hospital are summed in 64 bits and held at the int's ends.
+  bed_.Push("CampCoachListNotify", R"({"isInit": true, "info": [
+      {"CampId": 501, "Index": 1, "Power": 1, "Stamina": 1, "Destruction": 1, "Burden": 1, "Speed": 1, "SoldierLimit": 1,
+       "StaminaLimit": 1, "LastStaminaRecoverTime": 0, "CollectEfficient": 1,
+       "CampCoachSlots": [{"Idx": 1, "HeroUid": "h", "Soldiers": [{"Lv": 1, "Count": 9223372036854775807}]},
+                          {"Idx": 2, "HeroUid": "i", "Soldiers": [{"Lv": 1, "Count": 9223372036854775807}]}]},
+      {"CampId": 10801, "Index": 0, "Power": 1, "Stamina": 1, "Destruction": 1, "Burden": 1, "Speed": 1, "SoldierLimit": 1,
+       "StaminaLimit": 1, "LastStaminaRecoverTime": 0, "CollectEfficient": 1,
+       "CampCoachSlots": [{"Idx": 1, "HeroUid": "", "Soldiers": [{"Lv": 1, "Count": -9223372036854775807}]}]}]})");
+  bed_.Push("CampHospitalNotify", R"({"isInit": true, "Soldier": [{"Lv": 1, "Count": 9223372036854775807}],
+      "HealingSoldier": [{"Lv": 1, "Count": 9223372036854775807}], "StartTime": 0, "LastHealTime": 0, "EndTime": 0, "SpeedUpSecond": 0})");
+  const auto tallies = H::GetBeastForceData(1);
+  ASSERT_FALSE(tallies.empty());
+  EXPECT_EQ(tallies[0].allCount, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(tallies[0].coacohCount, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(tallies[0].gateCount, std::numeric_limits<std::int32_t>::lowest());
+  EXPECT_EQ(tallies[0].hospitalCount, std::numeric_limits<std::int32_t>::max());
+  const auto& teams = bed_.Agent().Get<SlgBCoachData>().Infos;
+  ASSERT_FALSE(teams.empty());
+  EXPECT_EQ(H::GetSoldierNum(teams.front()), std::numeric_limits<std::int64_t>::max());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "config/CampCoachLevelTable.h"
 #include "config/CampTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/CampBuildings.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "net/ServerTimeHelper.h"
@@ -61,7 +62,7 @@ std::int64_t SlgBuildingHelper::GetCoachSoldierNum(Agent& agent, std::int32_t ca
 
 std::int64_t SlgBuildingHelper::GetSoldierNum(const pbproto::CampCoachInfo& info) {
   std::int64_t sum = 0;
-  for (const pbproto::CampCoachSlot& slot : info.CampCoachSlots) sum += GetSoldiersNum(&slot);
+  for (const pbproto::CampCoachSlot& slot : info.CampCoachSlots) sum = core::ServerNumber::HeldSum(sum, GetSoldiersNum(&slot));
   return sum;
 }
 
@@ -71,7 +72,7 @@ std::int64_t SlgBuildingHelper::GetSoldiersNum(const pbproto::CampCoachSlot* slo
 
 std::int64_t SlgBuildingHelper::GetSoldierNum(const std::vector<pbproto::CampCoachSoldier>& soldiers) {
   std::int64_t sum = 0;
-  for (const pbproto::CampCoachSoldier& s : soldiers) sum += s.Count;
+  for (const pbproto::CampCoachSoldier& s : soldiers) sum = core::ServerNumber::HeldSum(sum, s.Count);
   return sum;
 }
 

@@ -1,6 +1,8 @@
 // The camp rules that choose speed-up items for a running queue and plan a one-click
 // research: its chain of talents, costs, time and building conditions.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBuildingHelper.h"
@@ -9,6 +11,7 @@
 #include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "item/ItemHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/talent.pb.h"
@@ -27,9 +30,25 @@ double AccelerationBonus(const config::Item& row) {
                : 0;
 }
 
-// Seconds one item takes off a queue.
+// Seconds one item takes off a queue; the server's bonus may be any double: a worth no int32
+// holds is refused (logged), and the item takes nothing off.
 std::int32_t Worth(const config::Item& row) {
-  return static_cast<std::int32_t>((1 + AccelerationBonus(row)) * static_cast<std::int32_t>(row.Value1 * 60));
+  return core::ServerNumber::Or<std::int32_t>((1 + AccelerationBonus(row)) * static_cast<std::int32_t>(row.Value1 * 60), 0,
+                                              "acceleration item worth");
+}
+
+// `base` (the items' time without the bonus) with the server's bonus, held at the int64's ends;
+// nothing when the product is not a number.
+std::int64_t WithBonus(const config::Item& row, std::int64_t base) {
+  const double v = (1 + AccelerationBonus(row)) * static_cast<double>(base);
+  if (std::isnan(v)) return 0;
+  return core::ServerNumber::Or<std::int64_t>(v, v < 0 ? std::numeric_limits<std::int64_t>::lowest() : std::numeric_limits<std::int64_t>::max(),
+                                              "acceleration time");
+}
+
+// Value1 (minutes an item takes off) times a count of items, in 64 bits held at the ends.
+std::int64_t ItemMinutes(const config::Item& row, std::int64_t num) {
+  return core::ServerNumber::HeldProduct<std::int64_t>(row.Value1, num);
 }
 
 std::int64_t OwnedItems(std::int32_t id) {
@@ -105,7 +124,8 @@ std::vector<pbproto::AccelerateItem> SlgBuildingHelper::GetAutoSpeedUpList(std::
   std::vector<pbproto::AccelerateItem> list;
   if (_researchUnixTime <= 0) return list;
   const config::ItemTable& items = config::ItemTable::Instance();
-  std::int64_t remaining = isNormal ? _researchUnixTime - net::ServerTimeHelper::unixTime() : _researchUnixTime;
+  std::int64_t remaining =
+      isNormal ? core::ServerNumber::HeldDifference(_researchUnixTime, net::ServerTimeHelper::unixTime()) : _researchUnixTime;
   const std::vector<std::int32_t> candidates =
       isNormal ? SlgSpeedHelper::GetSpeedNormalItemList(type).value_or(std::vector<std::int32_t>{}) : items.TechCdIds();
   // Whole items that fit, largest first.
@@ -115,8 +135,10 @@ std::vector<pbproto::AccelerateItem> SlgBuildingHelper::GetAutoSpeedUpList(std::
     const std::int32_t worth = Worth(*row);
     // An item worth nothing takes no time off (and would divide by zero).
     if (worth <= 0 || worth > remaining) continue;
-    std::int64_t n = static_cast<std::int64_t>(std::floor(static_cast<float>(remaining) / static_cast<float>(worth)));
-    n = std::min(std::max<std::int64_t>(n, 1), OwnedItems(*it));
+    // In float, as the counts always were; a quotient rounded up past the int64 is held there.
+    std::int64_t n = core::ServerNumber::Or<std::int64_t>(std::floor(static_cast<float>(remaining) / static_cast<float>(worth)),
+                                                          std::numeric_limits<std::int64_t>::max(), "acceleration items");
+    n = std::min({std::max<std::int64_t>(n, 1), OwnedItems(*it), std::int64_t{std::numeric_limits<std::int32_t>::max()}});
     pbproto::AccelerateItem entry;
     entry.ItemId = *it;
     entry.Num = static_cast<std::int32_t>(n);
@@ -136,10 +158,12 @@ std::vector<pbproto::AccelerateItem> SlgBuildingHelper::GetAutoSpeedUpList(std::
     if (worth <= 0) continue;
     auto entry = std::find_if(list.begin(), list.end(), [&](const pbproto::AccelerateItem& e) { return e.ItemId == *it; });
     const std::int64_t taken = entry == list.end() ? 0 : entry->Num;
-    std::int64_t n = static_cast<std::int64_t>(std::ceil(static_cast<float>(remaining) / static_cast<float>(worth)));
-    n = std::min(std::max<std::int64_t>(n, 1), OwnedItems(*it) - taken);
+    std::int64_t n = core::ServerNumber::Or<std::int64_t>(std::ceil(static_cast<float>(remaining) / static_cast<float>(worth)),
+                                                          std::numeric_limits<std::int64_t>::max(), "acceleration items");
+    n = std::min({std::max<std::int64_t>(n, 1), core::ServerNumber::HeldDifference(OwnedItems(*it), taken),
+                  std::numeric_limits<std::int32_t>::max() - taken});
     if (entry != list.end()) {
-      entry->Num += static_cast<std::int32_t>(n);
+      entry->Num = static_cast<std::int32_t>(taken + n);
     } else {
       pbproto::AccelerateItem added;
       added.ItemId = *it;
@@ -155,17 +179,21 @@ std::vector<pbproto::AccelerateItem> SlgBuildingHelper::GetAutoSpeedUpList(std::
 std::vector<pbproto::AccelerateItem> SlgBuildingHelper::AutoSpeedUp(std::int64_t _researchUnixTime, SpeedUpType type) {
   core::GameAgentBase* agent = SpeedAgent();
   if (type == SpeedUpType::Building && agent) {
-    _researchUnixTime -= static_cast<std::int64_t>(
-        player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionSlgCampFinishFreeTime, 0));
+    _researchUnixTime = core::ServerNumber::HeldDifference(
+        _researchUnixTime,
+        core::ServerNumber::Or<std::int64_t>(
+            player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionSlgCampFinishFreeTime, 0), 0,
+            "free finish time"));
   }
   std::vector<pbproto::AccelerateItem> out = GetAutoSpeedUpList(_researchUnixTime, type, true);
   std::int64_t covered = 0;
   for (const pbproto::AccelerateItem& e : out) {
     if (const config::Item* row = config::ItemTable::Instance().Get(e.ItemId)) {
-      covered += static_cast<std::int64_t>((1 + AccelerationBonus(*row)) * static_cast<std::int32_t>(row->Value1 * e.Num * 60));
+      covered = core::ServerNumber::HeldSum(covered, WithBonus(*row, core::ServerNumber::HeldProduct<std::int64_t>(ItemMinutes(*row, e.Num), 60)));
     }
   }
-  const std::int64_t rest = _researchUnixTime - net::ServerTimeHelper::unixTime() - covered;
+  const std::int64_t rest = core::ServerNumber::HeldDifference(
+      core::ServerNumber::HeldDifference(_researchUnixTime, net::ServerTimeHelper::unixTime()), covered);
   if (rest > 0) {
     std::vector<pbproto::AccelerateItem> general = GetAutoSpeedUpList(rest, type, false);
     out.insert(out.end(), general.begin(), general.end());
@@ -177,7 +205,9 @@ std::int32_t SlgBuildingHelper::GetTotalTime_Minute(const std::vector<pbproto::A
   std::int32_t minutes = 0;
   for (const pbproto::AccelerateItem& e : list) {
     if (const config::Item* row = config::ItemTable::Instance().Get(e.ItemId)) {
-      minutes += static_cast<std::int32_t>((1 + AccelerationBonus(*row)) * (row->Value1 * e.Num));
+      const std::int64_t m = WithBonus(*row, ItemMinutes(*row, e.Num));
+      minutes = core::ServerNumber::HeldSum(minutes, static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                                         m, std::numeric_limits<std::int32_t>::lowest(), std::numeric_limits<std::int32_t>::max())));
     }
   }
   return minutes;
@@ -187,7 +217,7 @@ std::int64_t SlgBuildingHelper::GetTotalTime_Second(const std::vector<pbproto::A
   std::int64_t seconds = 0;
   for (const pbproto::AccelerateItem& e : list) {
     if (const config::Item* row = config::ItemTable::Instance().Get(e.ItemId)) {
-      seconds += static_cast<std::int64_t>((1 + AccelerationBonus(*row)) * static_cast<std::int32_t>(row->Value1 * e.Num * 60));
+      seconds = core::ServerNumber::HeldSum(seconds, WithBonus(*row, core::ServerNumber::HeldProduct<std::int64_t>(ItemMinutes(*row, e.Num), 60)));
     }
   }
   return seconds;

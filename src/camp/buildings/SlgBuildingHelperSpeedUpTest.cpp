@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "camp/buildings/CampServices.h"
@@ -70,6 +71,27 @@ TEST_F(SpeedUpRulesTest, WholeItemsLargestFirstThenTheSmallestRoundedUp) {
   two.ItemId = 602;
   two.Num = 2;
   EXPECT_EQ(H::GetTotalTime_Minute({two}), 60);
+}
+
+// The server's acceleration bonus and item counts at the ends: a worth no int32 holds is refused
+// (the item takes nothing off), totals are held at the int64's end, an end time far off is no
+// overflow.
+TEST_F(SpeedUpRulesTest, BonusesAndCountsAtTheEndsAreRefusedOrHeld) {
+  Bag(Item(602, 9223372036854775807) + "," + Item(501, 3));
+  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 697, "additionID": 3002, "value": 1e300}]})");
+  bed_.SetNow(now_);
+  EXPECT_EQ(Pairs(H::AutoSpeedUp(now_ + 25 * 60, SpeedUpType::Academy)), (P{{501, 3}})) << "the academy items are worth nothing";
+  pbproto::AccelerateItem many;
+  many.ItemId = 602;
+  many.Num = 2147483647;
+  EXPECT_EQ(H::GetTotalTime_Second({many}), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(H::GetTotalTime_Minute({many}), std::numeric_limits<std::int32_t>::max());
+  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": []})");
+  bed_.SetNow(now_);
+  const auto far = H::AutoSpeedUp(std::numeric_limits<std::int64_t>::max(), SpeedUpType::Academy);
+  ASSERT_FALSE(far.empty());
+  EXPECT_EQ(far.front().ItemId, 602);
+  EXPECT_EQ(far.front().Num, std::numeric_limits<std::int32_t>::max()) << "as many as an int32 holds";
 }
 
 TEST_F(SpeedUpRulesTest, TheFreeFinishTimeOfABuildingComesOffFirst) {

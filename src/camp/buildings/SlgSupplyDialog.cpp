@@ -1,6 +1,8 @@
 #include "camp/buildings/SlgSupplyDialog.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "camp/base/SlgBuildingCoachDialog.h"
 #include "camp/buildings/CampScreenControls.h"
@@ -44,7 +46,9 @@ SlgBCoachData* CoachData() {
 std::int32_t FreeLeft() {
   const config::CampBarrackLevel* row = BarrackRow();
   const SlgBCoachData* coach = CoachData();
-  return (row ? row->CoachFreeFixCount : 0) - (coach ? coach->coachFixCount : 0);
+  // In 64 bits, held at the int's ends: the server's count may lie at either end.
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{row ? row->CoachFreeFixCount : 0} - (coach ? coach->coachFixCount : 0),
+                                                            std::numeric_limits<std::int32_t>::lowest(), std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string CampName(std::int32_t campId) {

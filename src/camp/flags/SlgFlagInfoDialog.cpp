@@ -9,6 +9,7 @@
 #include "config/ParameterTable.h"
 #include "config/SlgBuffTable.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
@@ -62,7 +63,7 @@ void SlgFlagInfoTop::Refresh(const pbproto::CampFlagInfo& flag) {
   SetFlagText(_nameLabel, name);
   SetFlagText(_nameLabel1, name);
   if (_starComp) _starComp->Assign(flag.Star, 1, 2);
-  if (_nextStarComp) _nextStarComp->Assign(flag.Star + 1, 1, 2);
+  if (_nextStarComp) _nextStarComp->Assign(core::ServerNumber::HeldSum(flag.Star, 1), 1, 2);
   const config::CampFlagStar* row = H::GetFlagStarConfig(flag.Id, flag.Star);
   if (row && _loader) ui::UIHelper::LoadSpineModel(_loader, row->Spine, 1.0f).Forget();
 }
@@ -140,7 +141,7 @@ void SlgFlagInfoDialog::Assign(const pbproto::CampFlagSlotInfo& plantFlag) {
   const bool arrows = _plantSlots.size() > 1;
   if (_leftBtn) _leftBtn->SetVisible(arrows);
   if (_rightBtn) _rightBtn->SetVisible(arrows);
-  step_ = SlgFlagStepCost::Compute(_flag, H::GetFlagStarConfig(_flag.Id, _flag.Star + 1),
+  step_ = SlgFlagStepCost::Compute(_flag, H::GetFlagStarConfig(_flag.Id, core::ServerNumber::HeldSum(_flag.Star, 1)),
                                    {_starMax, _costIcon, _costLabel});
   _isEnough = step_.isEnough;
   _flagUniversalItemCount = step_.flagUniversalItemCount;
@@ -225,7 +226,7 @@ platform::Task<> SlgFlagUpgradeDialog::Open(pbproto::CampFlagInfo flag) {
 
 void SlgFlagUpgradeDialog::Assign(const pbproto::CampFlagInfo& flag) {
   _cfg = H::GetFlagStarConfig(flag.Id, flag.Star);
-  _nextCfg = H::GetFlagStarConfig(flag.Id, flag.Star + 1);
+  _nextCfg = H::GetFlagStarConfig(flag.Id, core::ServerNumber::HeldSum(flag.Star, 1));
   if (_topInfo) _topInfo->AssignUpgrade(flag);
   if (_attrList) {
     _attrList->SetNumItems(_cfg ? static_cast<int>(_cfg->AttrList.size() / 2) : 0);

@@ -12,6 +12,7 @@
 #include "config/SlgBuffTable.h"
 #include "config/SystemTipTable.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
@@ -115,7 +116,7 @@ void SlgFlagItem::Assign(const pbproto::CampFlagInfo& flag) {
   const config::SlgBuff* skill = config::SlgBuffTable::Instance().Get(_cfg ? _cfg->SlgSkill : 0);
   SetFlagText(_skillLabel, skill ? skill->Desc : std::string());
   SetFlagText(_title, Tip(flag.Active ? "UpgradeStar" : "Active"));
-  const config::CampFlagStar* row = H::GetFlagStarConfig(flag.Id, flag.Active ? flag.Star + 1 : flag.Star);
+  const config::CampFlagStar* row = H::GetFlagStarConfig(flag.Id, flag.Active ? core::ServerNumber::HeldSum(flag.Star, 1) : flag.Star);
   step_ = SlgFlagStepCost::Compute(flag, row, {_starMax, _costIcon, _costLabel});
   _isEnough = step_.isEnough;
   _flagUniversalItemCount = step_.flagUniversalItemCount;

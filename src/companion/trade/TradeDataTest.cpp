@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,22 @@ TEST_F(TradeTest, PricesOfLargeLoadsDoNotWrap) {
   bed_.Push("DiamondShipNotify", VoyageJson(1, {{1, 0, true}}));
   EXPECT_EQ(TradeHelper::GetOriginPrice(400000000), 4000000000LL);
   EXPECT_EQ(TradeHelper::GetPrice(A(), 400000000), 4000000000LL);
+  // Loads at the int64's ends: the prices are held there.
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::lowest();
+  for (std::int64_t load : {kMax, kMin}) {
+    SCOPED_TRACE(load);
+    EXPECT_EQ(TradeHelper::GetOriginPrice(load), load);
+    EXPECT_EQ(TradeHelper::GetPrice(A(), load), load);
+  }
+  // Legs whose server multipliers make the rate infinite: the price of a load is held at the
+  // maximum, of no load (not a number) nothing.
+  std::vector<Leg> legs;
+  for (int leg = 1; leg <= 9; ++leg) legs.push_back({leg, 2147483647, true});
+  bed_.Push("DiamondShipNotify", VoyageJson(9, legs));
+  ASSERT_TRUE(std::isinf(TradeHelper::GetRate(A())));
+  EXPECT_EQ(TradeHelper::GetPrice(A(), 1), kMax);
+  EXPECT_EQ(TradeHelper::GetPrice(A(), 0), 0);
 }
 
 TEST_F(TradeTest, TheCarryLimitIsTheLastQualifyingRowInTableOrder) {

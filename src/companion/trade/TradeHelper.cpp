@@ -1,6 +1,7 @@
 #include "companion/trade/TradeHelper.h"
 
 #include <cmath>
+#include <limits>
 
 #include "companion/CompanionServices.h"
 #include "companion/trade/TradeData.h"
@@ -14,6 +15,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "item/ItemHelper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -122,11 +124,18 @@ bool TradeHelper::GetTaskRedDot() {
 
 std::int64_t TradeHelper::GetPrice(core::GameAgentBase& agent, std::int64_t amount) {
   // In double and 64 bits: a large load must not wrap.
-  const double price = static_cast<double>(GetRate(agent)) * ConvertToDiamond() * static_cast<double>(amount);
-  return static_cast<std::int64_t>(std::floor(price));
+  const double price = std::floor(static_cast<double>(GetRate(agent)) * ConvertToDiamond() * static_cast<double>(amount));
+  // Held at the int64's ends past them (a rate the server's legs made infinite, a huge load); no
+  // price for a product that is not a number.
+  if (std::isnan(price)) return 0;
+  return core::ServerNumber::Or<std::int64_t>(price, price < 0 ? std::numeric_limits<std::int64_t>::lowest()
+                                                              : std::numeric_limits<std::int64_t>::max(),
+                                              "trade price");
 }
 
-std::int64_t TradeHelper::GetOriginPrice(std::int64_t amount) { return amount * ConvertToDiamond(); }
+std::int64_t TradeHelper::GetOriginPrice(std::int64_t amount) {
+  return core::ServerNumber::HeldProduct<std::int64_t>(amount, ConvertToDiamond());
+}
 
 std::string TradeHelper::GetRateString(float rate) {
   const std::string number = core::CompositeFormat::Format("{0}", rate);

@@ -1,6 +1,8 @@
 #include "contest/arena/ArenaData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "config/ArenaDailyChallengeTable.h"
@@ -94,7 +96,9 @@ bool ArenaData::HasFreeChallengeTimes() const {
 }
 
 std::int32_t ArenaData::FreeChallengeTimesLeft() const {
-  return std::max(0, config::ParameterTable::ArenaFreeNumPerDay - TodayChallengeNum.Value());
+  // In 64 bits: the server's count may lie at either end of the int.
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      std::int64_t{config::ParameterTable::ArenaFreeNumPerDay} - TodayChallengeNum.Value(), 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 bool ArenaData::HasDailyAwardToReceive() const {

@@ -54,6 +54,11 @@ TEST(ArenaDataTest, TheStateFollowsTheClockWithInclusiveStartAndExclusiveEnd) {
     EXPECT_EQ(bed.Arena().GetChallengeState(), c.challengeState) << c.now << " " << c.challenges;
     EXPECT_EQ(bed.Arena().FreeChallengeTimesLeft(), std::max(0, 2 - c.challenges));
   }
+  // The server's count of today's challenges at the int's ends: no overflow in the free tries left.
+  for (auto [challenges, left] : {std::pair{-2147483647 - 1, 2147483647}, std::pair{2147483647, 0}}) {
+    bed.PushArena(Times(kNow, kNow + 100, challenges));
+    EXPECT_EQ(bed.Arena().FreeChallengeTimesLeft(), left) << challenges;
+  }
 }
 
 TEST(ArenaDataTest, AMoveOfTheStateMarksTheNodeDirtyAndEachStateHasItsTarget) {

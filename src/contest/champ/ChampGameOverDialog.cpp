@@ -9,6 +9,7 @@
 #include "contest/champ/ChampData.h"
 #include "contest/champ/ChampHelper.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/ContestChamp.h"
 #include "item/ItemHelper.h"
@@ -155,7 +156,7 @@ void ChampGameOverDialog::Refresh(std::int64_t value, std::int64_t /*valueDelta*
 
 platform::Task<> ChampGameOverDialog::RefreshWithAnim(std::int64_t value, std::int64_t valueDelta) {
   std::weak_ptr<int> alive = _life;
-  const std::int64_t before = value - valueDelta;
+  const std::int64_t before = core::ServerNumber::HeldDifference(value, valueDelta);
   const config::ChampDegreeReward* b = ChampHelper::GetRankByScore(before);
   SetRank(b);
   SetProgress(before, NextRank(b), false);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +135,15 @@ TEST_F(ChampGameOverDialogTest, AGainAcrossADegreeFillsTheBarThenPlaysTheTransit
   EXPECT_EQ(d->levelBar->Max(), 320) << "no next degree";
   EXPECT_EQ(d->levelBar->Value(), 320);
   EXPECT_EQ(Title(d->levelBar), "320");
+}
+
+// The server's score and gain at the int64's ends: the score before is held, not wrapped, and the
+// bar plays to the score shown.
+TEST_F(ChampGameOverDialogTest, AScoreAndGainAtTheEndsAreHeldNotWrapped) {
+  auto d = Result(std::numeric_limits<std::int64_t>::lowest() + 1, std::numeric_limits<std::int64_t>::max(), false);
+  ASSERT_TRUE(d && d->levelBar);
+  Ms(4000);
+  EXPECT_EQ(Text(d->rank), "Bronze");
 }
 
 // Shown without animation: a record replay's gain (no "+"), no change ("-0"), a loss; the top degree.

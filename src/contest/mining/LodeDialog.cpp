@@ -422,7 +422,9 @@ void LodeDialog::Show() {
       std::string text;
       if (net::TimeHelper::AreInSameWeek(_data->_StartTime, now)) {
         const config::SystemTipTable& tips = config::SystemTipTable::Instance();
-        for (std::int32_t n = net::LoginHelper::GetSeasonID(); n >= 1; --n) {
+        // Counted down from the player's season, but no higher than the last season the mines
+        // run in: the server's season may be as large as an int holds.
+        for (std::int32_t n = std::min(net::LoginHelper::GetSeasonID(), config::MiningTable::Instance().LastSeason()); n >= 1; --n) {
           const std::string key = "LodePlayTimeSeason" + std::to_string(n);
           if (tips.Has(key)) {
             text = player::UITextHelper::GetStr(key);

@@ -18,6 +18,7 @@
 #include "config/ParameterTable.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemGiftTable.h"
+#include "config/SystemTipTable.h"
 #include "contest/mining/LodeBuffDialog.h"
 #include "contest/mining/LodeCashDialog.h"
 #include "contest/mining/LodeData.h"
@@ -266,6 +267,32 @@ TEST_F(LodeScreensTest, BeforeTheStartAndAfterTheEndTheScreenCountsDownOnPageOne
   EXPECT_EQ(Text(main->_showtime), "ActivityFinish");
   PushContest(0, 0, 0);
   EXPECT_EQ(main->_state->SelectedIndex(), 0) << "no contest scheduled";
+}
+
+// Before a start this week the play time is the text of the latest season at or below the
+// player's, and no later than the mines' last season (9 here): a season near the int's end once
+// counted down to the texts one lookup at a time.
+TEST_F(LodeScreensTest, ThePlayTimeTextIsTheLatestSeasonsUpToTheMinesLastSeason) {
+  player::LoadCsvText(config::SystemTipTable::Instance(),
+                      "Name,Content\nstring,string\nn,c\n,\nLodePlayTimeSeason1,first\nLodePlayTimeSeason3,third\n"
+                      "LodePlayTimeSeason12,twelfth\n");
+  player::SessionPlayer::Install();  // the season comes from the profile, as at start-up
+  auto main = OpenMain();
+  ASSERT_TRUE(main);
+  const struct {
+    std::int32_t season;
+    const char* text;
+  } cases[] = {{1, "first"}, {2, "first"}, {5, "third"}, {12, "third"}, {2147483647, "third"}, {0, ""}, {-2147483647 - 1, ""}};
+  std::int64_t start = kScreenNow + 600;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.season);
+    bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": )" + std::to_string(c.season) + "}}");
+    PushContest(++start, kScreenNow + 3600, kScreenNow + 7200);  // a changed contest draws the screen again
+    ASSERT_EQ(main->_page->SelectedIndex(), 1);
+    EXPECT_EQ(Text(main->_playtime), c.text);
+  }
+  config::SystemTipTable::Instance().Unload();
+  net::SessionHooks::SetPlayer(nullptr);
 }
 
 TEST_F(LodeScreensTest, TheBuffButtonShowsTheActiveBuffOrItsPlainText) {

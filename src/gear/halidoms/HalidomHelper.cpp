@@ -184,7 +184,8 @@ std::vector<std::int32_t> HalidomHelper::GetLevelUpFiveTimesCostList(core::GameA
 
 bool HalidomHelper::CheckCanUpgradeFiveTimes(core::GameAgentBase& agent, std::int32_t id) {
   const std::int32_t level = GetHalidomTrueLevel(agent, id);
-  if (config::HalidomLevelTable::Instance().GetMaxLevel(id) < level + 5) return false;
+  // In 64 bits: the server's level may be the int's largest.
+  if (config::HalidomLevelTable::Instance().GetMaxLevel(id) < std::int64_t{level} + 5) return false;
   for (std::int32_t next = level + 1; next <= level + 5; ++next) {
     const config::HalidomLevel* row = GetHalidomLevelConfig(id, next);
     if (row && row->IsKeyPoint > 0) return false;

@@ -124,7 +124,7 @@ TEST_F(HalidomTest, FiveLevelsAtMaxMinusFiveNotOverAKeyPointCostsSummed) {
     bool five;
   };
   for (const Case& c : std::vector<Case>{{0, true}, {7, false} /* reaches the key point 10 */,
-                                         {10, false} /* max − 2 */, {11, false}}) {
+                                         {10, false} /* max − 2 */, {11, false}, {2147483647, false}}) {
     Push(Halidom(1, c.level));
     EXPECT_EQ(HalidomHelper::CheckCanUpgradeFiveTimes(A(), 1), c.five) << c.level;
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <optional>
 
 #include "config/AttributeTextTable.h"
 #include "config/DrawPoolTable.h"
@@ -145,10 +146,9 @@ bool RelicHelper::CanLevelUp(core::GameAgentBase& agent, const pbproto::IRelicIn
   const config::Relic* relic = RulesRelicRow(info->RelicID());
   if (!relic) return false;
   const auto& levels = RelicRowsOf(config::RelicLevelTable::Instance(), relic->Quality);
-  if (levels.empty() || info->Level() + 1 < 0 || static_cast<std::size_t>(info->Level() + 1) >= levels.size()) {
-    return false;
-  }
-  const config::RelicLevel* next = levels[static_cast<std::size_t>(info->Level() + 1)];
+  const std::optional<std::size_t> at = core::ServerNumber::Index(std::int64_t{info->Level()} + 1, levels.size(), "relic next level");
+  if (!at) return false;
+  const config::RelicLevel* next = levels[*at];
   if (!next || info->Star() < next->NeedStar) return false;
   return RelicLevelPays(agent, next->NeedItems);
 }
@@ -308,8 +308,11 @@ bool RelicHelper::GetRelicDrawRed(core::GameAgentBase& agent) {
   for (std::size_t k = 0; k + 1 < money.size(); k += 2) {
     std::int64_t cost = money[k + 1];
     if (cost >= config::ClientParameterTable::DefineRelicDrawMoneyNum) {
-      cost -= static_cast<std::int64_t>(player::AdditionHelper::GetAdditionValue(
-          agent, pbproto::AdditionType::AdditionReduceRelicAccumulateTimes, 0));
+      // The server's reduction (a double): one no int64 holds is refused (logged) and takes nothing off.
+      cost = core::ServerNumber::HeldDifference(
+          cost, core::ServerNumber::Or<std::int64_t>(player::AdditionHelper::GetAdditionValue(
+                                                         agent, pbproto::AdditionType::AdditionReduceRelicAccumulateTimes, 0),
+                                                     0, "relic draw reduction"));
     }
     if (item::ItemHelper::GetMoneyNum(agent, money[k]) >= cost) return true;
   }
@@ -382,12 +385,12 @@ std::map<std::int32_t, RelicHelper::AttrMap> RelicHelper::SortAllAdditon(core::G
 
 std::vector<player::AttrCell> RelicHelper::GetRelicLvUpBaseAttrCell(const RelicWrapInfo& info) {
   return player::AttrConfigHelper::GenDiffAttrs(GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star()),
-                                                GetAttrCell(info.ID(), info.Qua(), info.Level() + 1, info.Star()), true);
+                                                GetAttrCell(info.ID(), info.Qua(), core::ServerNumber::HeldSum(info.Level(), 1), info.Star()), true);
 }
 
 std::vector<player::AttrCell> RelicHelper::GetRelicStarUpBaseAttrCell(const RelicWrapInfo& info) {
   return player::AttrConfigHelper::GenDiffAttrs(GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star()),
-                                                GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star() + 1), true);
+                                                GetAttrCell(info.ID(), info.Qua(), info.Level(), core::ServerNumber::HeldSum(info.Star(), 1)), true);
 }
 
 std::vector<const config::Relic*> RelicHelper::GetSuit(std::int32_t suitId) {

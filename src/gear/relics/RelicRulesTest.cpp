@@ -120,7 +120,14 @@ TEST_F(RelicRulesTest, AStarOrLevelAtTheIntMaximumHasNoNextStep) {
   EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).starUp);
   Relics(Relic(3, 0, kMax, 99));
   EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).levelUp);
+  EXPECT_FALSE(RelicHelper::CanLevelUp(A_(), A_().Get<RelicData>().GetInfo(3)));
+  Relics(Relic(3, 0, -kMax - 1, 99));
+  EXPECT_FALSE(RelicHelper::CanLevelUp(A_(), A_().Get<RelicData>().GetInfo(3)));
   Relics(Relic(3, kMax, kMax, 99));
+  // The attribute lines of the next level and star: the same level and star, no gain.
+  const RelicWrapInfo top(A_().Get<RelicData>().GetInfo(3));
+  for (const player::AttrCell& cell : RelicHelper::GetRelicLvUpBaseAttrCell(top)) EXPECT_EQ(cell.before, cell.after) << cell.name;
+  for (const player::AttrCell& cell : RelicHelper::GetRelicStarUpBaseAttrCell(top)) EXPECT_EQ(cell.before, cell.after) << cell.name;
   EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).starUp);
   EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).levelUp);
   EXPECT_EQ(RelicHelper::RelicRedCanUp(A_(), true, true), 0);
@@ -194,6 +201,14 @@ TEST_F(RelicRulesTest, DrawDotBySeasonAndTheCostCut) {
   // The cost 1200 is at least DefineRelicDrawMoneyNum: cut by the bonus 200 to 1000, which is held.
   bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": 1}})");
   EXPECT_TRUE(RelicHelper::GetRelicDrawRed(A_()));
+  // A reduction no int64 holds is refused and cuts nothing; one past the cost cuts it below nothing.
+  for (const char* bonus : {"1e300", "-1e300"}) {
+    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 708, "additionID": 0, "value": )") + bonus + "}]}");
+    EXPECT_FALSE(RelicHelper::GetRelicDrawRed(A_())) << bonus;
+  }
+  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 708, "additionID": 0, "value": 9.2e18}]})");
+  EXPECT_TRUE(RelicHelper::GetRelicDrawRed(A_()));
+  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 708, "additionID": 0, "value": 200}]})");
   config::ClientParameterTable::DefineRelicDrawMoneyNum = 5000;  // below the mark: compared unreduced
   EXPECT_FALSE(RelicHelper::GetRelicDrawRed(A_()));
   config::ClientParameterTable::DefineRelicDrawMoneyNum = 1000;

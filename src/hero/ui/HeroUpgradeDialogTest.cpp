@@ -15,6 +15,7 @@
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroSkinLoader.h"
 #include "hero/ui/HeroUpgradeDialog.h"
+#include "hero/ui/UpgradePage.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
 #include "core/testing/LogCapture.h"
@@ -176,6 +177,13 @@ TEST_F(HeroUpgradeDialogTest, AtTheLevelCapTheBlockShowsItsMaxPageOnly) {
   bed_.Loop().Settle();
   EXPECT_TRUE(bed_.Game().ReceivedOf("HeroRequest").empty());
   EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("HeroGradeUpDialog"));
+}
+
+// A grade at the int's end (the server's) has no next grade and nothing to need.
+TEST_F(HeroUpgradeDialogTest, AGradeAtTheIntsEndNeedsNothing) {
+  HeroNeedItems needs = {{1, 1}};
+  EXPECT_FALSE(HeroGradeUpCost(2147483647, needs));
+  EXPECT_TRUE(needs.empty());
 }
 
 // Leaving by back triggers the artifact offer for an artifact at star step 8 or 9 only.

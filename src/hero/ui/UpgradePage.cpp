@@ -1,6 +1,7 @@
 #include "hero/ui/UpgradePage.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "config/HeroGradeTable.h"
 #include "config/HeroLevelTable.h"
@@ -75,7 +76,8 @@ bool HeroGradeUpCost(std::int32_t grade, HeroNeedItems& needItems) {
   HomeHeroHelper::ItemCounts counts;
   const bool can = HomeHeroHelper::CalCanGradeUpCount(*agent, grade, counts) == 1;
   std::vector<std::int32_t> ids;
-  if (const config::HeroGrade* row = config::HeroGradeTable::Instance().Get(grade + 1)) {
+  const config::HeroGrade* row = grade < std::numeric_limits<std::int32_t>::max() ? config::HeroGradeTable::Instance().Get(grade + 1) : nullptr;
+  if (row) {
     for (std::size_t i = 0; i + 1 < row->NeedItems.size(); i += 2) ids.push_back(row->NeedItems[i]);
   }
   needItems = detail_UpgradePage::InListedOrder(counts, ids);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "clan/ClanHelper.h"
@@ -140,7 +141,9 @@ std::int32_t TalentHelper::HasResearchId(Agent& agent) {
   if (!info) return 0;
   if (info->TalentID > 0) return info->TalentID;
   for (std::int32_t id : config::TalentTable::Instance().TalentIds()) {
-    const config::Talent* next = GetTalentConfig(id, GetLevel(agent, id) + 1);
+    const std::int32_t level = GetLevel(agent, id);
+    // A level at the int's end (the server's) has no next level.
+    const config::Talent* next = level < std::numeric_limits<std::int32_t>::max() ? GetTalentConfig(id, level + 1) : nullptr;
     if (!next) continue;
     // A level without a price is not researchable from here (the data gives every level one).
     if (next->Cost.size() < 2 || item::ItemHelper::GetMoneyNum(agent, next->Cost[0]) < next->Cost[1]) continue;

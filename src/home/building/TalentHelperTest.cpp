@@ -134,6 +134,10 @@ TEST_F(TalentHelperTest, TheResearchInProgressAndItsState) {
   Items(Item(7, 1000));
   EXPECT_TRUE(TalentHelper::HasResearch(A()));
   EXPECT_EQ(TalentHelper::HasResearchId(A()), 1);
+  // A level at the int's end (the server's) has no next level to research.
+  Levels(false, R"({"ID": 1, "Level": 2147483647})");
+  EXPECT_EQ(TalentHelper::HasResearchId(A()), 0);
+  Levels(false, R"({"ID": 1, "Level": 1})");
   ASSERT_TRUE(bed_.Push("BuildingNotify", R"({"isInit": true, "infoList": []})"));
   EXPECT_EQ(TalentHelper::GetInResearchTalentId(A()), -1);
   EXPECT_EQ(TalentHelper::GetInResearchTalentTime(A()), -1);

@@ -6,6 +6,7 @@
 #include "config/WallGradeTable.h"
 #include "config/WallLevelTable.h"
 #include "config/WallSkinTable.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/HomeWall.h"
 #include "hero/ui/UnitStarQuality.h"
@@ -190,7 +191,7 @@ void WallSkinUpgradeDialog::Show() {
   _curLevel = WallHelper::CurWallLevel(*agent);
   _curGrade = WallHelper::CurWallGrade(*agent);
   _curWallSkin = config::WallSkinTable::Instance().Get(_curWallId);
-  _nextGradeTable = config::WallGradeTable::Instance().Get(_curGrade + 1);
+  _nextGradeTable = config::WallGradeTable::Instance().Get(core::ServerNumber::HeldSum(_curGrade, 1));
   _curGradeTable = config::WallGradeTable::Instance().Get(_curGrade);
   if (_curGradeTable) _gradeMaxLevel = _curGradeTable->MaxLevel;
   // Attack, maximum HP, attack percent and maximum HP percent always lead the totals.

@@ -12,6 +12,7 @@
 #include "config/EvilTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/DefaultPlayerHPMax.h"
 #include "data/params/HeroFakeStar.h"
@@ -42,7 +43,7 @@ const std::vector<hero::HeroData::HeroPtr>& Heroes(core::GameAgentBase& agent) {
 std::int32_t EvilMainHelper::GetHeroLevel(core::GameAgentBase& agent) {
   std::int32_t sum = 0;
   for (const auto& h : detail_EvilMainHelper::Heroes(agent)) {
-    if (h && h->Seat != 0) sum += hero::HeroWrapInfo(h).Level();
+    if (h && h->Seat != 0) sum = core::ServerNumber::HeldSum(sum, hero::HeroWrapInfo(h).Level());
   }
   return sum;
 }

@@ -106,6 +106,22 @@ TEST_F(EvilMainHelperTest, OfferedHeroesAreOwnedOnesAboveTheFakeStarThenTestRows
   EXPECT_TRUE(EvilMainHelper::GetTestHeroGroup().empty());
 }
 
+// The seated heroes' levels are the server's: their sum is held at the int's ends.
+TEST_F(EvilMainHelperTest, TheSeatedLevelsSumIsHeldAtTheIntsEnds) {
+  const struct {
+    const char* a;
+    const char* b;
+    std::int32_t sum;
+  } cases[] = {{"2147483647", "10", 2147483647}, {"-2147483648", "-1", -2147483647 - 1}, {"2147483647", "-2147483648", -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a);
+    bed_.Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 1, 900, std::string("\"Level\": ") + c.a) + "," +
+                                HT::Hero("b", 102, 5, 2, 100, std::string("\"Level\": ") + c.b) + "]}");
+    bed_.Loop().Settle();
+    EXPECT_EQ(EvilMainHelper::GetHeroLevel(bed_.Agent()), c.sum);
+  }
+}
+
 TEST_F(EvilMainHelperTest, MainTestHeroesFillTheEmptySeatsAndTheSavedPlanLeavesThemOut) {
   bed_.Push("PlanNotify", R"({"isInit": true, "infoList": [{"PlanID": 25, "HeroUidList": ["a", "", "b", "", ""]}]})");
   bed_.Loop().Settle();

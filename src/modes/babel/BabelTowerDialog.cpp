@@ -9,6 +9,7 @@
 #include "config/ParameterTable.h"
 #include "config/SectionTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "hero/data/HomeHeroHelper.h"
@@ -206,11 +207,11 @@ void BabelTowerDialog::Refresh() {
   const std::int32_t c = BabelTowerHelper::CurrentAwardId();
   if (BabelTowerData::screenAwardId < 0) BabelTowerData::screenAwardId = c;
   if (BabelTowerData::screenAwardId == c) {
-    _levels = BabelTowerHelper::GetShowList(c - 1);
+    _levels = BabelTowerHelper::GetShowList(core::ServerNumber::HeldDifference(c, 1));
     _needPlay = false;
   } else {
     BabelTowerData::screenAwardId = c;
-    _levels = BabelTowerHelper::GetShowList(c - 2);
+    _levels = BabelTowerHelper::GetShowList(core::ServerNumber::HeldDifference(c, 2));
     _needPlay = true;
   }
   if (_reset) _reset->Play();
@@ -249,7 +250,7 @@ void BabelTowerDialog::SetState() {
   SetPage(_btnstate, btnState);
   const BabelTowerData* data = BabelTowerHelper::Data();
   const std::int32_t free = config::ParameterTable::BabelTowerFreeNumPerDay;
-  if (_Times) _Times->SetText(std::to_string(free - (data ? data->TodayChallengeNum : 0)) + "/" + std::to_string(free));
+  if (_Times) _Times->SetText(std::to_string(std::int64_t{free} - (data ? data->TodayChallengeNum : 0)) + "/" + std::to_string(free));
 }
 
 void BabelTowerDialog::ClickStart() {

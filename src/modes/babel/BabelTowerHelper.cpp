@@ -170,7 +170,7 @@ std::vector<std::int32_t> BabelTowerHelper::GetShowList(std::int32_t startId) {
   const std::int32_t m = GetMaxBabel();
   std::int32_t from = 0;
   std::int32_t to = 0;
-  if (startId + 3 < m) {
+  if (std::int64_t{startId} + 3 < m) {  // in 64 bits: the start comes from the server's floor
     from = std::max(startId, 1);
     to = from + (startId > 0 ? 4 : 3);
   } else {

@@ -150,7 +150,10 @@ TEST_F(BabelTowerHelperTest, TheLastFloorFallsBackToTheNearestLowerSeasonAndSets
     std::int32_t start;
     V shown;
   } lists[] = {{0, {4, 3, 2, 1}}, {-3, {4, 3, 2, 1}}, {7, {11, 10, 9, 8, 7}}, {16, {20, 19, 18, 17, 16}},
-               {17, {20, 19, 18, 17, 16}}, {30, {20, 19, 18, 17, 16}}};
+               {17, {20, 19, 18, 17, 16}}, {30, {20, 19, 18, 17, 16}},
+               // Starts from the server's floor at the int's ends.
+               {std::numeric_limits<std::int32_t>::max(), {20, 19, 18, 17, 16}},
+               {std::numeric_limits<std::int32_t>::lowest(), {4, 3, 2, 1}}};
   for (const auto& l : lists) {
     SCOPED_TRACE(l.start);
     EXPECT_EQ(BabelTowerHelper::GetShowList(l.start), l.shown);

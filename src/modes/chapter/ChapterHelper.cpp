@@ -6,6 +6,7 @@
 #include "config/SlgChapterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
+#include "core/ServerNumber.h"
 #include "data/params/ModesChapter.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleHelper.h"
@@ -112,7 +113,7 @@ void ChapterHelper::ReqGetSlgChapterAward() {
 }
 
 std::int32_t ChapterHelper::GetSlgChapterId() {
-  return detail_ChapterHelper::Counter(pbproto::PlayerValueType::PlayerValueSlgChapterAwarded) + 1;
+  return core::ServerNumber::HeldSum(detail_ChapterHelper::Counter(pbproto::PlayerValueType::PlayerValueSlgChapterAwarded), 1);
 }
 
 bool ChapterHelper::CheckIsPassAllChapter() { return detail_ChapterHelper::SlgRow() == nullptr; }

@@ -165,6 +165,12 @@ TEST_F(ChapterHelperTest, BoxesAndClaims) {
   EXPECT_EQ(claims[0].chapterID, 0);
   EXPECT_EQ(claims[0].DrawType, pbproto::ChatperDrawType::ChatperDrawChapter);
   EXPECT_EQ(claims[1].DrawType, pbproto::ChatperDrawType::ChatperDrawHardChapter);
+  // The world-map chapter after the awarded one; the server's count at the int's end stays there.
+  for (auto [awarded, next] : {std::pair{4, 5}, std::pair{2147483647, 2147483647}}) {
+    bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 150, "SubType": 0, "Value": )" +
+                                       std::to_string(awarded) + "}]}");
+    EXPECT_EQ(ChapterHelper::GetSlgChapterId(), next) << awarded;
+  }
 }
 
 }  // namespace

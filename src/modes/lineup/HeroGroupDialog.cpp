@@ -8,6 +8,7 @@
 #include "config/HeroTable.h"
 #include "config/SkillTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/HeroFakeStar.h"
 #include "hero/data/HeroBondHelper.h"
@@ -223,8 +224,8 @@ void HeroGroupDialog::Refresh() {
   std::int64_t force = 0;
   std::int64_t level = 0;
   for (const HeroRef& h : _heroSeat) {
-    force += h->Force;
-    level += h->Level;
+    force = core::ServerNumber::HeldSum<std::int64_t>(force, h->Force);
+    level = core::ServerNumber::HeldSum<std::int64_t>(level, h->Level);
   }
   if (_fight) _fight->SetText(player::UITextHelper::GetFight(force));
   if (_totalLevel) _totalLevel->SetText(std::to_string(level));

@@ -3,6 +3,7 @@
 // a line-up without wall skills.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "core/GameAgent.h"
@@ -15,6 +16,7 @@
 #include "net/messages/enums.pb.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/GList.h"
+#include "player/UITextHelper.h"
 
 namespace modes {
 namespace {
@@ -135,6 +137,16 @@ TEST_F(HeroGroupDialogTest, ThePlainScreenEditsTheMainLineUpAndDragsSwapSeats) {
   EXPECT_EQ(dialog->Area().hitIndex, -1);
   bed_.Step(3);
   EXPECT_EQ(bed_.Modes().Hero().Requests<pbproto::HeroSeatSetRequest>("HeroSeatSetRequest").size(), 1u);
+}
+
+// The seated heroes' forces are the server's: their total is held at the int64's end.
+TEST_F(HeroGroupDialogTest, TheTeamsForceTotalIsHeldAtTheInt64sEnd) {
+  bed_.Modes().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 1, 9223372036854775807) + ", " +
+                                 HT::Hero("b", 102, 5, 2, 9223372036854775807) + "]}");
+  auto dialog = bed_.Open<HeroGroupDialog>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_fight, nullptr);
+  EXPECT_EQ(dialog->_fight->Text(), player::UITextHelper::GetFight(std::numeric_limits<std::int64_t>::max()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "config/TempleTable.h"
 #include "core/Log.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/ModesTemple.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "modes/ModeServices.h"
@@ -184,7 +185,9 @@ std::int32_t TempleHelper::GetOpenDay(Race type) {
       }
     }
   }
-  const std::int32_t d = order - (Data() ? Data()->TodayOrder : 1);
+  // Today's place in the five-day round: a pushed order outside 1 to 5 is refused and read as 1.
+  const std::int32_t today = Data() ? core::ServerNumber::Or<std::int32_t>(Data()->TodayOrder, 1, "temple today order", 1, 5) : 1;
+  const std::int32_t d = order - today;
   return d < 0 ? d + 5 : d;
 }
 

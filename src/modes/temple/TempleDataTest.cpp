@@ -74,6 +74,17 @@ TEST_F(TempleDataTest, TheRotationFollowsTodaysOrderAndTheTemplesOrderOnly) {
   EXPECT_EQ(TempleHelper::GetRemainingSweepTimes(), 0);
 }
 
+// Today's order outside the five-day round (the server's number at the int's ends) is refused and
+// read as the first day's.
+TEST_F(TempleDataTest, ATodaysOrderOutsideTheRoundReadsAsTheFirstDay) {
+  for (std::int32_t today : {-2147483647 - 1, 0, 6, 2147483647}) {
+    SCOPED_TRACE(today);
+    Base(0, 0, today);
+    EXPECT_EQ(TempleHelper::GetOpenDay(Race::HeroRaceFire), 4);  // order 5
+    EXPECT_EQ(TempleHelper::GetOpenDay(Race::HeroRaceWood), 0);  // order 1
+  }
+}
+
 TEST_F(TempleDataTest, LimitsAndSweepsNeedAPassOfTodaysTemple) {
   Base(2, 1, 3);
   EXPECT_EQ(TempleHelper::GetPassableTimes(), 5);

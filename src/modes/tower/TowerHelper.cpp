@@ -88,11 +88,11 @@ void TowerHelper::ReqTrialByType(std::int32_t id, pbproto::TrialRequestType type
 void TowerHelper::ReqTrialAward() { ReqTrialByType(0, pbproto::TrialRequestType::TrialRequestDraw); }
 std::int32_t TowerHelper::CurrentAwardId() { return detail_TowerHelper::T(); }
 bool TowerHelper::IsSuccess(std::int32_t id) { return detail_TowerHelper::T() >= id; }
-bool TowerHelper::Unlock(std::int32_t id) { return id == detail_TowerHelper::T() + 1; }
+bool TowerHelper::Unlock(std::int32_t id) { return id == std::int64_t{detail_TowerHelper::T()} + 1; }
 
 std::int32_t TowerHelper::TrailState(std::int32_t id) {
   const std::int32_t t = detail_TowerHelper::T();
-  if (id == t + 1) return 3;
+  if (id == std::int64_t{t} + 1) return 3;
   if (id > t) return 0;
   if (detail_TowerHelper::Counter(pbproto::PlayerValueType::PlayerValueTrialAward) < id) return 1;
   return 2;
@@ -108,14 +108,15 @@ bool TowerHelper::AutoBuy() { return Data() && Data()->autoBuy; }
 std::vector<std::int32_t> TowerHelper::GetLevelList() {
   const std::int32_t t = detail_TowerHelper::T();
   const std::int32_t max = detail_TowerHelper::MaxTrial();
-  if (t + 3 < max) return detail_TowerHelper::Range(std::max(t, 1), t + 4);
+  // Compared in 64 bits: the server's trial may be the int's largest.
+  if (std::int64_t{t} + 3 < max) return detail_TowerHelper::Range(std::max(t, 1), t + 4);
   return detail_TowerHelper::Range(std::max(max - 4, 1), max);
 }
 
 std::vector<std::int32_t> TowerHelper::GetPreLevelList() {
   const std::int32_t t = detail_TowerHelper::T();
   const std::int32_t max = detail_TowerHelper::MaxTrial();
-  if (t >= 2 && t + 2 < max) return detail_TowerHelper::Range(t - 1, t + 3);
+  if (t >= 2 && std::int64_t{t} + 2 < max) return detail_TowerHelper::Range(t - 1, t + 3);
   if (t <= 1 && 3 < max) return detail_TowerHelper::Range(1, 4);
   return detail_TowerHelper::Range(std::max(max - 4, 1), max);
 }
@@ -124,7 +125,7 @@ std::vector<std::int32_t> TowerHelper::GetChapterLevelList() {
   const config::TrialAwardTable& table = config::TrialAwardTable::Instance();
   std::vector<std::int32_t> out;
   if (!table.IsLoaded()) return out;
-  const std::int32_t next = detail_TowerHelper::T() + 1;
+  const std::int64_t next = std::int64_t{detail_TowerHelper::T()} + 1;
   const auto& rows = table.RawData();
   auto first = std::find_if(rows.begin(), rows.end(), [next](const config::TrialAward& r) { return r.Num == next; });
   if (first == rows.end()) return out;

@@ -84,6 +84,13 @@ TEST_F(TowerHelperTest, FloorWindowsAndChapterFloors) {
     EXPECT_EQ(TowerHelper::GetPreLevelList(), c.pre);
     EXPECT_EQ(TowerHelper::GetChapterLevelList(), c.chapter);
   }
+  // The server's floor at the int's end: the last floors' windows, no next floor.
+  Trial(2147483647, 1);
+  EXPECT_EQ(TowerHelper::GetLevelList(), (V{10, 9, 8, 7, 6}));
+  EXPECT_EQ(TowerHelper::GetPreLevelList(), (V{10, 9, 8, 7, 6}));
+  EXPECT_TRUE(TowerHelper::GetChapterLevelList().empty());
+  EXPECT_EQ(TowerHelper::TrailState(10), 1);
+  EXPECT_FALSE(TowerHelper::Unlock(-2147483647 - 1));
   Trial(8, 1);
   EXPECT_TRUE(TowerHelper::GetChapterLevelList().empty());
   EXPECT_EQ(TowerHelper::TrailState(9), 3);

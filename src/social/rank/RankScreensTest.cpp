@@ -161,6 +161,11 @@ TEST_F(RankScreensTest, CampsAndRowsPickTheirPagesOnlyWhereThePagesExist) {
   info.Rank = 5;
   camp->Assign(&info, RT::RankForce);
   EXPECT_EQ(Page(camp->_state), 1);
+  // The server's place at the int's least names no page either.
+  info.Rank = -2147483647 - 1;
+  camp->Assign(&info, RT::RankForce);
+  EXPECT_EQ(Page(camp->_state), 1);
+  info.Rank = 5;
   EXPECT_NE(camp->_num->Text().find(" power"), std::string::npos) << camp->_num->Text();
   // Without an entry the old texts stay and the empty page shows.
   camp->Assign(nullptr, RT::RankForce);

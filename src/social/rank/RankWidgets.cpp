@@ -9,6 +9,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/UnitRole.h"
@@ -109,7 +110,7 @@ void RankCampWidget::ShowEmpty() { platform::uitk::SelectPage(_isEmpty, _info ? 
 
 void RankCampWidget::ShowNames() {
   if (!_info) return;
-  platform::uitk::SelectPage(_state, _info->Rank - 1);
+  platform::uitk::SelectPage(_state, core::ServerNumber::Or<int>(std::int64_t{_info->Rank} - 1, -1, "rank camp page"));
   for (platform::GTextField* name : {_name, _name2, _name3}) {
     if (name) name->SetText(_info->PlayerName);
   }

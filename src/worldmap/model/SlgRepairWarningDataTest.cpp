@@ -2,6 +2,8 @@
 // nodes in the castle order, requests go out, and the login reset empties them.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -185,6 +187,23 @@ TEST_F(SlgRepairWarningDataTest, WarningRowsTotalSoldiersNameTheLeaderAndTheUnit
   info.UnitType = pbproto::SlgUnitType::SlgUnitCastle;
   info.SetCastleId(404);
   EXPECT_EQ(worldmap::SlgWarningInfoExtension::GetUnitName(info), "");  // not in the castle store
+}
+
+// The total of the server's soldier counts is held at the int64's ends instead of overflowing.
+TEST_F(SlgRepairWarningDataTest, WarningSoldierTotalsAreHeldAtTheEnds) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::lowest();
+  const struct {
+    std::vector<std::int64_t> nums;
+    std::int64_t total;
+  } cases[] = {{{kMax, 1}, kMax}, {{kMax, kMax, -5}, kMax - 5}, {{kMin, -1}, kMin}, {{kMax, kMin}, -1}};
+  for (const auto& c : cases) {
+    pbproto::SlgWarningInfo info;
+    info.Members.resize(1);
+    info.Members[0].Heroes.resize(1);
+    for (std::int64_t n : c.nums) info.Members[0].Heroes[0].Soldiers.emplace_back().Num = n;
+    EXPECT_EQ(worldmap::SlgWarningInfoExtension::GetTotalSoldiersNum(info), c.total);
+  }
 }
 
 TEST_F(SlgRepairWarningDataTest, TheLoginResetEmptiesRepairStateAndWarningIds) {

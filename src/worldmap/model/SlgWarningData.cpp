@@ -4,6 +4,7 @@
 
 #include "config/SlgCastle.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ProtoEvent.h"
@@ -71,7 +72,7 @@ std::int64_t SlgWarningInfoExtension::GetTotalSoldiersNum(const pbproto::SlgWarn
   std::int64_t total = 0;
   for (const auto& member : info.Members) {
     for (const auto& hero : member.Heroes) {
-      for (const auto& soldier : hero.Soldiers) total += soldier.Num;
+      for (const auto& soldier : hero.Soldiers) total = core::ServerNumber::HeldSum<std::int64_t>(total, soldier.Num);
     }
   }
   return total;

@@ -211,7 +211,7 @@ void SlgSearchDialog::SetupKind() {
   }
   const std::vector<std::int32_t>& levels = HasSeasonCard() ? _current->SeasonCardMaxLv : _current->MaxLv;
   const std::int32_t stage = _slgData ? _slgData->Info.CurrentStage.Value() : 0;
-  const auto entry = static_cast<std::size_t>(std::max(stage - 1, 0));
+  const auto entry = static_cast<std::size_t>(std::max<std::int64_t>(std::int64_t{stage} - 1, 0));  // the server's stage may be the int's least
   _maxLevel = entry < levels.size() ? levels[entry] : 0;
   const bool capped = IsCapped();
   if (capped) {

@@ -24,6 +24,7 @@
 #include "config/SlgVersion.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/WorldmapScreens.h"
 #include "item/UnitItem.h"
@@ -169,7 +170,7 @@ void FactionTip::Assign(const std::vector<pbproto::SlgTerritoryCastleUnitDetailI
       keyLst.push_back(level);
     }
     it->second.count += 1;
-    it->second.factionCount += castle.Faction();
+    it->second.factionCount = core::ServerNumber::HeldSum<std::int64_t>(it->second.factionCount, castle.Faction());
   }
   if (_list) _list->SetNumItems(static_cast<int>(keyLst.size()));
 }
@@ -240,7 +241,7 @@ void SlgSeasonClanInfo::ShowFigures(const std::string& gradeName) {
   std::int64_t total = 0;
   bool central = false;
   for (const auto& castle : _list) {
-    total += castle.Faction();
+    total = core::ServerNumber::HeldSum<std::int64_t>(total, castle.Faction());
     const config::SlgCastle* row = table ? table->Get(castle.CastleId) : nullptr;
     if (row && row->CentralCastle > 0) central = true;
   }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -313,6 +315,22 @@ TEST_F(SeasonRewardTest, TheConditionPopupShowsEachClassWithItsPlacesAndThePages
   EXPECT_EQ(Cells(popup->_listReward), 1);
   popup->_page->SetSelectedIndex(1);
   EXPECT_EQ(Cells(popup->_listReward), 2);
+}
+
+// The castles' influence is the server's: the summary's and the popup's totals are held at the
+// int64's end instead of overflowing.
+TEST_F(SeasonRewardTest, InfluenceTotalsAreHeldAtTheInt64sEnd) {
+  JoinClan(1, 2);
+  bed_.Push("SlgTerritoryInfoNotify", R"({"GiveUpDaily": 0, "CastleList": [
+      {"TileIndex": 1, "CastleId": 11, "CenterTitleIndex": 0, "Faction": 9223372036854775807},
+      {"TileIndex": 3, "CastleId": 12, "CenterTitleIndex": 0, "Faction": 9223372036854775807}]})");
+  Settle(core::GameTime::UnixTimeSeconds() + 600, 3, "");
+  auto d = Open<SlgSeasonStageRewardDialog>();
+  ASSERT_NE(d, nullptr);
+  SlgSeasonClanInfo& tribe = *d->_tribe;
+  Tap(tribe._tip);
+  ASSERT_TRUE(tribe._tips->Content()->Visible());
+  EXPECT_EQ(tribe._tips->_data.at(3).factionCount, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(SeasonRewardTest, TheSummaryAddsInfluenceAndTheCastlesPopupGroupsByLevel) {

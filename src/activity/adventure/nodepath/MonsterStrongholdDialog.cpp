@@ -18,6 +18,7 @@
 #include "config/activity_params/Seasons.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "item/BuyHelper.h"
 #include "net/messages/player.pb.h"
@@ -236,7 +237,10 @@ std::optional<pbproto::SaveAQiuHeroInfo> MonsterStrongholdDialog::AutoChooseHero
   for (const auto& [heroId, hero] : agent->Get<SaveAQiuData>().HeroDic) {
     bool ok = hero.BattleTimes < freeTimes;
     if (!ok) {
-      const std::optional<std::vector<std::int32_t>> cost = SaveAQiuHelper::GetCostPs(table, hero.BattleTimes + 1);
+      // The next fight's cost; the server's count at the int's end has none.
+      const std::optional<std::int32_t> next = core::ServerNumber::To<std::int32_t>(std::int64_t{hero.BattleTimes} + 1, "stronghold battle times");
+      std::optional<std::vector<std::int32_t>> cost;
+      if (next) cost = SaveAQiuHelper::GetCostPs(table, *next);
       ok = cost && cost->size() >= 2 && (*cost)[1] <= rule && item::BuyHelper::GetMoneyNum(*agent, (*cost)[0]) >= (*cost)[1];
     }
     if (ok) admissible.push_back({SaveAQiuHelper::GetHeroForce(&hero, table), &hero});

@@ -9,7 +9,9 @@
 //   if (data.IsDirty(activity::SaveAQiuDataFlag::Node)) RefreshPath(data.mapDic);
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -71,7 +73,10 @@ class SaveAQiuData : public core::GameDataNode, public core::IPreloadNode {
   // account's activity push and boss, so that a second account never sees the first one's.
   void OnReset() override;
 
-  std::int32_t MonsterDistance() const { return BossTotalDistance - _monsterDistance > 0 ? BossTotalDistance - _monsterDistance : 0; }
+  // The difference in 64 bits, held at the int's end: both distances are the server's.
+  std::int32_t MonsterDistance() const {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{BossTotalDistance} - _monsterDistance, 0, std::numeric_limits<std::int32_t>::max()));
+  }
 
   std::map<std::int32_t, std::vector<pbproto::NodeInfo>> mapDic;
   std::int32_t Step = 0;

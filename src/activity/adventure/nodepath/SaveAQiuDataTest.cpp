@@ -136,11 +136,15 @@ TEST_F(SaveAQiuDataTest, ABuffOfferReplacesTheCandidates) {
 
 TEST_F(SaveAQiuDataTest, MonsterDistanceIsNeverNegative) {
   bed_.Boss(50);
-  for (auto [distance, expected] : std::vector<std::pair<int, int>>{{20, 30}, {50, 0}, {80, 0}}) {
+  for (auto [distance, expected] : std::vector<std::pair<int, int>>{{20, 30}, {50, 0}, {80, 0}, {-2147483647 - 1, 2147483647}}) {
     ASSERT_TRUE(bed_.Deliver("SaveAQiuMonsterNotify", R"({"MonsterID": 7, "Step": 4, "Col": 1, "infoList": [], "Distance": )" +
                                                           std::to_string(distance) + "}"));
     EXPECT_EQ(Data().MonsterDistance(), expected) << distance;
   }
+  // The boss's distance from the server at the int's least: no overflow, nothing left.
+  bed_.Boss(-2147483647 - 1);
+  ASSERT_TRUE(bed_.Deliver("SaveAQiuMonsterNotify", R"({"MonsterID": 7, "Step": 4, "Col": 1, "infoList": [], "Distance": 2147483647})"));
+  EXPECT_EQ(Data().MonsterDistance(), 0);
 }
 
 TEST_F(SaveAQiuDataTest, ABeatOfItsOwnShowTypeShowsAtOnceAnotherWaitsTheWaitTime) {

@@ -22,6 +22,7 @@
 #include "config/activity_params/Adventure.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "core/StringHelper.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
 #include "data/params/IOSCloseFuncEnable.h"
@@ -646,8 +647,8 @@ void SaveAQiuDialog::MoveABo(StepInfoItem* slot) {
     CallSerEvent(slot);
     return;
   }
-  const int i1 = RowOfStep(_data->Step + 1);
-  const int i2 = RowOfStep(_data->Step + 2);
+  const int i1 = RowOfStep(core::ServerNumber::HeldSum(_data->Step, 1));
+  const int i2 = RowOfStep(core::ServerNumber::HeldSum(_data->Step, 2));
   if (i1 >= 0 && i2 >= 0) {
     for (int i = i2; i < i1; ++i) {
       if (StepItem* row = Row(i)) aqiu_page_detail::AQiuPlay(row->_cloud);
@@ -719,7 +720,7 @@ void SaveAQiuDialog::RendererLine() {
   Lines.clear();
   if (!_data) return;
   const int iCur = RowOfStep(_data->Step < 1 ? -1 : _data->Step);
-  const int next = RowOfStep(_data->Step + 1);
+  const int next = RowOfStep(core::ServerNumber::HeldSum(_data->Step, 1));
   const int iNext = next > 0 ? next : iCur - 1;
   int b = -1;
   for (int i = 0; i < static_cast<int>(Dist.size()); ++i) {

@@ -274,7 +274,8 @@ void SavaAQiuSwitchViewItem::Assign(std::int32_t at, const ActParam& actParam) {
     if (loaderIcon) loaderIcon->SetUrl(row->Head);
     saqelite::EliteText(txtName, row->Name);
   }
-  widget::SetTextVar(dynamic_cast<platform::GTextField*>(txtPos), "distance", std::to_string(std::max(d->BossTotalDistance - entry.Distance, 0)));
+  widget::SetTextVar(dynamic_cast<platform::GTextField*>(txtPos), "distance",
+                     std::to_string(std::max<std::int64_t>(std::int64_t{d->BossTotalDistance} - entry.Distance, 0)));
 }
 
 void SavaAQiuSwitchViewItem::OnClickSeek() {

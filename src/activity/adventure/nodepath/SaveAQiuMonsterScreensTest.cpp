@@ -245,6 +245,23 @@ TEST_F(SaveAQiuMonsterScreensTest, TheSwitchViewNeverListsTheShownMonster) {
   EXPECT_EQ(first->txtName->Text(), "Wolf");
   EXPECT_EQ(first->txtPos->Text(), "70");
   EXPECT_EQ(last->txtPos->Text(), "30");
+  // The server's distances at the int's ends: the distance left is worked out in 64 bits.
+  SaveAQiuData& node = bed_.Data();
+  const std::int32_t boss = node.BossTotalDistance;
+  const std::int32_t wolf = node.MonsterStepList[0].Distance;
+  const struct {
+    std::int32_t boss, distance;
+    const char* shown;
+  } ends[] = {{-2147483647 - 1, 2147483647, "0"}, {2147483647, -2147483647 - 1, "4294967295"}};
+  for (const auto& e : ends) {
+    node.BossTotalDistance = e.boss;
+    node.MonsterStepList[0].Distance = e.distance;
+    first->Assign(0, first->_actParam);
+    EXPECT_EQ(first->txtPos->Text(), e.shown);
+  }
+  node.BossTotalDistance = boss;
+  node.MonsterStepList[0].Distance = wolf;
+  first->Assign(0, first->_actParam);
   Bed::Tap(first->seekBtn);
   auto sent = Sent();
   ASSERT_FALSE(sent.empty());

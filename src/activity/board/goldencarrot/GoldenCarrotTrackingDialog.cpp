@@ -498,13 +498,14 @@ platform::Task<> GoldenCarrotTrackingDialog::DelayToOpenGetRewardDialog(std::vec
                                                                         platform::CancellationToken token) {
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   const std::int32_t seasonId = SeasonId();
+  // A named condition: GCC 12 destroys a lambda temporary made inside a co_await expression twice,
+  // which released the captured weak reference twice and freed this screen under the stack.
+  const auto openingEnded = [weak] {
+    auto self = std::dynamic_pointer_cast<GoldenCarrotTrackingDialog>(weak.lock());
+    return !self || !self->_mutex;
+  };
   try {
-    co_await platform::WaitUntil(
-        [weak] {
-          auto self = std::dynamic_pointer_cast<GoldenCarrotTrackingDialog>(weak.lock());
-          return !self || !self->_mutex;
-        },
-        token);
+    co_await platform::WaitUntil(openingEnded, token);
   } catch (const platform::OperationCanceledError&) {
     core::Log::Info("[Golden Carrot] Waiting for ExtraGain was cancelled.");
     co_return;

@@ -339,6 +339,25 @@ TEST_F(GoldenCarrotTrackingDialogTest, OnFloorNineTheRewardDialogWaitsForTheExtr
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Data().curFloor == 1; }));
 }
 
+// Reward dialogs opened one after another by the screen's wait for the end of an opening: the
+// screen's object lives on through every wait and stays the stack's top (each wait once released
+// the screen's count an extra time, and the second freed the screen while the stack still held it).
+TEST_F(GoldenCarrotTrackingDialogTest, RewardWaitsOneAfterAnotherLeaveTheScreenAlive) {
+  Board(kFloorNine, 9, 8);
+  auto page = Open(kFloorNine);
+  ASSERT_TRUE(page);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    page->FindGoldenCarrotOper(true);
+    ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Reward() != nullptr; }));
+    Reward()->ClickBack();
+    ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Reward() == nullptr; }));
+    bed_.Loop().StepFrames(2);
+  }
+  EXPECT_EQ(ui::UIDialogManager::Instance().GetUIStack().GetActiveStackTopDialog(), page);
+  EXPECT_EQ(page->state, ui::State::Visible);
+}
+
 // The extra award arrives while the golden carrot still opens: the dialog waits for the opening's
 // end and opens once.
 TEST_F(GoldenCarrotTrackingDialogTest, AnExtraAwardDuringTheOpeningWaitsForItsEnd) {

@@ -9,6 +9,7 @@
 #include "config/ParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "gear/GearUi.h"
 #include "gear/halidoms/HalidomData.h"
 #include "gear/halidoms/HalidomHelper.h"
@@ -217,7 +218,7 @@ void HalidomTotemDialog::RefreshHalidomInfo() {
   if (canUpFiveTimes) {
     _levelUpCost = HalidomHelper::GetLevelUpFiveTimesCostList(*agent, id);
   } else {
-    const config::HalidomLevel* next = HalidomHelper::GetHalidomLevelConfig(id, std::min(maxLevel, level + 1));
+    const config::HalidomLevel* next = HalidomHelper::GetHalidomLevelConfig(id, std::min(maxLevel, core::ServerNumber::HeldSum(level, 1)));
     _levelUpCost = next ? next->NeedItems : std::vector<std::int32_t>{};
   }
   if (_costList) _costList->Assign(_levelUpCost);

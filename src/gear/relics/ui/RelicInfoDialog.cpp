@@ -1,6 +1,7 @@
 #include "gear/relics/ui/RelicInfoDialog.h"
 
 #include <algorithm>
+#include <set>
 
 #include "config/RelicLevelTable.h"
 #include "config/RelicStarTable.h"
@@ -85,8 +86,20 @@ void RelicInfoDialog::InitComponent() {
   _Filer[0] = 0;
   std::vector<std::string> items{player::UITextHelper::GetStr("All")};
   core::GameAgent* agent = core::GameAgent::Default();
-  for (std::int32_t i = 1; agent && i <= season; ++i) {
-    if (RelicHelper::GetHandbookRelicData(*agent, i).empty()) continue;
+  // The seasons the table's shown relics name, up to the player's: a walk of the table's rows, not
+  // a count up to the server's season (which may be as large as an int holds).
+  std::set<std::int32_t> seasons;
+  const config::RelicTable& relics = config::RelicTable::Instance();
+  if (relics.IsLoaded()) {
+    for (const auto& [quality, ids] : relics.GetQuaInfo()) {
+      for (std::int32_t id : ids) {
+        const config::Relic* row = relics.Get(id);
+        if (row && row->Season >= 1 && row->Season <= season) seasons.insert(row->Season);
+      }
+    }
+  }
+  for (std::int32_t i : seasons) {
+    if (!agent || RelicHelper::GetHandbookRelicData(*agent, i).empty()) continue;
     _Filer[static_cast<int>(items.size())] = i;
     items.push_back(player::UITextHelper::GetStr("RelicFilterName", i));
   }

@@ -20,7 +20,9 @@
 #include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Stage.h"
+#include "net/SessionHooks.h"
 #include "player/testing/PlayerTestBed.h"
+#include "player/SessionPlayer.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
@@ -264,6 +266,21 @@ TEST(RelicInfoWidgetsTest, QualityListsGiveNothingOutsideThemselves) {
   EXPECT_EQ(RelicQualityEntry(list, 3), "blue");
   for (std::int32_t quality : {-5, 0, 1, 4, 99}) EXPECT_EQ(RelicQualityEntry(list, quality), "") << quality;
   EXPECT_EQ(RelicQualityEntry({}, 2), "");
+}
+
+// The season filter names the seasons up to the player's that have relics of their own; a season
+// from the server near the int's end once counted up to it one season at a time.
+TEST_F(RelicInfoDialogTest, TheSeasonFilterWalksTheTablesSeasonsUpToThePlayers) {
+  player::LoadCsvText(config::RelicTable::Instance(),
+                      "ID,@Name,Icon,Quality,Type,Season,Suit\nint32,string,string,int32,RelicType,int32,int32\n"
+                      "a,b,c,d,e,f,g\n,,,,,,\n1,Crown,icon/1,3,1,1,0\n2,Ring,icon/2,3,2,3,0\n3,Orb,icon/3,3,1,0,0\n");
+  player::SessionPlayer::Install();  // the season comes from the profile, as at start-up
+  bed_.Season(2147483647);
+  auto d = OpenInfo();
+  net::SessionHooks::SetPlayer(nullptr);
+  ASSERT_TRUE(d);
+  // Seasons 1 and 3 have relics of their own.
+  EXPECT_EQ(d->_combo->Items(), (std::vector<std::string>{"All", "RelicFilterName", "RelicFilterName"}));
 }
 
 }  // namespace detail_RelicInfoDialogTest

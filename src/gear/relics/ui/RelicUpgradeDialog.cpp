@@ -62,9 +62,11 @@ void RelicLvUpgradeItem::DescribeFields(ui::BindFieldList& f) {
 
 void RelicLvUpgradeItem::Assgin(const RelicWrapInfo& data) {
   const auto levels = static_cast<std::int32_t>(RelicLevelRows(data.Qua()).size());
-  SelectGearPage(_state, data.Level() + 1 >= levels ? 1 : 0);
+  // The level after in 64 bits: the server's level may be the int's largest.
+  const std::int64_t after = std::int64_t{data.Level()} + 1;
+  SelectGearPage(_state, after >= levels ? 1 : 0);
   SetText(_txtBeforeGrade, player::UITextHelper::GetStr("RelicLv", data.Level()));
-  SetText(_txtAfterGrade, player::UITextHelper::GetStr("RelicLv", data.Level() + 1));
+  SetText(_txtAfterGrade, player::UITextHelper::GetStr("RelicLv", after));
   const std::vector<player::AttrCell> cells = RelicHelper::GetRelicLvUpBaseAttrCell(data);
   if (cells.empty()) return;
   for (platform::GComponent* line : {_camp, _max}) {
