@@ -1502,9 +1502,7 @@ platform::Task<bool> DemoScript::OpenTempleAchievements() {
   screen.reset();
   temple->Close();
   temple.reset();
-  auto achievements = detail_DemoScript::WaitHome({"TempleAchieveDialog"}, "the temple achievement screen");
-  if (!co_await std::move(achievements)) co_return false;
-  auto home = detail_DemoScript::WaitHome({"TempleDialog"}, "the temple screen");
+  auto home = detail_DemoScript::WaitHome({"TempleAchieveDialog", "TempleDialog"}, "the temple achievement screen");
   co_return co_await std::move(home);
 }
 
