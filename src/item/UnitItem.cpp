@@ -255,8 +255,8 @@ void UnitItem::SetClickEnable(bool enabled, ClickAction click) {
 }
 
 void UnitItem::SetPressEnable(bool enabled, PressAction onPress) {
-  if (touchBeginListener_ != 0) touchBegin_.Remove(touchBeginListener_);
-  if (touchEndListener_ != 0) touchEnd_.Remove(touchEndListener_);
+  if (touchBeginListener_ != 0) OnTouchBegin().Remove(touchBeginListener_);
+  if (touchEndListener_ != 0) OnTouchEnd().Remove(touchEndListener_);
   touchBeginListener_ = touchEndListener_ = 0;
   if (!enabled) {
     EndPress();  // a press held now is released to the handler that saw it start
@@ -265,7 +265,7 @@ void UnitItem::SetPressEnable(bool enabled, PressAction onPress) {
     return;
   }
   _customPressAction = std::move(onPress);
-  touchBeginListener_ = touchBegin_.Add([this](platform::EventContext& context) {
+  touchBeginListener_ = OnTouchBegin().Add([this](platform::EventContext& context) {
     _touchBegan = true;
     if (pressTimer_) pressTimer_->Cancel();
     std::weak_ptr<platform::GObject> alive = weak_from_this();
@@ -281,7 +281,7 @@ void UnitItem::SetPressEnable(bool enabled, PressAction onPress) {
       }
     });
   });
-  touchEndListener_ = touchEnd_.Add([this](platform::EventContext&) {
+  touchEndListener_ = OnTouchEnd().Add([this](platform::EventContext&) {
     _touchBegan = false;
     EndPress();
   });

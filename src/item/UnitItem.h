@@ -77,11 +77,6 @@ class UnitItem : public platform::GComponent, public ui::IBindable, public IItem
   void SetClickEnable(bool enabled, ClickAction click);
   void SetPressEnable(bool enabled, PressAction onPress);
 
-  // Touches on the cell (the headless toolkit's objects raise no touch events of their own:
-  // the input, or a test, raises these).
-  platform::EventListener& OnTouchBegin() { return touchBegin_; }
-  platform::EventListener& OnTouchEnd() { return touchEnd_; }
-
   platform::GLoader* bg = nullptr;
   platform::GLoader* icon = nullptr;
   platform::GTextField* num = nullptr;
@@ -123,7 +118,6 @@ class UnitItem : public platform::GComponent, public ui::IBindable, public IItem
   int clickListener_ = 0;
   int touchBeginListener_ = 0;
   int touchEndListener_ = 0;
-  platform::EventListener touchBegin_, touchEnd_;
   std::shared_ptr<platform::TimerHandle> pressTimer_;
 };
 

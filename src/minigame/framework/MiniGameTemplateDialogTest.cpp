@@ -7,6 +7,7 @@
 #include "minigame/framework/MiniGameData.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
+#include "minigame/testing/GameDialogKit.h"
 #include "minigame/testing/MiniGameTestBed.h"
 #include "core/testing/LogCapture.h"
 #include "platform/uitk/GBasicControls.h"
@@ -166,10 +167,12 @@ TEST_F(MiniGameTemplateDialogTest, TheResultStepWaitsInTurnAndKeepsToTheLevelItW
   auto again = Open("GameA");
   ASSERT_TRUE(again);
   again->ResultAfter(true, {1.0});
+  const std::shared_ptr<platform::GObject> panel = gamekit::KeepPanel(*again);  // outlives the closed game
+  ASSERT_TRUE(panel);
   ASSERT_TRUE(MiniGameTestBed::Click(*again, "btnBack"));
   run(1.5);
   bed_.Loop().Settle();
-  EXPECT_FALSE(again->_resultPanel->visible());
+  EXPECT_FALSE(panel->Visible());
   EXPECT_TRUE(Sent().empty()) << "closed while waiting";
 }
 
