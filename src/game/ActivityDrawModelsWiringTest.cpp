@@ -57,12 +57,7 @@ TEST(ActivityDrawModelsWiringTest, TheStartUpPreloadsTheDrawModelsAndFillsTheirS
                                          std::type_index(typeid(activity::FlipCardData)),
                                          std::type_index(typeid(activity::FlipDigitLotteryData)),
                                          std::type_index(typeid(activity::TreasureBowlData))}) {
-    const core::AgentTypeInfo* info = core::AgentModule::Find(type);
-    ASSERT_NE(info, nullptr) << type.name();
-    EXPECT_TRUE(info->preload) << type.name();
-    bool inGame = false;
-    for (const core::AgentTypeInfo* t : core::AgentModule::Game().Types()) inGame = inGame || t == info;
-    EXPECT_TRUE(inGame) << type.name();
+    EXPECT_TRUE(PreloadedGameNode(type)) << type.name();
   }
   const activity::ActivityServices& s = activity::ActivityServices::Get();
   EXPECT_TRUE(s.dots.totemDrawNum);

@@ -23,12 +23,7 @@ TEST(ActivityDrawsWiringTest, TheStartUpRegistersTheDrawDialogsAndPreloadsTheDre
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::TreeUnitInfo::kUrl));
-  const core::AgentTypeInfo* info = core::AgentModule::Find(std::type_index(typeid(activity::ButterflyDreamData)));
-  ASSERT_NE(info, nullptr);
-  EXPECT_TRUE(info->preload);
-  bool inGame = false;
-  for (const core::AgentTypeInfo* t : core::AgentModule::Game().Types()) inGame = inGame || t == info;
-  EXPECT_TRUE(inGame);
+  EXPECT_TRUE(PreloadedGameNode(std::type_index(typeid(activity::ButterflyDreamData))));
 }
 
 }  // namespace

@@ -43,12 +43,7 @@ TEST(BoardStatesWiringTest, TheStartUpPreloadsTheBoardStatesAndFillsTheirSlots) 
        {std::type_index(typeid(activity::CuisineData)), std::type_index(typeid(activity::CuisineMatchData)),
         std::type_index(typeid(activity::GoldenCarrotTrackingData)), std::type_index(typeid(activity::MillionaireData)),
         std::type_index(typeid(activity::DigTreasureData))}) {
-    const core::AgentTypeInfo* info = core::AgentModule::Find(type);
-    ASSERT_NE(info, nullptr) << type.name();
-    EXPECT_TRUE(info->preload) << type.name();
-    bool inGame = false;
-    for (const core::AgentTypeInfo* t : core::AgentModule::Game().Types()) inGame = inGame || t == info;
-    EXPECT_TRUE(inGame) << type.name();
+    EXPECT_TRUE(PreloadedGameNode(type)) << type.name();
   }
   const activity::ActivityServices& s = activity::ActivityServices::Get();
   EXPECT_TRUE(s.dots.millionaireRedPoint);

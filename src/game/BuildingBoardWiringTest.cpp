@@ -20,12 +20,7 @@ namespace {
 // handlers are attached before the first login, and the season entry's three questions are answered.
 TEST(BuildingBoardWiringTest, TheStartUpPreloadsTheNodeAndFillsTheEntrySlots) {
   BootTestBed bed;  // GameStartup::Install
-  const core::AgentTypeInfo* info = core::AgentModule::Find(std::type_index(typeid(activity::ChoiSanDauData)));
-  ASSERT_NE(info, nullptr);
-  EXPECT_TRUE(info->preload);
-  bool inGame = false;
-  for (const core::AgentTypeInfo* t : core::AgentModule::Game().Types()) inGame = inGame || t == info;
-  EXPECT_TRUE(inGame);
+  EXPECT_TRUE(PreloadedGameNode(std::type_index(typeid(activity::ChoiSanDauData))));
   const activity::ActivityServices& s = activity::ActivityServices::Get();
   EXPECT_TRUE(s.play.wealthBoardWindow);
   EXPECT_TRUE(s.play.wealthBoardRedDot);

@@ -46,12 +46,7 @@ TEST(NodePathWiringTest, TheStartUpPreloadsTheRescueNodes) {
   for (const std::type_index type : {std::type_index(typeid(activity::SaveAQiuData)),
                                      std::type_index(typeid(activity::SaveAQiuRareTreasureData)),
                                      std::type_index(typeid(activity::SaveAQiuShopData))}) {
-    const core::AgentTypeInfo* info = core::AgentModule::Find(type);
-    ASSERT_NE(info, nullptr) << type.name();
-    EXPECT_TRUE(info->preload) << type.name();
-    bool inGame = false;
-    for (const core::AgentTypeInfo* t : core::AgentModule::Game().Types()) inGame = inGame || t == info;
-    EXPECT_TRUE(inGame) << type.name();
+    EXPECT_TRUE(PreloadedGameNode(type)) << type.name();
   }
 }
 

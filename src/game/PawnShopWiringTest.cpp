@@ -25,12 +25,7 @@ namespace {
 TEST(PawnShopWiringTest, TheStartUpPreloadsTheNodesAndFillsTheStaminaDot) {
   BootTestBed bed;  // GameStartup::Install
   for (const std::type_index type : {std::type_index(typeid(activity::PawnShopData)), std::type_index(typeid(activity::GiftChainData))}) {
-    const core::AgentTypeInfo* info = core::AgentModule::Find(type);
-    ASSERT_NE(info, nullptr) << type.name();
-    EXPECT_TRUE(info->preload) << type.name();
-    bool inGame = false;
-    for (const core::AgentTypeInfo* t : core::AgentModule::Game().Types()) inGame = inGame || t == info;
-    EXPECT_TRUE(inGame) << type.name();
+    EXPECT_TRUE(PreloadedGameNode(type)) << type.name();
   }
   const activity::ActivityServices& s = activity::ActivityServices::Get();
   EXPECT_TRUE(s.combined.pawnShopStaminaFull);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/AgentModule.h"
 #include "core/Boot.h"
 #include "core/DestroyAfterBoot.h"
 #include "core/testing/FrameSteps.h"
@@ -112,6 +113,15 @@ void BootTestBed::EnterBootScene(std::function<void(core::Boot&)> setup) {
 
 bool BootTestBed::StepUntil(const std::function<bool()>& done, int maxFrames) {
   return core::StepFramesUntil(Player(), done, 1.0 / 30, maxFrames);
+}
+
+bool PreloadedGameNode(std::type_index type) {
+  const core::AgentTypeInfo* info = core::AgentModule::Find(type);
+  if (!info || !info->preload) return false;
+  for (const core::AgentTypeInfo* t : core::AgentModule::Game().Types()) {
+    if (t == info) return true;
+  }
+  return false;
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 
 #include "core/Boot.h"
 #include "core/BootConfig.h"
@@ -59,5 +60,9 @@ class BootTestBed {
   std::shared_ptr<core::BootConfig> config_;
   std::function<void(core::Boot&)> bootSetup_;
 };
+
+// The node type is registered, preloaded and one of the game's nodes, so that the handlers of its
+// pushes are attached before the first login.
+bool PreloadedGameNode(std::type_index type);
 
 }  // namespace game
