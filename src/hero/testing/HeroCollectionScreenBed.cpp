@@ -7,6 +7,7 @@
 #include "config/SystemTipTable.h"
 #include "core/GameAgent.h"
 #include "devserver/GameScript.h"
+#include "hero/data/HeroData.h"
 #include "hero/ui/HeroCollectionScreens.h"
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroGrowthScreens.h"
@@ -173,6 +174,17 @@ bool HeroCollectionScreenBed::WaitRequests(std::string_view name, std::size_t co
 
 std::size_t HeroCollectionScreenBed::RequestCount(std::string_view name) {
   return hero_.Player().Loop().Server().ReceivedOf(name).size();
+}
+
+void HeroCollectionScreenBed::BrowseHeroes(const std::string& selectUid) {
+  HeroData& data = Agent().Get<HeroData>();
+  auto list = std::make_shared<std::vector<HeroWrapInfo>>();
+  int index = 0;
+  for (const auto& h : data.heroList) {
+    if (h->HeroUid == selectUid) index = static_cast<int>(list->size());
+    list->emplace_back(h);
+  }
+  data.SetUID(list, index);
 }
 
 }  // namespace hero

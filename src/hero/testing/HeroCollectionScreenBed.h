@@ -64,6 +64,9 @@ class HeroCollectionScreenBed {
   void LogIn() { hero_.LogIn(); }
   void Push(std::string_view message, std::string_view fieldsJson) { hero_.Push(message, fieldsJson); }
   void PushHeroes(std::string_view fieldsJson) { hero_.PushHeroes(fieldsJson); }
+  // Sets the hero node's browse list (the detail screens' heroes) to every hero in the node's
+  // order, with `selectUid` selected (the first when none has it).
+  void BrowseHeroes(const std::string& selectUid);
   // Adds a UITemplate row on a component of the screens' package.
   void AddRow(const std::string& name, const std::string& component);
   // Adds the growth screens: the packages Common, Role and Skin (testdata/ui), their cells,

@@ -52,14 +52,7 @@ class StarUpAwakePageTest : public ::testing::Test {
 
   void Show(const std::string& heroes, const std::string& selectUid) {
     bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + heroes + "]}");
-    HeroData& data = bed_.Agent().Get<HeroData>();
-    auto list = std::make_shared<std::vector<HeroWrapInfo>>();
-    int index = 0;
-    for (const auto& h : data.heroList) {
-      if (h->HeroUid == selectUid) index = static_cast<int>(list->size());
-      list->emplace_back(h);
-    }
-    data.SetUID(list, index);
+    bed_.BrowseHeroes(selectUid);
     if (!tab_) tab_ = bed_.Open<HeroStarUpDialog>();
     ASSERT_TRUE(tab_);
     tab_->Refresh();

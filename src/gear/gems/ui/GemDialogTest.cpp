@@ -58,14 +58,7 @@ class GemDialogTest : public ::testing::Test {
   }
   // Selects `uid` in the hero node's browse list (h1, h2) and opens the gem page.
   void Open(const std::string& uid) {
-    hero::HeroData& data = bed_.Agent().Get<hero::HeroData>();
-    auto list = std::make_shared<std::vector<hero::HeroWrapInfo>>();
-    int index = 0;
-    for (const auto& h : data.heroList) {
-      if (h->HeroUid == uid) index = static_cast<int>(list->size());
-      list->emplace_back(h);
-    }
-    data.SetUID(list, index);
+    bed_.Equip().Screens().BrowseHeroes(uid);
     d_ = bed_.Open<GemDialog>();
     ASSERT_TRUE(d_ && d_->_page && d_->_page2 && d_->_gemPutOn);
     bed_.StepFrames(2);
