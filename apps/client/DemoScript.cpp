@@ -186,6 +186,24 @@ std::shared_ptr<T> Visible(const char* name) {
   return dialog && dialog->state == ui::State::Visible ? dialog : nullptr;
 }
 
+// Waits until the dialog `name` is visible and `ready` holds for it, then gives it its first
+// redraws; null (with the wait's Error line) when it never does.
+template <class T, class Ready>
+platform::Task<std::shared_ptr<T>> WaitVisible(const char* name, const char* what, Ready ready) {
+  std::shared_ptr<T> dialog;
+  const auto shown = [&] {
+    dialog = Visible<T>(name);
+    return dialog && ready(*dialog);
+  };
+  if (!co_await WaitFor(shown, what)) co_return nullptr;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  co_return dialog;
+}
+template <class T>
+platform::Task<std::shared_ptr<T>> WaitVisible(const char* name, const char* what) {
+  return WaitVisible<T>(name, what, [](const T&) { return true; });
+}
+
 bool Click(platform::GObject* control, const char* what) {
   auto* button = dynamic_cast<platform::GButton*>(control);
   const bool clicked = button && button->FireClick();
@@ -1024,13 +1042,9 @@ platform::Task<bool> DemoScript::OpenTeamAdventure() {
   if (!Click(entry, "the team-adventure entry")) co_return false;
   entry = nullptr;
 
-  std::shared_ptr<activity::BambooSwordDialog> page;
-  auto shown = [&] {
-    page = Visible<activity::BambooSwordDialog>("BambooSwordDialog");
-    return page != nullptr;
-  };
-  if (!co_await WaitFor(shown, "the team adventure's main page")) co_return false;
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  std::shared_ptr<activity::BambooSwordDialog> page =
+      co_await WaitVisible<activity::BambooSwordDialog>("BambooSwordDialog", "the team adventure's main page");
+  if (!page) co_return false;
   core::Log::Info("[Demo] the team-adventure entry opened BambooSwordDialog of season " +
                   std::to_string(page->actParam.seasonID) + "; dialog stack:" + DialogStack());
   page.reset();
@@ -1298,10 +1312,7 @@ platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID featur
     core::Log::Error(std::string("[Demo] ") + what + ": its feature did not take the click");
     co_return nullptr;
   }
-  std::shared_ptr<T> dialog;
-  if (!co_await WaitFor([&] { return (dialog = Visible<T>(name)) != nullptr; }, what)) co_return nullptr;
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
-  co_return dialog;
+  co_return co_await WaitVisible<T>(name, what);
 }
 
 // A tap on any control, as a finger gives it (its click listeners).
@@ -1359,13 +1370,10 @@ platform::Task<bool> DemoScript::ShowEquipDetail() {
   };
   if (!co_await WaitFor(worn, "the hero detail's worn equipment")) co_return false;
   Tap(detail->_equipPage._slots[slot].object, "the equipment slot " + std::to_string(slot + 1) + " of the hero detail");
-  std::shared_ptr<gear::EquipDetailDialog> page;
-  auto shown = [&] {
-    page = Visible<gear::EquipDetailDialog>("EquipDetailDialog");
-    return page && page->held && !Text(page->itemName).empty();
-  };
-  if (!co_await WaitFor(shown, "the equipment detail page")) co_return false;
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  const auto filled = [](const gear::EquipDetailDialog& d) { return d.held && !Text(d.itemName).empty(); };
+  std::shared_ptr<gear::EquipDetailDialog> page =
+      co_await WaitVisible<gear::EquipDetailDialog>("EquipDetailDialog", "the equipment detail page", filled);
+  if (!page) co_return false;
   std::string lines;
   for (const player::AttrCell& attr : page->attrDatas) lines += "\n  attribute \"" + attr.name + "\"";
   core::Log::Info("[Demo] the equipment detail page shows " + uid + " \"" + Text(page->itemName) + "\", type \"" +
@@ -1433,13 +1441,10 @@ platform::Task<bool> DemoScript::VisitMarkList() {
   };
   if (!co_await WaitFor(entered, "the world screen")) co_return false;
   if (!Click(world->_btnPos, "the world screen's mark button")) co_return false;
-  std::shared_ptr<mapscreens::SlgMarkListDialog> marks;
-  auto listed = [&] {
-    marks = Visible<mapscreens::SlgMarkListDialog>("SlgMarkListDialog");
-    return marks && !marks->showInfo.empty();
-  };
-  if (!co_await WaitFor(listed, "the mark list's rows")) co_return false;
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();
+  const auto listed = [](const mapscreens::SlgMarkListDialog& d) { return !d.showInfo.empty(); };
+  std::shared_ptr<mapscreens::SlgMarkListDialog> marks =
+      co_await WaitVisible<mapscreens::SlgMarkListDialog>("SlgMarkListDialog", "the mark list's rows", listed);
+  if (!marks) co_return false;
   std::string rows;
   for (const mapscreens::MarkListData& row : marks->showInfo) {
     rows += "\n  tile " + std::to_string(row.TileIndex) + " \"" + (row.info ? row.info->Desc : std::string()) + "\" tag " +
@@ -1481,13 +1486,9 @@ platform::Task<bool> DemoScript::OpenTempleAchievements() {
   auto temple = co_await OpenFromFeature<modes::TempleDialog>(config::SystemUnlockID::Temple, "TempleDialog", "the temple screen");
   if (!temple) co_return false;
   if (!Click(temple->_btnReward, "the temple screen's reward button")) co_return false;
-  std::shared_ptr<quest::TempleAchieveDialog> screen;
-  auto achievements = [&] {
-    screen = Visible<quest::TempleAchieveDialog>("TempleAchieveDialog");
-    return screen != nullptr;
-  };
-  if (!co_await WaitFor(achievements, "the temple achievement screen")) co_return false;
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  std::shared_ptr<quest::TempleAchieveDialog> screen =
+      co_await WaitVisible<quest::TempleAchieveDialog>("TempleAchieveDialog", "the temple achievement screen");
+  if (!screen) co_return false;
   if (!Shows(screen->_list && screen->_list->NumItems() > 0, "the temple achievement screen")) co_return false;
   std::string temples;
   for (int i = 0; screen->_templeList && i < screen->_templeList->NumChildren(); ++i) {
@@ -1566,10 +1567,9 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   if (index < 0 || index >= entrance->_list->NumChildren()) co_return Shows(false, "game 65 in the mini-game entrance");
   if (!Click(entrance->_list->GetChildAt(index), "game 65 (the grid room)")) co_return false;
   entrance.reset();
-  std::shared_ptr<minigame::EvilMainDialog> main;
-  auto opened = [&] { return (main = Visible<minigame::EvilMainDialog>("EvilMainDialog")) != nullptr; };
-  if (!co_await WaitFor(opened, "the grid room's main screen")) co_return false;
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();
+  std::shared_ptr<minigame::EvilMainDialog> main =
+      co_await WaitVisible<minigame::EvilMainDialog>("EvilMainDialog", "the grid room's main screen");
+  if (!main) co_return false;
   core::Log::Info("[Demo] the grid room's main screen shows \"" + Text(main->_levelNameTex) + "\", level \"" +
                   Text(main->_levelTex) + "\", heroes \"" + Text(main->_totalLevel) + "\", power \"" + Text(main->_powerLevel) +
                   "\"; dialog stack:" + DialogStack());

@@ -9,7 +9,6 @@
 #include "activity/draws/TreasureBowlRecordDialog.h"
 #include "activity/events/MonthSignInDialog.h"
 #include "activity/events/PawnShopDialogs.h"
-#include "activity/events/SpringSignInDialog.h"
 #include "activity/events/WelfarePages.h"
 #include "activity/travel/TravelCompanionDialogs.h"
 #include "activity/travel/TravelEventDialogs.h"
@@ -19,7 +18,6 @@
 #include "camp/buildings/SlgBuildingHeroList.h"
 #include "camp/college/SlgBuildingWarCollegeResearchDialog.h"
 #include "camp/college/WarCollegeResearchDialogs.h"
-#include "camp/flags/SlgFlagScreens.h"
 #include "camp/skins/SlgSkinChange.h"
 #include "camp/skins/SlgSkinStarUp.h"
 #include "commerce/SeasonBuyBP.h"
@@ -57,7 +55,6 @@
 #include "hero/ui/StarVRiseDialog.h"
 #include "home/building/BuffDetailDialog.h"
 #include "home/building/BuffSelectDialog.h"
-#include "home/building/BuildConfirmDialog.h"
 #include "home/building/BuildingHeroExchangeDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "home/wall/WallInfoDialogs.h"
@@ -144,7 +141,6 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["PawnShopDealDialog"] = Through<activity::PawnShopDealDialog>([](activity::PawnShopDealDialog& d) { d.Assign(); });
     e["PawnShopSettlementDialog"] =
         Through<activity::PawnShopSettlementDialog>([](activity::PawnShopSettlementDialog& d) { d.Assign(); });
-    e["SpringSignInDialog"] = Through<activity::SpringSignInDialog>([](activity::SpringSignInDialog& d) { d.Assign(); });
     e["TreasureBowlRecordDialog"] =
         Through<activity::TreasureBowlRecordDialog>([](activity::TreasureBowlRecordDialog& d) { d.Assign(); });
     e["TravelGirlsSelectDialog"] =
@@ -155,12 +151,9 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
         Through<companion::BeautyElevateDialog>([](companion::BeautyElevateDialog& d) { d.Assign(1, 0); });
     // Home and camp: building buffs and plans, the wall's stars, flags, skins and the war college.
     e["BuffSelectDialog"] = Through<home::BuffSelectDialog>([](home::BuffSelectDialog& d) { d.Assign(1); });
-    e["BuildConfirmDialog"] = Through<home::BuildConfirmDialog>([](home::BuildConfirmDialog& d) { d.Assign(kBuilding, false); });
     e["WallStarUpDialog"] = Through<home::WallStarUpDialog>([](home::WallStarUpDialog& d) { d.Assign(kWall); });
     e["SkinForgDialog"] = Through<hero::SkinForgDialog>([](hero::SkinForgDialog& d) { d.Assign(kSkin); });
     e["SlgBWriteMsgDialog"] = Through<camp::SlgBWriteMsgDialog>([](camp::SlgBWriteMsgDialog& d) { d.Assign("2001", 1); });
-    e["SlgFlagPreviewDialog"] = Through<camp::SlgFlagPreviewDialog>([](camp::SlgFlagPreviewDialog& d) { d.Assign(1); });
-    e["SlgNewFlagDialog"] = Through<camp::SlgNewFlagDialog>([](camp::SlgNewFlagDialog& d) { d.Assign(1); });
     e["SlgSkinUpgradeDialog"] = Through<camp::SlgSkinUpgradeDialog>([](camp::SlgSkinUpgradeDialog& d) { d.Assign(1, 1); });
     e["SlgSkinPreviewDialog"] = Through<camp::SlgSkinPreviewDialog>([](camp::SlgSkinPreviewDialog& d) { d.Assign(1); });
     e["SlgBuildingWarCollegeSuccessDialog"] = Through<camp::SlgBuildingWarCollegeSuccessDialog>(
@@ -278,9 +271,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
       e[name] = Given(kCamp);
     }
     e["SlgBuildingCivilianResidenceTipsDialog"] = Given(kHouse);
-    e["SlgQueueDialog"] = Given(std::int32_t{0});
     e["ChickenDetailDialog"] = Given(std::int32_t{0});
-    e["SlgWaitQueueDialog"] = Given(std::int32_t{0});
     e["PartOneStepSynthesisDialog"] = Given(std::int32_t{2});
     e["StudentDialog"] = Given(std::string(kStudent));
     // Season pages, with the season whose page rows (its ActivitySystemUnlock table) list them:
