@@ -1,6 +1,7 @@
 #include "hero/ui/HeroBreakDialog.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "config/HeroDecomposeTable.h"
 #include "config/HeroGradeTable.h"
@@ -9,6 +10,7 @@
 #include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/HeroUi.h"
 #include "hero/data/HeroData.h"
@@ -203,8 +205,11 @@ void HeroBreakDialog::SetData() {
   std::stable_sort(stacks.begin(), stacks.end(),
                    [](const Stack& a, const Stack& b) { return item::ItemHelper::SortItems(*a.row, *b.row); });
   for (const Stack& stack : stacks) {
+    const std::optional<std::int32_t> cards =
+        core::ServerNumber::To<std::int32_t>(stack.info->Num, "[HeroBreakDialog] card stack count", 0, kMaxCardsOfAStack);
+    if (!cards) continue;
     _cardNum[stack.info->ItemUid] = stack.info->Num;
-    for (std::int64_t n = 0; n < stack.info->Num; ++n) {
+    for (std::int32_t n = 0; n < *cards; ++n) {
       auto one = std::make_shared<pbproto::ItemInfo>(*stack.info);
       one->Num = 1;
       Data d;

@@ -56,6 +56,9 @@ class HeroBreakDialog : public ui::UIDialog {
   static constexpr std::int32_t costId = 47;
   // Tab 0 shows every race; tabs 1 to 5 the HeroRaceType values.
   static constexpr int kRaceTabs = 6;
+  // The most entries one card stack gives the list (one a card): a larger count from the server
+  // is refused and the stack left out.
+  static constexpr std::int32_t kMaxCardsOfAStack = 9999;
 
   // One candidate: a hero, or a single card of a stack.
   struct Data {

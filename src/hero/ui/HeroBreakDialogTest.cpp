@@ -3,6 +3,7 @@
 #include "config/HeroDecomposeTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "hero/testing/HeroListScreenBed.h"
 #include "hero/ui/HeroBreakDialog.h"
 #include "net/messages/hero.pb.h"
@@ -99,6 +100,18 @@ TEST_F(HeroBreakDialogTest, CandidatesAreCardsThenHeroesFilteredByRace) {
   HeroListScreenBed::Tap(d->_tabList->GetItemAt(5));
   EXPECT_TRUE(d->_dataList.empty());
   EXPECT_EQ(d->_state->SelectedIndex(), 1);
+}
+
+// A card count the list cannot hold (one entry a card) is refused with a logged line: the stack is
+// left out, the others are listed.
+TEST_F(HeroBreakDialogTest, AStackTooLargeToListIsLeftOut) {
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": []}");
+  core::LogCapture log;
+  Bag({{"cardA", {501, 2}}, {"huge", {502, 2000000000}}});
+  auto d = Open();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Uids(*d), (std::vector<std::string>{"cardA", "cardA"}));
+  EXPECT_TRUE(log.Contains("[HeroBreakDialog] card stack count"));
 }
 
 TEST_F(HeroBreakDialogTest, QuickPickKeepsPartOfEachStackAndNeverPicksHeroes) {
