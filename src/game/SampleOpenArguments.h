@@ -25,6 +25,12 @@ struct SampleOpenArgument {
   // The tables (file names) its host screen has loaded before it opens this screen, which the
   // screen reads without loading them itself; loaded before the open.
   std::vector<std::string> hostTables = {};
+  // The screen it is opened from and whose live state (its season, its day) it reads: opened first,
+  // with its own entry, and left under it.
+  std::string host = {};
+  // Delivers the state the push that opens the screen brings (through that push's own handler),
+  // before the open: for a screen that reads it while it opens.
+  std::function<void()> before = {};
 };
 
 class SampleOpenArguments {

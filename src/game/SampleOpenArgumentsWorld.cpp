@@ -227,6 +227,13 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     pages[1].RankType = pbproto::RankType::RankMiningClan;
     d.Assign(pages, 0);
   });
+  // The clan boss's damage ranking of the players, as the adventure's boss page opens it.
+  e["InjuryBossRankingDialog"] = Through<clan::IRankPagesDialog>([](clan::IRankPagesDialog& d) {
+    std::vector<clan::RankPageSetting> pages(1);
+    pages[0].ValueTitle = "Damage";
+    pages[0].RankType = pbproto::RankType::RankClanBossPerson;
+    d.Assign(pages, 0);
+  });
   e["ClanRankRewardListDialog"] = Through<social::ClanRankRewardListDialog>([](social::ClanRankRewardListDialog& d) {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     std::vector<clan::RankRewardPageSetting> pages(2);
