@@ -8,6 +8,7 @@
 //   if (sample && dialog) game::SampleOpenArguments::Give(*sample, *dialog);
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct SampleOpenArgument {
   // The tables (file names) its host screen has loaded before it opens this screen, which the
   // screen reads without loading them itself; loaded before the open.
   std::vector<std::string> hostTables = {};
+  // The season whose nested tables its host (the season's entry or page) has loaded: loaded before
+  // the open; 0 for none.
+  std::int32_t hostSeason = 0;
   // The screen it is opened from and whose live state (its season, its day) it reads: opened first,
   // with its own entry, and left under it.
   std::string host = {};

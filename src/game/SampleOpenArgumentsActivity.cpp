@@ -21,6 +21,8 @@
 #include "activity/draws/ActivityCollectionAwardDialog.h"
 #include "activity/draws/ActivityHeroProbabilityDialog.h"
 #include "activity/draws/FlipCardChooseDialog.h"
+#include "activity/draws/FlipCardProbabilityDialog.h"
+#include "config/ActivityPainterBoxTable.h"
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/board/chicken/ChickenShopDialogs.h"
 #include "activity/events/CelebrationDialog.h"
@@ -149,6 +151,15 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
       board, [cell](activity::IChoiSanDauInfoView& v) { cell(3, 8, 1, v); });
   e["FlipCardChooseDialog"] =
       Through<activity::FlipCardChooseDialog>([](activity::FlipCardChooseDialog& d) { d.Assign(kHarvestSeason, 1); });
+  // The card flip of the harvest, and the two dialogs its board opens over it (the grand-prize
+  // choice of the first level, the prizes' odds from the season's box rows).
+  e["FlipCardDialog"] = Given(activity::ActParam(kHarvestSeason));
+  e["FlipCardChooseDialog"].host = "FlipCardDialog";
+  e["FlipCardProbabilityDialog"] = Through<activity::FlipCardProbabilityDialog>([](activity::FlipCardProbabilityDialog& d) {
+    const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(kHarvestSeason);
+    d.Assign(season ? season->ActivityPainterBoxTable() : nullptr);
+  });
+  e["FlipCardProbabilityDialog"].host = "FlipCardDialog";
   // An event of the team adventure won: 1,200 damage on the Moon bandit for 30 points, as its result
   // push brings it before the event page opens the result.
   e["BambooSwordCongratulationsDialog"].before = [] {
@@ -194,6 +205,9 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
                            "ParadiseSignInDialog", "AliceParadiseSignInDialog", "SeasonPreviewDialog", "TradeMainDialog"}) {
     e[name] = Given(activity::ActParam(kHarvestSeason));
   }
+  // The dream tree's odds, over its draw page (which has the season's tier rows loaded).
+  e["TreeProbabilityDialog"].host = "ActivityButterflyDreamTreeDialog";
+  e["TreeProbabilityDialog"].hostSeason = kDreamTreeSeason;
   // The spring sign-in of the harvest's days.
   e["SpringSignInDialog"] = GivenThen<activity::SpringSignInDialog>(
       activity::ActParam(kHarvestSeason), [](activity::SpringSignInDialog& d) { d.Assign(); });

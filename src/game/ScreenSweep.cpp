@@ -8,6 +8,8 @@
 
 #include "core/ILogTarget.h"
 #include "core/Log.h"
+#include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
 #include "config/MiniGameTable.h"
 #include "data/TableHelper.h"
 #include "game/DialogRegistry.h"
@@ -258,6 +260,14 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
     // argument the feature hands it where it has one (SampleOpenArguments).
     const std::optional<SampleOpenArgument> sample = SampleOpenArguments::Find(name);
     if (sample && !sample->hostTables.empty()) co_await data::TableHelper::LoadTables(sample->hostTables);
+    if (sample && sample->hostSeason > 0) {
+      if (!config::ActivitySeasonTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::ActivitySeasonTable>();
+      auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(sample->hostSeason));
+      if (season) {
+        platform::Task<> nests = data::TableHelper::LoadNests(season, false);
+        co_await std::move(nests);
+      }
+    }
     if (sample && sample->before) {
       try {
         sample->before();
