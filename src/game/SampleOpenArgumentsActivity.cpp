@@ -208,6 +208,8 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   // The dream tree's odds, over its draw page (which has the season's tier rows loaded).
   e["TreeProbabilityDialog"].host = "ActivityButterflyDreamTreeDialog";
   e["TreeProbabilityDialog"].hostSeason = kDreamTreeSeason;
+  // The harvest's random shop and its pool, as the season's page opens them over its loaded tables.
+  for (const char* name : {"CrazyHatShopDialog", "CrazyHatShopListDialog"}) e[name].hostSeason = kHarvestSeason;
   // The spring sign-in of the harvest's days.
   e["SpringSignInDialog"] = GivenThen<activity::SpringSignInDialog>(
       activity::ActParam(kHarvestSeason), [](activity::SpringSignInDialog& d) { d.Assign(); });
