@@ -37,6 +37,7 @@
 #include "contest/mining/PitDialog.h"
 #include "home/GetRewardDialog.h"
 #include "home/building/BuildConfirmDialog.h"
+#include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "home/housekeeper/HouseKeeperSkinViewHelper.h"
 #include "home/idle/TrainingUpDialog.h"
@@ -352,6 +353,12 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     static const std::vector<home::WallSkillWarp> candidates{{kWallSkill, 0, kWall}};
     d.Assign(&candidates, 0, nullptr, false);
   });
+  // The goods chooser of the housekeeper's shop mission, nothing chosen yet, over the shop card that
+  // has the daily shop's slot and goods rows loaded.
+  e["HouseKeeperShopCustomDialog"] = AfterHost(
+      Through<home::HouseKeeperShopCustomDialog>(
+          [](home::HouseKeeperShopCustomDialog& d) { d.Assign([](std::vector<std::int32_t>&) {}, nullptr, 1, false); }),
+      {"ShopItem", "ShopSlot"});
   // The housekeeper's skin 1, as a reward that brings it opens the dialog.
   e["HouseKeeperNewSkinDialog"] = Through<home::HouseKeeperNewSkinDialog>(
       [](home::HouseKeeperNewSkinDialog& d) { d.Assign(home::HouseKeeperNewSkin{1, 0}, {}, {}); });
