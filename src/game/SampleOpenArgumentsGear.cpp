@@ -50,6 +50,7 @@
 #include "item/ItemWrapInfo.h"
 #include "item/PropsUseDialog.h"
 #include "net/messages/talent.pb.h"
+#include "player/PlayerData.h"
 #include "player/PlayerDetailData.h"
 #include "quest/dialogs/CombatRecordDialog.h"
 #include "social/mail/MailData2.h"
@@ -62,6 +63,7 @@
 #include "social/rank/RankData.h"
 #include "social/rank/RankScreens.h"
 #include "social/redpacket/RedPacketScreens.h"
+#include "social/redpacket/RegionRedPacketData.h"
 #include "ui/UIServiceDialogs.h"
 #include "widget/SharedDialogs.h"
 
@@ -379,6 +381,34 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   });
   // Gold short of an upgrade's 9,999: the supply boxes of the bag make it up.
   e["PropsUseDialog"] = Through<item::PropsUseDialog>([](item::PropsUseDialog& d) { d.Assign(1001, 9999); });
+  // Two server-wide packets of the region (Cid's, grabbed by Bea and Ann in its first wave, and
+  // Bea's), as the region's packet push brings them before the packet screens open.
+  auto packets = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    if (!agent) return;
+    pbproto::RegionRedPacketNotify pushed;
+    for (const char* uid : {"p1", "p2"}) {
+      pbproto::RegionRedPacketInfo& packet = pushed.infoList.emplace_back();
+      packet.Uid = uid;
+      packet.RegionID = 1;
+      packet.PlayerUid = packet.Uid == "p1" ? "2001" : "2002";
+      packet.PlayerName = packet.Uid == "p1" ? "Cid" : "Bea";
+      packet.RedPacketID = 501;
+      packet.Index = 1;
+      packet.NextStartTime = 2000000000;
+    }
+    for (const auto& [name, num] : {std::pair{"Bea", 12}, std::pair{"Ann", 7}}) {
+      pbproto::RegionRedPacketDrawPlayer& drawn = pushed.infoList[0].drawList.emplace_back();
+      drawn.Uid = std::string(name) == "Ann" ? agent->Get<player::PlayerData>().info.playerUid : "2002";
+      drawn.RegionID = 1;
+      drawn.PlayerName = name;
+      drawn.Num = num;
+    }
+    agent->Get<social::RegionRedPacketData>().OnRegionRedPacketNotify(pushed);
+  };
+  e["RegionRedPacketListDialog"].before = packets;
+  e["RegionGetRedPacketDialog"] = Through<social::IRedPacketUidView>([](social::IRedPacketUidView& d) { d.SetRedPacketUID("p1"); });
+  e["RegionGetRedPacketDialog"].before = packets;
   // Cid's server-wide packet falling on the home screen.
   e["RegionRedPacketDownDialog"] = Through<social::IRedPacketInfoView>([](social::IRedPacketInfoView& d) {
     pbproto::RegionRedPacketInfo packet;
