@@ -116,9 +116,12 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     d.Assign("Odds", {kDrawPool}, {"Archer 5%", "Gold 95%"});
   });
   e["RelicDrawDialog"] = Through<commerce::IRelicDrawView>([](commerce::IRelicDrawView& d) { d.Assign(kDrawPool); });
-  // The battle pass page of the running season's pass.
+  // The battle pass page of the running season's pass, and the welfare screen's draw-count track of
+  // that pass, over the welfare screen that has the pass rows loaded.
   e["BattlePassComponent"] = Through<commerce::BattlePassComponent>(
       [](commerce::BattlePassComponent& d) { d.Assign(pbproto::BattlePassType::BattlePassThousandDraw); });
+  e["BattlePassComponent"].hostTables = {"BattlePass"};
+  e["KiloRakedDialog"].hostTables = {"BattlePass"};
   // The welfare pages' pay totals.
   e["TotalPriceDialog"] = Through<activity::TotalPriceDialog>(
       [](activity::TotalPriceDialog& d) { d.Assign(pbproto::PayTotalType::PayTotalDay, {}); });
