@@ -202,7 +202,7 @@ void WallSkinUpgradeDialog::Show() {
   };
   if (const config::WallLevel* level = levelAt(_curLevel)) AddAttrPairs(level->AttrList, _attrDataList);
   if (_curGradeTable) AddAttrPairs(_curGradeTable->AttrList, _attrDataList);
-  _nextWallLevel = levelAt(_curLevel + 1);
+  _nextWallLevel = levelAt(core::ServerNumber::HeldSum(_curLevel, 1));  // the server's level: any int
   // Skin and level.
   WallText(_name, _curWallSkin ? _curWallSkin->Name : std::string());
   if (_wallLoader) _wallLoader->SetIcon(_curWallSkin ? _curWallSkin->ShowModel : std::string());

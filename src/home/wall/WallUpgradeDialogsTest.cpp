@@ -153,6 +153,15 @@ TEST_F(WallUpgradeDialogsTest, TheLastLevelShowsTheMaxPageAndItsButtonDoesNothin
   bed_.State().Loop().StepFrames(3);
   EXPECT_TRUE(Sent().empty());
   EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("ItemSourceDialog"));
+
+  // A level at the int's end (the server's) is past the last level too: held, not overflowed.
+  ASSERT_TRUE(bed_.State().Push("WallBaseNotify",
+                                R"({"isInit": true, "Level": 2147483647, "Grade": 3, "SetWallID": 7, "skillList": []})"));
+  screen->Show();
+  EXPECT_EQ(Page(screen->_max), 1);
+  screen->OnUpgrade();
+  bed_.State().Loop().StepFrames(3);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(WallUpgradeDialogsTest, ASkillSlotOpensTheSelectionWhichFollowsTheWallPushes) {
