@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/tasks/Task.h"
@@ -66,7 +67,6 @@ class SlgOpWorkItem : public SlgOpRowBase {
   // The bar's fill in [0, 1] (its value; the maximum is 1).
   platform::GProgressBar* _bar = nullptr;
   std::int32_t _slotIndex = 0;
-  const pbproto::CampBuilderInfo* _info = nullptr;
   std::int64_t _durationTime = 0;
   std::int64_t _endTime = 0;
   std::int64_t _startTime = 0;
@@ -81,7 +81,9 @@ class SlgOpWaitWorkItem : public SlgOpRowBase {
   void Assign(const pbproto::CampBuildQueue* info);
   void OnClickRow() override;
 
-  const pbproto::CampBuildQueue* _info = nullptr;
+  // The waiting camp of the row as last drawn (0: an empty row; none without a record): the
+  // row's record lives in a list the next refresh replaces.
+  std::optional<std::int32_t> _campId;
 };
 
 class SlgOpTraingItem : public SlgOpRowBase {
