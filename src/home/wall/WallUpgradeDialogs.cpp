@@ -311,7 +311,7 @@ void WallSkinGradeUpTip::Show() {
   _curWallId = WallHelper::CurWallId(*agent);
   _curGrade = WallHelper::CurWallGrade(*agent);
   _curWallSkin = config::WallSkinTable::Instance().Get(_curWallId);
-  _nextGradeTable = config::WallGradeTable::Instance().Get(_curGrade + 1);
+  _nextGradeTable = config::WallGradeTable::Instance().Get(core::ServerNumber::HeldSum(_curGrade, 1));
   _curGradeTable = config::WallGradeTable::Instance().Get(_curGrade);
   GradeRows(_curGradeTable, _nextGradeTable, _attrDatas);
   if (_wallLoader) _wallLoader->SetIcon(_curWallSkin ? _curWallSkin->ShowModel : std::string());

@@ -223,7 +223,7 @@ void HalidomTotemDialog::RefreshHalidomInfo() {
   }
   if (_costList) _costList->Assign(_levelUpCost);
   // 2. The attributes now and at the target.
-  const std::int32_t target = level + (canUpFiveTimes ? 5 : 1);
+  const std::int32_t target = core::ServerNumber::HeldSum(level, canUpFiveTimes ? 5 : 1);
   curAttrList = AttrsAt(id, level);
   nextAttrList = AttrsAt(id, target);
   if (_attrList) _attrList->SetNumItems(static_cast<int>(curAttrList.size() / 2));
