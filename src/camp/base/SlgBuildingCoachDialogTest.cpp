@@ -10,6 +10,8 @@
 #include "config/CampCityHouseLevelTable.h"
 #include "config/CampTable.h"
 #include "core/testing/LogCapture.h"
+#include "net/messages/camp.pb.h"
+#include "net/messages/campcoach.pb.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"

@@ -147,17 +147,17 @@ void SlgOpWaitWorkItem::Register(const std::string& url) {
 }
 
 void SlgOpWaitWorkItem::Assign(const pbproto::CampBuildQueue* info) {
-  _campId = info ? std::optional<std::int32_t>(info->CampId) : std::nullopt;
+  _info = info ? std::optional<pbproto::CampBuildQueue>(*info) : std::nullopt;
   platform::uitk::SelectPage(_state, info && info->CampId > 0 ? 1 : 0);
 }
 
 void SlgOpWaitWorkItem::OnClickRow() {
-  if (!_campId) return;
-  if (*_campId < 1) {
+  if (!_info) return;
+  if (_info->CampId < 1) {
     ui::UIHelper::ShowTipWithKey("SlgWaitQueueEmptyTip");
     return;
   }
-  CampDialogs::Open("SlgWaitQueueDialog", *_campId).Forget();
+  CampDialogs::Open("SlgWaitQueueDialog", _info->CampId).Forget();
 }
 
 // ---- SlgOpTraingItem ----

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "net/messages/camp.pb.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIControlBinding.h"
@@ -25,7 +26,6 @@ class TimeFieldCountDown;
 }
 namespace pbproto {
 class CampBuilderInfo;
-class CampBuildQueue;
 }  // namespace pbproto
 
 namespace camp {
@@ -81,9 +81,9 @@ class SlgOpWaitWorkItem : public SlgOpRowBase {
   void Assign(const pbproto::CampBuildQueue* info);
   void OnClickRow() override;
 
-  // The waiting camp of the row as last drawn (0: an empty row; none without a record): the
-  // row's record lives in a list the next refresh replaces.
-  std::optional<std::int32_t> _campId;
+  // A copy of the row's record as last drawn: the record lives in a list the next refresh
+  // replaces.
+  std::optional<pbproto::CampBuildQueue> _info;
 };
 
 class SlgOpTraingItem : public SlgOpRowBase {

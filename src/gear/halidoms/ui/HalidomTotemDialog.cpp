@@ -238,7 +238,7 @@ void HalidomTotemDialog::RefreshHalidomInfo() {
     _bar->SetValue(level >= maxLevel ? perStar - 1 : HalidomHelper::GetHalidomVirtualLevel(*agent, id));
   }
   // 4. The breakthrough look.
-  const config::HalidomLevel* following = HalidomHelper::GetHalidomLevelConfig(id, level + 1);
+  const config::HalidomLevel* following = HalidomHelper::GetHalidomLevelConfig(id, core::ServerNumber::HeldSum(level, 1));
   SelectGearPage(_state, following && following->IsKeyPoint > 0 ? 1 : 0);
   // 5. Red dots.
   const bool dot = HalidomHelper::CheckHalidomTotemRedDot(*agent, id);
