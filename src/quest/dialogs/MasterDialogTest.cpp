@@ -13,6 +13,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "quest/dialogs/MasterDialog.h"
 #include "quest/testing/GuideTestBed.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
 namespace quest {
@@ -166,6 +167,8 @@ TEST_F(MasterDialogTest, AnUpgradeFlashesOnlyTheRaisedRowsOnceAndTheHighestGrade
 }
 
 TEST_F(MasterDialogTest, TheCampMasterEntryOpensTheCampVariantOnTheCampMaster) {
+  // The entry opens the screen by name, through the class the quest module registers for it.
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlbMasterDialog>("SlbMasterDialog")});
   home::MasterSlgCampLevelSysFunc entry;
   entry.Assign(config::SystemUnlockTable::Instance().Get(config::SystemUnlockID::MasterSlgCampLevel));
   ASSERT_TRUE(entry.OnClicked({}));
