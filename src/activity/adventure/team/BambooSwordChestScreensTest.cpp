@@ -106,14 +106,14 @@ TEST_F(BambooSwordChestScreensTest, TheTurretBonusHoldsASumNoIntegerHolds) {
       {"two sums past int64", R"([{"ID": 11, "Count": 1, "Value": 9223372036854775807}, {"ID": 12, "Count": 1, "Value": 5}])",
        std::numeric_limits<std::int64_t>::max()},
   };
+  auto bonus = bed_.Open<BambooSwordTurretBonusDialog>("BambooSwordTurretBonusDialog");
+  ASSERT_TRUE(bonus);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(bed_.Deliver("TeamAdvPlayerFightInfoNotify",
                              std::string(R"({"Power": 10, "HP": 10, "Lives": 1, "buff": )") + c.buffs + "}"));
-    auto bonus = bed_.Open<BambooSwordTurretBonusDialog>("BambooSwordTurretBonusDialog");
-    ASSERT_TRUE(bonus);
+    bonus->Refresh();
     EXPECT_EQ(bonus->_add, c.add);
-    bonus->Close();
   }
 }
 
