@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "battle/testing/BulletTestKit.h"
 #include "battle/testing/TestUnits.h"
 #include "battle/units/NpcHelper.h"
 #include "battle/units/PlayerBulletSystem.h"
@@ -359,6 +360,25 @@ TEST_F(PlayerBulletTest, AHitThatMovesTheBulletListLeavesTheStepOnTheBullet) {
   EXPECT_EQ(adds.hits, 2);
   EXPECT_EQ((*process_)["OnDead"], 1);
   EXPECT_EQ(h_.world->GetBullet(uid).uid.value, 0) << "the bullet died at its hit limit and left";
+}
+
+// A bullet that comes into play after its pre-cast gets its row's model with the row's
+// attached model following it.
+TEST_F(PlayerBulletTest, ABulletsAttachedModelFollowsItsModel) {
+  config::Bullet row = testkit::BulletRowOf(3101);
+  row.Model = "shot_body";
+  row.AttachModel = "shot_trail";
+  builder_.Tables().Add(row);
+  h_ = builder_.Build();
+  BulletEntity& b = Bullet({0, 0, 0}, 0.1f);
+  b.id = 3101;
+  b.processList = {};
+  b.precast = 0.1f;
+  PlayerBulletSystem(*h_.world).OnFixedUpdate(0.2f);
+  const auto made = h_.display->Made("shot_body");
+  ASSERT_EQ(made.size(), 1u);
+  ASSERT_EQ(made[0]->parts.size(), 1u);
+  EXPECT_EQ(made[0]->parts[0].object->Res(), "shot_trail");
 }
 
 }  // namespace
