@@ -30,8 +30,9 @@ std::vector<SlgTile> SlgCastlesMap::Rect(SlgTile center, std::int32_t width, std
   const std::int64_t x0 = std::int64_t{center.x} - (std::int64_t{width} - 1) / 2;
   const std::int64_t y0 = std::int64_t{center.y} - (std::int64_t{height} - 1) / 2;
   out.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (std::int64_t dy = 0; dy < height; ++dy) {
-    for (std::int64_t dx = 0; dx < width; ++dx) {
+  // Column by column (x outer, y inner), the order of the world map's rectangle rule.
+  for (std::int64_t dx = 0; dx < width; ++dx) {
+    for (std::int64_t dy = 0; dy < height; ++dy) {
       out.push_back({static_cast<std::int32_t>(x0 + dx), static_cast<std::int32_t>(y0 + dy)});
     }
   }

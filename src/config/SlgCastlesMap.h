@@ -17,7 +17,8 @@ namespace config {
 
 class SlgCastlesMap : public SlgCastlesMapGen {
  public:
-  // The rectangle's tiles, row by row: x from TilePos[0] - (width - 1) / 2 for width tiles, y alike.
+  // The rectangle's tiles, column by column (x outer, y inner): x from TilePos[0] - (width - 1) / 2
+  // for width tiles, y alike.
   const std::vector<SlgTile>& Tiles() const;
   // The tile indexes of the Size + ExtendSize rectangle; a tile outside the 16-bit range throws
   // std::out_of_range (SlgTileIndex.h).
@@ -28,7 +29,7 @@ class SlgCastlesMap : public SlgCastlesMapGen {
   // The tile of TilePos; entries the row leaves out read as 0.
   SlgTile Pos() const;
 
-  // The tiles of the width x height rectangle around `center`, row by row.
+  // The tiles of the width x height rectangle around `center`, column by column.
   static std::vector<SlgTile> Rect(SlgTile center, std::int32_t width, std::int32_t height);
 
  private:

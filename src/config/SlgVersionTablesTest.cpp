@@ -100,12 +100,13 @@ TEST_F(SlgTablesTest, CastleFootprintTilesLandAndSize) {
   c.Size = {3, 3};
   c.ExtendSize = {2, 2};
   c.ProtectSize = {4, 4};
-  std::vector<SlgTile> tiles;
-  for (int y = 9; y <= 11; ++y)
-    for (int x = 9; x <= 11; ++x) tiles.push_back({x, y});
+  std::vector<SlgTile> tiles;  // column by column: x outer, y inner, as the world map collects them
+  for (int x = 9; x <= 11; ++x)
+    for (int y = 9; y <= 11; ++y) tiles.push_back({x, y});
   EXPECT_EQ(c.Tiles(), tiles);
   ASSERT_EQ(c.LandTiles().size(), 25u);
   EXPECT_EQ(c.LandTiles().front(), SlgTileIndex::ToTileIndex(8, 8));
+  EXPECT_EQ(c.LandTiles()[1], SlgTileIndex::ToTileIndex(8, 9));
   EXPECT_EQ(c.LandTiles().back(), SlgTileIndex::ToTileIndex(12, 12));
   EXPECT_EQ(c.LandSize(), 9);
 
