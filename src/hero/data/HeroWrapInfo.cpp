@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "data/params/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
+#include "item/ItemHelper.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "player/UITextHelper.h"
@@ -24,12 +25,6 @@ const config::Hero* LookUp(std::int32_t id) {
   const config::Hero* row = table.IsLoaded() ? table.Get(id) : nullptr;
   if (!row) core::Log::Error("[HeroWrapInfo] Not found HeroID Config " + std::to_string(id));
   return row;
-}
-
-std::int32_t Clamped(const std::vector<std::int32_t>& map, std::int32_t index) {
-  if (map.empty()) return 0;
-  index = std::clamp(index, 0, static_cast<std::int32_t>(map.size()) - 1);
-  return map[static_cast<std::size_t>(index)];
 }
 
 }  // namespace detail_HeroWrapInfo
@@ -81,15 +76,9 @@ std::int32_t HeroWrapInfo::Star() const {
 
 std::int32_t HeroWrapInfo::Awake() const { return _info ? _info->Awake() : 0; }
 
-std::int32_t HeroWrapInfo::Quality() const {
-  return detail_HeroWrapInfo::Clamped(config::ClientParameterTable::HeroStarToQualityMap, Star());
-}
-std::int32_t HeroWrapInfo::Rank() const {
-  return detail_HeroWrapInfo::Clamped(config::ClientParameterTable::ItemQualityToRankMap, Quality());
-}
-std::int32_t HeroWrapInfo::SubRank() const {
-  return detail_HeroWrapInfo::Clamped(config::ClientParameterTable::ItemQualityToSubRankMap, Quality());
-}
+std::int32_t HeroWrapInfo::Quality() const { return item::ItemHelper::GetQualityFromStar(Star()); }
+std::int32_t HeroWrapInfo::Rank() const { return item::ItemHelper::GetQualityToRank(Quality()); }
+std::int32_t HeroWrapInfo::SubRank() const { return item::ItemHelper::GetQualityToSubRank(Quality()); }
 std::int32_t HeroWrapInfo::GradeMaxLevel() const { return HomeHeroHelper::GetGradeMaxLevel(Grade()); }
 bool HeroWrapInfo::HasAltar() const { return _info && _info->AltarCellID() != 0; }
 std::int32_t HeroWrapInfo::Skin() const { return _info ? _info->Skin() : 0; }

@@ -1,11 +1,13 @@
 #include "hero/ui/HeroAltarDialog.h"
 
 #include <cmath>
+#include <optional>
 
 #include "config/AltarCellTable.h"
 #include "config/ParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/HeroUi.h"
 #include "data/params/ReplayUi.h"
@@ -191,7 +193,8 @@ void HeroAltarDialog::Slot::ShowCostBox(const std::vector<std::int32_t>& cost, c
   std::vector<int> copy(cost.begin(), cost.end());
   const std::int64_t left = static_cast<std::int64_t>(_info ? _info->StateEndTime : 0) - widget::TimeFieldClock::Now();
   const auto hours = static_cast<std::int32_t>(std::ceil(static_cast<float>(static_cast<double>(left) / 3600.0)));
-  copy[1] *= hours;
+  // A far end time and a large hourly count would pass the count's range: held at its end.
+  copy[1] = core::ServerNumber::HeldProduct(copy[1], hours);
   const int cellId = _info ? _info->CellID : _newClosetID;
   ui::UIHelper::ShowCostItemsMsgDialog(player::UITextHelper::GetStr(title), formatKey, std::move(copy), [type, cellId] {
     HeroData* heroes = detail_HeroAltarDialog::Heroes();
@@ -215,7 +218,11 @@ void HeroAltarDialog::Slot::OnClicked() {
     core::GameAgent* agent = core::GameAgent::Default();
     const double extra =
         agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionAltarExtraCD, 0) : 0;
-    const auto duration = static_cast<std::int64_t>(row->UnlockTime - extra);
+    // The server's bonus may be no number or out of any duration's range: refused (logged), no box.
+    const std::optional<std::int64_t> seconds =
+        core::ServerNumber::To<std::int64_t>(row->UnlockTime - extra, "[HeroAltarDialog] altar cell unlock duration");
+    if (!seconds) return;
+    const std::int64_t duration = *seconds;
     const std::int32_t cellId = _newClosetID;
     ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("AltarMsgTitle1"),
                                 player::UITextHelper::GetStr("AltarUnlockSlot",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/AltarCellTable.h"
+#include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
@@ -194,6 +195,35 @@ TEST_F(HeroAltarScreenTest, InstantUnlockScalesTheCostByTheHoursLeft) {
   bed_.Tap(list.GetChildAt(1));
   bed_.StepFrames(3);
   EXPECT_EQ(bed_.MsgBox(), nullptr);
+}
+
+TEST_F(HeroAltarScreenTest, ServerNumbersOutOfRangeNeitherTrapNorWrap) {
+  player::PlayerTestBed::LoadTexts(
+      "AltarUnlockSlot,unlock in {0}\nAltarSlotInstantUnlock,pay {0}\nLevelTextOfAltar,Altar Lv.{0}\n"
+      "AltarSlotInstantCD,cool for {0}\n");
+  // A bonus that no duration holds: the unlock offer is refused with a logged line, no box.
+  PushCells(Cell(1, 3) + ", " + Cell(2, 3));
+  auto altar = OpenAltar();
+  ASSERT_TRUE(altar);
+  platform::GList& list = *altar->_heroPage->_list;
+  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 402, "additionID": 0, "value": 1e300}]})");
+  bed_.StepFrames(2);
+  bed_.Tap(list.GetChildAt(2));
+  bed_.StepFrames(3);
+  EXPECT_EQ(bed_.MsgBox(), nullptr);
+  EXPECT_EQ(bed_.RequestCount("AltarCellRequest"), 0u);
+
+  // A cooling cell that ends at the last second of the clock with a large hourly count: the
+  // scaled count is held at the largest count instead of wrapping.
+  const std::vector<std::int32_t> saved = config::ParameterTable::AltarCellCoolDownSpeedUpNeedItem;
+  config::ParameterTable::AltarCellCoolDownSpeedUpNeedItem = {7, 100000};
+  PushCells(Cell(1, 3) + ", " + Cell(2, 4, 4294967295LL));
+  bed_.StepFrames(2);
+  bed_.Tap(list.GetChildAt(1));
+  std::shared_ptr<CollectionTestMsgBox> box;
+  ASSERT_TRUE(bed_.StepUntil([&] { return (box = bed_.MsgBox()) != nullptr; }));
+  EXPECT_NE(box->content.find("2147483647"), std::string::npos) << box->content;
+  config::ParameterTable::AltarCellCoolDownSpeedUpNeedItem = saved;
 }
 
 TEST_F(HeroAltarScreenTest, SeatingRedrawsFromThePushAndOpensTheResultOneFrameLater) {

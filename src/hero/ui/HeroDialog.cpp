@@ -293,7 +293,7 @@ void HeroDialog::InitComponent() {
         return;
       }
       OpenDialogAs<IIdAssignDialog>("MasterDialog", [](IIdAssignDialog& d) {
-        d.Assign(static_cast<std::int32_t>(config::SystemUnlockID::MasterHeroLevel));
+        d.Assign(static_cast<std::int32_t>(pbproto::MasterType::MasterHeroLevel));
       });
     });
   }

@@ -9,9 +9,11 @@
 #include "hero/ui/HeroDetailTabWidget.h"
 #include "hero/ui/HeroDialog.h"
 #include "hero/ui/HeroGradeUpDialog.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/HeroUpgradeDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
+#include "net/messages/master.pb.h"
 #include "platform/engine/Time.h"
 #include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
@@ -294,6 +296,33 @@ TEST_F(HeroDialogTest, TheBagAndHandbookButtonsOpenTheBagOnTheirPage) {
     })) << "page " << page;
     EXPECT_EQ(bag->_page->SelectedIndex(), page);
   }
+}
+
+// The masters screen as the quest library will build it, reduced to the page it is told.
+class HeroListMasterDialog : public ui::UIDialog, public IIdAssignDialog {
+ public:
+  void Assign(std::int32_t type) override { Given().push_back(type); }
+  static std::vector<std::int32_t>& Given() {
+    static std::vector<std::int32_t> given;
+    return given;
+  }
+};
+
+TEST_F(HeroDialogTest, TheMasterButtonOpensTheMastersOnTheHeroLevelMaster) {
+  HeroListMasterDialog::Given().clear();
+  ui::UITemplateRow& r = bed_.Player().Rows()["MasterDialog"];
+  r.Name = "MasterDialog";
+  r.Package = {"HeroListTest"};
+  r.Component = "Box";
+  r.Layer = ui::DialogLayer::Popop;
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<HeroListMasterDialog>("MasterDialog")});
+  auto list = OpenList();
+  ASSERT_NE(list, nullptr);
+  HeroListScreenBed::Tap(list->_masterBtn->Content());
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !HeroListMasterDialog::Given().empty(); }));
+  // The page is the master's kind, not the feature id that unlocks it.
+  EXPECT_EQ(HeroListMasterDialog::Given(),
+            (std::vector<std::int32_t>{static_cast<std::int32_t>(pbproto::MasterType::MasterHeroLevel)}));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "hero/ui/HeroStarUpDialog.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "config/Hero.h"
 #include "config/HeroAwakeTable.h"
@@ -24,6 +27,7 @@
 #include "hero/ui/HeroCollectionCells.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroStats.h"
+#include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/StarRiseCards.h"
 #include "item/ForceHelper.h"
 #include "item/ItemData.h"
@@ -71,6 +75,22 @@ std::int32_t RowMaxStar(const HeroWrapInfo& hero) {
 std::vector<std::int32_t> MoneyList() {
   const auto& list = config::ClientParameterTable::HeroDialogMoneyList;
   return list.empty() ? std::vector<std::int32_t>{2, 4, 7} : std::vector<std::int32_t>(list.begin(), list.end());
+}
+// The step's cost in the order its NeedItems list names the items (the map is ordered by id).
+std::vector<std::pair<std::int32_t, std::int64_t>> CostInListedOrder(const HeroWrapInfo& hero,
+                                                                     const std::map<std::int32_t, std::int64_t>& needItems) {
+  std::vector<std::pair<std::int32_t, std::int64_t>> out;
+  const auto add = [&](std::int32_t id) {
+    auto it = needItems.find(id);
+    if (it == needItems.end()) return;
+    if (std::any_of(out.begin(), out.end(), [id](const auto& e) { return e.first == id; })) return;
+    out.emplace_back(id, it->second);
+  };
+  if (const config::HeroStar* row = HomeHeroHelper::NextStarRow(hero.Star(), hero.SubStar())) {
+    for (std::size_t i = 0; i + 1 < row->NeedItems.size(); i += 2) add(row->NeedItems[i]);
+  }
+  for (const auto& [id, count] : needItems) add(id);
+  return out;
 }
 }  // namespace detail_HeroStarUpDialog
 
@@ -201,6 +221,16 @@ void StarUpPage::SetSkill(platform::GComponent* cell, std::int32_t heroID, std::
   detail_HeroStarUpDialog::SetText(cell, "level", std::to_string(level));
   const HeroWrapInfo hero = _heroWrapInfo;
   cell->OnClick().Clear();
+  if (pvp) {
+    // The PvP star skill opens the PvP detail for this hero.
+    cell->OnClick().Add([baseID, hero](platform::EventContext&) {
+      [](std::int32_t skill, std::string uid) -> platform::Task<> {
+        auto dialog = co_await OpenDialogByName("PvpSkillDetailDialog");
+        if (auto* detail = dynamic_cast<PvpSkillDetailDialog*>(dialog.get())) detail->Assign(skill, 1, uid, false);
+      }(baseID, hero.UID()).Forget();
+    });
+    return;
+  }
   cell->OnClick().Add([baseID, hero](platform::EventContext&) {
     [](std::int32_t skill, HeroWrapInfo h) -> platform::Task<> {
       auto dialog = co_await OpenDialogByName("SkillDetailDialog");
@@ -214,7 +244,7 @@ void StarUpPage::SetSkill(platform::GComponent* cell, std::int32_t heroID, std::
 int StarUpPage::SetConsumeItems() {
   int walked = 0;
   core::GameAgent* agent = core::GameAgent::Default();
-  for (const auto& [itemId, count] : _needItems) {
+  for (const auto& [itemId, count] : detail_HeroStarUpDialog::CostInListedOrder(_heroWrapInfo, _needItems)) {
     if (count < 1) continue;
     platform::GComponent* cell = walked == 0 ? _asset1 : _asset2;
     if (cell) {
@@ -276,7 +306,12 @@ void StarUpPage::OnUpClicked() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   if (!_checkItemsOK) {
-    OpenFirstLackingSource(_needItems);
+    for (const auto& [itemId, count] : detail_HeroStarUpDialog::CostInListedOrder(_heroWrapInfo, _needItems)) {
+      if (HeroServices::MoneyNum(itemId) < count) {
+        item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
+        break;
+      }
+    }
     return;
   }
   if (!CheckCardFull()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/CombatSkillTable.h"
 #include "config/HeroAwakeTable.h"
 #include "config/HeroStarTable.h"
 #include "core/GameAgent.h"
@@ -7,11 +8,13 @@
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroStarUpDialog.h"
+#include "hero/ui/SkillDetailDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
 
 namespace hero {
@@ -42,7 +45,8 @@ class HeroStarUpScreenTest : public ::testing::Test {
                         "7,0,\"7,10\",,,\n"
                         "8,0,\"7,10\",\"7,1\",,\n"           // from 7: a copy at 7 stars
                         "9,0,,,\"5,1,2\",\n"                 // from 8: an odd list gives no card
-                        "10,0,,,,\n11,0,,,,\n12,0,,,,\n13,0,,,,\n14,0,,,,\n15,0,,,,\n16,0,,,,\n");
+                        "10,0,\"9,5,7,10\",,,\n"  // from 9: item 9 is named before item 7
+                        "11,0,,,,\n12,0,,,,\n13,0,,,,\n14,0,,,,\n15,0,,,,\n16,0,,,,\n");
     config::HeroStarTable::Instance().SetMaxStar(99);
     player::LoadCsvText(config::HeroAwakeTable::Instance(), "Level,NeedItems\nint32,list<int32>\nl,n\n,\n1,\"7,5\"\n");
     config::HeroAwakeTable::Instance().SetMaxAwake(99);
@@ -141,6 +145,24 @@ TEST_F(HeroStarUpScreenTest, GreyButtonStillAnswersAndAFullStepSendsTheRequest) 
   EXPECT_TRUE(param.ShouldSerializetargetSubStar());
 }
 
+TEST_F(HeroStarUpScreenTest, CostsShowAndAreLookedUpInTheOrderTheStepNamesThem) {
+  Show(HT::Hero("a", 101, 9), "a");
+  auto title = [](platform::GComponent* cell) {
+    return static_cast<platform::GTextField*>(cell->GetChild("title"))->Text();
+  };
+  EXPECT_EQ(Page()._itemNum->SelectedIndex(), 2);
+  EXPECT_EQ(title(Page()._asset1), "0/5");   // item 9, named first
+  EXPECT_EQ(title(Page()._asset2), "0/10");  // item 7
+  // Both are missing: the source of the first named one opens.
+  bed_.Tap(Page()._upBtn->Content());
+  std::shared_ptr<item::ItemSourceDialog> source;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    source = ui::UIHelper::GetDialog<item::ItemSourceDialog>();
+    return source && source->_info.ID() != 0;
+  }));
+  EXPECT_EQ(source->_info.ID(), 9);
+}
+
 TEST_F(HeroStarUpScreenTest, TheResultOpensOnlyFromTheHeroPushAFrameLater) {
   Show(HT::Hero("a", 101, 7), "a");
   bed_.StepFrames(3);
@@ -153,6 +175,28 @@ TEST_F(HeroStarUpScreenTest, TheResultOpensOnlyFromTheHeroPushAFrameLater) {
   }));
   EXPECT_EQ(result->stars, (std::pair<int, int>{7, 8}));
   EXPECT_EQ(tab_->_heroWrapInfo.Star(), 8);  // the tab follows the pushed record
+}
+
+TEST_F(HeroStarUpScreenTest, ThePvpStarSkillOpensItsPvpDetailForTheHero) {
+  bed_.AddGrowthScreens();
+  // The PvP base skill 900 of hero 101 comes with its sixth star.
+  player::LoadCsvText(config::CombatSkillTable::Instance(),
+                      "ID,BaseID,HeroID,UnlockStar,UnlockSubStar\nint32,int32,int32,int32,int32\ni,b,h,u,s\n,,,,\n"
+                      "900,900,101,6,0\n");
+  Show(HT::Hero("a", 101, 5), "a");
+  bed_.Tap(Page()._exchangeBtn);
+  ASSERT_EQ(Page()._page->SelectedIndex(), 1);
+  ASSERT_TRUE(Page()._skill1->Visible());
+  bed_.Tap(Page()._skill1);
+  std::shared_ptr<PvpSkillDetailDialog> pvp;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    pvp = std::dynamic_pointer_cast<PvpSkillDetailDialog>(
+        ui::UIDialogManager::Instance().GetDialog("PvpSkillDetailDialog"));
+    return pvp && pvp->_skillId == 900;
+  }));
+  EXPECT_EQ(pvp->_skillLevel, 1);
+  EXPECT_EQ(pvp->_heroUid, "a");
+  EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("SkillDetailDialog"));
 }
 
 TEST_F(HeroStarUpScreenTest, PagingStepsTheNodesSelection) {

@@ -150,7 +150,10 @@ void NodeMounter::SetNodeTransform(const std::string& key, platform::GameObject*
 
 platform::GameObject* NodeMounter::GetNodeTransform(std::string_view key) const {
   for (const auto& cell : nodeList) {
-    if (cell.name == key) return cell.trans.Get();
+    if (cell.name != key) continue;
+    if (platform::GameObject* node = cell.trans.Get()) return node;
+    // A copied instance keeps the cell without its node: the node is the one of that name in the copy.
+    return FindNode(&GetGameObject(), key);
   }
   return nullptr;
 }
@@ -511,9 +514,7 @@ platform::GameObject* ModelGameObject::GetMountTrans(std::string_view node) {
   platform::GameObject* obj = obj_.Get();
   if (!obj) return nullptr;
   if (NodeMounter* mounter = MountComp()) {
-    platform::GameObject* found = mounter->GetNodeTransform(node);
-    if (!found) found = NodeMounter::FindNode(obj, node);
-    if (found) return found;
+    if (platform::GameObject* found = mounter->GetNodeTransform(node)) return found;
   }
   return obj;
 }

@@ -82,10 +82,13 @@ void ModelPrefabObject::OnLoadedInit() {
   anim_ = obj ? obj->GetComponentInChildren<platform::Animation>(true) : nullptr;
   platform::Animation* anim = anim_.Get();
   if (!anim) return;
+  // The clip of the first action entered, in the component's order (the map itself is sorted by name).
+  std::string firstClip;
   if (anim->ClipCount() > 1) {
     for (const std::string& state : anim->StateOrder()) {
       const std::size_t cut = state.rfind('_');
       const std::string action = cut == std::string::npos ? state : state.substr(cut + 1);
+      if (firstClip.empty()) firstClip = state;
       actionMap_[action] = state;
       actionDuraMap_[action] = anim->GetState(state)->Length();
     }
@@ -93,8 +96,8 @@ void ModelPrefabObject::OnLoadedInit() {
   if (actionMap_.count("idle") == 0) {
     if (!anim->defaultClip.empty()) {
       actionMap_["idle"] = anim->defaultClip;
-    } else if (!actionMap_.empty()) {
-      actionMap_["idle"] = actionMap_.begin()->second;
+    } else if (!firstClip.empty()) {
+      actionMap_["idle"] = firstClip;
     }
   }
   SetFlipX(flipX_);

@@ -47,6 +47,14 @@ TEST_F(ModelPrefabTest, ClipsBecomeShortActionsAndUnknownOnesPlayIdle) {
   EXPECT_EQ(rock->Play("spin", AniMode::None, false), 0.0f);
 }
 
+TEST_F(ModelPrefabTest, WithoutIdleOrDefaultClipIdleIsTheFirstClipOfTheTemplate) {
+  bed_.AddClipTemplate("wolf", {"W_walk", "W_attack"}, 0.5f);
+  ModelPrefabObject* wolf = Load("M:wolf");
+  ASSERT_NE(wolf, nullptr);
+  EXPECT_EQ(wolf->ActionMap().at("idle"), "W_walk");
+  EXPECT_EQ(wolf->Instance()->GetComponent<platform::Animation>()->PlayingName(), "W_walk");
+}
+
 TEST_F(ModelPrefabTest, AnAtomicActionBlocksUntilNinetyFivePercent) {
   bed_.AddClipTemplate("knight", {"X_idle", "X_attack"}, 1.0f);
   ModelPrefabObject* knight = Load("M:knight");
@@ -116,6 +124,27 @@ TEST_F(ModelPrefabTest, ALineRepeatsItsTextureAlongItsLength) {
   EXPECT_EQ(line->Line()->CurrentMaterial()->GetTextureScale(platform::Shader::MainTex()), platform::Vector2(10, 1));
   line->SetEndPos({6, 8, 0});
   EXPECT_EQ(line->Line()->CurrentMaterial()->GetTextureScale(platform::Shader::MainTex()), platform::Vector2(20, 1));
+}
+
+TEST_F(ModelPrefabTest, MountPointsAreTheRecordedNodesOfEachInstance) {
+  platform::AssetManager::Current().RegisterTemplate("archer", [](platform::GameObject& root) {
+    auto* head = platform::GameObject::Create("v_head", &root);
+    head->GetTransform().SetLocalPosition({0, 2, 0});
+    auto* hand = platform::GameObject::Create("hand", &root);
+    hand->GetTransform().SetLocalPosition({1, 1, 0});
+    root.AddComponent<NodeMounter>()->SetNodeTransform("v_head", head);
+  });
+  ModelPrefabObject* archer = Load("M:archer");
+  ASSERT_NE(archer->Instance(), nullptr);
+  archer->SetPosition({5, 0, 0});
+  // The instance is a copy of the template: its own head is the mount point.
+  platform::GameObject* head = archer->GetMountTrans("v_head");
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->GetTransform().Parent(), &archer->Instance()->GetTransform());
+  EXPECT_EQ(archer->GetMountPosition("v_head"), platform::Vector3(5, 2, 0));
+  // A node the mount points do not list is no mount point, whatever its name.
+  EXPECT_EQ(archer->GetMountTrans("hand"), archer->Instance());
+  EXPECT_EQ(archer->GetMountPosition("hand"), platform::Vector3(5, 0, 0));
 }
 
 TEST_F(ModelPrefabTest, AWorldBarSlidesToItsTarget) {
