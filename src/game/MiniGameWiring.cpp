@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/AgentModule.h"
+#include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "game/ChainGamesWiring.h"
 #include "game/DialogRegistry.h"
@@ -31,6 +32,7 @@
 #include "minigame/logic/MiniGame24Dialog.h"
 #include "minigame/connect/MiniGame67Dialog.h"
 #include "modes/ModeServices.h"
+#include "net/NetNode.h"
 #include "quest/model/QuestServices.h"
 #include "ui/UIDialogManager.h"
 
@@ -92,6 +94,8 @@ void InstallMiniGame() {
     core::Log::Info("[Session] EnterHome: mini-game " + std::to_string(id));
     MiniGameHelper::SendSetPlayerValue();
     MiniGameHelper::InMiniGame(id, 0);
+    // The mini-game opens over the boot scene, whose switch does not make the session keeper.
+    if (core::GameAgentBase* agent = core::GameAgentBase::Default()) agent->Get<net::NetNode>();
     return true;
   };
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/modes/BattleSettingServices.h"
+#include "core/AgentModule.h"
 #include "core/GameAgent.h"
+#include "core/GameHomeContext.h"
 #include "data/params/Game.h"
 #include "data/params/MinigameFramework.h"
 #include "game/CommerceWiring.h"
@@ -21,6 +23,7 @@
 #include "minigame/puzzles/SceneDialogs.h"
 #include "modes/ModeServices.h"
 #include "modes/ModesModule.h"
+#include "net/NetNode.h"
 #include "net/messages/minigame.pb.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/testing/PlayerTestBed.h"
@@ -50,7 +53,17 @@ TEST(MiniGameWiringTest, TheStartUpFillsTheMiniGameSlotsAndTheTutorialEntryFollo
   config::ClientParameterTable::EnableMiniGameGuide = false;
   EXPECT_FALSE(q.enterGuideMiniGame());
   config::ClientParameterTable::EnableMiniGameGuide = true;
-  EXPECT_TRUE(q.enterGuideMiniGame());
+  {
+    // The game entry's agent: the session keeper is made on it.
+    core::AgentModule module("MiniGameWiringTest");
+    core::GameAgentBase::DestroyAll();
+    core::GameAgent& agent = core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module);
+    agent.SetDefault();
+    EXPECT_EQ(core::NodeIns<net::NetNode>::node.Get(), nullptr);
+    EXPECT_TRUE(q.enterGuideMiniGame());
+    EXPECT_NE(core::NodeIns<net::NetNode>::node.Get(), nullptr);  // the session is kept from here on
+    core::GameAgentBase::DestroyAll();
+  }
   config::ClientParameterTable::EnableMiniGameGuide = guide;
   config::ClientParameterTable::DefaultMiniGameId = def;
 

@@ -19,6 +19,7 @@
 #include "platform/engine/Time.h"
 #include "config/SystemTipID.h"
 #include "ui/TextDialog.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "unlock/SysFuncHelper.h"
 
@@ -353,6 +354,17 @@ TEST(LoginFlowTest, ARefusedGameLoginBringsTheStartButtonBack) {
 
 namespace login {
 namespace {
+
+// The team-adventure defeat tip is shown while its screen is open or still opening.
+TEST(LoginSessionScreensTest, AScreenStillOpeningCountsAsOpen) {
+  LoginTestBed bed;
+  EXPECT_FALSE(net::SessionHooks::Ui().IsDialogOpen("TextDialog"));
+  auto open = ui::UIHelper::OpenDialog<ui::TextDialog>("TextDialog");
+  EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("TextDialog"), nullptr);  // not built yet
+  EXPECT_TRUE(net::SessionHooks::Ui().IsDialogOpen("TextDialog"));
+  ASSERT_TRUE(bed.StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("TextDialog") != nullptr; }));
+  EXPECT_TRUE(net::SessionHooks::Ui().IsDialogOpen("TextDialog"));
+}
 
 TEST(LoginTipKeyTest, ATipByKeyShowsItsRowOrElseItsName) {
   LoginTestBed bed;

@@ -58,7 +58,8 @@ void SessionScreens::CloseNetworkMask() {
 }
 
 bool SessionScreens::IsDialogOpen(std::string_view name) {
-  return ui::UIDialogManager::Instance().GetDialog(name) != nullptr;
+  // A screen whose open is still under way counts: its packages may take frames to load.
+  return ui::UIDialogManager::Instance().IsOpeningOrOpend(name);
 }
 
 void SessionScreens::OpenDialog(std::string_view name) { detail_SessionScreens::OpenByName(std::string(name)).Forget(); }

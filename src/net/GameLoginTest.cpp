@@ -27,6 +27,7 @@
 #include "net/testing/SessionTestBed.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/assets/AssetPackageSystem.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 
@@ -191,6 +192,22 @@ TEST_F(GameLoginTest, TheRequestCarriesTheLoginFacts) {
   EXPECT_EQ(req.nativeOpenID(), "ann");
   EXPECT_FALSE(req.isReLogin);
   EXPECT_FALSE(req.ShouldSerializetimestamp());
+
+  // Without the platform SDK the channel is the name of the build's platform, not the engine's.
+  const platform::RuntimePlatform was = platform::Application::Settings().platform;
+  const struct {
+    platform::RuntimePlatform runtime;
+    const char* channel;
+  } channels[] = {{platform::RuntimePlatform::Android, "Android"},
+                  {platform::RuntimePlatform::IPhonePlayer, "iOS"},
+                  {platform::RuntimePlatform::WindowsPlayer, "PC"}};
+  for (const auto& c : channels) {
+    platform::Application::Settings().platform = c.runtime;
+    pbproto::GameLoginRequest other;
+    LoginHelper::AssignGameLogin(other, false, LoginHelper::GetWechatOpenIdOrAccount());
+    EXPECT_EQ(other.channel(), c.channel);
+  }
+  platform::Application::Settings().platform = was;
 }
 
 TEST_F(GameLoginTest, ARefusedLoginShowsTheServerTipAloneAndFails) {

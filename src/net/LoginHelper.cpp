@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/BootConfigHelper.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "net/LoginNode.h"
@@ -97,7 +98,7 @@ pbproto::DevicePlatformType LoginHelper::GetDevicePlatform() {
 
 std::string LoginHelper::GetChannelId() {
   if (USE_SDK) return SessionHooks::Platform().ChannelId();
-  return platform::RuntimePlatformName(platform::Application::Platform());
+  return std::string(core::GamePlatformName(core::BootConfigHelper::GetPlatform()));
 }
 
 std::string LoginHelper::GetCodeID() { return USE_SDK ? SessionHooks::Platform().CodeId() : std::string(); }
