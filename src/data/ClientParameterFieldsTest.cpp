@@ -122,8 +122,8 @@ TEST_F(ClientParameterFieldsTest, BuiltInDefaultsHoldBeforeAnyRow) {
   EXPECT_EQ(CpFields::ContractSameTeamDoc.back(), "矿脉3队布阵");
   // The main city's two efficiency rows and the three march teams' plans.
   EXPECT_EQ(CpFields::SlgMainCityAttrAddList, (CpStringArray{"基础效率", "其他加成"}));
-  EXPECT_EQ(CpFields::SlgGroupMenu, (CpPlanDefineList{pbproto::PlanDefine::PlanDefineCampCoach1, pbproto::PlanDefine::PlanDefineCampCoach2,
-                                                      pbproto::PlanDefine::PlanDefineCampCoach3}));
+  EXPECT_EQ(CpFields::SlgGroupMenu, (CpPlanDefineList{static_cast<pbproto::PlanDefine>(15), static_cast<pbproto::PlanDefine>(16),
+                                                      static_cast<pbproto::PlanDefine>(17)}));
   EXPECT_EQ(CpFields::WallMoneyList2, (CpIntArray{2, 1}));
   EXPECT_EQ(CpFields::WallMoneyLevel500List, (CpIntArray{2, 1, 214}));
   EXPECT_EQ(CpFields::WallRefactorMoney, (CpIntArray{2, 1}));
