@@ -22,6 +22,7 @@
 namespace platform {
 class Controller;
 class GButton;
+class Transition;
 class GList;
 class GLoader;
 class GObject;
@@ -71,6 +72,10 @@ class BattleDialog : public ui::UIDialog {
   void ClickOpenAttr();
   // The skill-list button: the list over the paused battle while it is undecided.
   void OnShowSkillList();
+  // The pause button: the pause panel over the battle while it is undecided.
+  void OnGamePause();
+  // The damage statistics button: shows or hides the popup.
+  void OnClickDamageStats();
   bool IsOpenedResult() const { return _isOpenedResult; }
   const std::vector<std::int32_t>& BuffList() const { return _buffList; }
 
@@ -82,6 +87,14 @@ class BattleDialog : public ui::UIDialog {
   platform::GTextField* _timeNum = nullptr;
   platform::GTextField* _goldNum = nullptr;
   platform::GTextField* _killNum = nullptr;
+  // The wave text ("round.round").
+  platform::GTextField* _roundNum = nullptr;
+  // The pause button and its `change` transition (played when the wall collects items).
+  platform::GButton* _pauseBtn = nullptr;
+  platform::Transition* _pauseChange = nullptr;
+  platform::GButton* _dmgStatsBtn = nullptr;
+  // The screen flash of a bomb.
+  platform::Transition* _bomb = nullptr;
   platform::Controller* _battleType = nullptr;
   platform::Controller* _report = nullptr;
   platform::GButton* _btnGroupAttr = nullptr;
@@ -125,6 +138,9 @@ class BattleDialog : public ui::UIDialog {
   // Shows one strip from the bottom edge of the screen to `range` world units beyond `worldPos`.
   void ShowSkillRange(platform::Vector3 worldPos, float range, bool flat);
   void HideSkillRange();
+  // The battle-start notice, the boss and enemy alerts, the bomb flash and the wave countdown.
+  void UpdateNotifications();
+  platform::Task<> OpenNotice(std::int32_t noticeType);
   void OnAutoClick();
   // Opens the auto-battle dialog over this battle when auto battle is unlocked.
   platform::Task<> OpenAutoBattleDialog();
@@ -140,6 +156,9 @@ class BattleDialog : public ui::UIDialog {
   std::vector<std::int32_t> _buffList;
   std::map<platform::GObject*, std::shared_ptr<modes::UnitBuff>> _buffCells;
   modes::UnitBuff* _curShowItem = nullptr;
+  // A notice dialog is up: no other notice, flash or countdown until it has finished.
+  bool _showingNotice = false;
+  bool _showedStart = false;
 };
 
 }  // namespace battle

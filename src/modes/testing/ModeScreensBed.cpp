@@ -87,6 +87,16 @@ ModeScreensBed::ModeScreensBed() {
   empty.type = "object";
   host.children.push_back(empty);
   test->AddComponentDesc("Host", host);
+  // The towers' reward cell: an item cell with a received mark.
+  platform::ObjectDesc award;
+  award.controllers.push_back({"state", {"open", "got"}});
+  platform::ObjectDesc awardItem;
+  awardItem.name = "item";
+  awardItem.src = "ui://ModesTest/Unit_Item";
+  award.children.push_back(awardItem);
+  for (const char* package : {"Tower", "TowerOfBabel"}) {
+    if (auto p = platform::UIPackage::GetByName(package)) p->AddComponentDesc("Unit_Award", award);
+  }
   platform::UIObjectFactory::SetPackageItemExtension("ui://ModesTest/Unit_Item",
                                                      [] { return std::make_shared<RecordedItemCell>(); });
   item::ItemCells::Get().urls[item::ItemCellKind::Item] = "ui://ModesTest/Unit_Item";
