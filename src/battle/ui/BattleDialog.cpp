@@ -80,7 +80,7 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_btnGroupAttr", _btnGroupAttr);
   f.Control("_bufflist", _bufflist);
   f.Wrap("_skillBuildPanel", _skillBuildPanel);
-  f.Wrap("_playerHud", _playerHud);
+  f.Wrap("_hud", _hud);
   f.Wrap("_bossBar", _bossBar);
   f.Wrap("_bossBarSnake", _bossBarSnake);
   f.Wrap("_levelBar", _levelBar);
@@ -89,7 +89,7 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_gamePausePanel", _gamePausePanel);
   f.Wrap("_revivePanel", _revivePanel);
   f.Wrap("_skillListPanel", _skillListPanel);
-  f.Control("_skillListBtn", _skillListBtn);
+  f.Control("_skillInfoBtn", _skillInfoBtn);
   f.Control("_pauseBtn", _pauseBtn);
   f.Control("_dmgStatsBtn", _dmgStatsBtn);
   f.Transition("_bomb", _bomb);
@@ -129,7 +129,7 @@ void BattleDialog::InitComponent() {
   }
   if (_auto) _auto->OnClick().Add([this](platform::EventContext&) { OnAutoClick(); });
   if (_btnGroupAttr) _btnGroupAttr->OnClick().Add([this](platform::EventContext&) { ClickOpenAttr(); });
-  if (_skillListBtn) _skillListBtn->OnClick().Add([this](platform::EventContext&) { OnShowSkillList(); });
+  if (_skillInfoBtn) _skillInfoBtn->OnClick().Add([this](platform::EventContext&) { OnShowSkillList(); });
   if (_bufflist) _bufflist->SetItemRenderer([this](int index, platform::GObject* cell) { RenderBuff(index, cell); });
   for (std::size_t i = 0; i < _addComs.size(); ++i) {
     if (!_addComs[i]) continue;
@@ -212,7 +212,7 @@ void BattleDialog::OnUpdate() {
   UpdateSkillRange();
   CheckResult();
   if (!_world) return;
-  if (_playerHud) _playerHud->Update(*_world);
+  if (_hud) _hud->Update(*_world);
   if (_damageStats) _damageStats->Update();
   UpdateNotifications();
   if (!_world) return;

@@ -102,7 +102,7 @@ class BattleDialog : public ui::UIDialog {
   std::array<platform::GComponent*, 5> _addComs{};
   std::array<std::shared_ptr<modes::RaceAttrColor>, 5> _attrColors{};
   std::shared_ptr<SkillBuildPanel> _skillBuildPanel;
-  std::shared_ptr<PlayerHudPanel> _playerHud;
+  std::shared_ptr<PlayerHudPanel> _hud;
   std::shared_ptr<BossBar> _bossBar;
   std::shared_ptr<BossBarSnake> _bossBarSnake;
   std::shared_ptr<LevelBar> _levelBar;
@@ -111,7 +111,7 @@ class BattleDialog : public ui::UIDialog {
   std::shared_ptr<GamePausePanel> _gamePausePanel;
   std::shared_ptr<RevivePanel> _revivePanel;
   std::shared_ptr<SkillListPanel> _skillListPanel;
-  platform::GButton* _skillListBtn = nullptr;
+  platform::GButton* _skillInfoBtn = nullptr;
   std::shared_ptr<UltimateListPanel> _ultimateList;
   std::shared_ptr<WallSkillPanel> _wallskills;
   std::shared_ptr<TowerSkillBuildPanel> _towerSkillBuildPanel;
