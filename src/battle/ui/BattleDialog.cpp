@@ -58,6 +58,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "view/scene/SceneHelper.h"
+#include "widget/ButtonWithRedDot.h"
 
 namespace battle {
 
@@ -93,6 +94,8 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_pauseBtn", _pauseBtn);
   f.Control("_dmgStatsBtn", _dmgStatsBtn);
   f.Transition("_bomb", _bomb);
+  f.Control("_left", _left);
+  f.Control("_right", _right);
   f.Wrap("_ultimateList", _ultimateList);
   f.Wrap("_wallskills", _wallskills);
   f.Wrap("_towerSkillBuildPanel", _towerSkillBuildPanel);
@@ -143,6 +146,8 @@ void BattleDialog::OnOpen() {
   _showingNotice = false;
   if (_roundNotice) _roundNotice->Reset();
   HideSkillRange();
+  widget::FitScreenUtil::FitWidget(_left, widget::FitScreenUtil::ScreenFitType::Left, 0);
+  widget::FitScreenUtil::FitWidget(_right, widget::FitScreenUtil::ScreenFitType::Right, 0);
 }
 
 bool BattleDialog::InGuideBattle() const {

@@ -95,6 +95,9 @@ class BattleDialog : public ui::UIDialog {
   platform::GButton* _dmgStatsBtn = nullptr;
   // The screen flash of a bomb.
   platform::Transition* _bomb = nullptr;
+  // The groups fitted to the left and right screen edges when the dialog opens.
+  platform::GObject* _left = nullptr;
+  platform::GObject* _right = nullptr;
   platform::Controller* _battleType = nullptr;
   platform::Controller* _report = nullptr;
   platform::GButton* _btnGroupAttr = nullptr;

@@ -29,6 +29,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
@@ -323,7 +324,14 @@ void AddPauseStatsAndWaves() {
   roundText.name = "round";
   roundText.type = "text";
   round.children.push_back(roundText);
-  desc.children.insert(desc.children.end(), {pause, stats, round});
+  platform::ObjectDesc left;
+  left.name = "left";
+  left.type = "object";
+  left.x = 100;
+  platform::ObjectDesc right = left;
+  right.name = "right";
+  right.x = 1200;
+  desc.children.insert(desc.children.end(), {pause, stats, round, left, right});
   package->AddComponentDesc("BattleDialog", desc);
 }
 
@@ -393,6 +401,20 @@ TEST_F(BattleDialogTest, AutoBattleWaitsForTheOpeningCardsBeforeTheFirstTrialFlo
   BattleScreensBed::Tap(dialog->_auto);
   bed_.Step(3);
   EXPECT_EQ(std::count(bed_.Tips().begin(), bed_.Tips().end(), "AutoBattleFirstTrial"), 0);
+  dialog->SetWorld(nullptr);
+}
+
+TEST_F(BattleDialogTest, TheSideGroupsMoveInwardOnANarrowScreen) {
+  AddPauseStatsAndWaves();
+  const float width = platform::Stage::Inst().Root().Width(), height = platform::Stage::Inst().Root().Height();
+  platform::Stage::Inst().Root().SetSize(750, height);  // (886 - 750) / 2 = 68 inward on each side
+  auto h = bed_.World(BT::BattleSection, 101);
+  auto dialog = bed_.OpenBattleDialog(*h.world);
+  platform::Stage::Inst().Root().SetSize(width, height);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->_left && dialog->_right);
+  EXPECT_FLOAT_EQ(dialog->_left->X(), 168);
+  EXPECT_FLOAT_EQ(dialog->_right->X(), 1132);
   dialog->SetWorld(nullptr);
 }
 
