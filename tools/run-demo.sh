@@ -36,6 +36,7 @@
 #
 #   tools/run-demo.sh build/dev              the tour, then the sweep (SWEEP=0: the tour alone)
 #   tools/run-demo.sh build/dev --sweep I/N  only the sweep of shard I of N (the screen_sweep tests)
+#   SWEEP_ONLY=A,B tools/run-demo.sh build/dev --sweep 0/1   only those screens
 set -euo pipefail
 build=${1:-build/dev}
 mode=${2:-tour}
@@ -113,7 +114,10 @@ known=$(awk '/^## /{on=($0 ~ /Screens the sweep sees logging errors/)} on && /^-
 
 if [ "$mode" = "--sweep" ]; then
   status=0
-  run_client "$build/sweep-${shard%/*}" --sweep "$shard" --sweep-known "$known" --frames 200000 || status=$?
+  only=()
+  # SWEEP_ONLY=A,B: only those screens of the shard (a quick look while filling their data).
+  if [ -n "${SWEEP_ONLY:-}" ]; then only=(--sweep-only "$SWEEP_ONLY"); fi
+  run_client "$build/sweep-${shard%/*}" --sweep "$shard" --sweep-known "$known" "${only[@]}" --frames 200000 || status=$?
   if [ "$status" -ne 0 ]; then
     echo "run-demo: the sweep of shard $shard failed (exit $status)"
     exit 1

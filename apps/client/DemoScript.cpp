@@ -1,5 +1,6 @@
 #include "DemoScript.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <set>
@@ -261,6 +262,15 @@ void RegisterStandInArt() {
                          "attack": {"duration": 1}, "relax": {"duration": 1}, "move": {"duration": 1}}})");
     }
   }
+  // The season hub's model (the built-in default of the seasons' HomePageModel).
+  if (!assets.IsRegistered("item_chunjiezhuye01_SkeletonData")) {
+    assets.RegisterText("item_chunjiezhuye01_SkeletonData", R"({"bones": [{"name": "root"}], "skins": ["default"],
+        "animations": {"appear": {"duration": 1}, "idle": {"duration": 1}, "show": {"duration": 1}, "hide": {"duration": 1}}})");
+  }
+  // The draw reveal's one- and ten-draw sounds.
+  for (const std::string& sound : {data::ClientParameterFields::SoundDrawOne, data::ClientParameterFields::SoundDrawTen}) {
+    if (!sound.empty() && !assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
+  }
   RegisterStandInTexture(data::ClientParameterFields::EvilBackgroundRes, 256, 256);
   // The grid room's music, and the home music played by its name when the home scene starts.
   for (const std::string& music : {data::ClientParameterFields::EvilBgm, data::ClientParameterFields::HomeBgm}) {
@@ -343,7 +353,11 @@ void DemoScript::LogReach() {
 }
 
 platform::Task<bool> DemoScript::Sweep() {
-  auto report = co_await game::ScreenSweep::Run(game::ScreenSweep::Names(SweepShard, SweepShards));
+  std::vector<std::string> names = game::ScreenSweep::Names(SweepShard, SweepShards);
+  if (!SweepOnly.empty()) {
+    std::erase_if(names, [](const std::string& n) { return std::find(SweepOnly.begin(), SweepOnly.end(), n) == SweepOnly.end(); });
+  }
+  auto report = co_await game::ScreenSweep::Run(std::move(names));
   for (const std::string& line : report.Summary()) core::Log::Info(line);
   const std::set<std::string> known(SweepKnown.begin(), SweepKnown.end());
   std::string clean;

@@ -52,6 +52,8 @@ class DemoScript {
   // Screens whose Error lines the sweep tolerates (docs/wiring.md names each with its reason),
   // and how many such lines it saw: the run's exit counts every other Error line.
   static inline std::vector<std::string> SweepKnown;
+  // When not empty, the sweep opens only these of its shard's screens (a quick look at a few).
+  static inline std::vector<std::string> SweepOnly;
   static inline int ToleratedErrors = 0;
   // One line per dialog of the stack: name, layer, state, stack id, depth.
   static std::string DialogStack();

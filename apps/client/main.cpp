@@ -17,6 +17,7 @@
 //   --qr-server URL    scheme and host of the customer service's QR image server
 //   --sweep I/N        after home, open every registered screen of shard I of N (ScreenSweep) in
 //                      place of the tour; "0/1" sweeps them all
+//   --sweep-only A,B   sweep only these screens of the shard (a quick look at a few)
 //   --sweep-known A,B  screens whose Error lines the sweep leaves out of the count (each listed
 //                      with its reason in docs/wiring.md)
 //   --storm SEED       in place of the demo: the push storm of that seed after the login (PushStorm.h)
@@ -76,7 +77,7 @@ class ClientErrorCount final : public core::ILogTarget {
 int ClientUsage() {
   std::fprintf(stderr,
                "usage: client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR] [--account NAME]"
-               " [--remote-log URL] [--qr-server URL] [--sweep I/N] [--sweep-known A,B]"
+               " [--remote-log URL] [--qr-server URL] [--sweep I/N] [--sweep-known A,B] [--sweep-only A,B]"
                " [--storm SEED [--storm-messages N] [--storm-seconds S] [--storm-rounds R]"
                " [--storm-replay I]]\n");
   return 2;
@@ -166,11 +167,12 @@ int main(int argc, char** argv) {
       if (ec2 != std::errc() || last != end || count <= 0 || index < 0 || index >= count) return ClientUsage();
       client::DemoScript::SweepShard = index;
       client::DemoScript::SweepShards = count;
-    } else if (arg == "--sweep-known") {
+    } else if (arg == "--sweep-known" || arg == "--sweep-only") {
+      auto& into = arg == "--sweep-known" ? client::DemoScript::SweepKnown : client::DemoScript::SweepOnly;
       std::size_t from = 0;
       while (from <= value.size()) {
         const std::size_t comma = std::min(value.find(',', from), value.size());
-        if (comma > from) client::DemoScript::SweepKnown.push_back(value.substr(from, comma - from));
+        if (comma > from) into.push_back(value.substr(from, comma - from));
         from = comma + 1;
       }
     } else {

@@ -14,7 +14,7 @@
 
 namespace clan {
 
-class ClanRedPacketData : public core::GameDataNode {
+class ClanRedPacketData : public core::GameDataNode, public core::IPreloadNode {
  public:
   std::vector<pbproto::RedPacketInfo> RedPackets;
 

@@ -40,7 +40,7 @@ class ShopData : public core::GameDataNode, public core::IPreloadNode {
   std::map<std::int32_t, std::int64_t> shopTimeDic;
 };
 
-class ShopNode : public core::GameAgentNode {
+class ShopNode : public core::GameAgentNode, public core::IPreloadNode {
  public:
   // The shop's slots; null when the shop was never pushed.
   const std::vector<pbproto::ShopItemInfo>* GetShopInfoById(std::int32_t id);

@@ -18,12 +18,17 @@
 #include "net/NetProtoBridge.h"
 #include "net/SessionHooks.h"
 #include "net/messages/player.pb.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Screen.h"
 #include "platform/imgui/GUI.h"
 #include "sdk/DeviceSDKHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "view/scene/CameraManager.h"
+#include "view/scene/CameraSetup.h"
+#include "view/scene/SceneHelper.h"
 
 namespace game {
 
@@ -158,7 +163,7 @@ void ConsoleCommand::RequeryServerInfo() {
 
 void ConsoleCommand::UseLocalAccount() {
   net::LoginHelper::SetLocalSimulate(true);
-  platform::SceneManager::LoadScene("Boot", platform::LoadSceneMode::Single);
+  view::SceneHelper::SwitchScene(core::SceneType::Boot, platform::LoadSceneMode::Single).Forget();
   Hide();
 }
 
@@ -181,7 +186,7 @@ void ConsoleCommand::DrawHomeRow() {
   platform::GUI& gui = platform::GUI::Current();
   GmServices& gm = GmServices::Get();
   if (gui.Button("返回登陆界面")) {
-    platform::SceneManager::LoadScene("Boot", platform::LoadSceneMode::Single);
+    view::SceneHelper::SwitchScene(core::SceneType::Boot, platform::LoadSceneMode::Single).Forget();
     Hide();
   }
   if (gui.Button(std::string("网络日志:") + (gm.netRecvLog ? "True" : "False"))) {
@@ -356,9 +361,15 @@ std::string ConsoleCommand::ResolutionReport() {
   namespace P = config::ClientParameterTable;
   using detail_ConsoleCommand::Fixed2;
   const auto text = [](auto value) { return core::StringHelper::ConvertAnyToString(value); };
-  // No scene renders through a reduced texture in this client: the main camera has none.
-  std::string report = "UseRT : " + text(P::UseRTRender) + " CanUseRT：" + text(false) + "\n";
-  report += "无RT SampleRate:" + text(P::SampleRate) + "\n";
+  std::string report = "UseRT : " + text(P::UseRTRender) + " CanUseRT：" + text(view::RenderHelper::CanUseRT()) + "\n";
+  // The main camera is the one that renders the scene first (the render camera of the camera manager).
+  const platform::Camera* main = view::CameraManager::Instance().RenderCamera();
+  if (main != nullptr && main->TargetTexture()) {
+    report += "RT大小 = " + std::to_string(main->TargetTexture()->Width()) + " x " +
+              std::to_string(main->TargetTexture()->Height()) + " SampleRate:" + text(P::SampleRate) + "\n ";
+  } else {
+    report += "无RT SampleRate:" + text(P::SampleRate) + "\n";
+  }
   report += "[DeviceSDK] screen " + std::to_string(sdk::DeviceSDKHelper::ScreenWidth()) + " x " +
             std::to_string(sdk::DeviceSDKHelper::ScreenHeight()) + "\n";
   report += "Res:" + std::to_string(sdk::DeviceSDKHelper::ResolutionWidth()) + "x" +

@@ -19,6 +19,13 @@
 #include "net/testing/SessionTestBed.h"
 #include "platform/engine/SceneManager.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/ViewScene.h"
+#include "core/StringHelper.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Texture.h"
+#include "view/scene/CameraManager.h"
 #include "platform/imgui/GUI.h"
 #include "platform/uitk/UIPackage.h"
 #include "platform/uitk/UIPackageManager.h"
@@ -193,6 +200,56 @@ TEST_F(ConsoleCommandTest, PickersHandTheirChoiceToTheCommandsThatFollow) {
   GmPass({{"Item4", 0}, {"Close", 1}});
   GmPass({{"前往关卡", 0}, {"加100W", 0}});
   EXPECT_EQ(GmSent(), (std::vector<std::string>{"item 4 1000000", "section 205"}));  // row 4 before row 5
+}
+
+// Leaving for the login screen, or turning to the local account, is the game's own switch to the
+// boot scene: it closes the connection to the game server, as every return to the boot scene does.
+TEST_F(ConsoleCommandTest, BothWaysBackToTheLoginScreenSwitchScenesLikeTheGame) {
+  for (const char* caption : {"返回登陆界面", "本地账号"}) {
+    GmScene("Home");
+    GmConnect();
+    console_->SetShowConsonle(true);
+    GmPass({{caption, 0}});
+    bed_.Loop().StepFrames(2);
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().Name(), "Boot") << caption;
+    EXPECT_FALSE(bed_.Agent().Get<net::NetClientNode>().mainConn.IsConnected()) << caption;
+    EXPECT_FALSE(console_->isShowConsonle()) << caption;
+  }
+}
+
+TEST_F(ConsoleCommandTest, TheResolutionReportAsksTheRenderPathWhetherARenderTextureIsWorthIt) {
+  namespace P = config::ClientParameterTable;
+  const std::int32_t threshold = P::SuperRTWidthThreshold;
+  const float rate = P::SampleRate;
+  P::SampleRate = 0.5f;
+  P::SuperRTWidthThreshold = -1;  // any width saves more than that
+  const std::string worth = ConsoleCommand::ResolutionReport();
+  P::SuperRTWidthThreshold = 1 << 30;
+  const std::string notWorth = ConsoleCommand::ResolutionReport();
+  P::SuperRTWidthThreshold = threshold;
+  P::SampleRate = rate;
+  EXPECT_NE(worth.find(" CanUseRT：True\n"), std::string::npos) << worth;
+  EXPECT_NE(notWorth.find(" CanUseRT：False\n"), std::string::npos) << notWorth;
+}
+
+TEST_F(ConsoleCommandTest, TheResolutionReportGivesTheSizeOfTheTextureTheMainCameraRendersInto) {
+  namespace P = config::ClientParameterTable;
+  const std::string rate = core::StringHelper::ConvertAnyToString(P::SampleRate);
+  EXPECT_NE(ConsoleCommand::ResolutionReport().find("\n无RT SampleRate:" + rate + "\n"), std::string::npos);
+  auto* go = platform::GameObject::Create("Stage");
+  go->SetActive(false);
+  auto* camera = go->AddComponent<platform::Camera>();
+  go->AddComponent<view::CameraMarker>()->cameraName = "Stage";
+  go->SetActive(true);
+  ASSERT_EQ(view::CameraManager::Instance().RenderCamera(), camera);
+  camera->SetTargetTexture(std::make_shared<platform::RenderTexture>(platform::RenderTextureDescriptor{640, 360}));
+  const std::string report = ConsoleCommand::ResolutionReport();
+  platform::Object::DestroyImmediate(go);
+  view::CameraManager::Instance().Reset();
+  EXPECT_NE(report.find("\nRT大小 = 640 x 360 SampleRate:" + rate + "\n "),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("无RT"), std::string::npos) << report;
 }
 
 // A battle whose card state the test sets: slot = hero id, levels and conditions by id.

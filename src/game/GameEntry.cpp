@@ -19,18 +19,19 @@
 #include "game/ConsoleSetup.h"
 #include "game/DialogRegistry.h"
 #include "game/GameStartup.h"
+#include "minigame/framework/MiniGameHelper.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetPackageSystem.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/SceneManager.h"
 #include "sdk/SdkStartup.h"
 #include "sdk/TrackHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "view/BootBGImage.h"
 #include "view/audio/AudioHelper.h"
+#include "view/scene/SceneHelper.h"
 
 namespace game {
 
@@ -93,10 +94,6 @@ std::string Entry::OnLogPost() {
   return "TopUI: " + (top ? top->dialogName : std::string());
 }
 
-int Entry::MiniGameIdNoSave() {
-  return config::ClientParameterTable::EnableMiniGameGuide ? config::ClientParameterTable::DefaultMiniGameId : 0;
-}
-
 platform::Task<> Entry::StartImpl() {
   core::Log::Info("[Game] Start!");
   sdk::ReportHelper::ReportBeginLoading();
@@ -114,7 +111,7 @@ platform::Task<> Entry::StartImpl() {
   GameStartup::ApplyClientParameters();
 
   if (auto* bg = platform::Object::FindObjectOfType<view::BootBGImage>()) {
-    if (MiniGameIdNoSave() == config::ClientParameterTable::EvilMiniGameID)
+    if (minigame::MiniGameHelper::MiniGameIdNoSave() == config::ClientParameterTable::EvilMiniGameID)
       bg->ChangeBG(config::ClientParameterTable::EvilBootBG, [] {}).Forget();
   }
 
@@ -142,7 +139,7 @@ platform::Task<> Entry::StartImpl() {
       std::optional<std::string> error = co_await core::HotResHelper::StartUpdate(*version, nullptr);
       if (!error) {
         core::Log::Info("[HotResUpdate] finish !");
-        platform::SceneManager::LoadScene("Boot", platform::LoadSceneMode::Single);
+        view::SceneHelper::SwitchScene(core::SceneType::Boot, platform::LoadSceneMode::Single).Forget();
       }
     }
   }

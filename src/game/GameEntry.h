@@ -36,10 +36,6 @@ class Entry {
   static platform::Task<> LoadBootTables();
   // The remote error log's extra text: "TopUI: " and the top dialog's name.
   static std::string OnLogPost();
-  // The mini-game of a start without a stored choice: DefaultMiniGameId with the
-  // mini-game guide on, otherwise 0.
-  static int MiniGameIdNoSave();
-
   // Tests: a process that has not initialised yet.
   static void ResetForTests();
 };

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "config/TableServices.h"
 #include "core/AliLogService.h"
+#include "core/AssetPackageHelper.h"
 #include "core/Boot.h"
 #include "core/DestroyAfterBoot.h"
 #include "core/GameAgent.h"
@@ -19,6 +21,7 @@
 #include "devserver/LogEndpoint.h"
 #include "game/CommonNode.h"
 #include "game/testing/BootTestBed.h"
+#include "minigame/framework/MiniGameHelper.h"
 #include "net/LoginNode.h"
 #include "net/ServerTimeHelper.h"
 #include "net/SessionSettings.h"
@@ -147,6 +150,50 @@ TEST(GameEntryTest, ADataBundleThatFailsIsAskedForAgainAtItsPaceUntilItArrives) 
   EXPECT_TRUE(again.IsCompleted());
   EXPECT_EQ(bed.Host().RequestCount(BootTestBed::kDataFile), 4);
   EXPECT_EQ(EntryCount(EntryLogLines(log), "LoadBundleBin"), 0);
+}
+
+// A package in host mode whose asset host offers a newer version: the entry downloads it and
+// returns to the boot scene by the game's scene switch, which applies the graphics settings again,
+// and the next start finds nothing newer.
+TEST(GameEntryTest, AFinishedHotUpdateReturnsToTheBootSceneByTheGamesSceneSwitch) {
+  namespace fs = std::filesystem;
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
+
+  // The version the boot started with ships inside the application; the host then offers a newer one.
+  const std::string hostRoot = bed.Player().DataPath() + "/host";
+  const std::string shipped = bed.Player().DataPath() + "/app/StreamingAssets";
+  fs::create_directories(shipped);
+  fs::copy(hostRoot + "/StreamingAssets/main", shipped + "/main",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  struct KeepStreamingAssets {
+    std::string path = platform::Application::Settings().streamingAssetsPath;
+    ~KeepStreamingAssets() { platform::Application::Settings().streamingAssetsPath = path; }
+  } keep;
+  platform::Application::Settings().streamingAssetsPath = shipped;
+  auto init = core::AssetPackageHelper::InitPackage("main", platform::EPlayMode::HostPlayMode, true,
+                                                    bed.Host().Address() + "/StreamingAssets", "");
+  ASSERT_NE(init, nullptr);
+  ASSERT_TRUE(bed.StepUntil([&] { return init->IsDone(); }));
+  ASSERT_EQ(init->Status(), platform::EOperationStatus::Succeed) << init->Error();
+  devserver::AssetHost::PublishPackage(hostRoot, "main", "2026-01-02-1",
+                                       {{"data_data", "data_data.bytes", "unchanged name, new bytes"},
+                                        {"music", "music.bytes", "music"}});
+
+  log.Clear();
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log, 2); }, 600)) << ::testing::PrintToString(EntryLogLines(log));
+  const auto lines = EntryLogLines(log);
+  const int finished = EntryIndexOf(lines, "[HotResUpdate] finish !");
+  ASSERT_GE(finished, 0) << ::testing::PrintToString(lines);
+  EXPECT_EQ(EntryCount(lines, "[HotResUpdate] Start !"), 1);
+  const std::vector<std::string> after(lines.begin() + finished, lines.end());
+  EXPECT_GE(EntryIndexOf(after, "QualityUtils.SetQualityLevel("), 0) << ::testing::PrintToString(after);
+  EXPECT_GE(EntryIndexOf(after, "[Game] Start!"), 0);
+  EXPECT_EQ(EntryCount(after, "HotRes Check!"), 1);
+  EXPECT_EQ(bed.Host().RequestCount("/StreamingAssets/main/music.bytes"), 1);
 }
 
 TEST(GameEntryTest, TheSdksStartOnlyAfterThePrivacyConsentIsAgreed) {
@@ -320,7 +367,7 @@ TEST(GameEntryTest, TheBootBackgroundChangesOnlyWhenTheStartsMiniGameIsTheEvilOn
     BootTestBed bed;
     platform::AssetManager::Current().RegisterAsset("EvilLoading", std::make_shared<platform::Texture>("EvilLoading", 4, 4));
     // The mini-game guide is on and DefaultMiniGameId is 0: the start's mini-game is 0.
-    P::EvilMiniGameID = evil ? Entry::MiniGameIdNoSave() : 65;
+    P::EvilMiniGameID = evil ? minigame::MiniGameHelper::MiniGameIdNoSave() : 65;
     bed.EnterBootScene();
     ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
     auto* bg = platform::Object::FindObjectOfType<view::BootBGImage>();

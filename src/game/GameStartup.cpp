@@ -364,9 +364,21 @@ void GameStartup::Install() {
   // The main screen, its tab bar and the reward dialog, with the component classes of their packages.
   for (const ui::DialogType& type : home::HomeDialogTypes()) DialogRegistry::Add(type);
   widget::UnitLoader::Register();
-  widget::SysFuncButton::Register("ui://Common/Btn_Main_1");
+  // The feature buttons of the packages' tab, menu and function buttons, and the "more" buttons.
+  for (const char* url : {"ui://Champ/Btn_Tab", "ui://Tribe2/Unit_ItemSignInTab", "ui://Tribe2/Btn_Set",
+                          "ui://Tribe2/Unit_Tribe", "ui://Shop/Unit_ShopBtnTab2", "ui://HouseKeeper/Btn_TabFunction",
+                          "ui://SlgSeasonStage/Btn_Tab", "ui://Common/Btn_Main_Spine", "ui://Common/Unit_ShopBtnTab",
+                          "ui://Tribe/Unit_Tribe", "ui://Common/Btn_Main_1", "ui://Common/Btn_Main_2",
+                          "ui://Common/Btn_Main_3", "ui://Common/Btn_Main_4", "ui://Common/Btn_TabNew",
+                          "ui://Slb_Building/Btn_Function3", "ui://Slb_Entrance/Btn_Function3", "ui://Common/Btn_Function",
+                          "ui://Common/Btn_Function3", "ui://Common/Btn_Function4", "ui://Common/Btn_Function6",
+                          "ui://Common/Btn_TabMenu", "ui://ActivityCommon/Btn_TabMenuNINI",
+                          "ui://ActivityCommon/Btn_TabFunction", "ui://AssistNav/item_Assist", "ui://Common/Btn_Tab5",
+                          "ui://Training/Btn_BattleSpecilDard"})
+    widget::SysFuncButton::Register(url);
   widget::SysFuncButton::Register("ui://Main/TabBtn");
   widget::MoreBtn::Register("ui://Common/Btn_More");
+  widget::MoreBtn::Register("ui://Slb_Common/Btn_More");
   widget::MoreExtList::Register();  // the base screen's expandable entry rows
   widget::MoneyResItem::Register("ui://Common/MoneyItem");
   widget::MoneyResItem::Register("ui://HeroCollection/MoneyCell");

@@ -11,7 +11,9 @@
 #include "game/testing/BootTestBed.h"
 #include "home/DialogByName.h"
 #include "home/VIPServiceDialog.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIHelper.h"
+#include "widget/SysFuncButton.h"
 
 namespace game {
 namespace {
@@ -48,6 +50,22 @@ TEST(GameStartupTest, ANameNoScreenDescribesIsRefusedWithOneLineAndTheOpenerGoes
   ASSERT_TRUE(bed.StepUntil([&] { return again.IsCompleted(); }, 5));
   EXPECT_EQ(again.Result(), nullptr);
   EXPECT_EQ(ui::UIHelper::RefusalOf("ItemTipDialog"), nullptr);
+}
+
+// The packages' tab, menu and function buttons are built as feature buttons, and both "more"
+// buttons as the list's "more" button.
+TEST(GameStartupTest, TheFeatureAndMoreButtonsAreBuiltForTheirPackageItems) {
+  BootTestBed bed;
+  const auto made = [](const char* url) {
+    const auto& make = platform::UIObjectFactory::GetPackageItemExtension(url);
+    return make ? make() : nullptr;
+  };
+  for (const char* url : {"ui://Champ/Btn_Tab", "ui://HouseKeeper/Btn_TabFunction", "ui://Common/Btn_Main_4",
+                          "ui://Common/Btn_Function", "ui://ActivityCommon/Btn_TabMenuNINI",
+                          "ui://Training/Btn_BattleSpecilDard", "ui://Common/Btn_Main_1"})
+    EXPECT_NE(dynamic_cast<widget::SysFuncButton*>(made(url).get()), nullptr) << url;
+  for (const char* url : {"ui://Common/Btn_More", "ui://Slb_Common/Btn_More"})
+    EXPECT_NE(dynamic_cast<widget::MoreBtn*>(made(url).get()), nullptr) << url;
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ void RankBuildingWiring::Install() {
   home::BuildingExchangeRole::Register();
   camp::UnitBuildingRole::Register("ui://Slb_Building/Unit_RoleSlot");
   home::HelpListItem::Register();
+  home::BuildingHelpItem::Register();
   home::BuffItem::Register();
   widget::SysFuncButton::Register(home::BuildingDetailDialog::VipCardBtnUrl);
   ComponentClass<home::BuffListItem>(home::BuffListItem::Url);

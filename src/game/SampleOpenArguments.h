@@ -8,6 +8,7 @@
 //   if (sample && dialog) game::SampleOpenArguments::Give(*sample, *dialog);
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,15 @@ struct SampleOpenArgument {
   // The tables (file names) its host screen has loaded before it opens this screen, which the
   // screen reads without loading them itself; loaded before the open.
   std::vector<std::string> hostTables = {};
+  // The season whose nested tables its host (the season's entry or page) has loaded: loaded before
+  // the open; 0 for none.
+  std::int32_t hostSeason = 0;
+  // The screen it is opened from and whose live state (its season, its day) it reads: opened first,
+  // with its own entry, and left under it.
+  std::string host = {};
+  // Delivers the state the push that opens the screen brings (through that push's own handler),
+  // before the open: for a screen that reads it while it opens.
+  std::function<void()> before = {};
 };
 
 class SampleOpenArguments {

@@ -9,23 +9,35 @@
 #include "activity/adventure/nodepath/SaveAQiuBuffDialogs.h"
 #include "activity/adventure/nodepath/SaveAQiuChestScreens.h"
 #include "activity/adventure/nodepath/SaveAQiuCongratulationsDialog.h"
+#include "activity/adventure/team/BambooSwordData.h"
 #include "activity/adventure/team/BambooSwordEventCells.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
 #include "activity/board/building/ActChoiSanRouteDialog.h"
 #include "activity/board/building/ChoiSanDauData.h"
 #include "activity/board/building/ChoiSanDauGrid.h"
+#include "activity/board/cooking/CuisineData.h"
+#include "activity/board/dice/MillionaireDialogs.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
 #include "activity/draws/ActivityCollectionAwardDialog.h"
 #include "activity/draws/ActivityHeroProbabilityDialog.h"
 #include "activity/draws/FlipCardChooseDialog.h"
+#include "activity/draws/FlipCardProbabilityDialog.h"
+#include "config/ActivityPainterBoxTable.h"
+#include "activity/draws/GachaAwardDialog.h"
+#include "activity/board/chicken/ChickenShopDialogs.h"
 #include "activity/events/CelebrationDialog.h"
 #include "activity/events/SpringSignInDialog.h"
 #include "activity/events/WelfarePages.h"
 #include "activity/travel/TravelCompanionDialogs.h"
 #include "activity/travel/TravelEventDialogs.h"
 #include "commerce/BattlePassComponent.h"
+#include "core/GameAgent.h"
+#include "config/ActivityDishTable.h"
+#include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
 #include "commerce/BuyCommonDialogs.h"
 #include "commerce/BuyDialogs.h"
+#include "commerce/PointDialogs.h"
 #include "commerce/RelicDrawDialog.h"
 #include "commerce/SummonPreviews.h"
 #include "item/ItemUIHelper.h"
@@ -64,6 +76,38 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   e["BuyItemDialog"] = Through<commerce::BuyItemDialog>([](commerce::BuyItemDialog& d) { d.Assign(1, 0, 301, 0); });
   e["BuyConfirmDialog"] =
       Through<commerce::BuyConfirmDialog>([](commerce::BuyConfirmDialog& d) { d.Assign(1, 0, 301); });
+  // The shop screen has its goods' rows loaded before it opens these two.
+  e["BuyItemDialog"].hostTables = {"ShopItem", "Item"};
+  e["BuyConfirmDialog"].hostTables = {"ShopItem", "Item"};
+  // The farm shop's purchase box: ten Gold for a chick, as the shop's cell hands it over.
+  e["ChickenBuyCommonDialog"] = Through<activity::ChickenBuyCommonDialog>(
+      [](activity::ChickenBuyCommonDialog& d) { d.Assign(1001, 10, "", {}); });
+  // The summoning screen's point draw of its hero pool (100 points to fill), over its loaded pools.
+  e["PointDialog"] = Through<commerce::PointDialog>(
+      [](commerce::PointDialog& d) { d.Assign(kDrawPool, nullptr, 0.0F, 100.0, true); });
+  e["PointDialog"].hostTables = {"DrawPool"};
+  e["RolePreviewDialog"].hostTables = {"DrawPool"};
+  // The draw reveal of two results (Gold and the supply box), as a draw activity hands over the
+  // ids of its draw push; the dream tree's reveal likewise.
+  for (const char* name : {"GachaAwardDialog", "AliceGetRewardDialog"}) {
+    e[name] = Through<activity::GachaAwardDialog>([](activity::GachaAwardDialog& d) { d.Assign({1001, 2001}, {}, {}, {}); });
+  }
+  // The season hub of the harvest, and the season's quest tip of the demo road (whose page rows
+  // list its quests), as their season's entries open them.
+  e["ActivityEntranceDialog"] = Given(activity::ActParam(kHarvestSeason));
+  e["QuestTipTemplate"] = Given(activity::ActParam(7));
+  // The dice board's event of a point cell that raised the cell by two levels, as the board hands
+  // over the trigger push.
+  e["MillionaireEventDialog"] = Through<activity::MillionaireEventDialog>([](activity::MillionaireEventDialog& d) {
+    pbproto::MillionaireTriggerNotify trigger;
+    trigger.ID = 1;
+    trigger.triggerType = pbproto::MillionaireTriggerType::MillionaireTriggerUpgrade;
+    trigger.Param1 = 2;
+    d.Assign(pbproto::MillionaireGridType::MillionaireGridPoint, trigger);
+  });
+  // The rebate pages' purchase records, opened from the rebate page whose season and day they show.
+  e["DiamondBuyRecordDialog"].host = "DiamondReturnDialog";
+  e["AliceDiamondBuyRecordDialog"].host = "AliceDiamondReturnDialog";
   // The draw pools' odds, item by item (Gold and gems) with their chances in percent.
   for (const char* name : {"ActivityHeroProbabilityDialog", "RelicProbabilityDialog"}) {
     e[name] = Through<commerce::IDrawChanceView>([](commerce::IDrawChanceView& d) { d.Assgin({"1001", "5"}, {"95", "5"}); });
@@ -72,9 +116,12 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     d.Assign("Odds", {kDrawPool}, {"Archer 5%", "Gold 95%"});
   });
   e["RelicDrawDialog"] = Through<commerce::IRelicDrawView>([](commerce::IRelicDrawView& d) { d.Assign(kDrawPool); });
-  // The battle pass page of the running season's pass.
+  // The battle pass page of the running season's pass, and the welfare screen's draw-count track of
+  // that pass, over the welfare screen that has the pass rows loaded.
   e["BattlePassComponent"] = Through<commerce::BattlePassComponent>(
       [](commerce::BattlePassComponent& d) { d.Assign(pbproto::BattlePassType::BattlePassThousandDraw); });
+  e["BattlePassComponent"].hostTables = {"BattlePass"};
+  e["KiloRakedDialog"].hostTables = {"BattlePass"};
   // The welfare pages' pay totals.
   e["TotalPriceDialog"] = Through<activity::TotalPriceDialog>(
       [](activity::TotalPriceDialog& d) { d.Assign(pbproto::PayTotalType::PayTotalDay, {}); });
@@ -107,6 +154,28 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
       board, [cell](activity::IChoiSanDauInfoView& v) { cell(3, 8, 1, v); });
   e["FlipCardChooseDialog"] =
       Through<activity::FlipCardChooseDialog>([](activity::FlipCardChooseDialog& d) { d.Assign(kHarvestSeason, 1); });
+  // The card flip of the harvest, and the two dialogs its board opens over it (the grand-prize
+  // choice of the first level, the prizes' odds from the season's box rows).
+  e["FlipCardDialog"] = Given(activity::ActParam(kHarvestSeason));
+  e["FlipCardChooseDialog"].host = "FlipCardDialog";
+  e["FlipCardProbabilityDialog"] = Through<activity::FlipCardProbabilityDialog>([](activity::FlipCardProbabilityDialog& d) {
+    const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(kHarvestSeason);
+    d.Assign(season ? season->ActivityPainterBoxTable() : nullptr);
+  });
+  e["FlipCardProbabilityDialog"].host = "FlipCardDialog";
+  // An event of the team adventure won: 1,200 damage on the Moon bandit for 30 points, as its result
+  // push brings it before the event page opens the result.
+  e["BambooSwordCongratulationsDialog"].before = [] {
+    pbproto::TeamAdvEventResultNotify result;
+    result.EventID = 1;
+    result.SetEnemyName("Moon bandit");
+    result.SetDamage(1200);
+    result.SetScore(30);
+    pbproto::ItemShowInfo& gold = result.Award.emplace_back();
+    gold.ItemID = 1001;
+    gold.Num = 50;
+    if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<activity::BambooSwordData>().OnEventResultNotify(result);
+  };
   // The team adventure's tips, of the first buff and the player's team.
   e["BambooSwordBuffTipsDialog"] = Through<activity::BambooSwordBuffTipsDialog>(
       [](activity::BambooSwordBuffTipsDialog& d) { d.Assign(1, nullptr, 0, 0); });
@@ -139,6 +208,11 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
                            "ParadiseSignInDialog", "AliceParadiseSignInDialog", "SeasonPreviewDialog", "TradeMainDialog"}) {
     e[name] = Given(activity::ActParam(kHarvestSeason));
   }
+  // The dream tree's odds, over its draw page (which has the season's tier rows loaded).
+  e["TreeProbabilityDialog"].host = "ActivityButterflyDreamTreeDialog";
+  e["TreeProbabilityDialog"].hostSeason = kDreamTreeSeason;
+  // The harvest's random shop and its pool, as the season's page opens them over its loaded tables.
+  for (const char* name : {"CrazyHatShopDialog", "CrazyHatShopListDialog"}) e[name].hostSeason = kHarvestSeason;
   // The spring sign-in of the harvest's days.
   e["SpringSignInDialog"] = GivenThen<activity::SpringSignInDialog>(
       activity::ActParam(kHarvestSeason), [](activity::SpringSignInDialog& d) { d.Assign(); });
@@ -197,6 +271,22 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   }
   e["CuisineResultDialog"] =
       Through<activity::CuisineResultDialog>([](activity::CuisineResultDialog& d) { d.Assign(kCookingSeason); });
+  // A finished soup (dish 1) that scored 80, as the dish-finish push brings it before the kitchen
+  // page opens the settlement.
+  e["CuisineSettlementDialog"] = Through<activity::CuisineSettlementDialog>([](activity::CuisineSettlementDialog& d) {
+    pbproto::DishFinishNotify finished;
+    pbproto::DishInfo& dish = finished.Dish.emplace();
+    dish.Uid = "dish1";
+    dish.Id = 1;
+    dish.Score = 80;
+    finished.AddScore = 80;
+    if (activity::CuisineData* data = activity::CuisineHelper::Data()) data->DishFinishEvent(finished);
+    const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(kCookingSeason);
+    const config::ActivityDishTable* dishes = season ? season->ActivityDishTable() : nullptr;
+    d.Assign(dishes && dishes->IsLoaded() ? dishes->Get(1) : nullptr, 80, kCookingSeason, 0);
+  });
+  // Over the kitchen page, which has the season's dish rows loaded.
+  e["CuisineSettlementDialog"].host = "CuisineMainDialog";
   // The golden-carrot hunt's reward preview, of its season (81), as its page opens it.
   e["GoldenCarrotTrackingRewardPreviewDialog"] = Given(activity::ActParam(kGoldenCarrotSeason));
   // The announcement ticker with one rolling notice of the server's.

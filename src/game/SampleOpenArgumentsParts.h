@@ -58,7 +58,9 @@ SampleOpenArgument Through(F call) {
 
 template <class T>
 SampleOpenArgument Given(T value) {
-  return {ui::UIDialog::Args{value}, {}};
+  SampleOpenArgument entry;
+  entry.args = ui::UIDialog::Args{value};
+  return entry;
 }
 
 // An entry given `args` at the open whose call then reaches the screen through `View`.

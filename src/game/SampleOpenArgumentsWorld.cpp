@@ -37,6 +37,7 @@
 #include "contest/mining/PitDialog.h"
 #include "home/GetRewardDialog.h"
 #include "home/building/BuildConfirmDialog.h"
+#include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "home/housekeeper/HouseKeeperSkinViewHelper.h"
 #include "home/idle/TrainingUpDialog.h"
@@ -227,6 +228,13 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     pages[1].RankType = pbproto::RankType::RankMiningClan;
     d.Assign(pages, 0);
   });
+  // The clan boss's damage ranking of the players, as the adventure's boss page opens it.
+  e["InjuryBossRankingDialog"] = Through<clan::IRankPagesDialog>([](clan::IRankPagesDialog& d) {
+    std::vector<clan::RankPageSetting> pages(1);
+    pages[0].ValueTitle = "Damage";
+    pages[0].RankType = pbproto::RankType::RankClanBossPerson;
+    d.Assign(pages, 0);
+  });
   e["ClanRankRewardListDialog"] = Through<social::ClanRankRewardListDialog>([](social::ClanRankRewardListDialog& d) {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     std::vector<clan::RankRewardPageSetting> pages(2);
@@ -345,6 +353,12 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     static const std::vector<home::WallSkillWarp> candidates{{kWallSkill, 0, kWall}};
     d.Assign(&candidates, 0, nullptr, false);
   });
+  // The goods chooser of the housekeeper's shop mission, nothing chosen yet, over the shop card that
+  // has the daily shop's slot and goods rows loaded.
+  e["HouseKeeperShopCustomDialog"] = AfterHost(
+      Through<home::HouseKeeperShopCustomDialog>(
+          [](home::HouseKeeperShopCustomDialog& d) { d.Assign([](std::vector<std::int32_t>&) {}, nullptr, 1, false); }),
+      {"ShopItem", "ShopSlot"});
   // The housekeeper's skin 1, as a reward that brings it opens the dialog.
   e["HouseKeeperNewSkinDialog"] = Through<home::HouseKeeperNewSkinDialog>(
       [](home::HouseKeeperNewSkinDialog& d) { d.Assign(home::HouseKeeperNewSkin{1, 0}, {}, {}); });

@@ -8,6 +8,8 @@
 
 #include "core/ILogTarget.h"
 #include "core/Log.h"
+#include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
 #include "config/MiniGameTable.h"
 #include "data/TableHelper.h"
 #include "game/DialogRegistry.h"
@@ -258,6 +260,38 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
     // argument the feature hands it where it has one (SampleOpenArguments).
     const std::optional<SampleOpenArgument> sample = SampleOpenArguments::Find(name);
     if (sample && !sample->hostTables.empty()) co_await data::TableHelper::LoadTables(sample->hostTables);
+    if (sample && sample->hostSeason > 0) {
+      if (!config::ActivitySeasonTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::ActivitySeasonTable>();
+      auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(sample->hostSeason));
+      if (season) {
+        platform::Task<> nests = data::TableHelper::LoadNests(season, false);
+        co_await std::move(nests);
+      }
+    }
+    if (sample && sample->before) {
+      try {
+        sample->before();
+      } catch (const std::exception& e) {
+        core::Log::Error("[Sweep] " + name + ": the push before its open threw: " + e.what());
+      }
+    }
+    // A screen that reads its host screen's state opens over that host, as its feature opens it.
+    if (sample && !sample->host.empty() && ui::UITemplateSource::Find(sample->host)) {
+      const std::optional<SampleOpenArgument> hostSample = SampleOpenArguments::Find(sample->host);
+      auto hostOpen = std::make_shared<platform::Task<std::shared_ptr<ui::UIDialog>>>(
+          manager.Open(ui::UIHelper::GetConfig(sample->host), hostSample ? hostSample->args : ui::UIDialog::Args{}));
+      for (int i = 0; i < kOpenFrames && !hostOpen->IsCompleted(); ++i) co_await platform::Yield();
+      if (!hostOpen->IsCompleted()) {
+        hostOpen->Forget();
+      } else if (hostOpen->Status() == platform::TaskStatus::Succeeded && hostOpen->Result() && hostSample) {
+        try {
+          SampleOpenArguments::Give(*hostSample, *hostOpen->Result());
+        } catch (const std::exception& e) {
+          core::Log::Error("[Sweep] " + sample->host + ": its sample argument threw: " + e.what());
+        }
+      }
+      for (int i = 0; i < frames; ++i) co_await platform::Yield();
+    }
     auto open = std::make_shared<platform::Task<std::shared_ptr<ui::UIDialog>>>(
         manager.Open(ui::UIHelper::GetConfig(name), sample ? sample->args : ui::UIDialog::Args{}));
     for (int i = 0; i < kOpenFrames && !open->IsCompleted(); ++i) co_await platform::Yield();

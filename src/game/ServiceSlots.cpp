@@ -244,6 +244,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("battle::SkillServices", s, PlayAnim);
     SLOT("battle::SkillServices", s, Sync);
     SLOT("battle::SkillServices", s, FindEnemy);
+    SLOT("battle::SkillServices", s, HasEnemyInRange);
     SLOT("battle::SkillServices", s, ApplyGlobalProcess);
   }
   {

@@ -11,6 +11,9 @@
 #include "modes/ModeServices.h"
 #include "widget/IconLoader.h"
 #include "social/chat/ChatData.h"
+#include "social/profile/DecorationData.h"
+#include "clan/ClanRedPacketData.h"
+#include "commerce/ShopData.h"
 #include "player/PlayerData.h"
 #include "platform/uitk/GBasicControls.h"
 #include "social/profile/HeadBoxDialog.h"
@@ -35,6 +38,19 @@ TEST(SocialWiringTest, TheStartUpFillsTheSystemChatLine) {
   BootTestBed bed;
   EXPECT_TRUE(home::HomeServices::Get().panels.sendSysMessage);
   EXPECT_TRUE(home::HomeServices::Get().welfare.hadAllNewMessage && home::HomeServices::Get().welfare.chatChanged);
+}
+
+// Through the real start-up: the chat, the decorations, the clan red packets and the shop node
+// are preloaded, so that the handlers of the login's pushes (the chat history, the owned
+// decorations, the packets) are attached before the first login; made on a screen's first
+// request, they missed those pushes.
+TEST(SocialWiringTest, TheStartUpPreloadsTheNodesTheLoginPushesFill) {
+  BootTestBed bed;
+  for (const std::type_index type :
+       {std::type_index(typeid(social::ChatData)), std::type_index(typeid(social::DecorationData)),
+        std::type_index(typeid(clan::ClanRedPacketData)), std::type_index(typeid(commerce::ShopNode))}) {
+    EXPECT_TRUE(PreloadedGameNode(type)) << type.name();
+  }
 }
 
 // The main screen's system line lands in the logged-in agent's chat with a red dot.

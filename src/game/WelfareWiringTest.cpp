@@ -11,6 +11,7 @@
 #include "activity/testing/ActivityTestBed.h"
 #include "commerce/PayInfoData.h"
 #include "commerce/SignInData.h"
+#include "config/BattlePassTable.h"
 #include "config/PayStoreTable.h"
 #include "config/SignInTable.h"
 #include "config/SystemUnlockTable.h"
@@ -75,6 +76,8 @@ TEST(WelfareWiringTest, APurchasePushUpdatesTheTabDotsInItsFrame) {
   player::LoadCsvText(config::SignInTable::Instance(),
                       "ID,AwardType,NeedTimes,Award,SeasonRange\nint32,SignInAwardType,int32,List<int32>,List<int32>\na,b,c,d,e\n,,,,\n"
                       "101,2,1,\"1,10\",\"0,99\"\n301,3,1,\"1,10\",\"0,99\"\n");
+  // No draw-count pass: the screen opens on the month sign-in (a pass's track would come first).
+  player::LoadCsvText(config::BattlePassTable::Instance(), "ID,Type\nint32,BattlePassType\nid,type\n,\n");
   ASSERT_TRUE(bed.LogIn());
   bed.SetNow(1750003200 + 60);
   // Every free day taken; the paid tracks' daily gifts not bought yet.
@@ -96,6 +99,7 @@ TEST(WelfareWiringTest, APurchasePushUpdatesTheTabDotsInItsFrame) {
   EXPECT_EQ(offInPushFrame, 0);
   EXPECT_TRUE(ui::UIHelper::GetDialog<activity::MonthSignInDialog>());
 
+  config::BattlePassTable::Instance().Unload();
   config::SignInTable::Instance().Unload();
   config::SystemUnlockTable::Instance().Unload();
   item::RedDotSources::Reset();

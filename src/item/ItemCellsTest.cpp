@@ -153,6 +153,13 @@ TEST_F(ItemCellsTest, TheDetailTipPicksItsLayoutByKindAndShowsGiftContents) {
   tip->Assign(2001, 7);
   EXPECT_EQ(tip->_activeEffect->SelectedIndex(), 0);
   EXPECT_EQ(tip->_rank->SelectedIndex(), 2);
+  // A trial life shows the tower's lives and keeps the layout page the tip already shows.
+  ItemServices::Get().towerHeartNum = [] { return 4; };
+  tip->Assign(5001, 1);
+  tip->Assign(6001, 1);
+  EXPECT_EQ(tip->_activeEffect->SelectedIndex(), 1);
+  EXPECT_EQ(tip->_numTotal->Text(), "4");
+  ItemServices::Get().towerHeartNum = nullptr;
 }
 
 TEST_F(ItemCellsTest, TheSmallTipCellShowsTheItemAndLeavesTextsWithoutARow) {

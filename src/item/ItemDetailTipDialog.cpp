@@ -1,5 +1,7 @@
 #include "item/ItemDetailTipDialog.h"
 
+#include <optional>
+
 #include "config/DropTable.h"
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
@@ -95,7 +97,8 @@ void ItemDetailTipDialog::ShowItem() {
   if (_equipType) _equipType->SetText(row->Desc);
   platform::uitk::SelectPage(_rank, ItemHelper::GetQualityToRank(row->Quality));
   const std::string countText = player::UITextHelper::GetItemNum(*row, _itemNum);
-  int page = 0;
+  // Trial lives and red packets keep the layout page the tip already shows.
+  std::optional<int> page = 0;
   switch (row->Type) {
     case pbproto::ItemType::ItemEquip:
       page = 1;
@@ -105,9 +108,11 @@ void ItemDetailTipDialog::ShowItem() {
       if (_list) _list->SetNumItems(static_cast<int>(_attrDatas.size()));
       break;
     case pbproto::ItemType::ItemTrialLife:
+      page.reset();
       if (_numTotal && ItemServices::Get().towerHeartNum) _numTotal->SetText(std::to_string(ItemServices::Get().towerHeartNum()));
       break;
     case pbproto::ItemType::ItemRedPacekt:
+      page.reset();
       if (_numTotal && ItemServices::Get().ownRedPacketCount) {
         _numTotal->SetText(std::to_string(ItemServices::Get().ownRedPacketCount()));
       }
@@ -140,7 +145,7 @@ void ItemDetailTipDialog::ShowItem() {
       break;
   }
   if (!_giftItemList.empty() && row->SubType != pbproto::ItemSubType::ItemSubHeroAutoToItem) page = 4;
-  platform::uitk::SelectPage(_activeEffect, page);
+  if (page) platform::uitk::SelectPage(_activeEffect, *page);
 }
 
 void ItemDetailTipDialog::ShowGiftList() {

@@ -371,13 +371,11 @@ void ItemUseDialog::ClickGet() {
   if (_itemNum > 0) {
     if (GetAct) {
       GetAct(_itemUid, _itemId, _itemNum, picked);
-      if (_itemNum > 0) Close();
-      return;
+    } else if (core::GameAgentBase* agent = detail_ItemUseDialog::Agent()) {
+      // A refused pick or a full roster has shown its own tip or box; the use ends here too.
+      ItemHelper::ClickGetItem(*agent, _itemUid, _itemId, _itemNum, picked);
     }
-    core::GameAgentBase* agent = detail_ItemUseDialog::Agent();
-    // Only a request that went out ends the dialog: a refused pick or a full roster
-    // leaves it open so the player can pick or make room.
-    if (agent && ItemHelper::ClickGetItem(*agent, _itemUid, _itemId, _itemNum, picked)) Close();
+    if (_itemNum > 0) Close();
     return;
   }
   const config::Item* row = config::ItemTable::Instance().Get(_itemId);
@@ -402,7 +400,8 @@ void ItemUseDialog::ClickCompose() {
     platform::uitk::SelectPage(_style, 1);
     return;
   }
-  if (GetComposeItem(_itemUid, _itemId, _itemNum, -1)) Close();
+  GetComposeItem(_itemUid, _itemId, _itemNum, -1);
+  Close();
 }
 
 bool ItemUseDialog::GetComposeItem(const std::string& itemUid, std::int32_t itemId, std::int32_t num, std::int32_t) {

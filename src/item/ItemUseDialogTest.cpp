@@ -82,8 +82,8 @@ TEST_F(ItemUseDialogTest, AComposePieceSendsTheChosenCountAndCloses) {
 }
 
 // An item that can be gathered but has no compose request: the first tap enters
-// compose mode, the second sends nothing, and the dialog stays open.
-TEST_F(ItemUseDialogTest, AComposeThatSendsNothingLeavesTheDialogOpen) {
+// compose mode, the second sends nothing and closes the dialog.
+TEST_F(ItemUseDialogTest, AComposeThatSendsNothingClosesTheDialog) {
   auto use = OpenUse("P", 4004, 35);
   ASSERT_NE(use, nullptr);
   EXPECT_EQ(use->_style->SelectedIndex(), 0);
@@ -94,20 +94,23 @@ TEST_F(ItemUseDialogTest, AComposeThatSendsNothingLeavesTheDialogOpen) {
   use->ClickCompose();
   bed_.Loop().Settle();
   EXPECT_TRUE(bed_.Game().ReceivedOf("ItemUseRequest").empty());
-  EXPECT_TRUE(IsOpen(use));
+  EXPECT_FALSE(IsOpen(use));
 }
 
 // A select gift with several contents needs a pick: without one nothing is sent,
-// the "SelectItem" tip shows and the dialog stays open; the pick is then sent.
+// the "SelectItem" tip shows and the dialog closes; with a pick the pick is sent.
 TEST_F(ItemUseDialogTest, ASelectGiftSendsThePickedContentOnly) {
+  auto unpicked = OpenUse("S", 3003, 2);
+  ASSERT_NE(unpicked, nullptr);
+  unpicked->ClickGet();
+  EXPECT_FALSE(IsOpen(unpicked));
+  EXPECT_EQ(Tips(), std::vector<std::string>{"Pick one first"});
+  EXPECT_TRUE(bed_.Game().ReceivedOf("ItemSelectRequest").empty());
+
   auto use = OpenUse("S", 3003, 2);
   ASSERT_NE(use, nullptr);
   ASSERT_EQ(use->_giftItemList.size(), 3u);
   EXPECT_EQ(use->_state->SelectedIndex(), 1);
-  use->ClickGet();
-  EXPECT_TRUE(IsOpen(use));
-  EXPECT_EQ(Tips(), std::vector<std::string>{"Pick one first"});
-  EXPECT_TRUE(bed_.Game().ReceivedOf("ItemSelectRequest").empty());
 
   platform::EventContext tap;
   use->Content->GetChildByPath("widget.item")->OnClick().Call(tap);  // the item's own cell: its tip
@@ -134,8 +137,8 @@ TEST_F(ItemUseDialogTest, ASelectGiftSendsThePickedContentOnly) {
   EXPECT_EQ(bed_.Sent<pbproto::ItemSelectRequest>("ItemSelectRequest")[1].SelectItemId, 2002);
 }
 
-// Heroes that would not fit the roster: the roster-full box, nothing sent, the dialog open.
-TEST_F(ItemUseDialogTest, AUseThatWouldOverfillTheRosterSendsNothingAndStaysOpen) {
+// Heroes that would not fit the roster: the roster-full box, nothing sent, the dialog closed.
+TEST_F(ItemUseDialogTest, AUseThatWouldOverfillTheRosterSendsNothingAndCloses) {
   int rosterFull = 0;
   std::int64_t heroes = 98;
   ItemServices::Get().heroCount = [&] { return heroes; };
@@ -147,10 +150,14 @@ TEST_F(ItemUseDialogTest, AUseThatWouldOverfillTheRosterSendsNothingAndStaysOpen
   EXPECT_EQ(use->_itemNum, 3);
   use->ClickGet();
   EXPECT_EQ(rosterFull, 1);
-  EXPECT_TRUE(IsOpen(use));
+  EXPECT_FALSE(IsOpen(use));
   EXPECT_TRUE(bed_.Game().ReceivedOf("ItemUseRequest").empty());
 
   heroes = 97;  // room for exactly three
+  use = OpenUse("H", 4002, 5);
+  ASSERT_NE(use, nullptr);
+  use->ItemNumAdd();
+  use->ItemNumAdd();
   use->ClickGet();
   ASSERT_TRUE(bed_.WaitSent("ItemUseRequest", 1));
   const auto sent = bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest");

@@ -375,7 +375,8 @@ class HUDSystem final : public IInitializeSystem, public IUpdateSystem, public I
     _firstUpdateHeroes = false;
   }
   void UpdateWall() {
-    auto* panel = _reference ? dynamic_cast<ICombatWallSkillPanel*>(_reference->skillPanel) : nullptr;
+    const std::shared_ptr<platform::GObject> held = _reference ? _reference->skillPanel.lock() : nullptr;
+    auto* panel = held && !held->IsDisposed() ? dynamic_cast<ICombatWallSkillPanel*>(held.get()) : nullptr;
     if (!panel) return;
     WallEntity* wall = nullptr;
     for (WallEntity* w : _walls->GetEntities()) {

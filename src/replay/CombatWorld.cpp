@@ -161,7 +161,10 @@ platform::Task<> CombatWorld::InitUI(std::int32_t round) {
   auto* view = dynamic_cast<ICombatDialogView*>(dialog.get());
   if (view) {
     _dialog = std::shared_ptr<ICombatDialogView>(dialog, view);
-    if (_reference) _reference->skillPanel = view->WallSkillsPanel();
+    if (_reference) {
+      platform::GComponent* panel = view->WallSkillsPanel();
+      _reference->skillPanel = panel ? panel->weak_from_this() : std::weak_ptr<platform::GObject>();
+    }
   } else {
     // The round plays on without its screen.
     core::Log::Warn("[Combat] the combat screen did not open");

@@ -28,6 +28,7 @@ class CombatFrameInfo;
 namespace platform {
 class Camera;
 class GComponent;
+class GObject;
 class Renderer;
 }  // namespace platform
 
@@ -111,7 +112,9 @@ class CombatWorldReference : public platform::Component {
   platform::Renderer* background = nullptr;
   view::HudNumberRenderer* hudNumberRenderer = nullptr;
   platform::GComponent* hudPanel = nullptr;
-  platform::GComponent* skillPanel = nullptr;
+  // The combat screen's wall skill panel, held weakly: a scene switch or a login reset may take
+  // the screen's controls down while the round still steps.
+  std::weak_ptr<platform::GObject> skillPanel;
   bool IsHudReady = false;
 };
 

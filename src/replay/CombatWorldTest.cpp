@@ -10,7 +10,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/testing/TestPlayer.h"
+#include "platform/uitk/GObject.h"
 #include "replay/CombatProvider.h"
+#include "replay/CombatViews.h"
 #include "replay/CombatWorld.h"
 #include "replay/testing/ReplayTestKit.h"
 
@@ -158,6 +160,42 @@ TEST_F(CombatWorldTest, NoFrameOrNoProviderEndsTheWorldAtOnceWithAnError) {
   Start(nullptr);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Combat] the combat world started without a provider"));
   EXPECT_EQ(State(), CombatState::GameOver);
+}
+
+// A wall skill panel that counts what the round tells it.
+class RecordingWallPanel final : public platform::GComponent, public ICombatWallSkillPanel {
+ public:
+  void Init(const Skills&, std::int32_t) override { ++calls; }
+  void UpdateEnergy(std::int32_t) override { ++calls; }
+  void UpdateSkillCooldown(int, const SkillData&) override { ++calls; }
+  void UpdateCastIndex(int, int) override { ++calls; }
+  int calls = 0;
+};
+
+TEST_F(CombatWorldTest, TheRoundStepsOnAfterTheScreensWallPanelIsFreed) {
+  // A scene switch or a login reset takes the combat screen's controls down while the round still
+  // steps: the world's reference must not read the freed panel.
+  auto frame = testkit::QuietFrame(1);
+  pbproto::CombatWall wall;
+  wall.Camp = CombatDefines::CampA;
+  wall.Uid = 1;
+  frame->Walls.push_back(wall);
+  CombatWorld& world = Start(std::make_shared<ListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame}));
+  auto* reference = world.GetGameObject().GetComponent<CombatWorldReference>();
+  ASSERT_NE(reference, nullptr);
+  auto panel = std::make_shared<RecordingWallPanel>();
+  reference->skillPanel = panel->weak_from_this();
+  player_.StepFrames(2, 0.01);
+  EXPECT_GT(panel->calls, 0) << "a living panel follows the wall";
+  panel.reset();
+  player_.StepFrames(3, 0.01);
+  EXPECT_TRUE(reference->skillPanel.expired());
+  // A disposed panel that something still holds is not told either.
+  auto disposed = std::make_shared<RecordingWallPanel>();
+  reference->skillPanel = disposed->weak_from_this();
+  disposed->Dispose();
+  player_.StepFrames(3, 0.01);
+  EXPECT_EQ(disposed->calls, 0);
 }
 
 }  // namespace

@@ -179,6 +179,7 @@ void GTweenerTool::CreatFlyItem(const std::shared_ptr<platform::GComponent>& con
       auto cell = UnitLoader::Create();
       if (!cell) return;
       if (cell->loader) item::ItemUIHelper::SetGLoaderInfo(cell->loader, info, false, false);
+      cell->SetScale(2, 2);
       host->AddChild(cell);
       cell->SetXY(from.x, from.y);
       FlyData fly{from, target, flyTime, maxAngle};

@@ -150,6 +150,8 @@ TEST_F(GTweenerToolTest, FlyItemsReportEachFadeAndFlightThenEndOnce) {
   EXPECT_NEAR(last->X(), 370, 1e-3);
   EXPECT_NEAR(last->Y(), 250, 1e-3);
   EXPECT_FLOAT_EQ(last->Alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(last->ScaleX(), 2.0f);
+  EXPECT_FLOAT_EQ(last->ScaleY(), 2.0f);
 }
 
 TEST_F(GTweenerToolTest, ListItemsFlyInChildOrderToTheTargetThenEndOnce) {
@@ -216,11 +218,14 @@ TEST_F(GTweenerToolTest, ListItemsGrowByTheFactorOfTheirOwnScale) {
   EXPECT_FLOAT_EQ(list->GetChildAt(1)->Y(), 50);
 }
 
-TEST(UnitLoaderTest, AnObjectOfAnotherClassGivesNone) {
+TEST(UnitLoaderTest, TheCellIsAnchoredAtItsCentreAndAnObjectOfAnotherClassGivesNone) {
   WidgetTestPackages packages;
   auto cell = UnitLoader::Create();
   ASSERT_TRUE(cell);
   EXPECT_TRUE(cell->loader);
+  EXPECT_FLOAT_EQ(cell->PivotX(), 0.5f);
+  EXPECT_FLOAT_EQ(cell->PivotY(), 0.5f);
+  EXPECT_TRUE(cell->PivotAsAnchor());
   platform::UIObjectFactory::Clear();  // Unit_Loader now builds as a plain component
   EXPECT_EQ(UnitLoader::Create(), nullptr);
 }

@@ -75,24 +75,6 @@ void NameDialog::DescribeFields(ui::BindFieldList& f) {
   UIDialog::DescribeFields(f);
 }
 
-std::optional<std::string> NameDialog::CheckAccount(const std::string& typed, std::string* why) {
-  auto fail = [why](const char* reason) -> std::optional<std::string> {
-    if (why) *why = reason;
-    return std::nullopt;
-  };
-  const auto isSpace = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
-  std::size_t begin = 0, end = typed.size();
-  while (begin < end && isSpace(static_cast<unsigned char>(typed[begin]))) ++begin;
-  while (end > begin && isSpace(static_cast<unsigned char>(typed[end - 1]))) --end;
-  std::string account = typed.substr(begin, end - begin);
-  if (account.empty()) return fail("empty");
-  if (account.size() > MaxAccountBytes) return fail("longer than 64 bytes");
-  for (unsigned char c : account) {
-    if (c < 0x20 || c == 0x7f) return fail("control character");
-  }
-  return account;
-}
-
 void NameDialog::OnOpen() {
   UIDialog::OnOpen();
   if (_okBtn) okId_ = _okBtn->OnClick().Add([this](platform::EventContext&) { OnOk(); });
@@ -106,13 +88,7 @@ void NameDialog::OnClose() {
 }
 
 void NameDialog::OnOk() {
-  std::string why;
-  auto account = CheckAccount(_input ? _input->Text() : std::string(), &why);
-  if (!account) {
-    core::Log::Warn("[NameDialog] account refused: " + why);
-    return;
-  }
-  if (net::LoginNode* node = net::LoginHelper::Node()) node->account = *account;
+  if (net::LoginNode* node = net::LoginHelper::Node()) node->account = _input ? _input->Text() : std::string();
   ui::UIHelper::CloseDialog<NameDialog>();
 }
 

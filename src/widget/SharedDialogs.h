@@ -54,20 +54,14 @@ class MonsterSkillDialog : public ui::UIDialog {
   platform::GList* List() const { return _widget ? _widget->skillList : nullptr; }
 };
 
-// The account name of the login node, typed by the player. OK stores it trimmed and
-// closes; an empty or overlong name, or one with control characters, is refused with
-// a logged reason and the dialog stays. Cancel only closes.
+// The account name of the login node, typed by the player. OK stores the text as
+// typed and closes; Cancel only closes.
 class NameDialog : public ui::UIDialog {
  public:
-  static constexpr std::size_t MaxAccountBytes = 64;
-
   void OnOpen() override;
   void OnClose() override;
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "NameDialog"; }
-
-  // The trimmed account, or nothing (with the reason in *why) when it cannot be stored.
-  static std::optional<std::string> CheckAccount(const std::string& typed, std::string* why);
 
   platform::GButton* _okBtn = nullptr;
   platform::GButton* _cancelBtn = nullptr;

@@ -13,7 +13,12 @@ void UnitLoader::Register() {
 
 std::shared_ptr<UnitLoader> UnitLoader::Create() {
   auto cell = std::dynamic_pointer_cast<UnitLoader>(platform::UIPackage::CreateObject("Common", "Unit_Loader"));
-  if (!cell) core::Log::Error("[Widget] ui://Common/Unit_Loader is missing or not a UnitLoader");
+  if (!cell) {
+    core::Log::Error("[Widget] ui://Common/Unit_Loader is missing or not a UnitLoader");
+    return nullptr;
+  }
+  // Flying icons are placed and scaled about their centre.
+  cell->SetPivot(0.5f, 0.5f, true);
   return cell;
 }
 

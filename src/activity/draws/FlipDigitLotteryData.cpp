@@ -124,7 +124,8 @@ bool FlipDigitLotteryActivityWrap::CanDraw() const {
 }
 
 std::int32_t FlipDigitLotteryActivityWrap::GetRemainFreeCount() const {
-  return std::max(GetMaxFreeCount() - (Data ? Data->FreeCount : 0), 0);
+  // Held: the server's count used may be at the int ends.
+  return std::max(core::ServerNumber::HeldDifference(GetMaxFreeCount(), Data ? Data->FreeCount : 0), 0);
 }
 
 std::int32_t FlipDigitLotteryActivityWrap::GetMaxFreeCount() const { return GetParameterInt("FreeNum"); }

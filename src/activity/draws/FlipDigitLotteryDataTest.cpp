@@ -125,12 +125,13 @@ TEST_F(FlipDigitLotteryDataTest, DrawNeedsAFreeDrawOrATicketAndTheStake) {
            {2, 100, 1, true},
            {5, 100, 1, true},    // more free draws used than the setting: none left, never negative
            {2, 1000000, 0, false},
+           {-2147483647 - 1, 100, 0, true},  // a count used at the int's end: held, not overflowed
        }) {
     Info(0, c.freeUsed, 0);
     Hold(c.diamonds, c.tickets);
     FlipDigitLotteryActivityWrap wrap = Wrap();
     EXPECT_EQ(wrap.GetMaxFreeCount(), 2);
-    EXPECT_EQ(wrap.GetRemainFreeCount(), std::max(2 - c.freeUsed, 0)) << c.freeUsed;
+    EXPECT_EQ(wrap.GetRemainFreeCount(), std::max<long long>(std::min<long long>(2LL - c.freeUsed, 2147483647), 0)) << c.freeUsed;
     EXPECT_EQ(wrap.CanDraw(), c.canDraw) << c.freeUsed << " " << c.diamonds << " " << c.tickets;
   }
 }

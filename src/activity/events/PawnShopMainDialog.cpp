@@ -15,6 +15,7 @@
 #include "config/SystemTipID.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/params/ActivityEvents.h"
 #include "data/params/FormatTimeMinuteSecond.h"
 #include "item/ItemData.h"
@@ -449,7 +450,9 @@ void PawnShopMainDialog::OnUpdate() {
     }
   }
   if (_cd && _cd->Visible()) {
-    const std::int64_t left = std::max<std::int64_t>(0, _data->StaminaRecovertime - net::ServerTimeHelper::unixTime());
+    // Held: the server's recovery time may be any int64.
+    const std::int64_t left = std::max<std::int64_t>(
+        0, core::ServerNumber::HeldDifference(_data->StaminaRecovertime, static_cast<std::int64_t>(net::ServerTimeHelper::unixTime())));
     _cd->SetVar("time", core::CompositeFormat::FormatSpan(core::TimeSpan::FromSeconds(left),
                                                           data::ClientParameterFields::FormatTimeMinuteSecond));
     _cd->FlushVars();

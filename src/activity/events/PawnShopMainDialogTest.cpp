@@ -155,6 +155,18 @@ TEST_F(PawnShopMainDialogTest, AVisitGoesFromTheIdleCounterThroughTheHaggleToIts
 
 // The options slide in one after another; a render that lets their cells go before the slides end
 // leaves the slides nothing to move (they once moved the freed cells).
+TEST_F(PawnShopMainDialogTest, TheRecoveryCountdownHoldsAServerTimeAtTheInt64End) {
+  // The server's next recovery is any int64: the time left is held, not overflowed, and shows 0.
+  Stamina(10);
+  auto screen = Open();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(screen->_cd->Visible());
+  ASSERT_TRUE(bed_.Push("PawnShopStaminaNotify", R"({"TplId": 31, "Stamina": 10, "StaminaNextRecovery": -9223372036854775807})"));
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(Data().StaminaRecovertime, -9223372036854775807);
+  EXPECT_TRUE(screen->_cd->Visible());
+}
+
 TEST_F(PawnShopMainDialogTest, SlidesOutlivedByTheirCellsMoveNothing) {
   Stamina(10);
   auto screen = Open();

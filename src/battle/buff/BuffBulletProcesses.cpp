@@ -123,11 +123,11 @@ void BuffXShootAgain::OnStart(BuffData& buff, Actor& owner) {
 void BuffSumDamageTaken(BattleWorld& world, BuffData& buff, std::int32_t atkType, double damage, std::int32_t full,
                         std::int32_t half) {
   const bool magic = (atkType & detail_BuffBulletProcesses::kMagic) != 0;
-  const float amount = static_cast<float>(damage);
   if (BuffBattleHasSkill(world, full)) {
-    if (!magic) buff.bbValue2 += amount;
+    // The full amount is summed as dealt; only the half share is taken in single precision.
+    if (!magic) buff.bbValue2 += damage;
   } else if (BuffBattleHasSkill(world, half) && !magic) {
-    buff.bbValue2 += amount * 0.5f;
+    buff.bbValue2 += static_cast<float>(damage) * 0.5f;
   }
 }
 

@@ -531,16 +531,20 @@ TEST(BuffClassesTest, DamageTakenIsSummedByTheBattlesSkillRows) {
     std::vector<std::int32_t> skills;
     std::int32_t atkType;
     double expected;
+    double damage = 100;
   };
+  // 16777217 has no single-precision form: the full amount keeps it, the half share is taken in single precision.
   const std::vector<Case> cases = {
-      {{14109}, 0, 100}, {{14109}, 32, 0}, {{14105}, 0, 50}, {{14105}, 32, 0}, {{}, 0, 0}, {{14109, 14105}, 0, 100},
+      {{14109}, 0, 100},        {{14109}, 32, 0},         {{14105}, 0, 50},
+      {{14105}, 32, 0},         {{}, 0, 0},               {{14109, 14105}, 0, 100},
+      {{14109}, 0, 16777217, 16777217}, {{14105}, 0, 8388608, 16777217},
   };
   for (const Case& c : cases) {
     BuffTestBed bed([](auto& t) { t.Add(BuffRowOf(1, "Buff13002", ClassTag(config::BuffTag::PostHurt), -1)); });
     for (std::int32_t id : c.skills) bed.World().skillConfigCache[id] = std::make_shared<config::Skill>();
     Actor& enemy = bed.AddEnemy();
     BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, -1);
-    BuffHelper::ProcessBuffHurt(enemy, c.atkType, 100);
+    BuffHelper::ProcessBuffHurt(enemy, c.atkType, c.damage);
     EXPECT_EQ(BuffHelper::GetBuff(enemy, 1).bbValue2, c.expected);
   }
 }

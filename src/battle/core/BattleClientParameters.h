@@ -55,8 +55,8 @@ struct BattleClientParameters {
   float EnemyBulletHitPlayerOffset = 0;
   float SkillBuildShowDelayTime = 0;
   float DefaultPickupRange = 1;
-  std::int32_t DropDelayOpen = 0;
-  float DropDelayWaitTime = 0;
+  std::int32_t DropDelayOpen = 1;
+  float DropDelayWaitTime = 3;
   float CollectionPopGravity = 0;
   float CollectionPopDamping = 0;
   float CollectionPopVSpeedMin = 0;

@@ -48,6 +48,9 @@ void InstallServices() {
     return AimHelper::FindEnemy(aim, world.enemyList, owner.body.pos, range, air, AimRandom(world),
                                 AimHelper::kNoMinY);
   };
+  skills.HasEnemyInRange = [](BattleWorld& world, std::int32_t aim, float range, bool air, Actor& owner) {
+    return AimHelper::HasEnemyInRange(aim, world.enemyList, owner.body.pos, range, air);
+  };
   skills.Sync = [](BattleWorld& world, Actor& owner) { ModelHelper::Sync(world, owner, false); };
   skills.PlayAnim = [](BattleWorld&, Actor& owner, const std::string& anim, bool loop, SkillAnimMode mode) {
     if (auto* view = dynamic_cast<IUnitModelView*>(owner.model.obj.get())) {

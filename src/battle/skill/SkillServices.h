@@ -25,6 +25,9 @@ struct SkillServices {
   std::function<void(BattleWorld&, Actor& owner)> Sync;
   // AimHelper.FindEnemy over the world's enemy list: the index, or -1.
   std::function<std::int32_t(BattleWorld&, std::int32_t aim, float range, bool air, Actor& owner)> FindEnemy;
+  // AimHelper.HasEnemyInRange over the world's enemy list from the owner's position:
+  // whether a plain shooter's wind-up may begin.
+  std::function<bool(BattleWorld&, std::int32_t aim, float range, bool air, Actor& owner)> HasEnemyInRange;
 
   // GlobalProcessHelper.Apply: the world-wide process of that class name joins the world.
   std::function<void(BattleWorld&, const std::string& name)> ApplyGlobalProcess;

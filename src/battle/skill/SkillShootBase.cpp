@@ -108,26 +108,34 @@ void SkillShootRules::ProcessPostFire(SkillData& skill, Actor& owner, std::int32
   }
 }
 
-bool SkillShootRules::BeforeShot(BattleWorld& world, SkillData& skill, Actor& owner, float deltaTime) {
+bool SkillShootRules::BeforeShot(BattleWorld& world, SkillData& skill, Actor& owner, float deltaTime,
+                                 WindUpStart start) {
   using detail_SkillShootBase::kAimPlayer;
   if (skill.rockState != static_cast<std::int32_t>(RockState::None)) skill.cdRunTime += deltaTime;
   if (!ProcessCD(skill, owner, deltaTime)) return false;
   if (skill.charge == 0) {
     if (skill.rock > 0 && skill.rockState == static_cast<std::int32_t>(RockState::None)) {
       if (skill.aim != kAimPlayer && !HasFlag(skill.tags, config::SkillTag::DryShoot)) {
-        const auto& find = SkillServices::Installed().FindEnemy;
         const float pct = owner.attribute ? static_cast<float>((*owner.attribute)[AttributeType::AtkRangePct]) : 0.0f;
-        const std::int32_t index =
-            find ? find(world, skill.aim, skill.atkRange * (1 + pct), HasFlag(skill.tags, config::SkillTag::Air), owner) : -1;
-        if (index < 0 || index >= world.enemyList.Count()) return false;
-        const platform::Vector3 p = world.enemyList.Ref(index).actor.body.pos;
-        const platform::Vector3 s0 = BulletHelper::CalShootPos(owner, skill.shootPoint, 0);
-        skill.flipX = p.x - s0.x;
-        const platform::Vector3 s1 = BulletHelper::CalShootPos(owner, skill.shootPoint, skill.flipX);
-        const platform::Vector3 d{p.x - s1.x, p.y - s1.y, p.z - s1.z};
-        const float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-        skill.aimDir = len > 1e-5f ? platform::Vector3(d.x / len, d.y / len, d.z / len) : platform::Vector3::Zero();
-        detail_SkillShootBase::Face(world, skill, owner);
+        const float range = skill.atkRange * (1 + pct);
+        const bool air = HasFlag(skill.tags, config::SkillTag::Air);
+        if (start == WindUpStart::WhenInRange) {
+          // The plain shooters' wind-up begins with an enemy in reach; it aims at nobody yet.
+          const auto& inRange = SkillServices::Installed().HasEnemyInRange;
+          if (!inRange || !inRange(world, skill.aim, range, air, owner)) return false;
+        } else {
+          const auto& find = SkillServices::Installed().FindEnemy;
+          const std::int32_t index = find ? find(world, skill.aim, range, air, owner) : -1;
+          if (index < 0 || index >= world.enemyList.Count()) return false;
+          const platform::Vector3 p = world.enemyList.Ref(index).actor.body.pos;
+          const platform::Vector3 s0 = BulletHelper::CalShootPos(owner, skill.shootPoint, 0);
+          skill.flipX = p.x - s0.x;
+          const platform::Vector3 s1 = BulletHelper::CalShootPos(owner, skill.shootPoint, skill.flipX);
+          const platform::Vector3 d{p.x - s1.x, p.y - s1.y, p.z - s1.z};
+          const float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+          skill.aimDir = len > 1e-5f ? platform::Vector3(d.x / len, d.y / len, d.z / len) : platform::Vector3::Zero();
+          detail_SkillShootBase::Face(world, skill, owner);
+        }
       }
       skill.cdRunTime = 0;
       skill.rockState = static_cast<std::int32_t>(RockState::Rocking);

@@ -17,12 +17,17 @@ namespace battle {
 
 enum class RockState : std::int32_t { None = 0, Rocking = 1, Casting = 2, Uncasting = 3, Finish = 4 };
 
+// How a wind-up begins: the plain shooters only ask whether an enemy is in reach; the
+// generic ones aim at the enemy their search finds and turn their owner toward it.
+enum class WindUpStart { WhenInRange, AimAtSearched };
+
 class SkillShootRules {
  public:
   // One frame of a shooting skill; `shoot` is the process's DoShoot.
   template <class P>
-  static void Update(P& process, SkillData& skill, Actor& owner, float deltaTime) {
-    if (!BeforeShot(process.GetWorld(), skill, owner, deltaTime)) return;
+  static void Update(P& process, SkillData& skill, Actor& owner, float deltaTime,
+                     WindUpStart start = WindUpStart::WhenInRange) {
+    if (!BeforeShot(process.GetWorld(), skill, owner, deltaTime, start)) return;
     if (process.DoShoot(skill, owner, 1)) AfterShot(process.GetWorld(), skill, owner);
   }
   template <class P>
@@ -31,7 +36,8 @@ class SkillShootRules {
     for (std::int32_t i = 0; i < n; ++i) process.DoShoot(skill, owner, 1);
   }
   // Steps 1 to 4: whether the shot is due this frame.
-  static bool BeforeShot(BattleWorld& world, SkillData& skill, Actor& owner, float deltaTime);
+  static bool BeforeShot(BattleWorld& world, SkillData& skill, Actor& owner, float deltaTime,
+                         WindUpStart start = WindUpStart::WhenInRange);
   static void AfterShot(BattleWorld& world, SkillData& skill, Actor& owner);
   // 0 for a skill that does not fire on death, else the burst's remaining shots (at least 1).
   static std::int32_t ShotsOnDeath(const SkillData& skill);
@@ -59,7 +65,7 @@ class SkillShootBaseOf : public SkillProcessOf<C, B> {
   using SkillProcessOf<C, B>::SkillProcessOf;
   virtual bool DoShoot(SkillData& skill, Actor& owner, std::int32_t bulletCount) = 0;
   void OnUpdate(SkillData& skill, Actor& owner, float deltaTime) override {
-    SkillShootRules::Update(*this, skill, owner, deltaTime);
+    SkillShootRules::Update(*this, skill, owner, deltaTime, WindUpStart::AimAtSearched);
   }
   void OnDead(SkillData& skill, Actor& owner) override { SkillShootRules::Dead(*this, skill, owner); }
 };

@@ -21,20 +21,38 @@ class RockTestShooter final : public SkillShootBase {
   int shots = 0;
 };
 
+class RockTestShooterOf final : public SkillShootBaseOf<EmptyProcessConfig> {
+ public:
+  using SkillShootBaseOf::SkillShootBaseOf;
+  bool DoShoot(SkillData& skill, Actor&, std::int32_t) override {
+    ++shots;
+    return skill.id != 0;
+  }
+  int shots = 0;
+};
+
 struct RockBed {
   testkit::BulletTestBed bed;
   RockTestShooter shooter{bed.World()};
   Actor& owner = bed.AddHero(3);
-  std::vector<std::int32_t> script;  // FindEnemy answers, one per call
+  RockTestShooterOf generic{bed.World()};
+  std::vector<bool> script;  // HasEnemyInRange answers, one per call
+  std::vector<std::int32_t> found;  // FindEnemy answers, one per call
   int searches = 0;
   std::vector<std::string> anims;
   ScopedSkillServices scoped{Services()};
 
   SkillServices Services() {
     SkillServices s;
+    s.HasEnemyInRange = [this](BattleWorld&, std::int32_t, float range, bool, Actor&) {
+      EXPECT_FLOAT_EQ(range, 6);
+      const bool answer = searches < static_cast<int>(script.size()) && script[searches];
+      ++searches;
+      return answer;
+    };
     s.FindEnemy = [this](BattleWorld&, std::int32_t, float range, bool, Actor&) {
       EXPECT_FLOAT_EQ(range, 6);
-      const std::int32_t answer = searches < static_cast<int>(script.size()) ? script[searches] : -1;
+      const std::int32_t answer = searches < static_cast<int>(found.size()) ? found[searches] : -1;
       ++searches;
       return answer;
     };
@@ -62,7 +80,7 @@ TEST(SkillRockTest, WindUpWaitsForATargetThenFiresAfterTheRock) {
   RockBed t;
   t.bed.AddEnemy(100, {-3, 4, 0});
   SkillData& s = t.Skill();
-  t.script = {-1, 0};
+  t.script = {false, true};
   struct Frame {
     float dt;
     RockState state;
@@ -79,15 +97,35 @@ TEST(SkillRockTest, WindUpWaitsForATargetThenFiresAfterTheRock) {
     EXPECT_EQ(t.shooter.shots, f.shots);
   }
   EXPECT_EQ(t.searches, 2);
-  EXPECT_FLOAT_EQ(t.owner.body.facing, -3);  // turned toward the target, then flipX cleared
+  // The wind-up only asks whether an enemy is in reach: it neither turns the owner nor aims.
+  EXPECT_FLOAT_EQ(t.owner.body.facing, 0);
   EXPECT_FLOAT_EQ(s.flipX, 0);
-  EXPECT_NEAR(s.aimDir.x, -0.6f, 1e-6f);
-  EXPECT_NEAR(s.aimDir.y, 0.8f, 1e-6f);
+  EXPECT_FLOAT_EQ(s.aimDir.x, 0);
+  EXPECT_FLOAT_EQ(s.aimDir.y, 0);
   EXPECT_EQ(t.anims, (std::vector<std::string>{"cast force"}));
   // The burst (of one) is over: the full cooldown runs.
   EXPECT_FLOAT_EQ(s.cdRemain, 2);
   EXPECT_EQ(s.castCount, 1);
   EXPECT_FLOAT_EQ(s.cdRunTime, 0);
+}
+
+// A generic shooter's wind-up begins at the enemy its search finds: the owner turns toward it
+// and the skill aims at it.
+TEST(SkillRockTest, AGenericShooterWindsUpAtTheSearchedEnemy) {
+  RockBed t;
+  t.bed.AddEnemy(100, {-3, 4, 0});
+  SkillData& s = t.Skill();
+  s.process = &t.generic;
+  t.found = {-1, 0};
+  s.process->OnUpdate(s, t.owner, 0.1f);
+  EXPECT_EQ(s.rockState, static_cast<std::int32_t>(RockState::None));
+  s.process->OnUpdate(s, t.owner, 0.1f);
+  EXPECT_EQ(s.rockState, static_cast<std::int32_t>(RockState::Rocking));
+  EXPECT_EQ(t.searches, 2);
+  EXPECT_FLOAT_EQ(t.owner.body.facing, -3);  // turned toward the target, then flipX cleared
+  EXPECT_FLOAT_EQ(s.flipX, 0);
+  EXPECT_NEAR(s.aimDir.x, -0.6f, 1e-6f);
+  EXPECT_NEAR(s.aimDir.y, 0.8f, 1e-6f);
 }
 
 TEST(SkillRockTest, PlayerAimSkipsTheSearchAndForbiddenSkillsWaitAtFinish) {

@@ -53,6 +53,7 @@ class RecordedModel final : public IModelObject, public IUnitModelView {
   void SetFlipX(bool flip) override { flipX = flip; }
   void PlayHit(std::int32_t style, std::string_view name) override { hits.emplace_back(name); }
   void SetActiveID(std::int32_t id) override { activeIds.push_back(id); }
+  void SetCustomHitHard(float seconds) override { customHitHard = seconds; }
   float Duration() const override { return duration; }
   platform::Vector3 Position() const override { return position; }
   platform::Vector3 Scale() const override { return scale; }
@@ -87,6 +88,7 @@ class RecordedModel final : public IModelObject, public IUnitModelView {
   std::vector<AnimState> anims;
   std::vector<std::string> hits;
   std::vector<std::int32_t> activeIds;
+  float customHitHard = 0;
   float duration = 0;
   std::string name;
   bool flipX = false;

@@ -307,13 +307,17 @@ void BattleDialog::UpdateStatusBar() {
   _intGameTime = t;
   const bool snake = _world->battleType == pbproto::BattleType::BattleSnake;
   const double shown = snake ? std::max(_world->timeMax - _world->time, 0.0f) : _world->time;
-  const auto seconds = static_cast<std::int64_t>(shown);
+  // The snake's time left comes from the server's limit, which may be NaN or beyond any integer.
+  const auto seconds = core::ServerNumber::Or<std::int64_t>(shown, 0, "battle time shown", 0);
   if (_timeNum) {
     _timeNum->SetText((seconds / 60 < 10 ? "0" : "") + detail_BattleDialog::Text(seconds / 60) + ":" +
                       (seconds % 60 < 10 ? "0" : "") + detail_BattleDialog::Text(seconds % 60));
   }
   if (_world->playerList.Count() > 0) {
-    if (_goldNum) _goldNum->SetText(detail_BattleDialog::Text(static_cast<std::int64_t>(std::floor(_world->player().gold))));
+    if (_goldNum) {
+      _goldNum->SetText(detail_BattleDialog::Text(
+          core::ServerNumber::Or<std::int64_t>(std::floor(_world->player().gold), 0, "battle gold shown")));
+    }
     if (_killNum) _killNum->SetText(detail_BattleDialog::Text(_world->player().killCount));
   }
   if (_roundNum) {
@@ -384,14 +388,20 @@ void BattleDialog::CheckResult() {
   }
   if (ui::UIHelper::IsOpeningOrOpend<GameOverDialog>()) return;
   BattleWorld* world = _world;
-  [](std::weak_ptr<ui::UIDialog> weak, BattleWorld* world, bool isWin,
+  // The result screen opens over frames: a login reset or a scene switch may destroy the battle
+  // meanwhile, and the screen is then given no world.
+  [](std::weak_ptr<ui::UIDialog> weak, BattleWorld* world, std::weak_ptr<const void> alive, bool isWin,
      std::function<void(bool)> onExit) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDialog>();
     auto self = std::dynamic_pointer_cast<BattleDialog>(weak.lock());
     if (!self || !dialog) co_return;
+    if (alive.expired()) {
+      core::Log::Warn("[BattleDialog] the battle ended before its result screen opened");
+      co_return;
+    }
     dialog->Assign(world, isWin, std::move(onExit));
     self->_isOpenedResult = true;
-  }(weak, world, isWin, onExit)
+  }(weak, world, world->LifeToken(), isWin, onExit)
       .Forget();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/core/BattleEnums.h"
 #include "battle/core/HeroEntity.h"
 #include "battle/core/PlayerEntity.h"
@@ -86,6 +88,23 @@ TEST_F(BattleDialogTest, TheResultDialogOpensOnceTheBattleHasAResultAndNoReviveI
   over->Close();
   bed_.Step(10);
   EXPECT_FALSE(bed_.IsOpen("GameOverDialog"));
+}
+
+TEST_F(BattleDialogTest, ABattleDestroyedWhileItsResultScreenOpensGivesTheScreenNoWorld) {
+  // A login reset tears the battle down while the result screen is still opening: the screen
+  // opens without the freed world (AddressSanitizer shows a read of it).
+  auto h = bed_.World(BT::BattleSection, 101);
+  auto dialog = bed_.OpenBattleDialog(*h.world);
+  ASSERT_NE(dialog, nullptr);
+  h.world->result = 1;
+  bed_.Step(1);
+  ASSERT_FALSE(bed_.IsOpen("GameOverDialog")) << "the result screen opens over frames";
+  dialog->SetWorld(nullptr);
+  h.Destroy();
+  h.systems.reset();
+  h.world.reset();
+  bed_.Step(10);
+  EXPECT_FALSE(dialog->IsOpenedResult());
 }
 
 TEST_F(BattleDialogTest, LeavingGoesToTheNextChapterOnlyAfterAWonLastSection) {
@@ -448,6 +467,43 @@ TEST_F(BattleDialogTest, PauseAndDamageStatisticsButtonsAndTheWaveText) {
   EXPECT_TRUE(dialog->_gamePausePanel->visible());
   EXPECT_TRUE(world.IsPause());
   dialog->SetWorld(nullptr);
+}
+
+TEST_F(BattleDialogTest, TheShownTimeAndGoldRefuseNumbersNoIntegerHolds) {
+  // The snake's time left comes from the server's limit and the gold from its rewards: a value no
+  // integer holds is refused and shown as 0 instead of trapping the frame.
+  struct Case {
+    const char* what;
+    BT type;
+    float timeMax, gold;
+    const char* time;
+    const char* goldText;
+  } cases[] = {
+      {"a plain limit", BT::BattleSnake, 130.0f, 12.5f, "02:05", "12"},
+      {"a NaN limit", BT::BattleSnake, std::nanf(""), 3.0f, "00:00", "3"},
+      {"a limit past any integer", BT::BattleSnake, 1e30f, 3.0f, "00:00", "3"},
+      {"an infinite limit", BT::BattleSnake, INFINITY, 3.0f, "00:00", "3"},
+      {"gold past any integer", BT::BattleSection, 0.0f, 1e30f, "00:05", "0"},
+      {"NaN gold", BT::BattleSection, 0.0f, std::nanf(""), "00:05", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto h = bed_.World(c.type, c.type == BT::BattleSnake ? 7001 : 101);
+    auto dialog = bed_.OpenBattleDialog(*h.world);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->_timeNum, nullptr);
+    ASSERT_NE(dialog->_goldNum, nullptr);
+    h.world->Pause();
+    h.world->timeMax = c.timeMax;
+    h.world->time = 5.0f;
+    h.world->player().gold = c.gold;
+    bed_.Step(1);
+    EXPECT_EQ(dialog->_timeNum->Text(), c.time);
+    EXPECT_EQ(dialog->_goldNum->Text(), c.goldText);
+    dialog->SetWorld(nullptr);
+    dialog->Close();
+    bed_.Step(1);
+  }
 }
 
 }  // namespace

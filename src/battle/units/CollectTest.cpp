@@ -84,5 +84,24 @@ TEST_F(CollectTest, AWaitingDropHoldsBackCollectionUntilItRests) {
   EXPECT_LT(h_.world->collectionList.Ref(0).actor.body.pos.y, 0);
 }
 
+// With the built-in parameters the drop delay is on and a drop that comes to rest holds the
+// next collection tick back by three seconds.
+TEST(CollectDefaultsTest, ADropComingToRestHoldsCollectionThreeSeconds) {
+  testkit::BattleWorldBuilder builder = testkit::UnitBuilder();
+  builder.Parameters([](BattleClientParameters& p) { p.CollectionInterval = 0.5f; });
+  config::Npc drop;
+  drop.ID = 7001;
+  drop.TagList = {config::UnitTag::Collection, config::UnitTag::Exp};
+  builder.Tables().Add(drop);
+  testkit::BattleHarness h = builder.Build();
+  NpcHelper::CreateNpc(*h.world, 7001, {5, 0, 0}, {}, 0);
+  NpcEntity& waiting = h.world->collectionList.Ref(0);
+  waiting.dropStyle = 4;
+  waiting.actor.move.speed = 0.05f;  // its timer runs out in this step
+  PlayerCollectSystem(*h.world).OnUpdate(0.1f);
+  EXPECT_EQ(waiting.dropStyle, 0);
+  EXPECT_FLOAT_EQ(h.world->player().collectTime, 0.5f - 3);
+}
+
 }  // namespace
 }  // namespace battle

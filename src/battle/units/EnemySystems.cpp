@@ -201,75 +201,84 @@ void EnemyBulletSystem::OnUpdate(float deltaTime) {
   const UnitServices& services = UnitServices::Installed();
   auto& bullets = world.enemyBulletList;
   for (int i = 0; i < bullets.Count();) {
-    BulletEntity& bullet = bullets.Ref(i);
+    // The bullet's record, read again after every call out of the pass: a process may add
+    // bullets and so move the list's storage.
+    const auto at = [&bullets, i]() -> BulletEntity& { return bullets.Ref(i); };
+    BulletEntity* bullet = &at();
+    const auto eachProcess = [&](auto&& call) {
+      for (std::size_t k = 0; k < bullet->processList.size(); ++k) {
+        if (BulletProcess* p = bullet->processList[k]) {
+          call(*p, *bullet);
+          bullet = &at();
+        }
+      }
+    };
     float s = deltaTime;
-    if (bullet.precast > 0) {
-      bullet.time += s;
-      if (bullet.time < bullet.precast) {
+    if (bullet->precast > 0) {
+      bullet->time += s;
+      if (bullet->time < bullet->precast) {
         ++i;
         continue;
       }
-      s = bullet.time - bullet.precast;
-      bullet.precast = 0;
-      bullet.time = 0;
-      UnitRules::StartBullet(world, bullet, false);
+      s = bullet->time - bullet->precast;
+      bullet->precast = 0;
+      bullet->time = 0;
+      UnitRules::StartBullet(world, *bullet, false);
+      bullet = &at();
     }
-    if (bullet.duration > 0) {
-      bullet.time += s;
-      if (bullet.time >= bullet.duration) UnitRules::MarkDead(bullet.actor);
+    if (bullet->duration > 0) {
+      bullet->time += s;
+      if (bullet->time >= bullet->duration) UnitRules::MarkDead(bullet->actor);
     }
-    if (services.UpdateBulletPath) services.UpdateBulletPath(world, bullet, bullet.time, deltaTime);
-    for (BulletProcess* p : bullet.processList) {
-      if (p) p->OnUpdate(bullet, s);
+    if (services.UpdateBulletPath) {
+      services.UpdateBulletPath(world, *bullet, bullet->time, deltaTime);
+      bullet = &at();
     }
+    eachProcess([s](BulletProcess& p, BulletEntity& b) { p.OnUpdate(b, s); });
     bool ready = true;
-    if (bullet.interval > 0) {
-      bullet.timeIntv -= s;
-      if (bullet.timeIntv > 0) {
+    if (bullet->interval > 0) {
+      bullet->timeIntv -= s;
+      if (bullet->timeIntv > 0) {
         ready = false;
       } else {
-        bullet.timeIntv = bullet.interval;
+        bullet->timeIntv = bullet->interval;
       }
     }
-    PlayerEntity& wall = world.player();
-    Actor& target = wall.actor;
-    if (ready && !bullet.actor.status.IsDead()) {
+    Actor& target = world.player().actor;
+    if (ready && !bullet->actor.status.IsDead()) {
       bool hit = false;
-      if (HasFlag(bullet.tags, config::BulletTag::NoHit)) {
+      if (HasFlag(bullet->tags, config::BulletTag::NoHit)) {
         hit = false;
-      } else if (HasFlag(bullet.tags, config::BulletTag::HitAll)) {
+      } else if (HasFlag(bullet->tags, config::BulletTag::HitAll)) {
         hit = true;
-      } else if (!HasFlag(bullet.tags, config::BulletTag::Air) && target.IsAir()) {
+      } else if (!HasFlag(bullet->tags, config::BulletTag::Air) && target.IsAir()) {
         hit = false;
-      } else if (HasFlag(bullet.tags, config::BulletTag::CustomHit) && !bullet.processList.empty()) {
-        for (BulletProcess* p : bullet.processList) {
+      } else if (HasFlag(bullet->tags, config::BulletTag::CustomHit) && !bullet->processList.empty()) {
+        for (BulletProcess* p : bullet->processList) {
           auto* custom = dynamic_cast<IBulletCustomHit*>(p);
-          if (custom && custom->CheckHit(bullet, target)) {
+          if (custom && custom->CheckHit(*bullet, target)) {
             hit = true;
             break;
           }
         }
+        bullet = &at();
       } else {
-        hit = bullet.actor.body.pos.y < target.body.pos.y + world.Params().EnemyBulletHitPlayerOffset;
+        hit = bullet->actor.body.pos.y < target.body.pos.y + world.Params().EnemyBulletHitPlayerOffset;
       }
       if (hit) {
-        if (target.status.Get(config::StatusTag::NoBulletHit) <= 0) bullet.hitCount += 1;
-        for (BulletProcess* p : bullet.processList) {
-          if (p) p->OnHit(bullet, target);
-        }
-        if (bullet.hitMax >= 1 && bullet.hitCount >= bullet.hitMax) UnitRules::MarkDead(bullet.actor);
+        if (target.status.Get(config::StatusTag::NoBulletHit) <= 0) bullet->hitCount += 1;
+        eachProcess([&target](BulletProcess& p, BulletEntity& b) { p.OnHit(b, target); });
+        if (bullet->hitMax >= 1 && bullet->hitCount >= bullet->hitMax) UnitRules::MarkDead(bullet->actor);
       }
     }
-    if (!bullet.actor.status.IsDead()) {
-      MoveHelper::Forward(s, bullet.actor.body, bullet.actor.move, bullet.rotation);
-      MoveHelper::Accelerate(s, bullet.actor.move);
-      ModelHelper::Sync(world, bullet.actor, true);
+    if (!bullet->actor.status.IsDead()) {
+      MoveHelper::Forward(s, bullet->actor.body, bullet->actor.move, bullet->rotation);
+      MoveHelper::Accelerate(s, bullet->actor.move);
+      ModelHelper::Sync(world, bullet->actor, true);
       ++i;
       continue;
     }
-    for (BulletProcess* p : bullet.processList) {
-      if (p) p->OnDead(bullet);
-    }
+    eachProcess([](BulletProcess& p, BulletEntity& b) { p.OnDead(b); });
     if (bullets.Ref(i).actor.status.IsDead()) {
       bullets.RemoveAt(i);
     } else {

@@ -291,6 +291,34 @@ TEST_F(EnemySystemsTest, EnemyBulletsPaceTheirHitsAndDieAtTheirHitLimit) {
   EXPECT_EQ(world.enemyBulletList.Count(), 0);
 }
 
+// On its hit, adds enough enemy bullets to move the list's storage (as a split does).
+class AddsEnemyBulletsOnHit final : public BulletProcess {
+ public:
+  using BulletProcess::BulletProcess;
+  void OnHit(BulletEntity&, Actor&) override {
+    for (int i = 0; i < 300; ++i) testkit::AddUnit(GetWorld(), IDType::EnemyBullet, 0);
+  }
+};
+
+// The pass reads the bullet again after its processes: the hit limit and the death still
+// reach the bullet whose hit moved the list.
+TEST_F(EnemySystemsTest, AnEnemyBulletWhoseHitMovesTheListStillDiesAtItsLimit) {
+  BattleWorld& world = *h_.world;
+  AddsEnemyBulletsOnHit adds(world);
+  testkit::RecordingBulletProcess process(world);
+  const UID uid = testkit::AddUnit(world, IDType::EnemyBullet, 0);
+  BulletEntity& b = world.GetBullet(uid);
+  b.processList = {&adds, &process};
+  b.hitMax = 1;
+  b.actor.body.pos = {0, -20, 0};
+  const BulletEntity* before = world.enemyBulletList.GetRawBuffer();
+  EnemyBulletSystem(world).OnUpdate(0.1f);
+  EXPECT_NE(world.enemyBulletList.GetRawBuffer(), before) << "the list had to move for the test to mean anything";
+  EXPECT_EQ(process.hits.size(), 1u);
+  EXPECT_EQ(process["OnDead"], 1);
+  EXPECT_EQ(world.GetBullet(uid).uid.value, 0);
+}
+
 TEST_F(EnemySystemsTest, TimeLordFreezesEnemiesButKillsAndRemovalsGoOn) {
   BattleWorld& world = *h_.world;
   testkit::CountingNpcProcess process(world);
@@ -396,6 +424,33 @@ TEST_F(EnemySystemsTest, CreationByTagsAndMissingRows) {
   EXPECT_EQ(NpcHelper::CreateNpc(world, 9303, {}, {}, 0).value, -1);
   EXPECT_EQ(NpcHelper::CreateNpc(world, 4242, {}, {}, 0).value, -1);
   EXPECT_EQ(world.enemyList.Count(), 0);
+}
+
+// An NPC's attached model rides on its own model as a following part, and its
+// row's hit-stun time reaches the sprite body; a collection's attached model
+// follows too.
+TEST_F(EnemySystemsTest, AttachedModelFollowsTheNpcAndTheRowSetsItsHitStun) {
+  config::Npc enemy = testkit::EnemyRow(9401, 10, 0);
+  enemy.Model = "npc_body";
+  enemy.AttachModel = "npc_aura";
+  enemy.HitHardTime = 0.25f;
+  config::Npc drop = testkit::EnemyRow(9402, 10, 0);
+  drop.TagList = {config::UnitTag::Collection};
+  drop.Model = "drop_body";
+  drop.AttachModel = "drop_glow";
+  builder_.Tables().Add(enemy).Add(drop);
+  h_ = builder_.Build();
+  BattleWorld& world = *h_.world;
+  ASSERT_FALSE(world.Params().UseActWallVFX);
+  NpcHelper::CreateNpc(world, 9401, {0, 5, 0}, {}, 0);
+  NpcHelper::CreateNpc(world, 9402, {0, 1, 0}, {}, 0);
+  for (const auto& [body, attached] : {std::pair{"npc_body", "npc_aura"}, std::pair{"drop_body", "drop_glow"}}) {
+    const auto made = h_.display->Made(body);
+    ASSERT_EQ(made.size(), 1u) << body;
+    ASSERT_EQ(made[0]->parts.size(), 1u) << body;
+    EXPECT_EQ(made[0]->parts[0].object->Res(), attached);
+  }
+  EXPECT_FLOAT_EQ(h_.display->Made("npc_body")[0]->customHitHard, 0.25f);
 }
 
 }  // namespace

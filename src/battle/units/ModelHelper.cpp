@@ -141,6 +141,10 @@ void ModelHelper::SetActiveID(Model& model, std::int32_t activeID) {
   if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) view->SetActiveID(activeID);
 }
 
+void ModelHelper::SetHitHardTime(Model& model, float hardTime) {
+  if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) view->SetCustomHitHard(hardTime);
+}
+
 void ModelHelper::SetVisible(Model& model, bool visible) {
   if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) view->SetVisible(visible);
 }

@@ -72,6 +72,8 @@ class IUnitModelView {
   virtual float Duration() const = 0;
   // Drawing order among the battle's units (higher draws above); views without one ignore it.
   virtual void SetCustomSortOrder(std::int32_t order) {}
+  // The sprite body's own hit-stun time in seconds; views without a body ignore it.
+  virtual void SetCustomHitHard(float seconds) {}
   // The object's custom render layer (-1: none) and whether its draw order
   // follows its height; objects without layers keep the defaults.
   virtual std::int32_t CustomLayerID() const { return -1; }
@@ -139,6 +141,7 @@ class ModelHelper {
   static void PlayBulletHitVFX(BattleWorld& world, BulletEntity& bullet, const std::string& vfx, platform::Vector3 pos,
                                float scale);
   static void SetActiveID(Model& model, std::int32_t activeID);
+  static void SetHitHardTime(Model& model, float hardTime);
   // Direct calls on the unit's object; nothing without one.
   static void SetVisible(Model& model, bool visible);
   static void PlayAnim(Model& model, std::string_view anim, bool loop, AniMode mode);

@@ -171,11 +171,12 @@ UID NpcHelper::CreateNpc(core::RefStructList<NpcEntity>& list, BattleWorld& worl
   ModelHelper::Create(world, actor.model, row->Model, actor.body);
   if (!world.Params().UseActWallVFX ||
       ((actor.IsElite() || actor.IsBoss()) && world.player().wallSkinID == 6030)) {
-    if (actor.model.obj && !row->AttachModel.empty()) ModelHelper::Create(world, row->AttachModel, false, 0);
+    ModelHelper::SetAttachModel(world, actor.model, row->AttachModel, true);
   }
   if (auto* view = dynamic_cast<IUnitModelView*>(actor.model.obj.get()); view && !row->BirthAction.empty()) {
     view->PlayAnim(row->BirthAction, false, AniMode::Force);
   }
+  ModelHelper::SetHitHardTime(actor.model, row->HitHardTime);
 
   if (npc.process) {
     npc.process->GenConfigBlackboard(npc, *row);
@@ -216,7 +217,7 @@ UID NpcHelper::CreateCollection(core::RefStructList<NpcEntity>& list, BattleWorl
     ModelHelper::Create(world, actor.model, row->Model, actor.body);
     if (IModelObjectFactory* factory = world.Display()) factory->SetPoolCapacity(row->Model, world.Params().ModelNpcMaxSize);
   }
-  if (actor.model.obj && !row->AttachModel.empty()) ModelHelper::Create(world, row->AttachModel, false, 0);
+  ModelHelper::SetAttachModel(world, actor.model, row->AttachModel, true);
   if (npc.process) {
     npc.process->GenConfigBlackboard(npc, *row);
     npc.process->OnStart(npc);

@@ -62,12 +62,18 @@ bool PlayerBulletSystem::TryHit(BulletEntity& bullet, core::RefStructList<NpcEnt
   }
   any = true;
   if (enemy.status.Get(config::StatusTag::NoBulletHit) <= 0) bullet.hitCount += 1;
-  for (BulletProcess* p : bullet.processList) {
-    if (p && i < enemyList.Count()) p->OnHit(bullet, enemyList.Ref(i).actor);
+  // A hit may add bullets and move the list: the record is found again after each call.
+  const UID uid = bullet.uid;
+  BulletEntity* b = &bullet;
+  for (std::size_t k = 0; k < b->processList.size(); ++k) {
+    BulletProcess* p = b->processList[k];
+    if (!p || i >= enemyList.Count()) continue;
+    p->OnHit(*b, enemyList.Ref(i).actor);
+    b = &UnitRules::BulletAgain(*world_, bullet, uid);
   }
-  UnitRules::PlaySound(*world_, bullet.hitSfx);
-  if (!HasFlag(bullet.tags, config::BulletTag::MultiHit)) return true;
-  return bullet.hitMax > 0 && bullet.hitCount >= bullet.hitMax;
+  UnitRules::PlaySound(*world_, b->hitSfx);
+  if (!HasFlag(b->tags, config::BulletTag::MultiHit)) return true;
+  return b->hitMax > 0 && b->hitCount >= b->hitMax;
 }
 
 void PlayerBulletSystem::BuildEnemyGrid() {
@@ -228,6 +234,7 @@ void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float
 
 // Inline in its one caller, the hit test of every bullet of every step.
 [[gnu::always_inline]] inline void PlayerBulletSystem::HitFromGrid(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, bool& any) {
+  const UID uid = bullet.uid;
   const Body& b = bullet.actor.body;
   const float x = b.pos.x;
   const float y = b.pos.y;
@@ -269,19 +276,26 @@ void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float
     const int i = touching[t];
     if (TryHit(bullet, enemyList, i, any)) return;
     if (!any) continue;
+    // The hit may have moved the bullet list: the record as it stands now.
+    BulletEntity* current = &UnitRules::BulletAgain(*world_, bullet, uid);
     // A hit ran the bullet's processes, which may have changed any enemy: the
     // rest of the walk tries every candidate after this one, as it stands now.
     GridCandidates(x, y, halfWidth, halfHeight);
     for (const int j : candidates_) {
       if (j <= i) continue;
       if (j >= enemyList.Count()) break;
-      if (TryHit(bullet, enemyList, j, any)) break;
+      bool hit = false;
+      const bool ends = TryHit(*current, enemyList, j, hit);
+      if (!hit) continue;
+      current = &UnitRules::BulletAgain(*world_, bullet, uid);
+      if (ends) break;
     }
     return;
   }
 }
 
 bool PlayerBulletSystem::CheckHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList) {
+  const UID uid = bullet.uid;
   const bool noHit = HasFlag(bullet.tags, config::BulletTag::NoHit);
   bool any = false;
   if (!noHit) {
@@ -291,13 +305,22 @@ bool PlayerBulletSystem::CheckHit(BulletEntity& bullet, core::RefStructList<NpcE
     if (shapeTest && &enemyList == &world_->enemyList && gridCount_ == enemyList.Count()) {
       if (gridCount_ > 0) HitFromGrid(bullet, enemyList, any);
     } else {
+      BulletEntity* current = &bullet;
       for (int i = 0; i < enemyList.Count(); ++i) {
-        if (TryHit(bullet, enemyList, i, any)) break;
+        bool hit = false;
+        const bool ends = TryHit(*current, enemyList, i, hit);
+        if (!hit) continue;
+        any = true;
+        // The hit may have moved the bullet list: the record as it stands now.
+        current = &UnitRules::BulletAgain(*world_, bullet, uid);
+        if (ends) break;
       }
     }
   }
-  if (any && bullet.interval > 0) bullet.timeIntv += bullet.interval;
-  if (!noHit && bullet.hitMax >= 1 && bullet.hitCount >= bullet.hitMax) UnitRules::MarkDead(bullet.actor);
+  // A hit may have moved the bullet list: the record as it stands now.
+  BulletEntity& b = any ? UnitRules::BulletAgain(*world_, bullet, uid) : bullet;
+  if (any && b.interval > 0) b.timeIntv += b.interval;
+  if (!noHit && b.hitMax >= 1 && b.hitCount >= b.hitMax) UnitRules::MarkDead(b.actor);
   return any;
 }
 
@@ -319,56 +342,65 @@ bool PlayerBulletSystem::CheckBlock(BulletEntity& bullet, core::RefStructList<Bu
 bool PlayerBulletSystem::StepBullet(int index, float dt, const UnitServices& services) {
   BattleWorld& world = *world_;
   auto& bullets = world.heroBulletList;
-  // Its one caller steps the bullets below the list's count (a checked Ref divides by the record size).
-  BulletEntity& bullet = bullets.GetRawBuffer()[index];
-  Actor& actor = bullet.actor;
-  ModelHelper::SetModelHide(world, actor, UnitRules::VfxLordHides(world, bullet.caster));
-  if (UnitRules::LordBlocks(world, bullet.caster)) return true;
+  // The bullet's record, read again after every call out of the step: a process or a hit
+  // may add bullets and so move the list's storage. Its one caller steps the bullets below
+  // the list's count (a checked Ref divides by the record size).
+  const auto at = [&bullets, index]() -> BulletEntity& { return bullets.GetRawBuffer()[index]; };
+  BulletEntity* bullet = &at();
+  ModelHelper::SetModelHide(world, bullet->actor, UnitRules::VfxLordHides(world, bullet->caster));
+  if (UnitRules::LordBlocks(world, bullet->caster)) return true;
   float d = dt;
-  if (bullet.precast > 0) {
-    bullet.time += dt;
-    if (bullet.precast > bullet.time) return true;
-    d = bullet.time - bullet.precast;
-    bullet.precast = 0;
-    bullet.time = 0;
-    UnitRules::StartBullet(world, bullet, true);
+  if (bullet->precast > 0) {
+    bullet->time += dt;
+    if (bullet->precast > bullet->time) return true;
+    d = bullet->time - bullet->precast;
+    bullet->precast = 0;
+    bullet->time = 0;
+    UnitRules::StartBullet(world, *bullet, true);
+    bullet = &at();
   }
-  if (bullet.duration >= 0 && !HasFlag(bullet.tags, config::BulletTag::StopTime)) {
-    bullet.time += d;
-    if (bullet.duration <= bullet.time) UnitRules::MarkDead(actor);
+  if (bullet->duration >= 0 && !HasFlag(bullet->tags, config::BulletTag::StopTime)) {
+    bullet->time += d;
+    if (bullet->duration <= bullet->time) UnitRules::MarkDead(bullet->actor);
   }
-  if (services.UpdateBulletPath) services.UpdateBulletPath(world, bullet, bullet.time, d);
-  for (BulletProcess* p : bullet.processList) {
-    if (p) p->OnUpdate(bullet, d);
+  if (services.UpdateBulletPath) {
+    services.UpdateBulletPath(world, *bullet, bullet->time, d);
+    bullet = &at();
   }
-  if (!actor.status.IsDead()) {
-    const bool ready = ProcessCheckHitCD(bullet, d);
-    if (ready && bullet.interval > 0 && HasFlag(bullet.tags, config::BulletTag::Interval)) {
-      for (BulletProcess* p : bullet.processList) {
-        if (p) p->OnInterval(bullet);
-      }
-      bullet.timeIntv += bullet.interval;
-    } else if (ready && !HasFlag(bullet.tags, config::BulletTag::NoHit)) {
-      CheckHit(bullet, world.enemyList);
-    }
-    if (HasFlag(bullet.tags, config::BulletTag::Block)) CheckBlock(bullet, world.enemyBulletList);
-  }
-  if (actor.status.IsDead()) {
-    if (bullet.interval > 0 && HasFlag(bullet.tags, config::BulletTag::Interval) && ProcessCheckHitCD(bullet, d)) {
-      for (BulletProcess* p : bullet.processList) {
-        if (p) p->OnInterval(bullet);
+  // By position: the list of the record as it stands after each call.
+  const auto eachProcess = [&](auto&& call) {
+    for (std::size_t k = 0; k < bullet->processList.size(); ++k) {
+      if (BulletProcess* p = bullet->processList[k]) {
+        call(*p, *bullet);
+        bullet = &at();
       }
     }
-    for (BulletProcess* p : bullet.processList) {
-      if (p) p->OnDead(bullet);
+  };
+  eachProcess([d](BulletProcess& p, BulletEntity& b) { p.OnUpdate(b, d); });
+  if (!bullet->actor.status.IsDead()) {
+    const bool ready = ProcessCheckHitCD(*bullet, d);
+    if (ready && bullet->interval > 0 && HasFlag(bullet->tags, config::BulletTag::Interval)) {
+      eachProcess([](BulletProcess& p, BulletEntity& b) { p.OnInterval(b); });
+      bullet->timeIntv += bullet->interval;
+    } else if (ready && !HasFlag(bullet->tags, config::BulletTag::NoHit)) {
+      CheckHit(*bullet, world.enemyList);
+      bullet = &at();
     }
+    if (HasFlag(bullet->tags, config::BulletTag::Block)) CheckBlock(*bullet, world.enemyBulletList);
+  }
+  if (bullet->actor.status.IsDead()) {
+    if (bullet->interval > 0 && HasFlag(bullet->tags, config::BulletTag::Interval) && ProcessCheckHitCD(*bullet, d)) {
+      eachProcess([](BulletProcess& p, BulletEntity& b) { p.OnInterval(b); });
+    }
+    eachProcess([](BulletProcess& p, BulletEntity& b) { p.OnDead(b); });
     if (bullets.Ref(index).actor.status.IsDead()) {
       bullets.RemoveAt(index);
       return false;
     }
     return true;
   }
-  MoveHelper::SetBulletTrace(world, bullet, bullet.trace);
+  Actor& actor = bullet->actor;
+  MoveHelper::SetBulletTrace(world, *bullet, bullet->trace);
   MoveHelper::SetFollowStatus(world, actor, actor.followStatus);
   const bool follows = MoveHelper::SetFollow(world, actor, actor.follow);
   const bool redirected = MoveHelper::SetRedirect(world, actor, actor.redirect);
@@ -376,11 +408,11 @@ bool PlayerBulletSystem::StepBullet(int index, float dt, const UnitServices& ser
     MoveHelper::SetMoveAround(world, actor, actor.moveAround, dt);
     MoveHelper::SetMoveTo(world, actor, actor.moveTo);
     MoveHelper::Forward(d, actor.body, actor.move);
-    if (bullet.rotation != 0) {
-      if (bullet.rotation < MoveHelper::kFaceMovement) {
+    if (bullet->rotation != 0) {
+      if (bullet->rotation < MoveHelper::kFaceMovement) {
         actor.body.rotation = MoveHelper::GetRotation(actor.move.dir);
       } else {
-        actor.body.rotation -= bullet.rotation * d;
+        actor.body.rotation -= bullet->rotation * d;
       }
     }
     MoveHelper::Accelerate(d, actor.move);

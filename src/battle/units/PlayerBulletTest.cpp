@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "battle/testing/BulletTestKit.h"
 #include "battle/testing/TestUnits.h"
 #include "battle/units/NpcHelper.h"
 #include "battle/units/PlayerBulletSystem.h"
@@ -328,6 +329,56 @@ TEST_F(PlayerBulletTest, LifetimeFlightAndFacing) {
   h_.world->timeLord.uid = testkit::AddHero(*h_.world, 0, 1);
   system.OnFixedUpdate(0.05f);
   EXPECT_EQ(h_.world->heroBulletList.Count(), 1);
+}
+
+// On each hit, adds enough hero bullets to move the list's storage (as a split of a
+// bullet into children does).
+class AddsBulletsOnHit final : public BulletProcess {
+ public:
+  using BulletProcess::BulletProcess;
+  void OnHit(BulletEntity&, Actor&) override {
+    BattleWorld& w = GetWorld();
+    for (int i = 0; i < 200; ++i) testkit::AddUnit(w, IDType::HeroBullet, 0, w.player().uid.value);
+    ++hits;
+  }
+  int hits = 0;
+};
+
+// The step reads the bullet again after calls that may move the list: a hit that adds bullets
+// leaves the rest of the step (later hits, the hit limit, the death) on the bullet itself.
+TEST_F(PlayerBulletTest, AHitThatMovesTheBulletListLeavesTheStepOnTheBullet) {
+  for (int i = 0; i < 3; ++i) Enemy({0.1f * i, 0, 0});
+  AddsBulletsOnHit adds(*h_.world);
+  BulletEntity& b = Bullet({0.1f, 0, 0}, 1);
+  b.tags = FlagValue(config::BulletTag::MultiHit);
+  b.hitMax = 2;
+  b.processList = {&adds, process_.get()};
+  const UID uid = b.uid;
+  const BulletEntity* before = h_.world->heroBulletList.GetRawBuffer();
+  PlayerBulletSystem(*h_.world).OnFixedUpdate(0.02f);
+  EXPECT_NE(h_.world->heroBulletList.GetRawBuffer(), before) << "the list had to move for the test to mean anything";
+  EXPECT_EQ(adds.hits, 2);
+  EXPECT_EQ((*process_)["OnDead"], 1);
+  EXPECT_EQ(h_.world->GetBullet(uid).uid.value, 0) << "the bullet died at its hit limit and left";
+}
+
+// A bullet that comes into play after its pre-cast gets its row's model with the row's
+// attached model following it.
+TEST_F(PlayerBulletTest, ABulletsAttachedModelFollowsItsModel) {
+  config::Bullet row = testkit::BulletRowOf(3101);
+  row.Model = "shot_body";
+  row.AttachModel = "shot_trail";
+  builder_.Tables().Add(row);
+  h_ = builder_.Build();
+  BulletEntity& b = Bullet({0, 0, 0}, 0.1f);
+  b.id = 3101;
+  b.processList = {};
+  b.precast = 0.1f;
+  PlayerBulletSystem(*h_.world).OnFixedUpdate(0.2f);
+  const auto made = h_.display->Made("shot_body");
+  ASSERT_EQ(made.size(), 1u);
+  ASSERT_EQ(made[0]->parts.size(), 1u);
+  EXPECT_EQ(made[0]->parts[0].object->Res(), "shot_trail");
 }
 
 }  // namespace

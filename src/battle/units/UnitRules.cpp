@@ -83,22 +83,33 @@ void UnitRules::PlayRandomSound(BattleWorld& world, const std::vector<std::strin
 // never reach the table.
 const config::Bullet* UnitRules::BulletConfig(BattleWorld& world, int id) { return BulletHelper::GetCachedConfig(world, id); }
 
-void UnitRules::StartBullet(BattleWorld& world, BulletEntity& bullet, bool dryRunModels) {
-  const config::Bullet* row = BulletConfig(world, bullet.id);
-  for (std::size_t k = 0; k < bullet.processList.size(); ++k) {
-    BulletProcess* p = bullet.processList[k];
+BulletEntity& UnitRules::StartBullet(BattleWorld& world, BulletEntity& held, bool dryRunModels) {
+  const UID uid = held.uid;
+  BulletEntity* bullet = &held;
+  const config::Bullet* row = BulletConfig(world, bullet->id);
+  for (std::size_t k = 0; k < bullet->processList.size(); ++k) {
+    BulletProcess* p = bullet->processList[k];
     if (!p) continue;
-    if (row) p->GenConfigBlackboard(bullet, *row);
-    p->OnStart(bullet);
+    if (row) p->GenConfigBlackboard(*bullet, *row);
+    p->OnStart(*bullet);
+    bullet = &BulletAgain(world, held, uid);
   }
   if (dryRunModels) {
-    bullet.actor.model.InitFlag = static_cast<ModelInitFlag>(static_cast<std::int32_t>(world.ModelInitFlag) &
-                                                             FlagValue(ModelInitFlag::DryRun));
+    bullet->actor.model.InitFlag = static_cast<ModelInitFlag>(static_cast<std::int32_t>(world.ModelInitFlag) &
+                                                              FlagValue(ModelInitFlag::DryRun));
   }
-  if (row && bullet.id >= 1 && !bullet.actor.model.obj) {
-    ModelHelper::Create(world, bullet.actor.model, row->Model, bullet.actor.body);
-    if (bullet.actor.model.obj && !row->AttachModel.empty()) ModelHelper::Create(world, row->AttachModel, false, 0);
+  if (row && bullet->id >= 1 && !bullet->actor.model.obj) {
+    ModelHelper::Create(world, bullet->actor.model, row->Model, bullet->actor.body);
+    ModelHelper::SetAttachModel(world, bullet->actor.model, row->AttachModel, true);
   }
+  return *bullet;
+}
+
+BulletEntity& UnitRules::BulletAgain(BattleWorld& world, BulletEntity& held, UID uid) {
+  const IDType kind = uid.GetIDType();
+  if (kind != IDType::HeroBullet && kind != IDType::EnemyBullet) return held;
+  BulletEntity& found = world.GetBullet(uid);
+  return found.uid.value != 0 ? found : held;
 }
 
 void UnitRules::MarkDead(Actor& actor) { actor.status.Add(config::StatusTag::Dead, 1); }

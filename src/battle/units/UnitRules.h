@@ -40,7 +40,12 @@ class UnitRules {
   // The battle's working copy of a bullet row, made on first use; none for a missing row.
   static const config::Bullet* BulletConfig(BattleWorld& world, int id);
   // A bullet comes into play: its row, its processes' set-up and start, its model.
-  static void StartBullet(BattleWorld& world, BulletEntity& bullet, bool dryRunModels);
+  // Answers the bullet's record, found again after the start hooks.
+  static BulletEntity& StartBullet(BattleWorld& world, BulletEntity& bullet, bool dryRunModels);
+  // The record of the bullet `uid` as it stands now: a process called with a bullet may add
+  // bullets and so move its list's storage. `held` (the record the call was given) answers
+  // for a bullet that lies in no list.
+  static BulletEntity& BulletAgain(BattleWorld& world, BulletEntity& held, UID uid);
   // Raises the Dead counter (making the counters when missing).
   static void MarkDead(Actor& actor);
   // The time lord is set and is not this unit.

@@ -59,6 +59,9 @@ class ViewUnitModel final : public IModelObject, public IUnitModelView, public s
   void PlayHit(std::int32_t style, std::string_view name) override {
     if (view::ISpriteBody* body = Body()) body->PlayHit(style, std::string(name));
   }
+  void SetCustomHitHard(float seconds) override {
+    if (view::ISpriteBody* body = Body()) body->SetCustomHitHard(seconds);
+  }
   void SetActiveID(std::int32_t id) override {
     if (!inner_) return;
     if (auto* setuper = inner_->GetComp<view::ObjActiveSetuper>()) setuper->SetActiveID(std::vector<int>{id});

@@ -1,5 +1,7 @@
 #include "camp/base/SLBHUDItem.h"
 
+#include <utility>
+
 #include "camp/base/SLBHudPanel.h"
 #include "camp/buildings/CampDialogs.h"
 #include "config/Building.h"
@@ -24,9 +26,9 @@ void SLBHUDBaseItem::DescribeFields(ui::BindFieldList& f) {
 
 void SLBHUDBaseItem::ConstructFromResource() { ui::UIControlBinding::BindFields(this, this); }
 
-void SLBHUDBaseItem::Init(const config::ISLBConfig* config, const pbproto::ISLBInfo* slbInfo) {
+void SLBHUDBaseItem::Init(const config::ISLBConfig* config, std::shared_ptr<const pbproto::ISLBInfo> slbInfo) {
   Config = config;
-  SLBInfo = slbInfo;
+  SLBInfo = std::move(slbInfo);
 }
 
 void SLBHUDBaseItem::SetClickCallback(ClickAction clickAction) {
@@ -83,8 +85,8 @@ std::int32_t SLBHUDItem::ID() const { return Config ? Config->GetID() : 0; }
 
 bool SLBHUDItem::IsBuilding() const { return dynamic_cast<const config::Building*>(Config) != nullptr; }
 
-void SLBHUDItem::Init(const config::ISLBConfig* config, const pbproto::ISLBInfo* slbInfo) {
-  SLBHUDBaseItem::Init(config, slbInfo);
+void SLBHUDItem::Init(const config::ISLBConfig* config, std::shared_ptr<const pbproto::ISLBInfo> slbInfo) {
+  SLBHUDBaseItem::Init(config, std::move(slbInfo));
   OnInit();
 }
 

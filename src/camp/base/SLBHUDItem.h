@@ -41,11 +41,12 @@ class SLBHUDBaseItem : public platform::GButton, public ui::IBindable, public co
   platform::GObject* _touch = nullptr;
   platform::GTextField* _buildName = nullptr;
   const config::ISLBConfig* Config = nullptr;
-  const pbproto::ISLBInfo* SLBInfo = nullptr;
+  // The map entity's copy of the record (shared: the entity replaces its copy at the next push).
+  std::shared_ptr<const pbproto::ISLBInfo> SLBInfo;
 
   void ConstructFromResource() override;
   void Clear() override {}
-  virtual void Init(const config::ISLBConfig* config, const pbproto::ISLBInfo* slbInfo);
+  virtual void Init(const config::ISLBConfig* config, std::shared_ptr<const pbproto::ISLBInfo> slbInfo);
   virtual void Refresh() {}
   virtual void Update() {}
   // The item its building produces (the row's; a camp HUD item may answer its own), 0 for none.
@@ -84,7 +85,7 @@ class SLBHUDItem : public SLBHUDBaseItem {
   bool IsBuilding() const;
 
   void ConstructFromResource() override;
-  void Init(const config::ISLBConfig* config, const pbproto::ISLBInfo* slbInfo) override;
+  void Init(const config::ISLBConfig* config, std::shared_ptr<const pbproto::ISLBInfo> slbInfo) override;
   void Refresh() override;
   void Update() override;
   void OnClickLevelUp();

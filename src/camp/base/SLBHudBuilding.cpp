@@ -43,11 +43,16 @@ using namespace detail_SLBHudBuilding;
 
 const config::Building* SLBHudBuilding::BuildingConfig() const { return dynamic_cast<const config::Building*>(Config); }
 
-std::int32_t SLBHudBuilding::GetLevel() { return _buildingInfo ? _buildingInfo->Level : 0; }
+const pbproto::BuildingInfo* SLBHudBuilding::BuildingInfo() const { return HudRules().Info(ID()); }
+
+std::int32_t SLBHudBuilding::GetLevel() {
+  const pbproto::BuildingInfo* info = BuildingInfo();
+  return info ? info->Level : 0;
+}
 
 bool SLBHudBuilding::CheckRefreshDirty(core::GameAgentBase&) { return HudRules().InfoDirty(ID()); }
 
-void SLBHudBuilding::OnInit() { _buildingInfo = HudRules().Info(ID()); }
+void SLBHudBuilding::OnInit() {}
 
 bool SLBHudBuilding::CheckRedpoint() {
   if (HudRules().HasEmptySlot(ID())) return true;
@@ -62,8 +67,7 @@ bool SLBHudBuilding::CheckRedpoint() {
 bool SLBHudBuilding::CheckCanUpgrade() { return HudRules().CanLevelUpAndPay(ID()); }
 
 bool SLBHudBuilding::CheckIsLock() {
-  _buildingInfo = HudRules().Info(ID());
-  return _buildingInfo == nullptr;
+  return BuildingInfo() == nullptr;
 }
 
 bool SLBHudBuilding::CheckCanUnlock() { return HudRules().CanUnlock(ID()); }
@@ -104,7 +108,8 @@ void SLBHudBuidlingRes::ResetAllControllers() {
 }
 
 std::int32_t SLBHudBuidlingRes::ProducedTime() const {
-  const std::uint32_t start = _buildingInfo ? _buildingInfo->StartTime : 0;
+  const pbproto::BuildingInfo* info = BuildingInfo();
+  const std::uint32_t start = info ? info->StartTime : 0;
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(net::ServerTimeHelper::unixTime()) - start);
 }
 
@@ -243,7 +248,8 @@ void SLBHUDBuildingTech::OnRefresh() {
     platform::uitk::SelectPage(_work, 0);
     return;
   }
-  const bool isTech = _buildingInfo && _buildingInfo->ID == config::BuildingTable::Instance().TechBuildingId;
+  const pbproto::BuildingInfo* info = BuildingInfo();
+  const bool isTech = info && info->ID == config::BuildingTable::Instance().TechBuildingId;
   platform::uitk::SelectPage(_work, isTech ? 1 : 0);
   if (!isTech) return;
   const std::int32_t state = HudRules().ResearchState();

@@ -45,7 +45,9 @@ class SLBHudBuilding : public SLBHUDItem {
   bool CheckCanUnlock() override;
   std::string BindClassName() const override { return "SLBHudBuilding"; }
 
-  const pbproto::BuildingInfo* _buildingInfo = nullptr;
+  // The building's record, looked up at each use: a building push replaces the node's list, and
+  // the HUD redraws only the buildings the push marked.
+  const pbproto::BuildingInfo* BuildingInfo() const;
 };
 
 class SLBHudBuidlingRes : public SLBHudBuilding {

@@ -185,6 +185,22 @@ TEST_F(HomeHudTest, ProductionBubbleFollowsStepsStorageAndTheStepLength) {
   }
 }
 
+TEST_F(HomeHudTest, AHudReadsTheBuildingRecordOfTheRulesNowThoughItWasNotRedrawn) {
+  // The home rules' records are replaced (a push) without the HUD being redrawn: its level and
+  // production time read the new record (AddressSanitizer shows a read of the freed one).
+  Row(1, 7);
+  Record(1, 9940, 4);
+  auto item = Item<SLBHudBuidlingRes>("Unit_Hud_Building", 1);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->GetLevel(), 4);
+  rules_->records.clear();
+  Record(1, 9940, 6);
+  EXPECT_EQ(item->GetLevel(), 6);
+  rules_->records.clear();
+  EXPECT_EQ(item->GetLevel(), 0);
+  EXPECT_TRUE(item->CheckIsLock());
+}
+
 TEST_F(HomeHudTest, LockedBuildingsShowTheUnlockStateAndDoNotTick) {
   Row(1, 7);
   auto item = Item<SLBHudBuidlingRes>("Unit_Hud_Building", 1);

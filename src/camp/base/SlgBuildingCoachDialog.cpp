@@ -23,6 +23,7 @@
 #include "config/SlgSkinTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/ModesLineup.h"
 #include "data/params/WorldmapScreens.h"
@@ -128,10 +129,8 @@ void SlgBuildingCoachDialog::OnShow() {
 void SlgBuildingCoachDialog::UpdateInfo() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
-  _info = H::GetCampInfo(*agent, _campID);
   _config = config::CampTable::Instance().Get(_campID);
   if (_campArray.empty() && _config) H::GetCampsByID(*agent, _config->Type, &_campArray);
-  _coachInfo = H::GetCoachInfo(*agent, _campID);
   _selectIndex = -1;
   for (std::size_t i = 0; i < _campArray.size(); ++i) {
     if (_campArray[i] == _campID) _selectIndex = static_cast<int>(i);
@@ -142,12 +141,14 @@ void SlgBuildingCoachDialog::Refresh() {
   UpdateInfo();
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
-  const std::int32_t campId = _info ? _info->CampId : _campID;
-  const std::int32_t level = _info ? _info->Level : 0;
+  const pbproto::CampInfo* info = Info();
+  const pbproto::CampCoachInfo* coach = CoachInfo();
+  const std::int32_t campId = info ? info->CampId : _campID;
+  const std::int32_t level = info ? info->Level : 0;
   if (_topArea) _topArea->Assign(campId, level);
   if (_attrList) _attrList->Assign(campId, level, false, true, true);
   if (_heroAttrComp) _heroAttrComp->Assign(campId, level);
-  if (_brokenValue) _brokenValue->SetText(player::UITextHelper::GetFight(_coachInfo ? _coachInfo->Destruction : 0));
+  if (_brokenValue) _brokenValue->SetText(player::UITextHelper::GetFight(coach ? coach->Destruction : 0));
   if (_numValue) {
     _numValue->SetText(player::UITextHelper::GetFight(H::GetCoachSoldierNum(*agent, _campID)) + "/" +
                        player::UITextHelper::GetFight(H::GetCoachSoldierMaxNum(*agent, _campID)));
@@ -212,9 +213,20 @@ void SlgBuildingCoachDialog::OnLeftClick() { Step(-1); }
 
 void SlgBuildingCoachDialog::OnRightClick() { Step(1); }
 
+const pbproto::CampInfo* SlgBuildingCoachDialog::Info() const {
+  core::GameAgentBase* agent = ScreenAgent();
+  return agent ? H::GetCampInfo(*agent, _campID) : nullptr;
+}
+
+const pbproto::CampCoachInfo* SlgBuildingCoachDialog::CoachInfo() const {
+  core::GameAgentBase* agent = ScreenAgent();
+  return agent ? H::GetCoachInfo(*agent, _campID) : nullptr;
+}
+
 void SlgBuildingCoachDialog::Formation() {
-  if (!_info || !_coachInfo) return;
-  OpenCoachLineUp(_coachInfo->Index - 1);
+  const pbproto::CampCoachInfo* coach = CoachInfo();
+  if (!Info() || !coach) return;
+  OpenCoachLineUp(core::ServerNumber::HeldDifference(coach->Index, 1));
 }
 
 void SlgBuildingCoachDialog::OnUpdate() {

@@ -68,8 +68,9 @@ class SlgBuildingCoachDialog : public ui::UIDialog {
   std::vector<std::int32_t> _campArray;
   int _selectIndex = -1;
   const config::Camp* _config = nullptr;
-  const pbproto::CampInfo* _info = nullptr;
-  const pbproto::CampCoachInfo* _coachInfo = nullptr;
+  // The shown camp's records, looked up at each use: camp and coach pushes replace the nodes' lists.
+  const pbproto::CampInfo* Info() const;
+  const pbproto::CampCoachInfo* CoachInfo() const;
   hero::HeroRecordList _heroInfos;
 
   platform::GComponent* _widget = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "config/CampCityHouseLevelTable.h"
 #include "config/CampTable.h"
 #include "core/testing/LogCapture.h"
+#include "net/messages/camp.pb.h"
+#include "net/messages/campcoach.pb.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
@@ -107,6 +110,25 @@ TEST_F(CoachViewTest, ThePartsTabWaitsForSeasonFive) {
   EXPECT_EQ(tabs->NumChildren(), 1);
   EXPECT_EQ(tabs->GetChild("part"), nullptr);
   screen._tabLst = nullptr;
+}
+
+TEST_F(CoachViewTest, TheFormationButtonReadsTheRecordsOfTheLastPushes) {
+  // The screen is drawn, then camp and coach pushes replace the nodes' lists before the tap: the
+  // tap reads the new records (AddressSanitizer shows a read of the old ones).
+  bed_.Push("CampCoachListNotify", "{\"isInit\": true, \"info\": [" + CvTeam(501, 1, "") + "]}");
+  SlgBuildingCoachDialog screen;
+  screen._campID = 501;
+  screen.Refresh();
+  bed_.Push("CampNotify", R"({"isInit": true, "infos": [
+      {"CampId": 501, "Level": 2, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 1},
+      {"CampId": 502, "Level": 1, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 1}]})");
+  bed_.Push("CampCoachListNotify", "{\"isInit\": true, \"info\": [" + CvTeam(502, 1, "") + "," +
+                                       CvTeam(501, std::numeric_limits<std::int32_t>::min(), "") + "]}");
+  ASSERT_NE(screen.CoachInfo(), nullptr);
+  EXPECT_EQ(screen.CoachInfo()->Index, std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(screen.Info()->Level, 2);
+  screen.Formation();  // the lowest index has no team before it: held, not an overflow
+  bed_.Loop().StepFrames(2);
 }
 
 TEST_F(CoachViewTest, CoachTipsShowSoldiersAgainstTheLimitAndAsManyHeroCellsAsHeroes) {

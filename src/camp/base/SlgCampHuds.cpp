@@ -1,6 +1,7 @@
 #include "camp/base/SlgCampHuds.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "camp/base/SlgWorkingUnits.h"
 #include "camp/buildings/CampBubbles.h"
@@ -103,18 +104,19 @@ using namespace detail_SlgCampHuds;
 
 const config::Camp* SLBHudCamp::CampConfig() const { return dynamic_cast<const config::Camp*>(Config); }
 
-void SLBHudCamp::OnInit() {
+const pbproto::CampInfo* SLBHudCamp::CampInfo() const {
   core::GameAgentBase* agent = ScreenAgent();
-  _campInfo = agent ? H::GetCampInfo(*agent, ID()) : nullptr;
+  return agent ? H::GetCampInfo(*agent, ID()) : nullptr;
 }
 
-std::int32_t SLBHudCamp::GetLevel() { return _campInfo ? _campInfo->Level : 0; }
+void SLBHudCamp::OnInit() {}
 
-bool SLBHudCamp::CheckIsLock() {
-  // The record alone: the kinds' own OnInit steps (the residence's population) run once, at Init.
-  SLBHudCamp::OnInit();
-  return _campInfo == nullptr;
+std::int32_t SLBHudCamp::GetLevel() {
+  const pbproto::CampInfo* info = CampInfo();
+  return info ? info->Level : 0;
 }
+
+bool SLBHudCamp::CheckIsLock() { return CampInfo() == nullptr; }
 
 bool SLBHudCamp::CheckCanUnlock() {
   core::GameAgentBase* agent = ScreenAgent();
@@ -127,7 +129,8 @@ bool SLBHudCamp::CheckRedpoint() {
     auto handler = unlock::SysFuncHelper::GetFuncImplt(row->SystemID, 0);
     if (handler && handler->RedPointValue()) return true;
   }
-  return _campInfo && _campInfo->OpenCampAttr < 1;
+  const pbproto::CampInfo* info = CampInfo();
+  return info && info->OpenCampAttr < 1;
 }
 
 bool SLBHudCamp::CheckCanUpgrade() {
@@ -252,14 +255,15 @@ void SLBHudCampRes::ResetAllControllers() {
 }
 
 std::int32_t SLBHudCampRes::ProducedTime() const {
-  if (!_campInfo) return 0;
-  const config::Camp* row = config::CampTable::Instance().Get(_campInfo->CampId);
+  const pbproto::CampInfo* info = CampInfo();
+  if (!info) return 0;
+  const config::Camp* row = config::CampTable::Instance().Get(info->CampId);
   if (!row) return 0;
   if (row->Type == pbproto::CampType::CampFactoryChild) {
     core::GameAgentBase* agent = ScreenAgent();
     return agent ? static_cast<std::int32_t>(H::GetSubResOutputTime(*agent, ID())) : 0;
   }
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(ChNow()) - static_cast<std::uint32_t>(_campInfo->StartTime));
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(ChNow()) - static_cast<std::uint32_t>(info->StartTime));
 }
 
 void SLBHudCampRes::ShowProduction() {
@@ -567,8 +571,8 @@ void SlgMainCityHud::OnRefresh() {
   if (_promptBubble) {
     _promptBubble->SetBarMax(0);
     _promptBubble->SetMaxState(0);
-    const config::CampCityLevel* row =
-        _campInfo ? config::CampCityLevelTable::Instance().Get(_campInfo->Level) : nullptr;
+    const pbproto::CampInfo* info = CampInfo();
+    const config::CampCityLevel* row = info ? config::CampCityLevelTable::Instance().Get(info->Level) : nullptr;
     if (city && row) {
       _promptBubble->SetBarValue(static_cast<double>(city->TempPeople));
       _promptBubble->SetBarMax(row->TempMaxPeople);
@@ -617,10 +621,11 @@ void SlgMainCivilianResidenceiHud::ResetAllControllers() {
   SLBHudCamp::ResetAllControllers();
 }
 
+const pbproto::CampCityHouseInfo* SlgMainCivilianResidenceiHud::CityHouseInfo() const { return H::GetCityHouseInfo(ID()); }
+
 void SlgMainCivilianResidenceiHud::OnInit() {
   SLBHudCamp::OnInit();
-  _cityHouseInfo = H::GetCityHouseInfo(ID());
-  if (_cityHouseInfo) people = _cityHouseInfo->People;
+  if (const pbproto::CampCityHouseInfo* house = CityHouseInfo()) people = house->People;
   platform::uitk::SelectPage(_fireTip, 0);
 }
 
@@ -631,28 +636,28 @@ bool SlgMainCivilianResidenceiHud::CheckRefreshDirty(core::GameAgentBase& agent)
 void SlgMainCivilianResidenceiHud::OnRefresh() {
   if (_promptBubble) _promptBubble->SetNumController(0);
   core::GameAgentBase* agent = ScreenAgent();
-  _campInfo = agent ? H::GetCampInfo(*agent, ID()) : nullptr;
-  _cityHouseInfo = H::GetCityHouseInfo(ID());
+  const pbproto::CampInfo* info = CampInfo();
+  const pbproto::CampCityHouseInfo* house = CityHouseInfo();
   platform::uitk::SelectPage(_canLvUp, 0);
   const pbproto::CampCityInfo* city = H::GetCampCityInfo();
-  if (_cityHouseInfo && city && _campInfo) {
+  if (house && city && info) {
     if (const config::CampCityHouseLevel* row =
-            config::CampCityHouseLevelTable::Instance().Get(_campInfo->CampId, _campInfo->Level)) {
+            config::CampCityHouseLevelTable::Instance().Get(info->CampId, info->Level)) {
       if (agent && H::CanLevelUp(*agent, ID())) {
         // The level-up mark stands instead of the settle bubble; population changes wait.
         platform::uitk::SelectPage(_hasPrompt, 0);
         platform::uitk::SelectPage(_canLvUp, 1);
         return;
       }
-      platform::uitk::SelectPage(_hasPrompt, _cityHouseInfo->People < row->TempMaxPeople && city->People >= 1 ? 1 : 0);
+      platform::uitk::SelectPage(_hasPrompt, house->People < row->TempMaxPeople && city->People >= 1 ? 1 : 0);
     }
   } else {
     platform::uitk::SelectPage(_hasPrompt, 0);
   }
-  if (!_cityHouseInfo || _cityHouseInfo->People == 0 || _cityHouseInfo->People == people) return;
+  if (!house || house->People == 0 || house->People == people) return;
   platform::uitk::SelectPage(_fireTip, 1);
-  const std::int64_t delta = _cityHouseInfo->People - people;
-  people = _cityHouseInfo->People;
+  const std::int64_t delta = house->People - people;
+  people = house->People;
   const std::int64_t total = H::GetAllHousePeople();
   DisplayTownRatingToast(total - delta, total).Forget();
   ShowAwardTip(_rewardTip, data::ClientParameterFields::SlgHumanId, delta);
@@ -770,13 +775,13 @@ void SlgFlagHudVisit::DescribeFields(ui::BindFieldList& f) {
   f.Control("_loader", _loader, "GLoader3D");
 }
 
-void SlgFlagHudVisit::Init(const config::ISLBConfig* config, const pbproto::ISLBInfo* slbInfo) {
-  SLBHudVisit::Init(config, slbInfo);
+void SlgFlagHudVisit::Init(const config::ISLBConfig* config, std::shared_ptr<const pbproto::ISLBInfo> slbInfo) {
+  SLBHudVisit::Init(config, std::move(slbInfo));
   _slotId = config ? config->GetID() % 100 : 0;
 }
 
 void SlgFlagHudVisit::Refresh() {
-  const auto* info = dynamic_cast<const pbproto::CampInfo*>(SLBInfo);
+  const auto* info = dynamic_cast<const pbproto::CampInfo*>(SLBInfo.get());
   if (!info) return;
   SLBHudVisit::Refresh();
   platform::uitk::SelectPage(_flagState, 2);

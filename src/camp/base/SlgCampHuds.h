@@ -54,7 +54,9 @@ class SLBHudCamp : public SLBHUDItem {
   bool CheckRefreshDirty(core::GameAgentBase& agent) override;
   std::string BindClassName() const override { return "SLBHudCamp"; }
 
-  const pbproto::CampInfo* _campInfo = nullptr;
+  // The camp's record, looked up at each use: a camp push replaces the node's list, and the HUD
+  // redraws only the camps the push marked.
+  const pbproto::CampInfo* CampInfo() const;
 
  protected:
   // Can level up and is not waiting for its completion (town gate, barracks, war college).
@@ -238,7 +240,8 @@ class SlgMainCivilianResidenceiHud : public SLBHudCamp {
   platform::Controller* _fireTip = nullptr;
   platform::GButton* _levelUp = nullptr;
   std::int64_t people = 0;
-  const pbproto::CampCityHouseInfo* _cityHouseInfo = nullptr;
+  // The residence's record, looked up at each use (a push replaces the node's list).
+  const pbproto::CampCityHouseInfo* CityHouseInfo() const;
 };
 
 class SlgFlagHud : public SLBHudCamp {
@@ -270,7 +273,7 @@ class SlgFlagHudVisit : public SLBHudVisit {
  public:
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "SlgFlagHudVisit"; }
-  void Init(const config::ISLBConfig* config, const pbproto::ISLBInfo* slbInfo) override;
+  void Init(const config::ISLBConfig* config, std::shared_ptr<const pbproto::ISLBInfo> slbInfo) override;
   void Refresh() override;
 
   platform::Controller* _flagState = nullptr;

@@ -189,6 +189,22 @@ TEST_F(CampHudTest, RefreshTriggersFollowTheNodesEachKindShows) {
   }
 }
 
+TEST_F(CampHudTest, AHudReadsTheCampRecordOfTheLastPushThoughItWasNotRedrawn) {
+  // A push replaces the node's camp list; the HUD of a camp the push did not mark is not redrawn,
+  // and its level and red dot read the new record (AddressSanitizer shows a read of the old one).
+  Camps(ChCamp(10801, 3, 0, 0));
+  auto gate = Item<SLBHudCamp>("Unit_Hud_WallDoor", 10801);
+  ASSERT_TRUE(gate);
+  EXPECT_EQ(gate->GetLevel(), 3);
+  bed_.Push("CampNotify", "{\"isInit\": true, \"infos\": [" + ChCamp(10101, 2, 0, 0) + "," + ChCamp(10201, 1, 0, 0) + "," +
+                            ChCamp(10301, 1, 0, 0) + "," + ChCamp(10801, 4, 0, 0, 0) + "]}");
+  EXPECT_EQ(gate->GetLevel(), 4);
+  EXPECT_TRUE(gate->CheckRedpoint()) << "its camp attribute is not open";
+  bed_.Push("CampNotify", "{\"isInit\": true, \"infos\": [" + ChCamp(10101, 2, 0, 0) + "]}");
+  EXPECT_EQ(gate->GetLevel(), 0);
+  EXPECT_TRUE(gate->CheckIsLock());
+}
+
 TEST_F(CampHudTest, RedDotsPerKind) {
   Camps(ChCamp(10301, 1, 0, 0) + "," + ChCamp(10601, 1, 0, 0) + "," + ChCamp(10801, 1, 0, 0, 0));
   bed_.Push("CampFactoryNotify", R"({"isInit": true, "mainList": [

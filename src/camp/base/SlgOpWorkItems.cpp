@@ -9,6 +9,7 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/CampLevel.h"
 #include "config/CampLevelTable.h"
+#include "core/ServerNumber.h"
 #include "data/params/CampBase.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/camp.pb.h"
@@ -88,19 +89,19 @@ void SlgOpWorkItem::Assign(std::int32_t slotIndex) {
 
 void SlgOpWorkItem::RefreshState() {
   core::GameAgentBase* agent = ScreenAgent();
-  _info = SlgBuildingHelper::GetCampBuilderInfoByQueueId(_slotIndex);
-  const std::int32_t campId = _info ? _info->BuildingCampId : 0;
-  if (!_info || campId < 1) {
+  const pbproto::CampBuilderInfo* builder = SlgBuildingHelper::GetCampBuilderInfoByQueueId(_slotIndex);
+  const std::int32_t campId = builder ? builder->BuildingCampId : 0;
+  if (!builder || campId < 1) {
     platform::uitk::SelectPage(_state, 0);
   } else {
     platform::uitk::SelectPage(_state, agent && SlgBuildingHelper::InLevelUpState(*agent, campId) ? 1 : 2);
   }
-  if (_info && agent) {
+  if (builder && agent) {
     const pbproto::CampInfo* camp = SlgBuildingHelper::GetCampInfo(*agent, campId);
     _startTime = camp ? camp->StartTime : 0;
     _endTime = camp ? camp->EndTime : 0;
     const config::CampLevel* next =
-        config::CampLevelTable::Instance().Get(campId, SlgBuildingHelper::GetCampLevel(*agent, campId) + 1);
+        config::CampLevelTable::Instance().Get(campId, core::ServerNumber::HeldSum(SlgBuildingHelper::GetCampLevel(*agent, campId), 1));
     _durationTime = next ? next->UpgradeCostSec : 0;
     if (_time) {
       _time->SetEndTime(_endTime, [this] {
@@ -129,12 +130,14 @@ void SlgOpWorkItem::OnUpdate() {
 }
 
 void SlgOpWorkItem::OnClickRow() {
-  if (!_info) return;
-  if (_info->BuildingCampId < 1) {
+  // The queue's builder record now: a builder push replaces the node's list.
+  const pbproto::CampBuilderInfo* builder = SlgBuildingHelper::GetCampBuilderInfoByQueueId(_slotIndex);
+  if (!builder) return;
+  if (builder->BuildingCampId < 1) {
     ui::UIHelper::ShowTipWithKey("SlgQueueEmptyTip");
     return;
   }
-  CampDialogs::Open("SlgQueueDialog", _info->BuilderId).Forget();
+  CampDialogs::Open("SlgQueueDialog", builder->BuilderId).Forget();
 }
 
 // ---- SlgOpWaitWorkItem ----
@@ -144,7 +147,7 @@ void SlgOpWaitWorkItem::Register(const std::string& url) {
 }
 
 void SlgOpWaitWorkItem::Assign(const pbproto::CampBuildQueue* info) {
-  _info = info;
+  _info = info ? std::optional<pbproto::CampBuildQueue>(*info) : std::nullopt;
   platform::uitk::SelectPage(_state, info && info->CampId > 0 ? 1 : 0);
 }
 

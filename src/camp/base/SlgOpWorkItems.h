@@ -10,8 +10,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "net/messages/camp.pb.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIControlBinding.h"
@@ -24,7 +26,6 @@ class TimeFieldCountDown;
 }
 namespace pbproto {
 class CampBuilderInfo;
-class CampBuildQueue;
 }  // namespace pbproto
 
 namespace camp {
@@ -66,7 +67,6 @@ class SlgOpWorkItem : public SlgOpRowBase {
   // The bar's fill in [0, 1] (its value; the maximum is 1).
   platform::GProgressBar* _bar = nullptr;
   std::int32_t _slotIndex = 0;
-  const pbproto::CampBuilderInfo* _info = nullptr;
   std::int64_t _durationTime = 0;
   std::int64_t _endTime = 0;
   std::int64_t _startTime = 0;
@@ -81,7 +81,9 @@ class SlgOpWaitWorkItem : public SlgOpRowBase {
   void Assign(const pbproto::CampBuildQueue* info);
   void OnClickRow() override;
 
-  const pbproto::CampBuildQueue* _info = nullptr;
+  // A copy of the row's record as last drawn: the record lives in a list the next refresh
+  // replaces.
+  std::optional<pbproto::CampBuildQueue> _info;
 };
 
 class SlgOpTraingItem : public SlgOpRowBase {

@@ -142,6 +142,18 @@ TEST_F(WorkingUnitsTest, EmptySlotsShowTheirTipAndATrainerOfLevelZeroHidesItsRow
   waiting.CampId = 10301;
   wait->Assign(&waiting);
   EXPECT_EQ(wait->_state->SelectedIndex(), 1);
+  {
+    // The row's record lives in the area's list, which the next refresh replaces: a tap after
+    // that reads what the row drew (AddressSanitizer shows a read of the freed record).
+    auto list = std::make_unique<std::vector<pbproto::CampBuildQueue>>(1);
+    list->front().CampId = 0;
+    wait->Assign(&list->front());
+    list.reset();
+    CampTestBed::Tips().clear();
+    wait->FireClick();
+    bed_.Loop().StepFrames(3);
+    EXPECT_EQ(CampTestBed::Tips(), (std::vector<std::string>{"SlgWaitQueueEmptyTip"}));
+  }
 
   auto train = Row<SlgOpTraingItem>("TrainRow");
   train->Assign();

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cmath>
+#include <optional>
 
 #include "camp/base/SLBDialog.h"
 #include "camp/buildings/SlgBuildingHelper.h"
@@ -19,6 +20,7 @@
 #include "config/ItemTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/CampBuildings.h"
 #include "item/BuyHelper.h"
@@ -123,22 +125,25 @@ void SlgBuildingWorkComp::Assign(std::int32_t slgBuildingId) {
   _slgBuildingId = slgBuildingId;
   core::GameAgentBase* agent = ResAgent();
   const pbproto::CampInfo* camp = agent ? SlgBuildingHelper::GetCampInfo(*agent, slgBuildingId) : nullptr;
-  _campFactoryInfo = SlgBuildingHelper::GetCampFactoryInfo(slgBuildingId);
-  if (!camp || !_campFactoryInfo) return;
+  const pbproto::CampFactoryInfo* factory = SlgBuildingHelper::GetCampFactoryInfo(slgBuildingId);
+  if (!camp || !factory) return;
   const config::CampFactoryLevel* level = config::CampFactoryLevelTable::Instance().Get(slgBuildingId, camp->Level);
   if (!level) return;
-  if (_curNum) _curNum->SetText(std::to_string(_campFactoryInfo->Worker));
+  if (_curNum) _curNum->SetText(std::to_string(factory->Worker));
   if (_totalNum) _totalNum->SetText("/" + std::to_string(level->MaxWorker));
-  platform::uitk::SelectPage(_number, _campFactoryInfo->Worker >= level->MaxWorker ? 1 : 0);
+  platform::uitk::SelectPage(_number, factory->Worker >= level->MaxWorker ? 1 : 0);
   platform::uitk::SelectPage(_redDot, SlgBuildingHelper::ResourceRedDot(slgBuildingId) ? 1 : 0);
   RefreshCost();
 }
 
 void SlgBuildingWorkComp::RefreshCost() {
-  _campFactoryInfo = SlgBuildingHelper::GetCampFactoryInfo(_slgBuildingId);
-  if (!_campFactoryInfo) return;
-  const std::vector<std::int32_t>* cost =
-      SlgBuildingHelper::GetWorkerCost(static_cast<std::int32_t>(_campFactoryInfo->Worker + 1));
+  const pbproto::CampFactoryInfo* factory = SlgBuildingHelper::GetCampFactoryInfo(_slgBuildingId);
+  if (!factory) return;
+  // The server's worker count is any int64: a next count no int32 holds has no cost row.
+  const std::optional<std::int32_t> next =
+      core::ServerNumber::To<std::int32_t>(core::ServerNumber::HeldSum(factory->Worker, std::int64_t{1}), "next worker");
+  if (!next) return;
+  const std::vector<std::int32_t>* cost = SlgBuildingHelper::GetWorkerCost(*next);
   if (!cost || cost->size() < 2) return;
   const std::int32_t itemId = (*cost)[0];
   // Five workers cost five times the next one, not the sum of five successive prices.
@@ -308,11 +313,11 @@ void SlgResourceResTip::AssignMain(std::int32_t slgBuildingId, const std::vector
 
 void SlgResourceResTip::Assign(std::int32_t slgBuildingId, std::int32_t curSlgBuildingId) {
   _slgBuildingId = slgBuildingId;
-  _info = SlgBuildingHelper::GetCampFactoryChildInfoInfo(curSlgBuildingId);
-  if (!_info) return;
+  const pbproto::CampFactoryChildInfo* info = SlgBuildingHelper::GetCampFactoryChildInfoInfo(curSlgBuildingId);
+  if (!info) return;
   _additionNameList = data::ClientParameterFields::SlgResourceAttrList;
   _additionValList.clear();
-  for (double v : _info->AdditionValList) _additionValList.push_back(ResPercent1(v));
+  for (double v : info->AdditionValList) _additionValList.push_back(ResPercent1(v));
   if (_resTitle) _resTitle->SetText(UITextHelper::GetStr("SlgResourceResTip" + std::to_string(slgBuildingId)));
   const config::Camp* main = config::CampTable::Instance().Get(slgBuildingId);
   const config::Camp* child = config::CampTable::Instance().Get(curSlgBuildingId);

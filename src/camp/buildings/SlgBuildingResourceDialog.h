@@ -67,7 +67,6 @@ class SlgBuildingWorkComp : public ui::UIObjectWrap<platform::GComponent> {
   platform::Controller* _redDot = nullptr;
   std::unique_ptr<platform::LongPressGesture> _holder;
   std::int32_t _slgBuildingId = 0;
-  const pbproto::CampFactoryInfo* _campFactoryInfo = nullptr;
 
  private:
   std::int32_t HireCount() const;
@@ -138,7 +137,6 @@ class SlgResourceResTip : public ui::UIObjectWrap<platform::GComponent> {
   platform::GList* _resAddList = nullptr;
   platform::GLoader* _resIcon = nullptr;
   std::int32_t _slgBuildingId = 0;
-  const pbproto::CampFactoryChildInfo* _info = nullptr;
   std::vector<std::string> _additionValList;
   std::vector<std::string> _additionNameList;
 };

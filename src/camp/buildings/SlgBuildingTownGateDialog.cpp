@@ -21,6 +21,7 @@
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/CampBase.h"
 #include "data/params/WorldmapScreens.h"
@@ -200,12 +201,14 @@ void SlgTownGateStatus::Assign() {
     core::Log::Error("[SlgTownGateStatus] no CampRampartLevel row for the level of camp " + std::to_string(gateId));
     return;
   }
-  _info = agent->Get<SlgBTownGateData>().info.get();
   cfg = row;
-  MaxHp = static_cast<std::int64_t>(
-      cfg->Hp + player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionCampRampartHp, 0));
+  // The server's bonus may lie beyond any int64 (or be NaN): such a total is refused (logged) and
+  // the row's own figure kept.
+  MaxHp = core::ServerNumber::Or<std::int64_t>(
+      cfg->Hp + player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionCampRampartHp, 0),
+      static_cast<std::int64_t>(cfg->Hp), "town gate hp");
   now_ = core::GameTime::UnixTimeSeconds();
-  CurHp = GateHpRules::Extrapolate(_info, MaxHp, GateHpRules::Recovery(*cfg), now_).curHp;
+  CurHp = GateHpRules::Extrapolate(Info(), MaxHp, GateHpRules::Recovery(*cfg), now_).curHp;
   if (_bar) {
     _bar->SetMax(static_cast<double>(MaxHp));
     _bar->SetValue(static_cast<double>(CurHp));
@@ -215,10 +218,15 @@ void SlgTownGateStatus::Assign() {
   if (_popUp) _popUp->Assgin(*cfg, CurHp, MaxHp, refreshTime);
 }
 
+const pbproto::CampRampartNotify* SlgTownGateStatus::Info() {
+  core::GameAgentBase* agent = ScreenAgent();
+  return agent ? agent->Get<SlgBTownGateData>().info.get() : nullptr;
+}
+
 void SlgTownGateStatus::SetState() {
   state = GateState::Idle;
-  if (_info && _info->ShouldSerializeBurnEndTime()) {
-    const bool burning = now_ < static_cast<std::int64_t>(_info->BurnEndTime());
+  if (const pbproto::CampRampartNotify* info = Info(); info && info->ShouldSerializeBurnEndTime()) {
+    const bool burning = now_ < static_cast<std::int64_t>(info->BurnEndTime());
     if (!burning && CurHp < MaxHp) state = GateState::Broken;
     if (burning && CurHp > 0) state = GateState::Boiling;
   }
@@ -228,7 +236,7 @@ void SlgTownGateStatus::SetState() {
 void SlgTownGateStatus::SetLastRefreshTime() {
   refreshTime = 0;
   if (!cfg || state == GateState::Idle) return;
-  GateSnapshot s = GateHpRules::Extrapolate(_info, MaxHp, GateHpRules::Recovery(*cfg), now_);
+  GateSnapshot s = GateHpRules::Extrapolate(Info(), MaxHp, GateHpRules::Recovery(*cfg), now_);
   refreshTime = s.state == state ? s.refreshTime : 0;
 }
 

@@ -91,6 +91,8 @@ class SlgTownGateStatus : public ui::UIObjectWrap<platform::GComponent> {
   void SetState();
   void SetLastRefreshTime();
   void ClickSmallBtn();
+  // The gate's record, looked up at each use: a gate push replaces the node's record.
+  static const pbproto::CampRampartNotify* Info();
 
   platform::GProgressBar* _bar = nullptr;
   platform::Controller* _state2 = nullptr;
@@ -98,7 +100,6 @@ class SlgTownGateStatus : public ui::UIObjectWrap<platform::GComponent> {
   platform::GButton* _smallBtn = nullptr;
 
   std::int64_t refreshTime = 0;
-  const pbproto::CampRampartNotify* _info = nullptr;
   std::int64_t CurHp = 0;
   std::int64_t MaxHp = 0;
   GateState state = GateState::Idle;

@@ -137,6 +137,41 @@ TEST_F(TownGateScreenTest, TheStatusPanelExtrapolatesThePushedRecordAndFillsTheP
   status._bar = nullptr;
 }
 
+TEST_F(TownGateScreenTest, TheStatusPanelRefusesAnHpBonusNoInt64HoldsAndReadsTheRecordOfTheLastPush) {
+  const std::int64_t now = core::GameTime::UnixTimeSeconds();
+  auto gate = [&](std::int64_t hp) {
+    bed_.Push("CampRampartNotify", "{\"Hp\": " + std::to_string(hp) + ", \"LastRecoverTime\": " + std::to_string(now) +
+                                       ", \"LastBurnTime\": " + std::to_string(now - 1000) +
+                                       ", \"BurnEndTime\": " + std::to_string(now - 500) +
+                                       ", \"BurnHurtHp\": 0, \"BurnCD\": 10}");
+  };
+  struct Case {
+    const char* what;
+    const char* bonus;
+    std::int64_t maxHp;
+  } cases[] = {
+      {"a plain bonus", "250", 5250},
+      {"a bonus past any int64", "1e30", 5000},
+      {"a negative bonus past any int64", "-1e30", 5000},
+  };
+  SlgTownGateStatus status;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionCampRampartHp", "additionID": 0, "value": )") +
+                                    c.bonus + "}]}");
+    gate(4000);
+    status.Assign();
+    EXPECT_EQ(status.MaxHp, c.maxHp);
+  }
+  // A later gate push replaces the node's record: the panel reads the new one.
+  gate(3000);
+  status.SetState();
+  status.SetLastRefreshTime();
+  EXPECT_EQ(status.state, GateState::Broken);
+  status.Assign();
+  EXPECT_EQ(status.CurHp, 3000);
+}
+
 TEST_F(TownGateScreenTest, AGateLevelWithoutARowLeavesThePanelAndIsLogged) {
   bed_.Push("CampNotify", R"({"isInit": false, "infos": [
       {"CampId": 10801, "Level": 7, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 1}]})");

@@ -13,6 +13,7 @@
 #include "config/CampAcademySkill.h"
 #include "config/CampAcademySkillTable.h"
 #include "core/CompositeFormat.h"
+#include "core/ServerNumber.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -93,7 +94,7 @@ void SlgWarCollegeSlectBottomComp::Assign(std::int32_t talentId, std::int32_t la
   // the previous skill.
   _lockList.clear();
   _startPreIndex = 0;
-  if (const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(talentId, lv + 1)) {
+  if (const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(talentId, core::ServerNumber::HeldSum(lv, 1))) {
     _lockList = next->PreCampLv;
     _lockList.insert(_lockList.end(), next->PreSkillLv.begin(), next->PreSkillLv.end());
     _startPreIndex = static_cast<std::int32_t>(next->PreCampLv.size() / 2);
@@ -116,7 +117,7 @@ void SlgWarCollegeSlectBottomComp::Show() {
   if (level) level->SetText(player::UITextHelper::GetStr("LevelText", std::max(lv, 1)));
   if (desc) desc->SetText(display ? display->Desc : std::string());
   ShowState();
-  const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, lv + 1);
+  const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, core::ServerNumber::HeldSum(lv, 1));
   if (next) {
     if (needTime) {
       needTime->SetText(TimeViewHelper::GetTimeTextSec(SlgBuildingHelper::GetAfterEffectCostTime(next->CostTime) *
@@ -143,7 +144,7 @@ void SlgWarCollegeSlectBottomComp::ShowState() {
   const std::int64_t end = SlgBuildingHelper::GetInResearchTalentTime(*agent, 0);
   const bool inResearch = SlgBuildingHelper::GetInResearchTalentId(*agent) == _selectTalentId;
   _refreshTime = inResearch ? end : 0;
-  if (!SlgBuildingHelper::IsTalentUnlock(*agent, _selectTalentId, lv + 1)) {
+  if (!SlgBuildingHelper::IsTalentUnlock(*agent, _selectTalentId, core::ServerNumber::HeldSum(lv, 1))) {
     controlState = Locked;
   } else if (lv >= max) {
     controlState = Max;
@@ -166,7 +167,7 @@ void SlgWarCollegeSlectBottomComp::ShowProgress() {
   const std::int64_t end = agent ? SlgBuildingHelper::GetInResearchTalentTime(*agent, 0) : -1;
   if ((controlState == Help || controlState == SpeedUp) && end >= 1) {
     const config::CampAcademySkill* next =
-        SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, WarCollegeTalentLevel(_selectTalentId) + 1);
+        SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, core::ServerNumber::HeldSum(WarCollegeTalentLevel(_selectTalentId), 1));
     const std::int64_t duration = next ? SlgBuildingHelper::GetAfterEffectCostTime(next->CostTime) : 0;
     bar->SetMax(static_cast<double>(duration));
     bar->SetValue(static_cast<double>(net::ServerTimeHelper::unixTime() + duration - end));
@@ -212,7 +213,7 @@ void SlgWarCollegeSlectBottomComp::ClickLearn() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
   const config::CampAcademySkill* next =
-      SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, WarCollegeTalentLevel(_selectTalentId) + 1);
+      SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, core::ServerNumber::HeldSum(WarCollegeTalentLevel(_selectTalentId), 1));
   if (!next) return;
   if (OpenSourceOfShortCost(*agent, next->Cost)) return;
   if (SlgBuildingHelper::GetInResearchTalentId(*agent) == _selectTalentId) return;
@@ -259,7 +260,7 @@ void SlgWarCollegeSlectBottomComp::ClickState() {
 
 void SlgWarCollegeSlectBottomComp::ClickDetail() {
   const config::CampAcademySkill* next =
-      SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, WarCollegeTalentLevel(_selectTalentId) + 1);
+      SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, core::ServerNumber::HeldSum(WarCollegeTalentLevel(_selectTalentId), 1));
   if (!next) return;
   OpenResearchTimeDetail(next->CostTime, 0);
 }

@@ -76,6 +76,17 @@ TEST_F(SlgWarCollegeSlectBottomCompTest, EachStateFromTheResearchAndTheNextLevel
   }
 }
 
+TEST_F(SlgWarCollegeSlectBottomCompTest, ALevelAtTheIntMaximumHasNoNextLevel) {
+  // The server's level is any int32: the next level of the largest is no level, not an overflow.
+  bed_.Talents(R"({"Id": 101, "Level": 2147483647})");
+  bed_.Research(0, 0);
+  auto bar = Make();
+  ASSERT_TRUE(bar);
+  bar->Assign(101, 1);
+  EXPECT_EQ(bar->controlState, Bar::Max);
+  EXPECT_TRUE(bar->_lockList.empty()) << "no next row, no conditions";
+}
+
 TEST_F(SlgWarCollegeSlectBottomCompTest, ALockedLevelListsItsBuildingThenItsSkillConditions) {
   auto bar = Make();
   ASSERT_TRUE(bar);

@@ -37,10 +37,10 @@ std::int32_t BuildingEntity::BuildID() const { return Config ? Config->GetID() :
 bool BuildingEntity::IsBuilding() const { return dynamic_cast<const config::Building*>(Config) != nullptr; }
 
 const pbproto::BuildingInfo* BuildingEntity::BuildingInfo() const {
-  return dynamic_cast<const pbproto::BuildingInfo*>(Info);
+  return dynamic_cast<const pbproto::BuildingInfo*>(Info.get());
 }
 
-const pbproto::CampInfo* BuildingEntity::CampInfo() const { return dynamic_cast<const pbproto::CampInfo*>(Info); }
+const pbproto::CampInfo* BuildingEntity::CampInfo() const { return dynamic_cast<const pbproto::CampInfo*>(Info.get()); }
 
 void BuildingEntity::Reset(BuildingEntity& entity) {
   entity.actor.Reset();
@@ -148,13 +148,21 @@ std::string RowModel(const config::ISLBConfig* config) {
 std::string RowUpGradeModel(const config::ISLBConfig* config) {
   return config ? config->GetUpGradeModel() : std::string();
 }
+// A copy of a building's or a camp's record (the two kinds the map shows).
+std::shared_ptr<const pbproto::ISLBInfo> CopyInfo(const pbproto::ISLBInfo& info) {
+  if (const auto* building = dynamic_cast<const pbproto::BuildingInfo*>(&info)) {
+    return std::make_shared<const pbproto::BuildingInfo>(*building);
+  }
+  if (const auto* camp = dynamic_cast<const pbproto::CampInfo*>(&info)) return std::make_shared<const pbproto::CampInfo>(*camp);
+  return nullptr;
+}
 }  // namespace
 
 void SLBWorld::UptInfo(const pbproto::ISLBInfo& info, bool campFallback) {
   BuildingEntity& entity = GetBuildingEntityByBuildID(info.GetID());
   if (entity.BuildID() < 1) return;
   const platform::Vector3 target = SLBHelper::Pos3(entity.Config->GetPos());
-  entity.Info = &info;
+  entity.Info = CopyInfo(info);
   const config::CampSkin* skin = config::CampSkinTable::Instance().Get(info.GetSkin());
   if (!skin) {
     entity.actor.res = RowModel(entity.Config);
@@ -200,7 +208,7 @@ void SLBWorld::SetCloseLoad(std::int32_t campID, bool closeLoad) {
 void SLBWorld::SetInfo(const pbproto::BuildingInfo* info) {
   if (!info) return;
   BuildingEntity& entity = GetBuildingEntityByBuildID(info->GetID());
-  if (entity.BuildID() > 0) entity.Info = info;
+  if (entity.BuildID() > 0) entity.Info = std::make_shared<const pbproto::BuildingInfo>(*info);
 }
 
 void SLBWorld::RefreshModel(Actor& actor, view::InitFlag flag) {

@@ -56,10 +56,11 @@ struct Box {
   platform::Vector2 size;
 };
 
-// One building on the map. Info and Config are not owned: the records live in the camp and home
-// data, the rows in their tables.
+// One building on the map. Info is a copy of the record last given (a push replaces the camp and
+// home data's lists, and only the changed records are given again); Config is not owned: the rows
+// live in their tables.
 struct BuildingEntity {
-  const pbproto::ISLBInfo* Info = nullptr;
+  std::shared_ptr<const pbproto::ISLBInfo> Info;
   const config::ISLBConfig* Config = nullptr;
   bool IsDirty = false;
   Box box;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "camp/scene/ModelHelper.h"
 #include "camp/scene/SLBHelper.h"
 #include "config/Building.h"
@@ -102,7 +105,8 @@ TEST_F(SLBWorldTest, RecordsChooseTheModelBySkinAndShowItAtPosThroughTheOffset) 
     EXPECT_EQ(e.actor.res, c.viaBuilding) << c.skin;
     EXPECT_EQ(e.actor.position, SLBHelper::GetViewPos({1, 2, 3}));
     EXPECT_EQ(e.actor.offset, Vector3(3, 4, 0));
-    EXPECT_EQ(e.CampInfo(), &info);
+    ASSERT_NE(e.CampInfo(), nullptr);
+    EXPECT_EQ(e.CampInfo()->Skin, c.skin);
     EXPECT_EQ(e.BuildingInfo(), nullptr);
     world.UptCampInfo(&info);
     EXPECT_EQ(e.actor.res, c.viaCamp) << c.skin;
@@ -152,6 +156,24 @@ TEST_F(SLBWorldTest, UpgradeStateSwitchesModelAndPositionBySkin) {
     EXPECT_EQ(e.actor.res, c.normal);
     EXPECT_EQ(e.actor.offset, Vector3(0, 0, 0));
   }
+}
+
+TEST_F(SLBWorldTest, TheMapKeepsACopyOfTheRecordItWasGiven) {
+  // The camp data's list is replaced by a push and only the changed records are given again: the
+  // map reads its copy, not the freed record (AddressSanitizer shows a read of it).
+  SLBWorld world(0);
+  config::Camp row = CampRow(101, {}, {4, 6, 0});
+  world.AddBuilding(row);
+  auto list = std::make_unique<std::vector<pbproto::CampInfo>>(1);
+  list->front().CampId = 101;
+  list->front().Skin = 5;
+  world.UptCampInfo(&list->front());
+  list.reset();
+  world.UptUpGradeState(101, true);
+  BuildingEntity& e = world.GetBuildingEntityByBuildID(101);
+  EXPECT_EQ(e.actor.res, "SP:skin5_up");
+  ASSERT_NE(e.CampInfo(), nullptr);
+  EXPECT_EQ(e.CampInfo()->Skin, 5);
 }
 
 TEST_F(SLBWorldTest, RefreshKeepsAModelOfTheSameResourceAndReplacesAnother) {

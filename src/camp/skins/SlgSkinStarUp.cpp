@@ -161,10 +161,16 @@ void SlgBuildingCustomizationStarUpDialog::InitComponent() {
   }
 }
 
+const pbproto::SlgSkinInfo* SlgBuildingCustomizationStarUpDialog::SkinInfo() const {
+  core::GameAgentBase* agent = detail_SlgSkinStarUp::StarAgent();
+  return agent ? SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(*agent, _slgSkinID) : nullptr;
+}
+
 int SlgBuildingCustomizationStarUpDialog::TabIndexForStar() const {
   const int last = static_cast<int>(_slgSkinIDLst.size()) - 2;
-  if (!_slgSkinInfo || last < 0) return 0;
-  return std::clamp(_slgSkinInfo->Star, 0, last);
+  const pbproto::SlgSkinInfo* info = SkinInfo();
+  if (!info || last < 0) return 0;
+  return std::clamp(info->Star, 0, last);
 }
 
 void SlgBuildingCustomizationStarUpDialog::OnOpen() {
@@ -174,11 +180,9 @@ void SlgBuildingCustomizationStarUpDialog::OnOpen() {
   _slgSkinIDLst.clear();
   for (const config::SlgSkinStar* row : config::SlgSkinStarTable::Instance().Get(_slgSkinID)) _slgSkinIDLst.push_back(row);
   if (_starLst) _starLst->SetNumItems(std::max(0, static_cast<int>(_slgSkinIDLst.size()) - 1));
-  core::GameAgentBase* agent = detail_SlgSkinStarUp::StarAgent();
-  _slgSkinInfo = agent ? SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(*agent, _slgSkinID) : nullptr;
   if (_starLst && _starLst->NumItems() > 0) {
     SelectTab(TabIndexForStar());
-    if (_slgSkinInfo) _curStar = _slgSkinInfo->Star;
+    if (const pbproto::SlgSkinInfo* info = SkinInfo()) _curStar = info->Star;
   }
 }
 
@@ -199,7 +203,6 @@ void SlgBuildingCustomizationStarUpDialog::SelectTab(int index) {
   core::GameAgentBase* agent = detail_SlgSkinStarUp::StarAgent();
   const auto& need = row->NeedItemPairs();
   if (!need.empty() && agent) ShowSkinCost(*agent, _consume, need.front());
-  _slgSkinInfo = agent ? SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(*agent, _slgSkinID) : nullptr;
   _curSelectIdx = index;
   if (_mainBuilding) _mainBuilding->Assign(row, _slgSkinUnitID);
   if (_skillLst) {
@@ -215,10 +218,10 @@ void SlgBuildingCustomizationStarUpDialog::SelectTab(int index) {
     _skillLst->SetNumItems(static_cast<int>(ids.size()));
   }
   _isUpgrade = false;
-  if (!_slgSkinInfo) {
+  if (const pbproto::SlgSkinInfo* info = SkinInfo(); !info) {
     _stateIdx = 3;
   } else {
-    const std::int32_t reached = _slgSkinInfo->Star;
+    const std::int32_t reached = info->Star;
     _stateIdx = reached >= row->Star ? 1 : row->Star == reached + 1 ? 0 : 2;
   }
   platform::Debug::Log("_slgSkinInfo _curSelectIdx:" + std::to_string(index));
@@ -245,12 +248,12 @@ void SlgBuildingCustomizationStarUpDialog::OnUpdate() {
   UIDialog::OnUpdate();
   core::GameAgentBase* agent = detail_SlgSkinStarUp::StarAgent();
   if (!agent || !SlgBuildingHelper::IsSkinInfoDirty(*agent) || !_starLst || _starLst->NumItems() == 0) return;
-  _slgSkinInfo = SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(*agent, _slgSkinID);
+  const pbproto::SlgSkinInfo* info = SkinInfo();
   const int index = TabIndexForStar();
-  if (_slgSkinInfo && _slgSkinInfo->Star != _curStar) {
-    platform::Debug::Log("OnUpdate _curStar：" + std::to_string(_curStar) + " " + std::to_string(_slgSkinInfo->Star));
+  if (info && info->Star != _curStar) {
+    platform::Debug::Log("OnUpdate _curStar：" + std::to_string(_curStar) + " " + std::to_string(info->Star));
     _isUpgrade = true;
-    _curStar = _slgSkinInfo->Star;
+    _curStar = info->Star;
     // The push has raised the star the player asked for: now the result shows.
     if (_pendingStar > 0 && _curStar >= _pendingStar) {
       _pendingStar = 0;

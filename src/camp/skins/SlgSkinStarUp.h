@@ -98,6 +98,8 @@ class SlgBuildingCustomizationStarUpDialog : public ui::UIDialog {
   // Sends the star rise of the next star; the result screen opens with the push that raises it.
   void BtnFun();
   int TabIndexForStar() const;
+  // The skin's record, looked up at each use: a skin push replaces the node's list.
+  const pbproto::SlgSkinInfo* SkinInfo() const;
 
   platform::GButton* _backBtn = nullptr;
   platform::GButton* _upgrade = nullptr;
@@ -110,7 +112,6 @@ class SlgBuildingCustomizationStarUpDialog : public ui::UIDialog {
   std::int32_t _slgSkinID = 0;
   pbproto::SlgSkinUnitID _slgSkinUnitID = pbproto::SlgSkinUnitID::SlgSkinUnitIDCity;
   std::vector<const config::SlgSkinStar*> _slgSkinIDLst;
-  const pbproto::SlgSkinInfo* _slgSkinInfo = nullptr;
   int _stateIdx = 3;
   int _curSelectIdx = 0;
   std::int32_t _curStar = 0;

@@ -74,19 +74,26 @@ void BeautyGoodNameDialog::OnUpdate() {
   if (agent && agent->Get<BeautyData>().IsDirty(BeautyFlag::Info)) Assign(beautyId);
 }
 
+const pbproto::BeautyInfo* BeautyGoodNameDialog::BeautyInfo() const {
+  core::GameAgentBase* agent = TitleAgent();
+  return agent ? BeautyHelper::GetBeautyInfo(*agent, beautyId) : nullptr;
+}
+
 void BeautyGoodNameDialog::Assign(std::int32_t id) {
   beautyId = id;
   core::GameAgentBase* agent = TitleAgent();
   if (agent == nullptr) return;
   config = BeautyHelper::GetBeautyConfig(beautyId);
-  beautyInfo = BeautyHelper::GetBeautyInfo(*agent, beautyId);
+  const pbproto::BeautyInfo* beautyInfo = BeautyInfo();
   if (config == nullptr || beautyInfo == nullptr) {
     core::Log::Error("[Beauty] the title screen needs the row and the record of " + std::to_string(beautyId));
     return;
   }
   curLevel = beautyInfo->GoodLevel;
   const std::int32_t maxLevel = config::BeautyGoodAdditionTable::Instance().MaxLevel;
-  isMaxLevel = maxLevel < curLevel + 1;
+  // The server's level may be any int32: compared as is, the next level exists only below the
+  // table's highest (no overflow at the int's end).
+  isMaxLevel = curLevel >= maxLevel;
   nextLevel = isMaxLevel ? maxLevel : curLevel + 1;
   SetBeautyPage(_state, isMaxLevel ? 1 : 0);
   if (_list) _list->SetNumItems(kLines);
@@ -125,6 +132,7 @@ void BeautyGoodNameDialog::RenderRequirement(int index, platform::GObject* item)
   auto* cell = dynamic_cast<UnitBeautyPropValueItem*>(item);
   core::GameAgentBase* agent = TitleAgent();
   const config::BeautyGoodLevel* next = BeautyHelper::GetBeautyGoodNameConfig(nextLevel);
+  const pbproto::BeautyInfo* beautyInfo = BeautyInfo();
   if (!cell || !agent || !beautyInfo || !next) return;
   cell->SetTextShow(index);
   switch (index) {

@@ -60,7 +60,8 @@ class BeautyGoodNameDialog : public ui::UIDialog, public IBeautyCompanionView {
 
   std::int32_t beautyId = 0;
   const config::Beauty* config = nullptr;
-  const pbproto::BeautyInfo* beautyInfo = nullptr;
+  // The beauty's record, looked up at each use: a beauty push replaces the node's records.
+  const pbproto::BeautyInfo* BeautyInfo() const;
   std::int32_t curLevel = 0;
   std::int32_t nextLevel = 0;
   bool isMaxLevel = false;

@@ -110,6 +110,11 @@ TEST_F(BeautyGoodNameDialogTest, TheNextTitleStopsAtTheHighestAndAPushRedrawsInI
   EXPECT_EQ(d->_curName->_levelName->Text(), "T10");
   EXPECT_EQ(Line(*d, 0)->_state2->SelectedIndex(), 1);
   EXPECT_EQ(Requirement(*d, 1)->_showText->Text(), "200/100");
+
+  // A title at the int's end (the server's): the highest, not an overflow.
+  Records(Rec(1, true, 2147483647, 200, 200));
+  EXPECT_EQ(d->nextLevel, 10);
+  EXPECT_EQ(d->_state->SelectedIndex(), 1);
 }
 
 TEST_F(BeautyGoodNameDialogTest, TheBonusButtonShowsTheStepsWhereTheBonusChanges) {

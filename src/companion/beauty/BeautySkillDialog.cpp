@@ -148,9 +148,11 @@ void BeautySkillDialog::Assign(std::int32_t id) {
   beautyId = id;
   core::GameAgentBase* agent = SkillAgent();
   if (agent == nullptr || BeautyHelper::GetBeautyInfo(*agent, beautyId) == nullptr) return;
-  curSkillList = BeautyHelper::GetBeautySkillsList(*agent, beautyId);
+  const std::vector<const pbproto::BeautySkill*> skills = BeautyHelper::GetBeautySkillsList(*agent, beautyId);
+  curSkillList.clear();
+  for (const pbproto::BeautySkill* skill : skills) curSkillList.push_back(*skill);
   if (curSelectedIndex >= 0 && static_cast<std::size_t>(curSelectedIndex) < curSkillList.size()) {
-    curSelectedSkill = *curSkillList[static_cast<std::size_t>(curSelectedIndex)];
+    curSelectedSkill = curSkillList[static_cast<std::size_t>(curSelectedIndex)];
     RefreshDetails();
   }
   if (_skillList) {
@@ -160,7 +162,7 @@ void BeautySkillDialog::Assign(std::int32_t id) {
     _skillList->ScrollToView(std::max(curSelectedIndex, 0));
   }
   isReqRedPointShow = false;
-  additionInfos = BeautyHelper::GetSkillAdditionInfos(curSkillList);
+  additionInfos = BeautyHelper::GetSkillAdditionInfos(skills);
   std::stable_sort(additionInfos.begin(), additionInfos.end(),
                    [](const pbproto::AttributeInfo& a, const pbproto::AttributeInfo& b) { return a.Type < b.Type; });
   if (_propShowList) _propShowList->SetNumItems(static_cast<int>(additionInfos.size()));
@@ -188,7 +190,7 @@ void BeautySkillDialog::RenderSkill(int index, platform::GObject* item) {
     });
     return;
   }
-  const pbproto::BeautySkill& skill = *curSkillList[position];
+  const pbproto::BeautySkill& skill = curSkillList[position];
   cell->SetSkillState(true, skill.Level >= config::ClientParameterTable::BeautySkillMaxLevel);
   cell->SetButtonIsChooose(index == curSelectedIndex);
   cell->SetLevelTextShow("Lv." + std::to_string(skill.Level));
@@ -215,7 +217,7 @@ void BeautySkillDialog::RenderSkill(int index, platform::GObject* item) {
 
 void BeautySkillDialog::SelectSkill(int index) {
   curSelectedIndex = index;
-  curSelectedSkill = *curSkillList[static_cast<std::size_t>(index)];
+  curSelectedSkill = curSkillList[static_cast<std::size_t>(index)];
   RefreshDetails();
 }
 
@@ -351,7 +353,7 @@ void BeautySkillDialog::TryUpgradeOnce(bool needDelay) {
 bool BeautySkillDialog::TryStep(std::size_t index) {
   core::GameAgentBase* agent = SkillAgent();
   if (!agent || index >= curSkillList.size()) return false;
-  const pbproto::BeautySkill& s = *curSkillList[index];
+  const pbproto::BeautySkill& s = curSkillList[index];
   if (s.Level >= autoUpToLevel) return false;
   const std::int64_t knowledge = item::BuyHelper::GetMoneyNum(*agent, config::ClientParameterTable::BeautyKnowledgeItemId);
   // The budget bounds what the whole run spends, this level included.

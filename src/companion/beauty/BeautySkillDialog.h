@@ -87,7 +87,9 @@ class BeautySkillDialog : public ui::UIDialog, public IBeautyCompanionView {
   UnitBeautySkillItem* lastSelectedItem = nullptr;
   std::optional<pbproto::BeautySkill> curSelectedSkill;
   std::vector<pbproto::AttributeInfo> additionInfos;
-  std::vector<const pbproto::BeautySkill*> curSkillList;
+  // Copies of the beauty's skills as last drawn: a skill push replaces the node's list, and the
+  // automatic upgrade reads the list after a wait.
+  std::vector<pbproto::BeautySkill> curSkillList;
   bool isAutoUpgrade = false;
   std::int32_t autoStartIndex = 0;
   std::int32_t autoUpToLevel = 0;

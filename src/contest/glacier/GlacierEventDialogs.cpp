@@ -1,6 +1,8 @@
 #include "contest/glacier/GlacierEventDialogs.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "config/BuffTable.h"
@@ -10,6 +12,7 @@
 #include "config/NpcTable.h"
 #include "contest/glacier/GlacierEventHandler.h"
 #include "contest/glacier/GlacierHelper.h"
+#include "core/ServerNumber.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
 #include "data/params/ContestGlacier.h"
@@ -290,7 +293,10 @@ std::int32_t GlacierBuffDialog::RefreshesLeft() const {
   GlacierData* data = GlacierHelper::Data();
   if (!agent || !data) return 0;
   const auto extra = player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionADExtra, 0);
-  return std::max(0, extra + 1 - data->SeasonInfo.AdTimes);
+  // The bonus and the server's count of watched adverts may be any int32: the difference is
+  // taken in 64 bits and held to the int32 range.
+  const std::int64_t left = std::int64_t{extra} + 1 - data->SeasonInfo.AdTimes;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 void GlacierBuffDialog::SetAdState() {
@@ -302,7 +308,7 @@ void GlacierBuffDialog::SetAdState() {
       player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionADExtra, 0);
   const std::int32_t used = data->SeasonInfo.AdTimes;
   const std::int32_t left = RefreshesLeft();
-  const std::string text = player::UITextHelper::GetStr("AdRefreshWithCount", left, extra + 1);
+  const std::string text = player::UITextHelper::GetStr("AdRefreshWithCount", left, core::ServerNumber::HeldSum(extra, 1));
   if (_adBtn) _adBtn->SetTitle(text);
   if (_refreshBtn) _refreshBtn->SetTitle(text);
   platform::uitk::SelectPage(_adTip, 4);

@@ -265,6 +265,32 @@ TEST_F(GlacierEventsTest, AdFreeRefreshesSkipTheAdvertAndAnUsedUpExtraAllowanceD
   EXPECT_EQ(ad_->shows, 0);
 }
 
+TEST_F(GlacierEventsTest, TheRefreshCountHoldsServerCountsAtTheEndsOfTheRange) {
+  // The extra allowance and the watched adverts may be any int32: the refreshes left are held to
+  // the int32 range instead of overflowing.
+  struct Case {
+    const char* what;
+    const char* extra;
+    const char* adTimes;
+    const char* title;
+  } cases[] = {
+      {"the largest allowance, none used", "2147483647", "0", "2147483647/2147483647"},
+      {"the largest allowance, a negative count used", "2147483647", "-2147483648", "2147483647/2147483647"},
+      {"none, the largest count used", "0", "2147483647", "0/1"},
+  };
+  bed_.Agent().Get<player::AdditionData>();
+  auto buffs = OpenBuffChoice();
+  ASSERT_TRUE(buffs);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionADExtra", "additionID": 0, "value": )") +
+                                    c.extra + "}]}");
+    bed_.Push("GlacierSeasonNotify", std::string(R"({"season": 3, "endTime": 1798600000, "adTimes": )") + c.adTimes +
+                                         R"(, "isInit": false})");
+    EXPECT_TRUE(bed_.StepUntil([&] { return buffs->_adBtn->Title() == c.title; })) << buffs->_adBtn->Title();
+  }
+}
+
 TEST_F(GlacierEventsTest, ChoosingTheThirdBuffSendsItsPositionClosesAndPlaysTheEffectTwice) {
   auto buffs = OpenBuffChoice();
   ASSERT_TRUE(buffs);

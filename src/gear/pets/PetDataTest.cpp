@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "config/HeroTable.h"
@@ -161,6 +162,11 @@ TEST_F(PetDataTest, WrapValuesSkillsAndValidity) {
   EXPECT_EQ(empty.PetId(), 0);
   EXPECT_EQ(PetWrapInfo(2).Name(), "Owl");
   EXPECT_EQ(PetWrapInfo(2).PetId(), 2);
+  // Levels at the int's ends (the server's): the aptitudes are held, not overflowed.
+  Push("{\"Init\": false, \"Pets\": [" + Pet("top", 1, 2147483647, "ann") + ", " + Pet("bottom", 1, -2147483647 - 1, "ann") + "]}");
+  EXPECT_EQ(Node().GetPetWrapByStrId("top").GetExAptitude(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(Node().GetPetWrapByStrId("top").GetAptitude(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(Node().GetPetWrapByStrId("bottom").GetExAptitude(), 0);
 }
 
 TEST_F(PetDataTest, IdListsFilterByQualityAndSortHighestFirst) {

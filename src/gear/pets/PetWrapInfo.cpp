@@ -7,6 +7,7 @@
 #include "config/PetTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "gear/pets/PetHelper.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"
@@ -105,10 +106,11 @@ GEAR_PET_TEXT(AptitudeName)
 std::int32_t PetWrapInfo::GetExAptitude() const {
   const config::Pet* row = PetTable();
   if (!row) return 0;
-  return std::max(Level() - 1, 0) * row->AptitudePerLevel;
+  // The server's level is any int32: the product and the sum are held at the int's ends.
+  return core::ServerNumber::HeldProduct(std::max(core::ServerNumber::HeldDifference(Level(), 1), 0), row->AptitudePerLevel);
 }
 
-std::int32_t PetWrapInfo::GetAptitude() const { return AptitudeBase() + GetExAptitude(); }
+std::int32_t PetWrapInfo::GetAptitude() const { return core::ServerNumber::HeldSum(AptitudeBase(), GetExAptitude()); }
 
 const pbproto::PetSkillInfo* PetWrapInfo::GetSkillByIndex(std::int32_t index) const {
   if (!_info || index < 0) return nullptr;

@@ -135,8 +135,9 @@ bool RelicHelper::CanUpgrade(const ItemCounts& requiredItems, ItemCounts availab
 bool RelicHelper::CanStarUp(core::GameAgentBase& agent, const pbproto::IRelicInfo* info) {
   if (!info) return false;
   const auto& stars = RelicRowsOf(config::RelicStarTable::Instance(), info->RelicID());
-  if (stars.empty() || static_cast<std::size_t>(info->Star() + 1) >= stars.size() || info->Star() + 1 < 0) return false;
-  const config::RelicStar* next = stars[static_cast<std::size_t>(info->Star() + 1)];
+  const std::optional<std::size_t> at = core::ServerNumber::Index(std::int64_t{info->Star()} + 1, stars.size(), "relic next star");
+  if (!at) return false;
+  const config::RelicStar* next = stars[*at];
   if (!next || info->Piece() < next->NeedPiece) return false;
   return RelicSeason(agent) >= next->NeedSeason && CalCanUp(agent, next->NeedItems);
 }

@@ -118,6 +118,12 @@ TEST_F(RelicRulesTest, AStarOrLevelAtTheIntMaximumHasNoNextStep) {
   Items(Item("a", A, 99));
   Relics(Relic(3, kMax, 0, 99));
   EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).starUp);
+  EXPECT_FALSE(RelicHelper::CanStarUp(A_(), A_().Get<RelicData>().GetInfo(3)));
+  Relics(Relic(3, -kMax - 1, 0, 99));
+  EXPECT_FALSE(RelicHelper::CanStarUp(A_(), A_().Get<RelicData>().GetInfo(3)));
+  Relics(Relic(3, 0, 0, 99));
+  EXPECT_TRUE(RelicHelper::CanStarUp(A_(), A_().Get<RelicData>().GetInfo(3))) << "star 1 needs 4 pieces";
+  Relics(Relic(3, kMax, 0, 99));
   Relics(Relic(3, 0, kMax, 99));
   EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).levelUp);
   EXPECT_FALSE(RelicHelper::CanLevelUp(A_(), A_().Get<RelicData>().GetInfo(3)));

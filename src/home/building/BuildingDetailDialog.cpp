@@ -11,6 +11,7 @@
 #include "config/TalentTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
 #include "home/building/BuffDetailDialog.h"
@@ -297,7 +298,7 @@ void BuildingDetailDialog::Show() {
   if (_worker) _worker->Assign(_buildingId);
   if (_level) _level->Assign(_buildingId, [this] { ReplayUpgradeVfx(); });
   const std::int32_t level = BuildingHelper::GetLevel(*agent, _buildingId);
-  const config::BuildingLevel* next = config::BuildingLevelTable::Instance().Get(_buildingId, level + 1);
+  const config::BuildingLevel* next = config::BuildingLevelTable::Instance().Get(_buildingId, core::ServerNumber::HeldSum(level, 1));
   if (next && next->Cost.size() >= 2 && _cost) {
     // The table count, not the reduced one: the tap compares the reduced price.
     _cost->SetItem(next->Cost[0], next->Cost[1], item::BuyHelper::GetMoneyNum(*agent, next->Cost[0]), false);
@@ -341,7 +342,7 @@ void BuildingDetailDialog::ShowResearchPrerequisites() {
     return;
   }
   const config::BuildingLevel* next =
-      config::BuildingLevelTable::Instance().Get(_buildingId, BuildingHelper::GetLevel(*agent, _buildingId) + 1);
+      config::BuildingLevelTable::Instance().Get(_buildingId, core::ServerNumber::HeldSum(BuildingHelper::GetLevel(*agent, _buildingId), 1));
   if (!next) return;
   bool all = true;
   std::string text;
@@ -412,7 +413,7 @@ void BuildingDetailDialog::ClickUpgrade() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
   const config::BuildingLevel* next =
-      config::BuildingLevelTable::Instance().Get(_buildingId, BuildingHelper::GetLevel(*agent, _buildingId) + 1);
+      config::BuildingLevelTable::Instance().Get(_buildingId, core::ServerNumber::HeldSum(BuildingHelper::GetLevel(*agent, _buildingId), 1));
   if (!next || next->Cost.size() < 2) return;
   BuildingCond cond;
   if (!BuildingHelper::CheckCanLevelUp(*agent, _buildingId, cond)) {

@@ -64,15 +64,42 @@ void HelpListItem::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_state", _state);
 }
 
+// A research request: the helper's name and head, whether a friend or the clan asks, and the research.
+static void ShowTechRequest(platform::GTextField* name, platform::GTextField* type, platform::GTextField* text,
+                            social::UnitHead* head, const pbproto::TechHelpInfo& info) {
+  BhSetText(name, info.Name);
+  if (head) head->Assign(info.Decoration, true, false);
+  BhSetText(type, player::UITextHelper::GetStr(info.HelpType == pbproto::TechHelpType::TechHelpFriend ? "TechHelpFriend"
+                                                                                                   : "TechHelpClan"));
+  if (const config::Talent* talent = TalentHelper::GetTalentConfig(info.TalentID, 1)) {
+    BhSetText(text, core::CompositeFormat::Format(BhTipFormat(config::SystemTipID::BuildHelpTip), talent->Name, info.Level));
+  }
+}
+
 void HelpListItem::AssignTech(const pbproto::TechHelpInfo& info) {
   platform::uitk::SelectPage(_slg, 0);
-  BhSetText(_name, info.Name);
-  if (_player) _player->Assign(info.Decoration, true, false);
-  BhSetText(_type, player::UITextHelper::GetStr(info.HelpType == pbproto::TechHelpType::TechHelpFriend ? "TechHelpFriend"
-                                                                                                    : "TechHelpClan"));
-  if (const config::Talent* talent = TalentHelper::GetTalentConfig(info.TalentID, 1)) {
-    BhSetText(_text, core::CompositeFormat::Format(BhTipFormat(config::SystemTipID::BuildHelpTip), talent->Name, info.Level));
-  }
+  ShowTechRequest(_name, _type, _text, _player, info);
+}
+
+// ---- BuildingHelpItem ----
+
+void BuildingHelpItem::Register(const std::string& url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<BuildingHelpItem>(); });
+}
+
+void BuildingHelpItem::ConstructFromResource() { ui::UIControlBinding::BindFields(this, this); }
+
+void BuildingHelpItem::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_name", _name, "GTextField");
+  f.Control("_type", _type, "GTextField");
+  f.Control("_text", _text, "GTextField");
+  f.Control("_player", _player, "UnitHead");
+}
+
+void BuildingHelpItem::Assign(const pbproto::TechHelpInfo* info) {
+  if (!info) return;
+  _info = *info;
+  ShowTechRequest(_name, _type, _text, _player, *_info);
 }
 
 void HelpListItem::AssignCamp(const pbproto::HelpInfo& info) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,27 @@ class HelpListItem : public platform::GComponent, public ui::IBindable {
   platform::GTextField* _barNum = nullptr;
   platform::Controller* _slg = nullptr;
   platform::Controller* _state = nullptr;
+};
+
+// A research help request as the building screens show it ("ui://Slb_Building/Unit_HelpCamp"):
+// the name, head, help kind and request text of the help screen's research row.
+class BuildingHelpItem : public platform::GComponent, public ui::IBindable {
+ public:
+  static constexpr const char* Url = "ui://Slb_Building/Unit_HelpCamp";
+  static void Register(const std::string& url = Url);
+  void ConstructFromResource() override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "BuildingHelpItem"; }
+
+  // Ignored without a request.
+  void Assign(const pbproto::TechHelpInfo* info);
+
+  platform::GTextField* _name = nullptr;
+  platform::GTextField* _type = nullptr;
+  platform::GTextField* _text = nullptr;
+  social::UnitHead* _player = nullptr;
+  // A copy: the research node replaces its request list with every push.
+  std::optional<pbproto::TechHelpInfo> _info;
 };
 
 class BuildingHelpDialog : public ui::UIDialog {

@@ -127,5 +127,31 @@ TEST_F(BuildingHelpDialogTest, ALockedClanHelpHidesTheTabsAndACampUpgradeRowRead
   EXPECT_NE(row->_text->Text().find("Lv.5"), std::string::npos) << row->_text->Text();
 }
 
+// The building screens' request row shows a research request as the help screen's row does,
+// keeps its own copy of it, and leaves itself as it was without one.
+TEST_F(BuildingHelpDialogTest, TheBuildingRequestRowShowsAResearchRequestLikeTheHelpRow) {
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Slb_Building.json"));
+  BuildingHelpItem::Register();
+  auto object = platform::UIPackage::CreateObjectFromURL(BuildingHelpItem::Url);
+  auto* item = dynamic_cast<BuildingHelpItem*>(object.get());
+  ASSERT_NE(item, nullptr);
+  item->Assign(nullptr);
+  EXPECT_FALSE(item->_info.has_value());
+  EXPECT_EQ(item->_name->Text(), "");
+
+  pbproto::TechHelpInfo info;
+  info.Name = "Cid";
+  info.TalentID = 4;
+  info.Level = 2;
+  info.HelpType = pbproto::TechHelpType::TechHelpFriend;
+  item->Assign(&info);
+  info.Name = "changed after";
+  EXPECT_EQ(item->_name->Text(), "Cid");
+  EXPECT_EQ(item->_type->Text(), "Friend");
+  EXPECT_EQ(item->_text->Text(), "Help Archery to Lv.2");
+  ASSERT_TRUE(item->_info.has_value());
+  EXPECT_EQ(item->_info->Name, "Cid");
+}
+
 }  // namespace help_screen_test
 }  // namespace home

@@ -459,6 +459,15 @@ TEST_F(BuildingScreensTest, TheUpgradeIsIgnoredAtTheLastLevelAndShortOfGoldOffer
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(ui::UIHelper::GetDialog<item::ItemSourceDialog>(), nullptr);
   EXPECT_TRUE(bed_.Sent<pbproto::BuildingRequest>("BuildingRequest").empty());
+  // Nor has a level at the int maximum (the server's): no next level, not an overflow.
+  bed_.Push("BuildingNotify", R"({"isInit": false, "infoList": [{"ID": 2, "Level": 2147483647, "Worker": 1, "StartTime": 0,
+      "slots": ["h1", ""], "ProduceNum": 6, "TotalProduce": 0, "TalentID": 0, "UnlockTime": 0}]})");
+  d->Assign(2, {1, 2, 3});
+  d->Show();
+  d->ClickUpgrade();
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(ui::UIHelper::GetDialog<item::ItemSourceDialog>(), nullptr);
+  EXPECT_TRUE(bed_.Sent<pbproto::BuildingRequest>("BuildingRequest").empty());
 
   player::LoadCsvText(config::PopGiftTable::Instance(), "ID,Type,SectionCount\nint32,PopGiftType,int32\na,b,c\n,,\n1,8,0\n");
   d->Assign(1, {1, 2, 3});  // the hall's next level costs 50 of item 9, of which Ann has none

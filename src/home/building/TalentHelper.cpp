@@ -12,6 +12,7 @@
 #include "config/TalentTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/CampBuildings.h"
 #include "data/params/SubMessageKey_1.h"
 #include "home/building/BuildingData.h"
@@ -203,7 +204,9 @@ std::int32_t TalentHelper::GetAfterEffectCostTime(Agent& agent, std::int32_t cos
   const float keep = 1.0f - force;
   const double factor = static_cast<double>(keep) - (rate / 100.0 + techRate) * static_cast<double>(force);
   const double seconds = (1.0 - newRate) * std::nearbyint(base * factor);  // halves to even
-  return static_cast<std::int32_t>(std::trunc(seconds));
+  // The server's bonuses may drive the time beyond any int32 (or to NaN): such a time is refused
+  // (logged) and the table's own time given.
+  return core::ServerNumber::Or<std::int32_t>(seconds, core::ServerNumber::HeldProduct(costTime, 60), "research seconds");
 }
 
 const std::vector<std::int32_t>& TalentHelper::GetSpeedItemList() { return config::ItemTable::Instance().TechCdIds(); }

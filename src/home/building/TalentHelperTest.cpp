@@ -201,6 +201,10 @@ TEST_F(TalentHelperTest, ResearchTimeAfterBonusesRoundsHalvesToEven) {
       {"and the new rate halves it", 0.5f, Add(103, 0, 3) + "," + Add(112, 1, 0.5), 1, 14},
       {"the tree's rate and the general rate", 0.5f, Add(104, 1, 0.2) + "," + Add(104, 0, 0.2), 1, 18},
       {"another tree's new rate is not read", 0.5f, Add(112, 2, 0.5), 2, 60},
+      // A time no int32 holds is refused: the table's time.
+      {"a value bonus past any int", 0.5f, Add(103, 0, -1e30), 1, 60},
+      {"a rate past any int", 0.5f, Add(104, 0, 1e30), 1, 60},
+      {"a new rate past any int", 0.5f, Add(112, 1, -1e30), 1, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

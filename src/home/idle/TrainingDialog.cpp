@@ -14,6 +14,7 @@
 #include "core/GameAgentBase.h"
 #include "core/LocalStorage.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/CampBuildings.h"
 #include "data/params/Commerce2.h"
@@ -117,14 +118,18 @@ int StageClick(std::function<void()> f) {
 
 using namespace detail_TrainingDialog;
 
+// The server's addition may lie beyond any int64: such a bonus is refused (logged) and adds
+// nothing; the sum is held at the end of the range.
 std::int64_t TrainingIdleCap() {
-  return config::ParameterTable::TrainingMaxDrawTime +
-         static_cast<std::int64_t>(std::trunc(AdditionValue(pbproto::AdditionType::AdditionTrainingTimesMax)));
+  return core::ServerNumber::HeldSum(
+      std::int64_t{config::ParameterTable::TrainingMaxDrawTime},
+      core::ServerNumber::Or<std::int64_t>(AdditionValue(pbproto::AdditionType::AdditionTrainingTimesMax), 0, "training idle cap bonus"));
 }
 
 std::int64_t TrainingBoxCap() {
-  return config::ParameterTable::BuildingBoxDrawMaxTime +
-         static_cast<std::int64_t>(std::trunc(AdditionValue(pbproto::AdditionType::AdditionBuildingBoxMaxTime)));
+  return core::ServerNumber::HeldSum(
+      std::int64_t{config::ParameterTable::BuildingBoxDrawMaxTime},
+      core::ServerNumber::Or<std::int64_t>(AdditionValue(pbproto::AdditionType::AdditionBuildingBoxMaxTime), 0, "training box cap bonus"));
 }
 
 int TrainingStage(const std::vector<std::int32_t>& stages, std::int64_t elapsed) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -173,6 +174,33 @@ TEST_F(TrainingDialogTest, TheChestStopsItsClockAtTheCapWhileTheStageUsesTheWhol
   button->Refresh(true);
   EXPECT_EQ(time->Text(), "");
   widget::TimeFieldClock::Set(nullptr);
+}
+
+TEST_F(TrainingDialogTest, TheCapsRefuseABonusNoInt64HoldsAndHoldTheirSum) {
+  const std::int64_t idle = config::ParameterTable::TrainingMaxDrawTime;
+  const std::int64_t box = config::ParameterTable::BuildingBoxDrawMaxTime;
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  ASSERT_GT(idle, 1023);
+  ASSERT_GT(box, 1023);
+  struct Case {
+    const char* what;
+    const char* value;
+    std::int64_t idleCap, boxCap;
+  } cases[] = {
+      // (the fixture's caps, 3600 and 7200 s, are above 1023: the last sum passes int64)
+      {"a plain bonus", "600.75", idle + 600, box + 600},
+      {"a bonus past any int64", "1e30", idle, box},
+      {"a negative bonus past any int64", "-1e30", idle, box},
+      {"a bonus whose sum passes int64", "9223372036854774784", kMax, kMax},  // the largest double below 2^63
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [)") +
+                                                R"({"additionType": "AdditionTrainingTimesMax", "additionID": 0, "value": )" + c.value + "}, " +
+                                                R"({"additionType": "AdditionBuildingBoxMaxTime", "additionID": 0, "value": )" + c.value + "}]}"));
+    EXPECT_EQ(TrainingIdleCap(), c.idleCap);
+    EXPECT_EQ(TrainingBoxCap(), c.boxCap);
+  }
 }
 
 TEST_F(TrainingDialogTest, DropsBeforeTheMinimumTimeShowClaimableButTheClaimWaits) {

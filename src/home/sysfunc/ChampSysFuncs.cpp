@@ -91,7 +91,10 @@ void ChampSignUpSysFunc::UpdateRedPoint(bool force) {
     return;
   }
   const HomeServices::Champ& champ = HomeServices::Get().champ;
-  if (!force && !Slot(champ.changed) && !Slot(HomeServices::Get().heroes.changed)) return;
+  // The qualifier line-up's heroes and wall skills both count.
+  if (!force && !Slot(champ.changed) && !Slot(HomeServices::Get().heroes.changed) &&
+      !Slot(HomeServices::Get().daily.wallChanged))
+    return;
   const std::int64_t now = entry::Now();
   // ChampViewHelper.CheckSignUp: the sign-up is running and the player has not signed up.
   const bool canSignUp = t.startTime > 0 && now > t.startTime && now < t.signUpEndTime && !t.isSignUp;

@@ -96,6 +96,27 @@ TEST_F(ChampSysFuncTest, SignUpAndBattleFollowTheSignUpStateAlone) {
   }
 }
 
+// The sign-up dot follows the qualifier line-up: a change of the wall counts as one of the heroes does.
+TEST_F(ChampSysFuncTest, TheSignUpDotIsRecomputedWhenTheWallChanges) {
+  times_ = At(true, 100, 200);  // signed up: only the line-up can light it
+  bool wanted = false, wallChanged = false;
+  HomeServices::Get().champ.qualifierPlanWanted = [&] { return wanted; };
+  HomeServices::Get().daily.wallChanged = [&] { return wallChanged; };
+  auto signUp = bed_.Loaded(SystemUnlockID::ChampSignUp);
+  ASSERT_NE(signUp, nullptr);
+  ASSERT_TRUE(signUp->IsUnlock());
+  signUp->UpdateRedPoint(true);
+  EXPECT_FALSE(signUp->RDValueSelf);
+  wanted = true;  // the wall skills left a slot free
+  signUp->UpdateRedPoint(false);
+  EXPECT_FALSE(signUp->RDValueSelf) << "nothing changed this frame";
+  wallChanged = true;
+  signUp->UpdateRedPoint(false);
+  EXPECT_TRUE(signUp->RDValueSelf);
+  HomeServices::Get().champ.qualifierPlanWanted = nullptr;
+  HomeServices::Get().daily.wallChanged = nullptr;
+}
+
 TEST_F(ChampSysFuncTest, TheBattleTapAsksForTheScoreRankFirstAndItsDotAfterTheQualifiersIsTheServerFlag) {
   times_ = At(true, -10, -5);  // past the qualifiers
   HomeServices::Get().champ.battleNum = [] { return 0; };   // free matches left

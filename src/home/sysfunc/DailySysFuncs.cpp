@@ -8,6 +8,7 @@
 #include "data/params/HomeSysfunc.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/EntryCommon.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "home/sysfunc/EntryViews.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
@@ -109,8 +110,9 @@ bool MasterSlgCampLevelSysFunc::OnClicked(ui::UIDialog::Args) {
     entry::LockTip(*this);
     return false;
   }
+  // The camp variant of the master screen takes the master type as the other master screens do.
   entry::OpenThen("SlbMasterDialog", {}, [](ui::UIDialog& dialog) {
-    if (auto* view = dynamic_cast<IGroupDialogView*>(&dialog)) view->Assign(MasterSlgCampLevel);
+    if (auto* view = dynamic_cast<hero::IIdAssignDialog*>(&dialog)) view->Assign(MasterSlgCampLevel);
   });
   return true;
 }

@@ -202,7 +202,7 @@ void WallSkinUpgradeDialog::Show() {
   };
   if (const config::WallLevel* level = levelAt(_curLevel)) AddAttrPairs(level->AttrList, _attrDataList);
   if (_curGradeTable) AddAttrPairs(_curGradeTable->AttrList, _attrDataList);
-  _nextWallLevel = levelAt(_curLevel + 1);
+  _nextWallLevel = levelAt(core::ServerNumber::HeldSum(_curLevel, 1));  // the server's level: any int
   // Skin and level.
   WallText(_name, _curWallSkin ? _curWallSkin->Name : std::string());
   if (_wallLoader) _wallLoader->SetIcon(_curWallSkin ? _curWallSkin->ShowModel : std::string());
@@ -311,7 +311,7 @@ void WallSkinGradeUpTip::Show() {
   _curWallId = WallHelper::CurWallId(*agent);
   _curGrade = WallHelper::CurWallGrade(*agent);
   _curWallSkin = config::WallSkinTable::Instance().Get(_curWallId);
-  _nextGradeTable = config::WallGradeTable::Instance().Get(_curGrade + 1);
+  _nextGradeTable = config::WallGradeTable::Instance().Get(core::ServerNumber::HeldSum(_curGrade, 1));
   _curGradeTable = config::WallGradeTable::Instance().Get(_curGrade);
   GradeRows(_curGradeTable, _nextGradeTable, _attrDatas);
   if (_wallLoader) _wallLoader->SetIcon(_curWallSkin ? _curWallSkin->ShowModel : std::string());

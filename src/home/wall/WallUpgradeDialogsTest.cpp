@@ -142,6 +142,20 @@ TEST_F(WallUpgradeDialogsTest, AtTheGradesCapTheNextGradeIsPricedAndConfirmedInT
   EXPECT_EQ(screen->levelUpEffects, 1);
 }
 
+TEST_F(WallUpgradeDialogsTest, TheGradeTipOfAGradeAtTheIntMaximumHasNoNextGrade) {
+  // The server's grade is any int32: the grade after the largest is no grade, not an overflow.
+  ASSERT_TRUE(bed_.State().Push("WallBaseNotify",
+                                R"({"isInit": true, "Level": 5, "Grade": 2147483647, "SetWallID": 7, "skillList": []})"));
+  ui::UIHelper::OpenDialog<WallSkinGradeUpTip>().Forget();
+  std::shared_ptr<WallSkinGradeUpTip> tip;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    tip = ui::UIHelper::GetDialog<WallSkinGradeUpTip>();
+    return tip && tip->state == ui::State::Visible;
+  }));
+  tip->Show();
+  EXPECT_EQ(tip->_nextGradeTable, nullptr);
+}
+
 TEST_F(WallUpgradeDialogsTest, TheLastLevelShowsTheMaxPageAndItsButtonDoesNothing) {
   ASSERT_TRUE(bed_.State().Push("WallBaseNotify",
                                 R"({"isInit": true, "Level": 7, "Grade": 3, "SetWallID": 7, "skillList": []})"));
@@ -153,6 +167,15 @@ TEST_F(WallUpgradeDialogsTest, TheLastLevelShowsTheMaxPageAndItsButtonDoesNothin
   bed_.State().Loop().StepFrames(3);
   EXPECT_TRUE(Sent().empty());
   EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("ItemSourceDialog"));
+
+  // A level at the int's end (the server's) is past the last level too: held, not overflowed.
+  ASSERT_TRUE(bed_.State().Push("WallBaseNotify",
+                                R"({"isInit": true, "Level": 2147483647, "Grade": 3, "SetWallID": 7, "skillList": []})"));
+  screen->Show();
+  EXPECT_EQ(Page(screen->_max), 1);
+  screen->OnUpgrade();
+  bed_.State().Loop().StepFrames(3);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(WallUpgradeDialogsTest, ASkillSlotOpensTheSelectionWhichFollowsTheWallPushes) {

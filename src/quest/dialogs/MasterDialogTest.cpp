@@ -7,11 +7,13 @@
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
 #include "hero/data/MasterData.h"
+#include "home/sysfunc/DailySysFuncs.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "quest/dialogs/MasterDialog.h"
 #include "quest/testing/GuideTestBed.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
 namespace quest {
@@ -37,7 +39,8 @@ class MasterDialogTest : public ::testing::Test {
     ASSERT_TRUE(bed_.LogInToHome());
     player::LoadCsvText(config::MasterTable::Instance(), MasterFixture("guide/Master.csv"));
     player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                        MasterFixture("home/SystemUnlock.csv") + "MasterArtifactLevel,,0,All,50,Artifact master,,\n");
+                        MasterFixture("home/SystemUnlock.csv") + "MasterArtifactLevel,,0,All,50,Artifact master,,\n" +
+                            "MasterSlgCampLevel,,0,All,0,Camp master,,\n");
     for (const char* pkgName : {"Master", "Slb_Master"}) {
       auto pkg = platform::UIPackage::AddPackage(pkgName);
       platform::ObjectDesc cell;
@@ -161,6 +164,21 @@ TEST_F(MasterDialogTest, AnUpgradeFlashesOnlyTheRaisedRowsOnceAndTheHighestGrade
   EXPECT_EQ(camp->OnItemProvider(0), "ui://Slb_Master/Unit_camp");
   ASSERT_EQ(camp->_listAttr->NumItems(), 1);
   EXPECT_EQ(Row(*camp, 0)->ResourceURL(), "ui://Slb_Master/Unit_camp");
+}
+
+TEST_F(MasterDialogTest, TheCampMasterEntryOpensTheCampVariantOnTheCampMaster) {
+  // The entry opens the screen by name, through the class the quest module registers for it.
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlbMasterDialog>("SlbMasterDialog")});
+  home::MasterSlgCampLevelSysFunc entry;
+  entry.Assign(config::SystemUnlockTable::Instance().Get(config::SystemUnlockID::MasterSlgCampLevel));
+  ASSERT_TRUE(entry.OnClicked({}));
+  auto camp = bed_.Home().Dialog<SlbMasterDialog>("SlbMasterDialog");
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    camp = bed_.Home().Dialog<SlbMasterDialog>("SlbMasterDialog");
+    return camp && camp->_model;
+  }));
+  EXPECT_EQ(camp->_model->Type, pbproto::MasterType::MasterSlgCampLevel);
+  EXPECT_EQ(camp->_page->SelectedIndex(), 0) << "no tab change";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "config/AchievementAwardTable.h"
 #include "config/ActivityTable.h"
 #include "config/SevenDayQuestTable.h"
+#include "core/ServerNumber.h"
 #include "player/PlayerValueData.h"
 #include "quest/model/QuestHelper.h"
 #include "quest/model/QuestHelperDetail.h"
@@ -132,7 +133,7 @@ std::int32_t QuestHelper::GetCurrentAchievementAwardPoint() {
 
 bool QuestHelper::HasAchievementPointAward() {
   const auto* awards = Loaded(config::AchievementAwardTable::Instance());
-  const config::AchievementAward* next = awards ? awards->Get(GetCurrentAchievementAwardId() + 1) : nullptr;
+  const config::AchievementAward* next = awards ? awards->Get(core::ServerNumber::HeldSum(GetCurrentAchievementAwardId(), 1)) : nullptr;
   return next && GetCurrentAchievementAwardPoint() >= next->Point;
 }
 

@@ -277,6 +277,9 @@ TEST_F(QuestModelTest, RedDots) {
   EXPECT_FALSE(QuestHelper::HasAchievementPointAward());
   bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 116, "SubType": 0, "Value": 120}]})");
   EXPECT_TRUE(QuestHelper::HasAchievementPointAward());
+  // A chest drawn at the int maximum (the server's) has no next chest: no dot, not an overflow.
+  bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 117, "SubType": 0, "Value": 2147483647}]})");
+  EXPECT_FALSE(QuestHelper::HasAchievementPointAward());
 }
 
 TEST_F(QuestModelTest, ClaimsSendOneRequestEach) {

@@ -154,7 +154,7 @@ enum class ChatDataFlag : std::int32_t { None = 0, Btn = 1 };
 template <class T>
 using ChatListPtr = std::shared_ptr<const ChatLineList<T>>;
 
-class ChatData : public core::GameDataNode {
+class ChatData : public core::GameDataNode, public core::IPreloadNode {
  public:
   static constexpr std::int32_t MaxNum = 10;
   // The file store name of the partner list (followed by the player's uid).

@@ -18,7 +18,7 @@ class PlayerInfoChangeRequest;
 
 namespace social {
 
-class DecorationData : public core::GameDataNode {
+class DecorationData : public core::GameDataNode, public core::IPreloadNode {
  public:
   // Owned decorations in the order the server sent them, at most one per DecorationID.
   std::vector<pbproto::DecorationInfo> infolist;

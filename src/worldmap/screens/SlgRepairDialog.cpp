@@ -68,8 +68,8 @@ void SlgRepairTaskItem::Assign(const config::SlgCastleQuest& data, std::int32_t 
 
 void SlgRepairTaskItem::RefreshItem() {
   if (!_data) return;
-  _taskInfo = worldmap::SlgRepairUtil::GetTaskInfo(_data->ID);
-  const std::int32_t count = _taskInfo ? _taskInfo->Count : 0;
+  const pbproto::ProsperityQuestInfo* task = worldmap::SlgRepairUtil::GetTaskInfo(_data->ID);
+  const std::int32_t count = task ? task->Count : 0;
   int page = _data->CheckType == pbproto::ProsperityCheckType::ProsperityCheckContribute ? 1 : 0;
   if (_data->MaxCount >= 1 && count >= _data->MaxCount) page = 2;
   platform::uitk::SelectPage(_state, page);

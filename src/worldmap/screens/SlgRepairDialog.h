@@ -61,7 +61,6 @@ class SlgRepairTaskItem : public ui::UIObjectWrap<platform::GComponent> {
   platform::Controller* _state = nullptr;
   std::int32_t _castleID = 0;
   const config::SlgCastleQuest* _data = nullptr;
-  const pbproto::ProsperityQuestInfo* _taskInfo = nullptr;
 
  private:
   std::function<void()> onLeave_;

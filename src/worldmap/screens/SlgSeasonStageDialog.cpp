@@ -8,6 +8,7 @@
 #include "config/SlgSeasonStageTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "item/ItemWrapInfo.h"
 #include "item/UnitRewardItem.h"
@@ -228,7 +229,7 @@ void SlgSeasonStageDialog::OnOpen() {
   }
   if (_stageList) _stageList->SetNumItems(static_cast<int>(_tables.size()));
   const std::int32_t current = _slgData ? _slgData->Info.CurrentStage.Value() : 0;
-  const int index = std::max(0, current - 1);
+  const int index = std::max(0, core::ServerNumber::HeldDifference(current, 1));  // the server's stage: any int
   if (_stageList) _stageList->SetSelectedIndex(index);
   ShowStage(index);
   CacheRows();

@@ -103,6 +103,14 @@ TEST_F(SeasonStageTest, StageZeroSelectsTheFirstRowAndOnlyTheCurrentStageCountsD
   // The current stage's quest: counting, unfinished.
   EXPECT_EQ(Task(*d, 0)->_timeState->SelectedIndex(), 1);
   EXPECT_EQ(Task(*d, 0)->_state->SelectedIndex(), 1);
+
+  // A stage at the int's end (the server's) selects the first row: held, not overflowed.
+  ui::UIHelper::CloseDialog("SlgSeasonStageDialog", true);
+  view_.Rest(0.1f);
+  SetStage(-2147483647 - 1, start);
+  d = Open();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->_stageList->SelectedIndex(), 0);
 }
 
 TEST_F(SeasonStageTest, AfterItsStageAFinishedQuestStaysClaimableAndAnUnfinishedOneIsClosed) {

@@ -187,7 +187,9 @@ void SlgOtherSoldierListDialog::InitComponent() {
   });
 }
 
-void SlgOtherSoldierListDialog::Assign(std::vector<const pbproto::ISlgSoldierListPlayerInfo*> players) {
+void SlgOtherSoldierListDialog::Assign(std::vector<const pbproto::ISlgSoldierListPlayerInfo*> players,
+                                       std::shared_ptr<const void> owner) {
+  _owner = std::move(owner);
   _players = std::move(players);
   if (_playerList) _playerList->SetNumItems(static_cast<int>(_players.size()));
 }

@@ -112,11 +112,13 @@ class SlgOtherSoldierListDialog : public ui::UIDialog {
   platform::Task<bool> WaitReady() override;
   void InitComponent() override;
   void OnClickMask() override { Close(); }
-  // The players (the caller's records, kept while the dialog shows them).
-  void Assign(std::vector<const pbproto::ISlgSoldierListPlayerInfo*> players);
+  // The players: the caller's records, kept alive by `owner` (or by the caller) while the dialog
+  // shows them.
+  void Assign(std::vector<const pbproto::ISlgSoldierListPlayerInfo*> players, std::shared_ptr<const void> owner = nullptr);
 
   platform::GList* _playerList = nullptr;
   std::vector<const pbproto::ISlgSoldierListPlayerInfo*> _players;
+  std::shared_ptr<const void> _owner;
 
  private:
   std::map<platform::GObject*, std::shared_ptr<PlayerItem>> playerRows_;

@@ -172,7 +172,6 @@ void UnitTileDetailTitle::AssignGround() { worldmap::SelectPage(_c1, 1); }
 void UnitTileDetailTitle::SetDecorate(bool flag) { worldmap::SelectPage(_hasDecorate, flag ? 1 : 0); }
 
 void UnitTileDetailTitle::SetDefence(const pbproto::ISlgDefenseInfo* info) {
-  _defenseInfo = info;
   if (!info) return;
   worldmap::SelectPage(_hasBar, 1);
   if (_defenceBar) _defenceBar->Assign(info->DefenseMax(), pbproto::SlgInfoExtension::GetCurrentDefenseValue(*info));

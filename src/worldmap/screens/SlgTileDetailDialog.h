@@ -114,7 +114,6 @@ class UnitTileDetailTitle : public ui::UIObjectWrap<platform::GComponent> {
   std::string _helpKey;
   std::shared_ptr<const pbproto::ISlgUnitDetailInfo> _info;
   worldmap::SlgMarkData* _markData = nullptr;
-  const pbproto::ISlgDefenseInfo* _defenseInfo = nullptr;
   bool _subscribed = false;
 };
 

@@ -1,6 +1,7 @@
 #include "worldmap/screens/TileDetailCastlePanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "clan/ClanFlag.h"
 #include "clan/ClanPowerHelper.h"
@@ -86,17 +87,18 @@ void TileDetailCastlePanel::UnitTeamList::InitComponent() {
   if (_btnInfo) {
     _btnInfo->OnClick().Add([this](platform::EventContext&) {
       if (!_info) return;
-      const pbproto::ISlgSoldierListPlayerInfo* team = _info;
-      [](const pbproto::ISlgSoldierListPlayerInfo* player) -> platform::Task<> {
+      [](std::shared_ptr<const pbproto::SlgCastlePlanShowInfo> team) -> platform::Task<> {
         auto list = co_await ui::UIHelper::OpenDialog<SlgOtherSoldierListDialog>();
-        if (list) list->Assign({player});
-      }(team).Forget();
+        if (list) list->Assign({team.get()}, team);
+      }(_info).Forget();
     });
   }
 }
 
-void TileDetailCastlePanel::UnitTeamList::Assign(const pbproto::SlgCastlePlanShowInfo& info) {
-  _info = &info;
+void TileDetailCastlePanel::UnitTeamList::Assign(std::shared_ptr<const pbproto::SlgCastlePlanShowInfo> shared) {
+  _info = std::move(shared);
+  if (!_info) return;
+  const pbproto::SlgCastlePlanShowInfo& info = *_info;
   ScreenCells::SetVarText(_teamNum, "num", std::to_string(info.TeamCount()));
   if (_playerName) _playerName->SetText(info.PlayerName());
   ScreenCells::SetVarText(_soldierNum, "num", player::UITextHelper::GetFight(pbproto::SoldierListExtension::GetTotalSoldierNum(info)));
@@ -319,9 +321,11 @@ void TileDetailCastlePanel::RefreshPlan() {
     platform::uitk::SelectPage(_teamCtrl, 0);
     return;
   }
-  if (_defenderList) _defenderList->Assign(*data->DefenderPlanShowInfo.get());
+  // Each side shares the push's life (an aliasing handle): the side lists outlive the next push.
+  using Side = std::shared_ptr<const pbproto::SlgCastlePlanShowInfo>;
+  if (_defenderList) _defenderList->Assign(Side(data, data->DefenderPlanShowInfo.get()));
   if (data->AttackerPlanShowInfo.get()) {
-    if (_attackerList) _attackerList->Assign(*data->AttackerPlanShowInfo.get());
+    if (_attackerList) _attackerList->Assign(Side(data, data->AttackerPlanShowInfo.get()));
     platform::uitk::SelectPage(_teamCtrl, 2);
   } else {
     platform::uitk::SelectPage(_teamCtrl, 1);

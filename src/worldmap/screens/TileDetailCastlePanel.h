@@ -48,14 +48,16 @@ class TileDetailCastlePanel : public TileDetailPanel {
     void DescribeFields(ui::BindFieldList& f) override;
     std::string BindClassName() const override { return "UnitTeamList"; }
     void InitComponent() override;
-    void Assign(const pbproto::SlgCastlePlanShowInfo& info);
+    // The side's record, shared with the plan push it came in: a later push replaces the plan,
+    // and the troop list opened from here still reads this one.
+    void Assign(std::shared_ptr<const pbproto::SlgCastlePlanShowInfo> info);
 
     platform::GTextField* _playerName = nullptr;
     platform::GTextField* _soldierNum = nullptr;
     platform::GTextField* _teamNum = nullptr;
     platform::GList* _heroList = nullptr;
     platform::GButton* _btnInfo = nullptr;
-    const pbproto::SlgCastlePlanShowInfo* _info = nullptr;
+    std::shared_ptr<const pbproto::SlgCastlePlanShowInfo> _info;
   };
 
   static void Register();

@@ -159,6 +159,14 @@ TEST_F(CastlePanelTest, ALoneDefenderShowsOneTeamAndBothShowTwo) {
             R"({"TileIndex": )" + tile + R"(, "DefenderPlanShowInfo": )" + side + R"(, "AttackerPlanShowInfo": )" + side + "}");
   view_.Step(0.05f);
   EXPECT_EQ(PageOf(panel->_teamCtrl), 2);
+
+  // The plan is dropped (the next push or the panel's close): the side list redrawn after that
+  // reads the record it shares, not a freed one (AddressSanitizer shows the read).
+  bed_.Agent().Get<worldmap::SlgData>().CastlePlanData.Deactivate();
+  ASSERT_NE(panel->_defenderList->_heroList, nullptr);
+  panel->_defenderList->_heroList->SetNumItems(0);
+  panel->_defenderList->_heroList->SetNumItems(1);
+  EXPECT_EQ(panel->_defenderList->_playerName->Text(), "Dee");
 }
 
 TEST_F(CastlePanelTest, APassedTemporaryEndClosesTheDetail) {

@@ -20,6 +20,7 @@
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "item/BuyHelper.h"
 #include "item/ItemWrapInfo.h"
@@ -279,7 +280,9 @@ std::int64_t SaveAQiuHelper::GetHeroForce(const pbproto::SaveAQiuHeroInfo* info,
   auto buffs = d->DictHeroBuffs.find(info->HeroID);
   if (buffs == d->DictHeroBuffs.end() || buffs->second.empty()) return info->Force;
   const double force = std::trunc((1.0 + GetHeroForceAdd(info, table)) * static_cast<double>(info->Force));
-  return std::max<std::int64_t>(static_cast<std::int64_t>(force), 1);
+  // The server's force times the bonus may pass any int64: such a product is refused (logged) and
+  // the server's own figure shown.
+  return std::max<std::int64_t>(core::ServerNumber::Or<std::int64_t>(force, info->Force, "rescue hero force"), 1);
 }
 
 double SaveAQiuHelper::GetReportForce(const hero::HeroWrapInfo& hero) {

@@ -4,6 +4,7 @@
 // player heads, and the requests' fields as the server receives them.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,14 @@ TEST_F(SaveAQiuHelperTest, ForceWithBuffs) {
     EXPECT_EQ(SaveAQiuHelper::GetHeroForce(c.hero, bed_.Season()), c.force) << c.hero;
   }
   EXPECT_DOUBLE_EQ(SaveAQiuHelper::GetHeroForceAdd(101, bed_.Season()), 0.1);
+
+  // A force whose bonus passes int64 is refused: the server's own figure is shown (at least 1).
+  ASSERT_TRUE(bed_.Deliver("ActivitySaveAQiuHeroNotify", R"({"TplID": 23, "SetHeroID": 0, "IsInit": true,
+      "infoList": [{"HeroID": 101, "Force": 9223372036854775807, "BattleTimes": 0, "HeroUid": "a"},
+                   {"HeroID": 102, "Force": -9223372036854775807, "BattleTimes": 0, "HeroUid": "b"}],
+      "buffList": [{"ID": 11, "HeroID": 101}, {"ID": 12, "HeroID": 101}, {"ID": 11, "HeroID": 102}, {"ID": 12, "HeroID": 102}]})"));
+  EXPECT_EQ(SaveAQiuHelper::GetHeroForce(101, bed_.Season()), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(SaveAQiuHelper::GetHeroForce(102, bed_.Season()), 1);
 }
 
 TEST_F(SaveAQiuHelperTest, StaminaCostByBattleTimes) {

@@ -11,6 +11,7 @@
 #include "config/AttributeType.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipID.h"
+#include "core/ServerNumber.h"
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
 #include "platform/uitk/ControllerPage.h"
@@ -228,7 +229,9 @@ void BambooSwordTurretBonusDialog::Refresh() {
     if (b.Count > 0) _buffs.push_back(b);
     const config::ActivityTeamAdvBuff* row = BuffRow(SeasonID(), b.ID);
     _addPct += static_cast<double>(row ? row->Power : 0.0f) * b.Count;
-    _add += b.Value * b.Count;
+    // The server's value and stack count may be any int64 and int32: the sum is held at the
+    // ends of the range instead of overflowing.
+    _add = core::ServerNumber::HeldSum(_add, core::ServerNumber::HeldProduct(b.Value, std::int64_t{b.Count}));
   }
   if (_list_icon) {
     _list_icon->SetNumItems(static_cast<int>(_buffs.size()));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/adventure/team/testing/TeamAdventureTestBed.h"
 #include "config/AttributeType.h"
@@ -89,6 +91,30 @@ TEST_F(BambooSwordChestScreensTest, TheTurretBonusSumsTheBuffsAndShowsOnlyThoseH
   EXPECT_EQ(dynamic_cast<platform::GTextField*>(button->GetChild("txtNum"))->Text(), "x2");
   bed_.Tap(button);
   EXPECT_TRUE(bed_.WaitDialog("BambooSwordBuffTipsDialog"));
+}
+
+TEST_F(BambooSwordChestScreensTest, TheTurretBonusHoldsASumNoIntegerHolds) {
+  struct Case {
+    const char* what;
+    const char* buffs;
+    std::int64_t add;
+  } cases[] = {
+      {"a value times its stacks past int64", R"([{"ID": 11, "Count": 2147483647, "Value": 9223372036854775807}])",
+       std::numeric_limits<std::int64_t>::max()},
+      {"a negative value times its stacks past int64", R"([{"ID": 11, "Count": 3, "Value": -9223372036854775807}])",
+       std::numeric_limits<std::int64_t>::lowest()},
+      {"two sums past int64", R"([{"ID": 11, "Count": 1, "Value": 9223372036854775807}, {"ID": 12, "Count": 1, "Value": 5}])",
+       std::numeric_limits<std::int64_t>::max()},
+  };
+  auto bonus = bed_.Open<BambooSwordTurretBonusDialog>("BambooSwordTurretBonusDialog");
+  ASSERT_TRUE(bonus);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(bed_.Deliver("TeamAdvPlayerFightInfoNotify",
+                             std::string(R"({"Power": 10, "HP": 10, "Lives": 1, "buff": )") + c.buffs + "}"));
+    bonus->Refresh();
+    EXPECT_EQ(bonus->_add, c.add);
+  }
 }
 
 }  // namespace bamboo_sword_chest_screens_test

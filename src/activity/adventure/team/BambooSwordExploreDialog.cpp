@@ -182,7 +182,7 @@ void BambooSwordExploreDialog::RefreshEvent() {
 void BambooSwordExploreDialog::UpdateArea() {
   BambooSwordData* d = Data();
   _areaId = d ? d->Player().AreaId : 0;
-  platform::uitk::SelectPage(_zone, _areaId - 1);
+  platform::uitk::SelectPage(_zone, core::ServerNumber::HeldDifference(_areaId, 1));  // the server's area: any int
   UpdateMyInfo();
   platform::uitk::SelectPage(_redDot, BambooSwordHelper::CheckGotoNextAreaRedNum(SeasonID(), 0) ? 1 : 0);
 }

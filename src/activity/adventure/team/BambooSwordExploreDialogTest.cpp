@@ -146,6 +146,10 @@ TEST_F(BambooSwordExploreDialogTest, OnlyTheThirdLayerShowsTheLives) {
   EXPECT_EQ(screen->myHpBar->Value(), 600);
   EXPECT_EQ((std::vector<int>{Page(screen->_axitem1->stet), Page(screen->_axitem2->stet), Page(screen->_axitem3->stet)}),
             (std::vector<int>{0, 0, 1}));
+  // An area at the int's end (the server's) selects no zone page: held, not overflowed.
+  bed_.PlayerPush(10, 1, 0, -2147483647 - 1);
+  bed_.Loop().StepFrames(1);
+  EXPECT_EQ(Page(screen->blood), 0);
 }
 
 TEST_F(BambooSwordExploreDialogTest, AHitIsPlayedOnceAndItsResultShownOnceTheBarIsIdle) {

@@ -221,8 +221,8 @@ void PowerItem::ConstructFromResource() {
 
 void PowerItem::Assign(std::int32_t itemId) {
   core::GameAgent* agent = core::GameAgent::Default();
-  _itemInfo = agent ? item::ItemHelper::GetInfo(*agent, itemId) : nullptr;
-  const std::int64_t count = _itemInfo ? _itemInfo->Num : 0;
+  const pbproto::ItemInfo* info = agent ? item::ItemHelper::GetInfo(*agent, itemId) : nullptr;
+  const std::int64_t count = info ? info->Num : 0;
   c2v::SetText(_num, player::UITextHelper::GetMoney(count));
   if (_icon) _icon->SetItem(item::ItemWrapInfo(itemId, count), true);
   const config::Item* row = config::ItemTable::Instance().IsLoaded() ? config::ItemTable::Instance().Get(itemId) : nullptr;
@@ -232,11 +232,14 @@ void PowerItem::Assign(std::int32_t itemId) {
 }
 
 void PowerItem::OnClickUse() {
-  if (_itemInfo && _itemInfo->Num > 0) {
-    ReqUseItem(_itemInfo->ItemUid);
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) return;
+  // The bag's record now: an item push replaces the bag's list after the row was drawn.
+  if (const pbproto::ItemInfo* info = item::ItemHelper::GetInfo(*agent, _itemId); info && info->Num > 0) {
+    ReqUseItem(info->ItemUid);
     return;
   }
-  if (core::GameAgent* agent = core::GameAgent::Default()) item::SystemJumpHelper::OpenItemSourceDialog(*agent, _itemId, 0).Forget();
+  item::SystemJumpHelper::OpenItemSourceDialog(*agent, _itemId, 0).Forget();
 }
 
 void PowerItem::ReqUseItem(const std::string& uid) {

@@ -167,7 +167,6 @@ class PowerItem : public platform::GComponent, public ui::IBindable {
   platform::GButton* _useBtn = nullptr;
   commerce::MonthCardAwardItem* _icon = nullptr;
   std::int32_t _itemId = 0;
-  const pbproto::ItemInfo* _itemInfo = nullptr;
 };
 
 // The stamina popup; it hides itself on a tap outside it and redraws when the bag changes.

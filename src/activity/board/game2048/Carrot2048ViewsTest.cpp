@@ -17,6 +17,7 @@
 #include "config/Activity2048Table.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ItemTable.h"
+#include "item/ItemHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -146,7 +147,7 @@ TEST_F(Carrot2048ViewsTest, TheStaminaPopupUsesOneItemPerClick) {
   EXPECT_EQ(juice->_desc->Text(), "Five stamina");
   EXPECT_EQ(juice->_num->Text(), "3");
   EXPECT_EQ(big->_num->Text(), "0");
-  EXPECT_EQ(big->_itemInfo, nullptr);
+  EXPECT_EQ(item::ItemHelper::GetInfo(bed_.Agent(), big->_itemId), nullptr);
 
   ASSERT_TRUE(juice->_useBtn->FireClick());
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest").empty(); }));
@@ -159,6 +160,15 @@ TEST_F(Carrot2048ViewsTest, TheStaminaPopupUsesOneItemPerClick) {
   ASSERT_TRUE(juice->_useBtn->FireClick());
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest").size() == 2; }));
   EXPECT_EQ(bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest")[1].infoList[0].Num, 1);
+
+  // A bag push replaces the records after the rows were drawn: the tap uses the new record
+  // (AddressSanitizer shows a read of the freed one).
+  ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "k9", "ItemID": 7, "Num": 1,
+                                             "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0},
+                                            {"ItemUid": "j2", "ItemID": 2515, "Num": 2, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+  ASSERT_TRUE(juice->_useBtn->FireClick());
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest").size() == 3; }));
+  EXPECT_EQ(bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest")[2].infoList[0].ItemUid, "j2");
 }
 
 }  // namespace carrot2048_views_test

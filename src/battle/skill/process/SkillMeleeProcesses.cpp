@@ -20,9 +20,6 @@ namespace battle {
 
 namespace detail_SkillMeleeProcesses {
 constexpr std::int32_t kAttackTypeTrue = 128;
-constexpr std::int32_t kDisplayMiss = 5;
-constexpr std::int32_t kDisplayCritical = 6;
-constexpr std::int32_t kDisplayShield = 7;
 
 bool StrikeHeldBack(const SkillData& skill, const Actor& owner) {
   const Status& st = owner.status;
@@ -73,11 +70,10 @@ void SkillTopDownMeleeEnemyProcess::OnUpdate(SkillData& skill, Actor& owner, flo
     ctx.target = wall.uid.value;
     BuffHelper::ProcessBuffHurt(wall, skill.atkType, d);
     const std::int32_t key = _cacheAttribute.SrcSkillID != 0 ? _cacheAttribute.SrcSkillID : skill.id;
-    const std::int32_t fallback = params.DefaultEnemyDamageDisplay;
-    const auto& add = BuffServices::Installed().AddDamage;
-    if (add && (d > 0 || fallback == kDisplayMiss)) {
-      const std::int32_t display = !wall.hp.shields.empty() ? kDisplayShield : (kind == 2 ? kDisplayCritical : fallback);
-      add(world, key, d > 0 ? d : 0.0, kind == 2, wall, d > 0 ? display : kDisplayMiss);
+    // The accounts follow the configured display (a Miss display counts nothing); the number
+    // on the wall shows Shield, then Critical, before it (DamageHelper.AddDamage decides both).
+    if (const auto& add = BuffServices::Installed().AddDamage) {
+      add(world, key, d, kind == 2, wall, params.DefaultEnemyDamageDisplay);
     }
     PlayCastFX(skill, owner, 0);
     if (!HasFlag(owner.tags, config::UnitTag::Boss) && (owner.body.pos.x > maxX || owner.body.pos.x < minX)) {

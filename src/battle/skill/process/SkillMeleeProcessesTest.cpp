@@ -7,6 +7,7 @@
 #include "battle/buff/BuffHelper.h"
 #include "battle/buff/BuffServices.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/skill/DamageHelper.h"
 #include "battle/testing/BulletTestKit.h"
 #include "battle/testing/ProcessTestKit.h"
 
@@ -90,6 +91,44 @@ TEST(SkillMeleeTest, AMissStillCostsTheMinimumAndTheStrikeWaitsForStatus) {
   m.enemy.push.speed = 0;
   m.skill.process->OnUpdate(m.skill, m.enemy, 0.1f);
   EXPECT_DOUBLE_EQ(m.WallLoss(), 1.0);
+}
+
+// With the enemies' damage display set to Miss a strike counts in no skill's damage, even
+// when it is a critical hit or lands on a shield; the wall still shows the loss.
+TEST(SkillMeleeTest, AMissDisplayCountsNoDamageWhateverTheNumberShows) {
+  for (const bool shielded : {false, true}) {
+    ProcessTestBed t({}, [](testkit::BattleWorldBuilder& b) {
+      b.Parameters([](BattleClientParameters& p) {
+        p.DefaultEnemyDamageDisplay = 5;
+        p.DamageCountMax = 4;
+      });
+    });
+    Actor& wall = t.Wall();
+    Actor& enemy = t.AddEnemy(600, {0, 0, 0});
+    SkillData& skill = t.AddSkill(enemy, "SkillCollisionProcess", {});
+    enemy.body.pos = wall.body.pos;
+    enemy.body.radius = 0.5f;
+    skill.aim = aim_mode::Player;
+    wall.tags |= FlagValue(config::UnitTag::Player);
+    if (shielded) wall.hp.shields.push_back(Shield{1, 1000, 1000, 0});
+    BuffServices services = BuffServices::Installed();
+    services.CalcDamage = [](BattleWorld&, Attribute&, Actor&, std::int32_t, std::int32_t& kind, bool) {
+      kind = 2;
+      return 100.0;
+    };
+    services.AddDamage = [](BattleWorld& world, std::int32_t skillId, double value, bool crit, Actor& target,
+                            std::int32_t display) {
+      DamageHelper::AddDamage(world, skillId, value, crit, target, static_cast<DamageDisplay>(display));
+    };
+    ScopedBuffServices scoped(services);
+    skill.process->OnUpdate(skill, enemy, 0.1f);
+    ASSERT_TRUE(t.World().damage);
+    const DamageData& data = *t.World().damage;
+    EXPECT_TRUE(data.skillDamages.empty()) << shielded;
+    ASSERT_EQ(data.showDamageCount, 1) << shielded;
+    EXPECT_EQ(data.showDamageList[0].value, -100);
+    EXPECT_EQ(data.showDamageList[0].display, shielded ? DamageDisplay::Shield : DamageDisplay::Critical);
+  }
 }
 
 TEST(SkillMeleeTest, WindUpDelaysTheStrikeByTheRock) {

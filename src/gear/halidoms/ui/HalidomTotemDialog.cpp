@@ -223,7 +223,7 @@ void HalidomTotemDialog::RefreshHalidomInfo() {
   }
   if (_costList) _costList->Assign(_levelUpCost);
   // 2. The attributes now and at the target.
-  const std::int32_t target = level + (canUpFiveTimes ? 5 : 1);
+  const std::int32_t target = core::ServerNumber::HeldSum(level, canUpFiveTimes ? 5 : 1);
   curAttrList = AttrsAt(id, level);
   nextAttrList = AttrsAt(id, target);
   if (_attrList) _attrList->SetNumItems(static_cast<int>(curAttrList.size() / 2));
@@ -238,7 +238,7 @@ void HalidomTotemDialog::RefreshHalidomInfo() {
     _bar->SetValue(level >= maxLevel ? perStar - 1 : HalidomHelper::GetHalidomVirtualLevel(*agent, id));
   }
   // 4. The breakthrough look.
-  const config::HalidomLevel* following = HalidomHelper::GetHalidomLevelConfig(id, level + 1);
+  const config::HalidomLevel* following = HalidomHelper::GetHalidomLevelConfig(id, core::ServerNumber::HeldSum(level, 1));
   SelectGearPage(_state, following && following->IsKeyPoint > 0 ? 1 : 0);
   // 5. Red dots.
   const bool dot = HalidomHelper::CheckHalidomTotemRedDot(*agent, id);

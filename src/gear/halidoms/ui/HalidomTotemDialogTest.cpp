@@ -133,6 +133,13 @@ TEST_F(HalidomTotemDialogTest, TheTopLevelShowsAFullBarAndTheMaximumLook) {
   EXPECT_EQ(d->_levelUpCost, (std::vector<std::int32_t>{901, 2}));
 }
 
+TEST_F(HalidomTotemDialogTest, ALevelAtTheIntMaximumIsHeldNotOverflowed) {
+  // The server's level is any int32: the target level of the largest is held at the int's end.
+  auto d = OpenAt(2147483647);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->_levelMax->SelectedIndex(), 1);
+}
+
 TEST_F(HalidomTotemDialogTest, AShortSecondItemOpensItsSourceAndSendsNothing) {
   bed_.Owned(901, 100);
   auto d = OpenAt(13);

@@ -220,11 +220,11 @@ void RelicUpgradeDialog::ShowLvCost() {
   SelectGearPage(_costnum, 0);
   core::GameAgent* agent = core::GameAgent::Default();
   const auto& levels = RelicLevelRows(_relicData.Qua());
-  const std::int32_t level = _relicData.Level();
+  // In 64 bits: the server's level may be any int32.
+  const std::int64_t next = std::int64_t{_relicData.Level()} + 1;
   const pbproto::IRelicInfo* record = _relicData.Info();
-  if (level + 1 < static_cast<std::int32_t>(levels.size()) && level + 1 >= 0 &&
-      levels[static_cast<std::size_t>(level + 1)] && agent && record) {
-    const config::RelicLevel& row = *levels[static_cast<std::size_t>(level + 1)];
+  if (next >= 0 && next < static_cast<std::int64_t>(levels.size()) && levels[static_cast<std::size_t>(next)] && agent && record) {
+    const config::RelicLevel& row = *levels[static_cast<std::size_t>(next)];
     RelicHelper::RelicCanUp(*agent, row, *record, checkOK, checkItemsOK, LvCost, needItems, &lvCostItems);
     if (checkOK) {
       if (_cositem && !needItems.empty()) {

@@ -58,7 +58,8 @@ TEST_F(RelicUpgradeDialogTest, TopLevelAndTopStarShowTheirMaximumPages) {
     int state, costnum;
   };
   // Quality 3 has levels 0-2, stars 0-1; a star step without items shows the chip cell alone (page 0 + 1).
-  for (const Case& c : {Case{0, 2, 0, 1, 0}, Case{1, 0, 1, 2, 0}, Case{0, 0, 1, 0, 1}}) {
+  // A level at the int's end (the server's) is past the top level too: held, not overflowed.
+  for (const Case& c : {Case{0, 2, 0, 1, 0}, Case{1, 0, 1, 2, 0}, Case{0, 0, 1, 0, 1}, Case{0, 2147483647, 0, 1, 0}}) {
     bed_.Relics(Bed::Relic(1, c.star, c.level, 8));
     auto d = Open(1, c.tab);
     ASSERT_TRUE(d);

@@ -209,7 +209,7 @@ void MiniGame34Dialog::OnClose() {
     _swipeGesture->OnEnd().Clear();
   }
   // The line goes with the dialog; the scene owns it until then.
-  if (_line) platform::Object::Destroy(_line);
+  if (_line) platform::Object::Destroy(_line.Get());
   _line = nullptr;
   _lineRenderer = nullptr;
 }

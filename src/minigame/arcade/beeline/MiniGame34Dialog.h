@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "minigame/arcade/ArcadeGameDialog.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Vector.h"
 #include "platform/uitk/SwipeGesture.h"
 
@@ -52,7 +53,8 @@ class MiniGame34Dialog : public ArcadeGameDialog {
   static platform::Vector2 IsLl(platform::Vector2 p1, platform::Vector2 p2, platform::Vector2 q1, platform::Vector2 q2);
 
   const std::vector<platform::Vector3>& DrawLinePoints() const { return _drawLinePoints; }
-  platform::LineRenderer* LineRenderer() const { return _lineRenderer; }
+  platform::LineRenderer* LineRenderer() const { return _lineRenderer.Get(); }
+  platform::GameObject* LineObject() const { return _line.Get(); }
   platform::Vector2 CollisionPoint() const { return _collisionPoint; }
   bool IsDrawOver() const { return _isDrawOver; }
   bool IsGameOver() const { return _isGameOver; }
@@ -75,8 +77,10 @@ class MiniGame34Dialog : public ArcadeGameDialog {
 
   std::vector<platform::GObject*> _bees;
   std::vector<platform::Transition*> _beeTransitions;
-  platform::GameObject* _line = nullptr;
-  platform::LineRenderer* _lineRenderer = nullptr;
+  // The line's scene object, held by checked handles: a scene load (a login reset) may destroy it
+  // before the dialog closes.
+  platform::Ref<platform::GameObject> _line;
+  platform::Ref<platform::LineRenderer> _lineRenderer;
   std::int32_t _level = 0;
   int _layout = 0;
   std::vector<platform::Vector3> _drawLinePoints;

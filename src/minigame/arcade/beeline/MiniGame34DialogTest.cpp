@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "minigame/arcade/ArcadeTestKit.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Stage.h"
@@ -104,6 +105,20 @@ TEST_F(MiniGame34DialogTest, AStrokeKeepsItsTurnsAndAFlightAcrossItWins) {
   EXPECT_EQ(sent[0].ID, kAward);
   EXPECT_EQ(sent[0].Level, 4);
   EXPECT_EQ(game->miniGameLevel, 3);  // the exit event carries the 0-based level
+}
+
+TEST_F(MiniGame34DialogTest, ALineTheSceneDestroyedFirstIsNotDestroyedAgainAtTheClose) {
+  // A scene load (a login reset) destroys the line's scene object before the game closes; the
+  // close then leaves it alone (AddressSanitizer shows a destroy of the freed object).
+  auto game = Open(1);
+  ASSERT_TRUE(game);
+  ASSERT_NE(game->LineObject(), nullptr);
+  platform::Object::DestroyImmediate(game->LineObject());
+  EXPECT_EQ(game->LineObject(), nullptr);
+  EXPECT_EQ(game->LineRenderer(), nullptr);
+  game->Close();
+  Advance(bed_, 0.1);
+  EXPECT_EQ(game->LineObject(), nullptr);
 }
 
 TEST_F(MiniGame34DialogTest, AStrokeWithoutMovesLeavesNoPointsAndTheFlightLoses) {
