@@ -353,10 +353,27 @@ void BattleDialog::UpdateNotifications() {
   }
 }
 
+std::map<std::uint64_t, BattleDialog*>& BattleDialog::LiveDialogs() {
+  static std::map<std::uint64_t, BattleDialog*> live;
+  return live;
+}
+
+BattleDialog::BattleDialog() : _serial(NextSerial()) { LiveDialogs()[_serial] = this; }
+
+BattleDialog::~BattleDialog() { LiveDialogs().erase(_serial); }
+
+std::uint64_t BattleDialog::NextSerial() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+
 platform::Task<> BattleDialog::OpenNotice(std::int32_t noticeType) {
-  std::weak_ptr<ui::UIDialog> weak = weak_from_this();
-  co_await BattleNoticeHelper::OpenDialog(static_cast<BattleNoticeType>(noticeType), [weak] {
-    if (auto self = std::dynamic_pointer_cast<BattleDialog>(weak.lock())) self->_showingNotice = false;
+  // The notice may outlive this dialog: its finish reaches the dialog only while the dialog lives.
+  // The finish holds only the dialog's serial number (plain data, nothing to release).
+  const std::uint64_t serial = _serial;
+  co_await BattleNoticeHelper::OpenDialog(static_cast<BattleNoticeType>(noticeType), [serial] {
+    auto& live = LiveDialogs();
+    if (auto it = live.find(serial); it != live.end()) it->second->_showingNotice = false;
   });
 }
 

@@ -55,6 +55,8 @@ class WallSkillPanel;
 
 class BattleDialog : public ui::UIDialog {
  public:
+  BattleDialog();
+  ~BattleDialog() override;
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "BattleDialog"; }
   void InitComponent() override;
@@ -162,6 +164,10 @@ class BattleDialog : public ui::UIDialog {
   // A notice dialog is up: no other notice, flash or countdown until it has finished.
   bool _showingNotice = false;
   bool _showedStart = false;
+  // The dialogs alive, by serial number: a notice's finish finds its dialog here.
+  static std::map<std::uint64_t, BattleDialog*>& LiveDialogs();
+  static std::uint64_t NextSerial();
+  std::uint64_t _serial = 0;
 };
 
 }  // namespace battle

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "battle/core/BattleEnums.h"
@@ -36,6 +38,7 @@
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UITemplate.h"
 
 namespace battle {
 namespace {
@@ -420,7 +423,9 @@ TEST_F(BattleDialogTest, AutoBattleWaitsForTheOpeningCardsBeforeTheFirstTrialFlo
   BattleScreensBed::Tap(dialog->_auto);
   bed_.Step(3);
   EXPECT_EQ(std::count(bed_.Tips().begin(), bed_.Tips().end(), "AutoBattleFirstTrial"), 0);
-  dialog->SetWorld(nullptr);
+  // The auto-battle dialog and the battle screen let go of the battle before it goes.
+  ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
+  bed_.Step(3);
 }
 
 TEST_F(BattleDialogTest, TheSideGroupsMoveInwardOnANarrowScreen) {

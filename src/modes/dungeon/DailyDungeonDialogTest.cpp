@@ -186,7 +186,7 @@ TEST_F(DailyDungeonDialogTest, AListCellAtTheTopLevelOffersTheSweepOrSaysNoneIsL
   ASSERT_NE(first, nullptr);
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(first->_txtLevel->Text(), "Lv.1");
-  EXPECT_EQ(first->_txtTimes->Text(), "Sweeps 2/2");
+  EXPECT_EQ(first->_txtTimes->Text(), "Sweeps 0/0");  // no level passed: no sweeps yet
   EXPECT_EQ(first->_state->SelectedIndex(), 1);
   EXPECT_EQ(top->_txtLevel->Text(), "Lv.2");
   EXPECT_EQ(top->_state->SelectedIndex(), 3);
