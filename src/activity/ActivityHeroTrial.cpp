@@ -2,10 +2,10 @@
 // group, configured heroes as HeroInfo records, and the trial line-up.
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "battle/modes/TestHeroLineUp.h"
 #include "config/ActivityHeroMapTable.h"
 #include "config/ActivityHeroTable.h"
 #include "config/ActivitySeason.h"
-#include "player/AttrConfigHelper.h"
 
 namespace activity {
 
@@ -43,22 +43,7 @@ std::optional<std::vector<const config::ActivityHero*>> ActivityTemplateHelper::
 }
 
 pbproto::HeroInfo ActivityTemplateHelper::GetTestHeroInfo(const config::ActivityHero& data) {
-  pbproto::HeroInfo info;
-  info.HeroUid = std::to_string(data.HeroId);
-  info.HeroID = data.HeroId;
-  info.Force = data.Force;
-  info.Level = data.Level;
-  info.Star = data.Star;
-  info.SetSkin(data.Skin);
-  info.Grade = data.Grade;
-  player::AttrConfigHelper::AttrDict attrs;
-  player::AttrConfigHelper::CombinAttrs(&data, &attrs, player::AttrConfigHelper::AttrSuffix::None, false);
-  for (const auto& [type, value] : attrs) {
-    pbproto::AttributeInfo& a = info.Attributes.emplace_back();
-    a.Type = type;
-    a.Value = value;
-  }
-  return info;
+  return battle::TestHeroLineUp::GetTestHeroInfo(data);
 }
 
 void ActivityTemplateHelper::SetHeroInfo(const std::vector<pbproto::HeroInfo>& infos) {

@@ -200,7 +200,7 @@ TEST_F(SeasonTargetDialogTest, ItOpensOnThePageOfTheDoneQuests) {
     EXPECT_EQ(dialog->livenessIndex, c.page) << c.season << "/" << c.done;
     EXPECT_EQ(dialog->nPageTabCount, c.perPage);
     EXPECT_EQ(dialog->_Season4->SelectedIndex(), c.season >= 4 ? 1 : 0);
-    EXPECT_EQ(dialog->_rewardCamp->_dataList.size(), static_cast<std::size_t>(c.perPage) + 1);
+    EXPECT_EQ(dialog->_rewardCamp->dataList.size(), static_cast<std::size_t>(c.perPage) + 1);
     dialog->Close();
     bed_.Step();
   }
@@ -234,11 +234,11 @@ TEST_F(SeasonTargetDialogTest, APageBeyondThePlayersValueShowsAnEmptyBar) {
   auto dialog = Open();
   ASSERT_TRUE(dialog);
   ASSERT_EQ(dialog->livenessIndex, 2);
-  EXPECT_EQ(dialog->_rewardCamp->_changeValue, 0);
+  EXPECT_EQ(dialog->_rewardCamp->followed, 0);
   EXPECT_EQ(dialog->_rewardCamp->_num->Text(), "3999");
   EXPECT_DOUBLE_EQ(dialog->_rewardCamp->_bar->Value(), 0);
   dialog->OnBtnLeftClicked();  // page 1: thresholds 2400 to 4000, the bar follows the value
-  EXPECT_EQ(dialog->_rewardCamp->_changeValue, -1);
+  EXPECT_EQ(dialog->_rewardCamp->followed, -1);
   EXPECT_DOUBLE_EQ(dialog->_rewardCamp->_bar->Value(), 4 + (3999.0 - 3600) / 400);
 }
 
@@ -249,8 +249,8 @@ TEST_F(SeasonTargetDialogTest, ABoxClaimsItsQuestAndOnceClaimedUnfolds) {
   ASSERT_TRUE(dialog);
   ASSERT_EQ(dialog->livenessIndex, 2);  // quests 11 to 15
   SeasonCommonRewardCamp& camp = *dialog->_rewardCamp;
-  EXPECT_EQ(camp.BoxState(1), 1);
-  EXPECT_EQ(camp.BoxState(3), 0);
+  EXPECT_EQ(camp.BoxState(1), widget::RewardBoxState::Completed);
+  EXPECT_EQ(camp.BoxState(3), widget::RewardBoxState::Normal);
   camp.OnClickBox(1);
   ASSERT_EQ(claims_.size(), 1u);
   EXPECT_EQ(claims_[0], std::vector<std::int32_t>{11});
@@ -259,12 +259,12 @@ TEST_F(SeasonTargetDialogTest, ABoxClaimsItsQuestAndOnceClaimedUnfolds) {
   questsChanged_ = true;
   bed_.Step();
   questsChanged_ = false;
-  EXPECT_EQ(camp.BoxState(1), 2);
+  EXPECT_EQ(camp.BoxState(1), widget::RewardBoxState::Received);
   camp.OnClickBox(1);
   EXPECT_EQ(claims_.size(), 1u);
-  EXPECT_EQ(camp._showAwardIndex, 1);
+  EXPECT_EQ(camp.showAwardIndex, 1);
   camp.OnClickBox(1);
-  EXPECT_EQ(camp._showAwardIndex, -1);
+  EXPECT_EQ(camp.showAwardIndex, -1);
   // Track indexes past the list name no quest.
   EXPECT_FALSE(dialog->IsRewardCampReceived(nullptr, 99));
   dialog->OnOnReceiveRewardCamp(nullptr, 99);
@@ -282,7 +282,7 @@ TEST_F(SeasonTargetDialogTest, APageReachingPastTheListDrawsAndClaimsNothingPast
   EXPECT_EQ(dialog->livenessIndex, 4);
   EXPECT_EQ(dialog->nPageTabCount, 8);
   EXPECT_TRUE(dialog->livenessList.empty());
-  EXPECT_EQ(dialog->_rewardCamp->_dataList.size(), 1u);  // only the bar's start
+  EXPECT_EQ(dialog->_rewardCamp->dataList.size(), 1u);  // only the bar's start
   EXPECT_EQ(dialog->BoxQuest(1), nullptr);
   dialog->OnOnReceiveRewardCamp(nullptr, 1);
   EXPECT_TRUE(claims_.empty());

@@ -70,7 +70,7 @@ TEST_F(SeasonRewardCampTest, BoxesShowTheirStateAndSpreadOverTheList) {
   Assign(250);
   EXPECT_EQ(camp_->_num->Text(), "250");
   ASSERT_EQ(camp_->_list->NumItems(), 4);
-  EXPECT_EQ(camp_->_columnGap, 100);  // (700 - 100) / 3 - 100
+  EXPECT_EQ(camp_->columnGap, 100);  // (700 - 100) / 3 - 100
   // The gap places the boxes: the first at the list's start, the last touching its end.
   for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(camp_->_list->GetItemAt(k)->X(), 200.0f * k) << "box " << k;
   EXPECT_FALSE(Box(0)->Visible());    // the bar's start
@@ -92,22 +92,22 @@ TEST_F(SeasonRewardCampTest, AClaimableBoxClaimsAndAClaimedOneUnfoldsAndFolds) {
   Assign(150);
   camp_->OnClickBox(1);
   EXPECT_EQ(claims_, std::vector<int>{1});
-  EXPECT_EQ(camp_->_showAwardIndex, -1);
+  EXPECT_EQ(camp_->showAwardIndex, -1);
   claimed_ = {1};
   Assign(150);
   camp_->OnClickBox(1);
   EXPECT_EQ(claims_.size(), 1u);
-  EXPECT_EQ(camp_->_showAwardIndex, 1);
+  EXPECT_EQ(camp_->showAwardIndex, 1);
   EXPECT_EQ(Box(1)->GetController("showAward")->SelectedIndex(), 1);
   EXPECT_EQ(dynamic_cast<platform::GList*>(Box(1)->GetChild("list"))->NumItems(), 1);
   camp_->OnClickBox(1);
-  EXPECT_EQ(camp_->_showAwardIndex, -1);
+  EXPECT_EQ(camp_->showAwardIndex, -1);
   camp_->OnClickBox(2);  // below its threshold: unfolds only
   EXPECT_EQ(claims_.size(), 1u);
-  EXPECT_EQ(camp_->_showAwardIndex, 2);
+  EXPECT_EQ(camp_->showAwardIndex, 2);
   camp_->OnClickBox(0);  // the bar's start and boxes past the list do nothing
   camp_->OnClickBox(9);
-  EXPECT_EQ(camp_->_showAwardIndex, 2);
+  EXPECT_EQ(camp_->showAwardIndex, 2);
 }
 
 TEST_F(SeasonRewardCampTest, TheBarFollowsTheValueOrThePagesFixedValue) {

@@ -114,6 +114,16 @@ TEST_F(ClientParameterFieldsTest, BuiltInDefaultsHoldBeforeAnyRow) {
   EXPECT_EQ(CpFields::ContractResultAttributes,
             (CpStringArray{"\xE7\xA5\x9E\xE5\x99\xA8\xE7\xAD\x89\xE7\xBA\xA7", "\xE7\xA5\x9E\xE5\x99\xA8\xE6\x98\x9F\xE7\xBA\xA7",
                            "\xE7\xA5\x9E\xE5\x99\xA8\xE6\x8A\x80\xE8\x83\xBD\xE6\xA7\xBD"}));
+  EXPECT_EQ(CpFields::DefaultJewelryMoneyList, (CpIntArray{2, 1}));
+  EXPECT_EQ(CpFields::HalidomMainMoneyList, (CpIntArray{163, 162, 161, 160}));
+  // One line-up name per PlanDefine value, the main line-up first.
+  ASSERT_EQ(CpFields::ContractSameTeamDoc.size(), 12u);
+  EXPECT_EQ(CpFields::ContractSameTeamDoc.front(), "默认布阵");
+  EXPECT_EQ(CpFields::ContractSameTeamDoc.back(), "矿脉3队布阵");
+  // The main city's two efficiency rows and the three march teams' plans.
+  EXPECT_EQ(CpFields::SlgMainCityAttrAddList, (CpStringArray{"基础效率", "其他加成"}));
+  EXPECT_EQ(CpFields::SlgGroupMenu, (CpPlanDefineList{pbproto::PlanDefine::PlanDefineCampCoach1, pbproto::PlanDefine::PlanDefineCampCoach2,
+                                                      pbproto::PlanDefine::PlanDefineCampCoach3}));
   EXPECT_EQ(CpFields::WallMoneyList2, (CpIntArray{2, 1}));
   EXPECT_EQ(CpFields::WallMoneyLevel500List, (CpIntArray{2, 1, 214}));
   EXPECT_EQ(CpFields::WallRefactorMoney, (CpIntArray{2, 1}));

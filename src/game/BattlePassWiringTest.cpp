@@ -132,7 +132,7 @@ TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
   EXPECT_EQ(screen->livenessIndex, 1);
   ASSERT_TRUE(screen->_rewardCamp);
   ASSERT_EQ(screen->_rewardCamp->_list->NumItems(), 3);
-  EXPECT_EQ(screen->_rewardCamp->BoxState(1), 1);
+  EXPECT_EQ(screen->_rewardCamp->BoxState(1), widget::RewardBoxState::Completed);
   screen->_rewardCamp->OnClickBox(1);  // the box's tap
   bed.Loop().Settle();
   const auto sent = bed.Sent<pbproto::QuestRequest>("QuestRequest");
@@ -142,7 +142,7 @@ TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
   records[2] = {3, 4, 300};
   ASSERT_TRUE(bed.PushQuests(records));
   bed.Loop().StepFrames(1);
-  EXPECT_EQ(screen->_rewardCamp->BoxState(1), 2);
+  EXPECT_EQ(screen->_rewardCamp->BoxState(1), widget::RewardBoxState::Received);
   config::ClientParameterTable::SlgSeasonTargetShow = savedSlg;
   config::QuestTable::Instance().Unload();
   config::TableServices::Get().questInfo = {};

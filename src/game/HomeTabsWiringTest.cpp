@@ -15,6 +15,7 @@
 #include "core/GameTime.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/Activity.h"
+#include "data/params/FormatTimeDayHourMinute.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
@@ -162,9 +163,8 @@ class NianShouWiringTest : public ::testing::Test {
   void SetUp() override {
     JumpTarget::opened.clear();
     config::ParameterTable::SlgMonsterOneTeamDailyChallengeTimes = "10004;2";
-    player::LoadCsvText(config::SystemTipTable::Instance(),
-                        "Name,Content\nstring,string\nn,c\n,\nFormatTimeDayHourMinute,d\\d\n"
-                        "FormatTimeHourMinuteSecond,hh\\:mm\\:ss\n");
+    // The countdown formats are client parameters; the day format here is "d\d".
+    config::ClientParameterTable::FormatTimeDayHourMinute = "d\\d";
     HomeTabsWiring::Install();
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Type,GroupType,@Name,Icon,Value1\nint32,int32,int32,string,string,int32\na,b,c,d,e,f\n,,,,,\n"
@@ -200,6 +200,7 @@ class NianShouWiringTest : public ::testing::Test {
     config::SystemTipTable::Instance().Unload();
     config::ParameterTable::SlgMonsterOneTeamDailyChallengeTimes = "";
     config::ClientParameterTable::NewYearNianMonsterTag = 10004;
+    config::ClientParameterTable::FormatTimeDayHourMinute = "d\\天hh\\时mm\\分";
   }
   void Season(std::int32_t profileSeason, std::uint32_t end) {
     ASSERT_TRUE(bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "seasonID": )" +

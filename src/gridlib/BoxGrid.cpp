@@ -53,6 +53,7 @@ void BoxGrid::Build(const std::vector<Box>& boxes, const Box& bounds, int column
   cellHeight_ = rows_ > 1 ? spanY / rows_ : 1;
   count_ = static_cast<std::uint32_t>(boxes.size());
   unfiled_.clear();
+  removed_.clear();
   boundsHoldAll_ = true;
   const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
   cellStart_.assign(cells + 1, 0);
@@ -72,6 +73,7 @@ void BoxGrid::Build(const std::vector<Box>& boxes, const Box& bounds, int column
   }
   for (std::size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
   filed_.resize(cellStart_[cells]);
+  cellEnd_.assign(cellStart_.begin() + 1, cellStart_.end());
   std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     if (!boxes[i].Finite()) {
@@ -85,7 +87,9 @@ void BoxGrid::Build(const std::vector<Box>& boxes, const Box& bounds, int column
 const std::vector<std::uint32_t>& BoxGrid::Near(const Box& query) const {
   near_.clear();
   if (!query.Finite()) {
-    for (std::uint32_t i = 0; i < count_; ++i) near_.push_back(i);
+    for (std::uint32_t i = 0; i < count_; ++i) {
+      if (removed_.empty() || !removed_[i]) near_.push_back(i);
+    }
     return near_;
   }
   const float l = std::min(query.left, query.right), r = std::max(query.left, query.right);
@@ -98,7 +102,7 @@ const std::vector<std::uint32_t>& BoxGrid::Near(const Box& query) const {
     for (int y = c.y0; y <= c.y1; ++y) {
       for (int x = c.x0; x <= c.x1; ++x) {
         const std::size_t cell = static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) + x;
-        near_.insert(near_.end(), filed_.begin() + cellStart_[cell], filed_.begin() + cellStart_[cell + 1]);
+        near_.insert(near_.end(), filed_.begin() + cellStart_[cell], filed_.begin() + cellEnd_[cell]);
       }
     }
   }
@@ -113,6 +117,31 @@ const std::vector<std::uint32_t>& BoxGrid::Near(const Box& query) const {
     near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
   }
   return near_;
+}
+
+bool BoxGrid::Remove(std::uint32_t index, const Box& box) {
+  if (index >= count_ || (!removed_.empty() && removed_[index])) return false;
+  if (removed_.empty()) removed_.assign(count_, false);
+  removed_[index] = true;
+  auto takeOut = [index](auto first, auto last) {
+    const auto at = std::lower_bound(first, last, index);
+    if (at == last || *at != index) return false;
+    std::copy(at + 1, last, at);
+    return true;
+  };
+  if (!box.Finite()) {
+    if (takeOut(unfiled_.begin(), unfiled_.end())) unfiled_.pop_back();
+    return true;
+  }
+  // The cells Build filed it under: the same bounds and cell sizes give the same range.
+  const Range r = Cells(box);
+  for (int y = r.y0; y <= r.y1; ++y) {
+    for (int x = r.x0; x <= r.x1; ++x) {
+      const std::size_t cell = static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) + x;
+      if (takeOut(filed_.begin() + cellStart_[cell], filed_.begin() + cellEnd_[cell])) --cellEnd_[cell];
+    }
+  }
+  return true;
 }
 
 }  // namespace gridlib

@@ -1,12 +1,15 @@
 // A uniform grid over boxes, for the broad phase of a hit test: columns x rows equal cells laid
 // over a rectangle, each box filed under every cell it reaches into, so that a query box meets
 // only the boxes filed where it lies. The answer is a superset of the boxes the query overlaps
-// or touches (the caller makes the exact test): ascending indices, each once.
+// or touches (the caller makes the exact test): ascending indices, each once. A box taken out
+// (Remove) is answered no more; the others keep their indices, so that a set that only loses
+// boxes is filed once.
 //
 //   std::vector<gridlib::Box> boxes = ...;
 //   const gridlib::Box bounds = gridlib::BoxGrid::Bounds(boxes);
 //   grid.Build(boxes, bounds, 16, 8);
 //   for (std::uint32_t i : grid.Near(ball)) if (Overlaps(boxes[i], ball)) Hit(i);
+//   grid.Remove(hit, boxes[hit]);   // a broken block: gone from every later answer
 #pragma once
 
 #include <cstdint>
@@ -38,6 +41,9 @@ class BoxGrid {
   // finite. When the bounds hold every filed box, a query wholly outside them (touching their
   // edge counts as inside) meets only those filed under none.
   const std::vector<std::uint32_t>& Near(const Box& query) const;
+  // Takes box `index` out of the cells it was filed under; `box` is the box it was built with.
+  // False (nothing changes) for an index the last Build did not file or one already taken out.
+  bool Remove(std::uint32_t index, const Box& box);
 
   int Columns() const { return columns_; }
   int Rows() const { return rows_; }
@@ -55,9 +61,11 @@ class BoxGrid {
   double cellWidth_ = 1, cellHeight_ = 1;
   std::uint32_t count_ = 0;
   bool boundsHoldAll_ = true;
-  std::vector<std::uint32_t> cellStart_;  // cell c holds filed_[cellStart_[c], cellStart_[c + 1])
+  std::vector<std::uint32_t> cellStart_;  // cell c holds filed_[cellStart_[c], cellEnd_[c])
+  std::vector<std::uint32_t> cellEnd_;    // cellStart_[c + 1] until boxes are taken out of c
   std::vector<std::uint32_t> filed_;      // box indices, ascending within a cell
   std::vector<std::uint32_t> unfiled_;    // boxes with an edge that is not finite, ascending
+  std::vector<bool> removed_;             // by index, once a box was taken out; else empty
   mutable std::vector<std::uint32_t> near_;
 };
 

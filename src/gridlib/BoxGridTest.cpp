@@ -1,6 +1,7 @@
 // The box grid's broad phase: every box a query overlaps or touches is among the answer, which
 // is ascending and each box once, for reversed boxes, boxes outside the laid bounds, boxes and
-// queries that are not finite, and bounds with no width or height.
+// queries that are not finite, and bounds with no width or height; boxes taken out one by one
+// are answered no more while the others still are.
 #include "gridlib/BoxGrid.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,46 @@ TEST(BoxGridTest, QueriesOutsideOrNotFiniteAndBoundsWithoutExtent) {
   // No box at all.
   grid.Build({}, BoxGrid::Bounds({}), 4, 4);
   EXPECT_TRUE(grid.Near(Box(0, 0, 1, 1)).empty());
+}
+
+TEST(BoxGridTest, ABoxTakenOutIsAnsweredNoMoreAndTheOthersStillAre) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> pos(-50, 1050), size(-30, 120);
+  std::vector<Box> boxes;
+  for (int i = 0; i < 200; ++i) {
+    const float x = pos(rng), y = pos(rng);
+    boxes.emplace_back(x, y, x + size(rng), y + size(rng));
+  }
+  boxes[3] = Box(std::numeric_limits<float>::quiet_NaN(), 0, 10, 10);
+  boxes[4] = Box(0, 0, std::numeric_limits<float>::infinity(), 10);
+  BoxGrid grid;
+  grid.Build(boxes, BoxGrid::Bounds(boxes), 16, 16);
+  EXPECT_FALSE(grid.Remove(200, boxes[0])) << "not filed";
+  std::vector<std::uint32_t> order(boxes.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::shuffle(order.begin(), order.end(), rng);
+  std::vector<bool> gone(boxes.size(), false);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const std::uint32_t out = order[k];
+    ASSERT_TRUE(grid.Remove(out, boxes[out]));
+    EXPECT_FALSE(grid.Remove(out, boxes[out])) << "taken out twice";
+    gone[out] = true;
+    for (int q = 0; q < 20; ++q) {
+      const float x = pos(rng), y = pos(rng);
+      const Box query(x, y, x + size(rng), y + size(rng));
+      const std::vector<std::uint32_t>& near = grid.Near(query);
+      EXPECT_TRUE(std::is_sorted(near.begin(), near.end()));
+      for (std::uint32_t i : near) ASSERT_FALSE(gone[i]) << "box " << i << " answered after it was taken out";
+      for (std::uint32_t i = 0; i < boxes.size(); ++i) {
+        if (!gone[i] && Meets(boxes[i], query)) ASSERT_TRUE(std::binary_search(near.begin(), near.end(), i)) << i;
+      }
+    }
+    const std::vector<std::uint32_t>& all = grid.Near(Box(std::numeric_limits<float>::quiet_NaN(), 0, 1, 1));
+    EXPECT_EQ(all.size(), boxes.size() - k - 1) << "a query not finite meets every box left";
+  }
+  // A new build files every box again.
+  grid.Build(boxes, BoxGrid::Bounds(boxes), 16, 16);
+  EXPECT_EQ(grid.Near(Box(std::numeric_limits<float>::quiet_NaN(), 0, 1, 1)).size(), boxes.size());
 }
 
 }  // namespace

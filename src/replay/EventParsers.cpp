@@ -7,6 +7,7 @@
 #include "config/CombatBuffTable.h"
 #include "config/CombatBullet.h"
 #include "config/CombatBulletTable.h"
+#include "core/ServerNumber.h"
 #include "net/messages/CombatEventPayload.h"
 #include "net/messages/combat.pb.h"
 #include "replay/BuffHelper.h"
@@ -180,7 +181,7 @@ class MoveParser final : public FrameEventParser<pbproto::CombatEventMoveData, T
     auto* unit = UnitAs<IMovable>(d.Uid);
     if (!unit) return;
     const platform::Vector2 target = FromCenter(d.X, d.Y);
-    const std::int32_t span = d.Time - time;
+    const std::int32_t span = core::ServerNumber::HeldDifference(d.Time, time);  // the server's times may lie at the int ends
     if (span < 1) {
       unit->Move().MoveTo(target, 99999);
       unit->Move().SetDirty();

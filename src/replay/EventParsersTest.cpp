@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +126,12 @@ TEST_F(EventParsersTest, MovesDestroysAndSwingBullets) {
   later.Time = 550;
   parsers_->Parse(Event(Type::CombatEventMove, 50, later));
   EXPECT_FLOAT_EQ(npc->Move().Speed, 5.0f / 500);
+  // An arrival time at the int minimum is long past: the unit is put on its target at once.
+  pbproto::CombatEventMoveData past = now;
+  past.X = 7;
+  past.Time = std::numeric_limits<std::int32_t>::min();
+  parsers_->Parse(Event(Type::CombatEventMove, 50, past));
+  EXPECT_FLOAT_EQ(npc->Transform().Position.x, c.x + 7);
 
   pbproto::CombatEventDestroyData destroy;
   destroy.Uid = 3;

@@ -38,6 +38,14 @@ std::vector<std::string> ExchangeCandidates(core::GameAgentBase& agent,
   return out;
 }
 
+std::string HeroRateText(double rate) { return core::CompositeFormat::Format("{0:0.00}%", rate * 100); }
+
+const pbproto::HeroInfo* ShowOwnedHero(core::GameAgentBase& agent, hero::UnitRole* role, const std::string& heroUid) {
+  const pbproto::HeroInfo* hero = heroUid.empty() ? nullptr : hero::HomeHeroHelper::GetHeroInfo(agent, heroUid);
+  if (hero && role) role->SetInfo(hero::HeroWrapInfo(std::make_shared<pbproto::HeroInfo>(*hero)));
+  return hero;
+}
+
 // ---- BuildingHeroExchangeRow ----
 
 void BuildingHeroExchangeRow::ConstructFromResource() { ui::UIControlBinding::BindFields(this, this); }
@@ -63,12 +71,10 @@ void BuildingHeroExchangeRow::ShowRow(std::int32_t slot, std::int32_t buildingId
   }
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
-  const pbproto::HeroInfo* hero = heroUid.empty() ? nullptr : hero::HomeHeroHelper::GetHeroInfo(*agent, heroUid);
-  if (hero) {
-    if (_role) _role->SetInfo(hero::HeroWrapInfo(std::make_shared<pbproto::HeroInfo>(*hero)));
+  if (const pbproto::HeroInfo* hero = ShowOwnedHero(*agent, _role, heroUid)) {
     const config::Hero* row = config::HeroTable::Instance().Get(hero->HeroID);
     if (_name) _name->SetText(row ? row->Name : std::string());
-    if (_num) _num->SetText(core::CompositeFormat::Format("{0:0.00}%", AddRate(*agent, heroUid) * 100));
+    if (_num) _num->SetText(HeroRateText(AddRate(*agent, heroUid)));
   }
   const std::int32_t working = WorkplaceOf(*agent, heroUid);
   if (_buildingName) _buildingName->SetText(working >= 1 ? WorkplaceName(working) : std::string());

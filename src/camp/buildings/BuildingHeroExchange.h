@@ -24,6 +24,9 @@ class Controller;
 namespace hero {
 class UnitRole;
 }
+namespace pbproto {
+class HeroInfo;
+}
 
 namespace camp {
 
@@ -33,6 +36,12 @@ namespace camp {
 std::vector<std::string> ExchangeCandidates(core::GameAgentBase& agent,
                                             const std::map<std::string, std::int32_t>& workplaces, bool isAll,
                                             const std::string& heroUid);
+
+// A working hero's output rate as the building screens write it ("12.34%" for 0.1234).
+std::string HeroRateText(double rate);
+// Draws owned hero `heroUid` in `role` (when bound) and answers its record, for this frame only;
+// null, nothing drawn, when the uid names no hero of the player.
+const pbproto::HeroInfo* ShowOwnedHero(core::GameAgentBase& agent, hero::UnitRole* role, const std::string& heroUid);
 
 class BuildingHeroExchangeRow : public platform::GComponent, public ui::IBindable {
  public:

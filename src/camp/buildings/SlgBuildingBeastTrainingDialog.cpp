@@ -17,6 +17,7 @@
 #include "config/ParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/CampBuildings.h"
 #include "data/params/FormatTimeDayHourMinute.h"
@@ -206,7 +207,9 @@ void BeastTrainPanel::ClickTipCallBack() {
   const std::int64_t base = n * static_cast<std::int64_t>(std::trunc(SlgBuildingHelper::GetTrainOriginTime(TrainerLevel(), selectLv)));
   const std::string format = detail_SlgBuildingBeastTrainingDialog::TimeFormatFor(base);
   if (_value2) _value2->SetText(widget::DurationFormat::Format(base, format));
-  const auto real = static_cast<std::int64_t>(SlgBuildingHelper::GetTrainTime(TrainerLevel(), selectLv, true) * static_cast<double>(n));
+  // The batch's own time per unit is the server's: one past the int64 (or NaN) shows 0.
+  const std::int64_t real = core::ServerNumber::Or<std::int64_t>(
+      SlgBuildingHelper::GetTrainTime(TrainerLevel(), selectLv, true) * static_cast<double>(n), 0, "beast speed tip time");
   if (_value3) _value3->SetText(widget::DurationFormat::Format(real, format));
   if (_tipMask) _tipMask->SetVisible(true);
   if (_speedTip) _speedTip->SetVisible(true);

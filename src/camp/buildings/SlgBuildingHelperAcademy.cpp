@@ -2,6 +2,7 @@
 // and recommended talent, the running research, help, the study rate and durations,
 // tree completion, talent bonuses, a building's display state and the requests.
 #include <cmath>
+#include <limits>
 
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBMainCityData.h"
@@ -244,7 +245,10 @@ std::int64_t SlgBuildingHelper::GetAfterEffectCostTime(std::int64_t costTime) {
     logged = true;
     rate = 1;
   }
-  return static_cast<std::int64_t>(std::floor(static_cast<float>(costTime) / rate));
+  // A rate from the server so small that the time passes the int64 holds at its top.
+  const float study = std::floor(static_cast<float>(costTime) / rate);
+  return core::ServerNumber::Or<std::int64_t>(study, study > 0 ? std::numeric_limits<std::int64_t>::max() : 0,
+                                              "study time");
 }
 
 std::int32_t SlgBuildingHelper::GetBuildingAfterEffectCostTime(std::int32_t costTime) {
@@ -257,7 +261,10 @@ std::int32_t SlgBuildingHelper::GetBuildingAfterEffectCostTime(std::int32_t cost
     logged = true;
     efficient = 1;
   }
-  return static_cast<std::int32_t>(std::floor(static_cast<float>(costTime) / efficient));
+  // An efficiency from the server so small that the time passes the int holds at its top.
+  const float building = std::floor(static_cast<float>(costTime) / efficient);
+  return core::ServerNumber::Or<std::int32_t>(building, building > 0 ? std::numeric_limits<std::int32_t>::max() : 0,
+                                              "building time");
 }
 
 float SlgBuildingHelper::GetCompletePercent(Agent& agent, std::int32_t type) {
@@ -359,7 +366,12 @@ std::int32_t SlgBuildingHelper::GetUpgradeCost(Agent& agent, std::int32_t total,
   const std::int32_t a = player::AdditionHelper::GetAdditionCount(agent, AdditionType::AdditionBuildCost, 0);
   const std::int32_t b =
       player::AdditionHelper::GetAdditionCount(agent, AdditionType::AdditionBuildCost, building);
-  return static_cast<std::int32_t>(static_cast<float>(1 - (a + b)) * static_cast<float>(total));
+  // The addition counts are the server's: their sum and the product go through the checked
+  // conversion (held at the int's ends) instead of overflowing.
+  const float cost = static_cast<float>(1 - static_cast<std::int64_t>(a) - b) * static_cast<float>(total);
+  return core::ServerNumber::Or<std::int32_t>(cost, cost > 0 ? std::numeric_limits<std::int32_t>::max()
+                                                             : std::numeric_limits<std::int32_t>::lowest(),
+                                              "upgrade cost");
 }
 
 std::int32_t SlgBuildingHelper::GetWorkerCost(Agent& agent, std::int32_t total, std::int32_t building) {

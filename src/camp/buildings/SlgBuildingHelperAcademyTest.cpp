@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-
 #include <string>
 
 #include "camp/buildings/CampServices.h"
@@ -156,6 +155,10 @@ TEST_F(AcademyRulesTest, StudyRateShortensResearchAndTheCityEfficiencyBuilding) 
   Camp(11001, 1);
   EXPECT_DOUBLE_EQ(H::GetWarCollegeStudyRate(), (1.25f + 0.05) * 2);
   EXPECT_EQ(H::GetBuildingAfterEffectCostTime(100), 100);  // the login's city efficiency is 1
+  // A city efficiency from the server so small that the time passes the int: held at its top.
+  bed_.Push("CampCityNotify", R"({"isInit": false, "info": {"CampId": 10101, "TempPeople": 7, "People": 0,
+      "Efficient": 1e-300, "OutputPerDay": 1440}})");
+  EXPECT_EQ(H::GetBuildingAfterEffectCostTime(100), std::numeric_limits<std::int32_t>::max());
 }
 
 // The produce-time bonuses are the server's doubles: one no int64 holds is refused and counts
@@ -211,6 +214,12 @@ TEST_F(AcademyRulesTest, BuildCostsAreCutByWholeNumberBonusesOnly) {
       {"additionType": 111, "additionID": 0, "value": 0.9}]})");
   EXPECT_EQ(H::GetUpgradeCost(A(), 100, 10101), 100);
   EXPECT_EQ(H::GetWorkerCost(A(), 100, 10101), 100);
+  // Whole bonuses whose sum passes the int make a cost held at the int's end, not an overflow.
+  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 110, "additionID": 0, "value": 2000000000},
+      {"additionType": 110, "additionID": 10101, "value": 2000000000}]})");
+  EXPECT_EQ(H::GetUpgradeCost(A(), 100, 10101), std::numeric_limits<std::int32_t>::lowest());
+  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 110, "additionID": 0, "value": 0.5},
+      {"additionType": 111, "additionID": 0, "value": 0.9}]})");
   EXPECT_EQ(H::GetBuildingName(10301), "Farm");
   EXPECT_EQ(H::GetBuildingName(1), "");
 }

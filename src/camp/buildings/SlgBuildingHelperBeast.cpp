@@ -212,7 +212,10 @@ float SlgBuildingHelper::GetTrainTime(std::int32_t buildLv, std::int32_t beastLv
   if (getTrainTime && running) return static_cast<float>(GetRealTrainingCost());
   const bool upgrade = running ? GetIsUp() : CheckCanLevelUp(buildLv, beastLv);
   const std::int32_t seconds = upgrade ? CalcUpgradeLevelSecCost(buildLv, beastLv) : soldier->TrainCostSec;
-  std::int32_t per1000 = static_cast<std::int32_t>(GetTrainingEfficient() * 1000);
+  // The thousandfold efficiency is a server number: NaN or beyond the int counts as 1 too.
+  const double thousandfold = GetTrainingEfficient() * 1000;
+  const bool held = std::isfinite(thousandfold) && thousandfold < 2147483648.0;
+  std::int32_t per1000 = held && thousandfold > 0 ? static_cast<std::int32_t>(thousandfold) : 0;
   if (per1000 <= 0) {
     // An efficiency that truncates to nothing would divide by zero: it counts as 1.
     static bool logged = false;
@@ -220,7 +223,7 @@ float SlgBuildingHelper::GetTrainTime(std::int32_t buildLv, std::int32_t beastLv
     logged = true;
     per1000 = 1000;
   }
-  const float result = static_cast<float>(seconds * 1000) / static_cast<float>(per1000);
+  const float result = static_cast<float>(std::int64_t{seconds} * 1000) / static_cast<float>(per1000);
   return result < 0 ? 0 : result;
 }
 
@@ -243,12 +246,18 @@ void SlgBuildingHelper::CalcSelectCountBeastCost(std::int32_t buildLv, std::int3
                                                  std::vector<std::int32_t>& costItems, std::int32_t& costTime) {
   costItems.clear();
   const std::vector<std::int32_t> unit = UnitCost(buildLv, beastLv);
-  costTime = static_cast<std::int32_t>(GetTrainTime(buildLv, beastLv, false) * static_cast<float>(count));
+  // Products past the int (a tiny efficiency, a reduction the server sent out of range) are
+  // held at the int's ends instead of cast.
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  const float time = GetTrainTime(buildLv, beastLv, false) * static_cast<float>(count);
+  costTime = core::ServerNumber::Or<std::int32_t>(time, time > 0 ? kMost : 0, "beast batch time");
   if (unit.empty()) return;
   const float r = static_cast<float>(Addition(pbproto::AdditionType::AdditionCampTrainCostSubPct));
   for (std::size_t i = 0; i + 1 < unit.size(); i += 2) {
     costItems.push_back(unit[i]);
-    costItems.push_back(count * static_cast<std::int32_t>((1 - r) * static_cast<float>(unit[i + 1])));
+    const float reduced = (1 - r) * static_cast<float>(unit[i + 1]);
+    const std::int32_t each = core::ServerNumber::Or<std::int32_t>(reduced, reduced > 0 ? kMost : 0, "beast unit cost");
+    costItems.push_back(HeldCount(core::ServerNumber::HeldProduct<std::int64_t>(count, each)));
   }
 }
 
@@ -313,7 +322,8 @@ std::int32_t SlgBuildingHelper::GetMaxTrainingCount(std::int32_t buildLv, std::i
 std::int32_t SlgBuildingHelper::GetCanReceiveBeastCount() {
   const SlgBBeastTrainingData* t = Trainer();
   if (!t) return 0;
-  const std::int32_t base = static_cast<std::int32_t>(std::max<std::int64_t>(CountOf(t->TrainedSoldier), 0));
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  const std::int32_t base = static_cast<std::int32_t>(std::clamp<std::int64_t>(CountOf(t->TrainedSoldier), 0, kMost));
   if (!t->TrainingSoldier || t->TrainingSoldier->Count < 1) return base;
   const float unit = GetTrainTime(GetBuildLv(), t->IsUp ? t->UpgradingSoldierLv : t->TrainingSoldier->Lv, true);
   // A unit time of 0 finishes nothing (it would divide by zero).
@@ -321,8 +331,10 @@ std::int32_t SlgBuildingHelper::GetCanReceiveBeastCount() {
   const float passed = static_cast<float>(GetNextTrainPassedTime());
   const std::int64_t remaining = std::max<std::int64_t>(GetTrainingLastTime(), 0);
   const float total = unit * static_cast<float>(t->TrainingSoldier->Count) - std::min(unit, passed);
-  const float done = std::floor((static_cast<float>(static_cast<std::int32_t>(total)) - static_cast<float>(remaining)) / unit);
-  return std::max(0, base + static_cast<std::int32_t>(done));
+  const float done = std::floor((std::trunc(total) - static_cast<float>(remaining)) / unit);
+  // A batch count the int can not hold gives a count held at the int's top, not a wrapped one.
+  const std::int32_t doneCount = core::ServerNumber::Or<std::int32_t>(done, done > 0 ? kMost : 0, "receivable beasts");
+  return std::max(0, core::ServerNumber::HeldSum(base, doneCount));
 }
 
 bool SlgBuildingHelper::CheckHasBeastCanReceive(std::int32_t buildLv, std::int32_t beastLv) {

@@ -272,6 +272,26 @@ TEST_F(BeastRulesTest, TalliesSplitTheBeastsBetweenTeamsGateHospitalAndTrainer) 
 }
 
 // Counts near the int64 maximum: the totals hold at the maximum instead of overflowing.
+TEST_F(BeastRulesTest, TimesAndCostsPastTheIntAreHeldAtItsEndsInsteadOfCast) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  // An efficiency whose thousandfold the int can not hold counts as 1, like one that truncates to 0.
+  Beasts(1e12);
+  EXPECT_FLOAT_EQ(H::GetTrainTime(1, 5, false), 100);
+  // The smallest efficiency makes 100 000 seconds a unit: a large batch's time and cost hold at the top.
+  Beasts(0.001);
+  std::vector<std::int32_t> cost;
+  std::int32_t seconds = 0;
+  H::CalcSelectCountBeastCost(1, 5, kMost, cost, seconds);
+  EXPECT_EQ(seconds, kMost);
+  EXPECT_EQ(cost, (std::vector<std::int32_t>{1, kMost}));
+  // A batch count the int can not hold gives a receivable count held at the top.
+  Beasts(1.0, "", "", 60);
+  const std::int64_t now = 10000;
+  bed_.SetNow(now);
+  Batch(5, std::numeric_limits<std::int64_t>::max(), now - 10, now + 590, false, std::numeric_limits<std::int64_t>::max(), 5);
+  EXPECT_EQ(H::GetCanReceiveBeastCount(), kMost);
+}
+
 TEST_F(BeastRulesTest, TotalsOfCountsNearTheInt64MaximumHoldThere) {
   Beasts(1.0, R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 2, "Count": 9223372036854775807})",
          R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 3, "Count": 5})");

@@ -134,15 +134,16 @@ void SlgBuildingHelper::CalSoldierSumInfo(Agent& agent, std::vector<SoldierSumIn
   for (const pbproto::CampTrainerSoldier& idle : agent.Get<SlgBBeastTrainingData>().Soldiers) {
     if (idle.Count == 0) continue;
     SoldierSumInfo& sum = GetSumInfo(_CacheDict, idle.Lv);
-    sum.MaxNum = std::min(slotMaxNum, sum.MaxNum + idle.Count);
+    // Server counts: sums are held at the int64's ends instead of overflowing.
+    sum.MaxNum = std::min(slotMaxNum, core::ServerNumber::HeldSum(sum.MaxNum, idle.Count));
   }
   const pbproto::CampCoachInfo* coach = nullptr;
   if (const auto* seat = GetCampCoachSeatSoldier(agent, campID, seatID, coach)) {
     for (const pbproto::CampCoachSoldier& s : *seat) {
       if (s.Count < 1) continue;
       SoldierSumInfo& sum = GetSumInfo(_CacheDict, s.Lv);
-      sum.CurNum += s.Count;
-      sum.MaxNum = std::min(slotMaxNum, sum.MaxNum + s.Count);
+      sum.CurNum = core::ServerNumber::HeldSum(sum.CurNum, s.Count);
+      sum.MaxNum = std::min(slotMaxNum, core::ServerNumber::HeldSum(sum.MaxNum, s.Count));
     }
   }
   for (const auto& [lv, sum] : _CacheDict) result->push_back(sum);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "camp/buildings/SlgBuildingHelper.h"
@@ -67,6 +68,13 @@ TEST_F(CoachRulesTest, SeatSumsCapWhatTheSeatHoldsPlusTheIdleBeasts) {
   H::CalSoldierSumInfo(A(), &sums, 10901, 9, 20);
   EXPECT_TRUE(sums.empty());
   H::CalSoldierSumInfo(A(), nullptr, 10901, 1, 20);
+  // Two idle entries of one level near the int64's top hold there instead of overflowing.
+  Idle(R"({"Lv": 2, "Count": 9223372036854775807}, {"Lv": 2, "Count": 9223372036854775807})");
+  constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+  H::CalSoldierSumInfo(A(), &sums, 10901, 1, kTop);
+  ASSERT_EQ(sums.size(), 1u);
+  EXPECT_EQ(sums[0].CurNum, 30);
+  EXPECT_EQ(sums[0].MaxNum, kTop);
 }
 
 TEST_F(CoachRulesTest, CountsPowerAndSeatsReadTheTeamRecords) {

@@ -10,6 +10,7 @@
 #include "config/CampWorkerTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "hero/data/HeroData.h"
 #include "item/ItemHelper.h"
 #include "net/NetClientNode.h"
@@ -173,13 +174,15 @@ std::int64_t SlgBuildingHelper::GetSubResOutputMaxTimeMinture(Agent& agent, std:
   if (!row || !child) return 0;
   const double hours = player::AdditionHelper::GetAdditionValue(
       agent, pbproto::AdditionType::AdditionCampFactoryChildMaxOutputHour, child->MainCampId);
-  return row->MaxOutputMinute + static_cast<std::int64_t>(hours * 60);
+  // The addition is the server's: a NaN or out-of-range value adds nothing, sums hold at the ends.
+  const std::int64_t extra = core::ServerNumber::Or<std::int64_t>(hours * 60, 0, "sub-factory storage minutes");
+  return core::ServerNumber::HeldSum(std::int64_t{row->MaxOutputMinute}, extra);
 }
 
 std::int64_t SlgBuildingHelper::GetSubResOutputTime(Agent& agent, std::int32_t campId) {
   const std::optional<std::int64_t> elapsed = SinceCollection(agent, campId);
   if (!elapsed || *elapsed <= 60) return 0;
-  return std::min(*elapsed, GetSubResOutputMaxTimeMinture(agent, campId) * 60);
+  return std::min(*elapsed, core::ServerNumber::HeldProduct(GetSubResOutputMaxTimeMinture(agent, campId), std::int64_t{60}));
 }
 
 std::int64_t SlgBuildingHelper::GetSubResOutput(Agent& agent, std::int32_t campId) {
@@ -187,7 +190,7 @@ std::int64_t SlgBuildingHelper::GetSubResOutput(Agent& agent, std::int32_t campI
   if (!elapsed || *elapsed <= 60) return 0;
   const std::int64_t minutes = std::min(*elapsed / 60, GetSubResOutputMaxTimeMinture(agent, campId));
   const pbproto::CampFactoryChildInfo* child = GetCampFactoryChildInfoInfo(campId);
-  return child ? minutes * child->OutputPerMinute : 0;
+  return child ? core::ServerNumber::HeldProduct(minutes, child->OutputPerMinute) : 0;
 }
 
 bool SlgBuildingHelper::AllGetUnlock() {

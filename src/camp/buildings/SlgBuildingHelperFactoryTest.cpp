@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "camp/buildings/SlgBuildingHelper.h"
@@ -126,6 +127,14 @@ TEST_F(FactoryRulesTest, SubFactoryOutputShowsFromTheSixtyFirstSecondUpToItsStor
     EXPECT_EQ(H::GetSubResOutputTime(A(), 10311), c.time) << c.now;
   }
   EXPECT_EQ(H::GetSubResOutput(A(), 10399), 0);
+  // The server's extremes: an hour bonus no integer holds adds nothing; an output per minute as
+  // large as its field holds gives a held amount.
+  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 643, "additionID": 301, "value": 1e300}]})");
+  EXPECT_EQ(H::GetSubResOutputMaxTimeMinture(A(), 10311), 60);
+  bed_.Push("CampFactoryNotify", R"({"isInit": true, "ChildList": [
+      {"CampId": 10311, "OutputPerMinute": 9223372036854775807, "Efficient": 1.0, "LastReceiveTime": 10000}]})");
+  bed_.SetNow(10000 + 3600);
+  EXPECT_EQ(H::GetSubResOutput(A(), 10311), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(FactoryRulesTest, OneKeyCollectionNeedsEveryListedLevel) {

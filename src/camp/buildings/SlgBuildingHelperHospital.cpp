@@ -177,11 +177,15 @@ std::pair<std::int32_t, std::int64_t> SlgBuildingHelper::GetHealItem() {
   const config::CampSoldierLevel* first = CureRow(h->SoldierSelect().front().Lv);
   if (!first) return {0, 0};
   const double r = HospitalAddition(pbproto::AdditionType::AdditionCampHospitalCostSubPct);
+  // The reduction and the counts are the server's: the per-soldier cost goes through the checked
+  // conversion (a NaN or out-of-range result costs nothing) and the total holds at the int64's ends.
+  using core::ServerNumber;
   std::int64_t total = 0;
   for (const pbproto::CampSoldier& s : h->SoldierSelect()) {
     const config::CampSoldierLevel* row = CureRow(s.Lv);
     if (!row) continue;
-    total += s.Count * static_cast<std::int64_t>(std::floor((1 - r) * row->HealCost[1]));
+    const std::int64_t each = ServerNumber::Or<std::int64_t>(std::floor((1 - r) * row->HealCost[1]), 0, "hospital soldier's cost");
+    total = ServerNumber::HeldSum(total, ServerNumber::HeldProduct(s.Count, each));
   }
   return {first->HealCost[0], total};
 }
@@ -191,7 +195,11 @@ std::int64_t SlgBuildingHelper::GetHealTotalMilliseconds() {
   if (!h) return 0;
   std::int64_t total = 0;
   for (const pbproto::CampSoldier& s : h->SoldierSelect()) {
-    if (const config::CampSoldierLevel* row = CureRow(s.Lv)) total += static_cast<std::int64_t>(row->HealCostSec) * s.Count * 1000;
+    if (const config::CampSoldierLevel* row = CureRow(s.Lv)) {
+      using core::ServerNumber;
+      const std::int64_t ms = ServerNumber::HeldProduct(ServerNumber::HeldProduct(std::int64_t{row->HealCostSec}, s.Count), std::int64_t{1000});
+      total = ServerNumber::HeldSum(total, ms);
+    }
   }
   return total;
 }

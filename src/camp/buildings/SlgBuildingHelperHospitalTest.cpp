@@ -93,6 +93,16 @@ TEST_F(HospitalRulesTest, TheSelectionCostsTheFirstEntrysItemReducedAndTruncated
   H::SetHospitalSelectNum(3, 1);
   // The entries stay after the reset: the first one names the item, level 3 adds no cost.
   EXPECT_EQ(H::GetHealItem(), (std::pair<std::int32_t, std::int64_t>{501, 0}));
+  // The server's extremes: a selection as large as the count field holds costs a held total and
+  // time, and a reduction that leaves a cost no integer holds makes the soldiers cost nothing.
+  constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+  H::ResetHospitalSelect();
+  H::SetHospitalSelectNum(1, kTop);
+  H::SetHospitalSelectNum(2, kTop);
+  EXPECT_EQ(H::GetHealItem(), (std::pair<std::int32_t, std::int64_t>{501, kTop}));
+  EXPECT_EQ(H::GetHealTotalMilliseconds(), kTop);
+  Additions(R"({"additionType": 701, "additionID": 0, "value": -1e300})");
+  EXPECT_EQ(H::GetHealItem(), (std::pair<std::int32_t, std::int64_t>{501, 0}));
 }
 
 TEST_F(HospitalRulesTest, CuredSoldiersFinishEntryByEntryInListOrder) {

@@ -1,5 +1,6 @@
 // The camp rules over the builder queues and the wait queue.
 #include <cmath>
+#include <optional>
 
 #include "camp/buildings/SlgBLevelData.h"
 #include "camp/buildings/SlgBWarCollegeData.h"
@@ -7,6 +8,7 @@
 #include "config/CampBuilderTable.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/CampBase.h"
 #include "data/params/CampBuildings.h"
 #include "item/RedDotHelper.h"
@@ -121,8 +123,12 @@ std::vector<std::int32_t> SlgBuildingHelper::GetQueueLockList() {
     if (b && b->Unlock == 1) ids.push_back(id);
   }
   if (UnlockWaitQueue()) {
-    const double slots = WaitSlots();
-    for (std::int32_t i = 1; i - 1 < slots; ++i) ids.push_back(data::ClientParameterFields::SeasonSeatWallOffset + i - 1);
+    // The wait-slot count is the server's addition and bounds this loop: a count past any real
+    // number of slots is refused (the wait entries are then not listed).
+    constexpr std::int32_t kMostWaitSlots = 1024;
+    const std::optional<std::int32_t> slots =
+        core::ServerNumber::To<std::int32_t>(std::ceil(WaitSlots()), "wait slots", 0, kMostWaitSlots);
+    for (std::int32_t i = 0; slots && i < *slots; ++i) ids.push_back(data::ClientParameterFields::SeasonSeatWallOffset + i);
   }
   return ids;
 }

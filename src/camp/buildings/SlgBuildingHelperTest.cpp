@@ -317,6 +317,10 @@ TEST_F(SlgBuildingHelperTest, WaitSlotsExtendTheWorkListAndDriveTheCheck) {
   WaitSlots(1.5);
   EXPECT_TRUE(H::UnlockWaitQueue());
   EXPECT_EQ(H::GetQueueLockList(), (std::vector<std::int32_t>{1, 2, 10, 11}));
+  // A slot count no camp has (here 10^12) is refused instead of listing that many entries.
+  WaitSlots(1e12);
+  EXPECT_EQ(H::GetQueueLockList(), (std::vector<std::int32_t>{1, 2}));
+  WaitSlots(1.5);
   H::CheckWait(true);  // forced, and entry 1 waits: two checks
   ASSERT_TRUE(bed_.WaitFor("CampRequest", 2));
   bed_.Loop().Settle();

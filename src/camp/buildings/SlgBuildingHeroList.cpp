@@ -6,13 +6,9 @@
 #include "config/CampFactorySlotTable.h"
 #include "config/CampTable.h"
 #include "config/HeroTable.h"
-#include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "data/params/CampBuildings.h"
-#include "hero/data/HeroWrapInfo.h"
-#include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/UnitRole.h"
-#include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -23,21 +19,6 @@
 namespace camp {
 
 namespace detail_SlgBuildingHeroList {
-
-std::string HslRateText(const std::string& heroUid) {
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  const double rate = agent ? SlgBuildingHelper::CalcHeroAddRate(*agent, heroUid) : 0.0;
-  return core::CompositeFormat::Format("{0:0.00}%", rate * 100);
-}
-
-// Shows an owned hero in its cell; false when the uid names no hero of the player.
-const pbproto::HeroInfo* HslShowHero(hero::UnitRole* role, const std::string& heroUid) {
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (!agent || heroUid.empty()) return nullptr;
-  const pbproto::HeroInfo* hero = hero::HomeHeroHelper::GetHeroInfo(*agent, heroUid);
-  if (hero && role) role->SetInfo(hero::HeroWrapInfo(std::make_shared<pbproto::HeroInfo>(*hero)));
-  return hero;
-}
 
 const config::CampFactorySlot* HslSlotRow(std::int32_t campId, std::int32_t slot) {
   return config::CampFactorySlotTable::Instance().Get(campId, slot);
@@ -83,8 +64,9 @@ void SlgBuildingHeroItem::ShowItem() {
 
 void SlgBuildingHeroItem::ShowNum() {
   if (_heroUid.empty()) return;
-  if (_roleAddNum) _roleAddNum->SetText(HslRateText(_heroUid));
-  HslShowHero(_role, _heroUid);
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (_roleAddNum) _roleAddNum->SetText(HeroRateText(agent ? SlgBuildingHelper::CalcHeroAddRate(*agent, _heroUid) : 0.0));
+  if (agent) ShowOwnedHero(*agent, _role, _heroUid);
 }
 
 void SlgBuildingHeroItem::ShowLevel() {

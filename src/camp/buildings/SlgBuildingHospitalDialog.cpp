@@ -151,7 +151,7 @@ void HospitalPopUp::ShowCost() {
   if (!row || row->HealCost.size() < 2 || !_cost) return;
   const std::int32_t value = _slider ? _slider->GetNum() : 0;
   // The popup's cost is the table's, without the cure-cost reduction the screen's total applies.
-  const std::int64_t need = static_cast<std::int64_t>(static_cast<std::int32_t>(value * row->HealCost[1]));
+  const std::int64_t need = core::ServerNumber::HeldProduct(std::int64_t{value}, std::int64_t{row->HealCost[1]});
   _cost->SetItem(row->HealCost[0], need, need, false);
 }
 

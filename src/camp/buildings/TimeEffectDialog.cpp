@@ -1,12 +1,14 @@
 #include "camp/buildings/TimeEffectDialog.h"
 
 #include <cmath>
+#include <limits>
 
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/CampAcademyLevelTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/CampBase.h"
 #include "data/params/FormatTimeDayHourMinute.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
@@ -93,7 +95,10 @@ void TimeEffectDialog::AssignByHospital(std::int64_t timeUpCost) {
     core::Log::Error("[TimeEffectDialog] HospitalCureRate " + std::to_string(rate) + " is not above 0; 1 is used");
     rate = 1;
   }
-  const auto ms = static_cast<std::int32_t>(std::floor(static_cast<double>(timeUpCost) / rate));
+  // A rate so small that the time passes the int holds at its top instead of being cast.
+  const double cured = std::floor(static_cast<double>(timeUpCost) / rate);
+  const auto ms = core::ServerNumber::Or<std::int32_t>(cured, cured > 0 ? std::numeric_limits<std::int32_t>::max() : 0,
+                                                       "cure time");
   SetText(_value3, DurationText(ms / 1000));
   SetText(_value1, Percent(effect));
   SetText(_value2, DurationText(timeUpCost / 1000));

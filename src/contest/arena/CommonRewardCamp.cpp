@@ -1,7 +1,6 @@
 #include "contest/arena/CommonRewardCamp.h"
 
 #include <algorithm>
-#include <any>
 #include <memory>
 #include <utility>
 
@@ -13,7 +12,6 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
-#include "widget/RewardTrack.h"
 
 namespace contest {
 
@@ -65,84 +63,23 @@ void CommonRewardBox::SetDouble(bool isDouble) { platform::uitk::SelectPage(_isD
 
 // ---- CommonRewardCamp ----
 
-void CommonRewardCamp::DescribeFields(ui::BindFieldList& f) {
-  f.Control("_list", _list, "GList");
-  f.Control("_num", _num, "GTextField");
-  f.Control("_bar", _bar, "GProgressBar");
-}
-
-void CommonRewardCamp::InitComponent() {
-  if (!_list) return;
-  _list->SetItemRenderer([this](int i, platform::GObject* box) { RenderBox(i, box); });
-  _list->SetItemProvider([this](int i) { return OnItemProvider(i); });
-  _list->OnClickItem().Add([this](platform::EventContext& ctx) {
-    if (const int* index = std::any_cast<int>(&ctx.data)) OnClickBox(*index);
-  });
-}
-
-std::string CommonRewardCamp::OnItemProvider(int index) {
-  return index == static_cast<int>(dataList.size()) - 1 ? "ui://Common/Btn_CommonRewardBox2" : "ui://Common/Btn_CommonRewardBox";
-}
-
 void CommonRewardCamp::Assign(const std::vector<const config::IRewardCampData*>& list, std::int32_t value_,
-                              IsReceived isReceived_, OnReceive onReceive_, ReRenderBox reRenderBox_, bool needBlank) {
-  dataList.clear();
-  if (needBlank) dataList.push_back(nullptr);
-  dataList.insert(dataList.end(), list.begin(), list.end());
-  value = value_;
-  isReceived = std::move(isReceived_);
-  onReceive = std::move(onReceive_);
+                              contest::IsReceived isReceived_, contest::OnReceive onReceive_, ReRenderBox reRenderBox_,
+                              bool needBlank) {
   reRenderBox = std::move(reRenderBox_);
-  if (_num) _num->SetText(std::to_string(value));
-  RefreshList();
-  SetProgress();
+  widget::RewardCamp::IsReceived received;
+  if (isReceived_) received = [is = std::move(isReceived_)](const config::IRewardCampData* data, int) { return is(data); };
+  widget::RewardCamp::OnReceive receive;
+  if (onReceive_) receive = [on = std::move(onReceive_)](const config::IRewardCampData* data, int) { on(data); };
+  AssignTrack(list, needBlank, value_, std::move(received), std::move(receive));
 }
 
-void CommonRewardCamp::RefreshList() {
-  if (_list) columnGap = widget::RewardTrack::PlaceBoxes(*_list, static_cast<int>(dataList.size()), CellWidth, columnGap);
-}
-
-std::int32_t CommonRewardCamp::Threshold(int index) const {
-  if (index < 0 || index >= static_cast<int>(dataList.size()) || !dataList[index]) return 0;
-  return dataList[index]->RewardCampValue();
-}
-
-void CommonRewardCamp::SetProgress() {
-  if (!_bar) return;
-  widget::RewardTrack::SetBar(*_bar, static_cast<int>(dataList.size()), [this](int i) { return Threshold(i); }, value, value);
-}
-
-RewardBoxState CommonRewardCamp::BoxState(int index) const {
-  if (index < 0 || index >= static_cast<int>(dataList.size()) || !dataList[index]) return RewardBoxState::Normal;
-  if (isReceived && isReceived(dataList[index])) return RewardBoxState::Received;
-  return value >= Threshold(index) ? RewardBoxState::Completed : RewardBoxState::Normal;
-}
-
-void CommonRewardCamp::RenderBox(int index, platform::GObject* box) {
-  if (!box || index < 0 || index >= static_cast<int>(dataList.size())) return;
-  const config::IRewardCampData* entry = dataList[index];
-  if (!entry) {
-    box->SetVisible(false);
-    return;
-  }
-  box->SetVisible(true);
-  box->SetCustomData(std::to_string(index));
-  auto* rewardBox = dynamic_cast<CommonRewardBox*>(box);
+void CommonRewardCamp::DrawBox(platform::GObject& box, const config::IRewardCampData& data, RewardBoxState state,
+                               bool showAward, int) {
+  auto* rewardBox = dynamic_cast<CommonRewardBox*>(&box);
   if (!rewardBox) return;
-  rewardBox->Assign(entry, static_cast<std::int32_t>(BoxState(index)), index == showAwardIndex);
-  if (reRenderBox) reRenderBox(*rewardBox, entry);
-}
-
-void CommonRewardCamp::OnClickBox(int index) {
-  if (index < 0 || index >= static_cast<int>(dataList.size())) return;
-  const config::IRewardCampData* entry = dataList[index];
-  if (!entry) return;
-  if (BoxState(index) == RewardBoxState::Completed) {
-    if (onReceive) onReceive(entry);
-    return;
-  }
-  showAwardIndex = showAwardIndex == index ? -1 : index;
-  RefreshList();
+  rewardBox->Assign(&data, static_cast<std::int32_t>(state), showAward);
+  if (reRenderBox) reRenderBox(*rewardBox, &data);
 }
 
 }  // namespace contest

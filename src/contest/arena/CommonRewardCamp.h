@@ -18,17 +18,17 @@
 #include "platform/uitk/GObject.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIObjectWrap.h"
+#include "widget/RewardCamp.h"
 
 namespace platform {
 class Controller;
 class GList;
-class GProgressBar;
 class GTextField;
 }  // namespace platform
 
 namespace contest {
 
-enum class RewardBoxState : std::int32_t { Normal = 0, Completed = 1, Received = 2 };
+using widget::RewardBoxState;
 
 class CommonRewardBox;
 
@@ -68,42 +68,23 @@ class CommonRewardBox : public platform::GComponent, public ui::IBindable {
   std::vector<config::ItemEntity> _items;
 };
 
-class CommonRewardCamp : public ui::UIObjectWrap<platform::GComponent> {
+// The track with the common boxes (CommonRewardBox; the last one "Btn_CommonRewardBox2"),
+// written by the shared widget (widget::RewardCamp).
+class CommonRewardCamp : public widget::RewardCamp {
  public:
-  // The width of one box in the spacing.
-  static constexpr int CellWidth = 100;
-
-  void DescribeFields(ui::BindFieldList& f) override;
+  CommonRewardCamp() : RewardCamp("ui://Common/Btn_CommonRewardBox", "ui://Common/Btn_CommonRewardBox2") {}
   std::string BindClassName() const override { return "CommonRewardCamp"; }
-  void InitComponent() override;
 
   // The milestones in display order (not owned; they outlive the next Assign), the progress value
   // and the callbacks; needBlank puts an empty entry first (the bar's start at 0).
-  void Assign(const std::vector<const config::IRewardCampData*>& list, std::int32_t value, IsReceived isReceived,
-              OnReceive onReceive, ReRenderBox reRenderBox, bool needBlank);
-  void RefreshList();
-  void SetProgress();
-  // The box resource of the entry at index.
-  virtual std::string OnItemProvider(int index);
-  // The state a box shows: Received, Completed at or past its threshold, else Normal.
-  RewardBoxState BoxState(int index) const;
-  void OnClickBox(int index);
+  void Assign(const std::vector<const config::IRewardCampData*>& list, std::int32_t value,
+              contest::IsReceived isReceived, contest::OnReceive onReceive, ReRenderBox reRenderBox, bool needBlank);
 
-  platform::GList* _list = nullptr;
-  platform::GTextField* _num = nullptr;
-  platform::GProgressBar* _bar = nullptr;
-  std::vector<const config::IRewardCampData*> dataList;
-  std::int32_t value = 0;
-  OnReceive onReceive;
-  IsReceived isReceived;
   ReRenderBox reRenderBox;
-  int showAwardIndex = -1;
-  // The horizontal gap between boxes that spreads them over the list's width.
-  int columnGap = 0;
 
- private:
-  void RenderBox(int index, platform::GObject* box);
-  std::int32_t Threshold(int index) const;
+ protected:
+  void DrawBox(platform::GObject& box, const config::IRewardCampData& data, RewardBoxState state, bool showAward,
+               int index) override;
 };
 
 }  // namespace contest

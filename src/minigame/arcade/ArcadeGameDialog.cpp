@@ -1,6 +1,8 @@
 #include "minigame/arcade/ArcadeGameDialog.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Log.h"
 #include "platform/uitk/UIPackage.h"
@@ -24,19 +26,17 @@ bool ArcadeGameDialog::Finish(bool isWin, ResultDelay delay) {
   if (finished_ || levelMissing_) return false;
   finished_ = true;
   won_ = isWin;
-  const double tween = delay.tweenSeconds();
-  auto show = [this, isWin, tween] {
-    if (tween > 0) {
-      Later(tween, [this, isWin] { ShowResult(isWin); });
-    } else {
-      ShowResult(isWin);
-    }
-  };
-  if (delay.awaitSeconds() > 0) {
-    Later(delay.awaitSeconds(), show);
-  } else {
-    show();
+  if (IsClosed()) return true;
+  // The framework's result step: the delays one after the other on the dialog's scope, then the
+  // game's own ShowResult.
+  std::vector<double> waits;
+  for (const double seconds : {delay.awaitSeconds(), delay.tweenSeconds()}) {
+    if (seconds > 0) waits.push_back(seconds);
   }
+  ResultStep step = StepFor(isWin, std::move(waits));
+  // The step asks the dialog's scope first: `this` is alive when it shows.
+  step.show = [this](bool won) { ShowResult(won); };
+  ShowResultAfter(std::move(step));
   return true;
 }
 

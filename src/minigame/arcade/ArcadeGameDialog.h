@@ -20,9 +20,9 @@
 
 namespace minigame {
 
-// How long a game's result waits once the game is decided: an awaited delay on the frame's
-// update phase, then a tween-timed delayed call, each in seconds of game time and each skipped
-// when zero.
+// How long a game's result waits once the game is decided: two delays one after the other (the
+// framework's result step awaits them on the dialog's scope), each in seconds of game time and
+// each skipped when zero.
 class ResultDelay {
  public:
   // Shown in the frame that decides.
@@ -60,9 +60,11 @@ class ArcadeGameDialog : public BoardGameDialog {
   // unfinished, so that it never reports; the back button still leaves.
   void LevelRowMissing(std::string_view table);
 
-  // Decides the game: the first call sets the finished flag and, after `delay`, shows the result
-  // panel and, for a win only, reports the level number under the game's award. Later calls
-  // change nothing and answer false, so the first result stays.
+  // Decides the game: the first call sets the finished flag and, after `delay` (the framework's
+  // result step, minigame::ShowResultAfter), calls ShowResult: the result panel and, for a win
+  // only, the report of the level number under the game's award. Later calls change nothing and
+  // answer false, so the first result stays; a dialog closed or assigned another level during
+  // the delay shows and reports nothing.
   bool Finish(bool isWin, ResultDelay delay);
 
   // Shows the decided result now: the panel, and the report of a win. Nothing on a closed dialog.

@@ -1,7 +1,8 @@
 // The arcade frame played through a small probe game against the local game server: the level
 // label and the report of a win after the result delay, nothing sent for a level already
 // stored, the back button and the result background leaving with the exit event, a result
-// delay dropped by closing, the first result kept, and a missing level row.
+// delay dropped by closing or by the next level's assign, the first result kept, and a missing
+// level row.
 #include "minigame/arcade/ArcadeGameDialog.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,20 @@ TEST_F(ArcadeGameDialogTest, ClosingDuringTheResultDelayDropsTheResultAndTheRepo
   game->Close();
   Advance(bed_, 1.5);
   EXPECT_FALSE(panel->Visible());
+  bed_.Loop().Settle();
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ArcadeGameDialogTest, AResultStillWaitingWhenTheNextLevelIsAssignedIsDropped) {
+  ArcadeProbeGame::delay = ResultDelay::AwaitThenTween(0.5, 0.5);
+  auto game = Open(90, 4);
+  ASSERT_TRUE(game);
+  Tap(game->_btnWin);
+  Advance(bed_, 0.5);
+  game->Assign(90, 5);  // the next level, in the same dialog
+  Advance(bed_, 1.5);
+  EXPECT_FALSE(game->IsFinished());
+  EXPECT_FALSE(game->_resultPanel->visible()) << "no ending of the earlier level over the next";
   bed_.Loop().Settle();
   EXPECT_TRUE(Sent().empty());
 }

@@ -188,12 +188,12 @@ void MiniGame46Helper::SetGameResult(bool isWin) {
   }
   IsGameOver = true;
   if (Scope.IsCancellationRequested()) return;
-  const platform::CancellationToken scope = Scope;
-  detail_mg46::Keep(platform::GTween::DelayedCall(kResultDelaySeconds, [isWin, scope] {
-    if (scope.IsCancellationRequested()) return;
-    if (auto panel = ResultPanel.lock()) panel->Show(isWin);
-    if (isWin && CurLevel > 0) MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, MiniGameAward, CurLevel);
-  }));
+  ShowResultAfter({.isWin = isWin,
+                   .waits = {kResultDelaySeconds},
+                   .scope = Scope,
+                   .panel = ResultPanel,
+                   .award = MiniGameAward,
+                   .level = CurLevel});
 }
 
 void MiniGame46Helper::Stop() {

@@ -18,6 +18,19 @@ platform::Task<> RunResultStep(ResultStep step) {
     co_return;  // the game closed while waiting: no panel, no report
   }
   if (step.scope.IsCancellationRequested() || (step.current && !step.current())) co_return;
+  if (step.show) {
+    step.show(step.isWin);
+    co_return;
+  }
+  if (step.isWin && step.mixedGame > 0 && MiniGameHelper::MixedGameId > 0) {
+    if (!MiniGameHelper::IsMixedLastGame(step.mixedGame)) {
+      MiniGameHelper::ChangeToOtherGame(step.changeVfx, step.mixedGame, step.level, step.scope).Forget();
+      co_return;
+    }
+    if (auto panel = step.panel.lock()) panel->Show(true);
+    MiniGameHelper::JumpToNextMiniGame(step.mixedGame, step.level);
+    co_return;
+  }
   if (auto panel = step.panel.lock()) panel->Show(step.isWin);
   if (step.isWin && step.level > 0) {
     MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, step.award, step.level);

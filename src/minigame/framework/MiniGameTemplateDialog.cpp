@@ -101,16 +101,10 @@ platform::Task<> MiniGameTemplateDialog::OpenChosenGame(std::string name, std::i
 
 void MiniGameTemplateDialog::WinSequence() {
   if (IsClosed()) return;
-  const std::int32_t level = curLevel();
-  if (MiniGameHelper::MixedGameId < 1) {
-    if (_resultPanel) _resultPanel->Show(true);
-    MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, miniGameAward(), level);
-  } else if (!MiniGameHelper::IsMixedLastGame(miniGameId)) {
-    MiniGameHelper::ChangeToOtherGame(_changeVfx, miniGameId, level, Scope()).Forget();
-  } else {
-    if (_resultPanel) _resultPanel->Show(true);
-    MiniGameHelper::JumpToNextMiniGame(miniGameId, level);
-  }
+  ResultStep step = StepFor(true, {});
+  step.mixedGame = miniGameId;
+  step.changeVfx = _changeVfx;
+  ShowResultAfter(std::move(step));
 }
 
 void MiniGameTemplateDialog::WinAndReport() {
@@ -130,15 +124,21 @@ void MiniGameTemplateDialog::ResultAfter(bool isWin, std::vector<double> waits) 
 
 void MiniGameTemplateDialog::ResultAfter(bool isWin, std::vector<double> waits, std::int32_t level) {
   if (IsClosed()) return;
+  ResultStep step = StepFor(isWin, std::move(waits));
+  step.level = level;
+  ShowResultAfter(std::move(step));
+}
+
+ResultStep MiniGameTemplateDialog::StepFor(bool isWin, std::vector<double> waits) {
   const std::int32_t assign = assigns_;
-  ShowResultAfter({.isWin = isWin,
-                   .waits = std::move(waits),
-                   .scope = Scope(),
-                   .panel = _resultPanel,
-                   .award = miniGameAward(),
-                   .level = level,
-                   // The scope ends with the dialog, and is asked first: `this` is alive here.
-                   .current = [this, assign] { return assigns_ == assign; }});
+  return {.isWin = isWin,
+          .waits = std::move(waits),
+          .scope = Scope(),
+          .panel = _resultPanel,
+          .award = miniGameAward(),
+          .level = curLevel(),
+          // The scope ends with the dialog, and is asked first: `this` is alive here.
+          .current = [this, assign] { return assigns_ == assign; }};
 }
 
 void MiniGameTemplateDialog::ShowLose() {

@@ -87,6 +87,9 @@ class MiniGameTemplateDialog : public ui::UIDialog, public quest::IMiniGameIn {
   std::int32_t miniGameId = 0;
 
  protected:
+  // The result step of this dialog as ResultAfter runs it (its scope, panel, award and level
+  // number, void once another level is assigned), for a frame that sets more of it.
+  ResultStep StepFor(bool isWin, std::vector<double> waits);
   // What every Assign does first: the id and level stored and "BagLevelText" with the level
   // number written into `levelText` when given.
   void AssignBase(std::int32_t gameId, std::int32_t level, platform::GTextField* levelText = nullptr);

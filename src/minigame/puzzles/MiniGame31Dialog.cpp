@@ -1,13 +1,11 @@
 #include "minigame/puzzles/MiniGame31Dialog.h"
 
-#include <exception>
 #include <vector>
 
 #include "config/MiniGameAwardTable.h"
 #include "config/SystemTipTable.h"
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameHelper.h"
-#include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
@@ -27,28 +25,14 @@ T* Child(platform::GComponent* widget, std::string_view name) {
 
 void MiniGame31Helper::SetGameResult(bool isWin, platform::CancellationToken scope) {
   if (scope.IsCancellationRequested()) return;
-  ResultLater(isWin, scope).Forget();
-}
-
-platform::Task<> MiniGame31Helper::ResultLater(bool isWin, platform::CancellationToken scope) {
-  try {
-    co_await platform::Delay(kResultDelaySeconds, scope);
-  } catch (const std::exception&) {
-    co_return;  // the game closed while waiting
-  }
-  if (scope.IsCancellationRequested()) co_return;
-  const std::shared_ptr<MiniGameResult> panel = ResultPanel.lock();
-  if (MiniGameHelper::MixedGameId > 0) {
-    if (!MiniGameHelper::IsMixedLastGame(MiniGameId)) {
-      MiniGameHelper::ChangeToOtherGame(changeVfx, MiniGameId, CurLevel, scope).Forget();
-    } else {
-      if (panel) panel->Show(true);
-      MiniGameHelper::JumpToNextMiniGame(MiniGameId, CurLevel);
-    }
-    co_return;
-  }
-  if (panel) panel->Show(isWin);
-  if (isWin && CurLevel > 0) MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, MiniGameAward, CurLevel);
+  ShowResultAfter({.isWin = isWin,
+                   .waits = {kResultDelaySeconds},
+                   .scope = scope,
+                   .panel = ResultPanel,
+                   .award = MiniGameAward,
+                   .level = CurLevel,
+                   .mixedGame = MiniGameId,
+                   .changeVfx = changeVfx});
 }
 
 platform::Task<bool> MiniGame31Dialog::WaitReady() {

@@ -41,9 +41,6 @@ class MiniGame31Helper {
   static void SetGameResult(bool isWin, platform::CancellationToken scope);
 
   static constexpr double kResultDelaySeconds = 1.0;
-
- private:
-  static platform::Task<> ResultLater(bool isWin, platform::CancellationToken scope);
 };
 
 class MiniGame31Dialog : public MiniGameTemplateDialog {

@@ -25,76 +25,97 @@ const std::vector<AttributeInfo>& NoAttributes() {
 // Each Ext class is a base of its record and of nothing else (its constructors
 // are private to the record), so the downcast always names the right object.
 
-const SlgMailCombatLogPlayerInfo& SlgMailCombatLogPlayerInfoExt::Record() const {
-  return static_cast<const SlgMailCombatLogPlayerInfo&>(*this);
+template <class Rec>
+const Rec& SoldierListPlayerExt<Rec>::Record() const {
+  return static_cast<const Rec&>(*this);
 }
-const std::string& SlgMailCombatLogPlayerInfoExt::PlayerName() const { return Record().PlayerName; }
-ListView<ISlgSoldierListHeroInfo> SlgMailCombatLogPlayerInfoExt::GetHeroes() const {
+template <class Rec>
+const std::string& SoldierListPlayerExt<Rec>::PlayerName() const {
+  // A required name is a field of the record; an optional one its getter.
+  if constexpr (requires(const Rec& r) { r.PlayerName(); }) {
+    return Record().PlayerName();
+  } else {
+    return Record().PlayerName;
+  }
+}
+template <class Rec>
+ListView<ISlgSoldierListHeroInfo> SoldierListPlayerExt<Rec>::GetHeroes() const {
   return ListView<ISlgSoldierListHeroInfo>::Of(Record().Heroes);
 }
 
-const SlgCastlePlanShowInfo& SlgCastlePlanShowInfoExt::Record() const {
-  return static_cast<const SlgCastlePlanShowInfo&>(*this);
-}
-const std::string& SlgCastlePlanShowInfoExt::PlayerName() const { return Record().PlayerName(); }
-ListView<ISlgSoldierListHeroInfo> SlgCastlePlanShowInfoExt::GetHeroes() const {
-  return ListView<ISlgSoldierListHeroInfo>::Of(Record().Heroes);
-}
+template class SoldierListPlayerExt<SlgMailCombatLogPlayerInfo>;
+template class SoldierListPlayerExt<SlgCastlePlanShowInfo>;
+template class SoldierListPlayerExt<SLGScoutMember>;
+template class SoldierListPlayerExt<SlgWarningMember>;
 
-const SLGScoutMember& SLGScoutMemberExt::Record() const { return static_cast<const SLGScoutMember&>(*this); }
-const std::string& SLGScoutMemberExt::PlayerName() const { return Record().PlayerName; }
-ListView<ISlgSoldierListHeroInfo> SLGScoutMemberExt::GetHeroes() const {
-  return ListView<ISlgSoldierListHeroInfo>::Of(Record().Heroes);
+// A required value is a field of the record (it hides the view's getter of that name), an
+// optional one the record's own getter; a value the record lacks names only the view's getter.
+template <class Rec>
+const Rec& SoldierListHeroExt<Rec>::Record() const {
+  return static_cast<const Rec&>(*this);
 }
-
-const SlgWarningMember& SlgWarningMemberExt::Record() const { return static_cast<const SlgWarningMember&>(*this); }
-const std::string& SlgWarningMemberExt::PlayerName() const { return Record().PlayerName; }
-ListView<ISlgSoldierListHeroInfo> SlgWarningMemberExt::GetHeroes() const {
-  return ListView<ISlgSoldierListHeroInfo>::Of(Record().Heroes);
-}
-
-const SlgMailCombatLogHeroInfo& SlgMailCombatLogHeroInfoExt::Record() const {
-  return static_cast<const SlgMailCombatLogHeroInfo&>(*this);
-}
-ListView<ISlgSoldierListSoldierInfo> SlgMailCombatLogHeroInfoExt::GetSoldiers() const {
+template <class Rec>
+ListView<ISlgSoldierListSoldierInfo> SoldierListHeroExt<Rec>::GetSoldiers() const {
   return ListView<ISlgSoldierListSoldierInfo>::Of(Record().Soldiers);
 }
-const std::string& SlgMailCombatLogHeroInfoExt::HeroUid() const { return detail_SoldierListExt::EmptyUid(); }
-std::int32_t SlgMailCombatLogHeroInfoExt::HeroID() const { return Record().HeroID; }
-std::int32_t SlgMailCombatLogHeroInfoExt::Star() const { return Record().Star; }
-std::int32_t SlgMailCombatLogHeroInfoExt::Awake() const { return Record().Awake(); }
-std::int32_t SlgMailCombatLogHeroInfoExt::Level() const { return Record().Level; }
-std::int64_t SlgMailCombatLogHeroInfoExt::Force() const { return Record().Force; }
-std::int32_t SlgMailCombatLogHeroInfoExt::Skin() const { return Record().Skin; }
-std::int32_t SlgMailCombatLogHeroInfoExt::SubStar() const { return Record().SubStar; }
-const std::vector<AttributeInfo>& SlgMailCombatLogHeroInfoExt::Attributes() const { return Record().Attributes; }
+template <class Rec>
+const std::string& SoldierListHeroExt<Rec>::HeroUid() const {
+  return detail_SoldierListExt::EmptyUid();
+}
+template <class Rec>
+std::int32_t SoldierListHeroExt<Rec>::HeroID() const {
+  if constexpr (requires(const Rec& r) { r.HeroID(); }) return Record().HeroID(); else return Record().HeroID;
+}
+template <class Rec>
+std::int32_t SoldierListHeroExt<Rec>::Star() const {
+  if constexpr (requires(const Rec& r) { r.Star(); }) return Record().Star(); else return Record().Star;
+}
+template <class Rec>
+std::int32_t SoldierListHeroExt<Rec>::Awake() const {
+  if constexpr (requires(const Rec& r) { r.Awake(); }) return Record().Awake(); else return Record().Awake;
+}
+template <class Rec>
+std::int32_t SoldierListHeroExt<Rec>::Level() const {
+  if constexpr (requires(const Rec& r) { r.Level(); }) return Record().Level(); else return Record().Level;
+}
+template <class Rec>
+std::int64_t SoldierListHeroExt<Rec>::Force() const {
+  if constexpr (requires(const Rec& r) { r.Force + 0; }) return Record().Force; else return 0;
+}
+template <class Rec>
+std::int32_t SoldierListHeroExt<Rec>::Skin() const {
+  if constexpr (requires(const Rec& r) { r.Skin(); }) return Record().Skin(); else return Record().Skin;
+}
+template <class Rec>
+std::int32_t SoldierListHeroExt<Rec>::SubStar() const {
+  if constexpr (requires(const Rec& r) { r.SubStar(); }) return Record().SubStar(); else return Record().SubStar;
+}
+template <class Rec>
+const std::vector<AttributeInfo>& SoldierListHeroExt<Rec>::Attributes() const {
+  if constexpr (requires(const Rec& r) { r.Attributes.size(); }) {
+    return Record().Attributes;
+  } else {
+    return detail_SoldierListExt::NoAttributes();
+  }
+}
 
-const SlgPlanHeroInfo& SlgPlanHeroInfoExt::Record() const { return static_cast<const SlgPlanHeroInfo&>(*this); }
-ListView<ISlgSoldierListSoldierInfo> SlgPlanHeroInfoExt::GetSoldiers() const {
-  return ListView<ISlgSoldierListSoldierInfo>::Of(Record().Soldiers);
+template class SoldierListHeroExt<SlgMailCombatLogHeroInfo>;
+template class SoldierListHeroExt<SlgPlanHeroInfo>;
+
+template <class Rec>
+const Rec& SoldierListSoldierExt<Rec>::Record() const {
+  return static_cast<const Rec&>(*this);
 }
-const std::string& SlgPlanHeroInfoExt::HeroUid() const { return detail_SoldierListExt::EmptyUid(); }
-std::int32_t SlgPlanHeroInfoExt::HeroID() const { return Record().HeroID(); }
-std::int32_t SlgPlanHeroInfoExt::Star() const { return Record().Star(); }
-std::int32_t SlgPlanHeroInfoExt::Awake() const { return Record().Awake(); }
-std::int32_t SlgPlanHeroInfoExt::Level() const { return Record().Level(); }
-std::int64_t SlgPlanHeroInfoExt::Force() const { return 0; }
-std::int32_t SlgPlanHeroInfoExt::Skin() const { return Record().Skin(); }
-std::int32_t SlgPlanHeroInfoExt::SubStar() const { return Record().SubStar(); }
-const std::vector<AttributeInfo>& SlgPlanHeroInfoExt::Attributes() const {
-  return detail_SoldierListExt::NoAttributes();
+template <class Rec>
+std::int32_t SoldierListSoldierExt<Rec>::Level() const {
+  return Record().Level;
+}
+template <class Rec>
+std::int64_t SoldierListSoldierExt<Rec>::Num() const {
+  return Record().Num;
 }
 
-const SlgMailCombatLogSoldierInfo& SlgMailCombatLogSoldierInfoExt::Record() const {
-  return static_cast<const SlgMailCombatLogSoldierInfo&>(*this);
-}
-std::int32_t SlgMailCombatLogSoldierInfoExt::Level() const { return Record().Level; }
-std::int64_t SlgMailCombatLogSoldierInfoExt::Num() const { return Record().Num; }
-
-const SlgPlanHeroSoldier& SlgPlanHeroSoldierExt::Record() const {
-  return static_cast<const SlgPlanHeroSoldier&>(*this);
-}
-std::int32_t SlgPlanHeroSoldierExt::Level() const { return Record().Level; }
-std::int64_t SlgPlanHeroSoldierExt::Num() const { return Record().Num; }
+template class SoldierListSoldierExt<SlgMailCombatLogSoldierInfo>;
+template class SoldierListSoldierExt<SlgPlanHeroSoldier>;
 
 }  // namespace pbproto

@@ -28,69 +28,30 @@ class SlgPlanHeroInfo;
 class SlgMailCombatLogSoldierInfo;
 class SlgPlanHeroSoldier;
 
-// A base of SlgMailCombatLogPlayerInfo only.
-class SlgMailCombatLogPlayerInfoExt : public ISlgSoldierListPlayerInfo {
+// The player view of a record Rec that carries the player's name and heroes:
+// a base of Rec only (its constructors are private to Rec), named by the
+// record's schema as RecExt (the aliases below). Its members are defined and
+// instantiated for the four records in SoldierListExt.cpp.
+template <class Rec>
+class SoldierListPlayerExt : public ISlgSoldierListPlayerInfo {
  public:
   const std::string& PlayerName() const override;
   ListView<ISlgSoldierListHeroInfo> GetHeroes() const override;
 
  private:
-  friend class SlgMailCombatLogPlayerInfo;
-  SlgMailCombatLogPlayerInfoExt() = default;
-  SlgMailCombatLogPlayerInfoExt(const SlgMailCombatLogPlayerInfoExt&) = default;
-  SlgMailCombatLogPlayerInfoExt& operator=(const SlgMailCombatLogPlayerInfoExt&) = default;
-  ~SlgMailCombatLogPlayerInfoExt() = default;
+  friend Rec;
+  SoldierListPlayerExt() = default;
+  SoldierListPlayerExt(const SoldierListPlayerExt&) = default;
+  SoldierListPlayerExt& operator=(const SoldierListPlayerExt&) = default;
+  ~SoldierListPlayerExt() = default;
 
-  const SlgMailCombatLogPlayerInfo& Record() const;
+  const Rec& Record() const;
 };
 
-// A base of SlgCastlePlanShowInfo only.
-class SlgCastlePlanShowInfoExt : public ISlgSoldierListPlayerInfo {
- public:
-  const std::string& PlayerName() const override;
-  ListView<ISlgSoldierListHeroInfo> GetHeroes() const override;
-
- private:
-  friend class SlgCastlePlanShowInfo;
-  SlgCastlePlanShowInfoExt() = default;
-  SlgCastlePlanShowInfoExt(const SlgCastlePlanShowInfoExt&) = default;
-  SlgCastlePlanShowInfoExt& operator=(const SlgCastlePlanShowInfoExt&) = default;
-  ~SlgCastlePlanShowInfoExt() = default;
-
-  const SlgCastlePlanShowInfo& Record() const;
-};
-
-// A base of SLGScoutMember only.
-class SLGScoutMemberExt : public ISlgSoldierListPlayerInfo {
- public:
-  const std::string& PlayerName() const override;
-  ListView<ISlgSoldierListHeroInfo> GetHeroes() const override;
-
- private:
-  friend class SLGScoutMember;
-  SLGScoutMemberExt() = default;
-  SLGScoutMemberExt(const SLGScoutMemberExt&) = default;
-  SLGScoutMemberExt& operator=(const SLGScoutMemberExt&) = default;
-  ~SLGScoutMemberExt() = default;
-
-  const SLGScoutMember& Record() const;
-};
-
-// A base of SlgWarningMember only.
-class SlgWarningMemberExt : public ISlgSoldierListPlayerInfo {
- public:
-  const std::string& PlayerName() const override;
-  ListView<ISlgSoldierListHeroInfo> GetHeroes() const override;
-
- private:
-  friend class SlgWarningMember;
-  SlgWarningMemberExt() = default;
-  SlgWarningMemberExt(const SlgWarningMemberExt&) = default;
-  SlgWarningMemberExt& operator=(const SlgWarningMemberExt&) = default;
-  ~SlgWarningMemberExt() = default;
-
-  const SlgWarningMember& Record() const;
-};
+using SlgMailCombatLogPlayerInfoExt = SoldierListPlayerExt<SlgMailCombatLogPlayerInfo>;
+using SlgCastlePlanShowInfoExt = SoldierListPlayerExt<SlgCastlePlanShowInfo>;
+using SLGScoutMemberExt = SoldierListPlayerExt<SLGScoutMember>;
+using SlgWarningMemberExt = SoldierListPlayerExt<SlgWarningMember>;
 
 // A hero as a battle report or a line-up carries it: no grade, seat, creation time or altar
 // cell (each reads 0).
@@ -108,9 +69,11 @@ class SlgReportedHeroInfo : public ISlgSoldierListHeroInfo {
   ~SlgReportedHeroInfo() = default;
 };
 
-// A battle report's hero: the hero view answers from its own fields, Awake 0
-// when absent.
-class SlgMailCombatLogHeroInfoExt : public SlgReportedHeroInfo {
+// The hero view of a record Rec (a battle report's hero, a line-up's hero): a base of Rec only,
+// as the player view above. A required value is the record's field, an optional one its getter
+// (0 when absent); a value the record does not carry reads 0, attributes an empty list.
+template <class Rec>
+class SoldierListHeroExt : public SlgReportedHeroInfo {
  public:
   ListView<ISlgSoldierListSoldierInfo> GetSoldiers() const override;
 
@@ -125,69 +88,37 @@ class SlgMailCombatLogHeroInfoExt : public SlgReportedHeroInfo {
   const std::vector<AttributeInfo>& Attributes() const override;
 
  private:
-  friend class SlgMailCombatLogHeroInfo;
-  SlgMailCombatLogHeroInfoExt() = default;
-  SlgMailCombatLogHeroInfoExt(const SlgMailCombatLogHeroInfoExt&) = default;
-  SlgMailCombatLogHeroInfoExt& operator=(const SlgMailCombatLogHeroInfoExt&) = default;
-  ~SlgMailCombatLogHeroInfoExt() = default;
+  friend Rec;
+  SoldierListHeroExt() = default;
+  SoldierListHeroExt(const SoldierListHeroExt&) = default;
+  SoldierListHeroExt& operator=(const SoldierListHeroExt&) = default;
+  ~SoldierListHeroExt() = default;
 
-  const SlgMailCombatLogHeroInfo& Record() const;
+  const Rec& Record() const;
 };
 
-// A line-up's hero: every hero value is optional and reads 0 when absent; it
-// carries no attributes (an empty list).
-class SlgPlanHeroInfoExt : public SlgReportedHeroInfo {
- public:
-  ListView<ISlgSoldierListSoldierInfo> GetSoldiers() const override;
+using SlgMailCombatLogHeroInfoExt = SoldierListHeroExt<SlgMailCombatLogHeroInfo>;
+using SlgPlanHeroInfoExt = SoldierListHeroExt<SlgPlanHeroInfo>;
 
-  const std::string& HeroUid() const override;
-  std::int32_t HeroID() const override;
-  std::int32_t Star() const override;
-  std::int32_t Awake() const override;
-  std::int32_t Level() const override;
-  std::int64_t Force() const override;
-  std::int32_t Skin() const override;
-  std::int32_t SubStar() const override;
-  const std::vector<AttributeInfo>& Attributes() const override;
-
- private:
-  friend class SlgPlanHeroInfo;
-  SlgPlanHeroInfoExt() = default;
-  SlgPlanHeroInfoExt(const SlgPlanHeroInfoExt&) = default;
-  SlgPlanHeroInfoExt& operator=(const SlgPlanHeroInfoExt&) = default;
-  ~SlgPlanHeroInfoExt() = default;
-
-  const SlgPlanHeroInfo& Record() const;
-};
-
-class SlgMailCombatLogSoldierInfoExt : public ISlgSoldierListSoldierInfo {
+// The soldier view of a record Rec that carries a soldier group's level and
+// count: a base of Rec only, as the player view above.
+template <class Rec>
+class SoldierListSoldierExt : public ISlgSoldierListSoldierInfo {
  public:
   std::int32_t Level() const override;
   std::int64_t Num() const override;
 
  private:
-  friend class SlgMailCombatLogSoldierInfo;
-  SlgMailCombatLogSoldierInfoExt() = default;
-  SlgMailCombatLogSoldierInfoExt(const SlgMailCombatLogSoldierInfoExt&) = default;
-  SlgMailCombatLogSoldierInfoExt& operator=(const SlgMailCombatLogSoldierInfoExt&) = default;
-  ~SlgMailCombatLogSoldierInfoExt() = default;
+  friend Rec;
+  SoldierListSoldierExt() = default;
+  SoldierListSoldierExt(const SoldierListSoldierExt&) = default;
+  SoldierListSoldierExt& operator=(const SoldierListSoldierExt&) = default;
+  ~SoldierListSoldierExt() = default;
 
-  const SlgMailCombatLogSoldierInfo& Record() const;
+  const Rec& Record() const;
 };
 
-class SlgPlanHeroSoldierExt : public ISlgSoldierListSoldierInfo {
- public:
-  std::int32_t Level() const override;
-  std::int64_t Num() const override;
-
- private:
-  friend class SlgPlanHeroSoldier;
-  SlgPlanHeroSoldierExt() = default;
-  SlgPlanHeroSoldierExt(const SlgPlanHeroSoldierExt&) = default;
-  SlgPlanHeroSoldierExt& operator=(const SlgPlanHeroSoldierExt&) = default;
-  ~SlgPlanHeroSoldierExt() = default;
-
-  const SlgPlanHeroSoldier& Record() const;
-};
+using SlgMailCombatLogSoldierInfoExt = SoldierListSoldierExt<SlgMailCombatLogSoldierInfo>;
+using SlgPlanHeroSoldierExt = SoldierListSoldierExt<SlgPlanHeroSoldier>;
 
 }  // namespace pbproto

@@ -12,6 +12,8 @@
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
 #include "data/params/Activity.h"
+#include "data/params/FormatTimeDayHourMinute.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "data/params/QuestDialogs.h"
 #include "item/SystemJumpHelper.h"
 #include "item/UnitItem.h"
@@ -118,7 +120,7 @@ void NianShouDialog::InitComponent() {
       unit->SetClickDefault(true);
     });
   }
-  if (_time) _time->SetFormat(player::UITextHelper::GetStr("FormatTimeDayHourMinute"), "");
+  if (_time) _time->SetFormat(config::ClientParameterTable::FormatTimeDayHourMinute, "");
 }
 
 void NianShouDialog::OnOpen() {
@@ -205,7 +207,7 @@ void NianShouDialog::RefreshTime() {
   endTime = endOf ? endOf(_seasonId) : 0;
   if (!_time) return;
   if (endTime - net::ServerTimeHelper::unixTime() <= 86399) {
-    _time->SetFormat(player::UITextHelper::GetStr("FormatTimeHourMinuteSecond"), "");
+    _time->SetFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond, "");
   }
   _time->SetEndTime(endTime, nullptr);
 }

@@ -208,6 +208,9 @@ void QuestHelper::SendRegionQuestAwardRequest(std::int32_t, pbproto::RankType ra
 }
 
 bool QuestHelper::CheckQuestType(const config::Quest& quest, pbproto::RankType type) {
+  // The check covers the player, race, tower, hard-chapter and temple ladders; the student and
+  // pet rankings are listed by the table but answered false here.
+  if (type == pbproto::RankType::RankStudent || type == pbproto::RankType::RankPet) return false;
   const auto rank = config::QuestTable::GetRankTypeByQuest(quest);
   return rank && *rank == type;
 }

@@ -142,6 +142,17 @@ void SlgAssembleData::RemovePerson(const std::string& teamID, const std::string&
   if (team != _dicRoleID2RoleInfo.end()) team->second.erase(roleID);
   detail_SlgAssembleData::RemoveMember(_teamList, teamID, roleID);
   detail_SlgAssembleData::RemoveMember(_ignoreTeamList, teamID, roleID);
+  // The rally kept by id is the very record the lists show: a member who leaves
+  // leaves it too (the rally list's entry first, else the ignored list's).
+  auto stored = _dicAssembleID2TeamInfo.find(teamID);
+  if (stored != _dicAssembleID2TeamInfo.end()) {
+    auto listed = detail_SlgAssembleData::FindById(_teamList, teamID);
+    if (listed != _teamList.end()) {
+      stored->second = *listed;
+    } else if (auto ignored = detail_SlgAssembleData::FindById(_ignoreTeamList, teamID); ignored != _ignoreTeamList.end()) {
+      stored->second = *ignored;
+    }
+  }
   SetDirty(SlgAssembleDataDirty::Normal);
 }
 

@@ -62,6 +62,11 @@ TEST_F(SlgAssembleDataTest, ListsDetailsAndOperatorsKeepTheRallyLists) {
   EXPECT_EQ(Rallies().TeamList()[1].MemberCount, 2);
   bed_.Push("SlgMobilizeOperatorNotify", R"({"MobilizationId": "r2", "Operator": 6})");
   EXPECT_EQ(Rallies().TeamList()[1].MemberCount, 1);
+  // The rally looked up by id is the listed one: it lost the members too.
+  ASSERT_NE(Rallies().GetTeamInfoById("r3"), nullptr);
+  EXPECT_EQ(Rallies().GetTeamInfoById("r3")->MemberCount, 1);
+  EXPECT_EQ(Rallies().GetTeamInfoById("r3")->MemberList, std::vector<std::string>{"b"});
+  EXPECT_EQ(Rallies().GetTeamInfoById("r2")->MemberCount, 1);
   // Dismissed: gone from the lists and the dictionary.
   bed_.Push("SlgMobilizeOperatorNotify", R"({"MobilizationId": "r1", "Operator": 2})");
   EXPECT_EQ(Rallies().GetTeamInfoById("r1"), nullptr);

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "core/ServerNumber.h"
 #include "net/messages/slgaoi.pb.h"
 
 namespace worldmap {
@@ -39,7 +40,8 @@ void SlgCombatUtil::CreateTurnList(std::vector<SlgCombatTurnDamageInfo>& list,
   }
   for (double f : factors) weights.push_back(f / sum);
   const std::int64_t before = data.HpBefore, after = data.HpAfter;
-  const std::int64_t total = before - after;
+  // Held at the int64 ends: the server's hit points may lie anywhere in their range.
+  const std::int64_t total = core::ServerNumber::HeldDifference(before, after);
   const double offset = isAtk ? perTimeDt : 0.0;
   auto fraction = [before](double hp) { return before == 0 ? 0.0 : hp / static_cast<double>(before); };
   double running = 0;
@@ -47,11 +49,14 @@ void SlgCombatUtil::CreateTurnList(std::vector<SlgCombatTurnDamageInfo>& list,
   for (std::int32_t i = 1; i < turnAmount; ++i) {
     const double damage = weights[static_cast<std::size_t>(i - 1)] * static_cast<double>(total);
     running += damage;
-    lastSum = static_cast<std::int64_t>(running);
-    list.emplace_back(lastSum, static_cast<std::int64_t>(damage), fraction(static_cast<double>(before) - running),
+    // A share that rounds past the int64 range (a loss near its end) reads as the whole loss.
+    lastSum = core::ServerNumber::Or<std::int64_t>(running, total, "combat show damage so far");
+    list.emplace_back(lastSum, core::ServerNumber::Or<std::int64_t>(damage, total, "combat show damage"),
+                      fraction(static_cast<double>(before) - running),
                       offset + 2 * perTimeDt * (i - 1), i);
   }
-  list.emplace_back(total, turnAmount == 1 ? total : total - lastSum, fraction(static_cast<double>(after)),
+  list.emplace_back(total, turnAmount == 1 ? total : core::ServerNumber::HeldDifference(total, lastSum),
+                    fraction(static_cast<double>(after)),
                     offset + 2 * perTimeDt * (turnAmount - 1), turnAmount);
 }
 

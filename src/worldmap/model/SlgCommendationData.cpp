@@ -414,6 +414,16 @@ std::int32_t SlgCommendationUtil::GetTitleIDByNobilityID(std::int32_t nobilityID
   return row ? row->Title : 0;
 }
 
+const std::vector<pbproto::NobilityPlayer>* SlgCommendationUtil::GetNobilityPlayersByNobilityId(std::int32_t nobilityId) {
+  const auto* data = detail_SlgCommendationData::Node<SlgCommendationData>();
+  return data ? data->GetNobilityInfoByID(nobilityId) : nullptr;
+}
+
+const pbproto::NobilityPlayer* SlgCommendationUtil::GetNobilityPlayerByIndex(std::int32_t nobilityID, std::int32_t index) {
+  const auto* data = detail_SlgCommendationData::Node<SlgCommendationData>();
+  return data ? data->GetPerson(nobilityID, index) : nullptr;
+}
+
 }  // namespace worldmap
 
 NET_PROTO_EVENTS(worldmap::SlgCommendationData, &worldmap::SlgCommendationData::OnSlgCentralCastleNobilityNotify,

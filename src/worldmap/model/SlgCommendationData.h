@@ -43,6 +43,10 @@ class SlgCommendationData : public core::GameDataNode, public core::IPreloadNode
   void OnSlgCentraCastleLordPopupNotify(const pbproto::SlgCentraCastleLordPopupNotify& message);
 
   const std::vector<pbproto::NobilityPlayer>* GetNobilityInfoByID(std::int32_t nobilityID) const;
+  // A copy of the seats by title, titles in the same order.
+  std::vector<std::pair<std::int32_t, std::vector<pbproto::NobilityPlayer>>> GetNobilityPlayerCopy() const {
+    return DicNobilityID2NobilityPlayer;
+  }
   const pbproto::NobilityPlayer* GetPerson(std::int32_t nobility, std::int32_t index) const;
   void RecordPerson(std::int32_t nobility, std::int32_t index, bool enb, const pbproto::NobilityPlayerInfo* playerInfo);
   void RemovePerson(std::int32_t nobility, std::int32_t index);
@@ -127,6 +131,14 @@ class SlgCommendationUtil {
   static std::vector<const config::ClanGrade*> GetAllClanTitle();
   static std::int32_t GetNobilityCount(std::int32_t nobilityID);
   static std::int32_t GetTitleIDByNobilityID(std::int32_t nobilityID);
+  // The seats of a title, or null (the commendation node of the default agent).
+  static const std::vector<pbproto::NobilityPlayer>* GetNobilityPlayersByNobilityId(std::int32_t nobilityId);
+  // The first seat of the title with that seat index, or null.
+  static const pbproto::NobilityPlayer* GetNobilityPlayerByIndex(std::int32_t nobilityID, std::int32_t index);
+};
+
+struct SlgCommenDationDefine {
+  static constexpr const char* ShowAdv = "ShowAdv";
 };
 
 }  // namespace worldmap

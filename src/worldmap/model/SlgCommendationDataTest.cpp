@@ -67,6 +67,10 @@ TEST_F(SlgCommendationDataTest, SeatsComeByTitleAndUpdatesResetThem) {
   EXPECT_TRUE(Seats().IsKing("lord"));
   EXPECT_EQ(Seats().GetNobilityByPlayerID("p2"), std::make_pair(2, 2));
   EXPECT_EQ(Seats().GetNobilityByPlayerID("nobody"), std::make_pair(0, 0));
+  // The screens' lookups read the same seats.
+  ASSERT_NE(worldmap::SlgCommendationUtil::GetNobilityPlayerByIndex(2, 2), nullptr);
+  EXPECT_EQ(worldmap::SlgCommendationUtil::GetNobilityPlayerByIndex(2, 2)->Player->PlayerId, "p2");
+  EXPECT_EQ(worldmap::SlgCommendationUtil::GetNobilityPlayersByNobilityId(2), Seats().GetNobilityInfoByID(2));
   // Title 3 has no seat list at all: not full, though its count is 0.
   EXPECT_FALSE(Seats().IsFull());
   // A seat updated without a player is emptied.

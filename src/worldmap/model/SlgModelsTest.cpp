@@ -2,6 +2,7 @@
 // models and helpers send to the local game server.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,13 @@ TEST(SlgCombatUtilTest, OneTurnTakesTheWholeLossAndOneSeedOneSplit) {
   EXPECT_EQ(a.back().Dmg, 1000 - a[2].CurDmgSum);
   worldmap::SlgCombatUtil::CreateTurnList(a, Side(1000, 0), 0, 1, 0.5, false);
   EXPECT_TRUE(a.empty());
+
+  // Hit points at the int64 ends: the loss is held at the int64 maximum, never wrapped.
+  const std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  worldmap::SlgCombatUtil::CreateTurnList(a, Side(most, std::numeric_limits<std::int64_t>::lowest()), 4, 1234, 0.5, true);
+  ASSERT_EQ(a.size(), 4u);
+  EXPECT_EQ(a.back().CurDmgSum, most);
+  for (const auto& t : a) EXPECT_GE(t.Dmg, 0);
 }
 
 TEST(SlgCombatUtilTest, NoHitPointsBeforeGivesFractionsOfZero) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ServerNumber.h"
 #include "net/ProtoEvent.h"
 #include "net/messages/slgcamp.pb.h"
 
@@ -25,8 +26,8 @@ std::int32_t SlgSearchData::GetMaxChallengeLevelByMonsterTag(std::int32_t tag, s
     maxLevel = 1;
     return 1;
   }
-  maxLevel = level + 1;
-  return std::min(level + 1, limit);
+  maxLevel = core::ServerNumber::HeldSum(level, 1);  // the server's best level may be the int maximum
+  return std::min(maxLevel, limit);
 }
 
 std::int32_t SlgSearchData::GetMaxChallengeLevelByMonsterTag2(std::int32_t tag, std::int32_t& maxLevel,
@@ -36,14 +37,14 @@ std::int32_t SlgSearchData::GetMaxChallengeLevelByMonsterTag2(std::int32_t tag, 
     maxLevel = 1;
     return 1;
   }
-  maxLevel = std::min(level + 1, limit);
-  return std::min(maxLevel / 5 * 5 + 5, limit);
+  maxLevel = std::min(core::ServerNumber::HeldSum(level, 1), limit);
+  return std::min(core::ServerNumber::HeldSum(maxLevel / 5 * 5, 5), limit);
 }
 
 bool SlgSearchData::CanChallenge(std::int32_t tag, std::int32_t level) const {
   std::int32_t passed = GetPassedLevel(tag);
   if (passed == 0) passed = 1;
-  return level <= passed + 1;
+  return level <= core::ServerNumber::HeldSum(passed, 1);
 }
 
 void SlgSearchData::OnReset() {

@@ -36,6 +36,13 @@ TEST(SlgSearchDataTest, ChallengeLevelsFollowTheBestBeatenLevel) {
   bed.Push("SlgPassedMonsterTagNotify", R"({"IsInit": true, "InfoList": [{"MonsterTag": 2, "MaxLevel": 11}]})");
   EXPECT_EQ(search.GetPassedLevel(1), 7);
   EXPECT_EQ(search.GetPassedLevel(2), 11);
+  // A best level at the int maximum is held there, never wrapped.
+  bed.Push("SlgPassedMonsterTagNotify", R"({"IsInit": false, "InfoList": [{"MonsterTag": 4, "MaxLevel": 2147483647}]})");
+  int maxLevel = 0;
+  EXPECT_EQ(search.GetMaxChallengeLevelByMonsterTag(4, maxLevel, 30), 30);
+  EXPECT_EQ(maxLevel, 2147483647);
+  EXPECT_EQ(search.GetMaxChallengeLevelByMonsterTag2(4, maxLevel, 2147483647), 2147483647);
+  EXPECT_TRUE(search.CanChallenge(4, 2147483647));
 }
 
 TEST(SlgSearchDataTest, ModeTypeMarksDirtyOnlyOnAChange) {

@@ -18,11 +18,8 @@ namespace gear {
 
 namespace detail_HalidomDialog {
 
-// The currencies of the bar: (163, 162, 161, 160) unless the parameter names others.
-std::vector<std::int32_t> MoneyList() {
-  const std::vector<std::int32_t>& listed = config::ClientParameterTable::HalidomMainMoneyList;
-  return listed.empty() ? std::vector<std::int32_t>{163, 162, 161, 160} : listed;
-}
+// The currencies of the bar (built-in (163, 162, 161, 160), see the client parameters).
+std::vector<std::int32_t> MoneyList() { return config::ClientParameterTable::HalidomMainMoneyList; }
 
 }  // namespace detail_HalidomDialog
 

@@ -30,11 +30,8 @@ void Select(platform::Controller* c, bool on) {
   if (c && c->PageCount() > 1) c->SetSelectedIndex(on ? 1 : 0);
 }
 
-// The currencies the screen shows; (2, 1) unless the parameter names others.
-std::vector<std::int32_t> MoneyList() {
-  const std::vector<std::int32_t>& listed = config::ClientParameterTable::DefaultJewelryMoneyList;
-  return listed.empty() ? std::vector<std::int32_t>{2, 1} : listed;
-}
+// The currencies the screen shows (built-in (2, 1), see the client parameters).
+std::vector<std::int32_t> MoneyList() { return config::ClientParameterTable::DefaultJewelryMoneyList; }
 
 void ShowCost(const std::shared_ptr<widget::UnitConsumeAsset>& cell, std::int32_t id, std::int32_t count) {
   if (!cell || !cell->Content()) return;

@@ -113,7 +113,6 @@ bool MiniGame41Bullet::CheckCollisionWall() {
 }
 
 void MiniGame41Bullet::CheckCollisionBlock() {
-  auto& blocks = MiniGame41Helper::BlockList;
   const platform::Vector2 offset = MiniGame41Helper::BlockOffset;
   // The blocks are tried from the last, and the first one met that was not the last contact is
   // hit. Only the blocks near the ball can be met, so only those are tried, in the same order.
@@ -121,7 +120,7 @@ void MiniGame41Bullet::CheckCollisionBlock() {
   const MiniGame41Helper::BlockBoxes& boxes = MiniGame41Helper::CurrentBlockBoxes();
   for (const std::uint32_t i : boxes.Near(ball)) {
     if (!ball.Overlaps(boxes.boxes[i])) continue;
-    MiniGame41Block* block = blocks[i];
+    MiniGame41Block* block = boxes.blocks[i];
     const std::string& key = block->GetKey();
     if (key == lastCollisionObj) continue;
     const platform::Vector2 at(block->X() + offset.x, block->Y() + offset.y);
@@ -301,6 +300,14 @@ void MiniGame41BlockBoxes::Index() {
     rows = (rows + 1) / 2;
   }
   grid_.Build(filed_, bounds, columns, rows);
+  removed_ = 0;
+  ++indexes_;
+}
+
+void MiniGame41BlockBoxes::Remove(std::uint32_t place) {
+  if (place >= filed_.size() || !grid_.Remove(place, filed_[place])) return;
+  ++removed_;
+  if (place < blocks.size()) blocks[place] = nullptr;
 }
 
 const std::vector<std::uint32_t>& MiniGame41BlockBoxes::Near(const MiniGame41Box& ball) const {
@@ -311,29 +318,28 @@ const std::vector<std::uint32_t>& MiniGame41BlockBoxes::Near(const MiniGame41Box
 }
 
 const MiniGame41Helper::BlockBoxes& MiniGame41Helper::CurrentBlockBoxes() {
-  const int frame = platform::Time::FrameCount();
-  if (!blocksChanged_ && frame == boxedFrame_ && boxedOffset_.x == BlockOffset.x && boxedOffset_.y == BlockOffset.y &&
-      boxes_.boxes.size() == BlockList.size())
+  // The blocks stand still once laid out: a level's boxes are made once, and a hit takes its
+  // block out (EraseBlock).
+  if (!blocksChanged_ && boxedOffset_.x == BlockOffset.x && boxedOffset_.y == BlockOffset.y &&
+      boxes_.Count() == BlockList.size())
     return boxes_;
   blocksChanged_ = false;
-  boxedFrame_ = frame;
   boxedOffset_ = BlockOffset;
   boxes_.boxes.clear();
   boxes_.boxes.reserve(BlockList.size());
   for (const MiniGame41Block* b : BlockList) {
     boxes_.boxes.push_back(BoxAt(b, platform::Vector2(b->X() + BlockOffset.x, b->Y() + BlockOffset.y)));
   }
+  boxes_.blocks = BlockList;
   boxes_.Index();
   return boxes_;
 }
 
-void MiniGame41Helper::EraseBlock(std::size_t index) {
-  const bool boxed = !blocksChanged_ && boxes_.boxes.size() == BlockList.size();
-  BlockList.erase(BlockList.begin() + static_cast<std::ptrdiff_t>(index));
-  if (!boxed) return;
-  // The other boxes stay those of this frame; the grid is made again without it.
-  boxes_.boxes.erase(boxes_.boxes.begin() + static_cast<std::ptrdiff_t>(index));
-  boxes_.Index();
+void MiniGame41Helper::EraseBlock(std::uint32_t place) {
+  if (place >= boxes_.blocks.size() || !boxes_.blocks[place]) return;
+  const auto at = std::find(BlockList.begin(), BlockList.end(), boxes_.blocks[place]);
+  if (at != BlockList.end()) BlockList.erase(at);
+  boxes_.Remove(place);
 }
 
 bool MiniGame41Helper::CheckCollision(const platform::GObject* a, const platform::GObject* b, platform::Vector2 bPos) {
@@ -364,7 +370,6 @@ void MiniGame41Helper::ClearAllObjects() {
   // The boxes of the blocks the game had (their blocks go with the board).
   boxes_ = BlockBoxes{};
   blocksChanged_ = true;
-  boxedFrame_ = -1;
 }
 
 // ---- MiniGame41Dialog ----

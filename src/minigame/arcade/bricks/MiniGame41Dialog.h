@@ -93,20 +93,32 @@ struct MiniGame41Box {
   bool Overlaps(const MiniGame41Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
 };
 
-// The blocks' boxes in list order and the grid library's box grid over them (gridlib::BoxGrid),
-// so that a ball tries only the blocks near it.
+// The blocks' boxes and the grid library's box grid over them (gridlib::BoxGrid), so that a ball
+// tries only the blocks near it. A box keeps its place when its block leaves (Remove), so a
+// level's grid is made once and loses its blocks one by one.
 class MiniGame41BlockBoxes {
  public:
   std::vector<MiniGame41Box> boxes;
-  // Indices into `boxes` that may overlap `ball`, from the last block to the first: every block
+  // The block at each box's place, when the boxes were made from the block list; null once it
+  // left.
+  std::vector<MiniGame41Block*> blocks;
+  // Places of `boxes` that may overlap `ball`, from the last to the first: every box still in
   // whose box overlaps it is among them.
   const std::vector<std::uint32_t>& Near(const MiniGame41Box& ball) const;
-  // The grid made again over `boxes`.
+  // The grid made again over `boxes`, every one in.
   void Index();
+  // The box at `place` leaves the grid (and its block the places); the others keep theirs.
+  void Remove(std::uint32_t place);
+  // The boxes still in.
+  std::size_t Count() const { return boxes.size() - removed_; }
+  // How often the grid was made.
+  int Indexes() const { return indexes_; }
 
  private:
   gridlib::BoxGrid grid_;
   std::vector<gridlib::Box> filed_;
+  std::size_t removed_ = 0;
+  int indexes_ = 0;
   mutable std::vector<std::uint32_t> near_;
 };
 
@@ -133,14 +145,15 @@ struct MiniGame41Helper {
   using BlockBoxes = MiniGame41BlockBoxes;
   // The box of `o` placed at `pos`.
   static Box BoxAt(const platform::GObject* o, platform::Vector2 pos);
-  // The blocks' boxes at BlockOffset in BlockList order, with their grid. Made once a frame, by
-  // the first ball that asks, and again after BlocksChanged or when the offset is no longer the
-  // one they were made for.
+  // The blocks' boxes at BlockOffset in BlockList order, with their grid: made once the level's
+  // blocks are in (at the first ask), and again only after BlocksChanged, when the offset is no
+  // longer the one they were made for, or when BlockList no longer holds the blocks still boxed.
   static const BlockBoxes& CurrentBlockBoxes();
   // BlockList was changed (blocks added, removed or replaced): the boxes are made again.
   static void BlocksChanged() { blocksChanged_ = true; }
-  // A hit block leaves the list at `index`: its box goes with it.
-  static void EraseBlock(std::size_t index);
+  // A hit block leaves: the block at `place` of CurrentBlockBoxes goes from BlockList and its box
+  // from the grid.
+  static void EraseBlock(std::uint32_t place);
 
   static core::ObjectPool<std::shared_ptr<MiniGame41Bullet>>& BulletPool();
   static core::ObjectPool<std::shared_ptr<MiniGame41Buff>>& BuffPool();
@@ -161,7 +174,6 @@ struct MiniGame41Helper {
   static inline BlockBoxes boxes_;
   static inline bool blocksChanged_ = true;
   static inline platform::Vector2 boxedOffset_;
-  static inline int boxedFrame_ = -1;
 };
 
 class MiniGame41Dialog final : public ArcadeGameDialog {

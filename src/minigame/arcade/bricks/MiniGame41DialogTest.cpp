@@ -1,7 +1,8 @@
 // The brick breaker played through the launch path against the local server, on the manual
 // clock and the seeded random source: reflections and sides as case tables, no second bounce
 // off the same wall, paddle or block, the bottom only without a wall bounce, power-ups, the
-// drag, a grid of unbreakable blocks won at the launch, a loss, and the pools emptied on close.
+// drag, a grid of unbreakable blocks won at the launch, a loss, the block grid made once a level,
+// and the pools emptied on close.
 #include "minigame/arcade/bricks/MiniGame41Dialog.h"
 
 #include <gtest/gtest.h>
@@ -314,6 +315,12 @@ TEST_F(MiniGame41DialogTest, ABusyFieldPlaysAsItFirstDid) {
   EXPECT_EQ(MiniGame41Helper::BlockList.size(), 5u);  // the unbreakable ones
   EXPECT_EQ(MiniGame41Helper::BulletList.size(), 41u);
   EXPECT_EQ(fingerprint, 13611745236459591516ull);
+  // The level's grid was made once, at the first ball's ask; each of the 35 hits took its block
+  // out of it.
+  const MiniGame41Helper::BlockBoxes& boxes = MiniGame41Helper::CurrentBlockBoxes();
+  EXPECT_EQ(boxes.Indexes(), 1);
+  EXPECT_EQ(boxes.Count(), 5u);
+  EXPECT_EQ(boxes.boxes.size(), 40u);
 }
 
 TEST_F(MiniGame41DialogTest, PowerUpsAddBallsAndThePoolsAreEmptiedOnClose) {
