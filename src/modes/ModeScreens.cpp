@@ -22,6 +22,7 @@
 #include "modes/lineup/ModeGroupDialogs.h"
 #include "modes/lineup/SlgGroupDialog.h"
 #include "hero/ui/UnitRole.h"
+#include "item/UnitRewardItem.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "modes/tower/TowerDialog.h"
 #include "modes/tower/TowerDialogs.h"
@@ -111,6 +112,7 @@ void RegisterModeScreenCells() {
   }
   TowerAwardItem::Register("ui://Tower/Unit_RewardCamp");
   TowerItem::Register("ui://Tower/Unit_Island_item");
+  for (const char* url : {"ui://Tower/Unit_Award", "ui://TowerOfBabel/Unit_Award"}) item::UnitRewardItem::Register(url);
   TowerHeart::Register("ui://Tower/Unit_Hp");
   for (const char* url : {"ui://Tower/Unit_Part", "ui://Tower/Unit_Part2"}) TowerChapterItem::Register(url);
 }

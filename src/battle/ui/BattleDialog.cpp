@@ -17,6 +17,7 @@
 #include "battle/ui/AutoBattleDialog.h"
 #include "battle/ui/BattleGuidePanels.h"
 #include "battle/ui/BattleHudDialog.h"
+#include "battle/ui/BattleNotices.h"
 #include "battle/ui/BattlePanels.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/ui/BattleUIHelper.h"
@@ -30,11 +31,13 @@
 #include "config/BuffTable.h"
 #include "config/MapTable.h"
 #include "core/BootConfig.h"
+#include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
 #include "data/params/BattleUi.h"
+#include "data/params/Unread.h"
 #include "hero/data/HeroData.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleEndAwardData.h"
@@ -50,10 +53,12 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Transition.h"
 #include "player/AdditionData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "view/scene/SceneHelper.h"
+#include "widget/ButtonWithRedDot.h"
 
 namespace battle {
 
@@ -76,7 +81,7 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_btnGroupAttr", _btnGroupAttr);
   f.Control("_bufflist", _bufflist);
   f.Wrap("_skillBuildPanel", _skillBuildPanel);
-  f.Wrap("_playerHud", _playerHud);
+  f.Wrap("_hud", _hud);
   f.Wrap("_bossBar", _bossBar);
   f.Wrap("_bossBarSnake", _bossBarSnake);
   f.Wrap("_levelBar", _levelBar);
@@ -85,7 +90,12 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_gamePausePanel", _gamePausePanel);
   f.Wrap("_revivePanel", _revivePanel);
   f.Wrap("_skillListPanel", _skillListPanel);
-  f.Control("_skillListBtn", _skillListBtn);
+  f.Control("_skillInfoBtn", _skillInfoBtn);
+  f.Control("_pauseBtn", _pauseBtn);
+  f.Control("_dmgStatsBtn", _dmgStatsBtn);
+  f.Transition("_bomb", _bomb);
+  f.Control("_left", _left);
+  f.Control("_right", _right);
   f.Wrap("_ultimateList", _ultimateList);
   f.Wrap("_wallskills", _wallskills);
   f.Wrap("_towerSkillBuildPanel", _towerSkillBuildPanel);
@@ -108,7 +118,13 @@ void BattleDialog::InitComponent() {
     _timeNum = text("time.num");
     _goldNum = text("revenue.gold.num");
     _killNum = text("revenue.kill.num");
+    _roundNum = text("round.round");
   }
+  if (_pauseBtn) {
+    _pauseChange = _pauseBtn->GetTransition("change");
+    _pauseBtn->OnClick().Add([this](platform::EventContext&) { OnGamePause(); });
+  }
+  if (_dmgStatsBtn) _dmgStatsBtn->OnClick().Add([this](platform::EventContext&) { OnClickDamageStats(); });
   if (_auto) _autoController = _auto->GetController("state");
   if (_speedBtn) {
     _speedState = _speedBtn->GetController("state");
@@ -116,7 +132,7 @@ void BattleDialog::InitComponent() {
   }
   if (_auto) _auto->OnClick().Add([this](platform::EventContext&) { OnAutoClick(); });
   if (_btnGroupAttr) _btnGroupAttr->OnClick().Add([this](platform::EventContext&) { ClickOpenAttr(); });
-  if (_skillListBtn) _skillListBtn->OnClick().Add([this](platform::EventContext&) { OnShowSkillList(); });
+  if (_skillInfoBtn) _skillInfoBtn->OnClick().Add([this](platform::EventContext&) { OnShowSkillList(); });
   if (_bufflist) _bufflist->SetItemRenderer([this](int index, platform::GObject* cell) { RenderBuff(index, cell); });
   for (std::size_t i = 0; i < _addComs.size(); ++i) {
     if (!_addComs[i]) continue;
@@ -126,7 +142,13 @@ void BattleDialog::InitComponent() {
   BattleUIHelper::Init();
 }
 
-void BattleDialog::OnOpen() { HideSkillRange(); }
+void BattleDialog::OnOpen() {
+  _showingNotice = false;
+  if (_roundNotice) _roundNotice->Reset();
+  HideSkillRange();
+  widget::FitScreenUtil::FitWidget(_left, widget::FitScreenUtil::ScreenFitType::Left, 0);
+  widget::FitScreenUtil::FitWidget(_right, widget::FitScreenUtil::ScreenFitType::Right, 0);
+}
 
 bool BattleDialog::InGuideBattle() const {
   return _world && _world->battleParam1 == config::ClientParameterTable::GuideMapId;
@@ -193,9 +215,11 @@ void BattleDialog::OnUpdate() {
   if (_world->autoBattleData && _world->autoBattleData->dirty) SetAutoBtn();
   UpdateStatusBar();
   UpdateSkillRange();
-  if (_playerHud) _playerHud->Update(*_world);
-  if (_damageStats) _damageStats->Update();
   CheckResult();
+  if (!_world) return;
+  if (_hud) _hud->Update(*_world);
+  if (_damageStats) _damageStats->Update();
+  UpdateNotifications();
   if (!_world) return;
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (agent && agent->Get<hero::HeroData>().IsDirty()) ShowAttrColor();
@@ -275,6 +299,7 @@ void BattleDialog::ShowSkillRange(platform::Vector3 worldPos, float range, bool 
 
 void BattleDialog::UpdateStatusBar() {
   UpdateBars();
+  if (_world->itemCollect >= 1 && _pauseChange) _pauseChange->Play();
   // The battle's clock may be driven past any int (or to NaN) by the server's speed-ups: such a
   // time is refused (logged) and the shown time stays.
   const auto t = core::ServerNumber::Or<std::int32_t>(_world->time, _intGameTime, "battle time");
@@ -295,6 +320,61 @@ void BattleDialog::UpdateStatusBar() {
     }
     if (_killNum) _killNum->SetText(detail_BattleDialog::Text(_world->player().killCount));
   }
+  if (_roundNum) {
+    _roundNum->SetText(core::CompositeFormat::Format(config::ClientParameterTable::FormatValueMax,
+                                                     _world->currentMaxWave, _world->maxWave));
+  }
+}
+
+void BattleDialog::UpdateNotifications() {
+  if (_showingNotice) return;
+  const SkillBuildDataBase* build = _world->skillBuildData.get();
+  const bool cardsTaken = !build || build->initChooseBuildCount >= build->initBuildCount;
+  if (!_showedStart && _world->time >= config::ClientParameterTable::BattleStartNoticeTime && cardsTaken) {
+    _showingNotice = true;
+    _showedStart = true;
+    OpenNotice(static_cast<std::int32_t>(BattleNoticeType::BattleStart)).Forget();
+  } else if (_world->alertBoss > 0) {
+    _showingNotice = true;
+    OpenNotice(static_cast<std::int32_t>(BattleNoticeType::Warning)).Forget();
+  } else if (_world->alertEnemy > 0) {
+    _showingNotice = true;
+    OpenNotice(static_cast<std::int32_t>(BattleNoticeType::ALERT)).Forget();
+  }
+  if (_showingNotice) return;
+  if (_world->bombFlash) {
+    _world->bombFlash = false;
+    if (_bomb) _bomb->Play();
+  }
+  if (_roundNotice) {
+    const auto left = core::ServerNumber::Or<std::int32_t>(std::ceil(_world->nextWaveStartTime - _world->time), 0,
+                                                           "next wave countdown");
+    _roundNotice->Show(left);
+  }
+}
+
+std::map<std::uint64_t, BattleDialog*>& BattleDialog::LiveDialogs() {
+  static std::map<std::uint64_t, BattleDialog*> live;
+  return live;
+}
+
+BattleDialog::BattleDialog() : _serial(NextSerial()) { LiveDialogs()[_serial] = this; }
+
+BattleDialog::~BattleDialog() { LiveDialogs().erase(_serial); }
+
+std::uint64_t BattleDialog::NextSerial() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+
+platform::Task<> BattleDialog::OpenNotice(std::int32_t noticeType) {
+  // The notice may outlive this dialog: its finish reaches the dialog only while the dialog lives.
+  // The finish holds only the dialog's serial number (plain data, nothing to release).
+  const std::uint64_t serial = _serial;
+  co_await BattleNoticeHelper::OpenDialog(static_cast<BattleNoticeType>(noticeType), [serial] {
+    auto& live = LiveDialogs();
+    if (auto it = live.find(serial); it != live.end()) it->second->_showingNotice = false;
+  });
 }
 
 void BattleDialog::CheckResult() {
@@ -444,8 +524,30 @@ void BattleDialog::OnShowSkillList() {
   _skillListPanel->DoOpen();
 }
 
+void BattleDialog::OnGamePause() {
+  if (!_world || _world->result != 0 || !_gamePausePanel) return;
+  _gamePausePanel->DoOpen();
+}
+
+void BattleDialog::OnClickDamageStats() {
+  if (!_damageStats) return;
+  _damageStats->SetVisible(!_damageStats->Visible());
+  if (_damageStats->IsShow) {
+    _damageStats->Hide();
+  } else {
+    _damageStats->Show();
+  }
+}
+
 void BattleDialog::OnAutoClick() {
   if (!_world || !_world->autoBattleData) return;
+  // The first trial floor: auto battle waits until the opening cards are taken.
+  if (_world->battleType == pbproto::BattleType::BattleTrial && modes::TowerHelper::CurrentAwardId() == 0 &&
+      _world->playerList.Count() > 0 && _world->skillBuildData &&
+      _world->player().skillBuildSum < _world->skillBuildData->initBuildCount) {
+    modes::ModeServices::ShowTip("AutoBattleFirstTrial");
+    return;
+  }
   if (_autoBattleTip) _autoBattleTip->SetVisible(false);
   if (AutoBattleData::IsOn) {
     _world->autoBattleData->TurnOff(true);

@@ -22,6 +22,7 @@
 namespace platform {
 class Controller;
 class GButton;
+class Transition;
 class GList;
 class GLoader;
 class GObject;
@@ -54,6 +55,8 @@ class WallSkillPanel;
 
 class BattleDialog : public ui::UIDialog {
  public:
+  BattleDialog();
+  ~BattleDialog() override;
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "BattleDialog"; }
   void InitComponent() override;
@@ -71,6 +74,10 @@ class BattleDialog : public ui::UIDialog {
   void ClickOpenAttr();
   // The skill-list button: the list over the paused battle while it is undecided.
   void OnShowSkillList();
+  // The pause button: the pause panel over the battle while it is undecided.
+  void OnGamePause();
+  // The damage statistics button: shows or hides the popup.
+  void OnClickDamageStats();
   bool IsOpenedResult() const { return _isOpenedResult; }
   const std::vector<std::int32_t>& BuffList() const { return _buffList; }
 
@@ -82,6 +89,17 @@ class BattleDialog : public ui::UIDialog {
   platform::GTextField* _timeNum = nullptr;
   platform::GTextField* _goldNum = nullptr;
   platform::GTextField* _killNum = nullptr;
+  // The wave text ("round.round").
+  platform::GTextField* _roundNum = nullptr;
+  // The pause button and its `change` transition (played when the wall collects items).
+  platform::GButton* _pauseBtn = nullptr;
+  platform::Transition* _pauseChange = nullptr;
+  platform::GButton* _dmgStatsBtn = nullptr;
+  // The screen flash of a bomb.
+  platform::Transition* _bomb = nullptr;
+  // The groups fitted to the left and right screen edges when the dialog opens.
+  platform::GObject* _left = nullptr;
+  platform::GObject* _right = nullptr;
   platform::Controller* _battleType = nullptr;
   platform::Controller* _report = nullptr;
   platform::GButton* _btnGroupAttr = nullptr;
@@ -89,7 +107,7 @@ class BattleDialog : public ui::UIDialog {
   std::array<platform::GComponent*, 5> _addComs{};
   std::array<std::shared_ptr<modes::RaceAttrColor>, 5> _attrColors{};
   std::shared_ptr<SkillBuildPanel> _skillBuildPanel;
-  std::shared_ptr<PlayerHudPanel> _playerHud;
+  std::shared_ptr<PlayerHudPanel> _hud;
   std::shared_ptr<BossBar> _bossBar;
   std::shared_ptr<BossBarSnake> _bossBarSnake;
   std::shared_ptr<LevelBar> _levelBar;
@@ -98,7 +116,7 @@ class BattleDialog : public ui::UIDialog {
   std::shared_ptr<GamePausePanel> _gamePausePanel;
   std::shared_ptr<RevivePanel> _revivePanel;
   std::shared_ptr<SkillListPanel> _skillListPanel;
-  platform::GButton* _skillListBtn = nullptr;
+  platform::GButton* _skillInfoBtn = nullptr;
   std::shared_ptr<UltimateListPanel> _ultimateList;
   std::shared_ptr<WallSkillPanel> _wallskills;
   std::shared_ptr<TowerSkillBuildPanel> _towerSkillBuildPanel;
@@ -125,6 +143,9 @@ class BattleDialog : public ui::UIDialog {
   // Shows one strip from the bottom edge of the screen to `range` world units beyond `worldPos`.
   void ShowSkillRange(platform::Vector3 worldPos, float range, bool flat);
   void HideSkillRange();
+  // The battle-start notice, the boss and enemy alerts, the bomb flash and the wave countdown.
+  void UpdateNotifications();
+  platform::Task<> OpenNotice(std::int32_t noticeType);
   void OnAutoClick();
   // Opens the auto-battle dialog over this battle when auto battle is unlocked.
   platform::Task<> OpenAutoBattleDialog();
@@ -140,6 +161,13 @@ class BattleDialog : public ui::UIDialog {
   std::vector<std::int32_t> _buffList;
   std::map<platform::GObject*, std::shared_ptr<modes::UnitBuff>> _buffCells;
   modes::UnitBuff* _curShowItem = nullptr;
+  // A notice dialog is up: no other notice, flash or countdown until it has finished.
+  bool _showingNotice = false;
+  bool _showedStart = false;
+  // The dialogs alive, by serial number: a notice's finish finds its dialog here.
+  static std::map<std::uint64_t, BattleDialog*>& LiveDialogs();
+  static std::uint64_t NextSerial();
+  std::uint64_t _serial = 0;
 };
 
 }  // namespace battle

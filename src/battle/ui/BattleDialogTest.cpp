@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "battle/core/BattleEnums.h"
@@ -10,6 +12,7 @@
 #include "battle/testing/BuffTestKit.h"
 #include "battle/testing/TestUnits.h"
 #include "battle/ui/BattleDialog.h"
+#include "battle/ui/BattleNotices.h"
 #include "battle/ui/BattlePanels.h"
 #include "battle/ui/BattleUIHelper.h"
 #include "battle/ui/BattleWidgets.h"
@@ -19,6 +22,7 @@
 #include "config/BuffTable.h"
 #include "core/GameAgent.h"
 #include "data/params/BattleModes.h"
+#include "data/params/Unread.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/chapter/ChapterData.h"
@@ -29,9 +33,12 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Stage.h"
+#include "platform/uitk/UIPackage.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UITemplate.h"
 
 namespace battle {
 namespace {
@@ -319,6 +326,151 @@ TEST_F(BattleDialogTest, AHeldSkillShowsItsRangeStripFromTheBottomEdgeToItsReach
     EXPECT_FALSE(dialog->_range2->Visible());
     if (ending == 0) world.Resume();
   }
+  dialog->SetWorld(nullptr);
+}
+
+// The battle dialog of the package with the pause and damage statistics buttons and the wave text.
+void AddPauseStatsAndWaves() {
+  auto package = platform::UIPackage::GetByName("Battle");
+  auto item = platform::UIPackage::GetItemByURL("ui://Battle/BattleDialog");
+  ASSERT_TRUE(package && item);
+  platform::ObjectDesc desc = item->desc;
+  platform::ObjectDesc pause;
+  pause.name = "pauseBtn";
+  pause.type = "button";
+  platform::ObjectDesc stats = pause;
+  stats.name = "dmgStatsBtn";
+  platform::ObjectDesc round;
+  round.name = "round";
+  platform::ObjectDesc roundText;
+  roundText.name = "round";
+  roundText.type = "text";
+  round.children.push_back(roundText);
+  platform::ObjectDesc left;
+  left.name = "left";
+  left.type = "object";
+  left.x = 100;
+  platform::ObjectDesc right = left;
+  right.name = "right";
+  right.x = 1200;
+  desc.children.insert(desc.children.end(), {pause, stats, round, left, right});
+  package->AddComponentDesc("BattleDialog", desc);
+}
+
+TEST_F(BattleDialogTest, NoticesComeOneAtATimeTheStartFirstAndTheBossWarningBeforeTheEnemyAlert) {
+  ui::UITemplateRow& r = bed_.Modes().Hero().Player().Rows()["BattleNoticeDialog"];
+  r.Name = "BattleNoticeDialog";
+  r.Package = {"Battle"};
+  r.Component = "BattleNoticeDialog";
+  r.Layer = ui::DialogLayer::Popop;
+  const float savedStart = config::ClientParameterTable::BattleStartNoticeTime;
+  config::ClientParameterTable::BattleStartNoticeTime = 3;
+  auto h = bed_.World(BT::BattleSection, 101);
+  BattleWorld& world = *h.world;
+  auto build = std::make_shared<SkillBuildDataBase>();
+  build->initBuildCount = 1;
+  world.skillBuildData = build;
+  auto dialog = bed_.OpenBattleDialog(world);
+  ASSERT_NE(dialog, nullptr);
+  // The page of the notice that is up, -1 without one.
+  auto shown = [&]() -> int {
+    auto notice = std::dynamic_pointer_cast<BattleNoticeDialog>(ui::UIDialogManager::Instance().GetDialog("BattleNoticeDialog"));
+    if (!notice || !bed_.IsOpen("BattleNoticeDialog")) return -1;
+    return notice->state ? notice->state->SelectedIndex() : -2;
+  };
+  world.time = 2;
+  bed_.Step(3);
+  EXPECT_EQ(shown(), -1) << "before the start time";
+  world.time = 5;
+  bed_.Step(3);
+  EXPECT_EQ(shown(), -1) << "the opening card still to choose";
+  build->initChooseBuildCount = 1;
+  auto start = bed_.WaitOpen<BattleNoticeDialog>("BattleNoticeDialog");
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->state->SelectedIndex(), static_cast<int>(BattleNoticeType::BattleStart));
+  // While it is up the alerts and the bomb flash wait.
+  world.alertBoss = 1;
+  world.alertEnemy = 1;
+  world.bombFlash = true;
+  bed_.Step(1);
+  EXPECT_TRUE(world.bombFlash);
+  ASSERT_TRUE(bed_.StepUntil([&] { return shown() == static_cast<int>(BattleNoticeType::Warning); }));
+  world.alertBoss = 0;
+  world.alertEnemy = 0;
+  EXPECT_TRUE(world.bombFlash);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !world.bombFlash; }));
+  bed_.Step(3);
+  EXPECT_EQ(shown(), -1) << "the start notice shows once";
+  config::ClientParameterTable::BattleStartNoticeTime = savedStart;
+  dialog->SetWorld(nullptr);
+}
+
+TEST_F(BattleDialogTest, AutoBattleWaitsForTheOpeningCardsBeforeTheFirstTrialFloor) {
+  auto h = bed_.World(BT::BattleTrial, 101);
+  BattleWorld& world = *h.world;
+  world.autoBattleData = std::make_shared<AutoBattleData>(world);
+  auto build = std::make_shared<SkillBuildDataBase>();
+  build->initBuildCount = 2;
+  world.skillBuildData = build;
+  auto dialog = bed_.OpenBattleDialog(world);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_auto, nullptr);
+  world.player().skillBuildSum = 1;
+  BattleScreensBed::Tap(dialog->_auto);
+  EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"AutoBattleFirstTrial"}));
+  bed_.Tips().clear();
+  world.player().skillBuildSum = 2;
+  BattleScreensBed::Tap(dialog->_auto);
+  bed_.Step(3);
+  EXPECT_EQ(std::count(bed_.Tips().begin(), bed_.Tips().end(), "AutoBattleFirstTrial"), 0);
+  // The auto-battle dialog and the battle screen let go of the battle before it goes.
+  ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
+  bed_.Step(3);
+}
+
+TEST_F(BattleDialogTest, TheSideGroupsMoveInwardOnANarrowScreen) {
+  AddPauseStatsAndWaves();
+  const float width = platform::Stage::Inst().Root().Width(), height = platform::Stage::Inst().Root().Height();
+  platform::Stage::Inst().Root().SetSize(750, height);  // (886 - 750) / 2 = 68 inward on each side
+  auto h = bed_.World(BT::BattleSection, 101);
+  auto dialog = bed_.OpenBattleDialog(*h.world);
+  platform::Stage::Inst().Root().SetSize(width, height);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->_left && dialog->_right);
+  EXPECT_FLOAT_EQ(dialog->_left->X(), 168);
+  EXPECT_FLOAT_EQ(dialog->_right->X(), 1132);
+  dialog->SetWorld(nullptr);
+}
+
+TEST_F(BattleDialogTest, PauseAndDamageStatisticsButtonsAndTheWaveText) {
+  AddPauseStatsAndWaves();
+  auto h = bed_.World(BT::BattleSection, 101);
+  BattleWorld& world = *h.world;
+  world.currentMaxWave = 2;
+  world.maxWave = 5;
+  auto dialog = bed_.OpenBattleDialog(world);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->_pauseBtn && dialog->_dmgStatsBtn && dialog->_roundNum && dialog->_damageStats);
+  world.time = 1;
+  bed_.Step(1);
+  EXPECT_EQ(dialog->_roundNum->Text(), "2/5");
+  // The statistics popup: each tap flips it.
+  const bool visibleBefore = dialog->_damageStats->Visible();
+  BattleScreensBed::Tap(dialog->_dmgStatsBtn);
+  EXPECT_EQ(dialog->_damageStats->Visible(), !visibleBefore);
+  EXPECT_TRUE(dialog->_damageStats->IsShow);
+  BattleScreensBed::Tap(dialog->_dmgStatsBtn);
+  EXPECT_EQ(dialog->_damageStats->Visible(), visibleBefore);
+  EXPECT_FALSE(dialog->_damageStats->IsShow);
+  // Pause: the panel over the undecided battle only.
+  world.result = 1;
+  BattleScreensBed::Tap(dialog->_pauseBtn);
+  EXPECT_FALSE(dialog->_gamePausePanel->visible());
+  EXPECT_FALSE(world.IsPause());
+  world.result = 0;
+  BattleScreensBed::Tap(dialog->_pauseBtn);
+  EXPECT_TRUE(dialog->_gamePausePanel->visible());
+  EXPECT_TRUE(world.IsPause());
   dialog->SetWorld(nullptr);
 }
 

@@ -221,8 +221,8 @@ TEST_F(BattleHudDialogTest, TheWallPanelShowsHpAndShieldOnlyWhenTheyChange) {
   CP::BattleStartShowHPTime = 2;
   auto dialog = bed_.OpenBattleDialog(world());
   ASSERT_NE(dialog, nullptr);
-  ASSERT_NE(dialog->_playerHud, nullptr);
-  PlayerHudPanel& panel = *dialog->_playerHud;
+  ASSERT_NE(dialog->_hud, nullptr);
+  PlayerHudPanel& panel = *dialog->_hud;
   if (world().playerList.Count() == 0) world().playerList.AddRef();
   HP& hp = world().player().actor.hp;
   hp.val = 300;

@@ -77,6 +77,8 @@ platform::Task<> BattleNoticeHelper::OpenDialog(BattleNoticeType noticeType, std
   auto dialog = co_await ui::UIHelper::OpenDialog<BattleNoticeDialog>();
   if (!dialog) {
     core::Log::Warn("[BattleNotice] the notice did not open");
+    // The caller waits for the finish to show its next notice: a notice that never opens is over.
+    if (onFinish) onFinish();
     co_return;
   }
   detail_BattleNotices::RunOnDispose(*dialog, std::move(onFinish));

@@ -50,7 +50,8 @@ class BattleNoticeDialog : public ui::UIDialog {
 
 class BattleNoticeHelper {
  public:
-  // Opens the notice; `onFinish` runs when it has closed. Ends once it is open.
+  // Opens the notice; `onFinish` runs when it has closed, or at once when it cannot open. Ends
+  // once it is open.
   static platform::Task<> OpenDialog(BattleNoticeType noticeType, std::function<void()> onFinish);
 };
 

@@ -125,6 +125,7 @@ void GameOverDamageDialog::ShowMvp() {
   }
   if (faillist) {
     faillist->SetNumItems(3);
+    faillist->SetSelectedIndex(0);
   }
 }
 

@@ -121,6 +121,7 @@ TEST_F(GameOverDamageDialogTest, FiveCardsInDamageOrderWithTheTopHeroAloneMarked
   EXPECT_EQ(dialog->_roleCards[0]->ismvp->SelectedIndex(), 1);
   EXPECT_EQ(dialog->_roleCards[0]->line->SelectedIndex(), 1);
   EXPECT_EQ(dialog->faillist->NumItems(), 3);
+  EXPECT_EQ(dialog->faillist->SelectedIndex(), 0) << "the first guide entry stands selected";
 
   // The statistics button breaks the loop and shows the same damage, highest first.
   BattleScreensBed::Tap(dialog->countBtn);

@@ -90,7 +90,7 @@ TEST_F(SkillListPanelTest, TheHeroPageShowsTheVisibleSkillsWithLevelsDescription
   skills.Ref(1).Stats().Add(SkillStats::Kill, 0, 12);
   skills.Ref(2).Stats().Add(SkillStats::Kill, 0, 5);  // the hero's kills sum over its skills: 17
   const std::int32_t before = world().pauseCount;
-  BattleScreensBed::Tap(dialog_->_skillListBtn);
+  BattleScreensBed::Tap(dialog_->_skillInfoBtn);
   ASSERT_TRUE(panel_->visible());
   EXPECT_EQ(world().pauseCount, before + 1);
   ASSERT_EQ(panel_->heroList->NumItems(), 2);

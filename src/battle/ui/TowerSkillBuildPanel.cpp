@@ -201,8 +201,11 @@ void TowerSkillBuildPanel::SetBattleState() {
   const bool usable =
       granted > 0 && used < granted && inBattle < config::ClientParameterTable::ClanBossOneBattleCanRougeUseTimes;
   TowerPage(_page, usable ? 1 : 0);
-  // The toolkit's texts have no variables: the "count" is the whole text.
-  if (_clanBossRougeUse) _clanBossRougeUse->SetText(std::to_string(granted - used));
+  // The uses left go into the variable "count" of the designed text.
+  if (_clanBossRougeUse) {
+    _clanBossRougeUse->SetVar("count", std::to_string(granted - used));
+    _clanBossRougeUse->FlushVars();
+  }
 }
 
 void TowerSkillBuildPanel::FlushList() {

@@ -194,11 +194,12 @@ TEST_F(TowerSkillBuildPanelTest, SnakeTakeAllTakesEveryCardLevelsEachAndCountsOn
   PushAdditions(R"([{"additionType": 698, "additionID": 0, "value": 2.9}])");
   Open(BT::BattleSnake, 0);
   world().clanBossBuildData = std::make_shared<ClanBossBuildData>();
+  panel_->_clanBossRougeUse->SetText("Left: {count}");  // the designed text around its variable
   OfferFour();
   bed_.Step(3);
   ASSERT_TRUE(panel_->visible());
   EXPECT_EQ(panel_->_page->SelectedIndex(), 1);
-  EXPECT_EQ(panel_->_clanBossRougeUse->Text(), "2");
+  EXPECT_EQ(panel_->_clanBossRougeUse->Text(), "Left: 2");
 
   bed_.Modes().Hero().Player().Loop().Server().ClearReceived();
   BattleScreensBed::Tap(panel_->_clanBossRougeUseBtn);

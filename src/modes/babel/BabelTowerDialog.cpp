@@ -15,6 +15,7 @@
 #include "hero/data/HomeHeroHelper.h"
 #include "item/ItemCells.h"
 #include "item/ItemWrapInfo.h"
+#include "item/UnitRewardItem.h"
 #include "modes/ModeServices.h"
 #include "modes/babel/BabelTowerData.h"
 #include "modes/babel/BabelTowerHelper.h"
@@ -100,14 +101,14 @@ void BabelTowerItem::Assign(std::int32_t id) {
   if (_list) {
     auto shown = std::make_shared<const std::vector<std::int32_t>>(_awardList);
     const bool passed = BabelTowerHelper::IsSuccess(id);
-    _list->SetItemProvider([](int) { return item::ItemCells::Get().Url(item::ItemCellKind::Item); });
+    _list->SetItemProvider([](int) { return std::string(kAwardCellUrl); });
     _list->SetItemRenderer([shown, passed](int i, platform::GObject* cell) {
-      item::IItemCell* unit = item::ItemCells::Get().CellOf(cell ? cell->AsCom() : nullptr);
+      auto* reward = dynamic_cast<item::UnitRewardItem*>(cell);
       const std::size_t k = static_cast<std::size_t>(i) * 2;
-      if (!unit || i < 0 || k + 1 >= shown->size()) return;
-      unit->SetInfo(item::ItemWrapInfo((*shown)[k], (*shown)[k + 1]));
-      unit->SetHasNum(false);
-      if (auto* com = cell->AsCom()) SetPage(com->GetController("get"), passed ? 1 : 0);
+      if (reward == nullptr || i < 0 || k + 1 >= shown->size()) return;
+      reward->Assign(item::ItemWrapInfo((*shown)[k], (*shown)[k + 1]));
+      reward->SetGet(passed);
+      reward->HasNum(false);
     });
     _list->SetNumItems(static_cast<int>(_awardList.size() / 2));
   }

@@ -41,6 +41,8 @@ class BabelTowerItem : public platform::GComponent, public ui::IBindable {
   void ConstructFromResource() override;
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "BabelTowerItem"; }
+  // The reward cell the floor's award list shows (an item with a received mark).
+  static constexpr const char* kAwardCellUrl = "ui://TowerOfBabel/Unit_Award";
   void Assign(std::int32_t id);
   // Plays the chest's opening (chest floors, 1 s) or the chain's fall (1.5 s) after `delay` ms.
   platform::Task<> ShowAni(std::function<void()> callback, int delay);

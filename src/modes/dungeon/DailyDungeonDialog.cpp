@@ -22,6 +22,7 @@
 #include "net/TimeHelper.h"
 #include "net/messages/battle.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
@@ -33,6 +34,13 @@
 namespace modes {
 
 namespace detail_DailyDungeonDialog {
+
+// Writes `value` into the variable `name` of the text the package gave the field (its template).
+void SetTextVar(platform::GTextField* field, const std::string& name, std::string value) {
+  if (!field) return;
+  field->SetVar(name, std::move(value));
+  field->FlushVars();
+}
 
 template <class T>
 void RegisterAt(const std::string& url) {
@@ -146,9 +154,10 @@ void DailyDungeonItem::Assign(DailyDungeonModel& model) {
   const config::DailySection* row = detail_DailyDungeonDialog::LevelRow(model.ID, _shownLevel);
   _awards = row ? row->GetShowRewards() : std::vector<config::ItemEntity>{};
   detail_DailyDungeonDialog::ShowEntities(_list, _awards);
-  if (_txtLevel) _txtLevel->SetText(std::to_string(_shownLevel));
+  detail_DailyDungeonDialog::SetTextVar(_txtLevel, "level", std::to_string(_shownLevel));
   if (_txtName) _txtName->SetText(row ? row->Name : std::string());
-  if (_txtTimes) _txtTimes->SetText(detail_DailyDungeonDialog::Pair(model.GetLeftSweepTimes(), model.GetTotalSweepTimes()));
+  detail_DailyDungeonDialog::SetTextVar(_txtTimes, "times",
+                                        detail_DailyDungeonDialog::Pair(model.GetLeftSweepTimes(), model.GetTotalSweepTimes()));
   if (_challengeTimes) _challengeTimes->SetText(detail_DailyDungeonDialog::Pair(model.GetLeftChallengeTimes(), total));
   if (_imgPoster) _imgPoster->SetUrl(model.GetPoster());
   const bool noChallenge = model.GetLeftChallengeTimes() <= 0;
@@ -349,11 +358,12 @@ void DailyDungeonDetailDialog::Redraw() {
     SetPage(_condition, 0);
   } else if (row) {
     SetPage(_condition, ChapterHelper::LastSection() < row->PreSectionID ? 2 : 1);
-    if (_txtCondition) {
-      _txtCondition->SetText(player::UITextHelper::GetStr("DailyDungeonCondition", detail_DailyDungeonDialog::SectionName(row->PreSectionID)));
-    }
+    detail_DailyDungeonDialog::SetTextVar(
+        _txtCondition, "condition",
+        player::UITextHelper::GetStr("DailyDungeonCondition", detail_DailyDungeonDialog::SectionName(row->PreSectionID)));
   }
-  if (_txtTimes) _txtTimes->SetText(detail_DailyDungeonDialog::Pair(m.GetLeftSweepTimes(), m.GetTotalSweepTimes()));
+  detail_DailyDungeonDialog::SetTextVar(_txtTimes, "times",
+                                        detail_DailyDungeonDialog::Pair(m.GetLeftSweepTimes(), m.GetTotalSweepTimes()));
   if (_challengeTimes) _challengeTimes->SetText(detail_DailyDungeonDialog::Pair(m.GetLeftChallengeTimes(), total));
   SetPage(_redDot, m.GetLeftSweepTimes() > 0 ? 1 : 0);
   SetPage(_redDotChallenge, m.GetLeftChallengeTimes() > 0 && m.IsPassChapter() ? 1 : 0);
@@ -482,7 +492,7 @@ void SweepAllItem::DescribeFields(ui::BindFieldList& f) {
 void SweepAllItem::Assign(DailyDungeonModel& model) {
   const config::DailySection* row = detail_DailyDungeonDialog::LevelRow(model.ID, model.PassedLevel);
   if (_txtName) _txtName->SetText(row ? row->Name : std::string());
-  if (_txtLevel) _txtLevel->SetText(std::to_string(model.PassedLevel));
+  detail_DailyDungeonDialog::SetTextVar(_txtLevel, "level", std::to_string(model.PassedLevel));
   _awards = row ? row->GetSweepAwards() : std::vector<config::ItemEntity>{};
   detail_DailyDungeonDialog::ShowEntities(_list, _awards);
 }

@@ -74,6 +74,10 @@ TEST_F(DailyDungeonDialogTest, OnlyThePassedLevelAndTheNextOneCanBeShown) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->_txtLevel->Text(), "4");
   EXPECT_EQ(dialog->_state->SelectedIndex(), 1);
+  // The designed texts keep their words around the variables.
+  EXPECT_EQ(dialog->_txtTimes->Text(), "Sweeps 2/2");
+  EXPECT_EQ(dialog->_txtCondition->Text().rfind("Unlock: ", 0), 0u) << dialog->_txtCondition->Text();
+  EXPECT_GT(dialog->_txtCondition->Text().size(), std::string("Unlock: ").size());
   EXPECT_EQ(dialog->_awards, (std::vector<config::ItemEntity>{{204, 1}}));  // first-clear awards above the passed level
   ModeScreensBed::Tap(dialog->_btnPrevious);
   EXPECT_EQ(dialog->_txtLevel->Text(), "3");
@@ -181,9 +185,10 @@ TEST_F(DailyDungeonDialogTest, AListCellAtTheTopLevelOffersTheSweepOrSaysNoneIsL
   auto* top = dynamic_cast<DailyDungeonItem*>(list->_list->GetChildAt(1));
   ASSERT_NE(first, nullptr);
   ASSERT_NE(top, nullptr);
-  EXPECT_EQ(first->_txtLevel->Text(), "1");
+  EXPECT_EQ(first->_txtLevel->Text(), "Lv.1");
+  EXPECT_EQ(first->_txtTimes->Text(), "Sweeps 0/0");  // no level passed: no sweeps yet
   EXPECT_EQ(first->_state->SelectedIndex(), 1);
-  EXPECT_EQ(top->_txtLevel->Text(), "2");
+  EXPECT_EQ(top->_txtLevel->Text(), "Lv.2");
   EXPECT_EQ(top->_state->SelectedIndex(), 3);
   ModeScreensBed::Tap(top->_btnEntry);
   EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"DailyDungeonNoneSweep"}));

@@ -583,8 +583,9 @@ void SlgGroupDialog::ShowPsInfo() {
   if (_nextPowerTime) _nextPowerTime->SetEndTime(nextPowerEnd, {});
   if (_allPowerTime) _allPowerTime->SetEndTime(allPowerEnd, {});
   if (_powerRecoverCycle) {
-    // The toolkit's texts carry no template variables: the field shows the value of "time".
-    _powerRecoverCycle->SetText(TeamScreenServices::Get().FormatDuration(static_cast<double>(r)));
+    // The recovery period goes into the variable "time" of the designed text.
+    _powerRecoverCycle->SetVar("time", TeamScreenServices::Get().FormatDuration(static_cast<double>(r)));
+    _powerRecoverCycle->FlushVars();
   }
 }
 

@@ -334,9 +334,11 @@ TEST_F(SlgGroupDialogTest, TheStaminaPaneCountsDownToTheNextPointAndToFullStamin
   coach_.LastStaminaRecoverTime = recovered;  // 3 of 10: the next point at +600, full at +7 x 600
   auto dialog = Open(0);
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(dialog->_nextPowerTime && dialog->_allPowerTime);
+  ASSERT_TRUE(dialog->_nextPowerTime && dialog->_allPowerTime && dialog->_powerRecoverCycle);
+  dialog->_powerRecoverCycle->SetText("Every {time}");  // the designed text around its variable
   ModeScreensBed::Tap(dialog->_psInfo);
   EXPECT_EQ(dialog->Pane(), 2);
+  EXPECT_EQ(dialog->_powerRecoverCycle->Text(), "Every " + TeamScreenServices::Get().FormatDuration(600));
   struct Case {
     std::int64_t at;
     const char* next;

@@ -18,6 +18,7 @@
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "item/ItemCells.h"
 #include "item/ItemWrapInfo.h"
+#include "item/UnitRewardItem.h"
 #include "modes/ModeScreenTools.h"
 #include "modes/ModeServices.h"
 #include "modes/chapter/ChapterHelper.h"
@@ -120,15 +121,14 @@ void TowerItem::Assign(std::int32_t id) {
   if (_list) {
     const bool got = TowerHelper::IsSuccess(id);
     const std::vector<std::int32_t> awards = _awardList;
-    _list->SetItemProvider([](int) { return item::ItemCells::Get().Url(item::ItemCellKind::Item); });
+    _list->SetItemProvider([](int) { return std::string(kAwardCellUrl); });
     _list->SetItemRenderer([awards, got](int index, platform::GObject* cell) {
       const std::size_t i = static_cast<std::size_t>(index) * 2;
-      if (index < 0 || i + 1 >= awards.size()) return;
-      if (item::IItemCell* unit = item::ItemCells::Get().CellOf(cell ? cell->AsCom() : nullptr)) {
-        unit->SetInfo(item::ItemWrapInfo(awards[i], awards[i + 1]));
-        unit->SetHasNum(false);
-      }
-      if (cell && cell->AsCom()) SetPage(cell->AsCom()->GetController("got"), got ? 1 : 0);
+      auto* reward = dynamic_cast<item::UnitRewardItem*>(cell);
+      if (reward == nullptr || index < 0 || i + 1 >= awards.size()) return;
+      reward->Assign(item::ItemWrapInfo(awards[i], awards[i + 1]));
+      reward->SetGet(got);
+      reward->HasNum(false);
     });
     _list->SetNumItems(_awardList.size() < 4 ? static_cast<int>(_awardList.size() / 2) : 2);
   }

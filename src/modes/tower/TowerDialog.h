@@ -42,6 +42,8 @@ class TowerItem : public platform::GComponent, public ui::IBindable {
   void ConstructFromResource() override;
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "TowerItem"; }
+  // The reward cell the floor's award list shows (an item with a received mark).
+  static constexpr const char* kAwardCellUrl = "ui://Tower/Unit_Award";
   void Assign(std::int32_t id);
   // The island tap, by the floor's state.
   void OnClickIcon();

@@ -9,6 +9,7 @@
 #include "core/GameTime.h"
 #include "data/params/ModesChapter.h"
 #include "hero/testing/HeroTestBed.h"
+#include "item/UnitRewardItem.h"
 #include "modes/testing/ModeScreensBed.h"
 #include "modes/tower/TowerData.h"
 #include "modes/tower/TowerDialog.h"
@@ -116,7 +117,17 @@ TEST_F(TowerDialogTest, FloorsShowAtMostTwoRewardsAndTheirState) {
   ASSERT_TRUE(odd && even && cleared);
   EXPECT_EQ(odd->_list->NumItems(), 2);  // six numbers: two cells
   EXPECT_EQ(even->_list->NumItems(), 1);
-  EXPECT_EQ(ModeScreensBed::CellOf(even->_list->GetItemAt(0))->num, 5);
+  // Each reward is the tower's reward cell: the item without its count, marked once cleared.
+  for (TowerItem* floor : {even, cleared}) {
+    auto* reward = dynamic_cast<item::UnitRewardItem*>(floor->_list->GetItemAt(0));
+    ASSERT_NE(reward, nullptr) << floor->_id;
+    const RecordedItemCell* shown = ModeScreensBed::CellOf(reward->_item);
+    ASSERT_NE(shown, nullptr) << floor->_id;
+    EXPECT_EQ(shown->id, 2) << floor->_id;
+    EXPECT_FALSE(shown->hasNum) << floor->_id;
+    EXPECT_EQ(reward->_state->SelectedIndex(), floor == cleared ? 1 : 0) << floor->_id;
+  }
+  EXPECT_EQ(ModeScreensBed::CellOf(dynamic_cast<item::UnitRewardItem*>(even->_list->GetItemAt(0))->_item)->num, 5);
   EXPECT_EQ(odd->_pos->SelectedIndex(), 1);
   EXPECT_EQ(even->_state->SelectedIndex(), 1);  // the next floor
   EXPECT_EQ(odd->_state->SelectedIndex(), 0);
