@@ -21,22 +21,6 @@ std::string UiDir() {
   return std::string(dir ? dir : ".") + "/testdata/ui/";
 }
 
-// Renames the child `from` of a package component to `to` (the control names the screens bind).
-void RenameChild(const std::string& package, const std::string& component, const std::string& from,
-                 const std::string& to) {
-  auto owner = platform::UIPackage::GetByName(package);
-  auto item = owner ? owner->GetItem(component) : nullptr;
-  if (!item) return;
-  platform::ObjectDesc desc = item->desc;
-  bool found = false;
-  for (platform::ObjectDesc& child : desc.children) {
-    if (child.name == from) {
-      child.name = to;
-      found = true;
-    }
-  }
-  if (found) owner->AddComponentDesc(component, desc);
-}
 
 }  // namespace detail_BattleScreensBed
 
@@ -49,9 +33,6 @@ BattleScreensBed::BattleScreensBed() {
   BattleScreenServices::Reset();
   item::ItemCells::Reset();
   platform::UIPackage::AddPackageFromFile(detail_BattleScreensBed::UiDir() + "Battle.json");
-  // The battle dialog's skill list button and wall HP panel under the names the dialog binds.
-  detail_BattleScreensBed::RenameChild("Battle", "BattleDialog", "skillListBtn", "skillInfoBtn");
-  detail_BattleScreensBed::RenameChild("Battle", "BattleDialog", "playerHud", "hud");
   platform::UIPackage::AddPackage("BattleTest")->AddComponentDesc("Box", platform::ObjectDesc{});
   platform::UIObjectFactory::SetPackageItemExtension("ui://Battle/Unit_Item",
                                                      [] { return std::make_shared<RecordingItemCell>(); });
