@@ -21,7 +21,6 @@ std::string UiDir() {
   return std::string(dir ? dir : ".") + "/testdata/ui/";
 }
 
-
 }  // namespace detail_BattleScreensBed
 
 void RecordingItemCell::SetInfo(const item::ItemWrapInfo& info) {
