@@ -1,9 +1,14 @@
 // The activity pop-ups and the rewarded-video button on the activity test bed against the local
 // game server: when a pop-up is offered, how leaving it treats its daily record, a broken open
-// argument, and the button's pages, tip and reward by the watched count and the cards.
+// argument, the season's nested tables read at the first open only, and the button's pages, tip
+// and reward by the watched count and the cards.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <any>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +23,9 @@
 #include "activity/testing/SeasonEntryFixture.h"
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
+#include "config/ActivityParameterTable.h"
+#include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
 #include "config/ActivityShopTable.h"
 #include "config/ActivityTable.h"
 #include "config/ItemTable.h"
@@ -25,6 +33,8 @@
 #include "config/SystemPopupTable.h"
 #include "core/Log.h"
 #include "core/testing/LogCapture.h"
+#include "data/BundleFilesManager.h"
+#include "data/IndependentFile.h"
 #include "data/params/ActivityAds.h"
 #include "net/messages/pay.pb.h"
 #include "platform/uitk/Controller.h"
@@ -101,6 +111,50 @@ TEST_F(AdPopupsTest, OfferedOnlyWhileTheActivityRunsASeasonBeforeItsClose) {
   row.CValue1 = 100.0f;
   At(900);
   EXPECT_FALSE(popup->CanPop(row)) << "closed";
+}
+
+// The season's nested tables are read at the first open; later opens read no file again (the
+// file's stream opens, the bundle's count of reads).
+TEST_F(AdPopupsTest, TheSeasonsNestedTablesAreReadAtTheFirstOpenOnly) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("ad-popups-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "Activity/100-1");
+  std::ofstream(dir / "Activity/100-1/ActivityParameter.csv") << "sName,sValue\nstring,string\na,b\n,\nMillionaireSpeed,200\n";
+  data::BundleFilesManager& files = data::BundleFilesManager::Instance();
+  // The loose folder, the season's loaded nested table and the temporary files are the process's:
+  // each goes back as it was, so that the suites after this one read the sample tables again.
+  struct Restore {
+    data::BundleFilesManager& files;
+    std::string root;
+    bool useBin;
+    fs::path dir;
+    ~Restore() {
+      if (const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(11)) {
+        if (season->ActivityParameterTable()) season->ActivityParameterTable()->Unload();
+      }
+      files.Init(root, useBin);
+      std::error_code ignored;
+      fs::remove_all(dir, ignored);
+    }
+  } restore{files, files.EditorRootPath(), files.UseBin(), dir};
+  files.Init(dir.string(), false);
+  const unlock::SysFuncImplAttribute::Factory* make = unlock::SysFuncImplAttribute::GetType("ActivityABO2AD");
+  ASSERT_NE(make, nullptr);
+  auto popup = std::dynamic_pointer_cast<Activity7ADSysFunc>((*make)());
+  ASSERT_NE(popup, nullptr);
+  config::SystemPopup row;
+  row.CValue1 = 100.0f;
+  ASSERT_TRUE(popup->CanPop(row));
+  for (int open = 0; open < 3; ++open) {
+    popup->OnOpenDialog({});
+    bed_.Loop().StepFrames(2);
+  }
+  const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(11);
+  ASSERT_NE(season, nullptr);
+  EXPECT_TRUE(season->ActivityParameterTable()->IsLoaded());
+  const std::shared_ptr<data::IndependentFile> file = data::BundleFilesManager::Instance().GetFile("Activity/100-1/ActivityParameter.csv");
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->refCnt, 1) << "read once over three opens";
 }
 
 TEST_F(AdPopupsTest, LeavingUntickedDeletesTheDailyRecordTickedKeepsIt) {
