@@ -329,34 +329,6 @@ TEST_F(BattleDialogTest, AHeldSkillShowsItsRangeStripFromTheBottomEdgeToItsReach
   dialog->SetWorld(nullptr);
 }
 
-// The battle dialog of the package with the pause and damage statistics buttons and the wave text.
-void AddPauseStatsAndWaves() {
-  auto package = platform::UIPackage::GetByName("Battle");
-  auto item = platform::UIPackage::GetItemByURL("ui://Battle/BattleDialog");
-  ASSERT_TRUE(package && item);
-  platform::ObjectDesc desc = item->desc;
-  platform::ObjectDesc pause;
-  pause.name = "pauseBtn";
-  pause.type = "button";
-  platform::ObjectDesc stats = pause;
-  stats.name = "dmgStatsBtn";
-  platform::ObjectDesc round;
-  round.name = "round";
-  platform::ObjectDesc roundText;
-  roundText.name = "round";
-  roundText.type = "text";
-  round.children.push_back(roundText);
-  platform::ObjectDesc left;
-  left.name = "left";
-  left.type = "object";
-  left.x = 100;
-  platform::ObjectDesc right = left;
-  right.name = "right";
-  right.x = 1200;
-  desc.children.insert(desc.children.end(), {pause, stats, round, left, right});
-  package->AddComponentDesc("BattleDialog", desc);
-}
-
 TEST_F(BattleDialogTest, NoticesComeOneAtATimeTheStartFirstAndTheBossWarningBeforeTheEnemyAlert) {
   ui::UITemplateRow& r = bed_.Modes().Hero().Player().Rows()["BattleNoticeDialog"];
   r.Name = "BattleNoticeDialog";
@@ -429,7 +401,6 @@ TEST_F(BattleDialogTest, AutoBattleWaitsForTheOpeningCardsBeforeTheFirstTrialFlo
 }
 
 TEST_F(BattleDialogTest, TheSideGroupsMoveInwardOnANarrowScreen) {
-  AddPauseStatsAndWaves();
   const float width = platform::Stage::Inst().Root().Width(), height = platform::Stage::Inst().Root().Height();
   platform::Stage::Inst().Root().SetSize(750, height);  // (886 - 750) / 2 = 68 inward on each side
   auto h = bed_.World(BT::BattleSection, 101);
@@ -443,7 +414,6 @@ TEST_F(BattleDialogTest, TheSideGroupsMoveInwardOnANarrowScreen) {
 }
 
 TEST_F(BattleDialogTest, PauseAndDamageStatisticsButtonsAndTheWaveText) {
-  AddPauseStatsAndWaves();
   auto h = bed_.World(BT::BattleSection, 101);
   BattleWorld& world = *h.world;
   world.currentMaxWave = 2;

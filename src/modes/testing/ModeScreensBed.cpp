@@ -29,24 +29,6 @@ std::string SourceDir() {
   return std::string(dir ? dir : ".") + "/testdata/";
 }
 
-// Gives the text at `path` (child names) of a package component the text the designer wrote there.
-void SetDesignedText(const std::string& package, const std::string& component, const std::vector<std::string>& path,
-                     const std::string& text) {
-  auto owner = platform::UIPackage::GetByName(package);
-  auto item = owner ? owner->GetItem(component) : nullptr;
-  if (!item) return;
-  platform::ObjectDesc desc = item->desc;
-  platform::ObjectDesc* at = &desc;
-  for (const std::string& name : path) {
-    auto child = std::find_if(at->children.begin(), at->children.end(),
-                              [&name](const platform::ObjectDesc& c) { return c.name == name; });
-    if (child == at->children.end()) return;
-    at = &*child;
-  }
-  at->text = text;
-  owner->AddComponentDesc(component, desc);
-}
-
 }  // namespace detail_ModeScreensBed
 
 void RecordedItemCell::SetInfo(const item::ItemWrapInfo& info) {
@@ -93,13 +75,6 @@ ModeScreensBed::ModeScreensBed() {
   platform::UIPackage::AddPackageFromFile(dir + "ui/DailyDungeon.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/Temple.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/TowerOfBabel.json");
-  // The daily dungeon texts that carry variables, as the design writes them.
-  detail_ModeScreensBed::SetDesignedText("DailyDungeon", "Unit_DailyDungeonCell", {"txtLevel"}, "Lv.{level}");
-  detail_ModeScreensBed::SetDesignedText("DailyDungeon", "Unit_DailyDungeonCell", {"txtTimes"}, "Sweeps {times}");
-  detail_ModeScreensBed::SetDesignedText("DailyDungeon", "DailyDungeonDetailDialog", {"widget", "txtTimes"}, "Sweeps {times}");
-  detail_ModeScreensBed::SetDesignedText("DailyDungeon", "DailyDungeonDetailDialog", {"widget", "txtCondition"},
-                                         "Unlock: {condition}");
-  detail_ModeScreensBed::SetDesignedText("DailyDungeon", "Unit_SweepConfirmCell", {"txtLevel"}, "Lv.{level}");
   auto test = platform::UIPackage::AddPackage("ModesTest");
   test->AddComponentDesc("Unit_Item", platform::ObjectDesc{});
   test->AddComponentDesc("Box", platform::ObjectDesc{});
@@ -114,17 +89,13 @@ ModeScreensBed::ModeScreensBed() {
   empty.type = "object";
   host.children.push_back(empty);
   test->AddComponentDesc("Host", host);
-  // The towers' reward cell: an item cell with a received mark.
-  platform::ObjectDesc award;
-  award.controllers.push_back({"state", {"open", "got"}});
-  platform::ObjectDesc awardItem;
-  awardItem.name = "item";
-  awardItem.src = "ui://ModesTest/Unit_Item";
-  award.children.push_back(awardItem);
-  for (const char* package : {"Tower", "TowerOfBabel"}) {
-    if (auto p = platform::UIPackage::GetByName(package)) p->AddComponentDesc("Unit_Award", award);
-  }
   platform::UIObjectFactory::SetPackageItemExtension("ui://ModesTest/Unit_Item",
+                                                     [] { return std::make_shared<RecordedItemCell>(); });
+  // The towers' reward cells hold the common item cell: recorded here like the others.
+  if (!platform::UIPackage::GetItemByURL("ui://Common/Unit_Item")) {
+    platform::UIPackage::AddPackage("Common")->AddComponentDesc("Unit_Item", platform::ObjectDesc{});
+  }
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_Item",
                                                      [] { return std::make_shared<RecordedItemCell>(); });
   item::ItemCells::Get().urls[item::ItemCellKind::Item] = "ui://ModesTest/Unit_Item";
   item::ItemCells::Get().cellOf = [](platform::GComponent* c) { return dynamic_cast<item::IItemCell*>(c); };
