@@ -10,6 +10,7 @@
 #include "config/SystemTipTable.h"
 #include "contest/champ/ChampGameOverDialog.h"
 #include "contest/champ/ChampPreviewScreens.h"
+#include "contest/champ/ChampRoundsGameOverDialog.h"
 #include "contest/champ/ChampBaseADDialog.h"
 #include "contest/champ/RankAwardItemTemplate.h"
 #include "contest/testing/ChampTestBed.h"
