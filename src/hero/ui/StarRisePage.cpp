@@ -1,7 +1,5 @@
 #include "hero/ui/StarRisePage.h"
 
-#include <iterator>
-
 #include "config/Hero.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
@@ -31,7 +29,7 @@ std::vector<StarRiseCard> StarRisePage::Cards() const { return WithInputs(_cardL
 
 bool StarRisePage::SetConsumeItems() {
   if (_needItems.empty()) return false;
-  const auto& [itemId, count] = *_needItems.begin();
+  const auto& [itemId, count] = _needItems.front();
   if (_asset1) {
     if (auto* icon = dynamic_cast<platform::GLoader*>(_asset1->GetChild("icon"))) {
       icon->SetUrl(item::ItemHelper::GetIcon(itemId).value_or(""));
@@ -98,9 +96,7 @@ void StarRisePage::OnRenderRoleItem(int index, platform::GObject* item) {
   if (position >= _needItems.size()) return;
   auto* cell = dynamic_cast<UnitItemSelect*>(item);
   if (!cell) return;
-  auto it = _needItems.begin();
-  std::advance(it, static_cast<std::ptrdiff_t>(position));
-  const auto [itemId, need] = *it;
+  const auto [itemId, need] = _needItems[position];
   ShowCostItemCell(*cell, itemId, need);
 }
 

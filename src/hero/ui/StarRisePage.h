@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hero/data/HeroWrapInfo.h"
@@ -62,7 +62,8 @@ class StarRisePage : public ui::UIObjectWrap<platform::GComponent> {
   std::vector<StarRiseCard> _cardList;
   // Each card's inputs, shared with the selection dialog that edits them in place.
   std::vector<std::shared_ptr<std::vector<std::string>>> _cardInputs;
-  std::map<std::int32_t, std::int64_t> _needItems;
+  // The step's cost, in the order the step's row lists the items.
+  std::vector<std::pair<std::int32_t, std::int64_t>> _needItems;
   bool _checkItemsOK = false;
   std::string _heroUID;
   HeroWrapInfo _heroWrapInfo;
