@@ -14,6 +14,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "widget/ButtonWithRedDot.h"
+#include "widget/UnitConsumeAsset.h"
 
 namespace hero {
 
@@ -31,12 +32,12 @@ bool StarRisePage::SetConsumeItems() {
   if (_needItems.empty()) return false;
   const auto& [itemId, count] = _needItems.front();
   if (_asset1) {
-    if (auto* icon = dynamic_cast<platform::GLoader*>(_asset1->GetChild("icon"))) {
-      icon->SetUrl(item::ItemHelper::GetIcon(itemId).value_or(""));
+    // The cost cell: icon, the needed count and whether it is owned (no owned/needed text).
+    if (!asset1Cell_ || asset1Cell_->Content() != _asset1) {
+      asset1Cell_ = ui::UIObjectWrap<platform::GComponent>::Create<widget::UnitConsumeAsset>(_asset1);
     }
-    if (auto* title = dynamic_cast<platform::GTextField*>(_asset1->GetChild("title"))) {
-      title->SetText(std::to_string(HeroServices::MoneyNum(itemId)) + "/" + std::to_string(count));
-    }
+    asset1Cell_->SetItem(item::ItemHelper::GetIcon(itemId).value_or(""), count, HeroServices::MoneyNum(itemId), false,
+                         false);
   }
   return true;
 }

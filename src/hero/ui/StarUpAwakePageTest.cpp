@@ -100,7 +100,8 @@ TEST_F(StarUpAwakePageTest, AnOddRaceListMakesNoCardAndTheSecondItemGetsACell) {
   EXPECT_TRUE(Page()._cardList.empty());
   // The cost keeps the row's order (item 8 before item 7), each item summed.
   EXPECT_EQ(Page()._needItems, (std::vector<std::pair<std::int32_t, std::int64_t>>{{8, 3}, {7, 5}}));
-  EXPECT_EQ(static_cast<platform::GTextField*>(Page()._asset1->GetChild("title"))->Text(), "0/3");
+  // The cost cell shows the needed count of the first item, not owned/needed.
+  EXPECT_EQ(static_cast<platform::GTextField*>(Page()._asset1->GetChild("title"))->Text(), "3");
   EXPECT_EQ(Page()._itemNum->SelectedIndex(), 1);
   EXPECT_EQ(Page()._roleList->NumItems(), 1);  // item 8 beyond the cost cell
   EXPECT_EQ(Page()._desc->Text(), "+12");
