@@ -93,7 +93,7 @@ TEST_F(HeroInfoScreenTest, StarsAndQualityShowInTheStarWidgets) {
   // From StarUpSpcBgLevel (15) the stars take their special look with the sub-star.
   pbproto::HeroDetailInfo high = Record();
   high.Star = 16;
-  high.SubStar = 2;
+  high.SetSubStar(2);
   info_->Assign(high);
   EXPECT_EQ(info_->_stars->spc->SelectedIndex(), 1);
   EXPECT_EQ(info_->_stars->subStar->Text(), "2");

@@ -328,7 +328,7 @@ void StarUpHighLevelPage::OnUpClicked() {
   // The cost is tested now: items bought since the last refresh count.
   std::map<std::int32_t, std::int64_t> needItems;
   _checkItemsOK = HomeHeroHelper::CalCurCanStarUpCount(*agent, star, subStar, needItems) > 0;
-  const config::HeroStar* stepRow = Row(star, subStar);
+  const config::HeroStar* stepRow = detail_StarUpHighLevelPage::Row(star, subStar);
   _needItems = CostInListedOrder(stepRow ? stepRow->NeedItems : std::vector<std::int32_t>{}, needItems);
   if (!_checkItemsOK) {
     if (!OpenFirstLackingSource(_needItems)) core::Log::Error("[StarUpHighLevelPage] the step's cost is not covered");
