@@ -178,6 +178,17 @@ TEST_F(ActivityPagesTest, HubSlotsSortBySubIdAndBindTheSubMainRowsThatHaveOne) {
   EXPECT_EQ(ui::UIHelper::GetDialog<HubPage>()->actParam, ActParam(51, 1, 4));
 }
 
+TEST_F(ActivityPagesTest, HubCountdownsTakeTheClientParameterFormats) {
+  auto hub = Open<ActivityEntranceDialog>("ActivityEntranceDialog", ActParam(51));
+  ASSERT_TRUE(hub && hub->_time);
+  // 4000 s to the end of play: the hour format; a button's own countdown of a day and more: the day format.
+  EXPECT_EQ(hub->_time->Content()->Text(), "01:06:40");
+  BtnItem& slot = *hub->Items()[1];
+  ASSERT_TRUE(slot._time);
+  slot.SetEndTime(1000 + 86400 + 3661, {});
+  EXPECT_EQ(slot._time->Content()->Text(), "1天01时01分");
+}
+
 TEST_F(ActivityPagesTest, HubAfterPlayOpensTheClaimOnlyPageAndRefusesDurationRows) {
   // Opened after play, the hub counts down to the close.
   bed_.SetNow(6000);
