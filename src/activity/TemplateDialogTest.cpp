@@ -123,7 +123,7 @@ TEST_F(TemplateDialogTest, MainRowBackgroundSitsUnderThePageWithItsStatePage) {
 TEST_F(TemplateDialogTest, BackgroundCountdownTakesTheClientParameterFormats) {
   auto page = Open(std::any(ActParam(11, 1)));
   ASSERT_TRUE(page && page->BgItem());
-  platform::GObject* text = page->BgItem()->_time->Content();
+  auto* text = page->BgItem()->_time->Content();
   // Under a day (400 s to the end of play) the hour format, from a day on the day format.
   EXPECT_EQ(text->Text(), "00:06:40");
   page->BgItem()->SetEndTime(0, 100 + 86400 + 3661);
