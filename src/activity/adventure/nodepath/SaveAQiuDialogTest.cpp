@@ -5,6 +5,7 @@
 // the pages outside the daily window.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -270,12 +271,19 @@ TEST_F(SaveAQiuDialogTest, QuickAdvanceIsHiddenInItsFourCases) {
                                          {"the player himself nearest", "1001", 5, 1, true, false},
                                          {"on an elite monster", "1002", 5, 7, true, false},
                                          {"on an unfinished chest", "1002", 5, 4, false, false},
-                                         {"the gap minus the near distance not above the limit", "1002", 70, 1, true, false}}) {
+                                         {"the gap minus the near distance not above the limit", "1002", 70, 1, true, false},
+                                         {"the near distance at the end of its range", "1002", std::numeric_limits<std::int32_t>::min(), 1,
+                                          true, true}}) {
     bed_.Path(1, 1, 10, c.finished, true, Bed::Node(1, 1, c.tpl) + "," + Bed::Node(2, 1, 3));
     bed_.Boss(100, c.nearPid, "Near", c.nearDistance);
     bed_.Loop().StepFrames(2);
     EXPECT_EQ(page->_LightningFast->Visible(), c.visible) << c.name;
   }
+  // A boss distance at the end of its range: the gap is far below the limit and every row is past the boss.
+  bed_.Path(1, 1, 10, true, true, Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 3));
+  bed_.Boss(std::numeric_limits<std::int32_t>::min(), "1002", "Near", 5);
+  bed_.Loop().StepFrames(2);
+  EXPECT_FALSE(page->_LightningFast->Visible()) << "a boss distance at the end of its range";
   bed_.Boss(100, "", "", 0);
   bed_.Loop().StepFrames(2);
   EXPECT_FALSE(page->_LightningFast->Visible()) << "nobody near the boss";
