@@ -450,8 +450,8 @@ void SaveAQiuDialog::RefreshBoss() {
   if (agent && agent->Get<player::PlayerData>().IsMe(_data->NearAttackInfo->Pid)) {
     allowed = false;
   } else {
-    // The three distances are the server's numbers: the gap is taken in 64 bits.
-    allowed = allowed && static_cast<std::int64_t>(_data->BossTotalDistance) - a - _data->NearDistance >
+    // Server distances: the difference is taken in 64 bits, where three 32-bit values cannot overflow.
+    allowed = allowed && std::int64_t{_data->BossTotalDistance} - a - _data->NearDistance >
                              config::ParameterTable::SaveAQiuISkipDistance;
   }
   if (_LightningFast) _LightningFast->SetVisible(allowed);
