@@ -100,7 +100,8 @@ bool ShopHelper::HadFreeFreshNum(core::GameAgentBase& agent, std::int32_t shopId
   }
   for (const pbproto::ShopItemInfo& slot : *slots) {
     const config::ShopItem* row = config::ShopItemTable::Instance().Get(slot.tplId);
-    if (row && row->NeedNum <= 0 && row->BuyNum - slot.buyCount > 0) return true;
+    // Compared, not subtracted: the server's bought count may lie at either end of the int.
+    if (row && row->NeedNum <= 0 && slot.buyCount < row->BuyNum) return true;
   }
   return false;
 }

@@ -84,6 +84,9 @@ TEST_F(ShopDataTest, FreeRefreshesAndFreeGoodsLightTheRedDot) {
   EXPECT_TRUE(ShopHelper::HadFreeFreshNum(Agent(), 11));
   bed_.Push("ShopItemUpdateNotify", R"({"shopId": 11, "info": {"index": 1, "tplId": 100, "buyCount": 1}})");
   EXPECT_FALSE(ShopHelper::HadFreeFreshNum(Agent(), 11));
+  // A bought count at the int's low end leaves goods to buy, with no overflow on the way.
+  bed_.Push("ShopItemUpdateNotify", R"({"shopId": 11, "info": {"index": 1, "tplId": 100, "buyCount": -2147483648}})");
+  EXPECT_TRUE(ShopHelper::HadFreeFreshNum(Agent(), 11));
 }
 
 TEST_F(ShopDataTest, ShopRequestsCarryTheirOperation) {

@@ -108,7 +108,7 @@ void PawnShopTitle::Assign(const pbproto::PawnShopMerchant* merchant) {
     if (platform::Transition* t = root ? root->GetTransition("aixin") : nullptr) t->Play();
     if (_float) _float->Kill();
     _txtFavorability2->SetVisible(true);
-    _txtFavorability2->SetText(std::to_string(patience - _curvalue));
+    _txtFavorability2->SetText(std::to_string(core::ServerNumber::HeldDifference(patience, _curvalue)));
     const platform::Vector2 from{_txtFavorability->X(), _txtFavorability->Y()};
     _txtFavorability2->SetXY(from.x, from.y);
     _float = platform::GTween::To(from, platform::Vector2{from.x, from.y + 50}, 0.3);

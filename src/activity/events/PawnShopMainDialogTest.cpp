@@ -4,6 +4,8 @@
 // automatic stamina switch, and the screen's own close at the shop's end time.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <any>
 #include <memory>
 #include <string>
@@ -151,6 +153,13 @@ TEST_F(PawnShopMainDialogTest, AVisitGoesFromTheIdleCounterThroughTheHaggleToIts
   EXPECT_EQ(sent[1].UID(), "t-1");
   EXPECT_EQ(sent[2].ReqID(), 3);
   EXPECT_EQ(sent[3].ReqType, pbproto::PawnShopRequestType::PawnShopTradeOptionType_End);
+  // A fall from one end of the int to the other floats held at the end, with no overflow.
+  pbproto::PawnShopMerchant far;
+  far.SetCurrentPatience(std::numeric_limits<std::int32_t>::max());
+  screen->_title->Assign(&far);  // the first merchant's patience, after the 0 the haggle left
+  far.SetCurrentPatience(std::numeric_limits<std::int32_t>::min());
+  screen->_title->Assign(&far);
+  EXPECT_EQ(screen->_title->_txtFavorability2->Text(), std::to_string(std::numeric_limits<std::int32_t>::min()));
 }
 
 // The options slide in one after another; a render that lets their cells go before the slides end

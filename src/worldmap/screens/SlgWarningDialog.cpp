@@ -6,6 +6,7 @@
 
 #include "camp/buildings/CampScreenControls.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "platform/uitk/Controller.h"
@@ -87,7 +88,8 @@ void SlgWarningItem::Assign(const pbproto::SlgWarningInfo& info, bool ignore) {
   _info = std::make_shared<const pbproto::SlgWarningInfo>(info);
   _heroes = worldmap::SlgWarningInfoExtension::GetLeaderHeroes(info);
   if (_heroList) _heroList->SetNumItems(static_cast<int>(_heroes.size()));
-  platform::uitk::SelectPage(_state, static_cast<int>(info.Type) - 1);
+  // The server's warning type picks the page (one before it), held at the int's end.
+  platform::uitk::SelectPage(_state, core::ServerNumber::HeldDifference(static_cast<int>(info.Type), 1));
   platform::uitk::SelectPage(_ignoreState, ignore ? 1 : 0);
   platform::uitk::SelectPage(_investigate, info.Type == pbproto::SlgWarningType::SlgScout ? 1 : 0);
   if (_time) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <any>
 #include <memory>
 #include <string>
@@ -105,6 +107,15 @@ TEST_F(WarningTest, OpeningMarksTheNoticesReadAndRowsShowLeaderClanTargetAndSold
   auto troops = ui::UIHelper::GetDialog<SlgOtherSoldierListDialog>();
   ASSERT_NE(troops, nullptr);
   EXPECT_EQ(troops->_playerList->NumItems(), 2);
+}
+
+// A warning type at the int's low end picks no page, with no overflow on the way.
+TEST_F(WarningTest, AWarningTypeAtTheIntsEndPicksNoPage) {
+  auto d = Open();
+  ASSERT_NE(d, nullptr);
+  PushList(1, Warning("m", std::numeric_limits<int>::min(), "AB", kBob));
+  ASSERT_EQ(d->_list->NumItems(), 1);
+  EXPECT_EQ(Page(d->_list, 0, "state"), 0);
 }
 
 TEST_F(WarningTest, ALateListOfAnotherTabIsDroppedAndTheSetAsideTabShowsItsRowsIgnored) {
