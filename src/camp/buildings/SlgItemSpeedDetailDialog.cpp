@@ -182,6 +182,9 @@ void SlgItemSpeedDetailDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void SlgItemSpeedDetailDialog::InitComponent() {
+  UIDialog::InitComponent();
+  // The content child holds the controls, and controllers of its own the root does not carry.
+  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   if (_itemList) {
     _itemList->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* row = dynamic_cast<SlgItemSpeedListItem*>(cell);
