@@ -315,14 +315,20 @@ TEST_F(SpeedDetailDialogTest, ClosesWhenTheQueueIsOverOrTheKindIsUnknown) {
   EXPECT_FALSE(IsOpen());
   EXPECT_TRUE(CampTestBed::Tips().empty());
 
-  // A running queue closes by itself once the clock passes its end.
+  // A running queue closes by itself once the clock passes its end; the frame that closes it
+  // still asks for a waiting gift.
+  int giftChecks = 0;
+  hero::HeroScreenServices::Get().checkPopGift = [&] { ++giftChecks; };
   Upgrading(5000);
   bed_.SetNow(4990);
   Open(10201, SpeedUpType::Building);
   ASSERT_TRUE(IsOpen());
+  const int before = giftChecks;
   bed_.SetNow(5001);
   bed_.Loop().StepFrames(2);
   EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(giftChecks - before, 1);
+  hero::HeroScreenServices::Get().checkPopGift = {};
 }
 
 TEST_F(SpeedDetailDialogTest, AResearchOfLevelZeroShowsLevelOneAndAPushRefreshes) {
