@@ -567,6 +567,7 @@ TEST_F(SLBDialogTest, TheChapterPanelShowsTheCurrentChapterUntilEveryChapterIsPa
   questsChanged = true;
   bed_.Loop().StepFrames(1);
   EXPECT_FALSE(dialog->_slgChapter->Visible());
+  CampServices::Get().questsChanged = {};
 }
 
 // Products of a money the currency bar shows fly there; others fly to the bag button, whose page
