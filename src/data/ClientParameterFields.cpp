@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/Log.h"
 #include "core/SettingHelper.h"
 #include "data/ClassDesc.h"
+#include "data/TableFieldParse.h"
 #include "data/TableHelper.h"
 #include "data/params/All.h"
 #include "platform/engine/Vector.h"
@@ -25,6 +28,22 @@ namespace ClientParameterFields {
 namespace detail_ClientParameterFields {
 // The subscription to the settings-applied event; made by the first load only.
 int settingsSubscription = 0;
+// The parameters some loaded row has set, by their own names (a reload keeps a value that its
+// rows no longer name, so the names only grow).
+std::set<std::string, std::less<>>& SetByRows() {
+  static std::set<std::string, std::less<>> names;
+  return names;
+}
+// The parameters whose line in the list gives a built-in default.
+struct Listed {
+  const char* name;
+  bool hasDefault;
+};
+constexpr Listed kListed[] = {
+#define CP_FIELD(T, Name, ...) {#Name, sizeof(#__VA_ARGS__) > 1},
+#include "data/ClientParameterList.inc"
+#undef CP_FIELD
+};
 }  // namespace detail_ClientParameterFields
 
 namespace detail_ClientParameterFields {
@@ -65,9 +84,11 @@ ClientParameterPushTargets& ClientParameterFields::PushTargets() {
 }
 
 void ClientParameterFields::ApplyRows(const std::vector<std::pair<std::string_view, std::string_view>>& rows) {
-  TableHelper::ParseFields(
-      StaticClass(), nullptr, rows, [](const auto& row) { return row.first; },
-      [](const auto& row) { return row.second; }, true, false);
+  for (const auto& [name, value] : rows) {
+    if (const MemberInfoEx* set = TableFieldParse::ParseField(StaticClass(), nullptr, name, value, true, false)) {
+      detail_ClientParameterFields::SetByRows().insert(set->Name());
+    }
+  }
   detail_ClientParameterFields::Push();
 }
 
@@ -88,11 +109,22 @@ void detail_ClientParameterFields::Push() {
   if (t.UIToolkit_TextureInstantRelease) t.UIToolkit_TextureInstantRelease(NTextureInstanteRelease);
   if (t.LoginHelper_AgreeUserProtocolKey) t.LoginHelper_AgreeUserProtocolKey(AgreeUserProtocolKeyVersion);
   if (t.RTGraphJsonSystem_FSMUseBson) t.RTGraphJsonSystem_FSMUseBson(FSMUseBson);
+  if (t.BattleClientParameters_Current) t.BattleClientParameters_Current();
+}
+
+bool ClientParameterFields::IsGiven(std::string_view name) {
+  if (detail_ClientParameterFields::SetByRows().count(name) != 0) return true;
+  for (const detail_ClientParameterFields::Listed& p : detail_ClientParameterFields::kListed) {
+    if (name == p.name) return p.hasDefault;
+  }
+  return false;
 }
 
 void ClientParameterFields::OnApplySetting() {
   const core::SettingData saved = core::SettingHelper::GetSavedData();
   JankDeltaTime = saved.rate == core::FrameRate::High ? JankDeltaTimeHigh : JankDeltaTimeLow;
+  // The battle keeps a copy of the frame-rate pick.
+  if (const auto& battle = PushTargets().BattleClientParameters_Current) battle();
   const auto quality = static_cast<std::int32_t>(saved.sceneQuality);
   if (SampleRateArr.empty()) {
     core::Log::Error("[ClientParameterTable] SampleRateArr is empty; SampleRate stays " + std::to_string(SampleRate));

@@ -44,6 +44,9 @@ struct ClientParameterPushTargets {
   std::function<void(bool)> UIToolkit_TextureInstantRelease;       // NTextureInstanteRelease
   std::function<void(const std::string&)> LoginHelper_AgreeUserProtocolKey;  // AgreeUserProtocolKeyVersion
   std::function<void(bool)> RTGraphJsonSystem_FSMUseBson;          // FSMUseBson
+  // The battle core's own copy (battle::BattleClientParameters::Current()): called after the
+  // rows and after the settings re-pick, it takes the parameters IsGiven names.
+  std::function<void()> BattleClientParameters_Current;
 };
 
 namespace ClientParameterFields {
@@ -59,6 +62,10 @@ void ApplyRows(const std::vector<std::pair<std::string_view, std::string_view>>&
 // Re-picks the frame-rate and scene-quality dependent values from the saved settings.
 void OnApplySetting();
 ClientParameterPushTargets& PushTargets();
+// True when the parameter has a built-in default in the list or a loaded row has set it; false
+// for one that starts as zero, false or empty and that no row has named yet (and for a name that
+// is no parameter). A copy with values of its own keeps them for the parameters this is false for.
+bool IsGiven(std::string_view name);
 
 }  // namespace ClientParameterFields
 

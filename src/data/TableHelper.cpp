@@ -1,6 +1,7 @@
 #include "data/TableHelper.h"
 
 #include "core/Log.h"
+#include "data/TableFieldParse.h"
 
 namespace data {
 
@@ -35,6 +36,11 @@ std::vector<std::string> TableHelper::SplitTableNames(std::string_view text) {
 
 void TableHelper::ParseField(const ClassDesc& fields, void* target, std::string_view name, std::string_view text,
                              bool fuzzyMatching, bool warnNoutFound) {
+  TableFieldParse::ParseField(fields, target, name, text, fuzzyMatching, warnNoutFound);
+}
+
+const MemberInfoEx* TableFieldParse::ParseField(const ClassDesc& fields, void* target, std::string_view name,
+                                                std::string_view text, bool fuzzyMatching, bool warnNotFound) {
   try {
     const MemberInfoEx* match = nullptr;
     for (const MemberInfoEx* m : fields.Members()) {
@@ -45,12 +51,14 @@ void TableHelper::ParseField(const ClassDesc& fields, void* target, std::string_
       }
     }
     if (match == nullptr) {
-      if (warnNoutFound) core::Log::Warn("[Tables] " + fields.Name() + "." + std::string(name) + " not found");
-      return;
+      if (warnNotFound) core::Log::Warn("[Tables] " + fields.Name() + "." + std::string(name) + " not found");
+      return nullptr;
     }
     MemberInfoEx::ConvertText(match->memberType(), match->originType(), text, match->Address(target));
+    return match;
   } catch (const std::exception& e) {
     core::Log::Error("[Tables] " + fields.Name() + "." + std::string(name) + " " + e.what());
+    return nullptr;
   }
 }
 

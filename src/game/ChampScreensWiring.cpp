@@ -5,6 +5,7 @@
 #include "contest/champ/ChampBaseADDialog.h"
 #include "contest/champ/ChampGuessRecordDialog.h"
 #include "contest/champ/ChampGuessScreens.h"
+#include "contest/champ/ChampPreviewScreens.h"
 #include "contest/champ/ChatList.h"
 #include "contest/champ/ChampRankDialog.h"
 #include "contest/champ/ChampScheduleDialog.h"
@@ -34,6 +35,10 @@ void ChampScreensWiring::Install() {
   contest::RankAwardItemTemplate::Register(kRankAwardRowUrl);
   mapscreens::WorldScreenServices::Get().assignRankAward = &contest::RankAwardItemTemplate::AssignOn;
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampBaseADDialog>("ChampBaseADDialog"));
+  // The season's reward and degree previews and the invitation before the knock-out.
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampAwardPreviewDialog>("ChampAwardPreviewDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampDegreePreviewDialog>("ChampDegreePreviewDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampInviteDialog>("ChampInviteDialog"));
   // The rankings (on the clan-style rows and crowns) and the podium of the best eight.
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampRankDialog>("ChampRankDialog"));
   // The knock-out schedule with its bracket cells, connectors and line-up rows.

@@ -50,7 +50,7 @@ TEST(ChampScreensWiringTest, TheStartUpRegistersTheBettingScreensAndTheChatOpene
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   for (const char* name : {"ChampGuessDialog", "GuessDialog", "ChampGuessResultDialog", "ChampGuessADDialog",
                            "ChampGuessRecordDialog", "ChampBaseADDialog", "ChampRankDialog", "ChampScheduleDialog",
-                           "ChampWorshipDialog"}) {
+                           "ChampWorshipDialog", "ChampAwardPreviewDialog", "ChampDegreePreviewDialog", "ChampInviteDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
     const ui::UITemplateRow* row = ui::UITemplateSource::Find(name);
     ASSERT_NE(row, nullptr) << name;

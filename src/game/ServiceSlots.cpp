@@ -318,6 +318,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("data::ClientParameterPushTargets", s, UIToolkit_TextureInstantRelease);
     SLOT("data::ClientParameterPushTargets", s, LoginHelper_AgreeUserProtocolKey);
     SLOT("data::ClientParameterPushTargets", s, RTGraphJsonSystem_FSMUseBson);
+    SLOT("data::ClientParameterPushTargets", s, BattleClientParameters_Current);
   }
   {
     auto& s = game::GmServices::Get();

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/BattleClientParameters.h"
+#include "battle/core/BattleWorld.h"
 #include "battle/modes/BattleSetting.h"
 #include "battle/modes/BattleSettingServices.h"
 #include "config/HeroGradeTable.h"
@@ -13,6 +15,7 @@
 #include "config/TableServices.h"
 #include "core/GameAgent.h"
 #include "game/ServiceWiring.h"
+#include "game/testing/BootedGameTest.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/testing/HeroTestBed.h"
@@ -107,6 +110,28 @@ TEST_F(ServiceWiringTest, TheGlacierLineUpIsThePushedPlansOwnRecords) {
       hero::HomeHeroHelper::GetSeatedHeroes(bed_.Agent(), static_cast<std::int32_t>(pbproto::BattleType::BattleGlacier), 0);
   ASSERT_EQ(viaHeroes.size(), 1u);
   EXPECT_EQ(viaHeroes.front()->Star, 5);
+}
+
+// Through the real start-up: the battle's copy of its client parameters takes the sample's
+// ClientParameter rows and the list's built-in values, and keeps its own for a parameter that
+// neither gives; a world made afterwards starts with them.
+class BattleParametersWiringTest : public BootedGameTest {
+ protected:
+  void TearDown() override { battle::BattleClientParameters::Current() = saved_; }
+  battle::BattleClientParameters saved_ = battle::BattleClientParameters::Current();
+};
+
+TEST_F(BattleParametersWiringTest, TheBattleTakesTheLoadedRowsAndTheListsDefaults) {
+  const battle::BattleClientParameters& p = battle::BattleClientParameters::Current();
+  EXPECT_FLOAT_EQ(p.SnakePushCD, 0.4f);            // a row of the sample's ClientParameter table
+  EXPECT_EQ(p.ReportAttrCount, 29);                // the list's default, where the battle had 64
+  EXPECT_FLOAT_EQ(p.BattleDamageReportInterval, 15);  // whole seconds in the list
+  EXPECT_TRUE(p.WaveReset);
+  EXPECT_EQ(p.DummyActorModel, "M:vfx_empty");
+  EXPECT_EQ(p.DamageCountMax, 64);  // no default and no row: the battle's own value stands
+  EXPECT_EQ(p.SkillBulletSplitAngles.size(), 13u);
+  battle::BattleWorld world{battle::BattleServices{}};
+  EXPECT_FLOAT_EQ(world.Params().SnakePushCD, 0.4f);
 }
 
 }  // namespace

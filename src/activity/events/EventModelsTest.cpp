@@ -419,7 +419,15 @@ TEST_F(EventModelsTest, SpringSignInOpensOnTodayAndClaimsOnlyBegunDays) {
   EXPECT_EQ(day(0)->_stateValue, 1);
   EXPECT_EQ(day(1)->_stateValue, 1);
   EXPECT_EQ(day(2)->_stateValue, 2);
-  EXPECT_EQ(day(2)->_lastDay->SelectedIndex(), 1);
+  EXPECT_EQ(day(2)->_special->SelectedIndex(), 1);
+  // Only a day ahead that is not the last reads dark red; the last day keeps the light colour.
+  const platform::UIColor dark{0.6941f, 0.2196f, 0.2196f, 1.0f};
+  const platform::UIColor light{1.0f, 0.9451f, 0.7961f, 1.0f};
+  EXPECT_EQ(day(0)->_title->Color(), light);
+  EXPECT_EQ(day(2)->_title->Color(), light);
+  day(0)->Assign(73, 1, 2, 2, 3);  // a day ahead before the last
+  EXPECT_EQ(day(0)->_title->Color(), dark);
+  page->Assign();
   ASSERT_EQ(page->_reward.size(), 1u);
   EXPECT_EQ(page->_reward[0].Num(), 6);
 

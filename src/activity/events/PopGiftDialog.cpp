@@ -248,16 +248,21 @@ void PopGiftDialog::ShowInfo() {
     return _goodConfigs && k < _goodConfigs->DiscountShow.size() ? _goodConfigs->DiscountShow[k] : std::string();
   };
   const int layout = _style ? _style->SelectedIndex() : 0;
+  // The names, discounts and count go into the texts' template variables; the wording around
+  // them is the package's.
+  auto setVar = [](platform::GTextField* text, const char* var, std::string value) {
+    if (!text) return;
+    text->SetVar(var, std::move(value));
+    text->FlushVars();
+  };
   if (layout == 1 || layout == 2) {
-    if (_title2) _title2->SetText(name);
-    if (_dishow3) _dishow3->SetText(discount(0));
-    if (_dishow4) _dishow4->SetText(discount(1));
-    if (_addCount) {
-      auto it = _infoCount.find(selected.popID);
-      _addCount->SetText(std::to_string(it == _infoCount.end() ? 1 : it->second));
-    }
+    setVar(_title2, "value", name);
+    setVar(_dishow3, "value", discount(0));
+    setVar(_dishow4, "value", discount(1));
+    auto it = _infoCount.find(selected.popID);
+    setVar(_addCount, "count", std::to_string(it == _infoCount.end() ? 1 : it->second));
   } else if (layout == 0) {
-    if (_title) _title->SetText(name);
+    setVar(_title, "value", name);
     if (_dishow1) _dishow1->SetText(discount(0));
     if (_dishow2) _dishow2->SetText(discount(1));
   }

@@ -45,7 +45,7 @@ void SpringSignInItem::ConstructFromResource() {
 void SpringSignInItem::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_state", _state);
   f.Controller("_select", _select);
-  f.Controller("_lastDay", _lastDay);
+  f.Controller("_special", _special);
   f.Control("_title", _title, "GTextField");
 }
 
@@ -55,7 +55,13 @@ void SpringSignInItem::Assign(std::int32_t season, std::int32_t day, std::int32_
   _stateValue = state;
   platform::uitk::SelectPage(_state, state);
   platform::uitk::SelectPage(_select, day == today ? 1 : 0);
-  platform::uitk::SelectPage(_lastDay, day == totalDay ? 1 : 0);
+  platform::uitk::SelectPage(_special, day == totalDay ? 1 : 0);
+  // A day still ahead reads dark red on light; the others (and the last day) light on dark red.
+  // The toolkit draws no text stroke, so only the text colour is set.
+  if (_title) {
+    const bool ahead = state == 2 && day != totalDay;
+    _title->SetColor(ahead ? platform::UIColor{0.6941f, 0.2196f, 0.2196f, 1.0f} : platform::UIColor{1.0f, 0.9451f, 0.7961f, 1.0f});
+  }
 }
 
 void SpringSignInItem::OnClick() {

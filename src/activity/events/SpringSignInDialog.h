@@ -44,7 +44,7 @@ class SpringSignInItem : public platform::GComponent, public ui::IBindable {
 
   platform::Controller* _state = nullptr;
   platform::Controller* _select = nullptr;
-  platform::Controller* _lastDay = nullptr;
+  platform::Controller* _special = nullptr;
   platform::GTextField* _title = nullptr;
   std::int32_t _season = 0;
   std::int32_t _day = 0;

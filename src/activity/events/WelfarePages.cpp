@@ -46,6 +46,10 @@ const std::vector<std::int32_t>* IdsOfType(pbproto::PayTotalType type) {
                                                       : nullptr;
 }
 
+// The recharged amount is shown as the server counts it, through the "Price" text (no division:
+// it is an amount, not a goods price in hundredths).
+std::string AmountText(std::int64_t amount) { return player::UITextHelper::GetStr("Price", amount); }
+
 }  // namespace detail_WelfarePages
 
 
@@ -197,7 +201,7 @@ void TotalPriceDialog::Assign(pbproto::PayTotalType type, std::function<void()> 
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   const commerce::TotalPayData& data = agent->Get<commerce::TotalPayData>();
-  if (_price) _price->SetText(player::UITextHelper::GetStr("TotalPay", widget::CashPriceText(data.PayCount)));
+  if (_price) _price->SetText(player::UITextHelper::GetStr("TotalPay", detail_WelfarePages::AmountText(data.PayCount)));
   _endTime = data.ExpireTime;
   Order(detail_WelfarePages::IdsOfType(type), true);
   StartCountDown(_endTime, std::move(callback));
@@ -240,7 +244,7 @@ void TotalPriceSeasonDialog::Assign(pbproto::PayTotalType type, std::function<vo
   if (!agent) return;
   const commerce::TotalPaySeasonData& data = agent->Get<commerce::TotalPaySeasonData>();
   _seasonId = agent->Get<player::PlayerData>().info.seasonID;
-  if (_price) _price->SetText(player::UITextHelper::GetStr("TotalPay", widget::CashPriceText(data.TotalPayCount)));
+  if (_price) _price->SetText(player::UITextHelper::GetStr("TotalPay", detail_WelfarePages::AmountText(data.TotalPayCount)));
   _endTime = data.ExpireTime;
   Order(config::TotalPayTable::Instance().IsLoaded() ? config::TotalPayTable::Instance().GetIdsBySeason(_seasonId) : nullptr, true);
   StartCountDown(_endTime, std::move(callback));

@@ -223,6 +223,7 @@ TEST_F(WelfarePagesTest, CumulativeTotalListsReachedConditionsClaimedLast) {
   player::LoadCsvText(config::TotalPayTable::Instance(),
                       "ID,Type,SeasonId,Value,Condition,Award1\nint32,PayTotalType,int32,int32,int32,List<int32>\na,b,c,d,e,f\n,,,,,\n"
                       "21,2,0,300,0,\"1,10\"\n22,2,0,800,400,\"1,20\"\n23,2,0,2000,1000,\"1,30\"\n11,1,0,1,900,\"1,5\"\n12,1,0,3,900,\"1,6\"\n");
+  player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nTotalPay,total {0}\nPrice,{0} yuan\n");
   bed_.SetNow(kMidnight);
   ASSERT_TRUE(bed_.Deliver("TotalPayNotify", R"({"PayCountToday": 0, "PayDay": 2, "DayAdd": false, "ExpireTime": )" +
                                                  std::to_string(kMidnight + 86401) + R"(, "PayCount": 500, "PayCountTotal": 500})"));
@@ -231,6 +232,8 @@ TEST_F(WelfarePagesTest, CumulativeTotalListsReachedConditionsClaimedLast) {
   int ended = 0;
   page->Assign(pbproto::PayTotalType::PayTotalTotal, [&] { ++ended; });
   EXPECT_EQ(page->_KeyList, (std::vector<std::int32_t>{21, 22}));
+  // The recharged amount goes into "Price" as the server counts it (an amount, not hundredths).
+  EXPECT_EQ(page->_price->Text(), "total 500 yuan");
   auto state = [&](int i) { return dynamic_cast<UnitItemBonus*>(page->_list->GetChildAt(i))->_state->SelectedIndex(); };
   EXPECT_EQ(state(0), 1);
   EXPECT_EQ(state(1), 2);
@@ -379,7 +382,7 @@ TEST_F(PopGiftTest, RepeatedGiftsOpenFurtherPagesAndAnIdOpensItsPage) {
 
   dialog->Assgin("b2");
   EXPECT_EQ(dialog->_curIndex, 2);
-  EXPECT_EQ(dialog->_title->Text(), "Gift B");
+  EXPECT_EQ(dialog->_title->Text(), "Buy Gift B");
   dialog->ClickRight();
   EXPECT_EQ(dialog->_curIndex, 2) << "right on the last page";
   dialog->ClickLeft();
@@ -417,7 +420,7 @@ TEST_F(PopGiftTest, LeftOnTheFirstPageAndRightOnTheLastKeepTheChosenGift) {
     EXPECT_EQ(dialog->_curIndex, 0);
     EXPECT_EQ(dialog->_curMenu, 1);
     EXPECT_EQ(dialog->_btnlist->SelectedIndex(), 1);
-    EXPECT_EQ(dialog->_title->Text(), "Gift A");
+    EXPECT_EQ(dialog->_title->Text(), "Buy Gift A");
   }
 }
 
@@ -427,7 +430,8 @@ TEST_F(PopGiftTest, SaveGiftsKeepTheOneEndingFirstAndTheShownGiftsEndCloses) {
   ASSERT_TRUE(dialog);
   dialog->Assgin2(pbproto::PopGiftType::PopGiftSaveAQiu);
   EXPECT_EQ(Pages(*dialog), (std::vector<std::vector<std::string>>{{"c1"}}));
-  EXPECT_EQ(dialog->_addCount->Text(), "3");
+  EXPECT_EQ(dialog->_addCount->Text(), "x3") << "the count goes into the package's template";
+  EXPECT_EQ(dialog->_title2->Text(), "Pack Gift C");
   bed_.SetNow(kMidnight + 100);
   bed_.Loop().StepFrames(2);
   EXPECT_FALSE(ui::UIHelper::GetDialog<PopGiftDialog>()) << "the shown gift's end closes the dialog";

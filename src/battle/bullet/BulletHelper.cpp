@@ -13,6 +13,8 @@
 #include "battle/core/Processes.h"
 #include "battle/core/SkillData.h"
 #include "battle/core/SkillStats.h"
+#include "battle/units/ModelHelper.h"
+#include "battle/units/UnitRules.h"
 
 namespace battle {
 
@@ -221,20 +223,9 @@ std::int32_t BulletHelper::CreateBulletF(BulletList& list, BattleWorld& world, I
   b.hitVfx = config->HitVFX;
 
   const std::int32_t uid = b.uid;
-  if (delay <= 0) {
-    // A hook may add bullets to this list and move its storage: look the bullet up again afterwards.
-    const int slot = b.uid.Index();
-    std::vector<BulletProcess*> processes = b.processList;
-    BulletProcessUtils::OnStart(&processes, b, *config);
-    if (slot < list.Count()) {
-      BulletEntity& started = list.GetRawBuffer()[slot];
-      if (started.uid == uid) {
-        started.actor.model.InitFlag = static_cast<ModelInitFlag>(static_cast<std::int32_t>(world.ModelInitFlag) &
-                                                                  static_cast<std::int32_t>(ModelInitFlag::DryRun));
-        CreateModel(world, started, config);
-      }
-    }
-  }
+  // The start hooks, then the model with its attached model. A hook may add bullets to this list
+  // and move its storage: the start looks the bullet up again after each call.
+  if (delay <= 0) UnitRules::StartBullet(world, b, true, config);
   return uid;
 }
 
@@ -363,9 +354,8 @@ void BulletHelper::CreateFrom(std::vector<std::int32_t>& list, const std::vector
 
 void BulletHelper::CreateModel(BattleWorld& world, BulletEntity& bullet, const config::Bullet* config) {
   if (!config || bullet.id <= 0 || bullet.actor.model.obj) return;
-  IModelObjectFactory* display = world.Display();
-  if (!display || config->Model.empty()) return;
-  bullet.actor.model.SetObj(display->Create(config->Model, static_cast<std::int32_t>(bullet.actor.model.InitFlag)));
+  ModelHelper::Create(world, bullet.actor.model, config->Model, bullet.actor.body);
+  ModelHelper::SetAttachModel(world, bullet.actor.model, config->AttachModel, true);
 }
 
 // ---- removal and small changes --------------------------------------------------

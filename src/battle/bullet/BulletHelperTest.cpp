@@ -11,6 +11,7 @@
 #include "battle/core/SkillData.h"
 #include "battle/core/SkillStats.h"
 #include "battle/testing/BulletTestKit.h"
+#include "battle/testing/TestUnits.h"
 #include "battle/units/UnitServices.h"
 
 namespace battle {
@@ -215,6 +216,59 @@ TEST(BulletCreateTest, StartHooksRunInListOrderAndWaitForTheDelay) {
   EXPECT_TRUE(bed.Log().empty());
   EXPECT_FLOAT_EQ(w.GetBullet(delayed).precast, 0.5f);
   EXPECT_EQ(w.GetBullet(delayed).actor.model.obj, nullptr);
+}
+
+// A start hook that adds enough hero bullets to move the list's storage, as a split does; the
+// hook after it is given the new bullet as it stands after the move.
+class AddsBulletsOnStart final : public BulletProcess {
+ public:
+  using BulletProcess::BulletProcess;
+  void OnStart(BulletEntity&) override {
+    BattleWorld& w = GetWorld();
+    for (int i = 0; i < 200; ++i) testkit::AddUnit(w, IDType::HeroBullet);
+  }
+};
+class NotesStartedBullet final : public BulletProcess {
+ public:
+  NotesStartedBullet(BattleWorld& world, std::shared_ptr<std::vector<std::int32_t>> seen)
+      : BulletProcess(world), seen_(std::move(seen)) {}
+  void OnStart(BulletEntity& bullet) override { seen_->push_back(bullet.uid.value); }
+
+ private:
+  std::shared_ptr<std::vector<std::int32_t>> seen_;
+};
+
+TEST(BulletCreateTest, TheStartSurvivesAHookThatMovesTheListAndMakesTheAttachedModel) {
+  auto seen = std::make_shared<std::vector<std::int32_t>>();
+  BulletTestBed bed(
+      [](auto& t) {
+        config::Bullet row = BulletRowOf(31, {"AddsBulletsOnStart", "NotesStartedBullet"});
+        row.Model = "shot_body";
+        row.AttachModel = "shot_trail";
+        t.Add(row);
+      },
+      [seen](testkit::BattleWorldBuilder& builder) {
+        ProcessRegistry registry;
+        registry.Add("AddsBulletsOnStart", "Game.Battle.Test", ProcessFamily::Bullet,
+                     [](BattleWorld& world) -> std::unique_ptr<ProcessBase> {
+                       return std::make_unique<AddsBulletsOnStart>(world);
+                     });
+        registry.Add("NotesStartedBullet", "Game.Battle.Test", ProcessFamily::Bullet,
+                     [seen](BattleWorld& world) -> std::unique_ptr<ProcessBase> {
+                       return std::make_unique<NotesStartedBullet>(world, seen);
+                     });
+        builder.Processes(std::move(registry));
+      });
+  BattleWorld& w = bed.World();
+  const BulletEntity* before = w.heroBulletList.GetRawBuffer();
+  const UID b = CreateHeroBullet(w, 31);
+  ASSERT_NE(w.heroBulletList.GetRawBuffer(), before) << "the list had to move for the test to mean anything";
+  EXPECT_EQ(*seen, std::vector<std::int32_t>{b.value});
+  // The model is made at the bullet's body and the row's attached model rides on it.
+  const auto made = bed.harness.display->Made("shot_body");
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(w.GetBullet(b).actor.model.obj, made[0]);
+  ASSERT_EQ(made[0]->parts.size(), 1u);
 }
 
 TEST(BulletHitTest, CirclesBoxesAndTags) {

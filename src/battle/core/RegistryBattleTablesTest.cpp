@@ -146,7 +146,6 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   ASSERT_NE(arrow, nullptr);
   EXPECT_EQ(arrow->HeroID, 7);
   EXPECT_EQ(static_cast<std::int32_t>(arrow->Tags()), 1 | 16384);  // Active | Air
-  EXPECT_EQ(static_cast<std::int32_t>(arrow->AtkType), 32);        // Magic
   EXPECT_EQ(static_cast<std::int32_t>(arrow->Aim), 2);             // Nearest
   EXPECT_FLOAT_EQ(arrow->CD, 1.5f);
   EXPECT_EQ(arrow->Bullets, std::vector<std::int32_t>{5001});

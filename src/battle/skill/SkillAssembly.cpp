@@ -237,7 +237,6 @@ void SkillHelper::Assign(BattleWorld& world, SkillData& s, const config::Skill& 
   s.id = r.ID;
   s.level = 1;
   s.tags = FlagValue(r.Tags());
-  s.atkType = FlagValue(r.AtkType);
   s.costEnergy = r.CostEnergy;
   s.castTime = r.Casting;
   s.rock = r.Rock;

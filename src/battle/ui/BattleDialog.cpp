@@ -37,7 +37,6 @@
 #include "core/Log.h"
 #include "core/ServerNumber.h"
 #include "data/params/BattleUi.h"
-#include "data/params/Unread.h"
 #include "hero/data/HeroData.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleEndAwardData.h"

@@ -22,7 +22,7 @@
 #include "config/BuffTable.h"
 #include "core/GameAgent.h"
 #include "data/params/BattleModes.h"
-#include "data/params/Unread.h"
+#include "data/params/BattleUi.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/chapter/ChapterData.h"

@@ -84,9 +84,13 @@ void UnitRules::PlayRandomSound(BattleWorld& world, const std::vector<std::strin
 const config::Bullet* UnitRules::BulletConfig(BattleWorld& world, int id) { return BulletHelper::GetCachedConfig(world, id); }
 
 BulletEntity& UnitRules::StartBullet(BattleWorld& world, BulletEntity& held, bool dryRunModels) {
+  return StartBullet(world, held, dryRunModels, BulletConfig(world, held.id));
+}
+
+BulletEntity& UnitRules::StartBullet(BattleWorld& world, BulletEntity& held, bool dryRunModels,
+                                     const config::Bullet* row) {
   const UID uid = held.uid;
   BulletEntity* bullet = &held;
-  const config::Bullet* row = BulletConfig(world, bullet->id);
   for (std::size_t k = 0; k < bullet->processList.size(); ++k) {
     BulletProcess* p = bullet->processList[k];
     if (!p) continue;
@@ -98,10 +102,7 @@ BulletEntity& UnitRules::StartBullet(BattleWorld& world, BulletEntity& held, boo
     bullet->actor.model.InitFlag = static_cast<ModelInitFlag>(static_cast<std::int32_t>(world.ModelInitFlag) &
                                                               FlagValue(ModelInitFlag::DryRun));
   }
-  if (row && bullet->id >= 1 && !bullet->actor.model.obj) {
-    ModelHelper::Create(world, bullet->actor.model, row->Model, bullet->actor.body);
-    ModelHelper::SetAttachModel(world, bullet->actor.model, row->AttachModel, true);
-  }
+  BulletHelper::CreateModel(world, *bullet, row);
   return *bullet;
 }
 

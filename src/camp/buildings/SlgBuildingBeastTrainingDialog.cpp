@@ -340,8 +340,12 @@ void BeastTrainPanel::RefreshTrainingProgress() {
     const double addition =
         agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionCampTrainingCountLimit, 0)
               : 0.0;
-    max = std::min<std::int64_t>(SlgBuildingHelper::GetLevelTrainerMaxCount() - SlgBuildingHelper::GetBeastAllCount(),
-                                 static_cast<std::int64_t>(std::trunc(addition)) + (trainerCfg ? trainerCfg->EachMaxSoldier : 0));
+    // Server numbers: an addition no count holds adds nothing, and the sums are held at the int64 ends.
+    const std::int64_t added = core::ServerNumber::Or<std::int64_t>(addition, 0, "beast training count addition");
+    max = std::min<std::int64_t>(
+        core::ServerNumber::HeldDifference<std::int64_t>(SlgBuildingHelper::GetLevelTrainerMaxCount(),
+                                                         SlgBuildingHelper::GetBeastAllCount()),
+        core::ServerNumber::HeldSum<std::int64_t>(added, trainerCfg ? trainerCfg->EachMaxSoldier : 0));
   }
   if (_trainingNum) _trainingNum->SetText(std::to_string(batch->Count));
   if (_trainingMax) _trainingMax->SetText("/" + std::to_string(max));

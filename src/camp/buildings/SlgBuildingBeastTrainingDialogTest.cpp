@@ -136,6 +136,21 @@ TEST_F(BeastTrainScreenTest, WithoutABatchTheTopLevelIsTrainedAtTheChosenCountsT
   EXPECT_EQ(LastTip(), "TrainingStart");
 }
 
+// A training addition that no count holds adds nothing to the batch limit shown.
+TEST_F(BeastTrainScreenTest, AnAdditionNoCountHoldsLeavesTheBatchLimit) {
+  Beasts();
+  Batch(5, 2, 20000, false);
+  auto d = Open();
+  ASSERT_NE(d, nullptr);
+  BeastTrainPanel& p = *d->_train;
+  ASSERT_EQ(p.traingState, BeastTrainPanel::TraingState::traning);
+  const std::string plain = p._trainingMax->Text();
+  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 672, "additionID": 0, "value": 1e300}]})");
+  bed_.Loop().StepFrames(2);
+  p.Refresh();
+  EXPECT_EQ(p._trainingMax->Text(), plain);
+}
+
 TEST_F(BeastTrainScreenTest, RefusedChoicesNameTheirReasonAndSendNothing) {
   Beasts();
   auto d = Open();

@@ -289,6 +289,12 @@ TEST_F(StudentHelperTest, TheEnergyRefillOpensTheSourcesOrUsesTheItemsOnTheSlot)
 TEST_F(StudentHelperTest, TheCapAddsTheTruncatedBonus) {
   bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 501, "additionID": 0, "value": 5.9}]})");
   EXPECT_EQ(StudentHelper::GetStudentMax(A()), 25);
+  // A bonus no count holds adds nothing.
+  for (const char* huge : {"1e300", "3e9"}) {
+    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 501, "additionID": 0, "value": )") +
+                                    huge + "}]}");
+    EXPECT_EQ(StudentHelper::GetStudentMax(A()), 20) << huge;
+  }
 }
 
 TEST_F(StudentHelperTest, PicturesBySexAndAge) {

@@ -9,6 +9,7 @@
 #include "config/StudentJobTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/CompanionStudent.h"
 #include "item/ItemHelper.h"
 #include "item/ItemUseDialog.h"
@@ -189,7 +190,9 @@ std::vector<const pbproto::StudentInfo*> StudentHelper::GetOurStudentListData(co
 
 std::int32_t StudentHelper::GetStudentMax(core::GameAgentBase& agent) {
   const double bonus = player::AdditionHelper::GetAdditionValue(agent, pbproto::AdditionType::AdditionStudentNum, 0);
-  return config::ParameterTable::StudentUnMarriedMax + static_cast<std::int32_t>(bonus);
+  // A bonus no count holds adds nothing; the cap is held at the int's end.
+  return core::ServerNumber::HeldSum(config::ParameterTable::StudentUnMarriedMax,
+                                     core::ServerNumber::Or<std::int32_t>(bonus, 0, "student count bonus"));
 }
 
 std::string StudentHelper::GetStudentIcon(std::int32_t JobId, std::int32_t Sex, std::int32_t isAdult) {

@@ -13,6 +13,7 @@
 #include "net/messages/arena.pb.h"
 #include "net/messages/combat.pb.h"
 #include "net/messages/item.pb.h"
+#include "net/messages/plan.pb.h"
 #include "replay/CombatData.h"
 
 namespace contest {
@@ -269,6 +270,18 @@ TEST(ArenaDataTest, WithoutASavedArenaPlanTheLineUpNeedsAttention) {
   ArenaTestBed bed;
   bed.LogIn("t-ann");
   EXPECT_FALSE(ArenaHelper::CheckPlan());
+}
+
+// The arena line-up screen's save: the arena plan (5) with the seats and wall skills given.
+TEST(ArenaDataTest, SavingTheLineUpSendsTheArenaPlan) {
+  ArenaTestBed bed;
+  bed.LogIn("t-ann");
+  ArenaHelper::SavePlan({"h1", "", "h2"}, {7, 8});
+  ASSERT_TRUE(bed.WaitSent("PlanSaveRequest", 1));
+  const auto saves = bed.Sent<pbproto::PlanSaveRequest>("PlanSaveRequest");
+  EXPECT_EQ(saves[0].PlanID, 5);
+  EXPECT_EQ(saves[0].HeroUidList, (std::vector<std::string>{"h1", "", "h2"}));
+  EXPECT_EQ(saves[0].WallSkillList, (std::vector<std::int32_t>{7, 8}));
 }
 
 }  // namespace

@@ -48,6 +48,10 @@ bool ArenaHelper::CheckPlan() {
   return !hero::HeroPlanHelper::CheckGroupNum(*agent, {pbproto::PlanDefine::PlanDefineArena});
 }
 
+void ArenaHelper::SavePlan(const std::vector<std::string>& heroes, const std::vector<std::int32_t>& wallSkills) {
+  hero::HeroPlanHelper::ForceSavePlan(heroes, wallSkills, pbproto::PlanDefine::PlanDefineArena, std::nullopt);
+}
+
 void ArenaHelper::RequestChallenge(const std::string& playerUid, std::int32_t regionId, replay::CombatNotifyEvent callBack) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;

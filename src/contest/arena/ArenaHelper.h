@@ -25,6 +25,9 @@ class ArenaHelper {
   static void RequestDailyReward();
   // The arena line-up passes the line-up check.
   static bool CheckPlan();
+  // Saves the arena line-up (one hero uid per seat, empty for an empty seat) after the line-up
+  // check, which shows "GroupFail" when it fails.
+  static void SavePlan(const std::vector<std::string>& heroes, const std::vector<std::int32_t>& wallSkills);
   // Makes callBack the receiver of the next fight result, then challenges the opponent.
   static void RequestChallenge(const std::string& playerUid, std::int32_t regionId, replay::CombatNotifyEvent callBack);
   // Replays one arena fight; the replay ends with the arena's result dialog.

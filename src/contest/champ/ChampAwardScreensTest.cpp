@@ -4,7 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "config/ChampDegreeRewardTable.h"
+#include "config/ChampRoundRewardTable.h"
+#include "config/RankAwardTable.h"
 #include "config/SystemTipTable.h"
+#include "contest/champ/ChampGameOverDialog.h"
+#include "contest/champ/ChampPreviewScreens.h"
+#include "contest/champ/ChampRoundsGameOverDialog.h"
 #include "contest/champ/ChampBaseADDialog.h"
 #include "contest/champ/RankAwardItemTemplate.h"
 #include "contest/testing/ChampTestBed.h"
@@ -134,6 +140,117 @@ TEST_F(ChampAwardScreensTest, TheAdvertKeepsTheTimesItWasMadeWith) {
   bed_.PushInfo("{\"RoundStartTime\": " + std::to_string(kNow + 900) + "}");
   dialog->Assgin();
   EXPECT_EQ(dialog->EndTime(), kNow + 300);
+}
+
+// The previews and the invitation, on their package rows ("ChampAward" with the degree rows of "Champ").
+class ChampPreviewScreensTest : public ChampAwardScreensTest {
+ protected:
+  void SetUp() override {
+    ChampAwardScreensTest::SetUp();
+    ASSERT_TRUE(platform::UIPackage::GetByName("Champ") || platform::UIPackage::AddPackageFromFile("testdata/ui/Champ.json"));
+    RegisterChampGameOverComponents();
+    for (const char* name : {"ChampAwardPreviewDialog", "ChampDegreePreviewDialog", "ChampInviteDialog"}) {
+      ui::UITemplateRow& row = bed_.Items().Player().Rows()[name];
+      row.Name = name;
+      row.Package = {"ChampAward", "Champ"};
+      row.Component = name;
+      row.Layer = ui::DialogLayer::Popop;
+    }
+    bed_.Items().AddDialogTypes({ui::MakeDialogType<ChampAwardPreviewDialog>("ChampAwardPreviewDialog"),
+                                 ui::MakeDialogType<ChampDegreePreviewDialog>("ChampDegreePreviewDialog"),
+                                 ui::MakeDialogType<ChampInviteDialog>("ChampInviteDialog")});
+    bed_.PushInfo(R"({"Season": 3})");
+  }
+  void TearDown() override {
+    config::RankAwardTable::Instance().Unload();
+    config::ChampRoundRewardTable::Instance().Unload();
+    config::ChampDegreeRewardTable::Instance().Unload();
+    ChampAwardScreensTest::TearDown();
+  }
+  template <class T>
+  std::shared_ptr<T> Open(const char* name) {
+    home::DialogByName::Open(name).Forget();
+    auto& dialogs = ui::UIDialogManager::Instance();
+    if (!bed_.Loop().StepUntil([&] { return dialogs.GetDialog(name) && dialogs.GetDialog(name)->state == ui::State::Visible; })) {
+      return nullptr;
+    }
+    bed_.Step();
+    return std::dynamic_pointer_cast<T>(dialogs.GetDialog(name));
+  }
+  static std::string RankText(platform::GList& list, int i) {
+    auto* row = dynamic_cast<RankAwardItemTemplate*>(list.GetItemAt(i));
+    return row && row->_rankNum ? row->_rankNum->Text() : "<none>";
+  }
+  static int RowState(platform::GList& list, int i) {
+    auto* row = dynamic_cast<RankAwardItemTemplate*>(list.GetItemAt(i));
+    return row && row->_state ? row->_state->SelectedIndex() : -1;
+  }
+};
+
+// Season 3's rows of each page; the score page shows first, its first three rows on their own
+// state page and the fourth on page 0; the placing page numbers its rows 1, 2, 4 and puts the
+// first two on their own page; the win-rate page lists its ranges.
+TEST_F(ChampPreviewScreensTest, TheAwardPreviewShowsTheSeasonsRowsOfTheTappedPage) {
+  player::LoadCsvText(config::RankAwardTable::Instance(),
+                      "ID,Type,Season,AwardTimeType,RankMin,RankMax,Award\n"
+                      "int32,RankType,List<int32>,RankAwardTimeType,int32,int32,List<int32>\na,b,c,d,e,f,g\n,,,,,,\n"
+                      "1,29,\"1,5\",0,1,1,\"2001,50\"\n2,29,\"1,5\",0,2,2,\"2001,40\"\n3,29,\"1,5\",0,3,3,\"2001,30\"\n"
+                      "4,29,\"1,5\",0,4,10,\"2001,20\"\n5,29,\"6,9\",0,1,1,\"2001,99\"\n"
+                      "6,31,\"1,5\",0,1,1,\"2002,5\"\n7,31,\"1,5\",0,999,999,\"2002,1\"\n");
+  player::LoadCsvText(config::ChampRoundRewardTable::Instance(),
+                      "ID,Season,Min,Max,Awards\nint32,List<int32>,int32,int32,List<int32>\na,b,c,d,e\n,,,,\n"
+                      "1,\"1,5\",1,1,\"2003,9\"\n2,\"1,5\",2,2,\"2003,8\"\n3,\"1,5\",3,4,\"2003,7\"\n");
+  player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nRoundNum,Top {0}\n");
+  auto dialog = Open<ChampAwardPreviewDialog>("ChampAwardPreviewDialog");
+  ASSERT_TRUE(dialog && dialog->_rankList && dialog->_btnList);
+  platform::GList& list = *dialog->_rankList;
+  ASSERT_EQ(list.NumItems(), 4) << "the score page of season 3 on opening";
+  EXPECT_EQ(RankText(list, 0), "1");
+  EXPECT_EQ(RankText(list, 3), "4-10");
+  EXPECT_EQ(RowState(list, 1), 2);
+  EXPECT_EQ(RowState(list, 3), 0);
+
+  platform::EventContext tap;
+  tap.data = 1;
+  dialog->_btnList->OnClickItem().Call(tap);
+  ASSERT_EQ(list.NumItems(), 3);
+  EXPECT_EQ(RankText(list, 0), "Top 1");
+  EXPECT_EQ(RankText(list, 2), "Top 4");
+  EXPECT_EQ(RowState(list, 1), 2);
+  EXPECT_EQ(RowState(list, 2), 0) << "two placing rows stand on their own page";
+
+  tap.data = 2;
+  dialog->_btnList->OnClickItem().Call(tap);
+  ASSERT_EQ(list.NumItems(), 2);
+  EXPECT_EQ(RankText(list, 1), "999+");
+}
+
+// The season's degrees only, highest score first, each with its score, icon and reward.
+TEST_F(ChampPreviewScreensTest, TheDegreePreviewListsTheSeasonsDegreesHighestFirst) {
+  ChampTestBed::LoadDegrees("1,\"1,5\",Bronze,icon-b,0,\"2001,1\"\n2,\"1,5\",Silver,icon-s,300,\"2001,2\"\n"
+                            "3,\"1,5\",Gold,icon-g,900,\"2001,3,2002,1\"\n4,\"6,9\",Other,icon-o,5000,\"2001,9\"\n");
+  auto dialog = Open<ChampDegreePreviewDialog>("ChampDegreePreviewDialog");
+  ASSERT_TRUE(dialog && dialog->_rankList);
+  ASSERT_EQ(dialog->_rankList->NumItems(), 3);
+  auto* first = dynamic_cast<UnitDegreeItem*>(dialog->_rankList->GetItemAt(0));
+  auto* last = dynamic_cast<UnitDegreeItem*>(dialog->_rankList->GetItemAt(2));
+  ASSERT_TRUE(first && last && first->num && first->levelIcon && first->list1 && first->list1->Content() && last->num);
+  EXPECT_EQ(first->num->Text(), "900");
+  EXPECT_EQ(first->levelIcon->Url(), "icon-g");
+  EXPECT_EQ(first->list1->Content()->NumItems(), 2);
+  EXPECT_EQ(last->num->Text(), "0");
+}
+
+// The own championship score rank from the server's answer (12 in the script); go closes.
+TEST_F(ChampPreviewScreensTest, TheInvitationShowsTheOwnScoreRank) {
+  player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nRankNum,Rank {0}\n");
+  auto dialog = Open<ChampInviteDialog>("ChampInviteDialog");
+  ASSERT_TRUE(dialog && dialog->_rank && dialog->_goBtn);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialog->_rank->Text() == "Rank 12"; })) << dialog->_rank->Text();
+  platform::EventContext tap;
+  dialog->_goBtn->OnClick().Call(tap);
+  bed_.Step();
+  EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("ChampInviteDialog"), nullptr);
 }
 
 }  // namespace detail_ChampAwardScreensTest

@@ -12,6 +12,7 @@
 #include "contest/champ/ChatList.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/ContestChamp.h"
 #include "data/params/FormatTimeDayHourMinute.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
@@ -217,7 +218,8 @@ void ChampGuessDialog::ShowBar() {
   const pbproto::ChampPlayerInfo* rightPlayer = _betRoundInfo->PlayerInfo2.get();
   const std::int64_t left = leftPlayer ? ChampHelper::GetBetNum(leftPlayer->Pid()) : 0;
   const std::int64_t right = rightPlayer ? ChampHelper::GetBetNum(rightPlayer->Pid()) : 0;
-  const std::int64_t total = left + right;
+  // Server counts: their sum is held at the int64 ends instead of overflowing.
+  const std::int64_t total = core::ServerNumber::HeldSum(left, right);
   const double leftShare = total < 1 ? 0.0 : static_cast<double>(left) / static_cast<double>(total);
   const double rightShare = total < 1 ? 0.0 : static_cast<double>(right) / static_cast<double>(total);
   if (_supportBar) {

@@ -136,6 +136,12 @@ TEST_F(ChampGuessScreensTest, TheShareBarFollowsTheBetsOnEachSide) {
   EXPECT_DOUBLE_EQ(dialog->_supportBar->Value(), 1.0 / 3.0);
   EXPECT_EQ(Text(dialog->_leftSupport), "33%");
   EXPECT_EQ(Text(dialog->_rightSupport), "67%");
+
+  // Counts whose sum no int64 holds: the total is held at the largest value, no overflow.
+  bed_.Push("ChampPlayerHotDataNotify",
+            R"({"HotDataList": [{"Pid": "2001", "BetNum": 9223372036854775807}, {"Pid": "2002", "BetNum": 9223372036854775807}]})");
+  bed_.Step();
+  EXPECT_DOUBLE_EQ(dialog->_supportBar->Value(), 1.0);
 }
 
 // Not open before the qualifier's end; closed from the finish less one fight's duration on.

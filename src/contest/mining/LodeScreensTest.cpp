@@ -538,8 +538,9 @@ TEST_F(LodeScreensTest, APitsProtectionMarkGoesWhenItsCountdownEnds) {
   EXPECT_EQ(pit->list->pits[1]->protect->SelectedIndex(), 0);
 }
 
-// The mark button sends only for a title with the marking permission; the clan's answer redraws it.
-TEST_F(LodeScreensTest, OnlyAMemberWithTheMarkingPermissionMarksTheSlot) {
+// The mark button's page follows the marking permission; the click sends whatever the title (the
+// server refuses a member without the permission); the clan's answer redraws it.
+TEST_F(LodeScreensTest, TheMarkPageFollowsThePermissionAndTheClickLeavesItToTheServer) {
   player::LoadCsvText(config::ClanPermissionTable::Instance(),
                       "Title,Permission\nClanTitleType,ClanPermissionType\na,b\n,\n1,10\n");
   bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "ClanUid": "c-9"}})");
@@ -551,15 +552,20 @@ TEST_F(LodeScreensTest, OnlyAMemberWithTheMarkingPermissionMarksTheSlot) {
   bed_.StepFrames(2);
   EXPECT_EQ(pit->markstate->SelectedIndex(), 0);
   pit->ClickMark();
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Game().ReceivedOf("ClanMiningSetRequest").empty(); }))
+      << "the click does not test the permission";
+  EXPECT_TRUE(SentOf<pbproto::ClanMiningSetRequest>("ClanMiningSetRequest").at(0).mark);
+  const std::size_t sentBefore = bed_.Game().ReceivedOf("ClanMiningSetRequest").size();
   bed_.StepFrames(3);
-  EXPECT_TRUE(bed_.Game().ReceivedOf("ClanMiningSetRequest").empty()) << "a member may not mark";
+  // The local server does not test titles; a refusal leaves the clan without marks.
+  bed_.Push("ClanMiningMarkNotify", R"({"isInit": true, "infoList": []})");
 
   bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001", "titile": 1}]})");
   pit->Refresh();
   EXPECT_EQ(pit->markstate->SelectedIndex(), 1);
   pit->ClickMark();
   ASSERT_TRUE(bed_.StepUntil([&] { return pit->markstate->SelectedIndex() == 2; }));
-  EXPECT_TRUE(SentOf<pbproto::ClanMiningSetRequest>("ClanMiningSetRequest").at(0).mark);
+  EXPECT_TRUE(SentOf<pbproto::ClanMiningSetRequest>("ClanMiningSetRequest").at(sentBefore).mark);
   // Two other slots marked already: an unmarked slot cannot take a third.
   bed_.Push("ClanMiningMarkNotify", R"({"isInit": true, "infoList": [{"MiningID": 5, "Slot": 1, "Mark": true},
                                                                     {"MiningID": 2, "Slot": 1, "Mark": true}]})");

@@ -232,8 +232,7 @@ void PitDialog::Refresh() {
 void PitDialog::ClickMark() {
   core::GameAgentBase* agent = PitAgent();
   if (!agent) return;
-  // Only a member whose title grants the marking permission sends; the server checks it again.
-  if (!clan::ClanHelper::MeHadPermission(*agent, pbproto::ClanPermissionType::ClanPermissionSetMiningMark)) return;
+  // The permission is the server's to check: the button's page shows it, the click does not test it.
   const bool marked = clan::ClanHelper::MiningMark(*agent, MiningSlot::Key(Id, SlotId)) == 1;
   if (marked || clan::ClanHelper::MiningCanMark(*agent)) {
     clan::ClanHelper::CallSerMiningMark(*agent, Id, SlotId, !marked);

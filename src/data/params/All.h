@@ -13,6 +13,7 @@
 #include "data/params/ActivityTrade.h"
 #include "data/params/ActivityTravel.h"
 #include "data/params/AppsClient.h"
+#include "data/params/BattleCore.h"
 #include "data/params/BattleGraph.h"
 #include "data/params/BattleModes.h"
 #include "data/params/BattleUi.h"

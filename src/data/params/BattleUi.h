@@ -8,6 +8,8 @@
 
 namespace data::ClientParameterFields {
 
+extern float BattleStartNoticeTime;
+extern std::string FormatValueMax;
 extern bool BattleShowCardPoolTick;
 extern bool NewHudEnable;
 extern std::int32_t HeroSeatMaxID;

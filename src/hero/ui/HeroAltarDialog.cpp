@@ -140,7 +140,13 @@ void HeroAltarDialog::Slot::InitComponent() {
 }
 
 void HeroAltarDialog::Slot::Update() {
-  if (_timer) _timer->Update();
+  if (_timer && !_item.expired()) _timer->Update();
+}
+
+// A slot whose item the list has disposed has nothing left to unhook.
+void HeroAltarDialog::Slot::Dispose() {
+  if (_item.expired()) SetContent(nullptr);
+  ui::UIObjectWrap<platform::GComponent>::Dispose();
 }
 
 void HeroAltarDialog::Slot::AssignClose(std::int32_t newClosetID) {
@@ -358,6 +364,7 @@ std::shared_ptr<HeroAltarDialog::Slot> HeroAltarDialog::AltarPage::SlotOf(platfo
   auto it = slots_.find(item);
   if (it != slots_.end() && it->second.first.lock().get() == item) return it->second.second;
   auto slot = ui::UIObjectWrap<platform::GComponent>::Create<Slot>(item);
+  slot->_item = item->weak_from_this();
   slots_[item] = {item->weak_from_this(), slot};
   AddChild(slot);
   return slot;

@@ -73,6 +73,7 @@ class HeroAltarDialog : public ui::UIDialog {
     std::string BindClassName() const override { return "HeroAltarDialog.Slot"; }
     void InitComponent() override;
     void Update() override;
+    void Dispose() override;
     void AssignClose(std::int32_t newClosetID);
     void Assign(const pbproto::AltarCellInfo& cell, std::shared_ptr<pbproto::HeroInfo> hero, bool nodeChanged);
     void OnClicked();
@@ -87,6 +88,9 @@ class HeroAltarDialog : public ui::UIDialog {
     static constexpr std::array<int, 5> _stateToCtrlMap{0, 2, 3, 4, 1};
     std::int32_t _newClosetID = 0;
     std::shared_ptr<pbproto::HeroInfo> _heroInfo;
+    // The list item the slot wraps: a shorter list disposes it while the slot stays a child of
+    // the page, so the slot's step stops once it is gone.
+    std::weak_ptr<platform::GObject> _item;
 
    private:
     void SendCellRequest(pbproto::AltarCellRequestType type) const;

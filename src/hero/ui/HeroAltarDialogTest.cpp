@@ -197,6 +197,21 @@ TEST_F(HeroAltarScreenTest, InstantUnlockScalesTheCostByTheHoursLeft) {
   EXPECT_EQ(bed_.MsgBox(), nullptr);
 }
 
+// A push that shortens the list disposes the cells past its end, timers and all: the page's
+// next steps leave their slots alone.
+TEST_F(HeroAltarScreenTest, AShorterListLeavesTheTimersOfTheCellsItDropped) {
+  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 723, "additionID": 0, "value": 3}]})");
+  PushCells(Cell(1, 3) + ", " + Cell(7, 1, kAltarNow + 600) + ", " + Cell(8, 1, kAltarNow + 900));
+  auto altar = OpenAltar();
+  ASSERT_TRUE(altar);
+  bed_.StepFrames(2);
+  ASSERT_EQ(altar->_heroPage->_list->NumChildren(), 8);
+  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": []})");
+  PushCells(Cell(1, 3));
+  bed_.StepFrames(3);
+  EXPECT_EQ(altar->_heroPage->_list->NumChildren(), 5);
+}
+
 TEST_F(HeroAltarScreenTest, ServerNumbersOutOfRangeNeitherTrapNorWrap) {
   player::PlayerTestBed::LoadTexts(
       "AltarUnlockSlot,unlock in {0}\nAltarSlotInstantUnlock,pay {0}\nLevelTextOfAltar,Altar Lv.{0}\n"

@@ -75,7 +75,10 @@ std::shared_ptr<platform::TimerHandle> PlayEffectOnce(platform::GLoader3D* loade
   if (!loader) return nullptr;
   ui::UIHelper::StartLoadVFX(loader, loader->CustomData().empty() ? loader->Url() : loader->CustomData());
   loader->SetVisible(true);
-  return platform::Timers::CallLater(seconds, [loader] { loader->SetVisible(false); });
+  // The screen may close, and its loader go, before the call runs.
+  return platform::Timers::CallLater(seconds, [alive = loader->weak_from_this()] {
+    if (const std::shared_ptr<platform::GObject> shown = alive.lock()) shown->SetVisible(false);
+  });
 }
 
 void AddAttrPairs(const std::vector<double>& pairs, std::vector<player::AttriAdd>& totals) {

@@ -62,6 +62,17 @@ class WallInfoDialogsTest : public ::testing::Test {
   WallScreenBed bed_;
 };
 
+// The effect's hide call outlives a screen that closes before it runs: it leaves the freed
+// loader alone.
+TEST_F(WallInfoDialogsTest, AnEffectsHideCallAfterItsLoaderIsGoneDoesNothing) {
+  auto loader = std::make_shared<platform::GLoader3D>();
+  const auto hide = PlayEffectOnce(loader.get(), 0.1);
+  ASSERT_TRUE(hide);
+  EXPECT_TRUE(loader->Visible());
+  loader.reset();
+  EXPECT_TRUE(bed_.StepUntil([&] { return hide->Done(); }));
+}
+
 TEST_F(WallInfoDialogsTest, TheSkinDetailSumsTheTopStarsAttributesAndBuffs) {
   auto detail = bed_.Open<WallDetailDialog>("WallDetailDialog");
   ASSERT_TRUE(detail && detail->_list && detail->_rank && detail->_item);

@@ -71,7 +71,10 @@ void MailItem2::Assign(const MailModel& mail) {
   mail_controls::Text(_title, mail.GetTitle());
   mail_controls::Text(_desc, mail.GetSubTitle());
   mail_controls::Text(_time, mail.GetDate());
-  mail_controls::Text(_expiredTime, mail.GetExpiredTime());
+  if (_expiredTime) {
+    _expiredTime->SetVar("time", mail.GetExpiredTime());
+    _expiredTime->FlushVars();
+  }
 }
 
 // ---- MailListDialog ----

@@ -97,6 +97,8 @@ TEST_F(MailScreensTest, UnreadMailsComeFirstThenTheNewestAndCellsShowTheirState)
   EXPECT_EQ(cell->_title->Text(), "Gift");
   EXPECT_EQ(cell->_type->SelectedIndex(), static_cast<int>(MailStyle::Reward));
   EXPECT_EQ(cell->_state->SelectedIndex(), 0);
+  // The remaining time fills the "time" variable of the cell's authored text.
+  EXPECT_EQ(cell->_expiredTime->Text(), "Left " + dialog->_mails[0]->GetExpiredTime());
   EXPECT_EQ(dynamic_cast<MailItem2*>(dialog->_list->GetItemAt(2))->_state->SelectedIndex(), 1);
 }
 

@@ -385,8 +385,10 @@ void SlgMailAttributeDialog::SwitchPanel::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
   if (_heroList) {
     _heroList->SetItemRenderer([this](int i, platform::GObject* cell) {
-      if (_playerInfo && i >= 0 && i < static_cast<int>(_playerInfo->Heroes.size()))
-        mail_controls::Hero(cell, mail_controls::Borrowed(_playerInfo->Heroes[i]));
+      // The cell's "unitRole" child shows the hero.
+      auto* comp = dynamic_cast<platform::GComponent*>(cell);
+      if (comp && _playerInfo && i >= 0 && i < static_cast<int>(_playerInfo->Heroes.size()))
+        mail_controls::Hero(comp->GetChild("unitRole"), mail_controls::Borrowed(_playerInfo->Heroes[i]));
     });
     _heroList->OnClickItem().Add([this](platform::EventContext& ctx) {
       if (const int* index = std::any_cast<int>(&ctx.data)) Pick(*index);

@@ -245,7 +245,9 @@ TEST_F(SlgMailReportScreensTest, TheAttributeComparisonListsEveryTypeOfBothHeroe
   EXPECT_EQ(dialog->_tip->SelectedIndex(), 1);
   ASSERT_TRUE(dialog->_switchPanel->Visible());
   EXPECT_EQ(dialog->_switchPanel->_heroList->NumItems(), 2);
-  auto* secondCell = dynamic_cast<hero::UnitRole*>(dialog->_switchPanel->_heroList->GetChildAt(1));
+  auto* secondRow = dynamic_cast<platform::GComponent*>(dialog->_switchPanel->_heroList->GetChildAt(1));
+  ASSERT_NE(secondRow, nullptr);
+  auto* secondCell = dynamic_cast<hero::UnitRole*>(secondRow->GetChild("unitRole"));
   ASSERT_NE(secondCell, nullptr);
   EXPECT_EQ(secondCell->level->Text(), player::UITextHelper::GetLevel(31, false));
   dialog->_switchPanel->Pick(1);

@@ -192,7 +192,10 @@ void ReportPlayerDialog::InitComponent() {
   if (_listType) {
     _listType->SetItemRenderer([this](int index, platform::GObject* row) { OnItemRenderer(index, row); });
     _listType->OnClickItem().Add([this](platform::EventContext& ctx) {
-      if (const int* index = std::any_cast<int>(&ctx.data)) _selectedIndex = *index;
+      if (const int* index = std::any_cast<int>(&ctx.data)) {
+        _selectedIndex = *index;
+        if (_listType) _listType->SetSelectedIndex(*index);
+      }
     });
   }
   if (_input) {
@@ -214,7 +217,10 @@ void ReportPlayerDialog::InitTypes() {
     if (bar == std::string::npos) break;
     start = bar + 1;
   }
-  if (_listType) _listType->SetNumItems(static_cast<int>(_types.size()));
+  if (_listType) {
+    _listType->SetNumItems(static_cast<int>(_types.size()));
+    _listType->SetSelectedIndex(0);
+  }
   _selectedIndex = 0;
 }
 

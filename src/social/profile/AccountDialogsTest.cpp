@@ -163,6 +163,7 @@ TEST_F(AccountDialogsTest, AReportNeedsAMessageAndSendsTheChosenReason) {
   EXPECT_EQ(dialog->_types, (std::vector<std::string>{"Cheating", "Abuse", "", "Spam"}));
   ASSERT_NE(dialog->_listType, nullptr);
   EXPECT_EQ(dialog->_listType->NumItems(), 4);
+  EXPECT_EQ(dialog->_listType->SelectedIndex(), 0);  // the first reason is chosen on opening
   auto* second = dialog->_listType->GetItemAt(1)->AsCom();
   EXPECT_EQ(dynamic_cast<platform::GTextField*>(second->GetChild("text"))->Text(), "Abuse");
 
@@ -175,6 +176,7 @@ TEST_F(AccountDialogsTest, AReportNeedsAMessageAndSendsTheChosenReason) {
   dialog->OnInputChanged();
   EXPECT_EQ(dialog->_txtNum->Text(), "3/200");
   Tap(second);  // picks "Abuse"
+  EXPECT_EQ(dialog->_listType->SelectedIndex(), 1);
   Tap(dialog->_btnConfirm);
   const auto sent = Sent<pbproto::PlayerTipOffRequest>("PlayerTipOffRequest");
   ASSERT_EQ(sent.size(), 1u);

@@ -436,12 +436,17 @@ void HeadBoxDialog::OnOpen() {
     _tabReds[static_cast<std::size_t>(i)] = com ? com->GetController("redDot") : nullptr;
   }
   Refresh(pageIndex);
+  // The list selects only among items it has, so the tab is selected once the buttons exist.
+  if (_btnList) _btnList->SetSelectedIndex(pageIndex);
 }
 
 void HeadBoxDialog::OnTabRefresh(int index, platform::GObject* btn) {
   if (!btn) return;
   btn->OnClick().Clear();
-  btn->OnClick().Add([this, index](platform::EventContext&) { Refresh(index); });
+  btn->OnClick().Add([this, index](platform::EventContext&) {
+    if (_btnList) _btnList->SetSelectedIndex(index);
+    Refresh(index);
+  });
 }
 
 void HeadBoxDialog::Refresh(std::int32_t index) {

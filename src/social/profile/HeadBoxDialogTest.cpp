@@ -218,9 +218,11 @@ TEST_F(HeadBoxDialogTest, TitlesShowTheirTimeLeftAndWarfareTitlesWearWithTheirOw
   ASSERT_NE(dialog->_tabReds[3], nullptr);
   EXPECT_EQ(dialog->_tabReds[3]->SelectedIndex(), 1);
   EXPECT_EQ(dialog->_tabReds[1]->SelectedIndex(), 0);
+  EXPECT_EQ(dialog->_btnList->SelectedIndex(), 0);  // the opening tab is the selected button
 
   TapTab(*dialog, 3);
   EXPECT_EQ(dialog->pageIndex, 3);
+  EXPECT_EQ(dialog->_btnList->SelectedIndex(), 3);
   EXPECT_EQ(dialog->_widget->GetController("page")->SelectedIndex(), 3);
   EXPECT_EQ(Ids(page), (std::vector<std::int32_t>{31, 32}));
   EXPECT_EQ(page._ID, 31);

@@ -16,6 +16,7 @@
 #include "player/UITextHelper.h"
 #include "social/profile/PlayerInfoDialog.h"
 #include "social/profile/UnitHead.h"
+#include "widget/GTweenerTool.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/TimeFields.h"
 
@@ -156,6 +157,20 @@ void RegionGetRedPacketDialog::InitComponent() {
       if (item && i >= 0 && i < static_cast<int>(redPacketDrawPlayers.size())) item->SetInfo(redPacketDrawPlayers[i]);
     });
   }
+}
+
+void RegionGetRedPacketDialog::OnOpen() {
+  namespace P = data::ClientParameterFields;
+  constexpr std::int32_t kDiamond = 1;
+  if (!Content) return;
+  const platform::Vector2 start =
+      _topicon ? widget::GTweenerTool::GlobalToLocal(Content.get(), widget::GTweenerTool::LocalToGlobal(_topicon, {0, 0}))
+               : platform::Vector2();
+  const platform::Vector2 to = _money && _money->HasMoneyID(kDiamond) ? _money->GetIconGlobalPos(kDiamond) : platform::Vector2();
+  widget::GTweenerTool::FlyMoneys(Content, to, kDiamond, P::BuildingFlyCount, start, P::BuildingFlyInterval, P::BuildingFlyTime,
+                                  P::BuildingMaxAngle, [](platform::GObject* icon) {
+                                    if (icon) icon->RemoveFromParent();  // each icon goes when it lands
+                                  });
 }
 
 void RegionGetRedPacketDialog::SetRedPacketUID(const std::string& uid) {

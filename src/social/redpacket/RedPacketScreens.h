@@ -74,6 +74,8 @@ class RegionGetRedPacketDialog : public ui::UIDialog, public IRedPacketUidView {
   static constexpr const char* DialogName = "RegionGetRedPacketDialog";
   platform::Task<bool> WaitReady() override;
   void InitComponent() override;
+  // The diamonds fly from the packet's icon into the currency bar.
+  void OnOpen() override;
   void OnUpdate() override;
   void OnClickMask() override;
   void DescribeFields(ui::BindFieldList& f) override;

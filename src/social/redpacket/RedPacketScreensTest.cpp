@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/RegionRedPacketTable.h"
+#include "data/params/ActivityEvents.h"
 #include "core/GameAgent.h"
 #include "item/ItemData.h"
 #include "platform/uitk/UIPackage.h"
@@ -11,6 +12,7 @@
 #include "social/testing/SocialScreenKit.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "widget/UnitLoader.h"
 
 namespace social {
 namespace red_packet_screens_test {
@@ -52,7 +54,7 @@ class RedPacketScreensTest : public ::testing::Test {
   }
   void TearDown() override {
     config::RegionRedPacketTable::Instance().Unload();
-    for (const char* name : {"RegionRedPacket", "IconHead"}) platform::UIPackage::RemovePackage(name);
+    for (const char* name : {"RegionRedPacket", "IconHead", "Common"}) platform::UIPackage::RemovePackage(name);
   }
 
   static std::string Packet(const std::string& uid, const std::string& sender, const std::string& draws = "") {
@@ -132,6 +134,22 @@ TEST_F(RedPacketScreensTest, TheResultCountsPeopleAndDiamondsAgainstTheRowPlusTh
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->_tribeName->Text(), "Dan");
   EXPECT_EQ(cell->_num->Text(), "9");
+}
+
+TEST_F(RedPacketScreensTest, TheResultScreenFliesItsDiamondsOnOpeningAndEachGoesWhenItLands) {
+  // The flying icons are the common package's loader cells.
+  widget::UnitLoader::Register();
+  ASSERT_NE(platform::UIPackage::AddPackageFromFile("testdata/ui/WidgetsCommon.json"), nullptr);
+  Packets(Packet("p1", "Cid"));
+  auto dialog = Open<RegionGetRedPacketDialog>("RegionGetRedPacketDialog");
+  ASSERT_NE(dialog, nullptr);
+  auto flying = [&] {
+    int n = 0;
+    for (int i = 0; i < dialog->Content->NumChildren(); ++i) n += dynamic_cast<widget::UnitLoader*>(dialog->Content->GetChildAt(i)) != nullptr;
+    return n;
+  };
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return flying() == data::ClientParameterFields::BuildingFlyCount; }));
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return flying() == 0; }));
 }
 
 TEST_F(RedPacketScreensTest, TheSendScreenOfAnExpiredItemClosesAtOnce) {

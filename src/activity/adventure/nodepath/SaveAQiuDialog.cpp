@@ -450,7 +450,9 @@ void SaveAQiuDialog::RefreshBoss() {
   if (agent && agent->Get<player::PlayerData>().IsMe(_data->NearAttackInfo->Pid)) {
     allowed = false;
   } else {
-    allowed = allowed && _data->BossTotalDistance - a - _data->NearDistance > config::ParameterTable::SaveAQiuISkipDistance;
+    // Server distances: the difference is taken in 64 bits, where three 32-bit values cannot overflow.
+    allowed = allowed && std::int64_t{_data->BossTotalDistance} - a - _data->NearDistance >
+                             config::ParameterTable::SaveAQiuISkipDistance;
   }
   if (_LightningFast) _LightningFast->SetVisible(allowed);
   for (int i = 0; i < static_cast<int>(Dist.size()); ++i) {

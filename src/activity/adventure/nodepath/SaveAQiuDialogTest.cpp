@@ -5,6 +5,8 @@
 // the pages outside the daily window.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -270,7 +272,9 @@ TEST_F(SaveAQiuDialogTest, QuickAdvanceIsHiddenInItsFourCases) {
                                          {"the player himself nearest", "1001", 5, 1, true, false},
                                          {"on an elite monster", "1002", 5, 7, true, false},
                                          {"on an unfinished chest", "1002", 5, 4, false, false},
-                                         {"the gap minus the near distance not above the limit", "1002", 70, 1, true, false}}) {
+                                         {"the gap minus the near distance not above the limit", "1002", 70, 1, true, false},
+                                         {"a near distance at the int's end, no overflow", "1002",
+                                          std::numeric_limits<std::int32_t>::min(), 1, true, true}}) {
     bed_.Path(1, 1, 10, c.finished, true, Bed::Node(1, 1, c.tpl) + "," + Bed::Node(2, 1, 3));
     bed_.Boss(100, c.nearPid, "Near", c.nearDistance);
     bed_.Loop().StepFrames(2);

@@ -1,0 +1,193 @@
+#include "contest/champ/ChampPreviewScreens.h"
+
+#include <algorithm>
+#include <any>
+#include <functional>
+#include <string>
+
+#include "config/ChampDegreeRewardTable.h"
+#include "config/ChampRoundRewardTable.h"
+#include "config/ParameterTable.h"
+#include "config/RankAwardTable.h"
+#include "contest/champ/ChampGameOverDialog.h"
+#include "contest/champ/ChampHelper.h"
+#include "contest/champ/RankAwardItemTemplate.h"
+#include "core/GameAgentBase.h"
+#include "data/TableHelper.h"
+#include "item/SystemJumpHelper.h"
+#include "net/messages/rank.pb.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "player/UITextHelper.h"
+#include "social/rank/RankData.h"
+#include "ui/UIControlBinding.h"
+#include "widget/TimeFields.h"
+
+namespace contest {
+
+namespace detail_ChampPreviewScreens {
+
+void Tap(platform::GObject* target, std::function<void()> action) {
+  if (target) target->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
+}
+
+int ItemIndex(const platform::EventContext& context) {
+  const int* index = std::any_cast<int>(&context.data);
+  return index ? *index : -1;
+}
+
+// The first rows of a page stand on their own state page (index + 1); the others on page 0.
+std::int32_t TopState(int index, int top) { return index < top ? index + 1 : 0; }
+
+}  // namespace detail_ChampPreviewScreens
+
+using detail_ChampPreviewScreens::Tap;
+
+// ---- ChampAwardPreviewDialog ----
+
+void ChampAwardPreviewDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_witget", _witget);
+  f.Control("_rankList", _rankList, "GList");
+  f.Control("_btnList", _btnList, "GList");
+  f.Control("_btnBack", _btnBack);
+  f.Wrap("_time", _time);
+  UIDialog::DescribeFields(f);
+}
+
+platform::Task<bool> ChampAwardPreviewDialog::WaitReady() {
+  co_await data::TableHelper::LoadTable<config::RankAwardTable, config::ChampRoundRewardTable>();
+  co_return true;
+}
+
+void ChampAwardPreviewDialog::InitComponent() {
+  if (_witget) ui::UIControlBinding::BindFields(this, _witget);
+  Tap(_btnBack, [this] { Close(); });
+  if (_time) _time->SetBaseFormat("");
+  if (_rankList) _rankList->SetItemRenderer([this](int index, platform::GObject* item) { RenderItem(index, item); });
+  if (_btnList) {
+    _btnList->OnClickItem().Add(
+        [this](platform::EventContext& context) { OnTabClick(detail_ChampPreviewScreens::ItemIndex(context)); });
+  }
+}
+
+void ChampAwardPreviewDialog::OnOpen() {
+  const std::int32_t season = ChampHelper::SeasonId();
+  const config::RankAwardTable& ranks = config::RankAwardTable::Instance();
+  _degreeRankTable = ranks.GetBySeason(static_cast<std::int32_t>(pbproto::RankType::RankChampScore), season);
+  _roundRankTable = config::ChampRoundRewardTable::Instance().GetBySeason(season);
+  _betWinRateRankTable = ranks.GetBySeason(static_cast<std::int32_t>(pbproto::RankType::RankChampBetWinRate), season);
+  // The first tab is selected and its page shown.
+  if (_btnList && _btnList->NumItems() > 0) _btnList->SetSelectedIndex(0);
+  OnTabClick(0);
+}
+
+void ChampAwardPreviewDialog::OnTabClick(int index) {
+  const std::vector<std::int32_t>& pages = config::ParameterTable::ChampAwardPreviewPage;
+  if (index < 0 || static_cast<std::size_t>(index) >= pages.size()) return;
+  const std::int32_t page = pages[static_cast<std::size_t>(index)];
+  if (page < static_cast<std::int32_t>(ChampRankType::Degree) || page > static_cast<std::int32_t>(ChampRankType::BetWinRate)) {
+    return;
+  }
+  _currPage = static_cast<ChampRankType>(page);
+  if (_rankList) _rankList->SetNumItems(PageCount());
+}
+
+int ChampAwardPreviewDialog::PageCount() const {
+  switch (_currPage) {
+    case ChampRankType::Round:
+      return static_cast<int>(_roundRankTable.size());
+    case ChampRankType::BetWinRate:
+      return static_cast<int>(_betWinRateRankTable.size());
+    case ChampRankType::Degree:
+      break;
+  }
+  return static_cast<int>(_degreeRankTable.size());
+}
+
+void ChampAwardPreviewDialog::RenderItem(int index, platform::GObject* item) {
+  auto* row = dynamic_cast<RankAwardItemTemplate*>(item);
+  if (!row || index < 0 || index >= PageCount()) return;
+  const auto at = static_cast<std::size_t>(index);
+  if (_currPage == ChampRankType::Round) {
+    const config::ChampRoundReward* reward = _roundRankTable[at];
+    if (!reward) return;
+    row->AssignWithRound(index, reward->Awards);
+    row->SetState(detail_ChampPreviewScreens::TopState(index, 2));
+    return;
+  }
+  const config::RankAward* award = _currPage == ChampRankType::BetWinRate ? _betWinRateRankTable[at] : _degreeRankTable[at];
+  if (!award) return;
+  row->Assign(award->RankMin, award->RankMax, award->Award);
+  row->SetState(detail_ChampPreviewScreens::TopState(index, 3));
+}
+
+// ---- ChampDegreePreviewDialog ----
+
+void ChampDegreePreviewDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_widget", _widget);
+  f.Control("_btnBack", _btnBack);
+  f.Control("_rankList", _rankList, "GList");
+  UIDialog::DescribeFields(f);
+}
+
+platform::Task<bool> ChampDegreePreviewDialog::WaitReady() {
+  co_await data::TableHelper::LoadTable<config::ChampDegreeRewardTable>();
+  co_return true;
+}
+
+void ChampDegreePreviewDialog::InitComponent() {
+  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
+  Tap(_btnBack, [this] { Close(); });
+  if (_rankList) {
+    _rankList->SetItemRenderer([this](int index, platform::GObject* item) {
+      auto* row = dynamic_cast<UnitDegreeItem*>(item);
+      if (!row || index < 0 || static_cast<std::size_t>(index) >= _table.size() || !_table[static_cast<std::size_t>(index)]) return;
+      const config::ChampDegreeReward& degree = *_table[static_cast<std::size_t>(index)];
+      row->Assign(degree.Score, degree.Icon, degree.Awards);
+    });
+  }
+}
+
+void ChampDegreePreviewDialog::OnOpen() {
+  _table = config::ChampDegreeRewardTable::Instance().GetBySeason(ChampHelper::SeasonId());
+  std::stable_sort(_table.begin(), _table.end(), [](const config::ChampDegreeReward* a, const config::ChampDegreeReward* b) {
+    return a && b && a->Score > b->Score;
+  });
+  if (_rankList) _rankList->SetNumItems(static_cast<int>(_table.size()));
+}
+
+// ---- ChampInviteDialog ----
+
+void ChampInviteDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_widget", _widget);
+  f.Control("_close", _close);
+  f.Control("_goBtn", _goBtn);
+  f.Control("_rank", _rank);
+  UIDialog::DescribeFields(f);
+}
+
+void ChampInviteDialog::InitComponent() {
+  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
+  Tap(_close, [this] { Close(); });
+  Tap(_goBtn, [this] { Go(); });
+}
+
+void ChampInviteDialog::OnOpen() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return;
+  platform::GTextField* rank = _rank;
+  social::RankHelper::ReqSelfRank(
+      *agent, pbproto::RankType::RankChampScore,
+      [rank](const pbproto::RankInfo* own) {
+        // An answer without the own record leaves the text as it is.
+        if (own && rank) rank->SetText(player::UITextHelper::GetStr("RankNum", std::to_string(own->Rank)));
+      },
+      _life);
+}
+
+void ChampInviteDialog::Go() {
+  if (core::GameAgentBase* agent = core::GameAgentBase::Default()) item::SystemJumpHelper::Jump(*agent, kGoJump).Forget();
+  Close();
+}
+
+}  // namespace contest
