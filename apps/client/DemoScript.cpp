@@ -292,8 +292,10 @@ void RegisterStandInArt() {
     setting->heroAtkList = {2, 4, 8};
     assets.RegisterAsset(minigame::GameSetting::kAddress, setting);
   }
-  // The camp city's model ("SP:city", a skeleton object) is a template too.
-  for (const char* model : {"slbcloud", "slbcloudguide", "b1", "city"}) {
+  // The camp city's model ("SP:city", a skeleton object) is a template too, and so are the
+  // battle's dummy actor and monster death effect that the client parameters name by default
+  // ("M:vfx_empty", "M:vfx_monster_die").
+  for (const char* model : {"slbcloud", "slbcloudguide", "b1", "city", "vfx_empty", "vfx_monster_die"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }

@@ -169,8 +169,7 @@ void WarCollegeBuffCamp::ShowState() {
 
 void WarCollegeBuffCamp::OnUpdate() {
   if (_researchUnixTime <= 0) return;
-  // Only the researched cell follows the clock; the others keep the bar they were drawn with.
-  if (_talentId < 1 || wcw::InResearchId() != _talentId) return;
+  // Every cell follows the running research's clock (only the researched one shows it, on page 1).
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   if (_researchUnixTime >= now) {
     // The bar's target moves with the clock's seconds: a new tween once a second, not every frame.

@@ -77,18 +77,24 @@ TEST_F(WarCollegeWidgetsTest, CellsShowTheirLevelAndEveryCellCountsTowardTheRunn
   EXPECT_EQ(fresh->_durationTime, 1);
   EXPECT_EQ(fresh->state->SelectedIndex(), 0);
 
-  // Per frame only the researched cell follows the clock, with one bar tween a second.
+  // Per frame every cell follows the running research's clock, with one bar tween a second.
   bed_.SetNow(end - 30);
   studied->OnUpdate();
   other->OnUpdate();
   const auto tween = studied->BarTween();
   ASSERT_NE(tween, nullptr);
-  EXPECT_EQ(other->BarTween(), nullptr);
+  EXPECT_NE(other->BarTween(), nullptr);
   studied->OnUpdate();
   EXPECT_EQ(studied->BarTween(), tween);
   bed_.SetNow(end - 29);
   studied->OnUpdate();
   EXPECT_NE(studied->BarTween(), tween);
+  // Once the research's time has passed, the other cell forgets it too, keeping its own page.
+  bed_.SetNow(end + 1);
+  other->OnUpdate();
+  EXPECT_EQ(other->_researchUnixTime, -1);
+  EXPECT_EQ(other->state->SelectedIndex(), 0);
+  EXPECT_EQ(other->redDot->SelectedIndex(), 0);
 }
 
 TEST_F(WarCollegeWidgetsTest, TheResearchedCellTurnsLearnedWithTheRedDotInTheFrameItsTimePasses) {

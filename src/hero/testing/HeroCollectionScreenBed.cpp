@@ -11,6 +11,7 @@
 #include "hero/ui/HeroCollectionScreens.h"
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroGrowthScreens.h"
+#include "hero/ui/UnitStarQuality.h"
 #include "item/ItemCells.h"
 #include "player/UITextHelper.h"
 #include "widget/TimeFields.h"
@@ -81,6 +82,10 @@ HeroCollectionScreenBed::HeroCollectionScreenBed() {
     const config::SystemTip* row = tips.GetRecord(std::string(key));
     return row ? &row->Content : nullptr;
   });
+  // The star-up tab and the hero info dialog show their stars and quality in the shared star
+  // widgets of the Common package, registered as the start-up registers them.
+  platform::UIPackage::AddPackageFromFile(SourceDir() + "/testdata/ui/Common.json");
+  UnitStarQuality::RegisterAll();
   platform::UIPackage::AddPackageFromFile(SourceDir() + "/testdata/ui/HeroCollection.json");
   AddRow("SystemTipDialog", "Empty");
   AddRow("MsgDialog", "Empty");
@@ -134,8 +139,9 @@ HeroCollectionScreenBed::~HeroCollectionScreenBed() {
   ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
   hero_.Player().Loop().StepFrames(2);
   platform::UIPackage::RemovePackage("HeroCollection");
+  platform::UIPackage::RemovePackage("Common");
   if (growth_) {
-    for (const char* name : {"Common", "Role", "Skin"}) platform::UIPackage::RemovePackage(name);
+    for (const char* name : {"Role", "Skin"}) platform::UIPackage::RemovePackage(name);
   }
   CollectionTestTips::texts.clear();
 }

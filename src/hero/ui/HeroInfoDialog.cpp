@@ -17,10 +17,12 @@
 #include "data/TableHelper.h"
 #include "data/params/HeroRaceIconFormat.h"
 #include "data/params/HeroUi.h"
+#include "data/params/StarUpSpcBgLevel.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/EquipOtherDetailDialog.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroScreenCells.h"
+#include "hero/ui/UnitStarQuality.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -40,9 +42,6 @@ void ReplaceClick(platform::GObject* item, std::function<void()> action) {
   if (!item) return;
   item->OnClick().Clear();
   if (action) item->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
-}
-void SetQuality(platform::GComponent* label, int page) {
-  if (label) SelectIfPage(label->GetController("quality"), page);
 }
 }  // namespace detail_HeroInfoDialog
 
@@ -305,9 +304,9 @@ void HeroInfoDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_globalView", _globalView, "GButton");
   f.Control("_switch", _switch, "GButton");
   f.Controller("_skinType", _skinType);
-  f.Control("_rank", _rank, "GComponent");
-  f.Control("_skinRank", _skinRank, "GComponent");
-  f.Control("_stars", _stars, "GComponent");
+  f.Control("_rank", _rank, "UnitQualityLabel");
+  f.Control("_skinRank", _skinRank, "UnitQualityLabel");
+  f.Control("_stars", _stars, "UnitStarQuality");
   f.Wrap("_infoPanel", _infoPanel);
   UIDialog::DescribeFields(f);
 }
@@ -363,10 +362,13 @@ void HeroInfoDialog::Assign(const pbproto::HeroDetailInfo& heroDetailInfo) {
   if (_name) _name->SetText(name);
   if (_skinName) _skinName->SetText(name);
   if (_txtForce) _txtForce->SetText(player::UITextHelper::GetFight(_heroInfo.Force()));
-  if (_stars) detail_HeroInfoDialog::SetText(_stars, "star", std::to_string(_heroInfo.Star()));
+  if (_stars) {
+    _stars->SetStar(_heroInfo.Star(), 0, config::ClientParameterTable::StarUpSpcBgLevel, _heroInfo.SubStar(),
+                    _heroInfo.Awake());
+  }
   const config::Hero* heroRow = config::HeroTable::Instance().GetRecord(_heroInfo.ID());
   if (heroRow) {
-    detail_HeroInfoDialog::SetQuality(_rank, std::max(heroRow->InitStar - 2, 0));
+    if (_rank) _rank->SetStar(heroRow->InitStar, heroRow->IsRare != 0);
     if (_raceIcon) {
       _raceIcon->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat,
                                                       static_cast<std::int32_t>(heroRow->Race)));
@@ -378,7 +380,7 @@ void HeroInfoDialog::Assign(const pbproto::HeroDetailInfo& heroDetailInfo) {
   if (_skinRank) _skinRank->SetVisible(hasSkin);
   if (hasSkin) {
     if (const config::Skin* row = config::SkinTable::Instance().GetRecord(skin)) {
-      detail_HeroInfoDialog::SetQuality(_skinRank, row->Quality);
+      if (_skinRank) _skinRank->SetQuality(row->Quality);
       if (_skinName) _skinName->SetText(row->Name);
     }
   }

@@ -32,6 +32,9 @@ class Skill;
 
 namespace hero {
 
+class UnitQualityLabel;
+class UnitStarQuality;
+
 enum class HeroInfoTab : std::int32_t { Skill = 0, Equip = 1, SuperEquip = 2, Jewel = 3, GemStone = 4 };
 
 // One artifact skill cell, driven afresh at every render.
@@ -114,9 +117,9 @@ class HeroInfoDialog : public ui::UIDialog {
   platform::GButton* _globalView = nullptr;
   platform::GButton* _switch = nullptr;
   platform::Controller* _skinType = nullptr;
-  platform::GComponent* _rank = nullptr;
-  platform::GComponent* _skinRank = nullptr;
-  platform::GComponent* _stars = nullptr;
+  UnitQualityLabel* _rank = nullptr;
+  UnitQualityLabel* _skinRank = nullptr;
+  UnitStarQuality* _stars = nullptr;
   std::shared_ptr<HeroInfoPanel> _infoPanel;
 
   HeroWrapInfo _heroInfo;

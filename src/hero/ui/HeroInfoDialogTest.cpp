@@ -4,6 +4,7 @@
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/HeroInfoDialog.h"
 #include "hero/ui/HeroScreenCells.h"
+#include "hero/ui/UnitStarQuality.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
@@ -77,6 +78,25 @@ TEST_F(HeroInfoScreenTest, AHeroWithoutSkinOrGearShowsEmptySlots) {
   for (int i = 0; i < Panel()._listGem->NumChildren(); ++i) {
     EXPECT_TRUE(Panel()._listGem->GetChildAt(i)->OnClick().IsEmpty());  // empty cells do nothing
   }
+}
+
+TEST_F(HeroInfoScreenTest, StarsAndQualityShowInTheStarWidgets) {
+  // 9 stars: the second row (six a row) with three stars; the rare hero's initial 5 stars reach
+  // the top quality page, which the rare flag lifts to the rare page.
+  info_->Assign(Record());
+  ASSERT_NE(info_->_stars, nullptr);
+  ASSERT_NE(info_->_rank, nullptr);
+  EXPECT_EQ(info_->_stars->state->SelectedIndex(), 1);
+  EXPECT_EQ(info_->_stars->list->NumItems(), 3);
+  EXPECT_EQ(info_->_stars->spc->SelectedIndex(), 0);
+  EXPECT_EQ(info_->_rank->quality->SelectedIndex(), 4);
+  // From StarUpSpcBgLevel (15) the stars take their special look with the sub-star.
+  pbproto::HeroDetailInfo high = Record();
+  high.Star = 16;
+  high.SetSubStar(2);
+  info_->Assign(high);
+  EXPECT_EQ(info_->_stars->spc->SelectedIndex(), 1);
+  EXPECT_EQ(info_->_stars->subStar->Text(), "2");
 }
 
 TEST_F(HeroInfoScreenTest, SkinsWithAndWithoutAFullSizeLook) {

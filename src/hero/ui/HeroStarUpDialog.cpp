@@ -20,6 +20,7 @@
 #include "data/params/HeroData.h"
 #include "data/params/HeroRaceIconFormat.h"
 #include "data/params/HeroUi.h"
+#include "data/params/StarUpSpcBgLevel.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroForceInfo.h"
 #include "hero/data/HeroServices.h"
@@ -29,6 +30,7 @@
 #include "hero/ui/HeroStats.h"
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/StarRiseCards.h"
+#include "hero/ui/UnitStarQuality.h"
 #include "item/ForceHelper.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
@@ -75,22 +77,6 @@ std::int32_t RowMaxStar(const HeroWrapInfo& hero) {
 std::vector<std::int32_t> MoneyList() {
   const auto& list = config::ClientParameterTable::HeroDialogMoneyList;
   return list.empty() ? std::vector<std::int32_t>{2, 4, 7} : std::vector<std::int32_t>(list.begin(), list.end());
-}
-// The step's cost in the order its NeedItems list names the items (the map is ordered by id).
-std::vector<std::pair<std::int32_t, std::int64_t>> CostInListedOrder(const HeroWrapInfo& hero,
-                                                                     const std::map<std::int32_t, std::int64_t>& needItems) {
-  std::vector<std::pair<std::int32_t, std::int64_t>> out;
-  const auto add = [&](std::int32_t id) {
-    auto it = needItems.find(id);
-    if (it == needItems.end()) return;
-    if (std::any_of(out.begin(), out.end(), [id](const auto& e) { return e.first == id; })) return;
-    out.emplace_back(id, it->second);
-  };
-  if (const config::HeroStar* row = HomeHeroHelper::NextStarRow(hero.Star(), hero.SubStar())) {
-    for (std::size_t i = 0; i + 1 < row->NeedItems.size(); i += 2) add(row->NeedItems[i]);
-  }
-  for (const auto& [id, count] : needItems) add(id);
-  return out;
 }
 }  // namespace detail_HeroStarUpDialog
 
@@ -200,10 +186,12 @@ void StarUpPage::Refresh(const HeroWrapInfo& wrapInfo) {
   SetSkill(_skill2, wrapInfo.ID(), baseID, star + 1, pvp);
   if (_jiantou) _jiantou->SetVisible(baseID != 0);
 
-  _checkItemsOK = agent && HomeHeroHelper::CalCanStarUpCount(*agent, star, wrapInfo.SubStar(), _needItems) > 0;
+  std::map<std::int32_t, std::int64_t> sums;
+  _checkItemsOK = agent && HomeHeroHelper::CalCanStarUpCount(*agent, star, wrapInfo.SubStar(), sums) > 0;
+  _heroStarCfg = HomeHeroHelper::NextStarRow(star, wrapInfo.SubStar());
+  _needItems = CostInListedOrder(_heroStarCfg ? _heroStarCfg->NeedItems : std::vector<std::int32_t>{}, sums);
   detail_HeroStarUpDialog::SelectIfPage(_itemNum, SetConsumeItems());
 
-  _heroStarCfg = HomeHeroHelper::NextStarRow(star, wrapInfo.SubStar());
   SetCardList(_heroStarCfg ? CardsOfStep(*_heroStarCfg) : std::vector<StarRiseCard>{});
   if (_roleList) _roleList->SetNumItems(static_cast<int>(_cardList.size()));
   SetUpButtonState(true);
@@ -244,7 +232,7 @@ void StarUpPage::SetSkill(platform::GComponent* cell, std::int32_t heroID, std::
 int StarUpPage::SetConsumeItems() {
   int walked = 0;
   core::GameAgent* agent = core::GameAgent::Default();
-  for (const auto& [itemId, count] : detail_HeroStarUpDialog::CostInListedOrder(_heroWrapInfo, _needItems)) {
+  for (const auto& [itemId, count] : _needItems) {
     if (count < 1) continue;
     platform::GComponent* cell = walked == 0 ? _asset1 : _asset2;
     if (cell) {
@@ -306,12 +294,7 @@ void StarUpPage::OnUpClicked() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   if (!_checkItemsOK) {
-    for (const auto& [itemId, count] : detail_HeroStarUpDialog::CostInListedOrder(_heroWrapInfo, _needItems)) {
-      if (HeroServices::MoneyNum(itemId) < count) {
-        item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
-        break;
-      }
-    }
+    OpenFirstLackingSource(_needItems);
     return;
   }
   if (!CheckCardFull()) {
@@ -355,8 +338,8 @@ void HeroStarUpDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_name", _name, "GTextField");
   f.Control("_fight", _fight, "GTextField");
   f.Control("level", _level, "GTextField");
-  f.Control("_stars", _stars, "GComponent");
-  f.Control("_rank", _rank, "GComponent");
+  f.Control("_stars", _stars, "UnitStarQuality");
+  f.Control("_rank", _rank, "UnitQualityLabel");
   f.Control("raceIcon", _raceIcon, "GLoader");
   f.Wrap("_starUp", _starUp);
   f.Wrap("_starUpHL", _starUpHL);
@@ -404,11 +387,8 @@ void HeroStarUpDialog::Refresh() {
   const config::Hero* row = hero.ID() != 0 ? hero.Config() : nullptr;
   if (_name) _name->SetText(hero.NameWithGrade());
   if (_fight) _fight->SetText(player::UITextHelper::GetFight(hero.Force()));
-  if (_stars) detail_HeroStarUpDialog::SetText(_stars, "star", std::to_string(hero.Star()));
-  if (_rank) {
-    const int page = std::max(hero.Star() - 2, 0);
-    detail_HeroStarUpDialog::SelectIfPage(_rank->GetController("quality"), page);
-  }
+  if (_stars) _stars->SetStar(hero.Star(), 0, config::ClientParameterTable::StarUpSpcBgLevel, hero.SubStar(), hero.Awake());
+  if (_rank) _rank->SetStar(hero.Star(), row && row->IsRare != 0);
   if (_raceIcon && row) {
     _raceIcon->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat,
                                                     static_cast<std::int32_t>(row->Race)));

@@ -34,6 +34,9 @@ class SysFuncButton;
 
 namespace hero {
 
+class UnitQualityLabel;
+class UnitStarQuality;
+
 class StarUpPage : public StarRisePage {
  public:
   void DescribeFields(ui::BindFieldList& f) override;
@@ -95,8 +98,8 @@ class HeroStarUpDialog : public ui::UIDialog {
   platform::GTextField* _name = nullptr;
   platform::GTextField* _fight = nullptr;
   platform::GTextField* _level = nullptr;
-  platform::GComponent* _stars = nullptr;
-  platform::GComponent* _rank = nullptr;
+  UnitStarQuality* _stars = nullptr;
+  UnitQualityLabel* _rank = nullptr;
   platform::GLoader* _raceIcon = nullptr;
   std::shared_ptr<StarUpPage> _starUp;
   std::shared_ptr<StarUpHighLevelPage> _starUpHL;

@@ -9,6 +9,7 @@
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroStarUpDialog.h"
 #include "hero/ui/SkillDetailDialog.h"
+#include "hero/ui/UnitStarQuality.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
@@ -86,6 +87,23 @@ TEST_F(HeroStarUpScreenTest, OneKeyButtonAndPagesFollowTheStars) {
   }
   Show(HT::Hero("b", 102, 5), "b");  // a hero that starts at 3 stars never gets the one-key button
   EXPECT_FALSE(tab_->_oneKeyBtn->Visible());
+}
+
+TEST_F(HeroStarUpScreenTest, StarsAndQualityShowInTheStarWidgets) {
+  struct Case {
+    int star, row, shown, spc, quality;
+  };
+  // Six stars a row; the special look from StarUpSpcBgLevel (15); quality pages from 2 stars, the
+  // last plain page (3 of 5) held from 5 stars on for a hero that is not rare.
+  for (const Case& c : std::vector<Case>{{3, 0, 3, 0, 1}, {7, 1, 1, 0, 3}, {16, 2, 4, 1, 3}}) {
+    Show(HT::Hero("a", 101, c.star), "a");
+    ASSERT_NE(tab_->_stars, nullptr);
+    ASSERT_NE(tab_->_rank, nullptr);
+    EXPECT_EQ(tab_->_stars->state->SelectedIndex(), c.row) << c.star;
+    EXPECT_EQ(tab_->_stars->list->NumItems(), c.shown) << c.star;
+    EXPECT_EQ(tab_->_stars->spc->SelectedIndex(), c.spc) << c.star;
+    EXPECT_EQ(tab_->_rank->quality->SelectedIndex(), c.quality) << c.star;
+  }
 }
 
 TEST_F(HeroStarUpScreenTest, CardsAndPrefillFollowTheNextStep) {

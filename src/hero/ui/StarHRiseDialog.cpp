@@ -214,11 +214,13 @@ void StarHRiseDialog::ShowSelected() {
   if (career && row) career->SetText(player::UITextHelper::GetCareerName(static_cast<std::int32_t>(row->Career)));
   _isMaxStar = hero.Star() >= HomeHeroHelper::GetMaxStar() || (row && hero.Star() >= row->MaxStar);
   platform::uitk::SelectPage(_isMax, _isMaxStar ? 1 : 0);
-  _checkItemsOK = agent && HomeHeroHelper::CalCanStarUpCount(*agent, hero.Star(), hero.SubStar(), _needItems) > 0;
+  std::map<std::int32_t, std::int64_t> sums;
+  _checkItemsOK = agent && HomeHeroHelper::CalCanStarUpCount(*agent, hero.Star(), hero.SubStar(), sums) > 0;
+  _heroStarCfg = HomeHeroHelper::NextStarRow(hero.Star(), hero.SubStar());
+  _needItems = CostInListedOrder(_heroStarCfg ? _heroStarCfg->NeedItems : std::vector<std::int32_t>{}, sums);
   platform::uitk::SelectPage(_numItem, ShowStarRiseCost(_asset1.get(), _asset2.get(), _needItems));
   // Every refresh rebuilds the cards: picks made in the material dialog are dropped.
   _heroInfos = CardStack::FreeHeroes(agent);
-  _heroStarCfg = HomeHeroHelper::NextStarRow(hero.Star(), hero.SubStar());
   _cardList = _heroStarCfg ? CardsOfStep(*_heroStarCfg) : std::vector<StarRiseCard>{};
   if (!_cardList.empty() && _cardList.front().source == StarRiseSource::Role) AutoFillHeroCards(_cardList.front());
   _cardInputs.clear();

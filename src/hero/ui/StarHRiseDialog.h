@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hero/data/StarRiseHelper.h"
@@ -92,7 +93,8 @@ class StarHRiseDialog : public ui::UIDialog {
   std::vector<StarRiseCard> _cardList;
   std::vector<std::shared_ptr<std::vector<std::string>>> _cardInputs;
   const config::HeroStar* _heroStarCfg = nullptr;
-  std::map<std::int32_t, std::int64_t> _needItems;
+  // The next step's cost, in the order the step's row names the items.
+  std::vector<std::pair<std::int32_t, std::int64_t>> _needItems;
   bool _checkItemsOK = false;
   bool _isMaxStar = false;
   REFRESH_MODE _refreshMode = REFRESH_MODE::All;

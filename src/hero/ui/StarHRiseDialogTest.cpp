@@ -12,7 +12,10 @@
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
 #include "player/testing/PlayerTestBed.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "ui/UIDialogManager.h"
+#include "widget/UnitConsumeAsset.h"
 
 namespace hero {
 namespace {
@@ -79,6 +82,23 @@ TEST_F(StarRiseByCardsTest, TheSubStepRowAndTheAutoFillThatSkipsAnArtifactHolder
   d->_cardInputs[0]->push_back("c3");
   d->Refresh(StarHRiseDialog::REFRESH_MODE::All);
   EXPECT_EQ(*d->_cardInputs[0], (std::vector<std::string>{"c2"}));
+}
+
+TEST_F(StarRiseByCardsTest, TheCostShowsInTheOrderTheStepNamesItsItems) {
+  // The step 5.0 -> 5.1 names item 8 before item 7: the first cost cell takes item 8.
+  player::LoadCsvText(config::HeroStarTable::Instance(),
+                      "Star,SubStar,NeedItems,NeedSameHero,NeedSameRace,NeedAllRace\n"
+                      "int32,int32,list<int32>,list<int32>,list<int32>,list<int32>\na,b,c,d,e,f\n,,,,,\n"
+                      "4,0,,,,\n5,0,,,,\n5,1,\"8,3,7,10\",\"5,2\",,\n6,0,,,,\n7,0,,,,\n");
+  config::HeroStarTable::Instance().SetMaxStar(99);
+  Heroes(Roster());
+  auto d = bed_.Open<StarHRiseDialog>();
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->_needItems, (std::vector<std::pair<std::int32_t, std::int64_t>>{{8, 3}, {7, 10}}));
+  ASSERT_TRUE(d->_asset1 && d->_asset2);
+  EXPECT_EQ(d->_asset1->_title->Text(), "3");
+  EXPECT_EQ(d->_asset2->_title->Text(), "10");
+  EXPECT_EQ(d->_numItem->SelectedIndex(), 2);
 }
 
 TEST_F(StarRiseByCardsTest, ShortItemsOpenTheSourceAndAFullStepSendsTheRecordedRequest) {

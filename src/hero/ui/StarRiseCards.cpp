@@ -85,6 +85,33 @@ bool OpenFirstLackingSource(const std::map<std::int32_t, std::int64_t>& needItem
   return false;
 }
 
+ListedCost CostInListedOrder(const std::vector<std::int32_t>& listed, const std::map<std::int32_t, std::int64_t>& sums) {
+  ListedCost out;
+  const auto add = [&](std::int32_t id) {
+    const auto it = sums.find(id);
+    if (it == sums.end()) return;
+    for (const auto& entry : out) {
+      if (entry.first == id) return;
+    }
+    out.emplace_back(id, it->second);
+  };
+  for (std::size_t i = 0; i + 1 < listed.size(); i += 2) add(listed[i]);
+  for (const auto& entry : sums) add(entry.first);
+  return out;
+}
+
+bool OpenFirstLackingSource(const ListedCost& needItems) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) return false;
+  for (const auto& [itemId, count] : needItems) {
+    if (HeroServices::MoneyNum(itemId) < count) {
+      item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
+      return true;
+    }
+  }
+  return false;
+}
+
 std::vector<StarRiseCard> WithInputs(std::vector<StarRiseCard> cards, const CardInputLists& inputs) {
   for (std::size_t c = 0; c < cards.size() && c < inputs.size(); ++c) {
     if (inputs[c]) cards[c].inputs = *inputs[c];

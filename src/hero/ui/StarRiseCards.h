@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <functional>
@@ -45,6 +46,13 @@ void AutoFillSameHero(StarRiseCard& card, const HeroWrapInfo& selected, const st
 pbproto::HeroStarUpParam MaterialParam(const std::string& heroUid, const std::vector<StarRiseCard>& cards);
 // Opens the item source of the first cost entry not owned in full; true when one was short.
 bool OpenFirstLackingSource(const std::map<std::int32_t, std::int64_t>& needItems);
+
+// A step's cost as item id and summed count, in the order the step's item list first names
+// each item (the sums come ordered by id).
+using ListedCost = std::vector<std::pair<std::int32_t, std::int64_t>>;
+// `listed` is the row's flat (id, count, id, count ...) list; ids summed but not listed follow.
+ListedCost CostInListedOrder(const std::vector<std::int32_t>& listed, const std::map<std::int32_t, std::int64_t>& sums);
+bool OpenFirstLackingSource(const ListedCost& needItems);
 
 // The screens keep each card's chosen inputs in a list of its own, shared with the selection
 // dialog that edits it in place.

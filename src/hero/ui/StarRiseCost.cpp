@@ -8,6 +8,12 @@ namespace hero {
 
 int ShowStarRiseCost(widget::UnitConsumeAsset* first, widget::UnitConsumeAsset* second,
                      const std::map<std::int32_t, std::int64_t>& needItems) {
+  return ShowStarRiseCost(first, second,
+                          std::vector<std::pair<std::int32_t, std::int64_t>>(needItems.begin(), needItems.end()));
+}
+
+int ShowStarRiseCost(widget::UnitConsumeAsset* first, widget::UnitConsumeAsset* second,
+                     const std::vector<std::pair<std::int32_t, std::int64_t>>& needItems) {
   int shown = 0;
   for (const auto& [itemId, count] : needItems) {
     if (count < 1) continue;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace widget {
 class UnitConsumeAsset;
@@ -16,5 +18,8 @@ namespace hero {
 // Each cell shows the item's icon, the needed count and whether it is owned; the entries shown.
 int ShowStarRiseCost(widget::UnitConsumeAsset* first, widget::UnitConsumeAsset* second,
                      const std::map<std::int32_t, std::int64_t>& needItems);
+// The same for a cost kept in the order its rows name the items.
+int ShowStarRiseCost(widget::UnitConsumeAsset* first, widget::UnitConsumeAsset* second,
+                     const std::vector<std::pair<std::int32_t, std::int64_t>>& needItems);
 
 }  // namespace hero

@@ -1,7 +1,5 @@
 #include "hero/ui/StarRisePage.h"
 
-#include <iterator>
-
 #include "config/Hero.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
@@ -16,6 +14,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "widget/ButtonWithRedDot.h"
+#include "widget/UnitConsumeAsset.h"
 
 namespace hero {
 
@@ -31,14 +30,14 @@ std::vector<StarRiseCard> StarRisePage::Cards() const { return WithInputs(_cardL
 
 bool StarRisePage::SetConsumeItems() {
   if (_needItems.empty()) return false;
-  const auto& [itemId, count] = *_needItems.begin();
+  const auto& [itemId, count] = _needItems.front();
   if (_asset1) {
-    if (auto* icon = dynamic_cast<platform::GLoader*>(_asset1->GetChild("icon"))) {
-      icon->SetUrl(item::ItemHelper::GetIcon(itemId).value_or(""));
+    // The cost cell: icon, the needed count and whether it is owned (no owned/needed text).
+    if (!asset1Cell_ || asset1Cell_->Content() != _asset1) {
+      asset1Cell_ = ui::UIObjectWrap<platform::GComponent>::Create<widget::UnitConsumeAsset>(_asset1);
     }
-    if (auto* title = dynamic_cast<platform::GTextField*>(_asset1->GetChild("title"))) {
-      title->SetText(std::to_string(HeroServices::MoneyNum(itemId)) + "/" + std::to_string(count));
-    }
+    asset1Cell_->SetItem(item::ItemHelper::GetIcon(itemId).value_or(""), count, HeroServices::MoneyNum(itemId), false,
+                         false);
   }
   return true;
 }
@@ -98,9 +97,7 @@ void StarRisePage::OnRenderRoleItem(int index, platform::GObject* item) {
   if (position >= _needItems.size()) return;
   auto* cell = dynamic_cast<UnitItemSelect*>(item);
   if (!cell) return;
-  auto it = _needItems.begin();
-  std::advance(it, static_cast<std::ptrdiff_t>(position));
-  const auto [itemId, need] = *it;
+  const auto [itemId, need] = _needItems[position];
   ShowCostItemCell(*cell, itemId, need);
 }
 

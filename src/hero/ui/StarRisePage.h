@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hero/data/HeroWrapInfo.h"
@@ -25,6 +25,7 @@ class GObject;
 }  // namespace platform
 namespace widget {
 class ButtonWithRedDot;
+class UnitConsumeAsset;
 }
 namespace item {
 class UnitAttrUpLine;
@@ -37,7 +38,7 @@ class StarRisePage : public ui::UIObjectWrap<platform::GComponent> {
   bool CheckCardFull() const;
   // The material cards with the inputs chosen so far.
   std::vector<StarRiseCard> Cards() const;
-  // The first cost item on _asset1 ("icon", and "title" as owned/needed); false without a cost.
+  // The first cost item on _asset1 as a cost cell (icon, needed count, owned or not); false without a cost.
   bool SetConsumeItems();
   void AutoFillHeroCards(StarRiseCard& card);
   void OpenHeroSelectDialog(std::size_t cardIndex);
@@ -62,7 +63,8 @@ class StarRisePage : public ui::UIObjectWrap<platform::GComponent> {
   std::vector<StarRiseCard> _cardList;
   // Each card's inputs, shared with the selection dialog that edits them in place.
   std::vector<std::shared_ptr<std::vector<std::string>>> _cardInputs;
-  std::map<std::int32_t, std::int64_t> _needItems;
+  // The step's cost, in the order the step's row lists the items.
+  std::vector<std::pair<std::int32_t, std::int64_t>> _needItems;
   bool _checkItemsOK = false;
   std::string _heroUID;
   HeroWrapInfo _heroWrapInfo;
@@ -90,6 +92,8 @@ class StarRisePage : public ui::UIObjectWrap<platform::GComponent> {
   bool RenderAttrChange(int index, int first, item::UnitAttrUpLine& line) const;
   // Expires with the page, so that a selection finishing later finds it gone.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  // The cost cell over _asset1, made when first shown.
+  std::shared_ptr<widget::UnitConsumeAsset> asset1Cell_;
 };
 
 }  // namespace hero

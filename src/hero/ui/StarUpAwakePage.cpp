@@ -145,8 +145,9 @@ void StarUpAwakePage::Refresh(const HeroWrapInfo& wrapInfo) {
     _heroAwakeCfg = config::HeroAwakeTable::Instance().Get(nextAwake);
     _attrDatas = item::ForceHelper::CalHeroDiffAwakAttrs(force, _heroAwakeCfg);
     ShowAttrRows(static_cast<int>(_attrDatas.size()) + 1);
-    _needItems.clear();
-    _checkItemsOK = agent && HomeHeroHelper::CalCurCanAwakeUpCount(*agent, nextAwake, _needItems) > 0;
+    std::map<std::int32_t, std::int64_t> sums;
+    _checkItemsOK = agent && HomeHeroHelper::CalCurCanAwakeUpCount(*agent, nextAwake, sums) > 0;
+    _needItems = CostInListedOrder(_heroAwakeCfg ? _heroAwakeCfg->NeedItems : std::vector<std::int32_t>{}, sums);
     detail_StarUpAwakePage::SelectIfPage(_itemNum, SetConsumeItems() ? 1 : 0);
     CountCardList();
     SetDesc();
@@ -193,7 +194,8 @@ void StarUpAwakePage::OnUpClicked() {
   // The cost is tested now: items bought since the last refresh count.
   std::map<std::int32_t, std::int64_t> needItems;
   _checkItemsOK = HomeHeroHelper::CalCurCanAwakeUpCount(*agent, nextAwake, needItems) > 0;
-  _needItems = std::move(needItems);
+  const config::HeroAwake* awakeRow = config::HeroAwakeTable::Instance().Get(nextAwake);
+  _needItems = CostInListedOrder(awakeRow ? awakeRow->NeedItems : std::vector<std::int32_t>{}, needItems);
   if (!_checkItemsOK) {
     if (!OpenFirstLackingSource(_needItems)) core::Log::Error("[StarUpAwakePage] the awakening cost is not covered");
     return;

@@ -12,6 +12,7 @@
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
@@ -23,7 +24,8 @@ namespace {
 using HT = HeroTestBed;
 
 // Hero 101 tops out at 16 stars; awakening 0 → 1 asks two copies at 16 stars and item 7 × 5,
-// 1 → 2 an odd same-race list (no card) and two items, 2 is the top level.
+// 1 → 2 an odd same-race list (no card) and two items (item 8 named first, and twice), 2 is the
+// top level.
 class StarUpAwakePageTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,7 +40,7 @@ class StarUpAwakePageTest : public ::testing::Test {
                         "int32,list<int32>,list<int32>,list<int32>,list<int32>,list<int32>\na,u,n,h,r,l\n,,,,,\n"
                         "0,,,,,\n"
                         "1,\"0,5\",\"7,5\",\"16,2\",,\n"
-                        "2,\"0,12\",\"7,5,8,3\",,\"16,1,2\",\n");
+                        "2,\"0,12\",\"8,1,7,5,8,2\",,\"16,1,2\",\n");
     config::HeroAwakeTable::Instance().SetMaxAwake(99);
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Type,SubType,Quality,Value1,Value2,Style\n"
@@ -96,7 +98,10 @@ TEST_F(StarUpAwakePageTest, TheSameHeroCardTakesTheWeakestFreeCopies) {
 TEST_F(StarUpAwakePageTest, AnOddRaceListMakesNoCardAndTheSecondItemGetsACell) {
   Show(HT::Hero("a", 101, 16, 1, 5000, Awake(1)), "a");
   EXPECT_TRUE(Page()._cardList.empty());
-  EXPECT_EQ(Page()._needItems.size(), 2u);
+  // The cost keeps the row's order (item 8 before item 7), each item summed.
+  EXPECT_EQ(Page()._needItems, (std::vector<std::pair<std::int32_t, std::int64_t>>{{8, 3}, {7, 5}}));
+  // The cost cell shows the needed count of the first item, not owned/needed.
+  EXPECT_EQ(static_cast<platform::GTextField*>(Page()._asset1->GetChild("title"))->Text(), "3");
   EXPECT_EQ(Page()._itemNum->SelectedIndex(), 1);
   EXPECT_EQ(Page()._roleList->NumItems(), 1);  // item 8 beyond the cost cell
   EXPECT_EQ(Page()._desc->Text(), "+12");

@@ -231,8 +231,9 @@ void StarUpHighLevelPage::Refresh(const HeroWrapInfo& wrapInfo, std::int32_t pre
                               : std::vector<player::AttrCell>{};
     ShowAttrRows(static_cast<int>(_attrDatas.size()) + (_hasStarRow ? 1 : 0));
     ShowSkill(nextStar, nextSubStar);
-    _needItems.clear();
-    _checkItemsOK = agent && HomeHeroHelper::CalCurCanStarUpCount(*agent, nextStar, nextSubStar, _needItems) > 0;
+    std::map<std::int32_t, std::int64_t> sums;
+    _checkItemsOK = agent && HomeHeroHelper::CalCurCanStarUpCount(*agent, nextStar, nextSubStar, sums) > 0;
+    _needItems = CostInListedOrder(_heroStarCfg ? _heroStarCfg->NeedItems : std::vector<std::int32_t>{}, sums);
     SelectIfPage(_itemNum, SetConsumeItems() ? 1 : 0);
     CountCardList();
     ShowRoleCells();
@@ -327,7 +328,8 @@ void StarUpHighLevelPage::OnUpClicked() {
   // The cost is tested now: items bought since the last refresh count.
   std::map<std::int32_t, std::int64_t> needItems;
   _checkItemsOK = HomeHeroHelper::CalCurCanStarUpCount(*agent, star, subStar, needItems) > 0;
-  _needItems = std::move(needItems);
+  const config::HeroStar* stepRow = detail_StarUpHighLevelPage::Row(star, subStar);
+  _needItems = CostInListedOrder(stepRow ? stepRow->NeedItems : std::vector<std::int32_t>{}, needItems);
   if (!_checkItemsOK) {
     if (!OpenFirstLackingSource(_needItems)) core::Log::Error("[StarUpHighLevelPage] the step's cost is not covered");
     return;

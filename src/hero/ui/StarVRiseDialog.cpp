@@ -305,12 +305,20 @@ std::vector<StarRiseCard> StarVRiseDialog::CardsWithInputs() const { return With
 void StarVRiseDialog::ShowConsume() {
   core::GameAgent* agent = core::GameAgent::Default();
   _checkItemsOK = agent && HomeHeroHelper::CalCanStarUpCount(*agent, _hero.Star(), _hero.SubStar(), _curStar, _needItems) > 0;
+  // The steps' rows, chosen as for the slots, name the items in the order they are shown.
+  std::vector<std::int32_t> listed;
+  for (std::int32_t s = _hero.Star(); s < _curStar; ++s) {
+    if (const config::HeroStar* row = HomeHeroHelper::NextStarRow(s, _hero.SubStar())) {
+      listed.insert(listed.end(), row->NeedItems.begin(), row->NeedItems.end());
+    }
+  }
+  _needItemsInOrder = CostInListedOrder(listed, _needItems);
   if (_okBtn) _okBtn->SetGrayed(!CheckCardFull() || !_checkItemsOK);
   const int shown = SetConsumeItems();
   if (_numItem && shown < _numItem->PageCount()) _numItem->SetSelectedIndex(shown);
 }
 
-int StarVRiseDialog::SetConsumeItems() { return ShowStarRiseCost(_asset1.get(), _asset2.get(), _needItems); }
+int StarVRiseDialog::SetConsumeItems() { return ShowStarRiseCost(_asset1.get(), _asset2.get(), _needItemsInOrder); }
 
 bool StarVRiseDialog::CheckCardFull() {
   needTips = false;
@@ -356,7 +364,7 @@ void StarVRiseDialog::UpCards() {
 void StarVRiseDialog::OnUpClicked() {
   if (!_hero.HasHero()) return;
   if (!_checkItemsOK) {
-    OpenFirstLackingSource(_needItems);
+    OpenFirstLackingSource(_needItemsInOrder);
     return;
   }
   if (!CheckCardFull()) {

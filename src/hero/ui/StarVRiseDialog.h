@@ -97,6 +97,8 @@ class StarVRiseDialog : public ui::UIDialog, public IStarVRiseDialog {
   std::vector<std::shared_ptr<std::vector<std::string>>> _cardInputs;
   std::vector<Data> _inputDatas;
   std::map<std::int32_t, std::int64_t> _needItems;
+  // _needItems in the order the step rows first name the items: the order the cost shows in.
+  std::vector<std::pair<std::int32_t, std::int64_t>> _needItemsInOrder;
   bool _checkItemsOK = false;
   bool needTips = false;
 

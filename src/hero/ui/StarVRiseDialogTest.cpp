@@ -8,7 +8,9 @@
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
 #include "player/testing/PlayerTestBed.h"
+#include "platform/uitk/GBasicControls.h"
 #include "ui/UIDialogManager.h"
+#include "widget/UnitConsumeAsset.h"
 
 namespace hero {
 namespace {
@@ -56,6 +58,23 @@ class StarVRiseDialogTest : public ::testing::Test {
 
   HeroCollectionScreenBed bed_;
 };
+
+TEST_F(StarVRiseDialogTest, TheCostShowsInTheOrderTheStepRowsNameTheItems) {
+  // Step 5 -> 6 names item 9 before item 7; step 6 -> 7 names item 7 again: summed, in that order.
+  player::LoadCsvText(config::HeroStarTable::Instance(),
+                      "Star,SubStar,NeedItems,NeedSameHero,NeedSameRace,NeedAllRace\n"
+                      "int32,int32,list<int32>,list<int32>,list<int32>,list<int32>\na,b,c,d,e,f\n,,,,,\n"
+                      "5,0,,,,\n6,0,\"9,4,7,10\",,,\n7,0,\"7,5\",,,\n8,0,,,,\n9,0,,,,\n");
+  config::HeroStarTable::Instance().SetMaxStar(99);
+  Heroes(HT::Hero("a", 101, 5, 0, 900));
+  auto d = OpenFor("a");
+  ASSERT_TRUE(d);
+  HeroCollectionScreenBed::Tap(d->_addBtn);
+  ASSERT_EQ(d->_curStar, 7);
+  EXPECT_EQ(d->_needItemsInOrder, (std::vector<std::pair<std::int32_t, std::int64_t>>{{9, 4}, {7, 15}}));
+  ASSERT_TRUE(d->_asset1);
+  EXPECT_EQ(d->_asset1->_title->Text(), "4");
+}
 
 TEST_F(StarVRiseDialogTest, TheTargetStartsOneAboveAndStopsAtTheHeroMaximum) {
   Heroes(HT::Hero("a", 101, 5, 0, 900));
