@@ -14,6 +14,8 @@
 #include "config/activity_params/Seasons.h"
 #include "core/GameAgent.h"
 #include "data/params/Activity.h"
+#include "data/params/FormatTimeDayHourMinute.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -34,8 +36,8 @@ bool HubRowHas(const config::ActivitySystemUnlock& row, config::ActivitySysTag t
 }
 
 void HubFormats(widget::TimeFieldCountDown& time) {
-  time.SetFormat(widget::TimeType::Day, player::UITextHelper::GetStr("FormatTimeDayHourMinute"), "");
-  const std::string hms = player::UITextHelper::GetStr("FormatTimeHourMinuteSecond");
+  time.SetFormat(widget::TimeType::Day, config::ClientParameterTable::FormatTimeDayHourMinute, "");
+  const std::string& hms = config::ClientParameterTable::FormatTimeHourMinuteSecond;
   time.SetFormat(widget::TimeType::Hour, hms, "");
   time.SetFormat(widget::TimeType::Min, hms, "");
   time.SetFormat(widget::TimeType::Sec, hms, "");

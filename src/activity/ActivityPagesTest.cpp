@@ -23,6 +23,7 @@
 #include "activity/testing/ActivityTestBed.h"
 #include "clan/ClanData.h"
 #include "config/AchievementAwardTable.h"
+#include "config/ItemTable.h"
 #include "config/ActivityLoopTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivityPawnShopParameterTable.h"
@@ -38,6 +39,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
+#include "item/UnitItem.h"
 #include "player/testing/PlayerTestBed.h"
 #include "quest/model/QuestHelper.h"
 #include "ui/UIHelper.h"
@@ -111,6 +113,9 @@ class ActivityPagesTest : public ::testing::Test {
       row.Component = name;
     }
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/ActivityCommon.json"));
+    // The quest rows' first reward cell is the common item cell, registered at start-up.
+    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Common.json"));
+    item::UnitItem::Register("ui://Common/Unit_Item");
     // The quest table answers the player's records of the quest node, as the start-up wires it.
     config::TableServices::Get().questInfo = [this](std::int32_t id) { return quest::QuestHelper::GetInfo(bed_.Agent(), id); };
     ActivityServices::Get().rank.reqList = [](pbproto::RankType type, std::int32_t activity, std::int32_t turn) {
@@ -135,6 +140,7 @@ class ActivityPagesTest : public ::testing::Test {
     config::RankTable::Instance().Unload();
     config::AchievementAwardTable::Instance().Unload();
     config::SystemJumpTable::Instance().Unload();
+    config::ItemTable::Instance().Unload();
   }
 
   template <class T>
@@ -176,6 +182,17 @@ TEST_F(ActivityPagesTest, HubSlotsSortBySubIdAndBindTheSubMainRowsThatHaveOne) {
   bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<HubPage>(); });
   ASSERT_TRUE(ui::UIHelper::GetDialog<HubPage>());
   EXPECT_EQ(ui::UIHelper::GetDialog<HubPage>()->actParam, ActParam(51, 1, 4));
+}
+
+TEST_F(ActivityPagesTest, HubCountdownsTakeTheClientParameterFormats) {
+  auto hub = Open<ActivityEntranceDialog>("ActivityEntranceDialog", ActParam(51));
+  ASSERT_TRUE(hub && hub->_time);
+  // 4000 s to the end of play: the hour format; a button's own countdown of a day and more: the day format.
+  EXPECT_EQ(hub->_time->Content()->Text(), "01:06:40");
+  BtnItem& slot = *hub->Items()[1];
+  ASSERT_TRUE(slot._time);
+  slot.SetEndTime(1000 + 86400 + 3661, {});
+  EXPECT_EQ(slot._time->Content()->Text(), "1天01时01分");
 }
 
 TEST_F(ActivityPagesTest, HubAfterPlayOpensTheClaimOnlyPageAndRefusesDurationRows) {
@@ -228,6 +245,7 @@ TEST_F(ActivityPagesTest, QuestPageKeepsItsListAndOneClaimNamesEveryCompleteQues
   ActivityTemplateData::ActivitySeasonId = 61;
   // 601 claimed, 602 and 603 complete, 604 in progress; 605 waits for 603's claim.
   Quests({{601, 4, 10}, {602, 3, 10}, {603, 3, 10}, {604, 2, 1}, {605, 2, 0}, {606, 3, 10}});
+  player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n1,100\n");
   auto page = Open<QuestTemplate>("QuestTemplate", ActParam(-1));
   ASSERT_TRUE(page);
   EXPECT_EQ(page->SeasonId(), 61) << "a negative season is the current one";
@@ -243,6 +261,13 @@ TEST_F(ActivityPagesTest, QuestPageKeepsItsListAndOneClaimNamesEveryCompleteQues
   auto* noReward = dynamic_cast<TemplateQuestItem*>(page->_list->GetItemAt(2));
   ASSERT_NE(noReward, nullptr);
   EXPECT_TRUE(noReward->_num->Text().empty()) << "an Award of one entry shows no reward";
+  // The first reward's own cell: shown with the reward's item, hidden for an Award of one entry.
+  auto* cell = dynamic_cast<item::UnitItem*>(row->_item);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->Visible());
+  EXPECT_EQ(cell->itemId, 1);
+  ASSERT_NE(noReward->_item, nullptr);
+  EXPECT_FALSE(noReward->_item->Visible());
   row->_getBtn->FireClick();
   bed_.Loop().Settle();
   const auto sent = bed_.Sent<pbproto::QuestRequest>("QuestRequest");

@@ -13,7 +13,10 @@
 #include "config/SystemJumpTable.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "item/BuyHelper.h"
+#include "item/IItemCell.h"
 #include "item/ItemHelper.h"
+#include "item/ItemWrapInfo.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
@@ -92,6 +95,7 @@ void TemplateQuestItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_goBtn", _goBtn, "GButton");
   f.Control("_getBtn", _getBtn, "GButton");
   f.Wrap("_list", _list);
+  f.Control("_item", _item);
 }
 
 void TemplateQuestItem::Assign(std::int32_t id, std::int32_t seasonId) {
@@ -105,6 +109,7 @@ void TemplateQuestItem::Assign(std::int32_t id, std::int32_t seasonId) {
   ShowReward();
   ShowState();
   ShowBar();
+  ShowItem();
 }
 
 void TemplateQuestItem::ShowReward() {
@@ -116,6 +121,27 @@ void TemplateQuestItem::ShowReward() {
   if (_icon) _icon->SetUrl(item::ItemHelper::GetIcon(row->Award[0]).value_or(""));
   if (_num) _num->SetText(std::to_string(row->Award[1]));
   if (_list) _list->Update(row->Award, true);
+}
+
+void TemplateQuestItem::ShowItem() {
+  if (!_item) return;
+  const config::ActivityQuestTable* table = QuestSeasonTable(_seasonId);
+  const config::ActivityQuest* row = table ? table->Get(_id) : nullptr;
+  if (!row) return;
+  if (row->Award.size() < 2) {
+    _item->SetVisible(false);
+    return;
+  }
+  _item->SetVisible(true);
+  const std::int32_t itemId = row->Award[0];
+  if (auto* cell = dynamic_cast<item::IItemCell*>(_item)) cell->SetInfo(item::ItemWrapInfo(itemId, row->Award[1]));
+  _item->OnClick().Clear();
+  // The tip shows the amount held at the tap.
+  _item->OnClick().Add([itemId](platform::EventContext&) {
+    if (core::GameAgent* agent = core::GameAgent::Default()) {
+      item::ItemHelper::ShowItemTip(*agent, itemId, item::BuyHelper::GetMoneyNum(*agent, itemId)).Forget();
+    }
+  });
 }
 
 void TemplateQuestItem::ShowState() {

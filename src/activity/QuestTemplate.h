@@ -70,9 +70,12 @@ class TemplateQuestItem : public platform::GComponent, public ui::IBindable {
   platform::GButton* _goBtn = nullptr;
   platform::GButton* _getBtn = nullptr;
   std::shared_ptr<widget::IdNumItemList> _list;
+  // The first reward's item cell (an item::IItemCell).
+  platform::GObject* _item = nullptr;
 
  private:
   void ShowReward();
+  void ShowItem();
   void ShowState();
   void ShowBar();
 

@@ -12,6 +12,8 @@
 #include "config/SystemTipID.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/params/FormatTimeDayHourMinute.h"
+#include "data/params/FormatTimeHourMinuteSecond.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
@@ -68,8 +70,8 @@ void TemplateBgItem::DescribeFields(ui::BindFieldList& f) {
 
 void TemplateBgItem::InitComponent() {
   if (!_time) return;
-  _time->SetFormat(widget::TimeType::Day, player::UITextHelper::GetStr("FormatTimeDayHourMinute"), "");
-  const std::string hms = player::UITextHelper::GetStr("FormatTimeHourMinuteSecond");
+  _time->SetFormat(widget::TimeType::Day, config::ClientParameterTable::FormatTimeDayHourMinute, "");
+  const std::string& hms = config::ClientParameterTable::FormatTimeHourMinuteSecond;
   _time->SetFormat(widget::TimeType::Hour, hms, "");
   _time->SetFormat(widget::TimeType::Min, hms, "");
   _time->SetFormat(widget::TimeType::Sec, hms, "");

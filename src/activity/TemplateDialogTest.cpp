@@ -120,6 +120,16 @@ TEST_F(TemplateDialogTest, MainRowBackgroundSitsUnderThePageWithItsStatePage) {
   EXPECT_EQ(page->BgItem()->_state->SelectedIndex(), 3);
 }
 
+TEST_F(TemplateDialogTest, BackgroundCountdownTakesTheClientParameterFormats) {
+  auto page = Open(std::any(ActParam(11, 1)));
+  ASSERT_TRUE(page && page->BgItem());
+  auto* text = page->BgItem()->_time->Content();
+  // Under a day (400 s to the end of play) the hour format, from a day on the day format.
+  EXPECT_EQ(text->Text(), "00:06:40");
+  page->BgItem()->SetEndTime(0, 100 + 86400 + 3661);
+  EXPECT_EQ(text->Text(), "1天01时01分");
+}
+
 TEST_F(TemplateDialogTest, NoArgumentShowsTheCurrentSeason) {
   ActivityTemplateData::ActivitySeasonId = 12;
   auto page = Open(std::any());

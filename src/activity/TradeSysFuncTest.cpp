@@ -22,6 +22,10 @@ namespace {
 
 TEST(TradeSysFuncTest, TheTradeDotTakesQuestsThenTheShipsPayAward) {
   home::EntryTestBed bed;
+  // The slots below read this test's locals: they leave with it.
+  struct ResetTrade {
+    ~ResetTrade() { home::HomeServices::Get().trade = {}; }
+  } resetTrade;
   RegisterEntryHandlers();
   unlock::SysFuncHelper::ClearALL();  // the handlers made before the activity classes joined
   // No trade season runs: the season table is there, empty.

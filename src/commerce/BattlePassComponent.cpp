@@ -85,7 +85,6 @@ namespace bpcd = detail_BattlePassComponent;
 
 BattlePassComponent::BattlePassComponent() {
   parametertable = config::ClientParameterTable::BattlePassTab;
-  if (parametertable.empty()) parametertable = {1, 2, 3};
 }
 
 void BattlePassComponent::DescribeFields(ui::BindFieldList& f) {

@@ -108,7 +108,8 @@ bool ShopHelper::HadFreeFreshNum(core::GameAgentBase& agent, std::int32_t shopId
 void ShopHelper::CloseAllDialog() {
   for (const char* name : {"MoneyGiftComponent", "BattlePassComponent", "MonthCardComponent", "VipComponent",
                            "MoneyComponent", "ShopTabWidget", "Money2Component"}) {
-    if (ui::UIHelper::IsDialogVisible(name)) ui::UIHelper::CloseDialog(name);
+    // Every open one goes, also one hidden under a cover; one not open is left alone.
+    ui::UIHelper::CloseDialog(name);
   }
 }
 

@@ -8,6 +8,9 @@
 #include "net/messages/playervalue.pb.h"
 #include "net/messages/shop.pb.h"
 #include "net/messages/signin.pb.h"
+#include "ui/UIHelper.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIDialog.h"
 
 namespace commerce {
 namespace {
@@ -129,6 +132,29 @@ TEST(SignInDataTest, TracksAreMergedBySignIdAndClaimsGoOut) {
   signIn.OnReset();
   EXPECT_TRUE(signIn.Infos.empty());
   EXPECT_FALSE(signIn.IsInited());
+}
+
+// The shop screens close together, a shown one and one hidden under a cover alike.
+TEST_F(ShopDataTest, CloseAllDialogClosesShownAndHiddenShopScreens) {
+  bed_.Items().AddRow("ShopTabWidget");
+  bed_.Items().AddRow("MoneyComponent");
+  bed_.Items().AddDialogTypes({ui::MakeDialogType<ui::UIDialog>("ShopTabWidget"),
+                               ui::MakeDialogType<ui::UIDialog>("MoneyComponent")});
+  auto open = [&](const char* name) {
+    auto task = ui::UIHelper::OpenDialog<ui::UIDialog>(name);
+    EXPECT_TRUE(bed_.Items().Loop().StepUntil([&] { return task.IsCompleted(); })) << name;
+    return task.Result();
+  };
+  auto shown = open("ShopTabWidget");
+  auto hidden = open("MoneyComponent");
+  ASSERT_TRUE(shown && hidden);
+  hidden->Hide();
+  ASSERT_EQ(hidden->state, ui::State::Hide);
+  ShopHelper::CloseAllDialog();
+  bed_.Items().Loop().StepFrames(3);
+  EXPECT_EQ(shown->state, ui::State::Close);
+  EXPECT_EQ(hidden->state, ui::State::Close);
+  EXPECT_FALSE(bed_.IsOpen("MoneyComponent"));
 }
 
 }  // namespace

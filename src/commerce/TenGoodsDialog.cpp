@@ -15,6 +15,7 @@
 #include "data/params/Commerce.h"
 #include "data/params/Commerce2.h"
 #include "gear/relics/RelicData.h"
+#include "gear/relics/ui/NewRelicDialog.h"
 #include "gear/relics/ui/RelicItem.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/PreviewDialog.h"
@@ -249,15 +250,23 @@ platform::Task<> TenGoodsDialog::ShowNewResult(std::int32_t itemId, std::functio
     self->_isPause = false;
     if (followUp) followUp();
   };
+  // The follow-up (the next notice) waits until the notice has left the screen.
+  auto onFinish = [self, followUp] {
+    self->_isPause = false;
+    if (followUp) detail_TenGoodsDialog::RunAfterClose(followUp).Forget();
+  };
   const config::Item* row = config::ItemTable::Instance().Get(itemId);
-  if (row && static_cast<std::int32_t>(row->Type) == detail_TenGoodsDialog::kHeroItemType) {
+  const std::int32_t type = row ? static_cast<std::int32_t>(row->Type) : 0;
+  if (type == detail_TenGoodsDialog::kHeroItemType) {
     auto dialog = co_await hero::OpenDialogByName("NewHeroDialog");
     if (auto* notice = dynamic_cast<hero::NewHeroDialog*>(dialog.get())) {
-      // The follow-up (the next notice) waits until this notice has left the screen.
-      notice->Assign(itemId, [self, followUp] {
-        self->_isPause = false;
-        if (followUp) detail_TenGoodsDialog::RunAfterClose(followUp).Forget();
-      });
+      notice->Assign(itemId, onFinish);
+      co_return;
+    }
+  } else if (type == detail_TenGoodsDialog::kRelicItemType) {
+    auto dialog = co_await hero::OpenDialogByName("NewRelicDialog");
+    if (auto* notice = dynamic_cast<gear::NewRelicDialog*>(dialog.get())) {
+      notice->Assign(itemId, onFinish);
       co_return;
     }
   }

@@ -11,6 +11,7 @@
 #include "core/GameAgent.h"
 #include "data/params/Commerce.h"
 #include "gear/relics/RelicData.h"
+#include "gear/relics/ui/NewRelicDialog.h"
 #include "gear/relics/ui/RelicItem.h"
 #include "hero/ui/PreviewDialog.h"
 #include "item/ItemCells.h"
@@ -18,6 +19,7 @@
 #include "item/UnitItem.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/draw.pb.h"
+#include "net/messages/relic.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
@@ -280,6 +282,44 @@ TEST_F(TenGoodsDialogTest, EachResultCellKindGetsItsMarksAndItsDefaultClick) {
   config::RelicStarTable::Instance().Unload();
   item::ItemCells::Reset();
   platform::UIObjectFactory::Clear();
+}
+
+// A relic the player has only collected pieces of stops the reveal as a new hero does: its
+// notice opens after the wait, and the reveal goes on once the notice is confirmed.
+TEST_F(TenGoodsDialogTest, TheRevealStopsForANewRelicAndGoesOnWhenItsNoticeCloses) {
+  item::LoadFixtureTable(config::RelicTable::Instance(), "commerce/Relic.csv");
+  item::LoadFixtureTable(config::RelicStarTable::Instance(), "commerce/RelicStar.csv");
+  bed_.Items().AddRow("NewRelicDialog");
+  bed_.Items().AddDialogTypes({ui::MakeDialogType<gear::NewRelicDialog>("NewRelicDialog")});
+  // As the start-up wires it: a relic record below star 0 is not obtained yet.
+  item::ItemShowServices::Get().relicNotObtained = [](std::int32_t relicId) {
+    core::GameAgent* agent = core::GameAgent::Default();
+    const pbproto::RelicInfo* info = agent ? agent->Get<gear::RelicData>().GetInfo(relicId) : nullptr;
+    return info && info->Star < 0;
+  };
+  bed_.Agent().Get<gear::RelicData>();
+  bed_.Push("RelicNotify", R"({"isInit": true, "infoList": [{"RelicID": 77, "Star": -1, "Level": 1, "Piece": 3, "Mul": 0}]})");
+  std::string list;
+  for (int i = 0; i < 10; ++i) list += std::string(i ? "," : "") + R"({"ItemID": )" + (i == 2 ? "5001" : "2001") + R"(, "Num": 1})";
+  bed_.Push("ItemShowNotify", R"({"showType": 3, "infoList": [)" + list + "]}");
+  auto d = WaitResults();
+  ASSERT_NE(d, nullptr);
+  ASSERT_GE(FramesUntilRevealed(*d, 2), 0);
+  EXPECT_TRUE(d->_isPause);
+  std::shared_ptr<gear::NewRelicDialog> notice;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    notice = ui::UIHelper::GetDialog<gear::NewRelicDialog>();
+    return notice && notice->state == ui::State::Visible;
+  }));
+  EXPECT_EQ(notice->_RelicItemID, 5001);
+  bed_.Loop().StepFrames(60);  // paused while the notice shows
+  EXPECT_EQ(d->revealed.size(), 3u);
+  notice->Confirm();
+  EXPECT_FALSE(d->_isPause);
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(d->revealed.size(), 4u);
+  config::RelicTable::Instance().Unload();
+  config::RelicStarTable::Instance().Unload();
 }
 
 }  // namespace

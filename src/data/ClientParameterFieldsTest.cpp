@@ -116,6 +116,19 @@ TEST_F(ClientParameterFieldsTest, BuiltInDefaultsHoldBeforeAnyRow) {
                            "\xE7\xA5\x9E\xE5\x99\xA8\xE6\x8A\x80\xE8\x83\xBD\xE6\xA7\xBD"}));
   EXPECT_EQ(CpFields::DefaultJewelryMoneyList, (CpIntArray{2, 1}));
   EXPECT_EQ(CpFields::HalidomMainMoneyList, (CpIntArray{163, 162, 161, 160}));
+  // Summoning tabs, race pools, point pools and their currency bars; pass tabs; first-purchase offers.
+  EXPECT_EQ(CpFields::DefaultDrawPool, (CpIntArray{2, 1, 3}));
+  EXPECT_EQ(CpFields::RaceDrawPool, (CpIntArray{1000, 1100, 1200, 1300}));
+  EXPECT_EQ(CpFields::RaceDrawPointPool, (CpIntArray{20000, 20010, 20020, 20030, 20040}));
+  EXPECT_EQ(CpFields::DefaultDrawMoneyList, (CpIntArray{24, 1}));
+  EXPECT_EQ(CpFields::DefaultAdvDrawMoneyList, (CpIntArray{25, 1}));
+  EXPECT_EQ(CpFields::RaceDrawMoneyList, (CpIntArray{26}));
+  EXPECT_EQ(CpFields::BattlePassTab, (CpIntArray{1, 2, 3}));
+  EXPECT_EQ(CpFields::FirstBonusGoodsId, (CpStringArray{"801", "802"}));
+  EXPECT_EQ(CpFields::FirstBonusGoodsSystemUnlockNames,
+            (CpStringArray{"FirstBonus", "FirstBonus30", "FirstBonus68", "FirstBonus198"}));
+  EXPECT_EQ(CpFields::ArtifactStarMoneyList, (CpIntArray{2, 1}));
+  EXPECT_EQ(CpFields::ArtifactAwakeRefactorMoney, (CpIntArray{2, 1}));
   // One line-up name per PlanDefine value, the main line-up first.
   ASSERT_EQ(CpFields::ContractSameTeamDoc.size(), 12u);
   EXPECT_EQ(CpFields::ContractSameTeamDoc.front(), "默认布阵");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -21,6 +20,7 @@
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/ItemTable.h"
 #include "config/PayStoreTable.h"
+#include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/params/ActivityPages.h"
 #include "item/BuyHelper.h"
@@ -63,17 +63,6 @@ bool PurchaseStateChanged() {
   core::GameAgent* agent = Agent();
   return agent && (agent->Get<ActivityTemplateData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty() ||
                    agent->Get<item::ItemData>().IsDirty());
-}
-
-// "0.###": up to three decimals, trailing zeros dropped.
-std::string ThreeDecimals(double x) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.3f", x);
-  std::string s = text;
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
-  return s;
 }
 
 }  // namespace detail_ShopTemplate
@@ -315,7 +304,7 @@ std::string TemplateShopItem::GetItemNumCore(std::int64_t value) {
     text = player::UITextHelper::GetStr("BigItemFormat2", x);
   } else if (mag >= 10000.0) {
     const double x = static_cast<double>(std::floor(static_cast<float>(value) / 10000.0f * 1000.0f)) / 1000.0;
-    text = dst::ThreeDecimals(x) + "万";
+    text = core::CompositeFormat::Format("{0:0.###}万", x);
   } else {
     text = std::to_string(value);
   }

@@ -13,12 +13,16 @@
 #include "config/ActivitySeasonTable.h"
 #include "commerce/PayInfoData.h"
 #include "core/GameAgent.h"
+#include "data/TableManager.h"
 #include "quest/model/QuestData.h"
 
 namespace activity {
 
 ActivityTestBed::ActivityTestBed(std::vector<std::string> scripts) : home_(std::move(scripts)) {
   ActivityTemplateData::ActivitySeasonId = -1;
+  // The nest cache is process-wide: a season path that an earlier test's screens loaded would
+  // hand this test's pages that test's nested tables instead of the season rows built here.
+  data::TableManager::Instance().Clear();
   // The nodes join the agent before the login, so that its pushes reach them.
   Agent().Get<ActivityTemplateData>();
   Agent().Get<ActivityTabData>();

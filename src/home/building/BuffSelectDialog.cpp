@@ -13,6 +13,7 @@
 #include "config/TalentTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/HomeBuilding.h"
 #include "home/building/BuildingData.h"
@@ -119,7 +120,8 @@ void BuffItem::Assign(std::int32_t talentId) {
   if (!agent) return;
   _talentLevel = TalentHelper::GetLevel(*agent, talentId);
   _researchUnixTime = TalentHelper::GetInResearchTalentTime(*agent, talentId);
-  if (const config::Talent* next = TalentHelper::GetTalentConfig(talentId, _talentLevel + 1)) _durationTime = next->CostTime * 60;
+  if (const config::Talent* next = TalentHelper::GetTalentConfig(talentId, core::ServerNumber::HeldSum(_talentLevel, 1)))
+    _durationTime = next->CostTime * 60;
   if (_bar) {
     _bar->SetMin(0);
     _bar->SetMax(_durationTime);
@@ -314,7 +316,7 @@ void BuffSelectTipComp::DescribeFields(ui::BindFieldList& f) {
 void BuffSelectTipComp::Assign(std::int32_t talentId, std::int32_t label) {
   core::GameAgentBase* agent = BsAgent();
   if (!agent) return;
-  const config::Talent* next = TalentHelper::GetTalentConfig(talentId, TalentHelper::GetLevel(*agent, talentId) + 1);
+  const config::Talent* next = TalentHelper::GetTalentConfig(talentId, core::ServerNumber::HeldSum(TalentHelper::GetLevel(*agent, talentId), 1));
   if (!next) return;
   using pbproto::AdditionType;
   using player::AdditionHelper;
@@ -399,7 +401,8 @@ void BuffSelectBottomComp::Assign(std::int32_t talentId, std::int32_t label) {
   _selectTalentId = talentId >= 1 ? talentId : TalentHelper::GetDefaultTalentId(*agent, label);
   _label = label;
   const std::int32_t level = TalentHelper::GetLevel(*agent, _selectTalentId);
-  if (const config::Talent* next = TalentHelper::GetTalentConfig(_selectTalentId, level + 1)) {
+  // The server's level: the next one is held at the int's end (where no row lies).
+  if (const config::Talent* next = TalentHelper::GetTalentConfig(_selectTalentId, core::ServerNumber::HeldSum(level, 1))) {
     _lockList = next->BuildLevel;
     _startPreIndex = static_cast<std::int32_t>(next->BuildLevel.size() / 2);
     _lockList.insert(_lockList.end(), next->PreID.begin(), next->PreID.end());
@@ -438,7 +441,7 @@ void BuffSelectBottomComp::ShowTexts() {
     if (_desc2) _desc2->SetText("");
     return;
   }
-  const config::Talent* next = TalentHelper::GetTalentConfig(_selectTalentId, c + 1);
+  const config::Talent* next = TalentHelper::GetTalentConfig(_selectTalentId, core::ServerNumber::HeldSum(c, 1));
   if (_desc1) _desc1->SetText(row->Desc);
   if (_desc2) _desc2->SetText(next ? next->Desc : player::UITextHelper::GetStr("NULLValue"));
 }
@@ -446,7 +449,7 @@ void BuffSelectBottomComp::ShowTexts() {
 void BuffSelectBottomComp::ShowTimeAndPrice() {
   core::GameAgentBase* agent = BsAgent();
   if (!agent) return;
-  const config::Talent* next = TalentHelper::GetTalentConfig(_selectTalentId, BsLevelOf(_selectTalentId) + 1);
+  const config::Talent* next = TalentHelper::GetTalentConfig(_selectTalentId, core::ServerNumber::HeldSum(BsLevelOf(_selectTalentId), 1));
   if (!next) return;
   if (_time) _time->SetText(BsTimeText(TalentHelper::GetAfterEffectCostTime(*agent, next->CostTime, _label)));
   if (_cost && next->Cost.size() >= 2) {
@@ -464,7 +467,7 @@ void BuffSelectBottomComp::ShowState() {
                            player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionBuildTechBeHelpMax, 0);
   const std::int32_t helped = TalentHelper::TechHelpedTime(*agent);
   int state = 2;
-  if (!TalentHelper::IsTalentUnlock(*agent, _selectTalentId, level + 1)) {
+  if (!TalentHelper::IsTalentUnlock(*agent, _selectTalentId, core::ServerNumber::HeldSum(level, 1))) {
     state = 1;
   } else if (level >= config::TalentTable::Instance().MaxLevel(_selectTalentId)) {
     state = 5;
@@ -492,7 +495,7 @@ void BuffSelectBottomComp::Update() {
 void BuffSelectBottomComp::ClickGo() {
   core::GameAgentBase* agent = BsAgent();
   if (!agent) return;
-  const config::Talent* next = TalentHelper::GetTalentConfig(_selectTalentId, BsLevelOf(_selectTalentId) + 1);
+  const config::Talent* next = TalentHelper::GetTalentConfig(_selectTalentId, core::ServerNumber::HeldSum(BsLevelOf(_selectTalentId), 1));
   if (!next) return;
   if (const auto [id, amount] = BsFirstShort(next->Cost); id != 0) {
     item::SystemJumpHelper::OpenItemSourceDialog(*agent, id, 0).Forget();
@@ -531,7 +534,7 @@ void BuffSelectBottomComp::ClickItem() {
 void BuffSelectBottomComp::ClickOneKey() {
   core::GameAgentBase* agent = BsAgent();
   if (!agent) return;
-  const config::Talent* next = TalentHelper::GetTalentConfig(_selectTalentId, BsLevelOf(_selectTalentId) + 1);
+  const config::Talent* next = TalentHelper::GetTalentConfig(_selectTalentId, core::ServerNumber::HeldSum(BsLevelOf(_selectTalentId), 1));
   if (!next) return;
   if (const auto [id, amount] = BsFirstShort(next->Cost); id != 0) {
     item::SystemJumpHelper::OpenItemSourceDialog(*agent, id, amount).Forget();

@@ -175,6 +175,15 @@ TEST_F(BuffSelectDialogTest, SelectingRedrawsThePanelOnceAndItsStatesFollowTheRe
   EXPECT_EQ(Page(panel._state), 4);
 }
 
+// A learnt level at the int's end has no next level to read, and no overflow to reach it.
+TEST_F(BuffSelectDialogTest, ALevelAtTheIntsEndHasNoNextLevel) {
+  auto d = Open();
+  ASSERT_TRUE(d && d->_buffCamp);
+  bed_.Push("TalentNotify", R"({"isInit": true, "infoList": [{"ID": 11, "Level": 1}, {"ID": 21, "Level": 2147483647}]})");
+  d->Assign(2, 21);
+  EXPECT_EQ(d->_buffCamp->_selectTalentId, 21);
+}
+
 TEST_F(BuffSelectDialogTest, WithClanMatesAndHelpsLeftTheRunningResearchCanStillAskForHelp) {
   struct Restore {
     std::int32_t saved = config::ParameterTable::TechHelpedTimes;

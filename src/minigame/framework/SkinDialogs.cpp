@@ -118,12 +118,7 @@ void SkinQuestDialog::RefreshState() {
 void SkinQuestDialog::OnGet() {
   const config::MiniGameModelAward* row = ModelRow();
   if (!row) return;
-  // The claim goes out only for a finished quest list: the button may be tapped on any page.
-  RefreshState();
-  if (!IsClaimable()) {
-    core::Log::Warn("[MiniGame] skin award " + std::to_string(row->ID) + ": quests not complete, nothing claimed");
-    return;
-  }
+  // The claim is the server's to refuse: the page state is not tested here.
   core::GameAgent* agent = core::GameAgent::Default();
   if (agent) {
     pbproto::MiniGameSpecAwardRequest req;

@@ -142,7 +142,7 @@ TEST_F(SkinDialogsTest, TheQuestPageMovesInThePushFrame) {
   EXPECT_EQ(dialog->_state->SelectedIndex(), 1);
 }
 
-TEST_F(SkinDialogsTest, TheClaimGoesOutOnlyWhenEveryQuestIsCompleteAndThePushHidesTheGetButton) {
+TEST_F(SkinDialogsTest, TheClaimGoesOutAtEveryTapAndThePushHidesTheGetButton) {
   Model(13);
   Quest(701, 3);
   Quest(702, 2);
@@ -153,12 +153,16 @@ TEST_F(SkinDialogsTest, TheClaimGoesOutOnlyWhenEveryQuestIsCompleteAndThePushHid
   ASSERT_TRUE(item->_btnGet->FireClick());
   auto quests = Shown<SkinQuestDialog>("SkinQuestDialog");
   ASSERT_TRUE(quests);
-  ASSERT_TRUE(quests->_btnGet->FireClick());  // one quest still running: nothing claimed
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_TRUE(ui::UIDialogManager::Instance().GetDialog("SkinQuestDialog"));
+  // One quest still running: the page is not claimable, yet the tap sends the claim and closes;
+  // refusing it is the server's.
+  EXPECT_EQ(quests->_state->SelectedIndex(), 0);
+  ASSERT_TRUE(quests->_btnGet->FireClick());
+  ASSERT_TRUE(Closed("SkinQuestDialog"));
+  ASSERT_EQ(Sent().size(), 1u);
 
   Quest(702, 4);
-  bed_.Loop().StepFrames(1);
+  quests = Open<SkinQuestDialog>("SkinQuestDialog");
+  ASSERT_TRUE(quests);
   ASSERT_TRUE(quests->_btnGet->FireClick());
   ASSERT_TRUE(Closed("SkinQuestDialog"));
   // The claim changes nothing by itself: a second open shows the same state.
@@ -166,8 +170,9 @@ TEST_F(SkinDialogsTest, TheClaimGoesOutOnlyWhenEveryQuestIsCompleteAndThePushHid
   ASSERT_TRUE(quests);
   EXPECT_EQ(quests->_state->SelectedIndex(), 1);
   const auto sent = Sent();
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].ID, 13);
+  EXPECT_EQ(sent[1].ID, 13);
   // The server's award value for model 13 hides the get button in the push's frame.
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !item->_btnGet->Visible(); }));
 }

@@ -11,6 +11,7 @@
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "widget/TextVar.h"
 
 namespace minigame {
 
@@ -145,8 +146,8 @@ void MiniGame43Dialog::Close() {
 
 void MiniGame43Dialog::Refresh() {
   if (state && state->PageCount() > 0) state->SetSelectedIndex(0);
-  // The label's "level" variable: the stand-in's text has no variables, so the number is the text.
-  if (levelLabel) levelLabel->SetText(std::to_string(miniGameLevel));
+  // The label's template variable "level" carries the level number.
+  widget::SetTextVar(levelLabel, "level", std::to_string(miniGameLevel));
 }
 
 void MiniGame43Dialog::OnClickArm() {

@@ -53,6 +53,7 @@ class SceneDialogsTest : public ::testing::Test {
     platform::ObjectDesc g43 = SceneDesc({SceneChild("circle", "image"), SceneChild("item", "image"),
                                          SceneChild("click", "button"), SceneChild("levelLabel", "text")});
     g43.children[0].controllers = {{"state", {"0", "1"}}};
+    g43.children[0].children[3].text = "Level {level=1}";
     pkg->AddComponentDesc("Game43", g43);
     pkg->AddComponentDesc("Game66", SceneDesc({SceneChild("levelLabel", "text")}, {{"move", 2.5}}));
     for (auto [name, component] : {std::pair{"MiniGame42Dialog", "Game42"}, std::pair{"MiniGame56Dialog", "Game56"}, std::pair{"MiniGame43Dialog", "Game43"},
@@ -148,7 +149,7 @@ TEST_F(SceneDialogsTest, Game43ResultASecondAfterTheRotationAndTheExitCarriesThe
   auto game = Start<MiniGame43Dialog>(43, 3, "MiniGame43Dialog");
   ASSERT_TRUE(game);
   EXPECT_EQ(game->miniGameLevel, 4);
-  EXPECT_EQ(game->levelLabel->Text(), "4");
+  EXPECT_EQ(game->levelLabel->Text(), "Level 4") << "the level number goes into the label's variable";
   EXPECT_EQ(game->state->SelectedIndex(), 0);
   ASSERT_TRUE(game->click->FireClick());
   EXPECT_EQ(game->state->SelectedIndex(), 1);

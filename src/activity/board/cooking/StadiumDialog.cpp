@@ -161,13 +161,7 @@ void StadiumDialog::InitComponent() {
           std::erase_if(chooseData, [&](const pbproto::DishInfo& d) { return d.Uid == row.info.Uid; });
           return;
         }
-        // Never more picks than the seats the player may still take.
-        const auto room = static_cast<std::size_t>(std::max(0, config::ParameterTable::CookingMaxPlayer)) - std::min(
-            _MeInEntrant.size(), static_cast<std::size_t>(std::max(0, config::ParameterTable::CookingMaxPlayer)));
-        if (chooseData.size() >= room) {
-          platform::Debug::LogWarning("[Cuisine] pick refused: the player's seats are all taken or picked");
-          return;
-        }
+        // No bound here: the server alone limits the entries (per player and by free seats).
         cell->SetSelect(1);
         chooseData.push_back(row.info);
       });

@@ -122,7 +122,7 @@ class StadiumDialogTest : public ::testing::Test {
   std::int32_t savedPlayer_ = 0;
 };
 
-TEST_F(StadiumDialogTest, TheSeatsThePickerAndItsCap) {
+TEST_F(StadiumDialogTest, TheSeatsAndThePickerWithoutABoundOfItsOwn) {
   ASSERT_TRUE(bed_.Deliver("DishNotify", R"({"InfoList": [{"Uid": "a", "Id": 3, "Score": 50}, {"Uid": "b", "Id": 5, "Score": 10},
                                           {"Uid": "c", "Id": 3, "Score": 70}], "Num": 3, "isInit": true, "Score": 0})"));
   auto page = Open(26);
@@ -147,24 +147,29 @@ TEST_F(StadiumDialogTest, TheSeatsThePickerAndItsCap) {
   EXPECT_EQ(Row(*page, 3)->_state->SelectedIndex(), 2);
   Tap(Row(*page, 3));
   EXPECT_TRUE(page->chooseData.empty()) << "an entered dish is not picked";
-  // Two seats are the player's and the cap is three: one pick, a second one is refused.
+  // Two seats are the player's and the limit is three, yet the page sets no bound of its own:
+  // both picks are kept and sent; the server alone refuses entries over the limit.
   Tap(Row(*page, 0));
   Tap(Row(*page, 1));
-  ASSERT_EQ(page->chooseData.size(), 1u);
-  EXPECT_EQ(Row(*page, 1)->_state->SelectedIndex(), 0);
+  ASSERT_EQ(page->chooseData.size(), 2u);
+  EXPECT_EQ(Row(*page, 1)->_state->SelectedIndex(), 1);
   Tap(Row(*page, 0));
+  Tap(Row(*page, 1));
   EXPECT_TRUE(page->chooseData.empty()) << "a second tap takes the pick back";
   ASSERT_TRUE(page->_up->FireClick());
   bed_.Loop().Settle();
   EXPECT_EQ(item::RecordingTipDialog::Texts(), (std::vector<std::string>{"NoChooseDish"}));
+  ASSERT_TRUE(page->_join->FireClick());
   Tap(Row(*page, 1));
+  Tap(Row(*page, 0));
   ASSERT_TRUE(page->_up->FireClick());
   EXPECT_EQ(page->_tips->SelectedIndex(), 0);
   EXPECT_TRUE(page->chooseData.empty());
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::CookingMatchRequest>("CookingMatchRequest").empty(); }));
   const auto sent = bed_.Sent<pbproto::CookingMatchRequest>("CookingMatchRequest");
-  ASSERT_EQ(sent[0].infoList.size(), 1u);
+  ASSERT_EQ(sent[0].infoList.size(), 2u);
   EXPECT_EQ(sent[0].infoList[0].Uid, "c");
+  EXPECT_EQ(sent[0].infoList[1].Uid, "b");
 }
 
 TEST_F(StadiumDialogTest, TheWindowsPages) {

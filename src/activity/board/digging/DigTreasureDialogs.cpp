@@ -87,19 +87,13 @@ void DigTreasureChooseItem::Assign(const config::ActivityTreasureItem* data) {
 
 std::int32_t DigTreasureChooseItem::TipItemId() const { return _data && !_data->Award.empty() ? _data->Award[0] : 0; }
 
-// A treasure the floor does not offer yet, or one won as often as its stock allows, is not asked
-// for: the request would only be refused.
-bool DigTreasureChooseItem::MayPick() const {
-  if (!_data) return false;
-  const dig_dlg::DigChoiceState s = dig_dlg::DigChoiceOf(*_data);
-  if (!s.available || s.left < 1) {
-    platform::Debug::Log("[DigTreasure] pick " + std::to_string(_data->ID) + " not sent: " + (s.available ? "none left" : "locked"));
-    return false;
-  }
-  return true;
-}
+// A line without its row does nothing; the line's state is not tested: a locked or exhausted
+// treasure is the server's to refuse.
+bool DigTreasureChooseItem::MayPick() const { return _data != nullptr; }
 
-void DigTreasureChooseItem::SendPick() { ActivityTemplateHelper::DigTreasureSelectId(_data->ID); }
+void DigTreasureChooseItem::SendPick() {
+  if (_data) ActivityTemplateHelper::DigTreasureSelectId(_data->ID);
+}
 
 // ---- DigTreasureChooseTemplate ----
 

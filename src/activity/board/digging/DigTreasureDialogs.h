@@ -41,7 +41,8 @@ class DigTreasureChooseItem : public PrizeChooseItem {
   const char* TypeName() const override { return "DigTreasureChooseItem"; }
 
   void Assign(const config::ActivityTreasureItem* data);
-  // The chosen line shows its item's tip; an available one with stock left is picked and sent.
+  // The chosen line shows its item's tip; any other line is picked and sent (the server refuses
+  // a locked or exhausted treasure).
   void ClickSelect() { OnTap(); }
 
   const config::ActivityTreasureItem* _data = nullptr;

@@ -45,7 +45,7 @@ class DigTreasureDialogsTest : public ::testing::Test {
   DigTreasureBed d_;
 };
 
-TEST_F(DigTreasureDialogsTest, EachGrandTreasureShowsWhatIsLeftOrTheFloorItNeeds) {
+TEST_F(DigTreasureDialogsTest, EachGrandTreasureShowsWhatIsLeftOrTheFloorItNeedsAndAnyTapIsSent) {
   // Floor 5 offers 101 (won twice of 2) and 103 (from floor 6 on).
   ASSERT_TRUE(d_.Board(5, 0, {}, 0, R"({"ID": 101, "Num": 2})"));
   auto page = d_.Open();
@@ -68,12 +68,16 @@ TEST_F(DigTreasureDialogsTest, EachGrandTreasureShowsWhatIsLeftOrTheFloorItNeeds
     EXPECT_EQ(line->_item->itemId, c.id == 101 ? 5001 : 5003);
     EXPECT_FALSE(line->_selectBtn->Selected());
   }
-  // Neither can be won here: the taps ask the server for nothing.
-  TapLine(*Line(*choice, 0));
+  // Neither can be won here, yet the line's state is not tested: each tap is sent, and refusing
+  // it is the server's.
   TapLine(*Line(*choice, 1));
+  EXPECT_TRUE(Line(*choice, 1)->_selectBtn->Selected());
+  TapLine(*Line(*choice, 0));
   d_.bed.Loop().Settle(std::chrono::milliseconds(50));
-  EXPECT_EQ(Picks(), 0u);
-  EXPECT_FALSE(Line(*choice, 1)->_selectBtn->Selected());
+  const auto picks = d_.Sent(pbproto::TreasureReqType::TreasureReqSelect);
+  ASSERT_EQ(picks.size(), 2u);
+  EXPECT_EQ(picks[0].Param1(), 103);
+  EXPECT_EQ(picks[1].Param1(), 101);
   // On floor 6 the treasure that needs it is available.
   ASSERT_TRUE(d_.Board(6, 0, {}));
   d_.bed.Loop().StepFrames(1);

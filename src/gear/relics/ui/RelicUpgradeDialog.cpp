@@ -333,7 +333,9 @@ void RelicUpgradeDialog::ShowAni() {
   const auto& list = config::ParameterTable::RelicMoneyList;
   for (const auto& [id, paid] : lvCostItems) {
     const std::string count = std::to_string(paid);
-    const platform::Vector2 p = _money ? _money->GetIconGlobalPos(id) : platform::Vector2{};
+    // The icon is found on the stage; the fly children live in the dialog content.
+    const platform::Vector2 p =
+        _money ? widget::GTweenerTool::GlobalToLocal(content, _money->GetIconGlobalPos(id)) : platform::Vector2{};
     auto it = std::find(list.begin(), list.end(), id);
     const std::size_t slot = it == list.end() ? 0 : static_cast<std::size_t>(it - list.begin()) + 1;
     platform::GObject* fly = content->GetChild("fly" + std::to_string(slot));

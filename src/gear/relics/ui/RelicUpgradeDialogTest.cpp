@@ -16,6 +16,8 @@
 #include "platform/uitk/GBasicControls.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
+#include "widget/GTweenerTool.h"
+#include "widget/MoneyResWidget.h"
 
 namespace gear {
 namespace detail_RelicUpgradeDialogTest {
@@ -121,11 +123,17 @@ TEST_F(RelicUpgradeDialogTest, WithConversionOnAChainPaidLevelSendsTheConvertedP
   ASSERT_TRUE(bed_.StepUntil([&] { return d->checkItemsOK; }));
   EXPECT_FALSE(d->_Up->Grayed());
   EXPECT_EQ(d->LvCost, "502;6");
+  // The dialog content away from the stage origin: the fly starts at the icon in content space.
+  d->Content->SetXY(100, 40);
+  const platform::Vector2 start =
+      widget::GTweenerTool::GlobalToLocal(d->Content.get(), d->_money->GetIconGlobalPos(502));
   bed_.Tap(d->_Up);
   // The paid amount flies out of item 502's place in the money list (its slot 2).
   auto* fly = dynamic_cast<platform::GComponent*>(d->Content->GetChild("fly2"));
   ASSERT_TRUE(fly);
   EXPECT_TRUE(fly->Visible());
+  EXPECT_FLOAT_EQ(fly->X(), start.x);
+  EXPECT_FLOAT_EQ(fly->Y(), start.y);
   auto* num = dynamic_cast<platform::GTextField*>(fly->GetChild("num"));
   ASSERT_TRUE(num);
   EXPECT_EQ(num->Text(), "-6");

@@ -94,7 +94,12 @@ void MiniGame18Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   if (_resultPanel) _resultPanel->SetVisible(false);
   if (_floatingScoreLabel) _floatingScoreLabel->SetAlpha(0);
   const config::MiniGame18Level* row = config::MiniGame18LevelTable::Instance().Get(level + 1);
-  if (!row) return LevelRowMissing("MiniGame18Level");
+  if (!row) {
+    // Nothing to play: one error line, and the screen closes at once without a report.
+    LevelRowMissing("MiniGame18Level");
+    Close();
+    return;
+  }
   const std::string problem =
       MiniGame26Helper::CheckLevel(row->ObjectSize, row->ObjectScore, row->AdvanceScore, _holeStageScale.size() - 1);
   if (!problem.empty()) {

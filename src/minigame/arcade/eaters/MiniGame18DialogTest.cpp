@@ -179,7 +179,6 @@ TEST_F(MiniGame18DialogTest, LevelsThatCannotBePlayedAreRefusedWithOneLine) {
   const Case cases[] = {
       {"no thresholds", "1,\"1\",\"\",\"1\",10,100\n", "AdvanceScore is empty"},
       {"four thresholds", "1,\"1\",\"1,2,3,4\",\"1\",10,100\n", "AdvanceScore has 4 thresholds, at most 3"},
-      {"no row", "2,\"1\",\"10\",\"1\",10,100\n", "no MiniGame18Level row for level 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -187,6 +186,17 @@ TEST_F(MiniGame18DialogTest, LevelsThatCannotBePlayedAreRefusedWithOneLine) {
     ExpectRefusedAndLeave<MiniGame18Dialog>(bed_, "MiniGame18Dialog", 18, 0, c.line,
                                             [](MiniGame18Dialog& game) { EXPECT_TRUE(game.Planets().empty()); });
   }
+}
+
+TEST_F(MiniGame18DialogTest, ALevelWithoutARowClosesTheScreen) {
+  Levels("2,\"1\",\"10\",\"1\",10,100\n");
+  core::LogCapture log;
+  MiniGameHelper::InMiniGame(18, 0);
+  Frames(40);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "no MiniGame18Level row for level 1"), 1u);
+  const auto game = std::dynamic_pointer_cast<MiniGame18Dialog>(ui::UIDialogManager::Instance().GetDialog("MiniGame18Dialog"));
+  EXPECT_TRUE(!game || game->IsClosed());
+  EXPECT_TRUE(gamekit::SentRequests(bed_).empty());
 }
 
 }  // namespace test_mg18

@@ -157,7 +157,12 @@ void MiniGame26Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   MiniGame26Helper::MiniGameAward = miniGameAward();
   _score = 0;
   const config::MiniGame25Level* row = config::MiniGame25LevelTable::Instance().Get(_curLevel);
-  if (!row) return LevelRowMissing("MiniGame25Level");
+  if (!row) {
+    // Nothing to play: one error line, and the screen closes at once without a report.
+    LevelRowMissing("MiniGame25Level");
+    Close();
+    return;
+  }
   const std::string problem = MiniGame26Helper::CheckLevel(row->ObjectSize, row->ObjectScore, row->AdvanceScore, 1000);
   if (!problem.empty() || row->ScoreX2Number < 0 || row->ScoreX3Number < 0) {
     refused_ = true;

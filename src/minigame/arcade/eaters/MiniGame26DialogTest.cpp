@@ -374,7 +374,6 @@ TEST_F(MiniGame26DialogTest, LevelsThatCannotBePlayedAreRefusedWithOneLine) {
       {"no thresholds", "1,\"1\",\"\",\"1\",10,100,0,0\n", "AdvanceScore is empty"},
       {"more bubbles than points", "1,\"1\",\"10\",\"1\",10,100,500,500\n", "1000 bubbles for"},
       {"a kind without points", "1,\"1,1\",\"10\",\"1\",10,100,0,0\n", "ObjectScore has 1 entries for 2 kinds"},
-      {"no row", "2,\"1\",\"10\",\"1\",10,100,0,0\n", "no MiniGame25Level row for level 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -384,6 +383,17 @@ TEST_F(MiniGame26DialogTest, LevelsThatCannotBePlayedAreRefusedWithOneLine) {
       EXPECT_TRUE(game.Bubbles().empty());
     });
   }
+}
+
+TEST_F(MiniGame26DialogTest, ALevelWithoutARowClosesTheScreen) {
+  Levels("2,\"1\",\"10\",\"1\",10,100,0,0\n");
+  core::LogCapture log;
+  MiniGameHelper::InMiniGame(26, 0);
+  Frames(40);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "no MiniGame25Level row for level 1"), 1u);
+  const auto game = std::dynamic_pointer_cast<MiniGame26Dialog>(ui::UIDialogManager::Instance().GetDialog("MiniGame26Dialog"));
+  EXPECT_TRUE(!game || game->IsClosed());
+  EXPECT_TRUE(gamekit::SentRequests(bed_).empty());
 }
 
 }  // namespace test_mg26
