@@ -461,7 +461,7 @@ void SaveAQiuDialog::RefreshBoss() {
     if (Dist[static_cast<std::size_t>(i)] < 0) {
       row->SetCountPage(3);
     } else {
-      row->SetDist(_data->BossTotalDistance - Dist[static_cast<std::size_t>(i)]);
+      row->SetDist(core::ServerNumber::HeldDifference(_data->BossTotalDistance, Dist[static_cast<std::size_t>(i)]));
     }
   }
 }
@@ -621,11 +621,11 @@ void SaveAQiuDialog::RenderItem(int index, platform::GObject* obj) {
   }
   row->Assign(*nodes, SeasonRow(), [this](StepInfoItem* slot) { OnTapNode(slot); });
   const std::int32_t dist = index < static_cast<int>(Dist.size()) ? Dist[static_cast<std::size_t>(index)] : -1;
-  const std::int32_t d = _data->BossTotalDistance - dist;
+  const std::int64_t d = static_cast<std::int64_t>(_data->BossTotalDistance) - dist;
   if (d < 0 || dist < 0) {
     row->SetCountPage(3);
   } else {
-    row->SetDist(d);
+    row->SetDist(static_cast<std::int32_t>(d));  // 0 <= d <= BossTotalDistance
   }
 }
 

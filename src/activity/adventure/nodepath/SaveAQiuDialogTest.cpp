@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-
 #include <string>
 #include <vector>
 
@@ -280,6 +279,11 @@ TEST_F(SaveAQiuDialogTest, QuickAdvanceIsHiddenInItsFourCases) {
     bed_.Loop().StepFrames(2);
     EXPECT_EQ(page->_LightningFast->Visible(), c.visible) << c.name;
   }
+  // A boss distance at the end of its range: the gap is far below the limit and every row is past the boss.
+  bed_.Path(1, 1, 10, true, true, Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 3));
+  bed_.Boss(std::numeric_limits<std::int32_t>::min(), "1002", "Near", 5);
+  bed_.Loop().StepFrames(2);
+  EXPECT_FALSE(page->_LightningFast->Visible()) << "a boss distance at the end of its range";
   bed_.Boss(100, "", "", 0);
   bed_.Loop().StepFrames(2);
   EXPECT_FALSE(page->_LightningFast->Visible()) << "nobody near the boss";

@@ -223,7 +223,7 @@ std::vector<std::int32_t> SaveAQiuHelper::GetShowNodeList(std::vector<std::int32
     }
     std::int32_t dist = d->TotalDistance;
     if (k != S) {
-      running += row ? row->Distance : 0;
+      running = core::ServerNumber::HeldSum(running, row ? row->Distance : 0);
       dist = running;
     }
     Dist.push_back(dist);

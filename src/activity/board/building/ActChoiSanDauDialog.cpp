@@ -183,8 +183,8 @@ void ActChoiSanDauDialog::DescribeFields(ui::BindFieldList& f) {
 void ActChoiSanDauDialog::OnCreate(const Args& args) {
   UIDialog::OnCreate(args);
   butIndex = -1;
-  core::Log::Info(std::string(" Create ") + (args.has_value() ? "args" : "null"));
   if (args.has_value()) _actParam = ActParam::Parse(args);
+  core::Log::Info(" Create " + std::to_string(_actParam.seasonID));
 }
 
 void ActChoiSanDauDialog::InitComponent() {

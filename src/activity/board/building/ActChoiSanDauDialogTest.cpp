@@ -13,6 +13,7 @@
 #include "activity/board/building/ActChoiSanDauDialog.h"
 #include "activity/board/dice/MillionaireHero.h"
 #include "activity/testing/BuildingBoardBed.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "player/UserLocalStorageHelper.h"
@@ -74,6 +75,12 @@ class ActChoiSanDauDialogTest : public ::testing::Test {
 
   BuildingBoardBed bed_;
 };
+
+TEST_F(ActChoiSanDauDialogTest, TheScreenLogsItsCreationWithTheSeasonOfItsArgument) {
+  core::LogCapture log;
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(log.Count(core::LogLevel::Info, " Create " + std::to_string(B::kSeason)), 1u);
+}
 
 TEST_F(ActChoiSanDauDialogTest, EachDropSendsWhatItsTargetAllowsAndTheBoardShowsTheNodeAgain) {
   bed_.Hold({{5001, 100}});

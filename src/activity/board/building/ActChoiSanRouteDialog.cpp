@@ -24,8 +24,8 @@ void ActChoiSanRouteDialog::DescribeFields(ui::BindFieldList& f) {
 
 void ActChoiSanRouteDialog::OnCreate(const Args& args) {
   UIDialog::OnCreate(args);
-  core::Log::Info(std::string(" Create ") + (args.has_value() ? "args" : "null"));
   if (args.has_value()) _actParam = ActParam::Parse(args);
+  core::Log::Info(" Create " + std::to_string(_actParam.seasonID));
 }
 
 void ActChoiSanRouteDialog::InitComponent() {

@@ -9,6 +9,7 @@
 #include "activity/board/building/ActChoiSanRouteDialog.h"
 #include "activity/board/dice/MillionaireHero.h"
 #include "activity/testing/BuildingBoardBed.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIDialogManager.h"
@@ -41,6 +42,12 @@ class ActChoiSanRouteDialogTest : public ::testing::Test {
 
   BuildingBoardBed bed_;
 };
+
+TEST_F(ActChoiSanRouteDialogTest, TheReplayLogsItsCreationWithTheSeasonOfItsArgument) {
+  core::LogCapture log;
+  ASSERT_TRUE(Open(1));
+  EXPECT_EQ(log.Count(core::LogLevel::Info, " Create " + std::to_string(B::kSeason)), 1u);
+}
 
 TEST_F(ActChoiSanRouteDialogTest, ADayWithoutVisitDataShowsNoPlayBackAndCloses) {
   auto d = Open(2);  // the server has only day 1's visit

@@ -12,6 +12,7 @@
 #include "core/GameAgent.h"
 #include "core/GameDataNodeHelper.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
 #include "net/TimeHelper.h"
@@ -219,7 +220,8 @@ std::int64_t ChoiSanDauHelper::CountPriceNum(const config::ActivityWealthBuildin
   if (!table) return 0;
   const std::int32_t produce = table->Produce;
   float m = static_cast<float>(produce);
-  if (table->TurnRate != 0) m += table->TurnRate * static_cast<float>(produce * Round);
+  // The rounds stood are the server's number: the growth's product is taken in 64 bits.
+  if (table->TurnRate != 0) m += table->TurnRate * static_cast<float>(static_cast<std::int64_t>(produce) * Round);
   if (isGod && table->WealthScore != 0) m += table->WealthScore * static_cast<float>(produce);
   // Orthogonal neighbours first (up, right, down, left), then the diagonals.
   static const ChoiSanDauVec kOrder[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
@@ -234,7 +236,8 @@ std::int64_t ChoiSanDauHelper::CountPriceNum(const config::ActivityWealthBuildin
     m += factor * static_cast<float>(produce);
   }
   if (isGod && roundTable) m *= roundTable->BuildingRate;
-  return static_cast<std::int64_t>(m);
+  // Past the int64 range (a huge growth factor on a huge round count) the income is refused and logged.
+  return core::ServerNumber::Or<std::int64_t>(m, 0, "building income");
 }
 
 // ---- route shapes ----

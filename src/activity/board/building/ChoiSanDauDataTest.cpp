@@ -4,6 +4,7 @@
 // rounds of the day with the entry's red dot, and what a game login clears.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -150,6 +151,11 @@ TEST_F(ChoiSanDauDataTest, IncomeCountsGrowthNeighboursAndTheGod) {
   board = {{1, Row(9, 1)}, {40000, Row(9, 1)}};
   EXPECT_EQ(ChoiSanDauHelper::CountPriceNum(Row(8, 1), 0, 0, false, nullptr, false), 70);
   EXPECT_EQ(ChoiSanDauHelper::CountPriceNum(nullptr, 0, 0, false, nullptr, false), 0);
+  // The rounds stood are the server's number: at the end of its range the growth is counted in 64
+  // bits, not wrapped.
+  board.clear();
+  EXPECT_GT(ChoiSanDauHelper::CountPriceNum(building, 10001, std::numeric_limits<std::int32_t>::max(), false, nullptr, false),
+            20'000'000'000LL);
 }
 
 // The pushes as a player's board sees them: offers merged by slot, buildings by cell with the
