@@ -20,6 +20,7 @@
 #include "home/building/HelpData.h"
 #include "home/building/TalentHelper.h"
 #include "net/messages/camp.pb.h"
+#include "quest/model/QuestData.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIDialogManager.h"
 #include "widget/SharedCells.h"
@@ -177,6 +178,11 @@ void CampScreensWiring::Install() {
   camp::CampServices::Get().helpDataChanged = [] {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent != nullptr && agent->Get<home::HelpData>().IsDirty();
+  };
+  // The base screen's chapter panel follows the quest node.
+  camp::CampServices::Get().questsChanged = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent != nullptr && agent->Get<quest::QuestData>().IsDirty();
   };
   // The home research's speed-up screen asks the home research rules.
   auto& camp = camp::CampServices::Get();

@@ -940,6 +940,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   }
   // ---- the camp building screens: the home base's help changes they refresh on ----
   SLOT("camp::CampServices", camp::CampServices::Get(), helpDataChanged);
+  // ---- the base screen's chapter panel: the quest node's changes ----
+  SLOT("camp::CampServices", camp::CampServices::Get(), questsChanged);
   // ---- the home research's speed-up screen: the home research rules ----
   {
     auto& s = camp::CampServices::Get();

@@ -9,6 +9,7 @@
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/buildings/CampDialogs.h"
+#include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBLevelData.h"
 #include "camp/buildings/SlgBSumData.h"
 #include "camp/buildings/SlgBTownGateData.h"
@@ -48,6 +49,7 @@
 #include "data/params/ActivityEvents.h"
 #include "data/params/CampBase.h"
 #include "gridlib/Grid.h"
+#include "modes/chapter/ChapterHelper.h"
 #include "net/messages/building.pb.h"
 #include "net/messages/camp.pb.h"
 #include "platform/assets/AssetPackage.h"
@@ -182,6 +184,7 @@ void SLBDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_btnListBg2", _btnListBg2);
   f.Control("_chatItem", _chatItem);
   f.Control("_vfxUnlock", _vfxUnlock);
+  f.Control("_slgChapter", _slgChapter, "SlgChapterPanel");
   f.Controller("showBag", showBag);
   f.Controller("_disableSlg", _disableSlg);
   UIDialog::DescribeFields(f);
@@ -359,6 +362,7 @@ void SLBDialog::OnShow() {
     if (list) list->Refresh(false);
   }
   if (_player) _player->Refresh();
+  RefreshSlgChapter();
   Refresh();
   RefreshBuildingUpGrade();
   if (_pointToCampID >= 0) {
@@ -456,6 +460,8 @@ void SLBDialog::Update() {
   const bool changed = (homeChanged && homeChanged()) || agent->Get<SlgBLevelData>().IsDirty() ||
                        agent->Get<SlgBSumData>().IsDirty(SlgBSumData::DirFlag::OpenInfo);
   if (changed && !CampSkinHelper::InSkinEditor()) Refresh();
+  const auto& questsChanged = CampServices::Get().questsChanged;
+  if (agent->Get<player::PlayerValueData>().IsDirty() || (questsChanged && questsChanged())) RefreshSlgChapter();
   for (int i = 0; i < _world->buildings.Count(); ++i) {
     const BuildingEntity& entity = _world->buildings.Ref(i);
     if (entity.IsBuilding()) continue;
@@ -500,6 +506,15 @@ void SLBDialog::Refresh() {
       if (IsUnlocked(id)) _world->UptUpGradeState(id, InLevelUp(id));
     }
   }
+}
+
+void SLBDialog::RefreshSlgChapter() {
+  if (!_slgChapter) return;
+  const bool shown =
+      unlock::SystemUnlockHelper::CheckUnlock(DefaultAgent(), config::SystemUnlockID::SlgChapter, false) &&
+      !modes::ChapterHelper::CheckIsPassAllChapter();
+  _slgChapter->SetVisible(shown);
+  if (shown) _slgChapter->Assign(modes::ChapterHelper::GetSlgChapterId());
 }
 
 void SLBDialog::RefreshBuildingUpGrade() {

@@ -42,6 +42,7 @@ class SLBHudPanel;
 class SLBDialogOpArea;
 class SLBHUDBaseItem;
 class SLBHUDItem;
+class SlgChapterPanel;
 
 // The build confirmation and the home building details, opened by their row names.
 class IBuildConfirmDialog {
@@ -83,6 +84,8 @@ class SLBDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   platform::GObject* _btnListBg2 = nullptr;
   platform::GObject* _chatItem = nullptr;
   platform::GLoader3D* _vfxUnlock = nullptr;
+  // The chapter progress panel: shown while the chapters are unlocked and not all passed.
+  SlgChapterPanel* _slgChapter = nullptr;
   platform::Controller* showBag = nullptr;
   platform::Controller* _disableSlg = nullptr;
   std::int32_t _pointToCampID = -1;
@@ -120,6 +123,7 @@ class SLBDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   static const pbproto::CampInfo* GetCampInfo(std::int32_t id);
   void Refresh();
   void RefreshBuildingUpGrade();
+  void RefreshSlgChapter();
   void PlayLevelUpVFX(platform::Vector3 pos, float scale);
   void PlayElseLevelUpVFX(platform::Vector3 pos, float scale);
   void PlayMainCityLevelUpVFX();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "camp/base/SLBDialogOpArea.h"
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/buildings/CampServices.h"
@@ -26,6 +27,7 @@
 #include "config/CampCityHouseLevelTable.h"
 #include "config/CampTable.h"
 #include "config/ParameterTable.h"
+#include "config/SlgChapterTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/ActivityEvents.h"
@@ -161,6 +163,10 @@ class SLBDialogTest : public ::testing::Test {
       list.url = "ui://CampTest/FuncBtn";
       widget.children.push_back(list);
     }
+    platform::ObjectDesc chapter;
+    chapter.name = "slgChapter";
+    chapter.src = "ui://CampTest/BaseChapter";
+    widget.children.push_back(chapter);
     for (const char* name : {"btnListBg1", "btnListBg2", "chatItem"}) {
       platform::ObjectDesc plain;
       plain.name = name;
@@ -172,6 +178,13 @@ class SLBDialogTest : public ::testing::Test {
     funcBtn.width = 100;
     funcBtn.height = 100;
     pkg->AddComponentDesc("FuncBtn", funcBtn);
+    platform::ObjectDesc chapterPanel;
+    platform::ObjectDesc chapterName;
+    chapterName.name = "text";
+    chapterName.type = "text";
+    chapterPanel.children.push_back(chapterName);
+    pkg->AddComponentDesc("BaseChapter", chapterPanel);
+    SlgChapterPanel::Register("ui://CampTest/BaseChapter");
     widget::SysFuncButton::Register("ui://CampTest/FuncBtn");
     const char* dir = std::getenv("CLIENT_SOURCE_DIR");
     platform::UIPackage::AddPackageFromFile(std::string(dir ? dir : ".") + "/testdata/ui/WidgetsCommon.json");
@@ -198,6 +211,7 @@ class SLBDialogTest : public ::testing::Test {
     SLBInputSystem::Enable = true;
     ModelHelper::UnsetFactory();
     config::BuildingTable::Instance().Unload();
+    config::SlgChapterTable::Instance().Unload();
   }
 
   void WritePackage(const std::vector<std::uint8_t>& grid) { bed_.WriteBaseMap(grid); }
@@ -528,6 +542,32 @@ TEST_F(SLBDialogTest, FeatureListsChatTickerAndTimedGift) {
   const int before = giftChecks;
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(giftChecks - before, 3);
+}
+
+TEST_F(SLBDialogTest, TheChapterPanelShowsTheCurrentChapterUntilEveryChapterIsPassed) {
+  LoadCsvText(config::SlgChapterTable::Instance(),
+              "ID,Name,QuestList\nint32,string,list<int32>\na,b,c\n,,\n1,Frontier,\n2,Uplands,\n");
+  auto dialog = Open();
+  ASSERT_TRUE(dialog && dialog->_slgChapter && dialog->_slgChapter->_text);
+  EXPECT_TRUE(dialog->_slgChapter->Visible());
+  EXPECT_EQ(dialog->_slgChapter->_text->Text(), "Frontier");
+  // A chapter's award taken: the panel follows the player value in the same frame's update.
+  bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 150, "SubType": 0, "Value": 1}]})");
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(dialog->_slgChapter->_text->Text(), "Uplands");
+  bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 150, "SubType": 0, "Value": 2}]})");
+  bed_.Loop().StepFrames(2);
+  EXPECT_FALSE(dialog->_slgChapter->Visible());  // every chapter passed
+  // A change of the quests alone refreshes it as well.
+  dialog->_slgChapter->SetVisible(true);
+  bool questsChanged = false;
+  CampServices::Get().questsChanged = [&] { return questsChanged; };
+  bed_.Loop().StepFrames(1);
+  EXPECT_TRUE(dialog->_slgChapter->Visible());  // nothing changed: left as it is
+  questsChanged = true;
+  bed_.Loop().StepFrames(1);
+  EXPECT_FALSE(dialog->_slgChapter->Visible());
+  CampServices::Get().questsChanged = {};
 }
 
 // Products of a money the currency bar shows fly there; others fly to the bag button, whose page

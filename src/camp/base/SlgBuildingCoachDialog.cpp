@@ -25,6 +25,7 @@
 #include "core/Log.h"
 #include "core/ServerNumber.h"
 #include "data/TableHelper.h"
+#include "data/params/CampBuildings.h"
 #include "data/params/ModesLineup.h"
 #include "data/params/WorldmapScreens.h"
 #include "hero/data/HeroPlanData.h"
@@ -42,6 +43,7 @@
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "widget/MoneyResWidget.h"
 
 namespace camp {
 
@@ -80,6 +82,7 @@ void SlgBuildingCoachDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_rightBtn", _rightBtn, "GButton");
   f.Control("_helpBtn", _helpBtn, "GButton");
   f.Control("_formation", _formation, "GButton");
+  f.Wrap("_money", _money);
   f.Control("_brokenValue", _brokenValue, "GTextField");
   f.Control("_numValue", _numValue, "GTextField");
   f.Control("_name", _name, "GTextField");
@@ -108,6 +111,7 @@ void SlgBuildingCoachDialog::InitComponent() {
   if (_rightBtn) _rightBtn->OnClick().Add([this](platform::EventContext&) { OnRightClick(); });
   if (_helpBtn) _helpBtn->OnClick().Add([this](platform::EventContext&) { ui::UIHelper::ShowHelp(*this); });
   if (_formation) _formation->OnClick().Add([this](platform::EventContext&) { Formation(); });
+  if (_money) _money->SetShowList(data::ClientParameterFields::SlgBuildingCoachMoneyList);
   if (_heroList) _heroList->SetItemRenderer([this](int i, platform::GObject* cell) { RenderHero(i, cell); });
 }
 
@@ -119,6 +123,7 @@ void SlgBuildingCoachDialog::OnCreate(const Args& args) {
 void SlgBuildingCoachDialog::OnOpen() {
   UIDialog::OnOpen();
   UpdateInfo();
+  if (_money) _money->Refresh(true);
 }
 
 void SlgBuildingCoachDialog::OnShow() {
@@ -273,8 +278,8 @@ void SlgBuildingCoachTips::Assign(std::int32_t campId) {
     detailHandler_ = _showdetail->OnClick().Add([this](platform::EventContext&) { ShowDetailAsync(); });
   }
   if (_num) {
-    _num->SetText(player::UITextHelper::GetMoney(H::GetSoldierNum(*coach)) + "/ " +
-                  player::UITextHelper::GetMoney(coach->SoldierLimit));
+    // The soldiers and their limit as plain numbers, a space after the slash.
+    _num->SetText(core::CompositeFormat::Format("{0}/ {1}", H::GetSoldierNum(*coach), coach->SoldierLimit));
   }
   if (_destruction) _destruction->SetText(player::UITextHelper::GetMoney(coach->Destruction));
   if (_power) _power->SetText(player::UITextHelper::GetMoney(coach->Power));

@@ -31,6 +31,9 @@ class GList;
 class GLoader3D;
 class GTextField;
 }  // namespace platform
+namespace widget {
+class MoneyResWidget;
+}  // namespace widget
 
 namespace camp {
 
@@ -54,6 +57,7 @@ class SlgBuildingCoachDialog : public ui::UIDialog {
   void OnOpen() override;
   void OnShow() override;
   void OnUpdate() override;
+  void OnClickMask() override { Close(); }
 
   void UpdateInfo();
   void Refresh();
@@ -79,6 +83,7 @@ class SlgBuildingCoachDialog : public ui::UIDialog {
   platform::GButton* _rightBtn = nullptr;
   platform::GButton* _helpBtn = nullptr;
   platform::GButton* _formation = nullptr;
+  std::shared_ptr<widget::MoneyResWidget> _money;
   platform::GTextField* _brokenValue = nullptr;
   platform::GTextField* _numValue = nullptr;
   platform::GTextField* _name = nullptr;
@@ -129,6 +134,7 @@ class SlgBuildingCivilianResidenceTipsDialog : public ui::UIDialog {
     OnOpen();
   }
   void OnOpen() override;
+  void OnClickMask() override { Close(); }
   void OnAssistClicked() {}
 
   std::int32_t _campId = 10201;

@@ -10,6 +10,7 @@
 #include "config/CampCityHouseLevelTable.h"
 #include "config/CampTable.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/CampBuildings.h"
 #include "net/messages/camp.pb.h"
 #include "net/messages/campcoach.pb.h"
 #include "net/messages/hero.pb.h"
@@ -19,6 +20,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "widget/MoneyResWidget.h"
 
 namespace camp {
 namespace coach_view_test {
@@ -72,6 +74,7 @@ class CoachViewTest : public ::testing::Test {
   }
   void TearDown() override {
     ui::UIHelper::CloseDialog("SlgBuildingCivilianResidenceTipsDialog", true);
+    ui::UIHelper::CloseDialog("SlgBuildingCoachDialog", true);
     bed_.Loop().StepFrames(2);
   }
 
@@ -150,11 +153,52 @@ TEST_F(CoachViewTest, CoachTipsShowSoldiersAgainstTheLimitAndAsManyHeroCellsAsHe
   for (int i = 0; i < 5; ++i) shown += tips->heroLst->GetItemAt(i)->Visible() ? 1 : 0;
   EXPECT_EQ(shown, 3);
 
+  // Counts past the short number form stay whole numbers.
+  bed_.Push("CampCoachListNotify", "{\"isInit\": true, \"info\": [" +
+                                       CvTeam(501, 1, R"({"Idx": 1, "HeroUid": "h1", "Soldiers": [{"Lv": 2, "Count": 12000}]})") +
+                                       "," + CvTeam(502, 9, "") + "]}");
+  tips->Assign(501);
+  EXPECT_EQ(tips->_num->Text(), "12000/ 5000");
+
   // Team 9 lies beyond SlgGroupMenu: no heroes, and the fault is logged.
   core::LogCapture log;
   tips->Assign(502);
   EXPECT_TRUE(tips->heroInfos.empty());
   EXPECT_TRUE(log.Contains("[SlgBuildingCoachTips] march team 9 of camp 502 has no plan in SlgGroupMenu"));
+}
+
+TEST_F(CoachViewTest, TheBarracksScreenShowsItsCurrenciesAndBothScreensCloseOnTheMask) {
+  const auto saved = data::ClientParameterFields::SlgBuildingCoachMoneyList;
+  data::ClientParameterFields::SlgBuildingCoachMoneyList = {7, 8};
+  auto pkg = platform::UIPackage::GetByName("CampTest");
+  platform::ObjectDesc screen;
+  platform::ObjectDesc widget = CvNode("widget");
+  widget.children = {CvNode("money"), CvNode("name", "text")};
+  screen.children = {widget};
+  pkg->AddComponentDesc("CoachScreen", screen);
+  bed_.AddDialogRow("SlgBuildingCoachDialog", "CoachScreen");
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgBuildingCoachDialog>("SlgBuildingCoachDialog")});
+  auto task = ui::UIHelper::OpenDialog<SlgBuildingCoachDialog>("SlgBuildingCoachDialog", std::any(std::int32_t{501}));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+  auto coach = task.Result();
+  ASSERT_TRUE(coach && coach->_money);
+  EXPECT_TRUE(coach->_money->HasMoneyID(7));
+  EXPECT_TRUE(coach->_money->HasMoneyID(8));
+  EXPECT_EQ(coach->_name->Text(), "Team 1");
+  coach->OnClickMask();
+  bed_.Loop().StepFrames(2);
+  EXPECT_FALSE(ui::UIHelper::IsDialogVisible("SlgBuildingCoachDialog"));
+  data::ClientParameterFields::SlgBuildingCoachMoneyList = saved;
+
+  bed_.Push("CampNotify", R"({"isInit": false, "infos": [{"CampId": 10201, "Level": 1, "StartTime": 0, "EndTime": 0,
+      "Skin": 0, "OpenCampAttr": 1}]})");
+  auto tipsTask = ui::UIHelper::OpenDialog<SlgBuildingCivilianResidenceTipsDialog>(
+      "SlgBuildingCivilianResidenceTipsDialog", std::any(std::int32_t{10201}));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return tipsTask.IsCompleted(); }));
+  ASSERT_TRUE(tipsTask.Result());
+  tipsTask.Result()->OnClickMask();
+  bed_.Loop().StepFrames(2);
+  EXPECT_FALSE(ui::UIHelper::IsDialogVisible("SlgBuildingCivilianResidenceTipsDialog"));
 }
 
 TEST_F(CoachViewTest, ResidenceTipsAtTheTopLevelShowTheLastPage) {

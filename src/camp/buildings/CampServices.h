@@ -64,6 +64,9 @@ struct CampServices {
 
   // The home base's help node (HelpData) changed in this frame; false when unfilled.
   std::function<bool()> helpDataChanged;
+  // The quest node (QuestData) changed in this frame: the base screen's chapter panel follows the
+  // chapter quests. False when unfilled.
+  std::function<bool()> questsChanged;
 
   // The home research's speed-up (TalentHelper, BuildingHelper): the general speed-up items,
   // the end of the talent's research (-1 when it is not the one in research), the automatic

@@ -136,15 +136,20 @@ void SlgBuildingWorkComp::Assign(std::int32_t slgBuildingId) {
   RefreshCost();
 }
 
-void SlgBuildingWorkComp::RefreshCost() {
+const std::vector<std::int32_t>* SlgBuildingWorkComp::NextWorkerCost() const {
   const pbproto::CampFactoryInfo* factory = SlgBuildingHelper::GetCampFactoryInfo(_slgBuildingId);
-  if (!factory) return;
+  if (!factory) return nullptr;
   // The server's worker count is any int64: a next count no int32 holds has no cost row.
   const std::optional<std::int32_t> next =
       core::ServerNumber::To<std::int32_t>(core::ServerNumber::HeldSum(factory->Worker, std::int64_t{1}), "next worker");
-  if (!next) return;
+  if (!next) return nullptr;
   const std::vector<std::int32_t>* cost = SlgBuildingHelper::GetWorkerCost(*next);
-  if (!cost || cost->size() < 2) return;
+  return cost && cost->size() >= 2 ? cost : nullptr;
+}
+
+void SlgBuildingWorkComp::RefreshCost() {
+  const std::vector<std::int32_t>* cost = NextWorkerCost();
+  if (!cost) return;
   const std::int32_t itemId = (*cost)[0];
   // Five workers cost five times the next one, not the sum of five successive prices.
   const std::int64_t amount = static_cast<std::int64_t>((*cost)[1]) * HireCount();
@@ -154,10 +159,9 @@ void SlgBuildingWorkComp::RefreshCost() {
 }
 
 void SlgBuildingWorkComp::OnGet() {
-  const pbproto::CampFactoryInfo* info = SlgBuildingHelper::GetCampFactoryInfo(_slgBuildingId);
-  if (!info) return;
-  const std::vector<std::int32_t>* cost = SlgBuildingHelper::GetWorkerCost(static_cast<std::int32_t>(info->Worker + 1));
-  if (!cost || cost->size() < 2) return;
+  // The same price the cell shows: a count past what a worker row can name hires nothing.
+  const std::vector<std::int32_t>* cost = NextWorkerCost();
+  if (!cost) return;
   core::GameAgentBase* agent = ResAgent();
   if (!agent) return;
   const std::int32_t n = HireCount();

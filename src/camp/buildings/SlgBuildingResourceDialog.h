@@ -70,6 +70,8 @@ class SlgBuildingWorkComp : public ui::UIObjectWrap<platform::GComponent> {
 
  private:
   std::int32_t HireCount() const;
+  // The cost pair of the next worker, or none when no worker row names that count.
+  const std::vector<std::int32_t>* NextWorkerCost() const;
 };
 
 // One child factory of the list: its model, name, the level-up mark and the lock.

@@ -229,6 +229,19 @@ TEST_F(ResourceScreenTest, WithoutAWorkerRowAtTheCountTheresNoCostAndNoHire) {
   EXPECT_TRUE(Hires().empty());
 }
 
+TEST_F(ResourceScreenTest, AWorkerCountPastTheIntRangeNamesNoWorkerRowAndHiresNothing) {
+  Gold(900);
+  // 2^32 workers: cut to 32 bits the next count would read as 1, whose row costs 100 gold.
+  Workers(4294967296);
+  auto d = Open();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->_workComp->_costNum->Text(), "");
+  d->_workComp->OnGet();
+  EXPECT_FALSE(SourceOpened());
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(Hires().empty());
+}
+
 TEST_F(ResourceScreenTest, TheStorageTipListsSixRowsAndTheChainsTotal) {
   // Bag bonus 0.2 for the farm and 0.05 for all, 0.1 for the built field, item limit 200.
   Additions(Add(431, 301, 0.2) + "," + Add(431, 0, 0.05) + "," + Add(431, 311, 0.1) + "," + Add(608, 301, 200));

@@ -182,6 +182,9 @@ void SlgItemSpeedDetailDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void SlgItemSpeedDetailDialog::InitComponent() {
+  UIDialog::InitComponent();
+  // The content child holds the controls, and controllers of its own the root does not carry.
+  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   if (_itemList) {
     _itemList->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* row = dynamic_cast<SlgItemSpeedListItem*>(cell);
@@ -301,12 +304,13 @@ void SlgItemSpeedDetailDialog::OnUpdate() {
                        (_type == SpeedUpType::Beast && SlgBuildingHelper::BeastTrainerDataDirty());
   if (changed) Show();
   if (closing_ || _researchUnixTime <= 0) return;
-  if (net::ServerTimeHelper::unixTime() > _researchUnixTime) {
-    _researchUnixTime = -1;
+  if (net::ServerTimeHelper::unixTime() > _researchUnixTime) _researchUnixTime = -1;
+  // The countdown step closes the dialog once the queue is over; the gift check follows either way.
+  if (_researchUnixTime < 1) {
     ShowTime();
-    return;
+  } else if (_time) {
+    _time->Update();
   }
-  if (_time) _time->Update();
   hero::HeroScreenServices::CheckPopGift();
 }
 

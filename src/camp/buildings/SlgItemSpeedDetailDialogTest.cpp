@@ -156,6 +156,24 @@ class SpeedDetailDialogTest : public ::testing::Test {
   std::vector<std::int32_t> pops_;
 };
 
+TEST_F(SpeedDetailDialogTest, TheContentChildsControllersAreBoundAsWell) {
+  platform::ObjectDesc dialog;
+  platform::ObjectDesc widget = Node("widget");
+  widget.controllers = {{"tip", {"hidden", "shown"}}, {"state", {"academy", "building", "beast", "hospital"}}};
+  widget.children = {Node("name", "text"), Node("level", "text"), Node("time", "text")};
+  dialog.children = {widget};
+  platform::UIPackage::GetByName("CampTest")->AddComponentDesc("SpeedDetailInner", dialog);
+  bed_.AddDialogRow("SlgItemSpeedDetailDialog", "SpeedDetailInner");
+  Upgrading();
+  bed_.SetNow(100000 - 3600);
+  auto d = Open(10201, SpeedUpType::Building);
+  ASSERT_NE(d, nullptr);
+  ASSERT_NE(d->_state, nullptr);
+  EXPECT_EQ(d->_state->SelectedIndex(), 1);
+  ASSERT_NE(d->_tip, nullptr);
+  EXPECT_EQ(d->_name->Text(), "House A");
+}
+
 TEST_F(SpeedDetailDialogTest, ShowsTheBuildingQueueAndItsItems) {
   Bag(Item(611, 2) + "," + Item(501, 1));
   Upgrading();
@@ -297,14 +315,20 @@ TEST_F(SpeedDetailDialogTest, ClosesWhenTheQueueIsOverOrTheKindIsUnknown) {
   EXPECT_FALSE(IsOpen());
   EXPECT_TRUE(CampTestBed::Tips().empty());
 
-  // A running queue closes by itself once the clock passes its end.
+  // A running queue closes by itself once the clock passes its end; the frame that closes it
+  // still asks for a waiting gift.
+  int giftChecks = 0;
+  hero::HeroScreenServices::Get().checkPopGift = [&] { ++giftChecks; };
   Upgrading(5000);
   bed_.SetNow(4990);
   Open(10201, SpeedUpType::Building);
   ASSERT_TRUE(IsOpen());
+  const int before = giftChecks;
   bed_.SetNow(5001);
   bed_.Loop().StepFrames(2);
   EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(giftChecks - before, 1);
+  hero::HeroScreenServices::Get().checkPopGift = {};
 }
 
 TEST_F(SpeedDetailDialogTest, AResearchOfLevelZeroShowsLevelOneAndAPushRefreshes) {

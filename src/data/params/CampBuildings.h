@@ -24,6 +24,7 @@ extern std::string ItemBgFormat;
 extern std::string SeasonCardNormal;
 extern std::string SeasonCardAdv;
 extern CpIntArray SlgBuildingBeastTrainerMoneyList;
+extern CpIntArray SlgBuildingCoachMoneyList;
 extern CpIntArray BeastCampEagleTipId;
 extern CpStringArray SubMessageTmpIds_1;
 extern CpStringArray SlgMainCityAttrAddList;

@@ -172,7 +172,6 @@ extern CpIntArray GuideSkillBuildList;
 extern CpIntArray ItemChestOutputCount;
 extern CpIntArray ArtifactLvMoneyList;
 extern CpIntArray ClanResearchMoneyList;
-extern CpIntArray SlgBuildingCoachMoneyList;
 extern CpIntArray NoShowItem;
 extern CpIntArray ClanTechDrawMoneyList;
 extern CpIntArray ClanBargainingMoneyList;
