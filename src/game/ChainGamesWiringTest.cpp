@@ -34,8 +34,8 @@ TEST(ChainGamesWiringTest, TheStartUpRegistersTheChainGamesAndTheirItemClasses) 
   EXPECT_TRUE(MakesClass<minigame::Snake37MovePanel>("ui://MiniGame37/SnakeMovePanel"));
   EXPECT_TRUE(MakesClass<minigame::Snake37Part>("ui://MiniGame37/SnakeHead"));
   EXPECT_TRUE(MakesClass<minigame::Snake37Treasure>("ui://MiniGame37/Unit_Treasure"));
-  EXPECT_TRUE(MakesClass<minigame::BulletAddBuff>("ui://MiniGame37/BulletAddBuff"));
-  EXPECT_TRUE(MakesClass<minigame::BulletChangeBuff>("ui://MiniGame37/BulletChangeBuff"));
+  EXPECT_TRUE(MakesClass<minigame::BulletAddBuff>("ui://MiniGame37/Unit_kapai"));
+  EXPECT_TRUE(MakesClass<minigame::BulletChangeBuff>("ui://MiniGame37/Unit_portal"));
   EXPECT_TRUE(MakesClass<minigame::MiniGame8Hero>(minigame::MiniGame8Hero::kUrl));
   EXPECT_TRUE(MakesClass<minigame::MiniGame8Bullet>(minigame::MiniGame8Bullet::kUrl));
   EXPECT_TRUE(MakesClass<minigame::MiniGame72EnemyMovePanel>("ui://MiniGame72/EnemyMovePanel"));

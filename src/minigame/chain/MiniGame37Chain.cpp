@@ -631,8 +631,8 @@ void RegisterMiniGame37Items() {
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame37/SnakeHp", [] { return std::make_shared<SnakeHp>(); });
   for (const char* item : {"Unit_sun", "Unit_Treasure"})
     UIObjectFactory::SetPackageItemExtension(std::string("ui://MiniGame37/") + item, [] { return std::make_shared<Snake37Treasure>(); });
-  UIObjectFactory::SetPackageItemExtension("ui://MiniGame37/BulletAddBuff", [] { return std::make_shared<BulletAddBuff>(); });
-  UIObjectFactory::SetPackageItemExtension("ui://MiniGame37/BulletChangeBuff", [] { return std::make_shared<BulletChangeBuff>(); });
+  UIObjectFactory::SetPackageItemExtension("ui://MiniGame37/Unit_kapai", [] { return std::make_shared<BulletAddBuff>(); });
+  UIObjectFactory::SetPackageItemExtension("ui://MiniGame37/Unit_portal", [] { return std::make_shared<BulletChangeBuff>(); });
 }
 
 }  // namespace minigame

@@ -26,20 +26,20 @@ class MiniGame37ChainTest : public ::testing::Test {
     RegisterMiniGame37Items();
     AddTipRecorder(bed_);
     auto pkg = platform::UIPackage::AddPackage("MiniGame37");
-    platform::ObjectDesc addBuff = Desc("BulletAddBuff");
+    platform::ObjectDesc addBuff = Desc("Unit_kapai");
     addBuff.children = {Desc("showNum", "text")};
     addBuff.controllers = {{"buff", {"count", "speed", "damage", "tower"}}};
     addBuff.transitions = {{"hit", 0.2}};
-    pkg->AddComponentDesc("BulletAddBuff", addBuff);
-    platform::ObjectDesc changeBuff = Desc("BulletChangeBuff");
+    pkg->AddComponentDesc("Unit_kapai", addBuff);
+    platform::ObjectDesc changeBuff = Desc("Unit_portal");
     changeBuff.controllers = {{"state", {"ice", "fire"}}};
-    pkg->AddComponentDesc("BulletChangeBuff", changeBuff);
+    pkg->AddComponentDesc("Unit_portal", changeBuff);
     platform::ObjectDesc panel = Desc("SnakeMovePanel", "component", 0, 0, 886, 1920);
     panel.children = {Desc("n1", "object", 100, 0), Desc("n2", "object", 100, 1500), Desc("n3", "object", 800, 1500),
-                      gamekit::Typed("addBuff1", "ui://MiniGame37/BulletAddBuff", 300, 100),
-                      gamekit::Typed("addBuff2", "ui://MiniGame37/BulletAddBuff", 600, 100),
-                      gamekit::Typed("changeBuff1", "ui://MiniGame37/BulletChangeBuff", 300, 500),
-                      gamekit::Typed("changeBuff2", "ui://MiniGame37/BulletChangeBuff", 600, 500)};
+                      gamekit::Typed("addBuff1", "ui://MiniGame37/Unit_kapai", 300, 100),
+                      gamekit::Typed("addBuff2", "ui://MiniGame37/Unit_kapai", 600, 100),
+                      gamekit::Typed("changeBuff1", "ui://MiniGame37/Unit_portal", 300, 500),
+                      gamekit::Typed("changeBuff2", "ui://MiniGame37/Unit_portal", 600, 500)};
     pkg->AddComponentDesc("SnakeMovePanel", panel);
     platform::ObjectDesc part = Desc("SnakePart", "component", 0, 0, 60, 60);
     part.controllers = {{"buff", {"none", "count", "speed", "damage", "tower"}}, {"color", {"red", "blue"}}};

@@ -71,20 +71,20 @@ class MiniGame37DialogTest : public ::testing::Test {
     AddTipRecorder(bed_);
     MiniGameRandom::Seed(3);
     auto pkg = platform::UIPackage::AddPackage("MiniGame37");
-    platform::ObjectDesc addBuff = Desc("BulletAddBuff", "component", 0, 0, 80, 80);
+    platform::ObjectDesc addBuff = Desc("Unit_kapai", "component", 0, 0, 80, 80);
     addBuff.children = {Desc("showNum", "text")};
     addBuff.controllers = {{"buff", {"count", "speed", "damage", "tower"}}};
-    pkg->AddComponentDesc("BulletAddBuff", addBuff);
-    platform::ObjectDesc changeBuff = Desc("BulletChangeBuff", "component", 0, 0, 80, 80);
+    pkg->AddComponentDesc("Unit_kapai", addBuff);
+    platform::ObjectDesc changeBuff = Desc("Unit_portal", "component", 0, 0, 80, 80);
     changeBuff.controllers = {{"state", {"ice", "fire"}}};
-    pkg->AddComponentDesc("BulletChangeBuff", changeBuff);
+    pkg->AddComponentDesc("Unit_portal", changeBuff);
     // Down the left of the field past the hero's column, then across out of reach.
     platform::ObjectDesc panel = Desc("SnakeMovePanel", "component", 0, 0, 886, 1920);
     panel.children = {Desc("n1", "object", 100, 0), Desc("n2", "object", 100, 1500), Desc("n3", "object", 2000, 1500),
-                      gamekit::Typed("addBuff1", "ui://MiniGame37/BulletAddBuff", 300, -900),
-                      gamekit::Typed("addBuff2", "ui://MiniGame37/BulletAddBuff", 600, -900),
-                      gamekit::Typed("changeBuff1", "ui://MiniGame37/BulletChangeBuff", 1300, -900),
-                      gamekit::Typed("changeBuff2", "ui://MiniGame37/BulletChangeBuff", 1600, -900)};
+                      gamekit::Typed("addBuff1", "ui://MiniGame37/Unit_kapai", 300, -900),
+                      gamekit::Typed("addBuff2", "ui://MiniGame37/Unit_kapai", 600, -900),
+                      gamekit::Typed("changeBuff1", "ui://MiniGame37/Unit_portal", 1300, -900),
+                      gamekit::Typed("changeBuff2", "ui://MiniGame37/Unit_portal", 1600, -900)};
     pkg->AddComponentDesc("SnakeMovePanel", panel);
     platform::ObjectDesc part = Desc("SnakePart", "component", 0, 0, 60, 60);
     part.controllers = {{"buff", {"none", "count", "speed", "damage", "tower"}}, {"color", {"red", "blue"}}};
