@@ -93,14 +93,17 @@ class AdPopupsTest : public SeasonEntryFixture {
     return std::dynamic_pointer_cast<Activity7ADDialog>(opening.Result());
   }
   bool Marked() const { return player::UserLocalStorageHelper::HasKey("Activity7AD"); }
+  // The pop-up class the start-up registers for the row's "ActivityABO2AD" name; none when missing.
+  static std::shared_ptr<Activity7ADSysFunc> MakeActivity7AD() {
+    const unlock::SysFuncImplAttribute::Factory* make = unlock::SysFuncImplAttribute::GetType("ActivityABO2AD");
+    return make ? std::dynamic_pointer_cast<Activity7ADSysFunc>((*make)()) : nullptr;
+  }
 
   std::vector<std::string> tips_;
 };
 
 TEST_F(AdPopupsTest, OfferedOnlyWhileTheActivityRunsASeasonBeforeItsClose) {
-  const unlock::SysFuncImplAttribute::Factory* make = unlock::SysFuncImplAttribute::GetType("ActivityABO2AD");
-  ASSERT_NE(make, nullptr);
-  auto popup = std::dynamic_pointer_cast<Activity7ADSysFunc>((*make)());
+  const std::shared_ptr<Activity7ADSysFunc> popup = MakeActivity7AD();
   ASSERT_NE(popup, nullptr);
   config::SystemPopup row;
   row.CValue1 = 100.0f;
@@ -138,9 +141,7 @@ TEST_F(AdPopupsTest, TheSeasonsNestedTablesAreReadAtTheFirstOpenOnly) {
     }
   } restore{files, files.EditorRootPath(), files.UseBin(), dir};
   files.Init(dir.string(), false);
-  const unlock::SysFuncImplAttribute::Factory* make = unlock::SysFuncImplAttribute::GetType("ActivityABO2AD");
-  ASSERT_NE(make, nullptr);
-  auto popup = std::dynamic_pointer_cast<Activity7ADSysFunc>((*make)());
+  const std::shared_ptr<Activity7ADSysFunc> popup = MakeActivity7AD();
   ASSERT_NE(popup, nullptr);
   config::SystemPopup row;
   row.CValue1 = 100.0f;

@@ -140,13 +140,7 @@ void HeroAltarDialog::Slot::InitComponent() {
 }
 
 void HeroAltarDialog::Slot::Update() {
-  if (_timer && !_item.expired()) _timer->Update();
-}
-
-// A slot whose item the list has disposed has nothing left to unhook.
-void HeroAltarDialog::Slot::Dispose() {
-  if (_item.expired()) SetContent(nullptr);
-  ui::UIObjectWrap<platform::GComponent>::Dispose();
+  if (_timer) _timer->Update();
 }
 
 void HeroAltarDialog::Slot::AssignClose(std::int32_t newClosetID) {
@@ -362,12 +356,35 @@ void HeroAltarDialog::AltarPage::InitComponent() {
 std::shared_ptr<HeroAltarDialog::Slot> HeroAltarDialog::AltarPage::SlotOf(platform::GObject* item) {
   if (!item) return nullptr;
   auto it = slots_.find(item);
-  if (it != slots_.end() && it->second.first.lock().get() == item) return it->second.second;
+  if (it != slots_.end() && it->second->_item.lock().get() == item) return it->second;
   auto slot = ui::UIObjectWrap<platform::GComponent>::Create<Slot>(item);
   slot->_item = item->weak_from_this();
-  slots_[item] = {item->weak_from_this(), slot};
-  AddChild(slot);
+  slots_[item] = slot;
   return slot;
+}
+
+std::vector<std::shared_ptr<HeroAltarDialog::Slot>> HeroAltarDialog::AltarPage::LiveSlots() {
+  std::vector<std::shared_ptr<Slot>> live;
+  for (auto it = slots_.begin(); it != slots_.end();) {
+    if (it->second->_item.expired()) {
+      it = slots_.erase(it);
+    } else {
+      live.push_back(it->second);
+      ++it;
+    }
+  }
+  return live;
+}
+
+// A step may render the list again: it walks the slots live when it began.
+void HeroAltarDialog::AltarPage::Update() {
+  ui::UIObjectWrap<platform::GComponent>::Update();
+  for (const auto& slot : LiveSlots()) slot->Update();
+}
+
+void HeroAltarDialog::AltarPage::Dispose() {
+  for (const auto& slot : LiveSlots()) slot->Dispose();
+  ui::UIObjectWrap<platform::GComponent>::Dispose();
 }
 
 void HeroAltarDialog::AltarPage::Refresh() {

@@ -73,7 +73,6 @@ class HeroAltarDialog : public ui::UIDialog {
     std::string BindClassName() const override { return "HeroAltarDialog.Slot"; }
     void InitComponent() override;
     void Update() override;
-    void Dispose() override;
     void AssignClose(std::int32_t newClosetID);
     void Assign(const pbproto::AltarCellInfo& cell, std::shared_ptr<pbproto::HeroInfo> hero, bool nodeChanged);
     void OnClicked();
@@ -88,8 +87,7 @@ class HeroAltarDialog : public ui::UIDialog {
     static constexpr std::array<int, 5> _stateToCtrlMap{0, 2, 3, 4, 1};
     std::int32_t _newClosetID = 0;
     std::shared_ptr<pbproto::HeroInfo> _heroInfo;
-    // The list item the slot wraps: a shorter list disposes it while the slot stays a child of
-    // the page, so the slot's step stops once it is gone.
+    // The list item the slot wraps: a shorter list disposes it, and the page then drops the slot.
     std::weak_ptr<platform::GObject> _item;
 
    private:
@@ -107,6 +105,9 @@ class HeroAltarDialog : public ui::UIDialog {
     void DescribeFields(ui::BindFieldList& f) override;
     std::string BindClassName() const override { return "HeroAltarDialog.AltarPage"; }
     void InitComponent() override;
+    // Steps and disposes the slots of the items the list still holds; the others are dropped.
+    void Update() override;
+    void Dispose() override;
     void Refresh();
 
     platform::GTextField* _level = nullptr;
@@ -123,7 +124,9 @@ class HeroAltarDialog : public ui::UIDialog {
     void RenderItem(int index, platform::GObject* item);
     Page kind_;
     std::vector<std::shared_ptr<Brand>> _brands;
-    std::unordered_map<platform::GObject*, std::pair<std::weak_ptr<platform::GObject>, std::shared_ptr<Slot>>> slots_;
+    // The live slots of the list's items (made on their first render).
+    std::vector<std::shared_ptr<Slot>> LiveSlots();
+    std::unordered_map<platform::GObject*, std::shared_ptr<Slot>> slots_;
   };
   class RolePage : public AltarPage {
    public:

@@ -11,6 +11,7 @@
 #include "config/TalentTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "home/building/BuildingData.h"
 #include "home/building/BuildingHelper.h"
 #include "home/building/BuildingTalentData.h"
@@ -125,12 +126,12 @@ void HelpListItem::AssignCamp(const pbproto::HelpInfo& info) {
     case pbproto::HelpType::HelpAcademy: {
       const config::CampAcademySkill* skill = camp::SlgBuildingHelper::GetCampAcademySkillConfig(info.ID, 1);
       text = core::CompositeFormat::Format(BhTipFormat(config::SystemTipID::HelpAcademyTip),
-                                           skill ? skill->Name : std::string(), info.Level + 1);
+                                           skill ? skill->Name : std::string(), core::ServerNumber::HeldSum(info.Level, 1));
       break;
     }
     case pbproto::HelpType::HelpCampUpgrade:
       text = core::CompositeFormat::Format(BhTipFormat(config::SystemTipID::HelpCampUpgradeTip),
-                                           camp::SlgBuildingHelper::GetBuildingName(info.ID), info.Level + 1);
+                                           camp::SlgBuildingHelper::GetBuildingName(info.ID), core::ServerNumber::HeldSum(info.Level, 1));
       break;
     case pbproto::HelpType::HelpHospital:
       text = player::UITextHelper::GetStr("HelpTreatTip");

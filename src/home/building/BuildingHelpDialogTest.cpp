@@ -125,6 +125,10 @@ TEST_F(BuildingHelpDialogTest, ALockedClanHelpHidesTheTabsAndACampUpgradeRowRead
   EXPECT_EQ(Page(row->_slg), 1);
   EXPECT_EQ(Page(row->_state), 0);
   EXPECT_NE(row->_text->Text().find("Lv.5"), std::string::npos) << row->_text->Text();
+  // A level at the int's end reads as the end, with no overflow on the way.
+  info.Level = 2147483647;
+  row->AssignCamp(info);
+  EXPECT_NE(row->_text->Text().find("Lv.2147483647"), std::string::npos) << row->_text->Text();
 }
 
 // The building screens' request row shows a research request as the help screen's row does,
