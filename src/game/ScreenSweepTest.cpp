@@ -1,5 +1,5 @@
-// What the screen sweep counts as content: a list filled beyond the package's own copy, or a text
-// or button title set to something else than the package designed.
+// What the screen sweep counts as content: a list filled beyond the package's own copy, or a text,
+// button title or image address set to something else than the package designed.
 #include "game/ScreenSweep.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +34,10 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
   platform::ObjectDesc panel;
   platform::ObjectDesc frame = SweepChild("frame", "component");
   frame.children = {SweepChild("title", "text", "Designed")};
+  platform::ObjectDesc icon = SweepChild("icon", "loader");
+  icon.url = "ui://SweepPkg/designed";
   panel.children = {SweepChild("label", "text", "Designed"), SweepChild("empty", "text"), SweepChild("list", "list"),
-                    SweepChild("btn", "button", "OK"), frame};
+                    SweepChild("btn", "button", "OK"), frame, icon};
   pkg->AddComponentDesc("Panel", panel);
 
   using Change = std::function<void(platform::GComponent&)>;
@@ -57,6 +59,13 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
        [](platform::GComponent& c) { dynamic_cast<platform::GList*>(c.GetChild("list"))->SetNumItems(2); }, true},
       {"a button titled", [](platform::GComponent& c) { dynamic_cast<platform::GButton*>(c.GetChild("btn"))->SetTitle("Go"); },
        true},
+      {"an image set to its designed address",
+       [](platform::GComponent& c) { dynamic_cast<platform::GLoader*>(c.GetChild("icon"))->SetUrl("ui://SweepPkg/designed"); },
+       false},
+      {"an image emptied", [](platform::GComponent& c) { dynamic_cast<platform::GLoader*>(c.GetChild("icon"))->SetUrl(""); },
+       false},
+      {"an image the code chose",
+       [](platform::GComponent& c) { dynamic_cast<platform::GLoader*>(c.GetChild("icon"))->SetUrl("Icon/hero_7"); }, true},
       {"a text added by code",
        [](platform::GComponent& c) {
          auto added = std::make_shared<platform::GTextField>("added");
