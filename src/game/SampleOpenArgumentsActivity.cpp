@@ -37,7 +37,9 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
 #include "commerce/BuyCommonDialogs.h"
+#include "commerce/BuyBpTemplateDialog.h"
 #include "commerce/BuyDialogs.h"
+#include "config/ActivityBattlePassTable.h"
 #include "commerce/PointDialogs.h"
 #include "commerce/RelicDrawDialog.h"
 #include "commerce/SummonPreviews.h"
@@ -235,6 +237,16 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     }
     if (activity::Carrot2048Data* node = activity::Carrot2048Helper::Data()) node->OnCarrot2048ScoreNotify(logs);
   };
+  // The harvest pass's purchase (goods 542), as its pass page hands over the season's pass rows.
+  e["BuyBpTemplateDialog"] = Through<commerce::BuyBpTemplateDialog>([](commerce::BuyBpTemplateDialog& d) {
+    const config::ActivitySeasonTable& seasons = config::ActivitySeasonTable::Instance();
+    const config::ActivitySeason* season = seasons.IsLoaded() ? seasons.Get(kHarvestSeason) : nullptr;
+    const config::ActivityBattlePassTable* passes = season ? season->ActivityBattlePassTable() : nullptr;
+    if (!passes || passes->RawData().empty()) return;
+    std::vector<const config::ActivityBattlePass*> rows = passes->Get(passes->RawData().front().ID);
+    d.Assign(rows.empty() ? 0 : static_cast<std::int32_t>(rows.front()->Type), season->ActivityID, nullptr, std::move(rows));
+  });
+  e["BuyBpTemplateDialog"].hostSeason = kHarvestSeason;
   // The new-hero choice of the harvest's draw pool, over the season's loaded pool and choice rows.
   e["HeroChooseNoticeDialog"].hostSeason = kHarvestSeason;
   // The dream tree's odds, over its draw page (which has the season's tier rows loaded).
