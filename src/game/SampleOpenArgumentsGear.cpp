@@ -437,6 +437,9 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     packet.RedPacketID = 501;
     d.SetInfo(packet);
   });
+  // The new-year packet screens share the server-wide packet's: Cid's packet falling and its grab.
+  e["NewYearRedPacketDownDialog"] = e["RegionRedPacketDownDialog"];
+  e["NewYearGetRedPacketDialog"] = e["RegionGetRedPacketDialog"];
   // The card of student s1, as the student list's tap opens it.
   e["StudentInfoDialog"] = Given(companion::StudentInfoDialog::Param([] {
     pbproto::StudentInfo student;

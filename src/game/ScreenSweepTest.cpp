@@ -9,12 +9,16 @@
 #include <string>
 
 #include "core/testing/LogCapture.h"
+#include "game/testing/BootedGameTest.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/FightTipDialog.h"
 #include "ui/UIDialog.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 
 namespace game {
 namespace {
@@ -128,6 +132,28 @@ TEST(ScreenSweepTest, TheLookMakesNoSecondCopyOfTheScreensTypedParts) {
   EXPECT_EQ(made, before);
   dialog->ReleasePackages();
   platform::UIPackage::RemoveAllPackages();
+}
+
+class ScreenSweepHomeTest : public BootedGameTest {};
+
+// A dialog open when the sweep starts (home's own) is looked at where it stands: reported with its
+// content and left open, while a closed one is opened and closed again.
+TEST_F(ScreenSweepHomeTest, AnOpenDialogIsLookedAtWhereItStandsAndLeftOpen) {
+  auto opening = ui::UIHelper::OpenDialog<player::FightTipDialog>();
+  ASSERT_TRUE(bed.StepUntil([&] { return opening.IsCompleted(); }));
+  std::shared_ptr<player::FightTipDialog> tip = opening.Result();
+  ASSERT_NE(tip, nullptr);
+  tip->Assign(1000, 200);
+  auto sweep = ScreenSweep::Run({"FightTipDialog", "PopulationGrowthTipDialog"}, 1);
+  ASSERT_TRUE(bed.StepUntil([&] { return sweep.IsCompleted(); }, 600));
+  const ScreenSweepReport report = sweep.Result();
+  ASSERT_EQ(report.screens.size(), 2u);
+  EXPECT_EQ(report.screens[0].outcome, ScreenSweepEntry::Outcome::Shown);
+  EXPECT_TRUE(report.screens[0].content);
+  EXPECT_TRUE(report.screens[0].backHome);
+  EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("FightTipDialog"), tip) << "left open";
+  EXPECT_TRUE(report.screens[1].backHome);
+  EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("PopulationGrowthTipDialog"), nullptr) << "closed after its look";
 }
 
 }  // namespace
