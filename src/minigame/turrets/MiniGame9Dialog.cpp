@@ -203,7 +203,7 @@ bool MiniGame9BuffComp::Init(const config::MiniGame9Buff* cfg, std::shared_ptr<p
   if (cfg->Num != 0) {
     label += std::to_string(std::abs(cfg->Num));
   } else {
-    label += core::OwnText(std::fabs(cfg->Per)) + "%";
+    label += core::StringConvert::ToString(std::fabs(cfg->Per)) + "%";
   }
   detail_MiniGame9Dialog::SetText(this, "txt", label);
   detail_MiniGame9Dialog::SetPage(this, "Buff", cfg->BuffType == 1 ? MiniGameRandom::Range(0, 2) : 2);
