@@ -422,7 +422,7 @@ void MiniGame9Dialog::SetBuffState(platform::GObject* startPos, platform::GObjec
 
 void MiniGame9Dialog::AddChildToWidget(const std::shared_ptr<platform::GObject>& child) {
   if (!_widget || !child) return;
-  core::Log::Trace("addChild" + child->Name());
+  core::Log::Info("addChild" + child->Name());
   _widget->AddChild(child);
   _widget->SetChildIndex(child.get(), 1);
 }

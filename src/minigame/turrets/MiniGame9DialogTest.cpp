@@ -7,6 +7,7 @@
 
 #include "config/MiniGame9BuffTable.h"
 #include "config/MiniGame9LevelTable.h"
+#include "core/testing/LogCapture.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/testing/GameDialogKit.h"
 #include "platform/uitk/Controller.h"
@@ -214,14 +215,17 @@ TEST_F(MiniGame9DialogTest, VolleysSpreadOverTwoHundredAndYoungMonstersLetBullet
 }
 
 // A bullet's flight eases out (three quarters of the way at half its time) while a pick-up slides
-// evenly; a cool-down pick-up's percentage is written as the number's own short form.
+// evenly; a cool-down pick-up's percentage is written as the number's own short form; every child
+// put on the widget is written to the log.
 TEST_F(MiniGame9DialogTest, BulletsEaseOutAndPickUpsSlideEvenly) {
   Levels("1,5,\"0\",100,200,0.1,1,1,1.0,4,3,5,-1,100,100\n");
   auto game = Start();
   ASSERT_TRUE(game);
   MiniGame9Helper::ClearAllBullets();
+  core::LogCapture log;
   MiniGame9Helper::SpawnBullet(50, 1500, 1);
   const std::shared_ptr<MiniGame9Bullet> bullet = MiniGame9Helper::bullets.back();
+  EXPECT_TRUE(log.Contains("addChild" + bullet->Name()));  // each child put on the widget is logged
   config::MiniGame9Buff row;
   row.ID = 9;
   row.BuffEffect = 2;
