@@ -460,7 +460,7 @@ std::vector<std::string> SlgBuildingResourceDialog::GetAttrList() const {
     values[k + 1] = UITextHelper::GetMoney(SlgBuildingViewHelper::GetBuildingCurSaveMaxValue(children[k]), false);
   }
   values[4] = UITextHelper::GetMoney(
-      static_cast<std::int64_t>(std::trunc(ResAddition(ResAT::AdditionCampFactoryItemCountLimit, SlgBuildingId))));
+      core::ServerNumber::Or<std::int64_t>(ResAddition(ResAT::AdditionCampFactoryItemCountLimit, SlgBuildingId), 0, "factory item limit addition"));
   values[5] = ResPercent1(ResAddition(ResAT::AdditionCampFactoryBagCountMax, SlgBuildingId) +
                        ResAddition(ResAT::AdditionCampFactoryBagCountMax, 0));
   return values;

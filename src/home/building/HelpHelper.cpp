@@ -6,6 +6,7 @@
 #include "clan/ClanHelper.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "home/building/HelpData.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -18,8 +19,9 @@ namespace home {
 namespace detail_HelpHelper {
 
 std::int32_t WholeAddition(core::GameAgentBase& agent, pbproto::AdditionType type, std::int32_t id) {
-  const double value = player::AdditionHelper::GetAdditionValue(agent, type, id);
-  return std::isfinite(value) ? static_cast<std::int32_t>(std::trunc(value)) : 0;
+  // The server's addition may be any double: one outside the int's range adds nothing.
+  return core::ServerNumber::Or<std::int32_t>(player::AdditionHelper::GetAdditionValue(agent, type, id), 0,
+                                              "help addition");
 }
 
 // A request the player can still help: it takes more help and the player is not among its helpers.
@@ -84,19 +86,19 @@ std::int32_t HelpHelper::GetHelpedTimes(Agent& agent, pbproto::HelpType type) {
 }
 
 std::int32_t HelpHelper::GetTodayTotalHelpCount(Agent& agent) {
-  return config::ParameterTable::CampHelpTimes + WholeAddition(agent, pbproto::AdditionType::AdditionSlgAssist, 0);
+  return core::ServerNumber::HeldSum(config::ParameterTable::CampHelpTimes, WholeAddition(agent, pbproto::AdditionType::AdditionSlgAssist, 0));
 }
 
 std::int32_t HelpHelper::GetTrainHelpedTimes(Agent& agent) {
-  return config::ParameterTable::HelpTrainTimes + WholeAddition(agent, pbproto::AdditionType::AdditionSlgHelp, 0);
+  return core::ServerNumber::HeldSum(config::ParameterTable::HelpTrainTimes, WholeAddition(agent, pbproto::AdditionType::AdditionSlgHelp, 0));
 }
 
 std::int32_t HelpHelper::GetTreatHelpedTimes(Agent& agent) {
-  return config::ParameterTable::HelpTreatTimes + WholeAddition(agent, pbproto::AdditionType::AdditionSlgHelp, 4);
+  return core::ServerNumber::HeldSum(config::ParameterTable::HelpTreatTimes, WholeAddition(agent, pbproto::AdditionType::AdditionSlgHelp, 4));
 }
 
 std::int32_t HelpHelper::GetRemainTrainHelpedTimes(Agent& agent) {
-  return GetTrainHelpedTimes(agent) - GetHelpedTimes(agent, pbproto::HelpType::HelpTrain);
+  return core::ServerNumber::HeldDifference(GetTrainHelpedTimes(agent), GetHelpedTimes(agent, pbproto::HelpType::HelpTrain));
 }
 
 bool HelpHelper::HadHelp(Agent& agent) { return clan::ClanHelper::HadClan(agent) && ScanClanRequests(agent); }
@@ -104,7 +106,7 @@ bool HelpHelper::HadHelp(Agent& agent) { return clan::ClanHelper::HadClan(agent)
 bool HelpHelper::HadRewardHelp(Agent& agent) {
   if (!clan::ClanHelper::HadClan(agent)) return false;
   const std::int32_t limit =
-      config::ParameterTable::CampHelpTimes + WholeAddition(agent, pbproto::AdditionType::AdditionSlgHelp, 0);
+      core::ServerNumber::HeldSum(config::ParameterTable::CampHelpTimes, WholeAddition(agent, pbproto::AdditionType::AdditionSlgHelp, 0));
   if (GetHelpTimes(agent) >= limit) return false;
   return ScanClanRequests(agent);
 }

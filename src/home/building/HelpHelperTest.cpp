@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "config/ParameterTable.h"
 #include "home/building/BuildingHelper.h"
 #include "home/building/BuildingTalentData.h"
@@ -77,6 +79,23 @@ TEST_F(HelpHelperTest, TheOwnFiguresPerKind) {
   EXPECT_EQ(HelpHelper::GetTreatHelpedTimes(A()), 6);
   EXPECT_EQ(HelpHelper::GetTodayTotalHelpCount(A()), 13);
   EXPECT_EQ(HelpHelper::GetRemainTrainHelpedTimes(A()), -1);  // more received than the limit
+}
+
+// Additions and counts at the ends of the server's range: an addition no int holds adds nothing, and
+// the sums and the remaining count stop at the int's ends.
+TEST_F(HelpHelperTest, FiguresAtTheEndsOfTheRangeAreHeld) {
+  config::ParameterTable::HelpTrainTimes = 5;
+  config::ParameterTable::HelpTreatTimes = 4;
+  config::ParameterTable::CampHelpTimes = 10;
+  ASSERT_TRUE(bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [
+      {"additionType": 425, "additionID": 0, "value": 1e12}, {"additionType": 425, "additionID": 4, "value": 2147483647},
+      {"additionType": 426, "additionID": 0, "value": -1e300}]})"));
+  EXPECT_EQ(HelpHelper::GetTrainHelpedTimes(A()), 5);
+  EXPECT_EQ(HelpHelper::GetTreatHelpedTimes(A()), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(HelpHelper::GetTodayTotalHelpCount(A()), 10);
+  ASSERT_TRUE(bed_.Push("AskHelpDataNotify", R"({"HelpDataList": [{"Type": 1, "IDList": [], "HelpTimes": 0,
+      "HelpedTimes": -2147483648}]})"));
+  EXPECT_EQ(HelpHelper::GetRemainTrainHelpedTimes(A()), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(HelpHelperTest, OtherPlayersRequestsMergeByItemAndPlayer) {
@@ -160,6 +179,9 @@ TEST_F(HelpHelperTest, TheResearchHelpRequestGoesOutToClanMates) {
   ASSERT_TRUE(bed_.Push("AdditionNotify",
                         R"({"isInit": true, "infoList": [{"additionType": 108, "additionID": 0, "value": 60.8}]})"));
   EXPECT_EQ(TalentHelper::TechHelpedAdditionTime(A()), 60);
+  ASSERT_TRUE(bed_.Push("AdditionNotify",
+                        R"({"isInit": true, "infoList": [{"additionType": 108, "additionID": 0, "value": 3e9}]})"));
+  EXPECT_EQ(TalentHelper::TechHelpedAdditionTime(A()), 0);  // no int holds it
 }
 
 // A second account after the login reset sees none of the first one's help state.

@@ -11,6 +11,7 @@
 #include "config/WallGradeTable.h"
 #include "config/WallSkinStarTable.h"
 #include "config/WallSkinTable.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "hero/ui/UnitSkill.h"
 #include "home/wall/WallData.h"
@@ -311,7 +312,7 @@ void WallGradeUpSuccessTip::OnOpen() {
   _curGrade = WallHelper::CurWallGrade(*agent);
   _curWallSkin = config::WallSkinTable::Instance().Get(_curWallId);
   _nextGradeTable = config::WallGradeTable::Instance().Get(_curGrade);
-  _curGradeTable = config::WallGradeTable::Instance().Get(_curGrade - 1);
+  _curGradeTable = config::WallGradeTable::Instance().Get(core::ServerNumber::HeldDifference(_curGrade, 1));
   if (_nextGradeTable && _curGradeTable) {
     _attrDatas.clear();
     _attrDatas.emplace_back(true, 0, _curGradeTable->Grade, _nextGradeTable->Grade);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,6 +171,15 @@ TEST_F(WallInfoDialogsTest, WithoutTheGradeRowsTheNoticeShowsNoRowsAndNoDescript
   EXPECT_EQ(tip->_desc->Text(), "");
   tip->OnClickMask();
   EXPECT_FALSE(bed_.Agent().Get<WallData>().SuccessTipShow);
+}
+
+// The grade the server sends may be at the int's lower end: the row below it is simply absent.
+TEST_F(WallInfoDialogsTest, TheNoticeOfAGradeAtTheIntsLowerEndShowsNoRows) {
+  bed_.Agent().Get<WallData>().WallGrade = std::numeric_limits<std::int32_t>::min();
+  auto tip = bed_.Open<WallGradeUpSuccessTip>("WallGradeUpSuccessTip");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->_list->NumItems(), 0);
+  EXPECT_EQ(tip->_noDesc->SelectedIndex(), 1);
 }
 
 TEST_F(WallInfoDialogsTest, TheWallLoaderSwitchesTheUseSceneLookOfWhatItShows) {
