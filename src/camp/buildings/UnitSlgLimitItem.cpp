@@ -268,8 +268,10 @@ void UnitSlgCostTime::SetTimeHospital(std::int64_t milliseconds) {
     core::Log::Error("[UnitSlgCostTime] HospitalCureRate " + std::to_string(rate) + " is not above 0; 1 is used");
     rate = 1;
   }
-  const auto ms = static_cast<std::int64_t>(std::floor(static_cast<double>(milliseconds) / rate));
-  if (_time) _time->SetText(TimeViewHelper::GetTimeTextSec(ms * (TimeViewHelper::TicksPerSecond / 1000)));
+  const auto ms = core::ServerNumber::Or<std::int64_t>(std::floor(static_cast<double>(milliseconds) / rate), 0, "cure milliseconds");
+  if (_time) {
+    _time->SetText(TimeViewHelper::GetTimeTextSec(core::ServerNumber::HeldProduct<std::int64_t>(ms, TimeViewHelper::TicksPerSecond / 1000)));
+  }
 }
 
 void UnitSlgCostTime::SetHelpTime(std::int32_t times) {
