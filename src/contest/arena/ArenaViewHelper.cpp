@@ -13,6 +13,7 @@
 #include "contest/arena/ArenaHelper.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "item/BuyHelper.h"
 #include "item/TicketPurchase.h"
 #include "modes/lineup/ContestGroupDialogs.h"
@@ -97,9 +98,17 @@ platform::Task<> ArenaViewHelper::BuyTickets() {
   p.consumeId = config::ParameterTable::ArenaConsumeId;
   p.ticketId = TicketId();
   p.purchaseMax = PurchaseMax();
-  p.bought =
-      agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueArenaCombatTktDailyExchangeTimes, 0);
-  p.remain = p.purchaseMax - p.bought;
+  const auto boughtToday = [] {
+    core::GameAgentBase* agent = Agent();
+    return agent ? agent->Get<player::PlayerValueData>().GetIntValue(
+                       pbproto::PlayerValueType::PlayerValueArenaCombatTktDailyExchangeTimes, 0)
+                 : 0;
+  };
+  p.bought = boughtToday();
+  // The purchases left are read again when the purchase dialog is assigned.
+  p.remain = [purchaseMax = p.purchaseMax, boughtToday] {
+    return core::ServerNumber::HeldDifference(purchaseMax, boughtToday());
+  };
   p.loadConsumeTable = true;
   p.confirmKey = kBuyConfirmKey;
   p.moneyNum = [](std::int32_t id) -> std::int64_t {
@@ -114,7 +123,7 @@ platform::Task<> ArenaViewHelper::BuyTickets() {
                     std::function<void()> buy) -> platform::Task<std::shared_ptr<ui::UIDialog>> {
     auto dialog = co_await ui::UIHelper::OpenDialog<commerce::BuyCommonDialog>("BuyCommonDialog");
     if (!dialog) co_return nullptr;
-    dialog->Assign(offer.costId, offer.costNum, offer.awardId, offer.awardNum, offer.maxNum, offer.remainNum, std::move(buy));
+    dialog->Assign(offer.costId, offer.costNum, offer.awardId, offer.awardNum, offer.maxNum, offer.RemainNow(), std::move(buy));
     co_return dialog;
   };
   co_await item::BuyTickets(std::move(p));
