@@ -14,6 +14,7 @@
 #include "config/SystemTipID.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/Commerce.h"
 #include "hero/data/HeroData.h"
@@ -304,10 +305,12 @@ void GachaComponent::Show() {
     services.assignAd(_adComp, adCount, row->AdTimes, config::ClientParameterTable::DrawAdUid, [this] { AdAward(); });
   }
   if (_adComp && services.setAdTitle) {
-    const auto total =
-        row->AdTimes + static_cast<std::int64_t>(Addition(pbproto::AdditionType::AdditionADExtra));
+    // The extra ads are a server double: one no int64 holds adds none.
+    const std::int64_t total = core::ServerNumber::HeldSum<std::int64_t>(
+        row->AdTimes, core::ServerNumber::Or<std::int64_t>(Addition(pbproto::AdditionType::AdditionADExtra), 0,
+                                                           "extra draw ads"));
     services.setAdTitle(_adComp, core::CompositeFormat::Format(player::UITextHelper::GetStr(config::SystemTipID::DrawAdTip),
-                                                                total - adCount, total));
+                                                                core::ServerNumber::HeldDifference<std::int64_t>(total, adCount), total));
   }
 }
 

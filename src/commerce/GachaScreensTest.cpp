@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "commerce/DrawCardHelper.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/testing/SummonTestBed.h"
+#include "config/DrawPoolTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "data/params/Commerce.h"
@@ -12,6 +16,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
+#include "ui/UIHelper.h"
 #include "widget/testing/WidgetTestPackages.h"
 
 namespace commerce {
@@ -190,6 +195,29 @@ TEST_F(GachaScreensTest, ADrawSetsTheDrawContextAndLocksInput) {
   bed_.Loop().StepFrames(320);  // 5.3 s of frames
   EXPECT_TRUE(platform::Stage::Inst().Touchable());
   EXPECT_FALSE(gacha._vfxwish->Visible());  // the wish played once, for the lock's time
+}
+
+// The ad title counts the row's ads and the extra ads the server adds; an addition no int64 holds adds
+// none.
+TEST_F(GachaScreensTest, TheAdTitleAddsOnlyAnExtraAdCountAnInt64Holds) {
+  player::PlayerTestBed::LoadTexts("DrawAdTip,{0}/{1}\n");
+  GachaServices& services = GachaServices::Get();
+  const auto saved = services.setAdTitle;
+  std::vector<std::string> titles;
+  services.setAdTitle = [&](platform::GComponent*, const std::string& title) { titles.push_back(title); };
+  for (const double extra : {2.0, 1e300, -1e300}) {
+    SCOPED_TRACE(extra);
+    titles.clear();
+    bed_.SetAddition(404, 0, extra);
+    auto screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(titles.empty());
+    const std::int64_t ads = config::DrawPoolTable::Instance().Get(1)->AdTimes + (extra == 2.0 ? 2 : 0);
+    EXPECT_EQ(titles.back(), std::to_string(ads) + "/" + std::to_string(ads));
+    ui::UIHelper::CloseDialog<GachaCombineDialog>();
+    bed_.Step();
+  }
+  services.setAdTitle = saved;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "config/PayStoreTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/params/ActivityPages.h"
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
@@ -523,7 +524,7 @@ void ShopTemplate1::RenderItem(int index, platform::GObject* cell) {
 void ShopTemplate1::ShowText() {
   const config::ActivityShopLevelTable* levels = table ? table->ActivityShopLevelTable() : nullptr;
   if (!levels || !levels->IsLoaded()) return;
-  const config::ActivityShopLevel* next = levels->Get(unlockCount + 1);
+  const config::ActivityShopLevel* next = levels->Get(core::ServerNumber::HeldSum(unlockCount, 1));
   curCount = 0;
   for (const auto& [id, amount] : itemDic) curCount += amount;
   if (!_desc) return;

@@ -8,6 +8,7 @@
 #include "config/CampLevelTable.h"
 #include "config/CampTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/CampBase.h"
 #include "item/ItemHelper.h"
 #include "net/NetClientNode.h"
@@ -172,7 +173,7 @@ bool SlgBuildingHelper::CanLevelUp(Agent& agent, std::int32_t campID) {
   const pbproto::CampInfo* info = GetCampInfo(agent, campID);
   if (!info) return false;
   const std::int32_t level = info->Level;
-  const config::CampLevel* next = config::CampLevelTable::Instance().Get(campID, level + 1);
+  const config::CampLevel* next = config::CampLevelTable::Instance().Get(campID, core::ServerNumber::HeldSum(level, 1));
   if (!next) return false;
   const std::vector<std::int32_t>& cond = next->UpgradeCondition;
   if (cond.size() > 1) {
@@ -189,7 +190,7 @@ bool SlgBuildingHelper::CanLevelUp(Agent& agent, std::int32_t campID) {
   }
   const config::Camp* row = config::CampTable::Instance().Get(campID);
   if (row && row->Type == pbproto::CampType::CampCity) {
-    const config::CampCityLevel* city = config::CampCityLevelTable::Instance().Get(level + 1);
+    const config::CampCityLevel* city = config::CampCityLevelTable::Instance().Get(core::ServerNumber::HeldSum(level, 1));
     if (!city || GetAllHousePeople() < city->UpgradeNeedPeople) return false;
   } else if (row && row->Type == pbproto::CampType::CampHouse) {
     const config::CampCityHouseLevel* house = config::CampCityHouseLevelTable::Instance().Get(campID, level + 1);

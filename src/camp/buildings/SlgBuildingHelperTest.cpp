@@ -142,6 +142,10 @@ TEST_F(SlgBuildingHelperTest, ConditionsTreatAnUnbuiltCampAsLevelZeroOnlyForBuil
   // A condition of a single number is ignored.
   Camps(false, CampRow(10301, 2));
   EXPECT_TRUE(H::CanLevelUp(A(), 10301));
+  // A level at the int's end has no level above it.
+  Camps(false, CampRow(10301, std::numeric_limits<std::int32_t>::max()));
+  EXPECT_FALSE(H::CanLevelUp(A(), 10301));
+  Camps(false, CampRow(10301, 2));
   // A camp without a row cannot be built; one whose condition fails neither.
   EXPECT_FALSE(H::CanUnlock(A(), 1));
   EXPECT_FALSE(H::CanUnlock(A(), 10601));  // needs the city at 2

@@ -24,6 +24,7 @@
 #include "config/SystemTipID.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "net/messages/campbarrack.pb.h"
 #include "platform/engine/Debug.h"
 #include "player/AdditionData.h"
@@ -192,7 +193,7 @@ void RampartRows(SlgBuildingViewHelper::Attrs& out, std::int32_t level, bool nee
 
 void CoachRows(SlgBuildingViewHelper::Attrs& out, std::int32_t level, bool needAdd, bool needScore) {
   const config::CampCoachLevel* cur = config::CampCoachLevelTable::Instance().Get(level);
-  const config::CampCoachLevel* next = config::CampCoachLevelTable::Instance().Get(level + 1);
+  const config::CampCoachLevel* next = config::CampCoachLevelTable::Instance().Get(core::ServerNumber::HeldSum(level, 1));
   if (!cur) {
     platform::Debug::LogError("[SlgBuildingViewHelper] no CampCoachLevel row for level " + std::to_string(level));
     return;

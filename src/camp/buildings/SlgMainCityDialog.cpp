@@ -17,6 +17,7 @@
 #include "config/CampTable.h"
 #include "config/PayStoreTable.h"
 #include "core/CompositeFormat.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/CampBase.h"
 #include "data/params/CampBuildings.h"
@@ -234,7 +235,7 @@ void SlgMainCityDialog::Show() {
   if (_campProPre) _campProPre->SetText(CityPercent1(city->Efficient));
   const config::CampCityLevel* cur = config::CampCityLevelTable::Instance().Get(level);
   if (!cur) return;
-  const config::CampCityLevel* next = config::CampCityLevelTable::Instance().Get(level + 1);
+  const config::CampCityLevel* next = config::CampCityLevelTable::Instance().Get(core::ServerNumber::HeldSum(level, 1));
   const std::int64_t people = SlgBuildingHelper::GetAllHousePeople();
   if (_humanResPre) _humanResPre->SetText(UITextHelper::GetMoney(static_cast<std::int64_t>(cur->TempMaxPeople)));
   if (next) {
@@ -275,7 +276,7 @@ void SlgMainCityDialog::UpGrade() {
   if (!agent) return;
   const pbproto::CampInfo* camp = SlgBuildingHelper::GetCampInfo(*agent, _campId);
   if (!camp) return;
-  const config::CampCityLevel* next = config::CampCityLevelTable::Instance().Get(camp->Level + 1);
+  const config::CampCityLevel* next = config::CampCityLevelTable::Instance().Get(core::ServerNumber::HeldSum(camp->Level, 1));
   if (!next) return;
   if (agent->Get<player::PlayerData>().GetSeasonID() < next->Season) {
     ui::UIHelper::ShowTipWithKey("SlgMainCitySeasonTip");

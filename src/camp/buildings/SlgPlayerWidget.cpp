@@ -11,6 +11,7 @@
 #include "config/CampCityLevelTable.h"
 #include "config/SlgBuffTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "net/LoginHelper.h"
 #include "net/messages/slgbuff.pb.h"
@@ -79,7 +80,7 @@ void SlgPlayerWidget::RefreshInfo() {
     _bar->SetMax(0);
     _bar->SetValue(0);
     if (const pbproto::CampInfo* city = SlgBuildingHelper::GetCampInfo(*agent, _mainCityCampID)) {
-      if (const config::CampCityLevel* next = config::CampCityLevelTable::Instance().Get(city->Level + 1)) {
+      if (const config::CampCityLevel* next = config::CampCityLevelTable::Instance().Get(core::ServerNumber::HeldSum(city->Level, 1))) {
         _bar->SetMax(static_cast<double>(next->UpgradeNeedPeople));
         _bar->SetValue(static_cast<double>(people));
       }

@@ -4,6 +4,7 @@
 #include "config/SkillShowTable.h"
 #include "config/SkillTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
@@ -79,7 +80,7 @@ void HeroGradeUpDialog::Refresh() {
   const std::int32_t g = wrapper.Grade();
   const config::HeroGradeTable& grades = config::HeroGradeTable::Instance();
   const config::HeroGrade* current = grades.Get(g);
-  const config::HeroGrade* next = grades.Get(g + 1);
+  const config::HeroGrade* next = grades.Get(core::ServerNumber::HeldSum(g, 1));
   if (auto* role = CellOf<IUnitRole>(_role1)) {
     role->SetInfo(wrapper);
     role->SetHasName(true);

@@ -8,6 +8,7 @@
 #include "config/SkillShowTable.h"
 #include "config/SkillTable.h"
 #include "core/CompositeFormat.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/HeroUi2.h"
 #include "data/params/StarUpSpcBgLevel.h"
@@ -282,7 +283,7 @@ void RoleUpGradeResultDialog::Assgin(const HeroWrapInfo& wrapInfo) {
   const std::int32_t g = wrapInfo.Grade();
   const auto& grades = config::HeroGradeTable::Instance();
   const config::HeroGrade* before = grades.IsLoaded() ? grades.Get(g) : nullptr;
-  const config::HeroGrade* after = grades.IsLoaded() ? grades.Get(g + 1) : nullptr;
+  const config::HeroGrade* after = grades.IsLoaded() ? grades.Get(core::ServerNumber::HeldSum(g, 1)) : nullptr;
   // A hero at the last grade has no next row: no attribute lines, the caps as far as known.
   _attrDatas = after ? item::ForceHelper::CalHeroDiffGradeAttrs(HeroForceInfo(_heroWrapInfo), after)
                      : std::vector<player::AttrCell>{};

@@ -179,6 +179,9 @@ TEST_F(HelpHelperTest, TheResearchHelpRequestGoesOutToClanMates) {
   ASSERT_TRUE(bed_.Push("AdditionNotify",
                         R"({"isInit": true, "infoList": [{"additionType": 108, "additionID": 0, "value": 60.8}]})"));
   EXPECT_EQ(TalentHelper::TechHelpedAdditionTime(A()), 60);
+  ASSERT_TRUE(bed_.Push("AdditionNotify",
+                        R"({"isInit": true, "infoList": [{"additionType": 108, "additionID": 0, "value": 3e9}]})"));
+  EXPECT_EQ(TalentHelper::TechHelpedAdditionTime(A()), 0);  // no int holds it
 }
 
 // A second account after the login reset sees none of the first one's help state.

@@ -354,8 +354,9 @@ const std::vector<pbproto::TechHelpInfo>& TalentHelper::TechHelpInfos(Agent& age
 }
 
 std::int32_t TalentHelper::TechHelpedAdditionTime(Agent& agent) {
-  const double value = TalentAddition(agent, pbproto::AdditionType::AdditionTechHelpValue, 0);
-  return std::isfinite(value) ? static_cast<std::int32_t>(std::trunc(value)) : 0;
+  // The server's addition may be any double: one outside the int's range adds nothing.
+  return core::ServerNumber::Or<std::int32_t>(TalentAddition(agent, pbproto::AdditionType::AdditionTechHelpValue, 0),
+                                              0, "research help addition");
 }
 
 bool TalentHelper::CanHelp(Agent& agent, const std::string& playerUid, std::int32_t id, std::int32_t level) {

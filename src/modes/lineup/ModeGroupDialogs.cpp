@@ -20,6 +20,7 @@
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/HeroFakeStar.h"
 #include "data/params/ModesLineup.h"
@@ -196,7 +197,7 @@ void MiniGameGroupDialog::Assign(std::int32_t gameId, std::int32_t level) {
 
 std::optional<std::int32_t> MiniGameGroupDialog::NextLevelMap() const {
   const config::MiniGame74LevelTable& levels = config::MiniGame74LevelTable::Instance();
-  const config::MiniGame74Level* row = levels.IsLoaded() ? levels.Get(Level + 1) : nullptr;
+  const config::MiniGame74Level* row = levels.IsLoaded() ? levels.Get(core::ServerNumber::HeldSum(Level, 1)) : nullptr;
   if (!row) {
     core::Log::Error("[MiniGameGroupDialog] no MiniGame74Level row " + std::to_string(Level + 1));
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include "config/QuestTable.h"
 #include "config/SystemJumpTable.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/TableManager.h"
 #include "item/ItemCells.h"
 #include "item/ItemWrapInfo.h"
@@ -259,7 +260,7 @@ void AchievementTopBar::Assign(std::int32_t id) {
 void AchievementTopBar::Show() {
   const auto* awards = detail_QuestDialog::Awards();
   const config::AchievementAward* current = awards ? awards->Get(_id) : nullptr;
-  const config::AchievementAward* next = awards ? awards->Get(_id + 1) : nullptr;
+  const config::AchievementAward* next = awards ? awards->Get(core::ServerNumber::HeldSum(_id, 1)) : nullptr;
   const std::int32_t c = current ? current->Point : 0;
   const std::int32_t t = next ? next->Point : c;
   const std::int32_t p = QuestHelper::GetCurrentAchievementAwardPoint();

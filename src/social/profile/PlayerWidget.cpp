@@ -3,6 +3,7 @@
 #include "config/LevelTable.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "social/profile/DecorationData.h"
@@ -48,7 +49,7 @@ std::string PlayerWidget::GetSeasonForceStr(const pbproto::PlayerInfo& info) {
 double PlayerWidget::ExpProgress(std::int32_t level, std::int32_t exp) {
   const config::LevelTable& table = config::LevelTable::Instance();
   const std::int32_t a = table.Get(level);
-  const std::int32_t b = table.Get(level + 1);
+  const std::int32_t b = table.Get(core::ServerNumber::HeldSum(level, 1));
   if (static_cast<std::int64_t>(b) - a < 1 || exp < a) return 0;
   return static_cast<double>(exp - a) / static_cast<double>(static_cast<std::int64_t>(b) - a);
 }

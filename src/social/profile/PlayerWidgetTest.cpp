@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "config/LevelTable.h"
 #include "core/GameAgent.h"
 #include "platform/uitk/UIPackage.h"
@@ -48,6 +50,7 @@ TEST_F(PlayerWidgetTest, TheExperienceBarIsTheShareOfTheLevelsSpan) {
       {3, 350, 0.0},   // the top level: no next row
       {2, 50, 0.0},    // below the level's threshold
       {9, 10, 0.0},    // no rows at all
+      {std::numeric_limits<std::int32_t>::max(), 10, 0.0},  // no level above the int's end
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(PlayerWidget::ExpProgress(c.level, c.exp), c.expected) << c.level << "/" << c.exp;
