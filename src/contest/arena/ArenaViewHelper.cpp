@@ -55,6 +55,14 @@ void StoreInt(const char* key, std::int32_t value, core::DataValidityType validi
 
 platform::Task<> OpenGroup() { co_await ui::UIHelper::OpenDialog<modes::ArenaGroupDialog>("ArenaGroupDialog"); }
 
+// Today's ticket purchases.
+std::int32_t BoughtToday() {
+  core::GameAgentBase* agent = Agent();
+  return agent ? agent->Get<player::PlayerValueData>().GetIntValue(
+                     pbproto::PlayerValueType::PlayerValueArenaCombatTktDailyExchangeTimes, 0)
+               : 0;
+}
+
 }  // namespace detail_ArenaViewHelper
 
 std::int32_t ArenaViewHelper::TicketId() { return detail_ArenaViewHelper::At(config::ParameterTable::ArenaCombatCost, 0); }
@@ -98,17 +106,9 @@ platform::Task<> ArenaViewHelper::BuyTickets() {
   p.consumeId = config::ParameterTable::ArenaConsumeId;
   p.ticketId = TicketId();
   p.purchaseMax = PurchaseMax();
-  const auto boughtToday = [] {
-    core::GameAgentBase* agent = Agent();
-    return agent ? agent->Get<player::PlayerValueData>().GetIntValue(
-                       pbproto::PlayerValueType::PlayerValueArenaCombatTktDailyExchangeTimes, 0)
-                 : 0;
-  };
-  p.bought = boughtToday();
+  p.bought = BoughtToday();
   // The purchases left are read again when the purchase dialog is assigned.
-  p.remain = [purchaseMax = p.purchaseMax, boughtToday] {
-    return core::ServerNumber::HeldDifference(purchaseMax, boughtToday());
-  };
+  p.remain = [purchaseMax = p.purchaseMax] { return core::ServerNumber::HeldDifference(purchaseMax, BoughtToday()); };
   p.loadConsumeTable = true;
   p.confirmKey = kBuyConfirmKey;
   p.moneyNum = [](std::int32_t id) -> std::int64_t {
