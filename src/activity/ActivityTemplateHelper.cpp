@@ -26,7 +26,7 @@ std::int32_t Bits(config::ActivitySysTag tag) { return static_cast<std::int32_t>
 
 // The ceiling of the days from a to b as an int32, as the season day counts take it.
 std::int32_t CeilDays(std::int64_t a, std::int64_t b) {
-  return static_cast<std::int32_t>(std::ceil(net::TimeHelper::GetTwoTimeDiffDays(a, b)));
+  return core::ServerNumber::Or<std::int32_t>(std::ceil(net::TimeHelper::GetTwoTimeDiffDays(a, b)), 0, "season days");
 }
 
 }  // namespace

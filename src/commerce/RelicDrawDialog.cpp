@@ -15,6 +15,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/ActivityDraws.h"
 #include "data/params/Commerce.h"
@@ -184,8 +185,11 @@ void RelicDrawDialog::Show() {
     services.assignAd(_adComp, adCount, row->AdTimes, config::ClientParameterTable::DrawAdUid, [this] { AdAward(); });
   }
   if (_adComp && services.setAdTitle) {
-    const auto total = row->AdTimes + static_cast<std::int64_t>(Addition(*agent, pbproto::AdditionType::AdditionADExtra));
-    services.setAdTitle(_adComp, player::UITextHelper::GetStr("RelicDrawAdTip", total - adCount, total));
+    const std::int64_t total = core::ServerNumber::HeldSum<std::int64_t>(
+        row->AdTimes,
+        core::ServerNumber::Or<std::int64_t>(Addition(*agent, pbproto::AdditionType::AdditionADExtra), 0, "extra draw ads"));
+    services.setAdTitle(_adComp, player::UITextHelper::GetStr("RelicDrawAdTip",
+                                                             core::ServerNumber::HeldDifference<std::int64_t>(total, adCount), total));
   }
 }
 

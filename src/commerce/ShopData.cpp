@@ -6,6 +6,7 @@
 #include "config/ShopItemTable.h"
 #include "config/ShopTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ProtoEvent.h"
@@ -84,7 +85,7 @@ const std::vector<pbproto::ShopItemInfo>* ShopHelper::GetShopInfoById(core::Game
 std::int32_t ShopHelper::GetFreeMaxCount(core::GameAgentBase& agent, const config::Shop& shop) {
   const double extra =
       player::AdditionHelper::GetAdditionValue(agent, pbproto::AdditionType::AdditionShopRefreshFree, shop.ID);
-  return static_cast<std::int32_t>(std::trunc(shop.FreeRefresh + extra));
+  return core::ServerNumber::Or<std::int32_t>(shop.FreeRefresh + extra, 0, "free refreshes");
 }
 
 std::int32_t ShopHelper::GetFreeCount(core::GameAgentBase& agent, const config::Shop& shop) {

@@ -79,6 +79,10 @@ TEST_F(ShopDataTest, FreeRefreshesAndFreeGoodsLightTheRedDot) {
   bed_.SetAddition(static_cast<std::int32_t>(pbproto::AdditionType::AdditionShopRefreshFree), 10, 1);
   EXPECT_EQ(ShopHelper::GetFreeMaxCount(Agent(), *config::ShopTable::Instance().Get(10)), 2);
   EXPECT_TRUE(ShopHelper::HadFreeFreshNum(Agent(), 10));  // 1 < 2
+  // An addition no int holds gives no free refreshes at all.
+  bed_.SetAddition(static_cast<std::int32_t>(pbproto::AdditionType::AdditionShopRefreshFree), 10, 1e300);
+  EXPECT_EQ(ShopHelper::GetFreeMaxCount(Agent(), *config::ShopTable::Instance().Get(10)), 0);
+  bed_.SetAddition(static_cast<std::int32_t>(pbproto::AdditionType::AdditionShopRefreshFree), 10, 1);
 
   // No free refresh in shop 11, but free goods not bought out (a slot without a row is skipped).
   EXPECT_TRUE(ShopHelper::HadFreeFreshNum(Agent(), 11));

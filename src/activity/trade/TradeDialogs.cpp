@@ -8,6 +8,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/ActivityTrade.h"
 #include "hero/data/SkinHelper.h"
 #include "hero/ui/HeroSkinLoader.h"
@@ -42,7 +43,7 @@ using namespace detail_TradeDialogs;
 
 std::int64_t TradeSettlement::NewPrice() const {
   const float factor = Rate / 100.0f + 1.0f;
-  return static_cast<std::int64_t>(std::ceil(static_cast<double>(factor) * static_cast<double>(OriginPrice)));
+  return core::ServerNumber::Or<std::int64_t>(std::ceil(static_cast<double>(factor) * static_cast<double>(OriginPrice)), 0, "trade price");
 }
 
 std::string TradeSettlement::PriceText() const {

@@ -204,7 +204,8 @@ void BeastTrainPanel::ClickTipCallBack() {
   if (_speedName) _speedName->SetText(UITextHelper::GetStr(up ? "SlbLevelUpSpeedDesc" : "SlbTrainingSpeedDesc"));
   if (_value1) _value1->SetText(core::CompositeFormat::Format("{0:P0}", SlgBuildingHelper::GetTrainingEfficient()));
   const std::int64_t n = _slider ? _slider->GetNum() : 0;
-  const std::int64_t base = n * static_cast<std::int64_t>(std::trunc(SlgBuildingHelper::GetTrainOriginTime(TrainerLevel(), selectLv)));
+  const std::int64_t base = core::ServerNumber::HeldProduct(
+      n, core::ServerNumber::Or<std::int64_t>(SlgBuildingHelper::GetTrainOriginTime(TrainerLevel(), selectLv), 0, "training time"));
   const std::string format = detail_SlgBuildingBeastTrainingDialog::TimeFormatFor(base);
   if (_value2) _value2->SetText(widget::DurationFormat::Format(base, format));
   // The batch's own time per unit is the server's: one past the int64 (or NaN) shows 0.

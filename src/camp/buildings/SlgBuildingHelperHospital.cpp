@@ -215,8 +215,9 @@ bool SlgBuildingHelper::CanHospitalHelp() {
 }
 
 std::int32_t SlgBuildingHelper::GetTreatHelpedTimes() {
-  return static_cast<std::int32_t>(HospitalAddition(pbproto::AdditionType::AdditionSlgHelp, 4)) +
-         config::ParameterTable::HelpTreatTimes;
+  return core::ServerNumber::HeldSum(core::ServerNumber::Or<std::int32_t>(HospitalAddition(pbproto::AdditionType::AdditionSlgHelp, 4), 0,
+                                                                     "treat help addition"),
+                                     config::ParameterTable::HelpTreatTimes);
 }
 
 std::int32_t SlgBuildingHelper::GetHospitalState() {

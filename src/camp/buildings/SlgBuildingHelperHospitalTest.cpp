@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
-
 #include <string>
+#include <utility>
 
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBuildingHelper.h"
@@ -180,6 +181,18 @@ TEST_F(HospitalRulesTest, HelpNeedsAFriendOrClanAndAnswersLeft) {
   EXPECT_TRUE(H::CanHospitalHelp());
   services.isInHelp = [](pbproto::HelpType, std::int32_t id) { return id == 10601; };
   EXPECT_FALSE(H::CanHospitalHelp());
+}
+
+// The treat help limit adds the server's addition held: one no int holds adds nothing, one at the
+// int's end keeps the sum there.
+TEST_F(HospitalRulesTest, TheTreatHelpLimitHoldsTheAdditionsEnds) {
+  config::ParameterTable::HelpTreatTimes = 2;
+  for (const auto& [value, expected] : std::initializer_list<std::pair<const char*, std::int32_t>>{
+           {"1.5", 3}, {"3e9", 2}, {"-1e300", 2}, {"2147483647", std::numeric_limits<std::int32_t>::max()}}) {
+    SCOPED_TRACE(value);
+    Additions(std::string(R"({"additionType": 425, "additionID": 4, "value": )") + value + "}");
+    EXPECT_EQ(H::GetTreatHelpedTimes(), expected);
+  }
 }
 
 }  // namespace

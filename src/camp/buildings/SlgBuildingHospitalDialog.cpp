@@ -310,10 +310,11 @@ void SlgBuildingHospitalDialog::ShowStates() {
 std::int64_t SlgBuildingHospitalDialog::CureFastReadyAt() const {
   core::GameAgentBase* agent = ScreenAgent();
   const std::int64_t lastUse =
-      agent ? static_cast<std::int64_t>(agent->Get<player::PlayerValueData>().GetValue(
-                  pbproto::PlayerValueType::PlayerValueCampHospitalImmediateHealLastUseTime, 0))
+      agent ? core::ServerNumber::Or<std::int64_t>(agent->Get<player::PlayerValueData>().GetValue(
+                                                     pbproto::PlayerValueType::PlayerValueCampHospitalImmediateHealLastUseTime, 0),
+                                                 0, "fast cure last use")
             : 0;
-  return lastUse + CureFastCooldownSeconds();
+  return core::ServerNumber::HeldSum<std::int64_t>(lastUse, CureFastCooldownSeconds());
 }
 
 void SlgBuildingHospitalDialog::ShowCureFast() {

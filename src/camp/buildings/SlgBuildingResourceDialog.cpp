@@ -292,8 +292,8 @@ std::int64_t SlgResourceResTip::StorageTotal(std::int32_t mainId) {
   }
   const double itemLimit = std::trunc(ResAddition(ResAT::AdditionCampFactoryItemCountLimit, mainId));
   const double bag = ResAddition(ResAT::AdditionCampFactoryBagCountMax, mainId) + ResAddition(ResAT::AdditionCampFactoryBagCountMax, 0);
-  return static_cast<std::int64_t>(std::trunc((bag + 1) * (capacity + itemLimit))) +
-         static_cast<std::int64_t>(std::trunc(childBonus));
+  return core::ServerNumber::HeldSum(core::ServerNumber::Or<std::int64_t>((bag + 1) * (capacity + itemLimit), 0, "factory storage"),
+                                     core::ServerNumber::Or<std::int64_t>(childBonus, 0, "factory child storage"));
 }
 
 void SlgResourceResTip::AssignMain(std::int32_t slgBuildingId, const std::vector<std::string>& attrValueList,
@@ -460,7 +460,7 @@ std::vector<std::string> SlgBuildingResourceDialog::GetAttrList() const {
     values[k + 1] = UITextHelper::GetMoney(SlgBuildingViewHelper::GetBuildingCurSaveMaxValue(children[k]), false);
   }
   values[4] = UITextHelper::GetMoney(
-      static_cast<std::int64_t>(std::trunc(ResAddition(ResAT::AdditionCampFactoryItemCountLimit, SlgBuildingId))));
+      core::ServerNumber::Or<std::int64_t>(ResAddition(ResAT::AdditionCampFactoryItemCountLimit, SlgBuildingId), 0, "factory item limit addition"));
   values[5] = ResPercent1(ResAddition(ResAT::AdditionCampFactoryBagCountMax, SlgBuildingId) +
                        ResAddition(ResAT::AdditionCampFactoryBagCountMax, 0));
   return values;

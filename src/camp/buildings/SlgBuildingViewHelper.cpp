@@ -116,7 +116,7 @@ void FactoryRows(SlgBuildingViewHelper::Attrs& out, std::int32_t id, std::int32_
         s += A(AT::AdditionCampFactoryBagCountMax, child) * row->MaxOutput;
       }
     }
-    const double total = s + f * (t + static_cast<std::int32_t>(A(AT::AdditionCampFactoryItemCountLimit, id)));
+    const double total = s + f * (t + static_cast<double>(core::ServerNumber::Or<std::int32_t>(A(AT::AdditionCampFactoryItemCountLimit, id), 0, "factory item limit addition")));
     Row(out, Label(kind, "OutputLimitTotal", id), Whole(total), "0");
   }
   const double protect = 1 + A(AT::AdditionCampFactoryProtect, id);
@@ -146,9 +146,10 @@ void FactoryChildRows(SlgBuildingViewHelper::Attrs& out, std::int32_t id, std::i
   };
   Row(out, label("Efficient"), efficient(cur), efficient(next));
   const std::string minuteFormat = UITextHelper::GetStr(config::SystemTipID::TextMinute);
-  const std::int64_t extra = static_cast<std::int64_t>(A(AT::AdditionCampFactoryChildMaxOutputHour, id) * 60);
+  const std::int64_t extra =
+      core::ServerNumber::Or<std::int64_t>(A(AT::AdditionCampFactoryChildMaxOutputHour, id) * 60, 0, "factory output hours addition");
   auto minute = [&](const config::CampFactoryChildLevel* r) {
-    return Fill(minuteFormat, Whole(extra + (r ? r->MaxOutputMinute : 0)));
+    return Fill(minuteFormat, Whole(core::ServerNumber::HeldSum<std::int64_t>(extra, r ? r->MaxOutputMinute : 0)));
   };
   Row(out, label("MaxOutputMinute"), minute(cur), minute(next));
   const double bag = 1 + A(AT::AdditionCampFactoryBagCountMax, id);

@@ -13,6 +13,7 @@
 #include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/CampBuildings.h"
 #include "item/BuyHelper.h"
 #include "item/SystemJumpHelper.h"
@@ -53,8 +54,9 @@ std::int64_t LimitOwned(std::int32_t itemId) {
 
 // The seconds an upgrade of the camp's next level takes, after the bonus and the city's efficiency.
 std::int32_t UpgradeSeconds(std::int32_t costSec) {
-  const auto bonus = static_cast<std::int32_t>(LimitAddition(pbproto::AdditionType::AdditionCampUpgradeCostTime));
-  return SlgBuildingHelper::GetBuildingAfterEffectCostTime(costSec - bonus);
+  const auto bonus = core::ServerNumber::Or<std::int32_t>(LimitAddition(pbproto::AdditionType::AdditionCampUpgradeCostTime), 0,
+                                                  "upgrade time addition");
+  return SlgBuildingHelper::GetBuildingAfterEffectCostTime(core::ServerNumber::HeldDifference(costSec, bonus));
 }
 
 }  // namespace
@@ -246,8 +248,11 @@ void UnitSlgCostTime::DescribeFields(ui::BindFieldList& f) {
 }
 
 void UnitSlgCostTime::SetTime(std::int64_t time, bool needAddition) {
-  auto t = static_cast<std::int32_t>(time);
-  if (needAddition) t -= static_cast<std::int32_t>(LimitAddition(pbproto::AdditionType::AdditionCampUpgradeCostTime));
+  auto t = core::ServerNumber::Or<std::int32_t>(time, 0, "upgrade seconds");
+  if (needAddition) {
+    t = core::ServerNumber::HeldDifference(t, core::ServerNumber::Or<std::int32_t>(LimitAddition(pbproto::AdditionType::AdditionCampUpgradeCostTime), 0,
+                                                                         "upgrade time addition"));
+  }
   const std::int64_t seconds = SlgBuildingHelper::GetBuildingAfterEffectCostTime(t);
   if (_time) _time->SetText(TimeViewHelper::GetTimeTextSec(seconds * TimeViewHelper::TicksPerSecond));
 }
@@ -263,8 +268,10 @@ void UnitSlgCostTime::SetTimeHospital(std::int64_t milliseconds) {
     core::Log::Error("[UnitSlgCostTime] HospitalCureRate " + std::to_string(rate) + " is not above 0; 1 is used");
     rate = 1;
   }
-  const auto ms = static_cast<std::int64_t>(std::floor(static_cast<double>(milliseconds) / rate));
-  if (_time) _time->SetText(TimeViewHelper::GetTimeTextSec(ms * (TimeViewHelper::TicksPerSecond / 1000)));
+  const auto ms = core::ServerNumber::Or<std::int64_t>(std::floor(static_cast<double>(milliseconds) / rate), 0, "cure milliseconds");
+  if (_time) {
+    _time->SetText(TimeViewHelper::GetTimeTextSec(core::ServerNumber::HeldProduct<std::int64_t>(ms, TimeViewHelper::TicksPerSecond / 1000)));
+  }
 }
 
 void UnitSlgCostTime::SetHelpTime(std::int32_t times) {
@@ -397,7 +404,8 @@ void UnitSlgLimitItem::ShowProgressBar() {
 
 void UnitSlgLimitItem::SetSpeedBtn(std::int64_t endTime) {
   if (!_btnSpeedUp) return;
-  const auto free = static_cast<std::int64_t>(LimitAddition(pbproto::AdditionType::AdditionSlgCampFinishFreeTime));
+  const auto free = core::ServerNumber::Or<std::int64_t>(LimitAddition(pbproto::AdditionType::AdditionSlgCampFinishFreeTime), 0,
+                                              "free finish addition");
   _btnSpeedUp->SetTitle(player::UITextHelper::GetStr(free <= endTime - net::ServerTimeHelper::unixTime()
                                                         ? "SlgSpeedUpBtnName"
                                                         : "SlgFreeSpeedUpBtnName"));
@@ -479,7 +487,8 @@ void UnitSlgLimitItem::ClickUpgrade() {
 void UnitSlgLimitItem::ClickSpeedUp() {
   core::GameAgentBase* agent = LimitAgent();
   const std::int64_t end = agent ? SlgBuildingHelper::GetLevelUpEndTime(*agent, slgBuildingId) : 0;
-  const auto free = static_cast<std::int64_t>(LimitAddition(pbproto::AdditionType::AdditionSlgCampFinishFreeTime));
+  const auto free = core::ServerNumber::Or<std::int64_t>(LimitAddition(pbproto::AdditionType::AdditionSlgCampFinishFreeTime), 0,
+                                              "free finish addition");
   if (free > end - net::ServerTimeHelper::unixTime()) {
     const std::vector<pbproto::AccelerateItem> none;
     SlgBuildingHelper::ReqLevelUpSpeeedUpList(slgBuildingId, &none);

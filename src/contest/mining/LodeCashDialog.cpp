@@ -12,6 +12,7 @@
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeHelper.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
@@ -84,7 +85,7 @@ void LodeCashDialogItem::DescribeFields(ui::BindFieldList& f) {
 std::int32_t LodeCashDialogItem::AdAllowance(const config::PayStore& store) {
   core::GameAgentBase* agent = CashAgent();
   const double extra = agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0) : 0;
-  return store.AdCount + static_cast<std::int32_t>(std::trunc(extra));
+  return core::ServerNumber::HeldSum(store.AdCount, core::ServerNumber::Or<std::int32_t>(extra, 0, "extra ads"));
 }
 
 void LodeCashDialogItem::ShowRewards(const std::vector<std::int32_t>& pairs) {

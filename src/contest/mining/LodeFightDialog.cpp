@@ -9,6 +9,7 @@
 #include "contest/mining/LodeHelper.h"
 #include "core/GameAgentBase.h"
 #include "core/LocalStorage.h"
+#include "core/ServerNumber.h"
 #include "data/params/ContestMining.h"
 #include "data/params/FormatTimeDayHourMinute.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
@@ -52,7 +53,7 @@ std::int64_t FightNow() { return net::ServerTimeHelper::unixTime(); }
 
 std::int64_t SumForce(const std::vector<pbproto::HeroInfo>& heroes) {
   std::int64_t sum = 0;
-  for (const pbproto::HeroInfo& hero : heroes) sum += hero.Force;
+  for (const pbproto::HeroInfo& hero : heroes) sum = core::ServerNumber::HeldSum(sum, hero.Force);
   return sum;
 }
 

@@ -18,6 +18,7 @@
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "item/ItemData.h"
@@ -154,18 +155,18 @@ std::int64_t LodeHelper::GetCount(const pbproto::MiningPlayerInfo& pit, std::int
   const double p = BaseProduce(id, pit.Index);
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   const std::int64_t start = pit.StartTime();
-  const float m = static_cast<float>(now - start) / 60.0f;
+  const float m = static_cast<float>(core::ServerNumber::HeldDifference(now, start)) / 60.0f;
   float e = 0.0f;
   const std::int64_t buffEnd = pit.ExtraAddEndTime();
   if (start < buffEnd) {
     const std::int64_t buffStart = std::max<std::int64_t>(pit.ExtraAddStartTime(), start);
-    e = static_cast<float>(std::min(now, buffEnd) - buffStart) / 60.0f;
+    e = static_cast<float>(core::ServerNumber::HeldDifference(std::min(now, buffEnd), buffStart)) / 60.0f;
     // A buff window that starts after now has given nothing yet.
     e = std::max(e, 0.0f);
   }
   double f = static_cast<double>(m) * p + static_cast<double>(e) * p * pit.ExtraAddRate() / 1000.0;
   if (detail_LodeHelper::InDominantClan(pit, id, slot)) f += static_cast<double>(m) * p * config::ParameterTable::MiningClanRatio / 1000.0;
-  return pit.TotalNum() + static_cast<std::int64_t>(std::floor(f));
+  return core::ServerNumber::HeldSum<std::int64_t>(pit.TotalNum(), core::ServerNumber::Or<std::int64_t>(std::floor(f), 0, "pit output"));
 }
 
 std::int32_t LodeHelper::ShowProduce(const pbproto::MiningPlayerInfo& pit, std::int32_t id, std::int32_t slot) {

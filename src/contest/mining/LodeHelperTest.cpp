@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -90,6 +92,13 @@ TEST_F(LodeHelperTest, AccruedOutputCountsMinutesBuffAndClanBonus) {
   pbproto::MiningPlayerInfo credited = PitWith(0, t0);
   credited.SetTotalNum(100);
   EXPECT_EQ(LodeHelper::GetCount(credited, 3, 1), 115);
+  // A credited total at the int64's end stays there, and so does the output of a pit started at the
+  // int64's low end.
+  credited.SetTotalNum(std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(LodeHelper::GetCount(credited, 3, 1), std::numeric_limits<std::int64_t>::max());
+  pbproto::MiningPlayerInfo early = PitWith(0, std::numeric_limits<std::int64_t>::min() + 1);
+  early.SetTotalNum(std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(LodeHelper::GetCount(early, 3, 1), std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(LodeHelper::GetCount(PitWith(0, t0), 4, 1), 0) << "no row for mine 4";
 }
 

@@ -3,6 +3,7 @@
 // renderers, and the screens it opens.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,7 @@
 #include "platform/uitk/GList.h"
 #include "player/PlayerData.h"
 #include "player/SessionPlayer.h"
+#include "player/UITextHelper.h"
 #include "replay/CombatData.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -402,6 +404,19 @@ TEST_F(LodeScreensTest, FreeFightsLeftHideTheCostAndNameTheButtonFree) {
   EXPECT_EQ(Text(fight->_freeTime), "");
   EXPECT_FALSE(fight->enoughFight);
   EXPECT_TRUE(fight->_fight->Grayed());
+}
+
+// The occupant's power is the held sum of its heroes' powers: two at the int64's end stay there.
+TEST_F(LodeScreensTest, TheOccupantsPowerIsAHeldSum) {
+  PushTicker(1);
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
+                                    LodeTestBed::Pit(6, 1, 0, "2001", "c",
+                                                     "\"battlePlan\": {\"PlanID\": 4, \"heroList\": [{\"Force\": "
+                                                     "9223372036854775807}, {\"Force\": 5}]}") +
+                                    "]}");
+  auto fight = OpenFight(6, 1, 0);
+  ASSERT_TRUE(fight && fight->_enemy && fight->_enemy->_fight);
+  EXPECT_EQ(fight->_enemy->_fight->Text(), player::UITextHelper::GetFight(std::numeric_limits<std::int64_t>::max()));
 }
 
 // Season 3's group [3, 4, 11] with plan 4 in a pit offers positions 1 and 3; the second entry

@@ -6,6 +6,7 @@
 #include "config/BuildingTable.h"
 #include "config/SystemTipTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "core/StringHelper.h"
 #include "data/params/HomeBuilding.h"
 #include "home/building/BuildingData.h"
@@ -171,7 +172,7 @@ std::int64_t TalentHelper::GetUpgradeCost(core::GameAgentBase& agent, std::int64
   };
   const float first = whole(0);
   const float second = whole(building);
-  return static_cast<std::int64_t>(std::trunc((1.0f - (first + second)) * static_cast<float>(total)));
+  return core::ServerNumber::Or<std::int64_t>(std::trunc((1.0f - (first + second)) * static_cast<float>(total)), 0, "building cost");
 }
 
 }  // namespace home

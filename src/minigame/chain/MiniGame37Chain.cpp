@@ -385,8 +385,9 @@ void Snake37Treasure::DoDrop() {
   const MiniGame37Helper& h = S();
   if (h.heroList.empty() || !h.heroList.front()) return;
   std::weak_ptr<Snake37Treasure> weak = std::static_pointer_cast<Snake37Treasure>(shared_from_this());
+  // A move with no easing of its own eases out, as the toolkit's moves do.
   drop_ = platform::GTween::To(Y(), h.heroList.front()->Y() - 100, 1.0);
-  drop_->OnUpdate([weak](platform::Vector2 v) {
+  drop_->SetEase(platform::EaseType::QuadOut).OnUpdate([weak](platform::Vector2 v) {
     if (auto t = weak.lock()) t->SetXY(t->X(), v.x);
   });
 }

@@ -213,6 +213,22 @@ TEST_F(MiniGame37ChainTest, DropsFromTheRightEdgeFallAt700AndASunFillsTheBar) {
   EXPECT_EQ(hero_->pickUps, 1);
 }
 
+TEST_F(MiniGame37ChainTest, ADropFallsToTheHeroEasedOut) {
+  hero_->SetXY(2000, 1000);  // out of reach: nothing catches the drop
+  auto part = std::dynamic_pointer_cast<Snake37Part>(platform::UIPackage::CreateObject("MiniGame37", "SnakePart"));
+  part->partCount = 1;
+  part->nGroup = 9;
+  part->SetXY(300, 300);
+  part->DoDropSun();
+  ASSERT_FALSE(MiniGame37Helper::Get().sunList.empty());
+  const auto drop = MiniGame37Helper::Get().sunList.back();
+  // Halfway through its second the drop has covered three quarters of its way to 100 above the hero.
+  for (int i = 0; i < 10; ++i) Frame(bed_, 0.05);
+  EXPECT_NEAR(drop->Y(), 300 + 600 * 0.75f, 1.0f);
+  for (int i = 0; i < 12; ++i) Frame(bed_, 0.05);
+  EXPECT_FLOAT_EQ(drop->Y(), 900);
+}
+
 TEST_F(MiniGame37ChainTest, NumberGateNumbersAndUpgrades) {
   MiniGame37Helper& h = MiniGame37Helper::Get();
   h.numberGateType = {2};

@@ -12,6 +12,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "quest/guide/GuideUIHelper.h"
+#include "widget/IdNumItemLists.h"
 
 namespace minigame {
 
@@ -19,6 +20,10 @@ namespace minigame {
 
 void MiniGame75ChooseTemplateLevelItem::ConstructFromResource() {
   line.BindButton(this);
+  // This game's cell names its reward list "listAward" (the common line's is "list").
+  line._list.reset();
+  if (auto* list = dynamic_cast<platform::GList*>(GetChild("listAward")))
+    line._list = ui::UIObjectWrap<platform::GList>::Create<widget::IdNumItemList>(list);
   _snakeHead = dynamic_cast<platform::GComponent*>(GetChild("snakeHead"));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIDialogManager.h"
+#include "widget/IdNumItemLists.h"
 
 namespace minigame {
 namespace test_mg75choose {
@@ -27,7 +28,7 @@ class MiniGame75ChooseDialogTest : public ::testing::Test {
     platform::ObjectDesc snake = Desc("snakeHead");
     snake.controllers = {{"snake", {"grass", "lava", "snow", "sand"}}};
     cell.children = {Desc("txtName", "text"), Desc("txtLockDesc", "text"), Desc("btnEntry", "button"), Desc("get", "button"),
-                     Desc("list", "list"), snake};
+                     Desc("listAward", "list"), snake};
     cell.controllers = {{"state", {"locked", "next", "claimed", "claim"}}};
     pkg->AddComponentDesc("ChooseTemplateLevelItem", cell);
     platform::ObjectDesc row = Desc("ChooseTemplateItem", "component", 0, 0, 800, 200);
@@ -88,6 +89,10 @@ TEST_F(MiniGame75ChooseDialogTest, CellStatesFollowThePassedAndClaimedLevelsAndT
     EXPECT_EQ(cell->State(), expected[level - 1]) << level;
     EXPECT_EQ(cell->line._txtName->Text(), "Level " + std::to_string(level));
     EXPECT_EQ(cell->_snakeHead->GetController("snake")->SelectedIndex(), (level - 1) % 4);
+    // The cell's own reward list ("listAward") shows the level's one reward with its count.
+    ASSERT_TRUE(cell->line._list) << level;
+    EXPECT_EQ(cell->line._list->dataList, (std::vector<std::int64_t>{1001, level})) << level;
+    EXPECT_EQ(cell->line._list->Content()->NumItems(), 1) << level;
   }
   EXPECT_EQ(Cell(*choose, 9)->line._txtLockDesc->Text(), "Reach ");  // the section lock comes first
   EXPECT_EQ(Cell(*choose, 10)->line._txtLockDesc->Text(), "Pass the level before");

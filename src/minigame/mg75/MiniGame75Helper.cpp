@@ -293,14 +293,15 @@ void MiniGame75Helper::PrintWeaponStats() const {
     core::Log::Info("[MiniGame75] 武器统计：无可用数据");
     return;
   }
+  // Three lines: the heading, one block with a line per weapon, the closing rule.
+  core::Log::Info("=== [MiniGame75] 武器统计 ===");
   std::ostringstream block;
-  block << "=== [MiniGame75] 武器统计 ===\n";
   for (const auto& skill : hero->SkillMgr->GetAllSkills())
     if (skill)
       block << "[MiniGame75] 武器ID: " << skill->SkillId << ", 词条数: " << skill->CardCount
             << ", 总伤害: " << skill->TotalDamage << "\n";
-  block << "==========================";
   core::Log::Info(block.str());
+  core::Log::Info("==========================");
 }
 
 }  // namespace minigame

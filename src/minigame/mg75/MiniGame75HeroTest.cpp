@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame75CardProp.h"
+#include "core/testing/LogCapture.h"
+#include "minigame/mg75/Snake75Chain.h"
 #include "minigame/mg75/MiniGame75TestKit.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
@@ -197,6 +199,28 @@ TEST_F(MiniGame75HeroTest, TargetDirectionsShuffleTheSegmentsInRangeAndFillUpWit
   for (std::size_t i = 0; i < 2; ++i) H().PartAt(i)->SetXY(-10, 0);
   EXPECT_EQ(gun->GetRandomEnemyDir({400, 1200}, 3), std::vector<platform::Vector2>(3, up));
   EXPECT_TRUE(gun->GetRandomEnemyPos({400, 1200}, 3).empty());
+}
+
+TEST_F(MiniGame75HeroTest, TheWeaponStatisticsAreAHeadingABlockOfWeaponsAndAClosingRule) {
+  auto gun = Gun(1);
+  gun->CardCount = 2;
+  gun->AddDamage(345);
+  core::LogCapture log;
+  H().PrintWeaponStats();
+  std::vector<std::string> texts;
+  for (const auto& line : log.Lines()) texts.push_back(line.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"=== [MiniGame75] 武器统计 ===", "[MiniGame75] 武器ID: 1, 词条数: 2, 总伤害: 345\n",
+                                             "=========================="}));
+}
+
+TEST_F(MiniGame75HeroTest, ATreasureDropFallsToTheHeroEasedOut) {
+  hero_->SetXY(400, 1830);
+  auto drop = std::make_shared<Snake75Treasure>();
+  drop->SetXY(400, 330);
+  drop->DoDrop();
+  // Halfway through its second the drop has covered three quarters of its way to 100 above the hero.
+  for (int i = 0; i < 10; ++i) Frame(bed_, 0.05);
+  EXPECT_NEAR(drop->Y(), 330 + 1400 * 0.75f, 1.0f);
 }
 
 }  // namespace test_mg75hero

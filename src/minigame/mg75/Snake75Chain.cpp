@@ -73,7 +73,8 @@ void Snake75Treasure::DoDrop() {
   const MiniGame75Hero* hero = MiniGame75Helper::Get().Hero();
   if (!hero) return;
   std::weak_ptr<platform::GObject> weak = shared_from_this();
-  platform::GTween::To({X(), Y()}, {X(), hero->Y() - 100.0f}, 1.0)->OnUpdate([weak](platform::Vector2 p) {
+  // A move with no easing of its own eases out, as the toolkit's moves do.
+  platform::GTween::To({X(), Y()}, {X(), hero->Y() - 100.0f}, 1.0)->SetEase(platform::EaseType::QuadOut).OnUpdate([weak](platform::Vector2 p) {
     if (auto self = weak.lock(); self && !self->IsDisposed()) self->SetXY(self->X(), p.y);
   });
 }

@@ -4,6 +4,7 @@
 
 #include "config/MiniGame8LevelTable.h"
 #include "config/MiniGameAwardTable.h"
+#include "core/CompositeFormat.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
 #include "minigame/chain/ChainGameState.h"
@@ -68,11 +69,12 @@ std::shared_ptr<MiniGame8Bullet> MiniGame8Bullet::SpawnBullet(platform::Vector2 
   bullet->rotation_ = GetRotation(initPos - to);
   bullet->_target = target;
   std::weak_ptr<MiniGame8Bullet> weak = bullet;
+  // A move with no easing of its own eases out, as the toolkit's moves do.
   bullet->flight_ = platform::GTween::To(initPos, to, kFlightSeconds);
-  bullet->flight_->OnUpdate([weak](platform::Vector2 p) {
+  bullet->flight_->SetEase(platform::EaseType::QuadOut).OnUpdate([weak](platform::Vector2 p) {
     if (auto b = weak.lock()) b->SetXY(p.x, p.y);
   });
-  core::Log::Trace([&] { return "item --- pos: " + std::to_string(bullet->rotation_); });
+  core::Log::Trace([&] { return core::CompositeFormat::Format("item --- pos: {0}", bullet->rotation_); });
   bullet->_damage = h.damage;
   return bullet;
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame8LevelTable.h"
+#include "core/Log.h"
+#include "core/testing/LogCapture.h"
 #include "minigame/chain/ChainTestKit.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -93,6 +95,31 @@ TEST_F(MiniGame8DialogTest, AVolleyOfThreeSpreadsTwentyApartAroundTheHeroCentre)
   }
   // On a path of points the row distance is 0: the head is always mirrored.
   EXPECT_EQ(h.snakeMovePanel->Parts()[0]->ScaleY(), -1.0f);
+}
+
+TEST_F(MiniGame8DialogTest, ABulletFliesToWhereItsTargetWasEasedOutAndLogsItsRotation) {
+  auto game = Start(0);
+  ASSERT_TRUE(game);
+  MiniGame8Helper& h = MiniGame8Helper::Get();
+  for (int i = 0; i < 100 && h.monsterList.empty(); ++i) Frame(bed_, 0.02);
+  ASSERT_FALSE(h.monsterList.empty());
+  h.attackCD = 1e9f;  // the hero holds its fire: only the bullet below flies
+  h.monsterList.front()->SetXY(400, 400);
+  const core::LogLevel level = core::Log::level();
+  core::Log::SetLevel(core::LogLevel::Trace);
+  std::shared_ptr<MiniGame8Bullet> bullet;
+  {
+    core::LogCapture log;
+    bullet = MiniGame8Bullet::SpawnBullet({1000, 400});
+    core::Log::SetLevel(level);
+    EXPECT_TRUE(log.Contains("item --- pos: -90")) << "the rotation in the composite format's float text";
+    EXPECT_FALSE(log.Contains("-90.0"));
+  }
+  ASSERT_TRUE(bullet);
+  // Halfway through the 0.9 s flight an eased-out move has covered three quarters of its way.
+  for (int i = 0; i < 9; ++i) Frame(bed_, 0.05);
+  EXPECT_NEAR(bullet->X(), 1000 - 600 * 0.75f, 1.0f);
+  EXPECT_FLOAT_EQ(bullet->Y(), 400);
 }
 
 TEST_F(MiniGame8DialogTest, TheChainReachingTheEndLosesWithoutAReport) {

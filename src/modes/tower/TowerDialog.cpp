@@ -11,6 +11,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
 #include "data/params/FormatTimeMinuteSecond.h"
@@ -346,8 +347,10 @@ void TowerDialog::DrawHearts() {
   const double cap = config::ParameterTable::TrialLife + detail_TowerDialog::Addition(pbproto::AdditionType::AdditionTrailLifeMax);
   if (_ps) _ps->SetText(core::CompositeFormat::Format("{0}/{1}", hearts, cap));
   const std::int64_t interval =
-      config::ParameterTable::TrialRecovery -
-      static_cast<std::int64_t>(std::trunc(detail_TowerDialog::Addition(pbproto::AdditionType::AdditionTrailLifeRecovery)));
+      core::ServerNumber::HeldDifference<std::int64_t>(
+          config::ParameterTable::TrialRecovery,
+          core::ServerNumber::Or<std::int64_t>(detail_TowerDialog::Addition(pbproto::AdditionType::AdditionTrailLifeRecovery), 0,
+                                               "life recovery addition"));
   const std::int64_t start = TowerHelper::GetStartTime();
   const std::int64_t left = start + interval - core::GameTime::UnixTimeSeconds();
   SetPage(_showtime, start != 0 && cap > hearts && left > 0 ? 1 : 0);
@@ -507,8 +510,10 @@ void TowerDialog::OnClickBuyHeart() {
   const std::int32_t made =
       agent ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueTrialLifeBuy, 0) : 0;
   const std::int32_t allowed =
-      config::ParameterTable::TrialLifeBuyCount +
-      static_cast<std::int32_t>(std::trunc(detail_TowerDialog::Addition(pbproto::AdditionType::AdditionTrailLifeBuyMax)));
+      core::ServerNumber::HeldSum<std::int32_t>(
+          config::ParameterTable::TrialLifeBuyCount,
+          core::ServerNumber::Or<std::int32_t>(detail_TowerDialog::Addition(pbproto::AdditionType::AdditionTrailLifeBuyMax), 0,
+                                               "life buy addition"));
   if (made >= allowed) {
     ModeServices::ShowTip("TowerPsMaxDesc");
     return;

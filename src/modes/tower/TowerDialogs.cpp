@@ -9,6 +9,7 @@
 #include "config/TrialAwardTable.h"
 #include "config/TrialTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/HomeSysfunc.h"
 #include "item/ItemCells.h"
@@ -157,8 +158,9 @@ void DailyAwardDialog::RenderReward(int index, platform::GObject* cell) {
   const std::int32_t itemId = (*_awardList)[static_cast<std::size_t>(index) * 2];
   std::int64_t count = (*_awardList)[static_cast<std::size_t>(index) * 2 + 1];
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
-    count += static_cast<std::int64_t>(std::trunc(
-        player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionTrialAwardDaily, itemId)));
+    count = core::ServerNumber::HeldSum(count, core::ServerNumber::Or<std::int64_t>(player::AdditionHelper::GetAdditionValue(
+                                                                         *agent, pbproto::AdditionType::AdditionTrialAwardDaily, itemId),
+                                                                     0, "daily award addition"));
   }
   unit->SetInfo(item::ItemWrapInfo(itemId, count));
   unit->SetClickDefault(true);

@@ -10,6 +10,7 @@
 #include "config/TrialTable.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
+#include "core/ServerNumber.h"
 #include "data/params/ModesChapter.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
@@ -165,7 +166,8 @@ bool AtMaxPurchases() {
   const double extra = agent ? player::AdditionHelper::GetAdditionValue(
                                    *agent, pbproto::AdditionType::AdditionTrailLifeBuyMax, 0)
                              : 0.0;
-  const std::int64_t allowed = config::ParameterTable::TrialLifeBuyCount + static_cast<std::int64_t>(std::trunc(extra));
+  const std::int64_t allowed = core::ServerNumber::HeldSum<std::int64_t>(config::ParameterTable::TrialLifeBuyCount,
+                                                                  core::ServerNumber::Or<std::int64_t>(extra, 0, "life buy addition"));
   return Counter(pbproto::PlayerValueType::PlayerValueTrialLifeBuy) >= allowed;
 }
 
