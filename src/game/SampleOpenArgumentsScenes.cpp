@@ -1,10 +1,29 @@
 // The sample open arguments of the screens opened inside a live scene: the world-map tools, opened
 // over the world screen once the world map has come up (its entry answer and the area feed of the
-// local server's world map), on the tiles, marches and castle that feed holds.
+// local server's world map), on the tiles, marches and castle that feed holds; the base scene's
+// visit and skin choice; the battle screens over the idle battle running behind the main screen.
 #include <memory>
+#include <vector>
+
+#include "battle/core/BattleWorld.h"
+#include "battle/skill/SkillCard.h"
+#include "battle/ui/AutoBattleDialog.h"
+#include "battle/ui/BattleHudDialog.h"
+#include "battle/ui/BattleNotices.h"
+#include "battle/ui/BuffDetailView.h"
+#include "battle/ui/GameOverDamageDialog.h"
+#include "battle/ui/GameOverTribeDialog.h"
+#include "battle/ui/SkillBuildPanel.h"
+#include "home/idle/IdleNode.h"
+
+#include "camp/base/SLBVisitorDialog.h"
+#include "camp/skins/CampSkinParam.h"
 
 #include "core/GameAgentBase.h"
+#include "core/GameTime.h"
 #include "game/SampleOpenArgumentsParts.h"
+#include "net/messages/player.pb.h"
+#include "net/messages/slgmobilize.pb.h"
 #include "net/messages/slgorder.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "worldmap/model/SlgData.h"
@@ -72,6 +91,60 @@ SampleOpenArgument InTheWorld(F call) {
   return entry;
 }
 
+// The demo account's rally on the monster: open for ten minutes, one of five places taken.
+pbproto::SlgMobilizeInfo Rally() {
+  pbproto::SlgMobilizeInfo rally;
+  rally.Id = "r-1";
+  rally.IsAttacker = true;
+  rally.Attacker.Id = "1001";
+  rally.Attacker.Name = "Ann";
+  rally.Defender.Type = pbproto::SlgMobilizeDefenderType::Monster;
+  pbproto::SlgMobilizeMonsterInfo monster;
+  monster.Id = kMonster;
+  monster.TileIndex = kMonsterTile;
+  rally.Defender.Monster = monster;
+  const std::int64_t now = core::GameTime::UnixTimeSeconds();
+  rally.StartTime = now;
+  rally.FinishTime = now + 600;
+  rally.MemberCount = 1;
+  rally.MemberLimit = 5;
+  rally.MemberList = {"1001"};
+  return rally;
+}
+
+// The profile of the other player of the sample data (Bob, at the temporary camp of the area feed),
+// wearing the marble skin on his camp city.
+pbproto::PlayerDetailInfo VisitedProfile() {
+  pbproto::PlayerDetailInfo info;
+  info.PlayerUid = "1002";
+  info.PlayerName = "Bob";
+  info.Force = 12000;
+  info.popularity = 5;
+  pbproto::CampSkinSimpleInfo skin;
+  skin.CampId = kCamp;
+  skin.CampSkinId = 2;
+  info.campSkins.push_back(skin);
+  return info;
+}
+
+// The battle running now: the idle battle behind the main screen, built from the seated heroes.
+battle::BattleWorld* Battle() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  return agent ? agent->Get<home::IdleNode>().world : nullptr;
+}
+
+bool BattleRuns() { return Battle() != nullptr; }
+
+// An entry opened while a battle runs, its call handed that battle.
+template <class View, class F>
+SampleOpenArgument InTheBattle(F call) {
+  SampleOpenArgument entry = Through<View>([call](View& view) {
+    if (battle::BattleWorld* world = Battle()) call(view, *world);
+  });
+  entry.scene = BattleRuns;
+  return entry;
+}
+
 }  // namespace
 
 void AddSceneSampleArguments(SampleArgumentMap& e) {
@@ -95,9 +168,37 @@ void AddSceneSampleArguments(SampleArgumentMap& e) {
         const auto detail = MonsterDetail();
         v.Assign(world, worldmap::SlgCoachOperationType::Attack, detail, detail->GetCostParam());
       });
+  // The rally's members, from its row on the rally list.
+  e["SlgAssembleTeamDetailDialog"] = InTheWorld<worldmap::ISlgAssembleTeamDetailView>(
+      [](worldmap::ISlgAssembleTeamDetailView& v, worldmap::ISlgWorld&) { v.Assign(Rally(), false); });
   // The castle's repair, from its detail panel.
   e["SlgRepairDialog"] = InTheWorld<worldmap::ISlgRepairDialogView>(
       [](worldmap::ISlgRepairDialogView& v, worldmap::ISlgWorld&) { v.Assign(CastleDetail()); });
+  // The battle's own screens over the running battle: the auto-battle choice, the units' HUD, the
+  // buff inspector on the first hero, the chest's card (hero 7's skill card 1001 at level 1), and
+  // the two result screens of its end (won; the clan-boss result).
+  e["AutoBattleDialog"] = InTheBattle<battle::AutoBattleDialog>(
+      [](battle::AutoBattleDialog& d, battle::BattleWorld& world) { d.SetBattleWorld(&world); });
+  e["BattleHudDialog"] = InTheBattle<battle::BattleHudDialog>(
+      [](battle::BattleHudDialog& d, battle::BattleWorld& world) { d.SetWorld(&world); });
+  e["DebugBuffDetailDialog"] = InTheBattle<battle::IBuffDetailView>(
+      [](battle::IBuffDetailView& v, battle::BattleWorld& world) { v.Assign(world, 0); });
+  e["SkillBuildBoxDialog"] = InTheBattle<battle::ISkillBuildBoxDialog>(
+      [](battle::ISkillBuildBoxDialog& v, battle::BattleWorld& world) {
+        v.Assign(world, {battle::SkillCard(1001, battle::SkillCardSource::Add, 0, 1, 5, 7, 0)});
+      });
+  e["GameOverDamageDialog"] = InTheBattle<battle::GameOverDamageDialog>(
+      [](battle::GameOverDamageDialog& d, battle::BattleWorld& world) { d.Assign(&world, true, [](bool) {}); });
+  e["GameOverTribeDialog"] = InTheBattle<battle::GameOverTribeDialog>(
+      [](battle::GameOverTribeDialog& d, battle::BattleWorld& world) { d.Assign(&world, [](bool) {}); });
+  // The ultimate's tip of the seated hero as its cast starts.
+  e["BattleUltimateTipDialog"] = InTheBattle<battle::BattleUltimateTipDialog>(
+      [](battle::BattleUltimateTipDialog& d, battle::BattleWorld&) { d.Assign(kHero, false, "Arrow Rain", {}); });
+  // The visit to Bob's base from his profile panel.
+  e["SLBVisitorDialog"] = Through<camp::SLBVisitorDialog>([](camp::SLBVisitorDialog& d) { d.Assign(VisitedProfile()); });
+  // The skins of the camp city, from the decorate screen's skin editor.
+  e["CampSkinSelectDialog"] =
+      Through<camp::ICampSkinSelectDialog>([](camp::ICampSkinSelectDialog& d) { d.Assign(camp::CampSkinParam{kCamp, 0}); });
 }
 
 }  // namespace game::detail_SampleOpenArguments
