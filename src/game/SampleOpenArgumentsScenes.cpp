@@ -25,9 +25,11 @@
 #include "net/messages/player.pb.h"
 #include "net/messages/slgmobilize.pb.h"
 #include "net/messages/slgorder.pb.h"
+#include "net/messages/slgwarning.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/screens/SlgMigrateDialogs.h"
+#include "worldmap/screens/SlgSoldierListDialog.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SelectedTileSystem.h"
@@ -112,6 +114,23 @@ pbproto::SlgMobilizeInfo Rally() {
   return rally;
 }
 
+// The marching players of the warning the world screen lists (w-1, from clan Nine): one player
+// with hero 7 leading 1200 soldiers of level 1.
+std::shared_ptr<const std::vector<pbproto::SlgWarningMember>> WarningMembers() {
+  pbproto::SlgPlanHeroSoldier soldiers;
+  soldiers.Level = 1;
+  soldiers.Num = 1200;
+  pbproto::SlgPlanHeroInfo hero;
+  hero.SetHeroID(7);
+  hero.SetLevel(5);
+  hero.SetStar(4);
+  hero.Soldiers.push_back(soldiers);
+  pbproto::SlgWarningMember member;
+  member.PlayerName = "Cid";
+  member.Heroes.push_back(hero);
+  return std::make_shared<const std::vector<pbproto::SlgWarningMember>>(std::vector<pbproto::SlgWarningMember>{member});
+}
+
 // The profile of the other player of the sample data (Bob, at the temporary camp of the area feed),
 // wearing the marble skin on his camp city.
 pbproto::PlayerDetailInfo VisitedProfile() {
@@ -171,6 +190,18 @@ void AddSceneSampleArguments(SampleArgumentMap& e) {
   // The rally's members, from its row on the rally list.
   e["SlgAssembleTeamDetailDialog"] = InTheWorld<worldmap::ISlgAssembleTeamDetailView>(
       [](worldmap::ISlgAssembleTeamDetailView& v, worldmap::ISlgWorld&) { v.Assign(Rally(), false); });
+  // The castle's defenders, from its detail panel's reinforce button (the server answers the
+  // defenders of tile 655380).
+  e["SlgAssitantDialog"] = InTheWorld<worldmap::ISlgAssitantView>(
+      [](worldmap::ISlgAssitantView& v, worldmap::ISlgWorld& world) { v.Assign(world, CastleDetail()); });
+  // The troops of the marching enemy, from the warning's troop button.
+  e["SlgOtherSoldierListDialog"] = InTheWorld<mapscreens::SlgOtherSoldierListDialog>(
+      [](mapscreens::SlgOtherSoldierListDialog& d, worldmap::ISlgWorld&) {
+        auto members = WarningMembers();
+        std::vector<const pbproto::ISlgSoldierListPlayerInfo*> players;
+        for (const auto& member : *members) players.push_back(&member);
+        d.Assign(std::move(players), members);
+      });
   // The castle's repair, from its detail panel.
   e["SlgRepairDialog"] = InTheWorld<worldmap::ISlgRepairDialogView>(
       [](worldmap::ISlgRepairDialogView& v, worldmap::ISlgWorld&) { v.Assign(CastleDetail()); });
