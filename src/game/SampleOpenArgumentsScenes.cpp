@@ -17,6 +17,7 @@
 #include "home/idle/IdleNode.h"
 
 #include "camp/base/SLBVisitorDialog.h"
+#include "camp/buildings/SlgBMsgBoardData.h"
 #include "camp/skins/CampSkinParam.h"
 
 #include "core/GameAgentBase.h"
@@ -52,11 +53,10 @@ worldmap::SlgWorldDriver* Driver() {
   return agent ? &agent->Get<worldmap::SlgWorldDriver>() : nullptr;
 }
 
-// The world map has come up: the driver entered it and the server placed the player's camp.
+// The world map has come up: the world screen's show entered it.
 bool WorldUp() {
   worldmap::SlgWorldDriver* driver = Driver();
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  return driver && driver->IsEntered() && agent && agent->Get<worldmap::SlgData>().SelfCampInfo.Value() != nullptr;
+  return driver && driver->IsEntered() && driver->HasWorld();
 }
 
 // The world the entered map runs; null while it is not up.
@@ -98,13 +98,17 @@ pbproto::SlgMobilizeInfo Rally() {
   pbproto::SlgMobilizeInfo rally;
   rally.Id = "r-1";
   rally.IsAttacker = true;
-  rally.Attacker.Id = "1001";
-  rally.Attacker.Name = "Ann";
-  rally.Defender.Type = pbproto::SlgMobilizeDefenderType::Monster;
+  pbproto::SlgMobilizePlayerInfo attacker;
+  attacker.Id = "1001";
+  attacker.Name = "Ann";
+  rally.Attacker = attacker;
   pbproto::SlgMobilizeMonsterInfo monster;
   monster.Id = kMonster;
   monster.TileIndex = kMonsterTile;
-  rally.Defender.Monster = monster;
+  pbproto::SlgMobilizeDefender defender;
+  defender.Type = pbproto::SlgMobilizeDefenderType::Monster;
+  defender.Monster = monster;
+  rally.Defender = defender;
   const std::int64_t now = core::GameTime::UnixTimeSeconds();
   rally.StartTime = now;
   rally.FinishTime = now + 600;
@@ -131,19 +135,14 @@ std::shared_ptr<const std::vector<pbproto::SlgWarningMember>> WarningMembers() {
   return std::make_shared<const std::vector<pbproto::SlgWarningMember>>(std::vector<pbproto::SlgWarningMember>{member});
 }
 
-// The profile of the other player of the sample data (Bob, at the temporary camp of the area feed),
-// wearing the marble skin on his camp city.
-pbproto::PlayerDetailInfo VisitedProfile() {
-  pbproto::PlayerDetailInfo info;
-  info.PlayerUid = "1002";
-  info.PlayerName = "Bob";
-  info.Force = 12000;
-  info.popularity = 5;
-  pbproto::CampSkinSimpleInfo skin;
-  skin.CampId = kCamp;
-  skin.CampSkinId = 2;
-  info.campSkins.push_back(skin);
-  return info;
+// The profile of the other player of the sample data (Cid, 2002) as the profile panel's answer
+// left it in the message board's cache of player details; null before it came.
+const pbproto::PlayerDetailInfo* VisitedProfile() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return nullptr;
+  const auto& cache = agent->Get<camp::SlgBMsgBoardData>().CachePlayerInfos;
+  const auto it = cache.find("2002");
+  return it == cache.end() ? nullptr : &it->second;
 }
 
 // The battle running now: the idle battle behind the main screen, built from the seated heroes.
@@ -222,11 +221,18 @@ void AddSceneSampleArguments(SampleArgumentMap& e) {
       [](battle::GameOverDamageDialog& d, battle::BattleWorld& world) { d.Assign(&world, true, [](bool) {}); });
   e["GameOverTribeDialog"] = InTheBattle<battle::GameOverTribeDialog>(
       [](battle::GameOverTribeDialog& d, battle::BattleWorld& world) { d.Assign(&world, [](bool) {}); });
-  // The ultimate's tip of the seated hero as its cast starts.
+  // The bond tip of a simulated battle's ultimate (its own hero; the seated hero has no bond).
   e["BattleUltimateTipDialog"] = InTheBattle<battle::BattleUltimateTipDialog>(
-      [](battle::BattleUltimateTipDialog& d, battle::BattleWorld&) { d.Assign(kHero, false, "Arrow Rain", {}); });
-  // The visit to Bob's base from his profile panel.
-  e["SLBVisitorDialog"] = Through<camp::SLBVisitorDialog>([](camp::SLBVisitorDialog& d) { d.Assign(VisitedProfile()); });
+      [](battle::BattleUltimateTipDialog& d, battle::BattleWorld&) { d.Assign(kHero, true, "Arrow Rain", {}); });
+  // The visit to Cid's base from his profile panel, once the panel has his profile.
+  {
+    SampleOpenArgument visit = Through<camp::SLBVisitorDialog>([](camp::SLBVisitorDialog& d) {
+      if (const pbproto::PlayerDetailInfo* profile = VisitedProfile()) d.Assign(*profile);
+    });
+    visit.host = "PlayerInfoDialog";
+    visit.scene = [] { return VisitedProfile() != nullptr; };
+    e["SLBVisitorDialog"] = std::move(visit);
+  }
   // The skins of the camp city, from the decorate screen's skin editor.
   e["CampSkinSelectDialog"] =
       Through<camp::ICampSkinSelectDialog>([](camp::ICampSkinSelectDialog& d) { d.Assign(camp::CampSkinParam{kCamp, 0}); });
