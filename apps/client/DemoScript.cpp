@@ -230,6 +230,15 @@ platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, s
   co_return true;
 }
 
+// The client carries no art: the world map's two ground layers and its march-line strip get
+// plain stand-in textures (read once the map is entered).
+void RegisterWorldStandIns() {
+  for (const std::string& texture : {data::ClientParameterFields::SlgDetailBackgroundRes,
+                                     data::ClientParameterFields::SlgOverviewBackgroundRes, std::string("mat_slgline")}) {
+    RegisterStandInTexture(texture, 192, 64);
+  }
+}
+
 // The world driver has left the world (after the world screen closed).
 bool OutOfTheWorld() {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -359,6 +368,8 @@ platform::Task<bool> DemoScript::Sweep() {
   if (!SweepOnly.empty()) {
     std::erase_if(names, [](const std::string& n) { return std::find(SweepOnly.begin(), SweepOnly.end(), n) == SweepOnly.end(); });
   }
+  // The world-map tools open over the entered world map.
+  detail_DemoScript::RegisterWorldStandIns();
   auto report = co_await game::ScreenSweep::Run(std::move(names));
   for (const std::string& line : report.Summary()) core::Log::Info(line);
   const std::set<std::string> known(SweepKnown.begin(), SweepKnown.end());
@@ -826,12 +837,7 @@ platform::Task<bool> DemoScript::VisitBase() {
 
 platform::Task<bool> DemoScript::VisitWorld() {
   using namespace detail_DemoScript;
-  // The client carries no art: the world map's two ground layers and its march-line strip get
-  // plain stand-in textures.
-  for (const std::string& texture : {data::ClientParameterFields::SlgDetailBackgroundRes,
-                                     data::ClientParameterFields::SlgOverviewBackgroundRes, std::string("mat_slgline")}) {
-    RegisterStandInTexture(texture, 192, 64);
-  }
+  RegisterWorldStandIns();
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (!Click(bar ? bar->slgWorldBtn : nullptr, "the world-map tab")) {
     core::Log::Error("[Demo] the home tab bar has no world-map tab to tap");

@@ -319,6 +319,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     AddActivitySampleArguments(e);
     AddWorldSampleArguments(e);
     AddGearSampleArguments(e);
+    AddSceneSampleArguments(e);
     return e;
   }();
   return entries;

@@ -35,6 +35,10 @@ struct SampleOpenArgument {
   // Delivers the state the push that opens the screen brings (through that push's own handler),
   // before the open: for a screen that reads it while it opens.
   std::function<void()> before = {};
+  // The live scene the screen is opened in (the world map entered under its host world screen):
+  // after opening the host the sweep waits until this holds, as the player waits for the map to
+  // come up before tapping on it; empty for a screen that needs none.
+  std::function<bool()> scene = {};
 };
 
 class SampleOpenArguments {

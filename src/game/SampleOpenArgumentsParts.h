@@ -77,6 +77,7 @@ using SampleArgumentMap = std::map<std::string, SampleOpenArgument>;
 void AddActivitySampleArguments(SampleArgumentMap& e);  // activities and the shops
 void AddWorldSampleArguments(SampleArgumentMap& e);     // world map, camp, fights, modes, home
 void AddGearSampleArguments(SampleArgumentMap& e);      // heroes, gear, companions, social, items
+void AddSceneSampleArguments(SampleArgumentMap& e);     // screens opened inside a live scene (the world map)
 
 }  // namespace detail_SampleOpenArguments
 

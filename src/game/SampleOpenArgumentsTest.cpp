@@ -95,5 +95,32 @@ TEST(SampleOpenArgumentsTest, TheHostTablesOfAnEntryAreTablesOfTheCatalogue) {
   EXPECT_EQ(confirm->hostTables, std::vector<std::string>{"GlacierEvent"});
 }
 
+// The screens of a live scene say which: the world-map tools open over the world screen and wait
+// for the entered map, the battle screens for a running battle. Before the scene is up the sweep's
+// wait has not ended and the call, handed a fresh screen, leaves it as it is (no world to give it).
+TEST(SampleOpenArgumentsTest, AScreenOfALiveSceneWaitsForItsSceneAndIsLeftAloneBeforeIt) {
+  BootTestBed bed;
+  std::map<std::string, ui::DialogType> registered;
+  for (const ui::DialogType& t : DialogRegistry::Types()) registered.emplace(t.name, t);
+  const struct {
+    const char* name;
+    const char* host;
+  } cases[] = {{"SlgTileDetailDialog", "SlgWorldDialog"}, {"SlgMigrateListDialog", "SlgWorldDialog"},
+               {"SlgCoachOperationDialog", "SlgWorldDialog"}, {"SlgOtherSoldierListDialog", "SlgWorldDialog"},
+               {"SlgAssitantDialog", "SlgWorldDialog"}, {"AutoBattleDialog", ""}, {"GameOverDamageDialog", ""}};
+  for (const auto& c : cases) {
+    const auto sample = SampleOpenArguments::Find(c.name);
+    ASSERT_TRUE(sample) << c.name;
+    EXPECT_EQ(sample->host, c.host) << c.name;
+    ASSERT_TRUE(sample->scene) << c.name << " names no scene";
+    EXPECT_FALSE(sample->scene()) << c.name << ": no world map entered and no battle running yet";
+    const auto it = registered.find(c.name);
+    ASSERT_NE(it, registered.end()) << c.name;
+    const std::shared_ptr<ui::UIDialog> screen = it->second.create();
+    ASSERT_TRUE(screen) << c.name;
+    SampleOpenArguments::Give(*sample, *screen);
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -72,6 +72,7 @@
 #include "quest/model/MiniGameViews.h"
 #include "social/rank/ClanBossRankDialog.h"
 #include "replay/CombatProviders.h"
+#include "replay/ui/CombatStatDialog.h"
 #include "worldmap/screens/SlgSeasonRewardDialogs.h"
 #include "worldmap/screens/SlgSoldierListDialog.h"
 
@@ -446,6 +447,9 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     static const std::vector<pbproto::SlgPlanHeroInfo> heroes{archer};
     d.Assign(&heroes, 1200);
   });
+  // The tower fight's statistics, one page for its one round: the sample fight.
+  e["BabelTowerCombatStatDialog"] = Through<replay::BabelTowerCombatStatDialog>(
+      [](replay::BabelTowerCombatStatDialog& d) { d.Assign(std::vector<pbproto::CombatFrameInfo>{SampleFrame()}); });
 }
 
 }  // namespace game::detail_SampleOpenArguments

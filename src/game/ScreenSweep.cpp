@@ -32,6 +32,9 @@ using Outcome = ScreenSweepEntry::Outcome;
 // the closes may take to leave the stack as it was.
 constexpr int kOpenFrames = 90;
 constexpr int kCloseFrames = 60;
+// How long the live scene a screen needs (SampleOpenArgument::scene) may take to come up after its
+// host opened: the world map's entry answer and its area feed.
+constexpr int kSceneFrames = 240;
 
 // What the package designed for one object: its description, the referenced item's where it is
 // made from another item ("src"). The sweep reads descriptions and never makes a second copy of a
@@ -305,6 +308,10 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
         }
       }
       for (int i = 0; i < frames; ++i) co_await platform::Yield();
+    }
+    if (sample && sample->scene) {
+      for (int i = 0; i < kSceneFrames && !sample->scene(); ++i) co_await platform::Yield();
+      if (!sample->scene()) core::Log::Warn("[Sweep] " + name + ": the scene it is opened in did not come up");
     }
     auto open = std::make_shared<platform::Task<std::shared_ptr<ui::UIDialog>>>(
         manager.Open(ui::UIHelper::GetConfig(name), sample ? sample->args : ui::UIDialog::Args{}));
