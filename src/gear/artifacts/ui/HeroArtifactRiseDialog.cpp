@@ -9,6 +9,7 @@
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/GearArtifacts.h"
 #include "gear/artifacts/ArtifactAwakeHelper.h"
@@ -192,7 +193,7 @@ void HeroArtifactRiseDialog::Assign(const std::string& HeroUId) {
   } else {
     isMaxStar = false;
     StageView();
-    isMaxStar = star + 1 > ard::MaxStar();  // activation: only a table without star 0 blocks it
+    isMaxStar = star >= ard::MaxStar();  // activation: only a table without star 0 blocks it
     _attrDatas = ArtifactHelper::GetArtifactStarAttrCell(-1, 0);
     if (_Att) _Att->SetNumItems(static_cast<int>(_attrDatas.size()));
     const config::ArtifactStar* first = ard::StarRow(0);
@@ -200,7 +201,7 @@ void HeroArtifactRiseDialog::Assign(const std::string& HeroUId) {
   }
   CheckLimit();
   if (_unlockBtn) _unlockBtn->SetMode(item::RedDotHelper::CheckHeroArtifactStar(*agent, HeroUId, false));
-  ard::SelectIfPage(_state, !isMaxStar ? 0 : (ard::StarRow(star + 1) ? 2 : 1));
+  ard::SelectIfPage(_state, !isMaxStar ? 0 : (ard::StarRow(core::ServerNumber::HeldSum(star, 1)) ? 2 : 1));
   _init = true;
 }
 
@@ -230,9 +231,12 @@ void HeroArtifactRiseDialog::StageView() {
   const std::int32_t a = info.Star % 10;
   const std::int32_t style = PageStyle();
   for (std::int32_t i = 0; i < 10; ++i) {
-    isMaxStar = b + i + 1 > max;
+    // In 64 bits: a star at the int's ends has places beyond it.
+    const std::int64_t place = static_cast<std::int64_t>(b) + i + 1;
+    isMaxStar = place > max;
     // Above the season's top a star shows the text of its place one stage lower.
-    const config::ArtifactStar* starRow = ard::StarRow(isMaxStar ? b + i - 9 : b + i + 1);
+    const config::ArtifactStar* starRow =
+        ard::StarRow(core::ServerNumber::Or<std::int32_t>(isMaxStar ? place - 10 : place, -1, "artifact star place"));
     if (static_cast<std::size_t>(i) < _attDesc.size() && _attDesc[static_cast<std::size_t>(i)]) {
       _attDesc[static_cast<std::size_t>(i)]->SetText(starRow ? starRow->ShowAttr2 : std::string());
     }
@@ -282,7 +286,7 @@ void HeroArtifactRiseDialog::StageView() {
 
 void HeroArtifactRiseDialog::NextStarPreview() {
   const std::int32_t star = _equipInfo->Star;
-  isMaxStar = star + 1 > ard::MaxStar();
+  isMaxStar = star >= ard::MaxStar();
   if (isMaxStar) {
     if (_showAttr1) _showAttr1->SetText("");
   } else {
@@ -357,7 +361,7 @@ void HeroArtifactRiseDialog::SetCost(const std::vector<std::int32_t>& needItems)
 bool HeroArtifactRiseDialog::NextStarRule(std::int32_t& count, std::int32_t& star, std::int32_t& have) const {
   count = star = have = 0;
   core::GameAgent* agent = core::GameAgent::Default();
-  const config::ArtifactStar* row = _equipInfo ? ard::StarRow(_equipInfo->Star + 1) : nullptr;
+  const config::ArtifactStar* row = _equipInfo ? ard::StarRow(core::ServerNumber::HeldSum(_equipInfo->Star, 1)) : nullptr;
   if (!agent || !row || row->NeedMinStar.empty()) return true;
   count = row->NeedMinStar[0];
   star = row->NeedMinStar.size() > 1 ? row->NeedMinStar[1] : 0;
