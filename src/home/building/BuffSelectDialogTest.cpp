@@ -9,6 +9,7 @@
 #include "config/ParameterTable.h"
 #include "config/PopGiftTable.h"
 #include "config/TalentTable.h"
+#include "core/testing/LogCapture.h"
 #include "home/building/BuffSelectDialog.h"
 #include "home/building/BuildingDetailDialog.h"
 #include "home/building/BuildingTalentData.h"
@@ -182,6 +183,20 @@ TEST_F(BuffSelectDialogTest, ALevelAtTheIntsEndHasNoNextLevel) {
   bed_.Push("TalentNotify", R"({"isInit": true, "infoList": [{"ID": 11, "Level": 1}, {"ID": 21, "Level": 2147483647}]})");
   d->Assign(2, 21);
   EXPECT_EQ(d->_buffCamp->_selectTalentId, 21);
+}
+
+// A time addition no int64 holds is refused (logged) and the tip shows none.
+TEST_F(BuffSelectDialogTest, ATechTimeAdditionNoInt64HoldsIsRefused) {
+  auto d = Open();
+  ASSERT_TRUE(d && d->_buffCamp && d->_buffCamp->_tipComp && d->_buffCamp->_tipComp->_num4);
+  for (const char* value : {"1e300", "-1e300"}) {
+    SCOPED_TRACE(value);
+    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionTechValue", "additionID": 0, "value": )") +
+                                    value + "}]}");
+    core::LogCapture log;
+    d->Assign(2, 22);
+    EXPECT_TRUE(log.Contains("tech time addition"));
+  }
 }
 
 TEST_F(BuffSelectDialogTest, WithClanMatesAndHelpsLeftTheRunningResearchCanStillAskForHelp) {
