@@ -116,6 +116,9 @@ TEST_F(ClientParameterFieldsTest, BuiltInDefaultsHoldBeforeAnyRow) {
                            "\xE7\xA5\x9E\xE5\x99\xA8\xE6\x8A\x80\xE8\x83\xBD\xE6\xA7\xBD"}));
   EXPECT_EQ(CpFields::DefaultJewelryMoneyList, (CpIntArray{2, 1}));
   EXPECT_EQ(CpFields::HalidomMainMoneyList, (CpIntArray{163, 162, 161, 160}));
+  // The temple's drop qualities: one quality, shown from season 1 and open from temple level 1.
+  EXPECT_EQ(CpFields::TempleDropQualitySeason, (CpIntArray{1}));
+  EXPECT_EQ(CpFields::TempleDropQualityUnlockLevel, (CpIntArray{1}));
   // Summoning tabs, race pools, point pools and their currency bars; pass tabs; first-purchase offers.
   EXPECT_EQ(CpFields::DefaultDrawPool, (CpIntArray{2, 1, 3}));
   EXPECT_EQ(CpFields::RaceDrawPool, (CpIntArray{1000, 1100, 1200, 1300}));

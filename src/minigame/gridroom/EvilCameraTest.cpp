@@ -198,6 +198,33 @@ TEST_F(EvilCameraTest, TheCameraGlidesToThePlayerThenFollowsItRigidly) {
   EXPECT_NEAR(me.Position.x, 20.75f, 1e-4);
 }
 
+TEST_F(EvilCameraTest, ASecondGlideStartsWithTheSmoothingVelocityTheFirstLeft) {
+  EvilWorld& w = *match_->world;
+  Actor& me = w.player().actor;
+  me.Position = {20, 10, 0};
+  Cam().position = {-20, -30};
+  me.CameraFollow = true;
+  for (int frames = 0; frames < 600 && (frames == 0 || input_->Gliding()); ++frames) input_->OnUpdate(1.0f / 60);
+  ASSERT_FALSE(input_->Gliding());
+  const Vector2 from = Cam().position;
+
+  // Back the other way: the first glide ended still moving towards +x and +y, so the second one
+  // starts slower than a glide from rest.
+  me.Position = {-20, -30, 0};
+  me.CameraFollow = true;
+  input_->OnUpdate(1.0f / 60);
+  const float carried = (Cam().position - from).Magnitude();
+
+  Cam().position = from;
+  Cam().SyncPosition(false);
+  me.CameraFollow = true;
+  EvilInputSystem fromRest(w);
+  fromRest.OnUpdate(1.0f / 60);
+  const float rested = (Cam().position - from).Magnitude();
+  EXPECT_GT(rested, 0.0f);
+  EXPECT_LT(carried, rested);
+}
+
 TEST_F(EvilCameraTest, ModelsAreBuiltOnlyWhenDirtyAndKeptForTheSameResource) {
   EvilWorld& w = *match_->world;
   match_->Frame();

@@ -24,6 +24,7 @@
 #include "modes/lineup/GroupHelper.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"
+#include "ui/UIDialogManager.h"
 #include "view/scene/SceneHelper.h"
 
 namespace minigame {
@@ -91,6 +92,12 @@ std::vector<pbproto::HeroInfo> EvilMainHelper::Copies(const std::vector<modes::H
   out.reserve(seated.size());
   for (const modes::HeroRef& h : seated) out.push_back(h ? *h : pbproto::HeroInfo{});
   return out;
+}
+
+void EvilMainHelper::CloseAllDialog() {
+  for (const char* name : {"EvilMainDialog", "EvilGroupDialog", "EvilMatchDialog"}) {
+    ui::UIDialogManager::Instance().Close(name);
+  }
 }
 
 // ---- EvilGroupOperateData ----

@@ -54,6 +54,8 @@ class EvilMainHelper {
   static const std::vector<pbproto::HeroInfo>& GetHeroInfo() { return heroInfos; }
   // The seated heroes of a line-up as the battle's records.
   static std::vector<pbproto::HeroInfo> Copies(const std::vector<modes::HeroRef>& seated);
+  // Closes the mode's main, line-up and matchmaking screens.
+  static void CloseAllDialog();
 };
 
 class EvilGroupOperateData final : public modes::TempGroupOperateData {

@@ -215,6 +215,18 @@ TEST_F(EvilScreensTest, LineUpTipsAndTheMatchButton) {
   EXPECT_EQ(EvilMainHelper::GetHeroInfo()[0].HeroUid, "a");
 }
 
+TEST_F(EvilScreensTest, TheMainLineUpAndMatchmakingScreensCloseTogether) {
+  ASSERT_TRUE(Open<EvilMainDialog>("EvilMainDialog"));
+  ASSERT_TRUE(Open<EvilGroupDialog>("EvilGroupDialog"));
+  ASSERT_TRUE(Open<EvilMatchDialog>("EvilMatchDialog", EvilMatchParam(false, nullptr)));
+  EvilMainHelper::CloseAllDialog();
+  bed_.Loop().StepFrames(3);
+  for (const char* name : {"EvilMainDialog", "EvilGroupDialog", "EvilMatchDialog"}) {
+    const auto d = ui::UIDialogManager::Instance().GetDialog(name);
+    EXPECT_TRUE(!d || d->state != ui::State::Visible) << name;
+  }
+}
+
 TEST_F(EvilScreensTest, MatchmakingFillsTheSlotsThenOpensTheMatch) {
   auto match = Open<EvilMatchDialog>("EvilMatchDialog", EvilMatchParam(false, nullptr));
   ASSERT_TRUE(match);

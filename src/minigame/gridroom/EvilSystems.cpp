@@ -338,8 +338,8 @@ void EvilInputSystem::UpdateCameraMoveSmooth(float deltaTime) {
   Actor& me = _world.player().actor;
   CameraEntity& camera = _world.cameraEntity;
   if (me.CameraFollow && !_smoothCamera) {
+    // The smoothing velocities carry over from the last glide.
     _smoothCamera = true;
-    _velocityX = _velocityY = 0;
     me.CameraFollow = false;
   }
   if (!_smoothCamera) return;

@@ -402,8 +402,14 @@ void MiniGame72Shooter::ContinueAttack() {
 
 void MiniGame72Hero::ConstructFromResource() {
   SetDraggable(true);
+  // The bounds are a rectangle of the root: the whole hero stays inside it (its left or top edge
+  // when it is wider or taller than the rectangle).
   OnDragMove().Add([this](platform::EventContext&) {
-    SetXY(std::clamp(X(), kDragX, kDragX + kDragWidth), std::clamp(Y(), kDragY, kDragY + kDragHeight));
+    platform::Vector2 origin{0, 0};
+    for (const platform::GObject* o = Parent(); o; o = o->Parent()) origin = origin + platform::Vector2{o->X(), o->Y()};
+    const float x = std::max(kDragX, std::min(origin.x + X(), kDragX + kDragWidth - Width()));
+    const float y = std::max(kDragY, std::min(origin.y + Y(), kDragY + kDragHeight - Height()));
+    SetXY(x - origin.x, y - origin.y);
   });
 }
 

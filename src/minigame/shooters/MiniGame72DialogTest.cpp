@@ -53,6 +53,31 @@ class MiniGame72DialogTest : public ::testing::Test {
   MiniGameTestBed bed_;
 };
 
+// The hero is dragged inside the root's rectangle x 400, y 720, 400 wide and 300 high, all of it:
+// its parent here sits at (100, 50) of the root.
+TEST_F(MiniGame72DialogTest, TheDraggedHeroStaysWhollyInsideTheRootRectangle) {
+  auto parent = std::make_shared<platform::GComponent>();
+  parent->SetXY(100, 50);
+  auto hero = std::make_shared<MiniGame72Hero>();
+  hero->SetSize(40, 40);
+  parent->AddChild(hero);
+  hero->ConstructFromResource();
+  hero->StartDrag(1);
+  struct Case {
+    float toX, toY, x, y;
+  };
+  const Case cases[] = {
+      {400, 750, 400, 750},   // inside: kept
+      {900, 500, 660, 670},   // right and above: the right edge at 800, the top at 720
+      {100, 2000, 300, 930},  // left and below: the left edge at 400, the bottom at 1020
+  };
+  for (const Case& c : cases) {
+    hero->DragTo(c.toX, c.toY);
+    EXPECT_EQ(hero->X(), c.x) << c.toX << "," << c.toY;
+    EXPECT_EQ(hero->Y(), c.y) << c.toX << "," << c.toY;
+  }
+}
+
 TEST_F(MiniGame72DialogTest, EachPathReleasesFasterDownToItsMinimum) {
   H::maxTowerCount = 0;
   H::attackCD = 1e9f;

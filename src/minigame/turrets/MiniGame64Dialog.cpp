@@ -9,6 +9,7 @@
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/gridroom/Joystick.h"
+#include "minigame/merge/MiniGame1Dialog.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
@@ -23,10 +24,6 @@ namespace minigame {
 namespace detail_MiniGame64Dialog {
 
 float Now() { return platform::Time::RealtimeSinceStartup(); }
-
-platform::Vector2 Centre(const platform::GObject* o) {
-  return {o->X() - o->Width() * o->PivotX() + o->Width() / 2, o->Y() - o->Height() * o->PivotY() + o->Height() / 2};
-}
 
 void SetPage(platform::Controller* c, int page) {
   if (c && page < c->PageCount()) c->SetSelectedIndex(page);
@@ -79,10 +76,9 @@ void MiniGame64Turret::Step(float deltaTime) {
   if (_delayTemp < kAttackDelay) return;
   for (const auto& enemy : MiniGame64Helper::EnemyList) {
     if (!MiniGame64Helper::CheckDistance(self, enemy.get(), kRange)) continue;
-    const platform::Vector2 from = detail_MiniGame64Dialog::Centre(self);
-    const platform::Vector2 to = detail_MiniGame64Dialog::Centre(enemy.get());
+    // The turret and the enemies sit on different layers: the two centres are compared in one space.
     const platform::Vector2 muzzle(self->X() + (_pos ? _pos->X() : 0.0f), self->Y() + (_pos ? _pos->Y() : 0.0f));
-    MiniGame64Helper::SpawnBullet(muzzle, (to - from).Normalized());
+    MiniGame64Helper::SpawnBullet(muzzle, GameHandler::GetDir(enemy.get(), self));
     _delayTemp = 0;
     return;
   }

@@ -164,6 +164,41 @@ TEST_F(MiniGame64DialogTest, RectanglesOverlapStrictly) {
   }
 }
 
+// The turret stands on the game's layout and the enemies on the play area beneath it: a shot
+// goes from the turret's centre toward the enemy's centre, both taken in the layout's space.
+TEST_F(MiniGame64DialogTest, TheTurretAimsAcrossLayersInOneSpace) {
+  auto layout = std::make_shared<platform::GComponent>();
+  auto area = std::make_shared<platform::GComponent>();
+  area->SetXY(0, 300);
+  area->SetSize(1080, 1600);
+  layout->AddChild(area);
+  auto turretBody = std::make_shared<platform::GComponent>();
+  turretBody->SetXY(500, 300);
+  turretBody->SetSize(100, 100);
+  auto muzzle = std::make_shared<platform::GComponent>();
+  muzzle->SetName("pos");
+  muzzle->SetXY(50, 0);
+  turretBody->AddChild(muzzle);
+  layout->AddChild(turretBody);
+  auto turret = ui::UIObjectWrap<platform::GComponent>::Create<MiniGame64Turret>(turretBody.get());
+  ASSERT_TRUE(turret);
+  MiniGame64Helper::ResRoot = area.get();
+  MiniGame64Helper::IsGameOver = false;
+  // On the area at (540, 100): its centre is (550, 410) on the layout, below the turret's (550, 350).
+  MiniGame64Helper::SpawnEnemy({540, 100});
+  ASSERT_EQ(MiniGame64Helper::EnemyList.size(), 1u);
+  MiniGame64Helper::EnemyList.back()->SetSize(20, 20);
+  turret->Step(2.0f);
+  ASSERT_EQ(MiniGame64Helper::BulletList.size(), 1u);
+  const auto& shot = MiniGame64Helper::BulletList.back();
+  EXPECT_NEAR(shot->moveDirection.x, 0, 1e-5);
+  EXPECT_NEAR(shot->moveDirection.y, 1, 1e-5);
+  EXPECT_EQ(shot->X(), 550);
+  EXPECT_EQ(shot->Y(), 300);
+  MiniGame64Helper::ClearAllObjects();
+  MiniGame64Helper::ResRoot = nullptr;
+}
+
 TEST_F(MiniGame64DialogTest, LeavingTheStartQueueClosesTheGameAndNothingStarts) {
   auto game = gamekit::WaitForGame<MiniGame64Dialog>(bed_, "MiniGame64Dialog", 64, 0);
   ASSERT_TRUE(game);

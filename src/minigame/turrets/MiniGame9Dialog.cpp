@@ -10,6 +10,7 @@
 #include "config/MiniGame9LevelTable.h"
 #include "config/MiniGameAwardTable.h"
 #include "core/Log.h"
+#include "core/StringConvert.h"
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"
@@ -73,7 +74,9 @@ void MiniGame9Helper::SpawnBullet(float x, float y, std::int32_t damage) {
   bullet->SetXY(x, y);
   bullet->_damage = damage;
   MiniGame9Bullet* raw = bullet.get();
+  // The flight eases out as the toolkit's position tweens do by default; monsters and pick-ups slide evenly.
   bullet->gt = detail_MiniGame9Dialog::MoveTo(raw, x, bulletMoveEndY, levelConfig->BulletSpeed);
+  bullet->gt->SetEase(platform::EaseType::QuadOut);
   bullet->gt->OnComplete([raw] { DestroyBullet(raw); });
   miniGame9Dialog->AddChildToWidget(bullet);
   bullets.push_back(std::move(bullet));
@@ -200,8 +203,7 @@ bool MiniGame9BuffComp::Init(const config::MiniGame9Buff* cfg, std::shared_ptr<p
   if (cfg->Num != 0) {
     label += std::to_string(std::abs(cfg->Num));
   } else {
-    const float per = std::fabs(cfg->Per);
-    label += (per == std::floor(per) ? std::to_string(static_cast<long long>(per)) : std::to_string(per)) + "%";
+    label += core::StringConvert::ToString(std::fabs(cfg->Per)) + "%";
   }
   detail_MiniGame9Dialog::SetText(this, "txt", label);
   detail_MiniGame9Dialog::SetPage(this, "Buff", cfg->BuffType == 1 ? MiniGameRandom::Range(0, 2) : 2);
@@ -420,7 +422,7 @@ void MiniGame9Dialog::SetBuffState(platform::GObject* startPos, platform::GObjec
 
 void MiniGame9Dialog::AddChildToWidget(const std::shared_ptr<platform::GObject>& child) {
   if (!_widget || !child) return;
-  core::Log::Trace("addChild" + child->Name());
+  core::Log::Info("addChild" + child->Name());
   _widget->AddChild(child);
   _widget->SetChildIndex(child.get(), 1);
 }

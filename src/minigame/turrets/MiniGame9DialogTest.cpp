@@ -7,6 +7,7 @@
 
 #include "config/MiniGame9BuffTable.h"
 #include "config/MiniGame9LevelTable.h"
+#include "core/testing/LogCapture.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/testing/GameDialogKit.h"
 #include "platform/uitk/Controller.h"
@@ -211,6 +212,37 @@ TEST_F(MiniGame9DialogTest, VolleysSpreadOverTwoHundredAndYoungMonstersLetBullet
   MiniGame9Helper::SpawnBullet(monster->X(), monster->Y(), 2);
   MiniGame9Helper::bullets.back()->CheckAttakeMonstar();
   EXPECT_TRUE(game->GetMonsterLst().empty());  // a hit equal to the HP kills
+}
+
+// A bullet's flight eases out (three quarters of the way at half its time) while a pick-up slides
+// evenly; a cool-down pick-up's percentage is written as the number's own short form; every child
+// put on the widget is written to the log.
+TEST_F(MiniGame9DialogTest, BulletsEaseOutAndPickUpsSlideEvenly) {
+  Levels("1,5,\"0\",100,200,0.1,1,1,1.0,4,3,5,-1,100,100\n");
+  auto game = Start();
+  ASSERT_TRUE(game);
+  MiniGame9Helper::ClearAllBullets();
+  core::LogCapture log;
+  MiniGame9Helper::SpawnBullet(50, 1500, 1);
+  const std::shared_ptr<MiniGame9Bullet> bullet = MiniGame9Helper::bullets.back();
+  EXPECT_TRUE(log.Contains("addChild" + bullet->Name()));  // each child put on the widget is logged
+  config::MiniGame9Buff row;
+  row.ID = 9;
+  row.BuffEffect = 2;
+  row.BuffType = 1;
+  row.Per = 12.5f;
+  platform::GObject top, bottom;
+  top.SetXY(900, 0);
+  bottom.SetXY(900, 1400);
+  game->SetBuffState(&top, &bottom, &row);
+  ASSERT_FALSE(game->Buffs().empty());
+  const auto buff = game->Buffs().back();
+  EXPECT_EQ(dynamic_cast<platform::GTextField*>(buff->GetChild("txt"))->Text(), "Speed+12.5%");
+  Run(0.5);
+  EXPECT_NEAR(bullet->Y(), 1500 + (-100 - 1500) * 0.75f, 20);  // linear would be half way, at 700
+  EXPECT_NEAR(buff->Y(), 1400 * 0.5f / 3.5f, 20);
+  game->DestoryBuff(buff.get());  // before its record goes
+  MiniGame9Helper::ClearAllBullets();
 }
 
 TEST_F(MiniGame9DialogTest, ALevelWithoutRowOrWithNoBulletsPerVolleyClosesTheGame) {
