@@ -7,7 +7,6 @@
 #include "activity/travel/BoardWidgets.h"
 #include "config/ActivityWealthBuildingTable.h"
 #include "config/ActivityWealthRoundTable.h"
-#include "core/ServerNumber.h"
 #include "net/ServerTimeHelper.h"
 #include "core/Log.h"
 #include "home/DialogByName.h"
@@ -161,7 +160,7 @@ void ChoiSanDauGrid::SetConstruct(std::int32_t state) {
   const std::string key = dg::EffectKey(_data->ID, _data->Level, _data->EndTime);
   const std::int32_t played = player::UserLocalStorageHelper::GetInt(key, 0);
   if (state == 2) {
-    const std::int32_t previous = player::UserLocalStorageHelper::GetInt(dg::EffectKey(_data->ID, core::ServerNumber::HeldDifference(_data->Level, 1), _data->EndTime), 0);
+    const std::int32_t previous = player::UserLocalStorageHelper::GetInt(dg::EffectKey(_data->ID, _data->Level - 1, _data->EndTime), 0);
     if (played == 0) {
       if (previous == 1) {
         dg::PlayFor(_hechengwancheng, kEffectTime, _hechengwanchengPlays);

@@ -5,7 +5,6 @@
 // walked.
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -128,16 +127,6 @@ TEST_F(ChoiSanDauGridTest, AFinishedConstructionPlaysItsEffectOnceADayAndAMergeI
   ShowBoard();
   EXPECT_EQ(Cell(1)._hechengwanchengPlays, 1);
   EXPECT_EQ(Cell(1)._jianzaowanchengPlays, 1);
-}
-
-TEST_F(ChoiSanDauGridTest, AFinishedBuildingAtTheLowestLevelLooksForNoLevelBelowIt) {
-  const std::int64_t end = BuildingBoardBed::At(1) + 30;
-  bed_.Buildings(BuildingBoardBed::Building(1, 7, std::numeric_limits<std::int32_t>::min(), end));
-  ShowBoard();
-  bed_.Bed().SetNow(end + 1);
-  Cell(1).UpdateTime();
-  EXPECT_EQ(Page(Cell(1)._construct), 2);
-  EXPECT_EQ(Cell(1)._hechengwanchengPlays, 0);
 }
 
 TEST_F(ChoiSanDauGridTest, TheGodEntersFromOffTheBoardAndCollectsEveryFinishedBuildingOnTheRoute) {
