@@ -18,6 +18,7 @@
 #include "net/messages/pay.pb.h"
 #include "net/messages/talent.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -187,14 +188,16 @@ TEST_F(BuffSelectDialogTest, ALevelAtTheIntsEndHasNoNextLevel) {
 
 // A time addition no int64 holds is refused (logged) and the tip shows none.
 TEST_F(BuffSelectDialogTest, ATechTimeAdditionNoInt64HoldsIsRefused) {
-  auto d = Open();
-  ASSERT_TRUE(d && d->_buffCamp && d->_buffCamp->_tipComp && d->_buffCamp->_tipComp->_num4);
+  auto root = std::make_shared<platform::GComponent>("tip");
+  for (const char* name : {"num1", "num2", "num3", "num4", "num5"}) root->AddChild(std::make_shared<platform::GTextField>(name));
+  auto tip = ui::UIObjectWrap<platform::GComponent>::Create<BuffSelectTipComp>(root.get());
+  ASSERT_TRUE(tip && tip->_num4);
   for (const char* value : {"1e300", "-1e300"}) {
     SCOPED_TRACE(value);
     bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionTechValue", "additionID": 0, "value": )") +
                                     value + "}]}");
     core::LogCapture log;
-    d->Assign(2, 22);
+    tip->Assign(22, 2);
     EXPECT_TRUE(log.Contains("tech time addition"));
   }
 }

@@ -137,16 +137,19 @@ TEST_F(HouseKeeperOptionItemsTest, ClanSignInOpensOnTheDiamondPageAndSendsTheNor
 TEST_F(HouseKeeperOptionItemsTest, ClanSignInsLeftHoldAtTheIntsEndsAndACostReductionNoInt64HoldsIsRefused) {
   constexpr int kTop = std::numeric_limits<int>::max();
   constexpr int kBottom = std::numeric_limits<int>::min();
+  // The count is the value's low 32 bits: 2147483648 reads as the int's bottom.
   struct Case {
-    int count;
+    const char* count;
     const char* maxAddition;
     const char* reduction;
     std::int32_t left;
   };
-  for (const Case& c : {Case{kBottom, "0", "0", kTop}, Case{kTop, "-2147483648", "0", kBottom}, Case{0, "0", "1e300", 2},
-                        Case{0, "0", "-1e300", 2}}) {
-    SCOPED_TRACE(std::to_string(c.count) + " " + c.maxAddition + " " + c.reduction);
-    Value(pbproto::PlayerValueType::PlayerValueClanSignInCount, c.count);
+  for (const Case& c : {Case{"2147483648", "0", "0", kTop}, Case{"2147483647", "-2147483648", "0", kBottom},
+                        Case{"0", "0", "1e300", 2}, Case{"0", "0", "-1e300", 2}}) {
+    SCOPED_TRACE(std::string(c.count) + " " + c.maxAddition + " " + c.reduction);
+    ASSERT_TRUE(bed_.Push("PlayerValueNotify", "{\"isInit\": false, \"infoList\": [{\"Type\": " +
+                                                   std::to_string(static_cast<int>(pbproto::PlayerValueType::PlayerValueClanSignInCount)) +
+                                                   ", \"SubType\": 0, \"Value\": " + c.count + "}]}"));
     ASSERT_TRUE(bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionClanSignMax", "additionID": 0, "value": )") +
                                                 c.maxAddition + R"(}, {"additionType": "AdditionSignCost", "additionID": 0, "value": )" +
                                                 c.reduction + "}]}"));

@@ -261,8 +261,9 @@ void HeroArtifactDialog::BuildPage() {
     return;
   }
   const std::int32_t level = _equipInfo->Level;
-  _attrDatas = ArtifactHelper::GetArtifactLevelAttrCell(level, level + 1, 1);
-  if (const config::ArtifactLevel* next = had::LevelRow(level + 1)) {
+  const std::int32_t nextLevel = core::ServerNumber::HeldSum(level, 1);
+  _attrDatas = ArtifactHelper::GetArtifactLevelAttrCell(level, nextLevel, 1);
+  if (const config::ArtifactLevel* next = had::LevelRow(nextLevel)) {
     isMaxLv = false;
     SetCost(next->NeedItems);
   } else {

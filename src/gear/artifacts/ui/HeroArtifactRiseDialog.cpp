@@ -247,9 +247,9 @@ void HeroArtifactRiseDialog::StageView() {
     }
   }
   std::int32_t bar = c % 10;
-  if (b + 10 > max) {
+  if (std::int64_t{b} + 10 > max) {
     bar = 10;
-    c -= 1;
+    c = core::ServerNumber::HeldDifference(c, 1);
   }
   if (_bar) {
     _bar->SetMax(10);
@@ -259,7 +259,7 @@ void HeroArtifactRiseDialog::StageView() {
   const std::int32_t stageSkill = SkillAt(stageSlot);
   if (_cleanBtn) _cleanBtn->SetVisible(!info.Skills.empty());
   if (_starskill) {
-    _starskill->Show(stageSkill, info.Star, stageSlot * 10 + 10, "", 0);
+    _starskill->Show(stageSkill, info.Star, core::ServerNumber::HeldSum(stageSlot * 10, 10), "", 0);
     _starskill->OnClick().Clear();
     _starskill->OnClick().Add([this, stageSkill, stageSlot](platform::EventContext&) {
       core::GameAgent* a = core::GameAgent::Default();
@@ -294,7 +294,7 @@ void HeroArtifactRiseDialog::NextStarPreview() {
     SetCost(next ? next->NeedItems : std::vector<std::int32_t>{});
     if (_showAttr1) _showAttr1->SetText(next ? next->ShowAttr1 : std::string());
   }
-  _attrDatas = ArtifactHelper::GetArtifactStarAttrCell(star, star + 1);
+  _attrDatas = ArtifactHelper::GetArtifactStarAttrCell(star, core::ServerNumber::HeldSum(star, 1));
   if (_Att) _Att->SetNumItems(static_cast<int>(_attrDatas.size()) + 1);
 }
 
@@ -385,7 +385,7 @@ void HeroArtifactRiseDialog::RenderAttr(int index, platform::GObject* obj) {
   bool changed = false;
   if (_states != 0 && index == 0) {
     const std::int32_t s = _equipInfo->Star;
-    line.SetStar(s, s + 1, 10, -1, 0, 0);
+    line.SetStar(s, core::ServerNumber::HeldSum(s, 1), 10, -1, 0, 0);
     changed = s != oldStar;
     oldStar = s;
   } else {
@@ -407,7 +407,7 @@ void HeroArtifactRiseDialog::RenderSkill(int index, platform::GObject* obj) {
   auto* cell = dynamic_cast<ArtifactSkillSelet*>(obj);
   if (!cell || !_equipInfo) return;
   const std::int32_t skill = SkillAt(index);
-  cell->Show(skill, _equipInfo->Star, index * 10 + 10, _equipInfo->HeroUid, index);
+  cell->Show(skill, _equipInfo->Star, core::ServerNumber::HeldSum(index * 10, 10), _equipInfo->HeroUid, index);
   cell->OnClick().Clear();
   cell->OnClick().Add([this, skill, index](platform::EventContext&) {
     core::GameAgent* a = core::GameAgent::Default();
