@@ -1,8 +1,10 @@
 #include "core/AliLogService.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 
 #include "core/BootConfig.h"
 #include "core/BootConfigHelper.h"
@@ -130,11 +132,21 @@ void AliLogService::Pump() {
   std::deque<Line> lines;
   {
     std::lock_guard lock(mutex_);
-    lines.swap(queue_);
+    const int room = std::max(0, kMaxInFlight - inFlight_->load());
+    const auto take = std::min(queue_.size(), static_cast<std::size_t>(room));
+    lines.assign(std::make_move_iterator(queue_.begin()),
+                 std::make_move_iterator(queue_.begin() + static_cast<std::ptrdiff_t>(take)));
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(take));
   }
   for (Line& line : lines) {
     level = std::move(line.level);
     desc = std::move(line.message);
+    if (desc.size() > kMaxDescBytes) {
+      // Cut at the start of a UTF-8 character, never inside one.
+      std::size_t cut = kMaxDescBytes;
+      while (cut > 0 && (static_cast<unsigned char>(desc[cut]) & 0xC0u) == 0x80u) --cut;
+      desc.resize(cut);
+    }
     Report();
   }
 }
@@ -212,7 +224,12 @@ void AliLogService::Report() {
   if (base.empty() || !platform::Application::IsPlaying()) return;
   const WebFields fields = BuildFields(ExtraText());
   const std::string url = base + "/logstores/" + "client" + "/track" + "?" + WebLoader::BuildQueryString(fields);
-  WebLoaderHelper::Get(url).Forget();
+  inFlight_->fetch_add(1);
+  [](std::string url, std::shared_ptr<std::atomic<int>> inFlight) -> platform::Task<> {
+    co_await WebLoaderHelper::Get(std::move(url));
+    inFlight->fetch_sub(1);
+  }(url, inFlight_)
+      .Forget();
 }
 
 }  // namespace core

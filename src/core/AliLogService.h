@@ -49,6 +49,12 @@ class AliLogService final : public ILogTarget, public std::enable_shared_from_th
   static constexpr std::array<std::string_view, 4> LOG_LEVELS = {"Trace", "Info", "Warn", "Error"};
   // Lines waiting for the main thread; a line beyond this is dropped.
   static constexpr std::size_t kMaxQueued = 256;
+  // Records on their way at once; the other lines wait in the queue for a later frame, so that a
+  // burst of errors never crowds out the client's other requests (the front-server queries).
+  static constexpr int kMaxInFlight = 8;
+  // The longest line a record carries, in bytes (cut at a character's start): the record travels in
+  // the query of one GET, and servers refuse request lines past a few kilobytes.
+  static constexpr std::size_t kMaxDescBytes = 2048;
 
   // The process's service, made on first call; attached to the running engine's frame loop.
   static std::shared_ptr<AliLogService> GetInstance();
@@ -81,8 +87,11 @@ class AliLogService final : public ILogTarget, public std::enable_shared_from_th
   void WriteDebug(std::string_view message);
   void Close() override {}
 
-  // Drains the queue: one record per line, sent at once (main thread).
+  // Drains the queue: one record per line, sent at once while fewer than kMaxInFlight are on their
+  // way (main thread).
   void Pump();
+  // Records sent and not yet answered or given up.
+  int InFlight() const { return inFlight_->load(); }
   // Builds and sends one record from the current fields (main thread); nothing
   // when no log service is configured.
   void Report();
@@ -123,6 +132,8 @@ class AliLogService final : public ILogTarget, public std::enable_shared_from_th
   std::string _lastMsg;
   std::deque<Line> queue_;
   std::size_t dropped_ = 0;
+  // Shared with the sends, which may end after the service is gone.
+  std::shared_ptr<std::atomic<int>> inFlight_ = std::make_shared<std::atomic<int>>(0);
 
   std::mutex providersMutex_;
   int nextProviderId_ = 1;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <thread>
 
 #include "core/Log.h"
@@ -113,6 +115,28 @@ TEST_F(AliLogServiceTest, ExtraTextComesFromTheProviderAddedLast) {
   service->Init("http://cdn.test");
   EXPECT_EQ(service->logUID.size(), 32u);
   EXPECT_EQ(service->logUID.find_first_not_of("0123456789abcdef"), std::string::npos);
+}
+
+// A burst of errors goes out a few records at a time, in order, none lost while the queue holds them;
+// a line longer than a request line may carry is cut at a character's start and still arrives.
+TEST_F(AliLogServiceTest, ABurstGoesOutAFewAtATimeAndALongLineIsCut) {
+  constexpr int kLines = 30;
+  for (int i = 0; i < kLines; ++i) service->Write(LogLevel::Error, "burst " + std::to_string(i));
+  int most = 0;
+  StepFramesUntil(player, [&] {
+    most = std::max(most, service->InFlight());
+    return endpoint.Records().size() >= static_cast<std::size_t>(kLines);
+  }, 0.05, 400);
+  EXPECT_LE(most, AliLogService::kMaxInFlight);
+  ASSERT_EQ(endpoint.Records().size(), static_cast<std::size_t>(kLines));
+  for (int i = 0; i < kLines; ++i) EXPECT_EQ(endpoint.Records()[static_cast<std::size_t>(i)].Field("desc"), "burst " + std::to_string(i));
+
+  // 2047 ASCII bytes, then a three-byte character across the cut, then more.
+  const std::string head(AliLogService::kMaxDescBytes - 1, 'x');
+  service->Write(LogLevel::Error, head + "\xE6\x9C\x88" + std::string(20000, 'y'));
+  Deliver(kLines + 1);
+  ASSERT_EQ(endpoint.Records().size(), static_cast<std::size_t>(kLines + 1));
+  EXPECT_EQ(endpoint.Records().back().Field("desc"), head);
 }
 
 // The HTTP client is the main thread's: a line logged elsewhere waits for the next frame.

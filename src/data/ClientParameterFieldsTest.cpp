@@ -161,6 +161,60 @@ TEST_F(ClientParameterFieldsTest, BuiltInDefaultsHoldBeforeAnyRow) {
   EXPECT_EQ(CpFields::CoachSlgSkinUnitIDByCampId, (CpIntIntDict{{10901, 21}, {10902, 22}, {10903, 23}}));
   EXPECT_EQ(CpFields::RankAwardState.size(), 17u);
   EXPECT_EQ(CpFields::RankAwardState.at(static_cast<pbproto::RankType>(34)), 9);  // the babel tower
+  // Currency bars, building and shop lists, line-up plans and battle-type exemptions.
+  const std::pair<const CpIntArray*, CpIntArray> intLists[] = {
+      {&CpFields::OnlyDiamondList, {1}},
+      {&CpFields::HeroDialogMoneyList, {2, 4, 7}},
+      {&CpFields::SkinDialogMoneyList, {2, 4, 7}},
+      {&CpFields::TalentMoneyList, {10}},
+      {&CpFields::BuildingDetailMoneyList, {22, 23}},
+      {&CpFields::WorldMoneyList, {22, 23}},
+      {&CpFields::AssistNavMoneyList, {22, 23}},
+      {&CpFields::SlgBuildingBeastTrainerMoneyList, {920}},
+      {&CpFields::StudentsMoneyList, {51, 52, 53}},
+      {&CpFields::HouseKeeperResultMoneyList, {1}},
+      {&CpFields::HouseKeeperShopDiscount, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {&CpFields::GetBuildingList, {1, 3, 4, 5}},
+      {&CpFields::ArtifactAwakeRefactorId, {1, 2, 3}},
+      {&CpFields::TempleDropQualitySeason, {1}},
+      {&CpFields::TempleDropQualityUnlockLevel, {1}},
+      {&CpFields::ModelMiniHeroId, {92}},
+      {&CpFields::Skill6000ParallelList, {10, 5, 1}},
+      {&CpFields::SlgBuildingWarCollegeMoneyList, {921, 920, 2}},
+      {&CpFields::DigXY, {1, 1}},
+  };
+  for (const auto& [list, expected] : intLists) EXPECT_EQ(*list, expected);
+  EXPECT_EQ(CpFields::NoCheckBattleTypeIds, (CpIntList{8}));  // the temple battles
+  EXPECT_EQ(CpFields::HeroDetailShowAttr, (CpIntList{0, 1, 124, 14, 17}));
+  EXPECT_EQ(CpFields::SlgGroupAndGateMenu,
+            (CpPlanDefineList{static_cast<pbproto::PlanDefine>(15), static_cast<pbproto::PlanDefine>(16),
+                              static_cast<pbproto::PlanDefine>(17), static_cast<pbproto::PlanDefine>(14)}));
+  // Camera centres, zoom ranges and bounds of the base scene, the grid room and the world map.
+  const std::pair<const CpFloatArray*, CpFloatArray> floatLists[] = {
+      {&CpFields::SLBWorldCenter, {-1000.0f, 0.0f}},
+      {&CpFields::SLBDefaultPos, {0.0f, 0.0f}},
+      {&CpFields::SlBCameraZoomRange, {10.0f, 15.0f}},
+      {&CpFields::SlBMapBoundMin, {-2.5f, -10.0f}},
+      {&CpFields::SLBMapBoundMax, {5.0f, 1.2f}},
+      {&CpFields::SlBMapBoundSlgMin, {-2.5f, -10.0f}},
+      {&CpFields::SLBMapBoundSlgMax, {5.0f, 1.2f}},
+      {&CpFields::EvilDefaultPos, {-0.5f, 4.0f}},
+      {&CpFields::EvilCameraZoomRange, {10.0f, 15.0f}},
+      {&CpFields::EvilMapBoundMin, {-25.0f, -42.0f}},
+      {&CpFields::EvilMapBoundMax, {28.0f, 18.0f}},
+      {&CpFields::CombatWorldCenter, {1000.0f, 0.0f}},
+      {&CpFields::SlgAoiBuffer, {1.0f, 1.0f}},
+      {&CpFields::SlgAoiMoveThreshold, {1.0f, 1.0f}},
+      {&CpFields::SlgDetailBackgroundSize, {5.0f, 5.0f}},
+      {&CpFields::SlgOverviewBackgroundSize, {50.0f, 50.0f}},
+      {&CpFields::Skill6000RangeList, {12.0f, 19.0f, 31.0f}},
+      {&CpFields::StudentScoreLimit, {0.2f, 0.4f, 0.6f, 0.8f, 1.0f}},
+      {&CpFields::FlipDigitLotteryBroadcastDuration, {0.2f, 0.2f, 1.0f}},
+      {&CpFields::SkillBulletSplitAngles, {0, 10, -10, 20, -20, 30, -30, 40, -40, 50, -50, 60, -60}},
+  };
+  for (const auto& [list, expected] : floatLists) EXPECT_EQ(*list, expected);
+  EXPECT_EQ(CpFields::SLBHud, (CpStringArray{"Slb_Entrance", "SLBHudPanel"}));
+  EXPECT_EQ(CpFields::EvilHud, (CpStringArray{"Evil_Entrance", "EvilHudPanel"}));
 }
 
 // Rows match a parameter exactly or with "_" removed and case ignored, so two

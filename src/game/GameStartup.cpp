@@ -141,7 +141,9 @@
 #include "net/TimeHelper.h"
 #include "platform/engine/Application.h"
 #include "player/AdditionData.h"
+#include "player/FightTipDialog.h"
 #include "player/PlayerData.h"
+#include "player/PopulationPopups.h"
 #include "player/SessionPlayer.h"
 #include "player/UITextHelper.h"
 #include "quest/MsgDialog.h"
@@ -358,6 +360,12 @@ void GameStartup::Install() {
   DialogRegistry::Add(ui::MakeDialogType<item::OnekeyItemDialog>("OnekeyItemDialog"));
   DialogRegistry::Add(ui::MakeDialogType<item::ItemDetailTipDialog>("ItemDetailTipDialog"));
   DialogRegistry::Add(ui::MakeDialogType<item::ItemTipDialog>("ItemTipDialog"));
+  // The number pop-ups: the player's power (opened by the profile on a power change), the camp's
+  // population and its growth, and the town rating.
+  DialogRegistry::Add(ui::MakeDialogType<player::FightTipDialog>("FightTipDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<player::PopulationDialog>("PopulationDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<player::PopulationGrowthTipDialog>("PopulationGrowthTipDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<player::TownRatingTipDialog>("TownRatingTipDialog"));
   // Names the code opens that no screen of this client describes (docs/wiring.md lists them):
   // an open of one is refused with one line and its opener goes on.
   for (const char* name : kUndescribedDialogs) ui::UIHelper::RefuseDialog(name, "no screen of this client describes it");

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "activity/ActParam.h"
 #include "activity/board/dice/MillionaireDialogs.h"
+#include "activity/draws/TreasureBowlData.h"
 #include "activity/draws/TreasureBowlRecordDialog.h"
 #include "activity/events/MonthSignInDialog.h"
 #include "activity/events/PawnShopDialogs.h"
@@ -20,6 +22,7 @@
 #include "camp/college/WarCollegeResearchDialogs.h"
 #include "camp/skins/SlgSkinChange.h"
 #include "camp/skins/SlgSkinStarUp.h"
+#include "commerce/BuyBPDialog.h"
 #include "commerce/SeasonBuyBP.h"
 #include "commerce/SummonPreviews.h"
 #include "companion/beauty/BeautyElevateDialog.h"
@@ -143,10 +146,28 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
         Through<activity::PawnShopSettlementDialog>([](activity::PawnShopSettlementDialog& d) { d.Assign(); });
     e["TreasureBowlRecordDialog"] =
         Through<activity::TreasureBowlRecordDialog>([](activity::TreasureBowlRecordDialog& d) { d.Assign(); });
+    // The pot's history, as the pot push of its page brings it before the record opens.
+    e["TreasureBowlRecordDialog"].before = [] {
+      pbproto::ActivityTreasurePotNotify pot;
+      pot.IsInit = true;
+      pot.Multiplier = 1;
+      for (const auto& [time, multiplier] : {std::pair{1700000000, 2}, std::pair{1700003600, 5}}) {
+        pbproto::TreasurePotHistoryInfo& row = pot.History.emplace_back();
+        row.HistoryTS = time;
+        row.Multiplier = multiplier;
+        pbproto::ItemShowInfo& gold = row.ExtraAward.emplace_back();
+        gold.ItemID = 1001;
+        gold.Num = 100 * multiplier;
+      }
+      if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<activity::TreasureBowlData>().OnActivityTreasurePotNotify(pot);
+    };
     e["TravelGirlsSelectDialog"] =
         Through<activity::TravelGirlsSelectDialog>([](activity::TravelGirlsSelectDialog& d) { d.Assign(kBeauty); });
     e["TravelDiceAniDialog"] = Through<activity::TravelDiceAniDialog>([](activity::TravelDiceAniDialog& d) { d.Assign(1, 3); });
     e["SeasonBuyBPDialog"] = Through<commerce::SeasonBuyBPDialog>([](commerce::SeasonBuyBPDialog& d) { d.Assign(4); });
+    // The draw pass's purchase (goods 541), as the pass page opens it over its loaded pass rows.
+    e["BuyBPDialog"] = Through<commerce::BuyBPDialog>([](commerce::BuyBPDialog& d) { d.Assign(4); });
+    e["BuyBPDialog"].hostTables = {"BattlePass"};
     e["BeautyElevateDialog"] =
         Through<companion::BeautyElevateDialog>([](companion::BeautyElevateDialog& d) { d.Assign(1, 0); });
     // Home and camp: building buffs and plans, the wall's stars, flags, skins and the war college.

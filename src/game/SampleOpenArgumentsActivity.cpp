@@ -16,6 +16,7 @@
 #include "activity/board/building/ChoiSanDauData.h"
 #include "activity/board/building/ChoiSanDauGrid.h"
 #include "activity/board/cooking/CuisineData.h"
+#include "activity/board/game2048/Carrot2048Data.h"
 #include "activity/board/dice/MillionaireDialogs.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
 #include "activity/draws/ActivityCollectionAwardDialog.h"
@@ -36,11 +37,14 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
 #include "commerce/BuyCommonDialogs.h"
+#include "commerce/BuyBpTemplateDialog.h"
 #include "commerce/BuyDialogs.h"
+#include "config/ActivityBattlePassTable.h"
 #include "commerce/PointDialogs.h"
 #include "commerce/RelicDrawDialog.h"
 #include "commerce/SummonPreviews.h"
 #include "item/ItemUIHelper.h"
+#include "player/UserLocalStorageHelper.h"
 #include "net/messages/item.pb.h"
 #include "net/messages/player.pb.h"
 #include "modes/lineup/ModeGroupDialogs.h"
@@ -140,6 +144,17 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   for (const char* name : {"ActChoiSanDauDialog", "ActChoiSanHandbookDialog", "ActChoiSanSettlementDialog"}) e[name] = Given(board);
   e["ActChoiSanRouteDialog"] =
       GivenThen<activity::ActChoiSanRouteDialog>(board, [](activity::ActChoiSanRouteDialog& d) { d.Assgin(1); });
+  // The round results show the rounds not shown before: the board page, swept before it, showed
+  // the login's two rounds and marked them shown, as a later round's push would bring new ones.
+  e["ActChoiSanSettlementDialog"].before = [board] {
+    const activity::ChoiSanDauData* data = activity::ChoiSanDauHelper::Data();
+    if (!data) return;
+    const std::int32_t season = activity::ChoiSanDauHelper::SeasonOf(board);
+    for (const pbproto::WealthRoundInfo& round : data->GetRoundInfos()) {
+      player::UserLocalStorageHelper::SetInt(activity::ChoiSanDauHelper::SettlementShownKey(season, round.Day, round.Round), 0,
+                                             core::DataValidityType::Permanent);
+    }
+  };
   auto cell = [board](std::int32_t pos, std::int32_t kind, std::int32_t level, activity::IChoiSanDauInfoView& v) {
     pbproto::WealthBuildingInfo info;
     info.Pos = pos;
@@ -208,6 +223,32 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
                            "ParadiseSignInDialog", "AliceParadiseSignInDialog", "SeasonPreviewDialog", "TradeMainDialog"}) {
     e[name] = Given(activity::ActParam(kHarvestSeason));
   }
+  // The 2048 board's score log of the harvest's season, with the log push of a new game before it
+  // (its play screen opens the board with the season after that push).
+  e["Carrot2048ScoreBoardDialog"] = Given(std::int32_t{kHarvestSeason});
+  e["Carrot2048ScoreBoardDialog"].before = [] {
+    pbproto::Game2048LogNotify logs;
+    logs.IsInit = true;
+    for (const auto& [index, score] : {std::pair{1, 30}, std::pair{2, 50}}) {
+      pbproto::Game2048Log& row = logs.LogList.emplace_back();
+      row.Index = index;
+      row.Score = score;
+      row.input = 1;
+    }
+    if (activity::Carrot2048Data* node = activity::Carrot2048Helper::Data()) node->OnCarrot2048ScoreNotify(logs);
+  };
+  // The harvest pass's purchase (goods 542), as its pass page hands over the season's pass rows.
+  e["BuyBpTemplateDialog"] = Through<commerce::BuyBpTemplateDialog>([](commerce::BuyBpTemplateDialog& d) {
+    const config::ActivitySeasonTable& seasons = config::ActivitySeasonTable::Instance();
+    const config::ActivitySeason* season = seasons.IsLoaded() ? seasons.Get(kHarvestSeason) : nullptr;
+    const config::ActivityBattlePassTable* passes = season ? season->ActivityBattlePassTable() : nullptr;
+    if (!passes || passes->RawData().empty()) return;
+    std::vector<const config::ActivityBattlePass*> rows = passes->Get(passes->RawData().front().ID);
+    d.Assign(rows.empty() ? 0 : static_cast<std::int32_t>(rows.front()->Type), season->ActivityID, nullptr, std::move(rows));
+  });
+  e["BuyBpTemplateDialog"].hostSeason = kHarvestSeason;
+  // The new-hero choice of the harvest's draw pool, over the season's loaded pool and choice rows.
+  e["HeroChooseNoticeDialog"].hostSeason = kHarvestSeason;
   // The dream tree's odds, over its draw page (which has the season's tier rows loaded).
   e["TreeProbabilityDialog"].host = "ActivityButterflyDreamTreeDialog";
   e["TreeProbabilityDialog"].hostSeason = kDreamTreeSeason;

@@ -137,6 +137,24 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
       [](gear::GemActivatePreviewDialog& d) { d.Assign(gear::GemWrapInfo(kGem)); });
   e["GemAllActivatePreviewDialog"] = Through<gear::GemAllActivatePreviewDialog>(
       [](gear::GemAllActivatePreviewDialog& d) { d.Assign(gear::GemWrapInfo(kGem)); });
+  // The choice of a partner for a marriage request: Bea's student Tao (a boy) asks, and the demo's
+  // graduated girl s2 is offered.
+  e["ChooseMarrigeDialog"] = [] {
+    pbproto::StudentMarryAskInfo ask;
+    ask.Uid = "m1";
+    ask.Pid = "2002";
+    ask.RegionID = 1;
+    ask.RegionName = "Region 1";
+    ask.PlayerName = "Bea";
+    pbproto::StudentInfo asker;
+    asker.Uid = "t3";
+    asker.StudentID = 3;
+    asker.Score = 200;
+    asker.Sex = 1;
+    asker.Quality = 2;
+    ask.OtherStudent = asker;
+    return Given(ask);
+  }();
   // The student announcements, each with the push that makes its state before it opens the screen:
   // student s3 just graduated (a student push naming a student the list did not hold), slot 2 just
   // took learning l2 (its learning, then the slot push naming it), s1 just married Bea's student.
@@ -419,6 +437,9 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     packet.RedPacketID = 501;
     d.SetInfo(packet);
   });
+  // The new-year packet screens share the server-wide packet's: Cid's packet falling and its grab.
+  e["NewYearRedPacketDownDialog"] = e["RegionRedPacketDownDialog"];
+  e["NewYearGetRedPacketDialog"] = e["RegionGetRedPacketDialog"];
   // The card of student s1, as the student list's tap opens it.
   e["StudentInfoDialog"] = Given(companion::StudentInfoDialog::Param([] {
     pbproto::StudentInfo student;

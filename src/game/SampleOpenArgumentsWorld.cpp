@@ -66,7 +66,9 @@
 #include "net/messages/item.pb.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/slgworld.pb.h"
+#include "player/FightTipDialog.h"
 #include "player/PlayerData.h"
+#include "player/PopulationPopups.h"
 #include "quest/model/MiniGameViews.h"
 #include "social/rank/ClanBossRankDialog.h"
 #include "replay/CombatProviders.h"
@@ -173,6 +175,14 @@ camp::SlgBTownGateData* TownGate() {
 }  // namespace
 
 void AddWorldSampleArguments(SampleArgumentMap& e) {
+  // The number pop-ups, as their openers assign them: the power rising from 1000 by 200 (the
+  // profile's power change), the population from 10 to 12, a growth of 3, the town rating from 100
+  // to 120.
+  e["FightTipDialog"] = Through<player::FightTipDialog>([](player::FightTipDialog& d) { d.Assign(1000, 200); });
+  e["PopulationDialog"] = Through<player::PopulationDialog>([](player::PopulationDialog& d) { d.Assign(10, 12); });
+  e["PopulationGrowthTipDialog"] =
+      Through<player::PopulationGrowthTipDialog>([](player::PopulationGrowthTipDialog& d) { d.Assign(3); });
+  e["TownRatingTipDialog"] = Through<player::TownRatingTipDialog>([](player::TownRatingTipDialog& d) { d.Assign(100, 120); });
   // Home: the rewards of a claim, the merged servers of the login, the idle gains of a passed section.
   e["GetRewardDialog"] = Through<home::GetRewardDialog>(
       [](home::GetRewardDialog& d) { d.Assign({Reward(kGold, 100), Reward(5, 20)}, {}); });

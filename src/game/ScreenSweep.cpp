@@ -60,12 +60,18 @@ const platform::ObjectDesc* Counterpart(const platform::ObjectDesc* fresh, const
   return nullptr;
 }
 
-// Walks `shown` beside the package's description `fresh` (null where the code added the object).
+// Walks `shown` beside the package's description `fresh` (null where the code added the object):
+// a text, button title or image address other than the designed one, or a list with more items.
 bool Filled(const platform::GObject& shown, const platform::ObjectDesc* fresh) {
   if (const auto* text = dynamic_cast<const platform::GTextField*>(&shown)) return TextSet(text->Text(), fresh);
   if (const auto* list = dynamic_cast<const platform::GList*>(&shown)) {
     const int designed = fresh ? static_cast<int>(fresh->children.size()) : 0;
     if (list->NumItems() > designed || list->NumChildren() > designed) return true;
+  }
+  // An image the code chose (an icon or picture named by a table row or the server's state).
+  if (const auto* loader = dynamic_cast<const platform::GLoader*>(&shown)) {
+    const std::string& url = loader->Url();
+    return !url.empty() && (!fresh || fresh->url != url) && !loader->Component();
   }
   if (const auto* button = dynamic_cast<const platform::GButton*>(&shown)) {
     if (TextSet(button->Title(), fresh)) return true;
@@ -215,11 +221,8 @@ std::vector<std::string> ScreenSweepReport::Summary() const {
 }
 
 std::vector<std::string> ScreenSweep::Names(int index, int count) {
-  const std::set<std::string> home = detail_ScreenSweep::StackNames();
   std::vector<std::string> names;
-  for (const ui::DialogType& t : DialogRegistry::Types()) {
-    if (!home.count(t.name)) names.push_back(t.name);
-  }
+  for (const ui::DialogType& t : DialogRegistry::Types()) names.push_back(t.name);
   std::sort(names.begin(), names.end());
   if (count <= 1) return names;
   std::vector<std::string> shard;
@@ -251,6 +254,17 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
     if (!ui::UITemplateSource::Find(name)) {
       entry.outcome = Outcome::NoRow;
       entry.backHome = true;
+      report.screens.push_back(std::move(entry));
+      continue;
+    }
+    // Home's own dialogs are open already: they are looked at where they stand.
+    if (home.count(name)) {
+      for (const auto& d : StackDialogs()) {
+        if (d->dialogName != name) continue;
+        if (d->state == ui::State::Visible) entry.outcome = Outcome::Shown;
+        entry.content = ShowsContent(*d);
+      }
+      entry.backHome = AtHome(home);
       report.screens.push_back(std::move(entry));
       continue;
     }

@@ -1,7 +1,7 @@
 // Opens every registered dialog class by name over the home screen, one after another: each
 // is opened as a feature button would (its UITemplate row, the class the manager has under
-// that name, no argument), stepped a few frames, looked at for content (a filled list or a
-// text the code set, against a fresh copy of its package component) and closed with everything
+// that name, no argument), stepped a few frames, looked at for content (a filled list, or a
+// text or image the code set, against its package component's description) and closed with everything
 // it opened, until the stack is back at home.
 //
 //   auto report = co_await game::ScreenSweep::Run(game::ScreenSweep::Names(0, 1));
@@ -28,7 +28,7 @@ struct ScreenSweepEntry {
   };
   std::string name;
   Outcome outcome = Outcome::Refused;
-  bool content = false;   // a filled list or a bound text
+  bool content = false;   // a filled list, or a bound text or image
   bool backHome = false;  // the stack held the home dialogs again after the close
   std::vector<std::string> errors;  // the Error lines logged from its open to its close
 };
@@ -50,12 +50,12 @@ struct ScreenSweepReport {
 
 class ScreenSweep {
  public:
-  // The registered dialog classes in name order, without those on the stack now (home's own
-  // dialogs) and the boot's screens; shard `index` of `count` (every count-th name).
+  // The registered dialog classes in name order; shard `index` of `count` (every count-th name).
   static std::vector<std::string> Names(int index, int count);
-  // Sweeps `names` with `frames` frames for each shown screen.
+  // Sweeps `names` with `frames` frames for each shown screen; a name of home's own dialogs (on
+  // the stack when the sweep starts) is looked at where it stands, neither opened nor closed.
   static platform::Task<ScreenSweepReport> Run(std::vector<std::string> names, int frames = 5);
-  // A filled list or a text set by code anywhere in the dialog's content or its widgets'.
+  // A filled list, or a text or image set by code, anywhere in the dialog's content or its widgets'.
   static bool ShowsContent(const ui::UIDialog& dialog);
 };
 

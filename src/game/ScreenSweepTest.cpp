@@ -1,5 +1,5 @@
-// What the screen sweep counts as content: a list filled beyond the package's own copy, or a text
-// or button title set to something else than the package designed.
+// What the screen sweep counts as content: a list filled beyond the package's own copy, or a text,
+// button title or image address set to something else than the package designed.
 #include "game/ScreenSweep.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +9,16 @@
 #include <string>
 
 #include "core/testing/LogCapture.h"
+#include "game/testing/BootedGameTest.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/FightTipDialog.h"
 #include "ui/UIDialog.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 
 namespace game {
 namespace {
@@ -34,8 +38,10 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
   platform::ObjectDesc panel;
   platform::ObjectDesc frame = SweepChild("frame", "component");
   frame.children = {SweepChild("title", "text", "Designed")};
+  platform::ObjectDesc icon = SweepChild("icon", "loader");
+  icon.url = "ui://SweepPkg/designed";
   panel.children = {SweepChild("label", "text", "Designed"), SweepChild("empty", "text"), SweepChild("list", "list"),
-                    SweepChild("btn", "button", "OK"), frame};
+                    SweepChild("btn", "button", "OK"), frame, icon};
   pkg->AddComponentDesc("Panel", panel);
 
   using Change = std::function<void(platform::GComponent&)>;
@@ -57,6 +63,13 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
        [](platform::GComponent& c) { dynamic_cast<platform::GList*>(c.GetChild("list"))->SetNumItems(2); }, true},
       {"a button titled", [](platform::GComponent& c) { dynamic_cast<platform::GButton*>(c.GetChild("btn"))->SetTitle("Go"); },
        true},
+      {"an image set to its designed address",
+       [](platform::GComponent& c) { dynamic_cast<platform::GLoader*>(c.GetChild("icon"))->SetUrl("ui://SweepPkg/designed"); },
+       false},
+      {"an image emptied", [](platform::GComponent& c) { dynamic_cast<platform::GLoader*>(c.GetChild("icon"))->SetUrl(""); },
+       false},
+      {"an image the code chose",
+       [](platform::GComponent& c) { dynamic_cast<platform::GLoader*>(c.GetChild("icon"))->SetUrl("Icon/hero_7"); }, true},
       {"a text added by code",
        [](platform::GComponent& c) {
          auto added = std::make_shared<platform::GTextField>("added");
@@ -119,6 +132,28 @@ TEST(ScreenSweepTest, TheLookMakesNoSecondCopyOfTheScreensTypedParts) {
   EXPECT_EQ(made, before);
   dialog->ReleasePackages();
   platform::UIPackage::RemoveAllPackages();
+}
+
+class ScreenSweepHomeTest : public BootedGameTest {};
+
+// A dialog open when the sweep starts (home's own) is looked at where it stands: reported with its
+// content and left open, while a closed one is opened and closed again.
+TEST_F(ScreenSweepHomeTest, AnOpenDialogIsLookedAtWhereItStandsAndLeftOpen) {
+  auto opening = ui::UIHelper::OpenDialog<player::FightTipDialog>();
+  ASSERT_TRUE(bed.StepUntil([&] { return opening.IsCompleted(); }));
+  std::shared_ptr<player::FightTipDialog> tip = opening.Result();
+  ASSERT_NE(tip, nullptr);
+  tip->Assign(1000, 200);
+  auto sweep = ScreenSweep::Run({"FightTipDialog", "PopulationGrowthTipDialog"}, 1);
+  ASSERT_TRUE(bed.StepUntil([&] { return sweep.IsCompleted(); }, 600));
+  const ScreenSweepReport report = sweep.Result();
+  ASSERT_EQ(report.screens.size(), 2u);
+  EXPECT_EQ(report.screens[0].outcome, ScreenSweepEntry::Outcome::Shown);
+  EXPECT_TRUE(report.screens[0].content);
+  EXPECT_TRUE(report.screens[0].backHome);
+  EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("FightTipDialog"), tip) << "left open";
+  EXPECT_TRUE(report.screens[1].backHome);
+  EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("PopulationGrowthTipDialog"), nullptr) << "closed after its look";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "battle/core/BattleWorld.h"
@@ -448,6 +449,14 @@ void BattleHudDialog::SetEnemyHpStyle(std::int64_t uid, std::int32_t hpStyle) {
 
 namespace detail_BattleHudDialog {
 
+// A whole number to show for a battle value: 0 for NaN and below, the int64's end above it (the wall's
+// HP and shield come from the server's attributes and may be anything).
+std::int64_t ShownWhole(double v) {
+  if (!(v > 0)) return 0;
+  if (v >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+  return static_cast<std::int64_t>(v);
+}
+
 platform::Task<> OpenBuffInspector(BattleWorld* world, std::int32_t index) {
   ui::UIConfig config = ui::UIHelper::GetConfig("DebugBuffDetailDialog");
   if (config.DialogName.empty()) co_return;  // the row look-up logged it
@@ -510,14 +519,14 @@ void PlayerHudPanel::Update(BattleWorld& world) {
   if (world.playerList.Count() == 0) return;
   const HP& wallHp = world.player().actor.hp;
   const double share = wallHp.max > 0 ? std::clamp(wallHp.val / wallHp.max, 0.0, 1.0) : 0.0;
-  const auto hp = std::max<std::int64_t>(static_cast<std::int64_t>(wallHp.val + 0.01), 0);
+  const std::int64_t hp = hud::ShownWhole(wallHp.val + 0.01);
   const double shield = ShieldHelper::GetShieldRemain(wallHp, false, 0);
   if (hp == _lastHP && shield == _lastShield) return;
   _lastHP = hp;
   _lastShield = shield;
   if (num) {
     num->SetText(shield > 0 ? core::CompositeFormat::Format(std::string(CP::FormatValue1PlusValue2), hp,
-                                                            static_cast<std::int64_t>(std::ceil(shield)))
+                                                            hud::ShownWhole(std::ceil(shield)))
                             : std::to_string(hp));
   }
   platform::uitk::SelectPage(state, share < CP::DefaultPlayerHPLowPercent ? 1 : 0);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
 #include "battle/core/BattleManager.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/HeroEntity.h"
@@ -243,6 +247,13 @@ TEST_F(BattleHudDialogTest, TheWallPanelShowsHpAndShieldOnlyWhenTheyChange) {
   bed_.Step(1);
   EXPECT_EQ(panel.num->Text(), "900");
   EXPECT_EQ(panel.state->SelectedIndex(), 0);
+  // Values no int64 holds show at its ends.
+  for (const auto& [val, shown] : std::initializer_list<std::pair<double, const char*>>{
+           {1e300, "9223372036854775807"}, {-1e300, "0"}, {std::nan(""), "0"}}) {
+    hp.val = val;
+    bed_.Step(1);
+    EXPECT_EQ(panel.num->Text(), shown) << val;
+  }
   dialog->SetWorld(nullptr);
 }
 
