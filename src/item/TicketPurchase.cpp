@@ -75,7 +75,8 @@ platform::Task<> BuyTickets(TicketPurchase p) {
   offer.awardId = At(row->Value, 0);
   offer.awardNum = At(row->Value, 1);
   offer.maxNum = p.purchaseMax;
-  offer.remainNum = p.remain;
+  offer.remainNum = p.remain ? p.remain() : 0;
+  offer.readRemain = p.remain;
   const std::int32_t consumeId = p.consumeId;
   const std::int32_t awardNum = offer.awardNum;
   if (UserInt(p.confirmKey, 1) != 0) {

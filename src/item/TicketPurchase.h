@@ -30,7 +30,11 @@ struct TicketOffer {
   std::int32_t awardId = 0;
   std::int32_t awardNum = 0;
   std::int32_t maxNum = 0;
+  // Purchases left when the price table had loaded; RemainNow reads them again (a dialog
+  // assigned after its own opening shows the count of that moment).
   std::int32_t remainNum = 0;
+  std::function<std::int32_t()> readRemain;
+  std::int32_t RemainNow() const { return readRemain ? readRemain() : remainNum; }
 };
 
 enum class TicketRefusal { NoPurchaseLeft, TicketCap };
@@ -42,8 +46,8 @@ struct TicketPurchase {
   std::int32_t purchaseMax = 0;
   // Today's purchases: they choose the price pair.
   std::int32_t bought = 0;
-  // Purchases left that the dialog shows.
-  std::int32_t remain = 0;
+  // Purchases left that the dialog shows, read after the Consume table has loaded (not before).
+  std::function<std::int32_t()> remain;
   // Taken off the price, which never falls below 0.
   std::int32_t rebate = 0;
   // Whether the Consume table is loaded first (else it is read as it is).

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "platform/uitk/UIPackage.h"
 #include "player/PopulationPopups.h"
+#include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 
@@ -80,6 +82,22 @@ TEST_F(NumberPopupsTest, ATownRatingRiseRollsAfterASecondAndHidesItsContent) {
   tip->Hide();
   bed_.Loop().Settle(std::chrono::milliseconds(2600));
   EXPECT_EQ(tip->_beforeRating->Text(), "[color=#fffa71,#ffffff]40[/color]");
+}
+
+// Ratings and counts at the int64's ends: the change shown is held there, never wrapped.
+TEST_F(NumberPopupsTest, ChangesBetweenTheInt64sEndsAreHeld) {
+  constexpr std::int64_t kLow = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kHigh = std::numeric_limits<std::int64_t>::max();
+  auto tip = Open<TownRatingTipDialog>();
+  ASSERT_NE(tip, nullptr);
+  tip->Assign(kLow, kHigh);
+  EXPECT_EQ(tip->_afterRatingUp->Text(), "[color=#34f465,#84fe3c]+" + UITextHelper::GetFight(kHigh) + "[/color]");
+  tip->Assign(kHigh, kLow);
+  EXPECT_EQ(tip->_state->SelectedIndex(), 1);
+  auto pop = Open<PopulationDialog>();
+  ASSERT_NE(pop, nullptr);
+  pop->Assign(kLow, kHigh);
+  EXPECT_TRUE(pop->_afterRatingUp->Text().find(UITextHelper::GetFight(kHigh)) != std::string::npos);
 }
 
 }  // namespace

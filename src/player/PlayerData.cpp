@@ -5,6 +5,7 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/NodeIns.h"
+#include "core/ServerNumber.h"
 #include "data/params/Player.h"
 #include "net/LoginNode.h"
 #include "net/ProtoEvent.h"
@@ -96,7 +97,7 @@ void PlayerData::SetSeasonTableMax() {
 platform::Task<> PlayerData::OpenFightTipDialog(std::int64_t before, std::int64_t after) {
   co_await platform::Yield();
   auto dialog = co_await ui::UIHelper::OpenDialog<FightTipDialog>();
-  if (dialog) dialog->Assign(before, after - before);
+  if (dialog) dialog->Assign(before, core::ServerNumber::HeldDifference(after, before));
 }
 
 void PlayerData::OnReset() {

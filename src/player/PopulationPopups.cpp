@@ -1,6 +1,7 @@
 #include "player/PopulationPopups.h"
 
 #include "core/CompositeFormat.h"
+#include "core/ServerNumber.h"
 #include "data/params/Player.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
@@ -72,12 +73,12 @@ void PopulationDialog::Assign(std::int64_t before, std::int64_t after) {
   KillTweens();
   beforeNum = before;
   afterNum = after;
-  _isUp = after - before > 0;
+  _isUp = core::ServerNumber::HeldDifference(after, before) > 0;
   if (_in) _in->Play();
   detail_FightTipDialog::SetPage(_state, 0);
   SetText(_beforeRating, BEFORE_TEXT_COLOR, std::to_string(before));
   if (_isUp)
-    SetText(_afterRatingUp, AFTER_UP_TEXT_COLOR, UITextHelper::GetFight(after - before));
+    SetText(_afterRatingUp, AFTER_UP_TEXT_COLOR, UITextHelper::GetFight(core::ServerNumber::HeldDifference(after, before)));
   else
     SetText(_afterRatingDown, AFTER_DOWN_TEXT_COLOR, UITextHelper::GetFight(static_cast<std::int64_t>(0)));
   Run(generation_).Forget();
@@ -133,15 +134,15 @@ void TownRatingTipDialog::DescribeFields(ui::BindFieldList& f) {
 void TownRatingTipDialog::Assign(std::int64_t before, std::int64_t after) {
   KillTweens();
   _before = before;
-  _isUp = after - before > 0;
+  _isUp = core::ServerNumber::HeldDifference(after, before) > 0;
   if (Content) Content->SetVisible(true);
   if (_in) _in->Play();
   detail_FightTipDialog::SetPage(_state, _isUp ? 0 : 1);
   SetText(_beforeRating, BEFORE_TEXT_COLOR, UITextHelper::GetFight(before));
   if (_isUp)
-    SetText(_afterRatingUp, AFTER_UP_TEXT_COLOR, UITextHelper::GetFight(after - before));
+    SetText(_afterRatingUp, AFTER_UP_TEXT_COLOR, UITextHelper::GetFight(core::ServerNumber::HeldDifference(after, before)));
   else
-    SetText(_afterRatingDown, AFTER_DOWN_TEXT_COLOR, UITextHelper::GetFight(after - before));
+    SetText(_afterRatingDown, AFTER_DOWN_TEXT_COLOR, UITextHelper::GetFight(core::ServerNumber::HeldDifference(after, before)));
   Run(generation_, after).Forget();
 }
 
@@ -151,7 +152,7 @@ platform::Task<> TownRatingTipDialog::Run(int generation, std::int64_t after) {
   if (!weak.lock() || generation != generation_) co_return;
   if (_state && _state->PageCount() > 2) _state->SetSelectedIndex(2);
   const double before = static_cast<double>(_before);
-  Roll(0.0f, static_cast<float>(after - _before),
+  Roll(0.0f, static_cast<float>(core::ServerNumber::HeldDifference(after, _before)),
        [this, before](float t) {
          SetText(_beforeRating, BEFORE_TEXT_COLOR, UITextHelper::GetFight(before + t, "{0:f0}"));
        },

@@ -135,11 +135,13 @@ TEST_F(AdPopupsTest, TheSeasonsNestedTablesAreReadAtTheFirstOpenOnly) {
       if (const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(11)) {
         if (season->ActivityParameterTable()) season->ActivityParameterTable()->Unload();
       }
+      files.Clear();  // the loose entries (and their read counts) this test made
       files.Init(root, useBin);
       std::error_code ignored;
       fs::remove_all(dir, ignored);
     }
   } restore{files, files.EditorRootPath(), files.UseBin(), dir};
+  files.Clear();  // read counts start with this test, not with an earlier run's entries
   files.Init(dir.string(), false);
   const std::shared_ptr<Activity7ADSysFunc> popup = MakeActivity7AD();
   ASSERT_NE(popup, nullptr);

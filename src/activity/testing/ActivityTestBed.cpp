@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <vector>
 
 #include "activity/ActivityTabData.h"
 #include "activity/ActivityTemplateData.h"
@@ -14,12 +15,25 @@
 #include "commerce/PayInfoData.h"
 #include "core/GameAgent.h"
 #include "data/TableManager.h"
+#include "net/ServerTimeHelper.h"
 #include "quest/model/QuestData.h"
 
 namespace activity {
 
+namespace detail_ActivityTestBed {
+// The server zone before each living bed, restored when it goes.
+std::vector<int>& SavedServerZones() {
+  static std::vector<int> zones;
+  return zones;
+}
+}  // namespace detail_ActivityTestBed
+
 ActivityTestBed::ActivityTestBed(std::vector<std::string> scripts) : home_(std::move(scripts)) {
   ActivityTemplateData::ActivitySeasonId = -1;
+  // The activity scripts' login carries no zone: the server zone is UTC, whatever an earlier
+  // test's login left.
+  detail_ActivityTestBed::SavedServerZones().push_back(net::ServerTimeHelper::SerTzong);
+  net::ServerTimeHelper::SerTzong = 0;
   // The nest cache is process-wide: a season path that an earlier test's screens loaded would
   // hand this test's pages that test's nested tables instead of the season rows built here.
   data::TableManager::Instance().Clear();
@@ -41,6 +55,11 @@ ActivityTestBed::ActivityTestBed(std::vector<std::string> scripts) : home_(std::
 ActivityTestBed::~ActivityTestBed() {
   config::ActivitySeasonTable::Instance().Unload();
   ActivityTemplateData::ActivitySeasonId = -1;
+  auto& zones = detail_ActivityTestBed::SavedServerZones();
+  if (!zones.empty()) {
+    net::ServerTimeHelper::SerTzong = zones.back();
+    zones.pop_back();
+  }
 }
 
 void ActivityTestBed::Seasons(std::string_view csv) { player::LoadCsvText(config::ActivitySeasonTable::Instance(), csv); }

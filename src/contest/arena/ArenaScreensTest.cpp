@@ -36,6 +36,7 @@
 #include "net/messages/arena.pb.h"
 #include "net/messages/item.pb.h"
 #include "net/messages/playervalue.pb.h"
+#include "player/PlayerValueData.h"
 #include "net/messages/rank.pb.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
@@ -263,6 +264,26 @@ TEST_F(ArenaScreensTest, TheChallengeCheckRefusesInItsOrder) {
   EXPECT_FALSE(ArenaViewHelper::CheckChallenge(Arena(), true, false, {}));
   EXPECT_EQ(LastTip(), "ArenaChallengeRequesting");
   config::ClientParameterTable::CombatRequestTimeout = timeout;
+}
+
+// The purchases left are read again when the purchase dialog is assigned, after the price
+// table's load and the dialog's opening: a purchase counted meanwhile shows in the dialog.
+TEST_F(ArenaScreensTest, ThePurchaseDialogShowsThePurchasesLeftOfTheMomentItIsAssigned) {
+  PurchasesToday(5);
+  ArenaViewHelper::BuyTickets().Forget();
+  pbproto::PlayerValueNotify counted;
+  counted.isInit = false;
+  pbproto::PlayerValueInfo info;
+  info.Type = pbproto::PlayerValueType::PlayerValueArenaCombatTktDailyExchangeTimes;
+  info.SubType = 0;
+  info.Value = 6;
+  counted.infoList.push_back(info);
+  bed_.Agent().Get<player::PlayerValueData>().HandlePlayerInfoNotify(counted);
+  auto buy = Visible<commerce::BuyCommonDialog>("BuyCommonDialog");
+  ASSERT_NE(buy, nullptr);
+  EXPECT_EQ(buy->_costNum, 30);  // purchase 6, past the three pairs
+  EXPECT_EQ(buy->_remainNum, 34);
+  buy->Close();
 }
 
 TEST_F(ArenaScreensTest, TheTicketPurchaseStopsAtTheDailyLimitsAndPricesPastTheListAtTheLastPair) {

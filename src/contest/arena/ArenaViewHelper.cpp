@@ -13,6 +13,7 @@
 #include "contest/arena/ArenaHelper.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "item/BuyHelper.h"
 #include "item/TicketPurchase.h"
 #include "modes/lineup/ContestGroupDialogs.h"
@@ -53,6 +54,14 @@ void StoreInt(const char* key, std::int32_t value, core::DataValidityType validi
 }
 
 platform::Task<> OpenGroup() { co_await ui::UIHelper::OpenDialog<modes::ArenaGroupDialog>("ArenaGroupDialog"); }
+
+// Today's ticket purchases.
+std::int32_t BoughtToday() {
+  core::GameAgentBase* agent = Agent();
+  return agent ? agent->Get<player::PlayerValueData>().GetIntValue(
+                     pbproto::PlayerValueType::PlayerValueArenaCombatTktDailyExchangeTimes, 0)
+               : 0;
+}
 
 }  // namespace detail_ArenaViewHelper
 
@@ -97,9 +106,9 @@ platform::Task<> ArenaViewHelper::BuyTickets() {
   p.consumeId = config::ParameterTable::ArenaConsumeId;
   p.ticketId = TicketId();
   p.purchaseMax = PurchaseMax();
-  p.bought =
-      agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueArenaCombatTktDailyExchangeTimes, 0);
-  p.remain = p.purchaseMax - p.bought;
+  p.bought = BoughtToday();
+  // The purchases left are read again when the purchase dialog is assigned.
+  p.remain = [purchaseMax = p.purchaseMax] { return core::ServerNumber::HeldDifference(purchaseMax, BoughtToday()); };
   p.loadConsumeTable = true;
   p.confirmKey = kBuyConfirmKey;
   p.moneyNum = [](std::int32_t id) -> std::int64_t {
@@ -114,7 +123,7 @@ platform::Task<> ArenaViewHelper::BuyTickets() {
                     std::function<void()> buy) -> platform::Task<std::shared_ptr<ui::UIDialog>> {
     auto dialog = co_await ui::UIHelper::OpenDialog<commerce::BuyCommonDialog>("BuyCommonDialog");
     if (!dialog) co_return nullptr;
-    dialog->Assign(offer.costId, offer.costNum, offer.awardId, offer.awardNum, offer.maxNum, offer.remainNum, std::move(buy));
+    dialog->Assign(offer.costId, offer.costNum, offer.awardId, offer.awardNum, offer.maxNum, offer.RemainNow(), std::move(buy));
     co_return dialog;
   };
   co_await item::BuyTickets(std::move(p));

@@ -46,6 +46,8 @@
 #include "widget/ButtonWithRedDot.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/SysFuncButton.h"
+#include "hero/ui/StarRiseCost.h"
+#include "widget/UnitConsumeAsset.h"
 
 namespace hero {
 
@@ -230,20 +232,15 @@ void StarUpPage::SetSkill(platform::GComponent* cell, std::int32_t heroID, std::
   });
 }
 
+// The shared star-rise cost cells: each the item's icon, the needed count and whether it is owned.
 int StarUpPage::SetConsumeItems() {
-  int walked = 0;
-  core::GameAgent* agent = core::GameAgent::Default();
-  for (const auto& [itemId, count] : _needItems) {
-    if (count < 1) continue;
-    platform::GComponent* cell = walked == 0 ? _asset1 : _asset2;
-    if (cell) {
-      if (auto* icon = dynamic_cast<platform::GLoader*>(cell->GetChild("icon"))) icon->SetUrl(item::ItemHelper::GetIcon(itemId).value_or(""));
-      const std::int64_t owned = agent ? item::ItemHelper::GetMoneyNum(*agent, itemId) : 0;
-      detail_HeroStarUpDialog::SetText(cell, "title", std::to_string(owned) + "/" + std::to_string(count));
-    }
-    ++walked;
-  }
-  return walked;
+  const auto cellOf = [](std::shared_ptr<widget::UnitConsumeAsset>& cell,
+                         platform::GComponent* control) -> widget::UnitConsumeAsset* {
+    if (!control) return nullptr;
+    if (!cell || cell->Content() != control) cell = ui::UIObjectWrap<platform::GComponent>::Create<widget::UnitConsumeAsset>(control);
+    return cell.get();
+  };
+  return ShowStarRiseCost(cellOf(costCell1_, _asset1), cellOf(costCell2_, _asset2), _needItems);
 }
 
 void StarUpPage::OnRenderRoleItem(int index, platform::GObject* item) {

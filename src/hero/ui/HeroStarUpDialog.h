@@ -73,6 +73,9 @@ class StarUpPage : public StarRisePage {
  private:
   void SetSkill(platform::GComponent* cell, std::int32_t heroID, std::int32_t baseID, std::int32_t star, bool pvp);
   void RenderAttrLine(int index, platform::GObject* item);
+  // The cost cells over _asset1 and _asset2, made when first shown.
+  std::shared_ptr<widget::UnitConsumeAsset> costCell1_;
+  std::shared_ptr<widget::UnitConsumeAsset> costCell2_;
 };
 
 class HeroStarUpDialog : public ui::UIDialog {

@@ -169,8 +169,9 @@ TEST_F(HeroStarUpScreenTest, CostsShowAndAreLookedUpInTheOrderTheStepNamesThem) 
     return static_cast<platform::GTextField*>(cell->GetChild("title"))->Text();
   };
   EXPECT_EQ(Page()._itemNum->SelectedIndex(), 2);
-  EXPECT_EQ(title(Page()._asset1), "0/5");   // item 9, named first
-  EXPECT_EQ(title(Page()._asset2), "0/10");  // item 7
+  // The shared cost cells: the needed count, not owned/needed.
+  EXPECT_EQ(title(Page()._asset1), "5");   // item 9, named first
+  EXPECT_EQ(title(Page()._asset2), "10");  // item 7
   // Both are missing: the source of the first named one opens.
   bed_.Tap(Page()._upBtn->Content());
   std::shared_ptr<item::ItemSourceDialog> source;

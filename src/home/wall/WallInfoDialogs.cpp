@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <sstream>
 
 #include "camp/buildings/CampScreenControls.h"
 #include "config/ItemTable.h"
@@ -11,6 +10,7 @@
 #include "config/WallGradeTable.h"
 #include "config/WallSkinStarTable.h"
 #include "config/WallSkinTable.h"
+#include "core/CompositeFormat.h"
 #include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "hero/ui/UnitSkill.h"
@@ -42,12 +42,8 @@ void InfoChildText(platform::GObject* cell, const char* name, std::string text) 
   if (auto* field = com ? dynamic_cast<platform::GTextField*>(com->GetChild(name)) : nullptr) field->SetText(std::move(text));
 }
 
-// A double in its shortest plain decimal form ("3", "0.5").
-std::string PlainNumber(double value) {
-  std::ostringstream out;
-  out << value;
-  return out.str();
-}
+// A double in its general text, the shortest form that reads back as it ("3", "0.5", "2000000").
+std::string PlainNumber(double value) { return core::CompositeFormat::Format("{0}", value); }
 
 std::string AttrLabel(std::int32_t id) {
   return player::UITextHelper::GetStr("MasterAttrName", player::UITextHelper::GetAttrName(id, false));

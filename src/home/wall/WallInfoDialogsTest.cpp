@@ -49,7 +49,7 @@ class WallInfoDialogsTest : public ::testing::Test {
     LoadCsvText(config::ItemTable::Instance(), "ID,Type,Quality\nint32,ItemType,int32\na,b,c\n,,\n3,1,3\n");
     LoadCsvText(config::WallGradeTable::Instance(),
                 "Grade,MaxLevel,AttrList,Desc\nint32,int32,list<double>,string\na,b,c,d\n,,,\n"
-                "2,40,\"101,5\",\n3,60,\"101,10,102,2\",\n4,80,\"101,15,105,3\",Stronger walls\n");
+                "2,40,\"101,5\",\n3,60,\"101,10,102,2\",\n4,2000000,\"101,15,105,3\",Stronger walls\n");
     player::PlayerTestBed::LoadTexts("MasterAttrName,[{0}]\nGradeUpName,Grade\nLevelMaxLimit,Level cap\n");
     ASSERT_TRUE(bed_.LogIn());
   }
@@ -117,7 +117,7 @@ TEST_F(WallInfoDialogsTest, TheTotalsAddEveryOwnedSkinAtItsStarInTwoGroups) {
 }
 
 // The local server raises the grade from 2 to 4: the wall node opens the notice itself, which
-// compares grades 3 and 4; closing it clears the node's flag in a frame the upgrade screen sees.
+// compares grades 3 and 4 (a level cap of seven digits is written out in full); closing it clears the node's flag in a frame the upgrade screen sees.
 TEST_F(WallInfoDialogsTest, AGradeRiseOpensTheNoticeAndClosingItLetsTheUpgradeScreenRedraw) {
   WallData& wall = bed_.Agent().Get<WallData>();
   ASSERT_TRUE(bed_.State().Push("WallBaseNotify",
@@ -134,7 +134,7 @@ TEST_F(WallInfoDialogsTest, AGradeRiseOpensTheNoticeAndClosingItLetsTheUpgradeSc
     std::string n1, n2, n3;
   };
   const std::vector<Row> rows{{"Grade:", "3", "1", "4"},
-                              {"Level cap:", "60", "20", "80"},
+                              {"Level cap:", "60", "1999940", "2000000"},
                               {"", Value(101, 10.0), Value(101, 5.0), Value(101, 15.0)},
                               {"", Value(105, 0.0), Value(105, 3.0), Value(105, 3.0)}};
   for (std::size_t i = 0; i < rows.size(); ++i) {

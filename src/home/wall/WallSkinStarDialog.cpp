@@ -7,6 +7,7 @@
 #include "config/SkillTable.h"
 #include "config/WallSkinStarTable.h"
 #include "config/WallSkinTable.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/HomeWall.h"
 #include "hero/ui/UnitSkill.h"
@@ -36,6 +37,12 @@ using camp::ScreenAgent;
 using platform::uitk::SelectPage;
 
 bool IsDefault(const config::WallSkin& skin) { return skin.ID == config::ParameterTable::DefaultWallSkin; }
+
+// The row of the star after `star`; none for a star at the int's end, which has no next one.
+const config::WallSkinStar* NextStarRow(std::int32_t wallId, std::int32_t star) {
+  const std::int32_t next = core::ServerNumber::HeldSum(star, std::int32_t{1});
+  return next == star ? nullptr : WallStarRow(wallId, next);
+}
 
 template <class D>
 platform::Task<> OpenAssigned(const char* name, std::int32_t wallId) {
@@ -207,7 +214,7 @@ void WallSkinStarDialog::Show() {
   _attrDataList.clear();
   _curStarLevel = WallHelper::GetWallStar(*agent, skin.ID);
   const config::WallSkinStar* current = WallStarRow(skin.ID, _curStarLevel);
-  _star = WallStarRow(skin.ID, _curStarLevel + 1);
+  _star = NextStarRow(skin.ID, _curStarLevel);
   if (current) AddAttrPairs(current->AttrList, _attrDataList);
   const std::vector<std::int32_t>& skills = skin.SkillID;
   _skillId = skills.empty() ? 0
@@ -289,7 +296,7 @@ void WallSkinStarDialog::OnActive() {
 void WallSkinStarDialog::OnStarUp() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!_curWallSkin || !agent) return;
-  const config::WallSkinStar* next = WallStarRow(_curWallSkin->ID, _curStarLevel + 1);
+  const config::WallSkinStar* next = NextStarRow(_curWallSkin->ID, _curStarLevel);
   if (!next || next->NeedItems.size() < 2) return;
   const std::int32_t id = next->NeedItems[0];
   const std::int32_t need = next->NeedItems[1];

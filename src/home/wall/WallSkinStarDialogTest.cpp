@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,6 +156,29 @@ TEST_F(WallSkinStarDialogTest, APushKeepsTheSelectionAndRedrawsIt) {
   EXPECT_EQ(Page(screen_->_nextTip), 0);
   EXPECT_EQ(Page(screen_->_upBtn->redDot), 1);  // no next row: the dots keep their state
   ASSERT_EQ(screen_->_attrList->NumItems(), 1);
+}
+
+// A star at the int's end, as the server may send it, has no next star: the skin screen and the
+// star-up dialog show no cost and their buttons do nothing, instead of adding past the int.
+TEST_F(WallSkinStarDialogTest, AStarAtTheIntsEndHasNoNextStar) {
+  Bag(100, 0);
+  screen_ = bed_.Open<WallSkinStarDialog>("WallSkinStarDialog");
+  ASSERT_NE(screen_, nullptr);
+  const std::int32_t top = std::numeric_limits<std::int32_t>::max();
+  ASSERT_TRUE(bed_.State().Push("WallSkinNotify",
+                                R"({"isInit": false, "infoList": [{"ID": 7, "Star": )" + std::to_string(top) + "}]}"));
+  ASSERT_TRUE(bed_.StepUntil([&] { return screen_->_curStarLevel == top; }));
+  EXPECT_EQ(screen_->_star, nullptr);
+  EXPECT_FALSE(screen_->_cost->visible());
+  screen_->_upBtn->Content()->FireClick();
+  bed_.State().Loop().StepFrames(3);
+  EXPECT_EQ(ui::UIHelper::GetDialog<WallStarUpDialog>(), nullptr);
+
+  auto starUp = bed_.Open<WallStarUpDialog>("WallStarUpDialog");
+  ASSERT_NE(starUp, nullptr);
+  starUp->Assign(7);
+  EXPECT_EQ(starUp->_nextStar, nullptr);
+  EXPECT_EQ(Page(starUp->_isMax), 1);
 }
 
 }  // namespace wall_skin_star_dialog_test

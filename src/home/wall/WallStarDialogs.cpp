@@ -5,6 +5,7 @@
 #include "config/SkillTable.h"
 #include "config/WallSkinStarTable.h"
 #include "config/WallSkinTable.h"
+#include "core/ServerNumber.h"
 #include "hero/ui/UnitSkill.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "home/wall/WallData.h"
@@ -136,9 +137,12 @@ void WallStarUpDialog::Show() {
   if (!_skin || !agent) return;
   const std::int32_t star = WallHelper::GetWallStar(*agent, _wallId);
   _curStar = WallStarRow(_wallId, star);
-  _nextStar = WallStarRow(_wallId, star + 1);
+  // A star at the int's end has no next one (the held sum is the star itself, whose row is the
+  // current one): nothing to raise to.
+  const std::int32_t next = core::ServerNumber::HeldSum(star, std::int32_t{1});
+  _nextStar = next == star ? nullptr : WallStarRow(_wallId, next);
   _curSkillId = SkillAt(*_skin, star);
-  _nextSkillId = SkillAt(*_skin, star + 1);
+  _nextSkillId = SkillAt(*_skin, next);
   if (_curStar && _nextStar) {
     _attrDatas.clear();
     _attrDatas.emplace_back(true, 0, _curStar->Star, _nextStar->Star);

@@ -92,7 +92,8 @@ void MiniGame55Dialog::OnClickGrid(MiniGame55Grid* grid) {
   if (static_cast<int>(_bottomGrids.size()) > kTraySlots - 1 || CanAlign()) return;
   const platform::Vector2 target = GetTargetPosByIndex(-1, static_cast<int>(_bottomGrids.size()));
   Keep(platform::GTween::To(platform::Vector2{grid->X(), grid->Y()}, target, kMoveSeconds))
-      ->OnUpdate([grid](platform::Vector2 p) { grid->SetXY(p.x, p.y); });
+      ->SetEase(platform::EaseType::SineOut)
+      .OnUpdate([grid](platform::Vector2 p) { grid->SetXY(p.x, p.y); });
   grid->SetTouchable(false);
   _bottomGrids.push_back(grid);
   _nextUpdateTime = static_cast<float>(kCheckSeconds);

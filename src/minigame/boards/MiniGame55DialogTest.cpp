@@ -101,6 +101,20 @@ TEST_F(MiniGame55DialogTest, RunsVanishWithProgressAndTheWinFollowsTheLastRemova
   EXPECT_EQ(sent[0].Level, 2);
 }
 
+// A tapped tile flies down with sine-out easing: halfway through its 0.3 s it has covered more
+// than 0.6 of the way (a linear flight would have covered half).
+TEST_F(MiniGame55DialogTest, ATappedTileFliesDownEasingOut) {
+  auto game = StartWith({0, 1, 2, 0, 1, 2, 0, 1, 2});
+  ASSERT_TRUE(game);
+  const float fromY = game->grids[0]->Y();
+  Tap(game->grids[0]);
+  Advance(bed_, 0.15);
+  EXPECT_GT(game->grids[0]->Y(), fromY + 0.6f * (1436 - fromY));
+  EXPECT_LT(game->grids[0]->Y(), 1436);
+  Advance(bed_, 0.2);
+  EXPECT_FLOAT_EQ(game->grids[0]->Y(), 1436);
+}
+
 TEST_F(MiniGame55DialogTest, AlternatingKindsNeverVanishAndASeventhTileIsRefused) {
   auto game = StartWith({0, 1, 0, 1, 0, 1, 2, 2, 2});
   ASSERT_TRUE(game);

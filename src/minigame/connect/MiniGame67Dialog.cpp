@@ -66,9 +66,28 @@ void MiniGame67Dialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void MiniGame67Dialog::InitComponent() {
+  // The framework's back button stands at the top level of the screen's component: one the
+  // screen's binding found inside the game's widget is the game's own.
+  platform::GButton*& frameworkBack = MiniGameTemplateDialog::_btnBack;
+  if (frameworkBack && _widget && _widget->IsAncestorOf(frameworkBack)) frameworkBack = nullptr;
   MiniGameTemplateDialog::InitComponent();
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
+  if (_widget) {
+    std::vector<platform::GObject*> controls;
+    ui::UIControlBinding::GetAllControls(*_widget, controls);
+    for (platform::GObject* control : controls) {
+      if (control->Name() != "btnBack") continue;
+      _btnBack = dynamic_cast<platform::GButton*>(control);
+      if (_btnBack) break;
+    }
+  }
   gameLogic = &MiniGame67Logic::Instance();
+  SetupButtonEvents();
+}
+
+void MiniGame67Dialog::SetupButtonEvents() {
+  // No report of its own: the screen closes.
+  if (_btnBack) _btnBack->OnClick().Add([this](platform::EventContext&) { Close(); });
 }
 
 void MiniGame67Dialog::Assign(std::int32_t gameId, std::int32_t level) {

@@ -56,6 +56,9 @@ class MiniGame67Dialog : public MiniGameTemplateDialog {
   platform::GComponent* _widget = nullptr;
   platform::GComponent* _gameArea = nullptr;
   platform::GTextField* _level = nullptr;
+  // The game's own back button inside _widget (it closes the screen plainly); the framework's
+  // back button at the top level of the screen is MiniGameTemplateDialog::_btnBack.
+  platform::GButton* _btnBack = nullptr;
   platform::GGraph* _junction1 = nullptr;
   platform::GGraph* _junction2 = nullptr;
   platform::GGraph* _junction3 = nullptr;
@@ -74,6 +77,7 @@ class MiniGame67Dialog : public MiniGameTemplateDialog {
 
  private:
   void InitGameSystems();
+  void SetupButtonEvents();
   void SetupInputEvents();
   void TearDown();
 

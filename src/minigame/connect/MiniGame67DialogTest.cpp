@@ -29,8 +29,8 @@ class MiniGame67DialogTest : public ::testing::Test {
         {"junction4", {550, 1200}}, {"target1", {200, 1700}}, {"target2", {450, 1700}}, {"target3", {700, 1700}}};
     for (const auto& [name, centre] : markers) area.children.push_back(Node(name, "graph", centre.x - 10, centre.y - 10, 20, 20));
     platform::ObjectDesc widget = Node("widget", "component");
-    widget.children = {area, Node("level", "text")};
-    logictest::AddGameDialog<MiniGame67Dialog>(bed_, "MiniGame67Dialog", {widget});
+    widget.children = {area, Node("level", "text"), Node("btnBack", "button")};
+    logictest::AddGameDialog<MiniGame67Dialog>(bed_, "MiniGame67Dialog", {widget, Node("btnBack", "button")});
     bed_.Games("67,567,MiniGame67Dialog,0,\n");
     bed_.LogIn();
   }
@@ -52,6 +52,21 @@ class MiniGame67DialogTest : public ::testing::Test {
   MiniGameTestBed bed_;
   std::shared_ptr<MiniGame67Dialog> game_;
 };
+
+// The game's own back button inside its widget closes the screen with no report of its own; the
+// framework's back button is the one at the top level of the screen.
+TEST_F(MiniGame67DialogTest, TheGamesOwnBackButtonClosesWithoutAReport) {
+  game_ = logictest::Start<MiniGame67Dialog>(bed_, "MiniGame67Dialog", 67, 0);
+  ASSERT_TRUE(game_ && game_->_btnBack && game_->_widget);
+  EXPECT_TRUE(game_->_widget->IsAncestorOf(game_->_btnBack));
+  ASSERT_NE(game_->MiniGameTemplateDialog::_btnBack, nullptr);
+  EXPECT_FALSE(game_->_widget->IsAncestorOf(game_->MiniGameTemplateDialog::_btnBack));
+  const std::size_t events = bed_.MiniGameEvents().size();
+  game_->_btnBack->FireClick();
+  logictest::Run(bed_, 0.1);
+  EXPECT_TRUE(game_->IsClosed());
+  EXPECT_EQ(bed_.MiniGameEvents().size(), events);
+}
 
 TEST_F(MiniGame67DialogTest, AWonLevelShowsItsNumberAndIsReported) {
   game_ = logictest::Start<MiniGame67Dialog>(bed_, "MiniGame67Dialog", 67, 0);

@@ -220,7 +220,9 @@ void BabelTowerHelper::OnClickMoneyAdd() {
   p.ticketId = TicketId();
   p.purchaseMax = PurchaseMax();
   p.bought = Counter(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount);
-  p.remain = p.purchaseMax - Counter(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeTimes);
+  p.remain = [purchaseMax = p.purchaseMax] {
+    return purchaseMax - Counter(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeTimes);
+  };
   p.rebate = Addition(pbproto::AdditionType::AdditionBabelTowerTickRate);
   p.confirmKey = kConfirmKey;
   p.moneyNum = [](std::int32_t id) { return hero::HeroServices::MoneyNum(id); };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "platform/engine/Time.h"
@@ -57,6 +58,7 @@ void GTweener::Step(double dt) {
   float u = static_cast<float>(elapsed_ / duration_);
   if (ease_ == EaseType::QuadOut) u = 1 - (1 - u) * (1 - u);
   if (ease_ == EaseType::QuadIn) u = u * u;
+  if (ease_ == EaseType::SineOut) u = static_cast<float>(std::sin(static_cast<double>(u) * std::numbers::pi / 2));
   value_ = path_.PointAt(u);
   if (onUpdate_) onUpdate_(value_);
   if (onUpdateTweener_) onUpdateTweener_(*this);

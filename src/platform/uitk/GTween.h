@@ -51,7 +51,7 @@ struct TweenTarget {
   friend bool operator==(const TweenTarget&, const TweenTarget&) = default;
 };
 
-enum class EaseType { Linear, QuadOut, QuadIn };
+enum class EaseType { Linear, QuadOut, QuadIn, SineOut };
 
 class GTweener : public std::enable_shared_from_this<GTweener> {
  public:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include <any>
 #include <memory>
 #include <vector>
@@ -74,6 +77,10 @@ TEST(GTweenTest, OneFloatTweenEasesOutAndIsFoundByItsTarget) {
   easedIn->SetEase(EaseType::QuadIn);
   player.StepFrames(1, 0.25);
   EXPECT_NEAR(easedIn->Value().x, 0.0625f, 1e-5) << "an eased-in tween moves by the square of the share";
+  auto sineOut = GTween::To(0.0f, 1.0f, 1.0);
+  sineOut->SetEase(EaseType::SineOut);
+  player.StepFrames(1, 0.25);
+  EXPECT_NEAR(sineOut->Value().x, std::sin(std::numbers::pi / 8), 1e-5) << "a sine-out tween moves by the sine of its quarter turn";
 }
 
 TEST(GTweenTest, DropsBubbleToParentsUntilStopped) {

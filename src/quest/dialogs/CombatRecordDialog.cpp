@@ -79,7 +79,8 @@ void CombatRecordItemView::SetStyle(std::string_view pageName) {
 
 void CombatRecordItemView::SetBaseInfo(const pbproto::CombatRecordInfo& record) {
   const pbproto::CombatRecordPlayerInfo* opponent = replay::CombatHelper::GetOpponentInfoFromRecord(&record);
-  if (_head && opponent) _head->Assign(opponent->Decoration, true, false);
+  // No opponent: an empty head (a recycled row keeps nothing of the record it showed before).
+  if (_head) _head->Assign(opponent ? std::string_view(opponent->Decoration) : std::string_view(), true, false);
   if (_serviceName) {
     _serviceName->SetText(opponent ? player::UITextHelper::GetStr("ServerNameFormat", opponent->RegionID)
                                    : player::UITextHelper::GetStr("ServerNameFormat", std::string()));

@@ -139,6 +139,22 @@ TEST_F(CombatRecordDialogTest, AReplayIsHandedBackWithTheTappedRecordAndMarksItR
   EXPECT_EQ(reads[0].CombatUidList, std::vector<std::string>{"m300"});
 }
 
+// A row drawn again for a record without an opponent shows an empty head, not the last one.
+TEST_F(CombatRecordDialogTest, ARecordWithoutAnOpponentShowsAnEmptyHead) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  dialog->Assign(pbproto::CombatType::Mining, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialog->_listData.has_value(); }));
+  CombatRecordItemView* row = Row(*dialog, 2);  // m100: Ann attacked Bob
+  ASSERT_TRUE(row && row->_head && row->_head->_icon);
+  row->_head->SetHeadIcon("ui://IconHead/stale");
+  pbproto::CombatRecordInfo alone = (*dialog->_listData)[2];
+  alone.DefensePlayerInfo = pbproto::Ref<pbproto::CombatRecordPlayerInfo>();
+  row->Assign(alone, nullptr, pbproto::CombatType::Mining);
+  EXPECT_EQ(row->_head->_icon->Url(), "");
+  EXPECT_EQ(row->_name->Text(), "");
+}
+
 TEST_F(CombatRecordDialogTest, AChampionshipRoundHeadOpensTheProfileInTheChampionshipModule) {
   auto dialog = Open();
   ASSERT_TRUE(dialog);

@@ -43,12 +43,7 @@ void OnMasterItemRenderer::DescribeFields(ui::BindFieldList& f) {
 }
 
 void OnMasterItemRenderer::Assign(const player::AttrCell& attr, bool showUpgradeVFX) {
-  if (_txtTitle) {
-    const std::string format = ui::UITextSource::GetStr("MasterAttrName");
-    const std::string name = player::UITextHelper::GetAttrName(attr.name, false);
-    const auto at = format.find("{0}");
-    _txtTitle->SetText(at == std::string::npos ? format : format.substr(0, at) + name + format.substr(at + 3));
-  }
+  if (_txtTitle) _txtTitle->SetText(player::UITextHelper::GetStr("MasterAttrName", player::UITextHelper::GetAttrName(attr.name, false)));
   if (_txtBeforeValue) _txtBeforeValue->SetText("+ " + detail_MasterDialog::ValueText(attr.name, attr.before));
   if (_txtAfterValue) _txtAfterValue->SetText("+ " + detail_MasterDialog::ValueText(attr.name, attr.after));
   if (showUpgradeVFX && attr.after.value > attr.before.value) {

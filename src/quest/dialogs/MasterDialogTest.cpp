@@ -4,12 +4,14 @@
 #include <iterator>
 
 #include "config/MasterTable.h"
+#include "config/SystemTipTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
 #include "hero/data/MasterData.h"
 #include "home/sysfunc/DailySysFuncs.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "quest/dialogs/MasterDialog.h"
 #include "quest/testing/GuideTestBed.h"
@@ -164,6 +166,24 @@ TEST_F(MasterDialogTest, AnUpgradeFlashesOnlyTheRaisedRowsOnceAndTheHighestGrade
   EXPECT_EQ(camp->OnItemProvider(0), "ui://Slb_Master/Unit_camp");
   ASSERT_EQ(camp->_listAttr->NumItems(), 1);
   EXPECT_EQ(Row(*camp, 0)->ResourceURL(), "ui://Slb_Master/Unit_camp");
+}
+
+// The row title is the "MasterAttrName" text used as a format: every placeholder takes the name.
+TEST_F(MasterDialogTest, TheRowTitleFormatsTheAttributeNameIntoTheTitleText) {
+  player::PlayerTestBed::LoadTexts("MasterAttrName,{0} up ({0})\n");
+  // The texts go with the test, so that the next bed loads its own.
+  struct Unload {
+    ~Unload() { config::SystemTipTable::Instance().Unload(); }
+  } unload;
+  Masters(R"([{"Type": 1, "Grade": 1, "Value": 25}])");
+  auto dialog = Open<MasterDialog>("MasterDialog");
+  ASSERT_NE(dialog, nullptr);
+  dialog->Assign(pbproto::MasterType::MasterHeroLevel);
+  ASSERT_FALSE(dialog->_attrs.empty());
+  OnMasterItemRenderer* row = Row(*dialog, 0);
+  ASSERT_TRUE(row && row->_txtTitle);
+  const std::string name = player::UITextHelper::GetAttrName(dialog->_attrs[0].name, false);
+  EXPECT_EQ(row->_txtTitle->Text(), name + " up (" + name + ")");
 }
 
 TEST_F(MasterDialogTest, TheCampMasterEntryOpensTheCampVariantOnTheCampMaster) {

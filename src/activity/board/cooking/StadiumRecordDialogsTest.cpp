@@ -22,6 +22,7 @@
 #include "config/ActivityDishTable.h"
 #include "config/DecorationTable.h"
 #include "config/ParameterTable.h"
+#include "config/SystemTipTable.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/ActivityBoard.h"
 #include "platform/uitk/Controller.h"
@@ -44,6 +45,8 @@ class StadiumRecordDialogsTest : public ::testing::Test {
  protected:
   StadiumRecordDialogsTest() : bed_({"testdata/server/activity.json", "testdata/server/cookingrecords.json"}) {}
   void SetUp() override {
+    // No text rows: the server names show their key (an earlier suite's texts may be loaded).
+    config::SystemTipTable::Instance().Unload();
     savedScores_ = config::ParameterTable::CookingMatchScore;
     savedTitles_ = config::ClientParameterTable::MatchTitle;
     config::ParameterTable::CookingMatchScore = {1, 100, 2, 60, 4, 20};

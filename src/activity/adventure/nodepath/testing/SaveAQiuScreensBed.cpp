@@ -5,6 +5,7 @@
 #include "activity/adventure/nodepath/NodePathModule.h"
 #include "activity/adventure/nodepath/NodePathScreens.h"
 #include "config/HeroTable.h"
+#include "config/SystemTipTable.h"
 #include "devserver/GameScript.h"
 #include "hero/testing/HeroTestBed.h"
 #include "hero/ui/UnitRole.h"
@@ -55,7 +56,11 @@ SaveAQiuScreensBed::SaveAQiuScreensBed(std::vector<std::string> standIns, std::v
   Texts();
 }
 
-SaveAQiuScreensBed::~SaveAQiuScreensBed() { config::HeroTable::Instance().Unload(); }
+SaveAQiuScreensBed::~SaveAQiuScreensBed() {
+  config::HeroTable::Instance().Unload();
+  // The texts this bed loaded go with it (the suites after it read their own).
+  config::SystemTipTable::Instance().Unload();
+}
 
 void SaveAQiuScreensBed::HeroRows(const std::string& rows) {
   player::LoadCsvText(config::HeroTable::Instance(), std::string(detail_SaveAQiuScreensBed::kHeroHeader) + rows);
