@@ -11,6 +11,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/Commerce.h"
 #include "gear/equipment/ui/EquipDetailDialog.h"
 #include "gear/equipment/ui/EquipTabWidget.h"
@@ -255,12 +256,12 @@ void BagDialog::SetOneKeyItem() {
     const config::Item* row = entry.ItemConfig();
     if (!row || Sub(*row) != static_cast<std::int32_t>(pbproto::ItemSubType::ItemSubRandomGift) || Filtered(row->ID))
       continue;
-    if (total + entry.Num() > kOneKeyUseTotal) {
+    if (core::ServerNumber::HeldSum<std::int64_t>(total, entry.Num()) > kOneKeyUseTotal) {
       _oneKeyItem.push_back(WithNum(entry, kOneKeyUseTotal - total));
       break;
     }
     _oneKeyItem.push_back(entry);
-    total += entry.Num();
+    total = core::ServerNumber::HeldSum<std::int64_t>(total, entry.Num());
     if (total >= kOneKeyUseTotal || _oneKeyItem.size() >= kOneKeyUseEntries) break;
   }
 }

@@ -8,6 +8,7 @@
 #include "config/SystemTipID.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "platform/uitk/ControllerPage.h"
 #include "player/AdditionData.h"
 #include "player/UITextHelper.h"
@@ -66,7 +67,7 @@ std::int32_t UnitHuntBox::AdCount() const {
 std::int32_t UnitHuntBox::Allowance() const {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const double extra = agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0) : 0;
-  return _store->AdCount + static_cast<std::int32_t>(extra);
+  return core::ServerNumber::HeldSum(_store->AdCount, core::ServerNumber::Or<std::int32_t>(extra, 0, "advert addition"));
 }
 
 void UnitHuntBox::ShowItem() {
@@ -82,7 +83,7 @@ void UnitHuntBox::ShowCostNum() {
   const std::string format = player::UITextHelper::GetStr(config::SystemTipID::Dailyoffer_2);
   if (_store->Price < 1) {
     const std::int32_t allowance = Allowance();
-    _costNum->SetText(core::CompositeFormat::Format(format, allowance - AdCount(), allowance));
+    _costNum->SetText(core::CompositeFormat::Format(format, core::ServerNumber::HeldDifference(allowance, AdCount()), allowance));
   } else {
     _costNum->SetText(core::CompositeFormat::Format(format, _store->LimitTimes - Count(), _store->LimitTimes));
   }
@@ -127,7 +128,8 @@ void BuyGiftGoods(const config::PayStore& store) {
     return;
   }
   const double extra = player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0);
-  const std::int32_t allowance = store.AdCount + static_cast<std::int32_t>(extra);
+  const std::int32_t allowance =
+      core::ServerNumber::HeldSum(store.AdCount, core::ServerNumber::Or<std::int32_t>(extra, 0, "advert addition"));
   if (pays.GetADCount(goods) >= allowance || store.AdCount < 1 || store.WxAdUid.empty()) return;
   if (MonthCardHelper::InActiveBuyMonthCard(*agent)) {
     PayHelper::MakePay(*agent, goods, pbproto::PayType::PayAd, "");

@@ -76,6 +76,26 @@ TEST_F(UnitHuntBoxTest, AFreeBoxWithEveryAdvertTakenIsSoldAndDoesNothing) {
   EXPECT_EQ(Starts(), 0u);
 }
 
+TEST_F(UnitHuntBoxTest, AnAdvertAdditionBeyondTheIntIsRefusedAndCountsAtItsEndsAreHeld) {
+  struct Case {
+    const char* value;
+    int adCount;
+    const char* text;
+  };
+  for (const Case& c : {Case{"1e300", 0, "3/3"}, Case{"-1e300", 0, "3/3"}, Case{"2147483647", 0, "2147483647/2147483647"},
+                        Case{"2147483647", -5, "2147483647/2147483647"},
+                        Case{"-2147483648", 0, "-2147483645/-2147483645"}}) {
+    SCOPED_TRACE(c.value);
+    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 404, "additionID": 0, "value": )") +
+                                    c.value + "}]}");
+    Pays("hunt_free", 0, c.adCount);
+    Show("hunt_free");
+    EXPECT_EQ(cost_->Text(), c.text);
+    box_->ClickBuyPayStore();
+    bed_.Step();
+  }
+}
+
 TEST_F(UnitHuntBoxTest, APaidBoxBuysUntilItsLimitAndThenTellsNoPurchasesLeft) {
   Show("hunt_paid");
   EXPECT_EQ(cost_->Text(), "2/2");

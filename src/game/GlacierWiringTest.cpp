@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <utility>
+
 #include "battle/modes/BattleSetting.h"
 #include "battle/modes/BattleSettingServices.h"
 #include "contest/glacier/GlacierData.h"
@@ -85,6 +89,15 @@ TEST(GlacierWiringTest, TheBattleSettingAndTheEntryReadThePushedExpedition) {
   auto leading = contest::GlacierHelper::GetLeadingHero();
   ASSERT_TRUE(leading);
   EXPECT_EQ(leading->HeroUid, "b") << "the greater force";
+  // A health total past the int64 holds at its top; a negative one counts as none.
+  for (const auto& [value, total] : {std::pair<std::string, std::int64_t>{"1e300", std::numeric_limits<std::int64_t>::max()},
+                                     std::pair<std::string, std::int64_t>{"-1e300", 0}}) {
+    SCOPED_TRACE(value);
+    bed.Push("PlanNotify", "{\"isInit\": true, \"infoList\": [{\"PlanID\": 2, \"HeroUidList\": [\"a\"], \"heroList\": [" +
+                               hero::HeroTestBed::Hero("a", 101, 5, 1, 900, "\"Attributes\": [{\"Type\": 1, \"Value\": " + value + "}]") +
+                               "]}]}");
+    EXPECT_EQ(data.BattleInfo.GetMaxHealthValue(bed.Agent()), total);
+  }
   config::ClientParameterTable::DefaultPlayerHPMax = savedHp;
   battle::BattleSettingServices::Install(nullptr);
   hero::HeroServices::Reset();

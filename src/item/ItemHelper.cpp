@@ -547,7 +547,7 @@ bool ItemHelper::CheckMailItemBoxHeroMax(const std::vector<pbproto::MailAttachme
       core::Log::Error("[ItemHelper] CheckMailItemBoxHeroMax: no Item row for " + std::to_string(attachment.ItemID));
       continue;
     }
-    if (row->Type == pbproto::ItemType::ItemHero) count += attachment.Num;
+    if (row->Type == pbproto::ItemType::ItemHero) count = core::ServerNumber::HeldSum<std::int64_t>(count, attachment.Num);
   }
   if (count < 1) return true;
   CheckItemBoxHeroMax(count);

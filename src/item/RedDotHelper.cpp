@@ -16,6 +16,7 @@
 #include "config/TotalPayTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/ActivityEvents.h"
 #include "item/ItemHelper.h"
 #include "net/ServerTimeHelper.h"
@@ -270,7 +271,7 @@ bool RedDotHelper::CheckHeroArtifactLevel(core::GameAgentBase& agent, const std:
   const std::optional<std::int32_t> heroId = sources.heroId ? sources.heroId(heroUID) : std::nullopt;
   if (!heroId || !config::ArtifactTable::Instance().Get(*heroId)) return false;
   const std::optional<ArtifactRecord> record = sources.artifact ? sources.artifact(heroUID) : std::nullopt;
-  const config::ArtifactLevel* next = config::ArtifactLevelTable::Instance().Get(record ? record->Level + 1 : 1);
+  const config::ArtifactLevel* next = config::ArtifactLevelTable::Instance().Get(record ? core::ServerNumber::HeldSum(record->Level, 1) : 1);
   if (!next) return false;
   if (!next->NeedMinLevel.empty()) {
     if (next->NeedMinLevel.size() < 2) {
@@ -294,7 +295,7 @@ bool RedDotHelper::CheckHeroArtifactStar(core::GameAgentBase& agent, const std::
   if (!heroId || !config::ArtifactTable::Instance().Get(*heroId)) return false;
   const std::optional<ArtifactRecord> record = sources.artifact ? sources.artifact(heroUID) : std::nullopt;
   if (!record) return false;
-  const std::int32_t nextStar = record->Star + 1;
+  const std::int32_t nextStar = core::ServerNumber::HeldSum(record->Star, 1);
   const config::ArtifactStar* next = config::ArtifactStarTable::Instance().Get(nextStar);
   if (!next || nextStar > config::ArtifactStarTable::Instance().MaxStar) return false;
   if (checkSkill && CheckSkillRedDot(heroUID)) return true;

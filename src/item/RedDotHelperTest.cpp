@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "config/ArtifactLevelTable.h"
 #include "config/ArtifactStarTable.h"
 #include "config/ArtifactTable.h"
@@ -245,6 +247,11 @@ TEST_F(RedDotHelperTest, ArtifactLevelAndStarDotsNeedTheNextRowItsRuleAndItsCost
   EXPECT_FALSE(RedDotHelper::CheckHeroArtifactStar(Agent(), "h1", false));  // star 2 costs an ore
   record = ArtifactRecord{0, 0, 1};
   EXPECT_TRUE(RedDotHelper::CheckHeroArtifact(Agent(), "h1", false));  // star 1 costs a herb
+  // A level or star at the int's top has no next row: no dot, and no overflow looking for one.
+  record = ArtifactRecord{std::numeric_limits<std::int32_t>::max(), 0, std::numeric_limits<std::int32_t>::max()};
+  EXPECT_FALSE(RedDotHelper::CheckHeroArtifactLevel(Agent(), "h1"));
+  EXPECT_FALSE(RedDotHelper::CheckHeroArtifactStar(Agent(), "h1", false));
+  record = ArtifactRecord{0, 0, 1};
   EXPECT_FALSE(RedDotHelper::CheckHeroArtifact(Agent(), "nobody", false));
   sources.seatedHeroes = [] { return std::vector<std::string>{"nobody", "h1"}; };
   EXPECT_TRUE(RedDotHelper::CheckAllSeatHeroArtifact(Agent()));

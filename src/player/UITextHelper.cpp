@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <unordered_map>
 
 #include "config/AdditionAttrTypeTable.h"
@@ -14,6 +15,7 @@
 #include "core/EnumTraits.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/ActivityPages.h"
 #include "data/params/Player.h"
 #include "data/params/SocialMail.h"
@@ -165,7 +167,9 @@ std::string UITextHelper::GetMoney(double value, bool isRounding) {
   if (std::isnan(value) || std::isinf(value)) {
     below = core::CompositeFormat::Format("{0}", value);
   } else if (value == std::trunc(value) || isRounding) {
-    below = core::CompositeFormat::Format("{0}", static_cast<std::int64_t>(std::trunc(value)));
+    // A whole figure beyond the int64 (a server's sum) is refused as one and written as the double it is.
+    const std::optional<std::int64_t> whole = core::ServerNumber::To<std::int64_t>(value, "money figure");
+    below = whole ? core::CompositeFormat::Format("{0}", *whole) : core::CompositeFormat::Format("{0}", value);
   } else {
     below = core::CompositeFormat::Format("{0}", core::CompositeFormat::RoundHalfEven(value, 1));
   }
@@ -318,7 +322,11 @@ std::string UITextHelper::GetEquipAwakenAttrValue(std::int32_t attrIdx, const co
 std::string UITextHelper::GetAttrStr(const AttrCell& cell) {
   const core::FormatArg before = cell.before.IsNull() ? core::FormatArg()
                                  : cell.before.kind == AttrValue::Kind::Int
-                                     ? core::FormatArg(static_cast<std::int64_t>(cell.before.value))
+                                     ? core::FormatArg(core::ServerNumber::Or<std::int64_t>(
+                                           cell.before.value,
+                                           cell.before.value > 0 ? std::numeric_limits<std::int64_t>::max()
+                                                                 : std::numeric_limits<std::int64_t>::lowest(),
+                                           "attribute value"))
                                      : core::FormatArg(cell.before.value);
   return GetStr("MasterAttrName2", GetAttrName(cell.name, false), GetAttrValue(cell.name, before));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ TEST_F(TextFormatsTest, MoneyAmounts) {
   EXPECT_EQ(UITextHelper::GetMoney(12.25, false), "12.2");  // ties to even
   EXPECT_EQ(UITextHelper::GetMoney(-3.5, true), "-3");      // truncated toward zero
   EXPECT_EQ(UITextHelper::GetMoney(12345.0, false), "1.23万");
+  // Whole figures beyond the int64 are written without converting them to one.
+  for (double huge : {1e300, -1e300, 9223372036854775808.0}) {
+    SCOPED_TRACE(huge);
+    for (bool rounding : {false, true}) EXPECT_FALSE(UITextHelper::GetMoney(huge, rounding).empty());
+  }
 }
 
 TEST_F(TextFormatsTest, ItemCountsInSinglePrecision) {
@@ -197,6 +203,12 @@ TEST_F(TextFormatsTest, AttributeNamesAndValues) {
   b.before = AttrValue::Double(0.1);
   EXPECT_EQ(UITextHelper::GetAttrText({a, b}), "攻击: 150 攻击加成: 10%");
   EXPECT_EQ(UITextHelper::GetAttrText({}), "");
+  // A whole value at the int64's ends (a double of 2^63 at the top) is held there.
+  for (std::int64_t v : {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::lowest()}) {
+    SCOPED_TRACE(v);
+    a.before = AttrValue::Int(v);
+    EXPECT_EQ(UITextHelper::GetAttrStr(a), UITextHelper::GetStr("MasterAttrName2", "攻击", std::to_string(v)));
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/ActivityBoard.h"
 #include "data/params/ActivityTrade.h"
@@ -206,7 +207,7 @@ void TravelHouseDialog::Assign(std::int32_t houseId) {
   const auto& levels = config::TravelHouseLevelTable::Instance();
   _housecfg = config::TravelHouseTable::Instance().Get(houseId);
   _curLevelCfg = levels.Get(houseId, _info.Lv);
-  _nextLevelCfg = levels.Get(houseId, _info.Lv + 1);
+  _nextLevelCfg = levels.Get(houseId, core::ServerNumber::HeldSum(_info.Lv, 1));
   if (_nextLevelCfg == nullptr) {
     // The board offers no house at its top level; one that comes here anyway is not offered.
     core::Log::Error("TravelHouseDialog[] house full dont open this dialog " + std::to_string(houseId));

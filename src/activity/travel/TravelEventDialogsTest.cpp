@@ -202,6 +202,21 @@ TEST_F(TravelEventDialogsTest, AHouseAtItsTopLevelIsNotOffered) {
   EXPECT_TRUE(Requests().empty());
 }
 
+TEST_F(TravelEventDialogsTest, AHouseLevelAtTheIntsEndsHasNoNextLevelAndIsNotOffered) {
+  for (const char* lv : {"2147483647", "-2147483648"}) {
+    SCOPED_TRACE(lv);
+    bed_.Push("TravelHouseNotify", std::string(R"({"isInit": true, "houseList": [{"ID": 3, "Lv": )") + lv + "}]}");
+    core::LogCapture log;
+    auto house = Open<TravelHouseDialog>("TravelHouseDialog");
+    ASSERT_NE(house, nullptr);
+    house->Assign(3);
+    bed_.Settle();
+    EXPECT_TRUE(log.Contains(platform::LogType::Error, "house full dont open this dialog 3"));
+    EXPECT_FALSE(ui::UIHelper::ContainsDialog("TravelHouseDialog"));
+  }
+  EXPECT_TRUE(Requests().empty());
+}
+
 TEST_F(TravelEventDialogsTest, TheDieDialogClosesAfterItsTimeAlsoWhenTheModelFails) {
   // No skeleton for the dice model: nothing shows, the dialog still closes on time.
   ui::ModelResSource::SetParser([](std::string_view raw, int) -> std::optional<ui::ModelRes> {

@@ -45,6 +45,7 @@
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/ActivityEvents.h"
 #include "data/params/CampBase.h"
@@ -589,7 +590,7 @@ void SLBDialog::JumpToDialog(std::int32_t ID, bool isBuilding) {
   const std::int32_t campId = row->ID;
   if (row->Type == pbproto::CampType::CampHouse) {
     const auto& houses = config::CampCityHouseLevelTable::Instance();
-    const config::CampCityHouseLevel* next = houses.Get(campId, info->Level + 1);
+    const config::CampCityHouseLevel* next = houses.Get(campId, core::ServerNumber::HeldSum(info->Level, 1));
     const bool tips = info->Level == houses.Count() ||
                       (next && SlgBuildingHelper::GetAllHousePeople() < next->UpgradeNeedPeople);
     CampDialogs::Open(tips ? "SlgBuildingCivilianResidenceTipsDialog" : "SlgUpgradeDialog", campId).Forget();

@@ -350,7 +350,7 @@ void SlgBuildingCivilianResidenceTipsDialog::OnOpen() {
   const config::CampCityHouseLevelTable& levels = config::CampCityHouseLevelTable::Instance();
   const config::CampCityHouseLevel* current = record ? levels.Get(record->CampId, record->Level) : nullptr;
   if (!house || !record || !current) return;
-  const config::CampCityHouseLevel* next = levels.Get(record->CampId, record->Level + 1);
+  const config::CampCityHouseLevel* next = levels.Get(record->CampId, core::ServerNumber::HeldSum(record->Level, 1));
   if (_name && row) _name->SetText(row->Name);
   if (_level) _level->SetText("（" + player::UITextHelper::GetLevel(record->Level, false) + "）");
   if (_people) {

@@ -28,6 +28,7 @@
 #include "config/SystemTipTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/CampBase.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
@@ -213,7 +214,7 @@ void CampSpeedWork::Show(std::int32_t campId, const std::string* icon) {
     platform::uitk::SelectPage(_done, 0);
     platform::uitk::SelectPage(_working, 1);
     // The table's time as it stands: a shortened upgrade starts with a part-filled bar.
-    const config::CampLevel* next = config::CampLevelTable::Instance().Get(campId, info->Level + 1);
+    const config::CampLevel* next = config::CampLevelTable::Instance().Get(campId, core::ServerNumber::HeldSum(info->Level, 1));
     if (_speedWork) _speedWork->Assign(info->EndTime, next ? next->UpgradeCostSec : 0);
   } else {
     platform::uitk::SelectPage(_done, 1);

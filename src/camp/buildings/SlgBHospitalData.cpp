@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameDataNodeHelper.h"
+#include "core/ServerNumber.h"
 #include "net/ProtoEvent.h"
 
 namespace camp {
@@ -44,7 +45,7 @@ void SlgBHospitalData::ReduceSelectNum(std::int32_t lv, std::int64_t num) {
 
 std::int64_t SlgBHospitalData::GetSelectNum() const {
   std::int64_t sum = 0;
-  for (const pbproto::CampSoldier& s : _soldierSelect) sum += s.Count;
+  for (const pbproto::CampSoldier& s : _soldierSelect) sum = core::ServerNumber::HeldSum<std::int64_t>(sum, s.Count);
   return sum;
 }
 

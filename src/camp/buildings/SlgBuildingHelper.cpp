@@ -99,7 +99,7 @@ bool SlgBuildingHelper::IsBuildingMaxLevel(std::int32_t campID) {
   Agent* agent = DefaultAgent();
   if (!agent) return false;
   const pbproto::CampInfo* info = GetCampInfo(*agent, campID);
-  return info && config::CampLevelTable::Instance().Get(campID, info->Level + 1) == nullptr;
+  return info && config::CampLevelTable::Instance().Get(campID, core::ServerNumber::HeldSum(info->Level, 1)) == nullptr;
 }
 
 std::string SlgBuildingHelper::GetCampName(std::int32_t campID) {

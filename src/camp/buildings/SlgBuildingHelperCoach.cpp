@@ -50,7 +50,7 @@ std::int64_t SlgBuildingHelper::GetAllCoachPower(Agent& agent) {
   std::int64_t sum = 0;
   const SlgBCoachData& coaches = agent.Get<SlgBCoachData>();
   for (const auto& [campId, plan] : CoachPlans()) {
-    if (const pbproto::CampCoachInfo* info = coaches.Find(campId)) sum += info->Power;
+    if (const pbproto::CampCoachInfo* info = coaches.Find(campId)) sum = core::ServerNumber::HeldSum<std::int64_t>(sum, info->Power);
   }
   return sum;
 }

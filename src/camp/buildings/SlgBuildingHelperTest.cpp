@@ -109,6 +109,13 @@ TEST_F(SlgBuildingHelperTest, BuildingFactsReadTheRecordOrGiveTheNeutralAnswer) 
   EXPECT_FALSE(H::IsBuildingMaxLevel(10301));  // not built
   bed_.Deliver("CampNotify", "{\"isInit\": false, \"infos\": [" + CampRow(10202, 2) + "]}");
   EXPECT_TRUE(H::IsBuildingMaxLevel(10202));
+  // A level at the int's ends has no next row (and no overflow looking for one).
+  for (std::int32_t level : {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}) {
+    SCOPED_TRACE(level);
+    bed_.Deliver("CampNotify", "{\"isInit\": false, \"infos\": [" + CampRow(10202, level) + "]}");
+    EXPECT_TRUE(H::IsBuildingMaxLevel(10202));
+  }
+  bed_.Deliver("CampNotify", "{\"isInit\": false, \"infos\": [" + CampRow(10202, 2) + "]}");
   std::vector<std::int32_t> houses{99};
   H::GetCampsByID(A(), pbproto::CampType::CampHouse, &houses);
   EXPECT_EQ(houses, (std::vector<std::int32_t>{10201, 10202}));

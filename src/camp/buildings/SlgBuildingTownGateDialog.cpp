@@ -142,8 +142,9 @@ GateRecovery GateHpRules::Recovery(const config::CampRampartLevel& cfg) {
       agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionCampRampartRecoverCDPct, 0) : 0;
   const double hpPct =
       agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionCampRampartRecoverHpPct, 0) : 0;
-  return GateRecovery(static_cast<std::int64_t>((1 - cdPct) * cfg.CDHealSec),
-                      static_cast<std::int64_t>((1 + hpPct) * cfg.HealHp));
+  // A bonus that takes the figure beyond any int64 (or NaN) is refused and the row's own figure kept.
+  return GateRecovery(core::ServerNumber::Or<std::int64_t>((1 - cdPct) * cfg.CDHealSec, cfg.CDHealSec, "gate recovery time"),
+                      core::ServerNumber::Or<std::int64_t>((1 + hpPct) * cfg.HealHp, cfg.HealHp, "gate recovery hp"));
 }
 
 // ---- GateTip ----

@@ -172,6 +172,31 @@ TEST_F(TownGateScreenTest, TheStatusPanelRefusesAnHpBonusNoInt64HoldsAndReadsThe
   EXPECT_EQ(status.CurHp, 3000);
 }
 
+TEST_F(TownGateScreenTest, RecoveryBonusesNoInt64HoldsAreRefusedAndTheRowsFiguresKept) {
+  const config::CampRampartLevel* row = config::CampRampartLevelTable::Instance().Get(1);
+  ASSERT_NE(row, nullptr);
+  struct Case {
+    const char* type;
+    const char* value;
+    std::int64_t interval, amount;
+  } cases[] = {
+      {"AdditionCampRampartRecoverCDPct", "0.5", 150, 100},
+      {"AdditionCampRampartRecoverCDPct", "-1e30", 300, 100},
+      {"AdditionCampRampartRecoverCDPct", "1e300", 300, 100},
+      {"AdditionCampRampartRecoverHpPct", "1", 300, 200},
+      {"AdditionCampRampartRecoverHpPct", "1e30", 300, 100},
+      {"AdditionCampRampartRecoverHpPct", "-1e300", 300, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.value);
+    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": ")") + c.type +
+                                    R"(", "additionID": 0, "value": )" + c.value + "}]}");
+    const GateRecovery r = GateHpRules::Recovery(*row);
+    EXPECT_EQ(r.interval, c.interval);
+    EXPECT_EQ(r.amount, c.amount);
+  }
+}
+
 TEST_F(TownGateScreenTest, AGateLevelWithoutARowLeavesThePanelAndIsLogged) {
   bed_.Push("CampNotify", R"({"isInit": false, "infos": [
       {"CampId": 10801, "Level": 7, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 1}]})");

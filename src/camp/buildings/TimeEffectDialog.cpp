@@ -76,7 +76,8 @@ void TimeEffectDialog::Assign(std::int32_t timeUpCost, TimeEffectDialogState sta
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     const double bonus =
         agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionCampUpgradeCostTime, 0) : 0;
-    std::int32_t c = timeUpCost - static_cast<std::int32_t>(bonus);
+    const auto off = core::ServerNumber::Or<std::int32_t>(bonus, 0, "upgrade time addition");
+    std::int32_t c = core::ServerNumber::HeldDifference(timeUpCost, off);
     if (c < 0) c = 0;
     shown = SlgBuildingHelper::GetBuildingAfterEffectCostTime(c);
   }

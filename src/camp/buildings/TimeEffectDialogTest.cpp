@@ -95,6 +95,25 @@ TEST_F(TimeEffectDialogTest, AFlatBonusAboveTheBaseTimeLeavesNothingAndNoCityMea
   EXPECT_EQ(V(1), "100.00%");
 }
 
+TEST_F(TimeEffectDialogTest, AFlatBonusBeyondTheIntIsRefusedAndOneAtItsEndsIsHeld) {
+  struct Case {
+    const char* value;
+    const char* shown;
+    bool refused;
+  };
+  for (const Case& c : {Case{"1e300", "00:01:00", true}, Case{"-1e300", "00:01:00", true}, Case{"3e9", "00:01:00", true},
+                        Case{"-2147483648", "24855天03时14分", false}, Case{"2147483647", "00:00:00", false}}) {
+    SCOPED_TRACE(c.value);
+    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 609, "additionID": 0, "value": )") +
+                                    c.value + "}]}");
+    core::LogCapture log;
+    dialog_->Assign(60, TimeEffectDialogState::Normal, 0);
+    EXPECT_EQ(V(2), "00:01:00");
+    EXPECT_EQ(V(3), c.shown);
+    EXPECT_EQ(log.Contains("upgrade time addition"), c.refused);
+  }
+}
+
 TEST_F(TimeEffectDialogTest, TheWarCollegeShowsThreePercentagesAndNoDuration) {
   player::LoadCsvText(config::CampAcademyLevelTable::Instance(),
                       "Level,Efficient\nint32,float\na,b\n,\n0,1.25\n1,1.25\n");

@@ -226,6 +226,15 @@ TEST_F(TravelHelperTest, AnEventHouseIsAtItsTopWhenNoNextLevelExists) {
   EXPECT_EQ(house, 0);
 }
 
+TEST_F(TravelHelperTest, AHouseLevelAtTheIntsEndsHasNoNextLevel) {
+  for (const char* lv : {"2147483647", "-2147483648"}) {
+    SCOPED_TRACE(lv);
+    bed_.Push("TravelHouseNotify", std::string(R"({"isInit": true, "houseList": [{"ID": 3, "Lv": )") + lv + "}]}");
+    EXPECT_TRUE(TravelHelper::IsHouseFullMaxLv(A(), 3));
+    EXPECT_FALSE(TravelHelper::CanHouseUpgradeShow(A(), 3));
+  }
+}
+
 TEST_F(TravelHelperTest, ASilencedOfferWaitsForTheNextUtcDay) {
   const std::int64_t day = 20000LL * 86400;
   bed_.Push("TravelHouseNotify", "{\"isInit\": true, \"houseList\": [{\"ID\": 3, \"Lv\": 1, \"PopupTime\": " +

@@ -13,6 +13,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "item/ItemHelper.h"
 #include "net/ServerTime.h"
 #include "player/UserLocalStorageHelper.h"
@@ -92,7 +93,7 @@ pbproto::TravelHouseInfo& TravelHelper::GetTravelHouseInfo(core::GameAgentBase& 
 
 bool TravelHelper::IsHouseFullMaxLv(core::GameAgentBase& agent, std::int32_t id) {
   const pbproto::TravelHouseInfo& house = GetTravelHouseInfo(agent, id);
-  return config::TravelHouseLevelTable::Instance().Get(id, house.Lv + 1) == nullptr;
+  return config::TravelHouseLevelTable::Instance().Get(id, core::ServerNumber::HeldSum(house.Lv, 1)) == nullptr;
 }
 
 bool TravelHelper::IsEventHouseFullMaxLv(core::GameAgentBase& agent, std::int32_t eventID,
@@ -109,7 +110,7 @@ bool TravelHelper::IsEventHouseFullMaxLv(core::GameAgentBase& agent, std::int32_
 
 bool TravelHelper::CanHouseUpgradeShow(core::GameAgentBase& agent, std::int32_t houseId) {
   const pbproto::TravelHouseInfo& house = GetTravelHouseInfo(agent, houseId);
-  const config::TravelHouseLevel* next = config::TravelHouseLevelTable::Instance().Get(houseId, house.Lv + 1);
+  const config::TravelHouseLevel* next = config::TravelHouseLevelTable::Instance().Get(houseId, core::ServerNumber::HeldSum(house.Lv, 1));
   if (next == nullptr) return false;  // no next level: no offer
   item::ItemHelper::NeedItems missing;
   const bool affordable = item::ItemHelper::CalCanUp(agent, next->UpgradeCost, &missing);

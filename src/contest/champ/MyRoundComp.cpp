@@ -12,6 +12,7 @@
 #include "contest/champ/ChampViewHelper.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/ContestChamp.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroPlanHelper.h"
@@ -74,7 +75,7 @@ void MyGroupItem::Assign(pbproto::PlanDefine planDefine) {
     for (const auto& hero : *seated) {
       if (!hero) continue;
       heroList.push_back(hero);
-      power += hero->Force;
+      power = core::ServerNumber::HeldSum<std::int64_t>(power, hero->Force);
     }
   }
   platform::uitk::SelectPage(state, seated ? 0 : 1);

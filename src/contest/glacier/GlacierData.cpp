@@ -9,6 +9,7 @@
 #include "config/SkillTable.h"
 #include "contest/glacier/GlacierCellHelper.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/params/DefaultPlayerHPMax.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "net/ProtoEvent.h"
@@ -152,7 +153,8 @@ std::int64_t GlacierBattleInfo::GetMaxHealthValue(core::GameAgentBase& agent) co
       }
     }
   }
-  return anySeated ? static_cast<std::int64_t>(total) : 0;
+  // A sum past the int64 holds at its top.
+  return anySeated ? core::ServerNumber::Or<std::int64_t>(total, total > 0 ? std::numeric_limits<std::int64_t>::max() : 0, "glacier health total") : 0;
 }
 
 void GlacierBattleInfo::GetHeroList(core::GameAgentBase& agent, std::vector<std::shared_ptr<pbproto::HeroInfo>>& list) const {

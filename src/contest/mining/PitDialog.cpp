@@ -12,6 +12,7 @@
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeHelper.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/ContestMining.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
@@ -362,7 +363,7 @@ void LodeTeamItem::Assign(std::int32_t index) {
     for (const std::string& uid : plan->HeroUidList) {
       if (const pbproto::HeroInfo* hero = hero::HomeHeroHelper::GetHeroInfo(*agent, uid)) {
         heroList.push_back(*hero);
-        Force += hero->Force;
+        Force = core::ServerNumber::HeldSum<std::int64_t>(Force, hero->Force);
       }
     }
   }

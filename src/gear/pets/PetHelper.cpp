@@ -11,6 +11,7 @@
 #include "config/SystemUnlockTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "gear/GearRequests.h"
 #include "gear/GearTextVars.h"
 #include "gear/pets/PetData.h"
@@ -63,7 +64,7 @@ void Add(std::vector<std::pair<std::int32_t, std::int64_t>>& totals, std::int32_
   if (it == totals.end()) {
     totals.emplace_back(itemId, count);
   } else {
-    it->second += count;
+    it->second = core::ServerNumber::HeldSum(it->second, count);
   }
 }
 
@@ -93,7 +94,7 @@ const config::PetSkillUnlock* PetHelper::GetPetSkillUnlockTable(const pbproto::P
   if (!info) return nullptr;
   const PetWrapInfo wrap(std::make_shared<const pbproto::PetInfo>(*info));
   if (wrap.IsMaxAwake()) return nullptr;
-  return detail_PetHelper::RowOf(config::PetSkillUnlockTable::Instance(), wrap.AwakeLevel() + 1);
+  return detail_PetHelper::RowOf(config::PetSkillUnlockTable::Instance(), core::ServerNumber::HeldSum(wrap.AwakeLevel(), 1));
 }
 
 const pbproto::PetInfo* PetHelper::GetHeroPet(core::GameAgentBase& agent, const std::string& heroUid) {
@@ -233,7 +234,7 @@ std::vector<std::int32_t> PetHelper::GetReleaseReward(core::GameAgentBase& agent
     if (!row) continue;
     const std::vector<std::int32_t>& up = row->UpgradeCost;
     for (std::size_t k = 0; k + 1 < up.size(); k += 2) {
-      Add(totals, up[k], static_cast<std::int64_t>(up[k + 1]) * (pet.Level() - 1));
+      Add(totals, up[k], static_cast<std::int64_t>(up[k + 1]) * (static_cast<std::int64_t>(pet.Level()) - 1));
     }
     if (unlocks.IsLoaded()) {
       for (const config::PetSkillUnlock& step : unlocks.RawData()) {

@@ -1,6 +1,7 @@
 #include "hero/data/HeroServices.h"
 
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "player/MoneyData.h"
 #include "ui/UIHelper.h"
 
@@ -18,7 +19,7 @@ std::int64_t HeroServices::MoneyNum(std::int32_t id) {
   std::int64_t total = 0;
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) total += agent->Get<player::MoneyData>().Get(id);
   for (const HeroOwnedItem& item : OwnedItems()) {
-    if (item.id == id) total += item.num;
+    if (item.id == id) total = core::ServerNumber::HeldSum<std::int64_t>(total, item.num);
   }
   return total;
 }

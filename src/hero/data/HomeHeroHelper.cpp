@@ -210,7 +210,7 @@ pbproto::HeroInfo* HomeHeroHelper::GetAltarSlotHeroInfo(core::GameAgentBase& age
 std::int64_t HomeHeroHelper::GetSeatedForce(core::GameAgentBase& agent) {
   std::int64_t sum = 0;
   for (const HeroPtr& hero : agent.Get<HeroData>().heroList) {
-    if (hero->Seat > 0) sum += hero->Force;
+    if (hero->Seat > 0) sum = core::ServerNumber::HeldSum<std::int64_t>(sum, hero->Force);
   }
   return sum;
 }
@@ -369,7 +369,7 @@ bool HomeHeroHelper::CanLvUpOfSeatedSumLevel(std::int32_t sum, std::int32_t next
 
 bool HomeHeroHelper::CheckCanUp(const HeroWrapInfo& hero, std::int32_t totalSeatedLevel) {
   if (hero.Level() >= hero.GradeMaxLevel() || hero.HasAltar()) return false;
-  if (!CanLvUpOfSeatedSumLevel(totalSeatedLevel, hero.Level() + 1)) return false;
+  if (!CanLvUpOfSeatedSumLevel(totalSeatedLevel, core::ServerNumber::HeldSum(hero.Level(), 1))) return false;
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return false;
   ItemCounts need;

@@ -9,6 +9,7 @@
 #include "config/Item.h"
 #include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/HeroData.h"
 #include "hero/data/HeroBondHelper.h"
 #include "hero/data/HeroData.h"
@@ -225,7 +226,7 @@ bool HomeHeroHelper::CheckCanGradeUpButBreakStone(core::GameAgentBase& agent) {
     const HeroWrapInfo hero(record);
     if (hero.Level() >= cap || hero.Level() != hero.GradeMaxLevel()) continue;
     if (hero.Grade() == std::numeric_limits<std::int32_t>::max()) continue;  // no grade above the server's
-    const config::HeroGrade* next = config::HeroGradeTable::Instance().Get(hero.Grade() + 1);
+    const config::HeroGrade* next = config::HeroGradeTable::Instance().Get(core::ServerNumber::HeldSum(hero.Grade(), 1));
     if (!next) continue;
     std::int32_t need = 0;
     for (std::size_t i = 0; i + 1 < next->NeedItems.size(); i += 2) {

@@ -101,6 +101,20 @@ TEST_F(HomeHeroHelperTest, ComparersAsATable) {
             0);
 }
 
+TEST_F(HomeHeroHelperTest, TheSeatedForceHoldsAtTheInt64sEnds) {
+  constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kBottom = std::numeric_limits<std::int64_t>::lowest();
+  struct Case {
+    std::int64_t a, b, sum;
+  };
+  for (const Case& c : {Case{kTop, kTop, kTop}, Case{kBottom, kBottom, kBottom}, Case{kTop, kBottom, -1}, Case{kTop, 1, kTop}}) {
+    SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.b));
+    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 1, c.a) + ", " + HT::Hero("b", 101, 5, 2, c.b) +
+                    "]}");
+    EXPECT_EQ(HomeHeroHelper::GetSeatedForce(bed_.Agent()), c.sum);
+  }
+}
+
 TEST_F(HomeHeroHelperTest, LookupsOverTheNode) {
   bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("s5", 101, 5, 0, 10) + ", " +
                   HT::Hero("s3", 101, 3, 0, 30) + ", " + HT::Hero("s4", 101, 4, 0, 20) + ", " +

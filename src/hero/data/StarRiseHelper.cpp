@@ -11,6 +11,7 @@
 #include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/HeroData.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
@@ -344,7 +345,7 @@ std::vector<HeroWrapInfo> StarRiseHelper::GetShouldRiseHeros(core::GameAgentBase
     const config::Hero* row = detail_StarRiseHelper::HeroRow(h.ID());
     if (!row) continue;
     if (star != 0 && star != h.Star()) continue;
-    if (h.Star() + 1 > row->MaxStar || h.Star() + 1 > maxStar) continue;
+    if (h.Star() >= row->MaxStar || h.Star() >= maxStar) continue;
     if (h.Star() != config::ClientParameterTable::StarHRiseStar2 && h.Star() != config::ClientParameterTable::StarHRiseStar1) {
       continue;
     }

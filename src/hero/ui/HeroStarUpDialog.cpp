@@ -16,6 +16,7 @@
 #include "config/ItemTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/HeroData.h"
 #include "data/params/HeroRaceIconFormat.h"
@@ -128,7 +129,7 @@ void StarUpPage::RenderAttrLine(int index, platform::GObject* item) {
   }
   if (index == 0) {
     detail_HeroStarUpDialog::SetText(line, "before", std::to_string(_heroWrapInfo.Star()));
-    detail_HeroStarUpDialog::SetText(line, "after", std::to_string(_heroWrapInfo.Star() + 1));
+    detail_HeroStarUpDialog::SetText(line, "after", std::to_string(core::ServerNumber::HeldSum(_heroWrapInfo.Star(), 1)));
     return;
   }
   if (static_cast<std::size_t>(index - 1) >= _attrDatas.size()) return;
@@ -301,7 +302,7 @@ void StarUpPage::OnUpClicked() {
   pbproto::HeroStarUpRequest req;
   req.IsBatch = false;
   pbproto::HeroStarUpParam param = MaterialParam(_heroUID, Cards());
-  param.SettargetStar(_heroWrapInfo.Star() + 1);
+  param.SettargetStar(core::ServerNumber::HeldSum(_heroWrapInfo.Star(), 1));
   param.SettargetSubStar(0);
   req.HeroParamList.push_back(std::move(param));
   agent->Get<HeroData>().SendReq(req);

@@ -4,6 +4,7 @@
 
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/params/HeroData.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
@@ -112,7 +113,7 @@ void StarHBatchRiseDialog::Item::FillCell() {
   if (auto* from = _from ? dynamic_cast<UnitRole*>(_from->Component()) : nullptr) from->SetInfo(hero);
   if (auto* to = _to ? dynamic_cast<UnitRole*>(_to->Component()) : nullptr) {
     to->SetInfo(hero);
-    to->SetStar(hero.Star() + 1, 0, 0);
+    to->SetStar(core::ServerNumber::HeldSum(hero.Star(), 1), 0, 0);
   }
   _datas = _cell->selecteds;
   if (_list) _list->SetNumItems(static_cast<int>(_datas.size()));

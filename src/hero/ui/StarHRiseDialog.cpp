@@ -11,6 +11,7 @@
 #include "config/HeroTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/HeroRaceIconFormat.h"
 #include "data/params/HeroUi.h"
@@ -244,7 +245,7 @@ void StarHRiseDialog::OnRenderItem(int index, platform::GObject* item) {
   if (!cell || index < 0 || static_cast<std::size_t>(index) >= _heroWrapList.size()) return;
   HeroStarCell& hero = _heroWrapList[static_cast<std::size_t>(index)];
   cell->SetInfo(hero.HeroInfo);
-  cell->SetStar(hero.HeroInfo.Star() + 1, 0, 0);
+  cell->SetStar(core::ServerNumber::HeldSum(hero.HeroInfo.Star(), 1), 0, 0);
   cell->SetSelected(hero.HeroInfo.UID() == _heroUID ? 1 : 0);
   cell->SetBar(hero.report.Value, hero.report.Max);
   const std::string uid = hero.HeroInfo.UID();

@@ -11,6 +11,7 @@
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/HeroUi.h"
 #include "hero/data/HeroData.h"
@@ -149,7 +150,7 @@ void StarVRiseDialog::Refresh() {
   _hero = HeroWrapInfo(it->second);
   if (_role) _role->SetInfo(_hero);
   // A target left from before a rise stays while it lies above the new star.
-  if (_curStar <= _hero.Star()) _curStar = _hero.Star() + 1;
+  if (_curStar <= _hero.Star()) _curStar = core::ServerNumber::HeldSum(_hero.Star(), 1);
   ShowStar();
   ShowButtons();
 }
@@ -162,7 +163,7 @@ bool StarVRiseDialog::AtUpperLimit() const {
 
 void StarVRiseDialog::ShowButtons() {
   if (_addBtn) _addBtn->SetGrey(AtUpperLimit());
-  if (_minusBtn) _minusBtn->SetGrey(_curStar <= _hero.Star() + 1);
+  if (_minusBtn) _minusBtn->SetGrey(_curStar <= core::ServerNumber::HeldSum(_hero.Star(), 1));
 }
 
 void StarVRiseDialog::AddStar() {
@@ -178,7 +179,7 @@ void StarVRiseDialog::AddStar() {
 
 void StarVRiseDialog::MinusStar() {
   if (!_hero.HasHero()) return;
-  if (_curStar <= _hero.Star() + 1) {
+  if (_curStar <= core::ServerNumber::HeldSum(_hero.Star(), 1)) {
     ui::UIHelper::ShowTipWithKey("MinStarTip");
     return;
   }

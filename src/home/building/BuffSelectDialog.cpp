@@ -330,7 +330,7 @@ void BuffSelectTipComp::Assign(std::int32_t talentId, std::int32_t label) {
   if (_num5) _num5->SetText(core::CompositeFormat::Format("-{0}%", n * 100));
   if (_num2) _num2->SetText(BsTimeText(static_cast<std::int64_t>(next->CostTime) * 60));
   if (_num3) _num3->SetText(BsTimeText(TalentHelper::GetAfterEffectCostTime(*agent, next->CostTime, label)));
-  if (_num4) _num4->SetText(BsTimeText(static_cast<std::int64_t>(v)));
+  if (_num4) _num4->SetText(BsTimeText(core::ServerNumber::Or<std::int64_t>(v, 0, "tech time addition")));
 }
 
 // ---- BuffSelectBottomComp ----

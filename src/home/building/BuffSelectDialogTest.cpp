@@ -9,6 +9,7 @@
 #include "config/ParameterTable.h"
 #include "config/PopGiftTable.h"
 #include "config/TalentTable.h"
+#include "core/testing/LogCapture.h"
 #include "home/building/BuffSelectDialog.h"
 #include "home/building/BuildingDetailDialog.h"
 #include "home/building/BuildingTalentData.h"
@@ -17,6 +18,7 @@
 #include "net/messages/pay.pb.h"
 #include "net/messages/talent.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -182,6 +184,22 @@ TEST_F(BuffSelectDialogTest, ALevelAtTheIntsEndHasNoNextLevel) {
   bed_.Push("TalentNotify", R"({"isInit": true, "infoList": [{"ID": 11, "Level": 1}, {"ID": 21, "Level": 2147483647}]})");
   d->Assign(2, 21);
   EXPECT_EQ(d->_buffCamp->_selectTalentId, 21);
+}
+
+// A time addition no int64 holds is refused (logged) and the tip shows none.
+TEST_F(BuffSelectDialogTest, ATechTimeAdditionNoInt64HoldsIsRefused) {
+  auto root = std::make_shared<platform::GComponent>("tip");
+  for (const char* name : {"num1", "num2", "num3", "num4", "num5"}) root->AddChild(std::make_shared<platform::GTextField>(name));
+  auto tip = ui::UIObjectWrap<platform::GComponent>::Create<BuffSelectTipComp>(root.get());
+  ASSERT_TRUE(tip && tip->_num4);
+  for (const char* value : {"1e300", "-1e300"}) {
+    SCOPED_TRACE(value);
+    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionTechValue", "additionID": 0, "value": )") +
+                                    value + "}]}");
+    core::LogCapture log;
+    tip->Assign(22, 2);
+    EXPECT_TRUE(log.Contains("tech time addition"));
+  }
 }
 
 TEST_F(BuffSelectDialogTest, WithClanMatesAndHelpsLeftTheRunningResearchCanStillAskForHelp) {

@@ -12,6 +12,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/ActivityEvents.h"
 #include "data/params/HomeHousekeeper.h"
 #include "item/BuyHelper.h"
@@ -89,8 +90,10 @@ void HouseKeeperClanSignInItem::ConstructFromResource() {
 }
 
 std::int32_t HouseKeeperClanSignInItem::SignInsLeft(core::GameAgentBase& agent) {
-  return config::ParameterTable::ClanSignInMax + OptionAddition(agent, pbproto::AdditionType::AdditionClanSignMax) -
-         agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueClanSignInCount, 0);
+  return core::ServerNumber::HeldDifference(
+      core::ServerNumber::HeldSum(config::ParameterTable::ClanSignInMax,
+                                  OptionAddition(agent, pbproto::AdditionType::AdditionClanSignMax)),
+      agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueClanSignInCount, 0));
 }
 
 void HouseKeeperClanSignInItem::OnInit() {
@@ -109,7 +112,7 @@ void HouseKeeperClanSignInItem::OnInit() {
   const double reduction = player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionSignCost, 0);
   const double advTotal = (static_cast<double>(advCost) - reduction) * left;
   const bool advShort =
-      left < 1 || item::BuyHelper::GetMoneyNum(*agent, advItem) < static_cast<std::int64_t>(advCost - reduction);
+      left < 1 || item::BuyHelper::GetMoneyNum(*agent, advItem) < core::ServerNumber::Or<std::int64_t>(advCost - reduction, 0, "sign cost");
   if (desc1) {
     desc1->SetText(core::CompositeFormat::Format(Config.Desc2, leftText,
                                                  Colored("x" + UITextHelper::GetMoney(advTotal, false), !advShort)));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,31 @@ TEST_F(HouseKeeperOptionItemsTest, ClanSignInOpensOnTheDiamondPageAndSendsTheNor
   Store("HousekeeperMissionClanSignIn", "-1");
   item->Init(item->Config, 11);
   EXPECT_EQ(item->page->SelectedIndex(), 0);
+}
+
+TEST_F(HouseKeeperOptionItemsTest, ClanSignInsLeftHoldAtTheIntsEndsAndACostReductionNoInt64HoldsIsRefused) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  constexpr int kBottom = std::numeric_limits<int>::min();
+  // The count is the value's low 32 bits: 2147483648 reads as the int's bottom.
+  struct Case {
+    const char* count;
+    const char* maxAddition;
+    const char* reduction;
+    std::int32_t left;
+  };
+  for (const Case& c : {Case{"2147483648", "0", "0", kTop}, Case{"2147483647", "-2147483648", "0", kBottom},
+                        Case{"0", "0", "1e300", 2}, Case{"0", "0", "-1e300", 2}}) {
+    SCOPED_TRACE(std::string(c.count) + " " + c.maxAddition + " " + c.reduction);
+    ASSERT_TRUE(bed_.Push("PlayerValueNotify", "{\"isInit\": false, \"infoList\": [{\"Type\": " +
+                                                   std::to_string(static_cast<int>(pbproto::PlayerValueType::PlayerValueClanSignInCount)) +
+                                                   ", \"SubType\": 0, \"Value\": " + c.count + "}]}"));
+    ASSERT_TRUE(bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionClanSignMax", "additionID": 0, "value": )") +
+                                                c.maxAddition + R"(}, {"additionType": "AdditionSignCost", "additionID": 0, "value": )" +
+                                                c.reduction + "}]}"));
+    EXPECT_EQ(HouseKeeperClanSignInItem::SignInsLeft(bed_.Agent()), c.left);
+    auto item = Item<HouseKeeperClanSignInItem>("Unit_ClanSignIn", HousekeeperMissionType::HousekeeperMissionClanSignIn);
+    ASSERT_TRUE(item && item->desc);
+  }
 }
 
 TEST_F(HouseKeeperOptionItemsTest, MonthSignInDefaultsFollowTheOwnedGoodsAndTheStoredMap) {

@@ -7,6 +7,7 @@
 #include "config/MapTable.h"
 #include "config/SectionTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/HeroFakeStar.h"
 #include "data/params/ModesLineup.h"
@@ -421,7 +422,7 @@ void GroupDialog::Refresh() {
   std::int64_t force = 0;
   std::int64_t level = 0;
   for (const HeroRef& h : _heroSeat) {
-    force += h->Force;
+    force = core::ServerNumber::HeldSum<std::int64_t>(force, h->Force);
     level += hero::HomeHeroHelper::GetLevel(*h);
   }
   if (_fight) _fight->SetText(player::UITextHelper::GetFight(force));

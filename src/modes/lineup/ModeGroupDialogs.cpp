@@ -73,7 +73,7 @@ void HideHelpAndRecommend(GroupDialog& d) {
 std::int64_t SeatedForce(core::GameAgentBase& agent, pbproto::BattleType type) {
   std::int64_t force = 0;
   for (const auto& h : hero::HomeHeroHelper::GetSeatedHeroes(agent, static_cast<std::int32_t>(type), 0)) {
-    if (h) force += h->Force;
+    if (h) force = core::ServerNumber::HeldSum<std::int64_t>(force, h->Force);
   }
   return force;
 }

@@ -9,6 +9,7 @@
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/CampBase.h"
 #include "data/params/ModesLineup.h"
@@ -54,7 +55,7 @@ const pbproto::CampCoachSlot* SlotOf(const pbproto::CampCoachInfo& coach, std::i
 
 std::int64_t SoldierSum(const std::vector<pbproto::CampCoachSoldier>& soldiers) {
   std::int64_t sum = 0;
-  for (const auto& s : soldiers) sum += s.Count;
+  for (const auto& s : soldiers) sum = core::ServerNumber::HeldSum<std::int64_t>(sum, s.Count);
   return sum;
 }
 
@@ -576,8 +577,11 @@ void SlgGroupDialog::ShowPsInfo() {
   const std::int64_t now = core::GameTime::UnixTimeSeconds();
   nextPowerEnd = allPowerEnd = now;
   if (_coachData && _coachData->Stamina < _coachData->StaminaLimit) {
-    nextPowerEnd = _coachData->LastStaminaRecoverTime + r;
-    allPowerEnd = _coachData->LastStaminaRecoverTime + (_coachData->StaminaLimit - _coachData->Stamina) * r;
+    using core::ServerNumber;
+    nextPowerEnd = ServerNumber::HeldSum(_coachData->LastStaminaRecoverTime, r);
+    allPowerEnd = ServerNumber::HeldSum(
+        _coachData->LastStaminaRecoverTime,
+        ServerNumber::HeldProduct(ServerNumber::HeldDifference(_coachData->StaminaLimit, _coachData->Stamina), r));
   }
   ShowPane(2);
   if (_nextPowerTime) _nextPowerTime->SetEndTime(nextPowerEnd, {});

@@ -4,6 +4,8 @@
 // index.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "config/CampTable.h"
 #include "config/ParameterTable.h"
 #include "config/SystemUnlock.h"
@@ -29,6 +31,7 @@
 #include "platform/uitk/GSlider.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/SystemFuncList.h"
 #include "widget/TimeFields.h"
@@ -355,6 +358,30 @@ TEST_F(SlgGroupDialogTest, TheStaminaPaneCountsDownToTheNextPointAndToFullStamin
     EXPECT_EQ(dialog->_allPowerTime->Content()->Text(), c.all) << c.at;
   }
   widget::TimeFieldClock::Set(nullptr);
+  config::ParameterTable::CampCoachStaminaRecoverSec = savedCycle;
+}
+
+TEST_F(SlgGroupDialogTest, TheStaminaPaneHoldsRecoveryTimesAndCountsAtTheInt64sEnds) {
+  constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kBottom = std::numeric_limits<std::int64_t>::lowest();
+  struct Case {
+    std::int64_t recovered, stamina, limit, next, all;
+  };
+  const std::int32_t savedCycle = config::ParameterTable::CampCoachStaminaRecoverSec;
+  config::ParameterTable::CampCoachStaminaRecoverSec = 600;
+  for (const Case& c : {Case{kTop, 3, 10, kTop, kTop}, Case{0, kBottom, kTop, 600, kTop}, Case{kBottom, kBottom, 10, kBottom + 600, -1}}) {
+    SCOPED_TRACE(std::to_string(c.recovered) + " " + std::to_string(c.stamina) + " " + std::to_string(c.limit));
+    coach_.LastStaminaRecoverTime = c.recovered;
+    coach_.Stamina = c.stamina;
+    coach_.StaminaLimit = c.limit;
+    auto dialog = Open(0);
+    ASSERT_NE(dialog, nullptr);
+    ModeScreensBed::Tap(dialog->_psInfo);
+    EXPECT_EQ(dialog->nextPowerEnd, c.next);
+    EXPECT_EQ(dialog->allPowerEnd, c.all);
+    ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
+    bed_.Step(2);
+  }
   config::ParameterTable::CampCoachStaminaRecoverSec = savedCycle;
 }
 

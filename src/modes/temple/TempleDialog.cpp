@@ -13,6 +13,7 @@
 #include "config/TempleTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/ModesTemple.h"
 #include "hero/data/HeroData.h"
@@ -430,7 +431,7 @@ void TempleLevelDialog::OnFight() {
     return;
   }
   std::int64_t power = 0;
-  for (const HeroRef& h : heroes) power += h->Force;
+  for (const HeroRef& h : heroes) power = core::ServerNumber::HeldSum<std::int64_t>(power, h->Force);
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const config::MapTable& maps = config::MapTable::Instance();
   const config::Map* map = maps.IsLoaded() ? maps.Get(_config->MapId) : nullptr;

@@ -215,14 +215,14 @@ bool TowerHelper::OnFightClicked() {
     ModeServices::ShowTip("TowerHeartFail");
     return false;
   }
-  const std::int32_t floor = detail_TowerHelper::T() + 1;
+  const std::int32_t floor = core::ServerNumber::HeldSum(detail_TowerHelper::T(), 1);
   if (floor > detail_TowerHelper::MaxTrial()) {
     ModeServices::ShowTip("TrialMax");
     return false;
   }
   std::int64_t force = 0;
   for (const auto& hero : hero::HomeHeroHelper::GetSeatedHeroes(*agent, 2, 0)) {
-    if (hero) force += hero->Force;
+    if (hero) force = core::ServerNumber::HeldSum<std::int64_t>(force, hero->Force);
   }
   const config::Trial* row = config::TrialTable::Instance().Get(floor);
   const config::MapTable& maps = config::MapTable::Instance();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle/modes/BattleSetting.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "config/ConsumeTable.h"
@@ -126,6 +128,23 @@ TEST_F(TowerHelperTest, TheFightButtonChecksSeatsHeartsAndTheTopAndOffersTheSkip
   EXPECT_EQ(start.battleType, BT::BattleTrial);
   EXPECT_EQ(start.param1(), 4);
   EXPECT_EQ(start.heroPlan.size(), 5u);
+}
+
+TEST_F(TowerHelperTest, AFloorAtTheIntsTopIsTheTopAndForcesAtTheInt64sTopHold) {
+  bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" +
+                         HT::Hero("a", 101, 5, 0, std::numeric_limits<std::int64_t>::max()) + ", " +
+                         HT::Hero("b", 102, 5, 0, std::numeric_limits<std::int64_t>::max()) + ", " + HT::Hero("c", 103, 5, 0, 40) +
+                         ", " + HT::Hero("d", 104, 5, 0, 30) + ", " + HT::Hero("e", 105, 5, 0, 20) + "]}");
+  Plan(R"("a", "b", "c", "d", "e")");
+  Trial(std::numeric_limits<std::int32_t>::max(), 1);
+  EXPECT_FALSE(TowerHelper::OnFightClicked());
+  EXPECT_EQ(bed_.tips, (std::vector<std::string>{"TrialMax"}));
+  std::vector<std::int32_t> skips;
+  ModeServices::Get().openSkipDialog = [&](std::int32_t mapId, std::int32_t, std::function<void()>,
+                                           std::function<void()>) { skips.push_back(mapId); };
+  Trial(2, 1);  // floor 3: the held force passes its SkipForce
+  EXPECT_TRUE(TowerHelper::OnFightClicked());
+  EXPECT_EQ(skips, (std::vector<std::int32_t>{903}));
 }
 
 TEST_F(TowerHelperTest, AutoChallengeBuysHeartsAndEndsAfterTwoLossesInARow) {

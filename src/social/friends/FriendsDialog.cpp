@@ -5,6 +5,7 @@
 #include "config/ParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -396,7 +397,7 @@ void FriendsDialog::OnUpdate() {
   if (_friendsData->HasItemList()) {
     std::int64_t sum = 0;
     if (auto items = _friendsData->TakeItemList()) {
-      for (const auto& item : *items) sum += item.Num;
+      for (const auto& item : *items) sum = core::ServerNumber::HeldSum<std::int64_t>(sum, item.Num);
     }
     FriendsSetText(_heartNum, core::CompositeFormat::Format("+{0}", sum));
     // Page 0 then page 1 starts the effect again.

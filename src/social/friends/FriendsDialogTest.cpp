@@ -293,6 +293,24 @@ TEST_F(FriendsDialogTest, TheHeartsFollowTheRecordAndGivingSendsAndTipsAtOnce) {
   bed_.StopWatching();
 }
 
+TEST_F(FriendsDialogTest, TheReceivedHeartsHoldAtTheInt64sEnds) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog && dialog->_heartNum);
+  struct Case {
+    const char* a;
+    const char* b;
+    const char* text;
+  };
+  for (const Case& c : {Case{"9223372036854775807", "9223372036854775807", "+9223372036854775807"},
+                        Case{"-9223372036854775808", "-1", "+-9223372036854775808"}, Case{"5", "7", "+12"}}) {
+    SCOPED_TRACE(c.text);
+    bed_.Push("ItemShowNotify", std::string(R"({"showType": 6, "infoList": [{"ItemID": 37, "Num": )") + c.a +
+                                    R"(}, {"ItemID": 37, "Num": )" + c.b + "}]}");
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return dialog->_heartNum->Text() == c.text; }));
+  }
+  bed_.StopWatching();
+}
+
 TEST_F(FriendsDialogTest, TheAddButtonRefusesAFullListAFriendAndMyselfBeforeSending) {
   config::ParameterTable::RelationFriendCount = 1;
   Relations(true, Record(3, "2001"));

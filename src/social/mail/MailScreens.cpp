@@ -8,6 +8,7 @@
 #include "config/SystemTipID.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "item/ItemHelper.h"
 #include "item/ItemServices.h"
@@ -231,7 +232,7 @@ void MailListDialog::OnClaimAll() {
         core::Log::Error("邮件中存在奖励" + std::to_string(item.ItemID) + "-ItemTable表没有");
         continue;
       }
-      if (row->Type == pbproto::ItemType::ItemHero) heroes += item.Num;
+      if (row->Type == pbproto::ItemType::ItemHero) heroes = core::ServerNumber::HeldSum<std::int64_t>(heroes, item.Num);
     }
   }
   if (heroes > 0) {

@@ -13,9 +13,11 @@
 #include "core/EventManager.h"
 #include "core/GameTime.h"
 #include "data/ReadStream.h"
+#include "net/messages/campcoach.pb.h"
 #include "net/messages/chat.pb.h"
 #include "net/messages/slgaoi.pb.h"
 #include "net/messages/slgorder.pb.h"
+#include "worldmap/model/SlgBuildingHelper.h"
 #include "worldmap/model/SlgCombatUtil.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgDataHelper.h"
@@ -253,6 +255,24 @@ TEST(SlgCombatUtilTest, NoHitPointsBeforeGivesFractionsOfZero) {
   for (const auto& t : turns) {
     EXPECT_EQ(t.CurHpPercent, 0.0);
     EXPECT_EQ(t.Dmg, 0);
+  }
+}
+
+TEST(SlgBuildingHelperTest, ACoachsSoldierCountHoldsAtTheInt64sEnds) {
+  constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kBottom = std::numeric_limits<std::int64_t>::lowest();
+  struct Case {
+    std::int64_t a, b, sum;
+  };
+  for (const Case& c : {Case{kTop, kTop, kTop}, Case{kBottom, -1, kBottom}, Case{kTop, kBottom, -1}, Case{3, 4, 7}}) {
+    SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.b));
+    pbproto::CampCoachInfo coach;
+    coach.CampCoachSlots.resize(2);
+    coach.CampCoachSlots[0].Soldiers.resize(1);
+    coach.CampCoachSlots[0].Soldiers[0].Count = c.a;
+    coach.CampCoachSlots[1].Soldiers.resize(1);
+    coach.CampCoachSlots[1].Soldiers[0].Count = c.b;
+    EXPECT_EQ(worldmap::SlgBuildingHelper::GetSoldierNum(coach), c.sum);
   }
 }
 

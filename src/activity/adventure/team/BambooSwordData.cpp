@@ -9,6 +9,7 @@
 #include "config/DecorationTable.h"
 #include "core/LocalStorage.h"
 #include "core/GameDataNodeHelper.h"
+#include "core/ServerNumber.h"
 #include "net/ProtoEvent.h"
 #include "player/UserLocalStorageHelper.h"
 #include "social/profile/DecorationHelper.h"
@@ -143,7 +144,7 @@ std::vector<pbproto::TeamAdvTeamMember> BambooSwordTeamWrapInfo::SortMembers() c
 
 std::int64_t BambooSwordTeamWrapInfo::Force() const {
   std::int64_t sum = 0;
-  for (const auto& m : Members) sum += m.Power;
+  for (const auto& m : Members) sum = core::ServerNumber::HeldSum<std::int64_t>(sum, m.Power);
   return sum;
 }
 

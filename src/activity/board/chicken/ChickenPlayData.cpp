@@ -15,6 +15,7 @@
 #include "core/GameAgent.h"
 #include "core/GameDataNodeHelper.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "config/ActivitySeasonTable.h"
 #include "item/ItemHelper.h"
@@ -146,7 +147,7 @@ std::vector<pbproto::GroupItem> ChickenPlayHelper::AutoSpeedUp(std::int64_t rese
     const std::int64_t dur = static_cast<std::int64_t>(row->Value1) * 60;
     if (R < dur) continue;
     const std::int64_t extra = n >= 1 ? ref : 0;
-    const std::int64_t k = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::floor(static_cast<float>(R + extra) / static_cast<float>(dur))));
+    const std::int64_t k = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::floor(static_cast<float>(core::ServerNumber::HeldSum(R, extra)) / static_cast<float>(dur))));
     const std::int64_t take = std::min(k, d::Owned(L[n]));
     result.push_back(d::Group(L[n], static_cast<std::int32_t>(take)));
     R -= take * dur;

@@ -3,6 +3,7 @@
 // speed-up items, the display rules of a kind, the requests, and what a game login clears.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -143,6 +144,8 @@ TEST_F(ChickenPlayDataTest, TheAutomaticChoiceOfSpeedUpItems) {
            {"a longer item replaces a run of short ones", 115 * 60, {{801, 30}, {802, 9}}, {{802, 2}}},
            {"nothing owned: entries of 0", 115 * 60, {}, {{802, 0}, {801, 0}}},
            {"too few hour items: the short ones fill the rest", 125 * 60, {{801, 30}, {802, 1}}, {{802, 1}, {801, 13}}},
+           {"an end at the top of the int64: everything owned", std::numeric_limits<long long>::max() - kNow,
+            {{801, 9}, {802, 9}}, {{802, 9}, {801, 9}}},
        }) {
     Hold(c.held);
     EXPECT_EQ(Pairs(ChickenPlayHelper::AutoSpeedUp(kNow + c.left)), c.chosen) << c.what;

@@ -9,6 +9,7 @@
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/GearArtifacts.h"
 #include "gear/artifacts/ArtifactAwakeHelper.h"
@@ -260,8 +261,9 @@ void HeroArtifactDialog::BuildPage() {
     return;
   }
   const std::int32_t level = _equipInfo->Level;
-  _attrDatas = ArtifactHelper::GetArtifactLevelAttrCell(level, level + 1, 1);
-  if (const config::ArtifactLevel* next = had::LevelRow(level + 1)) {
+  const std::int32_t nextLevel = core::ServerNumber::HeldSum(level, 1);
+  _attrDatas = ArtifactHelper::GetArtifactLevelAttrCell(level, nextLevel, 1);
+  if (const config::ArtifactLevel* next = had::LevelRow(nextLevel)) {
     isMaxLv = false;
     SetCost(next->NeedItems);
   } else {
@@ -295,7 +297,7 @@ void HeroArtifactDialog::SetCost(const std::vector<std::int32_t>& needItems) {
 bool HeroArtifactDialog::NextLevelRule(std::int32_t& count, std::int32_t& level, std::int32_t& have) const {
   count = level = have = 0;
   core::GameAgent* agent = core::GameAgent::Default();
-  const config::ArtifactLevel* row = had::LevelRow(_equipInfo ? _equipInfo->Level + 1 : 1);
+  const config::ArtifactLevel* row = had::LevelRow(_equipInfo ? core::ServerNumber::HeldSum(_equipInfo->Level, 1) : 1);
   if (!agent || !row || row->NeedMinLevel.empty()) return true;
   count = row->NeedMinLevel[0];
   level = row->NeedMinLevel.size() > 1 ? row->NeedMinLevel[1] : 0;
@@ -350,7 +352,7 @@ void HeroArtifactDialog::RenderAttr(int index, platform::GObject* obj) {
   item::UnitAttrUpLine line(obj->AsCom());
   if (index == 0) {
     const std::int32_t level = _equipInfo ? _equipInfo->Level : 1;
-    const std::int32_t next = _equipInfo ? _equipInfo->Level + 1 : 2;
+    const std::int32_t next = _equipInfo ? core::ServerNumber::HeldSum(_equipInfo->Level, 1) : 2;
     line.SetAttr(4, "LvName", player::AttrValue::Int(level), player::AttrValue::Int(next), player::AttrValue::None());
   } else if (static_cast<std::size_t>(index - 1) < _attrDatas.size()) {
     const player::AttrCell& cell = _attrDatas[static_cast<std::size_t>(index - 1)];
@@ -367,7 +369,7 @@ void HeroArtifactDialog::RenderStar(int index, platform::GObject* obj) {
   auto* star = dynamic_cast<ArtifactStar*>(obj);
   if (!star || !_equipInfo) return;
   const std::int32_t s = _equipInfo->Star;
-  if (s + 1 > config::ArtifactStarTable::Instance().MaxStar) {
+  if (s >= config::ArtifactStarTable::Instance().MaxStar) {
     star->Show(2, false);
     star->SetStar(s, 10);
     return;

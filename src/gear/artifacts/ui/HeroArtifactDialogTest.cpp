@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 
 #include "config/ArtifactLevelTable.h"
 #include "config/ArtifactStarTable.h"
@@ -134,6 +135,21 @@ TEST_F(HeroArtifactDialogTest, AHeroWithoutARecordShowsTheUnlockPageAndItsLevelU
   EXPECT_EQ(d->_states, 1);
   EXPECT_EQ(d->_page->SelectedIndex(), 1);
   EXPECT_EQ(d->_lv->Text(), "Lv.1");
+}
+
+TEST_F(HeroArtifactDialogTest, ALevelAndStarAtTheIntsEndsShowTheirPageWithoutOverflow) {
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    std::int32_t level, star, states;
+  };
+  auto d = Open("h1");
+  ASSERT_TRUE(d);
+  for (const Case& c : {Case{kTop, kTop, 2}, Case{kTop, kBottom, 1}, Case{kBottom, kTop, 2}}) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.star));
+    Artifacts(true, Artifact("h1", c.level, c.star));
+    EXPECT_EQ(d->_states, c.states);
+  }
 }
 
 TEST_F(HeroArtifactDialogTest, ALevelUpPushOpensTheQuickOfferThatClosesAfterThreeSecondsOfFixedSteps) {

@@ -9,6 +9,7 @@
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/GearArtifacts.h"
 #include "gear/artifacts/ArtifactAwakeHelper.h"
@@ -192,7 +193,7 @@ void HeroArtifactRiseDialog::Assign(const std::string& HeroUId) {
   } else {
     isMaxStar = false;
     StageView();
-    isMaxStar = star + 1 > ard::MaxStar();  // activation: only a table without star 0 blocks it
+    isMaxStar = star >= ard::MaxStar();  // activation: only a table without star 0 blocks it
     _attrDatas = ArtifactHelper::GetArtifactStarAttrCell(-1, 0);
     if (_Att) _Att->SetNumItems(static_cast<int>(_attrDatas.size()));
     const config::ArtifactStar* first = ard::StarRow(0);
@@ -200,7 +201,7 @@ void HeroArtifactRiseDialog::Assign(const std::string& HeroUId) {
   }
   CheckLimit();
   if (_unlockBtn) _unlockBtn->SetMode(item::RedDotHelper::CheckHeroArtifactStar(*agent, HeroUId, false));
-  ard::SelectIfPage(_state, !isMaxStar ? 0 : (ard::StarRow(star + 1) ? 2 : 1));
+  ard::SelectIfPage(_state, !isMaxStar ? 0 : (ard::StarRow(core::ServerNumber::HeldSum(star, 1)) ? 2 : 1));
   _init = true;
 }
 
@@ -230,9 +231,12 @@ void HeroArtifactRiseDialog::StageView() {
   const std::int32_t a = info.Star % 10;
   const std::int32_t style = PageStyle();
   for (std::int32_t i = 0; i < 10; ++i) {
-    isMaxStar = b + i + 1 > max;
+    // In 64 bits: a star at the int's ends has places beyond it.
+    const std::int64_t place = static_cast<std::int64_t>(b) + i + 1;
+    isMaxStar = place > max;
     // Above the season's top a star shows the text of its place one stage lower.
-    const config::ArtifactStar* starRow = ard::StarRow(isMaxStar ? b + i - 9 : b + i + 1);
+    const config::ArtifactStar* starRow =
+        ard::StarRow(core::ServerNumber::Or<std::int32_t>(isMaxStar ? place - 10 : place, -1, "artifact star place"));
     if (static_cast<std::size_t>(i) < _attDesc.size() && _attDesc[static_cast<std::size_t>(i)]) {
       _attDesc[static_cast<std::size_t>(i)]->SetText(starRow ? starRow->ShowAttr2 : std::string());
     }
@@ -243,9 +247,9 @@ void HeroArtifactRiseDialog::StageView() {
     }
   }
   std::int32_t bar = c % 10;
-  if (b + 10 > max) {
+  if (std::int64_t{b} + 10 > max) {
     bar = 10;
-    c -= 1;
+    c = core::ServerNumber::HeldDifference(c, 1);
   }
   if (_bar) {
     _bar->SetMax(10);
@@ -255,7 +259,7 @@ void HeroArtifactRiseDialog::StageView() {
   const std::int32_t stageSkill = SkillAt(stageSlot);
   if (_cleanBtn) _cleanBtn->SetVisible(!info.Skills.empty());
   if (_starskill) {
-    _starskill->Show(stageSkill, info.Star, stageSlot * 10 + 10, "", 0);
+    _starskill->Show(stageSkill, info.Star, core::ServerNumber::HeldSum(stageSlot * 10, 10), "", 0);
     _starskill->OnClick().Clear();
     _starskill->OnClick().Add([this, stageSkill, stageSlot](platform::EventContext&) {
       core::GameAgent* a = core::GameAgent::Default();
@@ -282,7 +286,7 @@ void HeroArtifactRiseDialog::StageView() {
 
 void HeroArtifactRiseDialog::NextStarPreview() {
   const std::int32_t star = _equipInfo->Star;
-  isMaxStar = star + 1 > ard::MaxStar();
+  isMaxStar = star >= ard::MaxStar();
   if (isMaxStar) {
     if (_showAttr1) _showAttr1->SetText("");
   } else {
@@ -290,7 +294,7 @@ void HeroArtifactRiseDialog::NextStarPreview() {
     SetCost(next ? next->NeedItems : std::vector<std::int32_t>{});
     if (_showAttr1) _showAttr1->SetText(next ? next->ShowAttr1 : std::string());
   }
-  _attrDatas = ArtifactHelper::GetArtifactStarAttrCell(star, star + 1);
+  _attrDatas = ArtifactHelper::GetArtifactStarAttrCell(star, core::ServerNumber::HeldSum(star, 1));
   if (_Att) _Att->SetNumItems(static_cast<int>(_attrDatas.size()) + 1);
 }
 
@@ -357,7 +361,7 @@ void HeroArtifactRiseDialog::SetCost(const std::vector<std::int32_t>& needItems)
 bool HeroArtifactRiseDialog::NextStarRule(std::int32_t& count, std::int32_t& star, std::int32_t& have) const {
   count = star = have = 0;
   core::GameAgent* agent = core::GameAgent::Default();
-  const config::ArtifactStar* row = _equipInfo ? ard::StarRow(_equipInfo->Star + 1) : nullptr;
+  const config::ArtifactStar* row = _equipInfo ? ard::StarRow(core::ServerNumber::HeldSum(_equipInfo->Star, 1)) : nullptr;
   if (!agent || !row || row->NeedMinStar.empty()) return true;
   count = row->NeedMinStar[0];
   star = row->NeedMinStar.size() > 1 ? row->NeedMinStar[1] : 0;
@@ -381,7 +385,7 @@ void HeroArtifactRiseDialog::RenderAttr(int index, platform::GObject* obj) {
   bool changed = false;
   if (_states != 0 && index == 0) {
     const std::int32_t s = _equipInfo->Star;
-    line.SetStar(s, s + 1, 10, -1, 0, 0);
+    line.SetStar(s, core::ServerNumber::HeldSum(s, 1), 10, -1, 0, 0);
     changed = s != oldStar;
     oldStar = s;
   } else {
@@ -403,7 +407,7 @@ void HeroArtifactRiseDialog::RenderSkill(int index, platform::GObject* obj) {
   auto* cell = dynamic_cast<ArtifactSkillSelet*>(obj);
   if (!cell || !_equipInfo) return;
   const std::int32_t skill = SkillAt(index);
-  cell->Show(skill, _equipInfo->Star, index * 10 + 10, _equipInfo->HeroUid, index);
+  cell->Show(skill, _equipInfo->Star, core::ServerNumber::HeldSum(index * 10, 10), _equipInfo->HeroUid, index);
   cell->OnClick().Clear();
   cell->OnClick().Add([this, skill, index](platform::EventContext&) {
     core::GameAgent* a = core::GameAgent::Default();

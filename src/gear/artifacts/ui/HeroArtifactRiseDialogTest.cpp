@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 
 #include "config/ArtifactStarTable.h"
 #include "config/ArtifactTable.h"
@@ -221,6 +222,22 @@ TEST_F(HeroArtifactRiseDialogTest, TheSeasonTopLightsTheRestOfItsStageWithTheTex
   EquipScreenBed::Tap(d->_unlockBtn->Content());
   bed_.StepFrames(3);
   EXPECT_EQ(bed_.RequestCount("ArtifactRequest"), 0u);
+}
+
+TEST_F(HeroArtifactRiseDialogTest, AStarAtTheIntsEndsShowsItsStageWithoutOverflow) {
+  struct Case {
+    std::int32_t star;
+    bool max;
+  };
+  for (const Case& c : {Case{std::numeric_limits<std::int32_t>::max(), true}, Case{std::numeric_limits<std::int32_t>::min(), false}}) {
+    SCOPED_TRACE(c.star);
+    Artifacts(Artifact(c.star));
+    auto d = Open();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->isMaxStar, c.max);
+    ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
+    bed_.StepFrames(2);
+  }
 }
 
 TEST_F(HeroArtifactRiseDialogTest, HoldingStarUpRepeatsEveryHalfSecondUntilACheckRefuses) {

@@ -2,6 +2,7 @@
 
 #include "config/PetSkillUnlock.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/params/GearPets.h"
 #include "gear/GearUi.h"
 #include "gear/pets/PetData.h"
@@ -82,7 +83,7 @@ void PetAwakeDialog::UpdateAwakeInfo() {
     return;
   }
   SelectGearPage(_awakeState, 0);
-  if (_petAfter) _petAfter->Assign(_petInfo, _petInfo.AwakeLevel() + 1);
+  if (_petAfter) _petAfter->Assign(_petInfo, core::ServerNumber::HeldSum(_petInfo.AwakeLevel(), 1));
   UpdateAwakeCost();
 }
 
