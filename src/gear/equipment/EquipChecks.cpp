@@ -10,6 +10,7 @@
 #include "config/ParameterTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/GearEquipment.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
@@ -116,7 +117,7 @@ bool EquipHelper::CheckCanUpEquip(core::GameAgentBase& agent, const pbproto::Equ
     return CalCanQualityUpCount(agent, *row, need) != 0;
   }
   if (!CheckCosumeItems(row->ForgeNeedExp)) return false;
-  const std::int64_t need = row->ForgeNeedExp - equipInfo->Exp;
+  const std::int64_t need = core::ServerNumber::HeldDifference<std::int64_t>(row->ForgeNeedExp, equipInfo->Exp);
   if (need < 1) return true;
   return CheckHasEnoughExp(agent, need, static_cast<std::int32_t>(row->Type), row->Quality, row->Star,
                            equipInfo->EquipUid);

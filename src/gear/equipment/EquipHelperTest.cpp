@@ -253,7 +253,8 @@ TEST_F(EquipTest, ForgeChecksPayOnTheFullNeedAndWalkTheFood) {
   // Piece 4 (quality 6, star 1, need 100) fully fed already.
   Pieces(Piece("full", 4, "h", R"("Exp": 100)") + "," + Piece("hungry", 4, "h", R"("Exp": 20)") + "," +
          Piece("locked", 2, "", R"("Lock": true)") + "," + Piece("worn", 2, "x") + "," +
-         Piece("higher", 1, "") + "," + Piece("lowq", 5, ""));
+         Piece("higher", 1, "") + "," + Piece("lowq", 5, "") + "," +
+         Piece("overfed", 4, "h", R"("Exp": -9223372036854775808)"));
   struct Case {
     std::int64_t gold, iron;
     const char* uid;
@@ -263,6 +264,7 @@ TEST_F(EquipTest, ForgeChecksPayOnTheFullNeedAndWalkTheFood) {
                                          {199, 100, "full", false},
                                          {200, 99, "full", false},    // gold without iron
                                          {200, 100, "hungry", false},  // 80 needed, lowq gives 40
+                                         {200, 100, "overfed", false},  // a need no int64 holds: held, never fed
                                          }) {
     money_[2] = c.gold;
     money_[23] = c.iron;
