@@ -10,6 +10,7 @@
 #include "contest/champ/ChampViewHelper.h"
 #include "core/GameAgentBase.h"
 #include "core/LocalStorage.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/CampBuildings.h"
 #include "data/params/ContestChamp.h"
@@ -186,7 +187,7 @@ void ChampBattleDialog::Show() {
   const std::int32_t free = config::ParameterTable::ChampFreeMatchTimes;
   if (_freeBattleNum) {
     // Never below 0, also after paid fights.
-    _freeBattleNum->SetText(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChampBattleFreeTip), std::max(0, free - fought), free));
+    _freeBattleNum->SetText(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChampBattleFreeTip), std::max(0, core::ServerNumber::HeldDifference(free, fought)), free));
   }
   platform::uitk::SelectPage(_state, fought >= free ? 1 : 0);
   platform::uitk::SelectPage(_battleMax, fought >= config::ParameterTable::ChampDailyMaxQualifyCombatTimes ? 1 : 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,7 +149,9 @@ TEST_F(ChampBattleDialogTest, FreeFightsThenTheCostPairsInTurn) {
     int max;
     const char* cost;  // the amount shown, or "" while fights are free
   } cases[] = {{0, "2/2", 0, 1, 0, ""}, {1, "1/2", 0, 1, 0, ""}, {2, "0/2", 1, 0, 0, "10"},
-               {3, "0/2", 1, 0, 0, "20"}, {5, "0/2", 1, 0, 0, "20"}, {6, "0/2", 1, 0, 1, "20"}};
+               {3, "0/2", 1, 0, 0, "20"}, {5, "0/2", 1, 0, 0, "20"}, {6, "0/2", 1, 0, 1, "20"},
+               // a count at the int's low end: the free fights left are held at its top
+               {std::numeric_limits<std::int32_t>::min(), "2147483647/2", 0, 1, 0, ""}};
   for (const auto& c : cases) {
     Info(150, 150, c.fought);
     bed_.Step();
