@@ -317,7 +317,7 @@ void LodeFightDialog::ShowCounts() {
   if (!data) return;
   _Count = LodeHelper::GetCount(*data, _id, _slot);
   if (_count) _count->SetText(player::UITextHelper::GetMoney(_Count));
-  _lootCount = _Count * config::ParameterTable::MiningLootRatio / 1000;
+  _lootCount = core::ServerNumber::HeldProduct<std::int64_t>(_Count, config::ParameterTable::MiningLootRatio) / 1000;
   if (_loot) _loot->SetText(player::UITextHelper::GetStr("LodeLootDesc", _lootCount));
   if (_money) _money->Refresh(true);
 }
@@ -325,7 +325,8 @@ void LodeFightDialog::ShowCounts() {
 void LodeFightDialog::ShowCosts() {
   core::GameAgentBase* agent = FightAgent();
   if (!agent || !data) return;
-  const std::int32_t free = config::ParameterTable::MiningFightFreeTimes - agent->Get<LodeData>()._Ticker;
+  const std::int32_t free =
+      core::ServerNumber::HeldDifference(config::ParameterTable::MiningFightFreeTimes, agent->Get<LodeData>()._Ticker);
   const bool mine = _type && _type->SelectedIndex() == 2;
   if (_fightcost && _fightcost->Content()) _fightcost->Content()->SetVisible(free < 1);
   const auto& fightCost = config::ParameterTable::MiningFightCost;

@@ -404,6 +404,9 @@ TEST_F(LodeScreensTest, FreeFightsLeftHideTheCostAndNameTheButtonFree) {
   EXPECT_EQ(Text(fight->_freeTime), "");
   EXPECT_FALSE(fight->enoughFight);
   EXPECT_TRUE(fight->_fight->Grayed());
+  // A count of fights at the int's low end leaves free fights held at its top.
+  PushTicker(std::numeric_limits<std::int32_t>::min());
+  EXPECT_FALSE(fight->_fightcost->Content()->Visible());
 }
 
 // The occupant's power is the held sum of its heroes' powers: two at the int64's end stay there.
