@@ -141,6 +141,9 @@ void NetNode::ManualRetry() {
 
 void NetNode::BackToLoginScene() {
   askRelogin = false;
+  // The login screens take taps: an input lock of the game left behind (a draw's or an animation's,
+  // whose recovery may be long or never come once its screen is gone) does not follow them there.
+  SessionHooks::Ui().EnableStageInput();
   SessionHooks::Game().SwitchToBootScene();
 }
 
@@ -166,6 +169,7 @@ void NetNode::OnLoginNotify(const pbproto::GameLoginNotify& notify) {
   box.text = notify.tip();
   box.topLayer = true;
   box.onOk = [self] {
+    SessionHooks::Ui().EnableStageInput();
     SessionHooks::Game().SwitchToBootScene();
     if (self) self->askRelogin = false;
   };

@@ -225,8 +225,10 @@ TEST_F(NetNodeTest, EachKickShowsItsTextAndLeadsToTheBootScene) {
     ASSERT_EQ(bed_.Ui().boxes.size(), 1u);
     EXPECT_EQ(bed_.Ui().boxes[0].text, "<" + std::string(pbproto::EnumName(kind)) + ">");
     EXPECT_FALSE(bed_.Ui().boxes[0].onCancel);
+    bed_.Ui().journal.clear();
     bed_.Ui().boxes[0].onOk();
     EXPECT_EQ(bed_.Scenes().journal.back(), "boot");
+    EXPECT_EQ(bed_.Ui().Count("input:on"), 1) << "the login screens take taps";
     EXPECT_FALSE(node_->askRelogin);
     bed_.Scenes().bootScene = false;
   }

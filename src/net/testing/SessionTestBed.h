@@ -45,6 +45,7 @@ class RecordingSessionUi : public ISessionUi {
   void OpenDialog(std::string_view name) override { journal.push_back("open:" + std::string(name)); }
   std::string SystemTip(std::string_view key) override { return "<" + std::string(key) + ">"; }
   void ClearPackageReplacements() override { journal.push_back("packages:clear"); }
+  void EnableStageInput() override { journal.push_back("input:on"); }
   platform::Task<> LoadCommons(bool isBootStage) override;
   int Count(std::string_view prefix) const;
 };
