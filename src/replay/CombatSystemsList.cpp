@@ -9,6 +9,7 @@
 #include "config/HeroTable.h"
 #include "config/Skin.h"
 #include "config/SkinTable.h"
+#include "core/ServerNumber.h"
 #include "data/params/Replay.h"
 #include "net/messages/combat.pb.h"
 #include "platform/assets/AssetHandle.h"
@@ -153,7 +154,7 @@ class HeroSystem final : public IInitializeSystem {
       platform::Vector2 offset{};
       if (map) {
         const auto& seats = hero.Camp == CombatDefines::CampA ? map->HeroesPosOffsetA() : map->HeroesPosOffsetB();
-        const int i = hero.Seat - 1;
+        const int i = core::ServerNumber::HeldDifference(hero.Seat, 1);
         if (i >= 0 && static_cast<std::size_t>(i) < seats.size()) offset = seats[static_cast<std::size_t>(i)];
       }
       CreateHero(hero, offset, hero.Camp);

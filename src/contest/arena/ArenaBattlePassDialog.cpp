@@ -12,6 +12,7 @@
 #include "contest/arena/ArenaData.h"
 #include "contest/arena/ArenaViewHelper.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/Commerce2.h"
 #include "data/params/ContestArena.h"
@@ -116,7 +117,7 @@ void ArenaBattlePassComp::Show() {
   // 2. The level reached and the next.
   const std::int32_t level = info ? info->Index : 0;
   if (_curLevel) _curLevel->SetText(std::to_string(level));
-  if (_nextLevel) _nextLevel->SetText(std::to_string(level + 1));
+  if (_nextLevel) _nextLevel->SetText(std::to_string(core::ServerNumber::HeldSum(level, 1)));
   // 3. The points towards the next level's goal.
   if (info) {
     std::int32_t goal = 0;

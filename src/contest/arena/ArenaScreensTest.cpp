@@ -3,6 +3,7 @@
 // track, ranking and records, and the challenge list from its request to the fight's result.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -518,6 +519,15 @@ TEST_F(ArenaPassScreenTest, WithoutProgressTheDefaultPassOfTheSeasonShowsWithout
   EXPECT_FALSE(comp._buy->Visible());
   EXPECT_EQ(comp._levelNum->Text(), player::UITextHelper::GetStr("BpBuyAwardLevel", 0));
   EXPECT_EQ(dialog->_tips->SelectedIndex(), 1);
+}
+
+// A level at the int's end has its next level held there.
+TEST_F(ArenaPassScreenTest, ALevelAtTheIntsEndShowsItsNextLevelHeld) {
+  Turn(2);
+  Progress(3100, std::numeric_limits<std::int32_t>::max(), 250);
+  auto dialog = Open<ArenaBattlePassDialog>(ArenaBattlePassDialog::DialogName);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->_battlePassComp->_nextLevel->Text(), "2147483647");
 }
 
 TEST_F(ArenaPassScreenTest, ProgressShowsThePassOwnLevelsBarPriceAndLevelsToBuy) {
