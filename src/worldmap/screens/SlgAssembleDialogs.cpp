@@ -400,7 +400,7 @@ void SlgAssembleDialog::OnUpdate() {
     _ignoreEndTime = _dataAgent->IgnoreEndTime();
     if (_selectBtn) _selectBtn->SetSelected(widget::TimeFieldClock::Now() < static_cast<std::int64_t>(_ignoreEndTime));
   }
-  for (auto& [cell, item] : cells_) item->Update();
+  ListRows::UpdateEach(cells_);
 }
 
 void SlgAssembleDialog::OnClickBlock() {
@@ -453,7 +453,7 @@ void SlgAssembleTeamDetailDialog::OnUpdate() {
     ListRows::SetNumItems(_listCoach, cells_, static_cast<int>(_roleIds.size()));
   }
   if (_teamItem) _teamItem->Update();
-  for (auto& [cell, item] : cells_) item->Update();
+  ListRows::UpdateEach(cells_);
 }
 
 }  // namespace mapscreens

@@ -66,7 +66,7 @@ void SlgAssitantDialog::OnUpdate() {
     RefreshTarget();
     ShowList();
   }
-  for (auto& [cell, item] : cells_) item->Update();
+  ListRows::UpdateEach(cells_);
 }
 
 void SlgAssitantDialog::RefreshMembers() {

@@ -1,3 +1,4 @@
+#include "worldmap/screens/ListRows.h"
 #include "worldmap/screens/SlgCoachOperationDialog.h"
 
 #include <algorithm>
@@ -298,7 +299,7 @@ void SlgCoachOperationDialog::SetCoachModel(std::shared_ptr<worldmap::SlgCoachMo
 }
 
 void SlgCoachOperationDialog::OnUpdate() {
-  for (auto& [cell, item] : coachCells_) item->Update();
+  ListRows::UpdateEach(coachCells_);
   if (_slgData && _slgData->IsDirty(worldmap::SlgData::SlgDataDirty::CoachCost)) RefreshCost();
   if (_heroPlanData && _heroPlanData->IsDirty()) RefreshHeroes();
 }

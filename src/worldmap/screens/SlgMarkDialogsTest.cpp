@@ -18,6 +18,7 @@
 #include "config/SlgMarkTagTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
+#include "core/RealTime.h"
 #include "data/params/WorldmapScreens.h"
 #include "net/TimeHelper.h"
 #include "net/messages/enums.pb.h"
@@ -27,6 +28,7 @@
 #include "platform/uitk/RichText.h"
 #include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
+#include "widget/TimeFields.h"
 #include "worldmap/model/SlgMarkData.h"
 #include "worldmap/screens/MapScreenTestBed.h"
 #include "worldmap/screens/UnitShareTip.h"
@@ -249,6 +251,27 @@ TEST_F(MarkTest, TheListFiltersByTabPutsPinnedMarksFirstAndLeavesEndedSharedMark
   EXPECT_EQ(Page(d->_list, 1, "time"), 1);
   EXPECT_EQ(Page(d->_list, 1, "candel"), 0);
   EXPECT_EQ(Child<platform::GButton>(d->_list, 0, "markIcon")->Icon(), "ui://c0");
+}
+
+TEST_F(MarkTest, SharedMarksWhoseCountdownsEndTogetherLeaveTheListInOneFrame) {
+  const std::int64_t now = core::GameTime::UnixTimeSeconds();
+  // The ending marks are the list's last rows, so a redraw drops the row that is stepping.
+  std::string marks = Mark(1, false, 0, "C-later", now + 3600);
+  for (int tile = 2; tile <= 7; ++tile) marks += "," + Mark(tile, false, tile % 2, "C-soon", now + 2);
+  bed_.Push("ClanSlgMarkNotify", R"({"isInit": true, "infoList": [)" + marks + "]}");
+  bed_.Loop().StepFrames(1);
+  auto d = List();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->_list->NumItems(), 7);
+  bed_.Loop().StepFrames(1);
+  // The clock passes both ends: each ending countdown asks for a redraw while the rows step.
+  widget::TimeFieldClock::Set([now] { return now + 10; });
+  core::GameTime::CorrectionByUnixTimeNs(core::RealTime::unixTimeNS() + 10'000'000'000);
+  bed_.Loop().StepFrames(2);
+  core::GameTime::CorrectionByUnixTimeNs(core::RealTime::unixTimeNS());
+  widget::TimeFieldClock::Set({});
+  EXPECT_EQ(Titles(*d), (std::vector<std::string>{"C-later"}));
+  EXPECT_EQ(d->_list->NumItems(), 1);
 }
 
 TEST_F(MarkTest, RowButtonsPinDeleteAndEditThroughTheMarkNode) {

@@ -179,7 +179,8 @@ void SlgMarkListDialog::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* row) {
       if (!row || i < 0 || static_cast<std::size_t>(i) >= showInfo.size()) return;
-      camp::CellWrapper(rows_, row).Assgin(showInfo[static_cast<std::size_t>(i)], [this] { Refresh(); });
+      // A mark's countdown ending redraws the list after this frame's rows have stepped.
+      camp::CellWrapper(rows_, row).Assgin(showInfo[static_cast<std::size_t>(i)], [this] { refreshPending_ = true; });
     });
   }
 }
@@ -200,6 +201,7 @@ void SlgMarkListDialog::SelectTab(int index) {
 }
 
 void SlgMarkListDialog::Refresh() {
+  refreshPending_ = false;
   SetData();
   ShowData();
 }
@@ -234,7 +236,8 @@ void SlgMarkListDialog::ShowData() {
 
 void SlgMarkListDialog::OnUpdate() {
   if (_markData && _markData->IsDirty(worldmap::SlgMarkData::SlgMarkDataDirty::Normal)) Refresh();
-  for (auto& [row, item] : rows_) item->Update();
+  ListRows::UpdateEach(rows_);
+  if (refreshPending_) Refresh();
 }
 
 }  // namespace mapscreens

@@ -105,6 +105,7 @@ class SlgMarkListDialog : public ui::UIDialog {
  private:
   std::map<platform::GObject*, std::shared_ptr<MarkListItem>> rows_;
   int selectedTab_ = 0;
+  bool refreshPending_ = false;
 };
 
 }  // namespace mapscreens

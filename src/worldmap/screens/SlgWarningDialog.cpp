@@ -183,7 +183,7 @@ void SlgWarningDialog::OnListNotify(const pbproto::SlgWarningListNotify& message
 
 void SlgWarningDialog::OnUpdate() {
   if (_data && _data->IsDirty()) RequestList();
-  for (auto& [row, item] : rows_) item->Update();
+  ListRows::UpdateEach(rows_);
 }
 
 void SlgWarningDialog::OnClickIgnoreAll() {
