@@ -10,8 +10,6 @@
 #include "activity/adventure/nodepath/SaveAQiuChestScreens.h"
 #include "activity/adventure/nodepath/SaveAQiuCongratulationsDialog.h"
 #include "activity/adventure/team/BambooSwordData.h"
-#include "activity/adventure/team/BambooSwordEventCells.h"
-#include "activity/adventure/team/BambooSwordTeamScreens.h"
 #include "activity/board/building/ActChoiSanRouteDialog.h"
 #include "activity/board/building/ChoiSanDauData.h"
 #include "activity/board/building/ChoiSanDauGrid.h"
