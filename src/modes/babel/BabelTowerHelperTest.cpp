@@ -286,8 +286,11 @@ TEST_F(BabelTowerHelperTest, CountsAtTheIntsEndsAreHeldInThePurchase) {
     bed_.Modes().Push("AdditionNotify", R"({"isInit": false, "infoList": [{"additionType": )" + std::to_string(type) +
                                             R"(, "additionID": 0, "value": )" + std::to_string(value) + "}]}");
   };
+  // The counters travel as unsigned 64-bit values whose low 32 bits are the int32 read.
+  auto counter = [&](std::int32_t type, std::int32_t value) { bed_.Counter(type, static_cast<std::uint32_t>(value)); };
   const struct {
-    std::int64_t bought, used, tickMax, rebate;
+    std::int32_t bought, used;
+    std::int64_t tickMax, rebate;
     std::int32_t maxNum, remain, costNum;
   } cases[] = {
       {I::min(), I::min(), 0, 0, 5, I::max(), 10},
@@ -298,8 +301,8 @@ TEST_F(BabelTowerHelperTest, CountsAtTheIntsEndsAreHeldInThePurchase) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bought);
-    bed_.Counter(count, c.bought);
-    bed_.Counter(times, c.used);
+    counter(count, c.bought);
+    counter(times, c.used);
     addition(423, c.tickMax);
     addition(424, c.rebate);
     const std::size_t before = offers.size();
