@@ -28,18 +28,24 @@
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
+#include "net/ServerTime.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace game {
 namespace {
 
+constexpr std::int64_t kNow = 1750003200;
+
 class SampleOpenArgumentsTradeTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    module_.AddNode<net::ServerTime>().AddNode<activity::PawnShopData>().AddNode<companion::TradeData>();
+    module_.AddNode<contest::ChampData>().AddNode<contest::ChampPlayerData>();
     core::GameAgentBase::DestroyAll();
     agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
     agent_->SetDefault();
+    agent_->Get<net::ServerTime>().SetServerTime(kNow * 1000000000);  // as the login's clock sets it
     packed_.Load(typeid(config::ActivitySeasonTable));
   }
   void TearDown() override {
@@ -70,7 +76,7 @@ class SampleOpenArgumentsTradeTest : public ::testing::Test {
   }
 
   platform::TestPlayer player_;
-  core::AgentModule module_;
+  core::AgentModule module_{"SampleOpenArgumentsTradeTest"};
   core::GameAgent* agent_ = nullptr;
   config::PackedTables packed_;
 };
