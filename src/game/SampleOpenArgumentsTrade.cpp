@@ -4,11 +4,11 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "activity/ActParam.h"
 #include "activity/events/PawnShopData.h"
+#include "activity/events/PawnShopMainDialog.h"
 #include "companion/trade/TradeData.h"
 #include "contest/champ/ChampData.h"
 #include "core/GameAgent.h"
@@ -54,43 +54,6 @@ pbproto::PawnShopItem Goods(std::int32_t id, pbproto::PawnShopItemType type, std
   item.UID = std::move(uid);
   item.Weight = grams;
   return item;
-}
-
-// A visit of the sailor selling the brass compass, with two pieces on the shelf (the figure bought
-// last), as the main push after a start brings it.
-pbproto::PawnShopMainNotify Visit() {
-  using pbproto::PawnShopItemType;
-  pbproto::PawnShopMainNotify visit;
-  visit.Merchant = Merchant(1, pbproto::PawnShopMerchantType::PawnShopMerchant_Seller, 5, 7);
-  visit.BidCount = 1;
-  visit.Item.push_back(Goods(1, PawnShopItemType::PawnShopItemType_Trinkets, 2, 1, 1500, "t-1", 12345));
-  for (const auto& [id, rate, patience, price] :
-       {std::tuple{1, 0.25F, 3.0F, 900}, std::tuple{2, 0.5F, 2.0F, 1200}, std::tuple{3, 0.9F, 1.0F, 1800}}) {
-    pbproto::PawnShopTradeOption& option = visit.TradeOptionList.emplace_back();
-    option.ID = id;
-    option.SuccessRate = rate;
-    option.ReducePatience = patience;
-    option.Price = price;
-  }
-  pbproto::PawnShopGameState& state = visit.GameState.mutable_value();
-  state.Money = 20000;
-  state.Round = 1;
-  const auto piece = [&state](std::int32_t id, PawnShopItemType type, std::int32_t quality, std::int32_t condition,
-                              std::int32_t price, std::int32_t grams, std::int32_t paid, std::string uid, std::int64_t at) {
-    pbproto::PawnShopInventoryItem& item = state.InventoryList.emplace_back();
-    item.ID = id;
-    item.Type = type;
-    item.CurrentQuality = quality;
-    item.CurrentCondition = condition;
-    item.CurrentPrice = price;
-    item.Weight = grams;
-    item.PurchasePrice = paid;
-    item.UID = std::move(uid);
-    item.CreateTime = at;
-  };
-  piece(1, PawnShopItemType::PawnShopItemType_Figures, 3, 2, 3000, 500, 2500, "f-2", 200);
-  piece(2, PawnShopItemType::PawnShopItemType_Trinkets, 1, 1, 800, 9999, 700, "t-0", 100);
-  return visit;
 }
 
 // A closed deal: the silver teapot bought from the sailor for 1,700, or the moon rabbit found in a
@@ -183,19 +146,19 @@ void DeliverVoyage() {
 }  // namespace
 
 void AddTradeSampleArguments(SampleArgumentMap& e) {
-  // The pawn shop's play page, of its season (401), whose nested tables its entry has loaded.
-  e["PawnShopMainDialog"] = Given(activity::ActParam(kPawnShopSeason));
+  // The pawn shop's play page, of its season (401), whose nested tables its entry has loaded: the
+  // player calls the next merchant, and the local server's answer brings the visit, the shelf and
+  // the newspaper (testdata/server/trade-screens.json).
+  e["PawnShopMainDialog"] = GivenThen<activity::PawnShopMainDialog>(
+      activity::ActParam(kPawnShopSeason), [](activity::PawnShopMainDialog& d) { d.OnClickStart(); });
   e["PawnShopMainDialog"].hostSeason = kPawnShopSeason;
-  // Its dialogs open over it: the shelf (after a visit's main push brought the shelf), the deal
-  // and the blind box's settlement (each after its closed deal's push), and the newspaper (after
-  // the newspaper push of a tabloid with boosts left).
+  // Its dialogs open over it: the shelf (the pieces the visit's answer listed), the deal and the
+  // blind box's settlement (each after its closed deal's push), and the newspaper (after the
+  // newspaper push of a tabloid with boosts left).
   for (const char* name : {"PawnShopShelfDialog", "PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopNewspaperDialog"}) {
     e[name].host = "PawnShopMainDialog";
     e[name].hostSeason = kPawnShopSeason;
   }
-  e["PawnShopShelfDialog"].before = [] {
-    if (activity::PawnShopData* data = PawnShop()) data->OnPawnShopMainNotify(Visit());
-  };
   e["PawnShopDealDialog"].before = [] {
     if (activity::PawnShopData* data = PawnShop()) data->OnPawnShopItemNotify(Deal(false));
   };

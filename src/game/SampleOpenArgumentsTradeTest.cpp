@@ -28,6 +28,10 @@
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
+#include "devserver/GameScript.h"
+#include "devserver/MessageJson.h"
+#include "net/messages/Codec.h"
+#include "net/messages/pawnshop.pb.h"
 #include "net/ServerTime.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/engine/testing/TestPlayer.h"
@@ -82,7 +86,8 @@ class SampleOpenArgumentsTradeTest : public ::testing::Test {
 };
 
 // Every dialog of the pawn shop opens over its play page, which sets the season; the pieces on
-// the shelf, the closed deals and the newspaper each name rows of that season's tables.
+// the shelf (from the local server's answer to the page's start), the closed deals and the
+// newspaper each name rows of that season's tables.
 TEST_F(SampleOpenArgumentsTradeTest, ThePawnShopsPushesNameRowsOfItsSeasonsTables) {
   const auto main = SampleOpenArguments::Find("PawnShopMainDialog");
   ASSERT_TRUE(main);
@@ -102,6 +107,27 @@ TEST_F(SampleOpenArgumentsTradeTest, ThePawnShopsPushesNameRowsOfItsSeasonsTable
     EXPECT_FALSE(info.Desc.empty()) << what;
   };
 
+  // The shelf lists the pieces of the visit the local server answers the play page's start with.
+  std::string error;
+  const auto script = devserver::GameScript::LoadFile("testdata/server/trade-screens.json", &error);
+  ASSERT_TRUE(script) << error;
+  pbproto::PawnShopRequest start;
+  start.TplId = main->hostSeason;
+  start.ReqType = pbproto::PawnShopRequestType::PawnShopTradeOptionType_Start;
+  const auto startFields = devserver::MessageJson::Decode(pbproto::PawnShopRequest::kDescriptor, pbproto::Encode(start), &error);
+  ASSERT_TRUE(startFields) << error;
+  const devserver::ScriptAnswer* answer = script->FindAnswer(pbproto::PawnShopRequest::kDescriptor, *startFields);
+  ASSERT_TRUE(answer) << "no answer to the start of season " << main->hostSeason;
+  const auto resolve = devserver::ScriptPlaceholders(nullptr, kNow * 1000000000);
+  for (const devserver::ScriptPush& push : answer->pushes) {
+    const auto body = devserver::MessageJson::Encode(*push.message, push.fields, resolve, &error);
+    ASSERT_TRUE(body) << error;
+    if (push.message == &pbproto::PawnShopMainNotify::kDescriptor) {
+      pbproto::PawnShopMainNotify visit;
+      ASSERT_TRUE(pbproto::Decode(*body, visit));
+      agent_->Get<activity::PawnShopData>().OnPawnShopMainNotify(visit);
+    }
+  }
   Prepare("PawnShopShelfDialog");
   ASSERT_EQ(data.Items().size(), 2u);
   EXPECT_LT(data.Items()[0].CreateTime, data.Items()[1].CreateTime) << "the shelf lists the oldest first";
