@@ -79,6 +79,7 @@ void AddWorldSampleArguments(SampleArgumentMap& e);     // world map, camp, figh
 void AddGearSampleArguments(SampleArgumentMap& e);      // heroes, gear, companions, social, items
 void AddSceneSampleArguments(SampleArgumentMap& e);     // screens opened inside a live scene (the world map)
 void AddTeamsSampleArguments(SampleArgumentMap& e);     // the team adventure's team screens, the castle lord's screens
+void AddTradeSampleArguments(SampleArgumentMap& e);     // the pawn shop, the trade voyage, the hero reset, the betting round
 
 }  // namespace detail_SampleOpenArguments
 
