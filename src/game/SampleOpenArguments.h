@@ -4,7 +4,7 @@
 // screen's Assign). A screen without an entry is opened with no argument.
 //
 //   const auto sample = game::SampleOpenArguments::Find("PetInfoDialog");
-//   auto dialog = co_await manager.Open(config, sample ? sample->args : ui::UIDialog::Args{});
+//   auto dialog = co_await manager.Open(config, sample ? sample->ArgsNow() : ui::UIDialog::Args{});
 //   if (sample && dialog) game::SampleOpenArguments::Give(*sample, *dialog);
 #pragma once
 
@@ -20,6 +20,9 @@ namespace game {
 
 struct SampleOpenArgument {
   ui::UIDialog::Args args;                    // given to the open
+  // Makes the argument at the open instead of `args`: for one that holds live state (a data node,
+  // a loaded season row), which a value made once would keep past a reload.
+  std::function<ui::UIDialog::Args()> makeArgs = {};
   std::function<void(ui::UIDialog&)> assign;  // called on the opened screen; may be empty
   // Whether `assign` reaches this screen (it is of the kind the entry was written for).
   std::function<bool(const ui::UIDialog&)> fits;
@@ -39,6 +42,9 @@ struct SampleOpenArgument {
   // after opening the host the sweep waits until this holds, as the player waits for the map to
   // come up before tapping on it; empty for a screen that needs none.
   std::function<bool()> scene = {};
+
+  // The argument to give the open now.
+  ui::UIDialog::Args ArgsNow() const { return makeArgs ? makeArgs() : args; }
 };
 
 class SampleOpenArguments {
