@@ -20,9 +20,6 @@ namespace game {
 
 struct SampleOpenArgument {
   ui::UIDialog::Args args;                    // given to the open
-  // Makes the argument at the open instead of `args`: for one that holds live state (a data node,
-  // a loaded season row), which a value made once would keep past a reload.
-  std::function<ui::UIDialog::Args()> makeArgs = {};
   std::function<void(ui::UIDialog&)> assign;  // called on the opened screen; may be empty
   // Whether `assign` reaches this screen (it is of the kind the entry was written for).
   std::function<bool(const ui::UIDialog&)> fits;
@@ -42,6 +39,9 @@ struct SampleOpenArgument {
   // after opening the host the sweep waits until this holds, as the player waits for the map to
   // come up before tapping on it; empty for a screen that needs none.
   std::function<bool()> scene = {};
+  // Makes the argument at the open instead of `args`: for one that holds live state (a data node,
+  // a loaded season row), which a value made once would keep past a reload.
+  std::function<ui::UIDialog::Args()> makeArgs = {};
 
   // The argument to give the open now.
   ui::UIDialog::Args ArgsNow() const { return makeArgs ? makeArgs() : args; }
