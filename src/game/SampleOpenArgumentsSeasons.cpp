@@ -1,7 +1,7 @@
 // Sample open arguments of the season draws (the totem collection, the lucky wheel, the digit
 // lottery, the treasure pot), the spring monster's page, the red packets' send screens and the
-// mini-game skin award. Their seasons (300-304) run from the login on
-// (testdata/server/seasons-screens.json).
+// mini-game skin award. Their seasons (300-304), the held packets and the player's mini-game model
+// come with the login (testdata/server/seasons-screens.json).
 #include "game/SampleOpenArgumentsParts.h"
 
 #include <map>
@@ -79,6 +79,9 @@ void AddSeasonsSampleArguments(SampleArgumentMap& e) {
   // The red packets' send screens, as using the held packet in the bag opens them.
   e["NewYearSendRedPacketDialog"] = Through<hero::IIdAssignDialog>([](hero::IIdAssignDialog& d) { d.Assign(kNewYearPacket); });
   e["RegionSendRedPacketDialog"] = Through<hero::IIdAssignDialog>([](hero::IIdAssignDialog& d) { d.Assign(kRegionPacket); });
+  // The mini-game skin award's quests, as the award's get button opens them (the login's player
+  // model is mini-game 13, whose award row lists two of the login's quests).
+  e["SkinQuestDialog"].host = "SkinItemDialog";
 }
 
 }  // namespace game::detail_SampleOpenArguments
