@@ -321,6 +321,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     AddGearSampleArguments(e);
     AddSceneSampleArguments(e);
     AddSeasonsSampleArguments(e);
+    AddTeamsSampleArguments(e);
     return e;
   }();
   return entries;

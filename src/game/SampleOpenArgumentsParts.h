@@ -79,6 +79,7 @@ void AddWorldSampleArguments(SampleArgumentMap& e);     // world map, camp, figh
 void AddGearSampleArguments(SampleArgumentMap& e);      // heroes, gear, companions, social, items
 void AddSceneSampleArguments(SampleArgumentMap& e);     // screens opened inside a live scene (the world map)
 void AddSeasonsSampleArguments(SampleArgumentMap& e);   // season draws, the spring monster, red packets' sending
+void AddTeamsSampleArguments(SampleArgumentMap& e);     // the team adventure's team screens, the castle lord's screens
 
 }  // namespace detail_SampleOpenArguments
 
