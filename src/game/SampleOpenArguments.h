@@ -4,7 +4,7 @@
 // screen's Assign). A screen without an entry is opened with no argument.
 //
 //   const auto sample = game::SampleOpenArguments::Find("PetInfoDialog");
-//   auto dialog = co_await manager.Open(config, sample ? sample->args : ui::UIDialog::Args{});
+//   auto dialog = co_await manager.Open(config, sample ? sample->ArgsNow() : ui::UIDialog::Args{});
 //   if (sample && dialog) game::SampleOpenArguments::Give(*sample, *dialog);
 #pragma once
 
@@ -39,6 +39,12 @@ struct SampleOpenArgument {
   // after opening the host the sweep waits until this holds, as the player waits for the map to
   // come up before tapping on it; empty for a screen that needs none.
   std::function<bool()> scene = {};
+  // Makes the argument at the open instead of `args`: for one that holds live state (a data node,
+  // a loaded season row), which a value made once would keep past a reload.
+  std::function<ui::UIDialog::Args()> makeArgs = {};
+
+  // The argument to give the open now.
+  ui::UIDialog::Args ArgsNow() const { return makeArgs ? makeArgs() : args; }
 };
 
 class SampleOpenArguments {

@@ -17,7 +17,6 @@
 #include "activity/board/game2048/Carrot2048Data.h"
 #include "activity/board/dice/MillionaireDialogs.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
-#include "activity/draws/ActivityCollectionAwardDialog.h"
 #include "activity/draws/ActivityHeroProbabilityDialog.h"
 #include "activity/draws/FlipCardChooseDialog.h"
 #include "activity/draws/FlipCardProbabilityDialog.h"
@@ -129,12 +128,10 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
       [](activity::TotalPriceDialog& d) { d.Assign(pbproto::PayTotalType::PayTotalDay, {}); });
   e["TotalPriceSeasonDialog"] = Through<activity::TotalPriceSeasonDialog>(
       [](activity::TotalPriceSeasonDialog& d) { d.Assign(pbproto::PayTotalType::PayTotalDay, {}); });
-  // The activities' boards and boxes: a box of the bag opened, the collection's first suit kind,
-  // the building board's first day, the flip card's first level.
+  // The activities' boards and boxes: a box of the bag opened, the building board's first day,
+  // the flip card's first level.
   e["CelebrationOpenBoxDialog"] = Through<activity::CelebrationOpenBoxDialog>(
       [](activity::CelebrationOpenBoxDialog& d) { d.Assign("box1", 2001, 2, {}); });
-  e["ActivityCollectionAwardDialog"] = Through<activity::ActivityCollectionAwardDialog>(
-      [](activity::ActivityCollectionAwardDialog& d) { d.Assgin(1); });
   // The building board's screens, of its season (41, running from the login on) and its first board,
   // as the board page hands them: the hut on cell 1, the mill being built on cell 3, the first day's
   // route.

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "activity/draws/DrawWheelData.h"
+#include "activity/draws/FlipDigitLotteryData.h"
 #include "config/MiniGameTable.h"
 #include "config/Tables.h"
 #include "config/testing/PackedTables.h"
@@ -78,6 +80,32 @@ TEST(SampleOpenArgumentsTest, AMiniGameIsGivenItsRowsIdAtTheFirstLevel) {
   FakeGame other;
   SampleOpenArguments::Give(*pet, other);
   EXPECT_TRUE(other.assigned.empty());
+}
+
+// An argument that holds live state (the wheel's and the lottery's wraps of their season and node)
+// is made when the screen opens, each time anew; an entry given a plain value gives that value.
+TEST(SampleOpenArgumentsTest, AnArgumentOfLiveStateIsMadeAtTheOpen) {
+  const auto wheel = SampleOpenArguments::Find("DrawWheelChooseDialog");
+  ASSERT_TRUE(wheel && wheel->makeArgs);
+  const ui::UIDialog::Args wheelArgs = wheel->ArgsNow();
+  const auto* wheelWrap = std::any_cast<activity::DrawWheelActivityWrap>(&wheelArgs);
+  ASSERT_NE(wheelWrap, nullptr);
+  EXPECT_EQ(wheelWrap->SeasonId, 301);
+  EXPECT_EQ(wheel->hostSeason, 301);
+
+  const auto lottery = SampleOpenArguments::Find("FlipDigitLotteryHistoryDialog");
+  ASSERT_TRUE(lottery && lottery->makeArgs);
+  const ui::UIDialog::Args lotteryArgs = lottery->ArgsNow();
+  const auto* lotteryWrap = std::any_cast<activity::FlipDigitLotteryActivityWrap>(&lotteryArgs);
+  ASSERT_NE(lotteryWrap, nullptr);
+  EXPECT_EQ(lotteryWrap->SeasonId, 302);
+
+  const auto student = SampleOpenArguments::Find("StudentDialog");
+  ASSERT_TRUE(student);
+  EXPECT_FALSE(student->makeArgs);
+  const ui::UIDialog::Args studentArgs = student->ArgsNow();
+  ASSERT_NE(std::any_cast<std::string>(&studentArgs), nullptr);
+  EXPECT_EQ(std::any_cast<std::string>(studentArgs), "s1");
 }
 
 // The tables an entry says its host has loaded are tables of the catalogue, by the file name the

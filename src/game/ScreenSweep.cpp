@@ -296,7 +296,7 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
     if (sample && !sample->host.empty() && ui::UITemplateSource::Find(sample->host)) {
       const std::optional<SampleOpenArgument> hostSample = SampleOpenArguments::Find(sample->host);
       auto hostOpen = std::make_shared<platform::Task<std::shared_ptr<ui::UIDialog>>>(
-          manager.Open(ui::UIHelper::GetConfig(sample->host), hostSample ? hostSample->args : ui::UIDialog::Args{}));
+          manager.Open(ui::UIHelper::GetConfig(sample->host), hostSample ? hostSample->ArgsNow() : ui::UIDialog::Args{}));
       for (int i = 0; i < kOpenFrames && !hostOpen->IsCompleted(); ++i) co_await platform::Yield();
       if (!hostOpen->IsCompleted()) {
         hostOpen->Forget();
@@ -314,7 +314,7 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
       if (!sample->scene()) core::Log::Warn("[Sweep] " + name + ": the scene it is opened in did not come up");
     }
     auto open = std::make_shared<platform::Task<std::shared_ptr<ui::UIDialog>>>(
-        manager.Open(ui::UIHelper::GetConfig(name), sample ? sample->args : ui::UIDialog::Args{}));
+        manager.Open(ui::UIHelper::GetConfig(name), sample ? sample->ArgsNow() : ui::UIDialog::Args{}));
     for (int i = 0; i < kOpenFrames && !open->IsCompleted(); ++i) co_await platform::Yield();
     std::shared_ptr<ui::UIDialog> dialog;
     if (!open->IsCompleted()) {
