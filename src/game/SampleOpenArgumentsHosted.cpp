@@ -1,6 +1,6 @@
 // Sample open arguments of the screens opened from a host screen whose season or live state they
 // read: the season preview, the rebate records, the season quest tip, the tab bar, the dig board
-// and its treasure choice, the farm's chicken and the golden-carrot floors.
+// and its treasure choice, the farm's chicken, the dice board's dialogs and the golden-carrot floors.
 #include "game/SampleOpenArgumentsParts.h"
 
 #include <cstdint>
@@ -150,6 +150,13 @@ void AddHostedSampleArguments(SampleArgumentMap& e) {
     hen.state = pbproto::ChickenStateType::ChickenStateGrow;
     agent->Get<activity::ChickenPlayData>().OnChickenNotify(farm);
   };
+  // The dice board's screens read the current season, which the board's season entry (the
+  // harvest's) sets before it opens them; set likewise, so that a season another feature's entry
+  // made current before them (the dig board's, the farm's) does not stand in.
+  for (const char* name : {"MillionaireDialog", "MillionaireInfoDialog", "MillionaireUpgradeDialog", "MillionaireDiceDialog",
+                           "MillionaireAniDialog", "MillionaireEventDialog"}) {
+    if (!e[name].before) e[name].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
+  }
   // The golden-carrot floors' preview, over the search screen that has the season's tables loaded.
   e["GoldenCarrotTrackingRewardPreviewDialog"] = Given(activity::ActParam(kGoldenCarrotSeason));
   e["GoldenCarrotTrackingRewardPreviewDialog"].hostSeason = kGoldenCarrotSeason;
