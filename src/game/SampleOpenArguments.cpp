@@ -319,6 +319,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     AddWorldSampleArguments(e);
     AddGearSampleArguments(e);
     AddSceneSampleArguments(e);
+    AddTeamsSampleArguments(e);
     AddHostedSampleArguments(e);
     return e;
   }();
