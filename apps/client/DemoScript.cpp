@@ -317,7 +317,7 @@ void RegisterStandInArt() {
       R"( "move": {"duration": 1}, "run": {"duration": 1}, "hit": {"duration": 0.3}, "dead": {"duration": 1}}})";
   for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "city", "b1", "hero01", "hero1601", "jinluobo",
                             "hero05", "item_travel", "minigame_grasslandbosshead", "minigame_grasslandbossbody",
-                            "faguangliaoli_qiecai", "faguangliaoli_maxshow"}) {
+                            "faguangliaoli_qiecai", "faguangliaoli_maxshow", "chicken01"}) {
     const std::string address = std::string(spine) + "_SkeletonData";
     if (!assets.IsRegistered(address)) assets.RegisterText(address, skeleton);
   }

@@ -292,7 +292,6 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
       e[name] = Given(kCamp);
     }
     e["SlgBuildingCivilianResidenceTipsDialog"] = Given(kHouse);
-    e["ChickenDetailDialog"] = Given(std::int32_t{0});
     e["PartOneStepSynthesisDialog"] = Given(std::int32_t{2});
     e["StudentDialog"] = Given(std::string(kStudent));
     // Season pages, with the season whose page rows (its ActivitySystemUnlock table) list them:
@@ -323,6 +322,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     AddSeasonsSampleArguments(e);
     AddTeamsSampleArguments(e);
     AddTradeSampleArguments(e);
+    AddHostedSampleArguments(e);
     return e;
   }();
   return entries;

@@ -81,6 +81,7 @@ void AddSceneSampleArguments(SampleArgumentMap& e);     // screens opened inside
 void AddSeasonsSampleArguments(SampleArgumentMap& e);   // season draws, the spring monster, red packets' sending
 void AddTeamsSampleArguments(SampleArgumentMap& e);     // the team adventure's team screens, the castle lord's screens
 void AddTradeSampleArguments(SampleArgumentMap& e);     // the pawn shop, the trade voyage, the hero reset, the betting round
+void AddHostedSampleArguments(SampleArgumentMap& e);    // screens that read their host's season or live state
 
 }  // namespace detail_SampleOpenArguments
 
