@@ -1,22 +1,22 @@
 // The sample open arguments of the screens the player opens inside a scene he starts first, and
 // leaves after: the heroes' sheet of a replay that plays (the sample arena record, replayed as the
 // record screen replays it), the grid room's match (its scene entered as the matchmaking enters
-// it), and the clan's rally list, which a clan member opens (the demo account joins the sample
-// clan for it and leaves it again, as the server's profile pushes say).
+// it), and the alliance's rally list, which a member opens (the demo account joins the sample
+// alliance for it and leaves it again, as the server's alliance pushes say).
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "clan/UnionData.h"
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "game/SampleOpenArgumentsParts.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "net/messages/combat.pb.h"
-#include "net/messages/player.pb.h"
+#include "net/messages/slgunion.pb.h"
 #include "platform/tasks/Delay.h"
-#include "player/PlayerData.h"
 #include "replay/CombatData.h"
 #include "replay/CombatProviders.h"
 #include "replay/CombatWorld.h"
@@ -36,9 +36,9 @@ constexpr int kLeaveStepFrames = 300;
 // request with one hero on each side).
 constexpr const char* kReplay = "c500";
 
-// The sample clan the rally list is opened in (the clan of the rallies' leader, Cid).
-constexpr const char* kClan = "clan-7";
-constexpr const char* kClanName = "Seven";
+// The sample alliance the rally list is opened in (that of the rallies' leader, Cid).
+constexpr const char* kAlliance = "u-7";
+constexpr const char* kAllianceName = "Seven";
 
 // The replay's world while its combat screen shows it; null before the round's screen came.
 replay::ICombatWorld* ReplayWorld() {
@@ -71,19 +71,20 @@ platform::Task<> LeaveGridRoom() {
   co_await view::SceneHelper::EnterHomeScene();
 }
 
-// The demo account's profile as the server pushes it again when the player joins (`clan` and its
-// name) or leaves (empty) a clan.
-void PushClan(const std::string& clan, const std::string& name) {
+// The demo account's alliance brief as the server pushes it when the player joins (`id` and its
+// name) or leaves (empty) an alliance. The sample world-map version is a season of alliances
+// (the sample parameters start them from season 0), so the rallies are the alliance's.
+void PushAlliance(const std::string& id, const std::string& name) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
-  player::PlayerData& me = agent->Get<player::PlayerData>();
-  if (!me.HasProfile()) return;
-  pbproto::PlayerInfoNotify push;
-  pbproto::PlayerInfo info = me.info;
-  info.ClanUid = clan;
-  info.ClanName = name;
-  push.playerInfo = std::move(info);
-  me.HandlePlayerInfoNotify(push);
+  pbproto::SlgUnionPlayerBriefNotify push;
+  if (!id.empty()) {
+    pbproto::SlgUnionPlayerBriefInfo brief;
+    brief.SetUnionId(id);
+    brief.SetUnionName(name);
+    push.BriefInfo = std::move(brief);
+  }
+  agent->Get<clan::UnionData>().OnSlgUnionPlayerBriefNotify(push);
 }
 
 }  // namespace
@@ -114,13 +115,13 @@ void AddLiveSampleArguments(SampleArgumentMap& e) {
     match.leave = &LeaveGridRoom;
     e["EvilDialog"] = std::move(match);
   }
-  // The clan's rallies, from a rally link of the clan chat: a member of the sample clan asks for
-  // them (the server answers two waiting rallies); the account leaves the clan again after.
+  // The alliance's rallies, from a rally link of the chat: a member of the sample alliance asks for
+  // them (the server answers two waiting rallies); the account leaves the alliance again after.
   {
     SampleOpenArgument rallies;
-    rallies.before = [] { PushClan(kClan, kClanName); };
+    rallies.before = [] { PushAlliance(kAlliance, kAllianceName); };
     rallies.leave = []() -> platform::Task<> {
-      PushClan("", "");
+      PushAlliance("", "");
       co_return;
     };
     e["SlgAssembleDialog"] = std::move(rallies);
