@@ -11,11 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "clan/UnionData.h"
 #include "config/MiniGameTable.h"
+#include "core/GameAgentBase.h"
 #include "config/Tables.h"
 #include "config/testing/PackedTables.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "quest/model/MiniGameViews.h"
 
 namespace game {
@@ -120,6 +123,35 @@ TEST(SampleOpenArgumentsTest, AScreenOfALiveSceneWaitsForItsSceneAndIsLeftAloneB
     ASSERT_TRUE(screen) << c.name;
     SampleOpenArguments::Give(*sample, *screen);
   }
+}
+
+// The screens of a scene the sweep starts itself say how the player starts it and how he leaves it
+// again, and wait for it; the alliance's rally list is opened by a member of the sample alliance,
+// who leaves it again after, so that no later screen finds the account in an alliance.
+class SampleOpenArgumentsBootedTest : public BootedGameTest {};
+
+TEST_F(SampleOpenArgumentsBootedTest, AScreenOfAStartedSceneStartsItAndLeavesItAgain) {
+  for (const char* name : {"CombatInfoDialog", "EvilDialog"}) {
+    const auto sample = SampleOpenArguments::Find(name);
+    ASSERT_TRUE(sample) << name;
+    EXPECT_TRUE(sample->enter) << name << " starts no scene";
+    EXPECT_TRUE(sample->leave) << name << " leaves no scene";
+    ASSERT_TRUE(sample->scene) << name << " names no scene";
+    EXPECT_FALSE(sample->scene()) << name << ": no replay plays and no grid room runs yet";
+  }
+  const auto rallies = SampleOpenArguments::Find("SlgAssembleDialog");
+  ASSERT_TRUE(rallies);
+  ASSERT_TRUE(rallies->before);
+  ASSERT_TRUE(rallies->leave);
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  ASSERT_NE(agent, nullptr);
+  clan::UnionData& alliance = agent->Get<clan::UnionData>();
+  EXPECT_FALSE(alliance.HaveUnion());
+  rallies->before();
+  EXPECT_TRUE(alliance.HaveUnion()) << "a member of the sample alliance opens the rally list";
+  auto leave = rallies->leave();
+  ASSERT_TRUE(bed.StepUntil([&] { return leave.IsCompleted(); }));
+  EXPECT_FALSE(alliance.HaveUnion()) << "the account is out of the alliance again";
 }
 
 }  // namespace
