@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -50,6 +52,7 @@ class DlgTestDialog : public UIDialog {
   void OnUpdate() override {
     ++updates;
     if (throwOnUpdate) throw std::runtime_error("update failed");
+    if (onStep) onStep(*this);
   }
   platform::Task<bool> WaitReady() override {
     g_dlgLog.push_back("WaitReady");
@@ -70,6 +73,8 @@ class DlgTestDialog : public UIDialog {
   static inline bool throwOnOpen = false;
   static inline std::shared_ptr<platform::CompletionSource<bool>> ready;
   bool throwOnUpdate = false;
+  // Run at the end of each step.
+  std::function<void(DlgTestDialog&)> onStep;
   int maskClicks = 0;
   int updates = 0;
   platform::GTextField* _title = nullptr;
@@ -423,6 +428,91 @@ TEST_F(UIDialogTest, OneFailingUpdateDoesNotStopTheOthers) {
   Frames(2);
   EXPECT_EQ(p->updates, before + 2);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "update failed"));
+}
+
+// A step that closes a box and asks for the stack's pass at once (the way a reward box makes room
+// for the next): the box leaves the stack in that step, and no dialog is stepped twice or inside it.
+TEST_F(UIDialogTest, APassAskedForInsideAStepRemovesTheClosedBoxAndStepsNoDialogAgain) {
+  auto r = Open("Root1");
+  auto p = Open("PopB");
+  auto q = Open("PopC");
+  ASSERT_TRUE(r && p && q);
+  Frames(1);
+  int steps = 0;
+  bool boxLeftInTheStep = false;
+  r->onStep = [&](DlgTestDialog&) {
+    if (++steps > 1) return;
+    Manager().Close(q);
+    Manager().Update();
+    boxLeftInTheStep = Manager().GetDialog("PopC") == nullptr;
+  };
+  const int rBefore = r->updates, pBefore = p->updates;
+  Frames(1);
+  EXPECT_EQ(steps, 1);
+  EXPECT_TRUE(boxLeftInTheStep);
+  EXPECT_EQ(q->state, State::Close);
+  EXPECT_EQ(r->updates, rBefore + 1);
+  EXPECT_EQ(p->updates, pBefore + 1) << "one step a frame, not a second one inside another dialog's";
+}
+
+// The same from a step that has closed its own dialog: its controls stay whole until its step has
+// returned, and it leaves at the next sort.
+TEST_F(UIDialogTest, ADialogClosedFromItsOwnStepKeepsItsControlsUntilTheStepReturns) {
+  auto r = Open("Root1");
+  auto p = Open("PopB");
+  ASSERT_TRUE(r && p);
+  ASSERT_NE(r->_title, nullptr);
+  Frames(1);
+  bool wholeAfterThePass = false;
+  bool asked = false;
+  r->onStep = [&](DlgTestDialog& self) {
+    if (std::exchange(asked, true)) return;
+    Manager().Close(self.shared_from_this());
+    Manager().Update();
+    wholeAfterThePass = self.Content && !self.Content->IsDisposed();
+    self._title->SetText("closing");
+  };
+  Frames(1);
+  EXPECT_TRUE(wholeAfterThePass);
+  Frames(1);
+  EXPECT_EQ(Manager().GetDialog("Root1"), nullptr);
+  EXPECT_EQ(r->state, State::Close);
+}
+
+// A dialog whose disposal closes another and asks for the stack's pass (a reward box's close
+// callback that opens the next box): the sort that disposes it finishes first, every closed dialog
+// goes once, and no dialog is stepped from inside the sort.
+TEST_F(UIDialogTest, APassAskedForByADisposalWaitsForTheSortThatRunsIt) {
+  auto r = Open("Root1");
+  ASSERT_TRUE(r);
+  int disposals = 0;
+  {
+    auto a = Open("PopA");
+    auto b = Open("PopB");
+    auto c = Open("PopC");
+    ASSERT_TRUE(a && b && c);
+    // As a reward box's close callback that opens the next box: the open one is closed and the
+    // stack's pass asked for at once.
+    std::weak_ptr<UIDialog> open = b;
+    c->OnDispose = [&disposals, open](UIDialog&) {
+      ++disposals;
+      if (auto box = open.lock()) Manager().Close(box);
+      Manager().Update();
+    };
+    Frames(1);
+    Manager().Close(a);
+    Manager().Close(c);
+  }
+  g_dlgLog.clear();
+  const int before = r->updates;
+  Frames(1);
+  EXPECT_EQ(disposals, 1);
+  for (const char* name : {"PopA", "PopB", "PopC"}) {
+    EXPECT_EQ(Manager().GetDialog(name), nullptr) << name;
+    EXPECT_EQ(std::count(g_dlgLog.begin(), g_dlgLog.end(), std::string("OnClose:") + name), 1) << name;
+  }
+  EXPECT_EQ(r->updates, before + 1);
+  EXPECT_EQ(Manager().GetDialog("Root1"), r);
 }
 
 TEST_F(UIDialogTest, AScreenThatNeedsAnArgumentIsRefusedWithoutOneAndRunsWithOne) {

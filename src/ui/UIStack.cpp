@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <set>
 
 #include "core/Log.h"
 #include "platform/uitk/Stage.h"
@@ -9,6 +11,41 @@
 #include "ui/UIMaskDialogs.h"
 
 namespace ui {
+
+namespace detail_UIStack {
+// The dialog each stack's pass is stepping now; a stack is here only while its pass runs.
+std::map<const UIStack*, std::shared_ptr<UIDialog>>& Stepping() {
+  static std::map<const UIStack*, std::shared_ptr<UIDialog>> stepping;
+  return stepping;
+}
+
+bool InPass(const UIStack* stack) { return Stepping().contains(stack); }
+
+// The stacks whose sort runs now: a dialog disposed by the sort may ask for another (its close
+// callback opens the next reward box), which waits for the next pass.
+std::set<const UIStack*>& Sorting() {
+  static std::set<const UIStack*> sorting;
+  return sorting;
+}
+
+const UIDialog* SteppingOf(const UIStack* stack) {
+  auto it = Stepping().find(stack);
+  return it == Stepping().end() ? nullptr : it->second.get();
+}
+
+// Marks the stack's pass for its length, and forgets it however the pass ends.
+class Pass {
+ public:
+  explicit Pass(const UIStack* stack) : stack_(stack) { Stepping()[stack_]; }
+  ~Pass() { Stepping().erase(stack_); }
+  Pass(const Pass&) = delete;
+  Pass& operator=(const Pass&) = delete;
+  void Step(std::shared_ptr<UIDialog> dialog) { Stepping()[stack_] = std::move(dialog); }
+
+ private:
+  const UIStack* stack_;
+};
+}  // namespace detail_UIStack
 
 std::function<void()> UIStack::OnRootClose;
 
@@ -194,12 +231,27 @@ void UIStack::InsertBelow(const std::shared_ptr<UIDialog>& mask, const std::shar
 }
 
 void UIStack::SortDepth() {
+  if (detail_UIStack::Sorting().contains(this)) {
+    sortDepthDirty_ = true;
+    return;
+  }
+  detail_UIStack::Sorting().insert(this);
+  struct SortEnd {
+    const UIStack* stack;
+    ~SortEnd() { detail_UIStack::Sorting().erase(stack); }
+  } sortEnd{this};
   sortDepthDirty_ = false;
+  bool keptForNextSort = false;
   bool rootRemoved = false;
   bool activeRootRemoved = false;
   for (int i = static_cast<int>(dialogs_.size()) - 1; i >= 0; --i) {
     auto d = dialogs_[static_cast<std::size_t>(i)];
     if (!d->IsShouldRemove || d->IsMaskDialog()) continue;
+    if (d.get() == detail_UIStack::SteppingOf(this)) {
+      // Sorted from inside its own step: its controls stay until the step returns, it goes at the next sort.
+      keptForNextSort = true;
+      continue;
+    }
     d->IsShouldRemove = false;
     if (d == blurTargetDialog_) blurTargetDialog_.reset();
     dialogs_.erase(dialogs_.begin() + i);
@@ -315,10 +367,18 @@ void UIStack::SortDepth() {
     }
     for (std::size_t i = 0; i < cachedObjs_.size(); ++i) stackContainer_->SetChildIndex(cachedObjs_[i], static_cast<int>(i));
   }
+  if (keptForNextSort) sortDepthDirty_ = true;
   if (rootRemoved && OnRootClose) OnRootClose();
 }
 
 void UIStack::Update() {
+  // Asked for again from inside a dialog's step (a reward box closed to make room for the next): the
+  // closed dialogs leave the stack now, but no dialog is stepped a second time or inside another's step.
+  if (detail_UIStack::InPass(this)) {
+    if (sortDepthDirty_) SortDepth();
+    return;
+  }
+  detail_UIStack::Pass pass(this);
   if (sortDepthDirty_) SortDepth();
   if (blurTargetDialog_ && blurTargetDialog_->IsAllAssetsLoaded() && !blurTargetDialog_->IsAniOpening) {
     blurTargetDialog_.reset();
@@ -339,6 +399,7 @@ void UIStack::Update() {
       continue;
     }
     // One dialog's failure must not stop the others' steps this frame.
+    pass.Step(d);
     try {
       d->Update();
     } catch (const std::exception& e) {

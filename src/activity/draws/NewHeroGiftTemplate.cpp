@@ -10,6 +10,7 @@
 #include "config/PayStoreTable.h"
 #include "data/TableHelper.h"
 #include "platform/uitk/GList.h"
+#include "ui/ListRows.h"
 
 namespace activity {
 
@@ -67,7 +68,8 @@ void NewHeroGiftTemplate::Assign() {
       _groups[static_cast<std::size_t>(at - order.begin())].push_back(&row);
     }
   }
-  if (_list) _list->SetNumItems(static_cast<int>(_groups.size()));
+  // A shorter table (a reload before a reopening) destroys the last cells: their wrappers go with them.
+  ui::ListRows::SetNumItems(_list, _cells, static_cast<int>(_groups.size()));
   if (_init || _groups.empty()) return;
   // Only the first showing after an opening scrolls; purchases later redraw in place.
   const int target = TargetTier(_groups, ActivityTemplateHelper::GetValue2(0), [](const config::ActivityHeroGift& row) {

@@ -120,6 +120,21 @@ TEST_F(RelicRankDialogTest, ReopeningFillsThePageAgain) {
   EXPECT_EQ(page->_list->NumItems(), 1);
 }
 
+TEST_F(RelicRankDialogTest, AfterAShorterReopeningAPurchaseRedrawsOnlyTheCellsStillShown) {
+  auto page = Open();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->_list->NumChildren(), 2);
+  // The reloaded table has one group: the reopening destroys the second cell.
+  Gifts("1,901,free,1,5,\"24,1\",0\n");
+  page->ReOpen(std::any(ActParam(kSeason)));
+  ASSERT_EQ(page->_list->NumChildren(), 1);
+  // A purchase redraws the shown cells in the next frame; the destroyed cell is not among them.
+  bed_.Agent().Get<commerce::PayInfoData>().SetDirty();
+  bed_.Loop().StepFrames(1);
+  EXPECT_EQ(page->_list->NumChildren(), 1);
+  EXPECT_TRUE(IsOpen());
+}
+
 TEST_F(RelicRankDialogTest, TheTiersAreTheCurrentSeasonsNotThePageArguments) {
   ActivityTemplateData::ActivitySeasonId = kSeason + 1;  // a season without a row
   auto page = Open();

@@ -1,5 +1,5 @@
 // The per-frame step of a list's row wrappers when a row's step redraws the list.
-#include "worldmap/screens/ListRows.h"
+#include "ui/ListRows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "platform/uitk/GObject.h"
 
-namespace mapscreens {
+namespace ui {
 namespace {
 
 struct StepRow {
@@ -56,4 +56,4 @@ TEST(ListRowsTest, RowsAddedByAStepWaitForTheNextPass) {
 }
 
 }  // namespace
-}  // namespace mapscreens
+}  // namespace ui
