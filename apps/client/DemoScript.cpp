@@ -446,6 +446,15 @@ platform::Task<bool> DemoScript::LogIn() {
     return screen && screen->_okBtn && screen->_okBtn->Visible() && screen->ShownPlayerData();
   };
   if (!co_await WaitFor(answered, "the login screen's server")) {
+    // Which part of the wait never came, for a run that ends here.
+    net::LoginNode* node = net::LoginHelper::Node();
+    core::Log::Info(std::string("[Demo] the login screen ") + (screen ? "is open" : "is not open") +
+                    (screen && screen->_okBtn && screen->_okBtn->Visible() ? ", its start button shown" : "") +
+                    (screen && screen->ShownPlayerData() ? ", a server shown" : ", no server shown") +
+                    "; the server query " +
+                    (!node ? "has no login node"
+                           : std::string(node->Completed ? "ended" : "runs") + (net::LoginHelper::IsLogined() ? "" : ", no account") +
+                                 (node->error.empty() ? "" : ", error: " + node->error)));
     co_return false;
   }
   core::Log::Info("[Demo] the login screen shows server " + std::to_string(screen->ShownPlayerData()->id));
