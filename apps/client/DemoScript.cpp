@@ -303,8 +303,8 @@ void RegisterStandInArt() {
   }
   // The camp city's model ("SP:city", a skeleton object) is a template too, and so are the
   // battle's dummy actor and monster death effect that the client parameters name by default
-  // ("M:vfx_empty", "M:vfx_monster_die").
-  for (const char* model : {"slbcloud", "slbcloudguide", "b1", "city", "vfx_empty", "vfx_monster_die"}) {
+  // ("M:vfx_empty", "M:vfx_monster_die"), and the grid room's players ("SP:game_daoshi").
+  for (const char* model : {"slbcloud", "slbcloudguide", "b1", "city", "vfx_empty", "vfx_monster_die", "game_daoshi"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }

@@ -323,6 +323,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     AddTeamsSampleArguments(e);
     AddTradeSampleArguments(e);
     AddHostedSampleArguments(e);
+    AddLiveSampleArguments(e);
     return e;
   }();
   return entries;

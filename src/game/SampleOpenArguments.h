@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tasks/Task.h"
 #include "ui/UIDialog.h"
 
 namespace game {
@@ -45,6 +46,15 @@ struct SampleOpenArgument {
 
   // The argument to give the open now.
   ui::UIDialog::Args ArgsNow() const { return makeArgs ? makeArgs() : args; }
+
+  // Starts the live scene the screen is opened in where the player starts it before the screen (a
+  // replay asked of the server, the grid room's match scene): run after the host opened and before
+  // the wait on `scene`; empty for a screen whose scene runs already.
+  std::function<void()> enter = {};
+  // Leaves that scene (or undoes the state `before` made for this screen alone) once the screen was
+  // looked at, as the player leaves it: awaited before the sweep closes back to home, which then
+  // waits longer, for the home scene to build its screens again.
+  std::function<platform::Task<>()> leave = {};
 };
 
 class SampleOpenArguments {

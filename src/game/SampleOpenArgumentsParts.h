@@ -82,6 +82,7 @@ void AddSeasonsSampleArguments(SampleArgumentMap& e);   // season draws, the spr
 void AddTeamsSampleArguments(SampleArgumentMap& e);     // the team adventure's team screens, the castle lord's screens
 void AddTradeSampleArguments(SampleArgumentMap& e);     // the pawn shop, the trade voyage, the hero reset, the betting round
 void AddHostedSampleArguments(SampleArgumentMap& e);    // screens that read their host's season or live state
+void AddLiveSampleArguments(SampleArgumentMap& e);      // screens of a scene the sweep starts and leaves (a replay)
 
 }  // namespace detail_SampleOpenArguments
 

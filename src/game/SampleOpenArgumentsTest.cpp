@@ -19,23 +19,26 @@
 #include "activity/draws/DrawWheelData.h"
 #include "activity/draws/FlipDigitLotteryData.h"
 #include "activity/events/DiamondReturnData.h"
-#include "config/ActivitySeason.h"
-#include "config/ActivitySeasonTable.h"
-#include "config/MiniGameTable.h"
-#include "core/AgentModule.h"
-#include "core/GameAgent.h"
-#include "net/ServerTime.h"
+#include "clan/UnionData.h"
 #include "config/ActivityChickenTable.h"
 #include "config/ActivityQuestTable.h"
+#include "config/ActivitySeason.h"
 #include "config/ActivitySeasonPreviewRewardTable.h"
+#include "config/ActivitySeasonTable.h"
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/ActivityTreasureItemTable.h"
 #include "config/ActivityTreasureTable.h"
+#include "config/MiniGameTable.h"
+#include "core/AgentModule.h"
+#include "core/GameAgent.h"
+#include "core/GameAgentBase.h"
+#include "net/ServerTime.h"
 #include "quest/model/QuestHelper.h"
 #include "config/Tables.h"
 #include "config/testing/PackedTables.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "quest/model/MiniGameViews.h"
 
 namespace game {
@@ -252,6 +255,35 @@ TEST(SampleOpenArgumentsTest, TheHostedScreensPushesNameSeasonsAndRowsOfTheSampl
   EXPECT_NE(farm->ActivityChickenTable()->Get(hens[0].ID), nullptr);
   activity::ActivityTemplateData::ActivitySeasonId = -1;
   core::GameAgentBase::DestroyAll();
+}
+
+// The screens of a scene the sweep starts itself say how the player starts it and how he leaves it
+// again, and wait for it; the alliance's rally list is opened by a member of the sample alliance,
+// who leaves it again after, so that no later screen finds the account in an alliance.
+class SampleOpenArgumentsBootedTest : public BootedGameTest {};
+
+TEST_F(SampleOpenArgumentsBootedTest, AScreenOfAStartedSceneStartsItAndLeavesItAgain) {
+  for (const char* name : {"CombatInfoDialog", "EvilDialog"}) {
+    const auto sample = SampleOpenArguments::Find(name);
+    ASSERT_TRUE(sample) << name;
+    EXPECT_TRUE(sample->enter) << name << " starts no scene";
+    EXPECT_TRUE(sample->leave) << name << " leaves no scene";
+    ASSERT_TRUE(sample->scene) << name << " names no scene";
+    EXPECT_FALSE(sample->scene()) << name << ": no replay plays and no grid room runs yet";
+  }
+  const auto rallies = SampleOpenArguments::Find("SlgAssembleDialog");
+  ASSERT_TRUE(rallies);
+  ASSERT_TRUE(rallies->before);
+  ASSERT_TRUE(rallies->leave);
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  ASSERT_NE(agent, nullptr);
+  clan::UnionData& alliance = agent->Get<clan::UnionData>();
+  EXPECT_FALSE(alliance.HaveUnion());
+  rallies->before();
+  EXPECT_TRUE(alliance.HaveUnion()) << "a member of the sample alliance opens the rally list";
+  auto leave = rallies->leave();
+  ASSERT_TRUE(bed.StepUntil([&] { return leave.IsCompleted(); }));
+  EXPECT_FALSE(alliance.HaveUnion()) << "the account is out of the alliance again";
 }
 
 }  // namespace
