@@ -89,8 +89,10 @@ struct ListRows {
     return *slot;
   }
 
-  template <class W>
-  static void SetNumItems(platform::GList* list, std::map<platform::GObject*, std::shared_ptr<W>>& rows, int count) {
+  // Sets the list's count and drops what `rows` keeps for the rows the list no longer has (a
+  // wrapper, a gesture, ...).
+  template <class V>
+  static void SetNumItems(platform::GList* list, std::map<platform::GObject*, V>& rows, int count) {
     if (!list) return;
     list->SetNumItems(count);
     std::set<platform::GObject*> live;
