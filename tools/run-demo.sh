@@ -72,7 +72,7 @@ run_client() {
     hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite \
     items lode login mail mailbox minigame modes-screens newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
-    season-hunting season-pages season-pass season-signin social talent team-screens teamadv \
+    season-hunting season-pages season-pass season-signin social talent team-screens teamadv teamadv-screens \
     training wall welfare worldmap worldmap-scenes; do
     features+=(--script "testdata/server/$f.json")
   done

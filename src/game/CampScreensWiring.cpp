@@ -169,7 +169,9 @@ void CampScreensWiring::Install() {
   camp::SlgBuildingHeroItem::Register();
   // The home building widgets ask the home base's rules.
   camp::HomeBuildingRules::Install(std::make_shared<detail_CampScreensWiring::GameHomeBuildingRules>());
-  // The shared speed-up tip dialog's panel is the camp's speed-up tip; any other panel is left as it is.
+  // The shared speed-up tip dialog's panel is the camp's speed-up tip (the shared package's panel
+  // component is made as one); any other panel is left as it is.
+  camp::SlgItemSpeedTip::Register("ui://SharedDialogs/Unit_SpeedTip");
   widget::SharedCellServices::Get().assignSpeedTip = [](platform::GComponent& fastTip,
                                                         const std::vector<pbproto::AccelerateItem>& list) {
     if (auto* tip = dynamic_cast<camp::SlgItemSpeedTip*>(&fastTip)) tip->Assign(&list);

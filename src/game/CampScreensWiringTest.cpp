@@ -21,7 +21,11 @@
 #include "net/messages/talent.pb.h"
 #include "platform/uitk/Controller.h"
 #include "core/testing/LogCapture.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "ui/UIHelper.h"
 #include "widget/SharedCells.h"
+#include "widget/SharedDialogs.h"
 
 namespace game {
 namespace {
@@ -44,6 +48,29 @@ TEST_F(CampScreensWiringTest, TheSpeedUpScreenAndTipAreWired) {
   EXPECT_EQ(tip->_speedUpList[0].Num, 3);
   platform::GComponent other;  // another panel is left alone
   assign(other, {item});
+}
+
+// Through the real start-up and its dialog rows and packages: the shared speed-up tip dialog,
+// opened by its row name, holds the camp's speed-up tip as its panel, which shows the list handed
+// to the dialog (the item rows and the minutes they take off).
+TEST_F(CampScreensWiringTest, TheSharedSpeedUpTipOpensByRowNameWithTheCampsPanel) {
+  auto task = ui::UIHelper::OpenDialog<widget::CommonItemSpeedTip>("CommonItemSpeedTip");
+  ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
+  std::shared_ptr<widget::CommonItemSpeedTip> dialog = task.Result();
+  ASSERT_NE(dialog, nullptr);
+  auto* panel = dynamic_cast<camp::SlgItemSpeedTip*>(dialog->_fastTip);
+  ASSERT_NE(panel, nullptr) << "the panel is a plain component";
+  pbproto::AccelerateItem item;
+  item.ItemId = 5;
+  item.Num = 3;
+  const std::vector<pbproto::AccelerateItem> list{item};
+  dialog->Assign(&list);
+  ASSERT_EQ(panel->_speedUpList.size(), 1u);
+  EXPECT_EQ(panel->_speedUpList[0].ItemId, 5);
+  ASSERT_NE(panel->_list, nullptr);
+  EXPECT_EQ(panel->_list->NumItems(), 1);
+  ASSERT_NE(panel->_time, nullptr);
+  EXPECT_FALSE(panel->_time->Text().empty());
 }
 
 // Through the real start-up: the first-aid screen and the upgrade confirmation and result open by

@@ -320,6 +320,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     AddWorldSampleArguments(e);
     AddGearSampleArguments(e);
     AddSceneSampleArguments(e);
+    AddTeamsSampleArguments(e);
     return e;
   }();
   return entries;

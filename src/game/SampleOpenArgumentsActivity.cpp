@@ -10,8 +10,6 @@
 #include "activity/adventure/nodepath/SaveAQiuChestScreens.h"
 #include "activity/adventure/nodepath/SaveAQiuCongratulationsDialog.h"
 #include "activity/adventure/team/BambooSwordData.h"
-#include "activity/adventure/team/BambooSwordEventCells.h"
-#include "activity/adventure/team/BambooSwordTeamScreens.h"
 #include "activity/board/building/ActChoiSanRouteDialog.h"
 #include "activity/board/building/ChoiSanDauData.h"
 #include "activity/board/building/ChoiSanDauGrid.h"
@@ -191,13 +189,7 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     gold.Num = 50;
     if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<activity::BambooSwordData>().OnEventResultNotify(result);
   };
-  // The team adventure's tips, of the first buff and the player's team.
-  e["BambooSwordBuffTipsDialog"] = Through<activity::BambooSwordBuffTipsDialog>(
-      [](activity::BambooSwordBuffTipsDialog& d) { d.Assign(1, nullptr, 0, 0); });
-  e["BambooSwordTipsDialog"] =
-      Through<activity::BambooSwordTipsDialog>([](activity::BambooSwordTipsDialog& d) { d.Assign(5, nullptr); });
-  e["BambooSwordCreatedSuccessfullyDialog"] = Through<activity::BambooSwordCreatedSuccessfullyDialog>(
-      [](activity::BambooSwordCreatedSuccessfullyDialog& d) { d.Assign(0); });
+  // The team screens' own calls, and the team they are reached with: SampleOpenArgumentsTeams.cpp.
   // The travel board's companion screens, of companion 1.
   e["TravelIntimacyDialog"] =
       Through<activity::TravelIntimacyDialog>([](activity::TravelIntimacyDialog& d) { d.Assign(kBeauty, 20); });

@@ -78,6 +78,7 @@ void AddActivitySampleArguments(SampleArgumentMap& e);  // activities and the sh
 void AddWorldSampleArguments(SampleArgumentMap& e);     // world map, camp, fights, modes, home
 void AddGearSampleArguments(SampleArgumentMap& e);      // heroes, gear, companions, social, items
 void AddSceneSampleArguments(SampleArgumentMap& e);     // screens opened inside a live scene (the world map)
+void AddTeamsSampleArguments(SampleArgumentMap& e);     // the team adventure's team screens, the castle lord's screens
 
 }  // namespace detail_SampleOpenArguments
 

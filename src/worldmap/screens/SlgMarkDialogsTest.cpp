@@ -255,18 +255,18 @@ TEST_F(MarkTest, TheListFiltersByTabPutsPinnedMarksFirstAndLeavesEndedSharedMark
 
 TEST_F(MarkTest, SharedMarksWhoseCountdownsEndTogetherLeaveTheListInOneFrame) {
   const std::int64_t now = core::GameTime::UnixTimeSeconds();
-  // The ending marks are the list's last rows, so a redraw drops the row that is stepping.
+  // Six marks end together after one that stays: the redraw drops rows while they step.
   std::string marks = Mark(1, false, 0, "C-later", now + 3600);
-  for (int tile = 2; tile <= 7; ++tile) marks += "," + Mark(tile, false, tile % 2, "C-soon", now + 2);
+  for (int tile = 2; tile <= 7; ++tile) marks += "," + Mark(tile, false, tile % 2, "C-soon", now + 600);
   bed_.Push("ClanSlgMarkNotify", R"({"isInit": true, "infoList": [)" + marks + "]}");
   bed_.Loop().StepFrames(1);
   auto d = List();
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(d->_list->NumItems(), 7);
   bed_.Loop().StepFrames(1);
-  // The clock passes both ends: each ending countdown asks for a redraw while the rows step.
-  widget::TimeFieldClock::Set([now] { return now + 10; });
-  core::GameTime::CorrectionByUnixTimeNs(core::RealTime::unixTimeNS() + 10'000'000'000);
+  // The clock passes the ends: each ending countdown asks for a redraw while the rows step.
+  widget::TimeFieldClock::Set([now] { return now + 1200; });
+  core::GameTime::CorrectionByUnixTimeNs(core::RealTime::unixTimeNS() + 1200'000'000'000);
   bed_.Loop().StepFrames(2);
   core::GameTime::CorrectionByUnixTimeNs(core::RealTime::unixTimeNS());
   widget::TimeFieldClock::Set({});
