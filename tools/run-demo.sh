@@ -72,8 +72,8 @@ run_client() {
     hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite \
     items lode login mail mailbox minigame modes-screens newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
-    season-hunting season-pages season-pass season-signin social talent team-screens teamadv teamadv-screens \
-    training wall welfare worldmap worldmap-scenes; do
+    season-hunting season-pages season-pass season-signin seasons-screens social talent team-screens teamadv \
+    teamadv-screens trade-screens training wall welfare worldmap worldmap-scenes live-screens; do
     features+=(--script "testdata/server/$f.json")
   done
 

@@ -303,8 +303,8 @@ void RegisterStandInArt() {
   }
   // The camp city's model ("SP:city", a skeleton object) is a template too, and so are the
   // battle's dummy actor and monster death effect that the client parameters name by default
-  // ("M:vfx_empty", "M:vfx_monster_die").
-  for (const char* model : {"slbcloud", "slbcloudguide", "b1", "city", "vfx_empty", "vfx_monster_die"}) {
+  // ("M:vfx_empty", "M:vfx_monster_die"), and the grid room's players ("SP:game_daoshi").
+  for (const char* model : {"slbcloud", "slbcloudguide", "b1", "city", "vfx_empty", "vfx_monster_die", "game_daoshi"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
@@ -317,7 +317,7 @@ void RegisterStandInArt() {
       R"( "move": {"duration": 1}, "run": {"duration": 1}, "hit": {"duration": 0.3}, "dead": {"duration": 1}}})";
   for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "city", "b1", "hero01", "hero1601", "jinluobo",
                             "hero05", "item_travel", "minigame_grasslandbosshead", "minigame_grasslandbossbody",
-                            "faguangliaoli_qiecai", "faguangliaoli_maxshow"}) {
+                            "faguangliaoli_qiecai", "faguangliaoli_maxshow", "chicken01"}) {
     const std::string address = std::string(spine) + "_SkeletonData";
     if (!assets.IsRegistered(address)) assets.RegisterText(address, skeleton);
   }
@@ -446,6 +446,15 @@ platform::Task<bool> DemoScript::LogIn() {
     return screen && screen->_okBtn && screen->_okBtn->Visible() && screen->ShownPlayerData();
   };
   if (!co_await WaitFor(answered, "the login screen's server")) {
+    // Which part of the wait never came, for a run that ends here.
+    net::LoginNode* node = net::LoginHelper::Node();
+    core::Log::Info(std::string("[Demo] the login screen ") + (screen ? "is open" : "is not open") +
+                    (screen && screen->_okBtn && screen->_okBtn->Visible() ? ", its start button shown" : "") +
+                    (screen && screen->ShownPlayerData() ? ", a server shown" : ", no server shown") +
+                    "; the server query " +
+                    (!node ? "has no login node"
+                           : std::string(node->Completed ? "ended" : "runs") + (net::LoginHelper::IsLogined() ? "" : ", no account") +
+                                 (node->error.empty() ? "" : ", error: " + node->error)));
     co_return false;
   }
   core::Log::Info("[Demo] the login screen shows server " + std::to_string(screen->ShownPlayerData()->id));

@@ -91,7 +91,7 @@ bool ParsePush(const json& j, ScriptPush& push, const std::string& where, std::s
 
 bool ParseAnswer(const json& j, ScriptAnswer& answer, const std::string& where, std::string* error) {
   if (!j.is_object()) return Fail(error, where, "an answer is an object");
-  if (!OnlyKeys(j, {"request", "when", "pushes", "then", "times"}, where, error)) return false;
+  if (!OnlyKeys(j, {"request", "when", "pushes", "then", "times", "also"}, where, error)) return false;
   answer.request = Message(j, "request", where, error);
   if (answer.request == nullptr) return false;
   if (const auto it = j.find("when"); it != j.end()) {
@@ -113,6 +113,12 @@ bool ParseAnswer(const json& j, ScriptAnswer& answer, const std::string& where, 
     if (!it->is_number_integer() || it->get<std::int64_t>() < 1 || it->get<std::int64_t>() > 1000000)
       return Fail(error, where, "\"times\" is a whole number from 1");
     answer.times = static_cast<int>(it->get<std::int64_t>());
+  }
+  if (const auto it = j.find("also"); it != j.end()) {
+    if (!it->is_boolean()) return Fail(error, where, "\"also\" is true or false");
+    answer.also = it->get<bool>();
+    if (answer.also && (answer.then != ScriptThen::None || answer.times > 0))
+      return Fail(error, where, "an \"also\" answer takes no \"then\" or \"times\"");
   }
   const json pushes = j.value("pushes", json::array());
   if (!pushes.is_array()) return Fail(error, where, "\"pushes\" is an array");
@@ -262,7 +268,7 @@ void GameScript::Append(const GameScript& other) {
 const ScriptAnswer* GameScript::FindAnswer(const pbproto::MessageDescriptor& request, const nlohmann::json& fields,
                                            const std::map<const ScriptAnswer*, int>* used) const {
   for (const ScriptAnswer& answer : answers) {
-    if (answer.request != &request || !MessageJson::Matches(request, fields, answer.when)) continue;
+    if (answer.also || answer.request != &request || !MessageJson::Matches(request, fields, answer.when)) continue;
     if (used && answer.times > 0) {
       const auto it = used->find(&answer);
       if (it != used->end() && it->second >= answer.times) continue;
@@ -270,6 +276,15 @@ const ScriptAnswer* GameScript::FindAnswer(const pbproto::MessageDescriptor& req
     return &answer;
   }
   return nullptr;
+}
+
+std::vector<const ScriptAnswer*> GameScript::FindAlso(const pbproto::MessageDescriptor& request,
+                                                     const nlohmann::json& fields) const {
+  std::vector<const ScriptAnswer*> out;
+  for (const ScriptAnswer& answer : answers) {
+    if (answer.also && answer.request == &request && MessageJson::Matches(request, fields, answer.when)) out.push_back(&answer);
+  }
+  return out;
 }
 
 const ScriptPlayer* GameScript::FindPlayer(std::string_view token) const {

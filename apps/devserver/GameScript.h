@@ -19,9 +19,14 @@
 //                      {"message": "SystemTipNotify", "fields": {"content": "hi"}, "repeat": 3},
 //                      {"badFrame": "truncated-body"} ],
 //         "then":    "close" }                 // optional: "close" or "drop" the session afterwards
+//       { "request": "GameLoginRequest", "also": true,
+//         "pushes":  [ {"message": "TurntableNotify", "fields": {...}} ] }
 //     ]
 //   }
-// The first answer whose request and "when" match is used. Field values follow
+// The first answer whose request and "when" match is used. An answer marked "also" is never
+// chosen: its pushes follow those of the answer given (or the server's own), for every request
+// its "when" matches, so that a feature's own script adds to the login state another script
+// answers. Field values follow
 // MessageJson; the placeholders are "$player.uid", "$player.name" (the session's
 // player), "$now.s", "$now.ms", "$now.ns" (the server clock), each with an optional whole
 // offset in its own unit ("$now.s+3600", "$now.ms-500"), and "$request.<field>" (a top-level
@@ -73,6 +78,8 @@ struct ScriptAnswer {
   // How many times one session may be given this answer (0: any number); past it the request
   // goes to the next matching answer (a refusal, say), as a server refuses a claim beyond its allowance.
   int times = 0;
+  // Sent after the chosen answer's pushes rather than chosen itself ("also": true).
+  bool also = false;
 };
 
 // Resolves the script's placeholders for one session (player may be null: its
@@ -94,6 +101,8 @@ class GameScript {
   // answers a session was given, by count) an answer given its "times" already is passed over.
   const ScriptAnswer* FindAnswer(const pbproto::MessageDescriptor& request, const nlohmann::json& fields,
                                  const std::map<const ScriptAnswer*, int>* used = nullptr) const;
+  // The "also" answers whose request and "when" match, in the order they were added.
+  std::vector<const ScriptAnswer*> FindAlso(const pbproto::MessageDescriptor& request, const nlohmann::json& fields) const;
   const ScriptPlayer* FindPlayer(std::string_view token) const;
 
   std::vector<ScriptPlayer> players;

@@ -110,6 +110,8 @@ TEST(GameScriptTest, BrokenScriptsAreRefusedWithTheirPlace) {
       {R"({"answers": [{"request": "GmCommandRequest", "pushes": [{"badFrame": "nice-frame"}]}]})", "unknown bad frame"},
       {R"({"answers": [{"request": "GmCommandRequest", "pushes": [{"message": "SystemTipNotify", "repeat": 0}]}]})", "\"repeat\""},
       {R"({"answers": [{"request": "GmCommandRequest", "times": 0}]})", "\"times\" is a whole number from 1"},
+      {R"({"answers": [{"request": "GmCommandRequest", "also": 1}]})", "\"also\" is true or false"},
+      {R"({"answers": [{"request": "GmCommandRequest", "also": true, "then": "close"}]})", "takes no \"then\" or \"times\""},
   };
   for (const auto& c : cases) {
     std::string error;

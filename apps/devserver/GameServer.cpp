@@ -1,8 +1,10 @@
 #include "devserver/GameServer.h"
 
 #include <deque>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "core/Log.h"
 #include "devserver/BattleEndCheck.h"
@@ -171,7 +173,7 @@ struct GameServer::Impl {
       if (answer == nullptr) {
         pbproto::GameLoginNotify ok;
         ok.isSuccess = true;
-        Answer(id, {{detail_GameServer::Frame(ok)}});
+        Answer(id, WithAlso({{detail_GameServer::Frame(ok)}}, d, session, fields));
         return;
       }
     } else if (!session.loggedIn) {
@@ -188,17 +190,34 @@ struct GameServer::Impl {
     } else if (&d == &pbproto::HeartbeatRequest::kDescriptor && answer == nullptr && script.heartbeat) {
       pbproto::HeartbeatNotify beat;
       beat.timestamp = Now();
-      Answer(id, {{detail_GameServer::Frame(beat)}});
+      Answer(id, WithAlso({{detail_GameServer::Frame(beat)}}, d, session, fields));
       return;
     } else if (&d == &pbproto::ChatRequest::kDescriptor && answer == nullptr) {
       RelayChat(session, fields);
+      Answer(id, WithAlso({}, d, session, fields));
       return;
     }
     if (session.loggedIn && &d != &pbproto::GameLoginRequest::kDescriptor && AnswerFromFeed(id, d, fields, session)) {
+      Answer(id, WithAlso({}, d, session, fields));
       return;
     }
-    if (answer == nullptr) return;
-    Answer(id, Build(*answer, session, fields));
+    Answer(id, WithAlso(answer ? Build(*answer, session, fields) : std::vector<Outgoing>{}, d, session, fields));
+  }
+
+  // `out` with the pushes of the script's "also" answers to this request added, ahead of a
+  // closing or dropping step that ends it.
+  std::vector<Outgoing> WithAlso(std::vector<Outgoing> out, const pbproto::MessageDescriptor& d, const Session& session,
+                                 const nlohmann::json& fields) {
+    std::vector<Outgoing> also;
+    for (const ScriptAnswer* extra : script.FindAlso(d, fields)) {
+      std::vector<Outgoing> more = Build(*extra, session, fields);
+      also.insert(also.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
+    if (also.empty()) return out;
+    auto at = out.end();
+    if (!out.empty() && !out.back().hasFrame) at = std::prev(out.end());
+    out.insert(at, std::make_move_iterator(also.begin()), std::make_move_iterator(also.end()));
+    return out;
   }
 
   // A chat line goes to every logged-in session as ChatNotify from the sending session's player;

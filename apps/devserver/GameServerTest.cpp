@@ -127,6 +127,46 @@ TEST_F(GameServerTest, LoginAnswersWithTheSessionsPlayerNotTheRequestsFields) {
   EXPECT_EQ(server_.SessionOfPlayer("1002"), 0u);
 }
 
+// A feature's own script adds to the login another script answers: its "also" answers follow
+// the chosen answer's pushes (ahead of a closing step) and are never chosen in its place.
+TEST_F(GameServerTest, AlsoAnswersFollowTheChosenAnswerAndAreNeverChosenThemselves) {
+  std::string error;
+  auto extra = GameScript::Parse(R"({"answers": [
+      {"request": "GameLoginRequest", "also": true,
+       "pushes": [{"message": "SystemTipNotify", "fields": {"content": "season on"}}]},
+      {"request": "PlayerInfoChangeRequest", "also": true, "when": {"reqType": "PlayerInfoChangeTitle"},
+       "pushes": [{"message": "SystemTipNotify", "fields": {"content": "title"}}]},
+      {"request": "PlayerInfoChangeRequest", "also": true,
+       "pushes": [{"message": "SystemTipNotify", "fields": {"content": "also renamed"}}]}]})",
+                                 &error);
+  ASSERT_TRUE(extra) << error;
+  server_.AddScript(*extra);
+
+  auto peer = LogIn("t-ann", 3);
+  ASSERT_EQ(peer->frames.size(), 3u);
+  EXPECT_TRUE(peer->At<pbproto::GameLoginNotify>(0).isSuccess);
+  EXPECT_EQ(peer->At<pbproto::PlayerInfoNotify>(1).playerInfo->playerName, "Ann");
+  EXPECT_EQ(peer->At<pbproto::SystemTipNotify>(2).content, "season on");
+
+  peer->frames.clear();
+  pbproto::PlayerInfoChangeRequest rename;  // a name change: the title's "also" answer does not match
+  peer->Send(rename);
+  ASSERT_TRUE(Until([&] { return peer->frames.size() == 2; }));
+  Settle();
+  ASSERT_EQ(peer->frames.size(), 2u);
+  EXPECT_EQ(peer->At<pbproto::SystemTipNotify>(0).content, "Name changed");
+  EXPECT_EQ(peer->At<pbproto::SystemTipNotify>(1).content, "also renamed");
+
+  // Alone, an "also" answer is no answer: a request nothing else answers gets only its pushes.
+  auto only = GameScript::Parse(R"({"answers": [
+      {"request": "GameLoginRequest", "also": true,
+       "pushes": [{"message": "SystemTipNotify", "fields": {"content": "eve"}}]}]})",
+                                &error);
+  ASSERT_TRUE(only) << error;
+  EXPECT_EQ(only->FindAnswer(pbproto::GameLoginRequest::kDescriptor, nlohmann::json::object()), nullptr);
+  EXPECT_EQ(only->FindAlso(pbproto::GameLoginRequest::kDescriptor, nlohmann::json::object()).size(), 1u);
+}
+
 TEST_F(GameServerTest, AnUnknownTokenCannotLogInAndNothingElseIsAnswered) {
   for (const std::string token : {"", "t-nobody"}) {
     auto peer = Connect(token);

@@ -10,6 +10,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
+#include "core/ServerNumber.h"
 #include "data/params/Commerce.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
@@ -154,7 +155,8 @@ void PointStoreDialog::InitComponent() {
         if (auto url = item::ItemHelper::GetIcon(row->Cost[0])) icon->SetUrl(*url);
       }
       if (auto* num = dynamic_cast<platform::GTextField*>(button->GetChild("num2"))) {
-        num->SetText(std::to_string(static_cast<std::int64_t>(detail_PointDialogs::RaceNeed(*row))));
+        // The need less the server's reduction is a shown figure: held at the int64's ends, NaN as 0.
+        num->SetText(std::to_string(core::ServerNumber::HeldForDisplay<std::int64_t>(detail_PointDialogs::RaceNeed(*row))));
       }
     }
   }

@@ -5,6 +5,7 @@
 #include "commerce/testing/SummonTestBed.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "data/params/Commerce.h"
 #include "item/ItemShowData.h"
 #include "net/messages/draw.pb.h"
@@ -113,6 +114,18 @@ TEST_F(PointDialogsTest, ThePointStoreAsksForARaceAndPaysTheReducedNeed) {
   EXPECT_FALSE(platform::Stage::Inst().Touchable());
   ASSERT_TRUE(bed_.Items().WaitSent("DrawRequest", 1));
   EXPECT_EQ(bed_.Items().Sent<pbproto::DrawRequest>("DrawRequest")[0].poolId, 3000);
+}
+
+// A reduction past any int64 shows the race's need held at the int64's ends, with no refusal logged.
+TEST_F(PointDialogsTest, ARaceNeedPastTheInt64IsShownHeld) {
+  core::LogCapture log;
+  bed_.SetAddition(static_cast<std::int32_t>(pbproto::AdditionType::AdditionReduceDrawRaceAccumulateTimes), 0, -1e300);
+  auto dialog = bed_.Open<PointStoreDialog>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_raceBtnList[0], nullptr);
+  EXPECT_EQ(dynamic_cast<platform::GTextField*>(dialog->_raceBtnList[0]->GetChild("num2"))->Text(), "9223372036854775807");
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[ServerNumber]"), 0u);
+  dialog->Close();
 }
 
 // Closing stores the box: unticked stores 0, so race points count for the red dot again.

@@ -7,6 +7,7 @@
 //   if (!seats) return;                                   // "[ServerNumber] idle seat 9999 refused ..."
 //   std::int32_t count = core::ServerNumber::Or<std::int32_t>(addition, 0, "free count");
 //   std::int64_t total = core::ServerNumber::HeldSum(total, item.Num);   // no overflow
+//   label->SetText(std::to_string(core::ServerNumber::HeldForDisplay<std::int64_t>(gold)));  // silent
 #pragma once
 
 #include <cmath>
@@ -63,6 +64,26 @@ class ServerNumber {
       return std::nullopt;
     }
     return To<std::size_t>(value, what, 0, size - 1);
+  }
+
+  // A figure shown as text (not a size, index or bound): truncated toward zero and held at the
+  // ends of `T` (an infinity at its end, NaN as 0), with nothing logged, since a screen that
+  // shows a huge figure redraws it every frame.
+  template <std::integral T, class From>
+    requires(std::is_arithmetic_v<From>)
+  static T HeldForDisplay(From value) noexcept {
+    using L = std::numeric_limits<T>;
+    if constexpr (std::is_floating_point_v<From>) {
+      const double v = std::trunc(static_cast<double>(value));
+      if (std::isnan(v)) return 0;
+      // 2^digits is one past the top of `T` and exact as a double; lowest() is exact too.
+      if (v >= 2.0 * static_cast<double>(T{1} << (L::digits - 1))) return L::max();
+      if (v <= static_cast<double>(L::lowest())) return L::lowest();
+      return static_cast<T>(v);
+    } else {
+      if (std::in_range<T>(value)) return static_cast<T>(value);
+      return std::cmp_less(value, 0) ? L::lowest() : L::max();
+    }
   }
 
   // Sums, differences and products of server numbers held at the ends of the range of `T`

@@ -55,6 +55,65 @@ TEST(ServerNumberTest, IntegersAreRangeCheckedForSizesAndIndexes) {
   EXPECT_FALSE(log.Contains(platform::LogType::Error, ""));
 }
 
+// A shown figure is truncated toward zero and held at the ends of the type, NaN as 0, and no
+// refusal is logged or counted however often it is drawn.
+TEST(ServerNumberTest, ShownFiguresAreHeldAtTheEndsWithoutARefusal) {
+  using L = std::numeric_limits<std::int64_t>;
+  using I = std::numeric_limits<std::int32_t>;
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double value;
+    std::int64_t as64;
+    std::int32_t as32;
+    std::uint32_t asUnsigned;
+  };
+  const Case cases[] = {
+      {std::nan(""), 0, 0, 0},
+      {-std::nan(""), 0, 0, 0},
+      {inf, L::max(), I::max(), 4294967295u},
+      {-inf, L::min(), I::min(), 0},
+      {-0.0, 0, 0, 0},
+      {2.9, 2, 2, 2},
+      {-2.9, -2, -2, 0},
+      {-0.5, 0, 0, 0},
+      // The int64's ends: 2^63 is past the top, -2^63 is the bottom, the next double below it is past it.
+      {9223372036854775808.0, L::max(), I::max(), 4294967295u},
+      {9223372036854774784.0, 9223372036854774784, I::max(), 4294967295u},
+      {-9223372036854775808.0, L::min(), I::min(), 0},
+      {-9223372036854777856.0, L::min(), I::min(), 0},
+      {1e300, L::max(), I::max(), 4294967295u},
+      {-1e300, L::min(), I::min(), 0},
+      // The int32's ends and just past them.
+      {2147483647.0, 2147483647, I::max(), 2147483647u},
+      {2147483647.9, 2147483647, I::max(), 2147483647u},
+      {2147483648.0, 2147483648, I::max(), 2147483648u},
+      {-2147483648.0, -2147483648, I::min(), 0},
+      {-2147483649.0, -2147483649, I::min(), 0},
+      {4294967296.0, 4294967296, I::max(), 4294967295u},
+  };
+  LogCapture log;
+  const std::uint64_t refusals = ServerNumber::Refusals();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(ServerNumber::HeldForDisplay<std::int64_t>(c.value), c.as64);
+    EXPECT_EQ(ServerNumber::HeldForDisplay<std::int32_t>(c.value), c.as32);
+    EXPECT_EQ(ServerNumber::HeldForDisplay<std::uint32_t>(c.value), c.asUnsigned);
+  }
+  // Single precision takes the same path.
+  EXPECT_EQ(ServerNumber::HeldForDisplay<std::int32_t>(-3.75f), -3);
+  EXPECT_EQ(ServerNumber::HeldForDisplay<std::int64_t>(std::numeric_limits<float>::infinity()), L::max());
+  EXPECT_EQ(ServerNumber::HeldForDisplay<std::int64_t>(std::numeric_limits<float>::quiet_NaN()), 0);
+  // Integers past a narrower type are held at its ends.
+  EXPECT_EQ(ServerNumber::HeldForDisplay<std::int32_t>(L::max()), I::max());
+  EXPECT_EQ(ServerNumber::HeldForDisplay<std::int32_t>(L::min()), I::min());
+  EXPECT_EQ(ServerNumber::HeldForDisplay<std::int32_t>(std::int64_t{-7}), -7);
+  EXPECT_EQ(ServerNumber::HeldForDisplay<std::int64_t>(std::numeric_limits<std::uint64_t>::max()), L::max());
+  EXPECT_EQ(ServerNumber::HeldForDisplay<std::uint32_t>(std::int64_t{-1}), 0u);
+  EXPECT_EQ(ServerNumber::HeldForDisplay<std::int64_t>(L::min()), L::min());
+  EXPECT_EQ(ServerNumber::Refusals(), refusals);
+  EXPECT_EQ(log.Lines().size(), 0u);
+}
+
 TEST(ServerNumberTest, HeldArithmeticStopsAtTheEndsOfTheRange) {
   using L = std::numeric_limits<std::int64_t>;
   using I = std::numeric_limits<std::int32_t>;

@@ -292,7 +292,6 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
       e[name] = Given(kCamp);
     }
     e["SlgBuildingCivilianResidenceTipsDialog"] = Given(kHouse);
-    e["ChickenDetailDialog"] = Given(std::int32_t{0});
     e["PartOneStepSynthesisDialog"] = Given(std::int32_t{2});
     e["StudentDialog"] = Given(std::string(kStudent));
     // Season pages, with the season whose page rows (its ActivitySystemUnlock table) list them:
@@ -320,7 +319,11 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     AddWorldSampleArguments(e);
     AddGearSampleArguments(e);
     AddSceneSampleArguments(e);
+    AddSeasonsSampleArguments(e);
     AddTeamsSampleArguments(e);
+    AddTradeSampleArguments(e);
+    AddHostedSampleArguments(e);
+    AddLiveSampleArguments(e);
     return e;
   }();
   return entries;

@@ -4,7 +4,7 @@
 // screen's Assign). A screen without an entry is opened with no argument.
 //
 //   const auto sample = game::SampleOpenArguments::Find("PetInfoDialog");
-//   auto dialog = co_await manager.Open(config, sample ? sample->args : ui::UIDialog::Args{});
+//   auto dialog = co_await manager.Open(config, sample ? sample->ArgsNow() : ui::UIDialog::Args{});
 //   if (sample && dialog) game::SampleOpenArguments::Give(*sample, *dialog);
 #pragma once
 
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tasks/Task.h"
 #include "ui/UIDialog.h"
 
 namespace game {
@@ -39,6 +40,21 @@ struct SampleOpenArgument {
   // after opening the host the sweep waits until this holds, as the player waits for the map to
   // come up before tapping on it; empty for a screen that needs none.
   std::function<bool()> scene = {};
+  // Makes the argument at the open instead of `args`: for one that holds live state (a data node,
+  // a loaded season row), which a value made once would keep past a reload.
+  std::function<ui::UIDialog::Args()> makeArgs = {};
+
+  // The argument to give the open now.
+  ui::UIDialog::Args ArgsNow() const { return makeArgs ? makeArgs() : args; }
+
+  // Starts the live scene the screen is opened in where the player starts it before the screen (a
+  // replay asked of the server, the grid room's match scene): run after the host opened and before
+  // the wait on `scene`; empty for a screen whose scene runs already.
+  std::function<void()> enter = {};
+  // Leaves that scene (or undoes the state `before` made for this screen alone) once the screen was
+  // looked at, as the player leaves it: awaited before the sweep closes back to home, which then
+  // waits longer, for the home scene to build its screens again.
+  std::function<platform::Task<>()> leave = {};
 };
 
 class SampleOpenArguments {

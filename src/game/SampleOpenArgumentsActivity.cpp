@@ -17,7 +17,6 @@
 #include "activity/board/game2048/Carrot2048Data.h"
 #include "activity/board/dice/MillionaireDialogs.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
-#include "activity/draws/ActivityCollectionAwardDialog.h"
 #include "activity/draws/ActivityHeroProbabilityDialog.h"
 #include "activity/draws/FlipCardChooseDialog.h"
 #include "activity/draws/FlipCardProbabilityDialog.h"
@@ -94,10 +93,8 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   for (const char* name : {"GachaAwardDialog", "AliceGetRewardDialog"}) {
     e[name] = Through<activity::GachaAwardDialog>([](activity::GachaAwardDialog& d) { d.Assign({1001, 2001}, {}, {}, {}); });
   }
-  // The season hub of the harvest, and the season's quest tip of the demo road (whose page rows
-  // list its quests), as their season's entries open them.
+  // The season hub of the harvest, as its season's entry opens it.
   e["ActivityEntranceDialog"] = Given(activity::ActParam(kHarvestSeason));
-  e["QuestTipTemplate"] = Given(activity::ActParam(7));
   // The dice board's event of a point cell that raised the cell by two levels, as the board hands
   // over the trigger push.
   e["MillionaireEventDialog"] = Through<activity::MillionaireEventDialog>([](activity::MillionaireEventDialog& d) {
@@ -107,9 +104,6 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     trigger.Param1 = 2;
     d.Assign(pbproto::MillionaireGridType::MillionaireGridPoint, trigger);
   });
-  // The rebate pages' purchase records, opened from the rebate page whose season and day they show.
-  e["DiamondBuyRecordDialog"].host = "DiamondReturnDialog";
-  e["AliceDiamondBuyRecordDialog"].host = "AliceDiamondReturnDialog";
   // The draw pools' odds, item by item (Gold and gems) with their chances in percent.
   for (const char* name : {"ActivityHeroProbabilityDialog", "RelicProbabilityDialog"}) {
     e[name] = Through<commerce::IDrawChanceView>([](commerce::IDrawChanceView& d) { d.Assgin({"1001", "5"}, {"95", "5"}); });
@@ -129,12 +123,10 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
       [](activity::TotalPriceDialog& d) { d.Assign(pbproto::PayTotalType::PayTotalDay, {}); });
   e["TotalPriceSeasonDialog"] = Through<activity::TotalPriceSeasonDialog>(
       [](activity::TotalPriceSeasonDialog& d) { d.Assign(pbproto::PayTotalType::PayTotalDay, {}); });
-  // The activities' boards and boxes: a box of the bag opened, the collection's first suit kind,
-  // the building board's first day, the flip card's first level.
+  // The activities' boards and boxes: a box of the bag opened, the building board's first day,
+  // the flip card's first level.
   e["CelebrationOpenBoxDialog"] = Through<activity::CelebrationOpenBoxDialog>(
       [](activity::CelebrationOpenBoxDialog& d) { d.Assign("box1", 2001, 2, {}); });
-  e["ActivityCollectionAwardDialog"] = Through<activity::ActivityCollectionAwardDialog>(
-      [](activity::ActivityCollectionAwardDialog& d) { d.Assgin(1); });
   // The building board's screens, of its season (41, running from the login on) and its first board,
   // as the board page hands them: the hut on cell 1, the mill being built on cell 3, the first day's
   // route.
@@ -209,10 +201,9 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     e[name] = Given(activity::ActParam(kDreamTreeSeason));
   }
   // Pages and boards that take the season at the open, with the harvest's (season 4).
-  for (const char* name : {"DrawWheelDialog", "ActivityCollectionDialog", "ActivityTemplateTabWidget",
-                           "Carrot2048BookDialog", "CrazyHatShopDialog", "CrazyHatShopListDialog",
-                           "HeroChooseNoticeDialog", "ParadiseCollectionDialog",
-                           "ParadiseSignInDialog", "AliceParadiseSignInDialog", "SeasonPreviewDialog", "TradeMainDialog"}) {
+  for (const char* name : {"DrawWheelDialog", "ActivityCollectionDialog", "Carrot2048BookDialog", "CrazyHatShopDialog",
+                           "CrazyHatShopListDialog", "HeroChooseNoticeDialog", "ParadiseCollectionDialog",
+                           "ParadiseSignInDialog", "AliceParadiseSignInDialog", "TradeMainDialog"}) {
     e[name] = Given(activity::ActParam(kHarvestSeason));
   }
   // The 2048 board's score log of the harvest's season, with the log push of a new game before it
@@ -320,8 +311,6 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   });
   // Over the kitchen page, which has the season's dish rows loaded.
   e["CuisineSettlementDialog"].host = "CuisineMainDialog";
-  // The golden-carrot hunt's reward preview, of its season (81), as its page opens it.
-  e["GoldenCarrotTrackingRewardPreviewDialog"] = Given(activity::ActParam(kGoldenCarrotSeason));
   // The announcement ticker with one rolling notice of the server's.
   e["ReportDialog"] = Through<ui::IReportDialog>([](ui::IReportDialog& d) {
     pbproto::SystemTipNotify notice;

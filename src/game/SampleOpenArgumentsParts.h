@@ -78,7 +78,11 @@ void AddActivitySampleArguments(SampleArgumentMap& e);  // activities and the sh
 void AddWorldSampleArguments(SampleArgumentMap& e);     // world map, camp, fights, modes, home
 void AddGearSampleArguments(SampleArgumentMap& e);      // heroes, gear, companions, social, items
 void AddSceneSampleArguments(SampleArgumentMap& e);     // screens opened inside a live scene (the world map)
+void AddSeasonsSampleArguments(SampleArgumentMap& e);   // season draws, the spring monster, red packets' sending
 void AddTeamsSampleArguments(SampleArgumentMap& e);     // the team adventure's team screens, the castle lord's screens
+void AddTradeSampleArguments(SampleArgumentMap& e);     // the pawn shop, the trade voyage, the hero reset, the betting round
+void AddHostedSampleArguments(SampleArgumentMap& e);    // screens that read their host's season or live state
+void AddLiveSampleArguments(SampleArgumentMap& e);      // screens of a scene the sweep starts and leaves (a replay)
 
 }  // namespace detail_SampleOpenArguments
 

@@ -14,6 +14,7 @@
 #include "battle/ui/GameOverDamageDialog.h"
 #include "battle/ui/GameOverTribeDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
+#include "home/HomeServices.h"
 #include "home/idle/IdleNode.h"
 
 #include "camp/base/SLBVisitorDialog.h"
@@ -209,8 +210,15 @@ void AddSceneSampleArguments(SampleArgumentMap& e) {
   // the two result screens of its end (won; the clan-boss result).
   e["AutoBattleDialog"] = InTheBattle<battle::AutoBattleDialog>(
       [](battle::AutoBattleDialog& d, battle::BattleWorld& world) { d.SetBattleWorld(&world); });
+  // The units' HUD follows the seated heroes: the main screen's show seats the idle line-up again
+  // (a line-up screen of another mode takes the idle heroes off the battle behind it, and the
+  // player comes back to the main screen before the battle shows them again).
   e["BattleHudDialog"] = InTheBattle<battle::BattleHudDialog>(
       [](battle::BattleHudDialog& d, battle::BattleWorld& world) { d.SetWorld(&world); });
+  e["BattleHudDialog"].enter = [] {
+    if (const auto& refresh = home::HomeServices::Get().idle.refresh) refresh();
+  };
+  e["BattleHudDialog"].scene = [] { return Battle() && Battle()->heroList.Count() > 0; };
   e["DebugBuffDetailDialog"] = InTheBattle<battle::IBuffDetailView>(
       [](battle::IBuffDetailView& v, battle::BattleWorld& world) { v.Assign(world, 0); });
   e["SkillBuildBoxDialog"] = InTheBattle<battle::ISkillBuildBoxDialog>(

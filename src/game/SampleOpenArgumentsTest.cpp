@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,11 +12,33 @@
 #include <utility>
 #include <vector>
 
+#include "activity/ActParam.h"
+#include "activity/ActivityTemplateData.h"
+#include "activity/board/chicken/ChickenPlayData.h"
+#include "activity/board/digging/DigTreasureData.h"
+#include "activity/draws/DrawWheelData.h"
+#include "activity/draws/FlipDigitLotteryData.h"
+#include "activity/events/DiamondReturnData.h"
+#include "clan/UnionData.h"
+#include "config/ActivityChickenTable.h"
+#include "config/ActivityQuestTable.h"
+#include "config/ActivitySeason.h"
+#include "config/ActivitySeasonPreviewRewardTable.h"
+#include "config/ActivitySeasonTable.h"
+#include "config/ActivitySystemUnlockTable.h"
+#include "config/ActivityTreasureItemTable.h"
+#include "config/ActivityTreasureTable.h"
 #include "config/MiniGameTable.h"
+#include "core/AgentModule.h"
+#include "core/GameAgent.h"
+#include "core/GameAgentBase.h"
+#include "net/ServerTime.h"
+#include "quest/model/QuestHelper.h"
 #include "config/Tables.h"
 #include "config/testing/PackedTables.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "quest/model/MiniGameViews.h"
 
 namespace game {
@@ -80,6 +103,32 @@ TEST(SampleOpenArgumentsTest, AMiniGameIsGivenItsRowsIdAtTheFirstLevel) {
   EXPECT_TRUE(other.assigned.empty());
 }
 
+// An argument that holds live state (the wheel's and the lottery's wraps of their season and node)
+// is made when the screen opens, each time anew; an entry given a plain value gives that value.
+TEST(SampleOpenArgumentsTest, AnArgumentOfLiveStateIsMadeAtTheOpen) {
+  const auto wheel = SampleOpenArguments::Find("DrawWheelChooseDialog");
+  ASSERT_TRUE(wheel && wheel->makeArgs);
+  const ui::UIDialog::Args wheelArgs = wheel->ArgsNow();
+  const auto* wheelWrap = std::any_cast<activity::DrawWheelActivityWrap>(&wheelArgs);
+  ASSERT_NE(wheelWrap, nullptr);
+  EXPECT_EQ(wheelWrap->SeasonId, 301);
+  EXPECT_EQ(wheel->hostSeason, 301);
+
+  const auto lottery = SampleOpenArguments::Find("FlipDigitLotteryHistoryDialog");
+  ASSERT_TRUE(lottery && lottery->makeArgs);
+  const ui::UIDialog::Args lotteryArgs = lottery->ArgsNow();
+  const auto* lotteryWrap = std::any_cast<activity::FlipDigitLotteryActivityWrap>(&lotteryArgs);
+  ASSERT_NE(lotteryWrap, nullptr);
+  EXPECT_EQ(lotteryWrap->SeasonId, 302);
+
+  const auto student = SampleOpenArguments::Find("StudentDialog");
+  ASSERT_TRUE(student);
+  EXPECT_FALSE(student->makeArgs);
+  const ui::UIDialog::Args studentArgs = student->ArgsNow();
+  ASSERT_NE(std::any_cast<std::string>(&studentArgs), nullptr);
+  EXPECT_EQ(std::any_cast<std::string>(studentArgs), "s1");
+}
+
 // The tables an entry says its host has loaded are tables of the catalogue, by the file name the
 // sweep loads them under: a misspelt or renamed table is named with its entry.
 TEST(SampleOpenArgumentsTest, TheHostTablesOfAnEntryAreTablesOfTheCatalogue) {
@@ -120,6 +169,121 @@ TEST(SampleOpenArgumentsTest, AScreenOfALiveSceneWaitsForItsSceneAndIsLeftAloneB
     ASSERT_TRUE(screen) << c.name;
     SampleOpenArguments::Give(*sample, *screen);
   }
+}
+
+// The pushes that the hosted screens' entries deliver before their open name the sample tables'
+// seasons and rows: each season they open is the ActivitySeason row of that activity and turn, the
+// dig board's floor, choice and finds are rows of the dig season's tables, the quest records are
+// the quest season's rows and the farm's hen is a kind of the harvest's farm.
+TEST(SampleOpenArgumentsTest, TheHostedScreensPushesNameSeasonsAndRowsOfTheSampleTables) {
+  BootTestBed bed;
+  config::PackedTables packed;
+  packed.Load(typeid(config::ActivitySeasonTable));
+  const config::ActivitySeasonTable& seasons = config::ActivitySeasonTable::Instance();
+  const auto nests = [&](std::int32_t id) {
+    auto* season = const_cast<config::ActivitySeason*>(seasons.Get(id));
+    if (!season) return static_cast<const config::ActivitySeason*>(nullptr);
+    platform::Task<> load = packed.Manager().LoadNests(season, false);
+    bed.Player().Step(1.0 / 30);
+    EXPECT_TRUE(load.IsCompleted()) << id;
+    if (load.IsCompleted()) load.Result();
+    return static_cast<const config::ActivitySeason*>(season);
+  };
+  core::AgentModule module("SampleOpenArgumentsTest");
+  core::GameAgentBase::DestroyAll();
+  core::GameAgent& agent = core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module);
+  agent.SetDefault();
+  agent.Get<net::ServerTime>().SetServerTime(std::int64_t{1767225600} * 1000000000);
+  for (const char* name : {"SeasonPreviewDialog", "DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog", "QuestTipTemplate",
+                           "DigTreasureChooseTemplate", "ChickenDetailDialog"}) {
+    const auto sample = SampleOpenArguments::Find(name);
+    ASSERT_TRUE(sample && sample->before) << name;
+  }
+  for (const char* name : {"SeasonPreviewDialog", "DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog", "QuestTipTemplate"}) {
+    SampleOpenArguments::Find(name)->before();
+  }
+  std::map<std::int32_t, std::int32_t> activities;
+  for (const pbproto::ActivityLoopInfo& loop : agent.Get<activity::ActivityTemplateData>().ActivityLoopInfos) {
+    const config::ActivitySeason* row = seasons.Get(loop.ID);
+    ASSERT_TRUE(row) << "season " << loop.ID << " has no row";
+    EXPECT_EQ(row->ActivityID, loop.ActivityID) << loop.ID;
+    EXPECT_EQ(row->Turn, loop.Turn) << loop.ID;
+    EXPECT_LT(loop.StartTime, loop.EndTime) << loop.ID;
+    EXPECT_LT(loop.EndTime, loop.ClosedTime) << loop.ID;
+    activities[loop.ID] = loop.ActivityID;
+  }
+  ASSERT_EQ(activities.size(), 2u) << "the preview and the rebate seasons, each once";
+  const auto preview = SampleOpenArguments::Find("SeasonPreviewDialog");
+  const std::int32_t previewSeason = activity::ActParam::Parse(preview->args).seasonID;
+  EXPECT_EQ(activities[previewSeason], 1008) << "the preview's page counts down the season of activity 1008";
+  const config::ActivitySeason* previewRow = nests(previewSeason);
+  ASSERT_TRUE(previewRow && previewRow->ActivitySeasonPreviewRewardTable());
+  EXPECT_NE(previewRow->ActivitySeasonPreviewRewardTable()->Get(1), nullptr) << "the first day's reward";
+  const activity::DiamondReturnData& rebate = agent.Get<activity::DiamondReturnData>();
+  EXPECT_EQ(activities.count(rebate.activityID), 1u) << "the rebate records are of the opened rebate season";
+  EXPECT_EQ(rebate.infoList.size(), 2u);
+
+  // The quest records are rows of the quest season's table, whose page row names the tip.
+  const auto tip = SampleOpenArguments::Find("QuestTipTemplate");
+  const config::ActivitySeason* quests = nests(activity::ActParam::Parse(tip->args).seasonID);
+  ASSERT_TRUE(quests && quests->ActivityQuestTable() && quests->ActivitySystemUnlockTable());
+  EXPECT_EQ(quests->ActivityQuestTable()->GetQuestListByType(1, 0).size(), 3u) << "every show-type-1 row has its record";
+  bool named = false;
+  for (const config::ActivitySystemUnlock& row : quests->ActivitySystemUnlockTable()->RawData()) named |= row.Dialog == "QuestTipTemplate";
+  EXPECT_TRUE(named);
+
+  // The dig board: the pages' current season is the dig season, whose tables hold the floor, the
+  // chosen treasure and the dug find.
+  SampleOpenArguments::Find("DigTreasureChooseTemplate")->before();
+  const config::ActivitySeason* dig = nests(activity::ActivityTemplateData::ActivitySeasonId);
+  ASSERT_TRUE(dig && dig->ActivityTreasureTable() && dig->ActivityTreasureItemTable());
+  const activity::DigTreasureData& board = agent.Get<activity::DigTreasureData>();
+  EXPECT_NE(dig->ActivityTreasureTable()->Get(board.TreasureFloor), nullptr);
+  EXPECT_NE(dig->ActivityTreasureItemTable()->Get(board.SelectId), nullptr);
+  ASSERT_FALSE(board.TreasureInfos.empty());
+  for (const pbproto::TreasureInfo& cell : board.TreasureInfos) EXPECT_NE(dig->ActivityTreasureItemTable()->Get(cell.ID), nullptr) << cell.ID;
+
+  // The farm's hen: a kind of the current (farm) season's, in the slot the detail is opened with.
+  const auto chicken = SampleOpenArguments::Find("ChickenDetailDialog");
+  chicken->before();
+  const config::ActivitySeason* farm = nests(activity::ActivityTemplateData::ActivitySeasonId);
+  ASSERT_TRUE(farm && farm->ActivityChickenTable());
+  const std::vector<pbproto::ChickenInfo>& hens = agent.Get<activity::ChickenPlayData>().ChickenInfos;
+  ASSERT_EQ(hens.size(), 1u);
+  EXPECT_EQ(hens[0].Index, std::any_cast<std::int32_t>(chicken->args));
+  EXPECT_EQ(farm->ActivityID, activity::ChickenPlayHelper::kFarmActivityId);
+  EXPECT_NE(farm->ActivityChickenTable()->Get(hens[0].ID), nullptr);
+  activity::ActivityTemplateData::ActivitySeasonId = -1;
+  core::GameAgentBase::DestroyAll();
+}
+
+// The screens of a scene the sweep starts itself say how the player starts it and how he leaves it
+// again, and wait for it; the alliance's rally list is opened by a member of the sample alliance,
+// who leaves it again after, so that no later screen finds the account in an alliance.
+class SampleOpenArgumentsBootedTest : public BootedGameTest {};
+
+TEST_F(SampleOpenArgumentsBootedTest, AScreenOfAStartedSceneStartsItAndLeavesItAgain) {
+  for (const char* name : {"CombatInfoDialog", "EvilDialog"}) {
+    const auto sample = SampleOpenArguments::Find(name);
+    ASSERT_TRUE(sample) << name;
+    EXPECT_TRUE(sample->enter) << name << " starts no scene";
+    EXPECT_TRUE(sample->leave) << name << " leaves no scene";
+    ASSERT_TRUE(sample->scene) << name << " names no scene";
+    EXPECT_FALSE(sample->scene()) << name << ": no replay plays and no grid room runs yet";
+  }
+  const auto rallies = SampleOpenArguments::Find("SlgAssembleDialog");
+  ASSERT_TRUE(rallies);
+  ASSERT_TRUE(rallies->before);
+  ASSERT_TRUE(rallies->leave);
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  ASSERT_NE(agent, nullptr);
+  clan::UnionData& alliance = agent->Get<clan::UnionData>();
+  EXPECT_FALSE(alliance.HaveUnion());
+  rallies->before();
+  EXPECT_TRUE(alliance.HaveUnion()) << "a member of the sample alliance opens the rally list";
+  auto leave = rallies->leave();
+  ASSERT_TRUE(bed.StepUntil([&] { return leave.IsCompleted(); }));
+  EXPECT_FALSE(alliance.HaveUnion()) << "the account is out of the alliance again";
 }
 
 }  // namespace

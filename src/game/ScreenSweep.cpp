@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -35,6 +36,9 @@ constexpr int kCloseFrames = 60;
 // How long the live scene a screen needs (SampleOpenArgument::scene) may take to come up after its
 // host opened: the world map's entry answer and its area feed.
 constexpr int kSceneFrames = 240;
+// How long home may take to come back after a screen's live scene was left (SampleOpenArgument::
+// leave): the home scene loads again and builds the main screen and its widgets one after another.
+constexpr int kLeaveFrames = 600;
 
 // What the package designed for one object: its description, the referenced item's where it is
 // made from another item ("src"). The sweep reads descriptions and never makes a second copy of a
@@ -128,7 +132,8 @@ void CloseAllBut(const std::set<std::string>& home) {
   }
 }
 
-bool AtHome(const std::set<std::string>& home) {
+// Nothing opens, every dialog of the stack is one of home's and home's screens show.
+bool WithinHome(const std::set<std::string>& home) {
   if (ui::UIDialogManager::Instance().IsOpening()) return false;
   for (const auto& d : StackDialogs()) {
     if (!home.count(d->dialogName)) return false;
@@ -136,7 +141,22 @@ bool AtHome(const std::set<std::string>& home) {
   for (const auto& d : StackDialogs()) {
     if (d->Params.Layer == ui::UILayer::Root && d->state != ui::State::Visible) return false;
   }
-  return StackNames() == home;
+  return true;
+}
+
+bool AtHome(const std::set<std::string>& home) { return WithinHome(home) && StackNames() == home; }
+
+// The dialogs of `home` the stack no longer holds, when each of them is an overlay above every
+// screen (the top-most layer, as the tutorial's): those a left scene may end on its way.
+std::optional<std::vector<std::string>> EndedOverlays(const std::set<std::string>& home) {
+  const std::set<std::string> now = StackNames();
+  std::vector<std::string> ended;
+  for (const std::string& name : home) {
+    if (now.count(name)) continue;
+    if (ui::UIHelper::GetConfig(name).Layer != ui::UILayer::TopMost) return std::nullopt;
+    ended.push_back(name);
+  }
+  return ended;
 }
 
 // Collects the Error lines while a screen of the sweep is open; added to the log once.
@@ -247,10 +267,24 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
   using namespace detail_ScreenSweep;
   ScreenSweepReport report;
   report.registered = static_cast<int>(DialogRegistry::Types().size());
-  const std::set<std::string> home = StackNames();
+  std::set<std::string> home = StackNames();
   // The sample arguments read the mini-games' rows, as the entrance loads them.
   if (!config::MiniGameTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGameTable>();
   auto& manager = ui::UIDialogManager::Instance();
+  // Home's own dialogs are open already: they are looked at where they stand, before any screen
+  // of the sweep (a scene one of them starts and leaves may end an overlay of home's).
+  std::map<std::string, ScreenSweepEntry> homeEntries;
+  for (const std::string& name : names) {
+    if (!home.count(name) || !ui::UITemplateSource::Find(name)) continue;
+    ScreenSweepEntry& entry = homeEntries[name];
+    entry.name = name;
+    for (const auto& d : StackDialogs()) {
+      if (d->dialogName != name) continue;
+      if (d->state == ui::State::Visible) entry.outcome = Outcome::Shown;
+      entry.content = ShowsContent(*d);
+    }
+    entry.backHome = AtHome(home);
+  }
   for (const std::string& name : names) {
     ScreenSweepEntry entry;
     entry.name = name;
@@ -260,15 +294,8 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
       report.screens.push_back(std::move(entry));
       continue;
     }
-    // Home's own dialogs are open already: they are looked at where they stand.
-    if (home.count(name)) {
-      for (const auto& d : StackDialogs()) {
-        if (d->dialogName != name) continue;
-        if (d->state == ui::State::Visible) entry.outcome = Outcome::Shown;
-        entry.content = ShowsContent(*d);
-      }
-      entry.backHome = AtHome(home);
-      report.screens.push_back(std::move(entry));
+    if (auto it = homeEntries.find(name); it != homeEntries.end()) {
+      report.screens.push_back(std::move(it->second));
       continue;
     }
     core::Log::Info("[Sweep] open " + name);
@@ -296,7 +323,7 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
     if (sample && !sample->host.empty() && ui::UITemplateSource::Find(sample->host)) {
       const std::optional<SampleOpenArgument> hostSample = SampleOpenArguments::Find(sample->host);
       auto hostOpen = std::make_shared<platform::Task<std::shared_ptr<ui::UIDialog>>>(
-          manager.Open(ui::UIHelper::GetConfig(sample->host), hostSample ? hostSample->args : ui::UIDialog::Args{}));
+          manager.Open(ui::UIHelper::GetConfig(sample->host), hostSample ? hostSample->ArgsNow() : ui::UIDialog::Args{}));
       for (int i = 0; i < kOpenFrames && !hostOpen->IsCompleted(); ++i) co_await platform::Yield();
       if (!hostOpen->IsCompleted()) {
         hostOpen->Forget();
@@ -309,12 +336,19 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
       }
       for (int i = 0; i < frames; ++i) co_await platform::Yield();
     }
+    if (sample && sample->enter) {
+      try {
+        sample->enter();
+      } catch (const std::exception& e) {
+        core::Log::Error("[Sweep] " + name + ": starting the scene it is opened in threw: " + e.what());
+      }
+    }
     if (sample && sample->scene) {
       for (int i = 0; i < kSceneFrames && !sample->scene(); ++i) co_await platform::Yield();
       if (!sample->scene()) core::Log::Warn("[Sweep] " + name + ": the scene it is opened in did not come up");
     }
     auto open = std::make_shared<platform::Task<std::shared_ptr<ui::UIDialog>>>(
-        manager.Open(ui::UIHelper::GetConfig(name), sample ? sample->args : ui::UIDialog::Args{}));
+        manager.Open(ui::UIHelper::GetConfig(name), sample ? sample->ArgsNow() : ui::UIDialog::Args{}));
     for (int i = 0; i < kOpenFrames && !open->IsCompleted(); ++i) co_await platform::Yield();
     std::shared_ptr<ui::UIDialog> dialog;
     if (!open->IsCompleted()) {
@@ -339,12 +373,39 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
     }
     dialog.reset();
     open.reset();
-    for (int i = 0; i < kCloseFrames && !AtHome(home); ++i) {
+    if (sample && sample->leave) {
+      try {
+        platform::Task<> leave = sample->leave();
+        co_await std::move(leave);
+      } catch (const std::exception& e) {
+        core::Log::Error("[Sweep] " + name + ": leaving the scene it was opened in threw: " + e.what());
+      }
+    }
+    const bool left = sample && sample->leave;
+    const int closeFrames = left ? kLeaveFrames : kCloseFrames;
+    // Leaving a scene may end an overlay of home's (the tutorial's ends itself outside the home
+    // scene, and shows once): once nothing but home's other dialogs has stood for a while, home is
+    // taken as it now stands.
+    int settled = 0;
+    for (int i = 0; i < closeFrames && !AtHome(home) && settled < kCloseFrames; ++i) {
       CloseAllBut(home);
       co_await platform::Yield();
+      settled = left && WithinHome(home) && EndedOverlays(home) ? settled + 1 : 0;
     }
     entry.backHome = AtHome(home);
-    if (!entry.backHome) core::Log::Error("[Sweep] the stack is not back at home after " + name);
+    if (!entry.backHome && left && WithinHome(home)) {
+      if (const auto ended = EndedOverlays(home)) {
+        core::Log::Info("[Sweep] leaving the scene of " + name + " ended home's " + Join(*ended));
+        home = StackNames();
+        entry.backHome = true;
+      }
+    }
+    if (!entry.backHome) {
+      std::vector<std::string> stack;
+      for (const auto& d : StackDialogs()) stack.push_back(d->dialogName + (d->state == ui::State::Visible ? "" : " (hidden)"));
+      core::Log::Error("[Sweep] the stack is not back at home after " + name + ": " + Join(stack) + "; home is " +
+                       Join(std::vector<std::string>(home.begin(), home.end())));
+    }
     Errors().into = nullptr;
     report.screens.push_back(std::move(entry));
   }

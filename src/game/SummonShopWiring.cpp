@@ -61,7 +61,7 @@ platform::Task<std::shared_ptr<ui::UIDialog>> OpenTicketPurchase(modes::BabelTic
                                                                  std::function<void()> onClick) {
   auto dialog = co_await ui::UIHelper::OpenDialog<commerce::BuyCommonDialog>();
   if (dialog) {
-    dialog->Assign(offer.costId, offer.costNum, offer.awardId, offer.awardNum, offer.maxNum, offer.remainNum,
+    dialog->Assign(offer.costId, offer.costNum, offer.awardId, offer.awardNum, offer.maxNum, offer.RemainNow(),
                    std::move(onClick));
   }
   co_return dialog;

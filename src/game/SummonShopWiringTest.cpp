@@ -47,8 +47,12 @@ TEST(SummonShopWiringTest, TheDrawContextAndThePurchaseDialogsAreReachedFromTheL
   offer.awardId = 1;
   offer.awardNum = 1;
   offer.maxNum = 5;
-  offer.remainNum = 2;
+  // The purchases left as the counters say when the dialog is assigned, not when it was asked for.
+  std::int32_t left = 3;
+  offer.readRemain = [&left] { return left; };
   auto ticket = modes::BabelTowerServices::Get().openBuyDialog(offer, nullptr);
+  EXPECT_FALSE(ticket.IsCompleted());
+  left = 2;
   ASSERT_TRUE(bed.StepUntil([&] { return ticket.IsCompleted(); }));
   auto* buy = dynamic_cast<commerce::BuyCommonDialog*>(ticket.Result().get());
   ASSERT_NE(buy, nullptr);

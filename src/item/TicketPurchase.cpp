@@ -7,6 +7,7 @@
 #include "config/ConsumeTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "item/SystemJumpHelper.h"
 #include "net/NetClientNode.h"
@@ -49,7 +50,8 @@ void TakeOverSelectButton(const std::shared_ptr<ui::UIDialog>& dialog, const cha
 
 platform::Task<> BuyTickets(TicketPurchase p) {
   using namespace detail_TicketPurchase;
-  if (p.purchaseMax - p.bought < 1) {
+  // Both counts may come from the server: the difference is held, not overflowed.
+  if (core::ServerNumber::HeldDifference(p.purchaseMax, p.bought) < 1) {
     if (p.refused) p.refused(TicketRefusal::NoPurchaseLeft);
     co_return;
   }
@@ -71,11 +73,10 @@ platform::Task<> BuyTickets(TicketPurchase p) {
   TicketOffer offer;
   offer.costId = At(row->Cost, 2 * pair);
   // A rebate larger than the price makes it free, never a payment to the player.
-  offer.costNum = std::max(0, At(row->Cost, 2 * pair + 1) - p.rebate);
+  offer.costNum = std::max(0, core::ServerNumber::HeldDifference(At(row->Cost, 2 * pair + 1), p.rebate));
   offer.awardId = At(row->Value, 0);
   offer.awardNum = At(row->Value, 1);
   offer.maxNum = p.purchaseMax;
-  offer.remainNum = p.remain ? p.remain() : 0;
   offer.readRemain = p.remain;
   const std::int32_t consumeId = p.consumeId;
   const std::int32_t awardNum = offer.awardNum;

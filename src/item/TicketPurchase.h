@@ -30,11 +30,10 @@ struct TicketOffer {
   std::int32_t awardId = 0;
   std::int32_t awardNum = 0;
   std::int32_t maxNum = 0;
-  // Purchases left when the price table had loaded; RemainNow reads them again (a dialog
-  // assigned after its own opening shows the count of that moment).
-  std::int32_t remainNum = 0;
+  // Purchases left, read from the counters each time (a dialog assigned after its own opening
+  // shows the count of that moment, whatever the pushes changed in between); 0 without a reader.
   std::function<std::int32_t()> readRemain;
-  std::int32_t RemainNow() const { return readRemain ? readRemain() : remainNum; }
+  std::int32_t RemainNow() const { return readRemain ? readRemain() : 0; }
 };
 
 enum class TicketRefusal { NoPurchaseLeft, TicketCap };

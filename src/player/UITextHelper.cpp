@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <unordered_map>
 
 #include "config/AdditionAttrTypeTable.h"
@@ -167,9 +166,9 @@ std::string UITextHelper::GetMoney(double value, bool isRounding) {
   if (std::isnan(value) || std::isinf(value)) {
     below = core::CompositeFormat::Format("{0}", value);
   } else if (value == std::trunc(value) || isRounding) {
-    // A whole figure beyond the int64 (a server's sum) is refused as one and written as the double it is.
-    const std::optional<std::int64_t> whole = core::ServerNumber::To<std::int64_t>(value, "money figure");
-    below = whole ? core::CompositeFormat::Format("{0}", *whole) : core::CompositeFormat::Format("{0}", value);
+    // A whole figure beyond the int64 (a server's sum) is shown held at its ends, silently: the
+    // screens redraw it every frame.
+    below = core::CompositeFormat::Format("{0}", core::ServerNumber::HeldForDisplay<std::int64_t>(value));
   } else {
     below = core::CompositeFormat::Format("{0}", core::CompositeFormat::RoundHalfEven(value, 1));
   }
@@ -322,11 +321,7 @@ std::string UITextHelper::GetEquipAwakenAttrValue(std::int32_t attrIdx, const co
 std::string UITextHelper::GetAttrStr(const AttrCell& cell) {
   const core::FormatArg before = cell.before.IsNull() ? core::FormatArg()
                                  : cell.before.kind == AttrValue::Kind::Int
-                                     ? core::FormatArg(core::ServerNumber::Or<std::int64_t>(
-                                           cell.before.value,
-                                           cell.before.value > 0 ? std::numeric_limits<std::int64_t>::max()
-                                                                 : std::numeric_limits<std::int64_t>::lowest(),
-                                           "attribute value"))
+                                     ? core::FormatArg(core::ServerNumber::HeldForDisplay<std::int64_t>(cell.before.value))
                                      : core::FormatArg(cell.before.value);
   return GetStr("MasterAttrName2", GetAttrName(cell.name, false), GetAttrValue(cell.name, before));
 }

@@ -10,6 +10,7 @@
 #include "config/SystemTipID.h"
 #include "config/SystemTipTable.h"
 #include "core/GameTime.h"
+#include "core/testing/LogCapture.h"
 #include "data/params/Player.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "player/AttrConfigHelper.h"
@@ -209,6 +210,44 @@ TEST_F(TextFormatsTest, AttributeNamesAndValues) {
     a.before = AttrValue::Int(v);
     EXPECT_EQ(UITextHelper::GetAttrStr(a), UITextHelper::GetStr("MasterAttrName2", "攻击", std::to_string(v)));
   }
+}
+
+// Money and attribute figures past the int64 are shown held at its ends (NaN as 0) and log no
+// refusal, however often a screen redraws them.
+TEST_F(TextFormatsTest, ShownFiguresPastTheInt64AreHeldWithoutARefusal) {
+  using L = std::numeric_limits<std::int64_t>;
+  const double inf = std::numeric_limits<double>::infinity();
+  core::LogCapture log;
+  for (int redraw = 0; redraw < 3; ++redraw) {
+    for (double huge : {1e300, -1e300, 9223372036854775808.0, -9223372036854777856.0}) {
+      SCOPED_TRACE(huge);
+      for (bool rounding : {false, true}) EXPECT_FALSE(UITextHelper::GetMoney(huge, rounding).empty());
+    }
+  }
+  EXPECT_EQ(UITextHelper::GetMoney(-0.0, false), "0");
+  EXPECT_EQ(UITextHelper::GetMoney(9999.9, true), "9999");
+
+  LoadCsvText(config::AttributeTextTable::Instance(),
+              "Attr,Index,Name,ValueStyle1,IsAbs\nstring,int32,string,string,bool\nattr,index,name,vs,abs\n,,,,\n"
+              "Attack,0,攻击,,false\n");
+  const struct {
+    double value;
+    std::int64_t shown;
+  } cases[] = {
+      {std::nan(""), 0},          {inf, L::max()},       {-inf, L::min()},   {-0.0, 0},
+      {1e300, L::max()},          {-1e300, L::min()},    {9223372036854775808.0, L::max()},
+      {-9223372036854775808.0, L::min()}, {-9223372036854777856.0, L::min()}, {12.9, 12},
+  };
+  AttrCell cell;
+  cell.name = "Attack";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    cell.before = AttrValue{AttrValue::Kind::Int, c.value};
+    for (int redraw = 0; redraw < 3; ++redraw)
+      EXPECT_EQ(UITextHelper::GetAttrStr(cell), "攻击: " + std::to_string(c.shown));
+  }
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[ServerNumber]"), 0u);
+  EXPECT_EQ(log.ErrorCount(), 0u);
 }
 
 }  // namespace

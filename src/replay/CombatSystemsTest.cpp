@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "config/CombatActionTable.h"
+#include "config/CombatMapTable.h"
 #include "config/CombatNpcTable.h"
+#include "config/HeroTable.h"
 #include "config/ParameterTable.h"
 #include "data/ReadStream.h"
 #include "data/params/Replay.h"
@@ -13,6 +16,7 @@
 #include "net/messages/combat.pb.h"
 #include "platform/engine/Time.h"
 #include "replay/CombatEntities.h"
+#include "replay/CombatModelHelper.h"
 #include "replay/CombatSystemsList.h"
 #include "replay/ProcessFactory.h"
 #include "replay/RoleHelper.h"
@@ -38,6 +42,8 @@ class CombatSystemsTest : public ::testing::Test {
     config::ParameterTable::CombatWallEnergyPerSecond = savedPerSecond_;
     config::CombatNpcTable::Instance().Unload();
     config::CombatActionTable::Instance().Unload();
+    config::CombatMapTable::Instance().Unload();
+    config::HeroTable::Instance().Unload();
   }
   WallEntity* Wall(std::int32_t uid) {
     return dynamic_cast<WallEntity*>(bed_.World().UidEntityIndex().GetEntity(uid));
@@ -125,6 +131,43 @@ TEST_F(CombatSystemsTest, AUnitCreatedAndDestroyedInOneFrameStartsDyingThenGoes)
   ASSERT_TRUE(bed_.StepUntil([&] { return npc->Action().Current.Name == "cast"; }));
   EXPECT_GE(world.Time().Time(), start + 500);
   EXPECT_LT(world.Time().Time(), start + 500 + 20);
+}
+
+// A hero stands at the map's place of its seat (seats count from 1); a seat with no place, at
+// the int's ends too, leaves it at the centre.
+TEST_F(CombatSystemsTest, AHeroStandsAtItsSeatsPlaceAndASeatWithoutOneAtTheCentre) {
+  using I = std::numeric_limits<std::int32_t>;
+  const std::string maps = "ID,HeroesPosA\nint32,list<float>\ni,h\n,\n1,\"-2;-4;2;-4\"\n";
+  config::CombatMapTable::Instance().LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(maps.begin(), maps.end())));
+  const std::string heroes = "ID,Model\nint32,string\ni,m\n,\n5,SP:hero\n";
+  config::HeroTable::Instance().LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(heroes.begin(), heroes.end())));
+  const struct {
+    std::int32_t seat;
+    platform::Vector2 offset;
+  } cases[] = {{1, {-2, -4}}, {2, {2, -4}}, {3, {0, 0}}, {0, {0, 0}}, {-1, {0, 0}}, {I::min(), {0, 0}},
+               {I::min() + 1, {0, 0}}, {I::max(), {0, 0}}};
+  auto frame = testkit::QuietFrame(1);
+  std::int32_t uid = 100;
+  for (const auto& c : cases) {
+    pbproto::CombatHero hero;
+    hero.Camp = CombatDefines::CampA;
+    hero.Uid = uid++;
+    hero.HeroID = 5;
+    hero.Seat = c.seat;
+    frame->Heroes.push_back(hero);
+  }
+  CombatWorld& world = bed_.Start(std::make_shared<testkit::FrameListProvider>(
+      std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame}));
+  ASSERT_TRUE(bed_.StepUntil([&] { return world.UidEntityIndex().GetEntity(100) != nullptr; }));
+  const platform::Vector2 centre = ModelHelper::WorldCenter();
+  uid = 100;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seat);
+    auto* hero = dynamic_cast<HeroEntity*>(world.UidEntityIndex().GetEntity(uid++));
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FLOAT_EQ(hero->Transform().Position.x - centre.x, c.offset.x);
+    EXPECT_FLOAT_EQ(hero->Transform().Position.y - centre.y, c.offset.y);
+  }
 }
 
 }  // namespace

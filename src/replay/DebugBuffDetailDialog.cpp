@@ -13,6 +13,7 @@
 #include "core/EnumTraits.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/FormatTimeMinuteSecond.h"
 #include "hero/data/HeroData.h"
@@ -77,9 +78,11 @@ void UnitDebugBuffItem::Assign(const battle::BuffData& data) {
   }
   SetText(existCount, std::to_string(data.count) + "c");
   if (data.duration > 0 && time) {
-    // What is left of the buff, in whole seconds (the fraction dropped), from the server's now.
-    const auto left = static_cast<std::int64_t>(data.duration - data.time);
-    time->SetEndTime(net::ServerTimeHelper::unixTime() + left, nullptr);
+    // What is left of the buff, in whole seconds (the fraction dropped), from the server's now; a
+    // duration no int64 holds (an infinite one) is refused and shows no countdown.
+    if (const auto left = core::ServerNumber::To<std::int64_t>(data.duration - data.time, "buff time left")) {
+      time->SetEndTime(core::ServerNumber::HeldSum(std::int64_t{net::ServerTimeHelper::unixTime()}, *left), nullptr);
+    }
   }
 }
 

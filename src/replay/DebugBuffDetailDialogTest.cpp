@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "config/CombatBuff.h"
 #include "config/Hero.h"
 #include "core/RefStructList.h"
+#include "core/testing/LogCapture.h"
 #include "hero/testing/HeroTestBed.h"
 #include "hero/ui/UnitRole.h"
 #include "net/ServerTimeHelper.h"
@@ -128,6 +131,26 @@ TEST_F(DebugBuffDetailDialogTest, TheBattleHudOpensItOnAHeroWhoseBuffsShowTheirT
   // A hero index past the list logs and shows nothing new.
   d->Assign(world, 7);
   EXPECT_EQ(d->heroUId, "");
+  d->Close();
+}
+
+// A time left no int64 holds (an infinite or huge duration) is refused, logged, and shows no countdown.
+TEST_F(DebugBuffDetailDialogTest, ABuffWhoseTimeLeftNoIntHoldsShowsNoCountdown) {
+  core::LogCapture log;
+  auto h = bed_.World(BT::BattleSection, 101);
+  battle::BattleWorld& world = *h.world;
+  battle::testkit::AddHero(world, 0, 11);
+  battle::Actor& actor = world.heroList.Ref(0).actor;
+  actor.buffList = Buffs({Buff(502, std::numeric_limits<float>::infinity(), 0, 1), Buff(502, 1e30f, 0, 1),
+                          Buff(502, 10, 3.6f, 1)});
+  battle::BattleHudDialog::OpenDebugBuffDetailDialog(world, 0);
+  auto d = WaitInspector();
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->buffList->NumItems(), 3);
+  EXPECT_EQ(Row(*d, 0)->time->Content()->Text(), "");
+  EXPECT_EQ(Row(*d, 1)->time->Content()->Text(), "");
+  EXPECT_EQ(Row(*d, 2)->time->Content()->Text(), "00:06");
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[ServerNumber] buff time left"));
   d->Close();
 }
 

@@ -168,6 +168,28 @@ TEST_F(ReplayProcessesTest, CooldownsCastsAndTheProcessASkillKeeps) {
   SkillHelper::SetProgress(World(), skill, SkillCastMode::Duration, SkillProgress{100, 0});
   SkillHelper::UpdateProgress(*skill, 16.7f);
   EXPECT_EQ(skill->Progress.Value, 16);
+  // The server's figures at the int32's ends: a step stays within [0, Value] or [Value, Max].
+  using I = std::numeric_limits<std::int32_t>;
+  const struct {
+    SkillCastMode mode;
+    SkillProgress progress;
+    std::int32_t after;
+  } ends[] = {
+      {SkillCastMode::Cooldown, {I::max(), I::max()}, 2147483630},
+      {SkillCastMode::Cooldown, {0, I::max() - 5}, 2147483625},
+      {SkillCastMode::Cooldown, {0, 5}, 0},
+      {SkillCastMode::Cooldown, {0, I::min()}, I::min()},
+      {SkillCastMode::Duration, {I::max(), I::max() - 10}, I::max()},
+      {SkillCastMode::Duration, {I::max(), 2147483600}, 2147483616},
+      {SkillCastMode::Duration, {I::min(), 0}, 0},
+      {SkillCastMode::Duration, {10, I::min()}, -2147483631},
+  };
+  for (const auto& c : ends) {
+    SCOPED_TRACE(c.progress.Value);
+    SkillHelper::SetProgress(World(), skill, c.mode, c.progress);
+    SkillHelper::UpdateProgress(*skill, 16.7f);
+    EXPECT_EQ(skill->Progress.Value, c.after);
+  }
 
   // The first cast (an instant one) gives the process; a later casting-begin keeps it.
   SkillHelper::Cast<SkillProcess>(World(), hero, 3001, 1, 0);

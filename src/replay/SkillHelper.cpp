@@ -71,14 +71,18 @@ void SkillHelper::UpdateProgress(SkillData& skillData, float deltaTime) {
 
 void SkillHelper::ReduceCooldown(SkillData& skillData, float deltaTime) {
   if (skillData.Progress.Value <= 0) return;
-  skillData.Progress.Value = static_cast<std::int32_t>(std::max(static_cast<float>(skillData.Progress.Value) - deltaTime, 0.0f));
+  // In double precision, which holds every int32: the result lies in [0, Value] (a float rounds an
+  // int32 near its top up to 2^31, which no int32 holds).
+  skillData.Progress.Value =
+      static_cast<std::int32_t>(std::max(static_cast<double>(skillData.Progress.Value) - deltaTime, 0.0));
   skillData.SetDirty();
 }
 
 void SkillHelper::IncreaseCastingDuration(SkillData& skillData, float deltaTime) {
   if (skillData.Progress.Value >= skillData.Progress.Max) return;
+  // In double precision: the result lies in [Value, Max], both the server's int32s.
   skillData.Progress.Value = static_cast<std::int32_t>(
-      std::min(static_cast<float>(skillData.Progress.Value) + deltaTime, static_cast<float>(skillData.Progress.Max)));
+      std::min(static_cast<double>(skillData.Progress.Value) + deltaTime, static_cast<double>(skillData.Progress.Max)));
   skillData.SetDirty();
 }
 

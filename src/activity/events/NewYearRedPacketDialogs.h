@@ -16,11 +16,10 @@
 namespace activity {
 
 // Sends a held new-year packet item to the whole server; closes when the item expires.
-class NewYearSendRedPacketDialog : public social::RegionSendRedPacketDialog, public hero::IIdAssignDialog {
+// The bag hands it the packet's item id (hero::IIdAssignDialog) as it does the region kind.
+class NewYearSendRedPacketDialog : public social::RegionSendRedPacketDialog {
  public:
   std::string BindClassName() const override { return "NewYearSendRedPacketDialog"; }
-  // The item id of the packet the player chose in the bag.
-  void Assign(std::int32_t itemId) override { RegionSendRedPacketDialog::Assign(itemId); }
 };
 
 // The pop-up of a live new-year packet: grabbable after two seconds; the tap closes it and the

@@ -307,8 +307,9 @@ void BattleDialog::UpdateStatusBar() {
   _intGameTime = t;
   const bool snake = _world->battleType == pbproto::BattleType::BattleSnake;
   const double shown = snake ? std::max(_world->timeMax - _world->time, 0.0f) : _world->time;
-  // The snake's time left comes from the server's limit, which may be NaN or beyond any integer.
-  const auto seconds = core::ServerNumber::Or<std::int64_t>(shown, 0, "battle time shown", 0);
+  // The snake's time left comes from the server's limit, which may be NaN or beyond any integer: a
+  // shown figure, held (not below 0) without a refusal per redraw.
+  const auto seconds = std::max<std::int64_t>(0, core::ServerNumber::HeldForDisplay<std::int64_t>(shown));
   if (_timeNum) {
     _timeNum->SetText((seconds / 60 < 10 ? "0" : "") + detail_BattleDialog::Text(seconds / 60) + ":" +
                       (seconds % 60 < 10 ? "0" : "") + detail_BattleDialog::Text(seconds % 60));
@@ -316,7 +317,7 @@ void BattleDialog::UpdateStatusBar() {
   if (_world->playerList.Count() > 0) {
     if (_goldNum) {
       _goldNum->SetText(detail_BattleDialog::Text(
-          core::ServerNumber::Or<std::int64_t>(std::floor(_world->player().gold), 0, "battle gold shown")));
+          core::ServerNumber::HeldForDisplay<std::int64_t>(std::floor(_world->player().gold))));
     }
     if (_killNum) _killNum->SetText(detail_BattleDialog::Text(_world->player().killCount));
   }

@@ -12,6 +12,7 @@
 #include "battle/testing/BuffTestKit.h"
 #include "battle/testing/TestUnits.h"
 #include "battle/ui/BattleDialog.h"
+#include "core/testing/LogCapture.h"
 #include "battle/ui/BattleNotices.h"
 #include "battle/ui/BattlePanels.h"
 #include "battle/ui/BattleUIHelper.h"
@@ -469,9 +470,11 @@ TEST_F(BattleDialogTest, PauseAndDamageStatisticsButtonsAndTheWaveText) {
   dialog->SetWorld(nullptr);
 }
 
-TEST_F(BattleDialogTest, TheShownTimeAndGoldRefuseNumbersNoIntegerHolds) {
+TEST_F(BattleDialogTest, TheShownTimeAndGoldHoldNumbersNoIntegerHolds) {
   // The snake's time left comes from the server's limit and the gold from its rewards: a value no
-  // integer holds is refused and shown as 0 instead of trapping the frame.
+  // integer holds is shown held at the int64's end (NaN as 0) instead of trapping the frame, and
+  // no refusal is logged for a shown figure.
+  core::LogCapture log;
   struct Case {
     const char* what;
     BT type;
@@ -481,9 +484,10 @@ TEST_F(BattleDialogTest, TheShownTimeAndGoldRefuseNumbersNoIntegerHolds) {
   } cases[] = {
       {"a plain limit", BT::BattleSnake, 130.0f, 12.5f, "02:05", "12"},
       {"a NaN limit", BT::BattleSnake, std::nanf(""), 3.0f, "00:00", "3"},
-      {"a limit past any integer", BT::BattleSnake, 1e30f, 3.0f, "00:00", "3"},
-      {"an infinite limit", BT::BattleSnake, INFINITY, 3.0f, "00:00", "3"},
-      {"gold past any integer", BT::BattleSection, 0.0f, 1e30f, "00:05", "0"},
+      {"a limit past any integer", BT::BattleSnake, 1e30f, 3.0f, "153722867280912930:07", "3"},
+      {"an infinite limit", BT::BattleSnake, INFINITY, 3.0f, "153722867280912930:07", "3"},
+      {"gold past any integer", BT::BattleSection, 0.0f, 1e30f, "00:05", "9223372036854775807"},
+      {"gold below any integer", BT::BattleSection, 0.0f, -1e30f, "00:05", "-9223372036854775808"},
       {"NaN gold", BT::BattleSection, 0.0f, std::nanf(""), "00:05", "0"},
   };
   for (const Case& c : cases) {
@@ -504,6 +508,7 @@ TEST_F(BattleDialogTest, TheShownTimeAndGoldRefuseNumbersNoIntegerHolds) {
     dialog->Close();
     bed_.Step(1);
   }
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[ServerNumber]"), 0u);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <random>
 
 #include "battle/core/BattleWorld.h"
@@ -20,6 +19,7 @@
 #include "battle/units/ModelHelper.h"
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/BattleUi.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -449,14 +449,6 @@ void BattleHudDialog::SetEnemyHpStyle(std::int64_t uid, std::int32_t hpStyle) {
 
 namespace detail_BattleHudDialog {
 
-// A whole number to show for a battle value: 0 for NaN and below, the int64's end above it (the wall's
-// HP and shield come from the server's attributes and may be anything).
-std::int64_t ShownWhole(double v) {
-  if (!(v > 0)) return 0;
-  if (v >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
-  return static_cast<std::int64_t>(v);
-}
-
 platform::Task<> OpenBuffInspector(BattleWorld* world, std::int32_t index) {
   ui::UIConfig config = ui::UIHelper::GetConfig("DebugBuffDetailDialog");
   if (config.DialogName.empty()) co_return;  // the row look-up logged it
@@ -519,14 +511,15 @@ void PlayerHudPanel::Update(BattleWorld& world) {
   if (world.playerList.Count() == 0) return;
   const HP& wallHp = world.player().actor.hp;
   const double share = wallHp.max > 0 ? std::clamp(wallHp.val / wallHp.max, 0.0, 1.0) : 0.0;
-  const std::int64_t hp = hud::ShownWhole(wallHp.val + 0.01);
+  // The wall's HP and shield come from the server's attributes and may be anything: shown held, not below 0.
+  const std::int64_t hp = std::max<std::int64_t>(0, core::ServerNumber::HeldForDisplay<std::int64_t>(wallHp.val + 0.01));
   const double shield = ShieldHelper::GetShieldRemain(wallHp, false, 0);
   if (hp == _lastHP && shield == _lastShield) return;
   _lastHP = hp;
   _lastShield = shield;
   if (num) {
     num->SetText(shield > 0 ? core::CompositeFormat::Format(std::string(CP::FormatValue1PlusValue2), hp,
-                                                            hud::ShownWhole(std::ceil(shield)))
+                                                            core::ServerNumber::HeldForDisplay<std::int64_t>(std::ceil(shield)))
                             : std::to_string(hp));
   }
   platform::uitk::SelectPage(state, share < CP::DefaultPlayerHPLowPercent ? 1 : 0);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 #include "battle/core/BattleManager.h"
@@ -18,6 +19,8 @@
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HUDHelper.h"
 #include "battle/units/ModelHelper.h"
+#include "core/CompositeFormat.h"
+#include "core/testing/LogCapture.h"
 #include "data/params/BattleUi.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"
@@ -247,13 +250,23 @@ TEST_F(BattleHudDialogTest, TheWallPanelShowsHpAndShieldOnlyWhenTheyChange) {
   bed_.Step(1);
   EXPECT_EQ(panel.num->Text(), "900");
   EXPECT_EQ(panel.state->SelectedIndex(), 0);
-  // Values no int64 holds show at its ends.
+  // Values no int64 holds show at its ends, and no refusal is logged for a shown figure.
+  core::LogCapture log;
+  const double inf = std::numeric_limits<double>::infinity();
   for (const auto& [val, shown] : std::initializer_list<std::pair<double, const char*>>{
-           {1e300, "9223372036854775807"}, {-1e300, "0"}, {std::nan(""), "0"}}) {
+           {1e300, "9223372036854775807"}, {-1e300, "0"}, {std::nan(""), "0"}, {inf, "9223372036854775807"},
+           {-inf, "0"}, {-0.0, "0"}, {9223372036854775808.0, "9223372036854775807"}, {41.995, "42"}}) {
     hp.val = val;
     bed_.Step(1);
     EXPECT_EQ(panel.num->Text(), shown) << val;
   }
+  hp.val = 500;
+  hp.shields.push_back(Shield{1, 1e300, 0, 0});
+  bed_.Step(1);
+  EXPECT_EQ(panel.num->Text(), core::CompositeFormat::Format(std::string(CP::FormatValue1PlusValue2), std::int64_t{500},
+                                                             std::numeric_limits<std::int64_t>::max()));
+  hp.shields.clear();
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[ServerNumber]"), 0u);
   dialog->SetWorld(nullptr);
 }
 

@@ -15,6 +15,7 @@
 #include "data/params/BattleUi.h"
 #include "net/ServerTimeHelper.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "platform/uitk/GImage.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -74,11 +75,13 @@ void BossBar::SetProgress(float value, bool) {
 }
 
 void BossBar::SetValue(float v) {
-  const auto a = static_cast<std::int32_t>(v / _perStage);
+  // The boss's HP share comes from the server's figures and may be NaN or past any stage count:
+  // the stage shown is held at the int32's ends (NaN as 0).
+  const auto a = core::ServerNumber::HeldForDisplay<std::int32_t>(v / _perStage);
   if (num) num->SetText(core::CompositeFormat::Format("x{0}", a));
   if (bar) bar->SetValue((v - _perStage * static_cast<float>(a)) / _perStage);
   const std::int32_t n = _cfgTotalStage;
-  const std::int32_t b = n - a - 1;
+  const std::int32_t b = core::ServerNumber::HeldDifference(core::ServerNumber::HeldDifference(n, a), 1);
   const std::int32_t page = b == n - 1 ? 5 : (_colorLoop > 0 ? ((b % _colorLoop) + _colorLoop) % _colorLoop : 0);
   if (page != _lastIndex) {
     platform::uitk::SelectPage(color, page);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <utility>
+
 #include "platform/uitk/GImage.h"
 
 #include "battle/core/BattleWorld.h"
@@ -78,6 +83,14 @@ TEST_F(BattleWidgetsTest, TheBossBarCountsStagesAndColoursTheLastOne) {
   bar.SetValue(0.1f);
   EXPECT_EQ(bar.num->Text(), "x0");
   EXPECT_EQ(bar.color->SelectedIndex(), 5);
+  // A share no stage count holds (NaN, the infinities, past the int32) shows a held stage.
+  for (const auto& [share, shown] : std::initializer_list<std::pair<float, const char*>>{
+           {std::nanf(""), "x0"}, {std::numeric_limits<float>::infinity(), "x2147483647"},
+           {-std::numeric_limits<float>::infinity(), "x-2147483648"}, {1e30f, "x2147483647"}, {-1e30f, "x-2147483648"}}) {
+    SCOPED_TRACE(share);
+    bar.SetValue(share);
+    EXPECT_EQ(bar.num->Text(), shown);
+  }
 
   // SetProgress tweens from the value last shown.
   bar.Reset();

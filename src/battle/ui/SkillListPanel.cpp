@@ -18,6 +18,7 @@
 #include "config/SkinTable.h"
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/BattleUi.h"
 #include "data/params/BattleUi2.h"
 #include "data/params/Commerce2.h"
@@ -184,9 +185,10 @@ void SkillListItem::SetSkillTotalNum(const config::Skill& config, BattleWorld& w
       continue;
     }
     if (*divisor == 0) continue;
-    const auto value = static_cast<std::int64_t>(
+    // A shown count: a total past the int64 (from the server's attributes) is held at its ends, NaN as 0.
+    const auto value = core::ServerNumber::HeldForDisplay<std::int64_t>(
         SkillStatsHelper::GetTotalNum(world, herouid_value, *kind, static_cast<std::int32_t>(*sub)));
-    sum += value / *divisor;
+    sum = core::ServerNumber::HeldSum(sum, value / *divisor);
   }
   modes::SetPage(_state2, counts.empty() ? 0 : (sum < config.TargetCount ? 1 : 2));
   if (_curLevel) _curLevel->SetText(std::to_string(sum));

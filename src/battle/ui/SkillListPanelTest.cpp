@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 
 #include "battle/core/BattleEnums.h"
@@ -84,6 +85,32 @@ class SkillListPanelTest : public ::testing::Test {
   SkillListPanel* panel_ = nullptr;
   UID hero0_, hero1_;
 };
+
+// Counters past the int64 (the server's attributes drive the battle's totals) show held at its ends.
+TEST_F(SkillListPanelTest, CountersPastTheInt64AreShownHeld) {
+  auto& skills = *world().heroList.Ref(0).actor.skilList;
+  const struct {
+    double kills;
+    const char* whole;
+    const char* halved;
+  } cases[] = {
+      {1e300, "9223372036854775807", "4611686018427387903"},
+      {-1e300, "-9223372036854775808", "-4611686018427387904"},
+      {std::nan(""), "0", "0"},
+  };
+  BattleScreensBed::Tap(dialog_->_skillInfoBtn);
+  ASSERT_TRUE(panel_->visible());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kills);
+    skills.Ref(1).Stats().Reset();
+    skills.Ref(1).Stats().Add(SkillStats::Kill, 0, c.kills);
+    ASSERT_TRUE(Row(1) && Row(2));
+    Row(1)->SetSkillTotalNum(*config::SkillTable::Instance().Get(12), world(), hero0_);
+    Row(2)->SetSkillTotalNum(*config::SkillTable::Instance().Get(13), world(), hero0_);
+    EXPECT_EQ(Text(Row(1)->_curLevel), c.whole);
+    EXPECT_EQ(Text(Row(2)->_curLevel), c.halved);
+  }
+}
 
 TEST_F(SkillListPanelTest, TheHeroPageShowsTheVisibleSkillsWithLevelsDescriptionsAndCounters) {
   auto& skills = *world().heroList.Ref(0).actor.skilList;

@@ -12,6 +12,7 @@
 #include "battle/skill/SkillHelper.h"
 #include "battle/ui/SkillBuildPanel.h"
 #include "config/SkillTable.h"
+#include "core/ServerNumber.h"
 #include "data/params/BattleUi.h"
 #include "data/params/BattleUi2.h"
 #include "modes/lineup/GroupWidgets.h"
@@ -177,7 +178,8 @@ void WallSkill::Assign(std::int32_t id) {
 void WallSkill::UpdateState(bool select, float energy, float cost, float cdPct) {
   if (cost != energyMax) {
     energyMax = cost;
-    if (_num) _num->SetText(std::to_string(static_cast<std::int64_t>(cost)));
+    // The cost grows with the wall's attributes from the server: a shown figure, held (NaN as 0).
+    if (_num) _num->SetText(std::to_string(core::ServerNumber::HeldForDisplay<std::int64_t>(cost)));
   }
   modes::SetPage(_state, energy >= energyMax ? 2 : 1);
   if (_cdBar) _cdBar->SetValue(cdPct);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <utility>
+
 #include "battle/core/BattleEnums.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/HeroEntity.h"
@@ -120,6 +125,21 @@ TEST_F(UltimateWallPanelsTest, APressOnASkillNamesItsRangeUntilRelease) {
   EXPECT_EQ(world().showRangeUID, world().player().actor.skilList->Ref(2).uid.value);
   icon.TouchEnd(0);
   EXPECT_EQ(world().showRangeUID, 0);
+}
+
+// A wall skill's cost past any int64 (the wall's attributes scale it) is shown held, NaN as 0.
+TEST_F(UltimateWallPanelsTest, ACostNoInt64HoldsIsShownHeld) {
+  ASSERT_FALSE(dialog_->_wallskills->_skills.empty());
+  WallSkill& icon = *dialog_->_wallskills->_skills[0];
+  ASSERT_NE(icon._num, nullptr);
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const auto& [cost, shown] : std::initializer_list<std::pair<float, const char*>>{
+           {1e30f, "9223372036854775807"}, {inf, "9223372036854775807"}, {-inf, "-9223372036854775808"},
+           {std::nanf(""), "0"}, {12.9f, "12"}}) {
+    SCOPED_TRACE(cost);
+    icon.UpdateState(false, 0, cost, 0);
+    EXPECT_EQ(icon._num->Text(), shown);
+  }
 }
 
 TEST_F(UltimateWallPanelsTest, ThreeWallSkillsRotateOnePositionPerChangeOfTheNextSkill) {

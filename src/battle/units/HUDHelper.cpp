@@ -6,6 +6,7 @@
 #include "battle/core/BattleEnums.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/units/UnitServices.h"
+#include "core/ServerNumber.h"
 
 namespace battle {
 
@@ -17,14 +18,18 @@ std::int32_t HUDHelper::GetFactor(std::int32_t absInteger) {
 
 void HUDHelper::SplitNumber(double number, std::int32_t& integer, std::int32_t& decimals, std::int32_t& unitType,
                             std::int32_t& factor) {
+  // The figure may come from the server (a replay's or the world map's damage) as NaN or past what
+  // 32 bits hold over the largest unit: it is shown held at the int32's ends, NaN as 0.
+  if (std::isnan(number)) number = 0;
   const double magnitude = std::fabs(number);
   for (int k = static_cast<int>(Units.size()) - 1; k >= 0; --k) {
     const auto u = static_cast<double>(Units[static_cast<std::size_t>(k)]);
     if (magnitude < u) continue;
-    integer = static_cast<std::int32_t>(std::trunc(number / u));
-    const std::int32_t absInteger = std::abs(integer);
+    const double whole = std::trunc(number / u);
+    integer = core::ServerNumber::HeldForDisplay<std::int32_t>(whole);
+    const std::int32_t absInteger = core::ServerNumber::HeldForDisplay<std::int32_t>(std::fabs(whole));
     factor = GetFactor(absInteger);
-    decimals = static_cast<std::int32_t>((magnitude / u - absInteger) * factor);
+    decimals = core::ServerNumber::HeldForDisplay<std::int32_t>((magnitude / u - absInteger) * factor);
     unitType = k;
     return;
   }

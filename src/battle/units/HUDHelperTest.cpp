@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HUDHelper.h"
 #include "battle/units/UnitServices.h"
@@ -9,6 +12,7 @@ namespace battle {
 namespace {
 
 TEST(HUDHelperTest, SplitNumberKeepsThreeDigitsWithAUnit) {
+  using I = std::numeric_limits<std::int32_t>;
   struct Case {
     double number;
     std::int32_t integer, decimals, unitType, factor;
@@ -17,6 +21,12 @@ TEST(HUDHelperTest, SplitNumberKeepsThreeDigitsWithAUnit) {
       {9999, 9999, 0, -1, 0},         {10000, 1, 0, 0, 100},       {123456, 12, 3, 0, 10},
       {-123456, -12, 3, 0, 10},       {56789, 5, 67, 0, 100},      {1234567890, 12, 3, 1, 10},
       {123456789012345.0, 123, 0, 2, 0}, {0, 0, 0, -1, 0},
+      // Figures no 32-bit integer holds over the largest unit are held at its ends, NaN as 0.
+      {-0.0, 0, 0, -1, 0},            {std::nan(""), 0, 0, -1, 0},
+      {2e21, 2000000000, 0, 2, 0}, {2147483648e12, I::max(), 0, 2, 0}, {-2147483649e12, I::min(), 0, 2, 0},
+      {1e300, I::max(), 0, 2, 0},     {-1e300, I::min(), 0, 2, 0},
+      {std::numeric_limits<double>::infinity(), I::max(), 0, 2, 0},
+      {-std::numeric_limits<double>::infinity(), I::min(), 0, 2, 0},
   };
   for (const Case& c : cases) {
     std::int32_t integer = -7, decimals = -7, unitType = -7, factor = -7;

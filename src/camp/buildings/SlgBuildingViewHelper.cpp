@@ -48,7 +48,8 @@ double A(AT type, std::int32_t id) {
 }
 
 std::string Whole(std::int64_t v) { return UITextHelper::GetMoney(v); }
-std::string Whole(double v) { return UITextHelper::GetMoney(core::ServerNumber::Or<std::int64_t>(v, 0, "camp figure")); }
+// A figure grown by the server's additions is shown held at the int64's ends (NaN as 0), silently.
+std::string Whole(double v) { return UITextHelper::GetMoney(core::ServerNumber::HeldForDisplay<std::int64_t>(v)); }
 std::string Fraction(double v) { return UITextHelper::GetMoney(v, false); }
 std::string Fill(std::string_view format, std::string arg) {
   const core::FormatArg args[] = {core::FormatArg(std::move(arg))};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <string>
@@ -23,6 +24,7 @@
 #include "config/CampTable.h"
 #include "config/CampTrainerLevelTable.h"
 #include "config/ItemTable.h"
+#include "core/testing/LogCapture.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/TextDialog.h"
@@ -253,6 +255,20 @@ TEST_F(ViewRulesTest, StorageCapacityOfFactoriesWithTheirBonuses) {
   // The total limit of the building screen: the child's own bonus on its output, the factory's on the rest.
   const ViewRows rows = VH::GetAttrListByType(3001, 2, pbproto::CampType::CampFactory, true, true, false);
   EXPECT_EQ(rows[0], Row("CampFactoryOutputLimitTotal3001", "3637", "0"));
+  // A bonus past any int64 shows the total held at its ends, with no refusal logged per redraw.
+  core::LogCapture log;
+  for (const auto& [bonus, shown] : std::initializer_list<std::pair<const char*, std::int64_t>>{
+           {"1e300", std::numeric_limits<std::int64_t>::max()}, {"-1e300", std::numeric_limits<std::int64_t>::lowest()}}) {
+    SCOPED_TRACE(bonus);
+    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 431, "additionID": 0, "value": )") +
+                                    bonus + "}]}");
+    for (int redraw = 0; redraw < 2; ++redraw) {
+      const ViewRows held = VH::GetAttrListByType(3001, 2, pbproto::CampType::CampFactory, true, true, false);
+      ASSERT_FALSE(held.empty());
+      EXPECT_EQ(held[0].Before, UITextHelper::GetMoney(shown));
+    }
+  }
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[ServerNumber]"), 0u);
 }
 
 // A building screen under one row name for every building.

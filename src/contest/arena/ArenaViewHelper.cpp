@@ -79,7 +79,7 @@ std::int64_t ArenaViewHelper::TicketCeiling() {
 }
 
 std::int32_t ArenaViewHelper::PurchaseMax() {
-  return config::ParameterTable::ArenaConsumeMaxDaily + detail_ArenaViewHelper::TickMaxAddition();
+  return core::ServerNumber::HeldSum(config::ParameterTable::ArenaConsumeMaxDaily, detail_ArenaViewHelper::TickMaxAddition());
 }
 
 void ArenaViewHelper::SetMoney(widget::MoneyResItem* moneyRes) {

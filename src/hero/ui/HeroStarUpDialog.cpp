@@ -61,7 +61,8 @@ void SetText(platform::GComponent* owner, const char* child, const std::string& 
 }
 std::string ValueText(const player::AttrValue& v) {
   switch (v.kind) {
-    case player::AttrValue::Kind::Int: return std::to_string(static_cast<std::int64_t>(v.value));
+    // A shown figure: a whole value past the int64 is held at its ends (NaN as 0).
+    case player::AttrValue::Kind::Int: return std::to_string(core::ServerNumber::HeldForDisplay<std::int64_t>(v.value));
     case player::AttrValue::Kind::Double: return core::CompositeFormat::Format("{0:0.##}", v.value);
     default: return {};
   }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+
 #include "config/CombatSkillTable.h"
 #include "config/HeroAwakeTable.h"
 #include "config/HeroStarTable.h"
@@ -13,12 +17,18 @@
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
+#include "player/AttrConfigHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
 
 namespace hero {
+// The star page's text of an attribute value (its list cells are drawn by the page's own renderer).
+namespace detail_HeroStarUpDialog {
+std::string ValueText(const player::AttrValue& v);
+}  // namespace detail_HeroStarUpDialog
+
 namespace {
 
 using HT = HeroTestBed;
@@ -239,6 +249,22 @@ TEST_F(HeroStarUpScreenTest, ASelectionThatIsNoLongerOwnedKeepsTheShownHero) {
   data.SetUID(std::make_shared<std::vector<HeroWrapInfo>>(), 0);  // an empty browse list
   tab_->Refresh();
   EXPECT_EQ(tab_->_heroWrapInfo.UID(), "a");
+}
+
+// Whole values past the int64 (2^63 is the double of its top) are shown held at its ends, NaN as 0.
+TEST(HeroStarUpValueTextTest, WholeValuesPastTheInt64AreShownHeld) {
+  using L = std::numeric_limits<std::int64_t>;
+  const struct {
+    double value;
+    std::int64_t shown;
+  } cases[] = {{12.9, 12},           {9223372036854775808.0, L::max()}, {1e300, L::max()},
+               {-1e300, L::min()},   {std::nan(""), 0},                 {-0.0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(detail_HeroStarUpDialog::ValueText({player::AttrValue::Kind::Int, c.value}), std::to_string(c.shown));
+  }
+  EXPECT_EQ(detail_HeroStarUpDialog::ValueText(player::AttrValue::Double(1.5)), "1.5");
+  EXPECT_EQ(detail_HeroStarUpDialog::ValueText(player::AttrValue::None()), "");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "hero/data/HeroServices.h"
 #include "item/ItemHelper.h"
@@ -87,7 +88,8 @@ std::int32_t LastSection() {
 std::int32_t TicketId() { return At(config::ParameterTable::BabelTowerCombatCost, 0); }
 
 std::int32_t PurchaseMax() {
-  return config::ParameterTable::BabelTowerConsumeMaxDaily + Addition(pbproto::AdditionType::AdditionBabelTowerTickMax);
+  return core::ServerNumber::HeldSum(config::ParameterTable::BabelTowerConsumeMaxDaily,
+                                     Addition(pbproto::AdditionType::AdditionBabelTowerTickMax));
 }
 
 platform::Task<std::shared_ptr<ui::UIDialog>> OpenPurchase(const item::TicketOffer& ticket, std::function<void()> onClick) {
@@ -221,7 +223,8 @@ void BabelTowerHelper::OnClickMoneyAdd() {
   p.purchaseMax = PurchaseMax();
   p.bought = Counter(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount);
   p.remain = [purchaseMax = p.purchaseMax] {
-    return purchaseMax - Counter(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeTimes);
+    return core::ServerNumber::HeldDifference(purchaseMax,
+                                              Counter(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeTimes));
   };
   p.rebate = Addition(pbproto::AdditionType::AdditionBabelTowerTickRate);
   p.confirmKey = kConfirmKey;

@@ -244,7 +244,10 @@ TEST_F(BabelTowerHelperTest, PurchasesPayThePairOfTheDaysCountAndTheLastPairBeyo
   }
   bed_.Counter(static_cast<std::int32_t>(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeTimes), 2);
   BabelTowerHelper::OnClickMoneyAdd();
-  EXPECT_EQ(offers.back().remainNum, 3);
+  EXPECT_EQ(offers.back().RemainNow(), 3);
+  // The offer reads the counter again: a push after it was made changes what it shows.
+  bed_.Counter(static_cast<std::int32_t>(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeTimes), 4);
+  EXPECT_EQ(offers.back().RemainNow(), 1);
 
   // The daily limit, then the ticket cap (the limit raised by a bonus of 2).
   bed_.Counter(static_cast<std::int32_t>(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount), 5);
@@ -271,6 +274,48 @@ TEST_F(BabelTowerHelperTest, PurchasesPayThePairOfTheDaysCountAndTheLastPairBeyo
   config::ConsumeTable::Instance().Unload();
   BabelTowerHelper::OnClickMoneyAdd();
   EXPECT_EQ(offers.size(), 8u);
+}
+
+// The server's counters and additions at the int's ends: the limit, the purchases left and the
+// price are held there instead of overflowing.
+TEST_F(BabelTowerHelperTest, CountsAtTheIntsEndsAreHeldInThePurchase) {
+  using I = std::numeric_limits<std::int32_t>;
+  const auto count = static_cast<std::int32_t>(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount);
+  const auto times = static_cast<std::int32_t>(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeTimes);
+  auto addition = [&](int type, std::int64_t value) {
+    bed_.Modes().Push("AdditionNotify", R"({"isInit": false, "infoList": [{"additionType": )" + std::to_string(type) +
+                                            R"(, "additionID": 0, "value": )" + std::to_string(value) + "}]}");
+  };
+  // The counters travel as unsigned 64-bit values whose low 32 bits are the int32 read.
+  auto counter = [&](std::int32_t type, std::int32_t value) { bed_.Counter(type, static_cast<std::uint32_t>(value)); };
+  const struct {
+    std::int32_t bought, used;
+    std::int64_t tickMax, rebate;
+    std::int32_t maxNum, remain, costNum;
+  } cases[] = {
+      {I::min(), I::min(), 0, 0, 5, I::max(), 10},
+      {0, I::min(), I::max(), 0, I::max(), I::max(), 10},
+      {0, 1, I::max(), I::min(), I::max(), I::max() - 1, I::max()},
+      {0, I::max(), I::min(), 0, I::min() + 5, I::min(), 10},
+      {1, 0, 0, I::max(), 5, 5, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bought);
+    counter(count, c.bought);
+    counter(times, c.used);
+    addition(423, c.tickMax);
+    addition(424, c.rebate);
+    const std::size_t before = offers.size();
+    BabelTowerHelper::OnClickMoneyAdd();
+    if (c.maxNum < 1) {
+      EXPECT_EQ(offers.size(), before);
+      continue;
+    }
+    ASSERT_EQ(offers.size(), before + 1);
+    EXPECT_EQ(offers.back().maxNum, c.maxNum);
+    EXPECT_EQ(offers.back().RemainNow(), c.remain);
+    EXPECT_EQ(offers.back().costNum, c.costNum);
+  }
 }
 
 TEST_F(BabelTowerHelperTest, TheDialogsOptionStopsAskingForTheDayAndLaterPurchasesGoOutAtOnce) {

@@ -5,6 +5,7 @@
 #include "config/MasterTable.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/TableManager.h"
 #include "hero/data/MasterData.h"
 #include "platform/uitk/Controller.h"
@@ -22,7 +23,8 @@ namespace detail_MasterDialog {
 
 std::string ValueText(const std::string& name, const player::AttrValue& value) {
   if (value.kind == player::AttrValue::Kind::Int) {
-    return player::UITextHelper::GetAttrValue(name, core::FormatArg(static_cast<std::int64_t>(value.value)));
+    // A shown figure: a whole value past the int64 is held at its ends (NaN as 0).
+    return player::UITextHelper::GetAttrValue(name, core::FormatArg(core::ServerNumber::HeldForDisplay<std::int64_t>(value.value)));
   }
   return player::UITextHelper::GetAttrValue(name, core::FormatArg(value.value));
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <limits>
+#include <utility>
 
 #include "config/MasterTable.h"
 #include "config/SystemTipTable.h"
@@ -129,6 +133,29 @@ TEST_F(MasterDialogTest, TheEquipmentMasterOpensOnTab2WithItsNextGradeAndRequire
   dialog->_page->SetSelectedIndex(2);
   EXPECT_EQ(dialog->_page->SelectedIndex(), 0);
   EXPECT_EQ(dialog->_model->Type, pbproto::MasterType::MasterHeroLevel);
+}
+
+// A whole value past the int64 (2^63 is the double of its top) is shown held at its ends, NaN as 0.
+TEST_F(MasterDialogTest, AWholeValuePastTheInt64IsShownHeld) {
+  Masters(R"([{"Type": 2, "Grade": 1, "Value": 12}, {"Type": 1, "Grade": 0, "Value": 3}])");
+  auto dialog = Open<MasterDialog>("MasterDialog");
+  ASSERT_NE(dialog, nullptr);
+  static_cast<hero::IIdAssignDialog&>(*dialog).Assign(2);
+  ASSERT_GE(dialog->_listAttr->NumItems(), 1);
+  OnMasterItemRenderer* row = Row(*dialog, 0);
+  ASSERT_TRUE(row && row->_txtBeforeValue && row->_txtAfterValue);
+  using L = std::numeric_limits<std::int64_t>;
+  player::AttrCell cell;
+  cell.name = dialog->_attrs.at(0).name;
+  for (const auto& [value, shown] : std::initializer_list<std::pair<double, std::int64_t>>{
+           {9223372036854775808.0, L::max()}, {1e300, L::max()}, {-1e300, L::min()}, {std::nan(""), 0}}) {
+    SCOPED_TRACE(value);
+    cell.before = player::AttrValue{player::AttrValue::Kind::Int, value};
+    cell.after = player::AttrValue::Int(L::min());
+    row->Assign(cell, false);
+    EXPECT_EQ(row->_txtBeforeValue->Text(), "+ " + player::UITextHelper::GetAttrValue(cell.name, core::FormatArg(shown)));
+    EXPECT_EQ(row->_txtAfterValue->Text(), "+ " + player::UITextHelper::GetAttrValue(cell.name, core::FormatArg(L::min())));
+  }
 }
 
 TEST_F(MasterDialogTest, AnUpgradeFlashesOnlyTheRaisedRowsOnceAndTheHighestGradeComparesThePreviousOne) {

@@ -160,8 +160,9 @@ void CombatHeroTitle::UpdateSkill(const Skills& skills) {
   }
   // Cooldown counts down to 0, so the bar fills; a cast's elapsed time counts up, so it drains.
   if (skill->CastMode == SkillCastMode::Cooldown || skill->CastMode == SkillCastMode::Duration) {
+    // The server's int32s at opposite ends differ by more than an int32 holds: the bar takes a double.
     skillBar->SetMax(skill->Progress.Max);
-    skillBar->SetValue(skill->Progress.Max - skill->Progress.Value);
+    skillBar->SetValue(static_cast<double>(skill->Progress.Max) - skill->Progress.Value);
   }
 }
 

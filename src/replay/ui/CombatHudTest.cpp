@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,7 +164,13 @@ TEST_F(CombatHudTest, SkillBarFollowsTheLatestSkillsMode) {
     SkillProgress progress;
     double max, value;
   };
-  for (const Case& c : {Case{SkillCastMode::Cooldown, {1000, 250}, 1000, 750}, Case{SkillCastMode::Duration, {400, 100}, 400, 300}}) {
+  using I = std::numeric_limits<std::int32_t>;
+  // The server's figures at the int32's ends: the bar's value is their difference, which no int32 holds.
+  for (const Case& c : {Case{SkillCastMode::Cooldown, {1000, 250}, 1000, 750}, Case{SkillCastMode::Duration, {400, 100}, 400, 300},
+                        Case{SkillCastMode::Cooldown, {I::max(), I::min()}, I::max(), 4294967295.0},
+                        Case{SkillCastMode::Duration, {I::min(), I::max()}, I::min(), -4294967295.0},
+                        Case{SkillCastMode::Cooldown, {I::max(), -1}, I::max(), 2147483648.0}}) {
+    SCOPED_TRACE(c.progress.Max);
     latest->CastMode = c.mode;
     latest->Progress = c.progress;
     panel_->UpdateHeroSkillBar(*hero_);

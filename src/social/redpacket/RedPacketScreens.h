@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "hero/ui/HeroScreenCells.h"
 #include "net/messages/regionredpacket.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -155,7 +156,9 @@ class RegionRedPacketListDialog : public ui::UIDialog {
   std::vector<pbproto::RegionRedPacketInfo> infolist;
 };
 
-class RegionSendRedPacketDialog : public ui::UIDialog {
+// The bag hands it the held packet's item id through hero::IIdAssignDialog, as it does the
+// new-year kind.
+class RegionSendRedPacketDialog : public ui::UIDialog, public hero::IIdAssignDialog {
  public:
   static constexpr const char* DialogName = "RegionSendRedPacketDialog";
   platform::Task<bool> WaitReady() override;
@@ -164,7 +167,7 @@ class RegionSendRedPacketDialog : public ui::UIDialog {
   void OnClickMask() override { Close(); }
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "RegionSendRedPacketDialog"; }
-  void Assign(std::int32_t itemId);
+  void Assign(std::int32_t itemId) override;
   void Refresh();
 
   platform::GComponent* _widget = nullptr;

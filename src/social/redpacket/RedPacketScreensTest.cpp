@@ -163,5 +163,19 @@ TEST_F(RedPacketScreensTest, TheSendScreenOfAnExpiredItemClosesAtOnce) {
   EXPECT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<RegionSendRedPacketDialog>() == nullptr; }));
 }
 
+// The bag hands the send screen the packet's item id through hero::IIdAssignDialog, as it does the
+// new-year one: the screen it opens by name takes the id that way.
+TEST_F(RedPacketScreensTest, TheSendScreenTakesTheBagsItemIdAsAnIdAssignedScreen) {
+  bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [
+      {"ItemUid": "i2", "ItemID": 501, "Num": 1, "IsNew": false, "ExtarParam": 2000000000, "ExtraParam2": 0}]})");
+  auto dialog = Open<RegionSendRedPacketDialog>("RegionSendRedPacketDialog");
+  ASSERT_NE(dialog, nullptr);
+  auto* byId = dynamic_cast<hero::IIdAssignDialog*>(dialog.get());
+  ASSERT_NE(byId, nullptr);
+  byId->Assign(501);
+  EXPECT_EQ(dialog->redPacketUid, "i2");
+  EXPECT_EQ(dialog->_desc->Text(), "Share the luck");
+}
+
 }  // namespace red_packet_screens_test
 }  // namespace social

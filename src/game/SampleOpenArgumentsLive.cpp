@@ -1,0 +1,131 @@
+// The sample open arguments of the screens the player opens inside a scene he starts first, and
+// leaves after: the heroes' sheet of a replay that plays (the sample arena record, replayed as the
+// record screen replays it), the grid room's match (its scene entered as the matchmaking enters
+// it), and the alliance's rally list, which a member opens (the demo account joins the sample
+// alliance for it and leaves it again, as the server's alliance pushes say).
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "clan/UnionData.h"
+#include "core/GameAgentBase.h"
+#include "core/ISceneHelper.h"
+#include "core/Log.h"
+#include "game/SampleOpenArgumentsParts.h"
+#include "minigame/gridroom/EvilScreens.h"
+#include "net/messages/combat.pb.h"
+#include "net/messages/slgunion.pb.h"
+#include "platform/tasks/Delay.h"
+#include "replay/CombatData.h"
+#include "replay/CombatProviders.h"
+#include "replay/CombatWorld.h"
+#include "replay/ui/CombatDialog.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "view/scene/SceneHelper.h"
+
+namespace game::detail_SampleOpenArguments {
+
+namespace {
+
+// How long a step of leaving a scene may take: the result screen's open, the scene's unload.
+constexpr int kLeaveStepFrames = 300;
+
+// The sample arena record the replay plays (testdata/server/live-screens.json answers its replay
+// request with one hero on each side).
+constexpr const char* kReplay = "c500";
+
+// The sample alliance the rally list is opened in (that of the rallies' leader, Cid).
+constexpr const char* kAlliance = "u-7";
+constexpr const char* kAllianceName = "Seven";
+
+// The replay's world while its combat screen shows it; null before the round's screen came.
+replay::ICombatWorld* ReplayWorld() {
+  auto dialog = std::dynamic_pointer_cast<replay::CombatDialog>(ui::UIDialogManager::Instance().GetDialog("CombatDialog"));
+  return dialog && dialog->state == ui::State::Visible ? dialog->_world : nullptr;
+}
+
+platform::Task<> WaitFrames(const std::function<bool()>& done, int frames) {
+  for (int i = 0; i < frames && !done(); ++i) co_await platform::Yield();
+}
+
+// Leaves the replay as the player does: the sheet closed (the replay's clock runs again), the fight
+// skipped to its end, and its result screen left, which leaves the replay's scene.
+platform::Task<> LeaveReplay() {
+  ui::UIHelper::CloseDialog("CombatInfoDialog");
+  if (replay::ICombatWorld* world = ReplayWorld()) world->GameOver();
+  auto& dialogs = ui::UIDialogManager::Instance();
+  co_await WaitFrames([&] { return dialogs.GetDialog("ArenaGameOverDialog") != nullptr; }, kLeaveStepFrames);
+  if (auto result = dialogs.GetDialog("ArenaGameOverDialog")) result->Close();
+  co_await WaitFrames([] { return !view::SceneHelper::HasScene(core::SceneType::Combat, true); }, kLeaveStepFrames);
+  if (view::SceneHelper::HasScene(core::SceneType::Combat, true)) core::Log::Warn("[Sweep] the sample replay did not end");
+  // The replay's scene ended the tutorial overlay the home scene showed (it ends itself outside the
+  // home scene): the home scene entered again shows home as the sweep found it.
+  co_await view::SceneHelper::EnterHomeScene();
+}
+
+// Leaves the grid room's match: its screen closed and the home scene entered again.
+platform::Task<> LeaveGridRoom() {
+  ui::UIHelper::CloseDialog("EvilDialog");
+  co_await view::SceneHelper::EnterHomeScene();
+}
+
+// The demo account's alliance brief as the server pushes it when the player joins (`id` and its
+// name) or leaves (empty) an alliance. The sample world-map version is a season of alliances
+// (the sample parameters start them from season 0), so the rallies are the alliance's.
+void PushAlliance(const std::string& id, const std::string& name) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return;
+  pbproto::SlgUnionPlayerBriefNotify push;
+  if (!id.empty()) {
+    pbproto::SlgUnionPlayerBriefInfo brief;
+    brief.SetUnionId(id);
+    brief.SetUnionName(name);
+    push.BriefInfo = std::move(brief);
+  }
+  agent->Get<clan::UnionData>().OnSlgUnionPlayerBriefNotify(push);
+}
+
+}  // namespace
+
+void AddLiveSampleArguments(SampleArgumentMap& e) {
+  // The heroes of either side of a replay that plays, from the combat screen's info button: the
+  // sample arena record replayed as the arena's record screen replays a tapped record.
+  {
+    SampleOpenArgument info = Through<replay::CombatInfoDialog>([](replay::CombatInfoDialog& d) {
+      if (replay::ICombatWorld* world = ReplayWorld()) d.Assign(world);
+    });
+    info.enter = [] {
+      replay::CombatHelper::RequestReplay(pbproto::CombatType::Arena, kReplay,
+                                          [](const pbproto::CombatFrameInfo& frame, const pbproto::CombatRecordInfo& record) {
+                                            std::make_shared<replay::ArenaCombatProvider>(frame, record)->Enter().Forget();
+                                          });
+    };
+    info.scene = [] { return ReplayWorld() != nullptr; };
+    info.leave = &LeaveReplay;
+    e["CombatInfoDialog"] = std::move(info);
+  }
+  // The grid room's match of the first level, as the matchmaking opens it once its search is over:
+  // the mode's scene entered first, one skin for each of the six players.
+  {
+    SampleOpenArgument match = Given(minigame::EvilParam(1, {"y", "b", "p", "b", "p", "y"}));
+    match.enter = [] { core::ISceneHelper::Current().SwitchScene(core::SceneType::Evil).Forget(); };
+    match.scene = [] { return core::ISceneHelper::Current().InScene(core::SceneType::Evil); };
+    match.leave = &LeaveGridRoom;
+    e["EvilDialog"] = std::move(match);
+  }
+  // The alliance's rallies, from a rally link of the chat: a member of the sample alliance asks for
+  // them (the server answers two waiting rallies); the account leaves the alliance again after.
+  {
+    SampleOpenArgument rallies;
+    rallies.before = [] { PushAlliance(kAlliance, kAllianceName); };
+    rallies.leave = []() -> platform::Task<> {
+      PushAlliance("", "");
+      co_return;
+    };
+    e["SlgAssembleDialog"] = std::move(rallies);
+  }
+}
+
+}  // namespace game::detail_SampleOpenArguments
