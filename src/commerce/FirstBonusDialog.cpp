@@ -27,6 +27,7 @@
 #include "sdk/TrackHelper.h"
 #include "ui/UIHelper.h"
 #include "widget/UnitConsumeAsset.h"
+#include "ui/ListRows.h"
 
 namespace commerce {
 
@@ -130,7 +131,7 @@ void FirstBonusDialog::Refresh() {
     _itemWrapInfos.clear();
     _awardData.clear();
     if (_btnList) _btnList->SetNumItems(0);
-    if (_awardList) _awardList->SetNumItems(0);
+    ui::ListRows::SetNumItems(_awardList, cells_, 0);
     if (_goodlist) _goodlist->SetNumItems(static_cast<int>(_GoodIds.size()));
     if (_red) _red->SetVisible(false);
     return;
@@ -191,7 +192,7 @@ void FirstBonusDialog::ShowOneAward(std::int32_t index) {
     }
   }
   _itemWrapInfos = item::ListTool::GetItemList(_awardData);
-  if (_awardList) _awardList->SetNumItems(static_cast<int>(_itemWrapInfos.size()));
+  ui::ListRows::SetNumItems(_awardList, cells_, static_cast<int>(_itemWrapInfos.size()));
 }
 
 void FirstBonusDialog::CheckBtn(std::int32_t Day) {
@@ -251,7 +252,7 @@ std::int32_t FirstBonusDialog::OneDayCanAward(std::int32_t day) {
 void FirstBonusDialog::RenderReward(int index, platform::GObject* item) {
   if (index < 0 || !item || static_cast<std::size_t>(index) >= _itemWrapInfos.size()) return;
   std::shared_ptr<BonusItem>& cell = cells_[item];
-  if (!cell) cell = ui::UIObjectWrap<platform::GComponent>::Create<BonusItem>(item);
+  if (!ui::ListRows::BoundTo(cell, item)) cell = ui::ListRows::Bound<BonusItem>(item);
   const item::ItemWrapInfo& info = _itemWrapInfos[static_cast<std::size_t>(index)];
   cell->SetItem(info, true, false);
   cell->ShowState(OneDayCanAward(_curDay) == 2 ? 1 : 0);

@@ -11,6 +11,7 @@
 #include "player/UITextHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "widget/MoneyResWidget.h"
+#include "ui/ListRows.h"
 
 namespace commerce {
 
@@ -109,8 +110,9 @@ void MoneyPageBase::OnUpdate() {
 void MoneyPageBase::RenderMoney(int index, platform::GObject* item) {
   if (index < 0 || !item) return;
   std::shared_ptr<MoneyItemBase>& cell = cells_[item];
-  if (!cell) {
-    cell = MakeCell();
+  if (!ui::ListRows::BoundTo(cell, item)) {
+    cell = ui::ListRows::Bind(MakeCell(), item);
+    if (!cell) return;
     cell->SetPayload(item);
   }
   const auto i = static_cast<std::size_t>(index);
@@ -119,7 +121,7 @@ void MoneyPageBase::RenderMoney(int index, platform::GObject* item) {
 
 void MoneyPageBase::ShowList() {
   if (!_list) return;
-  _list->SetNumItems(static_cast<int>(_goodIds.size()));
+  ui::ListRows::SetNumItems(_list, cells_, static_cast<int>(_goodIds.size()));
   _list->RefreshVirtualList();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
+#include "ui/ListRows.h"
 
 namespace commerce {
 
@@ -78,7 +79,7 @@ void ChanceDialog::Assign(const std::string& title, std::vector<std::int32_t> po
   _pools = std::move(poolId);
   _lastContent = std::move(content);
   if (_list) {
-    _list->SetNumItems(static_cast<int>(_pools.size()) + 1);
+    ui::ListRows::SetNumItems(_list, camps_, static_cast<int>(_pools.size()) + 1);
     _list->RefreshVirtualList();
   }
 }
@@ -86,7 +87,7 @@ void ChanceDialog::Assign(const std::string& title, std::vector<std::int32_t> po
 void ChanceDialog::Render(int index, platform::GObject* item) {
   if (!item || index < 0) return;
   std::shared_ptr<ChanceCamp>& camp = camps_[item];
-  if (!camp) camp = ui::UIObjectWrap<platform::GComponent>::Create<ChanceCamp>(item);
+  if (!ui::ListRows::BoundTo(camp, item)) camp = ui::ListRows::Bound<ChanceCamp>(item);
   const auto i = static_cast<std::size_t>(index);
   if (i < _pools.size()) {
     camp->Assign(_pools[i]);
@@ -173,7 +174,7 @@ void RolePreviewDialog::Assign(std::int32_t poolId) {
   _id = poolId;
   _pool = config::DrawPoolTable::Instance().Get(poolId);
   if (!_pool || !_list) return;
-  _list->SetNumItems(static_cast<int>(_pool->Desc.size()));
+  ui::ListRows::SetNumItems(_list, rows_, static_cast<int>(_pool->Desc.size()));
   _list->RefreshVirtualList();
 }
 
@@ -182,7 +183,7 @@ void RolePreviewDialog::Render(int index, platform::GObject* item) {
   const auto i = static_cast<std::size_t>(index);
   if (i >= _pool->Desc.size() || i >= _pool->Desc2.size()) return;
   std::shared_ptr<RolePreItem>& row = rows_[item];
-  if (!row) row = ui::UIObjectWrap<platform::GComponent>::Create<RolePreItem>(item);
+  if (!ui::ListRows::BoundTo(row, item)) row = ui::ListRows::Bound<RolePreItem>(item);
   // Formatted twice: the second pass turns the row's doubled braces into single ones.
   const std::string once = player::UITextHelper::GetStr("GiftPackProbability", _pool->Desc[i], _pool->Desc2[i]);
   row->Assign(_pool, core::CompositeFormat::Format(once), index);

@@ -35,6 +35,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "view/audio/AudioHelper.h"
+#include "ui/ListRows.h"
 
 namespace commerce {
 
@@ -192,14 +193,14 @@ void TenGoodsDialog::Reset() {
   _updateTime = config::ClientParameterTable::TenUpdateTime;
   showIndex.clear();
   revealed.clear();
-  if (_list) _list->SetNumItems(0);
+  ui::ListRows::SetNumItems(_list, cells_, 0);
 }
 
 void TenGoodsDialog::ShowList() {
   if (!_list) return;
   // Setting a new count renders the cells; the same count renders them again.
   if (_list->NumItems() != _showIndex + 1) {
-    _list->SetNumItems(_showIndex + 1);
+    ui::ListRows::SetNumItems(_list, cells_, _showIndex + 1);
   } else {
     _list->RefreshVirtualList();
   }
@@ -210,7 +211,7 @@ void TenGoodsDialog::RenderCell(int index, platform::GObject* cell) {
   const pbproto::ItemShowInfo& result = _data->LastShowInfos[static_cast<std::size_t>(index)];
   if (!config::ItemTable::Instance().Get(result.ItemID)) return;
   std::shared_ptr<TenGoodItem>& wrap = cells_[cell];
-  if (!wrap) wrap = ui::UIObjectWrap<platform::GComponent>::Create<TenGoodItem>(cell);
+  if (!ui::ListRows::BoundTo(wrap, cell)) wrap = ui::ListRows::Bound<TenGoodItem>(cell);
   const bool firstIn = std::find(showIndex.begin(), showIndex.end(), index) == showIndex.end();
   wrap->SetItem(item::ItemWrapInfo(result.ItemID, result.Num), result.Num > 1, firstIn);
   if (firstIn) showIndex.push_back(index);

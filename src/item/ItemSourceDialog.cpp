@@ -16,6 +16,7 @@
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/ListRows.h"
 
 namespace item {
 
@@ -103,7 +104,7 @@ void ItemSourceDialog::SetInfo(const ItemWrapInfo& info, std::int64_t target) {
   if (_name) _name->SetText(row->Name);
   if (_desc) _desc->SetText(row->Desc);
   if (_list) {
-    _list->SetNumItems(static_cast<int>(row->Source.size()));
+    ui::ListRows::SetNumItems(_list, rows_, static_cast<int>(row->Source.size()));
     _list->RefreshVirtualList();
   }
 }
@@ -112,8 +113,8 @@ void ItemSourceDialog::RenderSource(int index, platform::GObject* cell) {
   const config::Item* row = _info.ItemConfig();
   if (!row || !cell || index < 0 || static_cast<std::size_t>(index) >= row->Source.size()) return;
   std::shared_ptr<Item>& entry = rows_[cell];
-  if (!entry) {
-    entry = ui::UIObjectWrap<platform::GComponent>::Create<Item>(cell);
+  if (!ui::ListRows::BoundTo(entry, cell)) {
+    entry = ui::ListRows::Bound<Item>(cell);
     entry->_customClickAction = [this](Item& clicked) { OnItemGoClicked(clicked); };
   }
   entry->Assign(detail_ItemSourceDialog::JumpRow(row->Source[static_cast<std::size_t>(index)]));

@@ -21,6 +21,7 @@
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/ListRows.h"
 
 namespace item {
 
@@ -46,7 +47,7 @@ void ShowCell(platform::GComponent* component, std::int32_t id, std::int64_t cou
 template <class Wrap>
 Wrap& WrapOf(std::map<platform::GObject*, std::shared_ptr<Wrap>>& rows, platform::GObject* cell) {
   std::shared_ptr<Wrap>& w = rows[cell];
-  if (!w) w = ui::UIObjectWrap<platform::GComponent>::Create<Wrap>(cell);
+  if (!ui::ListRows::BoundTo(w, cell)) w = ui::ListRows::Bound<Wrap>(cell);
   return *w;
 }
 
@@ -107,7 +108,7 @@ void PropCombinationPopup::Assign(std::int32_t resId, std::int64_t combinationVa
   if (_icon) _icon->SetUrl(ItemHelper::GetIcon(resId).value_or(std::string()));
   if (_num) _num->SetText(detail_PropsUseDialog::Money(combinationValue));
   if (_list) {
-    _list->SetNumItems(static_cast<int>(_ids.size()));
+    ui::ListRows::SetNumItems(_list, rows_, static_cast<int>(_ids.size()));
     _list->ResizeToFit();
   }
 }
@@ -236,7 +237,7 @@ void PropsUseDialog::Assign(std::int32_t resId, std::int64_t target) {
   if (_targetResLabel) _targetResLabel->SetText("/" + detail_PropsUseDialog::Money(target));
   _combinations = FindClosestCombinationAboveTarget(target - owned, _itemConverts, _combinationValue);
   if (_list) {
-    _list->SetNumItems(static_cast<int>(_itemConverts.size()) + 1);
+    ui::ListRows::SetNumItems(_list, rows_, static_cast<int>(_itemConverts.size()) + 1);
     _list->RefreshVirtualList();
   }
 }

@@ -90,6 +90,30 @@ TEST(LoginFlowTest, AgreePickAServerStartAndReachHome) {
   EXPECT_EQ(bed.Dialog<LoginDialog>("LoginDialog"), nullptr);
 }
 
+// A tab with fewer servers destroys the last rows: their wrappers go with them, so that closing
+// the list disposes only the wrappers of rows still shown.
+TEST(LoginFlowTest, ATabWithFewerServersDropsTheWrappersOfTheRowsItDestroys) {
+  LoginTestBed bed;
+  auto screen = bed.OpenLogin();
+  ASSERT_TRUE(bed.WaitForAnswer(screen));
+  auto list = LoginFlowOpenList(bed, screen);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->_list->NumChildren(), 2);  // Ann's servers 1 and 3
+  ASSERT_NE(list->ItemAt(1), nullptr);
+
+  auto* recommended = dynamic_cast<platform::GButton*>(list->_tabList->GetItemAt(SelectServerDialog::TAB_RECOMMEND_SERVERS));
+  ASSERT_NE(recommended, nullptr);
+  ASSERT_TRUE(LoginTestBed::Tap(recommended));
+  EXPECT_EQ(LoginFlowIds(list->ServerList()), (std::vector<int>{2}));
+  ASSERT_EQ(list->_list->NumChildren(), 1);
+  ASSERT_NE(list->ItemAt(0), nullptr);
+  EXPECT_EQ(list->ItemAt(0)->Content(), list->_list->GetChildAt(0));
+  EXPECT_EQ(list->ItemAt(1), nullptr);
+
+  list->DoClose();
+  EXPECT_TRUE(bed.StepUntil([&] { return !bed.Dialog<SelectServerDialog>("SelectServerDialog"); }));
+}
+
 TEST(LoginFlowTest, TheListIsFetchedAtEveryOpeningAndAnEmptyListShowsNoServers) {
   LoginTestBed bed;
   auto screen = bed.OpenLogin();

@@ -14,6 +14,7 @@
 #include "net/SessionHooks.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/ListRows.h"
 
 namespace login {
 
@@ -127,6 +128,7 @@ void SelectServerDialog::InitComponent() {
 void SelectServerDialog::OnOpen() { Refresh(); }
 
 void SelectServerDialog::OnClose() {
+  ui::ListRows::DropGone(items_);  // a destroyed cell's wrapper is not disposed: its controls are gone
   for (auto& [cell, item] : items_) item->Dispose();
   items_.clear();
 }
@@ -215,7 +217,7 @@ void SelectServerDialog::SetServerLists(int tabIndex) {
     }
   }
   std::stable_sort(_serverList.begin(), _serverList.end(), &SortSevers);
-  if (_list) _list->SetNumItems(static_cast<int>(_serverList.size()));
+  ui::ListRows::SetNumItems(_list, items_, static_cast<int>(_serverList.size()));
 }
 
 bool SelectServerDialog::SortSevers(const net::LoginNode::ServerLine& x, const net::LoginNode::ServerLine& y) {
@@ -226,7 +228,7 @@ bool SelectServerDialog::SortSevers(const net::LoginNode::ServerLine& x, const n
 void SelectServerDialog::OnRenderItems(int index, platform::GObject* item) {
   if (index < 0 || static_cast<std::size_t>(index) >= _serverList.size() || !item) return;
   auto& wrapper = items_[item];
-  if (!wrapper) wrapper = ui::UIObjectWrap<platform::GComponent>::Create<Item>(item);
+  if (!ui::ListRows::BoundTo(wrapper, item)) wrapper = ui::ListRows::Bound<Item>(item);
   const auto& line = _serverList[static_cast<std::size_t>(index)];
   wrapper->Assign(line, detail_SelectServerDialog::FindPlayer(_serverData, line.id));
 }
@@ -235,7 +237,7 @@ SelectServerDialog::Item* SelectServerDialog::ItemAt(int index) const {
   if (!_list) return nullptr;
   platform::GObject* cell = _list->GetItemAt(index);
   auto it = items_.find(cell);
-  return it == items_.end() ? nullptr : it->second.get();
+  return it == items_.end() || !ui::ListRows::BoundTo(it->second, cell) ? nullptr : it->second.get();
 }
 
 void SelectServerDialog::DoClose() { Close(); }

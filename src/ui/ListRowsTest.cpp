@@ -55,5 +55,79 @@ TEST(ListRowsTest, RowsAddedByAStepWaitForTheNextPass) {
   EXPECT_EQ(added->steps, 1);
 }
 
+struct BoundRow {
+  platform::GObject* content = nullptr;
+  int steps = 0;
+  bool SetPayload(platform::GObject* row) {
+    content = row;
+    return row != nullptr;
+  }
+  void Update() { ++steps; }
+};
+
+// A list shrinks (its last rows are destroyed) and grows again; the map still holds an old
+// wrapper under the key a new row now has (the new row was made at the freed row's address).
+TEST(ListRowsTest, AWrapperKeptForAGoneRowIsMadeAnewForTheRowThatTookItsKey) {
+  std::map<platform::GObject*, std::shared_ptr<BoundRow>> rows;
+  auto gone = std::make_shared<platform::GObject>();
+  BoundRow& old = ListRows::Of(rows, gone.get());
+  ASSERT_EQ(old.content, gone.get());
+  auto live = std::make_shared<platform::GObject>();
+  rows[live.get()] = rows[gone.get()];  // the key the freed row's address gives the new row
+  rows.erase(gone.get());
+  gone.reset();
+
+  BoundRow& now = ListRows::Of(rows, live.get());
+  EXPECT_NE(&now, &old);
+  EXPECT_EQ(now.content, live.get());
+  EXPECT_EQ(&ListRows::Of(rows, live.get()), &now);  // and kept while its row lives
+  EXPECT_EQ(rows.size(), 1u);
+}
+
+TEST(ListRowsTest, TheStepDropsTheWrappersOfGoneRowsUnstepped) {
+  std::map<platform::GObject*, std::shared_ptr<BoundRow>> rows;
+  auto kept = std::make_shared<platform::GObject>();
+  auto gone = std::make_shared<platform::GObject>();
+  ListRows::Of(rows, kept.get());
+  std::shared_ptr<BoundRow> dropped = rows[gone.get()] = ListRows::Bound<BoundRow>(gone.get());
+  gone.reset();
+
+  ListRows::UpdateEach(rows);
+
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows.begin()->first, kept.get());
+  EXPECT_EQ(rows.begin()->second->steps, 1);
+  EXPECT_EQ(dropped->steps, 0);
+}
+
+TEST(ListRowsTest, ARowNoSharedOwnerHoldsKeepsItsWrapper) {
+  platform::GObject row;  // a row the screen holds itself: it has no weak handle to watch
+  std::map<platform::GObject*, std::shared_ptr<BoundRow>> rows;
+  BoundRow& first = ListRows::Of(rows, &row);
+  EXPECT_EQ(&ListRows::Of(rows, &row), &first);
+  ListRows::UpdateEach(rows);
+  EXPECT_EQ(first.steps, 1);
+}
+
+TEST(ListRowsTest, AWrapperTheScreenMadeItselfIsBoundToItsRowAndFreedWithTheBinding) {
+  struct Made : BoundRow {
+    explicit Made(bool* freed) : freed(freed) {}
+    ~Made() { *freed = true; }
+    bool* freed;
+  };
+  bool freed = false;
+  auto row = std::make_shared<platform::GObject>();
+  std::shared_ptr<BoundRow> bound = ListRows::Bind<BoundRow>(std::make_shared<Made>(&freed), row.get());
+  ASSERT_TRUE(bound);
+  EXPECT_TRUE(ListRows::BoundTo(bound, row.get()));
+  auto other = std::make_shared<platform::GObject>();
+  EXPECT_FALSE(ListRows::BoundTo(bound, other.get()));
+  row.reset();
+  EXPECT_FALSE(ListRows::BoundTo(bound, nullptr));
+  EXPECT_FALSE(freed);
+  bound.reset();
+  EXPECT_TRUE(freed);
+}
+
 }  // namespace
 }  // namespace ui

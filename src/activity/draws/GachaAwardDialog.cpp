@@ -7,6 +7,7 @@
 #include "platform/uitk/Transition.h"
 #include "ui/UIHelper.h"
 #include "view/audio/AudioHelper.h"
+#include "ui/ListRows.h"
 
 namespace activity {
 
@@ -47,7 +48,7 @@ void GachaAwardDialog::BeginReveal() {
   _showIndex = 0;
   _updateRecord = 0;
   _updateTime = config::ClientParameterTable::TenUpdateTime;
-  if (_list) _list->SetNumItems(0);
+  ui::ListRows::SetNumItems(_list, cells_, 0);
   if (_showDrawBtn && _moreBtn) _showDrawBtn(*_moreBtn);
   if (_showDesc) _showDesc(Content.get(), _ShowInfos);
   ShowList();
@@ -60,7 +61,7 @@ void GachaAwardDialog::ShowList() {
   _list->SetVerticalAlign(platform::GList::VertAlign::Top);
   // A new count renders the cells; the same count renders them again.
   if (_list->NumItems() != _showIndex + 1) {
-    _list->SetNumItems(_showIndex + 1);
+    ui::ListRows::SetNumItems(_list, cells_, _showIndex + 1);
   } else {
     _list->RefreshVirtualList();
   }
@@ -69,7 +70,7 @@ void GachaAwardDialog::ShowList() {
 void GachaAwardDialog::RenderCell(int index, platform::GObject* cell) {
   if (index < 0 || index >= Count() || !cell) return;
   std::shared_ptr<commerce::TenGoodItem>& wrap = cells_[cell];
-  if (!wrap) wrap = ui::UIObjectWrap<platform::GComponent>::Create<commerce::TenGoodItem>(cell);
+  if (!ui::ListRows::BoundTo(wrap, cell)) wrap = ui::ListRows::Bound<commerce::TenGoodItem>(cell);
   if (_showLoader) _showLoader(*wrap, index, _ShowInfos[static_cast<std::size_t>(index)]);
   if (index == Count() - 1 && _showDrawBtn && _moreBtn) _showDrawBtn(*_moreBtn);
   if (index != _showIndex) return;

@@ -48,7 +48,7 @@ void NewHeroGiftTemplate::ReOpen(const Args& args) {
 void NewHeroGiftTemplate::OnUpdate() {
   TemplateDialog::OnUpdate();
   // Each cell shows again in a frame in which the pay counts changed.
-  for (auto& [object, cell] : _cells) cell->Update();
+  ui::ListRows::UpdateEach(_cells);
 }
 
 void NewHeroGiftTemplate::Assign() {
@@ -65,7 +65,7 @@ void NewHeroGiftTemplate::Assign() {
         _groups.emplace_back();
         at = order.end() - 1;
       }
-      _groups[static_cast<std::size_t>(at - order.begin())].push_back(&row);
+      _groups[static_cast<std::size_t>(at - order.begin())].push_back(row);
     }
   }
   // A shorter table (a reload before a reopening) destroys the last cells: their wrappers go with them.
@@ -79,11 +79,11 @@ void NewHeroGiftTemplate::Assign() {
   _init = true;
 }
 
-int NewHeroGiftTemplate::TargetTier(const std::vector<std::vector<const config::ActivityHeroGift*>>& groups, std::int32_t heroStar,
+int NewHeroGiftTemplate::TargetTier(const std::vector<std::vector<config::ActivityHeroGift>>& groups, std::int32_t heroStar,
                                     const std::function<std::int32_t(const config::ActivityHeroGift&)>& bought) {
   for (std::size_t i = 0; i < groups.size(); ++i) {
-    if (groups[i].size() < 2 || !groups[i][1]) continue;
-    const config::ActivityHeroGift& paid = *groups[i][1];
+    if (groups[i].size() < 2) continue;
+    const config::ActivityHeroGift& paid = groups[i][1];
     if (bought(paid) < 1 && heroStar >= paid.HeroStar) return static_cast<int>(i);
   }
   return 0;
@@ -92,7 +92,7 @@ int NewHeroGiftTemplate::TargetTier(const std::vector<std::vector<const config::
 void NewHeroGiftTemplate::RenderGroup(int index, platform::GObject* cell) {
   if (!cell || index < 0 || static_cast<std::size_t>(index) >= _groups.size()) return;
   std::shared_ptr<TemplateHeroGiftItem>& wrap = _cells[cell];
-  if (!wrap) wrap = ui::UIObjectWrap<platform::GComponent>::Create<TemplateHeroGiftItem>(cell);
+  if (!ui::ListRows::BoundTo(wrap, cell)) wrap = ui::ListRows::Bound<TemplateHeroGiftItem>(cell);
   if (wrap) wrap->Assign(_groups[static_cast<std::size_t>(index)]);
 }
 

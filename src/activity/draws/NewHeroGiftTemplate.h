@@ -13,10 +13,8 @@
 #include <vector>
 
 #include "activity/TemplateDialog.h"
+#include "config/ActivityHeroGift.h"
 
-namespace config {
-class ActivityHeroGift;
-}
 namespace platform {
 class GComponent;
 class GList;
@@ -45,12 +43,13 @@ class NewHeroGiftTemplate : public TemplateDialog {
   // The tier the first showing after an opening scrolls to: the first whose paid gift (the
   // group's second row) is unbought and whose star value is reached; none: tier 0.
   // `bought(row)` answers how often the row's goods were bought.
-  static int TargetTier(const std::vector<std::vector<const config::ActivityHeroGift*>>& groups, std::int32_t heroStar,
+  static int TargetTier(const std::vector<std::vector<config::ActivityHeroGift>>& groups, std::int32_t heroStar,
                         const std::function<std::int32_t(const config::ActivityHeroGift&)>& bought);
 
   platform::GComponent* _widget = nullptr;
   platform::GList* _list = nullptr;
-  std::vector<std::vector<const config::ActivityHeroGift*>> _groups;
+  // Copies of each group's rows: a reload of the season tables under the open page leaves them whole.
+  std::vector<std::vector<config::ActivityHeroGift>> _groups;
   // The first scroll after opening or reopening was done.
   bool _init = false;
 

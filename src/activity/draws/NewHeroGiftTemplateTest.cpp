@@ -23,8 +23,8 @@ TEST(NewHeroGiftTemplateTest, FirstScrollTargetsTheFirstReachedUnboughtTier) {
       row.HeroStar = stars[tier];
     }
   }
-  std::vector<std::vector<const config::ActivityHeroGift*>> groups;
-  for (int tier = 0; tier < 3; ++tier) groups.push_back({&rows[static_cast<std::size_t>(tier * 2)], &rows[static_cast<std::size_t>(tier * 2 + 1)]});
+  std::vector<std::vector<config::ActivityHeroGift>> groups;
+  for (int tier = 0; tier < 3; ++tier) groups.push_back({rows[static_cast<std::size_t>(tier * 2)], rows[static_cast<std::size_t>(tier * 2 + 1)]});
 
   struct Case {
     std::int32_t star;
@@ -40,7 +40,7 @@ TEST(NewHeroGiftTemplateTest, FirstScrollTargetsTheFirstReachedUnboughtTier) {
     EXPECT_EQ(NewHeroGiftTemplate::TargetTier(groups, c.star, bought), c.want) << "star " << c.star << ", bought " << c.bought.size();
   }
   // A tier without its second row is never the target.
-  std::vector<std::vector<const config::ActivityHeroGift*>> partial = {{&rows[0]}, groups[1]};
+  std::vector<std::vector<config::ActivityHeroGift>> partial = {{rows[0]}, groups[1]};
   EXPECT_EQ(NewHeroGiftTemplate::TargetTier(partial, 25, [](const config::ActivityHeroGift&) { return 0; }), 1);
 }
 

@@ -72,7 +72,7 @@ void OnlineRewardsItem::DescribeFields(ui::BindFieldList& f) {
 void OnlineRewardsItem::Assign(const config::OnlineAward* row, std::int64_t start, std::int64_t end, std::function<void()> callback,
                                std::uint64_t claimed) {
   if (!row) return;
-  _info = row;
+  _infoId = row->ID;
   if (_title) _title->SetText(player::UITextHelper::GetStr("OnlineTimes", static_cast<std::int64_t>(row->Time)));
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   if (claimed == 1) {
@@ -103,7 +103,7 @@ void OnlineRewardsItem::Assign(const config::OnlineAward* row, std::int64_t star
 
 void OnlineRewardsItem::ClickGet() {
   core::GameAgent* agent = core::GameAgent::Default();
-  if (agent && _info && state == kClaimable) home::OnlineRewardHelper::SendOnlineRewardRequest(*agent, _info->ID);
+  if (agent && _infoId && state == kClaimable) home::OnlineRewardHelper::SendOnlineRewardRequest(*agent, *_infoId);
 }
 
 void OnlineRewardsItem::Step() {
@@ -152,7 +152,9 @@ void OnlineRewardsDialog::OnUpdate() {
 void OnlineRewardsDialog::Refresh() {
   Awards.clear();
   if (config::OnlineAwardTable::Instance().IsLoaded()) {
-    for (const config::OnlineAward* row : config::OnlineAwardTable::Instance().Get(1)) Awards.push_back(row);
+    for (const config::OnlineAward* row : config::OnlineAwardTable::Instance().Get(1)) {
+      if (row) Awards.push_back(*row);
+    }
   }
   if (_list) _list->SetNumItems(static_cast<int>(Awards.size()));
 }
@@ -163,7 +165,7 @@ std::int64_t OnlineRewardsDialog::StartOf(std::size_t i) const {
   const auto total = static_cast<std::int64_t>(
       static_cast<std::uint32_t>(detail_OnlineRewardsDialog::Value(pbproto::PlayerValueType::PlayerValueOnlineTotal, 0)));
   if (i == 0 || i > Awards.size()) return login - total;
-  return login + static_cast<std::int64_t>(Awards[i - 1]->Time) * 60 - total;
+  return login + static_cast<std::int64_t>(Awards[i - 1].Time) * 60 - total;
 }
 
 std::int64_t OnlineRewardsDialog::EndOf(std::size_t i) const {
@@ -172,15 +174,15 @@ std::int64_t OnlineRewardsDialog::EndOf(std::size_t i) const {
   const auto total = static_cast<std::int64_t>(
       static_cast<std::uint32_t>(detail_OnlineRewardsDialog::Value(pbproto::PlayerValueType::PlayerValueOnlineTotal, 0)));
   if (i >= Awards.size()) return login - total;
-  return login + static_cast<std::int64_t>(Awards[i]->Time) * 60 - total;
+  return login + static_cast<std::int64_t>(Awards[i].Time) * 60 - total;
 }
 
 void OnlineRewardsDialog::RenderReward(int index, platform::GObject* obj) {
   auto* cell = dynamic_cast<OnlineRewardsItem*>(obj);
   if (index < 0 || !cell || static_cast<std::size_t>(index) >= Awards.size()) return;
   const auto i = static_cast<std::size_t>(index);
-  const std::uint64_t claimed = detail_OnlineRewardsDialog::Value(pbproto::PlayerValueType::PlayerValueOnlineAward, Awards[i]->ID);
-  cell->Assign(Awards[i], StartOf(i), EndOf(i), [this] { Refresh(); }, claimed);
+  const std::uint64_t claimed = detail_OnlineRewardsDialog::Value(pbproto::PlayerValueType::PlayerValueOnlineAward, Awards[i].ID);
+  cell->Assign(&Awards[i], StartOf(i), EndOf(i), [this] { Refresh(); }, claimed);
 }
 
 }  // namespace activity

@@ -9,16 +9,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "config/OnlineAward.h"
 #include "item/ItemWrapInfo.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIDialog.h"
-
-namespace config {
-class OnlineAward;
-}
 
 namespace platform {
 class Controller;
@@ -76,7 +74,8 @@ class OnlineRewardsItem : public platform::GComponent, public ui::IBindable {
   std::shared_ptr<widget::TimeFieldCountDown> _time;
   platform::GButton* _click = nullptr;
   std::int32_t state = kWaiting;
-  const config::OnlineAward* _info = nullptr;
+  // The shown row's id (the row itself may go with a table reload under the open dialog).
+  std::optional<std::int32_t> _infoId;
 };
 
 class OnlineRewardsDialog : public ui::UIDialog {
@@ -97,7 +96,8 @@ class OnlineRewardsDialog : public ui::UIDialog {
   platform::GList* _list = nullptr;
   platform::GButton* _close = nullptr;
   platform::GComponent* _widget = nullptr;
-  std::vector<const config::OnlineAward*> Awards;
+  // Copies of the table's rows, so that a reload under the open dialog leaves them whole.
+  std::vector<config::OnlineAward> Awards;
 
  private:
   void RenderReward(int index, platform::GObject* cell);

@@ -31,6 +31,7 @@
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/TimeFields.h"
+#include "ui/ListRows.h"
 
 namespace activity {
 
@@ -189,10 +190,12 @@ void CollectionListItem::ClickSelect() {
 
 // ---- the screen ----
 
+void GiftBoxCells::SetNumItems(platform::GList* list, int count) { ui::ListRows::SetNumItems(list, _boxes, count); }
+
 void GiftBoxCells::Render(platform::GObject* cell, const config::ActivityGift& gift) {
   if (!cell) return;
   std::shared_ptr<commerce::UnitHuntBox>& box = _boxes[cell];
-  if (!box) box = ui::UIObjectWrap<platform::GComponent>::Create<commerce::UnitHuntBox>(cell);
+  if (!ui::ListRows::BoundTo(box, cell)) box = ui::ListRows::Bound<commerce::UnitHuntBox>(cell);
   const config::PayStoreTable& stores = config::PayStoreTable::Instance();
   box->Assign(stores.IsLoaded() ? stores.Get(std::to_string(gift.ID)) : nullptr, &gift, false);
 }
@@ -300,7 +303,7 @@ void ParadiseCollectionDialog::Refresh() {
   _giftTable = ShopTemplateViewHelper::GetGiftList(_actParam.seasonID, _actParam.subID);
   const int page = _page ? _page->SelectedIndex() : 0;
   if (page <= 0 && _list) _list->SetNumItems(static_cast<int>(_collTableList.size()));
-  if (page == 1 && _list2) _list2->SetNumItems(static_cast<int>(_giftTable.size()));
+  if (page == 1 && _list2) _giftCells.SetNumItems(_list2, static_cast<int>(_giftTable.size()));
 }
 
 void ParadiseCollectionDialog::ClickTab(int page) {

@@ -99,6 +99,8 @@ class GiftBoxCells {
  public:
   void Render(platform::GObject* cell, const config::ActivityGift& gift);
   void Clear() { _boxes.clear(); }
+  // Sets the gift list's count; the wrappers of the cells a shorter list destroys go with them.
+  void SetNumItems(platform::GList* list, int count);
 
  private:
   std::map<platform::GObject*, std::shared_ptr<commerce::UnitHuntBox>> _boxes;

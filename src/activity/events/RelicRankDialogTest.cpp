@@ -97,7 +97,7 @@ TEST_F(RelicRankDialogTest, ThePageShowsOneCellPerGiftGroupAndClosesByButtonOrMa
   ASSERT_TRUE(page);
   ASSERT_EQ(page->_groups.size(), 2u);
   EXPECT_EQ(page->_groups[0].size(), 2u);
-  EXPECT_EQ(page->_groups[1].front()->ID, 903);
+  EXPECT_EQ(page->_groups[1].front().ID, 903);
   EXPECT_EQ(page->_list->NumItems(), 2);
   page->_close->FireClick();
   bed_.Loop().StepFrames(2);
@@ -133,6 +133,23 @@ TEST_F(RelicRankDialogTest, AfterAShorterReopeningAPurchaseRedrawsOnlyTheCellsSt
   bed_.Loop().StepFrames(1);
   EXPECT_EQ(page->_list->NumChildren(), 1);
   EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(RelicRankDialogTest, AGiftTableReloadedUnderTheOpenPageLeavesItsCellsWhole) {
+  auto page = Open();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->_groups.size(), 2u);
+  // The rows the page read are replaced without a reopening; a purchase then redraws the cells.
+  Gifts("1,912,paid,2,7,\"24,3\",0\n1,911,free,1,7,\"24,1\",0\n");
+  bed_.Agent().Get<commerce::PayInfoData>().SetDirty();
+  bed_.Loop().StepFrames(1);
+  EXPECT_TRUE(IsOpen());
+  ASSERT_EQ(page->_groups.size(), 2u);  // what the page shows until it is filled again
+  EXPECT_EQ(page->_groups[1].front().ID, 903);
+  page->ReOpen(std::any(ActParam(kSeason)));
+  ASSERT_EQ(page->_groups.size(), 1u);
+  EXPECT_EQ(page->_groups[0].size(), 2u);
+  EXPECT_EQ(page->_groups[0].front().ID, 912);
 }
 
 TEST_F(RelicRankDialogTest, TheTiersAreTheCurrentSeasonsNotThePageArguments) {

@@ -334,6 +334,37 @@ TEST_F(WelfarePagesTest, OnlineRowsCountDownOneAfterAnother) {
   EXPECT_EQ(sent[0].Id, 1);
 }
 
+// The table reloaded under the open dialog: the rows it shows stay whole until it redraws.
+TEST_F(WelfarePagesTest, OnlineRowsReloadedUnderTheOpenDialogStayWholeUntilItRedraws) {
+  player::LoadCsvText(config::OnlineAwardTable::Instance(),
+                      "ID,Day,Time,Award\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n1,1,5,\"1,10\"\n2,1,15,\"1,20\"\n3,1,30,\"1,30\"\n");
+  const std::int64_t login = kMidnight + 2 * 3600;
+  ASSERT_TRUE(bed_.Deliver("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": 4, "todayLastLoginTime": )" +
+                                                   std::to_string(login) + "}}"));
+  Values(124, {{0, 600}});
+  bed_.SetNow(login);
+  auto dialog = Open<OnlineRewardsDialog>("OnlineRewardsDialog");
+  ASSERT_TRUE(dialog);
+  ASSERT_EQ(dialog->Awards.size(), 3u);
+  auto row = [&](int i) { return dynamic_cast<OnlineRewardsItem*>(dialog->_list->GetChildAt(i)); };
+  ASSERT_EQ(row(0)->state, OnlineRewardsItem::kClaimable);
+
+  player::LoadCsvText(config::OnlineAwardTable::Instance(),
+                      "ID,Day,Time,Award\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n11,1,7,\"1,10\"\n12,1,20,\"1,20\"\n");
+  EXPECT_EQ(dialog->EndOf(1), login + 300);
+  EXPECT_EQ(dialog->StartOf(2), login + 300);
+  row(0)->_click->FireClick();
+  bed_.Loop().StepFrames(1);
+  const auto sent = bed_.Sent<pbproto::OnlineAwardRequest>("OnlineAwardRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Id, 1) << "the row shown, not the reloaded table's";
+
+  dialog->Refresh();
+  ASSERT_EQ(dialog->Awards.size(), 2u);
+  EXPECT_EQ(dialog->Awards[0].ID, 11);
+  EXPECT_EQ(dialog->EndOf(0), login + 7 * 60 - 600);
+}
+
 // ---- pop-up gifts ----
 
 class PopGiftTest : public WelfarePagesTest {

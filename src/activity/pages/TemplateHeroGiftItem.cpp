@@ -81,8 +81,7 @@ std::int32_t TemplateHeroGiftItem::CountOf(const config::PayStore* store) {
 
 void TemplateHeroGiftItem::ClickGetPayStore(const config::PayStore& store) { commerce::BuyGiftGoods(store); }
 
-void TemplateHeroGiftItem::Assign(std::vector<const config::ActivityHeroGift*> rows) {
-  rows.erase(std::remove(rows.begin(), rows.end(), nullptr), rows.end());
+void TemplateHeroGiftItem::Assign(std::vector<config::ActivityHeroGift> rows) {
   _activityHeroGift = std::move(rows);
   Init();
   Show();
@@ -91,7 +90,7 @@ void TemplateHeroGiftItem::Assign(std::vector<const config::ActivityHeroGift*> r
 void TemplateHeroGiftItem::Init() {
   _pros = {_pro1.get(), _pro2.get(), _pro3.get()};
   std::stable_sort(_activityHeroGift.begin(), _activityHeroGift.end(),
-                   [](const config::ActivityHeroGift* a, const config::ActivityHeroGift* b) { return a->Index < b->Index; });
+                   [](const config::ActivityHeroGift& a, const config::ActivityHeroGift& b) { return a.Index < b.Index; });
   if (_buyBtn && _buyBtn->Content()) {
     _buyBtn->Content()->OnClick().Clear();
     _buyBtn->Content()->OnClick().Add([this](platform::EventContext&) { ClickBuy(); });
@@ -109,7 +108,7 @@ void TemplateHeroGiftItem::Show() {
 void TemplateHeroGiftItem::ShowProList() {
   isFinish = false;
   if (_activityHeroGift.empty()) return;
-  isFinish = ActivityTemplateHelper::GetValue2(0) >= _activityHeroGift[0]->HeroStar;
+  isFinish = ActivityTemplateHelper::GetValue2(0) >= _activityHeroGift[0].HeroStar;
   for (commerce::BpProgress* pro : _pros) {
     if (pro) pro->ShowState(isFinish ? 1 : 0);
   }
@@ -118,17 +117,17 @@ void TemplateHeroGiftItem::ShowProList() {
 
 void TemplateHeroGiftItem::ShowPro2() {
   if (_activityHeroGift.empty() || !_pro2) return;
-  _pro2->ShowText(player::UITextHelper::GetStr("XStar", _activityHeroGift[0]->HeroStar));
+  _pro2->ShowText(player::UITextHelper::GetStr("XStar", _activityHeroGift[0].HeroStar));
 }
 
 int TemplateHeroGiftItem::FreeState() const {
   if (!isFinish || _activityHeroGift.empty()) return 0;
-  return CountOf(StoreOf(*_activityHeroGift[0])) < 1 ? 1 : 2;
+  return CountOf(StoreOf(_activityHeroGift[0])) < 1 ? 1 : 2;
 }
 
 void TemplateHeroGiftItem::ShowItem() {
   if (_activityHeroGift.empty()) return;
-  const std::vector<item::ItemWrapInfo> items = item::ListTool::GetItemList(_activityHeroGift[0]->Award);
+  const std::vector<item::ItemWrapInfo> items = item::ListTool::GetItemList(_activityHeroGift[0].Award);
   if (items.empty() || !_item1) return;
   _item1->SetItem(items[0]);
   const int state = FreeState();
@@ -136,11 +135,11 @@ void TemplateHeroGiftItem::ShowItem() {
   _item1->ShowLock(false);
   platform::GComponent* cell = _item1->Content();
   if (!cell) return;
-  const config::ActivityHeroGift* free = _activityHeroGift[0];
   const std::int32_t itemId = items[0].ID();
   cell->OnClick().Clear();
-  cell->OnClick().Add([free, state, itemId](platform::EventContext&) {
-    const config::PayStore* store = StoreOf(*free);
+  // The handler keeps its own copy of the free row: the store row is looked up at the tap.
+  cell->OnClick().Add([free = _activityHeroGift[0], state, itemId](platform::EventContext&) {
+    const config::PayStore* store = StoreOf(free);
     if (state == 1) {
       if (store) ClickGetPayStore(*store);
     } else {
@@ -151,7 +150,7 @@ void TemplateHeroGiftItem::ShowItem() {
 
 void TemplateHeroGiftItem::ShowList2() {
   if (_activityHeroGift.empty()) return;
-  itemWraps = item::ListTool::GetItemList(_activityHeroGift[0]->Award);
+  itemWraps = item::ListTool::GetItemList(_activityHeroGift[0].Award);
   if (!itemWraps.empty() && _giftlist2) _giftlist2->SetNumItems(static_cast<int>(itemWraps.size()));
 }
 
@@ -167,11 +166,10 @@ void TemplateHeroGiftItem::OnRenderItem2(int index, platform::GObject* item) {
   platform::GObject* child = com->GetChild("item");
   if (!child) return;
   const bool claimable = stateController && stateController->SelectedIndex() == 1;
-  const config::ActivityHeroGift* free = _activityHeroGift[0];
   const std::int32_t itemId = itemWraps[static_cast<std::size_t>(index)].ID();
   child->OnClick().Clear();
-  child->OnClick().Add([free, claimable, itemId](platform::EventContext&) {
-    const config::PayStore* store = StoreOf(*free);
+  child->OnClick().Add([free = _activityHeroGift[0], claimable, itemId](platform::EventContext&) {
+    const config::PayStore* store = StoreOf(free);
     if (claimable) {
       if (store) ClickGetPayStore(*store);
     } else {
@@ -182,7 +180,7 @@ void TemplateHeroGiftItem::OnRenderItem2(int index, platform::GObject* item) {
 
 void TemplateHeroGiftItem::ShowGiftList() {
   if (_activityHeroGift.size() < 2) return;
-  const config::ActivityHeroGift& paid = *_activityHeroGift[1];
+  const config::ActivityHeroGift& paid = _activityHeroGift[1];
   if (_giftlist) _giftlist->SetNumItems(static_cast<int>(paid.Award.size() / 2));
   const config::PayStore* store = StoreOf(paid);
   if (_buyBtn) {
@@ -200,7 +198,7 @@ void TemplateHeroGiftItem::ShowGiftList() {
 
 void TemplateHeroGiftItem::OnRenderItem(int index, platform::GObject* item) {
   if (!item || index < 0 || _activityHeroGift.size() < 2) return;
-  const config::ActivityHeroGift& paid = *_activityHeroGift[1];
+  const config::ActivityHeroGift& paid = _activityHeroGift[1];
   const std::size_t at = static_cast<std::size_t>(index) * 2;
   if (at + 1 >= paid.Award.size()) return;
   dthg::ShowCell(item, item::ItemWrapInfo(paid.Award[at], paid.Award[at + 1]), true);
@@ -215,7 +213,7 @@ void TemplateHeroGiftItem::ClickBuy() {
     return;
   }
   if (_activityHeroGift.size() < 2) return;
-  if (const config::PayStore* store = StoreOf(*_activityHeroGift[1])) ClickGetPayStore(*store);
+  if (const config::PayStore* store = StoreOf(_activityHeroGift[1])) ClickGetPayStore(*store);
 }
 
 }  // namespace activity

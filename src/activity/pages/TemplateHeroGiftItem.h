@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "config/ActivityHeroGift.h"
 #include "item/ItemWrapInfo.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIObjectWrap.h"
 
 namespace config {
-class ActivityHeroGift;
 class PayStore;
 }  // namespace config
 namespace platform {
@@ -42,7 +42,7 @@ class TemplateHeroGiftItem : public ui::UIObjectWrap<platform::GComponent> {
   // Shows again in a frame in which the pay counts changed.
   void Update() override;
 
-  void Assign(std::vector<const config::ActivityHeroGift*> rows);
+  void Assign(std::vector<config::ActivityHeroGift> rows);
   void Show();
   // The claim and buy of one gift's goods.
   static void ClickGetPayStore(const config::PayStore& store);
@@ -64,7 +64,8 @@ class TemplateHeroGiftItem : public ui::UIObjectWrap<platform::GComponent> {
   std::shared_ptr<commerce::BpProgress> _pro3;
   std::vector<commerce::BpProgress*> _pros;
   bool isFinish = false;
-  std::vector<const config::ActivityHeroGift*> _activityHeroGift;
+  // Copies of the group's rows: a table reload under the open page leaves them whole.
+  std::vector<config::ActivityHeroGift> _activityHeroGift;
   std::vector<item::ItemWrapInfo> itemWraps;
 
  private:

@@ -108,8 +108,8 @@ class TemplateHeroGiftItemTest : public ::testing::Test {
   }
   void Pays(const std::string& list) { bed_.Push("PayNotify", R"({"isInit": true, "infoList": [)" + list + "]}"); }
   void Assign() {
-    std::vector<const config::ActivityHeroGift*> rows;
-    for (const config::ActivityHeroGift* row : Season().ActivityHeroGiftTable()->Get(1)) rows.push_back(row);
+    std::vector<config::ActivityHeroGift> rows;
+    for (const config::ActivityHeroGift* row : Season().ActivityHeroGiftTable()->Get(1)) rows.push_back(*row);
     cell_->Assign(rows);
   }
   platform::GComponent* ListItem(platform::GList* list, int i) { return list->GetChildAt(i)->AsCom(); }

@@ -58,6 +58,7 @@
 #include "ui/UIHelper.h"
 #include "view/scene/SceneHelper.h"
 #include "widget/ButtonWithRedDot.h"
+#include "ui/ListRows.h"
 
 namespace battle {
 
@@ -604,21 +605,23 @@ void BattleDialog::ShowBuffList() {
       if (shown(id)) _buffList.push_back(id);
     }
   }
-  if (_bufflist) _bufflist->SetNumItems(static_cast<int>(_buffList.size()));
+  // A shorter list destroys its last cells: their wrappers go with them.
+  ui::ListRows::SetNumItems(_bufflist, _buffCells, static_cast<int>(_buffList.size()));
 }
 
 void BattleDialog::RenderBuff(int index, platform::GObject* cell) {
   if (index < 0 || static_cast<std::size_t>(index) >= _buffList.size() || !cell || !cell->AsCom()) return;
   auto& unit = _buffCells[cell];
-  if (!unit) {
-    unit = std::make_shared<modes::UnitBuff>();
-    unit->SetPayload(cell->AsCom());
-    modes::UnitBuff* raw = unit.get();
+  if (!ui::ListRows::BoundTo(unit, cell)) {
+    unit = ui::ListRows::Bound<modes::UnitBuff>(cell->AsCom());
+    std::weak_ptr<modes::UnitBuff> weak = unit;
     cell->OnClick().Clear();
-    cell->OnClick().Add([this, raw](platform::EventContext&) {
-      if (!raw->_button) return;
+    cell->OnClick().Add([this, weak](platform::EventContext&) {
+      const std::shared_ptr<modes::UnitBuff> raw = weak.lock();
+      if (!raw || !raw->_button) return;
       if (raw->_button->SelectedIndex() == 0) {
-        if (_curShowItem && _curShowItem != raw) modes::SetPage(_curShowItem->_button, 0);
+        const std::shared_ptr<modes::UnitBuff> open = _curShowItem.lock();
+        if (open && open != raw) modes::SetPage(open->_button, 0);
         _curShowItem = raw;
         modes::SetPage(raw->_button, 1);
       } else {

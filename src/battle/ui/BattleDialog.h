@@ -160,7 +160,7 @@ class BattleDialog : public ui::UIDialog {
   std::int32_t _intGameTime = -1;
   std::vector<std::int32_t> _buffList;
   std::map<platform::GObject*, std::shared_ptr<modes::UnitBuff>> _buffCells;
-  modes::UnitBuff* _curShowItem = nullptr;
+  std::weak_ptr<modes::UnitBuff> _curShowItem;  // the buff cell shown open, gone with its cell
   // A notice dialog is up: no other notice, flash or countdown until it has finished.
   bool _showingNotice = false;
   bool _showedStart = false;

@@ -219,6 +219,31 @@ TEST_F(BattleDialogTest, TheMapsShownBuffsShowTheirDirectionAndSize) {
   config::BuffTable::Instance().Unload();
 }
 
+// The open buff cell's wrapper goes with its cell: a shorter list destroys the cell, and the next
+// tap on a cell still shown closes nothing of the destroyed one.
+TEST_F(BattleDialogTest, ATapAfterTheBuffListShrankUnderAnOpenCellOpensTheTappedCellOnly) {
+  player::LoadCsvText(config::BuffTable::Instance(),
+                      "ID,Icon,ValueAbs,Name,Desc,TagList\nint32,string,string,string,string,list<BuffTag>\n"
+                      "i,c,v,n,d,t\n,,,,,\n501,ui://B/slow,-20%,Slow,Slower enemies,TempAdd\n503,ui://B/haste,10%,Haste,Faster,TempAdd\n");
+  auto h = bed_.World(BT::BattleSection, 101);
+  h.world->map.enemyBuffList = {501, 503};
+  auto dialog = bed_.OpenBattleDialog(*h.world);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->_bufflist->NumChildren(), 2);
+  BattleScreensBed::Tap(dialog->_bufflist->GetChildAt(1));  // the second cell is shown open
+  ASSERT_EQ(dialog->_bufflist->GetChildAt(1)->AsCom()->GetController("button")->SelectedIndex(), 1);
+
+  h.world->map.enemyBuffList = {501};
+  dialog->SetWorld(h.world.get());
+  ASSERT_EQ(dialog->_bufflist->NumChildren(), 1);
+  platform::GComponent* first = dialog->_bufflist->GetChildAt(0)->AsCom();
+  BattleScreensBed::Tap(first);
+  EXPECT_EQ(first->GetController("button")->SelectedIndex(), 1);
+  BattleScreensBed::Tap(first);
+  EXPECT_EQ(first->GetController("button")->SelectedIndex(), 0);
+  config::BuffTable::Instance().Unload();
+}
+
 TEST_F(BattleDialogTest, TheBossBarFollowsTheBossAndTheLevelBarFillsWhileAnOfferWaits) {
   auto h = bed_.World(BT::BattleSection, 101);
   auto dialog = bed_.OpenBattleDialog(*h.world);

@@ -12,6 +12,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/ControllerPage.h"
+#include "ui/ListRows.h"
 
 namespace camp {
 
@@ -19,12 +20,7 @@ inline core::GameAgentBase* ScreenAgent() { return core::GameAgentBase::Default(
 
 template <class W>
 W& CellWrapper(std::map<platform::GObject*, std::shared_ptr<W>>& cells, platform::GObject* cell) {
-  auto& slot = cells[cell];
-  if (!slot) {
-    slot = std::make_shared<W>();
-    slot->SetPayload(cell);
-  }
-  return *slot;
+  return ui::ListRows::Of(cells, cell);  // a wrapper kept for a destroyed cell is made anew
 }
 
 }  // namespace camp

@@ -14,6 +14,7 @@
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/ListRows.h"
 
 namespace camp {
 
@@ -176,10 +177,10 @@ void SlgBMsgBoardDialog::Refresh() {
     std::stable_sort(list->begin(), list->end(), [](const pbproto::MsgBoardInfo& a, const pbproto::MsgBoardInfo& b) {
       return a.CreateTime > b.CreateTime;
     });
-    if (_list) _list->SetNumItems(static_cast<int>(list->size()));
+    ui::ListRows::SetNumItems(_list, rows_, static_cast<int>(list->size()));
   } else {
     platform::uitk::SelectPage(_state, 1);
-    if (_list) _list->SetNumItems(0);
+    ui::ListRows::SetNumItems(_list, rows_, 0);
   }
   RefreshAnnouncement();
   if (_limitBtn) _limitBtn->SetSelected(H::GetLimitType(*agent, _uid));

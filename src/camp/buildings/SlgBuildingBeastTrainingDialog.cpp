@@ -38,6 +38,7 @@
 #include "widget/MoneyResWidget.h"
 #include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
+#include "ui/ListRows.h"
 
 namespace camp {
 
@@ -129,7 +130,7 @@ bool BeastTrainPanel::UpgradeMode() const { return SlgBuildingHelper::CheckCanLe
 
 void BeastTrainPanel::Assign(std::int32_t buildingId, std::int32_t buildLv) {
   buildId = buildingId;
-  if (_soldierList) _soldierList->SetNumItems(static_cast<int>(config::CampSoldierLevelTable::Instance().Count()));
+  ui::ListRows::SetNumItems(_soldierList, cells_, static_cast<int>(config::CampSoldierLevelTable::Instance().Count()));
   trainerCfg = config::CampTrainerLevelTable::Instance().Get(buildLv);
   Refresh();
 }
@@ -310,7 +311,7 @@ void BeastTrainPanel::OnBeastItemRender(int index, platform::GObject* item) {
   auto* component = dynamic_cast<platform::GComponent*>(item);
   if (!component) return;
   std::shared_ptr<BeastItem>& cell = cells_[item];
-  if (!cell) cell = ui::UIObjectWrap<platform::GComponent>::Create<BeastItem>(component);
+  if (!ui::ListRows::BoundTo(cell, component)) cell = ui::ListRows::Bound<BeastItem>(component);
   cell->SetInfo(index + 1, detail_SlgBuildingBeastTrainingDialog::IdleCount(index + 1));
   cell->SetNameState(1);
   cell->SetBeastState();

@@ -27,6 +27,7 @@
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgDataHelper.h"
+#include "ui/ListRows.h"
 
 namespace camp {
 
@@ -97,7 +98,7 @@ void BeastCampList::Assign() {
   platform::GList* list = Content();
   if (!list) return;
   list->SetItemRenderer([this](int index, platform::GObject* item) { RenderCoachPlan(index, item); });
-  list->SetNumItems(static_cast<int>(_coachPlans.size()));
+  ui::ListRows::SetNumItems(list, cells_, static_cast<int>(_coachPlans.size()));
   list->ClearSelection();
 }
 
@@ -309,7 +310,7 @@ void SlgSupplyDialog::Show() {
   }
   std::sort(infos.begin(), infos.end(),
             [](const pbproto::CampCoachInfo& a, const pbproto::CampCoachInfo& b) { return a.CampId < b.CampId; });
-  if (_list) _list->SetNumItems(static_cast<int>(infos.size()));
+  ui::ListRows::SetNumItems(_list, cars_, static_cast<int>(infos.size()));
 }
 
 void SlgSupplyDialog::OnBeastCarRender(int index, platform::GObject* item) {

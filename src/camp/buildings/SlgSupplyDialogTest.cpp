@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "camp/base/SlgBuildingCoachDialog.h"
 #include "camp/buildings/CampDialogs.h"
+#include "camp/buildings/CampScreenControls.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/testing/CampTestBed.h"
 #include "config/CampBarrackLevelTable.h"
@@ -177,6 +179,29 @@ TEST_F(SupplyScreenTest, TheBeastCampListsTheCarsAndMarksTheBarracksLevel) {
   Camps(0);
   d->_beastCampTip->Assign();
   EXPECT_EQ(d->_beastCampTip->_selectIndex, -1);
+}
+
+// The wrapper of a list cell the camp screens keep: a kept wrapper whose cell is gone is not
+// handed to the cell that now has its key (a new cell made at the freed cell's address).
+struct CellRow : ui::UIObjectWrap<platform::GComponent> {
+  void DescribeFields(ui::BindFieldList&) override {}
+  std::string BindClassName() const override { return "CellRow"; }
+};
+
+TEST(CampCellWrapperTest, AGoneCellsWrapperIsMadeAnewForTheCellHoldingItsKey) {
+  std::map<platform::GObject*, std::shared_ptr<CellRow>> cells;
+  auto gone = std::make_shared<platform::GComponent>();
+  CellRow& old = CellWrapper(cells, gone.get());
+  EXPECT_EQ(old.Content(), gone.get());
+  auto now = std::make_shared<platform::GComponent>();
+  cells[now.get()] = cells[gone.get()];  // the key the freed cell's address gives the new one
+  cells.erase(gone.get());
+  gone.reset();
+
+  CellRow& made = CellWrapper(cells, now.get());
+  EXPECT_NE(&made, &old);
+  EXPECT_EQ(made.Content(), now.get());
+  EXPECT_EQ(&CellWrapper(cells, now.get()), &made) << "kept while its cell lives";
 }
 
 }  // namespace supply_screen_test

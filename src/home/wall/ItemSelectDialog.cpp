@@ -8,6 +8,7 @@
 #include "item/ItemHelper.h"
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
+#include "ui/ListRows.h"
 
 namespace home {
 
@@ -42,7 +43,8 @@ void ItemSelectDialog::Assign(const std::vector<std::int32_t>& itemList, std::fu
 }
 
 void ItemSelectDialog::Show() {
-  if (_list) _list->SetNumItems(static_cast<int>(_itemForgeList.size()));
+  // A shorter list destroys its last cells: their long presses go with them.
+  ui::ListRows::SetNumItems(_list, _presses, static_cast<int>(_itemForgeList.size()));
 }
 
 void ItemSelectDialog::ClickGet() {

@@ -43,6 +43,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "view/scene/SceneHelper.h"
+#include "ui/ListRows.h"
 
 namespace modes {
 
@@ -278,13 +279,15 @@ void TrialGroupDialog::InitComponent() {
   if (_bufflist) {
     _bufflist->SetItemRenderer([this](int index, platform::GObject* cell) {
       if (!cell || !cell->AsCom()) return;
-      // One wrapper per rendered cell, kept while the screen lives.
+      // One wrapper per rendered cell, kept while the cell lives (a destroyed cell's wrapper goes,
+      // and a new cell at its address gets a new one).
+      std::erase_if(_buffCells, [](const std::shared_ptr<UnitBuff>& w) { return !w || !ui::ListRows::BoundTo(w, w->Content()); });
       std::shared_ptr<UnitBuff> wrap;
       for (const auto& w : _buffCells) {
-        if (w->Content() == cell) wrap = w;
+        if (w->Content() == cell && ui::ListRows::BoundTo(w, cell)) wrap = w;
       }
       if (!wrap) {
-        wrap = ui::UIObjectWrap<platform::GComponent>::Create<UnitBuff>(cell);
+        wrap = ui::ListRows::Bound<UnitBuff>(cell);
         _buffCells.push_back(wrap);
       }
       OnRenderBuff(index, *wrap);

@@ -46,6 +46,7 @@
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
+#include "ui/ListRows.h"
 
 namespace mapscreens {
 
@@ -263,6 +264,7 @@ void SlgCoachOperationDialog::OnOpen() {
 
 void SlgCoachOperationDialog::OnClose() {
   _binder.Clear();
+  ListRows::DropGone(coachCells_);
   for (auto& [cell, item] : coachCells_) item->Dispose();
   RemoveLine();
 }

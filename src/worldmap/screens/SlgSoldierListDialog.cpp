@@ -13,6 +13,7 @@
 #include "net/messages/SoldierListExtension.h"
 #include "player/UITextHelper.h"
 #include "worldmap/model/SlgCoachModel.h"
+#include "ui/ListRows.h"
 
 namespace mapscreens {
 
@@ -89,7 +90,7 @@ void SlgSoldierListDialog::Assign(const worldmap::SlgCoachModel& model) {
       if (const pbproto::HeroInfo* info = heroData.Find(uid)) _heroes.push_back(*info);
     }
   }
-  if (_list) _list->SetNumItems(static_cast<int>(_heroes.size()));
+  ui::ListRows::SetNumItems(_list, rows_, static_cast<int>(_heroes.size()));
 }
 
 void SlgSoldierListDialog::RenderOwnRow(int index, platform::GObject* row) {
@@ -104,7 +105,7 @@ void SlgSoldierListDialog::Assign(const std::vector<pbproto::SlgPlanHeroInfo>* h
   if (!heros) return;
   if (_list) _list->SetItemRenderer([this](int i, platform::GObject* row) { RenderMemberRow(i, row); });
   _slgPlanHeroes.insert(_slgPlanHeroes.end(), heros->begin(), heros->end());
-  if (_list) _list->SetNumItems(static_cast<int>(_slgPlanHeroes.size()));
+  ui::ListRows::SetNumItems(_list, rows_, static_cast<int>(_slgPlanHeroes.size()));
   if (_soldiersNum) _soldiersNum->SetText(player::UITextHelper::GetFight(soldierAmount));
 }
 
@@ -165,7 +166,7 @@ void SlgOtherSoldierListDialog::PlayerItem::Show(const pbproto::ISlgSoldierListP
   _heroes = &player;
   if (_playerName) _playerName->SetText(player.PlayerName());
   if (_num) _num->SetText(player::UITextHelper::GetFight(pbproto::SoldierListExtension::GetTotalSoldierNum(player)));
-  if (_heroList) _heroList->SetNumItems(static_cast<int>(player.GetHeroes().size()));
+  ui::ListRows::SetNumItems(_heroList, heroRows_, static_cast<int>(player.GetHeroes().size()));
 }
 
 void SlgOtherSoldierListDialog::DescribeFields(ui::BindFieldList& f) {
@@ -191,7 +192,7 @@ void SlgOtherSoldierListDialog::Assign(std::vector<const pbproto::ISlgSoldierLis
                                        std::shared_ptr<const void> owner) {
   _owner = std::move(owner);
   _players = std::move(players);
-  if (_playerList) _playerList->SetNumItems(static_cast<int>(_players.size()));
+  ui::ListRows::SetNumItems(_playerList, playerRows_, static_cast<int>(_players.size()));
 }
 
 }  // namespace mapscreens

@@ -76,6 +76,7 @@
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/SlgHud.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
+#include "ui/ListRows.h"
 
 namespace mapscreens {
 
@@ -236,7 +237,7 @@ void UnitRankComp::Update() {
 void UnitRankComp::OnRender(int index, platform::GObject* item) {
   if (index < 0 || index >= static_cast<int>(_rankList.size()) || !item) return;
   std::shared_ptr<UnitRankItem>& cell = _cells[item];
-  if (!cell) cell = UIObjectWrap<platform::GComponent>::Create<UnitRankItem>(item);
+  if (!ui::ListRows::BoundTo(cell, item)) cell = ui::ListRows::Bound<UnitRankItem>(item);
   cell->Assign(_rankList[static_cast<std::size_t>(index)]);
 }
 
@@ -279,7 +280,7 @@ void UnitBuffDetail::InitComponent() {
   _list->SetItemRenderer([this](int i, platform::GObject* item) {
     if (i < 0 || i >= static_cast<int>(_buffList.size()) || !item) return;
     std::shared_ptr<BuffListItem>& cell = _cells[item];
-    if (!cell) cell = UIObjectWrap<platform::GComponent>::Create<BuffListItem>(item);
+    if (!ui::ListRows::BoundTo(cell, item)) cell = ui::ListRows::Bound<BuffListItem>(item);
     cell->Assign(_buffList[static_cast<std::size_t>(i)]);
   });
 }
@@ -292,6 +293,7 @@ void UnitBuffDetail::Assign(std::vector<pbproto::SlgBuffInfo> buffList) {
 
 void UnitBuffDetail::Update() {
   UIObjectWrap::Update();
+  ListRows::DropGone(_cells);
   for (auto& [item, cell] : _cells) {
     if (item->Parent()) cell->Update();
   }
