@@ -70,16 +70,21 @@ template <class Column>
 std::vector<double> AwakeAttrList(std::int32_t step, std::int32_t level, std::int32_t type, Column column) {
   std::vector<double> out;
   if (step < 0) return out;
-  const auto& table = config::EquipAwakeTable::Instance();
-  for (std::int32_t s = step; s >= 0; --s) {
-    const std::int32_t top = s == step ? level : config::ClientParameterTable::EquipAwakeMaxLevel;
-    for (std::int32_t l = top; l >= 0; --l) {
-      const config::EquipAwake* row = table.Get(s, l, static_cast<pbproto::EquipType>(type));
-      if (!row) continue;
-      const std::vector<double>& list = column(*row);
-      if (list.size() < 2) continue;
-      MergePairs(out, list);
-    }
+  // The type's rows up to (step, level), from the highest step and level down: the walk is over
+  // the table's rows, so a step or level far past them (a server number) costs nothing more.
+  std::vector<const config::EquipAwake*> rows;
+  for (const config::EquipAwake& row : config::EquipAwakeTable::Instance().RawData()) {
+    if (row.Type != static_cast<pbproto::EquipType>(type) || row.Step < 0 || row.Step > step || row.Level < 0) continue;
+    const std::int32_t top = row.Step == step ? level : config::ClientParameterTable::EquipAwakeMaxLevel;
+    if (row.Level <= top) rows.push_back(&row);
+  }
+  std::sort(rows.begin(), rows.end(), [](const config::EquipAwake* a, const config::EquipAwake* b) {
+    return a->Step != b->Step ? a->Step > b->Step : a->Level > b->Level;
+  });
+  for (const config::EquipAwake* row : rows) {
+    const std::vector<double>& list = column(*row);
+    if (list.size() < 2) continue;
+    MergePairs(out, list);
   }
   return out;
 }

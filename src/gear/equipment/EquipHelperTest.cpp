@@ -209,6 +209,11 @@ TEST_F(EquipTest, AwakeningSumsEveryEarlierLevelAndMapsTeamAttributes) {
   EXPECT_EQ(EquipHelper::GetEquipAwakeAllAttrList(1, 0, 1), (std::vector<double>{7, 1, 0, 1}));
   EXPECT_EQ(EquipHelper::GetEquipAwakeInitAttrList(0, 0, 1), (std::vector<double>{0, 10}));
   EXPECT_TRUE(EquipHelper::GetEquipAwakeInitAttrList(-1, 0, 1).empty());
+  // A step and level at the int's end sum the rows there are, at once.
+  EXPECT_EQ(EquipHelper::GetEquipAwakeInitAttrList(INT32_MAX, INT32_MAX, 1),
+            EquipHelper::GetEquipAwakeInitAttrList(1, config::ClientParameterTable::EquipAwakeMaxLevel, 1));
+  EXPECT_EQ(EquipHelper::GetEquipAwakeAllAttrList(1, INT32_MAX, 1),
+            EquipHelper::GetEquipAwakeAllAttrList(1, config::ClientParameterTable::EquipAwakeMaxLevel, 1));
   Pieces(Piece("a", 1, "", R"("Step": 1, "Level": 0)") + "," + Piece("b", 1, "", R"("Step": 0, "Level": 0)"));
   // 70 attack, one AllAttack (10) and one AllHp (100).
   EXPECT_EQ(EquipHelper::GetAwakeForce(EquipWrapInfo(EquipHelper::GetInfo(A(), "a"), std::nullopt), std::nullopt, 2),
