@@ -43,7 +43,7 @@ BuffEntity* BuffHelper::CreateBuff(ICombatWorld& world, std::int32_t uid, const 
   auto* entity = world.Context().CreateEntity<BuffEntity>();
   entity->Identity().SetUid(uid);
   entity->Camp().CampId = camp;
-  entity->Buff().Init(targetId, config, process, std::move(params));
+  entity->Buff().Init(targetId, world.Records().Of(config), process, std::move(params));
   if (process) process->OnCreate(*entity);
   entity->SetDirty();
   return entity;
@@ -71,7 +71,7 @@ void BuffHelper::ApplyBuffValue(ICombatWorld& world, IRole& owner, BuffEntity& e
 void BuffHelper::RemoveBuffEffect(ICombatWorld& world, BuffEntity& entity) {
   IRole* owner = Owner(world, entity);
   if (!owner) return;
-  const config::CombatBuff* row = entity.Buff().Config;
+  const config::CombatBuff* row = entity.Buff().Config.get();
   if (row && row->VfxGroup > 0) owner->VfxContainer().RemoveCount(row->VfxGroup);
   owner->BuffContainer().RemoveBuff(entity.Identity().Uid);
   owner->BuffContainer().SetDirty();
@@ -101,7 +101,7 @@ void BuffHelper::UpdateBuffValue(ICombatWorld& world, BuffEntity& entity, double
 }
 
 std::shared_ptr<battle::IModelObject> BuffHelper::AddVfx(ICombatWorld& world, BuffEntity& entity, bool attach) {
-  const config::CombatBuff* row = entity.Buff().Config;
+  const config::CombatBuff* row = entity.Buff().Config.get();
   IRole* owner = Owner(world, entity);
   if (!row || row->VFX.empty() || !owner) return nullptr;
   if (row->VfxGroup > 0 && owner->VfxContainer().Contains(row->VfxGroup)) {
@@ -129,7 +129,7 @@ std::shared_ptr<battle::IModelObject> BuffHelper::AddVfx(ICombatWorld& world, Bu
 }
 
 void BuffHelper::PlayEndVfx(ICombatWorld& world, BuffEntity& entity) {
-  const config::CombatBuff* row = entity.Buff().Config;
+  const config::CombatBuff* row = entity.Buff().Config.get();
   if (!row || row->EndVFX.empty()) return;
   if (IModel* owner = detail_BuffHelper::ModelOf(world, entity.Buff().OwnerUid)) {
     detail_BuffHelper::PlaceAt(row->EndVFX, entity.Camp().CampId, *owner);
@@ -137,7 +137,7 @@ void BuffHelper::PlayEndVfx(ICombatWorld& world, BuffEntity& entity) {
 }
 
 void BuffHelper::PlayWorkVfx(ICombatWorld& world, BuffEntity& entity) {
-  const config::CombatBuff* row = entity.Buff().Config;
+  const config::CombatBuff* row = entity.Buff().Config.get();
   if (!row || row->WorkVFX.empty()) return;
   IModel* owner = detail_BuffHelper::ModelOf(world, entity.Buff().OwnerUid);
   if (!owner) return;

@@ -102,15 +102,15 @@ platform::Vector2 Body::GetHitOffset(config::CombatHitPoint point) const {
 Buff::Buff() = default;
 Buff::~Buff() = default;
 
-void Buff::Init(std::int32_t ownerUid, const config::CombatBuff* config, BuffProcess* process,
+void Buff::Init(std::int32_t ownerUid, std::shared_ptr<const config::CombatBuff> config, BuffProcess* process,
                 std::unique_ptr<IBuffParams> params) {
   OwnerUid = ownerUid;
-  Config = config;
+  Config = std::move(config);
   Process = process;
   RecycleParams(std::move(Params));
   Params = std::move(params);
   Count = 1;
-  Tag = config ? core::EnumHelper::Combine<config::CombatBuffTag>(config->TagList) : config::CombatBuffTag{};
+  Tag = Config ? core::EnumHelper::Combine<config::CombatBuffTag>(Config->TagList) : config::CombatBuffTag{};
 }
 
 void Buff::ClearWorkVFX() {
@@ -169,8 +169,9 @@ void BuffContainer::RemoveBuff(std::int32_t uid) {
 Bullet::Bullet() = default;
 Bullet::~Bullet() = default;
 
-void Bullet::Init(const config::CombatBullet* config, BulletProcess* process, std::unique_ptr<IBulletParams> params) {
-  Config = config;
+void Bullet::Init(std::shared_ptr<const config::CombatBullet> config, BulletProcess* process,
+                  std::unique_ptr<IBulletParams> params) {
+  Config = std::move(config);
   Process = process;
   RecycleParams(std::move(Params));
   Params = std::move(params);

@@ -73,7 +73,7 @@ struct ActionData {
 
 struct BuffData {
   std::int32_t Uid = 0;
-  const config::CombatBuff* Config = nullptr;
+  std::shared_ptr<const config::CombatBuff> Config;
   std::int32_t Count = 0;
 };
 
@@ -142,7 +142,7 @@ class Buff : public Component {
   Buff();
   ~Buff() override;
   std::int32_t OwnerUid = 0;
-  const config::CombatBuff* Config = nullptr;
+  std::shared_ptr<const config::CombatBuff> Config;
   BuffProcess* Process = nullptr;
   std::unique_ptr<IBuffParams> Params;
   config::CombatBuffTag Tag{};
@@ -152,7 +152,7 @@ class Buff : public Component {
   std::int32_t WorkVFX = 0;
 
   // Count 1, and the tag mask of the buff's TagList.
-  void Init(std::int32_t ownerUid, const config::CombatBuff* config, BuffProcess* process,
+  void Init(std::int32_t ownerUid, std::shared_ptr<const config::CombatBuff> config, BuffProcess* process,
             std::unique_ptr<IBuffParams> params);
   bool HasTag(config::CombatBuffTag tag) const {
     return (static_cast<std::int32_t>(Tag) & static_cast<std::int32_t>(tag)) != 0;
@@ -182,10 +182,10 @@ class Bullet : public Component {
  public:
   Bullet();
   ~Bullet() override;
-  const config::CombatBullet* Config = nullptr;
+  std::shared_ptr<const config::CombatBullet> Config;
   BulletProcess* Process = nullptr;
   std::unique_ptr<IBulletParams> Params;
-  void Init(const config::CombatBullet* config, BulletProcess* process, std::unique_ptr<IBulletParams> params);
+  void Init(std::shared_ptr<const config::CombatBullet> config, BulletProcess* process, std::unique_ptr<IBulletParams> params);
   void Clear() override;
 };
 
@@ -214,9 +214,9 @@ class Health : public Component {
 
 class Hero : public Component {
  public:
-  const config::Hero* Config = nullptr;
+  std::shared_ptr<const config::Hero> Config;
   HeroProcess* Process = nullptr;
-  void Init(const config::Hero* config, HeroProcess* process) { Config = config, Process = process; }
+  void Init(std::shared_ptr<const config::Hero> config, HeroProcess* process) { Config = std::move(config), Process = process; }
   void Clear() override { Config = nullptr, Process = nullptr; }
 };
 
@@ -254,9 +254,9 @@ class Move : public Component {
 
 class Npc : public Component {
  public:
-  const config::CombatNpc* Config = nullptr;
+  std::shared_ptr<const config::CombatNpc> Config;
   NpcProcess* Process = nullptr;
-  void Init(const config::CombatNpc* config, NpcProcess* process) { Config = config, Process = process; }
+  void Init(std::shared_ptr<const config::CombatNpc> config, NpcProcess* process) { Config = std::move(config), Process = process; }
   // The process is replaced at the next creation.
   void Clear() override { Config = nullptr; }
 };
@@ -290,7 +290,7 @@ class Shield : public Component {
 class SkillData : public core::DirtyData, public core::IClear {
  public:
   std::int32_t Index = 0;
-  const config::CombatSkill* Config = nullptr;
+  std::shared_ptr<const config::CombatSkill> Config;
   SkillProcess* Process = nullptr;
   SkillCastMode CastMode = SkillCastMode::Cooldown;
   SkillProgress Progress;

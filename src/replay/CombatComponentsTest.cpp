@@ -104,7 +104,7 @@ TEST_F(CombatComponentsTest, BuffListsStatusAndSharedEffects) {
   Buff buff;
   config::CombatBuff row;
   row.TagList = {config::CombatBuffTag::Shield, config::CombatBuffTag::Negative};
-  buff.Init(11, &row, nullptr, nullptr);
+  buff.Init(11, std::make_shared<const config::CombatBuff>(row), nullptr, nullptr);
   EXPECT_EQ(buff.Count, 1);
   EXPECT_TRUE(buff.HasTag(config::CombatBuffTag::Shield));
   EXPECT_TRUE(buff.HasTag(config::CombatBuffTag::Negative));
@@ -154,9 +154,9 @@ TEST_F(CombatComponentsTest, SkillsFindByIdFollowTheirSkillsDirtAndGoBackToThePo
   five.ID = 5;
   Skills skills;
   auto a = ClassPoolHelper::Get<SkillData>();
-  a->Config = &zero;
+  a->Config = std::make_shared<const config::CombatSkill>(zero);
   auto b = ClassPoolHelper::Get<SkillData>();
-  b->Config = &five;
+  b->Config = std::make_shared<const config::CombatSkill>(five);
   b->VFX = MakeVfx("vfx_cast");
   SkillData* bPtr = b.get();
   skills.Add(std::move(a));

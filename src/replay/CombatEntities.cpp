@@ -49,7 +49,7 @@ std::vector<IComponent*> WallEntity::InitComponents() {
 }
 
 void MapEntity::Update(const config::CombatMap* config) {
-  Config = config;
+  _config = config ? std::make_shared<const config::CombatMap>(*config) : nullptr;
   if (!config) return;
   const platform::Vector2 size = widget::TableParseHelper::ParseVector2(config->MapSize);
   Width = size.x;
@@ -62,7 +62,7 @@ void MapEntity::Update(const config::CombatMap* config) {
 }
 
 void MapEntity::Clear() {
-  Config = nullptr;
+  _config.reset();
   Width = Height = CameraSize = 0;
   CameraOffset = {};
   _heroesA.clear();

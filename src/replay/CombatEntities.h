@@ -11,6 +11,7 @@
 //   hero->SetDirty();
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -222,10 +223,12 @@ class WallEntity final : public Entity, public ICaster {
 
 #undef REPLAY_COMPONENT
 
-// The fight's map: its record and the layout read from it.
+// The fight's map: its record and the layout read from it. The entity keeps its own copy of the
+// record, since a reload of the map table frees the table's records while the fight runs.
 class MapEntity final : public Entity {
  public:
-  const config::CombatMap* Config = nullptr;
+  // The record given to the last Update, as it was then; null before one or after Clear.
+  const config::CombatMap* Config() const { return _config.get(); }
   float Width = 0;
   float Height = 0;
   float CameraSize = 0;
@@ -241,6 +244,7 @@ class MapEntity final : public Entity {
   std::vector<IComponent*> InitComponents() override { return {}; }
 
  private:
+  std::shared_ptr<const config::CombatMap> _config;
   std::vector<platform::Vector2> _heroesA, _heroesB, _walls;
 };
 

@@ -139,7 +139,7 @@ void StretchLinkBuffProcess::AddVfx(BuffEntity& entity) {
 
 void BulletProcess::Moving(BulletEntity& entity, float deltaTime) {
   const platform::Vector2 v = MoveHelper::Moving(entity, deltaTime);
-  const config::CombatBullet* row = entity.Bullet().Config;
+  const config::CombatBullet* row = entity.Bullet().Config.get();
   if (row) MoveHelper::Rotate(entity, deltaTime, v, row->GetRotationSetting());
 }
 
@@ -148,7 +148,7 @@ void BulletProcess::OnHit(BulletEntity& entity, const pbproto::CombatEventBullet
   if (!role) return;
   RoleHelper::OnHit(*role, hit.hitType, hit.Value);
   BulletHelper::ShowHitVFX(*role, entity);
-  if (const config::CombatBullet* row = entity.Bullet().Config) CombatAudio::PlaySound(row->HitSFX, 0);
+  if (const config::CombatBullet* row = entity.Bullet().Config.get()) CombatAudio::PlaySound(row->HitSFX, 0);
   HUDHelper::ShowHitNumber(World(), *role, entity, hit.hitType, hit.Value);
 }
 
@@ -228,7 +228,7 @@ void NpcProcess::Moving(NpcEntity& entity, float deltaTime) {
 
 void NpcProcess::Death(NpcEntity& entity, bool beginning) {
   if (beginning) {
-    if (const config::CombatNpc* row = entity.Npc().Config) RoleHelper::ReplaceAction(entity, row->DeathAction);
+    if (const config::CombatNpc* row = entity.Npc().Config.get()) RoleHelper::ReplaceAction(entity, row->DeathAction);
     RoleHelper::PlayNextAction(World(), entity);
     return;
   }
@@ -238,7 +238,7 @@ void NpcProcess::Death(NpcEntity& entity, bool beginning) {
 // ---- skills ----
 
 void SkillProcess::Cast(ICaster& caster, SkillData& skill, int facing) {
-  const config::CombatSkill* row = skill.Config;
+  const config::CombatSkill* row = skill.Config.get();
   if (auto* role = EntityCast<IRole>(&caster)) {
     ModelHelper::SetFacing(role->Model(), facing);
     role->Action().Clear();

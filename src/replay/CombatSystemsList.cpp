@@ -168,7 +168,7 @@ class HeroSystem final : public IInitializeSystem {
     if (!row) return;
     const config::Skin* skin = InitSkin(info.HeroID, info.Skin, camp);
     auto* hero = _world->Context().CreateEntity<HeroEntity>();
-    hero->Hero().Init(row, _world->ProcessFactory().Get<HeroProcess>());
+    hero->Hero().Init(_world->Records().Of(row), _world->ProcessFactory().Get<HeroProcess>());
     hero->Attribute().CopyFrom(info.Attributes);
     hero->Camp().CampId = camp;
     hero->Model().SetRes(row->Model, ModelHelper::CampToSkinChannel(camp));

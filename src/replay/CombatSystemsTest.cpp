@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "config/CombatActionTable.h"
+#include "config/CombatBuff.h"
+#include "config/CombatBuffTable.h"
+#include "config/CombatBullet.h"
+#include "config/CombatBulletTable.h"
 #include "config/CombatMapTable.h"
+#include "config/CombatNpc.h"
 #include "config/CombatNpcTable.h"
 #include "config/HeroTable.h"
 #include "config/ParameterTable.h"
@@ -43,6 +48,8 @@ class CombatSystemsTest : public ::testing::Test {
     config::CombatNpcTable::Instance().Unload();
     config::CombatActionTable::Instance().Unload();
     config::CombatMapTable::Instance().Unload();
+    config::CombatBulletTable::Instance().Unload();
+    config::CombatBuffTable::Instance().Unload();
     config::HeroTable::Instance().Unload();
   }
   WallEntity* Wall(std::int32_t uid) {
@@ -168,6 +175,81 @@ TEST_F(CombatSystemsTest, AHeroStandsAtItsSeatsPlaceAndASeatWithoutOneAtTheCentr
     EXPECT_FLOAT_EQ(hero->Transform().Position.x - centre.x, c.offset.x);
     EXPECT_FLOAT_EQ(hero->Transform().Position.y - centre.y, c.offset.y);
   }
+}
+
+// The map keeps the record it was laid out from through a reload of the map table under the
+// running fight (the hot-update and relogin paths reload tables under open screens): the
+// reload frees the table's records, and the fight's title and layout stay those of its start.
+TEST_F(CombatSystemsTest, TheMapKeepsItsRecordThroughAReloadOfTheMapTable) {
+  const auto load = [](const std::string& title) {
+    const std::string maps = "ID,Title,MapSize\nint32,string,list<float>\ni,t,m\n,,\n1," + title + ",\"20;36\"\n";
+    config::CombatMapTable::Instance().LoadCsv(
+        data::ReadStream::FromBytes(std::vector<std::uint8_t>(maps.begin(), maps.end())));
+  };
+  load("Forest");
+  CombatWorld& world = bed_.Start(std::make_shared<testkit::FrameListProvider>(
+      std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{testkit::QuietFrame(1)}));
+  const auto firstMap = [&]() -> MapEntity* {
+    for (MapEntity* m : world.Context().GetGroup<MapEntity>().GetEntities()) return m;
+    return nullptr;
+  };
+  ASSERT_TRUE(bed_.StepUntil([&] { return firstMap() && firstMap()->Config(); }));
+  config::CombatMapTable::Instance().Unload();
+  load("A desert whose title is long enough to live outside the string's own buffer");
+  bed_.StepFrames(3);
+  const MapEntity* map = firstMap();
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(map->Config(), nullptr);
+  EXPECT_EQ(map->Config()->Title, "Forest");
+  EXPECT_NE(map->Config(), config::CombatMapTable::Instance().Get(1));
+  EXPECT_EQ(map->Width, 20);
+}
+
+// Units keep the records they were made with through reloads of their tables under the running
+// fight: the NPC, the bullet and the buff read the round's copies, one copy per record, while
+// the reload freed the table's records.
+TEST_F(CombatSystemsTest, UnitsKeepTheirRecordsThroughReloadsOfTheirTables) {
+  const auto load = [](data::Table<>& table, const std::string& csv) {
+    table.Unload();
+    table.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
+  };
+  const auto loadAll = [&](const std::string& text) {
+    load(config::CombatNpcTable::Instance(), "ID,Canvas,Model\nint32,string,string\ni,c,m\n,,\n7,NpcProcess," + text + "\n");
+    load(config::CombatBulletTable::Instance(),
+         "ID,Canvas,HitSFX\nint32,string,string\ni,c,h\n,,\n9,BulletProcess," + text + "\n");
+    load(config::CombatBuffTable::Instance(), "ID,Canvas,Icon\nint32,string,string\ni,c,n\n,,\n4,BuffProcess," + text + "\n");
+  };
+  const std::string before = "the first load's text which is long enough to live outside the string";
+  loadAll(before);
+  auto frame = testkit::QuietFrame(1, 100000);
+  pbproto::CombatEventCreateNpcData npc;
+  npc.NpcId = 7, npc.Camp = 2;
+  pbproto::CombatEventCreateBulletData bullet;
+  bullet.Uid = 80, bullet.BulletId = 9, bullet.Camp = 1;
+  pbproto::CombatEventCreateBuffData buff;
+  buff.Uid = 90, buff.BuffId = 4, buff.TargetUid = 70, buff.Camp = 2;
+  pbproto::CombatEventCreateNpcData twin = npc;
+  npc.Uid = 70, twin.Uid = 71;
+  frame->Events.insert(frame->Events.begin(), {testkit::MakeEvent(Type::CombatEventCreateNpc, 200, npc),
+                                               testkit::MakeEvent(Type::CombatEventCreateNpc, 200, twin),
+                                               testkit::MakeEvent(Type::CombatEventCreateBullet, 200, bullet),
+                                               testkit::MakeEvent(Type::CombatEventCreateBuff, 200, buff)});
+  CombatWorld& world = bed_.Start(std::make_shared<testkit::FrameListProvider>(
+      std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame}));
+  ASSERT_TRUE(bed_.StepUntil([&] { return world.UidEntityIndex().GetEntity(90) != nullptr; }));
+  loadAll("the second load's text");
+  bed_.StepFrames(3);
+  auto* first = dynamic_cast<NpcEntity*>(world.UidEntityIndex().GetEntity(70));
+  auto* second = dynamic_cast<NpcEntity*>(world.UidEntityIndex().GetEntity(71));
+  auto* shot = dynamic_cast<BulletEntity*>(world.UidEntityIndex().GetEntity(80));
+  auto* held = dynamic_cast<BuffEntity*>(world.UidEntityIndex().GetEntity(90));
+  ASSERT_TRUE(first && second && shot && held);
+  ASSERT_TRUE(first->Npc().Config && shot->Bullet().Config && held->Buff().Config);
+  EXPECT_EQ(first->Npc().Config->Model, before);
+  EXPECT_EQ(first->Npc().Config, second->Npc().Config);  // one copy of the record for the round
+  EXPECT_EQ(shot->Bullet().Config->HitSFX, before);
+  EXPECT_EQ(held->Buff().Config->Icon, before);
+  EXPECT_NE(first->Npc().Config.get(), config::CombatNpcTable::Instance().Get(7));
 }
 
 }  // namespace

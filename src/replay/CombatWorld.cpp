@@ -229,6 +229,7 @@ void CombatWorld::Shutdown() {
   _time->SetNormalSpeed();
   if (_systems) _systems->Shutdown();
   _context->DestroyAllEntities();
+  _records.Clear();
   _frameInfo = nullptr;
 }
 

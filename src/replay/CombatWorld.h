@@ -17,6 +17,7 @@
 #include "platform/engine/Component.h"
 #include "platform/tasks/Task.h"
 #include "replay/CombatEntities.h"
+#include "replay/CombatRecords.h"
 #include "replay/core/Context.h"
 #include "replay/core/EntityIndex.h"
 #include "replay/core/Systems.h"
@@ -71,6 +72,8 @@ class ICombatWorld {
   virtual CombatTime& Time() = 0;
   virtual void GameOver() = 0;
   virtual void SetState(CombatState state) = 0;
+  // The round's copies of the table records its units read.
+  virtual CombatRecords& Records() = 0;
 };
 
 class CombatTime {
@@ -150,6 +153,7 @@ class CombatWorld : public platform::Component, public ICombatWorld {
   CombatTime& Time() override { return *_time; }
   void GameOver() override;
   void SetState(CombatState state) override;
+  CombatRecords& Records() override { return _records; }
 
   // A round's start (not awaited): the provider's frame, the systems, then the screen.
   void Initialize();
@@ -177,6 +181,7 @@ class CombatWorld : public platform::Component, public ICombatWorld {
   std::shared_ptr<CombatProvider> _provider;
   std::shared_ptr<const pbproto::CombatFrameInfo> _frameInfo;
   std::unique_ptr<CombatTime> _time;
+  CombatRecords _records;
   std::shared_ptr<ICombatDialogView> _dialog;
   std::shared_ptr<void> _dialogHolder;
   std::int32_t _round = 0;

@@ -89,7 +89,7 @@ void UnitDebugBuffItem::Assign(const battle::BuffData& data) {
 void UnitDebugBuffItem::Assign(const BuffData& data) {
   using namespace detail_DebugBuffDetailDialog;
   Select(pvp, 1, 2);
-  const config::CombatBuff* row = data.Config;
+  const config::CombatBuff* row = data.Config.get();
   if (!row) return;
   SetText(desc, row->Desc);
   SetText(name, NameWithId(row->Name, row->ID));

@@ -213,14 +213,14 @@ TEST_F(DebugBuffDetailDialogTest, AReplayedHerosBuffsShowTheirWholeDuration) {
   config::Hero heroRow;
   heroRow.ID = 11;
   heroRow.Name = "Rex";
-  hero->Hero().Init(&heroRow, nullptr);
+  hero->Hero().Init(std::make_shared<const config::Hero>(heroRow), nullptr);
   config::CombatBuff timed, endless, brief;
   timed.ID = 71, timed.Name = "Rage", timed.Desc = "More attack", timed.Icon = "ui://B/rage", timed.Duration = 5000;
   endless.ID = 72, endless.Name = "Aura", endless.Duration = 0;
   brief.ID = 73, brief.Name = "Flash", brief.Duration = 999;
   for (const config::CombatBuff* row : {&timed, &endless, &brief}) {
     replay::Buff buff;
-    buff.Config = row;
+    buff.Config = std::make_shared<const config::CombatBuff>(*row);
     buff.Count = row->ID - 70;
     hero->BuffContainer().AddBuff(row->ID, buff);
   }

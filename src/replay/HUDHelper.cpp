@@ -41,13 +41,13 @@ std::optional<std::int32_t> HUDHelper::HitStyle(std::int32_t display, pbproto::C
 
 void HUDHelper::ShowHitNumber(ICombatWorld& world, IRole& target, BulletEntity& bullet, pbproto::CombatHitType hitType,
                               double value) {
-  const config::CombatBullet* row = bullet.Bullet().Config;
+  const config::CombatBullet* row = bullet.Bullet().Config.get();
   ShowHitNumber(world, target.Transform().Position, row ? row->DamageDisplay : 0, hitType, value);
 }
 
 void HUDHelper::ShowHitNumber(ICombatWorld& world, IRole& target, BuffEntity& buff, pbproto::CombatHitType hitType,
                               double value) {
-  const config::CombatBuff* row = buff.Buff().Config;
+  const config::CombatBuff* row = buff.Buff().Config.get();
   ShowHitNumber(world, target.Transform().Position, row ? row->DamageDisplay : 0, hitType, value);
 }
 

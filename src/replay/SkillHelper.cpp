@@ -14,13 +14,13 @@ ICaster* SkillHelper::GetCaster(ICombatWorld& world, std::int32_t uid) {
   return EntityCast<ICaster>(world.UidEntityIndex().GetEntity(uid));
 }
 
-SkillData* SkillHelper::GetOrCreateSkill(ICombatWorld& /*world*/, Skills& skills, std::int32_t skillId) {
+SkillData* SkillHelper::GetOrCreateSkill(ICombatWorld& world, Skills& skills, std::int32_t skillId) {
   if (SkillData* known = skills.GetBySkillId(skillId)) return known;
   const config::CombatSkillTable& table = config::CombatSkillTable::Instance();
   const config::CombatSkill* row = table.IsLoaded() ? table.Get(skillId) : nullptr;
   if (!row) return nullptr;
   std::unique_ptr<SkillData> skill = ClassPoolHelper::Get<SkillData>();
-  skill->Config = row;
+  skill->Config = world.Records().Of(row);
   SkillData* out = skill.get();
   skills.Add(std::move(skill));
   skills.SetDirty();

@@ -48,7 +48,7 @@ BulletEntity* BulletHelper::CreateBullet(ICombatWorld& world, std::int32_t uid, 
   entity->Camp().CampId = camp;
   if (config) entity->Model().SetRes(config->Model, ModelHelper::CampToSkinChannel(camp));
   entity->Transform().Position = FromCenter(posOffset);
-  entity->Bullet().Init(config, process, std::move(bulletParams));
+  entity->Bullet().Init(world.Records().Of(config), process, std::move(bulletParams));
   if (process) process->OnCreate(*entity);
   ModelHelper::Sync(entity->Model(), entity->Transform());
   entity->SetDirty();
@@ -56,7 +56,7 @@ BulletEntity* BulletHelper::CreateBullet(ICombatWorld& world, std::int32_t uid, 
 }
 
 void BulletHelper::ShowHitVFX(IRole& target, BulletEntity& bullet) {
-  const config::CombatBullet* row = bullet.Bullet().Config;
+  const config::CombatBullet* row = bullet.Bullet().Config.get();
   if (!row || row->HitVFX.empty()) return;
   std::shared_ptr<battle::IModelObject> object =
       ModelHelper::Create(row->HitVFX, ModelHelper::CampToSkinChannel(bullet.Camp().CampId));
@@ -74,7 +74,7 @@ NpcEntity* NpcHelper::CreateNpc(ICombatWorld& world, std::int32_t uid, std::int3
   if (!row) return nullptr;
   NpcProcess* process = world.ProcessFactory().Get<NpcProcess>(row->Canvas);
   auto* entity = world.Context().CreateEntity<NpcEntity>();
-  entity->Npc().Init(row, process);
+  entity->Npc().Init(world.Records().Of(row), process);
   entity->Identity().SetUid(uid);
   entity->Camp().CampId = campId;
   entity->Health().Init(0, 0);

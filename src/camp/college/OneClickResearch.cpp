@@ -16,6 +16,7 @@
 #include "config/ItemTable.h"
 #include "config/Talent.h"
 #include "core/CompositeFormat.h"
+#include "core/ServerNumber.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -88,7 +89,11 @@ struct Tree {
     std::int64_t total = 0;
     for (const pbproto::AccelerateItem& e : items) {
       const config::Item* row = config::ItemTable::Instance().Get(e.ItemId);
-      if (row) total += static_cast<std::int32_t>(row->Value1 * e.Num * 60);
+      // A count near the int's top would overflow the product: it is held at the int64's ends.
+      if (row) {
+        using N = core::ServerNumber;
+        total = N::HeldSum(total, N::HeldProduct<std::int64_t>(N::HeldProduct<std::int64_t>(row->Value1, e.Num), 60));
+      }
     }
     return total;
   }

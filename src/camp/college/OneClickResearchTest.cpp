@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "camp/buildings/CampServices.h"
 #include "camp/college/OneClickResearch.h"
 #include "camp/college/WarCollegeServices.h"
@@ -191,6 +193,28 @@ TEST_F(OneClickResearchTest, HomeResearchSendsItsOwnQuickLearn) {
   EXPECT_EQ(sentLevels[0].ID, 7);
   EXPECT_EQ(sentLevels[1].ID, 8);
   EXPECT_TRUE(bed_.Sent().empty());  // no war-college request
+}
+
+// The home research's item time of counts at the int's top: each count times its minutes is
+// counted in full (the int32 product overflowed).
+TEST_F(OneClickResearchTest, HomeItemCountsAtTheIntsTopCountInFull) {
+  auto& college = WarCollegeServices::Get();
+  auto& camp = CampServices::Get();
+  camp.homeTalentLevel = [](std::int32_t) { return 0; };
+  camp.homeTalentMaxLevel = [](std::int32_t) { return 2; };
+  college.homeFrontSkillConditions = [](std::int32_t id, std::int32_t level) { return std::vector<std::int32_t>{id, level}; };
+  college.homeFrontSkillCosts = [](std::int32_t, std::int32_t) { return std::vector<std::int64_t>{}; };
+  college.homeOneClickSeconds = [](std::int32_t, std::int32_t) -> std::int64_t { return 300; };
+  camp.homeAutoSpeedUp = [](std::int64_t) {
+    std::vector<pbproto::AccelerateItem> items(2);
+    items[0].ItemId = 601, items[1].ItemId = 602;  // 5 and 30 minutes
+    items[0].Num = items[1].Num = std::numeric_limits<std::int32_t>::max();
+    return items;
+  };
+  auto d = Open(7, OneKeyResearchType::StudyTech);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->itemCostTime, std::int64_t{35} * std::numeric_limits<std::int32_t>::max() * 60);
+  EXPECT_EQ(d->timeEnough->SelectedIndex(), 1);
 }
 
 }  // namespace

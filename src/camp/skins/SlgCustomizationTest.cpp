@@ -637,6 +637,26 @@ TEST_F(SkinSkillsTest, ACooldownEndsWithoutAPush) {
   EXPECT_EQ(cell->_cdText->Text(), "");
 }
 
+// A missing skill's "no get" tap after a reload of the skin table under the open screen opens
+// the sources of the skin's item, which the cell kept (the table's rows it came from are freed).
+TEST_F(SkinSkillsTest, NoGetAfterASkinTableReloadOpensTheSkinsItemSources) {
+  auto dialog = OpenSkills();
+  ASSERT_TRUE(dialog && dialog->_wallList);
+  ASSERT_EQ(dialog->_wallList->NumChildren(), 2);
+  SlgChooseSkillItem* missing = SkillCell(*dialog, 1);  // 802, of 702 only
+  ASSERT_EQ(missing->_state->SelectedIndex(), 2);
+  config::SlgSkinStarTable::Instance().Unload();
+  LoadCsvText(config::SlgSkinStarTable::Instance(),
+              "ID,SlgSkinType,Star,NeedItems,SlgSkill,SlgActiveSkill,SkinId,ItemId,LimitMoney\n"
+              "int32,SlgSkinType,int32,list<int32>,list<int32>,list<int32>,int32,int32,int64\n"
+              "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n702,1,0,,802,,7020,9799,0\n");
+  missing->NoGet();
+  bed_.Loop().StepFrames(4);
+  auto sources = ui::UIHelper::GetDialog<item::ItemSourceDialog>();
+  ASSERT_NE(sources, nullptr);
+  EXPECT_EQ(sources->_info.ID(), 9702);
+}
+
 // Morale: its cap, the recovery mark and a parameter list too short for a cap.
 TEST_F(SkinSkillsTest, MoraleAtTheCapAndAShortParameterList) {
   auto dialog = OpenSkills();

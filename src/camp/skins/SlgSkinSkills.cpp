@@ -124,7 +124,7 @@ void SlgChooseSkillItem::StopTweens() {
 
 void SlgChooseSkillItem::Assign(const config::SlgSkinStar* slgSkinStar, std::int32_t slgSkillid,
                                 pbproto::SlgSkinUnitID wantSlgSkinUnitID, int state) {
-  _skinStar = slgSkinStar;
+  _skinItemId = slgSkinStar ? slgSkinStar->ItemId : 0;
   _skillId = slgSkillid;
   _slgSkinUnitID = wantSlgSkinUnitID;
   _stateId = state;
@@ -232,7 +232,7 @@ void SlgChooseSkillItem::Activate() {
 
 void SlgChooseSkillItem::NoGet() {
   core::GameAgentBase* agent = detail_SlgSkinSkills::SkillAgent();
-  if (_skinStar && agent) item::SystemJumpHelper::OpenItemSourceDialog(*agent, _skinStar->ItemId, 0).Forget();
+  if (_skinItemId != 0 && agent) item::SystemJumpHelper::OpenItemSourceDialog(*agent, _skinItemId, 0).Forget();
 }
 
 // ---- SlgBuildingSkinSkillDialog ----

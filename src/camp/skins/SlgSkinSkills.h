@@ -71,7 +71,9 @@ class SlgChooseSkillItem : public platform::GComponent, public ui::IBindable {
   std::vector<std::string> _descLst;
   std::shared_ptr<platform::GTweener> _gTweenerCd;
   std::shared_ptr<platform::GTweener> _gTweenerLimit;
-  const config::SlgSkinStar* _skinStar = nullptr;
+  // The item of the skin the skill comes with (the "no get" tap's source), kept as a number: a
+  // reload of the skin table frees its rows while the cell is shown.
+  std::int32_t _skinItemId = 0;
   std::int32_t _skillId = 0;
   pbproto::SlgSkinUnitID _slgSkinUnitID = pbproto::SlgSkinUnitID::SlgSkinUnitIDCity;
   int _stateId = 0;

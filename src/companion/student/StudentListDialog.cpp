@@ -11,6 +11,7 @@
 #include "config/StudentTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/CompanionStudent.h"
 #include "net/ServerTime.h"
@@ -43,6 +44,12 @@ platform::Task<> OpenByName(const char* name, ui::UIDialog::Args args) {
 
 void SetRowText(platform::GTextField* field, const std::string& text) {
   if (field) field->SetText(text);
+}
+
+// A couple's score: the two students' scores, held at the int64's ends (two scores near its top
+// would overflow).
+std::int64_t CoupleScore(const pbproto::StudentInfo& own, const pbproto::StudentInfo& other) {
+  return core::ServerNumber::HeldSum(own.Score, other.Score);
 }
 
 void ShowAttr(StudentAttrItem* item, const std::pair<std::int32_t, double>* attr) {
@@ -155,7 +162,7 @@ void MarriedItem::SetItem(const pbproto::StudentMarryInfo& info, std::function<v
   if (it == own.end()) return;
   ourStudentInfo = it->second;
   otherStudentInfo = *info.OtherStudent;
-  SetRowText(_score, player::UITextHelper::GetMoney(ourStudentInfo.Score + otherStudentInfo.Score));
+  SetRowText(_score, player::UITextHelper::GetMoney(CoupleScore(ourStudentInfo, otherStudentInfo)));
   if (_head1) _head1->Assgin(ourStudentInfo);
   if (_head2) _head2->Assgin(otherStudentInfo);
   std::vector<pbproto::IStudentInfo*> couple{&ourStudentInfo, &otherStudentInfo};
@@ -267,7 +274,7 @@ void StudentListDialog::Refresh() {
       if (own.count(marry.MyStudentUid) && marry.OtherStudent) MarryData.push_back(marry);
     }
     const auto coupleScore = [&own](const pbproto::StudentMarryInfo& m) {
-      return own.at(m.MyStudentUid).Score + m.OtherStudent->Score;
+      return CoupleScore(own.at(m.MyStudentUid), *m.OtherStudent);
     };
     std::stable_sort(MarryData.begin(), MarryData.end(), [&](const auto& a, const auto& b) {
       const std::int64_t sa = coupleScore(a), sb = coupleScore(b);

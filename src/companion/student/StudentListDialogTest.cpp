@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -14,6 +15,7 @@
 #include "core/GameAgent.h"
 #include "net/messages/student.pb.h"
 #include "platform/uitk/Controller.h"
+#include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -156,6 +158,31 @@ TEST_F(StudentListDialogTest, TheMarriedTabCountsCouplesAndSumsAndLeavesOutCoupl
   ASSERT_FALSE(d->_attrTip->sections.Attr.empty());
   EXPECT_EQ(d->_attrTip->sections.Attr[0].first, 1);
   EXPECT_EQ(d->_attrTip->sections.Attr[0].second, 140);
+}
+
+// Couples whose two scores pass the int64's ends are held there: sorted as the highest (or
+// lowest) and shown at the end, instead of overflowing.
+TEST_F(StudentListDialogTest, CoupleScoresPastTheInt64sEndsAreHeldThere) {
+  using L = std::numeric_limits<std::int64_t>;
+  Students({ListStudent("top", L::max(), 2), ListStudent("low", L::min(), 2), ListStudent("mid", 7, 2)});
+  pbproto::StudentMarryNotify marries;
+  marries.IsInit = true;
+  marries.InfoList = {ListMarriage("under", "low", ListStudent("o1", -1, 2)), ListMarriage("mid", "mid", ListStudent("o2", 3, 2)),
+                      ListMarriage("over", "top", ListStudent("o3", L::max(), 2))};
+  bed_.Agent().Get<StudentData>().MarryEvent(marries);
+  auto d = Open();
+  ASSERT_NE(d, nullptr);
+  d->_state->SetSelectedIndex(1);
+  bed_.Settle();
+  std::vector<std::string> order;
+  for (const auto& m : d->MarryData) order.push_back(m.Uid);
+  EXPECT_EQ(order, (std::vector<std::string>{"over", "mid", "under"}));
+  auto* first = dynamic_cast<MarriedItem*>(d->_marry->GetChildAt(0));
+  auto* last = dynamic_cast<MarriedItem*>(d->_marry->GetChildAt(2));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(first->_score->Text(), player::UITextHelper::GetMoney(L::max()));
+  EXPECT_EQ(last->_score->Text(), player::UITextHelper::GetMoney(L::min()));
 }
 
 }  // namespace

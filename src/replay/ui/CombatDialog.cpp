@@ -260,7 +260,7 @@ void CombatDialog::Assign(ICombatWorld& world) {
     map = m;
     break;
   }
-  detail_CombatDialog::SetText(title, map && map->Config ? map->Config->Title : std::string());
+  detail_CombatDialog::SetText(title, map && map->Config() ? map->Config()->Title : std::string());
   UpdateGroupAttr();
   UpdatePlayerInfo();
 }
@@ -396,7 +396,7 @@ void CombatInfoBuffItem::DescribeFields(ui::BindFieldList& f) {
 
 void CombatInfoBuffItem::Assign(const BuffData& buff) {
   using namespace detail_CombatDialog;
-  const config::CombatBuff* row = buff.Config;
+  const config::CombatBuff* row = buff.Config.get();
   if (icon) icon->SetUrl(row ? row->Icon : std::string());
   SetText(desc, row ? row->Desc : std::string());
   SetText(name, row ? row->Name : std::string());

@@ -58,7 +58,7 @@ class CombatWallSkillIcon : public platform::GComponent, public ui::IBindable {
   platform::GProgressBar* cdBar = nullptr;
   platform::Controller* state = nullptr;
   platform::Controller* select = nullptr;
-  const config::CombatSkill* _config = nullptr;
+  std::shared_ptr<const config::CombatSkill> _config;
   int Index = 0;
   std::int32_t _energy = 0;
 

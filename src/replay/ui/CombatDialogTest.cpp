@@ -205,7 +205,7 @@ TEST_F(CombatDialogTest, InfoDialogListsASidesHeroesAndTheirInfoBuffs) {
   hero->Identity().SetUid(12);
   for (const config::CombatBuff* row : {&info, &title}) {
     Buff buff;
-    buff.Config = row;
+    buff.Config = std::make_shared<const config::CombatBuff>(*row);
     buff.Count = 3;
     hero->BuffContainer().AddBuff(row->ID, buff);
   }
@@ -280,7 +280,7 @@ TEST_F(CombatDialogTest, WallSkillsRotateSoTheNextToCastLeads) {
   Skills skills;
   for (int i = 0; i < 4; ++i) {
     skills.Add(ClassPoolHelper::Get<SkillData>());
-    skills.Get(i)->Config = &row;
+    skills.Get(i)->Config = std::make_shared<const config::CombatSkill>(row);
     skills.Get(i)->Cost = 10 * (i + 1);
   }
   panel->Init(skills, 100);

@@ -64,7 +64,7 @@ void CombatHeroTitle::ConstructFromResource() {
     buffList->SetItemRenderer([this](int index, platform::GObject* item) {
       auto* cell = dynamic_cast<CombatBuffIcon*>(item);
       if (!cell || index < 0 || index >= static_cast<int>(_buffListData.size())) return;
-      if (const config::CombatBuff* row = _buffListData[static_cast<std::size_t>(index)]) {
+      if (const config::CombatBuff* row = _buffListData[static_cast<std::size_t>(index)].get()) {
         cell->Assign(row);
       } else {
         cell->AssignEmpty();
@@ -86,7 +86,7 @@ void CombatHeroTitle::DescribeFields(ui::BindFieldList& f) {
 
 void CombatHeroTitle::Init(HeroEntity& hero) {
   if (raceIcon) {
-    const config::Hero* row = hero.Hero().Config;
+    const config::Hero* row = hero.Hero().Config.get();
     raceIcon->SetUrl(row ? core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat,
                                                          static_cast<std::int32_t>(row->Race))
                          : std::string());
@@ -175,7 +175,7 @@ void CombatHeroTitle::UpdateBuffs(const std::vector<BuffData>& buffs) {
   if (buffList) buffList->SetNumItems(static_cast<int>(_buffListData.size()));
 }
 
-void CombatHeroTitle::FormatBuffListData(std::vector<const config::CombatBuff*>& rows, int columns) {
+void CombatHeroTitle::FormatBuffListData(std::vector<std::shared_ptr<const config::CombatBuff>>& rows, int columns) {
   const int n = static_cast<int>(rows.size());
   if (columns <= 0 || n <= columns || n % columns == 0) return;
   const int r = n % columns;

@@ -68,7 +68,7 @@ class CombatHeroTitle : public platform::GComponent, public ui::IBindable {
   // The rows shown on titles, the partial row first.
   void UpdateBuffs(const std::vector<BuffData>& buffList);
   // Pads `rows` for `columns` columns: the partial row first, left-aligned, every later row full.
-  static void FormatBuffListData(std::vector<const config::CombatBuff*>& rows, int columns);
+  static void FormatBuffListData(std::vector<std::shared_ptr<const config::CombatBuff>>& rows, int columns);
 
   ~CombatHeroTitle() override;
   void Dispose() override;
@@ -83,7 +83,7 @@ class CombatHeroTitle : public platform::GComponent, public ui::IBindable {
   platform::GList* buffList = nullptr;
   int _buffListColumn = 0;
   // Null entries are padding.
-  std::vector<const config::CombatBuff*> _buffListData;
+  std::vector<std::shared_ptr<const config::CombatBuff>> _buffListData;
 
  private:
   struct BarTween {

@@ -46,7 +46,7 @@ class CombatHudTest : public ::testing::Test {
     heroRow_.Race = static_cast<pbproto::HeroRaceType>(3);
     hero_ = context_.CreateEntity<HeroEntity>();
     hero_->Identity().SetUid(7);
-    hero_->Hero().Init(&heroRow_, nullptr);
+    hero_->Hero().Init(std::make_shared<const config::Hero>(heroRow_), nullptr);
     hero_->Health().Init(1000, 800);
     hero_->Shield().Update(501, 300);
   }
@@ -94,20 +94,19 @@ TEST_F(CombatHudTest, BuffRowsArePaddedSoThePartialRowComesFirst) {
   for (const Case& c : {Case{3, "bbb"}, Case{4, "bbbb"}, Case{5, "b---bbbb"}, Case{6, "bb--bbbb"}, Case{8, "bbbbbbbb"},
                         Case{9, "b---bbbbbbbb"}}) {
     SCOPED_TRACE(c.count);
-    std::vector<config::CombatBuff> rows(static_cast<std::size_t>(c.count));
-    std::vector<const config::CombatBuff*> list;
-    for (auto& r : rows) list.push_back(&r);
+    std::vector<std::shared_ptr<const config::CombatBuff>> rows;
+    for (int i = 0; i < c.count; ++i) rows.push_back(std::make_shared<const config::CombatBuff>());
+    std::vector<std::shared_ptr<const config::CombatBuff>> list = rows;
     CombatHeroTitle::FormatBuffListData(list, 4);
     std::string shape;
-    for (const config::CombatBuff* r : list) shape += r ? 'b' : '-';
+    for (const auto& r : list) shape += r ? 'b' : '-';
     EXPECT_EQ(shape, c.shape);
     // The rows keep their order around the padding.
-    std::vector<const config::CombatBuff*> kept;
-    for (const config::CombatBuff* r : list) if (r) kept.push_back(r);
-    EXPECT_EQ(kept.size(), rows.size());
-    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i], &rows[i]);
+    std::vector<std::shared_ptr<const config::CombatBuff>> kept;
+    for (const auto& r : list) if (r) kept.push_back(r);
+    EXPECT_EQ(kept, rows);
   }
-  std::vector<const config::CombatBuff*> none(3, nullptr);
+  std::vector<std::shared_ptr<const config::CombatBuff>> none(3, nullptr);
   CombatHeroTitle::FormatBuffListData(none, 0);  // no list: nothing changes
   EXPECT_EQ(none.size(), 3u);
 }
@@ -118,7 +117,7 @@ TEST_F(CombatHudTest, OnlyBuffsShownOnTitlesGetIconsAndPaddingShowsNone) {
                                           BuffRow(4, {M::Title}), BuffRow(5, {M::Title}), BuffRow(6, {M::Title})};
   for (const config::CombatBuff& row : rows) {
     Buff buff;
-    buff.Config = &row;
+    buff.Config = std::make_shared<const config::CombatBuff>(row);
     hero_->BuffContainer().AddBuff(row.ID, buff);
   }
   panel_->UpdateHeroBuffs(*hero_);
@@ -137,7 +136,7 @@ TEST_F(CombatHudTest, OnlyBuffsShownOnTitlesGetIconsAndPaddingShowsNone) {
   // A buff that only the info dialog shows leaves the title without icons.
   hero_->BuffContainer().Clear();
   Buff infoOnly;
-  infoOnly.Config = &rows[1];
+  infoOnly.Config = std::make_shared<const config::CombatBuff>(rows[1]);
   hero_->BuffContainer().AddBuff(2, infoOnly);
   panel_->UpdateHeroBuffs(*hero_);
   EXPECT_EQ(title->buffList->NumItems(), 0);

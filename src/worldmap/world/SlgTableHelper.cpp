@@ -14,13 +14,17 @@ platform::Task<bool> SlgTableHelper::LoaTables() {
   co_await data::TableManager::Instance().LoadTable<config::SlgVersionTable>();
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const std::int32_t version = agent ? agent->Get<SlgData>().Info.Version.Value() : 0;
-  s_version = config::SlgVersionTable::Instance().Get(version);
-  if (!s_version) {
+  const config::SlgVersion* row = config::SlgVersionTable::Instance().Get(version);
+  if (!row) {
+    Reset();
     LogHelper::Warn("no world-map version row for version " + std::to_string(version));
     co_return false;
   }
-  // The row's nested tables are filled in place; the table keeps the row.
-  co_await data::TableHelper::LoadNests(const_cast<config::SlgVersion*>(s_version), false);
+  // The copy shares the row's nested tables, which are filled in place.
+  auto copy = std::make_shared<config::SlgVersion>(*row);
+  s_copy = copy;
+  s_version = copy.get();
+  co_await data::TableHelper::LoadNests(copy.get(), false);
   co_return true;
 }
 

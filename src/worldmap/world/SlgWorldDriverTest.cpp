@@ -8,6 +8,9 @@
 
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
+#include "config/SlgVersion.h"
+#include "config/SlgVersionTable.h"
+#include "data/ReadStream.h"
 #include "platform/engine/GameObject.h"
 #include "worldmap/testing/WorldMapTestBed.h"
 #include "worldmap/world/SlgTableHelper.h"
@@ -145,6 +148,28 @@ TEST_F(SlgWorldDriverTest, TablesOfAVersionWithoutARowAreNotLoaded) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
   EXPECT_FALSE(task.Result());  // version 3 has no row here
   EXPECT_EQ(worldmap::SlgTableHelper::Version(), nullptr);
+}
+
+// The version row the tables were loaded for stays readable, with its values, through a reload of
+// the version table under the open world map (the reload frees the table's rows).
+TEST_F(SlgWorldDriverTest, TheLoadedVersionOutlivesAReloadOfTheVersionTable) {
+  const auto load = [](const std::string& season) {
+    const std::string csv = "Version,Path,Season\nint32,string,int32\nv,p,s\n,,\n3,VersionReloadCheck," + season + "\n";
+    config::SlgVersionTable::Instance().Unload();
+    config::SlgVersionTable::Instance().LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
+  };
+  load("7");
+  auto task = worldmap::SlgTableHelper::LoaTables();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+  ASSERT_TRUE(task.Result());
+  load("8");
+  const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->Season, 7);
+  EXPECT_EQ(version->GetNestPath(), "Slg/VersionReloadCheck/");
+  EXPECT_NE(version, config::SlgVersionTable::Instance().Get(3));
+  worldmap::SlgTableHelper::Reset();
+  config::SlgVersionTable::Instance().Unload();
 }
 
 }  // namespace
