@@ -1,6 +1,7 @@
 #include "hero/ui/StarVRiseDialog.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -44,6 +45,12 @@ int Compare(const T& a, const T& b) {
 }
 int SourceOrder(StarRiseSource s) {
   return s == StarRiseSource::Role ? 0 : s == StarRiseSource::SameRare ? 1 : 2;
+}
+// The first star the steps of a rise from `star` walk: the hero's star, refused below 0 (no star
+// row lies there; a pushed star near the int's bottom made the walk up to the target billions of
+// steps long in one frame). Refused: no step is walked.
+std::optional<std::int32_t> FirstStepStar(std::int32_t star) {
+  return core::ServerNumber::To<std::int32_t>(star, "hero star of a rise", 0);
 }
 // Adds (star, count) to the slot of that source and star, or appends a new slot.
 void Merge(std::vector<StarRiseCard>& cards, StarRiseSource source, std::int32_t star, std::int32_t count) {
@@ -200,7 +207,7 @@ void StarVRiseDialog::SetRoleList() {
   using detail_StarVRiseDialog::Merge;
   _cardList.clear();
   const std::int32_t sub = _hero.SubStar();
-  for (std::int32_t s = _hero.Star(); s < _curStar; ++s) {
+  for (std::int32_t s = detail_StarVRiseDialog::FirstStepStar(_hero.Star()).value_or(_curStar); s < _curStar; ++s) {
     const config::HeroStar* row = HomeHeroHelper::NextStarRow(s, sub);
     if (!row) continue;
     if (row->NeedSameHero.size() >= 2) Merge(_cardList, StarRiseSource::Role, row->NeedSameHero[0], row->NeedSameHero[1]);
@@ -308,7 +315,7 @@ void StarVRiseDialog::ShowConsume() {
   _checkItemsOK = agent && HomeHeroHelper::CalCanStarUpCount(*agent, _hero.Star(), _hero.SubStar(), _curStar, _needItems) > 0;
   // The steps' rows, chosen as for the slots, name the items in the order they are shown.
   std::vector<std::int32_t> listed;
-  for (std::int32_t s = _hero.Star(); s < _curStar; ++s) {
+  for (std::int32_t s = detail_StarVRiseDialog::FirstStepStar(_hero.Star()).value_or(_curStar); s < _curStar; ++s) {
     if (const config::HeroStar* row = HomeHeroHelper::NextStarRow(s, _hero.SubStar())) {
       listed.insert(listed.end(), row->NeedItems.begin(), row->NeedItems.end());
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "config/HeroStarTable.h"
 #include "config/ItemTable.h"
 #include "hero/data/HeroServices.h"
@@ -190,6 +192,24 @@ TEST_F(StarVRiseDialogTest, APushRePicksTheSlotsAndARiseMovesAReachedTarget) {
   bed_.PushHeroes("{\"isInit\": false, \"infoList\": [" + HT::Hero("a", 101, 6, 0, 900) + "]}");
   bed_.StepFrames(2);
   EXPECT_EQ(d->_curStar, 7);
+}
+
+// A pushed star below every row (down to the int's bottom) walks no step toward the target left
+// from before: no slots and no costs, in the frame of the push (the walk took billions of steps).
+TEST_F(StarVRiseDialogTest, APushedStarBelowEveryRowWalksNoStep) {
+  Heroes(HT::Hero("a", 101, 5, 0, 900));
+  auto d = OpenFor("a");
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->_curStar, 6);
+  ASSERT_FALSE(d->_cardList.empty());
+  for (const std::int32_t star : {-1, std::numeric_limits<std::int32_t>::min()}) {
+    SCOPED_TRACE(star);
+    bed_.PushHeroes("{\"isInit\": false, \"infoList\": [" + HT::Hero("a", 101, star, 0, 900) + "]}");
+    bed_.StepFrames(2);
+    EXPECT_EQ(d->_curStar, 6);
+    EXPECT_TRUE(d->_cardList.empty());
+    EXPECT_TRUE(d->_needItemsInOrder.empty());
+  }
 }
 
 }  // namespace
