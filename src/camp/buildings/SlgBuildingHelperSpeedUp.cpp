@@ -357,7 +357,9 @@ bool SlgBuildingHelper::CheckTalentCanUp(std::int32_t talentId, bool isWarColleg
 
 std::int32_t SlgBuildingHelper::GetCurCanUpToMaxLevel(std::int32_t talentId, bool isWarCollege) {
   const std::int32_t top = TreeTop(talentId, isWarCollege);
-  std::int32_t c = TreeLevel(talentId, isWarCollege);
+  // The walk goes level by level up to the top: a learned level below 0 (near the int's bottom it
+  // was billions of steps) is refused and walked from 0.
+  std::int32_t c = core::ServerNumber::Or<std::int32_t>(TreeLevel(talentId, isWarCollege), 0, "learned research level", 0);
   if (c >= top) return top;
   while (true) {
     if (!CheckBuildingLevelEnough(TreeBuildingConditions(talentId, c + 1, isWarCollege), isWarCollege)) return c;

@@ -168,6 +168,11 @@ TEST_F(SpeedUpRulesTest, OneClickChainsCostsTimesAndBuildingLevels) {
   CampServices::Get().homeBuildingLevel = [](std::int32_t) { return 4; };
   EXPECT_TRUE(H::CheckTalentCanUp(7, false));
   EXPECT_EQ(H::GetCurCanUpToMaxLevel(7, false), 2);
+  // A learned level below 0, down to the int's bottom, is walked from 0 to the same stop.
+  for (const std::int32_t level : {-1, std::numeric_limits<std::int32_t>::min()}) {
+    CampServices::Get().homeTalentLevel = [level](std::int32_t) { return level; };
+    EXPECT_EQ(H::GetCurCanUpToMaxLevel(7, false), 2) << level;
+  }
 }
 
 }  // namespace

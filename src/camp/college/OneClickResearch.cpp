@@ -1,6 +1,7 @@
 #include "camp/college/OneClickResearch.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "camp/base/HomeBuildingWidgets.h"
 #include "camp/base/TimeViewHelper.h"
@@ -38,6 +39,13 @@ struct Tree {
     if (war) return WarCollegeTalentLevel(id);
     const auto& level = CampServices::Get().homeTalentLevel;
     return level ? level(id) : 0;
+  }
+  // The learned level as the one-click walk counts from it: refused (as 0) below 0 or at the int's
+  // top, where the next level and the walk from it up to a needed level overflow or run billions
+  // of steps.
+  std::int32_t CountedLevel(std::int32_t id) const {
+    return core::ServerNumber::Or<std::int32_t>(Level(id), 0, "learned research level", 0,
+                                                std::numeric_limits<std::int32_t>::max() - 1);
   }
   std::vector<std::int32_t> SkillConditions(std::int32_t id, std::int32_t level) const {
     if (war) return SlgBuildingHelper::GetFrontSkillConditionList(id, level);
@@ -210,7 +218,7 @@ void OneClickResearchDialog::Assign(std::int32_t id, OneKeyResearchType type) {
   talentId = id;
   curType = type;
   platform::uitk::SelectPage(state, IsWarCollege() ? 0 : 1);
-  curLevel = ocr::Tree{IsWarCollege()}.Level(id);
+  curLevel = ocr::Tree{IsWarCollege()}.CountedLevel(id);
   toLevel = curLevel;
   ShowLists();
   ShowTimeAndItems();
@@ -316,7 +324,7 @@ void OneClickResearchDialog::ClickOneKey() {
   skillUpStudyTechList.clear();
   for (std::size_t i = 0; i + 1 < notHandleSkillList.size(); i += 2) {
     const std::int32_t skill = notHandleSkillList[i];
-    for (std::int32_t lv = tree.Level(skill) + 1; lv <= notHandleSkillList[i + 1]; ++lv) {
+    for (std::int32_t lv = tree.CountedLevel(skill) + 1; lv <= notHandleSkillList[i + 1]; ++lv) {
       if (IsWarCollege()) {
         const bool seen = std::any_of(skillUpWarCollegeList.begin(), skillUpWarCollegeList.end(),
                                       [&](const pbproto::CampAcademySkill& e) { return e.Id == skill && e.Level == lv; });

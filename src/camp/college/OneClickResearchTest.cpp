@@ -217,5 +217,47 @@ TEST_F(OneClickResearchTest, HomeItemCountsAtTheIntsTopCountInFull) {
   EXPECT_EQ(d->timeEnough->SelectedIndex(), 1);
 }
 
+// Learned levels at the int's ends are refused and counted from 0: the talent's next level and
+// its slider stay in range, and the prerequisite's levels are sent from 1 (its walk from the
+// int's bottom ran billions of steps).
+TEST_F(OneClickResearchTest, LearnedLevelsAtTheIntsEndsCountFromZero) {
+  std::vector<pbproto::TalentInfo> sentLevels;
+  auto& college = WarCollegeServices::Get();
+  auto& camp = CampServices::Get();
+  camp.homeTalentLevel = [](std::int32_t id) {
+    return id == 7 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
+  };
+  camp.homeTalentMaxLevel = [](std::int32_t) { return 2; };
+  college.homeFrontSkillConditions = [](std::int32_t id, std::int32_t level) {
+    std::vector<std::int32_t> out{id, level};
+    if (id == 7) out.insert(out.end(), {8, 1});
+    return out;
+  };
+  college.homeFrontSkillCosts = [](std::int32_t, std::int32_t) { return std::vector<std::int64_t>{2, 5}; };
+  college.homeOneClickSeconds = [](std::int32_t, std::int32_t) -> std::int64_t { return 300; };
+  camp.homeAutoSpeedUp = [](std::int64_t) {
+    pbproto::AccelerateItem e;
+    e.ItemId = 601;
+    e.Num = 1;
+    return std::vector<pbproto::AccelerateItem>{e};
+  };
+  college.reqHomeQuickLearn = [&](std::int32_t, const std::vector<pbproto::AccelerateItem>&,
+                                  const std::vector<pbproto::TalentInfo>& levels) { sentLevels = levels; };
+  bed_.Bag({{2, 5}, {601, 1}});
+  auto d = Open(7, OneKeyResearchType::StudyTech);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->curLevel, 0);
+  EXPECT_EQ(d->toLevel, 1);
+  CollegeBed::Tap(d->oneKeyBtn);
+  bed_.Camp().Loop().StepFrames(3);
+  ASSERT_TRUE(CampTestMsgBox::onOk);
+  CampTestMsgBox::onOk();
+  ASSERT_EQ(sentLevels.size(), 2u);
+  EXPECT_EQ(sentLevels[0].ID, 7);
+  EXPECT_EQ(sentLevels[0].Level, 1);
+  EXPECT_EQ(sentLevels[1].ID, 8);
+  EXPECT_EQ(sentLevels[1].Level, 1);
+}
+
 }  // namespace
 }  // namespace camp
