@@ -14,8 +14,13 @@ view::IModelObjectFactory* ModelHelper::SetFactory() {
   return s_factory;
 }
 
+view::IModelObjectFactory* ModelHelper::Factory() {
+  return s_factory != nullptr && s_factory == view::ModelObjectManager::GetInstance() ? s_factory : nullptr;
+}
+
 std::shared_ptr<view::IModelObject> ModelHelper::Create(std::string_view rawRes, view::InitFlag flag) {
-  if (!s_factory || rawRes.empty()) return nullptr;
+  view::IModelObjectFactory* factory = Factory();
+  if (!factory || rawRes.empty()) return nullptr;
   view::ModelResPtr res = view::ModelResHelper::ParseRes(rawRes, 1);
   if (!res) return nullptr;
   const bool pivoted = res->pivot && res->pivot->SqrMagnitude() >= 1e-10f;
@@ -23,7 +28,7 @@ std::shared_ptr<view::IModelObject> ModelHelper::Create(std::string_view rawRes,
     flag = static_cast<view::InitFlag>(static_cast<std::int32_t>(flag) |
                                        static_cast<std::int32_t>(view::InitFlag::CreateRoot));
   }
-  std::shared_ptr<view::IModelObject> obj = s_factory->Create(res, flag);
+  std::shared_ptr<view::IModelObject> obj = factory->Create(res, flag);
   if (!obj) return nullptr;
   if (pivoted) {
     if (auto* body = dynamic_cast<view::ISpriteBody*>(obj->Body())) body->SetPivot(*res->pivot);
@@ -33,8 +38,9 @@ std::shared_ptr<view::IModelObject> ModelHelper::Create(std::string_view rawRes,
 }
 
 void ModelHelper::Destroy(const std::shared_ptr<view::IModelObject>& obj) {
-  if (!obj || !s_factory) return;
-  s_factory->Destroy(obj, false);
+  view::IModelObjectFactory* factory = Factory();
+  if (!obj || !factory) return;
+  factory->Destroy(obj, false);
 }
 
 void ModelHelper::SetLayer(view::IModelObject* obj, const std::string& layerName) {
@@ -43,7 +49,8 @@ void ModelHelper::SetLayer(view::IModelObject* obj, const std::string& layerName
 
 void ModelHelper::PlayOneShot(const std::string& res, platform::Vector3 pos, float duranTime, const std::string& action,
                               bool loop, float replayPct) {
-  if (!s_factory || res.empty()) return;
+  view::IModelObjectFactory* factory = Factory();
+  if (!factory || res.empty()) return;
   view::ModelResPtr modelRes = view::ModelResHelper::ParseRes(res, 0);
   if (!modelRes) return;
   if (duranTime <= 0.0f && modelRes->duraTime <= 0.0f) {
@@ -51,24 +58,25 @@ void ModelHelper::PlayOneShot(const std::string& res, platform::Vector3 pos, flo
     return;
   }
   if (replayPct > 0.0f && modelRes->duraTime > 0.0f) {
-    if (std::shared_ptr<view::IModelObject> running = s_factory->GetOneShotObjectByRes(res)) {
+    if (std::shared_ptr<view::IModelObject> running = factory->GetOneShotObjectByRes(res)) {
       const float played =
           (platform::Time::CurrentTime() - running->EndTime() + modelRes->duraTime) / modelRes->duraTime;
       if (replayPct >= played) return;
     }
   }
-  std::shared_ptr<view::IModelObject> obj = s_factory->Create(modelRes, view::InitFlag::None);
+  std::shared_ptr<view::IModelObject> obj = factory->Create(modelRes, view::InitFlag::None);
   if (!obj) return;
   obj->SetPosition(SLBHelper::GetViewPos(pos));
-  if (duranTime > 0.0f) s_factory->SetAsOneShot(obj, duranTime);
+  if (duranTime > 0.0f) factory->SetAsOneShot(obj, duranTime);
   if (!action.empty()) {
     if (auto* body = dynamic_cast<view::ISpriteBody*>(obj->Body())) body->Play(action, view::AniMode::Force, loop);
   }
 }
 
 void ModelHelper::StopOneShot(const std::string& res) {
-  if (!s_factory) return;
-  if (std::shared_ptr<view::IModelObject> obj = s_factory->GetOneShotObjectByRes(res)) s_factory->Destroy(obj, false);
+  view::IModelObjectFactory* factory = Factory();
+  if (!factory) return;
+  if (std::shared_ptr<view::IModelObject> obj = factory->GetOneShotObjectByRes(res)) factory->Destroy(obj, false);
 }
 
 }  // namespace camp

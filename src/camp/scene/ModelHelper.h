@@ -22,7 +22,10 @@ class ModelHelper {
   // Takes the display-object manager's instance as the factory and returns it.
   static view::IModelObjectFactory* SetFactory();
   static void UnsetFactory() { s_factory = nullptr; }
-  static view::IModelObjectFactory* Factory() { return s_factory; }
+  // The factory taken, while the manager that is it lives: a scene unload destroys the manager
+  // before the scene's own teardown releases its objects, and those releases then do nothing
+  // (the manager released every object it made as it went).
+  static view::IModelObjectFactory* Factory();
 
   // None without a factory or with an empty resource.
   static std::shared_ptr<view::IModelObject> Create(std::string_view rawRes, view::InitFlag flag);

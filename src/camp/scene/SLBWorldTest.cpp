@@ -220,6 +220,22 @@ TEST_F(SLBWorldTest, WithoutAFactoryNothingIsMade) {
   ModelHelper::PlayOneShot("M:vfx#time:1", {});
 }
 
+// A scene unload destroys the display-object manager before the base scene's own teardown
+// releases its actors' models: those releases find no factory and touch nothing freed.
+TEST_F(SLBWorldTest, ModelsReleasedAfterTheManagerWentTouchNothing) {
+  SLBWorld world(0);
+  world.SetCloudActor("SP:slbcloud");
+  ASSERT_TRUE(world.cloudActor.obj);
+  ASSERT_NE(ModelHelper::Factory(), nullptr);
+  platform::Object::DestroyImmediate(bed_.ManagerObject());
+  EXPECT_EQ(ModelHelper::Factory(), nullptr);
+  world.SetCloudActor("");
+  EXPECT_FALSE(world.cloudActor.obj);
+  EXPECT_FALSE(ModelHelper::Create("SP:slbcloud", view::InitFlag::None));
+  ModelHelper::PlayOneShot("M:vfx#time:1", {});
+  ModelHelper::StopOneShot("M:vfx#time:1");
+}
+
 TEST_F(SLBWorldTest, CloudActorShowsAndClears) {
   SLBWorld world(0);
   world.SetCloudActor("SP:slbcloud");
