@@ -1,6 +1,7 @@
 // Sample open arguments of the screens opened from a host screen whose season or live state they
 // read: the season preview, the rebate records, the season quest tip, the tab bar, the dig board
-// and its treasure choice, the farm's chicken, the dice board's dialogs and the golden-carrot floors.
+// and its treasure choice, the farm's chicken and its breeding show, the dice board's dialogs and the
+// golden-carrot floors.
 #include "game/SampleOpenArgumentsParts.h"
 
 #include <cstdint>
@@ -12,6 +13,10 @@
 #include "activity/board/chicken/ChickenPlayData.h"
 #include "activity/board/digging/DigTreasureData.h"
 #include "activity/events/DiamondReturnData.h"
+#include "config/ActivityChicken.h"
+#include "config/ActivityChickenTable.h"
+#include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
 #include "core/GameAgent.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/activity.pb.h"
@@ -29,6 +34,7 @@ constexpr std::int32_t kRebateSeason = 351;   // the diamond rebate, in its seco
 constexpr std::int32_t kDigSeason = 352;      // the treasure dig, on its first floor
 constexpr std::int32_t kQuestSeason = 353;    // the season quests listed by its quest tip
 constexpr std::int32_t kFarmSeason = 354;     // the chicken farm (activity 1006)
+constexpr std::int32_t kFarmHen = 1;          // the kind of the farm's hen (its ActivityChicken row)
 constexpr std::int32_t kDemoRoadSeason = 7;   // the demo road, whose page rows fill the tab bar
 
 // The server's push of a season that opened while the player is logged in: it began 100,000 s
@@ -145,10 +151,20 @@ void AddHostedSampleArguments(SampleArgumentMap& e) {
     farm.IsInit = false;
     pbproto::ChickenInfo& hen = farm.infoList.emplace_back();
     hen.Index = 0;
-    hen.ID = 1;
+    hen.ID = kFarmHen;
     hen.StartTime = static_cast<std::uint32_t>(net::ServerTimeHelper::unixTime() - 600);
     hen.state = pbproto::ChickenStateType::ChickenStateGrow;
     agent->Get<activity::ChickenPlayData>().OnChickenNotify(farm);
+  };
+  // The breeding show the hen's detail opens after a breed, told the hen's kind's icon (its row of
+  // the farm season's nested table, which the farm has loaded).
+  e["ChickenBreedDialog"].hostSeason = kFarmSeason;
+  e["ChickenBreedDialog"].makeArgs = [] {
+    const auto& seasons = config::ActivitySeasonTable::Instance();
+    const config::ActivitySeason* farm = seasons.IsLoaded() ? seasons.Get(kFarmSeason) : nullptr;
+    const config::ActivityChickenTable* kinds = farm ? farm->ActivityChickenTable() : nullptr;
+    const config::ActivityChicken* hen = kinds ? kinds->Get(kFarmHen) : nullptr;
+    return hen ? ui::UIDialog::Args{hen->Icon} : ui::UIDialog::Args{};
   };
   // The dice board's screens read the current season, which the board's season entry (the
   // harvest's) sets before it opens them; set likewise, so that a season another feature's entry

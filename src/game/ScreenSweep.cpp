@@ -75,8 +75,11 @@ bool Filled(const platform::GObject& shown, const platform::ObjectDesc* fresh) {
     const int designed = fresh ? static_cast<int>(fresh->children.size()) : 0;
     if (list->NumItems() > designed || list->NumChildren() > designed) return true;
   }
-  // An image the code chose (an icon or picture named by a table row or the server's state).
+  // An image the code chose (an icon or picture named by a table row or the server's state), or
+  // a picture it decoded itself (an image downloaded at the open). A render texture (a 3D show) is
+  // an animation, never counted.
   if (const auto* loader = dynamic_cast<const platform::GLoader*>(&shown)) {
+    if (loader->Image()) return true;
     const std::string& url = loader->Url();
     return !url.empty() && (!fresh || fresh->url != url) && !loader->Component();
   }

@@ -1,5 +1,6 @@
-// What the screen sweep counts as content: a list filled beyond the package's own copy, or a text,
-// button title or image address set to something else than the package designed.
+// What the screen sweep counts as content: a list filled beyond the package's own copy, a text,
+// button title or image address set to something else than the package designed, or a picture the
+// code decoded.
 #include "game/ScreenSweep.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,11 @@
 
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootedGameTest.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Stage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/FightTipDialog.h"
@@ -70,6 +73,16 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
        false},
       {"an image the code chose",
        [](platform::GComponent& c) { dynamic_cast<platform::GLoader*>(c.GetChild("icon"))->SetUrl("Icon/hero_7"); }, true},
+      {"a picture the code decoded (a downloaded image)",
+       [](platform::GComponent& c) {
+         dynamic_cast<platform::GLoader*>(c.GetChild("icon"))->SetImage(std::make_shared<platform::Texture2D>(2, 2));
+       },
+       true},
+      {"a render texture (a 3D show)",
+       [](platform::GComponent& c) {
+         dynamic_cast<platform::GLoader*>(c.GetChild("icon"))->SetTexture(std::make_shared<platform::StageTexture>());
+       },
+       false},
       {"a text added by code",
        [](platform::GComponent& c) {
          auto added = std::make_shared<platform::GTextField>("added");
