@@ -106,6 +106,7 @@ class GameAgentBase : public platform::Component {
   // Runs every system in creation order. An exception ends the pass and
   // leaves (the engine logs it); the next frame starts again with the first.
   void Update() override;
+  int ExecutionOrder() const override { return kAgentExecutionOrder; }
 
  private:
   struct NodeEntry {

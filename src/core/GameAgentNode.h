@@ -24,6 +24,11 @@ class IPreloadNode {
   ~IPreloadNode() = default;
 };
 
+// The agent and its nodes step ahead of every other component of a frame, so
+// that a push handled in a node's step (the connection node's queued packets)
+// is merged before the screens poll the data nodes, whichever was made first.
+inline constexpr int kAgentExecutionOrder = -100;
+
 class GameAgentNode : public platform::Component {
  public:
   // The owning agent; set right after the component is made, so not yet set
@@ -36,6 +41,7 @@ class GameAgentNode : public platform::Component {
  protected:
   // Tells the agent, when there is one, that this node is going.
   void OnDestroy() override;
+  int ExecutionOrder() const override { return kAgentExecutionOrder; }
 };
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameDataNode.h"
@@ -78,6 +79,30 @@ class AgentTestSystemB : public GameAgentSystem {
  public:
   std::string_view Name() const override { return "AgentTestSystemB"; }
   void Update() override { g_gameAgentLog.push_back("B" + std::to_string(platform::Time::FrameCount())); }
+};
+
+// Merges a pending change into the shop data in its step, as the connection
+// node does with a queued push.
+class AgentTestPumpNode : public GameAgentNode {
+ public:
+  bool pending = false;
+
+ protected:
+  void Update() override {
+    if (std::exchange(pending, false)) agent->Get<AgentTestShopData>().SetDirty();
+  }
+};
+
+// A screen made before the agent that polls the shop data in its step.
+class AgentTestPollingScreen : public platform::Component {
+ public:
+  std::vector<bool> seenDirty;
+
+ protected:
+  void Update() override {
+    GameAgentBase* agent = GameAgentBase::Default();
+    seenDirty.push_back(agent && agent->Get<AgentTestShopData>().IsDirty());
+  }
 };
 
 class GameAgentTest : public ::testing::Test {
@@ -275,6 +300,21 @@ TEST_F(GameAgentTest, UntypedRequestsAndTheGameModule) {
   GameAgentSystem* hero = game.GetSystem(typeid(HomeHeroSystem));
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->Name(), "HomeHeroSystem");
+}
+
+TEST_F(GameAgentTest, AChangeMergedInANodesStepReachesAScreenMadeBeforeTheAgent) {
+  auto* screen = platform::GameObject::Create("Screen")->AddComponent<AgentTestPollingScreen>();
+  GameAgent& agent = MakeAgent();
+  player_.Step(0.1);
+  agent.Get<AgentTestShopData>();
+  platform::Ref<AgentTestPumpNode> pump(&agent.Get<AgentTestPumpNode>());
+  player_.Step(0.1);
+  screen->seenDirty.clear();
+
+  pump->pending = true;
+  player_.Step(0.1);
+  player_.Step(0.1);  // the mark ended with the frame that set it
+  EXPECT_THAT(screen->seenDirty, ElementsAre(true, false));
 }
 
 TEST_F(GameAgentTest, TheAgentSurvivesSceneLoads) {

@@ -172,10 +172,21 @@ void ModelHelper::SetDynamicSortOrderEnable(Model& model, bool enable) {
   if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) view->SetDynamicSortOrderEnable(enable);
 }
 
+namespace {
+
+// The raw damage stage of a wall at a share of its HP in [0, 1] (full HP is
+// stage 0), in doubles: a float holds no int32 past 2^24 exactly, and the
+// product stays within [0, stages].
+std::int32_t RawWallStage(float p, std::int32_t stages) {
+  return static_cast<std::int32_t>(std::ceil((1.0 - static_cast<double>(p)) * static_cast<double>(std::max(stages, 0))));
+}
+
+}  // namespace
+
 std::int32_t ModelHelper::WallStage(float percent, std::int32_t stages) {
-  const float p = std::clamp(percent, 0.0f, 1.0f);
-  const auto stage = static_cast<std::int32_t>(std::ceil((1 - p) * static_cast<float>(stages)));
-  return std::max(stage, 1);
+  // A share that is no number (HP and its maximum from a broken push) shows the whole wall.
+  const float p = std::isnan(percent) ? 1.0f : std::clamp(percent, 0.0f, 1.0f);
+  return std::max(RawWallStage(p, stages), 1);
 }
 
 bool ModelHelper::SetWall(BattleWorld& world, float beforePercent, float percent, Model& model) {
@@ -183,11 +194,11 @@ bool ModelHelper::SetWall(BattleWorld& world, float beforePercent, float percent
   const float now = std::clamp(percent, 0.0f, 1.0f);
   const float tolerance =
       std::max(1e-6f * std::max(std::fabs(before), std::fabs(now)), std::numeric_limits<float>::min() * 8);
-  if (std::fabs(before - now) < tolerance) return false;
+  // A share that is no number changes nothing shown.
+  if (std::isnan(before) || std::isnan(now) || std::fabs(before - now) < tolerance) return false;
   const std::int32_t stages = world.Params().WallBrokenStages;
   // The raw stages are compared (full HP is stage 0), the shown one is at least 1.
-  auto raw = [stages](float p) { return static_cast<std::int32_t>(std::ceil((1 - p) * static_cast<float>(stages))); };
-  if (raw(before) == raw(now)) return false;
+  if (RawWallStage(before, stages) == RawWallStage(now, stages)) return false;
   const std::int32_t shown = WallStage(now, stages);
   if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) {
     char name[16];

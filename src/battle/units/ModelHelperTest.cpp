@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "battle/core/BattleInitData.h"
@@ -199,6 +200,15 @@ TEST_F(ModelHelperTest, WallStagesAndOneHitEffectAtATime) {
   EXPECT_FALSE(ModelHelper::SetWall(*world, 0.7f, 0.7f, wall));
   EXPECT_EQ(ModelHelper::WallStage(0, 5), 5);
   EXPECT_EQ(ModelHelper::WallStage(1, 5), 1);
+  // HP from a broken push: no number shows the whole wall and changes nothing;
+  // a stage count at the int's end is no float-sized product.
+  EXPECT_EQ(ModelHelper::WallStage(std::nanf(""), 5), 1);
+  EXPECT_EQ(ModelHelper::WallStage(0, 2147483647), 2147483647);
+  EXPECT_EQ(ModelHelper::WallStage(0, -3), 1);
+  EXPECT_FALSE(ModelHelper::SetWall(*world, 0.7f, std::nanf(""), wall));
+  EXPECT_FALSE(ModelHelper::SetWall(*world, std::nanf(""), 0.1f, wall));
+  ModelHelper::SetWallInit(*world, std::nanf(""), wall);
+  EXPECT_EQ(view.anims.back(), "idle01");
 
   Actor& a = Unit(*world, FlagValue(config::UnitTag::Enemy));
   ModelHelper::PlayHitVFX(*world, a, 1);

@@ -130,20 +130,25 @@ void TempleHelper::SendTempleSweepRequest(Race type) {
 std::int32_t TempleHelper::GetPassedTimes() { return Data() ? Data()->PassedTimes : 0; }
 std::int32_t TempleHelper::GetSweepTimes() { return Data() ? Data()->SweepTimes : 0; }
 
+// The counts are the server's: sums and differences are held at the int's ends.
 std::int32_t TempleHelper::GetPassableTimes() {
-  return Addition(pbproto::AdditionType::AdditionTempleExtraPassTimes) + config::ParameterTable::TempleDailyPassTimes;
+  return core::ServerNumber::HeldSum(Addition(pbproto::AdditionType::AdditionTempleExtraPassTimes),
+                                     config::ParameterTable::TempleDailyPassTimes);
 }
 
-std::int32_t TempleHelper::GetRemainingPassTimes() { return GetPassableTimes() - GetPassedTimes(); }
+std::int32_t TempleHelper::GetRemainingPassTimes() {
+  return core::ServerNumber::HeldDifference(GetPassableTimes(), GetPassedTimes());
+}
 
 std::int32_t TempleHelper::GetSweepableTimes() {
-  return Addition(pbproto::AdditionType::AdditionTempleExtraSweepTimes) + config::ParameterTable::TempleDailySweepTimes;
+  return core::ServerNumber::HeldSum(Addition(pbproto::AdditionType::AdditionTempleExtraSweepTimes),
+                                     config::ParameterTable::TempleDailySweepTimes);
 }
 
 std::int32_t TempleHelper::GetRemainingSweepTimes() {
   const config::Temple* today = GetTodayTempleConfig();
   if (!today || GetLevel(today->Race) <= 0) return 0;
-  return GetSweepableTimes() - GetSweepTimes();
+  return core::ServerNumber::HeldDifference(GetSweepableTimes(), GetSweepTimes());
 }
 
 const config::Temple* TempleHelper::GetTodayTempleConfig() {

@@ -85,6 +85,19 @@ TEST_F(TempleDataTest, ATodaysOrderOutsideTheRoundReadsAsTheFirstDay) {
   }
 }
 
+// Counts done at the int's ends (a hostile base push) hold the remaining counts at the ends.
+TEST_F(TempleDataTest, DoneCountsAtTheIntsEndsHoldTheRemainingCounts) {
+  constexpr std::int32_t kMin = -2147483647 - 1;
+  constexpr std::int32_t kMax = 2147483647;
+  Levels(R"({"Race": "HeroRaceWater", "PassedLevel": 2})");
+  Base(kMin, kMin, 3);
+  EXPECT_EQ(TempleHelper::GetRemainingPassTimes(), kMax);
+  EXPECT_EQ(TempleHelper::GetRemainingSweepTimes(), kMax);
+  Base(kMax, kMax, 3);
+  EXPECT_LT(TempleHelper::GetRemainingPassTimes(), 0);
+  EXPECT_LT(TempleHelper::GetRemainingSweepTimes(), 0);
+}
+
 TEST_F(TempleDataTest, LimitsAndSweepsNeedAPassOfTodaysTemple) {
   Base(2, 1, 3);
   EXPECT_EQ(TempleHelper::GetPassableTimes(), 5);

@@ -68,6 +68,10 @@ class Component : public Object {
   // A copy of this component for GameObject::Instantiate, not yet attached;
   // null (the default) leaves the component out of copies.
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+  // Where the component's phase steps fall among the others' in a frame:
+  // lower first, components of one order in creation order. Read once, when
+  // the component is attached.
+  virtual int ExecutionOrder() const { return 0; }
 
  private:
   friend class Engine;
@@ -75,6 +79,7 @@ class Component : public Object {
 
   GameObject* gameObject_ = nullptr;
   int behaviourIndex_ = -1;  // slot in the engine's phase list
+  int executionOrder_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

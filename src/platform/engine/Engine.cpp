@@ -175,6 +175,7 @@ void Engine::RunFrame(double unscaledDelta) {
     ~FrameEnd() { flag = false; }
   } frameEnd{inFrame_};
 
+  SortBehaviours();
   BeginFrame(unscaledDelta);
   RunPendingStarts();
 
@@ -357,6 +358,16 @@ void Engine::CompactBehaviours() {
     behaviours_[out++] = c;
   }
   behaviours_.resize(out);
+  SortBehaviours();
+}
+
+void Engine::SortBehaviours() {
+  if (!behavioursUnsorted_) return;
+  behavioursUnsorted_ = false;
+  std::erase(behaviours_, nullptr);
+  std::stable_sort(behaviours_.begin(), behaviours_.end(),
+                   [](const Component* a, const Component* b) { return a->executionOrder_ < b->executionOrder_; });
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = static_cast<int>(i);
 }
 
 void Engine::NotifyQuit() {
@@ -388,8 +399,13 @@ void Engine::Attach(GameObject& go, std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = &go;
   go.components_.push_back(std::move(component));
+  c.executionOrder_ = c.ExecutionOrder();
+  if (c.executionOrder_ < highestExecutionOrder_) behavioursUnsorted_ = true;
+  highestExecutionOrder_ = std::max(highestExecutionOrder_, c.executionOrder_);
   c.behaviourIndex_ = static_cast<int>(behaviours_.size());
   behaviours_.push_back(&c);
+  // Outside a frame no phase walks the list, so it is put in order at once.
+  if (!inFrame_) SortBehaviours();
   pendingStart_.emplace_back(&c);
   if (go.activeInHierarchy_) Activate(c);
 }

@@ -196,6 +196,9 @@ class Engine {
   void RunPendingStarts();
   void ProcessDestroyQueue();
   void CompactBehaviours();
+  // Puts the phase list in execution order again after an attach broke it;
+  // run only between phases, where no walk holds an index into the list.
+  void SortBehaviours();
   void NotifyQuit();
 
   void Activate(Component& c);
@@ -223,7 +226,11 @@ class Engine {
   std::vector<std::pair<bool, bool>> appEvents_;  // (is focus, value)
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> behaviours_;  // phase order = creation order; null slots compacted at frame end
+  // Phase order: execution order, then creation order; null slots compacted at
+  // frame end. A component attached mid-frame steps last in that frame.
+  std::vector<Component*> behaviours_;
+  bool behavioursUnsorted_ = false;
+  int highestExecutionOrder_ = 0;  // of every component attached so far
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Component*> running_;  // components whose callback is on the stack

@@ -57,6 +57,15 @@ class FrameRecorder : public Component {
   std::string tag_;
 };
 
+// A recorder that asks to step ahead of the components of order 0.
+class EarlyRecorder : public FrameRecorder {
+ public:
+  using FrameRecorder::FrameRecorder;
+
+ protected:
+  int ExecutionOrder() const override { return -5; }
+};
+
 class EngineFrameTest : public ::testing::Test {
  protected:
   // Fixed steps only in the tests that ask for them.
@@ -182,6 +191,30 @@ TEST_F(EngineFrameTest, ComponentMadeDuringUpdateStartsBeforeLateUpdate) {
   player_.Step(0.01);
   EXPECT_THAT(TakeLog(), ElementsAre("a:Update", "b:Awake", "b:OnEnable", "b:Start", "a:LateUpdate",
                                      "b:LateUpdate", "a:OnEndOfFrame", "b:OnEndOfFrame"));
+}
+
+TEST_F(EngineFrameTest, AnEarlierExecutionOrderStepsFirstWhenMadeLater) {
+  FrameRecorder* a = MakeRecorder("a");
+  GameObject::Create("early")->AddComponent<EarlyRecorder>(&log_, "early");
+  player_.Step(0.01);
+  TakeLog();
+  player_.Step(0.01);
+  EXPECT_THAT(TakeLog(), ElementsAre("early:Update", "a:Update", "early:LateUpdate", "a:LateUpdate",
+                                     "early:OnEndOfFrame", "a:OnEndOfFrame"));
+
+  // Made inside a phase: last in that frame, where no walk may shift under
+  // it, and in its order from the next frame on, behind the earlier one.
+  a->onUpdate = [this, a] {
+    GameObject::Create("late")->AddComponent<EarlyRecorder>(&log_, "late");
+    a->onUpdate = nullptr;
+  };
+  player_.Step(0.01);
+  EXPECT_THAT(TakeLog(), ElementsAre("early:Update", "a:Update", "late:Awake", "late:OnEnable", "late:Start",
+                                     "early:LateUpdate", "a:LateUpdate", "late:LateUpdate", "early:OnEndOfFrame",
+                                     "a:OnEndOfFrame", "late:OnEndOfFrame"));
+  player_.Step(0.01);
+  EXPECT_THAT(TakeLog(), ElementsAre("early:Update", "late:Update", "a:Update", "early:LateUpdate", "late:LateUpdate",
+                                     "a:LateUpdate", "early:OnEndOfFrame", "late:OnEndOfFrame", "a:OnEndOfFrame"));
 }
 
 TEST_F(EngineFrameTest, ActivationAndEnablingDriveAwakeEnableAndStart) {

@@ -213,6 +213,10 @@ TEST_F(FriendsDialogTest, ASearchThreeSecondsAgoLeavesSevenSecondsOnTheTipAndThe
   ASSERT_NE(dialog, nullptr);
   dialog->_page->SetSelectedIndex(static_cast<int>(FriendsPageType::Search));
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return SentCount("RelationSearchRequest") == 1; }));
+  // Just past the start of a server second, so that the next frames stay in it.
+  const std::int64_t ns = net::ServerTimeHelper::GetUnixTimeNS(core::GameAgentBase::Default());
+  bed_.Loop().Player().Clock().Advance(static_cast<double>(1'000'000'000 - ns % 1'000'000'000) / 1e9);
+  bed_.Loop().StepFrames(1);
   dialog->_lastSearchTime = net::ServerTimeHelper::unixTime() - 3;
   dialog->_refreshBtnDirty = true;
   bed_.Loop().StepFrames(1);
