@@ -78,6 +78,7 @@
 #include "item/ItemServices.h"
 #include "item/ItemUseDialog.h"
 #include "login/LoginDialog.h"
+#include "login/LoginServices.h"
 #include "login/SelectServerDialog.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameData.h"
@@ -168,12 +169,26 @@ void RegisterStandInTexture(const std::string& name, int width, int height, std:
   }
 }
 
-// Gives up after a minute of game time, so that a stuck run ends with a clear line.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what) {
+// A wait's bound, on both clocks: a minute of real time and a minute of frames at the main
+// screen's pace (30 a second).
+constexpr double kWaitSeconds = 60.0;
+constexpr int kWaitFrames = 1800;
+
+// Gives up once the wait has lasted its bound on both clocks, so that a stuck run ends with a
+// clear line (how long it waited, and `detail` when given). The work the client does frame by
+// frame (the feature entries load one a frame) needs the same frames however slowly a busy
+// machine steps them, and a peer's answer still gets its real minute when frames are quick.
+platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what,
+                             std::function<std::string()> detail = {}) {
   const double start = platform::Time::RealtimeSinceStartupAsDouble();
+  const int firstFrame = platform::Time::FrameCount();
   while (!done()) {
-    if (platform::Time::RealtimeSinceStartupAsDouble() - start > 60.0) {
-      core::Log::Error(std::string("[Demo] gave up waiting for ") + what);
+    const double seconds = platform::Time::RealtimeSinceStartupAsDouble() - start;
+    const int frames = platform::Time::FrameCount() - firstFrame;
+    if (seconds > kWaitSeconds && frames > kWaitFrames) {
+      core::Log::Error(std::string("[Demo] gave up waiting for ") + what + " after " + std::to_string(frames) +
+                       " frames and " + std::to_string(static_cast<int>(seconds)) + " s" +
+                       (detail ? ": " + detail() : std::string()));
       co_return false;
     }
     co_await platform::Yield();
@@ -504,7 +519,21 @@ platform::Task<bool> DemoScript::LogIn() {
       if (h && !h->bootTryLoadedCfg) return false;
     return !unlock::SysFuncHelper::List().empty();
   };
-  if (!co_await WaitFor(loaded, "the feature entries")) {
+  // Which entries never had their turn, for a run that ends here.
+  auto waiting = [] {
+    const auto& list = unlock::SysFuncHelper::List();
+    std::string names;
+    int left = 0;
+    for (const auto& h : list) {
+      if (!h || h->bootTryLoadedCfg) continue;
+      if (++left <= 8) names += " " + (h->Config() ? h->Config()->Name : std::string("?"));
+    }
+    // The home node begins its pass once the idle battle's map has loaded.
+    const auto& mapLoaded = login::LoginServices::Get().isMapLoaded;
+    return std::to_string(left) + " of " + std::to_string(list.size()) + " not loaded:" + names + (left > 8 ? " ..." : "") +
+           (mapLoaded && !mapLoaded() ? "; the idle map has not loaded" : "");
+  };
+  if (!co_await WaitFor(loaded, "the feature entries", waiting)) {
     co_return false;
   }
   for (int i = 0; i < 3; ++i) co_await platform::Yield();

@@ -80,13 +80,18 @@ TEST_F(BambooSwordDialogTest, EachPhaseShowsItsPageAndCountdown) {
 }
 
 TEST_F(BambooSwordDialogTest, TheClosingWindowEmptiesTheMarksAndCountsToTomorrowsOpening) {
-  bed_.SetNow(Bed::kMidnight + 22 * 3600 - 2);
+  // Ten minutes before the window closes: the clock runs on with the frames that the team and mark
+  // pushes and the page's opening take, more of them on a busy machine.
+  bed_.SetNow(Bed::kMidnight + 22 * 3600 - 600);
   bed_.Team(5, "1001", {"1001"});
   AddMark();
   auto page = OpenPage();
   ASSERT_TRUE(page);
   EXPECT_EQ(Page(page->_state), 0);
   ASSERT_EQ(bed_.Data().Marks.size(), 1u);
+  // The page takes the window's state at its first time check, which may come frames after the open
+  // has ended (more of them on a busy machine): the window closes once the page has seen it open.
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return page->_isOpen; })) << "the page never saw the window open";
   bed_.SetNow(Bed::kMidnight + 22 * 3600);
   bed_.Loop().StepUntil([&] { return Page(page->_state) == 2; });
   EXPECT_EQ(Page(page->_state), 2);
