@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "camp/buildings/CampServices.h"
@@ -26,6 +27,27 @@ class OneClickResearchTest : public ::testing::Test {
     auto d = bed_.Open<OneClickResearchDialog>("OneClickResearchDialog");
     if (d) d->Assign(id, type);
     return d;
+  }
+  // The home research rules of the home tests: skill 7 needs 8 at 1, each level costs 5 of item 2
+  // and 300 s, the speed-up takes one item 601, and the learned level is `level(id)`.
+  static void HomeRules(std::function<std::int32_t(std::int32_t)> level) {
+    auto& college = WarCollegeServices::Get();
+    auto& camp = CampServices::Get();
+    camp.homeTalentLevel = std::move(level);
+    camp.homeTalentMaxLevel = [](std::int32_t) { return 2; };
+    college.homeFrontSkillConditions = [](std::int32_t id, std::int32_t level) {
+      std::vector<std::int32_t> out{id, level};
+      if (id == 7) out.insert(out.end(), {8, 1});
+      return out;
+    };
+    college.homeFrontSkillCosts = [](std::int32_t, std::int32_t) { return std::vector<std::int64_t>{2, 5}; };
+    college.homeOneClickSeconds = [](std::int32_t, std::int32_t) -> std::int64_t { return 300; };
+    camp.homeAutoSpeedUp = [](std::int64_t) {
+      pbproto::AccelerateItem e;
+      e.ItemId = 601;
+      e.Num = 1;
+      return std::vector<pbproto::AccelerateItem>{e};
+    };
   }
   CollegeBed bed_;
 };
@@ -158,22 +180,7 @@ TEST_F(OneClickResearchTest, HomeResearchSendsItsOwnQuickLearn) {
   std::vector<pbproto::TalentInfo> sentLevels;
   std::int32_t sentId = 0;
   auto& college = WarCollegeServices::Get();
-  auto& camp = CampServices::Get();
-  camp.homeTalentLevel = [](std::int32_t) { return 0; };
-  camp.homeTalentMaxLevel = [](std::int32_t) { return 2; };
-  college.homeFrontSkillConditions = [](std::int32_t id, std::int32_t level) {
-    std::vector<std::int32_t> out{id, level};
-    if (id == 7) out.insert(out.end(), {8, 1});
-    return out;
-  };
-  college.homeFrontSkillCosts = [](std::int32_t, std::int32_t) { return std::vector<std::int64_t>{2, 5}; };
-  college.homeOneClickSeconds = [](std::int32_t, std::int32_t) -> std::int64_t { return 300; };
-  camp.homeAutoSpeedUp = [](std::int64_t) {
-    pbproto::AccelerateItem e;
-    e.ItemId = 601;
-    e.Num = 1;
-    return std::vector<pbproto::AccelerateItem>{e};
-  };
+  HomeRules([](std::int32_t) { return 0; });
   college.reqHomeQuickLearn = [&](std::int32_t id, const std::vector<pbproto::AccelerateItem>&,
                                   const std::vector<pbproto::TalentInfo>& levels) {
     sentId = id;
@@ -198,13 +205,11 @@ TEST_F(OneClickResearchTest, HomeResearchSendsItsOwnQuickLearn) {
 // The home research's item time of counts at the int's top: each count times its minutes is
 // counted in full (the int32 product overflowed).
 TEST_F(OneClickResearchTest, HomeItemCountsAtTheIntsTopCountInFull) {
+  HomeRules([](std::int32_t) { return 0; });
   auto& college = WarCollegeServices::Get();
   auto& camp = CampServices::Get();
-  camp.homeTalentLevel = [](std::int32_t) { return 0; };
-  camp.homeTalentMaxLevel = [](std::int32_t) { return 2; };
   college.homeFrontSkillConditions = [](std::int32_t id, std::int32_t level) { return std::vector<std::int32_t>{id, level}; };
   college.homeFrontSkillCosts = [](std::int32_t, std::int32_t) { return std::vector<std::int64_t>{}; };
-  college.homeOneClickSeconds = [](std::int32_t, std::int32_t) -> std::int64_t { return 300; };
   camp.homeAutoSpeedUp = [](std::int64_t) {
     std::vector<pbproto::AccelerateItem> items(2);
     items[0].ItemId = 601, items[1].ItemId = 602;  // 5 and 30 minutes
@@ -223,24 +228,9 @@ TEST_F(OneClickResearchTest, HomeItemCountsAtTheIntsTopCountInFull) {
 TEST_F(OneClickResearchTest, LearnedLevelsAtTheIntsEndsCountFromZero) {
   std::vector<pbproto::TalentInfo> sentLevels;
   auto& college = WarCollegeServices::Get();
-  auto& camp = CampServices::Get();
-  camp.homeTalentLevel = [](std::int32_t id) {
+  HomeRules([](std::int32_t id) {
     return id == 7 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
-  };
-  camp.homeTalentMaxLevel = [](std::int32_t) { return 2; };
-  college.homeFrontSkillConditions = [](std::int32_t id, std::int32_t level) {
-    std::vector<std::int32_t> out{id, level};
-    if (id == 7) out.insert(out.end(), {8, 1});
-    return out;
-  };
-  college.homeFrontSkillCosts = [](std::int32_t, std::int32_t) { return std::vector<std::int64_t>{2, 5}; };
-  college.homeOneClickSeconds = [](std::int32_t, std::int32_t) -> std::int64_t { return 300; };
-  camp.homeAutoSpeedUp = [](std::int64_t) {
-    pbproto::AccelerateItem e;
-    e.ItemId = 601;
-    e.Num = 1;
-    return std::vector<pbproto::AccelerateItem>{e};
-  };
+  });
   college.reqHomeQuickLearn = [&](std::int32_t, const std::vector<pbproto::AccelerateItem>&,
                                   const std::vector<pbproto::TalentInfo>& levels) { sentLevels = levels; };
   bed_.Bag({{2, 5}, {601, 1}});
