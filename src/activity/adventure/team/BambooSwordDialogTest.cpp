@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
@@ -96,9 +98,15 @@ TEST_F(BambooSwordDialogTest, TheClosingWindowEmptiesTheMarksAndCountsToTomorrow
   bed_.Loop().StepUntil([&] { return Page(page->_state) == 2; });
   EXPECT_EQ(Page(page->_state), 2);
   EXPECT_TRUE(bed_.Data().Marks.empty());
-  EXPECT_EQ(CountdownText(*page).rfind("opens ", 0), 0u);
-  // Tomorrow's 08:00 is ten hours away.
-  EXPECT_NE(CountdownText(*page).find("10:00:00"), std::string::npos) << CountdownText(*page);
+  const std::string text = CountdownText(*page);
+  ASSERT_EQ(text.rfind("opens ", 0), 0u) << text;
+  // Tomorrow's 08:00 is ten hours away, less the seconds the frames took to get here (the clock
+  // runs on with them, a few on a busy machine).
+  int h = 0, m = 0, sec = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + 6, "%d:%d:%d", &h, &m, &sec), 3) << text;
+  const int left = h * 3600 + m * 60 + sec;
+  EXPECT_LE(left, 10 * 3600) << text;
+  EXPECT_GE(left, 10 * 3600 - 10) << text;
   EXPECT_TRUE(bed_.IsOpen("BambooSwordDialog")) << "the main page never closes by itself";
 }
 
