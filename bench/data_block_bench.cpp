@@ -8,6 +8,7 @@
 
 #include "core/BinaryReader.h"
 #include "core/BinaryWriter.h"
+#include "data/RetiredRows.h"
 #include "data/TableDict.h"
 
 namespace {
@@ -70,6 +71,7 @@ void BM_BlockFirstLookup(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     t.LoadBinary(BlockBenchFile());
+    data::RetiredRows::FreeAll();  // the rows the reload kept; nothing holds them here
     state.ResumeTiming();
     for (int i = 0; i < kBlockRows; i += 7) benchmark::DoNotOptimize(t.Get(1000 + i));
     lookups += kBlockRows / 7 + 1;

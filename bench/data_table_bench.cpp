@@ -12,6 +12,7 @@
 #include "core/BinaryReader.h"
 #include "core/BinaryWriter.h"
 #include "data/BinarySerialization.h"
+#include "data/RetiredRows.h"
 #include "data/Table.h"
 
 namespace {
@@ -60,6 +61,10 @@ void BM_PlainTableLoad(benchmark::State& state) {
   for (auto _ : state) {
     table.LoadBinary(stream);
     benchmark::DoNotOptimize(table.Count());
+    // The reload kept the rows it replaced; nothing holds them here.
+    state.PauseTiming();
+    data::RetiredRows::FreeAll();
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kBenchRows);
 }

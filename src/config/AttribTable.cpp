@@ -1,5 +1,7 @@
 #include "config/AttribTable.h"
 
+#include "data/RetiredRows.h"
+
 namespace config {
 
 const Attribute& AttribTable::GetAttrib(BattleRefType refType, std::int32_t id) const {
@@ -25,6 +27,8 @@ Attribute AttribTable::SumRows(const std::vector<const Attrib*>& rows) {
 
 void AttribTable::Unload() {
   AttribTableGen::Unload();
+  // A block handed out may still be read by its holder: it stays, as the rows it was summed from do.
+  if (!cache_.empty()) data::RetiredRows::Keep(std::make_shared<decltype(cache_)>(std::move(cache_)));
   cache_.clear();
 }
 

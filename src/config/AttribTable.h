@@ -4,8 +4,8 @@
 //   const config::Attribute& a = config::AttribTable::Instance().GetAttrib(config::BattleRefType::Hero, 7);
 //
 // The vector answered is shared by every later call with the same key until the table is
-// unloaded (a reload builds it again from the new rows): code that changes values or keeps
-// them past a reload works on a copy (AttributeHelper::Clone).
+// unloaded (a reload builds it again from the new rows; the old one stays readable, with the
+// old values): code that changes values works on a copy (AttributeHelper::Clone).
 #pragma once
 
 #include <cstdint>

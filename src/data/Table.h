@@ -73,6 +73,9 @@ class Table<void> {
   virtual void SaveBinary(core::BinaryWriter& writer) const = 0;
   virtual bool IsLoaded() const = 0;
   virtual bool IsBlock() const = 0;
+  // Grows at every unload (each load begins with one): a row kept with the generation it was
+  // looked up at is of the table's current load while the two are equal (data::KeptRow).
+  std::uint64_t Generation() const { return generation_; }
 
   // The descriptor of the table's own serialised members (none by default).
   virtual const ClassDesc& GetTableClass() const;
@@ -93,6 +96,9 @@ class Table<void> {
  private:
   const ClassDesc* _recordType;
   mutable std::string className_;  // filled on first use
+
+ protected:
+  std::uint64_t generation_ = 0;  // see Generation()
 };
 
 class TableCore;
@@ -107,6 +113,9 @@ struct RowOps {
   Record& (*append)(TableCore& table);
   void (*reserve)(TableCore& table, std::size_t n);
   void (*clear)(TableCore& table);
+  // Moves the rows out (their addresses unchanged) into storage of their own, leaving the
+  // table with none; null when there were none.
+  std::shared_ptr<void> (*retire)(TableCore& table);
   std::unique_ptr<Record> (*make)();
   void (*afterRead)(Record& record);
 };
@@ -192,6 +201,8 @@ class TableCore : public Table<> {
   struct Keys;
   void LoadBlock(ReadStream stream);
   void SaveBlock(core::BinaryWriter& writer) const;
+  // Hands the several-rows-per-key lists to RetiredRows (a holder may keep one) and empties them.
+  void RetireLists();
   template <class Key>
   const Record* FindRecordOf(const Key& key) const;
   template <class Key>
@@ -249,7 +260,8 @@ class Table : public TableCore {
   }
 
  protected:
-  // The rows; their addresses stay fixed from the end of a load until the next one.
+  // The rows; their addresses stay fixed from the end of a load until the next one, and the
+  // rows themselves stay readable after it (RetiredRows keeps them).
   std::vector<T> _data;
 
  private:
@@ -260,6 +272,13 @@ class Table : public TableCore {
   static Record& AppendRow(TableCore& t) { return RowsOf(t).emplace_back(); }
   static void ReserveRows(TableCore& t, std::size_t n) { RowsOf(t).reserve(n); }
   static void ClearRows(TableCore& t) { RowsOf(t).clear(); }
+  static std::shared_ptr<void> RetireRows(TableCore& t) {
+    std::vector<T>& rows = RowsOf(t);
+    if (rows.empty()) return nullptr;
+    auto kept = std::make_shared<std::vector<T>>(std::move(rows));
+    rows = std::vector<T>();
+    return kept;
+  }
   static std::unique_ptr<Record> MakeRow() { return std::make_unique<T>(); }
   static void TellRow(Record& r) {
     if constexpr (std::is_base_of_v<ISerializeCallback, T>) {
@@ -267,7 +286,8 @@ class Table : public TableCore {
     }
   }
 
-  static constexpr RowOps kRowOps = {&RowCount, &RowAt,   &AppendRow, &ReserveRows, &ClearRows,
+  static constexpr RowOps kRowOps = {&RowCount, &RowAt,   &AppendRow,
+                                     &ReserveRows, &ClearRows, &RetireRows,
                                      &MakeRow,  std::is_base_of_v<ISerializeCallback, T> ? &TellRow : nullptr};
 };
 

@@ -15,6 +15,7 @@
 #include "core/Log.h"
 #include "data/BlockRows.h"
 #include "data/MemberInfoEx.h"
+#include "data/RetiredRows.h"
 #include "data/TypeDesc.h"
 #include "data/VarintRead.h"
 
@@ -198,14 +199,31 @@ void TableCore::CheckRawData() const {
 }
 
 void TableCore::Unload() {
+  // The rows, lists and block rows of a complete load may be held by screens and nodes across
+  // frames: they are kept (RetiredRows), not freed. Those of a load that failed were never handed out.
+  const bool handedOut = _loaded;
+  ++generation_;
   if (keys_) {
     keys_->records.Clear();
-    keys_->lists.Clear();
+    RetireLists();
     if (!keys_->ops->repeatable) keys_->positions.Clear();
+    if (handedOut && !keys_->blockRows.empty()) {
+      RetiredRows::Keep(std::make_shared<std::vector<std::unique_ptr<Record>>>(std::move(keys_->blockRows)));
+    }
     keys_->blockRows.clear();
   }
-  rows_->clear(*this);
+  if (handedOut) {
+    RetiredRows::Keep(rows_->retire(*this));
+  } else {
+    rows_->clear(*this);
+  }
   _loaded = false;
+}
+
+void TableCore::RetireLists() {
+  KeyMap<RecordListSlot>& lists = keys_->lists;
+  if (lists.Size() != 0) RetiredRows::Keep(std::make_shared<KeyMap<RecordListSlot>>(std::move(lists)));
+  lists.Clear();
 }
 
 void TableCore::OnLoaded() {
@@ -214,7 +232,7 @@ void TableCore::OnLoaded() {
   Keys& k = *keys_;
   const std::size_t n = rows_->count(*this);
   if (k.ops->repeatable) {
-    k.lists.Clear();
+    RetireLists();
     for (std::size_t i = 0; i < n; ++i) {
       const Record& record = rows_->at(*this, i);
       k.lists.Add(k.ops->keyOf(record), k.text, *k.ops).first->Push(record);
@@ -234,7 +252,7 @@ void TableCore::OnLoaded() {
 void TableCore::OnBlockLoaded() {
   if (!keys_) return;
   keys_->records.Clear();
-  keys_->lists.Clear();
+  RetireLists();
 }
 
 void TableCore::LoadBinary(ReadStream stream) {

@@ -4,6 +4,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Log.h"
+#include "data/RetiredRows.h"
 #include "data/TableHelper.h"
 #include "data/TableLoadSerial.h"
 #include "platform/tasks/Delay.h"
@@ -50,6 +51,7 @@ void TableManager::Clear() {
   order_.clear();
   tables_.clear();
   nestTables_.clear();
+  RetiredRows::FreeAll();
 }
 
 bool TableManager::IsLoaded(std::type_index tableType) const {

@@ -37,7 +37,9 @@ class TableManager {
   // Empties the registry, then registers every table under its own class;
   // throws core::ArgumentException for a class given twice (nothing registered then).
   void Init(const std::vector<Table<>*>& tables);
-  // Unloads every registered table and forgets the registry and the nest cache.
+  // Unloads every registered table and forgets the registry and the nest cache. The full reset
+  // (test fixtures between tests): it also frees every row a reload kept (RetiredRows::FreeAll),
+  // so nothing made before may still hold a row.
   void Clear();
 
   bool IsLoaded(std::type_index tableType) const;

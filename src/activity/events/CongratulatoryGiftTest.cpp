@@ -201,5 +201,29 @@ TEST_F(CongratulatoryGiftTest, TheRechargeScreenShowsMakeUpsWithoutTakingThem) {
   EXPECT_TRUE(bed_.Sent<pbproto::ActivityDayAwardRequest>("ActivityDayAwardRequest").empty());
 }
 
+// The season table loaded again under the open recharge screen (a hot update, the push storm's
+// reload): the screen's next refresh, at a pay push, reads the season row it opened with.
+TEST_F(CongratulatoryGiftTest, TheRechargeScreenRefreshesFromItsSeasonRowAfterTheSeasonTableIsLoadedAgain) {
+  bed_.SetNow(kMidnight);
+  Season(kMidnight + 3 * 86400);
+  Recharge(50, 3, 1);
+  auto page = OpenRecharge();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->rechargeItems[1]->_item2->itemId, 2);
+
+  // The new load holds more seasons than the table had room for: its rows are not where the
+  // screen's row was.
+  std::string seasons = "ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n";
+  for (int id = 1000; id < 1200; ++id) seasons += std::to_string(id) + ",1007,2\n";
+  bed_.Seasons(seasons + "71,1007,1\n");
+  Recharge(50, 4, 2);
+  bed_.Loop().StepUntil([&] { return States(*page)[3] == 1; });
+  EXPECT_EQ(States(*page), (std::vector<std::int32_t>{2, 2, 1, 1, 0, 0, 0}));
+  ASSERT_TRUE(page->table);
+  EXPECT_EQ(page->table->ID, 71);
+  EXPECT_EQ(page->rechargeItems[1]->_item2->num->Text(), "2");
+  EXPECT_EQ(page->rechargeItems[3]->_item2->num->Text(), "4");
+}
+
 }  // namespace congratulatory_gift_test
 }  // namespace activity

@@ -12,6 +12,7 @@
 
 #include "FuzzTables.h"
 #include "data/CsvReader.h"
+#include "data/RetiredRows.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   data::fuzzing::QuietLog();
@@ -19,6 +20,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Nothing holds the rows of the last input's tables: what their reloads kept goes now.
+  data::RetiredRows::FreeAll();
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 

@@ -17,6 +17,7 @@
 #include "data/BundleBuilder.h"
 #include "data/BundleFilesManager.h"
 #include "data/LZ4Helper.h"
+#include "data/RetiredRows.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Nothing holds the rows of the last input's tables: what their reloads kept goes now.
+  data::RetiredRows::FreeAll();
   if (size == 0) return 0;
   const bool zip = (data[0] & 1) != 0;
   data::BinaryBundle bundle("fuzz", zip);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FuzzTables.h"
+#include "data/RetiredRows.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   data::fuzzing::QuietLog();
@@ -16,6 +17,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Nothing holds the rows of the last input's tables: what their reloads kept goes now.
+  data::RetiredRows::FreeAll();
   if (size == 0) return 0;
   const auto& kinds = data::fuzzing::TableKinds();
   const data::fuzzing::TableKind& kind = kinds[data[0] % kinds.size()];

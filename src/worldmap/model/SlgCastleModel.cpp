@@ -49,21 +49,17 @@ void SlgCastleModel::OnDataUpdate() {
 }
 
 const config::SlgCastle* SlgCastleModel::Config() const {
-  if (!_config) {
-    const config::SlgVersion* version = SlgTableHelper::Version();
-    const config::SlgCastleTable* table = version ? version->SlgCastleTable() : nullptr;
-    if (table && table->IsLoaded()) _config = table->Get(CastleId);
-  }
-  return _config;
+  const config::SlgVersion* version = SlgTableHelper::Version();
+  const config::SlgCastleTable* table = version ? version->SlgCastleTable() : nullptr;
+  if (const config::SlgCastle* row = _config.Get(table)) return row;
+  return table && table->IsLoaded() ? _config.Set(table, table->Get(CastleId)) : nullptr;
 }
 
 const config::SlgCastlesMap* SlgCastleModel::MapConfig() const {
-  if (!_mapConfig) {
-    const config::SlgVersion* version = SlgTableHelper::Version();
-    const config::SlgCastlesMapTable* table = version ? version->SlgCastlesMapTable() : nullptr;
-    if (table && table->IsLoaded()) _mapConfig = table->Get(CastleId);
-  }
-  return _mapConfig;
+  const config::SlgVersion* version = SlgTableHelper::Version();
+  const config::SlgCastlesMapTable* table = version ? version->SlgCastlesMapTable() : nullptr;
+  if (const config::SlgCastlesMap* row = _mapConfig.Get(table)) return row;
+  return table && table->IsLoaded() ? _mapConfig.Set(table, table->Get(CastleId)) : nullptr;
 }
 
 std::vector<std::int32_t> SlgCastleModel::TilePos() const {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/ModelStore.h"
+#include "data/KeptRow.h"
 #include "net/messages/SlgUnitViews.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/engine/Vector.h"
@@ -94,8 +95,9 @@ class SlgCastleModel : public core::ModelElement<pbproto::SlgCastleTinyInfoNotif
 
  private:
   std::optional<pbproto::SlgCastleTinyInfoNotify> _info;
-  mutable const config::SlgCastle* _config = nullptr;
-  mutable const config::SlgCastlesMap* _mapConfig = nullptr;
+  // The castle's rows, looked up again after a reload of their tables.
+  mutable data::KeptRow<config::SlgCastle> _config;
+  mutable data::KeptRow<config::SlgCastlesMap> _mapConfig;
   mutable std::optional<std::string> _label;
   mutable std::optional<std::string> _overviewLabel;
 };
