@@ -73,22 +73,22 @@ void SlgBuildingUnlockItem::Assign(std::int32_t queueId) {
   _buildId = queueId;
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
-  _info = SlgBuildingHelper::GetCampBuilderInfoByQueueId(queueId);
+  const pbproto::CampBuilderInfo* info = SlgBuildingHelper::GetCampBuilderInfoByQueueId(queueId);
   const bool open = SlgBuildingHelper::IsBuildingQueueUnlock(*agent, queueId);
   int page = 3;
   if (open) {
-    if (!_info || _info->BuildingCampId <= 0) {
+    if (!info || info->BuildingCampId <= 0) {
       page = 0;
     } else {
-      page = SlgBuildingHelper::InLevelUpState(*agent, _info->BuildingCampId) ? 1 : 2;
+      page = SlgBuildingHelper::InLevelUpState(*agent, info->BuildingCampId) ? 1 : 2;
     }
   }
   platform::uitk::SelectPage(_state, page);
   if (_unlock) _unlock->SetText(SlgBuildingHelper::BuildingQueueUnlockContent(*agent, queueId));
-  if (!_info) return;
-  const config::Camp* row = config::CampTable::Instance().Get(_info->BuildingCampId);
+  if (!info) return;
+  const config::Camp* row = config::CampTable::Instance().Get(info->BuildingCampId);
   if (_name) _name->SetText(row ? row->Name : std::string());
-  if (_time) _time->SetEndTime(SlgBuildingHelper::GetLevelUpEndTime(*agent, _info->BuildingCampId), {});
+  if (_time) _time->SetEndTime(SlgBuildingHelper::GetLevelUpEndTime(*agent, info->BuildingCampId), {});
 }
 
 void SlgBuildingUnlockItem::Step() {
@@ -99,12 +99,13 @@ void SlgBuildingUnlockItem::OnItemClick() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
   if (SlgBuildingHelper::IsBuildingQueueUnlock(*agent, _buildId)) {
-    if (!_info) return;
-    if (_info->BuildingCampId < 1) {
+    const pbproto::CampBuilderInfo* info = SlgBuildingHelper::GetCampBuilderInfoByQueueId(_buildId);
+    if (!info) return;
+    if (info->BuildingCampId < 1) {
       ui::UIHelper::ShowTipWithKey("SlgQueueEmptyTip");
       return;
     }
-    CampDialogs::Open("SlgQueueDialog", _info->BuilderId).Forget();
+    CampDialogs::Open("SlgQueueDialog", info->BuilderId).Forget();
     return;
   }
   // Research first: a queue opened both by research and by purchase shows its research.

@@ -56,8 +56,9 @@ class SlgBuildingUnlockItem : public platform::GButton, public ui::IBindable {
   platform::GTextField* _unlock = nullptr;
   platform::GTextField* _name = nullptr;
   std::shared_ptr<widget::TimeFieldCountDown> _time;
+  // The queue drawn; its builder record is looked up again when read, since a builder push
+  // replaces the node's list while the cell goes on showing.
   std::int32_t _buildId = 0;
-  const pbproto::CampBuilderInfo* _info = nullptr;
 
  private:
   bool clickWired_ = false;

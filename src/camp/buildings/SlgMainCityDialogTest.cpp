@@ -267,6 +267,25 @@ TEST_F(MainCityTest, ALockedQueueWithoutGoodsOrResearchOpensTheSeasonItemsSource
   EXPECT_EQ(source->_info.ID(), data::ClientParameterFields::SlgSeasonItemId);
 }
 
+TEST_F(MainCityTest, AQueueTappedAfterABuilderPushReplacedTheListReadsTheNewRecord) {
+  auto d = OpenCity();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(Queue(*d, 0)->_name->Text(), "House A");  // queue 1 builds the house
+  // A full builder push, handled before the cells are drawn again (the frame's screens have not
+  // stepped, or the screen was hidden): the list grows past its storage and moves, and queue 1 is
+  // idle now.
+  std::string builders = R"([{"BuilderId": 1, "Unlock": 1, "BuildingCampId": 0})";
+  for (int id = 2; id <= 20; ++id) builders += R"(, {"BuilderId": )" + std::to_string(id) + R"(, "Unlock": 1, "BuildingCampId": 0})";
+  builders += "]";
+  bed_.Deliver("CampCityNotify", R"({"isInit": true, "info": {"CampId": 10101, "TempPeople": 7, "People": 40,
+      "Efficient": 1.0, "OutputPerDay": 1440, "BuilderList": )" + builders + "}}");
+  Tap(Queue(*d, 0));
+  bed_.Loop().StepFrames(3);
+  ASSERT_EQ(CampTestBed::Tips().size(), 1u);
+  EXPECT_EQ(CampTestBed::Tips()[0], "SlgQueueEmptyTip");
+  EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("SlgQueueDialog"));
+}
+
 TEST_F(MainCityTest, TheQueueDialogsGoButtonGoesToTheBuildingOrTheResearch) {
   auto d = OpenCity();
   ASSERT_NE(d, nullptr);

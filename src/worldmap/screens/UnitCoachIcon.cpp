@@ -173,7 +173,7 @@ void UnitCoachIcon::OnClickSelf() {
       break;
     case pbproto::SlgCoachState::SlgCoachStateMoving:
     case pbproto::SlgCoachState::SlgCoachStateReturning:
-      if (const auto& march = model.UnitInfo()) KeepWorld(worldmap::SlgWorldHelper::Follow(march.get())).Forget();
+      if (const auto& march = model.UnitInfo()) KeepWorld(worldmap::SlgWorldHelper::Follow(march)).Forget();
       break;
     case pbproto::SlgCoachState::SlgCoachStateIdle:
       worldmap::SlgViewHelper::OpenCoachGroup(model.Index);

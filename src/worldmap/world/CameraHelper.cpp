@@ -196,18 +196,18 @@ void CameraHelper::MoveTo(CameraEntity* camera, SlgTilePos tilePos) {
 
 void CameraHelper::MoveTo(CameraEntity* camera, std::int32_t tileIndex) { MoveTo(camera, TilePosHelper::IndexToTile(tileIndex)); }
 
-void CameraHelper::Follow(CameraEntity* camera, const pbproto::ISlgUnitInfo* unitInfo) {
+void CameraHelper::Follow(CameraEntity* camera, std::shared_ptr<const pbproto::ISlgUnitInfo> unitInfo) {
   if (!camera || !unitInfo) return;
   camera->InitPosAndSize = true;
   ClearVelocity(camera);
   ClearSmoothMove(camera);
   camera->Follow().Factor = data::ClientParameterFields::SlgCameraSmoothFactor;
-  camera->Follow().UnitInfo = unitInfo;
+  camera->Follow().UnitInfo = std::move(unitInfo);
   camera->Follow().SetDirty();
 }
 
 void CameraHelper::Unfollow(CameraEntity* camera, const pbproto::ISlgUnitInfo* unitInfo) {
-  if (!camera || camera->Follow().UnitInfo != unitInfo) return;
+  if (!camera || camera->Follow().UnitInfo.get() != unitInfo) return;
   camera->Follow().Clear();
   camera->Follow().SetDirty();
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "platform/engine/Vector.h"
@@ -65,7 +66,7 @@ class CameraHelper {
   static void MoveTo(CameraEntity* camera, platform::Vector3 worldPos);
   static void MoveTo(CameraEntity* camera, SlgTilePos tilePos);
   static void MoveTo(CameraEntity* camera, std::int32_t tileIndex);
-  static void Follow(CameraEntity* camera, const pbproto::ISlgUnitInfo* unitInfo);
+  static void Follow(CameraEntity* camera, std::shared_ptr<const pbproto::ISlgUnitInfo> unitInfo);
   static void Unfollow(CameraEntity* camera, const pbproto::ISlgUnitInfo* unitInfo);
   // A jump to the place at the nearest zoom, without smoothing.
   static void ResetPosAndSize(CameraEntity& camera, platform::Vector3 worldPos);

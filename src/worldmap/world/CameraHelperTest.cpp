@@ -1,6 +1,7 @@
 // The camera helpers: zoom levels, clamps, drags, flings and their damping.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "config/ParameterTable.h"
@@ -127,21 +128,21 @@ TEST_F(CameraHelperTest, FlingOverNoTimeIsSkipped) {
 }
 
 TEST_F(CameraHelperTest, MoveToAndFollowReplaceEachOther) {
-  pbproto::SlgCoachInfoNotify march;
-  CameraHelper::Follow(camera_, &march);
-  EXPECT_EQ(camera_->Follow().UnitInfo, &march);
+  auto march = std::make_shared<pbproto::SlgCoachInfoNotify>();
+  CameraHelper::Follow(camera_, march);
+  EXPECT_EQ(camera_->Follow().UnitInfo, march);
   EXPECT_EQ(camera_->Follow().Factor, 8);
   CameraHelper::MoveTo(camera_, worldmap::SlgTilePos{10, 10});
   EXPECT_EQ(camera_->Follow().UnitInfo, nullptr);
   EXPECT_EQ(camera_->Smooth().Factor, 8);
   EXPECT_EQ(camera_->Smooth().TargetSize, 10);
   EXPECT_EQ(camera_->Smooth().TargetPos, worldmap::TilePosHelper::TileToWorld(worldmap::SlgTilePos{10, 10}));
-  CameraHelper::Follow(camera_, &march);
+  CameraHelper::Follow(camera_, march);
   EXPECT_EQ(camera_->Smooth().Factor, 0);
   pbproto::SlgCoachInfoNotify other;
   CameraHelper::Unfollow(camera_, &other);
-  EXPECT_EQ(camera_->Follow().UnitInfo, &march);
-  CameraHelper::Unfollow(camera_, &march);
+  EXPECT_EQ(camera_->Follow().UnitInfo, march);
+  CameraHelper::Unfollow(camera_, march.get());
   EXPECT_EQ(camera_->Follow().UnitInfo, nullptr);
 }
 

@@ -92,6 +92,9 @@ void CameraFollowSystem::Initialize() {
   _slgData->MovableUnitsStore.ElementRemovedEvent().Add(
       core::CollectionChanged<std::shared_ptr<pbproto::ISlgMovableUnitInfo>>::Bind<&CameraFollowSystem::OnUnitRemoved>(
           this));
+  _slgData->MovableUnitsStore.ElementUpdatedEvent().Add(
+      core::CollectionChanged<std::shared_ptr<pbproto::ISlgMovableUnitInfo>>::Bind<&CameraFollowSystem::OnUnitUpdated>(
+          this));
   _attached = true;
 }
 
@@ -99,6 +102,9 @@ void CameraFollowSystem::Shutdown() {
   if (!_slgData || !_attached) return;
   _slgData->MovableUnitsStore.ElementRemovedEvent().Remove(
       core::CollectionChanged<std::shared_ptr<pbproto::ISlgMovableUnitInfo>>::Bind<&CameraFollowSystem::OnUnitRemoved>(
+          this));
+  _slgData->MovableUnitsStore.ElementUpdatedEvent().Remove(
+      core::CollectionChanged<std::shared_ptr<pbproto::ISlgMovableUnitInfo>>::Bind<&CameraFollowSystem::OnUnitUpdated>(
           this));
   _attached = false;
 }
@@ -113,6 +119,15 @@ void CameraFollowSystem::OnUnitRemoved(const std::shared_ptr<pbproto::ISlgMovabl
   CameraHelper::Unfollow(_world.Camera(), unitInfo.get());
 }
 
+void CameraFollowSystem::OnUnitUpdated(const std::shared_ptr<pbproto::ISlgMovableUnitInfo>& unitInfo) {
+  CameraEntity* camera = _world.Camera();
+  if (!camera || !unitInfo) return;
+  worldmap::Follow& follow = camera->Follow();
+  const auto* followed = dynamic_cast<const pbproto::ISlgMovableUnitInfo*>(follow.UnitInfo.get());
+  if (!followed || followed == unitInfo.get() || followed->Id() != unitInfo->Id()) return;
+  follow.UnitInfo = unitInfo;
+}
+
 void CameraFollowSystem::Update(float deltaTime) {
   CameraEntity* camera = _world.Camera();
   if (!camera) return;
@@ -123,7 +138,7 @@ void CameraFollowSystem::Update(float deltaTime) {
   }
   if (camera->Transform().isDirty() || camera->Size().isDirty()) return;
   pbproto::SlgWorldPos at;
-  if (!pbproto::SlgInfoExtension::GetWorldPos(follow.UnitInfo, _world.Time().RealTime().ToUnixTimeMilliseconds(), at)) {
+  if (!pbproto::SlgInfoExtension::GetWorldPos(follow.UnitInfo.get(), _world.Time().RealTime().ToUnixTimeMilliseconds(), at)) {
     return;
   }
   const platform::Vector2 target(at.x, at.y);

@@ -64,6 +64,8 @@ class CameraFollowSystem final : public replay::IInitializeSystem,
   void OnEnterWorld(SlgViewReference* viewReference) override;
   void OnExitWorld() override;
   void OnUnitRemoved(const std::shared_ptr<pbproto::ISlgMovableUnitInfo>& unitInfo);
+  // A push's new record of the followed unit (same id, another object) is followed from now on.
+  void OnUnitUpdated(const std::shared_ptr<pbproto::ISlgMovableUnitInfo>& unitInfo);
 
  private:
   ISlgWorld& _world;

@@ -70,12 +70,12 @@ IClickableHud* InputSystem::GetClickableHud() {
   return nullptr;
 }
 
-const pbproto::SlgCoachInfoNotify* InputSystem::GetClickableCoach(platform::Vector2 worldPos) {
+std::shared_ptr<const pbproto::SlgCoachInfoNotify> InputSystem::GetClickableCoach(platform::Vector2 worldPos) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return nullptr;
   const std::string self = agent->Get<SlgData>().GetSelfPlayerUid();
   for (MovableUnitEntity* e : _world.Context().GetGroup<MovableUnitEntity>().GetEntities()) {
-    const auto* coach = dynamic_cast<const pbproto::SlgCoachInfoNotify*>(e->Unit().Info.get());
+    auto coach = std::dynamic_pointer_cast<const pbproto::SlgCoachInfoNotify>(e->Unit().Info);
     if (!coach || coach->PlayerUid != self) continue;
     const config::SlgSkin* skin = config::SlgSkinTable::Instance().Get(coach->SkinId);
     if (!skin) continue;
@@ -123,7 +123,7 @@ void InputSystem::OnPointerMove(const core::PointerInputData& data) {
   if (detail_InputSystem::Sqr(data.Delta) > 0) {
     if (!_moved) {
       ClearOperationDialog();
-      if (camera && camera->Follow().UnitInfo) CameraHelper::Unfollow(camera, camera->Follow().UnitInfo);
+      if (camera && camera->Follow().UnitInfo) CameraHelper::Unfollow(camera, camera->Follow().UnitInfo.get());
     }
     _moveVelocity = data.Delta;
     _moved = true;
@@ -152,15 +152,15 @@ void InputSystem::OnPointerUp(const core::PointerInputData& data) {
   AoiEntity* aoi = _world.Aoi();
   const auto level = static_cast<std::int32_t>(aoi ? aoi->DetailLevel().Value : EnumAoiDetailLevel::FullDetail);
   const bool closed = ClearOperationDialog();
-  if (camera->Follow().UnitInfo) CameraHelper::Unfollow(camera, camera->Follow().UnitInfo);
+  if (camera->Follow().UnitInfo) CameraHelper::Unfollow(camera, camera->Follow().UnitInfo.get());
   if (level >= 2) CameraHelper::MoveTo(camera, TilePosHelper::WorldToView(worldPos));
   if (IClickableHud* hud = GetClickableHud()) {
     if (hud->OnClick() || level > 3) return;
   } else if (level > 3) {
     return;
   }
-  if (const pbproto::SlgCoachInfoNotify* coach = GetClickableCoach(worldPos)) {
-    CameraHelper::Follow(camera, coach);
+  if (auto coach = GetClickableCoach(worldPos)) {
+    CameraHelper::Follow(camera, std::move(coach));
     return;
   }
   if (closed) return;

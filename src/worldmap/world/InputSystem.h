@@ -51,7 +51,7 @@ class InputSystem final : public replay::IInitializeSystem,
   // The first widget up from the toolkit's touch target that takes clicks.
   static IClickableHud* GetClickableHud();
   // The player's own march team whose skin's box holds the point.
-  const pbproto::SlgCoachInfoNotify* GetClickableCoach(platform::Vector2 worldPos);
+  std::shared_ptr<const pbproto::SlgCoachInfoNotify> GetClickableCoach(platform::Vector2 worldPos);
   // Drops the selection and closes the operation dialogs; true when one was open.
   bool ClearOperationDialog();
   // The map point under a screen position.

@@ -247,7 +247,7 @@ void PreviewSkinSystem::CreatePreviewCoach(std::int32_t skinId) {
   coach->StartTileIndex = startTile;
   coach->TargetTileIndex = TilePosHelper::TileToIndex(target);
   _slgData->MovableUnitsStore.AddOrUpdate(coach->Id, coach);
-  CameraHelper::Follow(camera, coach.get());
+  CameraHelper::Follow(camera, coach);
 }
 
 void PreviewSkinSystem::DestroyPreviewCoach() { _slgData->MovableUnitsStore.Remove(CoachId::CoachPreviewSkin); }

@@ -135,8 +135,10 @@ class CombatShow : public replay::Component {
 class Follow : public replay::Component {
  public:
   float Factor = 0;
-  const pbproto::ISlgUnitInfo* UnitInfo = nullptr;
-  void Set(const pbproto::ISlgUnitInfo* unitInfo) { UnitInfo = unitInfo; }
+  // Shared: a push replaces a unit's record in the store (a new object for the same unit), and
+  // the camera goes on reading the one it follows until it is unfollowed.
+  std::shared_ptr<const pbproto::ISlgUnitInfo> UnitInfo;
+  void Set(std::shared_ptr<const pbproto::ISlgUnitInfo> unitInfo) { UnitInfo = std::move(unitInfo); }
   void Clear() override {
     UnitInfo = nullptr;
     Factor = 0;

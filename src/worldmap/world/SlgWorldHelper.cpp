@@ -59,7 +59,7 @@ platform::Task<SlgWorld*> SlgWorldHelper::Select(std::int32_t tileIndex) {
   co_return world;
 }
 
-platform::Task<SlgWorld*> SlgWorldHelper::Follow(const pbproto::ISlgUnitInfo* unitInfo) {
+platform::Task<SlgWorld*> SlgWorldHelper::Follow(std::shared_ptr<const pbproto::ISlgUnitInfo> unitInfo) {
   if (!unitInfo) co_return nullptr;
   SlgWorld* world = co_await GoToWorld();
   CameraEntity* camera = world ? world->Camera() : nullptr;
@@ -67,11 +67,11 @@ platform::Task<SlgWorld*> SlgWorldHelper::Follow(const pbproto::ISlgUnitInfo* un
   if (!camera->InitPosAndSize) {
     pbproto::SlgWorldPos pos;
     const std::int64_t nowMs = world->Time().RealTime().ToUnixTimeMilliseconds();
-    if (pbproto::SlgInfoExtension::GetWorldPos(unitInfo, nowMs, pos)) {
+    if (pbproto::SlgInfoExtension::GetWorldPos(unitInfo.get(), nowMs, pos)) {
       CameraHelper::ResetPosAndSize(*camera, TilePosHelper::WorldToView(platform::Vector2(pos.x, pos.y)));
     }
   }
-  CameraHelper::Follow(camera, unitInfo);
+  CameraHelper::Follow(camera, std::move(unitInfo));
   co_return world;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/tasks/Task.h"
 #include "worldmap/world/TilePosHelper.h"
@@ -28,8 +29,8 @@ class SlgWorldHelper {
   static platform::Task<SlgWorld*> MoveTo(std::int32_t tileIndex);
   static platform::Task<SlgWorld*> MoveTo(SlgTilePos tilePos);
   static platform::Task<SlgWorld*> Select(std::int32_t tileIndex);
-  // The unit must outlive the follow (the camera drops it when the store removes it).
-  static platform::Task<SlgWorld*> Follow(const pbproto::ISlgUnitInfo* unitInfo);
+  // The camera keeps the unit's record while it follows it (it drops it when the store removes it).
+  static platform::Task<SlgWorld*> Follow(std::shared_ptr<const pbproto::ISlgUnitInfo> unitInfo);
 };
 
 }  // namespace worldmap

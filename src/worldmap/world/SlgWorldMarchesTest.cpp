@@ -154,7 +154,7 @@ TEST_F(SlgWorldMarchesTest, ACoachSkinPreviewWandersFromTheCameraTileAndGoesAtZe
   ASSERT_TRUE(team);
   EXPECT_EQ(team->SkinId, 3);
   EXPECT_EQ(team->StartTileIndex, view_.Camera().Transform().TileIndex());
-  EXPECT_EQ(view_.Camera().Follow().UnitInfo, team.get());
+  EXPECT_EQ(view_.Camera().Follow().UnitInfo, team);
   slg.PreviewCoachSkinId.SetValue(4);
   view_.Step(0.02f);  // observers hear of it at the end of the frame
   view_.Step(0.02f);

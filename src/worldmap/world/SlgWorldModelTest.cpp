@@ -214,7 +214,7 @@ TEST_F(SlgWorldModelTest, FollowingARunawayMarchSpeedsUpAndItsRemovalEndsTheFoll
   march->MoveStartTime = static_cast<std::uint32_t>(Now());
   march->MoveEndTime = static_cast<std::uint32_t>(Now() + 2);
   view_.Bed().Slg().MovableUnitsStore.AddOrUpdate("run", march);
-  worldmap::CameraHelper::Follow(&view_.Camera(), march.get());
+  worldmap::CameraHelper::Follow(&view_.Camera(), march);
   view_.Step(1.0f / 60);  // measures the distance
   view_.Step(1.0f / 60);  // the march got further away: x1.2
   const float factor = view_.Camera().Follow().Factor;
@@ -222,6 +222,32 @@ TEST_F(SlgWorldModelTest, FollowingARunawayMarchSpeedsUpAndItsRemovalEndsTheFoll
   view_.Step(1.0f / 60);
   EXPECT_NEAR(view_.Camera().Follow().Factor, factor * 1.2f, 1e-3);
   view_.Bed().Slg().MovableUnitsStore.Remove("run");
+  EXPECT_EQ(view_.Camera().Follow().UnitInfo, nullptr);
+}
+
+TEST_F(SlgWorldModelTest, AFollowedMarchWhoseRecordAPushReplacesStaysFollowedUntilItGoes) {
+  view_.Rest(1.5f);  // the snapshot has replaced the marches
+  platform::ManualDeviceClock& clock = view_.Bed().Loop().Player().Clock();
+  clock.SetUnixTimeNs((clock.UnixTimeNs() / 1'000'000'000 + 1) * 1'000'000'000);
+  auto march = std::make_shared<pbproto::SlgCoachInfoNotify>();
+  march->Id = "run";
+  march->StartTileIndex = 0;
+  march->TargetTileIndex = worldmap::TilePosHelper::TileToIndex(600, 600);
+  march->MoveStartTime = static_cast<std::uint32_t>(Now());
+  march->MoveEndTime = static_cast<std::uint32_t>(Now() + 2);
+  worldmap::SlgUnitsStore<std::string, pbproto::ISlgMovableUnitInfo>& store = view_.Bed().Slg().MovableUnitsStore;
+  store.AddOrUpdate("run", march);
+  worldmap::CameraHelper::Follow(&view_.Camera(), march);
+  view_.Step(1.0f / 60);
+  // The march's next push: a new record of the same march, the store's old one let go of.
+  auto pushed = std::make_shared<pbproto::SlgCoachInfoNotify>(*march);
+  store.AddOrUpdate("run", pushed);
+  march.reset();
+  const platform::Vector2 before = view_.Camera().Transform().WorldPos;
+  view_.Rest(0.25f);  // the map's entities take the new record and let go of the old one
+  EXPECT_EQ(view_.Camera().Follow().UnitInfo, pushed);
+  EXPECT_NE(view_.Camera().Transform().WorldPos, before);  // the camera still goes with the march
+  store.Remove("run");
   EXPECT_EQ(view_.Camera().Follow().UnitInfo, nullptr);
 }
 

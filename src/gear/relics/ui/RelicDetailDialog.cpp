@@ -99,6 +99,11 @@ void RelicDetailDialog::OnOpen() {
   curReason = net::LoginHelper::GetSeasonID();
 }
 
+void RelicDetailDialog::OnShow() {
+  UIDialog::OnShow();
+  if (_relicData.ID() != 0) Assgin(_relicData.ID(), _relicList, _isPrview);
+}
+
 void RelicDetailDialog::OnUpdate() {
   if (state != ui::State::Visible) return;
   core::GameAgent* agent = core::GameAgent::Default();

@@ -49,6 +49,9 @@ class RelicDetailDialog : public ui::UIDialog, public IRelicDetailView {
   platform::Task<bool> WaitReady() override;
   void InitComponent() override;
   void OnOpen() override;
+  // Shown again after being covered: hidden, it missed the frames of the relic pushes, which
+  // replace the node's records its relic stands on; the relic is made again from its id.
+  void OnShow() override;
   void OnUpdate() override;
   void OnClickMask() override { Close(); }
 

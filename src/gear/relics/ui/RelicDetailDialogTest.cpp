@@ -101,6 +101,26 @@ TEST_F(RelicDetailDialogTest, AnInactiveRelicWithItsFragmentsIsActivatedAndAnAct
   EXPECT_EQ(up->type, 1);
 }
 
+TEST_F(RelicDetailDialogTest, ShownAgainAfterARelicPushWhileHiddenItActsOnTheNewRecord) {
+  bed_.Relics(Bed::Relic(1, -1, 0, 5) + "," + Bed::Relic(3, 0, 0, 8));
+  auto d = Open(1, {1, 3}, false);
+  ASSERT_TRUE(d);
+  // Covered by a full-screen screen, the detail misses the frame of a push that activates relic 1
+  // and adds enough relics to move the node's list.
+  d->Hide();
+  std::string relics = Bed::Relic(1, 0, 0, 0);
+  for (std::int32_t id = 10; id < 30; ++id) relics += "," + Bed::Relic(id, -1, 0, 0);
+  bed_.Relics(relics, false);
+  ASSERT_EQ(d->state, ui::State::Hide);
+  d->Show();
+  // Active now: the star button opens the upgrades on the star tab instead of activating again.
+  bed_.Tap(d->_starupBtn->Content());
+  std::shared_ptr<UpgradeStandIn> up;
+  ASSERT_TRUE(bed_.StepUntil([&] { return (up = Upgrade()) && up->id == 1; }));
+  EXPECT_EQ(up->type, 1);
+  EXPECT_EQ(bed_.RequestCount("RelicRequest"), 0u);
+}
+
 TEST_F(RelicDetailDialogTest, PagingFromARelicOutsideTheListKeepsThePreview) {
   auto d = Open(4, {1, 2, 3}, true);
   ASSERT_TRUE(d);

@@ -132,7 +132,7 @@ void CoachUnitHudProcess::Update(ISlgWorld& world, SlgHudRoot* root, IHud& entit
   }
   CameraEntity* camera = world.Camera();
   IUnit* unit = AsUnit(entity);
-  if (camera && unit && unit->Unit().Info && camera->Follow().UnitInfo == unit->Unit().Info.get()) {
+  if (camera && unit && unit->Unit().Info && camera->Follow().UnitInfo.get() == unit->Unit().Info.get()) {
     CreateUpdateOptions(root, entity);
   } else {
     entity.Hud().RemovePart(HudPartIndex::Option);

@@ -317,7 +317,7 @@ void CoachTitle::UpdateTime(std::int64_t now, const pbproto::SlgCoachInfoNotify*
 bool CoachTitle::OnClick() {
   SlgData* slg = detail_SlgHud::Model();
   if (!_info || !slg || _info->PlayerUid != slg->GetSelfPlayerUid()) return false;
-  CameraHelper::Follow(detail_SlgHud::WorldCamera(World), _info.get());
+  CameraHelper::Follow(detail_SlgHud::WorldCamera(World), _info);
   return true;
 }
 

@@ -148,7 +148,7 @@ TEST_F(SlgWorldHudTest, OptionsOnlyForTheFollowedOwnNormalMarchNeverARally) {
   view_.Step(0.02f);
   EXPECT_NE(dynamic_cast<worldmap::CoachTitle*>(entity->Hud().GetPart(HudPartIndex::Title)), nullptr);
   EXPECT_FALSE(entity->Hud().HasPart(HudPartIndex::Option));
-  worldmap::CameraHelper::Follow(&view_.Camera(), own.get());
+  worldmap::CameraHelper::Follow(&view_.Camera(), own);
   view_.Step(0.02f);
   EXPECT_NE(dynamic_cast<worldmap::CoachOptions*>(entity->Hud().GetPart(HudPartIndex::Option)), nullptr);
   worldmap::CameraHelper::Unfollow(&view_.Camera(), own.get());
@@ -159,7 +159,7 @@ TEST_F(SlgWorldHudTest, OptionsOnlyForTheFollowedOwnNormalMarchNeverARally) {
   auto other = march("other", "1002", pbproto::SlgCoachTaskType::CoachTaskTypeAttackMonster);
   auto* otherEntity =
       Entity<worldmap::CoachUnitHudProcess, worldmap::MovableUnitEntity>(other, worldmap::EnumAoiDetailLevel::FullDetail);
-  worldmap::CameraHelper::Follow(&view_.Camera(), other.get());
+  worldmap::CameraHelper::Follow(&view_.Camera(), other);
   view_.Step(0.02f);
   view_.Step(0.02f);
   EXPECT_FALSE(otherEntity->Hud().HasPart(HudPartIndex::Option));
@@ -170,7 +170,7 @@ TEST_F(SlgWorldHudTest, OptionsOnlyForTheFollowedOwnNormalMarchNeverARally) {
   ASSERT_EQ(slg.CoachStore.GetElement(1)->UnitInfo(), rally);
   auto* rallyEntity =
       Entity<worldmap::CoachUnitHudProcess, worldmap::MovableUnitEntity>(rally, worldmap::EnumAoiDetailLevel::FullDetail);
-  worldmap::CameraHelper::Follow(&view_.Camera(), rally.get());
+  worldmap::CameraHelper::Follow(&view_.Camera(), rally);
   view_.Step(0.02f);
   view_.Step(0.02f);
   EXPECT_FALSE(rallyEntity->Hud().HasPart(HudPartIndex::Option));
@@ -259,7 +259,7 @@ TEST_F(SlgWorldHudTest, TapsOnTitlesAndOptions) {
   ours->MoveEndTime = static_cast<std::uint32_t>(Now() - 5);
   title->Assign(ours);
   EXPECT_TRUE(title->OnClick());
-  EXPECT_EQ(view_.Camera().Follow().UnitInfo, ours.get());
+  EXPECT_EQ(view_.Camera().Follow().UnitInfo, ours);
   title->UpdateTime(Now(), ours.get());  // arrived: never below zero
   EXPECT_EQ(title->GetChild("time") ? dynamic_cast<platform::GTextField*>(title->GetChild("time"))->Text() : "",
             worldmap::SlgViewHelper::FormatDuration(0.0));
