@@ -22,8 +22,7 @@ platform::Task<bool> SlgTableHelper::LoaTables() {
   }
   // The copy shares the row's nested tables, which are filled in place.
   auto copy = std::make_shared<config::SlgVersion>(*row);
-  s_copy = copy;
-  s_version = copy.get();
+  s_version = copy;
   co_await data::TableHelper::LoadNests(copy.get(), false);
   co_return true;
 }

@@ -21,25 +21,20 @@ namespace worldmap {
 
 class SlgTableHelper {
  public:
-  static const config::SlgVersion* Version() { return s_version; }
-  // A row the caller keeps alive (a test's own).
+  static const config::SlgVersion* Version() { return s_version.get(); }
+  // A row the caller keeps alive (a test's own): held as given, not owned.
   static void SetVersion(const config::SlgVersion* version) {
-    s_copy.reset();
-    s_version = version;
+    s_version = std::shared_ptr<const config::SlgVersion>(version, [](const config::SlgVersion*) {});
   }
   // Loads the version table, takes the row of the model's current version
   // (SlgData.Info.Version of the default agent) and loads its nested tables;
   // false (Version null) when the version has no row.
   static platform::Task<bool> LoaTables();
-  static void Reset() {
-    s_version = nullptr;
-    s_copy.reset();
-  }
+  static void Reset() { s_version.reset(); }
 
  private:
-  static inline const config::SlgVersion* s_version = nullptr;
-  // The copy LoaTables made, which s_version then points at.
-  static inline std::shared_ptr<const config::SlgVersion> s_copy;
+  // The row readers see: the copy LoaTables made, or the row given to SetVersion.
+  static inline std::shared_ptr<const config::SlgVersion> s_version;
 };
 
 }  // namespace worldmap

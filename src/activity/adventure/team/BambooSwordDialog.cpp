@@ -153,22 +153,23 @@ void BambooSwordDialog::OnClose() {
 
 void BambooSwordDialog::Refresh() {
   const std::int32_t season = actParam.seasonID;
+  // The page is drawn from the phase and window taken here, so that from its first frame the
+  // time check compares with what it shows.
   _actState = BambooSwordHelper::GetState(season);
+  _isOpen = BambooSwordHelper::IsOpen(season);
   bool counting = true;
   switch (_actState) {
     case BambooSwordState::Team:
       platform::uitk::SelectPage(_state, 1);
       if (_stateTime) HourFormat(*_stateTime, config::ClientParameterTable::BambooSwordTeamTimeFormat);
       break;
-    case BambooSwordState::Explore: {
-      const bool open = BambooSwordHelper::IsOpen(season);
-      platform::uitk::SelectPage(_state, open ? 0 : 2);
+    case BambooSwordState::Explore:
+      platform::uitk::SelectPage(_state, _isOpen ? 0 : 2);
       if (_stateTime) {
-        HourFormat(*_stateTime, open ? config::ClientParameterTable::BambooSwordOpenTimeFormat
-                                        : config::ClientParameterTable::BambooSwordOpenTimeFormat2);
+        HourFormat(*_stateTime, _isOpen ? config::ClientParameterTable::BambooSwordOpenTimeFormat
+                                           : config::ClientParameterTable::BambooSwordOpenTimeFormat2);
       }
       break;
-    }
     case BambooSwordState::Show:
       platform::uitk::SelectPage(_state, 2);
       if (_stateTime) HourFormat(*_stateTime, config::ClientParameterTable::BambooSwordShowTimeFormat);
@@ -237,11 +238,9 @@ void BambooSwordDialog::OnUpdate() {
 
 void BambooSwordDialog::CheckActivityTime() {
   const BambooSwordState s = BambooSwordHelper::GetState(actParam.seasonID);
-  bool changed = s != _actState;
-  if (!changed && s == BambooSwordState::Explore && BambooSwordHelper::IsOpen(SeasonID()) != _isOpen) {
-    _isOpen = !_isOpen;
-    changed = true;
-  }
+  const bool open = BambooSwordHelper::IsOpen(SeasonID());
+  const bool changed = s != _actState || (s == BambooSwordState::Explore && open != _isOpen);
+  _isOpen = open;
   if (changed) OnActStateChanged();
   _actState = s;
 }

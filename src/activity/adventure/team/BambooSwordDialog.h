@@ -87,6 +87,8 @@ class BambooSwordDialog : public TemplateDialog {
   platform::Controller* _pack = nullptr;
   std::shared_ptr<BambooSwordGiftPackItem> _btnGift;
 
+  // The phase and whether the day's exploration window is open, as the page shows them: taken
+  // where the page is drawn (at its show) and at each time check.
   BambooSwordState _actState = BambooSwordState::None;
   bool _isOpen = false;
   float _preTime = 0;

@@ -15,6 +15,7 @@ void BambooSwordDialogBase::OnCreate(const Args& args) {
 void BambooSwordDialogBase::OnOpen() {
   UIDialog::OnOpen();
   _actState = BambooSwordHelper::GetState(actParam.seasonID);
+  _isOpen = BambooSwordHelper::IsOpen(SeasonID());
 }
 
 void BambooSwordDialogBase::OnUpdate() {
@@ -32,15 +33,13 @@ std::int32_t BambooSwordDialogBase::SeasonID() const {
 
 void BambooSwordDialogBase::CheckActivityTime() {
   const BambooSwordState s = BambooSwordHelper::GetState(actParam.seasonID);
-  if (s != _actState) {
-    OnActStateChanged();
-  } else if (s == BambooSwordState::Explore && BambooSwordHelper::IsOpen(SeasonID()) != _isOpen) {
-    _isOpen = !_isOpen;
-    OnActStateChanged();
-  }
+  const bool open = BambooSwordHelper::IsOpen(SeasonID());
+  const bool changed = s != _actState || (s == BambooSwordState::Explore && open != _isOpen);
+  _isOpen = open;
+  if (changed) OnActStateChanged();
   _actState = s;
   const bool past = s == BambooSwordState::None || static_cast<std::int32_t>(_dialogType) < static_cast<std::int32_t>(s) ||
-                    (s == BambooSwordState::Explore && _dialogType == BambooSwordDialogType::Explore && !BambooSwordHelper::IsOpen(SeasonID()));
+                    (s == BambooSwordState::Explore && _dialogType == BambooSwordDialogType::Explore && !open);
   if (past) Close();
 }
 

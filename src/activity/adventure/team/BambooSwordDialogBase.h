@@ -27,10 +27,13 @@ class BambooSwordDialogBase : public ui::UIDialog {
  protected:
   // The phase and window check; closes the screen when it is past its phase.
   virtual void CheckActivityTime();
-  // The phase or the window changed: a screen that shows either redraws here.
+  // The phase or the window changed: a screen that shows either redraws here. `_isOpen` is
+  // already the new window's, `_actState` still the phase before.
   virtual void OnActStateChanged() {}
 
   BambooSwordDialogType _dialogType = BambooSwordDialogType::None;
+  // The phase and whether the day's exploration window is open, both taken at the open and at
+  // each check, so that a screen is right from its first frame.
   BambooSwordState _actState = BambooSwordState::None;
   bool _isOpen = false;
   float _checkInterval = 1;

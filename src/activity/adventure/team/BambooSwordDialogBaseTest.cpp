@@ -26,7 +26,15 @@ class TypedScreen : public BambooSwordDialogBase {
  public:
   void InitComponent() override { _dialogType = Type; }
   void OnActStateChanged() override { ++changes; }
+  // Notes what the screen holds when it is first shown, before any frame of it has run.
+  void OnShow() override {
+    BambooSwordDialogBase::OnShow();
+    if (shows++ == 0) openAtShow = _isOpen;
+  }
+  bool WindowOpen() const { return _isOpen; }
   int changes = 0;
+  int shows = 0;
+  bool openAtShow = false;
 };
 using ExploreScreen = TypedScreen<BambooSwordDialogType::Explore>;
 using RestScreen = TypedScreen<BambooSwordDialogType::ExploreOrRest>;
@@ -81,6 +89,32 @@ TEST_F(BambooSwordDialogBaseTest, ScreensCloseOncePastTheirPhase) {
   StepUntilClosed("RestScreen");
   EXPECT_FALSE(IsOpen("RestScreen"));
   EXPECT_TRUE(IsOpen("ShowScreen"));
+}
+
+TEST_F(BambooSwordDialogBaseTest, AScreenTakesTheWindowsStateAtItsOpen) {
+  // Held from the first show, before the first check; the checks after it report only a real
+  // change: the close of a window the screen opened in, once.
+  struct Case {
+    std::int64_t now;
+    bool open;
+  };
+  const Case cases[] = {
+      {kMidnight + 22 * 3600 - 1, true},  // the window's last second
+      {kMidnight + 23 * 3600, false},     // an hour after it closed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.now);
+    bed_.SetNow(c.now);
+    auto rest = Open<RestScreen>("RestScreen");
+    ASSERT_TRUE(rest);
+    EXPECT_EQ(rest->openAtShow, c.open);
+    if (c.open) bed_.SetNow(kMidnight + 22 * 3600);
+    bed_.Loop().StepFrames(90);  // a second and a half: a check has run
+    EXPECT_FALSE(rest->WindowOpen());
+    EXPECT_EQ(rest->changes, c.open ? 1 : 0);
+    rest->Close();
+    StepUntilClosed("RestScreen");
+  }
 }
 
 TEST_F(BambooSwordDialogBaseTest, AScreenWithoutTypeClosesAtItsFirstCheck) {

@@ -24,6 +24,20 @@ namespace bamboo_sword_dialog_test {
 
 using Bed = TeamAdventureTestBed;
 
+// The main page, noting what it holds when it is first shown, before any frame of it has run.
+class NotingPage : public BambooSwordDialog {
+ public:
+  void OnShow() override {
+    BambooSwordDialog::OnShow();
+    if (shows++ > 0) return;
+    openAtShow = _isOpen;
+    pageAtShow = _state ? _state->SelectedIndex() : -1;
+  }
+  int shows = 0;
+  bool openAtShow = false;
+  int pageAtShow = -1;
+};
+
 class BambooSwordDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -91,9 +105,7 @@ TEST_F(BambooSwordDialogTest, TheClosingWindowEmptiesTheMarksAndCountsToTomorrow
   ASSERT_TRUE(page);
   EXPECT_EQ(Page(page->_state), 0);
   ASSERT_EQ(bed_.Data().Marks.size(), 1u);
-  // The page takes the window's state at its first time check, which may come frames after the open
-  // has ended (more of them on a busy machine): the window closes once the page has seen it open.
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return page->_isOpen; })) << "the page never saw the window open";
+  ASSERT_TRUE(page->_isOpen) << "the page takes the window's state at its open";
   bed_.SetNow(Bed::kMidnight + 22 * 3600);
   bed_.Loop().StepUntil([&] { return Page(page->_state) == 2; });
   EXPECT_EQ(Page(page->_state), 2);
@@ -108,6 +120,36 @@ TEST_F(BambooSwordDialogTest, TheClosingWindowEmptiesTheMarksAndCountsToTomorrow
   EXPECT_LE(left, 10 * 3600) << text;
   EXPECT_GE(left, 10 * 3600 - 10) << text;
   EXPECT_TRUE(bed_.IsOpen("BambooSwordDialog")) << "the main page never closes by itself";
+}
+
+TEST_F(BambooSwordDialogTest, ThePageTakesTheWindowsStateAtItsOpen) {
+  // Held and shown from the page's first show, before its first time check: a page opened in the
+  // window's last second sees it close at the next check.
+  struct Case {
+    std::int64_t now;
+    bool open;
+    int page;
+  };
+  const Case cases[] = {
+      {Bed::kMidnight + 22 * 3600 - 1, true, 0},  // the window's last second
+      {Bed::kMidnight + 23 * 3600, false, 2},     // an hour after it closed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.now);
+    bed_.SetNow(c.now);
+    auto page = bed_.Open<NotingPage>("BambooSwordDialog");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->openAtShow, c.open);
+    EXPECT_EQ(page->pageAtShow, c.page);
+    EXPECT_EQ(page->_isOpen, c.open);
+    if (c.open) {
+      bed_.SetNow(Bed::kMidnight + 22 * 3600);
+      EXPECT_TRUE(bed_.Loop().StepUntil([&] { return Page(page->_state) == 2; })) << "the close is seen";
+      EXPECT_FALSE(page->_isOpen);
+    }
+    page->Close();
+    bed_.StepUntilClosed("BambooSwordDialog");
+  }
 }
 
 TEST_F(BambooSwordDialogTest, EnterExplorationByPhaseAndTeam) {
