@@ -41,6 +41,22 @@ class SlgWorldModelTest : public ::testing::Test {
     view_.Step(0.02f);
   }
   std::int64_t Now() const { return core::GameTime::UtcNow().ToUnixTimeSeconds(); }
+  // A march "run" from tile 0 to (600, 600) in two seconds (525 units a second), in the store and
+  // followed. It sets off on a whole second, so that it starts where the camera is.
+  std::shared_ptr<pbproto::SlgCoachInfoNotify> FollowARunawayMarch() {
+    view_.Rest(1.5f);  // the snapshot has replaced the marches
+    platform::ManualDeviceClock& clock = view_.Bed().Loop().Player().Clock();
+    clock.SetUnixTimeNs((clock.UnixTimeNs() / 1'000'000'000 + 1) * 1'000'000'000);
+    auto march = std::make_shared<pbproto::SlgCoachInfoNotify>();
+    march->Id = "run";
+    march->StartTileIndex = 0;
+    march->TargetTileIndex = worldmap::TilePosHelper::TileToIndex(600, 600);
+    march->MoveStartTime = static_cast<std::uint32_t>(Now());
+    march->MoveEndTime = static_cast<std::uint32_t>(Now() + 2);
+    view_.Bed().Slg().MovableUnitsStore.AddOrUpdate("run", march);
+    worldmap::CameraHelper::Follow(&view_.Camera(), march);
+    return march;
+  }
 
   worldmap::WorldViewTestBed view_;
 };
@@ -203,18 +219,7 @@ TEST_F(SlgWorldModelTest, AnEntityWithoutAProcessIsScaledAndFlaggedOnly) {
 }
 
 TEST_F(SlgWorldModelTest, FollowingARunawayMarchSpeedsUpAndItsRemovalEndsTheFollow) {
-  view_.Rest(1.5f);  // the snapshot has replaced the marches
-  // The march sets off on a whole second, so that it starts where the camera is.
-  platform::ManualDeviceClock& clock = view_.Bed().Loop().Player().Clock();
-  clock.SetUnixTimeNs((clock.UnixTimeNs() / 1'000'000'000 + 1) * 1'000'000'000);
-  auto march = std::make_shared<pbproto::SlgCoachInfoNotify>();
-  march->Id = "run";
-  march->StartTileIndex = 0;
-  march->TargetTileIndex = worldmap::TilePosHelper::TileToIndex(600, 600);  // 525 units a second
-  march->MoveStartTime = static_cast<std::uint32_t>(Now());
-  march->MoveEndTime = static_cast<std::uint32_t>(Now() + 2);
-  view_.Bed().Slg().MovableUnitsStore.AddOrUpdate("run", march);
-  worldmap::CameraHelper::Follow(&view_.Camera(), march);
+  FollowARunawayMarch();
   view_.Step(1.0f / 60);  // measures the distance
   view_.Step(1.0f / 60);  // the march got further away: x1.2
   const float factor = view_.Camera().Follow().Factor;
@@ -226,18 +231,8 @@ TEST_F(SlgWorldModelTest, FollowingARunawayMarchSpeedsUpAndItsRemovalEndsTheFoll
 }
 
 TEST_F(SlgWorldModelTest, AFollowedMarchWhoseRecordAPushReplacesStaysFollowedUntilItGoes) {
-  view_.Rest(1.5f);  // the snapshot has replaced the marches
-  platform::ManualDeviceClock& clock = view_.Bed().Loop().Player().Clock();
-  clock.SetUnixTimeNs((clock.UnixTimeNs() / 1'000'000'000 + 1) * 1'000'000'000);
-  auto march = std::make_shared<pbproto::SlgCoachInfoNotify>();
-  march->Id = "run";
-  march->StartTileIndex = 0;
-  march->TargetTileIndex = worldmap::TilePosHelper::TileToIndex(600, 600);
-  march->MoveStartTime = static_cast<std::uint32_t>(Now());
-  march->MoveEndTime = static_cast<std::uint32_t>(Now() + 2);
+  std::shared_ptr<pbproto::SlgCoachInfoNotify> march = FollowARunawayMarch();
   worldmap::SlgUnitsStore<std::string, pbproto::ISlgMovableUnitInfo>& store = view_.Bed().Slg().MovableUnitsStore;
-  store.AddOrUpdate("run", march);
-  worldmap::CameraHelper::Follow(&view_.Camera(), march);
   view_.Step(1.0f / 60);
   // The march's next push: a new record of the same march, the store's old one let go of.
   auto pushed = std::make_shared<pbproto::SlgCoachInfoNotify>(*march);
