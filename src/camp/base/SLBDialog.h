@@ -19,6 +19,7 @@
 #include "net/messages/camp.pb.h"
 #include "item/SystemJumpHelper.h"
 #include "platform/tasks/Task.h"
+#include "platform/engine/Object.h"
 #include "ui/UIDialog.h"
 
 namespace platform {
@@ -65,7 +66,8 @@ class SLBDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   static inline int GridLoadAttempts = 3;
   static inline float GridRetryDelay = 0.5f;
 
-  SLBManager* _mgr = nullptr;
+  // The scene's manager, which a scene unload destroys under the open screen.
+  platform::Ref<SLBManager> _mgr;
   std::shared_ptr<SLBHudPanel> _panel;
   // The work column over the map: queues, research lines, training, march teams.
   std::unique_ptr<SLBDialogOpArea> _opArea;

@@ -274,6 +274,21 @@ TEST_F(SLBDialogTest, OpensOverTheSceneWithEveryBuildingAndTheClosedLayer) {
   config::ParameterTable::SlgSystemOpenSeason = saved;
 }
 
+// A scene unload destroys the base scene's manager under the open base screen (a login reset
+// going back to the boot scene): the screen's hide and disposal afterwards reach no freed manager.
+TEST_F(SLBDialogTest, TheScreenHiddenAfterASceneUnloadDestroyedItsManagerTouchesNothing) {
+  Camps(true, CampInfo(10101, 1));
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(manager_->show());
+  platform::Object::DestroyImmediate(&manager_->GetGameObject());
+  manager_ = nullptr;
+  bed_.Loop().StepFrames(1);
+  EXPECT_EQ(dialog->_mgr, nullptr);
+  ui::UIHelper::CloseDialog("SLBDialog", true);
+  bed_.Loop().StepFrames(2);
+}
+
 TEST_F(SLBDialogTest, TheStrategyLayerOpenLiftsTheCloudAndWidensTheBounds) {
   const std::int32_t saved = config::ParameterTable::SlgSystemOpenSeason;
   config::ParameterTable::SlgSystemOpenSeason = 0;

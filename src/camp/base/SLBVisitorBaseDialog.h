@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/tasks/Task.h"
+#include "platform/engine/Object.h"
 #include "ui/UIDialog.h"
 
 namespace config {
@@ -40,7 +41,8 @@ class SLBVisitorBaseDialog : public ui::UIDialog {
   // How long a failed load of "data_SlbMap" waits before it is tried again.
   static inline float GridRetryDelay = 0.5f;
 
-  SLBManager* _mgr = nullptr;
+  // The scene's manager, which a scene unload destroys under the open screen.
+  platform::Ref<SLBManager> _mgr;
   std::shared_ptr<SLBHudPanel> _panel;
   std::shared_ptr<SLBWorld> _world;
   std::int32_t _pointToCampID = -1;
