@@ -1,7 +1,12 @@
 #include "clan/ClanBossData.h"
 
+#include <string>
+#include <vector>
+
+#include "core/Log.h"
 #include "net/ProtoEvent.h"
 #include "net/messages/clan.pb.h"
+#include "net/messages/rank.pb.h"
 
 namespace clan {
 
@@ -21,6 +26,18 @@ void ClanBossData::OnClanBossPersonNotify(const pbproto::ClanBossPersonNotify& m
   SetDirty();
 }
 
+void ClanBossData::HandleEvent(const pbproto::RankClanBossDetailNotify& msg) {
+  std::vector<pbproto::GameOverDamageEntry> table;
+  const auto read = msg.ReadDamageTable(table);
+  if (!read) return;
+  if (!*read) {
+    core::Log::Error("[ClanBoss] fight details of " + msg.PlayerUid + " dropped: " + read->Describe());
+    return;
+  }
+  core::Log::Warn("[ClanBoss] fight detail screen not available; " + std::to_string(table.size()) +
+                  " damage rows of " + msg.PlayerUid + " not shown");
+}
+
 void ClanBossData::OnReset() {
   GameDataNode::OnReset();
   season = 0;
@@ -32,4 +49,5 @@ void ClanBossData::OnReset() {
 
 }  // namespace clan
 
-NET_PROTO_EVENTS(clan::ClanBossData, &clan::ClanBossData::OnClanBossNotify, &clan::ClanBossData::OnClanBossPersonNotify)
+NET_PROTO_EVENTS(clan::ClanBossData, &clan::ClanBossData::OnClanBossNotify, &clan::ClanBossData::OnClanBossPersonNotify,
+                 &clan::ClanBossData::HandleEvent)

@@ -14,6 +14,7 @@ namespace pbproto {
 class ClanBossNotify;
 class ClanBossPersonNotify;
 class ClanBossRankNotify;
+class RankClanBossDetailNotify;
 }  // namespace pbproto
 
 namespace clan {
@@ -32,6 +33,11 @@ class ClanBossData : public core::GameDataNode, public core::IPreloadNode {
 
   void OnClanBossNotify(const pbproto::ClanBossNotify& msg);
   void OnClanBossPersonNotify(const pbproto::ClanBossPersonNotify& msg);
+  // The fight details of a ranked player (the answer to ClanHelper::ReqClanBossDetail): without
+  // ExtraData nothing happens; a damage table that does not read is logged and dropped. The
+  // fight detail screen it would open is not part of this client, so a readable table is
+  // refused with one log line.
+  void HandleEvent(const pbproto::RankClanBossDetailNotify& msg);
   void OnReset() override;
 
  private:

@@ -3,6 +3,10 @@
 #include "clan/ClanBossData.h"
 #include "clan/ClanHelper.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
+#include "net/PacketHelper.h"
+#include "net/messages/Codec.h"
+#include "net/messages/rank.pb.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace clan {
@@ -35,6 +39,43 @@ TEST_F(ClanBossDataTest, PushesGiveTheSeasonTheScaledDamageAndTheRanks) {
   bed_.Push("ClanBossPersonNotify", R"({"Damage": 25, "DrawID": 0, "Challenge": 1, "Rank": 7, "DamageFactor": 0})");
   EXPECT_DOUBLE_EQ(boss.GetDamage(), 25);
   EXPECT_EQ(boss.personalRankToday, 0);
+}
+
+// The detail request names the ranking and the player; its answer without a damage table does
+// nothing, a broken table is logged and dropped, and a readable one is refused with one line
+// (this client has no fight detail screen).
+TEST_F(ClanBossDataTest, FightDetailsAreAskedForAndTheirAnswerNeverOpensAScreen) {
+  auto sent = [&](std::string_view name) {
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !bed_.Loop().Server().ReceivedOf(name).empty(); }));
+    const devserver::ReceivedFrame* frame = bed_.Loop().Server().ReceivedOf(name).back();
+    return net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
+  };
+  ClanHelper::ReqClanBossDetail(bed_.Agent(), pbproto::RankType::RankClanBossPerson, "p-7");
+  pbproto::ClanBossDetailRequest detail;
+  ASSERT_TRUE(static_cast<bool>(pbproto::Decode(sent("ClanBossDetailRequest").Body(), detail)));
+  EXPECT_EQ(detail.RankType, pbproto::RankType::RankClanBossPerson);
+  EXPECT_EQ(detail.Uid, "p-7");
+  ClanHelper::ReqClanBossSet(bed_.Agent(), true);
+  pbproto::ClanBossSetRequest set;
+  ASSERT_TRUE(static_cast<bool>(pbproto::Decode(sent("ClanBossSetRequest").Body(), set)));
+  EXPECT_TRUE(set.IsHide);
+
+  core::LogCapture log;
+  bed_.Push("RankClanBossDetailNotify", R"({"rankType": 10, "PlayerUid": "p-7"})");
+  EXPECT_EQ(log.Count("[ClanBoss]"), 0u);
+  bed_.Push("RankClanBossDetailNotify", R"({"rankType": 10, "PlayerUid": "p-7", "ExtraData": "x"})");
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[ClanBoss] fight details of p-7 dropped"), 1u);
+
+  std::vector<pbproto::GameOverDamageEntry> table(1);
+  table[0].key.heroId = 1001;
+  table[0].damage = 50;
+  std::string bytes;
+  ASSERT_TRUE(pbproto::EncodeGameOverDamage(table, bytes));
+  pbproto::RankClanBossDetailNotify notify;
+  notify.PlayerUid = "p-7";
+  notify.SetExtraData(bytes);
+  bed_.Agent().Get<ClanBossData>().HandleEvent(notify);
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[ClanBoss] fight detail screen not available; 1 damage rows of p-7"), 1u);
 }
 
 TEST_F(ClanBossDataTest, HadClanReadsTheProfilesClanUid) {

@@ -6,17 +6,20 @@
 #include "clan/ClanBossData.h"
 #include "clan/ClanData.h"
 #include "clan/ClanMemberData.h"
+#include "clan/ClanPowerData.h"
 #include "clan/ClanRedPacketData.h"
 #include "config/ClanPermission.h"
 #include "config/ClanPermissionTable.h"
 #include "config/ClanRedPacketTable.h"
 #include "net/ServerTimeHelper.h"
 #include "ui/UIHelper.h"
+#include "clan/UnionChestData.h"
 #include "clan/UnionData.h"
 #include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
+#include "net/messages/rank.pb.h"
 #include "player/PlayerData.h"
 
 namespace clan {
@@ -98,6 +101,19 @@ void ClanHelper::CallSerMiningMark(core::GameAgentBase& agent, std::int32_t mini
   net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
 }
 
+void ClanHelper::ReqClanBossDetail(core::GameAgentBase& agent, pbproto::RankType rankType, const std::string& uid) {
+  pbproto::ClanBossDetailRequest req;
+  req.RankType = rankType;
+  req.Uid = uid;
+  net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
+}
+
+void ClanHelper::ReqClanBossSet(core::GameAgentBase& agent, bool isHide) {
+  pbproto::ClanBossSetRequest req;
+  req.IsHide = isHide;
+  net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
+}
+
 void ClanHelper::ClanReqClanReqClanChargeMemberName(core::GameAgentBase& agent, const std::vector<std::int32_t>& param) {
   if (param.size() < 2) return;
   pbproto::ClanRequest req;
@@ -167,6 +183,7 @@ void RegisterClanModule() { RegisterClanModule(core::AgentModule::Game()); }
 
 void RegisterClanModule(core::AgentModule& module) {
   module.AddNode<ClanBossData>().AddNode<UnionData>().AddNode<ClanMemberData>().AddNode<ClanBattleData>().AddNode<ClanData>().AddNode<ClanRedPacketData>();
+  module.AddNode<ClanPowerData>().AddNode<UnionChestData>();
 }
 
 }  // namespace clan

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "net/messages/clan.pb.h"
+#include "net/messages/enums.pb.h"
 
 namespace core {
 class AgentModule;
@@ -51,6 +52,13 @@ class ClanHelper {
   // ClanReqClanPay with param3 -1 on the main connection; ClanPayNotify answers. A list without
   // both values sends nothing.
   static void ClanReqClanReqClanChargeMemberName(core::GameAgentBase& agent, const std::vector<std::int32_t>& param);
+
+  // ---- the clan boss ----
+  // Asks for the fight details of player `uid` on the clan-boss ranking `rankType`
+  // (ClanBossDetailRequest); RankClanBossDetailNotify answers (ClanBossData::HandleEvent).
+  static void ReqClanBossDetail(core::GameAgentBase& agent, pbproto::RankType rankType, const std::string& uid);
+  // Hides the player's own clan-boss line-up from others, or shows it (ClanBossSetRequest).
+  static void ReqClanBossSet(core::GameAgentBase& agent, bool isHide);
 
   // ---- the clan's red packets (ClanRedPacketData) ----
   // The Desc of the packet's ClanRedPacket row; empty for an unknown packet or row.

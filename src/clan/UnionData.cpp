@@ -12,7 +12,9 @@ UnionServices& UnionServices::Get() {
 }
 
 void UnionData::OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBriefNotify& notify) {
-  const bool inUnion = notify.ShouldSerializeBriefInfo() && !notify.BriefInfo->UnionId().empty();
+  // No record: nothing to go by, so what is held stays.
+  if (!notify.ShouldSerializeBriefInfo()) return;
+  const bool inUnion = !notify.BriefInfo->UnionId().empty();
   if (inUnion) {
     UnionID = notify.BriefInfo->UnionId();
     MyTitle = notify.BriefInfo->ShouldSerializeMine() ? notify.BriefInfo->Mine->Title()
@@ -44,6 +46,52 @@ void UnionData::OnSlgUnionMemberNotify(const pbproto::SlgUnionMemberNotify& noti
   SetDirty();
 }
 
+void UnionData::OnSlgUnionMemberGradeNotify(const pbproto::SlgUnionMemberGradeNotify& notify) {
+  for (pbproto::SlgUnionMemberInfo& member : Members) {
+    if (member.PlayerUid() != notify.PlayerUid()) continue;
+    member.SetGrade(notify.Grade());
+    SetDirty();
+    return;
+  }
+}
+
+template <class Write>
+void UnionData::EditDetail(Write&& write) {
+  if (!UnionDetailInfo) return;
+  write(*UnionDetailInfo);
+  SetDirty();
+}
+
+void UnionData::OnSlgUnionNoticeNotify(const pbproto::SlgUnionNoticeNotify& notify) {
+  EditDetail([&](pbproto::SlgUnionDetailInfo& d) { d.SetNotice(notify.Notice()); });
+}
+
+void UnionData::OnSlgUnionDecorationNotify(const pbproto::SlgUnionDecorationNotify& notify) {
+  EditDetail([&](pbproto::SlgUnionDetailInfo& d) { d.SetDecoration(notify.Decoration()); });
+}
+
+void UnionData::OnSlgUnionNameNotify(const pbproto::SlgUnionNameNotify& notify) {
+  EditDetail([&](pbproto::SlgUnionDetailInfo& d) { d.SetUnionName(notify.Name()); });
+}
+
+void UnionData::OnSlgUnionQQWechatNotify(const pbproto::SlgUnionQQWechatNotify& notify) {
+  EditDetail([&](pbproto::SlgUnionDetailInfo& d) {
+    d.SetWechatID(notify.Wechat());
+    d.SetQQID(notify.QQID());
+  });
+}
+
+void UnionData::OnSlgUnionImpeachNotify(const pbproto::SlgUnionImpeachNotify& notify) {
+  EditDetail([&](pbproto::SlgUnionDetailInfo& d) {
+    d.SetImpeachTime(notify.ImpeachTime());
+    d.SetImpeachUid(notify.ImpeachUid());
+  });
+}
+
+void UnionData::OnSlgUnionMaxFactionNotify(const pbproto::SlgUnionMaxFactionNotify& notify) {
+  EditDetail([&](pbproto::SlgUnionDetailInfo& d) { d.SetMaxFaction(notify.MaxFaction()); });
+}
+
 void UnionData::OnReset() {
   GameDataNode::OnReset();
   UnionID.reset();
@@ -55,4 +103,8 @@ void UnionData::OnReset() {
 }  // namespace clan
 
 NET_PROTO_EVENTS(clan::UnionData, &clan::UnionData::OnSlgUnionPlayerBriefNotify,
-                 &clan::UnionData::OnSlgUnionDetailNotify, &clan::UnionData::OnSlgUnionMemberNotify)
+                 &clan::UnionData::OnSlgUnionDetailNotify, &clan::UnionData::OnSlgUnionMemberNotify,
+                 &clan::UnionData::OnSlgUnionMemberGradeNotify, &clan::UnionData::OnSlgUnionNoticeNotify,
+                 &clan::UnionData::OnSlgUnionDecorationNotify, &clan::UnionData::OnSlgUnionNameNotify,
+                 &clan::UnionData::OnSlgUnionQQWechatNotify, &clan::UnionData::OnSlgUnionImpeachNotify,
+                 &clan::UnionData::OnSlgUnionMaxFactionNotify)

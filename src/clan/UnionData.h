@@ -20,9 +20,16 @@
 
 namespace pbproto {
 class SlgUnionCastleUnitDetailInfo;
+class SlgUnionDecorationNotify;
 class SlgUnionDetailNotify;
+class SlgUnionImpeachNotify;
+class SlgUnionMaxFactionNotify;
+class SlgUnionMemberGradeNotify;
 class SlgUnionMemberNotify;
+class SlgUnionNameNotify;
+class SlgUnionNoticeNotify;
 class SlgUnionPlayerBriefNotify;
+class SlgUnionQQWechatNotify;
 }  // namespace pbproto
 
 namespace clan {
@@ -33,6 +40,8 @@ struct UnionServices {
   std::function<void(std::int64_t setMainCastleTimeCd, std::int32_t giveUpDaily, std::int64_t dayFaction)> initPartData;
   // The brief's castles (none without an alliance), replacing the ones held.
   std::function<void(const std::vector<pbproto::SlgUnionCastleUnitDetailInfo>& castles)> initCastleList;
+  // SlgSeasonStageHelper.UseUnion: the world map's season runs in alliance mode. Empty: false.
+  std::function<bool()> useUnion;
   static UnionServices& Get();
   static void Reset() { Get() = UnionServices{}; }
 };
@@ -48,12 +57,25 @@ class UnionData : public core::GameDataNode, public core::IPreloadNode {
   std::vector<pbproto::SlgUnionMemberInfo> Members;
 
   bool HaveUnion() const { return UnionID.has_value(); }
-  // An empty id, or a brief without its record, means no alliance.
+  // An empty id means no alliance; a brief without its record changes nothing.
   void OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBriefNotify& notify);
   // Hands the details' territory counters on; a message without details changes nothing.
   void OnSlgUnionDetailNotify(const pbproto::SlgUnionDetailNotify& notify);
   void OnSlgUnionMemberNotify(const pbproto::SlgUnionMemberNotify& notify);
+  // The member with the uid gets the grade; an unlisted uid changes nothing.
+  void OnSlgUnionMemberGradeNotify(const pbproto::SlgUnionMemberGradeNotify& notify);
+  // Each overwrites its fields of the kept details; before any details arrive they change nothing.
+  void OnSlgUnionNoticeNotify(const pbproto::SlgUnionNoticeNotify& notify);
+  void OnSlgUnionDecorationNotify(const pbproto::SlgUnionDecorationNotify& notify);
+  void OnSlgUnionNameNotify(const pbproto::SlgUnionNameNotify& notify);
+  void OnSlgUnionQQWechatNotify(const pbproto::SlgUnionQQWechatNotify& notify);
+  void OnSlgUnionImpeachNotify(const pbproto::SlgUnionImpeachNotify& notify);
+  void OnSlgUnionMaxFactionNotify(const pbproto::SlgUnionMaxFactionNotify& notify);
   void OnReset() override;
+
+ private:
+  template <class Write>
+  void EditDetail(Write&& write);
 };
 
 }  // namespace clan

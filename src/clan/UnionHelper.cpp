@@ -1,5 +1,7 @@
 #include "clan/UnionHelper.h"
 
+#include <utility>
+
 #include "clan/UnionData.h"
 #include "config/SlgUnionPermission.h"
 #include "config/SlgUnionPermissionTable.h"
@@ -42,6 +44,37 @@ bool UnionHelper::MeHadPermission(core::GameAgentBase& agent, pbproto::UnionPerm
 void UnionHelper::RequestFullUnion(core::GameAgentBase& agent) {
   detail_UnionHelper::Send(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_UnionInfo);
   detail_UnionHelper::Send(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_MemberList);
+}
+
+void UnionHelper::RequestData(core::GameAgentBase& agent, pbproto::SlgUnionOperationType type,
+                              std::vector<std::int32_t> intParams, std::vector<std::string> stringParams) {
+  const auto& useUnion = UnionServices::Get().useUnion;
+  if (!useUnion || !useUnion()) return;
+  pbproto::SlgUnionTerritoryRequest req;
+  req.SetOperationType(type);
+  req.IntParamList = std::move(intParams);
+  req.StringParamList = std::move(stringParams);
+  net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
+}
+
+void UnionHelper::SetMainCity(core::GameAgentBase& agent, std::int32_t tileIndex) {
+  RequestData(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_SetMainCastle, {tileIndex});
+}
+
+void UnionHelper::ChangeNoticeReg(core::GameAgentBase& agent, const std::string& notice) {
+  RequestData(agent, pbproto::SlgUnionOperationType::SLGUnionOperationType_PermissionNotice, {}, {notice});
+}
+
+void UnionHelper::ReqWXQQSetting(core::GameAgentBase& agent, std::int32_t qqId, const std::string& wechatId) {
+  RequestData(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_PermissionSetQQAndWechat, {qqId}, {wechatId});
+}
+
+void UnionHelper::UnionTickReq(core::GameAgentBase& agent) {
+  RequestData(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_Impeach);
+}
+
+void UnionHelper::UnionAgreeTickReq(core::GameAgentBase& agent) {
+  RequestData(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_AgreeImpeach);
 }
 
 std::int32_t UnionHelper::GetGrade(core::GameAgentBase& agent, const std::string& playerUid) {

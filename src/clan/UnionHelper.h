@@ -10,11 +10,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "net/messages/enums.pb.h"
 
 namespace config {
 class SlgVersion;
+}
+namespace pbproto {
+enum class SlgUnionOperationType : std::int32_t;  // slgunion.pb.h
 }
 namespace core {
 class GameAgentBase;
@@ -31,6 +35,17 @@ class UnionHelper {
   // Asks for the alliance state, then its member list: two SlgUnionTerritoryRequest (UnionInfo,
   // then MemberList) on the main connection.
   static void RequestFullUnion(core::GameAgentBase& agent);
+  // Sends one SlgUnionTerritoryRequest of the operation with its parameters on the main connection;
+  // outside alliance mode (UnionServices.useUnion) nothing at all is sent.
+  static void RequestData(core::GameAgentBase& agent, pbproto::SlgUnionOperationType type,
+                          std::vector<std::int32_t> intParams = {}, std::vector<std::string> stringParams = {});
+  // The alliance's own requests, through RequestData: make the castle on the tile the main castle;
+  // change the notice; set the two chat contact ids; start, or agree to, an impeachment of the leader.
+  static void SetMainCity(core::GameAgentBase& agent, std::int32_t tileIndex);
+  static void ChangeNoticeReg(core::GameAgentBase& agent, const std::string& notice);
+  static void ReqWXQQSetting(core::GameAgentBase& agent, std::int32_t qqId, const std::string& wechatId);
+  static void UnionTickReq(core::GameAgentBase& agent);
+  static void UnionAgreeTickReq(core::GameAgentBase& agent);
   // The member's grade and title in the player's alliance (UnionData.Members); 0 when not listed.
   static std::int32_t GetGrade(core::GameAgentBase& agent, const std::string& playerUid);
   static pbproto::UnionTitleType GetTitle(core::GameAgentBase& agent, const std::string& playerUid);

@@ -151,6 +151,7 @@ void InstallBattlePass() {
     return agent && BattlePassHelper::HadFreeSeasonItem(*agent, activity::ActivityTemplateHelper::GetSeasonActivityId());
   };
   modes::ModeServices::Get().passHadFreeItem = &HadFreeItem;
+  modes::ModeServices::Get().passChanged = [] { return Changed<commerce::BattlePassData>(); };
   // The pass screen, opened on a kind or on the season pass.
   modes::ModeServices::Get().openBattlePass = [](std::int32_t passType) { OpenPassScreen(passType, false); };
   activity::ActivityServices::Get().pass.openSeasonPass = [] { OpenPassScreen(9, true); };

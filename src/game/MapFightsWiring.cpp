@@ -5,6 +5,7 @@
 #include "social/profile/DecorationHelper.h"
 #include "social/profile/UnitHead.h"
 #include "worldmap/model/SlgRepairData.h"
+#include "worldmap/model/SlgSeasonStageHelper.h"
 #include "worldmap/world/hud/SlgHud.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void InstallMapFights() {
   union_.initCastleList = [](const std::vector<pbproto::SlgUnionCastleUnitDetailInfo>& castles) {
     if (worldmap::SlgRepairData* repair = detail_MapFights::Repair()) repair->InitCastleList(castles);
   };
+  union_.useUnion = [] { return worldmap::SlgSeasonStageHelper::UseUnion(); };
   worldmap::SlgHudServices::Get().assignCombatHead = [](platform::GObject& head, const std::string& decoration) {
     if (auto* unit = dynamic_cast<social::UnitHead*>(&head)) unit->AssignMonsterOrPlayer(decoration, true, false);
   };

@@ -78,12 +78,10 @@ void PushAlliance(const std::string& id, const std::string& name) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
   pbproto::SlgUnionPlayerBriefNotify push;
-  if (!id.empty()) {
-    pbproto::SlgUnionPlayerBriefInfo brief;
-    brief.SetUnionId(id);
-    brief.SetUnionName(name);
-    push.BriefInfo = std::move(brief);
-  }
+  pbproto::SlgUnionPlayerBriefInfo brief;  // an empty id: no alliance
+  brief.SetUnionId(id);
+  brief.SetUnionName(name);
+  push.BriefInfo = std::move(brief);
   agent->Get<clan::UnionData>().OnSlgUnionPlayerBriefNotify(push);
 }
 

@@ -722,6 +722,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("modes::ModeServices", s, giftMinTime);
     SLOT("modes::ModeServices", s, openPopGift);
     SLOT("modes::ModeServices", s, passHadFreeItem);
+    SLOT("modes::ModeServices", s, passChanged);
     SLOT("modes::ModeServices", s, openBattlePass);
     SLOT("modes::ModeServices", s, openBuyDialog);
     SLOT("modes::ModeServices", s, hasActiveWallSkill);
@@ -970,6 +971,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = clan::UnionServices::Get();
     SLOT("clan::UnionServices", s, initPartData);
     SLOT("clan::UnionServices", s, initCastleList);
+    SLOT("clan::UnionServices", s, useUnion);
   }
   // ---- the friends screen: its server range text's template variables ----
   HOOK("social::FriendsDialog::setTextVars", social::FriendsDialog::setTextVars);

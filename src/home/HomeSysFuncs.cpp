@@ -12,6 +12,7 @@
 #include "home/DialogByName.h"
 #include "home/HomeServices.h"
 #include "home/MainDialog.h"
+#include "home/building/BuildingHelper.h"
 #include "item/ItemData.h"
 #include "item/ItemShowData.h"
 #include "login/HomeTabHelper.h"
@@ -136,10 +137,7 @@ bool BuildingSysFunc::OnClicked(ui::UIDialog::Args arg) {
   core::GameAgent* agent = core::GameAgent::Default();
   if (agent && hasRecord && !hasRecord(1)) {
     // The first building is unlocked on the server before its screen opens.
-    pbproto::BuildingRequest req;
-    req.reqType = pbproto::BuildingRequestType::BuildingRequestUnlock;
-    req.ID = 1;
-    net::NetProtoBridge::Send(agent->Get<net::NetClientNode>().mainConn, req);
+    BuildingHelper::ReqUnlock(*agent, 1);
   }
   OnOpenDialog(std::move(arg));
   return true;

@@ -4,6 +4,9 @@
 #include "home/HomeSysFuncs.h"
 #include "home/testing/HomeTestBed.h"
 #include "item/ItemShowData.h"
+#include "net/PacketHelper.h"
+#include "net/messages/Codec.h"
+#include "net/messages/building.pb.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace home {
@@ -71,6 +74,26 @@ TEST_F(HomeRedDotTest, TheBuildingDotIsRecomputedWhenTheBagOrMoneyChanges) {
   // A balance push makes the home node's per-frame update evaluate it again.
   bed_.Push("MoneyNotify", R"({"isInit": false, "infoList": [{"MoneyID": 2, "Amount": 40}]})");
   ASSERT_TRUE(bed_.StepUntil([&] { return !handler->RDValueSelf; }));
+}
+
+// The building entry unlocks building 1 on the server first, with the count 1 of every unlock.
+TEST_F(HomeRedDotTest, TheBuildingEntryUnlocksTheFirstBuildingOnceWithCountOne) {
+  auto& hasRecord = HomeServices::Get().buildings.hasRecord;
+  const auto saved = hasRecord;
+  hasRecord = [](std::int32_t) { return false; };
+  auto handler = unlock::SysFuncHelper::GetFuncImplt(config::SystemUnlockID::Building, 0);
+  ASSERT_NE(handler, nullptr);
+  handler->OnClicked(std::string());
+  ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Received("BuildingRequest") == 1; }));
+  const devserver::ReceivedFrame* frame = bed_.Game().ReceivedOf("BuildingRequest").at(0);
+  const net::Packet packet =
+      net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
+  pbproto::BuildingRequest req;
+  ASSERT_TRUE(packet.IsValid() && static_cast<bool>(pbproto::Decode(packet.Body(), req)));
+  EXPECT_EQ(req.reqType, pbproto::BuildingRequestType::BuildingRequestUnlock);
+  EXPECT_EQ(req.ID, 1);
+  EXPECT_EQ(req.Num, 1);
+  hasRecord = saved;
 }
 
 }  // namespace

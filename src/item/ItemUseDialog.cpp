@@ -212,7 +212,8 @@ void ItemUseDialog::Show() {
       if (sub == 7052) page = 2;
       platform::uitk::SelectPage(_style, page);
     }
-    if (_composeBtn) _composeBtn->SetTouchable(detail_ItemUseDialog::OwnedInBag(_itemId) >= row->Compose);
+    // Greyed, still tappable: a tap with too few pieces answers with the "CelebrationNot" tip.
+    if (_composeBtn) _composeBtn->SetGrayed(detail_ItemUseDialog::OwnedInBag(_itemId) < row->Compose);
     if (_name) _name->SetText(row->Name);
   }
   if (_num) _num->SetText(player::UITextHelper::GetNum(detail_ItemUseDialog::Owned(_itemId)));

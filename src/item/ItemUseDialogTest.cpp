@@ -81,6 +81,25 @@ TEST_F(ItemUseDialogTest, AComposePieceSendsTheChosenCountAndCloses) {
   EXPECT_FALSE(IsOpen(use));
 }
 
+// Too few pieces in the bag: the compose button is greyed but still takes the tap, which
+// shows the "CelebrationNot" tip and sends nothing; enough pieces lift the grey look.
+TEST_F(ItemUseDialogTest, TooFewPiecesGreyTheComposeButtonAndItsTapTellsWhy) {
+  bed_.Push("ItemNotify", R"({"isInit": false, "infoList": [
+      {"ItemUid": "C", "ItemID": 4001, "Num": 5, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
+  bed_.Game().ClearReceived();
+  auto use = OpenUse("C", 4001, 5);  // 5 of a 10-piece compose
+  ASSERT_NE(use, nullptr);
+  ASSERT_NE(use->_composeBtn, nullptr);
+  EXPECT_TRUE(use->_composeBtn->Grayed());
+  EXPECT_TRUE(use->_composeBtn->FireClick());
+  bed_.Loop().Settle();
+  EXPECT_EQ(Tips(), std::vector<std::string>{"CelebrationNot"});  // the key itself: the fixture has no text
+  EXPECT_TRUE(bed_.Game().ReceivedOf("ItemUseRequest").empty());
+  auto enough = OpenUse("P", 4004, 35);  // 35 in the bag of a 10-piece compose
+  ASSERT_NE(enough, nullptr);
+  EXPECT_FALSE(enough->_composeBtn->Grayed());
+}
+
 // An item that can be gathered but has no compose request: the first tap enters
 // compose mode, the second sends nothing and closes the dialog.
 TEST_F(ItemUseDialogTest, AComposeThatSendsNothingClosesTheDialog) {

@@ -128,6 +128,8 @@ struct ModeServices {
   std::function<std::int64_t()> giftMinTime;
   std::function<void()> openPopGift;
   std::function<bool(std::int32_t passType)> passHadFreeItem;
+  // The battle-pass node (BattlePassData) changed in this frame. Empty: false.
+  std::function<bool()> passChanged;
   std::function<void(std::int32_t passType)> openBattlePass;
   std::function<void(std::int32_t consumeId, std::int32_t count, std::int32_t made, std::int32_t allowed)> openBuyDialog;
   // The wall's skills for the team screens (WallHelper, WallData, WallSkillSelectDialog): whether

@@ -36,6 +36,7 @@
 #include "modes/temple/TempleData.h"
 #include "modes/lineup/GroupHelper.h"
 #include "modes/tower/TowerData.h"
+#include "modes/tower/TowerHelper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/messages/battle.pb.h"
@@ -157,6 +158,10 @@ class ModeBattleSettingServices final : public battle::BattleSettingServices {
   void SetFailTime(battle::AutoChallengeMode mode, std::int32_t failTime) override {
     if (mode == battle::AutoChallengeMode::Chapter && ChapterHelper::Data()) ChapterHelper::Data()->failTime = failTime;
     if (mode == battle::AutoChallengeMode::Tower && Tower()) Tower()->failTime = failTime;
+  }
+  void TurnOffAutoChallengeWhenFail(battle::AutoChallengeMode mode) override {
+    if (mode == battle::AutoChallengeMode::Tower) TowerHelper::TurnOffAutoChallengeWhenFail();
+    if (mode == battle::AutoChallengeMode::DailyDungeon) DailyDungeonHelper::TurnOffAutoChallengeWhenFail();
   }
   void CheckChapterAutoChallenge() override { ChapterHelper::CheckAutoChallenge(); }
   std::int32_t GetTodayTempleRace() override {

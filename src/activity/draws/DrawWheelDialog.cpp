@@ -8,6 +8,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
 #include "config/ActivitySystemUnlock.h"
 #include "config/ActivityTotalPay.h"
 #include "config/ActivityTurntable.h"
@@ -86,6 +87,8 @@ void DrawWheelDialog::OnCreate(const Args& args) {
 }
 
 platform::Task<bool> DrawWheelDialog::WaitReady() {
+  platform::Task<> seasons = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
+  co_await std::move(seasons);
   auto* season = const_cast<config::ActivitySeason*>(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
   if (season) {
     platform::Task<> nests = data::TableHelper::LoadNests(season, false);

@@ -4,6 +4,7 @@
 // when none comes), the skip button's lock, the picker, and opening after the closing time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -17,10 +18,13 @@
 #include "activity/draws/testing/DreamTreeTestBed.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityParameterTable.h"
+#include "config/ActivitySeasonTable.h"
 #include "config/ActivityTotalPayTable.h"
 #include "config/ActivityTurntableItemTable.h"
 #include "config/ActivityTurntableTable.h"
 #include "config/ItemTable.h"
+#include "core/testing/LogCapture.h"
+#include "data/TableManager.h"
 #include "net/messages/turntable.pb.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
@@ -129,6 +133,24 @@ class DrawWheelDialogTest : public ::testing::Test {
 
   ActivityTestBed bed_;
 };
+
+// Opened by any way, the wheel loads the season table itself before it reads its season's row.
+// The table is known to the table manager for this test; the bed has no table files, so the load
+// the screen asks for shows as its file's not-found line.
+TEST_F(DrawWheelDialogTest, OpeningLoadsTheSeasonTableItself) {
+  data::TableManager& manager = data::TableManager::Instance();
+  const std::vector<data::Table<>*> saved = manager.Tables();
+  std::vector<data::Table<>*> tables = saved;
+  config::ActivitySeasonTable::Instance().Unload();
+  if (std::find(tables.begin(), tables.end(), &config::ActivitySeasonTable::Instance()) == tables.end()) {
+    tables.push_back(&config::ActivitySeasonTable::Instance());
+  }
+  manager.Init(tables);
+  core::LogCapture log;
+  ui::UIHelper::OpenDialog<DrawWheelDialog>("DrawWheelDialog", std::any(ActParam(33, 1))).Forget();
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return log.Count("LoadTable ActivitySeason.") > 0; }));
+  manager.Init(saved);
+}
 
 TEST_F(DrawWheelDialogTest, TheWheelShowsTheFloorsPrizesCostAndSkipCount) {
   Hold(2);

@@ -56,6 +56,15 @@ void NewYearGetRedPacketDialog::SetRedPacketUID(const std::string& uid) {
   Fill();
 }
 
+void NewYearGetRedPacketDialog::OnClickMask() { Close(); }
+
+void NewYearGetRedPacketDialog::OnClose() {
+  if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
+    social::RegionRedPacketHelper::CheckOpenRegionRedPacketDialogAfter(*agent);
+  }
+  RegionGetRedPacketDialog::OnClose();
+}
+
 void NewYearGetRedPacketDialog::OnUpdate() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (agent && agent->Get<social::RegionRedPacketData>().IsDirty()) Fill();

@@ -38,6 +38,10 @@ class NewYearGetRedPacketDialog : public social::RegionGetRedPacketDialog {
   void OnOpen() override;
   void OnUpdate() override;
   void SetRedPacketUID(const std::string& uid) override;
+  // The back button and the mask only close; closing, however it comes, looks for the next packet
+  // to pop up.
+  void OnClickMask() override;
+  void OnClose() override;
   // The server-wide packet's figures, then for a new-year packet item the player's grabs of the
   // season against its limit (no running season leaves that text as it was).
   void Fill();

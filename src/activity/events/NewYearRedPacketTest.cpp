@@ -24,6 +24,7 @@
 #include "social/redpacket/RegionRedPacketData.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "unlock/UnlockServices.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/TimeFields.h"
 
@@ -119,6 +120,27 @@ TEST_F(NewYearRedPacketTest, AGrabOpensTheResultWithTheSeasonsGrabCount) {
   bed_.Loop().StepUntil([&] { return result->_peoplenum->Text() == "1/5"; });
   EXPECT_EQ(result->_peoplenum->Text(), "1/5");
   EXPECT_EQ(result->_playerList->NumItems(), 1);
+}
+
+// However the result screen closes (here by its opener, not by the back button or the mask),
+// the next packet the player may grab pops up. The start-up's answers of the packets' season and
+// its grab limit stand in for the wiring.
+TEST_F(NewYearRedPacketTest, ClosingTheResultAnyWayLooksForTheNextPacket) {
+  Season(true);
+  Packet();
+  auto& limit = social::RegionRedPacketHelper::newYearGetRedPacketLimit;
+  auto& season = unlock::UnlockServices::Get().findSeasonId;
+  const auto savedLimit = limit;
+  const auto savedSeason = season;
+  limit = &NewYearGetRedPacketDialog::GetRedPacketLimit;
+  season = [](std::int32_t activityId) { return activityId == 1035 ? 51 : 0; };
+  auto result = Open<NewYearGetRedPacketDialog>("NewYearGetRedPacketDialog");
+  ASSERT_TRUE(result);
+  result->SetRedPacketUID("ny-1");
+  result->Close();
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return Find<NewYearRedPacketDownDialog>("NewYearRedPacketDownDialog") != nullptr; }));
+  limit = savedLimit;
+  season = savedSeason;
 }
 
 TEST_F(NewYearRedPacketTest, WithoutASeasonOfItsActivityTheGrabCountKeepsItsText) {

@@ -1,7 +1,6 @@
 #include "activity/trade/TradeWidgets.h"
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 
 #include "activity/events/EventCellParts.h"
@@ -10,6 +9,7 @@
 #include "companion/trade/TradeHelper.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/StringConvert.h"
 #include "item/ItemHelper.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
@@ -28,13 +28,9 @@ void SelectBoxPage(platform::GComponent* box, int page) {
   platform::uitk::SelectPage(box ? box->GetController("state") : nullptr, page);
 }
 
-// A typed amount: a 32-bit integer, else 0.
-std::int64_t ParseAmount(const std::string& text) {
-  std::int32_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end ? value : 0;
-}
+// A typed amount: a 32-bit integer by the platform's number rule (surrounding white space and a
+// leading sign allowed), else 0.
+std::int64_t ParseAmount(const std::string& text) { return core::StringConvert::To<std::int32_t>(text); }
 
 }  // namespace detail_TradeWidgets
 

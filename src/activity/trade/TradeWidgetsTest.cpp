@@ -91,7 +91,8 @@ TEST_F(TradeWidgetsTest, HoldingPlusRepeatsOnlyAfterOneSecond) {
 
   // A typed amount is clamped; a text that is no number is 0.
   amount->Assign(80);
-  for (const auto& [typed, value] : std::vector<std::pair<std::string, long long>>{{"50", 50}, {"900", 80}, {"-4", 0}, {"x", 0}}) {
+  for (const auto& [typed, value] : std::vector<std::pair<std::string, long long>>{{"50", 50}, {"900", 80}, {"-4", 0}, {"x", 0},
+                                                                                    {"+5", 5}, {" 5 ", 5}, {"99999999999", 0}, {"", 0}}) {
     amount->_input->Type(typed);
     EXPECT_EQ(amount->Value(), value) << typed;
   }

@@ -420,14 +420,25 @@ void BuffHelper::PlayEndVfx(BattleWorld& world, BuffData& buff, Actor& owner) {
 
 // ---- update ---------------------------------------------------------------------
 
-void BuffHelper::ProcessBuffUpdate(BattleWorld& world, Actor& owner, float deltaTime, bool timeLord, bool vfxLord) {
-  if (!owner.buffList) return;
-  const std::shared_ptr<detail_BuffHelper::BuffList> list = owner.buffList;
+void BuffHelper::ProcessBuffUpdate(BattleWorld& world, Actor& ownerIn, float deltaTime, bool timeLord, bool vfxLord) {
+  if (!ownerIn.buffList) return;
+  const std::shared_ptr<detail_BuffHelper::BuffList> list = ownerIn.buffList;
+  // The owner may be a record of a unit list that a hook grows (a buff graph making enemies moves
+  // the list's storage): after each hook it is looked up again by uid, and the walk stops when it
+  // is no longer there. Units outside the lists (the dummy) stay where they are.
+  const UID ownerUid = ownerIn.uid;
+  const bool listed = &ownerIn != &world.dummyActor && !ownerUid.IsNull();
+  Actor* self = &ownerIn;
   for (int i = 0; i < list->Count();) {
     BuffData* buff = &list->Ref(i);
     // Hooks may add records (moving the storage) or remove them: fetch the
     // record again after each, and stop when its slot is gone.
     const auto refetch = [&]() -> bool {
+      if (listed) {
+        Actor& found = world.GetActor(ownerUid);
+        if (found.uid != ownerUid || found.buffList != list) return false;
+        self = &found;
+      }
       if (i >= list->Count()) return false;
       buff = &list->Ref(i);
       return true;
@@ -446,12 +457,12 @@ void BuffHelper::ProcessBuffUpdate(BattleWorld& world, Actor& owner, float delta
       buff->delay = -buff->delay;
       buff->time = 0;
       if (buff->process) {
-        buff->process->OnStart(*buff, owner);
+        buff->process->OnStart(*buff, *self);
         if (!refetch()) return;
       }
     }
     if (buff->process) {
-      buff->process->OnUpdate(*buff, owner, deltaTime);
+      buff->process->OnUpdate(*buff, *self, deltaTime);
       if (!refetch()) return;
     }
     if (buff->interval > 0) {
@@ -461,7 +472,7 @@ void BuffHelper::ProcessBuffUpdate(BattleWorld& world, Actor& owner, float delta
         const float before = buff->timeInterval;
         buff->timeInterval -= buff->interval;
         if (buff->process) {
-          buff->process->OnInterval(*buff, owner);
+          buff->process->OnInterval(*buff, *self);
           if (!refetch()) return;
         }
         if (buff->timeInterval >= before || ++ticks >= detail_BuffHelper::kMaxTicksPerPass) {
@@ -475,9 +486,9 @@ void BuffHelper::ProcessBuffUpdate(BattleWorld& world, Actor& owner, float delta
     if (buff->duration >= 0) {
       buff->time += deltaTime;
       if (buff->time >= buff->duration) {
-        PlayEndVfx(world, *buff, owner);
+        PlayEndVfx(world, *buff, *self);
         if (buff->process) {
-          buff->process->OnDestroy(*buff, owner);
+          buff->process->OnDestroy(*buff, *self);
           if (!refetch()) return;
         }
         list->RemoveAt(i);

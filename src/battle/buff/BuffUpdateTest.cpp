@@ -202,6 +202,28 @@ TEST(BuffUpdateTest, AHookThatAddsBuffsToItsOwnerKeepsTheWalkSound) {
   EXPECT_EQ(Count(bed.Recorder().calls, "OnUpdate 2"), 20);
 }
 
+// A hook that makes enemies moves the enemy list's storage while the walk is on one of them: the
+// walk goes on with the owner's new record, and the end effect stands where the owner stands.
+TEST(BuffUpdateTest, AHookThatGrowsTheOwnersUnitListKeepsTheWalkOnTheOwner) {
+  config::Buff row = BuffRowOf(1, "RecordingBuff", 0, 0.05f);
+  row.EndVFX = "fx_end";
+  std::vector<platform::Vector3> placed;
+  BuffServices services;
+  services.SetPosition = [&](IModelObject&, platform::Vector3 p) { placed.push_back(p); };
+  ScopedBuffServices scoped(services);
+  BuffTestBed bed([&](auto& t) { t.Add(row); });
+  const UID uid = bed.AddEnemy(1000, {3, 4, 0}).uid;
+  BuffHelper::AddBuff(bed.World(), 0, nullptr, bed.World().GetActor(uid), 1, -1);
+  bed.Recorder().onUpdate = [&bed](BuffData&, Actor&) {
+    for (int i = 0; i < 64; ++i) bed.AddEnemy();
+  };
+  BuffHelper::ProcessBuffUpdate(bed.World(), bed.World().GetActor(uid), 0.1f, false, false);
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0], platform::Vector3(3, 4, 0));
+  EXPECT_FALSE(BuffHelper::HasBuff(bed.World().GetActor(uid), 1, false));
+  EXPECT_EQ(Count(bed.Recorder().calls, "OnDestroy 1"), 1);
+}
+
 TEST(BuffUpdateTest, EventHooksWalkTheirRecordsInOrderAndHonourTheirTags) {
   BuffTestBed bed([](auto& t) {
     t.Add(BuffRowOf(1, "RecordingBuff", UpdateTag(config::BuffTag::PostHurt) | UpdateTag(config::BuffTag::PostShield)));

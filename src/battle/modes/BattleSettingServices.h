@@ -80,6 +80,10 @@ class BattleSettingServices {
   virtual void SetAutoChallenge(AutoChallengeMode mode, bool on) {}
   virtual std::int32_t GetFailTime(AutoChallengeMode mode) { return 0; }
   virtual void SetFailTime(AutoChallengeMode mode, std::int32_t failTime) {}
+  // The mode's own rule for a lost auto-challenge battle (TowerHelper and DailyDungeonHelper
+  // TurnOffAutoChallengeWhenFail: the trial tower's second loss in a row, the daily dungeon's
+  // first, ends the loop with its tip). Default: nothing.
+  virtual void TurnOffAutoChallengeWhenFail(AutoChallengeMode mode) {}
   // ChapterHelper.CheckAutoChallenge and ResetClickBattle.
   virtual void CheckChapterAutoChallenge() {}
   virtual void ResetClickBattle() {}

@@ -152,7 +152,12 @@ void BattleTrialSetting::InterruptAutoNext(BattleWorld&) {
 }
 
 void BattleTrialSetting::OnExit(BattleWorld& world) {
-  detail_ModeBattleSettings::CountLoss(world, AutoChallengeMode::Tower);
+  BattleSettingServices& s = detail_ModeBattleSettings::ModeServices();
+  if (world.result == -1) {
+    s.TurnOffAutoChallengeWhenFail(AutoChallengeMode::Tower);
+  } else {
+    s.SetFailTime(AutoChallengeMode::Tower, 0);  // TowerHelper.ResetTime
+  }
   detail_ModeBattleSettings::HomeAndJump(6);
 }
 
@@ -222,10 +227,8 @@ bool BattleDailySectionSetting::IsAutoNext(BattleWorld& world) {
 }
 
 void BattleDailySectionSetting::OnExit(BattleWorld& world) {
-  if (world.result == -1 &&
-      detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::DailyDungeon)) {
-    detail_ModeBattleSettings::ModeServices().SetAutoChallenge(AutoChallengeMode::DailyDungeon, false);
-    detail_ModeBattleSettings::ModeServices().ShowTip("DailyDungeonTurnOffAutoChallengeWhenFail");
+  if (world.result == -1) {
+    detail_ModeBattleSettings::ModeServices().TurnOffAutoChallengeWhenFail(AutoChallengeMode::DailyDungeon);
   }
   // Home, the daily dungeons' screen, and the detail of the dungeon just fought (its id is param2).
   detail_ModeBattleSettings::ModeServices().EnterHomeScene();

@@ -45,6 +45,7 @@ class ModeServicesForTest final : public BattleSettingServices {
   void SetAutoChallenge(AutoChallengeMode m, bool on) override { autoChallenge[m] = on; }
   std::int32_t GetFailTime(AutoChallengeMode m) override { return failTime[m]; }
   void SetFailTime(AutoChallengeMode m, std::int32_t n) override { failTime[m] = n; }
+  void TurnOffAutoChallengeWhenFail(AutoChallengeMode m) override { turnedOff.push_back(m); }
   float GetMaxSpeed() override { return 3; }
   void ShowTip(const std::string& key) override { tips.push_back(key); }
   void EnterHomeScene() override { ++homeScenes; }
@@ -79,6 +80,7 @@ class ModeServicesForTest final : public BattleSettingServices {
   std::map<AutoChallengeMode, bool> autoChallenge;
   std::map<AutoChallengeMode, std::int32_t> failTime;
   std::vector<std::string> tips;
+  std::vector<AutoChallengeMode> turnedOff;
   int homeScenes = 0;
   std::vector<std::int32_t> jumps;
   std::vector<std::int32_t> dungeonDetails;
@@ -270,7 +272,8 @@ TEST_F(ModeSettingsTest, AutoChallengesEndAfterTheirLossesAndEachModeJumpsHome) 
   const int homes = services_->homeScenes;
   w.battleParam2 = 5;  // the dungeon fought
   daily.OnExit(w);
-  EXPECT_FALSE(services_->autoChallenge[AutoChallengeMode::DailyDungeon]);
+  // A lost daily dungeon battle goes to the dungeon's own rule; so does a lost trial battle.
+  EXPECT_EQ(services_->turnedOff, std::vector<AutoChallengeMode>{AutoChallengeMode::DailyDungeon});
   EXPECT_EQ(services_->homeScenes, homes + 1);
   EXPECT_EQ(services_->dungeonDetails, std::vector<std::int32_t>{5}) << "back to that dungeon's detail";
 
@@ -284,6 +287,11 @@ TEST_F(ModeSettingsTest, AutoChallengesEndAfterTheirLossesAndEachModeJumpsHome) 
   services_->todayRace = 2;
   Setting(BattleType::BattleTemple).OnExit(w);
   EXPECT_EQ(services_->jumps, (std::vector<std::int32_t>{6, 36, 34, 33, 107, 122, 109}));
+  EXPECT_EQ(services_->turnedOff, (std::vector<AutoChallengeMode>{AutoChallengeMode::DailyDungeon, AutoChallengeMode::Tower}));
+  services_->failTime[AutoChallengeMode::Tower] = 1;
+  w.result = 1;
+  Setting(BattleType::BattleTrial).OnExit(w);
+  EXPECT_EQ(services_->failTime[AutoChallengeMode::Tower], 0) << "a trial battle not lost resets the count";
 }
 
 TEST_F(ModeSettingsTest, TheClanBossBuildsItsSeasonsFormOrEndsTheStartWithATip) {

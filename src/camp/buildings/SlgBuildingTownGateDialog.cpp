@@ -103,16 +103,19 @@ GateSnapshot GateHpRules::Extrapolate(const pbproto::CampRampartNotify* info, st
   const bool hasBurnEnd = info && info->ShouldSerializeBurnEndTime();
   const bool burning = hasBurnEnd && now < static_cast<std::int64_t>(info->BurnEndTime());
   std::int64_t start = 0;
+  // Hit points, amounts and intervals are server numbers: every sum and product below is held at
+  // the int64 range instead of overflowing.
+  using N = core::ServerNumber;
   if (burning) {
-    hp -= TgBurnDamage(*info, now);
+    hp = N::HeldDifference(hp, TgBurnDamage(*info, now));
   } else {
     if (info) {
       start = TgRecoveryStart(*info);
       if (hasBurnEnd && info->ShouldSerializeLastRecoverTime() && info->LastRecoverTime() < info->BurnEndTime()) {
-        hp -= TgBurnDamage(*info, now);
+        hp = N::HeldDifference(hp, TgBurnDamage(*info, now));
       }
     }
-    if (rec.interval > 0) hp += TgElapsed(now, start) / rec.interval * rec.amount;
+    if (rec.interval > 0) hp = N::HeldSum(hp, N::HeldProduct(TgElapsed(now, start) / rec.interval, rec.amount));
   }
   out.curHp = std::clamp<std::int64_t>(hp, 0, std::max<std::int64_t>(maxHp, 0));
 
@@ -120,10 +123,10 @@ GateSnapshot GateHpRules::Extrapolate(const pbproto::CampRampartNotify* info, st
   if (burning && out.curHp > 0) out.state = GateState::Boiling;
 
   if (out.state == GateState::Broken && rec.interval > 0 && rec.amount > 0) {
-    out.refreshTime = start + (TgElapsed(now, start) / rec.interval + 1) * rec.interval;
+    out.refreshTime = N::HeldSum(start, N::HeldProduct(TgElapsed(now, start) / rec.interval + 1, rec.interval));
   } else if (out.state == GateState::Boiling && info->BurnCD() > 0 && info->ShouldSerializeLastBurnTime()) {
     const std::int64_t r = TgElapsed(now, info->LastBurnTime()) % info->BurnCD();
-    out.refreshTime = now + (r != 0 ? info->BurnCD() - r : info->BurnCD());
+    out.refreshTime = N::HeldSum<std::int64_t>(now, r != 0 ? info->BurnCD() - r : info->BurnCD());
   }
   return out;
 }
@@ -132,8 +135,12 @@ std::int64_t GateHpRules::RepairEnd(std::int64_t curHp, std::int64_t maxHp, Gate
                                     std::int64_t nextRefreshTime) {
   // Without recovery, or without a next tick to count from, the gate is never whole by itself.
   if (curHp >= maxHp || rec.amount <= 0 || rec.interval <= 0 || nextRefreshTime <= 0) return 0;
-  const std::int64_t ticks = (maxHp - curHp + rec.amount - 1) / rec.amount;
-  return nextRefreshTime + (ticks - 1) * rec.interval;
+  using N = core::ServerNumber;
+  // curHp < maxHp here; the rounding up is done without adding the amount, which may be near the
+  // int64 end.
+  const std::int64_t missing = N::HeldDifference(maxHp, curHp);
+  const std::int64_t ticks = missing / rec.amount + (missing % rec.amount != 0 ? 1 : 0);
+  return N::HeldSum(nextRefreshTime, N::HeldProduct(ticks - 1, rec.interval));
 }
 
 GateRecovery GateHpRules::Recovery(const config::CampRampartLevel& cfg) {

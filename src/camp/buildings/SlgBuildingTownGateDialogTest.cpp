@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +89,28 @@ TEST(GateHpRulesTest, RepairEndCountsWholeTicksFromTheNextOne) {
   EXPECT_EQ(GateHpRules::RepairEnd(4900, 5000, {300, 0}, kNow + 100), 0);
   EXPECT_EQ(GateHpRules::RepairEnd(4900, 5000, {0, 40}, kNow + 100), 0);
   EXPECT_EQ(GateHpRules::RepairEnd(4900, 5000, {300, 40}, 0), 0);
+}
+
+// Server hit points, amounts and intervals at the int64 ends: the sums and products are held at
+// the range's ends instead of overflowing.
+TEST(GateHpRulesTest, ServerNumbersAtTheInt64EndsAreHeldNotOverflowed) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::lowest();
+  // Recovery of a huge amount over 6 ticks: a whole gate.
+  GateSnapshot s = GateHpRules::Extrapolate(nullptr, 5000, {1, kMax / 2}, kNow);
+  EXPECT_EQ(s.curHp, 5000);
+  // A record at the int64 floor, burning: held at 0, not wrapped round to a full gate.
+  const pbproto::CampRampartNotify low = TgRecord(kMin + 5, -1, kNow - 30, kNow + 100, 50, 10);
+  s = GateHpRules::Extrapolate(&low, 5000, {300, 100}, kNow);
+  EXPECT_EQ(s.curHp, 0);
+  // A broken gate whose next tick lies beyond the int64 end.
+  const pbproto::CampRampartNotify broken = TgRecord(1000, kNow - 2000, -1, kNow - 900, 0, 0);
+  s = GateHpRules::Extrapolate(&broken, 5000, {kMax - 10, 100}, kNow);
+  EXPECT_EQ(s.state, GateState::Broken);
+  EXPECT_EQ(s.refreshTime, kMax);
+  // Repairs of a near-int64 amount, and of many ticks of a near-int64 interval.
+  EXPECT_EQ(GateHpRules::RepairEnd(4900, 5000, {300, kMax}, kNow + 100), kNow + 100);
+  EXPECT_EQ(GateHpRules::RepairEnd(0, 5000, {kMax / 2, 1}, kNow + 100), kMax);
 }
 
 // The gate 10801 at level 1 (Hp 5000, a tick of 100 every 300 s) on the local server's pushes.

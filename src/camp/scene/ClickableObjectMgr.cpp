@@ -24,9 +24,12 @@ void ClickableObjectMgr::Unregister(IClickableObject* obj) {
 }
 
 bool ClickableObjectMgr::HandleClick(platform::Vector3 worldPos) {
-  // A copy: an object may unregister itself or another one while it takes the tap.
+  // A copy: an object may unregister itself or another one while it takes the tap. An object
+  // that left the live list meanwhile (perhaps destroyed) is skipped, never asked.
   const std::vector<IClickableObject*> list = List();
+  const std::vector<IClickableObject*>& live = List();
   for (IClickableObject* obj : list) {
+    if (std::find(live.begin(), live.end(), obj) == live.end()) continue;
     if (obj->HandleClick(worldPos)) return true;
   }
   return false;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "camp/scene/RectClickableObject.h"
@@ -57,6 +60,38 @@ TEST_F(ClickableObjectTest, HighestOrderTakesTheOverlapAndEqualOrdersGoByRegistr
   Make("wide", {0, 0, 0}, {0, 0, 40, 40}, 1);
   EXPECT_TRUE(ClickableObjectMgr::HandleClick({15, 0, 0}));
   EXPECT_EQ(g_clicks, std::vector<std::string>{"wide"});
+}
+
+// A plain registered object whose tap runs a test action; it leaves the list when it goes.
+class Probe : public IClickableObject {
+ public:
+  Probe(int order, std::function<bool()> onClick) : order_(order), onClick_(std::move(onClick)) {
+    ClickableObjectMgr::Register(this);
+  }
+  ~Probe() override { ClickableObjectMgr::Unregister(this); }
+  int Order() const override { return order_; }
+  bool HandleClick(platform::Vector3) override { return onClick_(); }
+
+ private:
+  int order_;
+  std::function<bool()> onClick_;
+};
+
+TEST_F(ClickableObjectTest, AnObjectDestroyedByAnotherDuringTheTapIsNotAsked) {
+  std::unique_ptr<Probe> victim = std::make_unique<Probe>(3, [] {
+    g_clicks.push_back("victim");
+    return true;
+  });
+  Probe after(1, [] {
+    g_clicks.push_back("after");
+    return true;
+  });
+  Probe killer(5, [&victim] {
+    victim.reset();
+    return false;
+  });
+  EXPECT_TRUE(ClickableObjectMgr::HandleClick({0, 0, 0}));
+  EXPECT_EQ(g_clicks, std::vector<std::string>{"after"});
 }
 
 TEST_F(ClickableObjectTest, TheRectangleIsCentredOnThePositionShiftedByRectAndKeepsItsEdges) {

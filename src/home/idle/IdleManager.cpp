@@ -62,12 +62,13 @@ IdleSystems::IdleSystems(battle::BattleWorld& world) : world_(&world) {
       Add<TrainingDropSystem>();
     } else if (name == "TrainingCollectSystem") {
       Add<TrainingCollectSystem>();
-    } else if (const battle::BattleSystemRegistry::Factory* make = registry.Find(name)) {
+    } else if (const battle::BattleSystemRegistry::Factory* make = registry.Find(name); make && *make) {
       std::shared_ptr<core::ISystem> system = (*make)(world);
       // A system of the battle core not built yet is left out, as in every battle.
       if (!system) continue;
       core::SystemManager::Add(std::move(system));
     } else {
+      core::Log::Error("[IdleSystems] " + name + " is not registered; the idle battle runs without it");
       continue;
     }
     names_.push_back(name);

@@ -2,6 +2,7 @@
 
 #include "core/testing/LogCapture.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleManager.h"
 #include "battle/core/BattleRows.h"
+#include "battle/core/BattleSystemRegistry.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/HeroEntity.h"
 #include "battle/graph/testing/GraphDocs.h"
@@ -394,6 +396,22 @@ TEST(IdleSystemsTest, AddRegistersEachMadeSystemInItsPhasesInOrderAndATypeTwiceR
   systems.OnUpdate(0.02f);
   systems.OnLateUpdate(0.02f);
   EXPECT_EQ(PhaseLog(), (std::vector<std::string>{"update 1", "frame only", "update 2", "late 1", "late 2"}));
+}
+
+// A system of the running order that the registry cannot make is left out with one error line.
+TEST(IdleSystemsTest, ASystemTheRegistryCannotMakeIsLeftOutWithALogLine) {
+  battle::BattleSystemRegistry& registry = battle::BattleSystemRegistry::Installed();
+  const battle::BattleSystemRegistry::Factory* found = registry.Find("IdleResSystem");
+  ASSERT_NE(found, nullptr);
+  const battle::BattleSystemRegistry::Factory saved = *found;
+  registry.Register("IdleResSystem", battle::BattleSystemRegistry::Factory{});
+  battle::testkit::BattleWorldBuilder builder;
+  battle::testkit::BattleHarness h = builder.Headless().Build();
+  core::LogCapture log;
+  IdleSystems systems(*h.world);
+  registry.Register("IdleResSystem", saved);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[IdleSystems] IdleResSystem is not registered"), 1u);
+  EXPECT_EQ(std::count(systems.Names().begin(), systems.Names().end(), "IdleResSystem"), 0);
 }
 
 }  // namespace

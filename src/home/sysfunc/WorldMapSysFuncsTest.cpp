@@ -21,7 +21,7 @@ class WorldMapEntryTest : public ::testing::Test {
  protected:
   void SetUp() override { bed_.Agent().Get<clan::UnionData>(); }
   void Join(bool member) {
-    bed_.Push("SlgUnionPlayerBriefNotify", member ? R"({"BriefInfo": {"UnionId": "u7"}})" : R"({})");
+    bed_.Push("SlgUnionPlayerBriefNotify", member ? R"({"BriefInfo": {"UnionId": "u7"}})" : R"({"BriefInfo": {"UnionId": ""}})");
     ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Agent().Get<clan::UnionData>().HaveUnion() == member; }));
   }
   EntryTestBed bed_;

@@ -52,9 +52,18 @@ void AddGroupAttributes(const std::vector<std::int32_t>& active, battle::Attribu
   }
 }
 
+// The whole hero record, its fields in declaration order (an optional field absent on the wire
+// reads as its default).
 std::string HeroJson(const pbproto::HeroInfo& hero) {
-  nlohmann::ordered_json j = {{"HeroUid", hero.HeroUid}, {"HeroID", hero.HeroID}, {"Level", hero.Level},
-                              {"Star", hero.Star},       {"Seat", hero.Seat},     {"Force", hero.Force}};
+  nlohmann::ordered_json attributes = nlohmann::ordered_json::array();
+  for (const pbproto::AttributeInfo& a : hero.Attributes) {
+    attributes.push_back({{"Type", a.Type}, {"Value", a.Value}});
+  }
+  nlohmann::ordered_json j = {{"HeroUid", hero.HeroUid},        {"HeroID", hero.HeroID},   {"Star", hero.Star},
+                              {"Grade", hero.Grade},            {"Level", hero.Level},     {"Seat", hero.Seat},
+                              {"Force", hero.Force},            {"Attributes", attributes}, {"CreateTime", hero.CreateTime},
+                              {"AltarCellID", hero.AltarCellID}, {"Skin", hero.Skin()},     {"SubStar", hero.SubStar()},
+                              {"Awake", hero.Awake()}};
   return j.dump();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <vector>
 #include <stdexcept>
@@ -14,6 +16,8 @@
 #include "hero/data/HeroServices.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleData.h"
+#include "platform/analytics/EventTrackingService.h"
+#include "platform/analytics/RecordingEventTracking.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/battle/BattleHelper.h"
 #include "modes/testing/ModesTestBed.h"
@@ -86,10 +90,23 @@ TEST_F(BattleHelperTest, TheStartPushBuildsTheStartDataWithBonusesAndSwitchesSce
     }
     return std::optional<hero::HeroRecordList>(list);
   };
+  auto tracking = std::make_shared<platform::RecordingEventTracking>();
+  platform::EventTrackingService::Install(tracking);
   BattleHelper::ReqStartSection(bed_.Agent(), 101);
   ASSERT_TRUE(bed_.StepUntil([&] { return Battle().initData != nullptr; }));
   const battle::BattleInitData& init = *Battle().initData;
   EXPECT_EQ(init.battleUid, "b-77");
+  // Each seated hero's battle log carries the whole hero record, every field in order.
+  const auto logs = tracking->EventsNamed("battle_log");
+  platform::EventTrackingService::Install(nullptr);
+  ASSERT_EQ(logs.size(), 2u);
+  const auto hero = nlohmann::ordered_json::parse(logs[0].properties["heroObject"].get<std::string>());
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : hero.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"HeroUid", "HeroID", "Star", "Grade", "Level", "Seat", "Force", "Attributes",
+                                            "CreateTime", "AltarCellID", "Skin", "SubStar", "Awake"}));
+  EXPECT_EQ(hero["HeroUid"], "a");
+  EXPECT_TRUE(hero["Attributes"].is_array());
   EXPECT_EQ(init.param1, 101);
   EXPECT_EQ(init.dropRandSeed, 7);
   EXPECT_EQ(init.battleIndex, 3);

@@ -55,6 +55,7 @@ void BattleSkipDialog::OnOpen() {
 void BattleSkipDialog::Assgin(std::int32_t mapId, std::function<void()> onSkip, std::function<void()> onEnter,
                               pbproto::BattleType type) {
   _isBreakAutoBattle = false;
+  ++_offer;
   _type = type;
   const config::MapTable& maps = config::MapTable::Instance();
   const config::Map* map = maps.IsLoaded() ? maps.Get(mapId) : nullptr;
@@ -85,9 +86,11 @@ platform::Task<> BattleSkipDialog::TryAutoNext() {
   }
   if (_automatic && _automatic->PageCount() > 1) _automatic->SetSelectedIndex(1);
   std::weak_ptr<ui::UIDialog> self = shared_from_this();
+  // The wait belongs to this offer: a later offer on the same dialog starts its own full delay.
+  const std::uint32_t offer = _offer;
   co_await platform::Delay(config::ClientParameterTable::BattleAutoNextDelay / 1000.0);
   auto dialog = std::dynamic_pointer_cast<BattleSkipDialog>(self.lock());
-  if (!dialog || dialog->_isBreakAutoBattle || dialog->state != ui::State::Visible) co_return;
+  if (!dialog || dialog->_offer != offer || dialog->_isBreakAutoBattle || dialog->state != ui::State::Visible) co_return;
   dialog->Skip();
 }
 

@@ -50,6 +50,11 @@ class BattleSkipDialog : public ui::UIDialog {
   std::function<void()> onEnterClick;
   bool _isBreakAutoBattle = false;
   pbproto::BattleType _type{};
+
+ private:
+  // Counts the offers (Assgin calls), so that the automatic skip of an earlier offer never fires
+  // into a later one.
+  std::uint32_t _offer = 0;
 };
 
 }  // namespace modes

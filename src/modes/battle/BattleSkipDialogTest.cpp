@@ -57,6 +57,21 @@ TEST_F(BattleSkipDialogTest, AnAutoChallengeSkipsByItselfAfterTheDelayUnlessTheP
   EXPECT_EQ(skips_, 1);
 }
 
+// The dialog offered again before the first offer's delay ran out: the skip waits the whole
+// delay of the new offer, and comes once.
+TEST_F(BattleSkipDialogTest, AnOfferMadeAgainWaitsItsOwnDelay) {
+  bed_.Agent().Get<ChapterData>().autoChallenge = true;
+  auto dialog = Offer(pbproto::BattleType::BattleSection);
+  ASSERT_NE(dialog, nullptr);
+  bed_.Step(40);
+  dialog->Assgin(7001, [this] { ++skips_; }, [this] { ++enters_; }, pbproto::BattleType::BattleSection);
+  bed_.Step(40);  // past the first offer's delay, halfway through the second's
+  EXPECT_EQ(skips_, 0);
+  ASSERT_TRUE(bed_.StepUntil([&] { return skips_ == 1; }));
+  bed_.Step(120);
+  EXPECT_EQ(skips_, 1);
+}
+
 TEST_F(BattleSkipDialogTest, OutsideAnAutoChallengeTheOfferWaitsForThePlayer) {
   auto dialog = Offer(pbproto::BattleType::BattleSection);
   ASSERT_NE(dialog, nullptr);

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "config/BabelTowerRobotHeroTable.h"
+#include "config/CampSoldierLevelTable.h"
 #include "config/CampTable.h"
+#include "config/CombatSkillTable.h"
 #include "config/ParameterTable.h"
+#include "config/SkillTable.h"
 #include "config/SysFuncGroupID.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
@@ -318,6 +322,13 @@ void SlgGroupDialog::DescribeFields(ui::BindFieldList& f) {
   SlgGroupBase::DescribeFields(f);
 }
 
+
+// The soldier rows read the soldier levels, the seats the skills and the robot heroes.
+platform::Task<bool> SlgGroupDialog::WaitReady() {
+  co_await data::TableHelper::LoadTable<config::CampSoldierLevelTable, config::SkillTable, config::CombatSkillTable,
+                                        config::BabelTowerRobotHeroTable>();
+  co_return co_await SlgGroupBase::WaitReady();
+}
 
 void SlgGroupDialog::InitComponent() {
   SlgGroupBase::InitComponent();

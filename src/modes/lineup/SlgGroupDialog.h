@@ -134,6 +134,7 @@ class SlgGroupBase : public LodeGroupDialog {
 class SlgGroupDialog : public SlgGroupBase {
  public:
   std::string BindClassName() const override { return "SlgGroupDialog"; }
+  platform::Task<bool> WaitReady() override;
   void DescribeFields(ui::BindFieldList& f) override;
   void InitComponent() override;
   void OnShow() override;

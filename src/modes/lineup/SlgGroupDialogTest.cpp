@@ -4,13 +4,18 @@
 // index.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
+#include "config/BabelTowerRobotHeroTable.h"
+#include "config/CampSoldierLevelTable.h"
 #include "config/CampTable.h"
 #include "config/ParameterTable.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
+#include "data/TableManager.h"
 #include "data/params/ModesLineup.h"
 #include "data/params/WorldmapScreens.h"
 #include "hero/testing/HeroTestBed.h"
@@ -262,6 +267,27 @@ TEST_F(SlgGroupDialogTest, ReplenishFillsTwoEmptySeatsWithHeroesOfNoMarchTeamAnd
   std::vector<std::string> heroes = saves[0].PlanInfList[0].HeroUidList;
   std::sort(heroes.begin(), heroes.end());
   EXPECT_EQ(heroes, (std::vector<std::string>{"b", "c", "d", "e", "f"}));
+}
+
+// The soldier rows and the robot seats need their tables whatever screen came before.
+TEST_F(SlgGroupDialogTest, OpeningLoadsTheSoldierLevelAndRobotHeroTables) {
+  // The two tables are known to the table manager for this test; the bed has no data bundle, so
+  // a load the screen asks for shows as its file's not-found line.
+  data::TableManager& manager = data::TableManager::Instance();
+  const std::vector<data::Table<>*> saved = manager.Tables();
+  std::vector<data::Table<>*> tables = saved;
+  for (data::Table<>* t : std::initializer_list<data::Table<>*>{&config::CampSoldierLevelTable::Instance(),
+                                                                &config::BabelTowerRobotHeroTable::Instance()}) {
+    t->Unload();
+    if (std::find(tables.begin(), tables.end(), t) == tables.end()) tables.push_back(t);
+  }
+  manager.Init(tables);
+  core::LogCapture log;
+  auto dialog = Open(0);
+  manager.Init(saved);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(log.Count("LoadTable CampSoldierLevel."), 1u);
+  EXPECT_EQ(log.Count("LoadTable BabelTowerRobotHero."), 1u);
 }
 
 TEST_F(SlgGroupDialogTest, AJumpIndexThatNamesNoPageIsIgnored) {

@@ -320,6 +320,7 @@ void TowerDialog::Refresh() {
   if (_rank) _rank->Show(pbproto::RankType::RankTrial);
   PlayClimb().Forget();
   DrawGift();
+  DrawPassAndCard();
 }
 
 platform::Task<> TowerDialog::PlayClimb() {
@@ -373,6 +374,17 @@ void TowerDialog::DrawButtons() {
     _formation->SetVisible(open);
     SetPage(_formation->GetController("unlock"), open ? 1 : 0);
   }
+}
+
+bool TowerDialog::SideNodesChanged() {
+  const ModeServices& services = ModeServices::Get();
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  return (agent && agent->Get<player::PlayerValueData>().IsDirty()) ||
+         (services.monthCardChanged && services.monthCardChanged()) || (services.passChanged && services.passChanged());
+}
+
+void TowerDialog::DrawPassAndCard() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (_TowerPrivilege) {
     _TowerPrivilege->SetVisible(unlock::SystemUnlockHelper::CheckUnlock(agent, config::SystemUnlockID::BattlePassTrial, false));
     SetPage(_TowerPrivilege->GetController("unlock"), 1);
@@ -397,14 +409,14 @@ void TowerDialog::DrawGift() {
 
 void TowerDialog::OnUpdate() {
   if (_rank) _rank->Update();
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (_data && _data->IsDirty()) {
     Refresh();
-  } else if (agent && agent->Get<player::PlayerValueData>().IsDirty()) {
+  } else if (SideNodesChanged()) {
     _chapters = TowerHelper::GetChapterLevelList();
     if (_awardBtn) SetPage(_awardBtn->GetController("state"), TowerHelper::HasAward() ? 1 : 0);
     if (!_chapters.empty()) DrawChapters();
     DrawHearts();
+    DrawPassAndCard();
     SetPage(_autoState, ChapterHelper::IsAutoBattleFunctionActive() ? 1 : 0);
   }
   if (!_data) return;

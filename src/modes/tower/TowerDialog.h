@@ -151,7 +151,11 @@ class TowerDialog : public ui::UIDialog {
  private:
   void DrawHearts();
   void DrawButtons();
+  // The trial-pass and tower-card buttons, redrawn also when the pass or card node changes.
+  void DrawPassAndCard();
   void DrawGift();
+  // The player-value, month-card or battle-pass node changed in this frame.
+  static bool SideNodesChanged();
   void DrawChapters();
   void SetAuto(bool selected, bool autoBuy);
   void TryFire();

@@ -210,6 +210,46 @@ TEST_F(TowerDialogTest, TheGiftButtonCountsDownToTheEarliestOfferAndMovesOnWhenI
   widget::TimeFieldClock::Set(nullptr);
 }
 
+// The pass's free level arrives while the screen is open: a change of the pass node alone (no
+// tower or player-value change) redraws the pass button's red dot; so does a month-card change.
+TEST_F(TowerDialogTest, APassOrCardChangeRedrawsThePassButton) {
+  ModeServices& services = ModeServices::Get();
+  auto savedFree = services.passHadFreeItem;
+  auto savedPass = services.passChanged;
+  auto savedCard = services.monthCardChanged;
+  bool free = false;
+  bool passChanged = false;
+  bool cardChanged = false;
+  services.passHadFreeItem = [&free](std::int32_t) { return free; };
+  services.passChanged = [&passChanged] { return passChanged; };
+  services.monthCardChanged = [&cardChanged] { return cardChanged; };
+  Tower(3);
+  auto dialog = bed_.Open<TowerDialog>();
+  ASSERT_NE(dialog, nullptr);
+  bed_.Step(2);
+  ASSERT_NE(dialog->_TowerPrivilege, nullptr);
+  platform::Controller* dot = dialog->_TowerPrivilege->GetController("redDot");
+  ASSERT_NE(dot, nullptr);
+  EXPECT_EQ(dot->SelectedIndex(), 0);
+  free = true;
+  bed_.Step(2);
+  EXPECT_EQ(dot->SelectedIndex(), 0);  // nothing changed that the screen watches
+  passChanged = true;
+  bed_.Step(1);
+  passChanged = false;
+  EXPECT_EQ(dot->SelectedIndex(), 1);
+  free = false;
+  cardChanged = true;
+  bed_.Step(1);
+  cardChanged = false;
+  EXPECT_EQ(dot->SelectedIndex(), 0);
+  dialog->Close();
+  bed_.StepUntil([&] { return !bed_.IsOpen("TowerDialog"); });
+  services.passHadFreeItem = savedFree;
+  services.passChanged = savedPass;
+  services.monthCardChanged = savedCard;
+}
+
 TEST_F(TowerDialogTest, AHeartCellShowsItsFlag) {
   auto obj = platform::UIPackage::CreateObjectFromURL("ui://Tower/Unit_Hp");
   auto* heart = dynamic_cast<TowerHeart*>(obj.get());

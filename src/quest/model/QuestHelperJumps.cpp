@@ -144,11 +144,15 @@ platform::Task<> QuestHelper::OpenChooseTemplate() {
 platform::Task<> QuestHelper::SendQuestRequestShare() {
   if (_isLock) co_return;
   _isLock = true;
+  // Unlocks however the wait ends: a task dropped while it waits (its frame destroyed) must not
+  // leave every later share silent.
+  struct Unlock {
+    ~Unlock() { _isLock = false; }
+  } unlock;
   co_await platform::Delay(5.0);
   pbproto::QuestRequest req;
   req.reqType = pbproto::QuestRequestType::QuestRequestShare;
   detail_QuestHelper::SendOnMain(req);
-  _isLock = false;
 }
 
 void QuestHelper::LoginWithShortCut() {

@@ -81,6 +81,18 @@ TEST_F(QuestJumpTest, SharesWithinFiveSecondsGiveOneReportFiveSecondsAfterTheFir
   EXPECT_FALSE(QuestHelper::_isLock);
 }
 
+// A share report dropped while it waits (its task destroyed) leaves the next share free to report.
+TEST_F(QuestJumpTest, AShareReportDroppedBeforeItsDelayUnlocksTheNextShare) {
+  {
+    auto dropped = QuestHelper::SendQuestRequestShare();
+    bed_.StepFrames(2);
+    EXPECT_TRUE(QuestHelper::_isLock);
+  }
+  EXPECT_FALSE(QuestHelper::_isLock);
+  QuestHelper::SendQuestRequestShare().Forget();
+  ASSERT_TRUE(bed_.StepUntil([&] { return Received("QuestRequest") == 1; }));
+}
+
 TEST_F(QuestJumpTest, ATempleJumpOnAnotherTemplesDayTipsInsteadOfJumping) {
   auto& temples = bed_.Agent().Get<modes::TempleData>();
   temples.TodayOrder = 1;  // water

@@ -1,6 +1,8 @@
 #include "view/model/ModelGameObject.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Log.h"
 #include "data/params/ViewModel.h"
@@ -183,7 +185,12 @@ std::unique_ptr<platform::Component> NodeMounter::Clone() const {
 }
 
 std::int32_t ModelLayerHelper::PosYToSortingOrder(float y) {
-  return -static_cast<std::int32_t>(std::trunc(y * 1000.0f));
+  // A position far off the map (or not a number) would overflow the cast: it is held at the
+  // int32 range, and NaN draws at 0.
+  const double scaled = std::trunc(static_cast<double>(y * 1000.0f));
+  if (std::isnan(scaled)) return 0;
+  constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+  return -static_cast<std::int32_t>(std::clamp(scaled, -kMax, kMax));
 }
 
 // ---- ModelGameObject ----
@@ -372,6 +379,7 @@ void ModelGameObject::LoadedOK(platform::GameObject* newObj) {
   if (platform::GameObject* old = obj_.Get(); old && old != newObj) {
     if (auto pools = prefabPool_.lock()) pools->Release(core::GameObjectRef(old));
   }
+  if (obj_.Get() != newObj) ResetMountComp();
   obj_ = newObj;
   const std::string instName = !name_.empty() && name_ != modelRes_->res ? name_ : modelRes_->res;
   newObj->SetName(instName);
@@ -447,6 +455,7 @@ void ModelGameObject::DestroyObj() {
   }
   core::GameObjectRef obj(obj_.Get());
   obj_.Reset();
+  ResetMountComp();
   if (!obj) return;
   if (auto pools = prefabPool_.lock()) {
     pools->Release(obj);

@@ -206,6 +206,10 @@ class ModelGameObject : public IModelObject,
   virtual void CreateObj() {}
   platform::GameObject* GetMountTrans(std::string_view node);
   platform::Vector3 GetMountPosition(std::string_view node);
+  // Forgets the cached mount component; the next mount lookup reads it from the current instance.
+  // Also done whenever the instance goes or is replaced, since a pooled instance's mounter then
+  // belongs to whichever object takes it next.
+  void ResetMountComp() { mouterComp_ = nullptr; }
 
   // Roots given back and waiting for reuse (shared by all display objects).
   static std::size_t StaticPoolSize();

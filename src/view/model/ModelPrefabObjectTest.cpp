@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +147,40 @@ TEST_F(ModelPrefabTest, MountPointsAreTheRecordedNodesOfEachInstance) {
   // A node the mount points do not list is no mount point, whatever its name.
   EXPECT_EQ(archer->GetMountTrans("hand"), archer->Instance());
   EXPECT_EQ(archer->GetMountPosition("hand"), platform::Vector3(5, 0, 0));
+}
+
+// An instance given back to the pool may go to another object; the object that gave it back must
+// read its mount points from the instance it gets next, never from the one it lost.
+TEST_F(ModelPrefabTest, AnObjectLoadedAgainReadsTheMountPointsOfItsNewInstance) {
+  platform::AssetManager::Current().RegisterTemplate("archer", [](platform::GameObject& root) {
+    auto* head = platform::GameObject::Create("v_head", &root);
+    head->GetTransform().SetLocalPosition({0, 2, 0});
+    root.AddComponent<NodeMounter>()->SetNodeTransform("v_head", head);
+  });
+  ModelPrefabObject* first = Load("M:archer");
+  ASSERT_NE(first->Instance(), nullptr);
+  platform::GameObject* lost = first->Instance();
+  ASSERT_NE(first->GetMountTrans("v_head"), nullptr);
+  first->DestroyObj();
+  ModelPrefabObject* second = Load("M:archer");
+  ASSERT_EQ(second->Instance(), lost) << "the pooled instance went to the next object";
+  first->CreateObj();
+  bed_.Step(2);
+  ASSERT_NE(first->Instance(), nullptr);
+  ASSERT_NE(first->Instance(), lost);
+  platform::GameObject* head = first->GetMountTrans("v_head");
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->GetTransform().Parent(), &first->Instance()->GetTransform());
+}
+
+TEST(ModelLayerHelperTest, SortingOrderIsMinusAThousandPerUnitAndHeldInRange) {
+  const struct {
+    float y;
+    std::int32_t order;
+  } cases[] = {{0.0f, 0},         {1.5f, -1500},        {-0.0019f, 1},
+               {2.5e6f, -2147483647}, {-1e30f, 2147483647}, {std::numeric_limits<float>::quiet_NaN(), 0},
+               {std::numeric_limits<float>::infinity(), -2147483647}};
+  for (const auto& c : cases) EXPECT_EQ(ModelLayerHelper::PosYToSortingOrder(c.y), c.order) << c.y;
 }
 
 TEST_F(ModelPrefabTest, AWorldBarSlidesToItsTarget) {

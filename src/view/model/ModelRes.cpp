@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -136,7 +137,8 @@ std::optional<std::int32_t> ReadPartUpMask(std::string_view value) {
 void ApplyParam(ModelRes& r, const std::string& key, std::string_view rawValue) {
   const std::string value = Lower(rawValue);
   if (key == "color") {
-    if (auto n = ReadInt(value)) r.colorIndex = *n - 1;
+    // n - 1 of the lowest int32 does not fit: that value does not convert.
+    if (auto n = ReadInt(value); n && *n != std::numeric_limits<std::int32_t>::lowest()) r.colorIndex = *n - 1;
   } else if (key == "time") {
     if (auto t = ReadFloat(value)) r.duraTime = *t;
   } else if (key == "offset") {
@@ -236,8 +238,17 @@ ModelResPtr ModelResHelper::Parse(const std::string& rawRes) {
     type = s.substr(0, letters);
     pos = letters + 1;
   }
-  const std::size_t nameStart = pos;
-  while (pos < s.size() && (IsWord(s[pos]) || s[pos] == '/')) ++pos;
+  const auto nameEnd = [&](std::size_t from) {
+    while (from < s.size() && (IsWord(s[from]) || s[from] == '/')) ++from;
+    return from;
+  };
+  pos = nameEnd(pos);
+  if (pos == letters + 1 && !type.empty()) {
+    // A type with no name after it ("M:"): the longest match reads the letters as the name.
+    type = {};
+    pos = nameEnd(0);
+  }
+  const std::size_t nameStart = type.empty() ? 0 : letters + 1;
   if (pos == nameStart) return ModelRes::Default();
   auto record = std::make_shared<ModelRes>();
   record->rawRes = rawRes;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +47,9 @@ TEST(ModelResTest, TheGrammarReadsTypeNameScaleAndParameters) {
       {"M:tree*1.2.3", "-", "", 1, 0, std::nullopt, std::nullopt, true},
       {"M:tree*.", "-", "", 1, 0, std::nullopt, std::nullopt, true},
       {"#time:1", "-", "", 1, 0, std::nullopt, std::nullopt, true},
-      {"M:", "-", "", 1, 0, std::nullopt, std::nullopt, true},
+      // A type with no name: the longest match takes the letters as the name, without a type.
+      {"M:", "", "m"},
+      {"Sp:#time:1", "", "sp"},
       {"*2", "-", "", 1, 0, std::nullopt, std::nullopt, true},
   };
   for (const ModelResCase& c : cases) {
@@ -108,6 +112,10 @@ TEST(ModelResTest, ParametersConvertByKeyAndSkipWhatDoesNotConvert) {
   ModelResPtr cut = ModelResHelper::ParseRes("M:fx#time:2|color:5");
   EXPECT_FLOAT_EQ(cut->duraTime, 2);
   EXPECT_EQ(cut->colorIndex, -1);
+  // n - 1 of the int32 floor does not fit: the colour stays at its default.
+  EXPECT_EQ(ModelResHelper::ParseRes("M:fx#color:-2147483648")->colorIndex, -1);
+  EXPECT_EQ(ModelResHelper::ParseRes("M:fx#color:-2147483647")->colorIndex, std::numeric_limits<std::int32_t>::lowest());
+  EXPECT_EQ(ModelResHelper::ParseRes("M:fx#color:2147483647")->colorIndex, 2147483646);
   // A key without value is skipped and the next parameter still read.
   EXPECT_EQ(ModelResHelper::ParseRes("M:fx#time:;color:2")->colorIndex, 1);
 }

@@ -431,7 +431,7 @@ TEST_F(SeasonRewardUnionTest, EveryPlacedPlayerShowsWithItsRankAndTheOwnEntryIsC
   EXPECT_EQ(claim[0].ClanUid, "c-9") << "the clan uid, also in alliance seasons";
 
   // Without an alliance: page 2, own state 4.
-  bed_.Push("SlgUnionPlayerBriefNotify", R"({})");
+  bed_.Push("SlgUnionPlayerBriefNotify", R"({"BriefInfo": {"UnionId": ""}})");
   view_.Rest(0.1f);
   EXPECT_EQ(PageOf(d->_state), static_cast<int>(Period::NoClan));
   EXPECT_EQ(PageOf(d->_myState), 4);

@@ -183,6 +183,7 @@ void BackgroundSystem::Update(float) {
 }
 
 void BackgroundSystem::Shutdown() {
+  DetachFromCamera();
   if (_detailMap) _detailMap->Dispose();
   if (_overviewMap) _overviewMap->Dispose();
   _detailMap.reset();
@@ -193,6 +194,17 @@ void BackgroundSystem::OnEnterWorld(SlgViewReference* viewReference) {
   _camera = viewReference ? viewReference->mainCamera : nullptr;
 }
 
-void BackgroundSystem::OnExitWorld() { _camera = nullptr; }
+// The grounds' buffers leave the camera with the world: the camera outlives it and would keep
+// drawing (or holding) a ground that is no longer shown.
+void BackgroundSystem::DetachFromCamera() {
+  if (!_camera) return;
+  if (_detailMap) _detailMap->ClearCmdBuffer(_camera);
+  if (_overviewMap) _overviewMap->ClearCmdBuffer(_camera);
+}
+
+void BackgroundSystem::OnExitWorld() {
+  DetachFromCamera();
+  _camera = nullptr;
+}
 
 }  // namespace worldmap

@@ -83,6 +83,8 @@ class BackgroundSystem final : public replay::IInitializeSystem,
   const view::BackgroundMapComp* OverviewMap() const { return _overviewMap.get(); }
 
  private:
+  void DetachFromCamera();
+
   ISlgWorld& _world;
   platform::Camera* _camera = nullptr;
   std::unique_ptr<view::BackgroundMapComp> _detailMap;

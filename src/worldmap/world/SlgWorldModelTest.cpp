@@ -177,6 +177,9 @@ TEST_F(SlgWorldModelTest, TheOverviewGroundReplacesTheDetailedOneFromOverviewOn)
   Zoom(10);
   ASSERT_EQ(buffers().size(), 1u);
   EXPECT_EQ(buffers()[0], detail);
+  // Leaving the world takes the ground off the camera, which stays.
+  view_.Driver().SetVisible(false);
+  EXPECT_TRUE(buffers().empty());
 }
 
 TEST_F(SlgWorldModelTest, TheCameraGoesToTheCampOnceItIsKnown) {

@@ -224,7 +224,7 @@ void BambooSwordHistoryItem::Assign(const pbproto::TeamAdvHistory& info, const A
   _reward.clear();
   for (const pbproto::ItemShowInfo& a : info.Award) {
     _reward.push_back(a.ItemID);
-    _reward.push_back(static_cast<std::int32_t>(a.Num));
+    _reward.push_back(a.Num);
   }
   if (info.Tribute > 0) {
     _reward.push_back(BambooSwordHelper::kTributeItemId);

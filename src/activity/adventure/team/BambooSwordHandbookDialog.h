@@ -112,7 +112,8 @@ class BambooSwordHistoryItem : public platform::GComponent, public ui::IBindable
   std::int32_t _regionID = 0;
   pbproto::TeamAdvHistory _info;
   ActParam _actParam;
-  std::vector<std::int32_t> _reward;
+  // Flat pairs of 64-bit values: item id, count.
+  std::vector<std::int64_t> _reward;
 };
 
 class BambooSwordHistoryList : public ui::UIObjectWrap<platform::GList> {

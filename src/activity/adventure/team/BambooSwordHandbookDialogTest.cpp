@@ -76,7 +76,7 @@ TEST_F(BambooSwordHandbookDialogTest, TheHistoryIsAskedForWhenItsTabIsShown) {
   EXPECT_EQ(bed_.Sent<pbproto::TeamAdvHistoryRequest>("TeamAdvHistoryRequest").size(), 1u);
   ASSERT_TRUE(bed_.Deliver("TeamAdvHistoryNotify", R"({"List": [
     {"Win": false, "EnemyPlayer": {"PlayerUid": "7", "PlayerName": "Zed", "RegionID": 2}, "EnemyName": "Zed", "Award": [], "Buff": 0, "Tribute": 0},
-    {"Win": true, "EnemyName": "Wolf", "Award": [], "Buff": 11, "Tribute": 4}]})"));
+    {"Win": true, "EnemyName": "Wolf", "Award": [{"ItemID": 3, "Num": 5000000000}], "Buff": 11, "Tribute": 4}]})"));
   bed_.Loop().StepFrames(1);
   ASSERT_EQ(book->_list->Content()->NumItems(), 2);
   auto* lost = dynamic_cast<BambooSwordHistoryItem*>(book->_list->Content()->GetItemAt(0));
@@ -88,7 +88,9 @@ TEST_F(BambooSwordHandbookDialogTest, TheHistoryIsAskedForWhenItsTabIsShown) {
   EXPECT_EQ(Page(won->state), 0);
   EXPECT_EQ(won->targetName->Text(), "Wolf");
   EXPECT_EQ(won->_playerUid, "1001") << "against a monster: the player's own profile";
-  EXPECT_EQ(won->_reward, (std::vector<std::int32_t>{2520, 4})) << "the tribute as item 2520";
+  EXPECT_EQ(won->_reward, (std::vector<std::int64_t>{3, 5'000'000'000, 2520, 4}))
+      << "a count past 32 bits kept whole, then the tribute as item 2520";
+  EXPECT_EQ(won->listReward->NumItems(), 2);
   EXPECT_EQ(Page(won->buff), 1);
   EXPECT_EQ(won->listReward2->NumItems(), 1);
   // Outside the exploration phase no request goes out.

@@ -46,11 +46,15 @@ void bamboo_sword_parts::ShowRewardTip(std::int32_t itemId) {
 }
 
 void bamboo_sword_parts::ShowRewardCells(platform::GList* list, const std::vector<std::int32_t>& pairs) {
+  ShowRewardCells(list, std::vector<std::int64_t>(pairs.begin(), pairs.end()));
+}
+
+void bamboo_sword_parts::ShowRewardCells(platform::GList* list, const std::vector<std::int64_t>& pairs) {
   if (!list) return;
   list->SetItemRenderer([pairs](int j, platform::GObject* cell) {
     auto* unit = dynamic_cast<item::UnitItem*>(cell);
     if (!unit || j < 0 || static_cast<std::size_t>(2 * j + 1) >= pairs.size()) return;
-    const std::int32_t id = pairs[static_cast<std::size_t>(2 * j)];
+    const auto id = static_cast<std::int32_t>(pairs[static_cast<std::size_t>(2 * j)]);
     unit->SetInfo(id, pairs[static_cast<std::size_t>(2 * j + 1)]);
     unit->SetClickEnable(true, [id](item::UnitItem&) { ShowRewardTip(id); });
   });

@@ -76,6 +76,8 @@ void ShowRewardTip(std::int32_t itemId);
 // Item cells `cells` of a list show the flat pairs (item id, count), their own tap off and the
 // reward tip on a tap instead.
 void ShowRewardCells(platform::GList* list, const std::vector<std::int32_t>& pairs);
+// The same for pairs whose counts are 64-bit (a history's awards); item ids are 32-bit values.
+void ShowRewardCells(platform::GList* list, const std::vector<std::int64_t>& pairs);
 
 // The member popup of a team beside `target` (BambooSwordTeamScreens.cpp).
 platform::Task<> OpenMembers(ActParam param, std::int32_t teamId, platform::GObject* target);

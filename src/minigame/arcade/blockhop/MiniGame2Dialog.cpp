@@ -4,21 +4,17 @@
 #include <exception>
 #include <string>
 
-#include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "data/params/BattleUi.h"
-#include "data/params/Game.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "modes/battle/BattleHelper.h"
-#include "net/messages/battle.pb.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GMovieClip.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "quest/guide/GuideUIHelper.h"
-#include "sdk/TrackHelper.h"
 
 namespace minigame {
 
@@ -249,14 +245,7 @@ void MiniGame2Dialog::OnClickBack() {
     Close();
     return;
   }
-  sdk::ReportHelper::ReportBeginGuideMap(config::ClientParameterTable::GuideMapId);
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (!agent) {
-    core::Log::Error("[MiniGame2] no game agent; the tutorial battle cannot start");
-    return;
-  }
-  modes::BattleHelper::ReqStartBattle(*agent, pbproto::BattleType::BattleSection,
-                                      config::ClientParameterTable::GuideSectionID, 0);
+  modes::BattleHelper::StartGuideBattle();
 }
 
 }  // namespace minigame

@@ -1,0 +1,38 @@
+// The territory's stage awards as the server last listed them: the alliance's stage-award pushes
+// and the awards of the alliance brief, kept as territory records by award id.
+//
+//   for (const pbproto::StageAwardInfo& award : agent.Get<clan::ClanPowerData>().StageList)
+//     if (!award.Fetch) ShowClaim(award.ID, award.Grade);
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/GameDataNode.h"
+#include "net/messages/slgterritory.pb.h"
+
+namespace pbproto {
+class SlgUnionPlayerBriefNotify;
+class SlgUnionStageAwardInfo;
+class SlgUnionStageAwardInfoNotify;
+}  // namespace pbproto
+
+namespace clan {
+
+class ClanPowerData : public core::GameDataNode, public core::IPreloadNode {
+ public:
+  // By ID, in arrival order.
+  std::vector<pbproto::StageAwardInfo> StageList;
+
+  // Each award replaces the one with the same ID or is appended.
+  void OnSlgUnionStageAwardInfoNotify(const pbproto::SlgUnionStageAwardInfoNotify& notify);
+  // The brief's stage awards are merged the same way; a brief without its record changes nothing.
+  void OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBriefNotify& notify);
+  void OnReset() override;
+
+ private:
+  void Merge(std::span<const pbproto::SlgUnionStageAwardInfo> awards);
+};
+
+}  // namespace clan
