@@ -39,6 +39,9 @@ TEST(BattleExperienceWiringTest, TheStartUpFillsTheExperienceAndPlaygroundSetUps
 class BattleExperienceSceneTest : public BootedGameTest {};
 
 TEST_F(BattleExperienceSceneTest, TheExperienceSceneLoadsOnceAndOpensItsScreen) {
+  // The scene switch as a fresh process has it: no load left over from an earlier test.
+  view::SceneHelper::Reset();
+  view::SceneHelper::Install();
   log.Clear();
   platform::Task<> load = view::SceneHelper::SwitchScene(core::SceneType::BattleExperience);
   ASSERT_TRUE(bed.StepUntil([&] { return load.IsCompleted(); }, 30));
