@@ -39,6 +39,7 @@ void ViewAudio::PlaySound(std::string_view res, AudioType type, float delay) {
 void ViewAudio::SwitchBGM(std::string_view bgmRes, std::string_view ambientRes) {
   // Music whose clip is missing is not switched to; the ambient loop goes without its clip.
   if (!Playable(bgmRes)) return;
+  if (!bgmRes.empty()) core::Log::Info("[BattleAudio] music " + std::string(bgmRes));
   view::AudioHelper::SwitchBGM(std::string(bgmRes), Playable(ambientRes) ? std::string(ambientRes) : std::string());
 }
 
