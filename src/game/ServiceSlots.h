@@ -19,6 +19,9 @@ struct ServiceSlot {
   // and "<namespace>::<class>::<Setter>" for an implementation installed through a setter.
   std::string name;
   bool filled = false;
+  // For an implementation installed through a setter: the member that holds it, as a scan of the
+  // sources names it ("sdk::Hooks.ui" for "sdk::SdkHooks::SetUi"); empty otherwise.
+  std::string heldIn;
 };
 
 class ServiceSlots {
