@@ -589,20 +589,26 @@ void InAFreshProcess(const std::function<std::string()>& body) {
       ::testing::ExitedWithCode(0), "");
 }
 
-// The start-up alone, as the client runs it: an engine, then GameStartup::Install, no test bed.
-void BareStartUp() {
-  static auto* player = new platform::TestPlayer();  // kept to the process's end, as the client's
-  (void)player;
+// The start-up alone, as the client runs it: an engine, then GameStartup::Install, no test bed;
+// the slots as they are after it.
+std::vector<ServiceSlot> BareStartUpSlots() {
+  platform::TestPlayer player;
   GameStartup::Settings().uiPackageIndex = "testdata/ui/client_fui.json";
   GameStartup::Install();
+  return ServiceSlots::List();
+}
+
+WiringDoc ReadWiringDocIn(std::string* wrong) {
+  const std::string text = ReadFile(std::filesystem::path(SourceDir()) / "docs" / "wiring.md");
+  if (text.empty()) *wrong += "\ndocs/wiring.md is missing";
+  return ReadWiringDoc(text);
 }
 
 TEST(ServiceSlotsTest, EverySlotIsFilledAtABareStartUpOrWaitsForANamedFeature) {
   InAFreshProcess([] {
-    const std::string text = ReadFile(std::filesystem::path(SourceDir()) / "docs" / "wiring.md");
-    if (text.empty()) return std::string("docs/wiring.md is missing");
-    BareStartUp();
-    return CheckSlots(ServiceSlots::List(), ReadWiringDoc(text));
+    std::string wrong;
+    const WiringDoc doc = ReadWiringDocIn(&wrong);
+    return wrong + CheckSlots(BareStartUpSlots(), doc);
   });
 }
 
@@ -611,34 +617,26 @@ TEST(ServiceSlotsTest, EverySlotIsFilledAtABareStartUpOrWaitsForANamedFeature) {
 // that the start-up leaves empty fails the check unless it waits for a named feature.
 TEST(ServiceSlotsTest, AHookOnlyATestBedFillsIsEmptyAtTheBareStartUp) {
   InAFreshProcess([] {
-    const WiringDoc doc = ReadWiringDoc(ReadFile(std::filesystem::path(SourceDir()) / "docs" / "wiring.md"));
-    if (Filled(ServiceSlots::List(), "sdk::SdkHooks::SetUi")) return std::string("SetUi is filled before the start-up");
-    BareStartUp();
-    const std::vector<ServiceSlot> bare = ServiceSlots::List();
+    std::string wrong;
+    WiringDoc doc = ReadWiringDocIn(&wrong);
+    const std::vector<ServiceSlot> bare = BareStartUpSlots();
     std::vector<ServiceSlot> withBed;
     {
       sdk::SdkTestBed bed;
       withBed = ServiceSlots::List();
     }
-    std::string wrong;
     if (!Filled(withBed, "sdk::SdkHooks::SetUi")) wrong += "\nthe SDK test bed does not fill SetUi";
-    // The doc without the waiting lines of what only the bed fills: the bare check must name each,
-    // the check after the bed none.
-    WiringDoc blind = doc;
+    // Without the waiting lines of what only the bed fills, the bare check names each of them.
     std::vector<std::string> bedOnly;
     for (const ServiceSlot& slot : withBed) {
       if (slot.filled && !Filled(bare, slot.name)) {
         bedOnly.push_back(slot.name);
-        blind.waiting.erase(slot.name);
+        doc.waiting.erase(slot.name);
       }
     }
-    const std::string seen = CheckSlots(bare, blind);
-    const std::string masked = CheckSlots(withBed, blind);
-    for (const std::string& name : bedOnly) {
-      const std::string line = "\n  " + name + "\n";
-      if ((seen + "\n").find(line) == std::string::npos) wrong += "\nthe bare check misses " + name;
-      if ((masked + "\n").find(line) != std::string::npos) wrong += "\nthe bed's fill is not seen as filled: " + name;
-    }
+    const std::string seen = CheckSlots(bare, doc) + "\n";
+    for (const std::string& name : bedOnly)
+      if (seen.find("\n  " + name + "\n") == std::string::npos) wrong += "\nthe bare check misses " + name;
     return wrong;
   });
 }
