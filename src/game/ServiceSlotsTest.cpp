@@ -119,9 +119,16 @@ class SlotScanner {
       }
       return q;
     };
+    bool inBody = false;  // in a function's body or an initialiser: only its braces matter
+    auto noteBody = [&] {
+      inBody = !scopes.empty() && (scopes.back().kind == Scope::Skip || scopes.back().kind == Scope::Init);
+    };
     for (char ch : text) {
+      if (ch != '{' && ch != '}' && ch != ';') {
+        if (!inBody) stmts.back() += ch;
+        continue;
+      }
       std::string& stmt = stmts.back();
-      const bool inBody = !scopes.empty() && (scopes.back().kind == Scope::Skip || scopes.back().kind == Scope::Init);
       if (ch == '{') {
         Scope scope{Scope::Skip, {}};
         if (!inBody) {
@@ -157,6 +164,7 @@ class SlotScanner {
         if (scope.kind != Scope::Init) stmt.clear();
         scopes.push_back(scope);
         stmts.emplace_back();
+        noteBody();
         continue;
       }
       if (ch == '}') {
@@ -164,6 +172,7 @@ class SlotScanner {
         const Scope closed = scopes.back();
         scopes.pop_back();
         stmts.pop_back();
+        noteBody();
         if (closed.kind == Scope::Init) {
           stmts.back() += "{}";
         } else {
@@ -188,7 +197,6 @@ class SlotScanner {
         stmt.clear();
         continue;
       }
-      stmt += ch;
     }
   }
 
@@ -476,6 +484,11 @@ class SlotScanner {
     std::string out;
     out.reserve(in.size());
     for (std::size_t i = 0; i < in.size(); ++i) {
+      const char ch = in[i];
+      if (ch != '/' && ch != 'R' && ch != '"' && ch != '\'' && ch != '#') {
+        out += ch;
+        continue;
+      }
       if (in.compare(i, 2, "//") == 0) {
         while (i < in.size() && in[i] != '\n') ++i;
         out += '\n';
