@@ -2,6 +2,7 @@
 
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/RetryPace.h"
 #include "core/SettingHelper.h"
 #include "data/params/ViewScene.h"
 #include "net/LoginHelper.h"
@@ -101,10 +102,27 @@ platform::Task<> SceneHelper::LoadScene(SceneType type, platform::LoadSceneMode 
   platform::Stage::Inst().SetTouchable(false);
   try {
     const std::string name = GetSceneName(type);
-    while (!co_await platform::LoadSceneAssetAsync(name, mode, 100)) {
+    // A failed load of a registered scene is asked again a pace apart for as long as it fails; a
+    // scene that no registry holds is asked MissingSceneAttempts times and then given up with an
+    // Error, since waiting for it serves no player.
+    core::RetryPace pace("[SceneHelper] scene " + name);
+    bool loaded = false;
+    while (!loaded) {
+      co_await pace.Next();
+      if (!platform::AssetManager::Current().IsSceneRegistered(name)) {
+        if (pace.Attempts() >= MissingSceneAttempts) {
+          platform::Debug::LogError("[SceneHelper] no registry holds the scene " + name + ": its load is given up after " +
+                                    std::to_string(pace.Attempts()) + " attempts");
+          break;
+        }
+        pace.Failed("no registry holds it");
+        continue;
+      }
+      loaded = co_await platform::LoadSceneAssetAsync(name, mode, 100);
+      if (!loaded) pace.Failed("its load failed");
     }
-    const platform::Scene loaded = platform::SceneManager::GetSceneByName(name);
-    if (loaded.IsValid()) platform::SceneManager::SetActiveScene(loaded);
+    const platform::Scene scene = platform::SceneManager::GetSceneByName(name);
+    if (loaded && scene.IsValid()) platform::SceneManager::SetActiveScene(scene);
   } catch (const std::exception& e) {
     platform::Debug::LogException(e, "[SceneHelper] LoadScene");
   }
