@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "config/CampTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Modes.h"
 #include "config/SysFuncGroupID.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"

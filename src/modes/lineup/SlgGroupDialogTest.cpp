@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "config/CampTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Modes.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
