@@ -224,8 +224,8 @@ bool AssetManager::IsRegistered(std::string_view address) const {
   return registry_->entries.find(address) != registry_->entries.end();
 }
 
-bool AssetManager::IsSceneRegistered(std::string_view name) const {
-  auto it = registry_->entries.find(name);
+bool AssetManager::IsScene(std::string_view name) const {
+  const auto it = registry_->entries.find(name);
   return it != registry_->entries.end() && it->second.isScene;
 }
 

@@ -98,26 +98,21 @@ platform::Task<> SceneHelper::LoadScene(SceneType type, platform::LoadSceneMode 
                               std::to_string(static_cast<std::int32_t>(type)));
     co_return;
   }
+  // A scene that nothing registered would never load: refused at once, with one line.
+  const std::string name = GetSceneName(type);
+  if (!platform::AssetManager::Current().IsScene(name)) {
+    platform::Debug::LogError("[SceneHelper] no scene " + name + " is registered: it is not loaded");
+    co_return;
+  }
   loadingType_ = type;
   platform::Stage::Inst().SetTouchable(false);
   try {
-    const std::string name = GetSceneName(type);
-    // A failed load of a registered scene is asked again a pace apart for as long as it fails; a
-    // scene that no registry holds is asked MissingSceneAttempts times and then given up with an
-    // Error, since waiting for it serves no player.
+    // A failed load of a registered scene is asked again a pace apart for as long as it fails,
+    // each kind of failure logged once.
     core::RetryPace pace("[SceneHelper] scene " + name);
     bool loaded = false;
     while (!loaded) {
       co_await pace.Next();
-      if (!platform::AssetManager::Current().IsSceneRegistered(name)) {
-        if (pace.Attempts() >= MissingSceneAttempts) {
-          platform::Debug::LogError("[SceneHelper] no registry holds the scene " + name + ": its load is given up after " +
-                                    std::to_string(pace.Attempts()) + " attempts");
-          break;
-        }
-        pace.Failed("no registry holds it");
-        continue;
-      }
       loaded = co_await platform::LoadSceneAssetAsync(name, mode, 100);
       if (!loaded) pace.Failed("its load failed");
     }

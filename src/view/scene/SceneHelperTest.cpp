@@ -156,30 +156,6 @@ TEST_F(SceneHelperTest, AFailedLoadIsRetriedAtItsPaceUntilItSucceeds) {
   EXPECT_TRUE(platform::Stage::Inst().Touchable());
 }
 
-// A scene no registry holds is asked a bounded number of times, a pace apart, and then given up
-// with one Error naming it; input comes back and the active scene stays.
-TEST_F(SceneHelperTest, ASceneNoRegistryHoldsIsGivenUpAfterItsBoundWithOneError) {
-  platform::SceneManager::LoadScene("Home");
-  player.Step(0.02);
-  core::LogCapture log;
-  // A type with a name whose scene was never registered.
-  const SceneType unregistered = SceneType::Evil;
-  ASSERT_FALSE(platform::AssetManager::Current().IsSceneRegistered(SceneHelper::GetSceneName(unregistered)));
-  const double started = platform::Time::UnscaledTimeAsDouble();
-  auto task = SceneHelper::SwitchScene(unregistered);
-  RunUntil(task, 400);
-  EXPECT_GE(platform::Time::UnscaledTimeAsDouble() - started,
-            (SceneHelper::MissingSceneAttempts - 1) * core::RetryPace::DefaultSeconds);
-  ASSERT_EQ(log.Count(platform::LogType::Error), 1u);
-  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[SceneHelper] no registry holds the scene " +
-                                                         SceneHelper::GetSceneName(unregistered) +
-                                                         ": its load is given up after 3 attempts"));
-  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[SceneHelper]"), 1u);
-  EXPECT_FALSE(SceneHelper::IsLoading());
-  EXPECT_TRUE(platform::Stage::Inst().Touchable());
-  EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Home);
-}
-
 TEST_F(SceneHelperTest, TheFrameRateRuleSparesTheBattleScenesAndCanBeTurnedOff) {
   struct Case {
     SceneType type;
@@ -225,12 +201,15 @@ TEST_F(SceneHelperTest, SceneNamesAndTypesIncludingNamesOutsideSceneType) {
 
 TEST_F(SceneHelperTest, TypesWithoutASceneAreRefusedWithoutHanging) {
   core::LogCapture log;
-  for (SceneType bad : {static_cast<SceneType>(42), SceneType::Max, SceneType::None}) {
+  // BattleExperience is a listed type whose scene nothing registered here: one line, no retries.
+  for (SceneType bad : {static_cast<SceneType>(42), SceneType::Max, SceneType::None, SceneType::BattleExperience}) {
     auto task = SceneHelper::SwitchScene(bad);
     RunUntil(task, 3);
     EXPECT_FALSE(SceneHelper::IsLoading());
   }
-  EXPECT_EQ(log.Count(platform::LogType::Error), 3u);
+  player.StepFrames(5, 0.02);
+  EXPECT_EQ(log.Count(platform::LogType::Error), 4u);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[SceneHelper] no scene BattleExperience is registered"), 1u);
   EXPECT_TRUE(platform::Stage::Inst().Touchable());
 }
 
