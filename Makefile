@@ -1,4 +1,7 @@
-# make run   installs what is missing, builds, and runs the client through what it can do
+# make run   installs what is missing, builds, and runs the client through its demo tour (about a
+#            minute), ending with the tour's reach
+# make sweep builds, then opens every registered screen of the client (game::ScreenSweep) and
+#            prints its figures (about three minutes; make test runs it in four shards)
 # make test  installs what is missing, builds, and runs every test
 # make bench builds the benchmarks in Release, runs them and ends with one table of every figure
 #            that has a goal or a peer (tools/bench-table, goals in bench/goals.tsv)
@@ -13,7 +16,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_ONLY ?=
 SOAK_SECONDS ?= 600
 
-.PHONY: setup configure build test run bench fuzz soak clean
+.PHONY: setup configure build test run sweep bench fuzz soak clean
 
 setup:
 	@tools/setup.sh
@@ -29,6 +32,9 @@ test: build
 
 run: build
 	@TLS=$(TLS) tools/run-demo.sh build/dev
+
+sweep: build
+	@TLS=$(TLS) tools/run-demo.sh build/dev sweep
 
 bench: setup
 	@cmake --preset bench >/dev/null

@@ -13,7 +13,7 @@
 #include "config/HalidomLevelTable.h"
 #include "config/HalidomStarTable.h"
 #include "config/HeroTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/PetSkillAdditionTable.h"
 #include "config/PetTable.h"
 #include "config/RelicLevelTable.h"

@@ -11,7 +11,7 @@
 
 #include "HeroBenchWorld.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/RelicLevelTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicSuitTable.h"

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "data/params/Bench.h"
 #include "net/messages/slgaoi.pb.h"
 #include "net/messages/slgworld.pb.h"

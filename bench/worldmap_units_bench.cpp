@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "clan/ClanData.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "core/GameHomeContext.h"

@@ -13,6 +13,14 @@
 # EXCLUDE names subdirectories that form libraries of their own (a later layer
 # kept in the same tree); their files are left out of <name>. Files under fuzz/
 # are always left out: they are fuzz programs, built by their own clang project.
+# Every test program links client_test_paths (cmake/TestProgramPaths.cpp): run by hand from any
+# folder, it finds the source tree and the build tree as CTest's run does.
+if(CLIENT_TESTS AND NOT TARGET client_test_paths)
+  add_library(client_test_paths OBJECT ${CMAKE_CURRENT_LIST_DIR}/TestProgramPaths.cpp)
+  target_compile_definitions(client_test_paths PRIVATE CLIENT_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                                       CLIENT_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
+endif()
+
 function(client_library name)
   cmake_parse_arguments(ARG "RECURSIVE" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
@@ -69,7 +77,8 @@ function(client_library name)
 
   if(CLIENT_TESTS AND tests)
     add_executable(${name}_tests ${tests})
-    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gmock_main GTest::gmock GTest::gtest)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} client_test_paths GTest::gmock_main GTest::gmock
+                                                GTest::gtest)
     if(TARGET ${name}_testing)
       target_link_libraries(${name}_tests PRIVATE ${name}_testing)
     endif()

@@ -30,11 +30,13 @@
 # logged in as the test account; the VIP service's QR images are asked of the asset host (--qr-server). A failed login, an Error line, a screen showing nothing or a crash fails the run.
 # With TLS=1 every peer serves https:// and wss:// with a certificate the local server makes at
 # start, and the boot configuration names its authority as "tlsCaFile".
-# Then a second run logs in again and sweeps every registered screen (game::ScreenSweep: each opened by
-# name, stepped, looked at and closed back to home); the last lines give the reach: how many registered
-# screens the tour opened and how many the sweep opened with content.
+# The last line gives the tour's reach: how many registered screens it opened.
+# The sweep logs in and opens every registered screen (game::ScreenSweep: each opened by name,
+# stepped, looked at and closed back to home); its last lines give how many it opened and how many
+# of those showed content.
 #
-#   tools/run-demo.sh build/dev              the tour, then the sweep (SWEEP=0: the tour alone)
+#   tools/run-demo.sh build/dev              the tour (make run)
+#   tools/run-demo.sh build/dev sweep        the sweep of every screen, with its figures (make sweep)
 #   tools/run-demo.sh build/dev --sweep I/N  only the sweep of shard I of N (the screen_sweep tests)
 #   SWEEP_ONLY=A,B tools/run-demo.sh build/dev --sweep 0/1   only those screens
 set -euo pipefail
@@ -125,18 +127,12 @@ if [ "$mode" = "--sweep" ]; then
   exit 0
 fi
 
-status=0
-run_client "$build/demo" || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "run-demo: the client failed (exit $status)"
-  exit 1
-fi
-echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result, heard the home music, opened the equipment detail page, claimed a daily quest, listed the world map's marks, opened the friend invite and temple achievement screens, played the merge defence's first wave, reached the grid room's first stage and exited cleanly"
-# The full sweep after the tour (about three minutes under the sanitizers); SWEEP=0 skips it. A
-# screen that logs an Error line (but those listed in docs/wiring.md with their reason), throws out
-# of a frame or leaves the stack away from home fails the run.
-if [ "${SWEEP:-1}" != 0 ]; then
+# The full sweep (about three minutes under the sanitizers). A screen that logs an Error line (but
+# those listed in docs/wiring.md with their reason), throws out of a frame or leaves the stack away
+# from home fails the run.
+if [ "$mode" = "sweep" ]; then
   status=0
+  echo "run-demo: sweeping every registered screen (log: $build/sweep.log)"
   run_client "$build/sweep" --sweep 0/1 --sweep-known "$known" --frames 200000 >"$build/sweep.log" 2>&1 || status=$?
   sed -n 's/.*\(\[Sweep\] opened with nothing shown: .*\)/\1/p' "$build/sweep.log"
   sed -n 's/.*\[Sweep\] swept \(.*\)/run-demo: reach: the sweep swept \1/p' "$build/sweep.log"
@@ -145,5 +141,14 @@ if [ "${SWEEP:-1}" != 0 ]; then
     echo "run-demo: the screen sweep failed (exit $status): see $build/sweep.log and docs/wiring.md"
     exit 1
   fi
+  exit 0
 fi
+
+status=0
+run_client "$build/demo" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "run-demo: the client failed (exit $status)"
+  exit 1
+fi
+echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result, heard the home music, opened the equipment detail page, claimed a daily quest, listed the world map's marks, opened the friend invite and temple achievement screens, played the merge defence's first wave, reached the grid room's first stage and exited cleanly"
 sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo/client.log"

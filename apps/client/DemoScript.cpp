@@ -98,7 +98,7 @@
 #include "core/Log.h"
 #include "game/DialogRegistry.h"
 #include "game/GmServices.h"
-#include "game/ScreenSweep.h"
+#include "game/sweep/ScreenSweep.h"
 #include "net/messages/enums.pb.h"
 #include "view/model/SpriteHelper.h"
 #include "view/scene/SceneHelper.h"

@@ -26,7 +26,8 @@
 //   --storm-replay I   only body I of the seed, to every handled class (a fault's input)
 //
 // Exit code 0 when home was reached through the login screens and no Error line was logged,
-// 1 otherwise, 2 for bad arguments.
+// 1 otherwise, 2 for bad arguments or a boot configuration that cannot boot (not a JSON object, a
+// field of the wrong kind, no front-server or asset-host address), named with its field on stderr.
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -41,6 +42,7 @@
 #include "PushStorm.h"
 #include "core/AliLogService.h"
 #include "core/Boot.h"
+#include "core/BootConfig.h"
 #include "core/DestroyAfterBoot.h"
 #include "core/ILogTarget.h"
 #include "core/Log.h"
@@ -106,6 +108,7 @@ void ClientBootScene(platform::Scene) {
 int main(int argc, char** argv) {
   int frames = 6000;
   std::string bootConfig = kClientBootConfig;
+  std::string bootConfigFile = "the built-in boot configuration";
   std::string uiIndex = "testdata/ui/client_fui.json";
   std::string dataDir;
   std::string account;
@@ -147,6 +150,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "client: cannot read %s\n", value.c_str());
         return 2;
       }
+      bootConfigFile = value;
     } else if (arg == "--ui-index") {
       uiIndex = value;
     } else if (arg == "--data") {
@@ -177,6 +181,17 @@ int main(int argc, char** argv) {
       }
     } else {
       return ClientUsage();
+    }
+  }
+
+  // The configuration is checked before anything starts: a broken one stops the client with one
+  // line naming the file and the field, before any request. The boot scene starts the asset package
+  // from the asset host (ClientBootScene), so its address is needed too.
+  {
+    std::string fault;
+    if (!core::BootConfig::FromJsonChecked(bootConfig, true, &fault)) {
+      std::fprintf(stderr, "client: %s: %s\n", bootConfigFile.c_str(), fault.c_str());
+      return 2;
     }
   }
 

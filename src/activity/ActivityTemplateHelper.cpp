@@ -8,7 +8,7 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/ActivitySystemUnlockTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"

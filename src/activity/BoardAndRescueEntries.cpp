@@ -10,7 +10,7 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivitySysTag.h"
 #include "config/ActivitySystemUnlockTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "config/SystemTipID.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"

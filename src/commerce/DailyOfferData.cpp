@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "commerce/PayInfoData.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
 #include "config/PayStore.h"
 #include "core/GameAgentBase.h"
 #include "data/params/ActivityEvents.h"

@@ -3,7 +3,7 @@
 #include "commerce/DailyOfferData.h"
 #include "commerce/PayInfoData.h"
 #include "commerce/testing/CommerceTestBed.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgent.h"
 #include "item/testing/ItemTestBed.h"

@@ -7,7 +7,7 @@
 #include "commerce/GachaScreens.h"
 #include "commerce/testing/SummonTestBed.h"
 #include "config/DrawPoolTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
 #include "core/GameAgent.h"
 #include "data/params/Commerce.h"
 #include "item/ItemServices.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "config/MonthCardTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemTipID.h"
 #include "core/CompositeFormat.h"

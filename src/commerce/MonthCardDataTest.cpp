@@ -6,7 +6,7 @@
 #include "commerce/PayInfoData.h"
 #include "commerce/testing/CommerceTestBed.h"
 #include "config/MonthCardTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemTipTable.h"
 #include "config/VipTable.h"

@@ -5,7 +5,7 @@
 #include "commerce/PayNode.h"
 #include "commerce/PayStoreRows.h"
 #include "commerce/TotalPaySeasonData.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/PayStore.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgentBase.h"

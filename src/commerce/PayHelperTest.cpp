@@ -9,7 +9,7 @@
 #include "commerce/PayInfoData.h"
 #include "commerce/PayNode.h"
 #include "commerce/testing/CommerceTestBed.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "item/ItemShowData.h"
 #include "net/LoginNode.h"

@@ -3,7 +3,7 @@
 #include "commerce/DrawCardHelper.h"
 #include "commerce/PointDialogs.h"
 #include "commerce/testing/SummonTestBed.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/Commerce.h"

@@ -5,7 +5,7 @@
 #include "commerce/TenGoodsDialog.h"
 #include "commerce/testing/SummonTestBed.h"
 #include "config/HeroTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicTable.h"
 #include "core/GameAgent.h"

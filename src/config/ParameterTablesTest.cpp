@@ -8,7 +8,14 @@
 
 #include "config/ActivityParameterTable.h"
 #include "config/MapParameterTable.h"
-#include "config/ParameterTable.h"
+#include "config/ParameterRows.h"
+#include "config/rules/Activity.h"
+#include "config/rules/Camp.h"
+#include "config/rules/Companion.h"
+#include "config/rules/Config.h"
+#include "config/rules/Hero.h"
+#include "config/rules/Home.h"
+#include "config/rules/WorldMap.h"
 #include "config/SettingFields.h"
 #include "config/SlgMapParameterTable.h"
 #include "config/activity_params/Adventure.h"
@@ -47,7 +54,7 @@ class ParameterTablesTest : public ::testing::Test {
 
 TEST_F(ParameterTablesTest, GameSettingsByLooseNameWithDefaults) {
   core::LogCapture log;
-  auto table = config::CsvPacked<config::ParameterTable>(
+  auto table = config::CsvPacked<config::ParameterRows>(
       PtCsv("Name", "Value",
             {{"hero_level_max", "120"},
              {"ChampAwardPreviewPage", "4;5"},
@@ -68,11 +75,11 @@ TEST_F(ParameterTablesTest, GameSettingsByLooseNameWithDefaults) {
   EXPECT_EQ(config::ParameterTable::ClanBattleDayAwardMinContri, 5000000000);
   EXPECT_EQ(config::ParameterTable::BuildProduceTimes, 10);  // no row: the default
   EXPECT_EQ(config::ParameterTable::StudentVfxCut, 1000);
-  EXPECT_EQ(config::ParameterTable::Settings().size(), 192u);
+  EXPECT_EQ(config::ParameterRows::Settings().size(), 192u);
 
   // Underscores between the words and another letter case still name the setting; a second
   // load sets only what its rows name.
-  auto again = config::CsvPacked<config::ParameterTable>(PtCsv("Name", "Value", {{"build_Produce_TIMES", "12"}}));
+  auto again = config::CsvPacked<config::ParameterRows>(PtCsv("Name", "Value", {{"build_Produce_TIMES", "12"}}));
   EXPECT_EQ(config::ParameterTable::BuildProduceTimes, 12);
   EXPECT_EQ(config::ParameterTable::HeroLevelMax, 120);
 }
@@ -93,7 +100,7 @@ TEST_F(ParameterTablesTest, UnreadableValuesAreLoggedAndLeaveTheSetting) {
   std::vector<std::pair<std::string, std::string>> rows;
   for (const auto& b : bad) rows.emplace_back(b.name, b.value);
   rows.emplace_back("StudentExpMax", "7");  // the rows after still apply
-  auto table = config::CsvPacked<config::ParameterTable>(PtCsv("Name", "Value", rows));
+  auto table = config::CsvPacked<config::ParameterRows>(PtCsv("Name", "Value", rows));
   ASSERT_TRUE(table->IsLoaded());
   for (const auto& b : bad) {
     SCOPED_TRACE(b.name);

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "config/ClientParameterRows.h"
-#include "config/ParameterTable.h"
+#include "config/ParameterRows.h"
+#include "config/rules/Camp.h"
+#include "config/rules/Config.h"
 #include "config/testing/PackedTables.h"
 #include "core/testing/LogCapture.h"
 #include "data/TableManager.h"
@@ -18,7 +20,7 @@ namespace {
 TEST(TablesTest, BootTablesAreRegistryMembersWithTheirInstance) {
   config::Tables& tables = config::Tables::Get();
   EXPECT_EQ(&config::ClientParameterRows::Instance(), &tables.ClientParameter);
-  EXPECT_EQ(&config::ParameterTable::Instance(), &tables.Parameter);
+  EXPECT_EQ(&config::ParameterRows::Instance(), &tables.Parameter);
   data::BinaryBundle bundle("Default", true);
   data::BundleFilesManager files(bundle);
   data::TableManager manager(files);
@@ -26,7 +28,7 @@ TEST(TablesTest, BootTablesAreRegistryMembersWithTheirInstance) {
   manager.Init(tables.AllTables);  // a later start registers the same objects again
   EXPECT_EQ(manager.Tables().size(), config::Tables::Count);
   EXPECT_EQ(manager.GetTableType("ClientParameter.csv"), std::type_index(typeid(config::ClientParameterRows)));
-  EXPECT_EQ(manager.GetTableType("Parameter"), std::type_index(typeid(config::ParameterTable)));
+  EXPECT_EQ(manager.GetTableType("Parameter"), std::type_index(typeid(config::ParameterRows)));
 }
 
 // The packed bundle and the CSV folder give the same rows.
@@ -54,7 +56,7 @@ TEST(TablesTest, BootTablesLoadFromThePackedBundleAndFromTheLooseFolder) {
     config::ParameterTable::BuildProduceTimes = 1;
     config::ParameterTable::ChampAwardPreviewPage.clear();
     manager.TryLoadTable(typeid(config::ClientParameterRows));
-    manager.TryLoadTable(typeid(config::ParameterTable));
+    manager.TryLoadTable(typeid(config::ParameterRows));
     EXPECT_EQ(log.ErrorCount(), 0u);
 
     // The client parameter rows set the parameters; the loaded table keeps none.

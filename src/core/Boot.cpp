@@ -5,6 +5,7 @@
 #include "core/BootConfigHelper.h"
 #include "core/DestroyAfterBoot.h"
 #include "core/Log.h"
+#include "core/RetryPace.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tasks/Delay.h"
@@ -69,16 +70,20 @@ platform::Task<> Boot::InitAync() {
       else
         Log::Error("[Boot] no game entry installed");
     }
+    // Started again until it has a version, for as long as that takes (the host may come back),
+    // a pace apart, each kind of failure logged once.
+    RetryPace pace("[Boot] package " + packageName);
     while (true) {
-      if (init) {
-        co_await platform::WaitFor(init);
-        if (init->Status() == platform::EOperationStatus::Succeed && !init->PackageVersion().empty()) break;
-      } else {
-        // No operation at all (a play mode the manager does not know): wait a frame
-        // rather than spin inside this one.
-        co_await platform::Yield();
+      co_await pace.Next();
+      if (pace.Attempts() > 1) init = AssetPackageHelper::InitPackage(packageName, mode, true, host, editorDir);
+      if (!init) {
+        pace.Failed(std::string("no initialisation in play mode ") + platform::PlayModeName(mode));
+        continue;
       }
-      init = AssetPackageHelper::InitPackage(packageName, mode, true, host, editorDir);
+      co_await platform::WaitFor(init);
+      if (init->Status() == platform::EOperationStatus::Succeed && !init->PackageVersion().empty()) break;
+      pace.Failed(init->Status() == platform::EOperationStatus::Succeed ? "initialised without a package version"
+                                                                        : init->Error());
     }
 
     remoteLog->SetResVersion(BootConfigHelper::GetResourcesVersion());

@@ -38,25 +38,35 @@ namespace detail_BootConfig {
 
 using Json = nlohmann::json;
 
-void Warn(std::string_view field, std::string_view why) {
-  Log::Error("[BootConfig] " + std::string(field) + " " + std::string(why) + "; the default is kept");
-}
+// Where a field's fault goes: the lenient reader logs it and keeps the default; the
+// start-up check keeps the first one and refuses the configuration.
+struct Faults {
+  std::string* first = nullptr;
 
-void ReadString(const Json& root, const char* name, std::string& out) {
+  void Add(std::string_view field, std::string_view why) {
+    if (first == nullptr) {
+      Log::Error("[BootConfig] " + std::string(field) + " " + std::string(why) + "; the default is kept");
+    } else if (first->empty()) {
+      *first = std::string(field) + " " + std::string(why);
+    }
+  }
+};
+
+void ReadString(const Json& root, const char* name, std::string& out, Faults& faults) {
   auto it = root.find(name);
   if (it == root.end() || it->is_null()) return;
-  if (!it->is_string()) return Warn(name, "is not a text");
+  if (!it->is_string()) return faults.Add(name, "is not a text");
   out = it->get<std::string>();
 }
 
 // An enumeration given by name (one of `names`, indexed by value) or by number.
 template <class E, std::size_t N>
-void ReadEnum(const Json& root, const char* name, const std::string_view (&names)[N], E& out) {
+void ReadEnum(const Json& root, const char* name, const std::string_view (&names)[N], E& out, Faults& faults) {
   auto it = root.find(name);
   if (it == root.end() || it->is_null()) return;
   if (it->is_number_integer()) {
     const auto v = it->get<std::int64_t>();
-    if (v < 0 || v >= static_cast<std::int64_t>(N)) return Warn(name, "is out of range");
+    if (v < 0 || v >= static_cast<std::int64_t>(N)) return faults.Add(name, "is out of range");
     out = static_cast<E>(v);
     return;
   }
@@ -69,24 +79,24 @@ void ReadEnum(const Json& root, const char* name, const std::string_view (&names
       }
     }
   }
-  Warn(name, "is not one of its names");
+  faults.Add(name, "is not one of its names");
 }
 
-void ReadBool(const Json& root, const char* name, bool& out) {
+void ReadBool(const Json& root, const char* name, bool& out, Faults& faults) {
   auto it = root.find(name);
   if (it == root.end() || it->is_null()) return;
-  if (!it->is_boolean()) return Warn(name, "is not true or false");
+  if (!it->is_boolean()) return faults.Add(name, "is not true or false");
   out = it->get<bool>();
 }
 
-void ReadFlags(const Json& root, BootFlag& out) {
+void ReadFlags(const Json& root, BootFlag& out, Faults& faults) {
   auto it = root.find("flag");
   if (it == root.end() || it->is_null()) return;
   if (it->is_number_integer()) {
     out = static_cast<BootFlag>(it->get<std::int32_t>() & 15);
     return;
   }
-  if (!it->is_array()) return Warn("flag", "is neither a number nor a list of names");
+  if (!it->is_array()) return faults.Add("flag", "is neither a number nor a list of names");
   static constexpr std::pair<std::string_view, BootFlag> kNames[] = {{"WechatAndroid", BootFlag::WechatAndroid},
                                                                       {"AndroidApp", BootFlag::AndroidApp},
                                                                       {"BattleExperience", BootFlag::BattleExperience},
@@ -102,15 +112,12 @@ void ReadFlags(const Json& root, BootFlag& out) {
         }
       }
     }
-    if (!known) return Warn("flag", "holds an unknown name");
+    if (!known) return faults.Add("flag", "holds an unknown name");
   }
   out = flags;
 }
 
-}  // namespace detail_BootConfig
-
-std::shared_ptr<BootConfig> BootConfig::FromJson(std::string_view json, std::string* error) {
-  using namespace detail_BootConfig;
+std::shared_ptr<BootConfig> Parse(std::string_view json, std::string* error, Faults& faults) {
   const Json root = Json::parse(json, nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
     if (error) *error = "the boot configuration is not a JSON object";
@@ -119,30 +126,70 @@ std::shared_ptr<BootConfig> BootConfig::FromJson(std::string_view json, std::str
   auto config = std::make_shared<BootConfig>();
   static constexpr std::string_view kCodeNames[] = {"Dev", "Audit", "Sandbox", "Release", "Tempz"};
   static constexpr std::string_view kUrlTypes[] = {"None", "ConfigAddr", "Front"};
-  ReadEnum(root, "CodeName", kCodeNames, config->CodeName);
-  ReadEnum(root, "urlType", kUrlTypes, config->urlType);
-  ReadString(root, "url", config->url);
-  ReadString(root, "assetPackageNames", config->assetPackageNames);
-  ReadString(root, "assetCDNUri", config->assetCDNUri);
-  ReadString(root, "fallbackCDNUri", config->fallbackCDNUri);
-  ReadString(root, "bootTable", config->bootTable);
-  ReadString(root, "fontName", config->fontName);
-  ReadFlags(root, config->flag);
-  ReadString(root, "tlsCaFile", config->tlsCaFile);
-  ReadBool(root, "tlsVerifyPeer", config->tlsVerifyPeer);
+  ReadEnum(root, "CodeName", kCodeNames, config->CodeName, faults);
+  ReadEnum(root, "urlType", kUrlTypes, config->urlType, faults);
+  ReadString(root, "url", config->url, faults);
+  ReadString(root, "assetPackageNames", config->assetPackageNames, faults);
+  ReadString(root, "assetCDNUri", config->assetCDNUri, faults);
+  ReadString(root, "fallbackCDNUri", config->fallbackCDNUri, faults);
+  ReadString(root, "bootTable", config->bootTable, faults);
+  ReadString(root, "fontName", config->fontName, faults);
+  ReadFlags(root, config->flag, faults);
+  ReadString(root, "tlsCaFile", config->tlsCaFile, faults);
+  ReadBool(root, "tlsVerifyPeer", config->tlsVerifyPeer, faults);
   if (auto it = root.find("appVersion"); it != root.end() && !it->is_null()) {
     if (!it->is_object()) {
-      Warn("appVersion", "is not an object");
+      faults.Add("appVersion", "is not an object");
     } else {
       auto version = std::make_shared<BuildVersion>();
-      ReadString(*it, "buildVersion", version->buildVersion);
-      if (auto n = it->find("buildNum"); n != it->end() && n->is_number_integer()) {
-        version->buildNum = n->get<std::int32_t>();
+      ReadString(*it, "buildVersion", version->buildVersion, faults);
+      if (auto n = it->find("buildNum"); n != it->end() && !n->is_null()) {
+        if (n->is_number_integer()) {
+          version->buildNum = n->get<std::int32_t>();
+        } else {
+          faults.Add("appVersion.buildNum", "is not a whole number");
+        }
       }
       config->appVersion = std::move(version);
     }
   }
   return config;
+}
+
+// Empty when `address` is an http:// or https:// address with a host; else why not.
+std::string AddressFault(std::string_view address) {
+  if (address.empty()) return "is missing";
+  for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
+    if (address.starts_with(scheme)) return address.size() > scheme.size() ? "" : "names no host";
+  }
+  return "is not an http:// or https:// address";
+}
+
+}  // namespace detail_BootConfig
+
+std::shared_ptr<BootConfig> BootConfig::FromJson(std::string_view json, std::string* error) {
+  detail_BootConfig::Faults logged;
+  return detail_BootConfig::Parse(json, error, logged);
+}
+
+std::shared_ptr<BootConfig> BootConfig::FromJsonChecked(std::string_view json, bool needsAssetHost,
+                                                        std::string* error) {
+  using namespace detail_BootConfig;
+  std::string fault;
+  Faults first{&fault};
+  std::shared_ptr<BootConfig> config = Parse(json, &fault, first);
+  if (config != nullptr && fault.empty()) {
+    if (std::string why = AddressFault(config->url); !why.empty()) {
+      fault = "url (the front-server address) " + why;
+    } else if (needsAssetHost) {
+      if (std::string host = AddressFault(config->assetCDNUri); !host.empty()) {
+        fault = "assetCDNUri (the asset-host address) " + host;
+      }
+    }
+  }
+  if (fault.empty()) return config;
+  if (error) *error = std::move(fault);
+  return nullptr;
 }
 
 BootConfig& BootConfig::GetInstance() {

@@ -93,6 +93,13 @@ class BootConfig {
   // The configuration of a JSON text; none (with the reason in *error) when the
   // text is not a JSON object. A field of the wrong kind is logged and keeps its default.
   static std::shared_ptr<BootConfig> FromJson(std::string_view json, std::string* error = nullptr);
+
+  // The check of a configuration the client is started with, before it boots: none, with the
+  // reason naming the field in *error ("url (the front-server address) is missing"), when the
+  // text is not a JSON object, a field is of the wrong kind, the front-server address `url` is
+  // not an http:// or https:// address, or, with `needsAssetHost` (a play mode that asks the
+  // asset host), neither is the asset-host address `assetCDNUri`. Nothing is logged.
+  static std::shared_ptr<BootConfig> FromJsonChecked(std::string_view json, bool needsAssetHost, std::string* error);
 };
 
 }  // namespace core

@@ -120,6 +120,49 @@ TEST_F(BootConfigTest, AMissingOrBrokenAssetGivesTheDefaultsWithALoggedError) {
   EXPECT_FALSE(tls->tlsVerifyPeer);
 }
 
+// The check the client runs before it boots: the first fault, naming its field, and no
+// configuration; nothing logged. The lenient reader still takes what it can of the same texts.
+TEST_F(BootConfigTest, TheStartUpCheckRefusesABrokenConfigurationNamingItsField) {
+  const std::string ok = R"("url":"http://127.0.0.1:9101","assetCDNUri":"https://cdn.example/qeb-{platform}")";
+  struct Case {
+    std::string text;
+    bool needsAssetHost;
+    const char* fault;  // empty: accepted
+  };
+  const Case cases[] = {
+      {"", true, "the boot configuration is not a JSON object"},
+      {"[1,2]", true, "the boot configuration is not a JSON object"},
+      {R"({"url":"http://a",)", true, "the boot configuration is not a JSON object"},
+      {"{" + ok + R"(,"CodeName":"Beta"})", true, "CodeName is not one of its names"},
+      {"{" + ok + R"(,"tlsVerifyPeer":"no"})", true, "tlsVerifyPeer is not true or false"},
+      {"{" + ok + R"(,"appVersion":"1.0.0"})", true, "appVersion is not an object"},
+      {"{" + ok + R"(,"appVersion":{"buildNum":"7"}})", true, "appVersion.buildNum is not a whole number"},
+      {R"({"url":9101,"assetCDNUri":"http://h"})", true, "url is not a text"},
+      {R"({"assetCDNUri":"http://h"})", true, "url (the front-server address) is missing"},
+      {R"({"url":"127.0.0.1:9101","assetCDNUri":"http://h"})", true,
+       "url (the front-server address) is not an http:// or https:// address"},
+      {R"({"url":"http://","assetCDNUri":"http://h"})", true, "url (the front-server address) names no host"},
+      {R"({"url":"http://f"})", true, "assetCDNUri (the asset-host address) is missing"},
+      {R"({"url":"http://f","assetCDNUri":"cdn/{platform}"})", true,
+       "assetCDNUri (the asset-host address) is not an http:// or https:// address"},
+      {R"({"url":"http://f"})", false, ""},
+      {"{" + ok + R"(,"CodeName":"Release","flag":["AndroidApp"],"appVersion":{"buildVersion":"1.4.0"}})", true, ""},
+  };
+  core::LogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string fault;
+    auto config = BootConfig::FromJsonChecked(c.text, c.needsAssetHost, &fault);
+    EXPECT_EQ(fault, c.fault);
+    EXPECT_EQ(config != nullptr, fault.empty());
+  }
+  EXPECT_EQ(log.Count(platform::LogType::Error), 0u);
+  auto accepted = BootConfig::FromJsonChecked("{" + ok + "}", true, nullptr);
+  ASSERT_NE(accepted, nullptr);
+  EXPECT_EQ(accepted->url, "http://127.0.0.1:9101");
+  EXPECT_EQ(accepted->assetCDNUri, "https://cdn.example/qeb-{platform}");
+}
+
 TEST_F(BootConfigTest, AnUnreadableVersionGivesNoneAndIsTriedAgain) {
   BootConfig::instance = std::make_shared<BootConfig>();
   BootConfig::instance->appVersion = std::make_shared<BuildVersion>();

@@ -10,27 +10,24 @@
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetPackageSystem.h"
-#include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 
 namespace data {
 
 platform::Task<> LoadBinByAssetPackage(BinaryBundle& bundle, std::string fileName, bool parseBin) {
   if (bundle.IsBinLoaded()) co_return;
-  double lastStart = -BundleRetryPaceSeconds;
+  core::RetryPace pace("[BundleFiles] " + fileName, BundleRetryPaceSeconds);
   while (!bundle.IsBinLoaded()) {
-    const double wait = lastStart + BundleRetryPaceSeconds - platform::Time::UnscaledTimeAsDouble();
-    if (wait > 0) co_await platform::DelayUnscaled(wait);
-    lastStart = platform::Time::UnscaledTimeAsDouble();
+    co_await pace.Next();
     std::shared_ptr<platform::AssetPackage> package = platform::AssetPackageSystem::Current().GetDefaultPackage();
     std::shared_ptr<platform::RawFileOperation> load = package ? package->LoadRawFileAsync(fileName) : nullptr;
     if (!load) {
-      core::Log::Warn("[BundleFiles] " + fileName + " can not be requested: no asset package; asking again");
+      pace.Failed("can not be requested: no asset package");
       continue;
     }
     co_await platform::WaitFor(load);
     if (load->Status() != platform::EOperationStatus::Succeed || !load->Handle()) {
-      core::Log::Warn("[BundleFiles] " + fileName + " request failed: " + load->Error() + "; asking again");
+      pace.Failed("request failed: " + load->Error());
       continue;
     }
     if (bundle.IsBinLoaded()) co_return;  // loaded by another caller meanwhile

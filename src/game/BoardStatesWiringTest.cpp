@@ -11,7 +11,7 @@
 #include "activity/board/digging/DigTreasureData.h"
 #include "activity/board/goldencarrot/GoldenCarrotTrackingData.h"
 #include "activity/testing/ActivityTestBed.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "core/AgentModule.h"
 #include "game/testing/BootTestBed.h"
 #include "item/ItemShowData.h"

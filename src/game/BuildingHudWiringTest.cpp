@@ -13,7 +13,7 @@
 #include "camp/base/SlgCampHuds.h"
 #include "camp/base/SlgOpWorkItems.h"
 #include "config/Building.h"
-#include "config/ParameterTable.h"
+#include "config/ParameterRows.h"
 #include "core/testing/LogCapture.h"
 #include "game/CampScreensWiring.h"
 #include "game/DialogRegistry.h"

@@ -7,7 +7,7 @@
 #include "camp/buildings/SlgBTownGateData.h"
 #include "camp/buildings/SlgCampSkinData.h"
 #include "net/messages/campskin.pb.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "core/GameAgent.h"
 #include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"

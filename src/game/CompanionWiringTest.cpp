@@ -25,7 +25,7 @@
 #include "companion/trade/TradeData.h"
 #include "companion/travel/TravelHelper.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/ParameterRows.h"
 #include "config/TravelTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"

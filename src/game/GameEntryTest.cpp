@@ -14,6 +14,7 @@
 #include "core/DestroyAfterBoot.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/RetryPace.h"
 #include "core/testing/LogCapture.h"
 #include "data/BinaryBundle.h"
 #include "data/BinaryBundleAsset.h"
@@ -115,9 +116,14 @@ TEST(GameEntryTest, APackageThatFailsTwiceIsStartedAgainUntilItHasAVersion) {
   core::LogCapture log;
   BootTestBed bed;
   bed.Host().FailTimes(BootTestBed::kVersionFile, 2, 500);
+  const double entered = platform::Time::UnscaledTimeAsDouble();
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }, 600));
   EXPECT_EQ(bed.Host().RequestCount(BootTestBed::kVersionFile), 3);
+  // Each new start waits out the pace after the one before; the failure, the same both times, is
+  // logged once.
+  EXPECT_GE(platform::Time::UnscaledTimeAsDouble() - entered, 2 * core::RetryPace::DefaultSeconds);
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[Boot] package main: "), 1u);
   EXPECT_EQ(EntryCount(EntryLogLines(log), "[Boot] PkgName:"), 1);
   // The entry's one-time part ran while the package was still failing, and only once.
   EXPECT_EQ(EntryCount(EntryLogLines(log), "[SDK] PaySDKHelper Init!!"), 1);
@@ -135,11 +141,11 @@ TEST(GameEntryTest, ADataBundleThatFailsIsAskedForAgainAtItsPaceUntilItArrives) 
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }, 900)) << ::testing::PrintToString(EntryLogLines(log));
   EXPECT_EQ(bed.Host().RequestCount(BootTestBed::kDataFile), 4);  // three refused, then the one answered
-  // Each failed request (a request tries the package's main and fallback addresses) is followed by
-  // a new one no sooner than the pace allows.
-  const int failed = EntryCount(EntryLogLines(log), "[BundleFiles] data_data request failed");
-  EXPECT_GE(failed, 1);
-  EXPECT_GE(platform::Time::UnscaledTimeAsDouble() - entered, failed * data::BundleRetryPaceSeconds);
+  // A request tries the package's main and fallback addresses, so the three refusals fail two
+  // requests at least; the second starts no sooner than the pace allows, and the failure, the
+  // same each time, is logged once.
+  EXPECT_EQ(EntryCount(EntryLogLines(log), "[BundleFiles] data_data: request failed"), 1);
+  EXPECT_GE(platform::Time::UnscaledTimeAsDouble() - entered, data::BundleRetryPaceSeconds);
   EXPECT_TRUE(data::BinaryBundle::Default().IsBinLoaded());
   EXPECT_FALSE(data::BinaryBundle::Default().Files().empty());
   EXPECT_EQ(EntryCount(EntryLogLines(log), "[BundleFiles] LoadBundleBin data_data count:"), 1);

@@ -13,7 +13,7 @@
 #include "social/friends/FriendsData.h"
 #include "core/testing/LogCapture.h"
 
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "net/ServerTime.h"
 namespace game {
 namespace {

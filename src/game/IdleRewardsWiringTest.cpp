@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/result/BattleResultServices.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"

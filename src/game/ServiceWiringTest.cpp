@@ -11,7 +11,7 @@
 #include "config/HeroLevelTable.h"
 #include "config/HeroStarTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Hero.h"
 #include "config/TableServices.h"
 #include "core/GameAgent.h"
 #include "game/ServiceWiring.h"

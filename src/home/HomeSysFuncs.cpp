@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"

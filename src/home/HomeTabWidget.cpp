@@ -1,6 +1,7 @@
 #include "home/HomeTabWidget.h"
 
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
+#include "config/rules/Contest.h"
 #include "config/SystemUnlockTable.h"
 #include "core/EnumTraits.h"
 #include "core/GameAgent.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
+#include "config/rules/Contest.h"
 #include "home/HomeServices.h"
 #include "home/HomeSysFuncs.h"
 #include "home/HomeTabWidget.h"

@@ -4,7 +4,7 @@
 
 #include "config/DropTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
 #include "config/ResourceItemTable.h"
 #include "config/TimeGiftTable.h"
 #include "core/CompositeFormat.h"

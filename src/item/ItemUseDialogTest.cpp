@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
 #include "core/GameAgent.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemServices.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Log.h"
+#include "core/RetryPace.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetService.h"
 #include "platform/tasks/CompletionSource.h"
@@ -38,6 +38,8 @@ struct FrontRequest {
 platform::Task<FrontAnswer> FrontLoader::GetJson(std::string url) {
   platform::HttpResponse response;
   detail_FrontLoader::FrontRequest running;
+  // Logs each kind of failure once; the pause between attempts is the loader's own.
+  core::RetryPace failures("[Front] query", 0);
   for (int attempt = 0; attempt < Attempts; ++attempt) {
     if (attempt > 0) co_await platform::DelayUnscaled(PauseSeconds);
     platform::CompletionSource<platform::HttpResponse> done;
@@ -47,7 +49,7 @@ platform::Task<FrontAnswer> FrontLoader::GetJson(std::string url) {
     response = co_await done.GetTask();
     running.id = 0;
     if (response.Ok()) break;
-    core::Log::Warn([&] { return "[Front] attempt " + std::to_string(attempt + 1) + " failed: " + response.error; });
+    if (attempt + 1 < Attempts) failures.Failed(response.error);
   }
   FrontAnswer answer;
   if (!response.Ok()) {

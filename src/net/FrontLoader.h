@@ -1,7 +1,8 @@
 // The JSON GET of the front-server queries: up to five attempts of at most 10 s
 // each, 300 ms apart, on the program's network service. It gives the answer's text
 // or an error text: the address, then " netError : " and the transport's reason, or
-// " jsonParseError " and the parser's message for an answer that is not JSON.
+// " jsonParseError " and the parser's message for an answer that is not JSON. A failed attempt
+// followed by another logs its failure once per kind ("[Front] query: <reason>; asking again").
 //
 //   net::FrontAnswer answer = co_await net::FrontLoader::GetJson(url);
 //   if (answer.error.empty()) Use(answer.json);

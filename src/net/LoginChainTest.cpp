@@ -9,6 +9,7 @@
 #include "net/SessionSettings.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Time.h"
 
 #include <map>
 
@@ -140,6 +141,20 @@ TEST_F(LoginChainTest, FrontServerFaultsCompleteTheRunWithAnErrorAndKeepThePrevi
   ASSERT_TRUE(login_.playerData);
   EXPECT_EQ(login_.playerData->id, 0);
   EXPECT_EQ(login_.playerData->addr, "");
+}
+
+// A front server that keeps failing is asked five times, the pause apart, and the failure, the
+// same each time, is logged once.
+TEST_F(LoginChainTest, AFailingFrontServerIsAskedAtItsPaceAndItsFailureLoggedOnce) {
+  login_.account = "ann";
+  bed_.Front().SetFault(devserver::FrontFault::Status500);
+  core::LogCapture log;
+  const double started = platform::Time::UnscaledTimeAsDouble();
+  Run(login_.BeginReqServerInfo());
+  EXPECT_NE(login_.error.find(" netError : "), std::string::npos) << login_.error;
+  EXPECT_EQ(bed_.Front().Received().size(), 5u);
+  EXPECT_GE(platform::Time::UnscaledTimeAsDouble() - started, 4 * FrontLoader::PauseSeconds);
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[Front] query: "), 1u);
 }
 
 TEST_F(LoginChainTest, AQuerySignedWithAnotherKeyIsRefused) {

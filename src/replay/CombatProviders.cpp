@@ -4,7 +4,7 @@
 
 #include "config/BabelTower.h"
 #include "config/BabelTowerTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Replay.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "data/params/Replay.h"

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "config/BabelTowerTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Modes.h"
+#include "config/rules/Replay.h"
 #include "core/AgentModule.h"
 #include "hero/data/HeroServices.h"
 #include "modes/ModesModule.h"

@@ -14,7 +14,7 @@
 #include "config/CombatNpc.h"
 #include "config/CombatNpcTable.h"
 #include "config/HeroTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Replay.h"
 #include "data/ReadStream.h"
 #include "data/params/Replay.h"
 #include "net/messages/Codec.h"

@@ -5,7 +5,7 @@
 #include "config/CombatBullet.h"
 #include "config/CombatNpc.h"
 #include "config/CombatNpcTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Replay.h"
 #include "config/WallSkin.h"
 #include "config/WallSkinTable.h"
 #include "data/params/ReplayUi.h"

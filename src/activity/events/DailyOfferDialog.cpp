@@ -11,7 +11,7 @@
 #include "config/DailyOfferTable.h"
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"

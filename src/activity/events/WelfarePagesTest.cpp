@@ -19,7 +19,7 @@
 #include "config/BattlePassTable.h"
 #include "config/DailyOfferTable.h"
 #include "config/OnlineAwardTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
 #include "config/PayStoreTable.h"
 #include "config/PopGiftTable.h"
 #include "config/TimeGiftTable.h"

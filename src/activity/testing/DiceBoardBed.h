@@ -34,7 +34,7 @@
 #include "config/ActivityMillionaireTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "item/ItemSourceDialog.h"
 #include "item/testing/ItemTestBed.h"
 #include "platform/uitk/UIPackage.h"

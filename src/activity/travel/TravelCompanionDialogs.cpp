@@ -9,7 +9,7 @@
 #include "companion/travel/TravelHelper.h"
 #include "config/BeautyTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "config/SystemTipID.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"

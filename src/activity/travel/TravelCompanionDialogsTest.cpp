@@ -10,7 +10,7 @@
 #include "companion/testing/CompanionTestBed.h"
 #include "companion/travel/TravelData.h"
 #include "config/BeautyTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "core/GameAgent.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/travel.pb.h"

@@ -11,7 +11,7 @@
 #include "companion/travel/TravelData.h"
 #include "companion/travel/TravelHelper.h"
 #include "config/BeautyTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "config/Travel.h"
 #include "config/TravelAdditionTable.h"
 #include "config/TravelEventTable.h"

@@ -15,7 +15,7 @@
 #include "companion/testing/CompanionTestBed.h"
 #include "companion/travel/TravelData.h"
 #include "companion/travel/TravelHelper.h"
-#include "config/ParameterTable.h"
+#include "config/ParameterRows.h"
 #include "config/TravelAdditionTable.h"
 #include "config/TravelEventTable.h"
 #include "config/TravelHouseLevelTable.h"

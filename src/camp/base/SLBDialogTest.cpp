@@ -26,7 +26,7 @@
 #include "config/BuildingTable.h"
 #include "config/CampCityHouseLevelTable.h"
 #include "config/CampTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "config/SlgChapterTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/testing/LogCapture.h"

@@ -7,7 +7,7 @@
 #include "camp/buildings/CampScreenControls.h"
 #include "config/Building.h"
 #include "config/BuildingTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "core/GameAgentBase.h"
 #include "core/LocalStorage.h"
 #include "data/params/CampBuildings.h"

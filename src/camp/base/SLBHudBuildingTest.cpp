@@ -12,7 +12,7 @@
 #include "camp/testing/CampTestBed.h"
 #include "config/Building.h"
 #include "config/BuildingTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "core/LocalStorage.h"
 #include "data/params/SubMessageKey_1.h"
 #include "net/messages/building.pb.h"

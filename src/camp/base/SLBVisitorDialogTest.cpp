@@ -22,7 +22,7 @@
 #include "config/BuildingTable.h"
 #include "config/Camp.h"
 #include "config/CampTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "core/GameAgent.h"
 #include "data/params/CampBase.h"
 #include "net/messages/msgboard.pb.h"

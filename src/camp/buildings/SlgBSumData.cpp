@@ -3,7 +3,7 @@
 #include <string>
 
 #include "camp/buildings/SlgBuildingHelper.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "core/Log.h"
 #include "core/StringHelper.h"
 #include "net/LoginHelper.h"

@@ -14,7 +14,7 @@
 #include "config/CampLevelTable.h"
 #include "config/CampSoldierLevelTable.h"
 #include "config/CampTrainerLevelTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"

@@ -13,7 +13,7 @@
 #include "config/CampCityLevelTable.h"
 #include "config/HeroStarTable.h"
 #include "config/HeroTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"

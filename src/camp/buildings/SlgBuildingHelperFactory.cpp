@@ -8,7 +8,7 @@
 #include "config/CampFactoryChildTable.h"
 #include "config/CampFactoryLevelTable.h"
 #include "config/CampWorkerTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"
 #include "hero/data/HeroData.h"

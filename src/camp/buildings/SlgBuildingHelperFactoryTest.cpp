@@ -10,7 +10,7 @@
 #include "config/CampFactoryLevelTable.h"
 #include "config/CampWorkerTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "core/GameAgent.h"
 #include "hero/testing/HeroTestBed.h"
 #include "net/messages/campfactory.pb.h"

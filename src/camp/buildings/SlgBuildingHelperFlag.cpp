@@ -8,7 +8,7 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/CampFlagStarTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"

@@ -9,7 +9,7 @@
 #include "camp/testing/CampTestBed.h"
 #include "config/CampFlagStarTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "core/GameAgent.h"
 #include "item/ItemWrapInfo.h"
 #include "net/messages/campflag.pb.h"

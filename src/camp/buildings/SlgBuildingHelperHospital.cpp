@@ -9,7 +9,7 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/CampHospitalLevelTable.h"
 #include "config/CampSoldierLevelTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"
 #include "data/params/CampBuildings.h"

@@ -10,7 +10,7 @@
 #include "camp/testing/CampTestBed.h"
 #include "config/CampHospitalLevelTable.h"
 #include "config/CampSoldierLevelTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "net/messages/camphospital.pb.h"

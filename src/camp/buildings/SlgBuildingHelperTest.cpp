@@ -15,7 +15,7 @@
 #include "config/HeroStarTable.h"
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "core/GameTime.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"

@@ -12,7 +12,7 @@
 #include "config/CampFactorySlotTable.h"
 #include "config/CampTable.h"
 #include "config/HeroStarTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "hero/testing/HeroTestBed.h"
 #include "net/messages/campfactory.pb.h"
 #include "platform/uitk/Controller.h"

@@ -17,7 +17,7 @@
 #include "config/CampHospitalLevelTable.h"
 #include "config/CampSoldierLevelTable.h"
 #include "config/CampTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/CampBuildings.h"

@@ -16,7 +16,7 @@
 #include "config/CampHospitalLevelTable.h"
 #include "config/CampSoldierLevelTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "net/messages/camphospital.pb.h"
 #include "net/messages/help.pb.h"
 #include "platform/uitk/Controller.h"

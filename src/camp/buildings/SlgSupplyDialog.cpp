@@ -13,7 +13,7 @@
 #include "config/CampBarrackLevelTable.h"
 #include "config/CampLevelAttrTable.h"
 #include "config/CampTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp2.h"
 #include "config/SystemTipID.h"
 #include "data/TableHelper.h"
 #include "data/params/CampBuildings.h"

@@ -14,7 +14,7 @@
 #include "camp/testing/CampTestBed.h"
 #include "config/CampBarrackLevelTable.h"
 #include "config/CampTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp2.h"
 #include "data/params/CampBuildings.h"
 #include "net/messages/campcoach.pb.h"
 #include "platform/uitk/Controller.h"

@@ -6,7 +6,7 @@
 #include "camp/flags/SlgPlantFlagDialog.h"
 #include "config/CampFlagSlotTable.h"
 #include "config/CampFlagStarTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "config/SlgBuffTable.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"

@@ -10,7 +10,7 @@
 #include "camp/flags/SlgFlagInfoDialog.h"
 #include "config/CampFlagStarTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "config/SlgBuffTable.h"
 #include "config/SystemTipTable.h"
 #include "core/CompositeFormat.h"

@@ -1,6 +1,6 @@
 #include "camp/scene/RectClickableObject.h"
 
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "net/LoginHelper.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UIHelper.h"

@@ -15,7 +15,7 @@
 #include "camp/scene/SLBWorld.h"
 #include "camp/testing/CampTestBed.h"
 #include "config/Camp.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "data/params/CampScene.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"

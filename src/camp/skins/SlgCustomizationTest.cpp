@@ -13,7 +13,7 @@
 #include "camp/skins/SlgSkinStarUp.h"
 #include "camp/testing/CampTestBed.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "config/SlgBuffTable.h"
 #include "config/SlgSkinStarTable.h"
 #include "config/SlgSkinTable.h"

@@ -7,7 +7,8 @@
 #include "camp/buildings/SlgBPartData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/skins/SlgCustomization.h"
-#include "config/ParameterTable.h"
+#include "config/ParameterRows.h"
+#include "config/rules/Camp.h"
 #include "config/SlgBuffTable.h"
 #include "config/SlgSkinStar.h"
 #include "config/SlgSkinStarTable.h"
@@ -251,7 +252,7 @@ void SlgBuildingSkinSkillDialog::DescribeFields(ui::BindFieldList& f) {
 
 platform::Task<bool> SlgBuildingSkinSkillDialog::WaitReady() {
   co_await data::TableHelper::LoadTable<config::SlgSkinStarTable, config::SlgSkinTable, config::SlgBuffTable,
-                                        config::ParameterTable>();
+                                        config::ParameterRows>();
   co_return true;
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "companion/beauty/BeautySkillDialog.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "core/GameAgentBase.h"
 #include "data/params/CompanionBeauty.h"
 #include "item/BuyHelper.h"

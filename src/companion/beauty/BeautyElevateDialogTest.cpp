@@ -9,7 +9,7 @@
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/testing/CompanionTestBed.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "core/GameAgent.h"
 #include "data/params/CompanionBeauty.h"
 #include "platform/uitk/GSlider.h"

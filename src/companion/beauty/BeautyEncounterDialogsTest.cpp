@@ -8,7 +8,7 @@
 
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/testing/CompanionTestBed.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "core/GameAgent.h"
 #include "platform/uitk/Controller.h"
 #include "ui/UIDialogManager.h"

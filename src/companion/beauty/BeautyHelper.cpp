@@ -14,7 +14,7 @@
 #include "config/BeautyGoodAdditionTable.h"
 #include "config/BeautyGoodLevelTable.h"
 #include "config/BeautyTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"

@@ -6,7 +6,7 @@
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentHelper.h"
 #include "config/BeautyTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "config/StudentJobTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"

@@ -7,7 +7,7 @@
 #include "companion/beauty/BeautyWidgets.h"
 #include "config/BeautySkillTable.h"
 #include "config/BeautyTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
 #include "data/params/CompanionBeauty.h"

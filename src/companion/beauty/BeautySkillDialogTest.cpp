@@ -9,7 +9,7 @@
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/testing/CompanionTestBed.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "core/GameAgent.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"

@@ -6,7 +6,7 @@
 #include "companion/student/StudentHelper.h"
 #include "config/BeautyGoodLevelTable.h"
 #include "config/BeautyTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "item/BuyHelper.h"

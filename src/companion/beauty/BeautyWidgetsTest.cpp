@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "companion/testing/CompanionTestBed.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "item/testing/ItemTestBed.h"

@@ -9,7 +9,7 @@
 #include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentHelper.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "config/StudentTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"

@@ -11,7 +11,7 @@
 #include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
 #include "companion/testing/CompanionTestBed.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "core/GameAgent.h"
 #include "data/params/CompanionStudent.h"
 #include "core/testing/LogCapture.h"

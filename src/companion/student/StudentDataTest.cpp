@@ -7,7 +7,7 @@
 #include "companion/student/StudentHelper.h"
 #include "companion/testing/CompanionTestBed.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "config/StudentJobTable.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"

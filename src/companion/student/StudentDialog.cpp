@@ -10,7 +10,7 @@
 #include "config/AdditionAttrTypeTable.h"
 #include "config/BeautyGoodLevelTable.h"
 #include "config/BeautyTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "config/StudentJobTable.h"
 #include "config/StudentTable.h"
 #include "config/SystemUnlockID.h"

@@ -8,7 +8,7 @@
 
 #include "companion/testing/CompanionTestBed.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
 #include "data/params/CompanionStudent.h"

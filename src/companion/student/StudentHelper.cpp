@@ -5,7 +5,7 @@
 
 #include "companion/student/StudentData.h"
 #include "config/BeautyGoodLevelTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "config/StudentJobTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"

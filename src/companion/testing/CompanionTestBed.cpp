@@ -25,7 +25,7 @@
 #include "config/BeautySkillTable.h"
 #include "config/BeautyTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
 #include "config/StudentTable.h"
 #include "core/GameAgent.h"
 #include "platform/uitk/UIPackage.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "config/ArenaDailyChallengeTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
 

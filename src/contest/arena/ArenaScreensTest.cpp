@@ -16,7 +16,7 @@
 #include "config/BattlePassTable.h"
 #include "config/ConsumeTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "contest/arena/ArenaBattlePassDialog.h"
 #include "contest/arena/ArenaChallengeListDialog.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commerce/BuyCommonDialogs.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "contest/ScoreDeltaText.h"
 #include "contest/arena/ArenaData.h"
 #include "contest/arena/ArenaHelper.h"

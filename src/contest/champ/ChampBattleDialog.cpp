@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/ChampDegreeRewardTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "config/SystemTipID.h"
 #include "contest/champ/ChampHelper.h"
 #include "contest/champ/ChampViewHelper.h"

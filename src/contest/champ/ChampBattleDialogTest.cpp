@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "config/SystemTipTable.h"
 #include "contest/champ/ChampHelper.h"
 #include "contest/testing/ChampTestBed.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "core/ServerNumber.h"
 #include "contest/champ/ChampViewHelper.h"
 #include "core/GameAgentBase.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "contest/testing/ChampTestBed.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "contest/champ/ChampData.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/champ/ChampHelper.h"

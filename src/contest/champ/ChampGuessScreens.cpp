@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/DecorationTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "contest/champ/ChampData.h"
 #include "contest/champ/ChampHelper.h"
 #include "contest/champ/ChampViewHelper.h"

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "contest/champ/ChampGuessRecordDialog.h"
 #include "contest/testing/ChampTestBed.h"
 #include "core/GameAgentBase.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/ChampDegreeRewardTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "core/GameAgentBase.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"

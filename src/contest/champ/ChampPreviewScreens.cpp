@@ -7,7 +7,7 @@
 
 #include "config/ChampDegreeRewardTable.h"
 #include "config/ChampRoundRewardTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Config.h"
 #include "config/RankAwardTable.h"
 #include "contest/champ/ChampGameOverDialog.h"
 #include "contest/champ/ChampHelper.h"

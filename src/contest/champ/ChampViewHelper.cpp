@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "contest/ScoreDeltaText.h"
 #include "contest/champ/ChampHelper.h"
 #include "core/GameAgentBase.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "contest/champ/ChampHelper.h"
 #include "contest/testing/ChampTestBed.h"
 #include "core/GameAgent.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "config/DecorationTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "contest/champ/ChampData.h"
 #include "contest/champ/ChampHelper.h"
 #include "core/GameAgentBase.h"

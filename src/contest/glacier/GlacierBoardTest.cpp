@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "contest/glacier/GlacierCellHelper.h"
 #include "contest/glacier/GlacierData.h"
 #include "contest/glacier/GlacierDialog.h"

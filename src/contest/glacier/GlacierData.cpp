@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "battle/modes/BattleSetting.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "config/SkillBuildTable.h"
 #include "config/SkillTable.h"
 #include "contest/glacier/GlacierCellHelper.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config/MonthCardAdditionTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "config/SkillBuildTable.h"
 #include "config/SkillTable.h"

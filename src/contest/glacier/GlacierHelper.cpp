@@ -4,7 +4,7 @@
 #include "commerce/TimeGiftData.h"
 #include "config/GlacierEvent.h"
 #include "config/MonthCardAdditionTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "config/PopGiftTable.h"
 #include "core/GameAgentBase.h"

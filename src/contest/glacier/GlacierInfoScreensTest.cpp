@@ -11,7 +11,7 @@
 #include "commerce/MonthCardItem.h"
 #include "config/GlacierEventBattleTable.h"
 #include "config/MonthCardAdditionTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "config/SkillTable.h"
 #include "contest/glacier/GlacierData.h"

@@ -11,7 +11,7 @@
 #include "commerce/PayInfoData.h"
 #include "config/ItemTable.h"
 #include "config/MiningTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemGiftTable.h"
 #include "config/SystemTipTable.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "config/MiningTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeHelper.h"
 #include "core/GameAgentBase.h"

@@ -8,7 +8,7 @@
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
 #include "config/MiningTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemGiftTable.h"
 #include "contest/mining/LodeData.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemGiftTable.h"
 #include "contest/mining/LodeData.h"

@@ -16,7 +16,7 @@
 #include "config/ClanPermissionTable.h"
 #include "config/ItemTable.h"
 #include "config/MiningTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemGiftTable.h"
 #include "config/SystemTipTable.h"

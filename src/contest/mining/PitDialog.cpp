@@ -8,7 +8,7 @@
 #include "clan/ClanHelper.h"
 #include "config/ClanPermissionTable.h"
 #include "config/MiningTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeHelper.h"
 #include "core/GameAgentBase.h"

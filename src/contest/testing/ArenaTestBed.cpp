@@ -4,7 +4,7 @@
 #include <string>
 
 #include "config/ArenaDailyChallengeTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "core/GameAgent.h"
 #include "devserver/GameScript.h"
 #include "net/ServerTime.h"

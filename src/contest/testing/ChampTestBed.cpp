@@ -11,7 +11,7 @@
 #include "hero/ui/UnitRole.h"
 #include "platform/uitk/UIPackage.h"
 #include "social/profile/UnitHead.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "core/GameAgent.h"
 #include "devserver/GameScript.h"
 #include "net/ServerTime.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "config/ArtifactAwakeTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"

@@ -4,7 +4,7 @@
 
 #include "config/ArtifactContractTable.h"
 #include "config/ArtifactTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgentBase.h"
 #include "data/params/GearArtifacts.h"

@@ -10,7 +10,7 @@
 #include "config/ArtifactLevelTable.h"
 #include "config/ArtifactStarTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/GearArtifacts.h"

@@ -12,7 +12,7 @@
 #include "config/EquipWordCostTable.h"
 #include "config/EquipWordPriorityTable.h"
 #include "config/EquipWordTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear2.h"
 #include "config/SystemUnlockTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"

@@ -9,7 +9,7 @@
 #include "config/GemstoneTable.h"
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear2.h"
 #include "config/SystemTipID.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgentBase.h"

@@ -8,7 +8,7 @@
 #include "config/GemstoneLevelTable.h"
 #include "config/GemstoneTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear2.h"
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
 #include "core/testing/LogCapture.h"

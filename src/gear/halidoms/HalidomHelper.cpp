@@ -6,7 +6,7 @@
 #include "config/HalidomLevelTable.h"
 #include "config/HalidomStarTable.h"
 #include "config/HalidomUnlockTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgentBase.h"
 #include "gear/GearRequests.h"
 #include "gear/halidoms/HalidomData.h"

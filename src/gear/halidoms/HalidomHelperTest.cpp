@@ -6,7 +6,7 @@
 #include "config/HalidomStarTable.h"
 #include "config/HalidomUnlockTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "gear/halidoms/HalidomData.h"
 #include "hero/testing/HeroTestBed.h"

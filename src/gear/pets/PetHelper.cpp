@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/PetSkillAdditionTable.h"
 #include "config/PetSkillLevelTable.h"
 #include "config/PetSkillUnlockTable.h"

@@ -4,7 +4,7 @@
 
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/PetSkillAdditionTable.h"
 #include "config/PetSkillUnlockTable.h"
 #include "config/PetTable.h"

@@ -9,7 +9,7 @@
 #include "config/AttributeTextTable.h"
 #include "config/DrawPoolTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/RelicLevelTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicSuitTable.h"

@@ -4,7 +4,7 @@
 #include "config/HalidomStarTable.h"
 #include "config/HalidomUnlockTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "gear/halidoms/HalidomData.h"
 #include "gear/halidoms/ui/HalidomScreens.h"

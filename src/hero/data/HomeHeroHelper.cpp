@@ -14,7 +14,7 @@
 #include "config/HeroLevelTable.h"
 #include "config/HeroStarTable.h"
 #include "config/HeroTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Hero.h"
 #include "config/Skill.h"
 #include "config/SkillTable.h"
 #include "config/Skin.h"

@@ -5,7 +5,7 @@
 
 #include "config/HeroGradeTable.h"
 #include "config/HeroLevelTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Hero.h"
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"
 #include "data/params/HeroData.h"

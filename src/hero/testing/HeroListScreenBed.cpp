@@ -7,7 +7,7 @@
 #include "config/HeroDecomposeTable.h"
 #include "config/HeroGradeTable.h"
 #include "config/HeroLevelTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Hero.h"
 #include "core/GameAgent.h"
 #include "core/HomeHeroSystem.h"
 #include "hero/data/HeroBondData.h"

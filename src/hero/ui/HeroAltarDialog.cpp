@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "config/AltarCellTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Hero.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/ServerNumber.h"

@@ -6,7 +6,7 @@
 #include "config/Hero.h"
 #include "config/HeroRecommendTable.h"
 #include "config/HeroTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
 #include "data/params/Commerce2.h"

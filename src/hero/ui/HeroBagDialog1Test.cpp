@@ -3,7 +3,7 @@
 #include "config/CampTable.h"
 #include "config/HeroRecommendTable.h"
 #include "config/HeroTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
 #include "hero/testing/HeroCollectionScreenBed.h"

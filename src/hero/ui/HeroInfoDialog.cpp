@@ -7,7 +7,7 @@
 #include "config/EquipTable.h"
 #include "config/Hero.h"
 #include "config/HeroTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/Skill.h"
 #include "config/SkillShowTable.h"
 #include "config/SkillTable.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Hero.h"
 #include "config/SkinTable.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"

@@ -5,7 +5,7 @@
 #include "config/Hero.h"
 #include "config/HeroStarTable.h"
 #include "config/HeroTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Hero.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"

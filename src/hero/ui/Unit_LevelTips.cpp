@@ -6,7 +6,7 @@
 #include "config/Hero.h"
 #include "config/HeroAwake.h"
 #include "config/HeroAwakeTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Hero.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
 #include "platform/uitk/UIObjectFactory.h"

@@ -2,7 +2,7 @@
 
 #include "config/HeroAwakeTable.h"
 #include "config/HeroTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Hero.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/Unit_LevelTips.h"

@@ -9,7 +9,7 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "commerce/TimeGiftData.h"
 #include "config/BuildingTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/TalentTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"

@@ -6,7 +6,7 @@
 #include "config/BuildingLevelTable.h"
 #include "config/BuildingTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/PopGiftTable.h"
 #include "config/TalentTable.h"
 #include "core/testing/LogCapture.h"

@@ -6,7 +6,7 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "clan/ClanHelper.h"
 #include "config/CampAcademySkillTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/SystemTipID.h"
 #include "config/TalentTable.h"
 #include "core/CompositeFormat.h"

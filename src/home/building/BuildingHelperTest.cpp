@@ -8,7 +8,7 @@
 #include "config/BuildingTable.h"
 #include "config/BuildingWorkerTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/SystemTipTable.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"

@@ -7,7 +7,7 @@
 #include "config/BuildingLevelTable.h"
 #include "config/BuildingTable.h"
 #include "config/BuildingWorkerTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"

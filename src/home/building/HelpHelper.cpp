@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "clan/ClanHelper.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
+#include "config/rules/Home.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"
 #include "home/building/HelpData.h"

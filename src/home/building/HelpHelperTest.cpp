@@ -2,7 +2,8 @@
 
 #include <limits>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
+#include "config/rules/Home.h"
 #include "home/building/BuildingHelper.h"
 #include "home/building/BuildingTalentData.h"
 #include "home/building/HelpData.h"

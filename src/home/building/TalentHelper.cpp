@@ -8,7 +8,7 @@
 #include "clan/ClanHelper.h"
 #include "config/BuildingTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/TalentTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"

@@ -4,7 +4,7 @@
 
 #include "config/BuildingTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/TalentTable.h"
 #include "core/GameAgentBase.h"
 #include "data/params/SubMessageKey_1.h"

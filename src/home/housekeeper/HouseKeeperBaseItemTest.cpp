@@ -7,7 +7,8 @@
 
 #include "commerce/MonthCardData.h"
 #include "config/DrawPoolTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
+#include "config/rules/Social.h"
 #include "config/SystemTipTable.h"
 #include "data/params/ActivityAds.h"
 #include "data/params/Commerce.h"

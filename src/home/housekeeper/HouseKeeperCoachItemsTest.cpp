@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "platform/uitk/Controller.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "home/housekeeper/HouseKeeperHelper.h"

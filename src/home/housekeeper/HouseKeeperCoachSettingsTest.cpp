@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "worldmap/model/SlgCoachModel.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/SlgCoachBehaviorCostTable.h"
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgVersion.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperBaseItem.h"
 #include "home/housekeeper/HouseKeeperData.h"

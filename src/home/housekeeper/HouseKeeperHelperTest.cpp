@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/MonthCardTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/ServerTipTable.h"
 #include "config/SystemTipTable.h"
 #include "core/testing/LogCapture.h"

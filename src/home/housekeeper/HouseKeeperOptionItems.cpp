@@ -7,7 +7,7 @@
 
 #include "commerce/PayInfoData.h"
 #include "config/ConsumeTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/PayStoreTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"

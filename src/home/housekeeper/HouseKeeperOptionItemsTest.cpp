@@ -8,7 +8,7 @@
 
 #include "commerce/PayInfoData.h"
 #include "config/ConsumeTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemTipTable.h"
 #include "home/housekeeper/HouseKeeperData.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <cmath>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/SectionTable.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"

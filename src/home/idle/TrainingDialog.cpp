@@ -6,7 +6,7 @@
 #include "config/BuildingBoxTable.h"
 #include "config/BuildingTable.h"
 #include "config/MonthCardAdditionTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/PayStoreTable.h"
 #include "config/SectionTable.h"
 #include "config/SystemTipID.h"

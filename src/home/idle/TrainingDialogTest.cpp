@@ -10,7 +10,7 @@
 
 #include "config/BuildingBoxTable.h"
 #include "config/BuildingTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/SectionTable.h"
 #include "data/params/CampBuildings.h"
 #include "data/params/HomeIdle.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"
 #include "net/NetClientNode.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/SectionTable.h"
 #include "home/idle/TrainingData.h"
 #include "home/idle/TrainingHelper.h"

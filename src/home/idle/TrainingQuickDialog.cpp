@@ -3,7 +3,7 @@
 
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/SectionTable.h"
 #include "config/SystemTipID.h"
 #include "core/GameAgentBase.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/SectionTable.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "modes/chapter/ChapterData.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "core/GameAgent.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/EntryCommon.h"

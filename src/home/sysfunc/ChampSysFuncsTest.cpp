@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/ChampSysFuncs.h"
 #include "home/testing/EntryTestBed.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/SystemPopup.h"
 #include "config/SystemUnlock.h"
 #include "core/GameAgent.h"

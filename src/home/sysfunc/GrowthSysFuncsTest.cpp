@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/SystemPopup.h"
 #include "core/testing/LogCapture.h"
 #include "home/HomeServices.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "clan/UnionData.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "core/GameAgent.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/EntryCommon.h"

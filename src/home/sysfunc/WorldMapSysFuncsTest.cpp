@@ -4,7 +4,7 @@
 #include <string>
 
 #include "clan/UnionData.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/WorldMapSysFuncs.h"
 #include "home/testing/EntryTestBed.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "config/SystemUnlockID.h"
 #include "config/Temple.h"
 #include "core/DateTimeOffset.h"

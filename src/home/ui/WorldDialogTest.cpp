@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/BabelTowerTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "config/SystemUnlockTable.h"
 #include "config/TempleTable.h"
 #include "core/GameTime.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "camp/buildings/CampScreenControls.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/SkillTable.h"
 #include "config/WallSkinStarTable.h"
 #include "config/WallSkinTable.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
 #include "config/SkillTable.h"
 #include "config/WallSkinStarTable.h"
 #include "config/WallSkinTable.h"

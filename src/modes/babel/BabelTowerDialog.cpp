@@ -6,7 +6,7 @@
 #include "config/BabelTowerRobotHeroTable.h"
 #include "config/BabelTowerRobotTable.h"
 #include "config/BabelTowerTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Modes.h"
 #include "config/SectionTable.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"

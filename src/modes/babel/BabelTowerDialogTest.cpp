@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "config/BabelTowerTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Modes.h"
 #include "core/GameAgent.h"
 #include "modes/babel/BabelTowerData.h"
 #include "modes/babel/BabelTowerDialog.h"

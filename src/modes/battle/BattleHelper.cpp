@@ -15,7 +15,7 @@
 #include "config/BulletTable.h"
 #include "config/MapTable.h"
 #include "config/NpcTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Modes.h"
 #include "config/SkillTable.h"
 #include "config/TrialTable.h"
 #include "core/GameAgentBase.h"

@@ -10,7 +10,7 @@
 #include "config/BabelTowerRobotHeroTable.h"
 #include "config/CampSoldierLevelTable.h"
 #include "config/CampTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Modes.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Modes.h"
 #include "config/SystemUnlockID.h"
 #include "config/TempleLevelTable.h"
 #include "config/TempleTable.h"

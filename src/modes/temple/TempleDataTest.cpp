@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Modes.h"
 #include "config/TempleLevelTable.h"
 #include "config/TempleTable.h"
 #include "core/GameAgent.h"

@@ -5,7 +5,7 @@
 
 #include "config/Map.h"
 #include "config/MapTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Modes.h"
 #include "config/SystemUnlockTable.h"
 #include "config/Temple.h"
 #include "config/TempleLevel.h"

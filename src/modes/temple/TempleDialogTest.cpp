@@ -3,7 +3,7 @@
 // the jump index, the daily mark and the hub's closed temple.
 #include <gtest/gtest.h>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Modes.h"
 #include "config/SystemUnlockTable.h"
 #include "config/TempleLevelTable.h"
 #include "config/TempleTable.h"

@@ -4,7 +4,7 @@
 
 #include "config/ConsumeTable.h"
 #include "config/MonthCardAdditionTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Modes.h"
 #include "config/SystemUnlockTable.h"
 #include "config/TrialAwardTable.h"
 #include "config/TrialTable.h"

@@ -5,7 +5,7 @@
 
 #include "config/ConsumeTable.h"
 #include "config/MapTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Modes.h"
 #include "config/TrialAwardTable.h"
 #include "config/TrialTable.h"
 #include "core/GameAgentBase.h"

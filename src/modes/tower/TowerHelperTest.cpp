@@ -5,7 +5,7 @@
 #include "battle/modes/BattleSetting.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "config/ConsumeTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Modes.h"
 #include "config/TrialTable.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroServices.h"

@@ -1,4 +1,4 @@
-#include "config/ParameterTable.h"
+#include "config/rules/Contest.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgentBase.h"
 #include "data/params/SocialChat.h"

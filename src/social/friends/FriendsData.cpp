@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Social.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "net/ProtoEvent.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Social.h"
 #include "config/SystemTipTable.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"

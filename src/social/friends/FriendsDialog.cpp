@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
+#include "config/rules/Social.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Companion.h"
+#include "config/rules/Social.h"
 #include "core/GameAgent.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/relation.pb.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
+#include "config/rules/Social.h"
 #include "config/SlgMailTable.h"
 #include "config/SystemTipID.h"
 #include "core/GameAgentBase.h"

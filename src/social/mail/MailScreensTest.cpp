@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Commerce.h"
 #include "core/GameAgent.h"
 #include "item/ItemServices.h"
 #include "net/messages/Codec.h"

@@ -1,6 +1,6 @@
 #include "social/profile/RenameDialog.h"
 
-#include "config/ParameterTable.h"
+#include "config/rules/Social.h"
 #include "core/GameAgentBase.h"
 #include "item/BuyHelper.h"
 #include "item/ItemHelper.h"

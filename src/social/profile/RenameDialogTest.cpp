@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Social.h"
 #include "core/GameAgent.h"
 #include "item/SystemJumpHelper.h"
 #include "item/ItemSourceDialog.h"

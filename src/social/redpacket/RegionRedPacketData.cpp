@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Social.h"
 #include "config/RegionRedPacketTable.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"

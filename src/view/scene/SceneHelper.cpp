@@ -2,6 +2,7 @@
 
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/RetryPace.h"
 #include "core/SettingHelper.h"
 #include "data/params/ViewScene.h"
 #include "net/LoginHelper.h"
@@ -97,7 +98,7 @@ platform::Task<> SceneHelper::LoadScene(SceneType type, platform::LoadSceneMode 
                               std::to_string(static_cast<std::int32_t>(type)));
     co_return;
   }
-  // A failed load is retried until it succeeds; a scene that nothing registered never would.
+  // A scene that nothing registered would never load: refused at once, with one line.
   const std::string name = GetSceneName(type);
   if (!platform::AssetManager::Current().IsScene(name)) {
     platform::Debug::LogError("[SceneHelper] no scene " + name + " is registered: it is not loaded");
@@ -106,10 +107,17 @@ platform::Task<> SceneHelper::LoadScene(SceneType type, platform::LoadSceneMode 
   loadingType_ = type;
   platform::Stage::Inst().SetTouchable(false);
   try {
-    while (!co_await platform::LoadSceneAssetAsync(name, mode, 100)) {
+    // A failed load of a registered scene is asked again a pace apart for as long as it fails,
+    // each kind of failure logged once.
+    core::RetryPace pace("[SceneHelper] scene " + name);
+    bool loaded = false;
+    while (!loaded) {
+      co_await pace.Next();
+      loaded = co_await platform::LoadSceneAssetAsync(name, mode, 100);
+      if (!loaded) pace.Failed("its load failed");
     }
-    const platform::Scene loaded = platform::SceneManager::GetSceneByName(name);
-    if (loaded.IsValid()) platform::SceneManager::SetActiveScene(loaded);
+    const platform::Scene scene = platform::SceneManager::GetSceneByName(name);
+    if (loaded && scene.IsValid()) platform::SceneManager::SetActiveScene(scene);
   } catch (const std::exception& e) {
     platform::Debug::LogException(e, "[SceneHelper] LoadScene");
   }

@@ -37,8 +37,9 @@ class SceneHelper {
   static platform::Task<> WaitScene(SceneType type);
   // False while a load runs when `loadingAsHas`; else whether a scene of that name exists.
   static bool HasScene(SceneType type, bool loadingAsHas);
-  // The guarded load through the asset manager: ignored while another runs,
-  // retried until it succeeds; UI input is blocked meanwhile.
+  // The guarded load through the asset manager: ignored while another runs, refused with an
+  // Error for a scene that no registry holds, retried a core::RetryPace apart until it succeeds
+  // (each kind of failure logged once). UI input is blocked meanwhile.
   static platform::Task<> LoadScene(SceneType type, platform::LoadSceneMode mode);
   static platform::Task<> SwitchScene(SceneType type,
                                       platform::LoadSceneMode mode = platform::LoadSceneMode::Single);

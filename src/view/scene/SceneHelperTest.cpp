@@ -10,6 +10,7 @@
 #include "core/EventManager.h"
 #include "core/GameAgent.h"
 #include "core/GameHomeContext.h"
+#include "core/RetryPace.h"
 #include "core/SettingHelper.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/ViewScene.h"
@@ -136,16 +137,22 @@ TEST_F(SceneHelperTest, ASecondLoadWhileOneRunsLoadsNothingButStillDoesTheHousek
   EXPECT_FALSE(platform::SceneManager::GetSceneByName("Battle").IsValid());
 }
 
-TEST_F(SceneHelperTest, AFailedLoadIsRetriedUntilItSucceeds) {
+// A failing load of a registered scene is asked again a pace apart until it succeeds; the asset
+// manager's Error line comes with each failure, the helper's own warning once.
+TEST_F(SceneHelperTest, AFailedLoadIsRetriedAtItsPaceUntilItSucceeds) {
   core::LogCapture log;
   platform::AssetManager::Current().FailNextLoads("Battle", 3);
+  const double started = platform::Time::UnscaledTimeAsDouble();
   auto task = SceneHelper::SwitchScene(SceneType::Battle);
   player.StepFrames(3, 0.02);
   EXPECT_FALSE(task.IsCompleted());
   EXPECT_TRUE(SceneHelper::IsLoading());
-  RunUntil(task);
+  RunUntil(task, 400);
   EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Battle);
+  EXPECT_GE(platform::Time::UnscaledTimeAsDouble() - started, 3 * core::RetryPace::DefaultSeconds);
   EXPECT_EQ(log.Count(platform::LogType::Error), 3u);
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[SceneHelper]"), 1u);
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[SceneHelper] scene Battle: its load failed; asking again"), 1u);
   EXPECT_TRUE(platform::Stage::Inst().Touchable());
 }
 

@@ -11,7 +11,7 @@
 
 #include "config/ClanGrade.h"
 #include "config/ClanGradeTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/SlgCentralCastleNobilityTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgent.h"

@@ -4,7 +4,8 @@
 #include <random>
 
 #include "clan/UnionData.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
+#include "config/rules/WorldMap2.h"
 #include "core/EventManager.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"

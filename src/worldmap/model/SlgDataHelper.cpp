@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Home.h"
+#include "config/rules/WorldMap.h"
 #include "core/GameAgentBase.h"
 #include "data/params/WorldmapModel.h"
 #include "net/NetClientNode.h"

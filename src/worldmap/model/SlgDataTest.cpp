@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "core/EventManager.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/SlgVersion.h"
 #include "core/EventManager.h"
 #include "core/GameAgent.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/SlgCastleTable.h"
 #include "config/SlgCastlesMapTable.h"
 #include "config/SlgVersion.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 
 namespace worldmap {
 

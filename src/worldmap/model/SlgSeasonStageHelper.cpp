@@ -1,6 +1,6 @@
 #include "worldmap/model/SlgSeasonStageHelper.h"
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/SlgVersion.h"
 #include "ui/UIDialogManager.h"
 #include "worldmap/world/SlgTableHelper.h"

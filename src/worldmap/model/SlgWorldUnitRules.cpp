@@ -1,6 +1,7 @@
 #include "worldmap/model/SlgWorldUnitRules.h"
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
+#include "config/rules/WorldMap2.h"
 #include "config/SlgSkinTable.h"
 #include "config/SlgUnitMonster.h"
 #include "config/SlgUnitMonsterTable.h"

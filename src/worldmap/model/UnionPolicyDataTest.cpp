@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "net/messages/chat.pb.h"
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgmobilize.pb.h"

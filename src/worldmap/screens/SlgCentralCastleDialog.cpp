@@ -4,7 +4,7 @@
 
 #include "config/Decoration.h"
 #include "config/DecorationTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/SlgCentralCastleNobility.h"
 #include "config/SlgPolicyAward.h"
 #include "config/SlgPolicyAwardTable.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "config/DecorationTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/SlgCentralCastleNobilityTable.h"
 #include "config/SlgPolicyAwardTable.h"
 #include "core/GameAgent.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "config/ClanGradeTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/SlgCentralCastleRewardTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "config/ClanPermissionTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/SlgUnionPermissionTable.h"
 #include "config/SlgMarkTagTable.h"
 #include "core/GameAgent.h"

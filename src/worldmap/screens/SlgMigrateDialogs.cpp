@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "camp/buildings/CampScreenControls.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap2.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "data/params/WorldmapScreens.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap2.h"
 #include "config/SlgCastlesMapTable.h"
 #include "config/SlgDistrictsMapTable.h"
 #include "config/SlgMapParameterTable.h"

@@ -15,7 +15,7 @@
 #include "clan/ClanFlag.h"
 #include "config/ClanGradeTable.h"
 #include "config/ClanTitleTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/SlgCastleTable.h"
 #include "config/SlgFinalizationAwardTable.h"
 #include "config/SlgFinalizationConditionTable.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/SlgSeasonStageTable.h"
 #include "config/SystemUnlockTable.h"
 #include "config/SlgZoneQuestTable.h"

@@ -12,7 +12,7 @@
 #include "clan/ClanFlag.h"
 #include "clan/UnionHelper.h"
 #include "config/CampTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/SlgBuff.h"
 #include "config/SlgBuffTable.h"
 #include "config/SlgCastle.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "clan/ClanFlag.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"

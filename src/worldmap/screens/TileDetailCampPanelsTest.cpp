@@ -14,7 +14,7 @@
 
 #include "clan/ClanFlag.h"
 #include "clan/UnionData.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"

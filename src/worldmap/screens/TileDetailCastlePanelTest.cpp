@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "clan/UnionData.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/SlgCastleTable.h"
 #include "config/SlgSeasonStageTable.h"
 #include "config/TableServices.h"

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "clan/UnionData.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
+#include "config/rules/WorldMap2.h"
 #include "config/SlgCastleTable.h"
 #include "config/SlgCastlesMapTable.h"
 #include "config/SlgCombatGroupTable.h"

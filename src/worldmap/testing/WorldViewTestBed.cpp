@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/SlgMapParameterTable.h"
 #include "core/GameAgent.h"
 #include "data/params/Bench.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/SlgMapParameterTable.h"
 #include "config/SlgVersion.h"
 #include "net/messages/slgcoach.pb.h"

@@ -1,6 +1,6 @@
 #include "worldmap/world/MovableUnitsSystem.h"
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap2.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "data/params/WorldmapWorld.h"

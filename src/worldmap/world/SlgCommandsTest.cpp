@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "config/SlgUnitMonster.h"
 #include "core/GameAgent.h"
 #include "data/params/WorldmapModel.h"

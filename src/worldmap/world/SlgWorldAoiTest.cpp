@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/ParameterRows.h"
 #include "config/SlgMapParameterTable.h"
 #include "config/SlgVersion.h"
 #include "core/EventManager.h"

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "clan/ClanData.h"
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
+#include "config/rules/WorldMap2.h"
 #include "config/SlgSkinTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"

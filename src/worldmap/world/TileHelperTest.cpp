@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "worldmap/model/SlgDataHelper.h"

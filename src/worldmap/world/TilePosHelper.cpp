@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "config/ParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "core/ThrowHelper.h"
 #include "data/params/WorldmapWorld.h"
 

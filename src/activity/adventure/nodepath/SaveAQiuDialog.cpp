@@ -16,7 +16,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySystemUnlock.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "config/SystemTipID.h"
 #include "config/SystemUnlockID.h"
 #include "config/activity_params/Adventure.h"

@@ -15,7 +15,7 @@
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 #include "config/ActivityAQiuNodeTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "config/PopGiftTable.h"
 #include "config/SystemTipID.h"
 #include "core/testing/LogCapture.h"

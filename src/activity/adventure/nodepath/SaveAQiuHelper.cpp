@@ -17,7 +17,7 @@
 #include "commerce/TimeGiftData.h"
 #include "config/DropTable.h"
 #include "config/PopGiftTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"

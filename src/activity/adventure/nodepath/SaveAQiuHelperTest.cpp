@@ -13,7 +13,7 @@
 #include "config/ActivityAQiuMonster.h"
 #include "config/DropTable.h"
 #include "config/PopGiftTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "item/ItemWrapInfo.h"
 #include "player/testing/PlayerTestBed.h"
 

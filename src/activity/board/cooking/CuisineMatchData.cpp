@@ -2,7 +2,7 @@
 
 #include "activity/ActivitySend.h"
 #include "activity/board/cooking/CuisineData.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "core/GameAgent.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"

@@ -9,7 +9,7 @@
 #include "activity/board/cooking/CuisineData.h"
 #include "activity/board/cooking/CuisineMatchData.h"
 #include "activity/testing/ActivityTestBed.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "core/GameAgentBase.h"
 #include "core/GameDataNode.h"
 #include "net/messages/cooking.pb.h"

@@ -19,7 +19,7 @@
 #include "activity/board/cooking/CuisineMainDialog.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityDishTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "item/testing/ItemTestBed.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"

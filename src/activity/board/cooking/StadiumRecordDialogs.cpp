@@ -12,7 +12,7 @@
 #include "activity/board/cooking/CuisineResultDialogs.h"
 #include "config/ActivityDishTable.h"
 #include "config/ActivitySeason.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "core/GameAgent.h"
 #include "data/params/ActivityBoard.h"
 #include "home/DialogByName.h"

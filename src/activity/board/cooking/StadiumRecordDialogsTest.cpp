@@ -21,7 +21,7 @@
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityDishTable.h"
 #include "config/DecorationTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "config/SystemTipTable.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/ActivityBoard.h"

@@ -5,7 +5,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "config/ActivityMillionaireTable.h"
 #include "config/ActivitySeason.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "core/GameAgent.h"
 #include "core/GameDataNodeHelper.h"
 #include "core/Log.h"

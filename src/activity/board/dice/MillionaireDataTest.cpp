@@ -10,7 +10,7 @@
 #include "activity/board/dice/MillionaireData.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "core/GameAgentBase.h"
 #include "net/messages/millionaire.pb.h"
 #include "player/testing/PlayerTestBed.h"

@@ -9,7 +9,7 @@
 #include "config/ActivityMillionaireTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "config/activity_params/Boards.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"

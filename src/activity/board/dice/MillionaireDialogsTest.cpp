@@ -17,7 +17,7 @@
 #include "config/ActivityMillionaireTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "core/testing/LogCapture.h"
 #include "item/ItemSourceDialog.h"
 #include "item/UnitItem.h"

@@ -13,7 +13,7 @@
 #include "config/ActivitySeason.h"
 #include "config/Item.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "config/SystemTipID.h"
 #include "config/activity_params/Boards.h"
 #include "core/CompositeFormat.h"

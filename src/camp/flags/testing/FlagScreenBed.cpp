@@ -8,7 +8,7 @@
 #include "config/CampFlagSlotTable.h"
 #include "config/CampFlagStarTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Camp.h"
 #include "config/SlgBuffTable.h"
 #include "item/ItemSourceDialog.h"
 #include "player/testing/PlayerTestBed.h"

@@ -4,7 +4,7 @@
 
 #include "config/ArtifactAwakeTable.h"
 #include "config/ArtifactTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"

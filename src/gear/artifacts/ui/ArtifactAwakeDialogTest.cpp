@@ -6,7 +6,7 @@
 #include "config/ArtifactAwakeTable.h"
 #include "config/ArtifactTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "gear/artifacts/ArtifactContractData.h"
 #include "gear/artifacts/ArtifactData.h"

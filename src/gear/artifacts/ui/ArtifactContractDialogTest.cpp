@@ -6,7 +6,7 @@
 #include "config/ArtifactContractTable.h"
 #include "config/ArtifactTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgent.h"
 #include "gear/artifacts/ArtifactContractData.h"

@@ -6,7 +6,7 @@
 #include "config/ArtifactLevelTable.h"
 #include "config/ArtifactStarTable.h"
 #include "config/ArtifactTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"
 #include "data/params/GearArtifacts.h"

@@ -5,7 +5,7 @@
 #include "config/ArtifactLevelTable.h"
 #include "config/ArtifactStarTable.h"
 #include "config/ArtifactTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"

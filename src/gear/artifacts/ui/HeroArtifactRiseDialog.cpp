@@ -4,7 +4,7 @@
 
 #include "config/ArtifactStarTable.h"
 #include "config/ArtifactTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/Skill.h"
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"

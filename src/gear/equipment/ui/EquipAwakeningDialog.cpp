@@ -8,7 +8,7 @@
 #include "config/EquipAwakeTable.h"
 #include "config/EquipTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear2.h"
 #include "core/CompositeFormat.h"
 #include "core/EnumTraits.h"
 #include "core/GameAgent.h"

@@ -9,7 +9,7 @@
 #include "config/EquipTable.h"
 #include "config/EquipWordTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear2.h"
 #include "data/params/GearEquipment.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/ui/EquipAwakenSuccessDialog.h"

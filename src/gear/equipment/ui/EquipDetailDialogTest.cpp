@@ -9,7 +9,7 @@
 #include "config/EquipTable.h"
 #include "config/EquipWordTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear2.h"
 #include "gear/equipment/ui/EquipAwakeningDialog.h"
 #include "gear/equipment/ui/EquipEnchantmentDialog.h"
 #include "gear/equipment/ui/EquipExchangeDialog.h"

@@ -6,7 +6,7 @@
 #include "config/EquipWordCostTable.h"
 #include "config/EquipWordPriorityTable.h"
 #include "config/EquipWordTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear2.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"

@@ -8,7 +8,7 @@
 #include "config/EquipWordPriorityTable.h"
 #include "config/EquipWordTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear2.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/testing/EquipScreenBed.h"

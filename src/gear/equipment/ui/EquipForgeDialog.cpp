@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/EquipTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/params/GearEquipment.h"

@@ -6,7 +6,7 @@
 #include "config/EquipTable.h"
 #include "config/EquipWordTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "gear/equipment/ui/UnitEquip.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/testing/EquipScreenBed.h"

@@ -3,7 +3,7 @@
 #include "config/GemstoneLevelTable.h"
 #include "config/GemstoneTable.h"
 #include "config/HeroTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear2.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"

@@ -4,7 +4,7 @@
 
 #include "config/GemstoneTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear2.h"
 #include "config/SystemTipID.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"

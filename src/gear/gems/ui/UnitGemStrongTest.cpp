@@ -5,7 +5,7 @@
 #include "config/GemstoneLevelTable.h"
 #include "config/GemstoneTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear2.h"
 #include "core/GameAgent.h"
 #include "gear/gems/GemHelper.h"
 #include "gear/gems/ui/UnitGemStone.h"

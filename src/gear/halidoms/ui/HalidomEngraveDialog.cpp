@@ -5,7 +5,7 @@
 #include "config/AdditionAttrTypeTable.h"
 #include "config/HalidomStar.h"
 #include "config/HalidomUnlockTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear2.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/params/GearHalidoms.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Gear2.h"
 #include "gear/halidoms/HalidomHelper.h"
 #include "gear/halidoms/ui/HalidomTabDialog.h"
 #include "gear/halidoms/ui/HalidomTotemDialog.h"

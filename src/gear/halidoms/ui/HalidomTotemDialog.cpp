@@ -6,7 +6,7 @@
 #include "config/HalidomLevelTable.h"
 #include "config/HalidomUnlockTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/ServerNumber.h"

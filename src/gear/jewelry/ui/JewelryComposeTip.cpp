@@ -5,7 +5,7 @@
 
 #include "config/ItemTable.h"
 #include "config/JewelryQualityTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear2.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
 #include "data/params/GearJewelry.h"

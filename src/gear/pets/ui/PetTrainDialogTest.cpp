@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/HeroTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "gear/pets/PetData.h"
 #include "gear/pets/PetHelper.h"

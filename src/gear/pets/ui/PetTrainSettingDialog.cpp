@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/PetSkillLevelTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"

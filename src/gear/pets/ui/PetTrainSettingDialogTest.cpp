@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/HeroTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "gear/pets/PetHelper.h"
 #include "gear/pets/ui/PetTrainDialog.h"
 #include "gear/testing/PetScreenBed.h"

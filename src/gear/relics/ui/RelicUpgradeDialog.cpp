@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/RelicLevelTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicSuitTable.h"

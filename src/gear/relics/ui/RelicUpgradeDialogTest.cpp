@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Gear.h"
 #include "config/RelicLevelTable.h"
 #include "config/RelicStarTable.h"
 #include "gear/relics/ui/RelicScreens.h"

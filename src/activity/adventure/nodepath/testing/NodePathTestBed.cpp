@@ -13,7 +13,7 @@
 #include "config/ActivityAQiuPrepareForTheWarTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ItemTable.h"
-#include "config/ParameterTable.h"
+#include "config/rules/Activity.h"
 #include "item/testing/ItemTestBed.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"

@@ -1,5 +1,5 @@
 // Sample open arguments of the world map, camp, fights, modes and home.
-#include "game/SampleOpenArgumentsParts.h"
+#include "game/sweep/SampleOpenArgumentsParts.h"
 
 #include <any>
 #include <cstdint>

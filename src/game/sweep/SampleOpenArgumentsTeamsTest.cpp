@@ -8,7 +8,7 @@
 #include "activity/adventure/team/BambooSwordData.h"
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "core/GameAgent.h"
-#include "game/SampleOpenArguments.h"
+#include "game/sweep/SampleOpenArguments.h"
 #include "game/testing/BootedGameTest.h"
 #include "player/PlayerData.h"
 #include "worldmap/model/SlgCommendationData.h"

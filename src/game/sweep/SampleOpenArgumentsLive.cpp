@@ -12,7 +12,7 @@
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
-#include "game/SampleOpenArgumentsParts.h"
+#include "game/sweep/SampleOpenArgumentsParts.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "net/messages/combat.pb.h"
 #include "net/messages/slgunion.pb.h"

@@ -1,7 +1,7 @@
 // The sample entries of the screens whose content is a picture the code names from a table row: the
 // farm's breeding show is told the hen's kind's icon, and the skin previews show the background
 // their skin's row names, over the sample tables and the stand-in packages, as the sweep opens them.
-#include "game/SampleOpenArguments.h"
+#include "game/sweep/SampleOpenArguments.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
 #include "data/TableHelper.h"
-#include "game/ScreenSweep.h"
+#include "game/sweep/ScreenSweep.h"
 #include "game/testing/BootedGameTest.h"
 #include "net/ServerTime.h"
 #include "platform/engine/testing/TestPlayer.h"

@@ -1,15 +1,21 @@
-#include "config/ParameterTable.h"
+#include "config/ParameterRows.h"
 
 #include "config/SettingFields.h"
+#include "config/rules/All.h"
+#include "data/ClassDesc.h"
 
 namespace config {
 
-// The built-in defaults, set when the program starts.
-#define PT_SETTING(T, Name, ...) T ParameterTable::Name{__VA_ARGS__};
+// The settings with their built-in defaults, set when the program starts. Every header of
+// config/rules/ is read here, so a declaration whose type differs from its definition does not
+// compile.
+namespace ParameterTable {
+#define PT_SETTING(T, Name, ...) T Name{__VA_ARGS__};
 #include "config/ParameterList.inc"
 #undef PT_SETTING
+}  // namespace ParameterTable
 
-std::span<const SettingField> ParameterTable::Settings() {
+std::span<const SettingField> ParameterRows::Settings() {
   static const SettingField kFields[] = {
 #define PT_SETTING(T, Name, ...) StaticSetting<&ParameterTable::Name>(#Name),
 #include "config/ParameterList.inc"
@@ -18,17 +24,22 @@ std::span<const SettingField> ParameterTable::Settings() {
   return kFields;
 }
 
-void ParameterTable::Unload() {
+const data::ClassDesc& ParameterRows::GetTableClass() const {
+  static const data::ClassDesc desc("ParameterTable", {}, nullptr, nullptr, false);
+  return desc;
+}
+
+void ParameterRows::Unload() {
   ParameterTableGen::Unload();
   loadedRows_.clear();
 }
 
-void ParameterTable::SaveBinary(core::BinaryWriter& writer) const {
+void ParameterRows::SaveBinary(core::BinaryWriter& writer) const {
   core::BinaryRWUtils::WriteIntV(writer, static_cast<std::int32_t>(loadedRows_.size()));
   for (const Parameter& row : loadedRows_) data::BinarySerialization::WriteRecord(writer, row);
 }
 
-void ParameterTable::OnLoaded() {
+void ParameterRows::OnLoaded() {
   ParameterTableGen::OnLoaded();
   std::vector<std::pair<std::string_view, std::string_view>> rows;
   rows.reserve(_data.size());

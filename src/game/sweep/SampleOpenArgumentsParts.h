@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "game/SampleOpenArguments.h"
+#include "game/sweep/SampleOpenArguments.h"
 
 namespace game {
 

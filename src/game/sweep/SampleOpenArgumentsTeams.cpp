@@ -2,7 +2,7 @@
 // screens: each screen gets the season or the call its opener hands it, and the team or castle
 // state it is reached in, delivered through the data node's own push handler as the server sends
 // it after the player's own taps (creating a team, leaving it, holding the castle).
-#include "game/SampleOpenArgumentsParts.h"
+#include "game/sweep/SampleOpenArgumentsParts.h"
 
 #include <tuple>
 #include <vector>

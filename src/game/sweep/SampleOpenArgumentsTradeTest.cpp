@@ -2,7 +2,7 @@
 // the packed sample tables: each entry opens over the season whose tables it reads, and the state
 // its push brings names rows that season's tables hold, so that the screens show names, prices and
 // texts rather than empty fields.
-#include "game/SampleOpenArguments.h"
+#include "game/sweep/SampleOpenArguments.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Sample open arguments of the activities and the shops.
-#include "game/SampleOpenArgumentsParts.h"
+#include "game/sweep/SampleOpenArgumentsParts.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // What the screen sweep counts as content: a list filled beyond the package's own copy, a text,
 // button title or image address set to something else than the package designed, or a picture the
 // code decoded.
-#include "game/ScreenSweep.h"
+#include "game/sweep/ScreenSweep.h"
 
 #include <gtest/gtest.h>
 

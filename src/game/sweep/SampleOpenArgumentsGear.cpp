@@ -1,5 +1,5 @@
 // Sample open arguments of the heroes, gear, companions, social and items.
-#include "game/SampleOpenArgumentsParts.h"
+#include "game/sweep/SampleOpenArgumentsParts.h"
 
 #include <memory>
 #include <optional>

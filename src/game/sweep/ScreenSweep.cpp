@@ -1,4 +1,4 @@
-#include "game/ScreenSweep.h"
+#include "game/sweep/ScreenSweep.h"
 
 #include <algorithm>
 #include <exception>
@@ -14,7 +14,7 @@
 #include "config/MiniGameTable.h"
 #include "data/TableHelper.h"
 #include "game/DialogRegistry.h"
-#include "game/SampleOpenArguments.h"
+#include "game/sweep/SampleOpenArguments.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"

@@ -2,7 +2,7 @@
 // read: the season preview, the rebate records, the season quest tip, the tab bar, the dig board
 // and its treasure choice, the farm's chicken and its breeding show, the dice board's dialogs and the
 // golden-carrot floors.
-#include "game/SampleOpenArgumentsParts.h"
+#include "game/sweep/SampleOpenArgumentsParts.h"
 
 #include <cstdint>
 #include <tuple>

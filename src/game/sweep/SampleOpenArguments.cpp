@@ -1,5 +1,5 @@
-#include "game/SampleOpenArguments.h"
-#include "game/SampleOpenArgumentsParts.h"
+#include "game/sweep/SampleOpenArguments.h"
+#include "game/sweep/SampleOpenArgumentsParts.h"
 
 #include <cstdint>
 #include <map>

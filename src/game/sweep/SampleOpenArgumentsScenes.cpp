@@ -23,7 +23,7 @@
 
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
-#include "game/SampleOpenArgumentsParts.h"
+#include "game/sweep/SampleOpenArgumentsParts.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/slgmobilize.pb.h"
 #include "net/messages/slgorder.pb.h"

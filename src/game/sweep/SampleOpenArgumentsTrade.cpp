@@ -1,6 +1,6 @@
 // Sample open arguments of the pawn shop, the trade voyage, the hero reset and the championship
 // betting round.
-#include "game/SampleOpenArgumentsParts.h"
+#include "game/sweep/SampleOpenArgumentsParts.h"
 
 #include <cstdint>
 #include <string>

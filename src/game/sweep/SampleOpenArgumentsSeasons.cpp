@@ -2,7 +2,7 @@
 // lottery, the treasure pot), the spring monster's page, the red packets' send screens and the
 // mini-game skin award. Their seasons (300-304), the held packets and the player's mini-game model
 // come with the login (testdata/server/seasons-screens.json).
-#include "game/SampleOpenArgumentsParts.h"
+#include "game/sweep/SampleOpenArgumentsParts.h"
 
 #include <map>
 

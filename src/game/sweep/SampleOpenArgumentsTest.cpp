@@ -1,4 +1,4 @@
-#include "game/SampleOpenArguments.h"
+#include "game/sweep/SampleOpenArguments.h"
 
 #include <gtest/gtest.h>
 

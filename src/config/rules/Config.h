@@ -1,0 +1,15 @@
+// The game-rule settings (config::ParameterTable) read by the table tests in src/config.
+// Declarations only: the built-in defaults are in config/ParameterList.inc, so that a changed
+// default rebuilds only the settings' own objects, and a new or retyped setting the readers of
+// its header.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace config::ParameterTable {
+
+extern std::vector<std::int32_t> ChampAwardPreviewPage;
+extern std::int64_t ClanBattleDayAwardMinContri;
+
+}  // namespace config::ParameterTable

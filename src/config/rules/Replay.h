@@ -1,0 +1,16 @@
+// The game-rule settings (config::ParameterTable) read in src/replay.
+// Declarations only: the built-in defaults are in config/ParameterList.inc, so that a changed
+// default rebuilds only the settings' own objects, and a new or retyped setting the readers of
+// its header.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace config::ParameterTable {
+
+extern std::int32_t CombatWallEnergyMax;
+extern std::int32_t CombatWallEnergyPerSecond;
+extern std::vector<std::int32_t> BabelTowerCombatCost;
+
+}  // namespace config::ParameterTable
