@@ -192,7 +192,9 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
 
   // The scene start: the graph bundles from the package, then the world.
   FolderGraphBundles package(data.Folder());
-  run.bundles = FSMBundleHelper::LoadFSMs(init, *tables, data.Files(), package);
+  // The folder answers each load at once, so the task has ended when it returns.
+  platform::Task<std::vector<std::string>> bundles = FSMBundleHelper::LoadFSMs(init, *tables, data.Files(), package);
+  if (bundles.IsCompleted()) run.bundles = bundles.Result();
 
   const BattleHooks& hooks = BattleHooks::Installed();
   const ProcessRegistry& processes = ProcessRegistry::Installed();
