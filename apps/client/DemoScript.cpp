@@ -23,6 +23,8 @@
 #include "battle/core/StatsData.h"
 #include "battle/core/TimeHelper.h"
 #include "battle/ui/BattleDialog.h"
+#include "battle/ui/BattlePanels.h"
+#include "battle/ui/SkillBuildPanel.h"
 #include "battle/ui/GameOverDialog.h"
 #include "camp/base/SLBDialog.h"
 #include "camp/base/SLBHudPanel.h"
@@ -816,6 +818,36 @@ bool TapMainBattle() {
   return true;
 }
 
+// A tap as a finger gives it (the control's click listeners).
+void TapControl(platform::GObject* control) {
+  platform::EventContext context;
+  control->OnClick().Call(context);
+}
+
+// The wall's card offer on show: its first card tapped, once per offer (`tapped` is cleared when
+// the offer goes). True when one was.
+bool PickOfferedCard(battle::BattleDialog& dialog, bool& tapped) {
+  battle::SkillBuildPanel* panel = dialog._skillBuildPanel.get();
+  if (!panel || !panel->visible()) {
+    tapped = false;
+    return false;
+  }
+  if (tapped || !panel->list || panel->list->NumItems() == 0) return false;
+  platform::GObject* card = panel->list->GetItemAt(0);
+  if (!card) return false;
+  tapped = true;
+  core::Log::Info("[Demo] tap the first card of the wall's offer");
+  TapControl(card);
+  return true;
+}
+
+// The revive offer on show: closed without reviving. True when it was.
+bool DeclineRevive(battle::BattleDialog& dialog) {
+  battle::RevivePanel* panel = dialog._revivePanel.get();
+  if (!panel || !panel->visible() || !panel->backBtn) return false;
+  return Click(panel->backBtn, "close on the revive offer");
+}
+
 // Starts the current section from the main screen, plays it at the fastest speed the battle screen
 // offers until the battle's own result check ends it, logs its figures, checks the result is
 // `expected` (1 won, -1 lost) on map `mapId`, taps OK on the result screen and waits for home.
@@ -848,7 +880,13 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
   const std::weak_ptr<const void> alive = world->LifeToken();
   const double limit = platform::Time::RealtimeSinceStartupAsDouble() +
                        std::min<double>(world->timeMax, 600.0) / std::max(world->speed, 1.0f) + 120.0;
+  int cardsTaken = 0;
+  int revivesDeclined = 0;
+  bool offerTapped = false;
   while (!alive.expired() && world->result == 0) {
+    // The player's part: the first card of each offer, and no revive (the battle decides).
+    if (PickOfferedCard(*battleDialog, offerTapped)) ++cardsTaken;
+    if (DeclineRevive(*battleDialog)) ++revivesDeclined;
     if (platform::Time::RealtimeSinceStartupAsDouble() > limit) {
       core::Log::Error(std::string("[Demo] ") + what + " did not end by itself: " + world->stats->Line(*world));
       co_return false;
@@ -860,7 +898,8 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
     co_return false;
   }
   core::Log::Info(std::string("[Demo] ") + what + " figures: map " + std::to_string(world->map.mapId) + ", " +
-                  std::to_string(static_cast<int>(world->time)) + " s, " + world->stats->Line(*world));
+                  std::to_string(static_cast<int>(world->time)) + " s, " + std::to_string(cardsTaken) + " cards taken, " +
+                  std::to_string(revivesDeclined) + " revives declined, " + world->stats->Line(*world));
   bool ok = true;
   if (world->result != expected || world->stats->decided == battle::StatsData::Decided::None ||
       world->stats->decided == battle::StatsData::Decided::Abandon) {
