@@ -120,6 +120,12 @@ bool ParseAnswer(const json& j, ScriptAnswer& answer, const std::string& where, 
     if (answer.also && (answer.then != ScriptThen::None || answer.times > 0))
       return Fail(error, where, "an \"also\" answer takes no \"then\" or \"times\"");
   }
+  // A battle's end is answered by the result it reports: one answer for every end would give a
+  // lost battle the award of a won one.
+  if (std::string_view(answer.request->name) == "BattleEndRequest" && !answer.also &&
+      !(answer.when.is_object() && answer.when.contains("passed"))) {
+    return Fail(error, where, "a BattleEndRequest answer names the result it answers (\"when\": {\"passed\": ...})");
+  }
   const json pushes = j.value("pushes", json::array());
   if (!pushes.is_array()) return Fail(error, where, "\"pushes\" is an array");
   for (std::size_t i = 0; i < pushes.size(); ++i) {

@@ -26,7 +26,8 @@
 // The first answer whose request and "when" match is used. An answer marked "also" is never
 // chosen: its pushes follow those of the answer given (or the server's own), for every request
 // its "when" matches, so that a feature's own script adds to the login state another script
-// answers. Field values follow
+// answers. A BattleEndRequest answer names the result it answers ("when": {"passed": true}), so
+// that a lost battle never gets a won one's award. Field values follow
 // MessageJson; the placeholders are "$player.uid", "$player.name" (the session's
 // player), "$now.s", "$now.ms", "$now.ns" (the server clock), each with an optional whole
 // offset in its own unit ("$now.s+3600", "$now.ms-500"), and "$request.<field>" (a top-level
@@ -109,7 +110,9 @@ class GameScript {
   std::vector<ScriptAnswer> answers;
   bool heartbeat = true;
   // BattleEndRequests are checked against their check code (BattleEndCheck.h);
-  // a wrong one is answered BattleEndNotify {endType BattleEndTimeCheck} before any answer.
+  // a wrong one is answered BattleEndNotify {IsSuccess false, endType BattleEndTimeCheck}
+  // before any answer, and one that holds with no answer for its result is accepted on the
+  // server's own: BattleEndNotify {IsSuccess true, param1 of the request}, without awards.
   bool checkBattleEnd = false;
 };
 

@@ -187,6 +187,15 @@ struct GameServer::Impl {
       refused.SetendType(pbproto::BattleEndNotifyType::BattleEndTimeCheck);
       Answer(id, {{detail_GameServer::Frame(refused)}});
       return;
+    } else if (&d == &pbproto::BattleEndRequest::kDescriptor && script.checkBattleEnd && answer == nullptr) {
+      // A checked end that no answer of the script covers is accepted as it was sent, with nothing awarded.
+      pbproto::BattleEndNotify accepted;
+      accepted.IsSuccess = true;
+      if (const auto p1 = fields.find("param1"); p1 != fields.end() && p1->is_number_integer()) {
+        accepted.Setparam1(p1->get<std::int64_t>());
+      }
+      Answer(id, WithAlso({{detail_GameServer::Frame(accepted)}}, d, session, fields));
+      return;
     } else if (&d == &pbproto::HeartbeatRequest::kDescriptor && answer == nullptr && script.heartbeat) {
       pbproto::HeartbeatNotify beat;
       beat.timestamp = Now();

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
+#include "core/HashHelper.h"
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
+#include "net/messages/battle.pb.h"
 #include "net/messages/chat.pb.h"
+#include "net/messages/item.pb.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/quest.pb.h"
 #include "platform/engine/LogStream.h"
@@ -98,6 +102,27 @@ class GameServerTest : public ::testing::Test {
   }
 
   GameSessionId SessionAt(std::size_t i) const { return server_.Sessions().at(i); }
+
+  // `demo` with the demo account's script (and `more`, when given), listening, with Ann logged
+  // in and the login's pushes received; none when a step fails (reported).
+  std::unique_ptr<GameServerPeer> LogInToDemo(GameServer& demo, const char* more = nullptr) {
+    std::string error;
+    auto session = GameScript::LoadFile("testdata/server/session.json", &error);
+    if (!session) ADD_FAILURE() << error;
+    auto extra = more ? GameScript::LoadFile(more, &error) : std::optional<GameScript>(GameScript());
+    if (!extra) ADD_FAILURE() << error;
+    if (!session || !extra) return nullptr;
+    demo.SetScript(std::move(*session));
+    demo.AddScript(*extra);
+    demo.SetClock([] { return 1700000000123456789LL; });
+    if (!demo.Listen()) return nullptr;
+    auto peer = std::make_unique<GameServerPeer>(net_, demo.Address("t-ann"));
+    if (!Until([&] { return peer->open; })) return nullptr;
+    peer->Send(pbproto::GameLoginRequest());
+    if (!Until([&] { return !peer->frames.empty(); })) return nullptr;
+    Settle();
+    return peer;
+  }
 
   platform::NetService net_;
   GameServer server_{net_, GameServerOptions{milliseconds(150)}};
@@ -410,21 +435,9 @@ TEST(GameServerBadFrameTest, EachBadFrameBreaksTheFrameAsNamed) {
 // The demo's quest claim against the demo account's scripts: the claim of the complete daily quest
 // is answered with the push that marks it claimed; a claim of anything else gets no answer.
 TEST_F(GameServerTest, TheDemoQuestClaimIsAnsweredWithTheClaimedQuest) {
-  std::string error;
-  auto session = GameScript::LoadFile("testdata/server/session.json", &error);
-  ASSERT_TRUE(session) << error;
-  auto claims = GameScript::LoadFile("testdata/server/quest-run.json", &error);
-  ASSERT_TRUE(claims) << error;
   GameServer demo{net_, GameServerOptions{milliseconds(150)}};
-  demo.SetScript(std::move(*session));
-  demo.AddScript(*claims);
-  demo.SetClock([] { return 1700000000123456789LL; });
-  ASSERT_TRUE(demo.Listen());
-  auto peer = std::make_unique<GameServerPeer>(net_, demo.Address("t-ann"));
-  ASSERT_TRUE(Until([&] { return peer->open; }));
-  peer->Send(pbproto::GameLoginRequest());
-  ASSERT_TRUE(Until([&] { return !peer->frames.empty(); }));
-  Settle();
+  auto peer = LogInToDemo(demo, "testdata/server/quest-run.json");
+  ASSERT_TRUE(peer);
   // The login pushes the quest as complete.
   bool pushedComplete = false;
   for (std::size_t i = 0; i < peer->frames.size(); ++i) {
@@ -464,6 +477,69 @@ TEST_F(GameServerTest, TheDemoQuestClaimIsAnsweredWithTheClaimedQuest) {
     EXPECT_EQ(push.infoList[0].QuestID, 2001) << c.what;
     EXPECT_EQ(push.infoList[0].State, pbproto::QuestStateType::QuestStateAward) << c.what;
   }
+}
+
+// The demo's battle end against the demo account's script: the answer follows the result the
+// client sent, and an end whose check code does not cover it is refused with the check flag.
+TEST_F(GameServerTest, TheDemoBattleEndIsAnsweredByItsResultAndAWrongCodeIsRefused) {
+  GameServer demo{net_, GameServerOptions{milliseconds(150)}};
+  auto peer = LogInToDemo(demo);
+  ASSERT_TRUE(peer);
+
+  // The codes are spelt out in the layout the client's end flow uses, over Ann's creation time.
+  struct Case {
+    const char* what;
+    bool passed;
+    std::uint32_t time;
+    bool codePassed;  // the result and time the check code was made over
+    std::uint32_t codeTime;
+    bool accepted;
+    std::size_t awards;
+  };
+  const Case cases[] = {
+      {"a won end", true, 95, true, 95, true, 1},
+      {"a lost end", false, 40, false, 40, true, 0},
+      {"a won end whose time was changed after the code", true, 20, true, 95, false, 0},
+      {"a lost end sent as won", true, 40, false, 40, false, 0},
+  };
+  for (const Case& c : cases) {
+    peer->frames.clear();
+    pbproto::BattleEndRequest end;
+    end.battleType = pbproto::BattleType::BattleSection;
+    end.battleUid = "demo-101";
+    end.Setparam1(101);
+    end.Setparam2(0);
+    end.passed = c.passed;
+    end.time = c.time;
+    end.SetcheckCode(core::HashHelper::MD5("demo-101_0_" + std::string(c.codePassed ? "1" : "0") + "_" +
+                                           std::to_string(c.codeTime) + "__1700001234"));
+    peer->Send(end);
+    ASSERT_TRUE(Until([&] { return !peer->frames.empty(); })) << c.what;
+    Settle();
+    ASSERT_EQ(peer->frames.size(), 1 + c.awards) << c.what;
+    const auto notify = peer->At<pbproto::BattleEndNotify>(0);
+    EXPECT_EQ(notify.IsSuccess, c.accepted) << c.what;
+    EXPECT_EQ(notify.endType(), c.accepted ? pbproto::BattleEndNotifyType::BattleEndTimeDefault
+                                           : pbproto::BattleEndNotifyType::BattleEndTimeCheck)
+        << c.what;
+    if (c.accepted) EXPECT_EQ(notify.param1(), 101) << c.what;
+    if (c.awards == 0) continue;
+    const auto award = peer->At<pbproto::ItemShowNotify>(1);
+    EXPECT_EQ(award.showType, pbproto::ItemShowType::ItemShowBattleEnd) << c.what;
+    ASSERT_EQ(award.infoList.size(), 1u) << c.what;
+    EXPECT_EQ(award.infoList[0].ItemID, 1001) << c.what;
+  }
+}
+
+// An answer for every battle end, whatever its result, is refused when the script loads.
+TEST(GameScriptBattleEndTest, AnEndAnswerNamesTheResultItAnswers) {
+  std::string error;
+  EXPECT_FALSE(GameScript::Parse(R"({"answers": [{"request": "BattleEndRequest", "pushes": []}]})", &error));
+  EXPECT_NE(error.find("passed"), std::string::npos) << error;
+  EXPECT_FALSE(GameScript::Parse(R"({"answers": [{"request": "BattleEndRequest", "when": {"battleUid": "b"}}]})", &error));
+  EXPECT_TRUE(GameScript::Parse(R"({"answers": [{"request": "BattleEndRequest", "when": {"passed": false}}]})", &error))
+      << error;
+  EXPECT_TRUE(GameScript::Parse(R"({"answers": [{"request": "BattleEndRequest", "also": true}]})", &error)) << error;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "battle/core/BattleHooks.h"
 #include "battle/core/BattleManager.h"
+#include "battle/view/ViewAudio.h"
 #include "battle/view/ViewModelFactory.h"
 #include "config/ItemTable.h"
 #include "config/MapTable.h"
@@ -278,6 +279,8 @@ void GameStartup::Install() {
   view::UIModelBridge::Install();
   // Battles show their units through the battle scene's model-object manager.
   battle::BattleManager::DefaultSetup().services.display = std::make_shared<battle::ViewModelFactory>();
+  // ... and play their music and sounds through the view's audio (the idle battle takes the same).
+  battle::BattleManager::DefaultSetup().services.audio = std::make_shared<battle::ViewAudio>();
   InstallBattleDisplay();  // ... and the skills', bullets' and buffs' effects through the model rules
   // The hero detail screen's test battles start through the battle scene.
   HeroTestBattle::Install();

@@ -1,18 +1,26 @@
 // The real start-up's own settings and registrations that no feature wiring holds: the customer
-// service's QR server, the small item tip, and the dialog names it refuses.
+// service's QR server, the small item tip, the dialog names it refuses, and the battle's audio.
 #include "game/GameStartup.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "battle/core/BattleDisplay.h"
+#include "battle/core/BattleManager.h"
+#include "battle/core/BattleWorld.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/SampleTestBattle.h"
 #include "home/DialogByName.h"
 #include "home/VIPServiceDialog.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/AudioSource.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIHelper.h"
+#include "view/audio/EngineAudioPlayer.h"
 #include "widget/SysFuncButton.h"
 
 namespace game {
@@ -66,6 +74,36 @@ TEST(GameStartupTest, TheFeatureAndMoreButtonsAreBuiltForTheirPackageItems) {
     EXPECT_NE(dynamic_cast<widget::SysFuncButton*>(made(url).get()), nullptr) << url;
   for (const char* url : {"ui://Common/Btn_More", "ui://Slb_Common/Btn_More"})
     EXPECT_NE(dynamic_cast<widget::MoreBtn*>(made(url).get()), nullptr) << url;
+}
+
+// A battle started through the real start-up on the sample map plays its map style's music and
+// its units' sounds on the engine's audio sources; a sound whose clip no package holds is
+// reported once, however often it is asked for.
+TEST(GameStartupTest, ABattlePlaysItsMapsMusicAndItsSoundsThroughTheViewsAudio) {
+  core::LogCapture log;
+  BootTestBed bed;
+  SampleTestBattle testBattle(bed.Player());
+  platform::AssetManager& assets = platform::AssetManager::Current();
+  for (const char* clip : {"bgm_forest", "die1"}) assets.RegisterAsset(clip, std::make_shared<platform::AudioClip>(clip, 30.0f));
+  testBattle.Start();
+  battle::BattleWorld* world = nullptr;
+  const auto playing = [](view::AudioType type, const std::string& res = {}) {
+    return view::EngineAudioPlayer::Instance().GetPlayingAudioSource(type, res);
+  };
+  const auto music = [&] { return playing(view::AudioType::Bgm); };
+  ASSERT_TRUE(bed.StepUntil([&] {
+    world = SampleTestBattle::Running() ? SampleTestBattle::Running()->World() : nullptr;
+    return world && music();
+  }, 90)) << "no battle with music";
+  EXPECT_EQ(music()->Clip()->Name(), "bgm_forest");
+  EXPECT_TRUE(music()->loop);
+
+  ASSERT_NE(world->Audio(), nullptr);
+  world->Audio()->PlaySound("die1", battle::AudioType::Sound, 0);
+  for (int i = 0; i < 3; ++i) world->Audio()->PlaySound("snd_nowhere", battle::AudioType::Sound, 0);
+  ASSERT_TRUE(bed.StepUntil([&] { return playing(view::AudioType::Sound, "die1") != nullptr; }, 10));
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[BattleAudio] no clip snd_nowhere in the packages"), 1u);
+  EXPECT_FALSE(log.Contains("[Assets] no asset at snd_nowhere"));
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "data/Table.h"
 #include "data/params/DefaultPlayerHPMax.h"
 #include "data/params/Game.h"
+#include "game/testing/SampleTestBattle.h"
 #include "hero/data/BattleHeroTestHelper.h"
 #include "hero/data/HeroServices.h"
 #include "hero/testing/HeroListScreenBed.h"
@@ -65,29 +66,15 @@ namespace {
 class HeroTestBattleFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const data::Table<>* t : battle::RegistryBattleTables::SourceTables()) packed_.Load(typeid(*t));
-    savedCompanions_ = config::ClientParameterTable::HeroBattleTestHeroIds;
     savedHPMax_ = config::ClientParameterTable::DefaultPlayerHPMax;
-    config::ClientParameterTable::HeroBattleTestHeroIds = {};
     config::ClientParameterTable::DefaultPlayerHPMax = 1000;
     savedSetup_ = battle::BattleManager::DefaultSetup();
-    hero::HeroServices::Reset();
-    hero::HeroServices::Get().curWallId = [] { return 1; };
     view::SceneHelper::Reset();
     view::SceneHelper::Install();
-    HeroTestBattle::RegisterBattleScene();
     HeroTestBattle::Install();
   }
   void TearDown() override {
-    for (auto* manager : platform::Object::FindObjectsOfType<battle::BattleManager>(true)) {
-      platform::Object::Destroy(&manager->GetGameObject());
-    }
-    player_.Step(0.05);
-    core::ISceneHelper::Install(nullptr);
-    view::SceneHelper::Reset();
-    hero::HeroServices::Reset();
     battle::BattleManager::DefaultSetup() = savedSetup_;
-    config::ClientParameterTable::HeroBattleTestHeroIds = savedCompanions_;
     config::ClientParameterTable::DefaultPlayerHPMax = savedHPMax_;
   }
 
@@ -121,8 +108,7 @@ class HeroTestBattleFixture : public ::testing::Test {
   }
 
   platform::TestPlayer player_;
-  config::PackedTables packed_;
-  std::vector<std::int32_t> savedCompanions_;
+  SampleTestBattle sample_{player_};
   double savedHPMax_ = 0;
   battle::BattleManager::Setup savedSetup_;
 };

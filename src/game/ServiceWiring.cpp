@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "item/SystemJumpHelper.h"
 #include "player/UITextHelper.h"
 #include "sdk/GravityEngineHelper.h"
+#include "sdk/SdkHooks.h"
 #include "sdk/TrackHelper.h"
 #include "modes/ModeServices.h"
 #include "login/LoginServices.h"
@@ -205,8 +207,23 @@ void FillParameterCopies() {
   targets.BattleClientParameters_Current = [] { battle::CopyBattleParameters(battle::BattleClientParameters::Current()); };
 }
 
+// The SDK layer's screens: its tips (a failed rewarded video's among them) as short tips, the
+// scene by its type, and the return to the boot scene as the scene switch does it.
+class SdkScreens final : public sdk::ISdkUi {
+ public:
+  void ShowTip(std::string_view text) override { ui::UIHelper::ShowTip(std::string(text)).Forget(); }
+  std::string CurrentSceneType() override {
+    return std::string(core::SceneTypeName(view::SceneHelper::GetCurSceneType()));
+  }
+  void SwitchToBootScene() override {
+    view::SceneHelper::SwitchScene(core::SceneType::Boot, platform::LoadSceneMode::Single).Forget();
+  }
+};
+
 // System jumps, tips, analytics and the battle scene as the lower libraries ask for them.
 void FillScreensAndScenes() {
+  // Only over the neutral answers: screens installed before (a test bed's recording ones) stay.
+  if (typeid(sdk::SdkHooks::Ui()) == typeid(sdk::ISdkUi)) sdk::SdkHooks::SetUi(std::make_shared<SdkScreens>());
   ui::UIServiceHooks::Get().jump = [](int jumpId) {
     if (core::GameAgentBase* agent = core::GameAgentBase::Default()) item::SystemJumpHelper::Jump(*agent, jumpId).Forget();
   };

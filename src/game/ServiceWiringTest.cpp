@@ -27,6 +27,11 @@
 #include "net/messages/hero.pb.h"
 #include "modes/ModesModule.h"
 #include "player/testing/PlayerTestBed.h"
+#include "quest/SystemTipDialog.h"
+#include "sdk/ADSDKHelper.h"
+#include "sdk/SdkHooks.h"
+#include "sdk/VideoAdUtils.h"
+#include "ui/UIHelper.h"
 
 namespace game {
 namespace {
@@ -132,6 +137,31 @@ TEST_F(BattleParametersWiringTest, TheBattleTakesTheLoadedRowsAndTheListsDefault
   EXPECT_EQ(p.SkillBulletSplitAngles.size(), 13u);
   battle::BattleWorld world{battle::BattleServices{}};
   EXPECT_FLOAT_EQ(world.Params().SnakePushCD, 0.4f);
+}
+
+// Through the real start-up, with no test bed's screens beneath it: a rewarded video that fails
+// to load runs its failure and shows its tip in the short-tip dialog, and the SDK layer sees the
+// scene by its type.
+TEST(SdkScreensWiringTest, AFailedRewardedVideoShowsItsTip) {
+  core::LogCapture log;
+  BootTestBed bed([](BootTestBed&) { sdk::SdkHooks::SetUi(nullptr); });
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  EXPECT_EQ(sdk::SdkHooks::Ui().CurrentSceneType(), "Boot");
+  EXPECT_TRUE(sdk::SdkHooks::Ui().IsBootScene());
+
+  sdk::ADSDKHelper::Init();
+  bed.Player().Step(1.0 / 30);
+  bed.Desktop().settings.adLoadFails = true;
+  int failures = 0;
+  sdk::VideoAdUtils::ShowAsync(sdk::AdSDK::Instance().videoAd, "u1", [] {}, [&] { ++failures; }).Forget();
+  ASSERT_TRUE(bed.StepUntil([] {
+    const auto tip = ui::UIHelper::GetDialog<quest::SystemTipDialog>();
+    return tip && !tip->Tips().empty();
+  }, 60)) << "no tip shown";
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(ui::UIHelper::GetDialog<quest::SystemTipDialog>()->Tips().size(), 1u);
+  bed.Desktop().settings.adLoadFails = false;
 }
 
 }  // namespace

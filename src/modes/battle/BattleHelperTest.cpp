@@ -203,6 +203,18 @@ TEST_F(BattleHelperTest, EndDataByTypeAndTheServerChecksTheCode) {
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].dropList.at(0).itemID, 101);
   EXPECT_EQ(ends[0].checkCode(), BattleHelper::BuildCheckCode("b-77", 0, true, 95, 1700001234, ends[0].dropList));
+  ASSERT_TRUE(bed_.StepUntil([&] { return Award().itemList.has_value(); }));
+
+  // A lost end is accepted as lost: no award follows it.
+  BattleHelper::ReqEndBattle(*section.world, bed_.Agent(), false, 40, {});
+  EXPECT_FALSE(Award().itemList.has_value());
+  ASSERT_TRUE(bed_.StepUntil([&] { return Award().BattleEndNotify().has_value(); }));
+  EXPECT_TRUE(Award().BattleEndNotify()->IsSuccess);
+  EXPECT_EQ(Award().BattleEndNotify()->endType(), pbproto::BattleEndNotifyType::BattleEndTimeDefault);
+  EXPECT_EQ(Award().BattleEndNotify()->param1(), 101);
+  bed_.Step(5);
+  EXPECT_FALSE(Award().itemList.has_value());
+  EXPECT_FALSE(bed_.Hero().Requests<pbproto::BattleEndRequest>("BattleEndRequest").back().passed);
 
   // A request altered after the code was made is answered with the check flag.
   pbproto::BattleEndRequest altered = ends[0];

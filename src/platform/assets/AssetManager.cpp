@@ -224,6 +224,11 @@ bool AssetManager::IsRegistered(std::string_view address) const {
   return registry_->entries.find(address) != registry_->entries.end();
 }
 
+bool AssetManager::IsScene(std::string_view name) const {
+  const auto it = registry_->entries.find(name);
+  return it != registry_->entries.end() && it->second.isScene;
+}
+
 std::shared_ptr<AssetHandle> AssetManager::LoadTemplate(std::string_view address) {
   if (!CheckAddress(address, "template")) return nullptr;
   auto it = registry_->entries.find(address);

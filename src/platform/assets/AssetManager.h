@@ -63,6 +63,8 @@ class AssetManager : public EngineService {
   // loadable through LoadSceneAssetAsync.
   void RegisterScene(std::string name, SceneManager::SceneSetup setup = {});
   bool IsRegistered(std::string_view address) const;
+  // A scene asset of that name is registered (a load of it can succeed).
+  bool IsScene(std::string_view name) const;
 
   // False for an address that may not be used (empty, a ".." part, a leading
   // "/" or "\\", a NUL).

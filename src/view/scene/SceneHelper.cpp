@@ -97,10 +97,15 @@ platform::Task<> SceneHelper::LoadScene(SceneType type, platform::LoadSceneMode 
                               std::to_string(static_cast<std::int32_t>(type)));
     co_return;
   }
+  // A failed load is retried until it succeeds; a scene that nothing registered never would.
+  const std::string name = GetSceneName(type);
+  if (!platform::AssetManager::Current().IsScene(name)) {
+    platform::Debug::LogError("[SceneHelper] no scene " + name + " is registered: it is not loaded");
+    co_return;
+  }
   loadingType_ = type;
   platform::Stage::Inst().SetTouchable(false);
   try {
-    const std::string name = GetSceneName(type);
     while (!co_await platform::LoadSceneAssetAsync(name, mode, 100)) {
     }
     const platform::Scene loaded = platform::SceneManager::GetSceneByName(name);

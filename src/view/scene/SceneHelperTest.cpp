@@ -194,12 +194,15 @@ TEST_F(SceneHelperTest, SceneNamesAndTypesIncludingNamesOutsideSceneType) {
 
 TEST_F(SceneHelperTest, TypesWithoutASceneAreRefusedWithoutHanging) {
   core::LogCapture log;
-  for (SceneType bad : {static_cast<SceneType>(42), SceneType::Max, SceneType::None}) {
+  // BattleExperience is a listed type whose scene nothing registered here: one line, no retries.
+  for (SceneType bad : {static_cast<SceneType>(42), SceneType::Max, SceneType::None, SceneType::BattleExperience}) {
     auto task = SceneHelper::SwitchScene(bad);
     RunUntil(task, 3);
     EXPECT_FALSE(SceneHelper::IsLoading());
   }
-  EXPECT_EQ(log.Count(platform::LogType::Error), 3u);
+  player.StepFrames(5, 0.02);
+  EXPECT_EQ(log.Count(platform::LogType::Error), 4u);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[SceneHelper] no scene BattleExperience is registered"), 1u);
   EXPECT_TRUE(platform::Stage::Inst().Touchable());
 }
 
