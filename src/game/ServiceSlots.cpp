@@ -7,8 +7,10 @@
 #include "battle/buff/BuffServices.h"
 #include "battle/bullet/BulletServices.h"
 #include "battle/core/BattleHooks.h"
+#include "battle/core/BattleManager.h"
 #include "battle/graph/tasks/BattleUIAniServices.h"
 #include "battle/loot/ProcessScreenServices.h"
+#include "battle/modes/BattleExperience.h"
 #include "battle/modes/BattleSettingServices.h"
 #include "battle/result/BattleResultServices.h"
 #include "battle/skill/SkillServices.h"
@@ -31,6 +33,7 @@
 #include "commerce/TenGoodsDialog.h"
 #include "companion/CompanionServices.h"
 #include "config/ISLBConfig.h"
+#include "config/SystemUnlockTable.h"
 #include "config/TableServices.h"
 #include "contest/arena/ArenaServices.h"
 #include "contest/champ/ChatList.h"
@@ -74,6 +77,7 @@
 #include "quest/model/QuestServices.h"
 #include "replay/CombatProviders.h"
 #include "replay/ui/CombatGameOverDialog.h"
+#include "sdk/ADSDKHelper.h"
 #include "sdk/GravityEngineHelper.h"
 #include "sdk/SDKHelper.h"
 #include "sdk/SdkHooks.h"
@@ -119,9 +123,11 @@ bool Replaced(Current& current) {
 }  // namespace detail_ServiceSlots
 
 // A member of a slot set: "<set>.<member>".
-#define SLOT(set, object, member) out.push_back({set "." #member, static_cast<bool>(object.member)})
+#define SLOT(set, object, member) out.push_back({set "." #member, static_cast<bool>(object.member), {}})
 // A static hook or an installed implementation: its own name.
-#define HOOK(name, filled) out.push_back({name, static_cast<bool>(filled)})
+#define HOOK(name, filled) out.push_back({name, static_cast<bool>(filled), {}})
+// An implementation installed through a setter, with the member that holds it.
+#define SETTER(name, heldIn, filled) out.push_back({name, static_cast<bool>(filled), heldIn})
 
 std::vector<ServiceSlot> ServiceSlots::List() {
   using detail_ServiceSlots::Replaced;
@@ -135,18 +141,21 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("ui::UIHelper::FontLoader", ui::UIHelper::FontLoader);
   HOOK("ui::UIHelper::SoundLoader", ui::UIHelper::SoundLoader);
   HOOK("ui::TextDialogHelper::openPrivacyPages", ui::TextDialogHelper::openPrivacyPages);
-  HOOK("net::SessionHooks::SetPlatform", (Replaced<net::ISessionPlatform>(net::SessionHooks::Platform())));
-  HOOK("net::SessionHooks::SetUi", (Replaced<net::ISessionUi>(net::SessionHooks::Ui())));
-  HOOK("net::SessionHooks::SetGame", (Replaced<net::ISessionGame>(net::SessionHooks::Game())));
-  HOOK("net::SessionHooks::SetPlayer", (Replaced<net::ISessionPlayer>(net::SessionHooks::Player())));
-  HOOK("sdk::SdkHooks::SetSession", (Replaced<sdk::ISdkSession>(sdk::SdkHooks::Session())));
-  HOOK("sdk::SdkHooks::SetGame", (Replaced<sdk::ISdkGame>(sdk::SdkHooks::Game())));
-  HOOK("sdk::SdkHooks::SetUi", (Replaced<sdk::ISdkUi>(sdk::SdkHooks::Ui())));
+  SETTER("net::SessionHooks::SetPlatform", "net::Slots.platform", (Replaced<net::ISessionPlatform>(net::SessionHooks::Platform())));
+  SETTER("net::SessionHooks::SetUi", "net::Slots.ui", (Replaced<net::ISessionUi>(net::SessionHooks::Ui())));
+  SETTER("net::SessionHooks::SetGame", "net::Slots.game", (Replaced<net::ISessionGame>(net::SessionHooks::Game())));
+  SETTER("net::SessionHooks::SetPlayer", "net::Slots.player", (Replaced<net::ISessionPlayer>(net::SessionHooks::Player())));
+  SETTER("sdk::SdkHooks::SetSession", "sdk::Hooks.session", (Replaced<sdk::ISdkSession>(sdk::SdkHooks::Session())));
+  SETTER("sdk::SdkHooks::SetGame", "sdk::Hooks.game", (Replaced<sdk::ISdkGame>(sdk::SdkHooks::Game())));
+  SETTER("sdk::SdkHooks::SetUi", "sdk::Hooks.ui", (Replaced<sdk::ISdkUi>(sdk::SdkHooks::Ui())));
   HOOK("sdk::GravityEngineHelper::GetEventCommonProps", sdk::GravityEngineHelper::GetEventCommonProps);
+  SLOT("sdk::AdSDK", sdk::AdSDK::Instance(), videoAd);
+  HOOK("config::SystemUnlockTable::rowsListener", config::SystemUnlockTable::rowsListener);
   HOOK("pbproto::SetGlacierEventLookup", pbproto::GlacierEventLookupInstalled());
   HOOK("pbproto::SetAccessoryLookup", pbproto::AccessoryLookupInstalled());
   // ---- player, item, login, view ----
   HOOK("player::SystemTipHelper::ShowTip", player::SystemTipHelper::ShowTip);
+  HOOK("player::UITextHelper::Now", player::UITextHelper::Now);
   HOOK("player::PlayerDetailData::CachePlayerInfo", player::PlayerDetailData::CachePlayerInfo);
   {
     auto& s = player::ProfileServices::Get();
@@ -163,6 +172,32 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   // ---- battle ----
   HOOK("battle::BattleSettingServices::Install",
        (Replaced<battle::BattleSettingServices>(battle::BattleSettingServices::Current())));
+  // ---- battle: the default set-up of the battle scenes (what a test alone gives is no slot) ----
+  {
+    auto& s = battle::BattleManager::DefaultSetup();
+    SLOT("battle::BattleManager::Setup", s, initData);
+    SLOT("battle::BattleManager::Setup", s, load);
+    SLOT("battle::BattleManager::Setup", s, openDialogs);
+    SLOT("battle::BattleManager::Setup", s, unload);
+    SLOT("battle::BattleManager::Setup", s, services.display);
+    SLOT("battle::BattleManager::Setup", s, services.audio);
+  }
+  {
+    auto& s = battle::BattleExperience::DefaultSetup();
+    SLOT("battle::BattleExperience::Setup", s, initUI);
+    SLOT("battle::BattleExperience::Setup", s, loadPackageUntilSucceed);
+    SLOT("battle::BattleExperience::Setup", s, loadCommons);
+    SLOT("battle::BattleExperience::Setup", s, loadTables);
+    SLOT("battle::BattleExperience::Setup", s, openDialog);
+  }
+  {
+    auto& s = battle::Playground::DefaultSetup();
+    SLOT("battle::Playground::Setup", s, createGameAgent);
+    SLOT("battle::Playground::Setup", s, initUI);
+    SLOT("battle::Playground::Setup", s, loadCommons);
+    SLOT("battle::Playground::Setup", s, setInitData);
+    SLOT("battle::Playground::Setup", s, enterBattleScene);
+  }
   // ---- the slot sets ----
   {
     auto& s = battle::BuffServices::Installed();

@@ -15,10 +15,14 @@ namespace game {
 
 struct ServiceSlot {
   // "<namespace>::<set>.<member>" for a member of a slot set ("hero::HeroServices.moneyNum",
-  // "home::HomeServices.idle.refresh"), "<namespace>::<class>::<member>" for a static hook
-  // and "<namespace>::<class>::<Setter>" for an implementation installed through a setter.
+  // "home::HomeServices.idle.refresh", "battle::BattleManager::Setup.services.audio" for a struct
+  // nested in a class), "<namespace>::<class>::<member>" for a static hook and
+  // "<namespace>::<class>::<Setter>" for an implementation installed through a setter.
   std::string name;
   bool filled = false;
+  // For an implementation installed through a setter: the member that holds it, as a scan of the
+  // sources names it ("sdk::Hooks.ui" for "sdk::SdkHooks::SetUi"); empty otherwise.
+  std::string heldIn;
 };
 
 class ServiceSlots {
