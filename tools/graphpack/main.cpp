@@ -25,6 +25,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/ToolFiles.h"
 #include "data/BundleBuilder.h"
 #include "data/LZ4Helper.h"
 
@@ -32,18 +33,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::uint8_t> ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool WriteFile(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
-  std::error_code ec;
-  fs::create_directories(p.parent_path(), ec);
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
-}
+using tools::ReadFile;
+using tools::WriteFile;
 
 // Empty when the document may be packed as `blueprint`, else what is wrong with it.
 std::string CheckDocument(const nlohmann::json& doc, const std::string& blueprint) {

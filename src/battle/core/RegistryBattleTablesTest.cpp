@@ -161,7 +161,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   EXPECT_EQ(second->UnlockStar, 1);
   EXPECT_EQ(second->UnlockGrade, 2);
   EXPECT_FLOAT_EQ(second->ShowAddRange, 0.0f) << "an empty cell";
-  EXPECT_EQ(second->GlobalCanvas, std::vector<std::string>{"GlobalA"});
+  EXPECT_EQ(second->GlobalCanvas, std::vector<std::string>{"Global3013"});
 
   const config::Buff* burn = t.GetBuff(3001);
   ASSERT_NE(burn, nullptr);

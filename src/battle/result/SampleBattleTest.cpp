@@ -80,7 +80,8 @@ TEST_F(SampleBattleTest, TheForestIsWonByTheDemoLineUp) {
   EXPECT_GT(Of(run.casts, 9001), 0) << "the wall's graph cannon";
   EXPECT_GT(run.shots, 0);
   EXPECT_GT(run.damageDealt, 0);
-  EXPECT_GT(Of(run.buffFrames, 3001), 0) << "burning enemies (the arrow's hit graph, the burn's tick graph)";
+  EXPECT_GT(Of(run.buffFrames, 3001), 0) << "burning enemies (the arrow's hit graph)";
+  EXPECT_GT(Of(run.graphTicks, 3001), 0) << "the burn's tick graph ran";
   EXPECT_GT(Of(run.buffFrames, 3004), 0) << "chilled enemies (the frost bolt's hit debuff)";
   EXPECT_GT(Of(run.buffFrames, 3006), 0) << "enemies in their frenzy (the enemy's own graph)";
   EXPECT_GT(Of(run.buffFrames, 501), 0) << "heroes under the start push's rally";

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <utility>
 #include <typeinfo>
 
 #include <nlohmann/json.hpp>
@@ -68,11 +69,20 @@ class FolderGraphBundles final : public IGraphBundleSource {
   std::filesystem::path folder_;
 };
 
-void CountBuffs(const Actor& actor, std::map<std::int32_t, std::int64_t>& frames) {
+// Counts the frame for each buff the unit holds, and keeps the most ticks each of its graph
+// buffs counted so far ("ticks" in the buff's value store), by owner and buff.
+void CountBuffs(const Actor& actor, SampleBattleRun& run, std::map<std::pair<std::int32_t, std::int32_t>, int>& ticks) {
   if (!actor.buffList) return;
   std::set<std::int32_t> seen;
-  for (int i = 0; i < actor.buffList->Count(); ++i) seen.insert(actor.buffList->GetRawBuffer()[i].id);
-  for (std::int32_t id : seen) ++frames[id];
+  for (int i = 0; i < actor.buffList->Count(); ++i) {
+    const BuffData& buff = actor.buffList->GetRawBuffer()[i];
+    seen.insert(buff.id);
+    if (buff.mapping) {
+      int& most = ticks[{actor.uid.value, buff.id}];
+      most = std::max(most, buff.mapping->GetValue<int>("ticks"));
+    }
+  }
+  for (std::int32_t id : seen) ++run.buffFrames[id];
 }
 
 void AddCasts(const Actor& actor, std::map<std::int32_t, std::int64_t>& casts) {
@@ -216,6 +226,7 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
   h.StartSystems();
 
   std::set<std::int32_t> enemies, atWall, bullets, alive;
+  std::map<std::pair<std::int32_t, std::int32_t>, int> ticks;
   const std::int32_t maxFrames = static_cast<std::int32_t>(options.maxSeconds / options.frameDelta);
   double lastWallHP = w.player().actor.hp.val;
   for (std::int32_t frame = 0; frame < maxFrames && w.result == 0; ++frame) {
@@ -231,16 +242,17 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
       now.insert(enemy.uid.value);
       enemies.insert(enemy.uid.value);
       if (enemy.actor.body.pos.y <= wall.body.pos.y + parameters.DefaultPlayerHalfHeight + 0.01f) atWall.insert(enemy.uid.value);
-      CountBuffs(enemy.actor, run.buffFrames);
+      CountBuffs(enemy.actor, run, ticks);
     }
     // An enemy gone from the list was killed (enemies leave the battle only by dying).
     for (std::int32_t uid : alive)
       if (now.count(uid) == 0) ++run.enemiesKilled;
     alive = std::move(now);
     for (int i = 0; i < w.heroBulletList.Count(); ++i) bullets.insert(w.heroBulletList.GetRawBuffer()[i].uid.value);
-    for (int i = 0; i < w.heroList.Count(); ++i) CountBuffs(w.heroList.Ref(i).actor, run.buffFrames);
-    CountBuffs(wall, run.buffFrames);
+    for (int i = 0; i < w.heroList.Count(); ++i) CountBuffs(w.heroList.Ref(i).actor, run, ticks);
+    CountBuffs(wall, run, ticks);
   }
+  for (const auto& [key, n] : ticks) run.graphTicks[key.second] += n;
   run.result = w.result;
   run.time = w.time;
   run.waves = w.currentMaxWave;

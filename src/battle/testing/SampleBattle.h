@@ -93,6 +93,8 @@ struct SampleBattleRun {
   std::map<std::int32_t, std::int64_t> casts;
   // Unit-frames under a buff, by buff id (heroes, the wall and enemies).
   std::map<std::int32_t, std::int64_t> buffFrames;
+  // Interval events counted by graph buffs ("ticks" in their value store), by buff id.
+  std::map<std::int32_t, std::int64_t> graphTicks;
   double damageDealt = 0;
   // HP the wall lost.
   double damageTaken = 0;
