@@ -3,12 +3,18 @@
 # (the prefix of its messages) before calling these.
 
 # Publishes the packed data bundle as the asset package "main" in folder $1 with version $2, with
-# the grid maps the screens read and any further "name=file" entries after them.
+# the behaviour-graph bundles the battles load ("data_Common", "data_Wall1", "data_Hero07", ...,
+# packed beside it by tools/graphpack), the grid maps the screens read and any further
+# "name=file" entries after them.
 publish_main_package() {
   local host=$1 version=$2
   shift 2
+  local graphs=() bundle
+  for bundle in "$build"/testdata/data_*; do
+    [ "$bundle" = "$build/testdata/data_data" ] || graphs+=("$(basename "$bundle")=$bundle")
+  done
   tools/publish-package.py "$host" main "$version" "data_data=$build/testdata/data_data" \
-    "data_SlbMap=testdata/gridlib/sample.grid" "$@" >/dev/null
+    "${graphs[@]}" "data_SlbMap=testdata/gridlib/sample.grid" "$@" >/dev/null
 }
 
 # Starts the local server (game server, front server, asset host, log endpoint) on free ports for

@@ -145,10 +145,11 @@ if [ "$mode" = "sweep" ]; then
 fi
 
 status=0
-run_client "$build/demo" || status=$?
+# The tour plays two battles to their end at the speed the player has: more frames than the default.
+run_client "$build/demo" --frames 40000 || status=$?
 if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
 fi
-echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result, heard the home music, opened the equipment detail page, claimed a daily quest, listed the world map's marks, opened the friend invite and temple achievement screens, played the merge defence's first wave, reached the grid room's first stage and exited cleanly"
+echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, won the chapter battle and lost the losing map by the battles' own result checks, saw the idle battle's heroes shoot, replayed the test fight, opened the base screen from the Building tab, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result, heard the home music, opened the equipment detail page, claimed a daily quest, listed the world map's marks, opened the friend invite and temple achievement screens, played the merge defence's first wave, reached the grid room's first stage and exited cleanly"
 sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo/client.log"

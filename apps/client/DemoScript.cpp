@@ -19,8 +19,12 @@
 #include "activity/events/BonusTabWidget.h"
 #include "activity/events/MonthSignInDialog.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/PlayerEntity.h"
+#include "battle/core/StatsData.h"
 #include "battle/core/TimeHelper.h"
 #include "battle/ui/BattleDialog.h"
+#include "battle/ui/BattlePanels.h"
+#include "battle/ui/SkillBuildPanel.h"
 #include "battle/ui/GameOverDialog.h"
 #include "camp/base/SLBDialog.h"
 #include "camp/base/SLBHudPanel.h"
@@ -119,6 +123,7 @@
 #include "login/SelectServerDialog.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/chapter/ChapterHelper.h"
+#include "player/AdditionData.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "net/messages/enums.pb.h"
@@ -773,20 +778,87 @@ platform::Task<bool> DemoScript::Tour() {
   co_return true;
 }
 
-platform::Task<bool> DemoScript::PlaySection() {
-  using detail_DemoScript::Click;
-  using detail_DemoScript::Visible;
-  using detail_DemoScript::WaitFor;
-  core::Log::Info("[Demo] starting the current section " + std::to_string(modes::ChapterHelper::CurSection()));
-  // The player's way in: the battle button of the main screen's chapter entry.
+namespace detail_DemoScript {
+
+// The sample map that the sample line-up loses: the section after the chapter battle.
+constexpr std::int32_t kLosingMap = 104;
+
+// The figures of a battle that must have moved: an Error line naming each that stayed 0. The
+// wall's HP counts only in a won battle (a lost one may end with the wall dead).
+bool FiguresMoved(const battle::BattleWorld& world, const char* what) {
+  const battle::StatsData& s = *world.stats;
+  std::vector<std::string> zero;
+  auto need = [&](bool moved, const char* name) {
+    if (!moved) zero.emplace_back(name);
+  };
+  need(s.wavesSpawned > 0, "waves");
+  need(s.enemiesSpawned > 0, "enemies spawned");
+  need(s.enemiesKilled > 0, "enemies killed");
+  need(s.shots > 0, "shots");
+  need(s.hits > 0, "hits");
+  need(s.damageDealt > 0, "damage dealt");
+  need(s.damageTaken > 0, "damage taken");
+  need(!s.graphStarts.empty(), "graph starts");
+  need(!s.casts.empty(), "casts");
+  battle::BattleWorld& w = const_cast<battle::BattleWorld&>(world);
+  if (world.result > 0) need(w.player().actor.hp.val > 0, "the wall's HP");
+  if (zero.empty()) return true;
+  std::string names;
+  for (const std::string& n : zero) names += (names.empty() ? "" : ", ") + n;
+  core::Log::Error(std::string("[Demo] ") + what + ": these figures stayed 0: " + names);
+  return false;
+}
+
+// The main screen's battle button (the chapter entry's), tapped; false with an Error line without one.
+bool TapMainBattle() {
   auto main = Visible<home::MainDialog>("MainDialog");
   platform::GComponent* section = main && main->_mainSection ? main->_mainSection->AsCom() : nullptr;
   platform::GObject* group = section ? section->GetChild("battleGroup") : nullptr;
   platform::GObject* battleButton = group && group->AsCom() ? group->AsCom()->GetChild("btnBattle") : nullptr;
   if (!Click(battleButton, "the main screen's battle button")) {
     core::Log::Error("[Demo] the main screen has no battle button to tap");
-    co_return false;
+    return false;
   }
+  return true;
+}
+
+// A tap as a finger gives it (the control's click listeners).
+void TapControl(platform::GObject* control) {
+  platform::EventContext context;
+  control->OnClick().Call(context);
+}
+
+// The wall's card offer on show: its first card tapped, once per offer (`tapped` is cleared when
+// the offer goes). True when one was.
+bool PickOfferedCard(battle::BattleDialog& dialog, bool& tapped) {
+  battle::SkillBuildPanel* panel = dialog._skillBuildPanel.get();
+  if (!panel || !panel->visible()) {
+    tapped = false;
+    return false;
+  }
+  if (tapped || !panel->list || panel->list->NumItems() == 0) return false;
+  platform::GObject* card = panel->list->GetItemAt(0);
+  if (!card) return false;
+  tapped = true;
+  core::Log::Info("[Demo] tap the first card of the wall's offer");
+  TapControl(card);
+  return true;
+}
+
+// The revive offer on show: closed without reviving. True when it was.
+bool DeclineRevive(battle::BattleDialog& dialog) {
+  battle::RevivePanel* panel = dialog._revivePanel.get();
+  if (!panel || !panel->visible() || !panel->backBtn) return false;
+  return Click(panel->backBtn, "close on the revive offer");
+}
+
+// Starts the current section from the main screen, plays it at the fastest speed the battle screen
+// offers until the battle's own result check ends it, logs its figures, checks the result is
+// `expected` (1 won, -1 lost) on map `mapId`, taps OK on the result screen and waits for home.
+platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const char* what) {
+  core::Log::Info(std::string("[Demo] ") + what + ": starting the current section " +
+                  std::to_string(modes::ChapterHelper::CurSection()));
+  if (!TapMainBattle()) co_return false;
   std::shared_ptr<battle::BattleDialog> battleDialog;
   auto fighting = [&] {
     battleDialog = Visible<battle::BattleDialog>("BattleDialog");
@@ -794,12 +866,53 @@ platform::Task<bool> DemoScript::PlaySection() {
   };
   if (!co_await WaitFor(fighting, "the battle screen")) co_return false;
   battle::BattleWorld* world = battleDialog->World();
-  core::Log::Info("[Demo] the battle of map " + std::to_string(world->map.mapId) + " runs");
-  // A few quick seconds of the battle, then the developer's victory.
-  battle::TimeHelper::SetGameSpeed(world, 4.0f);
-  auto ripe = [&] { return world->result != 0 || world->time > world->Params().BattleMinDurationTime + 0.5f; };
-  if (!co_await WaitFor(ripe, "the battle clock")) co_return false;
-  if (world->result == 0) world->result = 1;
+  if (world->map.mapId != mapId) {
+    core::Log::Error(std::string("[Demo] ") + what + " runs on map " + std::to_string(world->map.mapId) + ", not map " +
+                     std::to_string(mapId) + " (the current section after the battle before is " +
+                     std::to_string(modes::ChapterHelper::CurSection()) + ")");
+    co_return false;
+  }
+  // The speed button, as a player taps it, up to the fastest speed the player has.
+  const std::vector<float> speeds = player::AdditionHelper::SpeedList();
+  const float fastest = speeds.empty() ? 1.0f : *std::max_element(speeds.begin(), speeds.end());
+  for (std::size_t i = 0; i < speeds.size() && world->speed < fastest; ++i) {
+    Click(battleDialog->_speedBtn, "the battle's speed button");
+  }
+  core::Log::Info("[Demo] the battle of map " + std::to_string(world->map.mapId) + " runs at speed " +
+                  std::to_string(world->speed) + ", " + std::to_string(world->timeMax) + " s at most");
+  // The battle decides by itself: its waves, its units and its result check; nothing here sets it.
+  const std::weak_ptr<const void> alive = world->LifeToken();
+  const double limit = platform::Time::RealtimeSinceStartupAsDouble() +
+                       std::min<double>(world->timeMax, 600.0) / std::max(world->speed, 1.0f) + 120.0;
+  int cardsTaken = 0;
+  int revivesDeclined = 0;
+  bool offerTapped = false;
+  while (!alive.expired() && world->result == 0) {
+    // The player's part: the first card of each offer, and no revive (the battle decides).
+    if (PickOfferedCard(*battleDialog, offerTapped)) ++cardsTaken;
+    if (DeclineRevive(*battleDialog)) ++revivesDeclined;
+    if (platform::Time::RealtimeSinceStartupAsDouble() > limit) {
+      core::Log::Error(std::string("[Demo] ") + what + " did not end by itself: " + world->stats->Line(*world));
+      co_return false;
+    }
+    co_await platform::Yield();
+  }
+  if (alive.expired()) {
+    core::Log::Error(std::string("[Demo] ") + what + ": the battle went before its result");
+    co_return false;
+  }
+  core::Log::Info(std::string("[Demo] ") + what + " figures: map " + std::to_string(world->map.mapId) + ", " +
+                  std::to_string(static_cast<int>(world->time)) + " s, " + std::to_string(cardsTaken) + " cards taken, " +
+                  std::to_string(revivesDeclined) + " revives declined, " + world->stats->Line(*world));
+  bool ok = true;
+  if (world->result != expected || world->stats->decided == battle::StatsData::Decided::None ||
+      world->stats->decided == battle::StatsData::Decided::Abandon) {
+    core::Log::Error(std::string("[Demo] ") + what + " was " + (world->result > 0 ? "won" : "lost") + " (" +
+                     battle::StatsData::DecidedName(world->stats->decided) + "), not " +
+                     (expected > 0 ? "won" : "lost") + " by the battle itself");
+    ok = false;
+  }
+  if (!FiguresMoved(*world, what)) ok = false;
   battleDialog.reset();
   std::shared_ptr<battle::GameOverDialog> result;
   auto answered = [&] {
@@ -813,7 +926,30 @@ platform::Task<bool> DemoScript::PlaySection() {
   result.reset();
   auto home = [] { return Visible<home::MainDialog>("MainDialog") && !Visible<battle::BattleDialog>("BattleDialog"); };
   if (!co_await WaitFor(home, "the main screen after the battle")) co_return false;
-  core::Log::Info("[Demo] back at home after the section battle");
+  core::Log::Info(std::string("[Demo] back at home after ") + what);
+  co_return ok;
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::PlaySection() {
+  using detail_DemoScript::PlayBattle;
+  using detail_DemoScript::WaitFor;
+  // The chapter battle, won; then the next section, which the sample line-up loses.
+  if (!co_await PlayBattle(modes::ChapterHelper::CurSection(), 1, "the chapter battle")) co_return false;
+  if (!co_await PlayBattle(detail_DemoScript::kLosingMap, -1, "the losing map")) co_return false;
+  // The idle battle behind the main screen fights its waves: enemies come and its heroes shoot.
+  core::GameAgent* agent = core::GameAgent::Default();
+  auto fights = [agent] {
+    const battle::BattleWorld* idle = agent ? agent->Get<home::IdleNode>().world : nullptr;
+    return idle && idle->stats->enemiesSpawned > 0 && idle->stats->shots > 0 && idle->stats->hits > 0;
+  };
+  auto figures = [agent] {
+    battle::BattleWorld* idle = agent ? agent->Get<home::IdleNode>().world : nullptr;
+    return idle ? idle->stats->Line(*idle) : std::string("no idle world");
+  };
+  if (!co_await WaitFor(fights, "the idle battle's heroes shooting at its waves", figures)) co_return false;
+  core::Log::Info("[Demo] the idle battle fights: " + figures());
   co_return true;
 }
 

@@ -3,7 +3,8 @@
 // picks the first server of the opening tab, presses the start button and waits for
 // the main screen; then lists its feature buttons and home tabs, logs the dialog stack,
 // tours the hero and item screens over the data the server pushed (Tour), plays the current
-// chapter section to its result and back home (PlaySection), replays the console's test fight
+// chapter section to its win and the next, losing map to its loss, each decided by the battle
+// itself, and checks the idle battle's heroes shoot (PlaySection), replays the console's test fight
 // (PlayTestFight), opens the base screen from the Building tab and comes back (VisitBase), taps
 // the widget the tutorial overlay points at (FollowGuide), opens the summoning screen, draws once
 // and skips through the draw results (Summon), opens the mini-game entrance and plays game 13 at
@@ -73,7 +74,10 @@ class DemoScript {
   // the hero bag and an item's use dialog, each logging what it shows; then back home.
   // False (with an Error line) when a screen does not open or shows nothing.
   static platform::Task<bool> Tour();
-  // At home: starts the current section, wins it, taps OK on the result and waits for home.
+  // At home: plays the current section to its end by the battle's own result check (won), then
+  // the next section, the sample map the line-up loses (lost), each from the main screen's battle
+  // button, logging one line of the battle's figures and failing when one stayed 0; then checks
+  // that the idle battle behind the main screen fights its waves.
   static platform::Task<bool> PlaySection();
   // At home: asks the server for the console's test fight, watches its replay to its end and
   // waits until the combat scene is left.

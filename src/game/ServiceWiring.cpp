@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/core/BattleClientParameters.h"
+#include "battle/core/BattleParameterCopy.h"
 #include "battle/core/BattleHooks.h"
 #include "battle/graph/GraphLoader.h"
 #include "battle/result/BattleResultServices.h"
@@ -43,7 +44,6 @@
 #include "data/ClientParameterFields.h"
 #include "data/params/BattleGraph.h"
 #include "data/params/Game2.h"
-#include "game/BattleParameterCopy.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroForceInfo.h"
 #include "hero/data/HeroMaxData.h"
@@ -204,7 +204,7 @@ void FillParameterCopies() {
   targets.LoginHelper_AgreeUserProtocolKey = [](const std::string& v) { net::LoginHelper::AgreeUserProtocolKey = v; };
   targets.RTGraphJsonSystem_FSMUseBson = [](bool v) { battle::graph::RTGraphJsonSystem::FSMUseBson = v; };
   // A battle copies these when its world is made, so one running keeps the values it began with.
-  targets.BattleClientParameters_Current = [] { CopyBattleParameters(battle::BattleClientParameters::Current()); };
+  targets.BattleClientParameters_Current = [] { battle::CopyBattleParameters(battle::BattleClientParameters::Current()); };
 }
 
 // The SDK layer's screens: its tips (a failed rewarded video's among them) as short tips, the

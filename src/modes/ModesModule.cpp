@@ -28,6 +28,7 @@
 #include "modes/ModeServices.h"
 #include "modes/babel/BabelTowerData.h"
 #include "modes/battle/BattleData.h"
+#include "modes/battle/BattleSceneLoad.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/battle/BattleHelper.h"
 #include "modes/chapter/ChapterData.h"
@@ -302,6 +303,8 @@ void InstallModeSlots() {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent ? agent->Get<BattleData>().initData : nullptr;
   };
+  // The graph bundles, the battle tables, the award list, the map's waves and the display pools.
+  setup.load = &BattleSceneLoad::Load;
   auto previousUnload = setup.unload;
   setup.unload = [previousUnload](battle::BattleWorld* world) {
     if (previousUnload) previousUnload(world);

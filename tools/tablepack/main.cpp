@@ -22,6 +22,7 @@
 #include "config/TableCatalogue.h"
 #include "config/Tables.h"
 #include "core/BinaryWriter.h"
+#include "common/ToolFiles.h"
 #include "data/BundleBuilder.h"
 #include "data/LZ4Helper.h"
 #include "data/ReadStream.h"
@@ -31,18 +32,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::uint8_t> ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool WriteFile(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
-  std::error_code ec;
-  fs::create_directories(p.parent_path(), ec);
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
-}
+using tools::ReadFile;
+using tools::WriteFile;
 
 // The table object a file is read into: the registry's for a top-level file, a new object of
 // the nested class for a file inside a nest folder. Null with `error` set otherwise.

@@ -13,6 +13,7 @@
 #include "battle/core/Processes.h"
 #include "battle/core/SkillData.h"
 #include "battle/core/SkillStats.h"
+#include "battle/core/StatsData.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/UnitRules.h"
 
@@ -139,6 +140,7 @@ std::int32_t BulletHelper::CreateBulletF(BulletList& list, BattleWorld& world, I
   using T = AttributeType;
   if (!config) return -1;
   SkillStatsHelper::AddValue(world, caster, SkillStats::Bullets, config->ID, 1);
+  if (&list == &world.heroBulletList && world.stats) ++world.stats->shots;
 
   BulletEntity& b = list.AddRef();
   b.actor.tags = static_cast<std::int32_t>(config::UnitTag::Bullet);

@@ -26,7 +26,11 @@ platform::Task<> BattleManager::StartBattle() {
   Setup& setup = *setup_;
   std::shared_ptr<const BattleInitData> initData = setup.initData ? setup.initData() : nullptr;
   if (!initData) throw std::runtime_error("[Battle] no start data");
-  if (setup.load) co_await setup.load(*initData);
+  if (setup.load) {
+    co_await setup.load(*initData);
+  } else {
+    core::Log::Warn("[Battle] the scene has no load step: no graph bundles, battle tables or map waves are loaded");
+  }
 
   BattleServices services = setup.services;
   // A battle the client starts reads the registry's rows; a setup with tables of its own keeps them.
@@ -42,7 +46,11 @@ platform::Task<> BattleManager::StartBattle() {
   systems_ = std::move(systems);
   systems_->OnStart();
 
-  if (setup.openDialogs) co_await setup.openDialogs(*world_);
+  if (setup.openDialogs) {
+    co_await setup.openDialogs(*world_);
+  } else {
+    core::Log::Warn("[Battle] the scene has no screens to open");
+  }
   core::Log::Info("[Battle] 战斗开始 OK");
 }
 

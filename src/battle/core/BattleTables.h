@@ -17,6 +17,7 @@
 #include "config/WallSkin.h"
 
 namespace config {
+class Attribute;
 class BattleLevel;
 class Hero;
 class Item;
@@ -43,7 +44,7 @@ class IBattleTables {
   virtual const config::Npc* GetNpc(std::int32_t id) const = 0;
   virtual const config::WallSkin* GetWallSkin(std::int32_t id) const = 0;
   // The attribute block of the Attrib row of (reference type, id), or null.
-  virtual const Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const {
+  virtual const config::Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const {
     (void)refType;
     (void)id;
     return nullptr;

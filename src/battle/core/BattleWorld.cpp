@@ -13,6 +13,7 @@
 #include "battle/core/ProcessManager.h"
 #include "battle/core/ProcessRegistry.h"
 #include "battle/core/StateDigest.h"
+#include "battle/core/StatsData.h"
 #include "battle/core/TimeHelper.h"
 #include "battle/modes/BattleSetting.h"
 #include "battle/skill/DamageHelper.h"
@@ -64,6 +65,7 @@ BattleWorld::BattleWorld(BattleServices services)
   random = std::make_shared<PlatformRandom>(0);
   globalProcessList.reserve(128);
   petBuffList.reserve(16);
+  stats = std::make_shared<StatsData>();
 }
 
 BattleWorld::~BattleWorld() = default;

@@ -161,7 +161,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   EXPECT_EQ(second->UnlockStar, 1);
   EXPECT_EQ(second->UnlockGrade, 2);
   EXPECT_FLOAT_EQ(second->ShowAddRange, 0.0f) << "an empty cell";
-  EXPECT_EQ(second->GlobalCanvas, std::vector<std::string>{"GlobalA"});
+  EXPECT_EQ(second->GlobalCanvas, std::vector<std::string>{"Global3013"});
 
   const config::Buff* burn = t.GetBuff(3001);
   ASSERT_NE(burn, nullptr);
@@ -175,7 +175,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(static_cast<std::int32_t>(shot->Tags()), 1 | 2);  // Air | Block
   EXPECT_EQ(static_cast<std::int32_t>(shot->AtkType()), 1 | 32);
-  EXPECT_EQ(shot->Canvas, (std::vector<std::string>{"BulletLine", "BulletTrail"}));
+  EXPECT_EQ(shot->Canvas, (std::vector<std::string>{"BulletDamageOnHit", "FSMBullet"}));
   EXPECT_EQ(shot->ExtraBullets, std::vector<std::int32_t>{5002});
   EXPECT_EQ(shot->HitDebuffList, std::vector<std::int32_t>{3001});
   EXPECT_EQ(shot->Model, "arrow");
@@ -208,7 +208,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   const config::MapStyle* style = t.GetMapStyle(1);
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(style->MapSize, (std::vector<float>{20, 40}));
-  EXPECT_EQ(style->MapNpc, std::vector<std::int32_t>{101});
+  EXPECT_EQ(style->MapNpc, std::vector<std::int32_t>{901});  // the banner decoration
   EXPECT_EQ(style->BGM, "bgm_forest");
   ASSERT_NE(t.GetWallSkin(1), nullptr);
   EXPECT_EQ(t.GetWallSkin(1)->Model, "wall_stone");

@@ -6,6 +6,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BulletEntity.h"
 #include "battle/core/SkillData.h"
+#include "battle/core/StatsData.h"
 #include "core/Log.h"
 
 namespace battle {
@@ -88,6 +89,8 @@ SkillStats& BulletEntity::Stats() {
 
 void SkillStatsHelper::AddValue(BattleWorld& world, UID uid, std::int32_t type, std::int32_t subID,
                                 std::int32_t addValue) {
+  // The battle's casts by skill (the sub id of a cast is the skill's id).
+  if (type == SkillStats::Cast && world.stats) world.stats->casts[subID] += addValue;
   const UID root = world.GetBelongSkill(uid, 0);
   SkillData& skill = world.GetSkill(root);
   if (skill.id == 0) return;

@@ -1,9 +1,11 @@
 #include "battle/graph/FSMBatHelper.h"
 
+#include "battle/core/BattleWorld.h"
 #include "battle/core/BuffData.h"
 #include "battle/core/BulletEntity.h"
 #include "battle/core/NpcEntity.h"
 #include "battle/core/SkillData.h"
+#include "battle/core/StatsData.h"
 #include "battle/graph/FSMHelper.h"
 
 namespace battle {
@@ -21,6 +23,8 @@ template <class WriteIds>
 void Run(GraphOwner* owner, graph::GraphEvent event, const std::shared_ptr<BatFSMMapping>& mapping, WriteIds write) {
   owner->BindPropertyMapping(mapping);
   write(*owner);
+  if (BattleWorld* world = owner->graph() ? owner->graph()->agent : nullptr; world && world->stats)
+    ++world->stats->graphStarts[event.mValue];
   owner->StartBehaviour(event, true);
 }
 

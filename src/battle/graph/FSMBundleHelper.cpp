@@ -8,6 +8,7 @@
 #include "battle/core/BattleTables.h"
 #include "core/Log.h"
 #include "data/BundleFilesManager.h"
+#include "platform/tasks/WhenAll.h"
 
 namespace battle {
 
@@ -18,7 +19,19 @@ void AddOnce(std::vector<std::string>& list, const std::string& name) {
   list.push_back(name);
 }
 
+bool StoreBundle(const std::string& name, const std::string& asset, std::vector<std::uint8_t> raw,
+                 data::BundleFilesManager& files) {
+  auto bundle = files.GetBundles(name, false);
+  bundle->LoadBin(asset, std::move(raw), true);
+  if (!bundle->IsBinLoaded()) core::Log::Error("[FSMBundleHelper] graph bundle " + asset + " is not a readable bundle");
+  return bundle->IsBinLoaded();
+}
+
 }  // namespace detail_FSMBundleHelper
+
+platform::Task<std::optional<std::vector<std::uint8_t>>> IGraphBundleSource::LoadAssetAsync(std::string assetName) {
+  co_return LoadAsset(assetName);
+}
 
 std::string FSMBundleHelper::HeroBundleName(std::int32_t heroId) {
   char buf[32];
@@ -46,7 +59,9 @@ void FSMBundleHelper::CollectBuffBundles(std::vector<std::string>& list, const s
 
 std::vector<std::string> FSMBundleHelper::CollectBundles(const BattleInitData& initData, const IBattleTables& tables) {
   std::vector<std::string> cache(std::begin(SharedBundles), std::end(SharedBundles));
-  for (const BattleHeroInfo& hero : initData.heroList) cache.push_back(HeroBundleName(hero.heroId));
+  // An empty seat (hero id 0) names no bundle.
+  for (const BattleHeroInfo& hero : initData.heroList)
+    if (hero.heroId > 0) cache.push_back(HeroBundleName(hero.heroId));
   CollectSkillBundles(cache, initData.skillList, tables);
   CollectBuffBundles(cache, initData.buffList, tables);
   CollectBuffBundles(cache, initData.enemyBuffList, tables);
@@ -61,23 +76,46 @@ bool FSMBundleHelper::LoadBundle(const std::string& name, data::BundleFilesManag
     return false;
   }
   std::optional<std::vector<std::uint8_t>> raw = assets.LoadAsset(asset);
-  if (!raw) return false;
-  auto bundle = files.GetBundles(name, false);
-  bundle->LoadBin(asset, std::move(*raw), true);
-  return bundle->IsBinLoaded();
+  return raw && detail_FSMBundleHelper::StoreBundle(name, asset, std::move(*raw), files);
 }
 
-std::vector<std::string> FSMBundleHelper::LoadFSMs(const BattleInitData& initData, const IBattleTables& tables,
-                                                   data::BundleFilesManager& files, IGraphBundleSource& assets) {
+platform::Task<bool> FSMBundleHelper::LoadBundleAsync(std::string name, data::BundleFilesManager& files,
+                                                      IGraphBundleSource& assets) {
+  const std::string asset = "data_" + name;
+  if (!assets.HasAsset(asset)) {
+    core::Log::Warn("[FSMBundleHelper] no graph bundle " + asset + "; the battle starts without it");
+    co_return false;
+  }
+  std::optional<std::vector<std::uint8_t>> raw = co_await assets.LoadAssetAsync(asset);
+  co_return raw && detail_FSMBundleHelper::StoreBundle(name, asset, std::move(*raw), files);
+}
+
+platform::Task<std::vector<std::string>> FSMBundleHelper::LoadFSMs(const BattleInitData& initData,
+                                                                   const IBattleTables& tables,
+                                                                   data::BundleFilesManager& files,
+                                                                   IGraphBundleSource& assets) {
   std::vector<std::string> loaded;
-  if (!files.UseBin()) return loaded;
-  for (const std::string& name : CollectBundles(initData, tables))
-    if (LoadBundle(name, files, assets)) loaded.push_back(name);
-  return loaded;
+  if (!files.UseBin()) co_return loaded;
+  const std::vector<std::string> names = CollectBundles(initData, tables);
+  // Every load starts before the first is awaited, one per bundle (a hero seated twice names
+  // his bundle twice); a bundle the package lacks is skipped with a log line (a graph a row names
+  // from it is reported when the battle asks for it).
+  std::vector<std::string> distinct;
+  for (const std::string& name : names) detail_FSMBundleHelper::AddOnce(distinct, name);
+  std::vector<platform::Task<bool>> loads;
+  loads.reserve(distinct.size());
+  for (const std::string& name : distinct) loads.push_back(LoadBundleAsync(name, files, assets));
+  const std::vector<bool> done = co_await platform::WhenAll(std::move(loads));
+  for (const std::string& name : names) {
+    const auto at = std::find(distinct.begin(), distinct.end(), name) - distinct.begin();
+    if (done[static_cast<std::size_t>(at)]) loaded.push_back(name);
+  }
+  co_return loaded;
 }
 
-bool FSMBundleHelper::LoadHeroFSM(std::int32_t heroId, data::BundleFilesManager& files, IGraphBundleSource& assets) {
-  return LoadBundle(HeroBundleName(heroId), files, assets);
+platform::Task<bool> FSMBundleHelper::LoadHeroFSM(std::int32_t heroId, data::BundleFilesManager& files,
+                                                  IGraphBundleSource& assets) {
+  return LoadBundleAsync(HeroBundleName(heroId), files, assets);
 }
 
 }  // namespace battle

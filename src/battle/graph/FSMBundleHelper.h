@@ -3,9 +3,14 @@
 // the Blueprint of every skill and buff of the start data. Bundles are loaded
 // from the asset package as "data_<name>" into the data bundle manager's
 // named bundles, and reached only through that bundle index, never as paths.
+// The battle scene and the idle battle load them asynchronously (a web package
+// fetches them from the asset host); the synchronous load serves bundles that
+// are already in memory.
 //
 //   std::vector<std::string> names = battle::FSMBundleHelper::CollectBundles(initData, tables);
-//   battle::FSMBundleHelper::LoadFSMs(initData, tables, files, assets);
+//   platform::Task<std::vector<std::string>> loads = battle::FSMBundleHelper::LoadFSMs(initData, tables, files, assets);
+//   ...                                                  // other loads meanwhile
+//   std::vector<std::string> loaded = co_await std::move(loads);
 #pragma once
 
 #include <cstdint>
@@ -13,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/tasks/Task.h"
 
 namespace data {
 class BundleFilesManager;
@@ -31,6 +38,9 @@ class IGraphBundleSource {
   virtual bool HasAsset(std::string_view assetName) = 0;
   // The asset's bytes; none when it cannot be loaded (logged by the source).
   virtual std::optional<std::vector<std::uint8_t>> LoadAsset(std::string_view assetName) = 0;
+  // The same load awaited (from the asset host when the device lacks the file).
+  // Default: the synchronous load.
+  virtual platform::Task<std::optional<std::vector<std::uint8_t>>> LoadAssetAsync(std::string assetName);
 };
 
 class FSMBundleHelper {
@@ -48,13 +58,17 @@ class FSMBundleHelper {
   // The bundle names of a battle, in load order (the last load's Cache).
   static std::vector<std::string> CollectBundles(const BattleInitData& initData, const IBattleTables& tables);
 
-  // Loads every bundle of the battle that the package knows (an unknown one is
-  // skipped with a log line). Nothing when the manager reads loose files.
-  // Answers the names loaded.
-  static std::vector<std::string> LoadFSMs(const BattleInitData& initData, const IBattleTables& tables,
-                                           data::BundleFilesManager& files, IGraphBundleSource& assets);
-  static bool LoadHeroFSM(std::int32_t heroId, data::BundleFilesManager& files, IGraphBundleSource& assets);
+  // Starts loading every bundle of the battle that the package knows, all at
+  // once, and completes when all have ended; answers the names loaded. An
+  // unknown one is skipped with a log line (a graph that a row names from it is
+  // an Error when the battle asks for it, FSMManager::GetFSM). Nothing when the
+  // manager reads loose files. `files` and `assets` must outlive the task.
+  static platform::Task<std::vector<std::string>> LoadFSMs(const BattleInitData& initData, const IBattleTables& tables,
+                                                           data::BundleFilesManager& files, IGraphBundleSource& assets);
+  // The one bundle of a hero, the same way; false when unknown or unreadable.
+  static platform::Task<bool> LoadHeroFSM(std::int32_t heroId, data::BundleFilesManager& files, IGraphBundleSource& assets);
   // Loads one bundle; false when unknown or unreadable.
+  static platform::Task<bool> LoadBundleAsync(std::string name, data::BundleFilesManager& files, IGraphBundleSource& assets);
   static bool LoadBundle(const std::string& name, data::BundleFilesManager& files, IGraphBundleSource& assets);
 };
 

@@ -6,6 +6,9 @@
 #include "battle/core/BattleHooks.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/graph/FSMBatHelper.h"
+#include "battle/graph/FSMBundleHelper.h"
+#include "battle/graph/GraphLoader.h"
+#include "core/Log.h"
 #include "battle/graph/FSMHelper.h"
 
 namespace battle {
@@ -59,8 +62,15 @@ FSMManager::FSMManager(BattleWorld& world) : world_(&world) {
 
 FSMManager::~FSMManager() { OnWorldEnd(); }
 
-std::shared_ptr<GraphOwner> FSMManager::GetFSM(const std::string& name) {
+std::shared_ptr<GraphOwner> FSMManager::GetFSM(const std::string& name, std::string_view namedBy) {
   if (auto it = _lookup.find(name); it != _lookup.end()) return it->second;
+  if (!name.empty() && !graph::GraphLoader::Contains(name)) {
+    const std::string bundle = FSMBundleHelper::BundleOfBlueprint(name);
+    const std::string where = bundle.empty() ? std::string("names no graph bundle") : "no loaded graph bundle holds (bundle " + bundle + ")";
+    core::Log::Error("[FSMManager] " +
+                     (namedBy.empty() ? "graph " + name + ": " + where : std::string(namedBy) + " names graph " + name + ", which " + where) +
+                     ": it runs as an empty graph");
+  }
   std::shared_ptr<GraphOwner> owner = FSMHelper::SetupAsTemplate(name, world_, &system_);
   owner->updateMode = graph::UpdateMode::Manual;
   _lookup.emplace(name, owner);

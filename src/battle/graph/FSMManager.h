@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -56,7 +57,10 @@ class FSMManager {
   FSMManager& operator=(const FSMManager&) = delete;
 
   // The battle's owner of that graph (its graph empty when the file is missing).
-  std::shared_ptr<GraphOwner> GetFSM(const std::string& name);
+  // `namedBy` says which row names it ("Skill 1001"): a graph that no loaded
+  // bundle holds is then one Error line naming the row, the graph and its
+  // bundle, logged on the battle's first request of the name.
+  std::shared_ptr<GraphOwner> GetFSM(const std::string& name, std::string_view namedBy = {});
   BattleWorld& GetWorld() const { return *world_; }
   LoopSystem& GetSystem() { return system_; }
   // Every graph goes back to its pool (kept only when the pool is empty); the owners are forgotten.

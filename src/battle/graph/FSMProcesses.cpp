@@ -32,9 +32,9 @@ void Read(const nlohmann::json& j, const char* key, T& field) {
   if (auto it = j.find(key); it != j.end() && !it->is_null()) field = it->get<T>();
 }
 
-std::shared_ptr<GraphOwner> OwnerFor(BattleWorld& world, const std::string& blueprint) {
+std::shared_ptr<GraphOwner> OwnerFor(BattleWorld& world, const std::string& blueprint, const char* kind, std::int32_t id) {
   if (blueprint.empty() || !world.fsmManager) return nullptr;
-  return world.fsmManager->GetFSM(blueprint);
+  return world.fsmManager->GetFSM(blueprint, std::string(kind) + " " + std::to_string(id));
 }
 
 struct AttributeName {
@@ -98,7 +98,7 @@ void from_json(const nlohmann::json& j, FSMSkillPassiveData& d) {
 // ---- FSMBuff -----------------------------------------------------------------
 
 void FSMBuff::GenConfigBlackboard(BuffData& buff, const config::Buff& row) {
-  if (!row.Blueprint.empty()) buff.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint);
+  if (!row.Blueprint.empty()) buff.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint, "Buff", row.ID);
   if (!buff.graphOwner)
     core::Log::Error("[FSMBuff] " + std::to_string(row.ID) + " not found " + row.Blueprint);
 }
@@ -135,7 +135,7 @@ void FSMBuff::OnPostShield(BuffData& buff, Actor&) {
 
 void FSMBullet::GenConfigBlackboard(BulletEntity& bullet, const config::Bullet& row) {
   BulletProcessOf::GenConfigBlackboard(bullet, row);
-  if (!row.Blueprint.empty()) bullet.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint);
+  if (!row.Blueprint.empty()) bullet.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint, "Bullet", row.ID);
 }
 
 void FSMBullet::OnStart(BulletEntity& bullet) {
@@ -169,7 +169,7 @@ void FSMBullet::OnInterval(BulletEntity& bullet) {
 
 void FSMNpc::GenConfigBlackboard(NpcEntity& npc, const config::Npc& row) {
   NpcProcessOf::GenConfigBlackboard(npc, row);
-  if (!row.Blueprint.empty()) npc.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint);
+  if (!row.Blueprint.empty()) npc.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint, "Npc", row.ID);
 }
 
 void FSMNpc::OnStart(NpcEntity& npc) {
@@ -189,7 +189,7 @@ void FSMNpc::OnDead(NpcEntity& npc) {
 
 void FSMSkillShoot::GenConfigBlackboard(SkillData& skill, const config::Skill& row) {
   SkillProcessOf::GenConfigBlackboard(skill, row);
-  if (!row.Blueprint.empty()) skill.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint);
+  if (!row.Blueprint.empty()) skill.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint, "Skill", row.ID);
 }
 
 void FSMSkillShoot::OnStart(SkillData& skill, Actor&) {

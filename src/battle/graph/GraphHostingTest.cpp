@@ -6,6 +6,7 @@
 #include "battle/buff/BuffServices.h"
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleSystemRegistry.h"
+#include "battle/core/BattleInitData.h"
 #include "battle/core/TimeSystem.h"
 #include "battle/graph/FSMBatHelper.h"
 #include "battle/graph/FSMHelper.h"
@@ -14,6 +15,7 @@
 #include "battle/graph/GraphLoader.h"
 #include "battle/graph/testing/GraphDocs.h"
 #include "core/testing/LogCapture.h"
+#include "platform/tasks/CompletionSource.h"
 
 namespace battle {
 namespace {
@@ -73,12 +75,81 @@ TEST(GraphHostingTest, BundleNamesOfABattle) {
   bundles.Add("SkillFire", "Fireball", HostingBuffDoc(), true);
   bundles.Add("Hero07", "Skill", HostingBuffDoc(), true);
   core::LogCapture log;
-  const auto loaded = FSMBundleHelper::LoadFSMs(init, tables, bundles.files(), bundles);
+  platform::Task<std::vector<std::string>> load = FSMBundleHelper::LoadFSMs(init, tables, bundles.files(), bundles);
+  ASSERT_TRUE(load.IsCompleted()) << "bundles in memory load at once";
+  const std::vector<std::string> loaded = load.Result();
   EXPECT_EQ(loaded, (std::vector<std::string>{"Common", "Hero07", "Hero07", "SkillFire"}));
   EXPECT_EQ(bundles.loads["SkillFire"], 1) << "two skills in one directory load it once";
   EXPECT_TRUE(log.Contains(platform::LogType::Warning, "no graph bundle data_Wall1"));
   EXPECT_TRUE(log.Contains(platform::LogType::Warning, "no graph bundle data_BuffIce"));
   EXPECT_TRUE(bundles.files().Contains("SkillFire/Fireball"));
+}
+
+// A package whose loads end when the test opens its gate, as the asset host's do some frames later.
+class GatedBundles final : public IGraphBundleSource {
+ public:
+  explicit GatedBundles(GraphBundles& inner) : inner_(inner) {}
+  bool HasAsset(std::string_view name) override { return inner_.HasAsset(name); }
+  std::optional<std::vector<std::uint8_t>> LoadAsset(std::string_view name) override { return inner_.LoadAsset(name); }
+  platform::Task<std::optional<std::vector<std::uint8_t>>> LoadAssetAsync(std::string name) override {
+    started.push_back(name);
+    co_await gate.GetTask();
+    co_return inner_.LoadAsset(name);
+  }
+  platform::CompletionSource<> gate;
+  std::vector<std::string> started;
+
+ private:
+  GraphBundles& inner_;
+};
+
+// The battle's bundles load asynchronously, all started before the first is awaited; a graph that
+// a row names and no loaded bundle holds is one Error line naming the row, the graph and its bundle.
+TEST(GraphHostingTest, BundlesLoadTogetherAndAMissingGraphNamesItsRow) {
+  InMemoryBattleTables tables;
+  config::Skill shot;
+  shot.ID = 1;
+  shot.Blueprint = "Hero07/Shot";
+  tables.Add(shot);
+  BattleInitData init;
+  init.heroList.resize(2);
+  init.heroList[0].heroId = 7;  // the second seat is empty: no bundle "Hero00"
+  init.skillList = {1};
+  GraphBundles bundles;
+  bundles.Add("Common", "Buff", HostingBuffDoc(), false);
+  bundles.Add("Hero07", "Shot", HostingBuffDoc(), false);
+  GatedBundles package(bundles);
+
+  core::LogCapture log;
+  platform::Task<std::vector<std::string>> load = FSMBundleHelper::LoadFSMs(init, tables, bundles.files(), package);
+  EXPECT_FALSE(load.IsCompleted()) << "the loads wait for the package";
+  EXPECT_EQ(package.started, (std::vector<std::string>{"data_Common", "data_Hero07"}))
+      << "every known bundle is asked for at once; Wall1 is not in the package";
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "no graph bundle data_Wall1"));
+  package.gate.TrySetResult();
+  ASSERT_TRUE(load.IsCompleted());
+  EXPECT_EQ(load.Result(), (std::vector<std::string>{"Common", "Hero07"}));
+  EXPECT_TRUE(bundles.files().Contains("Hero07/Shot"));
+
+  BattleHarness h = HostingWorld();
+  EXPECT_TRUE(h.world->fsmManager->GetFSM("Hero07/Shot", "Skill 1")->HasEvent(201));
+  EXPECT_EQ(log.ErrorCount(), 0u);
+  const struct {
+    const char* graph;
+    const char* row;
+    const char* line;
+  } missing[] = {
+      {"Hero07/Missing", "Skill 2", "[FSMManager] Skill 2 names graph Hero07/Missing, which no loaded graph bundle holds (bundle Hero07)"},
+      {"Wall1/Gate", "Buff 3", "[FSMManager] Buff 3 names graph Wall1/Gate, which no loaded graph bundle holds (bundle Wall1)"},
+  };
+  for (const auto& m : missing) {
+    SCOPED_TRACE(m.graph);
+    auto owner = h.world->fsmManager->GetFSM(m.graph, m.row);
+    EXPECT_FALSE(owner->HasEvent(201)) << "an empty graph";
+    h.world->fsmManager->GetFSM(m.graph, m.row);
+    EXPECT_EQ(log.Count(core::LogLevel::Error, m.line), 1u) << "once per battle";
+  }
+  EXPECT_EQ(log.ErrorCount(), 2u);
 }
 
 TEST(GraphHostingTest, GraphsAreReadOncePooledAndReusedAfterTheWorldEnds) {
@@ -174,7 +245,8 @@ TEST(GraphHostingTest, AMissingGraphRunsAsAnEmptyOneAndItsBuffIsLogged) {
   ASSERT_TRUE(owner && owner->graph());
   EXPECT_TRUE(owner->graph()->nodes.empty());
   EXPECT_FALSE(owner->HasEvent(201));
-  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "graph Common/Nothing not found"));
+  EXPECT_TRUE(log.Contains(platform::LogType::Error,
+                           "[FSMManager] graph Common/Nothing: no loaded graph bundle holds (bundle Common)"));
   auto inMissingBundle = h.world->fsmManager->GetFSM("Nowhere/Buff");
   EXPECT_TRUE(inMissingBundle->graph()->nodes.empty());
 

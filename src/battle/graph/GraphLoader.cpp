@@ -78,11 +78,11 @@ std::vector<std::uint8_t> BundleGraphLoader::GetFileContent(std::string_view nam
 }
 
 bool BundleGraphLoader::Contains(std::string_view name) {
-  // A graph of a bundle that never loaded is simply not there.
+  // A graph of a bundle that never loaded is simply not there (the battle reports it once, with
+  // the row that names it: FSMManager::GetFSM).
   try {
     return files_.Contains(name);
-  } catch (const std::exception& e) {
-    core::Log::Error("[GraphLoader] " + std::string(name) + ": " + e.what());
+  } catch (const std::exception&) {
     return false;
   }
 }
@@ -163,8 +163,9 @@ std::unique_ptr<FSM> RTGraphJsonSystem::LoadJson(std::unique_ptr<FSM> loader, co
   (void)select;
   std::unique_ptr<FSM> graph = loader ? std::move(loader) : std::make_unique<FSM>();
   if (name.empty()) return graph;
+  // A missing file is an empty graph; the battle reports it once with the row that names it
+  // (FSMManager::GetFSM), so preloads and pool refills stay quiet about it here.
   if (!GraphLoader::Contains(name)) {
-    core::Log::Warn("[FSMHelper] graph " + name + " not found; it runs as an empty graph");
     graph->name = name;
     return graph;
   }

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetPackageSystem.h"
+#include "platform/tasks/Delay.h"
 
 namespace battle {
 
@@ -23,15 +24,30 @@ std::optional<std::vector<std::uint8_t>> PackageGraphBundleSource::LoadAsset(std
     core::Log::Error("[FSMBundleHelper] no asset package for " + std::string(assetName));
     return std::nullopt;
   }
-  auto load = package->LoadRawFileSync(std::string(assetName));
-  if (load->Status() != platform::EOperationStatus::Succeed || !load->Handle()) {
-    core::Log::Error("[FSMBundleHelper] cannot load " + std::string(assetName) + ": " + load->Error());
+  return Take(*package->LoadRawFileSync(std::string(assetName)), assetName);
+}
+
+platform::Task<std::optional<std::vector<std::uint8_t>>> PackageGraphBundleSource::LoadAssetAsync(std::string assetName) {
+  auto package = Package();
+  if (!package) {
+    core::Log::Error("[FSMBundleHelper] no asset package for " + assetName);
+    co_return std::nullopt;
+  }
+  std::shared_ptr<platform::RawFileOperation> load = package->LoadRawFileAsync(assetName);
+  co_await platform::WaitFor(load);
+  co_return Take(*load, assetName);
+}
+
+std::optional<std::vector<std::uint8_t>> PackageGraphBundleSource::Take(platform::RawFileOperation& load,
+                                                                        std::string_view assetName) {
+  if (load.Status() != platform::EOperationStatus::Succeed || !load.Handle()) {
+    core::Log::Error("[FSMBundleHelper] cannot load " + std::string(assetName) + ": " + load.Error());
     return std::nullopt;
   }
-  const auto bytes = load->Handle()->Bytes();
+  const auto bytes = load.Handle()->Bytes();
   std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
   // The bundle keeps its own copy: the loaded file may be unloaded from here on.
-  load->Handle()->Release();
+  load.Handle()->Release();
   return copy;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/core/BattleWorld.h"
+#include "battle/core/StatsData.h"
 #include "battle/result/BattleResultServices.h"
 #include "battle/result/BattleVerifier.h"
 #include "battle/units/NpcSpawnHelper.h"
@@ -37,6 +38,7 @@ void CheckGameResultSystem::OnUpdate(float) {
   const BattleClientParameters& p = world.Params();
   if (world.abandon) {
     world.result = -1;
+    if (world.stats) world.stats->decided = StatsData::Decided::Abandon;
     world.Pause();
   }
   // An abandon still ends the battle with the server inside the minimum
@@ -54,6 +56,7 @@ void CheckGameResultSystem::OnUpdate(float) {
                                    ? world.npcSpawnBuildData->cacheWaveTable->GetFinalWaveTime()
                                    : 0.0f;
     if (world.time > world.timeMax) {
+      if (world.stats) world.stats->decided = StatsData::Decided::TimeOut;
       if (timeFaults) {
         world.result = -1;
       } else {
@@ -63,10 +66,12 @@ void CheckGameResultSystem::OnUpdate(float) {
       world.Pause();
     } else if (world.player().actor.status.Get(config::StatusTag::Dead) >= 1) {
       core::Log::Info("游戏失败！");
+      if (world.stats) world.stats->decided = StatsData::Decided::WallDead;
       world.result = -1;
       world.Pause();
     } else if (world.time > finalEndTime && (world.enemyList.Count() == 0 || CheckEnemyAllDeath(world))) {
       world.enemyAllDie = true;
+      if (world.stats) world.stats->decided = StatsData::Decided::EnemiesAllDead;
       world.cfgCollectDropInterval = p.DropDelayWaitTime * 0.5f;
       core::Log::Info("游戏胜利！");
       world.result = 1;

@@ -139,6 +139,31 @@ TEST(WholeBattleTest, HeroesThePetAndTheWallFightEnemiesThatFightBack) {
   EXPECT_TRUE(wallHit) << "the acid's ticks on the wall are sampled too";
 }
 
+// The battle's own figures count what the rules did, agree with the rules' other accounts, and
+// repeat from one seed.
+TEST(WholeBattleTest, TheBattlesFiguresCountWhatItDidAndRepeatFromOneSeed) {
+  const testkit::WholeBattleRun run = testkit::RunWholeBattle(WholeBattleSeed(7));
+  const StatsData& s = run.stats;
+  EXPECT_EQ(s.wavesSpawned, 2);
+  EXPECT_GT(s.enemiesSpawned, 0);
+  EXPECT_GT(s.enemiesKilled, 0);
+  EXPECT_LE(s.enemiesKilled, s.enemiesSpawned);
+  EXPECT_GT(s.shots, 0);
+  EXPECT_GT(s.hits, 0);
+  EXPECT_GT(s.damageDealt, 0.9 * run.totalDamage) << "the landed hits on enemies, most of what the damage rules account";
+  EXPECT_LE(s.damageDealt, run.totalDamage);
+  EXPECT_NEAR(s.damageTaken, run.wallHPMax - run.wallHP, 1e-6 * run.wallHPMax) << "what the wall lost, no heal in this battle";
+  std::int64_t casts = 0;
+  for (const auto& [skill, n] : s.casts) casts += n;
+  EXPECT_GE(casts, run.heroCasts + run.wallSkillCasts) << "the heroes' and the wall's casts (the pet's besides)";
+  EXPECT_TRUE(s.casts.count(kWholeBattleArrow));
+  EXPECT_TRUE(s.graphStarts.count(static_cast<std::int32_t>(GameSkillEvent::Shoot))) << "the graph shooter's shots";
+  EXPECT_TRUE(s.graphStarts.count(static_cast<std::int32_t>(GameBulletEvent::Hit))) << "the arrow's hit graph";
+  EXPECT_EQ(s.decided, StatsData::Decided::TimeOut);
+  EXPECT_NE(run.statsLine.find("result 1 (time out)"), std::string::npos) << run.statsLine;
+  EXPECT_EQ(testkit::RunWholeBattle(WholeBattleSeed(7)).statsLine, run.statsLine);
+}
+
 }  // namespace
 }  // namespace battle
 

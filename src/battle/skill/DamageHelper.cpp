@@ -13,6 +13,7 @@
 #include "battle/core/BattleRandom.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/SkillStats.h"
+#include "battle/core/StatsData.h"
 #include "battle/result/BattleVerifier.h"
 #include "battle/skill/DamageSystem.h"
 #include "core/Log.h"
@@ -185,6 +186,10 @@ void DamageHelper::DoDamage(BattleWorld& world, Attribute& c, Actor& target, std
   double damage = 0;
   if (c[AttributeType::DamageRatio] > 0) damage = detail_DamageHelper::Formula(world, c, target, atkType, result);
   const bool crit = result == 2;
+  if (target.IsEnemy() && world.stats) {
+    ++world.stats->hits;
+    world.stats->damageDealt += damage;
+  }
 
   // 6. The HP change and the kill statistics.
   const bool killed = ActorHelper::AddHPChange(target, -damage, (atkType & detail_DamageHelper::kTrue) != 0);

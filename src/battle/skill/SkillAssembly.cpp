@@ -381,7 +381,7 @@ void SkillHelper::AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& 
   s.cdRemain = R.InitCD;
   s.cdRunTime = 0;
   s.aimDir = platform::Vector3();
-  if (!R.Blueprint.empty() && world.fsmManager) s.graphOwner = world.fsmManager->GetFSM(R.Blueprint);
+  if (!R.Blueprint.empty() && world.fsmManager) s.graphOwner = world.fsmManager->GetFSM(R.Blueprint, "Skill " + std::to_string(R.ID));
   PreloadBulletAndBuffBySkillGraphToPool(world, &R);
 
   const std::string processName = isMod && R.Canvas.empty() ? std::string("SkillPassiveProcess") : R.Canvas;

@@ -81,6 +81,11 @@ BattleWorldBuilder& BattleWorldBuilder::WithoutMap() {
   return *this;
 }
 
+BattleWorldBuilder& BattleWorldBuilder::ReadTables(std::shared_ptr<const IBattleTables> tables) {
+  readTables_ = std::move(tables);
+  return *this;
+}
+
 BattleWorldBuilder& BattleWorldBuilder::Headless() {
   headless_ = true;
   return *this;
@@ -93,7 +98,7 @@ BattleHarness BattleWorldBuilder::Build() const {
   h.clock = std::make_shared<SteppedClock>();
 
   BattleServices services;
-  services.tables = tables_;
+  services.tables = readTables_ ? readTables_ : std::shared_ptr<const IBattleTables>(tables_);
   if (!headless_) {
     services.display = h.display;
     services.audio = h.audio;

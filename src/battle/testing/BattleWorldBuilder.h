@@ -74,12 +74,15 @@ class BattleWorldBuilder {
   BattleWorldBuilder& Headless();
   // The rows every world of this builder reads.
   InMemoryBattleTables& Tables() { return *tables_; }
+  // Worlds read these rows instead (the registry's packed sample tables) and not Tables().
+  BattleWorldBuilder& ReadTables(std::shared_ptr<const IBattleTables> tables);
 
   // A new world, initialised from the start data, without systems.
   BattleHarness Build() const;
 
  private:
   std::shared_ptr<InMemoryBattleTables> tables_;
+  std::shared_ptr<const IBattleTables> readTables_;
   pbproto::BattleType type_;
   std::int32_t seed_ = 1;
   bool headless_ = false;

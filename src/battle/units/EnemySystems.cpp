@@ -7,6 +7,7 @@
 #include "battle/core/BuffData.h"
 #include "battle/core/Processes.h"
 #include "battle/core/ShieldHelper.h"
+#include "battle/core/StatsData.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/MoveHelper.h"
 #include "battle/units/NpcHelper.h"
@@ -70,6 +71,7 @@ void EnemySpawnSystem::OnUpdate(float) {
     const platform::Vector3 pos(data->spawnPos[i].x, data->spawnPos[i].y, 0);
     const platform::Vector3 dir = NpcSpawnHelper::GetDir(*data, wave);
     const UID slot = NpcHelper::CreateNpc(world, npcId, pos, dir, wave);
+    if (slot.value >= 0 && world.stats) ++world.stats->enemiesSpawned;
     if (slot.value >= 0 && verifier && slot.value < world.enemyList.Count()) {
       WaveNpcReport report;
       report.npcID = npcId;
@@ -334,6 +336,7 @@ void EnemyHPChangeSystem::OnUpdate(float) {
     stale = true;
     if (services.AddOverflowDamage) services.AddOverflowDamage(world, -actor.hp.val);
     UnitRules::MarkDead(actor);
+    if (world.stats) ++world.stats->enemiesKilled;
     if (!TimeLordHelper::IsNull(world.timeLord) && world.timeLord.collectEnemy) {
       actor.stopAnim = true;
       actor.moveTo.method = MoveToMethod::Target;

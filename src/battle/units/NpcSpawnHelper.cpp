@@ -6,6 +6,7 @@
 
 #include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/StatsData.h"
 #include "battle/units/UnitServices.h"
 #include "core/Log.h"
 
@@ -100,6 +101,7 @@ void NpcSpawnHelper::EnemySpawnByTime(BattleWorld& world, platform::Vector2 play
     }
     if (world.currentMaxWave < row.Wave) {
       world.currentMaxWave = row.Wave;
+      if (world.stats) world.stats->wavesSpawned = row.Wave;
       if (const auto& report = UnitServices::Installed().ReportWaveID) report(world, row.Wave);
     }
   }

@@ -8,6 +8,7 @@
 #include "battle/core/BuffData.h"
 #include "battle/core/Processes.h"
 #include "battle/core/ShieldHelper.h"
+#include "battle/core/StatsData.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/MoveHelper.h"
 #include "battle/units/UnitRules.h"
@@ -52,7 +53,9 @@ void PlayerHPChangeSystem::OnUpdate(float) {
     ModelHelper::PlayHitVFX(world, actor, 0);
   }
   const float before = actor.hp.max > 0 ? static_cast<float>(actor.hp.val / actor.hp.max) : 0.0f;
+  const double hpBefore = actor.hp.val;
   actor.hp.ApplyChange();
+  if (world.stats && actor.hp.val < hpBefore) world.stats->damageTaken += hpBefore - actor.hp.val;
   ShieldHelper::ApplyShiledTags(actor, true);
   const float after = actor.hp.max > 0 ? static_cast<float>(actor.hp.val / actor.hp.max) : 0.0f;
   ModelHelper::SetWall(world, before, after, actor.model);

@@ -225,4 +225,11 @@ std::shared_ptr<view::IModelObject> ViewModelFactory::Inner(const IModelObject* 
   return model ? model->Inner() : nullptr;
 }
 
+bool ViewModelFactory::EnableModelCapacity(std::int32_t capacity) {
+  view::ModelObjectManager* manager = view::ModelObjectManager::Live();
+  if (!manager || !manager->PrefabPool()) return false;
+  manager->PrefabPool()->SetCapacity(capacity);
+  return true;
+}
+
 }  // namespace battle

@@ -30,6 +30,10 @@ class ViewModelFactory final : public IModelObjectFactory, public std::enable_sh
   void SetTimeScale(float timeScale) override;
   void SetPoolCapacity(std::string_view rawRes, std::int32_t capacity) override;
 
+  // The battle's model-pool capacity: every template pool of the live model
+  // manager keeps up to `capacity` idle objects. False without a live manager.
+  static bool EnableModelCapacity(std::int32_t capacity);
+
   // The view's object behind a battle one made here; none once it was given back.
   static std::shared_ptr<view::IModelObject> Inner(const IModelObject* obj);
   // Objects made and not given back (one-shots the manager ended may still count).

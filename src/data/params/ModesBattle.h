@@ -7,6 +7,8 @@
 
 namespace data::ClientParameterFields {
 
+extern std::int32_t ModelPrefabMaxSize;
+
 extern CpIntList NoCheckBattleTypeIds;
 
 }  // namespace data::ClientParameterFields

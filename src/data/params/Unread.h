@@ -26,7 +26,6 @@ extern bool GameRegisterAsGEMPRegisterX;
 extern std::int32_t BattlePlayUIMaxMSDura;
 extern std::int32_t UnloadAssetsInterval;
 extern std::int32_t ObjectPoolTrimMinCount;
-extern std::int32_t ModelPrefabMaxSize;
 extern std::int32_t ChapterIDToMapID;
 extern std::int32_t UIPkgUnloadCountPerTick_WXPC;
 extern std::int32_t UIDownSample;

@@ -26,8 +26,7 @@
 
 namespace game {
 
-namespace detail_BootTestBed {
-std::string DataBundleBytes() {
+std::string BootTestBed::DataBundleBytes() {
   const char* dir = std::getenv("CLIENT_BINARY_DIR");
   const std::string path = std::string(dir ? dir : "build/dev") + "/testdata/data_data";
   std::ifstream in(path, std::ios::binary);
@@ -36,7 +35,6 @@ std::string DataBundleBytes() {
   out << in.rdbuf();
   return out.str();
 }
-}  // namespace detail_BootTestBed
 
 const ui::UITemplateRow& BootTestBed::LoginRow() {
   static const ui::UITemplateRow row = [] {
@@ -67,7 +65,7 @@ BootTestBed::BootTestBed(std::function<void(BootTestBed&)> beforeInstall) {
 
   const std::string root = Player().DataPath() + "/host";
   devserver::AssetHost::PublishPackage(root, "main", kPackageVersion,
-                                       {{"data_data", "data_data.bytes", detail_BootTestBed::DataBundleBytes()}});
+                                       {{"data_data", "data_data.bytes", DataBundleBytes()}});
   host_ = std::make_unique<devserver::AssetHost>(platform::NetService::Default(), root);
   if (!host_->Listen()) throw std::runtime_error("the local asset host cannot listen");
 

@@ -51,6 +51,9 @@ class BootTestBed {
   void EnterBootScene(std::function<void(core::Boot&)> setup = {});
   // Steps frames of 1/30 s (with a moment for the loopback sockets) until `done` or `maxFrames`.
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 300);
+  // The packed data bundle the bed publishes as "data_data" (a test that publishes the package
+  // again with more files gives it too).
+  static std::string DataBundleBytes();
   // The login screen's row, answered before the UITemplate table.
   static const ui::UITemplateRow& LoginRow();
 

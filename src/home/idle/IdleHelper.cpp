@@ -8,7 +8,6 @@
 #include "battle/core/NpcEntity.h"
 #include "battle/core/PlayerEntity.h"
 #include "battle/graph/FSMBundleHelper.h"
-#include "battle/graph/PackageGraphBundleSource.h"
 #include "battle/modes/IdleSystems.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HeroHelper.h"
@@ -30,6 +29,7 @@
 #include "hero/data/HomeHeroHelper.h"
 #include "home/idle/IdleManager.h"
 #include "home/wall/WallHelper.h"
+#include "modes/battle/BattleSceneLoad.h"
 #include "modes/chapter/ChapterData.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
@@ -335,9 +335,9 @@ void IdleHelper::SetCollectorVisible(core::GameAgentBase* agent, bool visible) {
 platform::Task<> IdleHelper::DelayInitSkill(battle::BattleWorld* world, std::int32_t heroID) {
   data::BundleFilesManager& files = graphSource.files ? *graphSource.files : data::BundleFilesManager::Instance();
   if (files.UseBin()) {
-    battle::PackageGraphBundleSource package;
-    battle::IGraphBundleSource& assets = graphSource.assets ? *graphSource.assets : package;
-    battle::FSMBundleHelper::LoadHeroFSM(heroID, files, assets);
+    // The asynchronous load: a web package fetches the bundle from the asset host.
+    battle::IGraphBundleSource& assets = graphSource.assets ? *graphSource.assets : modes::BattleSceneLoad::PackageSource();
+    co_await battle::FSMBundleHelper::LoadHeroFSM(heroID, files, assets);
   }
   co_await platform::Yield();
   // The world may have gone with the scene in the meantime.

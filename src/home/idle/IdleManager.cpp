@@ -19,6 +19,7 @@
 #include "home/idle/IdleHelper.h"
 #include "home/idle/IdleNode.h"
 #include "home/idle/TrainingSystems.h"
+#include "modes/battle/BattleSceneLoad.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetManager.h"
@@ -112,6 +113,9 @@ platform::Task<> IdleManager::StartWorld() {
     SetError(IdleNode::NoInitData);
     co_return;
   }
+  // 3. The graph bundles of the line-up start loading now and are awaited before the world is built.
+  platform::Task<std::vector<std::string>> bundles =
+      modes::BattleSceneLoad::LoadGraphBundles(*initData, IdleHelper::graphSource.files, IdleHelper::graphSource.assets);
   try {
     co_await data::TableHelper::LoadTable<config::MapTable>();
   } catch (const std::exception& e) {
@@ -128,18 +132,22 @@ platform::Task<> IdleManager::StartWorld() {
     co_return;
   }
   try {
-    // The tables the battle reads its rows from, as a section battle loads them: from the data
-    // bundle in memory (the BattleTables list also names tables this client has no rows for).
-    std::vector<std::type_index> tables;
+    // 6. The tables the battle reads its rows from, as a section battle loads them, then the map's
+    // nested tables (its waves), which the idle battle does without when they are missing.
+    // (A test without the data bundle in memory brings its own rows.)
     if (data::BinaryBundle::Default().IsBinLoaded()) {
-      for (const data::Table<>* table : battle::RegistryBattleTables::SourceTables()) {
-        if (table && !table->IsLoaded()) tables.emplace_back(typeid(*table));
-      }
+      co_await modes::BattleSceneLoad::LoadBattleTables();
+      co_await modes::BattleSceneLoad::LoadMapNests(initData->param1);
     }
-    if (!tables.empty()) co_await data::TableHelper::LoadTables(tables);
   } catch (const std::exception& e) {
     // A table that failed shows as missing rows in the world; the idle battle still runs.
     core::Log::Error(std::string("[Idle] battle tables: ") + e.what());
+  }
+  // 7.
+  try {
+    co_await std::move(bundles);
+  } catch (const std::exception& e) {
+    core::Log::Error(std::string("[Idle] graph bundles: ") + e.what());
   }
   if (*destroyed || *generation != mine) {
     if (*destroyed) SetError(IdleNode::DestroyedWhileTablesLoaded);

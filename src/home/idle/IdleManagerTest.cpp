@@ -233,6 +233,7 @@ TEST_F(IdleManagerTest, AHeroCreatedInTheIdleWorldLoadsItsGraphBundleFirst) {
   Heroes(SeatedHero("a", 11, 5, 1) + ", " + SeatedHero("b", 12, 5, 2));
   StartManager();
   ASSERT_NE(Node().world, nullptr);
+  EXPECT_EQ(bundles.loads["Hero12"], 1) << "the world's start loads its line-up's bundles";
   core::LogCapture log;
   const pbproto::HeroInfo* b = nullptr;
   for (const auto& h : bed_.Agent().Get<hero::HeroData>().heroList) {
@@ -241,7 +242,7 @@ TEST_F(IdleManagerTest, AHeroCreatedInTheIdleWorldLoadsItsGraphBundleFirst) {
   ASSERT_NE(b, nullptr);
   IdleHelper::RemoveHero(&bed_.Agent(), 2);
   IdleHelper::CreateHero(&bed_.Agent(), b, 2);
-  EXPECT_EQ(bundles.loads["Hero12"], 1);
+  EXPECT_EQ(bundles.loads["Hero12"], 2) << "a hero seated again loads his bundle";
   EXPECT_TRUE(bundles.files().Contains("Hero12/Skill"));
   // A hero whose bundle the package lacks starts without it, with a warning.
   IdleHelper::RemoveHero(&bed_.Agent(), 1);

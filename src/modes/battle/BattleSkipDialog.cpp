@@ -1,5 +1,7 @@
 #include "modes/battle/BattleSkipDialog.h"
 
+#include <nlohmann/json.hpp>
+
 #include "config/Map.h"
 #include "config/MapStyleTable.h"
 #include "config/MapTable.h"

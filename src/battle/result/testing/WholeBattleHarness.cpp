@@ -436,6 +436,8 @@ WholeBattleRun RunWholeBattle(const WholeBattleScript& script) {
   for (const auto& [uid, casts] : pets) run.petCasts += casts;
   run.wallHPMax = w.player().actor.hp.max;
   run.wallHP = w.player().actor.hp.val;
+  run.stats = *w.stats;
+  run.statsLine = w.stats->Line(w);
   h.Destroy();
   return run;
 }

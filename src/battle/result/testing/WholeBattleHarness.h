@@ -14,7 +14,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "battle/core/StatsData.h"
 
 namespace pbproto {
 class Message;
@@ -73,6 +76,9 @@ struct WholeBattleRun {
   std::int64_t auraFrames = 0;
   double wallHPMax = 0;
   double wallHP = 0;
+  // The battle's own figures at the end, and their line.
+  StatsData stats;
+  std::string statsLine;
 };
 
 WholeBattleRun RunWholeBattle(const WholeBattleScript& script);

@@ -1,4 +1,4 @@
-#include "game/BattleParameterCopy.h"
+#include "battle/core/BattleParameterCopy.h"
 
 #include <type_traits>
 #include <vector>
@@ -10,7 +10,7 @@
 #include "data/params/BattleModes.h"
 #include "data/params/BattleUi.h"
 
-namespace game {
+namespace battle {
 
 namespace detail_BattleParameterCopy {
 
@@ -36,7 +36,7 @@ void Take(To& to, const From& from) {
 
 }  // namespace detail_BattleParameterCopy
 
-void CopyBattleParameters(battle::BattleClientParameters& into) {
+void CopyBattleParameters(BattleClientParameters& into) {
   using detail_BattleParameterCopy::Take;
 #define BATTLE_PARAMETER(Name) \
   if (data::ClientParameterFields::IsGiven(#Name)) Take(into.Name, data::ClientParameterFields::Name);
@@ -146,4 +146,4 @@ void CopyBattleParameters(battle::BattleClientParameters& into) {
 #undef BATTLE_PARAMETER
 }
 
-}  // namespace game
+}  // namespace battle

@@ -1,0 +1,115 @@
+// The sample battle of the packed test data, played by the battle's own rules: the demo
+// account's section start data, the packed tables and the packed graph bundles.
+#include "battle/testing/SampleBattle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "core/Log.h"
+#include "core/testing/LogCapture.h"
+
+namespace battle {
+namespace {
+
+std::string SourceDir() {
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  return dir != nullptr ? dir : ".";
+}
+
+std::string Figures(const testkit::SampleBattleRun& r) {
+  std::string casts;
+  for (const auto& [id, n] : r.casts) casts += " " + std::to_string(id) + ":" + std::to_string(n);
+  std::string buffs;
+  for (const auto& [id, n] : r.buffFrames) buffs += " " + std::to_string(id) + ":" + std::to_string(n);
+  return "result " + std::to_string(r.result) + " at " + std::to_string(r.time) + " s; waves " + std::to_string(r.waves) +
+         ", enemies " + std::to_string(r.enemiesSpawned) + " spawned, " + std::to_string(r.enemiesKilled) + " killed, " +
+         std::to_string(r.enemiesAtWall) + " at the wall; shots " + std::to_string(r.shots) + "; casts" + casts +
+         "; buff frames" + buffs + "; damage dealt " + std::to_string(r.damageDealt) + ", taken " +
+         std::to_string(r.damageTaken) + "; wall " + std::to_string(r.wallHP) + "/" + std::to_string(r.wallHPMax);
+}
+
+std::int64_t Of(const std::map<std::int32_t, std::int64_t>& counts, std::int32_t id) {
+  const auto it = counts.find(id);
+  return it == counts.end() ? 0 : it->second;
+}
+
+std::string ErrorLines(const core::LogCapture& log) {
+  std::string out;
+  for (const core::LogCapture::Line& line : log.Lines())
+    if (line.level == core::LogLevel::Error) out += line.text + "\n";
+  return out;
+}
+
+struct SampleBattleTest : ::testing::Test {
+  void SetUp() override { ASSERT_TRUE(data.error().empty()) << data.error(); }
+  core::LogCapture log;
+  testkit::SampleData data;
+};
+
+// Map 101 with the demo's line-up: waves of slimes and spitters walk to the wall, the archer's
+// arrows (built-in shooter, graph hit) set them burning (graph tick), the mage's frost bolts
+// (graph shooter) chill them, the wall's cannon (graph shooter) fires, the spitters' acid
+// (graph enemy skill) eats at the wall, every enemy enters in a frenzy (its own graph), and the
+// result check ends the battle with a win once every wave is dead.
+TEST_F(SampleBattleTest, TheForestIsWonByTheDemoLineUp) {
+  const BattleInitData init = testkit::SampleSectionStartData(SourceDir(), 101);
+  ASSERT_EQ(init.heroList.size(), 2u);
+  EXPECT_NE(init.heroList[0].heroId, init.heroList[1].heroId) << "two different heroes";
+  EXPECT_GT(init.playerHPMax, 0) << "the wall's HP comes from the parameters and the heroes";
+  testkit::SampleBattleOptions options;
+  options.seed = 11;
+  const testkit::SampleBattleRun run = testkit::RunSampleBattle(data, init, options);
+  ASSERT_TRUE(data.error().empty()) << data.error();
+  SCOPED_TRACE(Figures(run));
+
+  EXPECT_EQ(run.bundles, (std::vector<std::string>{"Common", "Wall1", "Hero07", "Hero08"}));
+  EXPECT_EQ(run.result, 1);
+  EXPECT_LT(run.time, 120.0f) << "won by clearing the waves, not by the clock";
+  EXPECT_EQ(run.waves, 2);
+  EXPECT_GT(run.enemiesSpawned, 10);
+  EXPECT_EQ(run.enemiesKilled, run.enemiesSpawned);
+  EXPECT_GT(run.enemiesAtWall, 0) << "some enemies walked to the wall";
+  EXPECT_EQ(run.heroes, 2);
+  EXPECT_EQ(run.heroesWithSkills, 2);
+  EXPECT_GT(Of(run.casts, 1001), 0) << "the archer's built-in shooter";
+  EXPECT_GT(Of(run.casts, 1101), 0) << "the mage's graph shooter";
+  EXPECT_GT(Of(run.casts, 9001), 0) << "the wall's graph cannon";
+  EXPECT_GT(run.shots, 0);
+  EXPECT_GT(run.damageDealt, 0);
+  EXPECT_GT(Of(run.buffFrames, 3001), 0) << "burning enemies (the arrow's hit graph)";
+  EXPECT_GT(Of(run.graphTicks, 3001), 0) << "the burn's tick graph ran";
+  EXPECT_GT(Of(run.buffFrames, 3004), 0) << "chilled enemies (the frost bolt's hit debuff)";
+  EXPECT_GT(Of(run.buffFrames, 3006), 0) << "enemies in their frenzy (the enemy's own graph)";
+  EXPECT_GT(Of(run.buffFrames, 501), 0) << "heroes under the start push's rally";
+  EXPECT_GT(Of(run.buffFrames, 3005), 0) << "the wall in the spitters' acid (the enemy skill's graph)";
+  EXPECT_GT(run.damageTaken, 0) << "enemies hit the wall";
+  EXPECT_GT(run.wallHP, 0);
+  EXPECT_EQ(run.raisedDecorations, 1) << "the map's banner ran its graph";
+  EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
+}
+
+// Map 104, the siege: brutes that the line-up cannot stop break the wall, and the result
+// check ends the battle with a loss.
+TEST_F(SampleBattleTest, TheSiegeIsLostWhenTheWallFalls) {
+  const BattleInitData init = testkit::SampleSectionStartData(SourceDir(), 104);
+  ASSERT_EQ(init.heroList.size(), 2u);
+  testkit::SampleBattleOptions options;
+  options.seed = 13;
+  const testkit::SampleBattleRun run = testkit::RunSampleBattle(data, init, options);
+  ASSERT_TRUE(data.error().empty()) << data.error();
+  SCOPED_TRACE(Figures(run));
+
+  EXPECT_EQ(run.result, -1);
+  EXPECT_LT(run.time, 90.0f) << "lost before the clock ran out";
+  EXPECT_LE(run.wallHP, 0);
+  EXPECT_GT(run.enemiesAtWall, 0);
+  EXPECT_GT(run.damageDealt, 0) << "the heroes fought";
+  EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
+}
+
+}  // namespace
+}  // namespace battle

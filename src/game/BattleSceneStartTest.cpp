@@ -1,0 +1,102 @@
+// The battle scene's start through the real start-up: the load step the start-up installs fetches
+// the graph bundles from the asset host, loads the battle tables and the map's nested tables
+// before the world is built.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/core/BattleInitData.h"
+#include "battle/core/BattleManager.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/graph/testing/GraphDocs.h"
+#include "battle/units/NpcSpawnHelper.h"
+#include "config/Map.h"
+#include "config/MapTable.h"
+#include "core/GameAgent.h"
+#include "core/ISceneHelper.h"
+#include "core/testing/LogCapture.h"
+#include "data/BundleFilesManager.h"
+#include "devserver/AssetHost.h"
+#include "game/testing/BootTestBed.h"
+#include "modes/battle/BattleData.h"
+#include "modes/battle/BattleEndAwardData.h"
+#include "net/messages/battle.pb.h"
+#include "platform/engine/Object.h"
+#include "view/scene/SceneHelper.h"
+
+namespace game {
+namespace {
+
+// Graph bundles "Common", "Wall1" and "Hero07" as the demo package publishes them, one small
+// graph in each; hero 8's bundle is not in the package.
+std::vector<devserver::HostedFile> GraphBundleFiles() {
+  using namespace battle::testkit;
+  std::vector<devserver::HostedFile> files;
+  // The kit installs a graph loader of its own while it lives: the bytes are taken and it goes.
+  GraphBundles kit;
+  const Json doc = GraphDoc({ActionState("begin", {})}, {}, {}, {{201, "begin"}});
+  for (const char* bundle : {"Common", "Wall1", "Hero07"}) {
+    kit.Add(bundle, "Graph", doc, true);
+    const std::string address = std::string("data_") + bundle;
+    const std::optional<std::vector<std::uint8_t>> bytes = kit.LoadAsset(address);
+    files.push_back({address, address + ".bytes", std::string(bytes->begin(), bytes->end())});
+  }
+  return files;
+}
+
+TEST(BattleSceneStartTest, TheSceneLoadsTheGraphBundlesAndTheMapsWavesFromTheAssetHostBeforeTheWorld) {
+  std::vector<devserver::HostedFile> files = GraphBundleFiles();
+  files.push_back({"data_data", "data_data.bytes", BootTestBed::DataBundleBytes()});
+  core::LogCapture log;
+  BootTestBed bed([&](BootTestBed& b) {
+    devserver::AssetHost::PublishPackage(b.Player().DataPath() + "/host", "main", BootTestBed::kPackageVersion, files);
+  });
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  ASSERT_TRUE(battle::BattleManager::DefaultSetup().load) << "the start-up installs the scene's load step";
+
+  auto init = std::make_shared<battle::BattleInitData>();
+  init->battleType = pbproto::BattleType::BattleSection;
+  init->battleUid = "b-1";
+  init->param1 = 101;
+  init->playerHPMax = 1000;
+  init->heroList.resize(2);
+  init->heroList[0].heroId = 7;
+  init->heroList[1].heroId = 8;
+  agent->Get<modes::BattleData>().initData = init;
+  agent->Get<modes::BattleEndAwardData>().itemList.emplace();
+  view::SceneHelper::SwitchScene(core::SceneType::Battle, platform::LoadSceneMode::Single).Forget();
+
+  battle::BattleManager* manager = nullptr;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    const auto managers = platform::Object::FindObjectsOfType<battle::BattleManager>();
+    manager = managers.empty() ? nullptr : managers.front();
+    return manager && manager->World();
+  }, 600)) << "no battle world";
+  EXPECT_TRUE(log.Contains("[Battle] loading graph bundles Common, Wall1, Hero07, Hero08"));
+  EXPECT_TRUE(log.Contains("[Battle] graph bundles loaded: Common, Wall1, Hero07"));
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "no graph bundle data_Hero08"));
+  data::BundleFilesManager& bundles = data::BundleFilesManager::Instance();
+  for (const char* graph : {"Common/Graph", "Wall1/Graph", "Hero07/Graph"}) EXPECT_TRUE(bundles.Contains(graph)) << graph;
+  // The map's nested tables were in before the world made its wave plan.
+  const config::Map* map = config::MapTable::Instance().Get(101);
+  ASSERT_NE(map, nullptr);
+  EXPECT_NE(map->LoadedWaveTable(), nullptr);
+  EXPECT_NE(map->LoadedParameterTable(), nullptr);
+  EXPECT_TRUE(log.Contains("[Battle] map 101 nested tables: "));
+  const battle::BattleWorld& world = *manager->World();
+  ASSERT_TRUE(world.npcSpawnBuildData);
+  EXPECT_TRUE(world.npcSpawnBuildData->cacheWaveTable) << "the spawner has the map's waves";
+  EXPECT_FALSE(agent->Get<modes::BattleEndAwardData>().itemList.has_value()) << "the award list was cleared";
+  EXPECT_FALSE(log.Contains("[Battle] the scene has no load step"));
+
+  platform::Object::Destroy(&manager->GetGameObject());
+  bed.StepUntil([] { return false; }, 2);
+}
+
+}  // namespace
+}  // namespace game
