@@ -348,7 +348,7 @@ void RegisterStandInArt() {
     if (!assets.IsRegistered(clip)) assets.RegisterAsset(clip, std::make_shared<platform::AudioClip>(clip, 60.0f));
   }
   // The sample battle's music (its map style's) and the sounds its units play.
-  for (const char* clip : {"bgm_forest", "die1", "die2"}) {
+  for (const char* clip : {"bgm_forest", "bgm_siege", "die1", "die2"}) {
     if (!assets.IsRegistered(clip)) assets.RegisterAsset(clip, std::make_shared<platform::AudioClip>(clip, 60.0f));
   }
   for (const char* background : {"slb_background", "slg_detail_background", "slg_overview_background"}) {
