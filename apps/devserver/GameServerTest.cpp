@@ -495,12 +495,13 @@ TEST_F(GameServerTest, TheDemoBattleEndIsAnsweredByItsResultAndAWrongCodeIsRefus
     std::uint32_t codeTime;
     bool accepted;
     std::size_t awards;
+    bool movesOn;  // the won chapter battle moves the player's section on
   };
   const Case cases[] = {
-      {"a won end", true, 95, true, 95, true, 1},
-      {"a lost end", false, 40, false, 40, true, 0},
-      {"a won end whose time was changed after the code", true, 20, true, 95, false, 0},
-      {"a lost end sent as won", true, 40, false, 40, false, 0},
+      {"a won end", true, 95, true, 95, true, 1, true},
+      {"a lost end", false, 40, false, 40, true, 0, false},
+      {"a won end whose time was changed after the code", true, 20, true, 95, false, 0, false},
+      {"a lost end sent as won", true, 40, false, 40, false, 0, false},
   };
   for (const Case& c : cases) {
     peer->frames.clear();
@@ -516,7 +517,7 @@ TEST_F(GameServerTest, TheDemoBattleEndIsAnsweredByItsResultAndAWrongCodeIsRefus
     peer->Send(end);
     ASSERT_TRUE(Until([&] { return !peer->frames.empty(); })) << c.what;
     Settle();
-    ASSERT_EQ(peer->frames.size(), 1 + c.awards) << c.what;
+    ASSERT_EQ(peer->frames.size(), 1 + c.awards + (c.movesOn ? 1 : 0)) << c.what;
     const auto notify = peer->At<pbproto::BattleEndNotify>(0);
     EXPECT_EQ(notify.IsSuccess, c.accepted) << c.what;
     EXPECT_EQ(notify.endType(), c.accepted ? pbproto::BattleEndNotifyType::BattleEndTimeDefault
@@ -528,6 +529,10 @@ TEST_F(GameServerTest, TheDemoBattleEndIsAnsweredByItsResultAndAWrongCodeIsRefus
     EXPECT_EQ(award.showType, pbproto::ItemShowType::ItemShowBattleEnd) << c.what;
     ASSERT_EQ(award.infoList.size(), 1u) << c.what;
     EXPECT_EQ(award.infoList[0].ItemID, 1001) << c.what;
+    if (!c.movesOn) continue;
+    const auto progress = peer->At<pbproto::PlayerInfoNotify>(2);
+    ASSERT_TRUE(progress.playerInfo) << c.what;
+    EXPECT_EQ(progress.playerInfo->sectionID, 103) << c.what;
   }
 }
 
