@@ -785,7 +785,7 @@ constexpr std::int32_t kLosingMap = 104;
 
 // The figures of a battle that must have moved: an Error line naming each that stayed 0. The
 // wall's HP counts only in a won battle (a lost one may end with the wall dead).
-bool FiguresMoved(const battle::BattleWorld& world, const char* what) {
+bool FiguresMoved(battle::BattleWorld& world, const char* what) {
   const battle::StatsData& s = *world.stats;
   std::vector<std::string> zero;
   auto need = [&](bool moved, const char* name) {
@@ -800,8 +800,7 @@ bool FiguresMoved(const battle::BattleWorld& world, const char* what) {
   need(s.damageTaken > 0, "damage taken");
   need(!s.graphStarts.empty(), "graph starts");
   need(!s.casts.empty(), "casts");
-  battle::BattleWorld& w = const_cast<battle::BattleWorld&>(world);
-  if (world.result > 0) need(w.player().actor.hp.val > 0, "the wall's HP");
+  if (world.result > 0) need(world.player().actor.hp.val > 0, "the wall's HP");
   if (zero.empty()) return true;
   std::string names;
   for (const std::string& n : zero) names += (names.empty() ? "" : ", ") + n;

@@ -19,6 +19,14 @@ void AddOnce(std::vector<std::string>& list, const std::string& name) {
   list.push_back(name);
 }
 
+// The asset of bundle `name` when the package knows it; none, with a log line, when it does not.
+std::optional<std::string> KnownAsset(const std::string& name, IGraphBundleSource& assets) {
+  std::string asset = "data_" + name;
+  if (assets.HasAsset(asset)) return asset;
+  core::Log::Warn("[FSMBundleHelper] no graph bundle " + asset + "; the battle starts without it");
+  return std::nullopt;
+}
+
 bool StoreBundle(const std::string& name, const std::string& asset, std::vector<std::uint8_t> raw,
                  data::BundleFilesManager& files) {
   auto bundle = files.GetBundles(name, false);
@@ -70,24 +78,18 @@ std::vector<std::string> FSMBundleHelper::CollectBundles(const BattleInitData& i
 }
 
 bool FSMBundleHelper::LoadBundle(const std::string& name, data::BundleFilesManager& files, IGraphBundleSource& assets) {
-  const std::string asset = "data_" + name;
-  if (!assets.HasAsset(asset)) {
-    core::Log::Warn("[FSMBundleHelper] no graph bundle " + asset + "; the battle starts without it");
-    return false;
-  }
-  std::optional<std::vector<std::uint8_t>> raw = assets.LoadAsset(asset);
-  return raw && detail_FSMBundleHelper::StoreBundle(name, asset, std::move(*raw), files);
+  const std::optional<std::string> asset = detail_FSMBundleHelper::KnownAsset(name, assets);
+  if (!asset) return false;
+  std::optional<std::vector<std::uint8_t>> raw = assets.LoadAsset(*asset);
+  return raw && detail_FSMBundleHelper::StoreBundle(name, *asset, std::move(*raw), files);
 }
 
 platform::Task<bool> FSMBundleHelper::LoadBundleAsync(std::string name, data::BundleFilesManager& files,
                                                       IGraphBundleSource& assets) {
-  const std::string asset = "data_" + name;
-  if (!assets.HasAsset(asset)) {
-    core::Log::Warn("[FSMBundleHelper] no graph bundle " + asset + "; the battle starts without it");
-    co_return false;
-  }
-  std::optional<std::vector<std::uint8_t>> raw = co_await assets.LoadAssetAsync(asset);
-  co_return raw && detail_FSMBundleHelper::StoreBundle(name, asset, std::move(*raw), files);
+  const std::optional<std::string> asset = detail_FSMBundleHelper::KnownAsset(name, assets);
+  if (!asset) co_return false;
+  std::optional<std::vector<std::uint8_t>> raw = co_await assets.LoadAssetAsync(*asset);
+  co_return raw && detail_FSMBundleHelper::StoreBundle(name, *asset, std::move(*raw), files);
 }
 
 platform::Task<std::vector<std::string>> FSMBundleHelper::LoadFSMs(const BattleInitData& initData,
