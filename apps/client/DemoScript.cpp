@@ -351,7 +351,9 @@ void RegisterStandInArt() {
   for (const char* clip : {"bgm_forest", "bgm_siege", "die1", "die2"}) {
     if (!assets.IsRegistered(clip)) assets.RegisterAsset(clip, std::make_shared<platform::AudioClip>(clip, 60.0f));
   }
-  for (const char* background : {"slb_background", "slg_detail_background", "slg_overview_background"}) {
+  // ... and the sample maps' grounds, which the stage battle and the idle battle draw.
+  for (const char* background : {"slb_background", "slg_detail_background", "slg_overview_background", "bg_forest",
+                                 "bg_desert", "bg_siege"}) {
     RegisterStandInTexture(background, 1334, 750);
   }
   // The idle map's tile the babel tower's team screen shows behind its teams.

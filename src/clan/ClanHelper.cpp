@@ -15,6 +15,8 @@
 #include "ui/UIHelper.h"
 #include "clan/UnionChestData.h"
 #include "clan/UnionData.h"
+#include "clan/UnionHelper.h"
+#include "net/messages/slgunion.pb.h"
 #include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
 #include "net/NetClientNode.h"
@@ -114,17 +116,69 @@ void ClanHelper::ReqClanBossSet(core::GameAgentBase& agent, bool isHide) {
   net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
 }
 
+namespace detail_ClanHelper {
+
+// The one ClanRequest builder: every field is set on every request (unused texts empty, unused
+// numbers -1, a negative 64-bit argument -1).
+void SendClanRequest(core::GameAgentBase& agent, pbproto::ClanReqType type, std::string playerID = {},
+                     std::string stringParam = {}, const std::vector<std::int32_t>& ints = {}, std::int64_t param3 = -1) {
+  pbproto::ClanRequest req;
+  req.reqType = type;
+  req.SetclanUid("");
+  req.SetplayerID(std::move(playerID));
+  req.SetstringParam(std::move(stringParam));
+  req.Setparam1(!ints.empty() ? ints[0] : -1);
+  req.Setparam2(ints.size() > 1 ? ints[1] : -1);
+  req.Setparam3(param3 < 0 ? -1 : param3);
+  net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
+}
+
+bool InUnionView(core::GameAgentBase& agent) { return agent.Get<UnionData>().IsInUnionView; }
+
+}  // namespace detail_ClanHelper
+
 void ClanHelper::ClanReqClanReqClanChargeMemberName(core::GameAgentBase& agent, const std::vector<std::int32_t>& param) {
   if (param.size() < 2) return;
-  pbproto::ClanRequest req;
-  req.reqType = pbproto::ClanReqType::ClanReqClanPay;
-  req.SetclanUid("");
-  req.SetplayerID("");
-  req.SetstringParam("");
-  req.Setparam1(param[0]);
-  req.Setparam2(param[1]);
-  req.Setparam3(-1);
-  net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
+  detail_ClanHelper::SendClanRequest(agent, pbproto::ClanReqType::ClanReqClanPay, {}, {}, {param[0], param[1]});
+}
+
+namespace detail_ClanHelper {
+// A member's grade or title: the alliance's [value] [uid], or the clan's playerID and param1.
+void MemberChange(core::GameAgentBase& agent, pbproto::SlgUnionOperationType unionType, pbproto::ClanReqType clanType,
+                  const std::string& playerUid, std::int32_t value) {
+  if (InUnionView(agent)) {
+    UnionHelper::RequestData(agent, unionType, {value}, {playerUid});
+    return;
+  }
+  SendClanRequest(agent, clanType, playerUid, {}, {value});
+}
+}  // namespace detail_ClanHelper
+
+void ClanHelper::ChangeGradeReq(core::GameAgentBase& agent, const std::string& playerUid, std::int32_t grade) {
+  detail_ClanHelper::MemberChange(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_PermissionGradeChange,
+                                  pbproto::ClanReqType::ClanReqChangeGrade, playerUid, grade);
+}
+
+void ClanHelper::ChangeTitleReq(core::GameAgentBase& agent, const std::string& playerUid, std::int32_t title) {
+  detail_ClanHelper::MemberChange(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_PermissionTitleChange,
+                                  pbproto::ClanReqType::ClanReqSetTitle, playerUid, title);
+}
+
+void ClanHelper::ClanChangeNameReq(core::GameAgentBase& agent, const std::string& name) {
+  if (detail_ClanHelper::InUnionView(agent)) {
+    UnionHelper::RequestData(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_PermissionNameChange, {}, {name});
+    return;
+  }
+  detail_ClanHelper::SendClanRequest(agent, pbproto::ClanReqType::ClanReqClanChangeName, {}, name);
+}
+
+void ClanHelper::SettingChangeReq(core::GameAgentBase& agent, std::int32_t icon, std::int32_t box) {
+  if (detail_ClanHelper::InUnionView(agent)) {
+    UnionHelper::RequestData(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_PermissionDecoration,
+                             {icon, box, 0});
+    return;
+  }
+  detail_ClanHelper::SendClanRequest(agent, pbproto::ClanReqType::ClanReqEditDecoration, {}, {}, {icon, box});
 }
 
 namespace detail_ClanHelper {

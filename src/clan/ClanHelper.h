@@ -53,6 +53,18 @@ class ClanHelper {
   // both values sends nothing.
   static void ClanReqClanReqClanChargeMemberName(core::GameAgentBase& agent, const std::vector<std::int32_t>& param);
 
+  // ---- the management screens' changes ----
+  // While the screens show the alliance (UnionData.IsInUnionView) each goes through
+  // UnionHelper::RequestData (nothing outside alliance mode); otherwise as the clan's ClanRequest.
+  // A member's grade (ClanReqChangeGrade / PermissionGradeChange [grade] [uid]).
+  static void ChangeGradeReq(core::GameAgentBase& agent, const std::string& playerUid, std::int32_t grade);
+  // A member's title, a ClanTitleType or UnionTitleType value (ClanReqSetTitle / PermissionTitleChange).
+  static void ChangeTitleReq(core::GameAgentBase& agent, const std::string& playerUid, std::int32_t title);
+  // The new name (ClanReqClanChangeName / PermissionNameChange [] [name]).
+  static void ClanChangeNameReq(core::GameAgentBase& agent, const std::string& name);
+  // The flag's icon and box decoration ids (ClanReqEditDecoration / PermissionDecoration [icon, box, 0]).
+  static void SettingChangeReq(core::GameAgentBase& agent, std::int32_t icon, std::int32_t box);
+
   // ---- the clan boss ----
   // Asks for the fight details of player `uid` on the clan-boss ranking `rankType`
   // (ClanBossDetailRequest); RankClanBossDetailNotify answers (ClanBossData::HandleEvent).

@@ -25,6 +25,12 @@ void ClanPowerData::Merge(std::span<const pbproto::SlgUnionStageAwardInfo> award
   SetDirty();
 }
 
+void ClanPowerData::OnSlgPlayerTerritoryNotify(const pbproto::SlgPlayerTerritoryNotify& notify) {
+  StageList = notify.StageList;
+  ClanMaxFaction = notify.ClanMaxFaction();
+  SetDirty();
+}
+
 void ClanPowerData::OnSlgUnionStageAwardInfoNotify(const pbproto::SlgUnionStageAwardInfoNotify& notify) {
   Merge(notify.InfoList);
 }
@@ -36,9 +42,11 @@ void ClanPowerData::OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBri
 void ClanPowerData::OnReset() {
   GameDataNode::OnReset();
   StageList.clear();
+  ClanMaxFaction = 0;
 }
 
 }  // namespace clan
 
-NET_PROTO_EVENTS(clan::ClanPowerData, &clan::ClanPowerData::OnSlgUnionStageAwardInfoNotify,
+NET_PROTO_EVENTS(clan::ClanPowerData, &clan::ClanPowerData::OnSlgPlayerTerritoryNotify,
+                 &clan::ClanPowerData::OnSlgUnionStageAwardInfoNotify,
                  &clan::ClanPowerData::OnSlgUnionPlayerBriefNotify)

@@ -1,5 +1,7 @@
 #include "clan/UnionChestData.h"
 
+#include <algorithm>
+
 #include "core/GameDataNodeHelper.h"
 #include "net/ProtoEvent.h"
 
@@ -20,6 +22,21 @@ void UnionChestData::OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBr
 void UnionChestData::OnReset() {
   GameDataNode::OnReset();
   Chests.clear();
+}
+
+std::vector<pbproto::SlgUnionSnakeBoxInfo> UnionChestData::OpenChests(const std::string& playerUid,
+                                                                      std::int64_t now) const {
+  std::vector<pbproto::SlgUnionSnakeBoxInfo> open;
+  for (const pbproto::SlgUnionSnakeBoxInfo& chest : Chests) {
+    if (static_cast<std::int64_t>(chest.ExpireTime()) <= now) continue;
+    if (std::ranges::find(chest.DrawList, playerUid) != chest.DrawList.end()) continue;
+    open.push_back(chest);
+  }
+  std::ranges::stable_sort(open, [](const auto& a, const auto& b) {
+    if (a.ExpireTime() != b.ExpireTime()) return a.ExpireTime() < b.ExpireTime();
+    return a.BoxID() < b.BoxID();
+  });
+  return open;
 }
 
 }  // namespace clan

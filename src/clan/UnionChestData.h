@@ -5,6 +5,8 @@
 //     if (chest.ExpireTime() > now) ShowChest(chest.Uid());
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/GameDataNode.h"
@@ -22,6 +24,10 @@ class UnionChestData : public core::GameDataNode, public core::IPreloadNode {
   // The brief's chests become the chest list; a brief without its record changes nothing.
   void OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBriefNotify& notify);
   void OnReset() override;
+
+  // The chests open to the player: not drawn by `playerUid` and not expired at `now` (server
+  // seconds), by ExpireTime and then BoxID, both ascending (copies).
+  std::vector<pbproto::SlgUnionSnakeBoxInfo> OpenChests(const std::string& playerUid, std::int64_t now) const;
 };
 
 }  // namespace clan

@@ -27,6 +27,9 @@ void UnionData::OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBriefNo
     static const std::vector<pbproto::SlgUnionCastleUnitDetailInfo> none;
     initCastleList(inUnion ? notify.BriefInfo->CastleList : none);
   }
+  if (auto& initDayBox = UnionServices::Get().initDayBox) {
+    initDayBox(notify.BriefInfo->DayBoxId(), notify.BriefInfo->DayBoxGrade());
+  }
   SetDirty();
 }
 
@@ -97,6 +100,7 @@ void UnionData::OnReset() {
   UnionID.reset();
   UnionDetailInfo.reset();
   Members.clear();
+  IsInUnionView = false;
   MyTitle = pbproto::UnionTitleType::UnionTitleMember;
 }
 

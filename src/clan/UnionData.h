@@ -40,9 +40,16 @@ struct UnionServices {
   std::function<void(std::int64_t setMainCastleTimeCd, std::int32_t giveUpDaily, std::int64_t dayFaction)> initPartData;
   // The brief's castles (none without an alliance), replacing the ones held.
   std::function<void(const std::vector<pbproto::SlgUnionCastleUnitDetailInfo>& castles)> initCastleList;
+  // The brief's day box taken today (0: not yet) and its grade, as the territory's day box.
+  std::function<void(std::int32_t dayBoxId, std::int32_t dayBoxGrade)> initDayBox;
   // SlgSeasonStageHelper.UseUnion: the world map's season runs in alliance mode. Empty: false.
   std::function<bool()> useUnion;
   static UnionServices& Get();
+  // useUnion's answer; false while it is empty.
+  static bool UseUnion() {
+    const auto& use = Get().useUnion;
+    return use && use();
+  }
   static void Reset() { Get() = UnionServices{}; }
 };
 
@@ -55,6 +62,9 @@ class UnionData : public core::GameDataNode, public core::IPreloadNode {
   std::optional<pbproto::SlgUnionDetailInfo> UnionDetailInfo;
   // The alliance's members, by player uid in arrival order; an init push replaces them.
   std::vector<pbproto::SlgUnionMemberInfo> Members;
+  // The clan screens show the alliance instead of the clan: their changes go out as alliance
+  // requests (ClanHelper's management requests).
+  bool IsInUnionView = false;
 
   bool HaveUnion() const { return UnionID.has_value(); }
   // An empty id means no alliance; a brief without its record changes nothing.

@@ -10,6 +10,9 @@
 #include "core/AgentModule.h"
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
+#include "clan/ClanPowerHelper.h"
+#include "config/rules/Clan.h"
+#include "net/messages/slgterritory.pb.h"
 #include "net/messages/slgunion.pb.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -25,18 +28,27 @@ class UnionDataTest : public ::testing::Test {
     bed_.Agent().Get<UnionChestData>();
     bed_.LogIn("t-ann");
   }
-  void TearDown() override { UnionServices::Get().useUnion = nullptr; }
+  void TearDown() override {
+    UnionServices::Get().useUnion = nullptr;
+    config::ParameterTable::SlgUnionSnakeBoxLimit = 0;
+  }
   UnionData& Union() { return bed_.Agent().Get<UnionData>(); }
-  std::vector<pbproto::SlgUnionTerritoryRequest> Sent() {
-    std::vector<pbproto::SlgUnionTerritoryRequest> out;
-    for (const devserver::ReceivedFrame* frame : bed_.Loop().Server().ReceivedOf("SlgUnionTerritoryRequest")) {
+  // The requests of the message's type the local server received, in order.
+  template <class M = pbproto::SlgUnionTerritoryRequest>
+  std::vector<M> Sent() {
+    std::vector<M> out;
+    for (const devserver::ReceivedFrame* frame : bed_.Loop().Server().ReceivedOf(M::TypeName())) {
       const net::Packet packet =
           net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
-      pbproto::SlgUnionTerritoryRequest req;
+      M req;
       EXPECT_TRUE(packet.IsValid() && static_cast<bool>(pbproto::Decode(packet.Body(), req)));
       out.push_back(std::move(req));
     }
     return out;
+  }
+  // Alliance mode through the slot the start-up fills with the season's rule.
+  void AllianceMode(bool on) {
+    UnionServices::Get().useUnion = [on] { return on; };
   }
   core::AgentModule module_{"UnionDataTest"};
   player::PlayerTestBed bed_;
@@ -131,6 +143,144 @@ TEST_F(UnionDataTest, AllianceRequestsGoOutOnlyInAllianceMode) {
   EXPECT_EQ(sent[1].StringParamList, std::vector<std::string>{"wx-1"});
   EXPECT_EQ(sent[2].OperationType(), pbproto::SlgUnionOperationType::SlgUnionOperationType_AgreeImpeach);
   EXPECT_TRUE(sent[2].IntParamList.empty());
+}
+
+using Op = pbproto::SLGTerritorialOperationType;
+using UnionOp = pbproto::SlgUnionOperationType;
+
+TEST_F(UnionDataTest, TerritoryRequestsGoOutInTheirAllianceFormInAllianceMode) {
+  auto& agent = bed_.Agent();
+  auto send = [&] {
+    ClanPowerHelper::RequestSlgTerritoryRequest(agent, Op::SLGTerritorialOperationType_Info);
+    ClanPowerHelper::GiveUp(agent, 301);
+    ClanPowerHelper::SetMainCity(agent, 302);
+    ClanPowerHelper::RewardGetReq(agent);
+    ClanPowerHelper::RequestSlgTerritoryRequest(agent, Op::SLGTerritorialOperationType_StageBox, {7, 2});  // the award button
+    ClanPowerHelper::ProduceGetReq(agent);
+    ClanPowerHelper::RequestSlgTerritoryRequest(agent, Op::SLGTerritorialOperationType_ProsperityReq, {55});
+  };
+  send();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Sent<pbproto::SlgTerritoryRequest>().size() == 7; }));
+  const auto clan = Sent<pbproto::SlgTerritoryRequest>();
+  const std::vector<std::pair<Op, std::vector<std::int32_t>>> clanWant = {
+      {Op::SLGTerritorialOperationType_Info, {}},          {Op::SLGTerritorialOperationType_GiveUp, {301}},
+      {Op::SLGTerritorialOperationType_SetMainCastle, {302}}, {Op::SLGTerritorialOperationType_DayBox, {}},
+      {Op::SLGTerritorialOperationType_StageBox, {7, 2}},  {Op::SLGTerritorialOperationType_DrawProduce, {}},
+      {Op::SLGTerritorialOperationType_ProsperityReq, {55}}};
+  for (std::size_t i = 0; i < clanWant.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(clan[i].OperationType, clanWant[i].first);
+    EXPECT_EQ(clan[i].IntParamList, clanWant[i].second);
+    EXPECT_TRUE(clan[i].StringParamList.empty());
+  }
+  EXPECT_TRUE(Sent().empty()) << "no alliance request outside alliance mode";
+
+  AllianceMode(true);
+  send();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Sent().size() == 6 && Sent<pbproto::SlgTerritoryRequest>().size() == 8; }));
+  const auto alliance = Sent();
+  const std::vector<std::pair<UnionOp, std::vector<std::int32_t>>> allianceWant = {
+      {UnionOp::SlgUnionOperationType_UnionInfo, {}},  {UnionOp::SlgUnionOperationType_GiveUp, {301}},
+      {UnionOp::SlgUnionOperationType_SetMainCastle, {302}}, {UnionOp::SlgUnionOperationType_DayBox, {}},
+      {UnionOp::SlgUnionOperationType_StageAward, {7, 2}}, {UnionOp::SlgUnionOperationType_DrawProduce, {}}};
+  for (std::size_t i = 0; i < allianceWant.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(alliance[i].OperationType(), allianceWant[i].first);
+    EXPECT_EQ(alliance[i].IntParamList, allianceWant[i].second);
+    EXPECT_TRUE(alliance[i].StringParamList.empty());
+  }
+  EXPECT_EQ(Sent<pbproto::SlgTerritoryRequest>().back().OperationType, Op::SLGTerritorialOperationType_ProsperityReq)
+      << "the prosperity quest query has no alliance form";
+}
+
+TEST_F(UnionDataTest, TheClaimAllOpensTheFirstOpenChestsUpToTodaysAllowance) {
+  AllianceMode(true);
+  const std::string later = "4000000000", latest = "4100000000";  // far ahead of any server clock
+  // Open to Ann (1001): b2 (earliest), then b4 and b3 (same time, by box id); b1 is drawn, b5 expired.
+  bed_.Push("SlgUnionSnakeBoxNotify", R"({"isInit": true, "infoList": [
+      {"Uid": "b1", "BoxID": 1, "ExpireTime": )" + later + R"(, "DrawList": ["1001"]},
+      {"Uid": "b3", "BoxID": 9, "ExpireTime": )" + latest + R"(, "DrawList": ["1002"]},
+      {"Uid": "b4", "BoxID": 2, "ExpireTime": )" + latest + R"(},
+      {"Uid": "b2", "BoxID": 5, "ExpireTime": )" + later + R"(},
+      {"Uid": "b5", "BoxID": 1, "ExpireTime": 0}]})");
+  bed_.Push("PlayerValueNotify", R"({"isInit": true, "infoList": [{"Type": 171, "SubType": 0, "Value": 1}]})");
+  config::ParameterTable::SlgUnionSnakeBoxLimit = 3;  // two left today
+  UnionHelper::OneClickClaim(bed_.Agent());
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Sent().size() == 1; }));
+  EXPECT_EQ(Sent()[0].OperationType(), UnionOp::SlgUnionOperationType_SnakeBox);
+  EXPECT_TRUE(Sent()[0].IntParamList.empty());
+  EXPECT_EQ(Sent()[0].StringParamList, (std::vector<std::string>{"b2", "b4"}));
+
+  config::ParameterTable::SlgUnionSnakeBoxLimit = 10;  // more left than open: every open chest
+  UnionHelper::OneClickClaim(bed_.Agent());
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Sent().size() == 2; }));
+  EXPECT_EQ(Sent()[1].StringParamList, (std::vector<std::string>{"b2", "b4", "b3"}));
+
+  config::ParameterTable::SlgUnionSnakeBoxLimit = 1;  // none left: nothing goes out
+  UnionHelper::OneClickClaim(bed_.Agent());
+  AllianceMode(false);
+  config::ParameterTable::SlgUnionSnakeBoxLimit = 10;
+  UnionHelper::OneClickClaim(bed_.Agent());
+  bed_.Loop().StepFrames(5);
+  EXPECT_EQ(Sent().size(), 2u);
+}
+
+TEST_F(UnionDataTest, TheManagementChangesGoToTheAllianceWhileTheScreensShowIt) {
+  auto& agent = bed_.Agent();
+  AllianceMode(true);
+  auto change = [&] {
+    ClanHelper::ChangeGradeReq(agent, "1002", 3);
+    ClanHelper::ChangeTitleReq(agent, "1002", 4);
+    ClanHelper::ClanChangeNameReq(agent, "Allies");
+    ClanHelper::SettingChangeReq(agent, 11, 12);
+  };
+  change();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Sent<pbproto::ClanRequest>().size() == 4; }));
+  const auto clan = Sent<pbproto::ClanRequest>();
+  EXPECT_EQ(clan[0].reqType, pbproto::ClanReqType::ClanReqChangeGrade);
+  EXPECT_EQ(clan[0].playerID(), "1002");
+  EXPECT_EQ(clan[0].param1(), 3);
+  EXPECT_EQ(clan[0].param2(), -1);
+  EXPECT_EQ(clan[1].reqType, pbproto::ClanReqType::ClanReqSetTitle);
+  EXPECT_EQ(clan[1].param1(), 4);
+  EXPECT_EQ(clan[2].reqType, pbproto::ClanReqType::ClanReqClanChangeName);
+  EXPECT_EQ(clan[2].stringParam(), "Allies");
+  EXPECT_EQ(clan[2].param1(), -1);
+  EXPECT_EQ(clan[3].reqType, pbproto::ClanReqType::ClanReqEditDecoration);
+  EXPECT_EQ(clan[3].param1(), 11);
+  EXPECT_EQ(clan[3].param2(), 12);
+  EXPECT_EQ(clan[3].param3(), -1);
+  EXPECT_TRUE(clan[3].ShouldSerializeclanUid()) << "every field travels";
+  EXPECT_TRUE(Sent().empty());
+
+  Union().IsInUnionView = true;
+  change();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Sent().size() == 4; }));
+  const auto alliance = Sent();
+  EXPECT_EQ(alliance[0].OperationType(), UnionOp::SlgUnionOperationType_PermissionGradeChange);
+  EXPECT_EQ(alliance[0].IntParamList, std::vector<std::int32_t>{3});
+  EXPECT_EQ(alliance[0].StringParamList, std::vector<std::string>{"1002"});
+  EXPECT_EQ(alliance[1].OperationType(), UnionOp::SlgUnionOperationType_PermissionTitleChange);
+  EXPECT_EQ(alliance[1].IntParamList, std::vector<std::int32_t>{4});
+  EXPECT_EQ(alliance[2].OperationType(), UnionOp::SlgUnionOperationType_PermissionNameChange);
+  EXPECT_TRUE(alliance[2].IntParamList.empty());
+  EXPECT_EQ(alliance[2].StringParamList, std::vector<std::string>{"Allies"});
+  EXPECT_EQ(alliance[3].OperationType(), UnionOp::SlgUnionOperationType_PermissionDecoration);
+  EXPECT_EQ(alliance[3].IntParamList, (std::vector<std::int32_t>{11, 12, 0}));
+  EXPECT_EQ(Sent<pbproto::ClanRequest>().size(), 4u) << "no clan request while the alliance shows";
+}
+
+TEST_F(UnionDataTest, TheTerritoryStateReplacesTheStageAwards) {
+  const ClanPowerData& power = bed_.Agent().Get<ClanPowerData>();
+  bed_.Push("SlgUnionStageAwardInfoNotify", R"({"InfoList": [{"ID": 1, "Grade": 1}, {"ID": 2, "Grade": 1}]})");
+  bed_.Push("SlgPlayerTerritoryNotify", R"({"StageList": [{"ID": 5, "Grade": 2, "Fetch": true}], "ClanMaxFaction": 8000000000})");
+  ASSERT_EQ(power.StageList.size(), 1u);
+  EXPECT_EQ(power.StageList[0].ID, 5);
+  EXPECT_TRUE(power.StageList[0].Fetch);
+  EXPECT_EQ(power.ClanMaxFaction, 8000000000);
+  bed_.Push("SlgPlayerTerritoryNotify", R"({})");
+  EXPECT_TRUE(power.StageList.empty());
+  EXPECT_EQ(power.ClanMaxFaction, 0) << "an absent scalar reads as 0";
 }
 
 }  // namespace

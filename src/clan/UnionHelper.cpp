@@ -1,15 +1,23 @@
 #include "clan/UnionHelper.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "clan/UnionChestData.h"
 #include "clan/UnionData.h"
+#include "config/rules/Clan.h"
 #include "config/SlgUnionPermission.h"
 #include "config/SlgUnionPermissionTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
+#include "net/ServerTimeHelper.h"
+#include "net/messages/playervalue.pb.h"
 #include "net/messages/slgunion.pb.h"
+#include "player/PlayerData.h"
+#include "player/PlayerValueData.h"
+#include "ui/UIHelper.h"
 
 namespace clan {
 
@@ -48,8 +56,7 @@ void UnionHelper::RequestFullUnion(core::GameAgentBase& agent) {
 
 void UnionHelper::RequestData(core::GameAgentBase& agent, pbproto::SlgUnionOperationType type,
                               std::vector<std::int32_t> intParams, std::vector<std::string> stringParams) {
-  const auto& useUnion = UnionServices::Get().useUnion;
-  if (!useUnion || !useUnion()) return;
+  if (!UnionServices::UseUnion()) return;
   pbproto::SlgUnionTerritoryRequest req;
   req.SetOperationType(type);
   req.IntParamList = std::move(intParams);
@@ -75,6 +82,23 @@ void UnionHelper::UnionTickReq(core::GameAgentBase& agent) {
 
 void UnionHelper::UnionAgreeTickReq(core::GameAgentBase& agent) {
   RequestData(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_AgreeImpeach);
+}
+
+void UnionHelper::OneClickClaim(core::GameAgentBase& agent) {
+  if (!UnionServices::UseUnion()) return;
+  const std::vector<pbproto::SlgUnionSnakeBoxInfo> open = agent.Get<UnionChestData>().OpenChests(
+      agent.Get<player::PlayerData>().GetPlayerUID(), net::ServerTimeHelper::unixTime());
+  const std::int64_t drawn = agent.Get<player::PlayerValueData>().GetIntValue(
+      pbproto::PlayerValueType::PlayerValueUnionSnakeBoxDailyCount, 0);
+  const std::int64_t left = static_cast<std::int64_t>(config::ParameterTable::SlgUnionSnakeBoxLimit) - drawn;
+  const std::int64_t count = std::min<std::int64_t>(left, static_cast<std::int64_t>(open.size()));
+  if (count < 1) {
+    ui::UIHelper::ShowTipWithKey("SnakeBoxDrawMax");
+    return;
+  }
+  std::vector<std::string> uids;
+  for (std::int64_t i = 0; i < count; ++i) uids.push_back(open[static_cast<std::size_t>(i)].Uid());
+  RequestData(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_SnakeBox, {}, std::move(uids));
 }
 
 std::int32_t UnionHelper::GetGrade(core::GameAgentBase& agent, const std::string& playerUid) {

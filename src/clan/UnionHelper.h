@@ -46,6 +46,11 @@ class UnionHelper {
   static void ReqWXQQSetting(core::GameAgentBase& agent, std::int32_t qqId, const std::string& wechatId);
   static void UnionTickReq(core::GameAgentBase& agent);
   static void UnionAgreeTickReq(core::GameAgentBase& agent);
+  // The chest screen's claim-all: opens the first of the player's open chests
+  // (UnionChestData::OpenChests), as many as the player may still open today (the setting
+  // SlgUnionSnakeBoxLimit less today's count, PlayerValueUnionSnakeBoxDailyCount), at most all of
+  // them, in one SnakeBox request; below one, nothing is sent and the tip "SnakeBoxDrawMax" shows.
+  static void OneClickClaim(core::GameAgentBase& agent);
   // The member's grade and title in the player's alliance (UnionData.Members); 0 when not listed.
   static std::int32_t GetGrade(core::GameAgentBase& agent, const std::string& playerUid);
   static pbproto::UnionTitleType GetTitle(core::GameAgentBase& agent, const std::string& playerUid);

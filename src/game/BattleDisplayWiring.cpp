@@ -13,6 +13,7 @@
 #include "battle/units/ModelHelper.h"
 #include "battle/units/HUDHelper.h"
 #include "battle/units/UnitServices.h"
+#include "battle/view/BattleBackground.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "platform/engine/GameObject.h"
 #include "view/hud/HudNumberRenderer.h"
@@ -82,6 +83,8 @@ void InstallBattleDisplay() {
   battle::BattleHooks::Installed().ClearSkinChannel = [](battle::BattleWorld&) {
     view::SkinHelper::Clear(view::SkinHelper::DefaultChanelID);
   };
+  // The stage battle's floor, drawn once through the battle scene's engine camera.
+  units.CreateBackgroundMap = battle::BattleBackground::Create;
   // The hero's model: its skin's show model, else the hero's own.
   units.HeroModelRes = [](battle::BattleWorld&, const battle::BattleHeroInfo& info) {
     return hero::HomeHeroHelper::GetModel(info.heroId, info.skin);

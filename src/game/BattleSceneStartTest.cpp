@@ -11,6 +11,7 @@
 #include "battle/core/BattleManager.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/graph/testing/GraphDocs.h"
+#include "battle/units/CameraSystem.h"
 #include "battle/units/NpcSpawnHelper.h"
 #include "config/Map.h"
 #include "config/MapTable.h"
@@ -23,7 +24,12 @@
 #include "modes/battle/BattleData.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "net/messages/battle.pb.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Texture.h"
 #include "view/scene/SceneHelper.h"
 
 namespace game {
@@ -69,6 +75,8 @@ TEST(BattleSceneStartTest, TheSceneLoadsTheGraphBundlesAndTheMapsWavesFromTheAss
   init->heroList[1].heroId = 8;
   agent->Get<modes::BattleData>().initData = init;
   agent->Get<modes::BattleEndAwardData>().itemList.emplace();
+  // The map's ground (the package's art; a plain stand-in here).
+  platform::AssetManager::Current().RegisterAsset("bg_forest", std::make_shared<platform::Texture>("bg_forest", 64, 64));
   view::SceneHelper::SwitchScene(core::SceneType::Battle, platform::LoadSceneMode::Single).Forget();
 
   battle::BattleManager* manager = nullptr;
@@ -93,6 +101,21 @@ TEST(BattleSceneStartTest, TheSceneLoadsTheGraphBundlesAndTheMapsWavesFromTheAss
   EXPECT_TRUE(world.npcSpawnBuildData->cacheWaveTable) << "the spawner has the map's waves";
   EXPECT_FALSE(agent->Get<modes::BattleEndAwardData>().itemList.has_value()) << "the award list was cleared";
   EXPECT_FALSE(log.Contains("[Battle] the scene has no load step"));
+
+  // The ground: the map's texture as one fixed picture of its style's tile size (20 x 40, 2 up),
+  // drawn before the opaque geometry of the scene's engine camera, which follows the battle camera.
+  ASSERT_TRUE(manager->Camera() && manager->Camera()->engine);
+  platform::Camera& camera = *manager->Camera()->engine;
+  const auto buffers = camera.GetCommandBuffers(platform::CameraEvent::BeforeForwardOpaque);
+  ASSERT_EQ(buffers.size(), 1u);
+  ASSERT_EQ(buffers[0]->Commands().size(), 1u);
+  const platform::RenderCommand& draw = buffers[0]->Commands()[0];
+  ASSERT_TRUE(draw.mesh && draw.material);
+  EXPECT_EQ(draw.mesh->Vertices(), (std::vector<platform::Vector3>{{-10, 22, 0}, {10, 22, 0}, {-10, -18, 0}, {10, -18, 0}}));
+  ASSERT_TRUE(bed.StepUntil([&] { return draw.material->MainTexture() != nullptr; }, 10)) << "the texture arrives";
+  bed.StepUntil([] { return false; }, 3);
+  EXPECT_EQ(camera.orthographicSize, manager->Camera()->orthographicSize);
+  EXPECT_EQ(camera.GetTransform().Position().y, manager->Camera()->position.y);
 
   platform::Object::Destroy(&manager->GetGameObject());
   bed.StepUntil([] { return false; }, 2);

@@ -25,6 +25,9 @@ void InstallMapFights() {
   union_.initCastleList = [](const std::vector<pbproto::SlgUnionCastleUnitDetailInfo>& castles) {
     if (worldmap::SlgRepairData* repair = detail_MapFights::Repair()) repair->InitCastleList(castles);
   };
+  union_.initDayBox = [](std::int32_t dayBoxId, std::int32_t dayBoxGrade) {
+    if (worldmap::SlgRepairData* repair = detail_MapFights::Repair()) repair->InitDayBox(dayBoxId, dayBoxGrade);
+  };
   union_.useUnion = [] { return worldmap::SlgSeasonStageHelper::UseUnion(); };
   worldmap::SlgHudServices::Get().assignCombatHead = [](platform::GObject& head, const std::string& decoration) {
     if (auto* unit = dynamic_cast<social::UnitHead*>(&head)) unit->AssignMonsterOrPlayer(decoration, true, false);

@@ -7,7 +7,11 @@
 
 #include <vector>
 
+#include "clan/ClanPowerHelper.h"
 #include "clan/UnionData.h"
+#include "config/rules/WorldMap.h"
+#include "net/messages/slgterritory.pb.h"
+#include "net/messages/slgunion.pb.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
@@ -25,6 +29,7 @@ TEST(MapFightsWiringTest, TheStartUpFillsTheAllianceAndTitleSlots) {
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   EXPECT_TRUE(clan::UnionServices::Get().initPartData);
   EXPECT_TRUE(clan::UnionServices::Get().initCastleList);
+  EXPECT_TRUE(clan::UnionServices::Get().initDayBox);
   EXPECT_TRUE(worldmap::SlgHudServices::Get().assignCombatHead);
   EXPECT_TRUE(worldmap::SlgHudServices::Get().cardFrame);
 }
@@ -54,10 +59,39 @@ TEST(MapFightsWiringTest, TheAlliancesDetailsAndBriefReachTheCastleRepair) {
   EXPECT_EQ(bed.Agent().Get<clan::UnionData>().UnionID, std::optional<std::string>("u-7"));
   EXPECT_EQ(CastleIds(repair), (std::vector<std::int32_t>{14, 12, 13, 11}));
 
+  // The brief's day box and its grade become the territory's.
+  bed.Push("SlgUnionPlayerBriefNotify", R"({"BriefInfo": {"UnionId": "u-7", "DayBoxId": 3, "DayBoxGrade": 2}})");
+  EXPECT_EQ(repair.DayBoxId(), 3);
+  EXPECT_EQ(repair.ClanGrade(), 2);
+
   // Out of the alliance: no castles left to repair.
   bed.Push("SlgUnionPlayerBriefNotify", R"({"BriefInfo": {"UnionId": ""}})");
   EXPECT_FALSE(bed.Agent().Get<clan::UnionData>().HaveUnion());
   EXPECT_TRUE(repair.CastleInfoList().empty());
+  clan::UnionServices::Reset();
+  worldmap::SlgHudServices::Get().assignCombatHead = nullptr;
+}
+
+// Whether a territory request goes out in its alliance form follows the season's rule the
+// start-up hands the alliance node (SlgSeasonStageHelper::UseUnion).
+TEST(MapFightsWiringTest, TerritoryRequestsFollowTheSeasonsAllianceMode) {
+  worldmap::WorldMapTestBed bed;
+  InstallMapFights();
+  bed.LogIn("t-ann");
+  const auto saved = config::ParameterTable::SlgUnionSeason;
+  config::ParameterTable::SlgUnionSeason = 99;  // a clan season
+  clan::ClanPowerHelper::RewardGetReq(bed.Agent());
+  ASSERT_TRUE(bed.WaitFor("SlgTerritoryRequest", 1));
+  EXPECT_EQ(bed.Sent<pbproto::SlgTerritoryRequest>("SlgTerritoryRequest")[0].OperationType,
+            pbproto::SLGTerritorialOperationType::SLGTerritorialOperationType_DayBox);
+
+  config::ParameterTable::SlgUnionSeason = 0;  // every season groups by alliance
+  clan::ClanPowerHelper::RewardGetReq(bed.Agent());
+  ASSERT_TRUE(bed.WaitFor("SlgUnionTerritoryRequest", 1));
+  EXPECT_EQ(bed.Sent<pbproto::SlgUnionTerritoryRequest>("SlgUnionTerritoryRequest")[0].OperationType(),
+            pbproto::SlgUnionOperationType::SlgUnionOperationType_DayBox);
+  EXPECT_EQ(bed.Loop().Server().ReceivedOf("SlgTerritoryRequest").size(), 1u);
+  config::ParameterTable::SlgUnionSeason = saved;
   clan::UnionServices::Reset();
   worldmap::SlgHudServices::Get().assignCombatHead = nullptr;
 }

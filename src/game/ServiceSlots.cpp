@@ -1006,6 +1006,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = clan::UnionServices::Get();
     SLOT("clan::UnionServices", s, initPartData);
     SLOT("clan::UnionServices", s, initCastleList);
+    SLOT("clan::UnionServices", s, initDayBox);
     SLOT("clan::UnionServices", s, useUnion);
   }
   // ---- the friends screen: its server range text's template variables ----

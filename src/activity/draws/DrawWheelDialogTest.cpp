@@ -4,7 +4,6 @@
 // when none comes), the skip button's lock, the picker, and opening after the closing time.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -24,7 +23,7 @@
 #include "config/ActivityTurntableTable.h"
 #include "config/ItemTable.h"
 #include "core/testing/LogCapture.h"
-#include "data/TableManager.h"
+#include "data/testing/KnownTables.h"
 #include "net/messages/turntable.pb.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
@@ -138,18 +137,10 @@ class DrawWheelDialogTest : public ::testing::Test {
 // The table is known to the table manager for this test; the bed has no table files, so the load
 // the screen asks for shows as its file's not-found line.
 TEST_F(DrawWheelDialogTest, OpeningLoadsTheSeasonTableItself) {
-  data::TableManager& manager = data::TableManager::Instance();
-  const std::vector<data::Table<>*> saved = manager.Tables();
-  std::vector<data::Table<>*> tables = saved;
-  config::ActivitySeasonTable::Instance().Unload();
-  if (std::find(tables.begin(), tables.end(), &config::ActivitySeasonTable::Instance()) == tables.end()) {
-    tables.push_back(&config::ActivitySeasonTable::Instance());
-  }
-  manager.Init(tables);
+  data::testing_records::KnownTables known({&config::ActivitySeasonTable::Instance()});
   core::LogCapture log;
   ui::UIHelper::OpenDialog<DrawWheelDialog>("DrawWheelDialog", std::any(ActParam(33, 1))).Forget();
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return log.Count("LoadTable ActivitySeason.") > 0; }));
-  manager.Init(saved);
 }
 
 TEST_F(DrawWheelDialogTest, TheWheelShowsTheFloorsPrizesCostAndSkipCount) {

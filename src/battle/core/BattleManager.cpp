@@ -39,6 +39,8 @@ platform::Task<> BattleManager::StartBattle() {
   world->Init(*initData);
   // The world follows the scene's camera from its first frame.
   if (!camera_) camera_ = std::make_shared<BattleCamera>();
+  // The scene's engine camera, through which the battle's background draws.
+  if (!camera_->engine) CameraHelper::CreateEngineCamera(*camera_, &GetGameObject(), world->Params().DefaultScreenAspectRatio);
   CameraHelper::InitCamera(*world, camera_);
   const BattleSystemRegistry& registry = setup.systems ? *setup.systems : BattleSystemRegistry::Installed();
   auto systems = std::make_unique<BattleSystems>(*world, registry);

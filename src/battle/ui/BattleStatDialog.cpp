@@ -131,6 +131,8 @@ void BattleStatDialog::DescribeFields(ui::BindFieldList& f) {
 
 platform::Task<bool> BattleStatDialog::WaitReady() {
   if (!config::SkillTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::SkillTable>();
+  // The wall-skill rows show their skin's name and icon: the battle itself never loads that table.
+  if (!config::WallSkinTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::WallSkinTable>();
   co_return true;
 }
 

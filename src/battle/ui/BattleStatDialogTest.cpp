@@ -8,6 +8,8 @@
 #include "config/HeroTable.h"
 #include "config/SkillTable.h"
 #include "config/WallSkinTable.h"
+#include "core/testing/LogCapture.h"
+#include "data/testing/KnownTables.h"
 #include "hero/ui/UnitRole.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
@@ -130,6 +132,15 @@ TEST_F(BattleStatDialogTest, NoDamageAtAllMarksNoOneAndAnUnknownWallSkillKeepsIt
     // Skill 22's skin 8 has no row and skill 23 no skin: their names stay as they were.
     if (Page(row->_style) == 1) EXPECT_EQ(row->heroname->Text(), "");
   }
+}
+
+// The wall skins' table is loaded by the screen itself (a battle loads none of it). The bed has no
+// table files, so the load the screen asks for shows as its file's not-found line.
+TEST_F(BattleStatDialogTest, OpeningLoadsTheWallSkinTableItself) {
+  data::testing_records::KnownTables known({&config::WallSkinTable::Instance()});
+  core::LogCapture log;
+  ui::UIHelper::OpenDialog<BattleStatDialog>().Forget();
+  EXPECT_TRUE(bed_.StepUntil([&] { return log.Count("LoadTable WallSkin.") > 0; }));
 }
 
 TEST_F(BattleStatDialogTest, AnEmptyMapShowsAnEmptyListAndATapOutsideCloses) {

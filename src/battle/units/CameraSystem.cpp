@@ -6,7 +6,10 @@
 #include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/units/UnitServices.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
+#include "platform/engine/Transform.h"
 #include "view/model/ClientUnityParameter.h"
 
 namespace battle {
@@ -36,6 +39,15 @@ bool CameraHelper::IsInView(const BattleWorld& world, platform::Vector3 pos) {
 
 float CameraHelper::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
   return platform::Mathf::SmoothDamp(current, target, velocity, smoothTime, deltaTime);
+}
+
+void CameraHelper::CreateEngineCamera(BattleCamera& camera, platform::GameObject* parent, float aspect) {
+  auto* engine = platform::GameObject::Create("BattleCamera", parent)->AddComponent<platform::Camera>();
+  engine->orthographic = true;
+  engine->orthographicSize = camera.orthographicSize;
+  engine->aspect = aspect;
+  engine->GetTransform().SetPosition(camera.position);
+  camera.engine = engine;
 }
 
 namespace detail_CameraSystem {
@@ -74,10 +86,17 @@ void ShakeCellShake::SetCells(std::vector<view::ShakeCell> cells) {
 }
 
 void CameraSystem::OnLateUpdate(float deltaTime) {
-  using detail_CameraSystem::Pick;
   if (!world_->camera || !world_->camera->mainCamera) return;
-  CameraEntity& c = *world_->camera;
-  BattleCamera& cam = *c.mainCamera;
+  BattleCamera& cam = *world_->camera->mainCamera;
+  Ease(*world_->camera, cam, deltaTime);
+  if (platform::Camera* engine = cam.engine.Get()) {
+    engine->GetTransform().SetPosition(cam.position);
+    engine->orthographicSize = cam.orthographicSize;
+  }
+}
+
+void CameraSystem::Ease(CameraEntity& c, BattleCamera& cam, float deltaTime) {
+  using detail_CameraSystem::Pick;
   c.cameraOffset = Pick(world_->map.cameraOffset, c.cameraIndex);
   c.cameraDist = Pick(world_->map.cameraDist, c.cameraIndex);
   const BattleClientParameters& p = world_->Params();

@@ -3,6 +3,9 @@
 // shake) and the late system that eases the camera toward its target, lets a
 // shake override it, and snaps the zoom when it is close.
 //
+// The scene's engine camera (a battle scene's, none in a headless battle) follows it each late
+// update; the battle's background draws through it.
+//
 //   world.camera = std::make_shared<battle::CameraEntity>();
 //   battle::CameraHelper::InitCamera(world, std::make_shared<battle::BattleCamera>());
 //   bool seen = battle::CameraHelper::IsInView(world, enemy.actor.body.pos);
@@ -14,7 +17,13 @@
 #include "view/model/ShakeCell.h"
 
 #include "core/ISystem.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Vector.h"
+
+namespace platform {
+class Camera;
+class GameObject;
+}
 
 namespace battle {
 
@@ -25,6 +34,9 @@ class IBackgroundMap;
 struct BattleCamera {
   platform::Vector3 position;
   float orthographicSize = 0;
+  // The engine camera that follows it (position and size) and that the battle's background is
+  // drawn through; none in a battle without a scene (the idle battle, tests, the verifier).
+  platform::Ref<platform::Camera> engine;
 };
 
 // A running camera shake.
@@ -68,6 +80,9 @@ class CameraHelper {
   static bool IsInView(const BattleWorld& world, platform::Vector3 pos);
   // A critically damped spring toward `target` (the engine's smooth-damp, no speed limit).
   static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+  // Makes the engine camera of a battle scene, orthographic, under `parent`, as "BattleCamera", and
+  // points `camera` at it.
+  static void CreateEngineCamera(BattleCamera& camera, platform::GameObject* parent, float aspect);
 };
 
 class CameraSystem final : public core::ILateUpdateSystem {
@@ -76,6 +91,7 @@ class CameraSystem final : public core::ILateUpdateSystem {
   void OnLateUpdate(float deltaTime) override;
 
  private:
+  void Ease(CameraEntity& c, BattleCamera& cam, float deltaTime);
   BattleWorld* world_;
 };
 

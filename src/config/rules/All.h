@@ -5,6 +5,7 @@
 #include "config/rules/Activity.h"
 #include "config/rules/Camp.h"
 #include "config/rules/Camp2.h"
+#include "config/rules/Clan.h"
 #include "config/rules/Commerce.h"
 #include "config/rules/Companion.h"
 #include "config/rules/Config.h"

@@ -10,7 +10,6 @@
 
 namespace config::ParameterTable {
 
-extern std::int32_t SlgUnionSnakeBoxLimit;
 extern std::int32_t ClanHeadCount;
 extern std::int32_t ClanEleaderMax;
 extern std::int32_t ClanDiscountItemID;

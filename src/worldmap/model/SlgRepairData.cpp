@@ -155,6 +155,12 @@ void SlgRepairData::InitCastleList(const std::vector<pbproto::SlgUnionCastleUnit
   SetDirty();
 }
 
+void SlgRepairData::InitDayBox(std::int32_t dayBoxId, std::int32_t dayBoxGrade) {
+  _dayBoxId = dayBoxId;
+  _clanGrade = dayBoxGrade;
+  SetDirty();
+}
+
 void SlgRepairData::OnReset() {
   GameDataNode::OnReset();
   _castleInfoList.clear();

@@ -46,6 +46,8 @@ class SlgRepairData : public core::GameDataNode, public core::IPreloadNode {
   // From the alliance details: the counters (no change announced), and the castle list.
   void InitPartData(std::int64_t cd, std::int32_t giveUpDaily, std::int64_t dayFaction);
   void InitCastleList(const std::vector<pbproto::SlgUnionCastleUnitDetailInfo>& list);
+  // From the alliance brief: the day box taken today and the grade that selects its row.
+  void InitDayBox(std::int32_t dayBoxId, std::int32_t dayBoxGrade);
 
   void OnReset() override;
 
