@@ -149,26 +149,32 @@ void EnemySkillSystem::OnUpdate(float deltaTime) {
     if (actor.pushResult.id == 0 && (!actor.skilList || actor.skilList->Count() == 0)) continue;
     if (actor.status.IsDead() || actor.hp.val <= 0) continue;
     if (actor.skilList) {
+      // The skill list stays where it is; the owner's record moves when a skill makes enemies (a
+      // summon), so it is read again before each call.
       auto& skills = *actor.skilList;
       for (int k = skills.Count() - 1; k >= 0; --k) {
         if (k >= skills.Count()) continue;
         SkillData& skill = skills.Ref(k);
-        if (skill.process) skill.process->OnUpdate(skill, actor, deltaTime);
+        if (!skill.process) continue;
+        enemies.Refresh();
+        if (i >= enemies.count) break;
+        skill.process->OnUpdate(skill, enemies.raw[i].actor, deltaTime);
       }
     }
     enemies.Refresh();
     if (i >= enemies.count) break;
     e = enemies.raw + i;
-    Actor& a = e->actor;
-    if (a.pushResult.id != 0) {
-      if (a.skilList && services.StartSkillGraph) {
-        for (int k = 0; k < a.skilList->Count(); ++k) {
-          services.StartSkillGraph(world, a.skilList->Ref(k), a, GameSkillEvent::PushResult);
+    if (e->actor.pushResult.id != 0) {
+      if (e->actor.skilList && services.StartSkillGraph) {
+        auto& skills = *e->actor.skilList;
+        for (int k = 0; k < skills.Count(); ++k) {
+          services.StartSkillGraph(world, skills.Ref(k), enemies.raw[i].actor, GameSkillEvent::PushResult);
+          enemies.Refresh();
+          if (i >= enemies.count) return;
         }
       }
-      a.pushResult.Reset();
-      enemies.Refresh();
       e = enemies.raw + i;
+      e->actor.pushResult.Reset();
     }
   }
 }
@@ -184,14 +190,17 @@ void EnemyCheckObstacleSystem::OnUpdate(float) {
     // The result first: most enemies have none, and it saves reading their status and HP.
     if (actor.checkObstacleResult.id == 0 || actor.status.IsDead() || actor.hp.val <= 0) continue;
     if (actor.buffList && services.StartBuffGraph) {
-      for (int k = actor.buffList->Count() - 1; k >= 0; --k) {
-        if (k >= actor.buffList->Count()) continue;
-        services.StartBuffGraph(world, actor.buffList->Ref(k), actor, GameBuffEvent::CheckObstacle);
+      // A buff's graph may make enemies and move the owner's record: it is read again after each.
+      auto& buffs = *actor.buffList;
+      for (int k = buffs.Count() - 1; k >= 0; --k) {
+        if (k >= buffs.Count()) continue;
+        services.StartBuffGraph(world, buffs.Ref(k), enemies.raw[i].actor, GameBuffEvent::CheckObstacle);
+        enemies.Refresh();
+        if (i >= enemies.count) return;
       }
     }
-    actor.checkObstacleResult = CheckObstacleResult();
-    enemies.Refresh();
     e = enemies.raw + i;
+    e->actor.checkObstacleResult = CheckObstacleResult();
   }
 }
 

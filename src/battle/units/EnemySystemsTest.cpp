@@ -228,6 +228,69 @@ TEST_F(EnemySystemsTest, PassesFollowTheListThroughCallsThatGrowIt) {
   for (int i = 0; i < world.enemyList.Count(); ++i) EXPECT_FALSE(world.enemyList.Ref(i).actor.status.IsDead());
 }
 
+// A skill whose update makes enemies (a summon) and one that writes down the owner it is given.
+class SummoningSkillProcess final : public SkillProcess {
+ public:
+  SummoningSkillProcess(BattleWorld& world, int count) : SkillProcess(world), count_(count) {}
+  void OnUpdate(SkillData&, Actor&, float) override {
+    for (int k = 0; k < count_; ++k) NpcHelper::CreateNpc(GetWorld(), 9001, {0, 5, 0}, {}, 0);
+    count_ = 0;
+  }
+
+ private:
+  int count_;
+};
+class OwnerSkillProcess final : public SkillProcess {
+ public:
+  using SkillProcess::SkillProcess;
+  void OnUpdate(SkillData&, Actor& owner, float) override { owners.push_back(owner.uid.value); }
+  std::vector<std::int32_t> owners;
+};
+
+// The skill and obstacle passes give each call the owner's current record: a skill or a buff graph
+// that makes enemies moves the records, and the owner's next skills, its push result and its
+// obstacle result are read where it now lies (the address sanitizer would see the old place).
+TEST_F(EnemySystemsTest, SkillAndObstaclePassesReadTheOwnerAgainAfterACallThatGrowsTheList) {
+  BattleWorld& world = *h_.world;
+  SummoningSkillProcess summon(world, 600);
+  OwnerSkillProcess owner(world);
+  NpcEntity& caster = Enemy();
+  const UID casterUid = caster.uid;
+  testkit::AddSkills(caster.actor, 2, 601);
+  caster.actor.skilList->Ref(1).process = &summon;  // runs first: the pass walks the skills down
+  caster.actor.skilList->Ref(0).process = &owner;
+  caster.actor.pushResult.id = 3;
+  ScopedUnitServices services;
+  std::vector<std::int32_t> graphOwners;
+  services->StartSkillGraph = [&](BattleWorld& w, SkillData&, Actor& a, GameSkillEvent) {
+    graphOwners.push_back(a.uid.value);
+    if (graphOwners.size() == 1) {
+      for (int k = 0; k < 600; ++k) NpcHelper::CreateNpc(w, 9001, {0, 5, 0}, {}, 0);
+    }
+  };
+  EnemySkillSystem(world).OnUpdate(0.1f);
+  EXPECT_EQ(world.enemyList.Count(), 1201);
+  EXPECT_EQ(owner.owners, std::vector<std::int32_t>{casterUid.value});
+  EXPECT_EQ(graphOwners, (std::vector<std::int32_t>{casterUid.value, casterUid.value}));
+  EXPECT_EQ(world.GetEntity<NpcEntity>(casterUid).actor.pushResult.id, 0) << "the push result is spent";
+
+  NpcEntity& blocked = world.GetEntity<NpcEntity>(casterUid);
+  blocked.actor.checkObstacleResult.id = 5;
+  if (!blocked.actor.buffList) blocked.actor.buffList = std::make_shared<core::RefStructList<BuffData>>();
+  blocked.actor.buffList->AddRef();
+  blocked.actor.buffList->AddRef();
+  std::vector<std::int32_t> buffOwners;
+  services->StartBuffGraph = [&](BattleWorld& w, BuffData&, Actor& a, GameBuffEvent) {
+    buffOwners.push_back(a.uid.value);
+    if (buffOwners.size() == 1) {
+      for (int k = 0; k < 1200; ++k) NpcHelper::CreateNpc(w, 9001, {0, 5, 0}, {}, 0);
+    }
+  };
+  EnemyCheckObstacleSystem(world).OnUpdate(0.1f);
+  EXPECT_EQ(buffOwners, (std::vector<std::int32_t>{casterUid.value, casterUid.value}));
+  EXPECT_EQ(world.GetEntity<NpcEntity>(casterUid).actor.checkObstacleResult.id, 0) << "the obstacle result is spent";
+}
+
 TEST_F(EnemySystemsTest, DeadEnemiesLeaveAfterTheirDeathTimeAndTakeTheirAlertCount) {
   builder_.Tables().Add([] {
     config::Npc row = testkit::EnemyRow(9005, 10, 0);

@@ -27,13 +27,16 @@ void EachWallSkill(Actor& wall, F&& f) {
   }
 }
 
-void TickSkillsBackwards(Actor& actor, float dt) {
-  if (!actor.skilList) return;
-  auto& skills = *actor.skilList;
+// `owner()` gives the unit's current record: a skill that makes units (a pet summoning pets) may
+// move the list the unit lies in, while its skill list stays where it is.
+template <class Owner>
+void TickSkillsBackwards(Owner&& owner, float dt) {
+  if (!owner().skilList) return;
+  auto& skills = *owner().skilList;
   for (int k = skills.Count() - 1; k >= 0; --k) {
     if (k >= skills.Count()) continue;
     SkillData& skill = skills.Ref(k);
-    if (skill.process) skill.process->OnUpdate(skill, actor, dt);
+    if (skill.process) skill.process->OnUpdate(skill, owner(), dt);
   }
 }
 }  // namespace detail_PlayerSystems
@@ -277,7 +280,7 @@ void RoleSkillSystem::OnUpdate(float deltaTime) {
     EnergyHelper::Update(hero.actor, deltaTime);
     ModelHelper::SetModelHide(world, hero.actor, UnitRules::VfxLordHides(world, hero.uid.value));
     if (UnitRules::LordBlocks(world, hero.uid.value)) continue;
-    detail_PlayerSystems::TickSkillsBackwards(hero.actor, deltaTime);
+    detail_PlayerSystems::TickSkillsBackwards([&]() -> Actor& { return world.heroList.Ref(i).actor; }, deltaTime);
     HeroEntity& h = world.heroList.Ref(i);
     ModelHelper::Sync(world, h.actor, false);
     MoveHelper::MoveToStep(world, h.actor, deltaTime);
@@ -286,7 +289,7 @@ void RoleSkillSystem::OnUpdate(float deltaTime) {
     NpcEntity& pet = world.petList.Ref(i);
     ModelHelper::SetModelHide(world, pet.actor, UnitRules::VfxLordHides(world, pet.uid.value));
     if (UnitRules::LordBlocks(world, pet.uid.value)) continue;
-    detail_PlayerSystems::TickSkillsBackwards(pet.actor, deltaTime);
+    detail_PlayerSystems::TickSkillsBackwards([&]() -> Actor& { return world.petList.Ref(i).actor; }, deltaTime);
     if (i < world.petList.Count()) ModelHelper::Sync(world, world.petList.Ref(i).actor, false);
   }
 }

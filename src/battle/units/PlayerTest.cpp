@@ -5,6 +5,7 @@
 #include "battle/core/BuffData.h"
 #include "battle/testing/TestUnits.h"
 #include "battle/units/HeroHelper.h"
+#include "battle/units/NpcHelper.h"
 #include "battle/units/PlayerHelper.h"
 #include "battle/units/PlayerSystems.h"
 #include "battle/units/UnitServices.h"
@@ -248,6 +249,38 @@ TEST_F(PlayerTest, TimeLordLetsOnlyItsHeroCastWhileEveryoneGainsEnergy) {
   EXPECT_EQ(b["OnUpdate"], 0);
   EXPECT_EQ(w["OnUpdate"], 1);
   EXPECT_GT(world.heroList.Ref(1).actor.energy.val, 0);
+}
+
+// A pet whose skill summons pets moves the pet list: its next skill is given its current record
+// (the address sanitizer would see the old one).
+TEST_F(PlayerTest, APetsSkillThatSummonsPetsLeavesTheNextSkillTheMovedOwner) {
+  builder_.Tables().Add(testkit::PetRow(8001, 50));
+  h_ = builder_.Build();
+  BattleWorld& world = *h_.world;
+  class Summon final : public SkillProcess {
+   public:
+    using SkillProcess::SkillProcess;
+    void OnUpdate(SkillData&, Actor&, float) override {
+      for (int k = 0; k < 600; ++k) {
+        NpcHelper::CreateNpc(GetWorld().petList, GetWorld(), IDType::Pet, 8001, 0, {}, {}, 0, false, 0);
+      }
+    }
+  } summon(world);
+  class Owner final : public SkillProcess {
+   public:
+    using SkillProcess::SkillProcess;
+    void OnUpdate(SkillData&, Actor& owner, float) override { owners.push_back(owner.uid.value); }
+    std::vector<std::int32_t> owners;
+  } owner(world);
+  const UID pet = NpcHelper::CreateNpc(world.petList, world, IDType::Pet, 8001, 0, {}, {}, 0, false, 0);
+  Actor& actor = world.GetActor(pet);
+  testkit::AddSkills(actor, 2, 801);
+  actor.skilList->Ref(1).process = &summon;  // runs first: the pass walks the skills down
+  actor.skilList->Ref(0).process = &owner;
+  const NpcEntity* before = world.petList.GetRawBuffer();
+  RoleSkillSystem(world).OnUpdate(0.1f);
+  ASSERT_NE(world.petList.GetRawBuffer(), before) << "the list had to move for the test to mean anything";
+  EXPECT_EQ(owner.owners, std::vector<std::int32_t>{pet.value});
 }
 
 TEST_F(PlayerTest, HeroMoveToArrivesAtOnceWhenClose) {
