@@ -261,15 +261,19 @@ TEST_F(EnemySystemsTest, SkillAndObstaclePassesReadTheOwnerAgainAfterACallThatGr
   caster.actor.skilList->Ref(0).process = &owner;
   caster.actor.pushResult.id = 3;
   ScopedUnitServices services;
-  std::vector<std::int32_t> graphOwners;
-  services->StartSkillGraph = [&](BattleWorld& w, SkillData&, Actor& a, GameSkillEvent) {
-    graphOwners.push_back(a.uid.value);
-    if (graphOwners.size() == 1) {
-      for (int k = 0; k < 600; ++k) NpcHelper::CreateNpc(w, 9001, {0, 5, 0}, {}, 0);
+  // A graph start writes down its owner; the first one makes `count` enemies.
+  auto graphStart = [&world](std::vector<std::int32_t>& owners, int count, Actor& a) {
+    owners.push_back(a.uid.value);
+    if (owners.size() == 1) {
+      for (int k = 0; k < count; ++k) NpcHelper::CreateNpc(world, 9001, {0, 5, 0}, {}, 0);
     }
   };
+  std::vector<std::int32_t> graphOwners;
+  services->StartSkillGraph = [&](BattleWorld&, SkillData&, Actor& a, GameSkillEvent) { graphStart(graphOwners, 600, a); };
+  const NpcEntity* before = world.enemyList.GetRawBuffer();
   EnemySkillSystem(world).OnUpdate(0.1f);
   EXPECT_EQ(world.enemyList.Count(), 1201);
+  EXPECT_NE(world.enemyList.GetRawBuffer(), before) << "the list had to move for the test to mean anything";
   EXPECT_EQ(owner.owners, std::vector<std::int32_t>{casterUid.value});
   EXPECT_EQ(graphOwners, (std::vector<std::int32_t>{casterUid.value, casterUid.value}));
   EXPECT_EQ(world.GetEntity<NpcEntity>(casterUid).actor.pushResult.id, 0) << "the push result is spent";
@@ -280,13 +284,10 @@ TEST_F(EnemySystemsTest, SkillAndObstaclePassesReadTheOwnerAgainAfterACallThatGr
   blocked.actor.buffList->AddRef();
   blocked.actor.buffList->AddRef();
   std::vector<std::int32_t> buffOwners;
-  services->StartBuffGraph = [&](BattleWorld& w, BuffData&, Actor& a, GameBuffEvent) {
-    buffOwners.push_back(a.uid.value);
-    if (buffOwners.size() == 1) {
-      for (int k = 0; k < 1200; ++k) NpcHelper::CreateNpc(w, 9001, {0, 5, 0}, {}, 0);
-    }
-  };
+  services->StartBuffGraph = [&](BattleWorld&, BuffData&, Actor& a, GameBuffEvent) { graphStart(buffOwners, 1200, a); };
+  before = world.enemyList.GetRawBuffer();
   EnemyCheckObstacleSystem(world).OnUpdate(0.1f);
+  EXPECT_NE(world.enemyList.GetRawBuffer(), before);
   EXPECT_EQ(buffOwners, (std::vector<std::int32_t>{casterUid.value, casterUid.value}));
   EXPECT_EQ(world.GetEntity<NpcEntity>(casterUid).actor.checkObstacleResult.id, 0) << "the obstacle result is spent";
 }
