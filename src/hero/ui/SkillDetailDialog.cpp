@@ -75,7 +75,8 @@ void SkillDetailBase::ShowDescriptions(const std::string& text) {
 // ---- SkillDetailDialog ----
 
 platform::Task<bool> SkillDetailDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::SkillShowTable>();
+  // Its variant lists come from the Skill rows, whichever screen opened it.
+  co_await data::TableHelper::LoadTable<config::SkillShowTable, config::SkillTable>();
   co_return true;
 }
 

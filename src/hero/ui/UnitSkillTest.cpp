@@ -7,6 +7,7 @@
 #include "hero/ui/Skill_HighLevel_Panel.h"
 #include "hero/ui/UnitSkill.h"
 #include "core/testing/LogCapture.h"
+#include "data/testing/KnownTables.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -72,6 +73,15 @@ TEST_F(GrowthSkillTest, IconStateAndBadgeFollowTheHeroAndTheLevel) {
   icon->Assign(100, 1, "");
   EXPECT_EQ(icon->type->SelectedIndex(), 1);
   EXPECT_EQ(icon->ultimate->SelectedIndex(), 2);
+}
+
+// The detail reads the Skill rows for its variant lists and loads them itself. The bed has no
+// table files, so the load it asks for shows as its file's not-found line.
+TEST_F(GrowthSkillTest, DetailLoadsTheSkillTableItself) {
+  data::testing_records::KnownTables known({&config::SkillTable::Instance()});
+  core::LogCapture log;
+  ASSERT_TRUE(bed_.Open<SkillDetailDialog>());
+  EXPECT_EQ(log.Count("LoadTable Skill."), 1u);
 }
 
 TEST_F(GrowthSkillTest, DetailListsTheVariantsLockedForTheGivenStep) {
