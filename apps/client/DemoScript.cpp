@@ -74,6 +74,11 @@
 #include "hero/ui/UpgradePage.h"
 #include "home/HomeServices.h"
 #include "home/HomeTabWidget.h"
+#include "data/params/WorldmapScreens.h"
+#include "config/SystemUnlockID.h"
+#include "data/params/SubMessageKey_1.h"
+#include "player/UserLocalStorageHelper.h"
+#include "modes/lineup/SlgGroupDialog.h"
 #include "home/MainDialog.h"
 #include "home/idle/IdleNode.h"
 #include "home/idle/TrainingData.h"
@@ -572,6 +577,12 @@ platform::Task<> DemoScript::Run() {
   if (SweepShards > 0) {
     const bool swept = co_await Sweep();
     Finished = swept;
+    platform::Application::Quit();
+    co_return;
+  }
+  if (Views) {
+    const bool played = co_await PlayViews();
+    Finished = played;
     platform::Application::Quit();
     co_return;
   }
@@ -1814,6 +1825,76 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   }
   core::Log::Info("[Demo] back home from the grid room with the stack of before the match; dialog stack:" + DialogStack());
   co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayViews() {
+  using namespace detail_DemoScript;
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!Click(bar ? bar->_isFin : nullptr, "the tab bar's help bubble")) {
+    core::Log::Error("[Demo] the home tab bar has no help bubble to tap");
+    co_return false;
+  }
+  if (player::UserLocalStorageHelper::GetInt(data::ClientParameterFields::SubMessageKey_1, 0) != 1) {
+    core::Log::Error("[Demo] the help bubble's research request came without the research notice's prompt");
+    co_return false;
+  }
+  core::Log::Info("[Demo] the help bubble asked for research help with the research notice's prompt (today marked)");
+
+  RegisterWorldStandIns();
+  if (!Click(bar->slgWorldBtn, "the world-map tab")) {
+    core::Log::Error("[Demo] the home tab bar has no world-map tab to tap");
+    co_return false;
+  }
+  std::shared_ptr<mapscreens::SlgWorldDialog> world;
+  auto entered = [&] {
+    world = Visible<mapscreens::SlgWorldDialog>("SlgWorldDialog");
+    core::GameAgent* agent = core::GameAgent::Default();
+    return world && agent && agent->Get<worldmap::SlgWorldDriver>().IsEntered() && world->_coachList &&
+           world->_coachList->NumChildren() >= 4;
+  };
+  if (!co_await WaitFor(entered, "the world screen with its team icons")) co_return false;
+
+  Tap(world->_coachList->GetChildAt(0), "the first team's icon on the map");
+  auto team = co_await WaitVisible<modes::SlgGroupDialog>("SlgGroupDialog", "the team screen from the map",
+                                                          [](const modes::SlgGroupDialog& d) { return !d._Coachs.empty(); });
+  if (!team) co_return false;
+  const std::size_t pages = data::ClientParameterFields::SlgGroupAndGateMenu.size();
+  if (!Shows(team->CurTeam == 0 && team->_Coachs.size() == pages && !team->WrapInfos().empty(), "the team screen")) co_return false;
+  core::Log::Info("[Demo] the team screen shows page " + std::to_string(team->CurTeam + 1) + " of " +
+                  std::to_string(team->_Coachs.size()) + " with " + std::to_string(team->WrapInfos().size()) + " heroes to seat");
+  team->Close();
+  team.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("SlgGroupDialog"); }, "the team screen to close"))
+    co_return false;
+
+  Tap(world->_coachList->GetChildAt(3), "the town gate's icon on the map");
+  auto gate = co_await WaitVisible<modes::SlgGroupDialog>("SlgGroupDialog", "the town gate's page",
+                                                          [](const modes::SlgGroupDialog& d) { return d.isGate(); });
+  if (!gate) co_return false;
+  widget::SysFuncButton* presetButton = gate->_gateList ? gate->_gateList->GetButton(config::SystemUnlockID::SlbGroupPreset) : nullptr;
+  if (!Click(presetButton, "the gate page's preset button")) {
+    core::Log::Error("[Demo] the town gate's page has no preset button to tap");
+    co_return false;
+  }
+  auto preset = co_await WaitVisible<modes::SlgGatePresetDialog>(
+      "SlgGatePresetDialog", "the gate preset on its plan", [](const modes::SlgGatePresetDialog& d) {
+        return d._planId == pbproto::PlanDefine::PlanDefineCampRampartPreset && d.OperateData() != nullptr;
+      });
+  if (!preset) co_return false;
+  core::Log::Info("[Demo] the gate preset shows plan " + std::to_string(static_cast<int>(preset->_planId)) + " with " +
+                  std::to_string(preset->WrapInfos().size()) + " heroes to seat");
+  if (!Click(preset->_save, "the gate preset's save button")) co_return false;
+  preset.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("SlgGatePresetDialog"); }, "the saved preset to close"))
+    co_return false;
+  gate->Close();
+  gate.reset();
+  world->Close();
+  world.reset();
+  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  auto home = WaitHome({"SlgWorldDialog", "SlgGroupDialog"}, "the world screen", OutOfTheWorld);
+  co_return co_await std::move(home);
 }
 
 }  // namespace client
