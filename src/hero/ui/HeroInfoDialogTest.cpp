@@ -211,6 +211,7 @@ class InfoTestJewelTip : public ui::UIDialog, public IJewelryDetailTip {
 // the skin, the stats with the record's attributes, a PvP skill with its skill and the hero, a
 // jewel's tip with that jewel's record.
 TEST_F(HeroInfoScreenTest, TheLookLoadsAndEveryTapOpensItsDialogFilledWithThisHero) {
+  bed_.AddGrowthScreens();  // the skin preview, the stats and the skill details
   ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<InfoTestJewelTip>("JewelryDetailTip")});
   bed_.AddRow("JewelryDetailTip", "Empty");
   player::LoadCsvText(config::CombatSkillTable::Instance(),
@@ -234,6 +235,7 @@ TEST_F(HeroInfoScreenTest, TheLookLoadsAndEveryTapOpensItsDialogFilledWithThisHe
   EXPECT_EQ(gemHeroes, std::vector<std::string>{"x1"});
 
   auto& dialogs = ui::UIDialogManager::Instance();
+  ASSERT_TRUE(info_->_globalView->Visible());
   bed_.Tap(info_->_globalView);
   std::shared_ptr<SkinPreviewDialog> preview;
   ASSERT_TRUE(bed_.StepUntil([&] {
