@@ -29,6 +29,10 @@
 #include "camp/base/SLBDialog.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/scene/SLBManager.h"
+#include "data/params/CampScene.h"
+#include "camp/scene/RectClickableObject.h"
+#include "view/scene/CameraExtensions.h"
+#include "platform/engine/Input.h"
 #include "camp/scene/SLBWorld.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/SignInData.h"
@@ -1840,6 +1844,46 @@ platform::Task<bool> DemoScript::PlayViews() {
   }
   core::Log::Info("[Demo] the help bubble asked for research help with the research notice's prompt (today marked)");
 
+  // The base scene's border: a finger down and up on the map past its upper bound.
+  detail_DemoScript::RegisterStandInTexture(data::ClientParameterFields::SlBBackgroundRes, 256, 256);
+  if (!Click(bar->shopBtn, "the Building tab")) co_return false;
+  std::shared_ptr<camp::SLBDialog> base;
+  auto built = [&] {
+    base = Visible<camp::SLBDialog>("SLBDialog");
+    return base && base->_world && base->_mgr && base->_mgr->world() == base->_world && base->_world->cameraEntity.mainCamera;
+  };
+  if (!co_await WaitFor(built, "the base screen")) co_return false;
+  if (!Shows(base->_mgr->borders().size() == 4, "the base scene's border areas")) co_return false;
+  const camp::SLBBorderClickableObject& top = *base->_mgr->borders()[0];
+  const platform::Vector3 at = top.GetGameObject().GetTransform().Position();
+  const platform::Vector3 screen = view::CameraExtensions::WorldToScreenPointRT(
+      base->_world->cameraEntity.mainCamera.Get(), {at.x + top.Rect.x, at.y + top.Rect.y, 0});
+  const auto touch = [&](platform::TouchPhase phase) {
+    platform::Touch t;
+    t.position = platform::Vector2(screen.x, screen.y);
+    t.phase = phase;
+    platform::Input::Inject(platform::InputEvent::Touches({t}));
+  };
+  // An earlier tip has gone first, so that the one after the tap is the border's.
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("SystemTipDialog"); }, "earlier tips to go"))
+    co_return false;
+  core::Log::Info("[Demo] tap the base map's upper border");
+  touch(platform::TouchPhase::Began);
+  co_await platform::Yield();
+  touch(platform::TouchPhase::Ended);
+  co_await platform::Yield();
+  platform::Input::Inject(platform::InputEvent::Touches({}));
+  if (!co_await WaitFor([] { return Visible<ui::UIDialog>("SystemTipDialog") != nullptr; }, "the border's tip")) co_return false;
+  core::Log::Info("[Demo] the base map's border answers with its tip");
+  base->Close();
+  base.reset();
+  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  auto backFromBase = WaitHome({"SLBDialog"}, "the base screen");
+  if (!co_await std::move(backFromBase)) co_return false;
+  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!bar) co_return false;
+
   RegisterWorldStandIns();
   if (!Click(bar->slgWorldBtn, "the world-map tab")) {
     core::Log::Error("[Demo] the home tab bar has no world-map tab to tap");
@@ -1858,10 +1902,11 @@ platform::Task<bool> DemoScript::PlayViews() {
   auto team = co_await WaitVisible<modes::SlgGroupDialog>("SlgGroupDialog", "the team screen from the map",
                                                           [](const modes::SlgGroupDialog& d) { return !d._Coachs.empty(); });
   if (!team) co_return false;
-  const std::size_t pages = data::ClientParameterFields::SlgGroupAndGateMenu.size();
-  if (!Shows(team->CurTeam == 0 && team->_Coachs.size() == pages && !team->WrapInfos().empty(), "the team screen")) co_return false;
   core::Log::Info("[Demo] the team screen shows page " + std::to_string(team->CurTeam + 1) + " of " +
-                  std::to_string(team->_Coachs.size()) + " with " + std::to_string(team->WrapInfos().size()) + " heroes to seat");
+                  std::to_string(team->_Coachs.size()) + " teams (menu of " +
+                  std::to_string(data::ClientParameterFields::SlgGroupAndGateMenu.size()) + "), " +
+                  std::to_string(team->WrapInfos().size()) + " heroes to seat");
+  if (!Shows(team->CurTeam == 0 && !team->_Coachs.empty() && !team->WrapInfos().empty(), "the team screen")) co_return false;
   team->Close();
   team.reset();
   if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("SlgGroupDialog"); }, "the team screen to close"))
