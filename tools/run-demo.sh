@@ -39,6 +39,7 @@
 #   tools/run-demo.sh build/dev sweep        the sweep of every screen, with its figures (make sweep)
 #   tools/run-demo.sh build/dev --sweep I/N  only the sweep of shard I of N (the screen_sweep tests)
 #   SWEEP_ONLY=A,B tools/run-demo.sh build/dev --sweep 0/1   only those screens
+#   tools/run-demo.sh build/dev views        the taps whose screens are filled through their views
 set -euo pipefail
 build=${1:-build/dev}
 mode=${2:-tour}
@@ -122,6 +123,17 @@ if [ "$mode" = "--sweep" ]; then
   run_client "$build/sweep-${shard%/*}" --sweep "$shard" --sweep-known "$known" "${only[@]}" --frames 200000 || status=$?
   if [ "$status" -ne 0 ]; then
     echo "run-demo: the sweep of shard $shard failed (exit $status)"
+    exit 1
+  fi
+  exit 0
+fi
+
+# The taps whose screens their openers fill through the screens' own views (DemoScript::PlayViews).
+if [ "$mode" = "views" ]; then
+  status=0
+  run_client "$build/views" --views on --frames 40000 || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "run-demo: the views run failed (exit $status): see $build/views/client.log"
     exit 1
   fi
   exit 0

@@ -29,6 +29,10 @@
 #include "camp/base/SLBDialog.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/scene/SLBManager.h"
+#include "data/params/CampScene.h"
+#include "camp/scene/RectClickableObject.h"
+#include "view/scene/CameraExtensions.h"
+#include "platform/engine/Input.h"
 #include "camp/scene/SLBWorld.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/SignInData.h"
@@ -74,6 +78,11 @@
 #include "hero/ui/UpgradePage.h"
 #include "home/HomeServices.h"
 #include "home/HomeTabWidget.h"
+#include "data/params/WorldmapScreens.h"
+#include "config/SystemUnlockID.h"
+#include "data/params/SubMessageKey_1.h"
+#include "player/UserLocalStorageHelper.h"
+#include "modes/lineup/SlgGroupDialog.h"
 #include "home/MainDialog.h"
 #include "home/idle/IdleNode.h"
 #include "home/idle/TrainingData.h"
@@ -574,6 +583,12 @@ platform::Task<> DemoScript::Run() {
   if (SweepShards > 0) {
     const bool swept = co_await Sweep();
     Finished = swept;
+    platform::Application::Quit();
+    co_return;
+  }
+  if (Views) {
+    const bool played = co_await PlayViews();
+    Finished = played;
     platform::Application::Quit();
     co_return;
   }
@@ -1816,6 +1831,117 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   }
   core::Log::Info("[Demo] back home from the grid room with the stack of before the match; dialog stack:" + DialogStack());
   co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayViews() {
+  using namespace detail_DemoScript;
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!Click(bar ? bar->_isFin : nullptr, "the tab bar's help bubble")) {
+    core::Log::Error("[Demo] the home tab bar has no help bubble to tap");
+    co_return false;
+  }
+  if (player::UserLocalStorageHelper::GetInt(data::ClientParameterFields::SubMessageKey_1, 0) != 1) {
+    core::Log::Error("[Demo] the help bubble's research request came without the research notice's prompt");
+    co_return false;
+  }
+  core::Log::Info("[Demo] the help bubble asked for research help with the research notice's prompt (today marked)");
+
+  // The base scene's border: a finger down and up on the map past its upper bound.
+  detail_DemoScript::RegisterStandInTexture(data::ClientParameterFields::SlBBackgroundRes, 256, 256);
+  if (!Click(bar->shopBtn, "the Building tab")) co_return false;
+  std::shared_ptr<camp::SLBDialog> base;
+  auto built = [&] {
+    base = Visible<camp::SLBDialog>("SLBDialog");
+    return base && base->_world && base->_mgr && base->_mgr->world() == base->_world && base->_world->cameraEntity.mainCamera;
+  };
+  if (!co_await WaitFor(built, "the base screen")) co_return false;
+  if (!Shows(base->_mgr->borders().size() == 4, "the base scene's border areas")) co_return false;
+  const camp::SLBBorderClickableObject& top = *base->_mgr->borders()[0];
+  const platform::Vector3 at = top.GetGameObject().GetTransform().Position();
+  const platform::Vector3 screen = view::CameraExtensions::WorldToScreenPointRT(
+      base->_world->cameraEntity.mainCamera.Get(), {at.x + top.Rect.x, at.y + top.Rect.y, 0});
+  const auto touch = [&](platform::TouchPhase phase) {
+    platform::Touch t;
+    t.position = platform::Vector2(screen.x, screen.y);
+    t.phase = phase;
+    platform::Input::Inject(platform::InputEvent::Touches({t}));
+  };
+  // An earlier tip has gone first, so that the one after the tap is the border's.
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("SystemTipDialog"); }, "earlier tips to go"))
+    co_return false;
+  core::Log::Info("[Demo] tap the base map's upper border");
+  touch(platform::TouchPhase::Began);
+  co_await platform::Yield();
+  touch(platform::TouchPhase::Ended);
+  co_await platform::Yield();
+  platform::Input::Inject(platform::InputEvent::Touches({}));
+  if (!co_await WaitFor([] { return Visible<ui::UIDialog>("SystemTipDialog") != nullptr; }, "the border's tip")) co_return false;
+  core::Log::Info("[Demo] the base map's border answers with its tip");
+  base->Close();
+  base.reset();
+  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  auto backFromBase = WaitHome({"SLBDialog"}, "the base screen");
+  if (!co_await std::move(backFromBase)) co_return false;
+  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!bar) co_return false;
+
+  RegisterWorldStandIns();
+  if (!Click(bar->slgWorldBtn, "the world-map tab")) {
+    core::Log::Error("[Demo] the home tab bar has no world-map tab to tap");
+    co_return false;
+  }
+  std::shared_ptr<mapscreens::SlgWorldDialog> world;
+  auto entered = [&] {
+    world = Visible<mapscreens::SlgWorldDialog>("SlgWorldDialog");
+    core::GameAgent* agent = core::GameAgent::Default();
+    return world && agent && agent->Get<worldmap::SlgWorldDriver>().IsEntered() && world->_coachList &&
+           world->_coachList->NumChildren() >= 4;
+  };
+  if (!co_await WaitFor(entered, "the world screen with its team icons")) co_return false;
+
+  Tap(world->_coachList->GetChildAt(0), "the first team's icon on the map");
+  auto team = co_await WaitVisible<modes::SlgGroupDialog>("SlgGroupDialog", "the team screen from the map",
+                                                          [](const modes::SlgGroupDialog& d) { return !d._Coachs.empty(); });
+  if (!team) co_return false;
+  core::Log::Info("[Demo] the team screen shows page " + std::to_string(team->CurTeam + 1) + " of " +
+                  std::to_string(team->_Coachs.size()) + " teams (menu of " +
+                  std::to_string(data::ClientParameterFields::SlgGroupAndGateMenu.size()) + "), " +
+                  std::to_string(team->WrapInfos().size()) + " heroes to seat");
+  if (!Shows(team->CurTeam == 0 && !team->_Coachs.empty() && !team->WrapInfos().empty(), "the team screen")) co_return false;
+  team->Close();
+  team.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("SlgGroupDialog"); }, "the team screen to close"))
+    co_return false;
+
+  Tap(world->_coachList->GetChildAt(3), "the town gate's icon on the map");
+  auto gate = co_await WaitVisible<modes::SlgGroupDialog>("SlgGroupDialog", "the town gate's page",
+                                                          [](const modes::SlgGroupDialog& d) { return d.isGate(); });
+  if (!gate) co_return false;
+  widget::SysFuncButton* presetButton = gate->_gateList ? gate->_gateList->GetButton(config::SystemUnlockID::SlbGroupPreset) : nullptr;
+  if (!Click(presetButton, "the gate page's preset button")) {
+    core::Log::Error("[Demo] the town gate's page has no preset button to tap");
+    co_return false;
+  }
+  auto preset = co_await WaitVisible<modes::SlgGatePresetDialog>(
+      "SlgGatePresetDialog", "the gate preset on its plan", [](const modes::SlgGatePresetDialog& d) {
+        return d._planId == pbproto::PlanDefine::PlanDefineCampRampartPreset && d.OperateData() != nullptr;
+      });
+  if (!preset) co_return false;
+  core::Log::Info("[Demo] the gate preset shows plan " + std::to_string(static_cast<int>(preset->_planId)) + " with " +
+                  std::to_string(preset->WrapInfos().size()) + " heroes to seat");
+  if (!Click(preset->_save, "the gate preset's save button")) co_return false;
+  preset.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("SlgGatePresetDialog"); }, "the saved preset to close"))
+    co_return false;
+  gate->Close();
+  gate.reset();
+  world->Close();
+  world.reset();
+  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  auto home = WaitHome({"SlgWorldDialog", "SlgGroupDialog"}, "the world screen", OutOfTheWorld);
+  co_return co_await std::move(home);
 }
 
 }  // namespace client

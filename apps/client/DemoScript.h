@@ -56,6 +56,9 @@ class DemoScript {
   // When not empty, the sweep opens only these of its shard's screens (a quick look at a few).
   static inline std::vector<std::string> SweepOnly;
   static inline int ToleratedErrors = 0;
+  // With Views, the script plays the taps whose screens the openers fill through the screens' own
+  // views (PlayViews) after home, in place of the tour.
+  static inline bool Views = false;
   // One line per dialog of the stack: name, layer, state, stack id, depth.
   static std::string DialogStack();
   // One line per dialog of the stack: name, layer, state and whether it is in the main screen's
@@ -68,6 +71,11 @@ class DemoScript {
   static platform::Task<> Run();
   // At home: the screen sweep of the shard; false when a screen left the stack away from home.
   static platform::Task<bool> Sweep();
+  // At home: the tab bar's help bubble (the research help with the research notice's prompt);
+  // the world map's first team icon (the team screen with its pages and heroes), the town gate's
+  // icon (the gate's page) and the gate page's preset button (the preset on its plan, saved by its
+  // save button); then back home. False (with an Error line) when a tap does not do that.
+  static platform::Task<bool> PlayViews();
   // "[Demo] reach: ..." with the registered screens the tour opened.
   static void LogReach();
   // After home: the hero list, a hero's detail and level-up page, its star-up page, the altar,

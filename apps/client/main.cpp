@@ -20,6 +20,8 @@
 //   --sweep-only A,B   sweep only these screens of the shard (a quick look at a few)
 //   --sweep-known A,B  screens whose Error lines the sweep leaves out of the count (each listed
 //                      with its reason in docs/wiring.md)
+//   --views on         after home, in place of the tour, the taps whose screens their openers fill
+//                      through the screens' own views (DemoScript::PlayViews)
 //   --storm SEED       in place of the demo: the push storm of that seed after the login (PushStorm.h)
 //   --storm-messages N, --storm-seconds S, --storm-rounds R: where the storm stops (the first reached,
 //                      once every handled class has had R bodies; default 3 rounds)
@@ -171,6 +173,9 @@ int main(int argc, char** argv) {
       if (ec2 != std::errc() || last != end || count <= 0 || index < 0 || index >= count) return ClientUsage();
       client::DemoScript::SweepShard = index;
       client::DemoScript::SweepShards = count;
+    } else if (arg == "--views") {
+      if (value != "on") return ClientUsage();
+      client::DemoScript::Views = true;
     } else if (arg == "--sweep-known" || arg == "--sweep-only") {
       auto& into = arg == "--sweep-known" ? client::DemoScript::SweepKnown : client::DemoScript::SweepOnly;
       std::size_t from = 0;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "commerce/BattlePassView.h"
 #include "config/BattlePass.h"
 #include "net/messages/battlepass.pb.h"
 #include "net/messages/enums.pb.h"
@@ -31,7 +32,7 @@ namespace commerce {
 
 class BattlePassItem;
 
-class BattlePassComponent : public ui::UIDialog {
+class BattlePassComponent : public ui::UIDialog, public IBattlePassView {
  public:
   BattlePassComponent();
   std::string BindClassName() const override { return "BattlePassComponent"; }
@@ -42,7 +43,7 @@ class BattlePassComponent : public ui::UIDialog {
   void OnUpdate() override;
 
   // The first shown pass of a kind; nothing changes on screen when the kind shows none.
-  void Assign(pbproto::BattlePassType type);
+  void Assign(pbproto::BattlePassType type) override;
   // Pass `id` of the current kind.
   void Assign(std::int32_t id);
   // The season pass of the running season.

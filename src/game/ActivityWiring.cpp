@@ -13,6 +13,8 @@
 #include "commerce/BattlePassData.h"
 #include "commerce/SeasonData.h"
 #include "config/ActivityHeroMapTable.h"
+#include "config/ActivityParameterTable.h"
+#include "config/activity_params/Seasons.h"
 #include "config/ActivitySeason.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
@@ -78,6 +80,19 @@ void InstallActivity() {
   };
   modes.heroTestOverTime = [] { return ActivityTemplateHelper::GetOverTime(); };
   modes.setHeroTestHeroes = [](const std::vector<pbproto::HeroInfo>& heroes) { ActivityTemplateHelper::SetHeroInfo(heroes); };
+  modes.heroTestHeroes = []() -> const std::vector<pbproto::HeroInfo>* {
+    const std::vector<pbproto::HeroInfo>& held = ActivityTemplateHelper::GetHeroInfo();
+    return held.empty() ? nullptr : &held;
+  };
+  modes.heroTestGroup = [] {
+    return ActivityTemplateHelper::GetHeroGroup().value_or(std::vector<const config::ActivityHero*>{});
+  };
+  modes.heroTestJump = []() -> std::optional<std::int32_t> {
+    const config::ActivitySeason* season = CurrentSeason();
+    const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
+    if (!params || !params->IsLoaded()) return std::nullopt;
+    return params->Seasons().HeroTestJump;
+  };
 
   // The quest rules read the running window of an activity from the player's activity records.
   quest::QuestServices::Get().activityTime = [](std::int32_t activityId) -> std::optional<quest::ActivityTime> {

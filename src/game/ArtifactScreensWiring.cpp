@@ -6,11 +6,13 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "game/DialogRegistry.h"
+#include "gear/artifacts/ArtifactHelper.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "home/DialogByName.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/UnitRole.h"
 #include "home/GetRewardDialog.h"
+#include "modes/ModeServices.h"
 #include "ui/ArtifContItemDragDropManager.h"
 #include "gear/artifacts/ui/ArtifactScreens.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
@@ -31,6 +33,12 @@ platform::Task<> OpenVipLevelUp(std::int32_t oldLevel, std::int32_t newLevel) {
 }  // namespace detail_ArtifactScreensWiring
 
 void InstallArtifactScreens() {
+  // A hero's artifact skills go with it into battle.
+  modes::ModeServices::Get().artifactSkills = [](const std::string& heroUid) {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    if (!agent) return std::vector<std::int32_t>{};
+    return gear::ArtifactHelper::GetArtifactSkill(*agent, heroUid).value_or(std::vector<std::int32_t>{});
+  };
   gear::RegisterArtifactScreenWidgets();
   for (ui::DialogType& type : gear::ArtifactDialogTypes()) DialogRegistry::Add(std::move(type));
   // A skill icon cell shows itself; a bare loader gets the Skill row's icon (empty without one).

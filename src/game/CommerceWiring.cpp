@@ -9,8 +9,12 @@
 #include "commerce/TotalPayData.h"
 #include "commerce/TotalPaySeasonData.h"
 #include "config/TableServices.h"
+#include "config/WechatAdToDY.h"
+#include "config/WechatAdToDYTable.h"
+#include "core/AliLogService.h"
 #include "core/GameAgentBase.h"
 #include "core/NodeIns.h"
+#include "data/TableHelper.h"
 #include "game/DialogRegistry.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/relics/RelicData.h"
@@ -24,6 +28,7 @@
 #include "item/PropsUseDialog.h"
 #include "item/RedDotHelper.h"
 #include "minigame/framework/MiniGameHelper.h"
+#include "player/PlayerData.h"
 #include "sdk/SdkHooks.h"
 #include "ui/UIDialogManager.h"
 #include "widget/IdNumItemLists.h"
@@ -38,10 +43,29 @@ Node* Find() {
   return core::NodeIns<Node>::node.Get();
 }
 
-// The analytics' recharge total; the rest of the game's facts keep their neutral answers
-// until their providers install a fuller implementation.
+// The game's facts as the SDK layer reads them: the player's record for the analytics' common
+// properties, the recharge total, the advertised mini-game, the forever card, the rewarded-video
+// unit of the other channel (WechatAdToDY) and the remote error log's debug lines and channel.
 class CommerceSdkGame : public sdk::ISdkGame {
  public:
+  std::optional<sdk::SdkPlayerFacts> Player() override {
+    const player::PlayerData* me = Find<player::PlayerData>();
+    if (!me) return std::nullopt;
+    return sdk::SdkPlayerFacts{me->info.createTime, me->info.ClanUid, me->info.force};
+  }
+  platform::Task<std::optional<std::string>> QuillomarAdFor(std::string adUnitId) override {
+    co_await data::TableHelper::LoadTable<config::WechatAdToDYTable>();
+    const config::WechatAdToDYTable& table = config::WechatAdToDYTable::Instance();
+    const config::WechatAdToDY* row = table.IsLoaded() ? table.Get(adUnitId) : nullptr;
+    if (!row) co_return std::nullopt;
+    co_return row->QuillomarAd;
+  }
+  void RemoteLogDebug(std::string_view text) override {
+    if (auto log = core::AliLogService::GetInstance()) log->WriteDebug(text);
+  }
+  void SetRemoteLogChannel(std::string_view channel) override {
+    if (auto log = core::AliLogService::GetInstance()) log->SetChannel(channel);
+  }
   std::optional<std::int32_t> TotalPayCount() override {
     const commerce::TotalPayData* totals = Find<commerce::TotalPayData>();
     return totals ? std::optional<std::int32_t>(totals->PayCount) : std::nullopt;

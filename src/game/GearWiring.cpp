@@ -156,6 +156,7 @@ void InstallGear() {
   screens.gemstone = [](core::GameAgentBase& agent, const std::string& heroUid, bool withUpgrade) {
     return gear::GemHelper::CheckHeroGemstone(agent, heroUid, withUpgrade);
   };
+  screens.setGemHero = [](const hero::HeroWrapInfo& hero) { gear::GemHelper::SetCurChooseHeroWrapInfo(hero); };
   screens.jewelryRed = [](const std::string& heroUid) {
     core::GameAgent* agent = core::GameAgent::Default();
     return agent && gear::JewelryHelper::HadEquipRed(*agent, heroUid);

@@ -10,6 +10,7 @@
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleInitData.h"
 #include "battle/testing/SampleBattle.h"
+#include "core/GameAgent.h"
 #include "devserver/GameScript.h"
 #include "game/testing/SourceTree.h"
 #include "hero/testing/HeroTestBed.h"

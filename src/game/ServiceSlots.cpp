@@ -410,6 +410,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("hero::HeroScreenServices", s, equipInfo);
     SLOT("hero::HeroScreenServices", s, equipCanImprove);
     SLOT("hero::HeroScreenServices", s, gemstone);
+    SLOT("hero::HeroScreenServices", s, setGemHero);
     SLOT("hero::HeroScreenServices", s, jewelryRed);
     SLOT("hero::HeroScreenServices", s, jewel);
     SLOT("hero::HeroScreenServices", s, petUnlocked);
@@ -746,6 +747,10 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("modes::ModeServices", s, heroTestMapId);
     SLOT("modes::ModeServices", s, heroTestOverTime);
     SLOT("modes::ModeServices", s, setHeroTestHeroes);
+    SLOT("modes::ModeServices", s, heroTestHeroes);
+    SLOT("modes::ModeServices", s, heroTestGroup);
+    SLOT("modes::ModeServices", s, heroTestJump);
+    SLOT("modes::ModeServices", s, artifactSkills);
     SLOT("modes::ModeServices", s, testBattleInitData);
     SLOT("modes::ModeServices", s, trackMiniGameEvent);
     SLOT("modes::ModeServices", s, gotoMiniGame);

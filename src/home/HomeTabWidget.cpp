@@ -8,6 +8,7 @@
 #include "core/GameTime.h"
 #include "core/Log.h"
 #include "home/HomeServices.h"
+#include "home/building/BuildingHelper.h"
 #include "login/HomeData.h"
 #include "login/HomeTabHelper.h"
 #include "net/LoginHelper.h"
@@ -132,12 +133,9 @@ void HomeTabWidget::OnClickBtn(widget::SysFuncButton& button) { RefreshTab(butto
 
 void HomeTabWidget::Finish() {
   core::GameAgent* agent = core::GameAgent::Default();
-  if (agent) {
-    pbproto::TalentRequest req;
-    req.reqType = pbproto::TalentRequestType::TalentRequestHelp;
-    req.SetplayerUid("");
-    net::NetProtoBridge::Send(agent->Get<net::NetClientNode>().mainConn, req);
-  }
+  // Through the research helper, so the research notice's subscription prompt and today's mark
+  // come with the help request as with every research request.
+  if (agent) BuildingHelper::ReqTalent(*agent, pbproto::TalentRequestType::TalentRequestHelp, std::string());
   if (const auto& help = HomeServices::Get().buildings.reqCampHelp) help();
 }
 

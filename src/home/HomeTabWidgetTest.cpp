@@ -2,6 +2,7 @@
 
 #include "config/rules/Camp.h"
 #include "config/rules/Contest.h"
+#include "data/params/SubMessageKey_1.h"
 #include "home/HomeServices.h"
 #include "home/HomeSysFuncs.h"
 #include "home/HomeTabWidget.h"
@@ -15,6 +16,7 @@
 #include "core/GameTime.h"
 #include "platform/uitk/Controller.h"
 #include "player/PlayerValueData.h"
+#include "player/UserLocalStorageHelper.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/SysFuncButton.h"
 
@@ -263,6 +265,9 @@ TEST(HomeTabBarTest, TheHelpBubbleAsksForHelpAndTheWorldMapStyleFollowsTheSeason
   ASSERT_TRUE(bed.StepUntil([&] { return bed.Received("TalentRequest") == 1; }));
   EXPECT_EQ(TabBarLastSent<pbproto::TalentRequest>(bed, "TalentRequest").reqType,
             pbproto::TalentRequestType::TalentRequestHelp);
+  // As every research request: the research notice's subscription prompt, and today's mark.
+  ASSERT_NE(player::UserLocalStorageHelper::Current(), nullptr);
+  EXPECT_EQ(player::UserLocalStorageHelper::GetInt(data::ClientParameterFields::SubMessageKey_1, 0), 1);
 
   // Season 1 is before the world map's season (4): the home style; from that season on, the map's.
   ASSERT_NE(bar->_showSlg, nullptr);

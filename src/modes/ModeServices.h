@@ -18,6 +18,9 @@
 #include <utility>
 #include <vector>
 
+namespace config {
+class ActivityHero;
+}
 namespace platform {
 class GComponent;
 }
@@ -106,6 +109,17 @@ struct ModeServices {
   std::function<std::int32_t(std::int32_t level)> heroTestMapId;
   std::function<std::int64_t()> heroTestOverTime;
   std::function<void(const std::vector<pbproto::HeroInfo>& heroes)> setHeroTestHeroes;
+  // What the hero-test battle reads of the season (ActivityTemplateHelper): the line-up held for
+  // the battle (heroInfos; none when absent), the season's test-hero rows of the next stage
+  // (GetHeroGroup; none without the season or its map row) and the system jump after the battle
+  // (HeroTestJump of the season's ActivityParameterTable; none without a season or table).
+  // Empty: no line-up, no rows, no jump.
+  std::function<const std::vector<pbproto::HeroInfo>*()> heroTestHeroes;
+  std::function<std::vector<const config::ActivityHero*>()> heroTestGroup;
+  std::function<std::optional<std::int32_t>()> heroTestJump;
+  // ArtifactHelper.GetArtifactSkill(agent, heroUid): the artifact skills a hero's line-up seat
+  // carries into battle. Empty: none.
+  std::function<std::vector<std::int32_t>(const std::string& heroUid)> artifactSkills;
   // HeroTestBattle.ToBattleInitData: the start data the battle reads of a locally built test
   // battle. Empty: none (the battle cannot start).
   std::function<std::shared_ptr<const battle::BattleInitData>(const battle::BattleInitData& data)> testBattleInitData;

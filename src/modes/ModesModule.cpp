@@ -19,7 +19,11 @@
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/data/HeroPlanData.h"
 #include "core/Log.h"
+#include "config/ClanBossSeasonTable.h"
 #include "config/SystemUnlock.h"
+#include "config/SystemUnlockTable.h"
+#include "config/VipAddition.h"
+#include "config/VipAdditionTable.h"
 #include "config/TempleTable.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
@@ -44,6 +48,8 @@
 #include "net/messages/hero.pb.h"
 #include "net/messages/plan.pb.h"
 #include "player/AdditionData.h"
+#include "player/PlayerData.h"
+#include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "sdk/TrackHelper.h"
 #include "unlock/UnlockServices.h"
@@ -205,6 +211,44 @@ class ModeBattleSettingServices final : public battle::BattleSettingServices {
   void JumpToDailyDungeonDetail(std::int32_t dungeonId) override { BackToDailyDungeon(dungeonId).Forget(); }
   bool IsAutoBattleUnlocked() override {
     return unlock::SystemUnlockHelper::CheckUnlock(core::GameAgent::Default(), config::SystemUnlockID::AutoBattle, false);
+  }
+  const std::vector<pbproto::HeroInfo>* GetActivityTestHeroes() override {
+    const auto& get = ModeServices::Get().heroTestHeroes;
+    return get ? get() : nullptr;
+  }
+  std::vector<const config::ActivityHero*> GetActivityHeroGroup() override {
+    const auto& get = ModeServices::Get().heroTestGroup;
+    return get ? get() : std::vector<const config::ActivityHero*>{};
+  }
+  std::optional<std::int32_t> GetHeroTestJump() override {
+    const auto& get = ModeServices::Get().heroTestJump;
+    return get ? get() : std::nullopt;
+  }
+  std::vector<std::int32_t> GetArtifactSkill(core::GameAgent*, const std::string& heroUid) override {
+    const auto& get = ModeServices::Get().artifactSkills;
+    return get ? get(heroUid) : std::vector<std::int32_t>{};
+  }
+  std::optional<std::int32_t> GetClanBossType(std::int32_t season) override {
+    const config::ClanBossSeasonTable& table = config::ClanBossSeasonTable::Instance();
+    const config::ClanBossSeason* row = table.IsLoaded() ? table.Get(season) : nullptr;
+    if (!row) return std::nullopt;
+    return static_cast<std::int32_t>(row->BossType);
+  }
+  std::optional<std::int32_t> GetAutoBattleVipId() override {
+    const config::VipAddition* row = config::VipAdditionTable::Instance().autoBattle();
+    if (!row) return std::nullopt;
+    return row->ID;
+  }
+  std::int32_t GetVipLevel() override {
+    core::GameAgentBase* a = core::GameAgentBase::Default();
+    return a ? a->Get<player::PlayerData>().info.vipLevel : 0;
+  }
+  // The unlock condition of auto battle, with the VIP level that grants it when a row does.
+  void ShowAutoBattleLockTip(std::optional<std::int32_t> vipId) override {
+    const config::SystemUnlockTable& unlocks = config::SystemUnlockTable::Instance();
+    const config::SystemUnlock* row = unlocks.IsLoaded() ? unlocks.Get(config::SystemUnlockID::AutoBattle) : nullptr;
+    const std::string condition = row ? row->Desc : std::string();
+    ui::UIHelper::ShowTip(vipId ? player::UITextHelper::GetStr("AutoBattleLockTip", *vipId, condition) : condition).Forget();
   }
   void TrackEvent(const std::string& name, const std::map<std::string, std::string>& properties) override {
     platform::AnalyticsProps props = platform::AnalyticsProps::object();

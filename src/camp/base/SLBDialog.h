@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "camp/buildings/CampServices.h"
 #include "camp/scene/SLBWorld.h"
 #include "net/messages/building.pb.h"
 #include "net/messages/camp.pb.h"
@@ -57,7 +58,7 @@ class IBuildingDetailDialog {
   virtual void Assign(std::int32_t buildID, const std::vector<std::int32_t>& activeIDs) = 0;
 };
 
-class SLBDialog : public ui::UIDialog, public item::IJumpIndexDialog {
+class SLBDialog : public ui::UIDialog, public item::IJumpIndexDialog, public IBuildingPointer {
  public:
   SLBDialog();
   ~SLBDialog() override;
@@ -110,7 +111,7 @@ class SLBDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   void DescribeFields(ui::BindFieldList& fields) override;
   std::string BindClassName() const override { return "SLBDialog"; }
 
-  void PointToID(std::int32_t buildID);
+  void PointToID(std::int32_t buildID) override;
   SLBHUDItem* GetOrCreateHudItem(std::int32_t buildID, bool create);
   void OnClicked(SLBHUDBaseItem* item);
   void OnGetProducts(SLBHUDBaseItem* item);

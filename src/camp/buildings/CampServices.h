@@ -26,6 +26,14 @@ class UIDialog;
 
 namespace camp {
 
+// A camp screen that can point at a building (SLBDialog.PointToID): the feed and chat links
+// open the screen by its row name and point it through this view.
+class IBuildingPointer {
+ public:
+  virtual ~IBuildingPointer() = default;
+  virtual void PointToID(std::int32_t buildingId) = 0;
+};
+
 struct CampServices {
   // Tells the open camp screen to focus the building; false when the screen is not open.
   std::function<bool(std::int32_t buildID)> pointToBuilding;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "camp/buildings/SlgBuildingHeroList.h"
+#include "camp/college/SlgBuildingWarCollegeLearningDialog.h"
 #include "platform/tasks/Task.h"
 #include "ui/UIDialog.h"
 
@@ -27,14 +28,6 @@ class MoneyResWidget;
 namespace camp {
 
 enum class SlgQueueState : std::int32_t { Use = 0, Lock = 1, Wait = 2 };
-
-// The research screen of the war college, opened by its row name "SlgBuildingWarCollegeLearningDialog"
-// and shown on a tree label with one research picked.
-class ISlgWarCollegeLearningDialog {
- public:
-  virtual ~ISlgWarCollegeLearningDialog() = default;
-  virtual void Assign(std::int32_t label, std::int32_t skillId) = 0;
-};
 
 // The controls and the go-to-building step both queue dialogs share.
 class SlgQueueDialogBase : public ui::UIDialog {

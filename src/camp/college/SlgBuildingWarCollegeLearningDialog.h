@@ -31,6 +31,14 @@ class MoneyResWidget;
 
 namespace camp {
 
+// The research screen of the war college, opened by its row name "SlgBuildingWarCollegeLearningDialog"
+// and shown on a tree label with one research picked.
+class ISlgWarCollegeLearningDialog {
+ public:
+  virtual ~ISlgWarCollegeLearningDialog() = default;
+  virtual void Assign(std::int32_t label, std::int32_t skillId) = 0;
+};
+
 class SlgWarCollegeSlectBottomComp;
 class WarCollegeBuffCamp;
 
@@ -103,7 +111,7 @@ class WarCollegeSelectItem : public platform::GComponent, public ui::IBindable {
   void RenderLine(int index, platform::GObject* cell);
 };
 
-class SlgBuildingWarCollegeLearningDialog : public ui::UIDialog {
+class SlgBuildingWarCollegeLearningDialog : public ui::UIDialog, public ISlgWarCollegeLearningDialog {
  public:
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "SlgBuildingWarCollegeLearningDialog"; }
@@ -113,7 +121,9 @@ class SlgBuildingWarCollegeLearningDialog : public ui::UIDialog {
   void OnClickMask() override { Close(); }
   void OnClose() override;
 
-  void Assign(std::int32_t type, std::int32_t id);
+  // The label (type) and its skill; the queue screens open the dialog by row name and assign it
+  // through the view.
+  void Assign(std::int32_t type, std::int32_t id) override;
   // The label's default skill is selected.
   void Assign(std::int32_t type);
   void Show();

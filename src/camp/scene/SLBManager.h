@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "camp/scene/SLBSystem.h"
 #include "platform/engine/Component.h"
@@ -21,6 +22,7 @@ class GComponent;
 
 namespace camp {
 
+class SLBBorderClickableObject;
 class SLBWorld;
 
 class SLBManager : public platform::Component {
@@ -45,9 +47,15 @@ class SLBManager : public platform::Component {
   // The first manager of the loaded scenes, inactive objects included, or null.
   static SLBManager* Find();
   // The home scene's base-scene objects: "SLBManager" with the manager (hidden), its
-  // orthographic camera "SLBCamera" registered as the camera holder "building", and the
-  // world-space UI panel of the HUDs.
+  // orthographic camera "SLBCamera" registered as the camera holder "building", the world-space
+  // UI panel of the HUDs, and the map's four border areas (SLBBorderClickableObject under
+  // "SLBBorders"), which answer a tap past the map's edge with a tip while the scene is shown.
   static SLBManager* CreateInScene();
+
+  // The border areas, placed from the current world's camera bounds: past each bound, the outer
+  // half of what the camera shows beyond it at its reference size. Empty on a manager that
+  // CreateInScene did not make.
+  const std::vector<SLBBorderClickableObject*>& borders() const { return borders_; }
 
  protected:
   void Update() override;
@@ -58,10 +66,12 @@ class SLBManager : public platform::Component {
  private:
   void OnShow();
   void OnHide();
+  void PlaceBorders();
 
   std::shared_ptr<SLBWorld> world_;
   std::unique_ptr<SLBSystem> systems_;
   bool show_ = false;
+  std::vector<SLBBorderClickableObject*> borders_;
 };
 
 }  // namespace camp

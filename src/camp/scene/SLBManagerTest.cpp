@@ -394,5 +394,45 @@ TEST_F(SLBInputTipTest, TheBorderExplainsTheEdgeBySeason) {
   border->SetEnabled(false);
 }
 
+// The base scene as the start-up builds it carries the map's border areas: while the scene is
+// shown, a tap past the upper bound (a finger down and up on the map, as the input system reads
+// it) shows the border's tip; a tap on the map inside the bounds does not, and a hidden scene
+// answers no tap at all.
+TEST_F(SLBInputTipTest, TheBuiltSceneAnswersATapOnItsBorderWithTheTip) {
+  const std::int32_t saved = config::ParameterTable::SlgSystemOpenSeason;
+  config::ParameterTable::SlgSystemOpenSeason = 1000;
+  ClickableObjectMgr::Unregister(&scene_.recorder);
+  SLBManager* made = SLBManager::CreateInScene();
+  ASSERT_EQ(made->borders().size(), 4u);
+  made->SetWorld(scene_.world);
+  made->SetEnable(true);
+  scene_.Cam().position = {0, 5};  // at the upper bound, zoomed out
+  scene_.Cam().SyncPosition(false);
+  const SLBBorderClickableObject& top = *made->borders()[0];
+  const Vector3 at = top.GetGameObject().GetTransform().Position();
+  const Vector3 border{at.x + top.Rect.x, at.y + top.Rect.y, 0};
+  EXPECT_GT(border.y, 5.0f) << "past the upper bound";
+  const auto tap = [&](Vector3 world) {
+    const Vector3 screen = view::CameraExtensions::WorldToScreenPointRT(scene_.camera, world);
+    Input::Inject(InputEvent::Touches({At(screen.x, screen.y, TouchPhase::Began)}));
+    bed_.Loop().StepFrames(1);
+    Input::Inject(InputEvent::Touches({At(screen.x, screen.y, TouchPhase::Ended)}));
+    bed_.Loop().StepFrames(1);
+    Input::Inject(InputEvent::Touches({}));
+    bed_.Loop().StepFrames(3);
+  };
+  CampTestBed::Tips().clear();
+  tap(border);
+  EXPECT_EQ(CampTestBed::Tips(), std::vector<std::string>{"SLBMoreAreaTip"});
+  CampTestBed::Tips().clear();
+  tap({0, 5, 0});
+  EXPECT_TRUE(CampTestBed::Tips().empty()) << "inside the bounds";
+  made->SetEnable(false);
+  EXPECT_FALSE(ClickableObjectMgr::HandleClick(border)) << "a hidden scene's borders are not listed";
+  platform::Object::Destroy(&made->GetGameObject());
+  ClickableObjectMgr::Register(&scene_.recorder);
+  config::ParameterTable::SlgSystemOpenSeason = saved;
+}
+
 }  // namespace
 }  // namespace camp

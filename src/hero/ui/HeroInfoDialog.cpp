@@ -22,6 +22,10 @@
 #include "hero/ui/EquipOtherDetailDialog.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroScreenCells.h"
+#include "hero/ui/HeroScreenServices.h"
+#include "hero/ui/HeroSkinLoader.h"
+#include "hero/ui/HeroStats.h"
+#include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
@@ -143,8 +147,13 @@ void HeroInfoPanel::InitComponent() {
       const bool has = i >= 0 && static_cast<std::size_t>(i) < _jewels.size();
       detail_HeroInfoDialog::SelectIfPage(cell->GetController("state"), has ? 1 : 0);
       cell->SetCustomData(has ? std::to_string(_jewels[static_cast<std::size_t>(i)].ItemID) : std::string());
-      detail_HeroInfoDialog::ReplaceClick(cell, has ? std::function<void()>([] { OpenDialogByName("JewelryDetailTip").Forget(); })
-                                                    : std::function<void()>());
+      std::function<void()> open;
+      if (has) {
+        open = [jewel = _jewels[static_cast<std::size_t>(i)]] {
+          OpenDialogAs<IJewelryDetailTip>("JewelryDetailTip", [jewel](IJewelryDetailTip& d) { d.AssignFromDetail(jewel); });
+        };
+      }
+      detail_HeroInfoDialog::ReplaceClick(cell, std::move(open));
     });
   }
   if (_listGem) {
@@ -163,7 +172,14 @@ void HeroInfoPanel::InitComponent() {
       detail_HeroInfoDialog::ReplaceClick(cell, std::move(open));
     });
   }
-  if (_btnInfo) _btnInfo->OnClick().Add([](platform::EventContext&) { OpenDialogByName("StatsDialog").Forget(); });
+  if (_btnInfo) {
+    _btnInfo->OnClick().Add([this](platform::EventContext&) {
+      [](std::vector<pbproto::AttributeInfo> attrs) -> platform::Task<> {
+        auto dialog = co_await OpenDialogByName("StatsDialog");
+        if (auto* sheet = dynamic_cast<StatsDialog*>(dialog.get())) sheet->Assign(std::move(attrs));
+      }(_record.Attributes).Forget();
+    });
+  }
 }
 
 void HeroInfoPanel::RenderSkill(int index, platform::GObject* item, bool pvp) {
@@ -188,7 +204,14 @@ void HeroInfoPanel::RenderSkill(int index, platform::GObject* item, bool pvp) {
   const config::CombatSkill& skill = *_combatSkillDatas[static_cast<std::size_t>(index)];
   const std::int32_t n = HomeHeroHelper::GetStarSkillUpCountByPvp(skill.HeroID, skill.ID, star, subStar);
   detail_HeroInfoDialog::SetText(cell, "level", std::to_string(n + 1));
-  detail_HeroInfoDialog::ReplaceClick(cell, [] { OpenDialogByName("PvpSkillDetailDialog").Forget(); });
+  const std::int32_t id = skill.ID;
+  const std::string uid = _heroInfo.UID();
+  detail_HeroInfoDialog::ReplaceClick(cell, [id, uid] {
+    [](std::int32_t s, std::string heroUid) -> platform::Task<> {
+      auto dialog = co_await OpenDialogByName("PvpSkillDetailDialog");
+      if (auto* detail = dynamic_cast<PvpSkillDetailDialog*>(dialog.get())) detail->Assign(s, 1, heroUid, true);
+    }(id, uid).Forget();
+  });
 }
 
 void HeroInfoPanel::Assign(const HeroWrapInfo& heroInfo, const pbproto::HeroDetailInfo& record) {
@@ -235,6 +258,7 @@ void HeroInfoPanel::Assign(const HeroWrapInfo& heroInfo, const pbproto::HeroDeta
 
   _jewels = record.Jewelries;
   if (_listJewel) _listJewel->SetNumItems(std::max<int>(2, static_cast<int>(_jewels.size())));
+  if (const auto& setGemHero = HeroScreenServices::Get().setGemHero) setGemHero(heroInfo);
   gemStoneList = record.GemStoneList;
   std::stable_sort(gemStoneList.begin(), gemStoneList.end(),
                    [](const pbproto::GemstoneInfo& a, const pbproto::GemstoneInfo& b) { return a.Slot < b.Slot; });
@@ -294,7 +318,7 @@ void HeroInfoDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_backBtn", _backBtn, "GButton");
   f.Control("_btnlist", _btnlist, "GList");
   f.Control("_heroSkin", _heroSkin, "GComponent");
-  f.Control("_loader", _loader, "GComponent");
+  f.Wrap("_loader", _loader);
   f.Control("_bg", _bg, "GLoader");
   f.Control("_qBg", _qBg, "GLoader");
   f.Control("_name", _name, "GTextField");
@@ -324,7 +348,12 @@ void HeroInfoDialog::InitComponent() {
       RefreshLook();
     });
   }
-  if (_globalView) _globalView->OnClick().Add([](platform::EventContext&) { OpenDialogByName("SkinPreviewDialog").Forget(); });
+  if (_globalView) {
+    _globalView->OnClick().Add([this](platform::EventContext&) {
+      const std::int32_t skin = _heroInfo.Skin();
+      OpenDialogAs<IIdAssignDialog>("SkinPreviewDialog", [skin](IIdAssignDialog& d) { d.Assign(skin); });
+    });
+  }
   if (_btnlist) {
     _btnlist->SetItemRenderer([this](int index, platform::GObject* item) {
       if (index < 0 || static_cast<std::size_t>(index) >= unlockTabList.size()) return;
@@ -341,7 +370,7 @@ void HeroInfoDialog::InitComponent() {
 }
 
 void HeroInfoDialog::OnClose() {
-  if (_loader) _loader->SetCustomData("");
+  if (_loader) _loader->Clear();
 }
 
 bool HeroInfoDialog::HasFullLook() const {
@@ -403,8 +432,7 @@ void HeroInfoDialog::RefreshLook() {
   const int page = _skinType ? _skinType->SelectedIndex() : 1;
   if (_globalView) _globalView->SetVisible(full && page == 0);
   if (_heroSkin) detail_HeroInfoDialog::SelectIfPage(_heroSkin->GetController("skinType"), page);
-  // The skin loader belongs to the growth screens; it is told which look to load.
-  if (_loader) _loader->SetCustomData(std::to_string(_heroInfo.Skin()) + ":" + std::to_string(page));
+  if (_loader) _loader->Assign(_heroInfo.Skin(), static_cast<SkinStyle>(page), _heroInfo.ID(), SkinUseScene::None);
   const config::Skin* row = _heroInfo.Skin() > 0 ? config::SkinTable::Instance().GetRecord(_heroInfo.Skin()) : nullptr;
   if (_qBg) _qBg->SetUrl(row && !row->QSkinBG.empty() ? row->QSkinBG : config::ClientParameterTable::DefaultSkinBg);
   if (_bg && row && !row->SkinBG.empty()) _bg->SetUrl(row->SkinBG);

@@ -32,6 +32,7 @@ class Skill;
 
 namespace hero {
 
+class HeroSkinLoader;
 class UnitQualityLabel;
 class UnitStarQuality;
 
@@ -107,7 +108,7 @@ class HeroInfoDialog : public ui::UIDialog {
   platform::GButton* _backBtn = nullptr;
   platform::GList* _btnlist = nullptr;
   platform::GComponent* _heroSkin = nullptr;
-  platform::GComponent* _loader = nullptr;
+  std::shared_ptr<HeroSkinLoader> _loader;
   platform::GLoader* _bg = nullptr;
   platform::GLoader* _qBg = nullptr;
   platform::GTextField* _name = nullptr;

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "config/CombatSkillTable.h"
 #include "config/SkinTable.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/HeroInfoDialog.h"
 #include "hero/ui/HeroScreenCells.h"
+#include "hero/ui/HeroScreenServices.h"
+#include "hero/ui/HeroSkinLoader.h"
+#include "hero/ui/HeroStats.h"
+#include "hero/ui/SkillDetailDialog.h"
+#include "hero/ui/SkinScreens.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "net/messages/hero.pb.h"
+#include "net/messages/jewelry.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
@@ -186,6 +193,87 @@ TEST_F(HeroInfoScreenTest, TappingAGemOpensTheGemTipWithThatGemsRecord) {
     return gem && !gem->assigned.empty();
   }));
   EXPECT_EQ(gem->assigned, "g2 level 12 slot 0 no hero");
+}
+
+// The jewelry tip of the gear screens as the shown hero's jewel cells open it.
+class InfoTestJewelTip : public ui::UIDialog, public IJewelryDetailTip {
+ public:
+  std::string BindClassName() const override { return "JewelryDetailTip"; }
+  void Assign(std::int32_t, const std::string& uid) override { assigned = "own " + uid; }
+  void AssignFromDetail(const pbproto::JewelryInfo& info) override {
+    assigned = "record " + info.JewelryUid + " item " + std::to_string(info.ItemID);
+  }
+  std::string assigned;
+};
+
+// The look is the skin loader's, given the hero's skin; the gem screens' current hero becomes the
+// shown hero; and each tap opens its dialog filled with what this hero has: the skin preview with
+// the skin, the stats with the record's attributes, a PvP skill with its skill and the hero, a
+// jewel's tip with that jewel's record.
+TEST_F(HeroInfoScreenTest, TheLookLoadsAndEveryTapOpensItsDialogFilledWithThisHero) {
+  bed_.AddGrowthScreens();  // the skin preview, the stats and the skill details
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<InfoTestJewelTip>("JewelryDetailTip")});
+  bed_.AddRow("JewelryDetailTip", "Empty");
+  player::LoadCsvText(config::CombatSkillTable::Instance(),
+                      "ID,HeroID,BaseID\nint32,int32,int32\ni,h,b\n,,\n5101,101,5101\n5102,101,5101\n");
+  std::vector<std::string> gemHeroes;
+  HeroScreenServices::Get().setGemHero = [&](const HeroWrapInfo& h) { gemHeroes.push_back(h.UID()); };
+  auto r = Record(7);
+  pbproto::AttributeInfo attr;
+  attr.Type = 1;
+  attr.Value = 50;
+  r.Attributes.push_back(attr);
+  pbproto::JewelryInfo jewel;
+  jewel.JewelryUid = "j9";
+  jewel.ItemID = 700;
+  r.Jewelries.push_back(jewel);
+  info_->Assign(r);
+  HeroScreenServices::Get().setGemHero = nullptr;
+  ASSERT_NE(info_->_loader, nullptr);
+  EXPECT_EQ(info_->_loader->_skinID, 7);
+  EXPECT_EQ(info_->_loader->_heroID, 101);
+  EXPECT_EQ(gemHeroes, std::vector<std::string>{"x1"});
+
+  auto& dialogs = ui::UIDialogManager::Instance();
+  ASSERT_TRUE(info_->_globalView->Visible());
+  bed_.Tap(info_->_globalView);
+  std::shared_ptr<SkinPreviewDialog> preview;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    preview = std::dynamic_pointer_cast<SkinPreviewDialog>(dialogs.GetDialog("SkinPreviewDialog"));
+    return preview && preview->_loader && preview->_loader->_skinID == 7;
+  }));
+  preview->Close();
+
+  bed_.Tap(Panel()._btnInfo);
+  std::shared_ptr<StatsDialog> stats;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    stats = std::dynamic_pointer_cast<StatsDialog>(dialogs.GetDialog("StatsDialog"));
+    return stats && !stats->_attrs.empty();
+  }));
+  EXPECT_EQ(stats->_attrs.front().Value, 50);
+  stats->Close();
+
+  ASSERT_EQ(Panel()._listSkills2->NumItems(), 1) << "the PvP group's base skill";
+  bed_.Tap(Panel()._listSkills2->GetChildAt(0));
+  std::shared_ptr<PvpSkillDetailDialog> pvp;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    pvp = std::dynamic_pointer_cast<PvpSkillDetailDialog>(dialogs.GetDialog("PvpSkillDetailDialog"));
+    return pvp && pvp->_skillId != 0;
+  }));
+  EXPECT_EQ(pvp->_skillId, 5101);
+  EXPECT_EQ(pvp->_skillLevel, 1);
+  EXPECT_EQ(pvp->_heroUid, "x1");
+  EXPECT_TRUE(pvp->_showUnlock);
+  pvp->Close();
+
+  bed_.Tap(Panel()._listJewel->GetChildAt(0));
+  std::shared_ptr<InfoTestJewelTip> tip;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    tip = std::dynamic_pointer_cast<InfoTestJewelTip>(dialogs.GetDialog("JewelryDetailTip"));
+    return tip && !tip->assigned.empty();
+  }));
+  EXPECT_EQ(tip->assigned, "record j9 item 700");
+  config::CombatSkillTable::Instance().Unload();
 }
 
 }  // namespace

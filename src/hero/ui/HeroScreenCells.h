@@ -22,7 +22,8 @@
 
 namespace pbproto {
 class GemstoneInfo;
-}
+class JewelryInfo;
+}  // namespace pbproto
 
 namespace hero {
 
@@ -153,6 +154,8 @@ class IJewelryDetailTip {
  public:
   virtual ~IJewelryDetailTip() = default;
   virtual void Assign(std::int32_t itemId, const std::string& jewelryUid) = 0;
+  // A jewel record that need not be one of the player's own (a jewel of another player's hero).
+  virtual void AssignFromDetail(const pbproto::JewelryInfo& info) = 0;
 };
 
 // StarReturnDialog.ReqHeroUID: the hero whose reset the star-return dialog previews.

@@ -18,6 +18,8 @@ class GameAgentBase;
 
 namespace hero {
 
+class HeroWrapInfo;
+
 // One equipment piece as the equipment page reads it (EquipInfo of the equipment node).
 struct HeroEquipPiece {
   std::string uid;
@@ -48,6 +50,9 @@ struct HeroScreenServices {
   std::function<bool(core::GameAgentBase&, const std::string& equipUid)> equipCanImprove;
   // GemHelper.CheckHeroGemstone(agent, uid, withUpgrade). Empty: false.
   std::function<bool(core::GameAgentBase&, const std::string& heroUid, bool withUpgrade)> gemstone;
+  // Makes a hero the gem screens' current hero (GemHelper.curHeroWrapInfo), as a viewed hero's gem
+  // cells and gem dialog read it. Empty: nothing.
+  std::function<void(const HeroWrapInfo& hero)> setGemHero;
   // JewelryHelper.HadEquipRed(uid) and GetInfo(uid, slot). Empty: false, none.
   std::function<bool(const std::string& heroUid)> jewelryRed;
   std::function<std::optional<HeroJewel>(const std::string& heroUid, std::int32_t slot)> jewel;

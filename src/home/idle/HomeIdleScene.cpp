@@ -53,6 +53,15 @@ void HomeIdleScene::PlayIdle(std::int32_t seat) {
                                 battle::AniMode::None);
 }
 
+// The seat's hero model follows the line-up cell (and is drawn above the others while dragged).
+void HomeIdleScene::PlaceModel(std::int32_t seat, const platform::Vector3& pos, int sortOrder) {
+  std::shared_ptr<battle::IModelObject> model = IdleHelper::GetHeroModel(nullptr, seat);
+  auto* view = dynamic_cast<battle::IUnitModelView*>(model.get());
+  if (!view) return;
+  view->SetPosition(pos);
+  view->SetCustomSortOrder(sortOrder);
+}
+
 void HomeIdleScene::Refresh(std::int32_t battleType, std::int32_t mapId, std::int32_t wallSkin) {
   IdleHelper::Refresh(battleType, mapId, wallSkin);
 }

@@ -24,6 +24,7 @@ class HomeIdleScene final : public modes::IdleScene {
   void RemoveHero(std::int32_t seat) override;
   bool HasModel(std::int32_t seat) override;
   void PlayIdle(std::int32_t seat) override;
+  void PlaceModel(std::int32_t seat, const platform::Vector3& pos, int sortOrder) override;
   void Refresh(std::int32_t battleType, std::int32_t mapId, std::int32_t wallSkin) override;
 };
 

@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+#include "commerce/BattlePassView.h"
+#include "modes/lineup/LineUpViews.h"
+
 namespace config {
 class SystemUnlock;
 }
@@ -21,12 +24,8 @@ class ITrainingDialogView {
   virtual void Assign(std::int32_t showType) = 0;
 };
 
-// BattlePassComponent: which pass it shows (BattlePassBuilding 5, ...).
-class IBattlePassView {
- public:
-  virtual ~IBattlePassView() = default;
-  virtual void Assign(std::int32_t passType) = 0;
-};
+// BattlePassComponent: the pass screen's own view (which pass kind it shows).
+using commerce::IBattlePassView;
 
 // DirectAdvDialog: counts down to endTime (Unix seconds) and keeps the advert's entry row.
 class IDirectAdvView {
@@ -35,18 +34,8 @@ class IDirectAdvView {
   virtual void Assign(std::int64_t endTime, const config::SystemUnlock* config) = 0;
 };
 
-// SlgGatePresetDialog: shows the preset of a line-up type.
-class IGatePresetView {
- public:
-  virtual ~IGatePresetView() = default;
-  virtual void Show(std::int32_t planType) = 0;
-};
-
-// GroupDialog: the line-up of a battle kind (BattleSection 1, ...).
-class IGroupDialogView {
- public:
-  virtual ~IGroupDialogView() = default;
-  virtual void Assign(std::int32_t battleType) = 0;
-};
+// SlgGatePresetDialog and GroupDialog: the line-up screens' own views.
+using modes::IGatePresetView;
+using modes::IGroupDialogView;
 
 }  // namespace home

@@ -137,8 +137,7 @@ bool BuildingPassCardSysFunc::OnClicked(ui::UIDialog::Args) {
     return false;
   }
   entry::OpenThen("BattlePassComponent", {}, [](ui::UIDialog& dialog) {
-    if (auto* view = dynamic_cast<IBattlePassView*>(&dialog))
-      view->Assign(static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassBuilding));
+    if (auto* view = dynamic_cast<IBattlePassView*>(&dialog)) view->Assign(pbproto::BattlePassType::BattlePassBuilding);
   });
   return true;
 }

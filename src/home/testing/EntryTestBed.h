@@ -42,6 +42,7 @@ class EntryTestScreen : public ui::UIDialog,
   void OnCreate(const Args& args) override { created = args; }
   void OnOpen() override { openings.push_back({dialogName, created}); }
   void Assign(std::int32_t value) override { assigned.push_back({dialogName, value}); }
+  void Assign(pbproto::BattlePassType type) override { assigned.push_back({dialogName, static_cast<std::int32_t>(type)}); }
   void Assign(std::int64_t endTime, const config::SystemUnlock* config) override;
   void Show(std::int32_t planType) override { assigned.push_back({dialogName, planType}); }
   // As the message box: what it was told, its OK action kept for the test to press.

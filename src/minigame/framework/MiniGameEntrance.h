@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/tasks/Task.h"
+#include "social/profile/MiniGameEntranceView.h"
 #include "ui/UIDialog.h"
 
 namespace platform {
@@ -24,7 +25,7 @@ class GTextField;
 
 namespace minigame {
 
-class MiniGameEntrance : public ui::UIDialog {
+class MiniGameEntrance : public ui::UIDialog, public social::IMiniGameEntrance {
  public:
   // Loads the Ad2MiniGame and MiniGame tables before the dialog shows.
   platform::Task<bool> WaitReady() override;
@@ -37,8 +38,8 @@ class MiniGameEntrance : public ui::UIDialog {
   // MiniGameShowGamesCount ids. The advertised game may be listed twice.
   void SetHide();
   // Every row, in table order.
-  void ShowAllGames();
-  void SetTitle(const std::string& text);
+  void ShowAllGames() override;
+  void SetTitle(const std::string& text) override;
   void RenderItem(int index, platform::GObject* item);
   // Starts a listed game (fire and forget).
   void GoMiniGame(std::int32_t miniGameId);

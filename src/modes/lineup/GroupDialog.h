@@ -20,6 +20,7 @@
 #include "hero/data/HeroWrapInfo.h"
 #include "modes/lineup/GroupOperateData.h"
 #include "modes/lineup/GroupWidgets.h"
+#include "modes/lineup/LineUpViews.h"
 #include "platform/engine/Vector.h"
 #include "ui/UIDialog.h"
 
@@ -90,7 +91,7 @@ class GroupOperateArea {
   bool _inited = false;
 };
 
-class GroupDialog : public ui::UIDialog {
+class GroupDialog : public ui::UIDialog, public IGroupDialogView {
  public:
   static constexpr float CameraY = -15.75f;
   static constexpr double kCameraMoveSeconds = 0.375;
@@ -105,6 +106,8 @@ class GroupDialog : public ui::UIDialog {
   void OnUpdate() override;
 
   void Assign(pbproto::BattleType battleType);
+  // The feature buttons open the screen by its row name and name the battle kind through the view.
+  void Assign(std::int32_t battleType) override { Assign(static_cast<pbproto::BattleType>(battleType)); }
   IGroupOperateData* GetGroupOperateData();
 
   virtual void Help();

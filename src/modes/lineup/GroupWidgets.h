@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "item/AttrLines.h"
 #include "modes/lineup/GroupOperateData.h"
 #include "platform/engine/Vector.h"
 #include "ui/UIObjectWrap.h"
@@ -28,12 +29,12 @@ namespace modes {
 // Selects a page when the controller exists and has it.
 void SetPage(platform::Controller* controller, int page);
 
-class RaceAttrColor : public ui::UIObjectWrap<platform::GComponent> {
+class RaceAttrColor : public ui::UIObjectWrap<platform::GComponent>, public item::IRaceAttrColor {
  public:
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "RaceAttrColor"; }
-  void Assign(std::int32_t raceId, bool isActive);
-  void AssignNull();
+  void Assign(std::int32_t raceId, bool isActive) override;
+  void AssignNull() override;
 
   platform::GLoader* iconD = nullptr;
   platform::GLoader* iconL = nullptr;

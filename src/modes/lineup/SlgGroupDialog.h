@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "modes/lineup/LineUpViews.h"
 #include "modes/lineup/LodeGroupDialog.h"
 #include "modes/lineup/TeamScreenServices.h"
 #include "ui/PopupWindow.h"
@@ -131,9 +132,13 @@ class SlgGroupBase : public LodeGroupDialog {
   std::vector<const config::Camp*> _Coachs;
 };
 
-class SlgGroupDialog : public SlgGroupBase {
+class SlgGroupDialog : public SlgGroupBase, public ISlgGroupDialogView {
  public:
   std::string BindClassName() const override { return "SlgGroupDialog"; }
+  // The world map opens the screen by its row name and shows a page through the view.
+  void Show(int curTeam, const std::optional<std::vector<pbproto::PlanDefine>>& showTeam) override {
+    SlgGroupBase::Show(curTeam, showTeam);
+  }
   platform::Task<bool> WaitReady() override;
   void DescribeFields(ui::BindFieldList& f) override;
   void InitComponent() override;
@@ -208,7 +213,7 @@ class SlgGroupDialog : public SlgGroupBase {
   std::int64_t SeatLimit() const;
 };
 
-class SlgGatePresetDialog : public HeroGroupDialog {
+class SlgGatePresetDialog : public HeroGroupDialog, public IGatePresetView {
  public:
   std::string BindClassName() const override { return "SlgGatePresetDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
@@ -217,6 +222,8 @@ class SlgGatePresetDialog : public HeroGroupDialog {
   void Refresh() override;
   void OnClickHero(const std::string& heroUID, std::int32_t seatID) override;
   virtual void Show(pbproto::PlanDefine planId);
+  // The feature button opens the screen by its row name and shows the plan through the view.
+  void Show(std::int32_t planType) override { Show(static_cast<pbproto::PlanDefine>(planType)); }
   virtual std::shared_ptr<IGroupOperateData> GenOperateData();
   void Save(bool isClose);
 

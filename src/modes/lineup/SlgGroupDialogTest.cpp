@@ -22,6 +22,7 @@
 #include "hero/ui/UnitRole.h"
 #include "modes/ModeServices.h"
 #include "modes/lineup/GroupTabs.h"
+#include "modes/lineup/LineUpViews.h"
 #include "modes/lineup/SlgGroupDialog.h"
 #include "modes/lineup/TeamScreenServices.h"
 #include "modes/testing/ModeScreensBed.h"
@@ -327,6 +328,47 @@ TEST_F(SlgGroupDialogTest, AHeroOfAnotherMarchTeamShowsItsTeamAndMovesOnlyWhenAs
   ASSERT_EQ(saves.size(), 1u);
   EXPECT_EQ(saves[0].PlanID, 16);
   EXPECT_EQ(saves[0].HeroUidList, (std::vector<std::string>{"", "", "", "", ""}));
+}
+
+// The world map and the town gate's preset button open these screens by their row names and
+// fill them through the screens' own views: the team screen on the page asked for, with its
+// teams; the preset on its plan, whose save button sends that plan.
+TEST_F(SlgGroupDialogTest, OpenedByRowNameTheTeamScreenAndTheGatePresetAreFilledThroughTheirViews) {
+  const auto openByName = [&](const char* name) -> std::shared_ptr<ui::UIDialog> {
+    auto task = ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig(name), ui::UIDialog::Args{});
+    if (!bed_.StepUntil([&] { return task.IsCompleted(); })) return nullptr;
+    return task.Result();
+  };
+  auto team = openByName("SlgGroupDialog");
+  auto* teamView = dynamic_cast<ISlgGroupDialogView*>(team.get());
+  ASSERT_NE(teamView, nullptr);
+  teamView->Show(1, config::ClientParameterTable::SlgGroupAndGateMenu);
+  auto screen = std::dynamic_pointer_cast<SlgGroupDialog>(team);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->CurTeam, 1);
+  EXPECT_EQ(screen->_Coachs.size(), 4u) << "three march teams and the town gate";
+  EXPECT_FALSE(screen->WrapInfos().empty()) << "the heroes to seat";
+  screen->Close();
+  bed_.Step(2);
+
+  Plans("{\"PlanID\": 18, \"HeroUidList\": [\"b\", \"\", \"\", \"\", \"\"]}");
+  auto preset = openByName("SlgGatePresetDialog");
+  auto* presetView = dynamic_cast<IGatePresetView*>(preset.get());
+  ASSERT_NE(presetView, nullptr);
+  presetView->Show(static_cast<std::int32_t>(P::PlanDefineCampRampartPreset));
+  auto gate = std::dynamic_pointer_cast<SlgGatePresetDialog>(preset);
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(gate->_planId, P::PlanDefineCampRampartPreset);
+  ASSERT_NE(gate->OperateData(), nullptr);
+  EXPECT_EQ(gate->OperateData()->GetSeateID(std::string("b")), 1) << "the preset's plan is shown";
+  ASSERT_NE(gate->_save, nullptr);
+  ModeScreensBed::Tap(gate->_save);
+  bed_.Modes().Hero().WaitRequests("PlanSaveRequest", 1);
+  const auto saves = bed_.Modes().Hero().Requests<pbproto::PlanSaveRequest>("PlanSaveRequest");
+  ASSERT_EQ(saves.size(), 1u);
+  EXPECT_EQ(saves[0].PlanID, static_cast<std::int32_t>(P::PlanDefineCampRampartPreset));
+  EXPECT_EQ(saves[0].HeroUidList.front(), "b");
+  EXPECT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("SlgGatePresetDialog"); })) << "the save closes the preset";
 }
 
 TEST_F(SlgGroupDialogTest, TheTwoFeatureRowsListTheirGroupsButtons) {

@@ -127,7 +127,7 @@ ModeScreensBed::ModeScreensBed() {
   for (const char* name : {"LodeGroupDialog", "BabelGroupDialog"}) row(name, "ModeDialogs", name);
   row("ChampGroupDialog", "ModeDialogs", "LodeGroupDialog");
   for (const char* name : {"ArenaGroupDialog", "ClanBossGroupDialog", "TempleGroupDialog"}) row(name, "Group", "HeroGroupDialog");
-  row("SlgGatePresetDialog", "Group", "HeroGroupDialog");
+  row("SlgGatePresetDialog", "Group", "SlgGatePresetDialog");
   for (const char* name : {"BattleSkipDialog", "EnemyLineupDialog", "AssistNavDialog", "BattleExperienceDialog"}) {
     row(name, "ModeDialogs", name);
   }

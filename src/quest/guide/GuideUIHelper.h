@@ -20,6 +20,7 @@
 
 #include "config/GuideOpenActionType.h"
 #include "platform/tasks/Task.h"
+#include "ui/GuideUILoadFinish.h"
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
 
@@ -45,11 +46,7 @@ enum class GuideUIName : std::int32_t { None = 0, BattlePass = 1, PrivilegeCard 
 enum class GuideUIAction : std::int32_t { None = 0, Open = 1, Click = 2, Buy = 3, Award = 4 };
 
 // Dialogs that fill their content after they become visible answer whether it is there.
-class IGuideUILoadFinish {
- public:
-  virtual ~IGuideUILoadFinish() = default;
-  virtual bool IsFinish() = 0;
-};
+using ui::IGuideUILoadFinish;
 
 // What the runner tells the tutorial overlay. The widgets belong to their screens; the overlay
 // keeps them weakly.

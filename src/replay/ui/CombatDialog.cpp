@@ -18,6 +18,7 @@
 #include "hero/ui/UnitRole.h"
 #include "item/AttrLines.h"
 #include "modes/lineup/GroupDialogs.h"
+#include "modes/lineup/GroupWidgets.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -241,8 +242,10 @@ void CombatDialog::InitComponent() {
   if (btnGroupAttr) {
     btnGroupAttr->OnClick().Add([this](platform::EventContext&) { OnClickGroupAttr(); });
     for (int i = 0; i < 5; ++i) {
-      _groupAttr.attrColors[static_cast<std::size_t>(i)] =
-          dynamic_cast<item::IRaceAttrColor*>(btnGroupAttr->GetChild("add" + std::to_string(i + 1)));
+      const auto slot = static_cast<std::size_t>(i);
+      auto* child = dynamic_cast<platform::GComponent*>(btnGroupAttr->GetChild("add" + std::to_string(i + 1)));
+      _groupAttrSlots[slot] = child ? ui::UIObjectWrap<platform::GComponent>::Create<modes::RaceAttrColor>(child) : nullptr;
+      _groupAttr.attrColors[slot] = _groupAttrSlots[slot].get();
     }
   }
   if (wallskillsPanel) wallskillsPanel->SetVisible(false);

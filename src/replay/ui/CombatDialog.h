@@ -8,6 +8,7 @@
 //   replay::RegisterCombatScreens();   // the package items' classes and the two dialogs
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,10 @@ class CombatSkill;
 
 namespace platform {
 class GTweener;
+}
+
+namespace modes {
+class RaceAttrColor;
 }
 
 namespace replay {
@@ -136,6 +141,8 @@ class CombatDialog : public ui::UIDialog, public ICombatDialogView {
   platform::GComponent* _playerInfoPanel = nullptr;
   ICombatWorld* _world = nullptr;
   item::UnitRaceAttr _groupAttr;
+  // The race slots add1 ... add5 of the attribute button, driven by _groupAttr.
+  std::array<std::shared_ptr<modes::RaceAttrColor>, 5> _groupAttrSlots{};
   std::vector<std::int32_t> _groupAttrList;
   float _updateTime = 0;
   int _updateSkipSeconds = 0;

@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "camp/buildings/CampServices.h"
 #include "core/AgentModule.h"
 #include "core/GameAgentNode.h"
 #include "core/GameDataNode.h"
@@ -91,12 +92,8 @@ class InfoFlowData : public core::GameDataNode, public core::IPreloadNode {
   std::vector<std::int32_t> _buildingUpDict;
 };
 
-// A camp screen that can point at a building (the feed's camp jump).
-class IBuildingPointer {
- public:
-  virtual ~IBuildingPointer() = default;
-  virtual void PointToID(std::int32_t buildingId) = 0;
-};
+// The camp screen's own view for the feed's camp jump.
+using camp::IBuildingPointer;
 
 class InfoFlowHelper {
  public:

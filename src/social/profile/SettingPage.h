@@ -14,17 +14,10 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "social/profile/MiniGameEntranceView.h"
 #include "ui/UIObjectWrap.h"
 
 namespace social {
-
-// The mini-game list screen, opened by its row name "MiniGameEntrance".
-class IMiniGameEntrance {
- public:
-  virtual ~IMiniGameEntrance() = default;
-  virtual void ShowAllGames() = 0;
-  virtual void SetTitle(const std::string& title) = 0;
-};
 
 class SettingPage : public ui::UIObjectWrap<platform::GComponent> {
  public:

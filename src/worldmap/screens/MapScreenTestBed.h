@@ -54,8 +54,9 @@ class RecordingScreens : public ui::UIDialog,
   void Assign(worldmap::ISlgWorld&, const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>&) override {
     Calls().push_back("reinforce");
   }
-  void Show(std::int32_t curTeam, std::int32_t showTeam) override {
-    Calls().push_back("line-up " + std::to_string(curTeam) + " showing " + std::to_string(showTeam));
+  void Show(int curTeam, const std::optional<std::vector<pbproto::PlanDefine>>& showTeam) override {
+    Calls().push_back("line-up " + std::to_string(curTeam) + " of " +
+                      std::to_string(showTeam ? static_cast<int>(showTeam->size()) : -1));
   }
   static std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;

@@ -22,6 +22,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "ui/GuideUILoadFinish.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
 #include "ui/UIObjectWrap.h"
@@ -170,7 +171,7 @@ class TileDetailPanel : public platform::GComponent, public ui::IBindable, publi
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-class SlgTileDetailDialog : public ui::UIDialog, public worldmap::ISlgTileDetailView {
+class SlgTileDetailDialog : public ui::UIDialog, public worldmap::ISlgTileDetailView, public ui::IGuideUILoadFinish {
  public:
   static constexpr const char* PackageName = "SlgDetail";
   static constexpr const char* EmptyPanelName = "TileDetailEmptyPanel";
@@ -188,7 +189,8 @@ class SlgTileDetailDialog : public ui::UIDialog, public worldmap::ISlgTileDetail
   void Assign(worldmap::ISlgWorld& world, const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) override;
   void Assign(worldmap::ISlgWorld& world) override;
   // The tutorial's load check: a panel exists.
-  bool IsFinish() const { return _panel != nullptr; }
+  // The tutorial waits for the detail panel.
+  bool IsFinish() override { return _panel != nullptr; }
   TileDetailPanel* Panel() const { return _panel.get(); }
 
   void OnMovableAdded(const std::shared_ptr<pbproto::ISlgMovableUnitInfo>& unit);

@@ -38,6 +38,8 @@ namespace camp_panels_test {
 
 using worldmap::TilePosHelper;
 
+std::string MenuSize() { return std::to_string(data::ClientParameterFields::SlgGroupAndGateMenu.size()); }
+
 class CampPanelsTest : public MapScreenTest {
  protected:
   void SetUp() override {
@@ -186,7 +188,7 @@ TEST_F(CampPanelsTest, TheStrongholdLineUpFallsBackToTeamOneAndReturnSendsTheTea
   EXPECT_EQ(LastCall(), "order 4 cost " + std::to_string(protectedCost) + "/0");
   RecordingScreens::Calls().clear();
   Tap(hold->_btnInfo);
-  EXPECT_EQ(LastCall(), "line-up 0 showing 1") << "team 2";
+  EXPECT_EQ(LastCall(), "line-up 1 of " + MenuSize()) << "team 2";
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !DetailOpen(); }));
 
   const std::int32_t empty = TilePosHelper::TileToIndex(4, 4);
@@ -195,7 +197,7 @@ TEST_F(CampPanelsTest, TheStrongholdLineUpFallsBackToTeamOneAndReturnSendsTheTea
   ASSERT_NE(hold, nullptr);
   RecordingScreens::Calls().clear();
   Tap(hold->_btnInfo);
-  EXPECT_EQ(LastCall(), "line-up 0 showing 0") << "team 1";
+  EXPECT_EQ(LastCall(), "line-up 0 of " + MenuSize()) << "team 1";
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !DetailOpen(); }));
 
   Select(empty);

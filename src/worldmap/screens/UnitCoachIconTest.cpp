@@ -31,7 +31,9 @@ namespace coach_icon_test {
 class GroupStub : public ui::UIDialog, public worldmap::ISlgGroupDialogView {
  public:
   static inline std::vector<std::pair<int, int>> shown;
-  void Show(std::int32_t curTeam, std::int32_t showTeam) override { shown.emplace_back(curTeam, showTeam); }
+  void Show(int curTeam, const std::optional<std::vector<pbproto::PlanDefine>>& showTeam) override {
+    shown.emplace_back(curTeam, showTeam ? static_cast<int>(showTeam->size()) : -1);
+  }
 };
 
 class CoachIconTest : public MapScreenTest {
@@ -180,7 +182,8 @@ TEST_F(CoachIconTest, IdleTeamOpensItsLineUpAndTheGateTheMenusLastPage) {
   auto icon = Icon(2);
   Tap(icon.get());
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return !GroupStub::shown.empty(); }));
-  EXPECT_EQ(GroupStub::shown.back(), std::make_pair(0, 1));
+  const int menu = static_cast<int>(data::ClientParameterFields::SlgGroupAndGateMenu.size());
+  EXPECT_EQ(GroupStub::shown.back(), std::make_pair(1, menu));
 
   player::LoadCsvText(config::CampTable::Instance(),
                       "ID,Type,Name\nint32,CampType,string\na,b,c\n,,\n10801,8,Gate\n");
@@ -195,7 +198,7 @@ TEST_F(CoachIconTest, IdleTeamOpensItsLineUpAndTheGateTheMenusLastPage) {
   GroupStub::shown.clear();
   Tap(gate.get());
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return !GroupStub::shown.empty(); }));
-  EXPECT_EQ(GroupStub::shown.back(), std::make_pair(0, 3));
+  EXPECT_EQ(GroupStub::shown.back(), std::make_pair(menu - 1, menu));
 }
 
 }  // namespace coach_icon_test

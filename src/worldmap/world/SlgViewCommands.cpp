@@ -73,8 +73,14 @@ platform::Task<void> OpenAndAssign(std::string_view row, Assign assign) {
   if (auto* view = dynamic_cast<View*>(dialog.get())) assign(*view);
 }
 
-platform::Task<void> OpenGroupDialog(std::int32_t curTeam, std::int32_t showTeam) {
-  co_await OpenAndAssign<ISlgGroupDialogView>("SlgGroupDialog", [&](ISlgGroupDialogView& v) { v.Show(curTeam, showTeam); });
+// The march-team screen on page `page` of the menu SlgGroupAndGateMenu.
+platform::Task<void> OpenGroupDialog(std::int32_t page) {
+  std::shared_ptr<ui::UIDialog> dialog = co_await OpenRow("SlgGroupDialog");
+  if (auto* view = dynamic_cast<ISlgGroupDialogView*>(dialog.get())) {
+    view->Show(page, data::ClientParameterFields::SlgGroupAndGateMenu);
+  } else if (dialog) {
+    platform::Debug::LogError("[SlgViewHelper] SlgGroupDialog does not take a page");
+  }
 }
 
 platform::Task<void> OpenMigrateList(ISlgWorld& world, std::shared_ptr<ui::UIDialog> tileDetail) {
@@ -105,7 +111,7 @@ void SlgViewHelper::OpenCoachGroup(std::int32_t coachIndex) {
   }
   const auto last = static_cast<std::int32_t>(menu.size()) - 1;
   const std::int32_t showTeam = std::clamp(coachIndex - 1, 0, last);
-  detail_SlgViewCommands::OpenGroupDialog(0, showTeam).Forget();
+  detail_SlgViewCommands::OpenGroupDialog(showTeam).Forget();
 }
 
 void SlgViewHelper::ShowUnOpenTips() { ui::UIHelper::ShowTipWithKey("SlgUnopenTips"); }

@@ -115,7 +115,7 @@ class JewelryDetailTip : public JewelryDetailTipBase, public hero::IJewelryDetai
   // hero::IJewelryDetailTip: a worn jewel of the player (`_state` page 0).
   void Assign(std::int32_t itemId, const std::string& jewelryUid) override;
   // A record handed in (another player's jewel, a cell's magnifier): `_state` page 1.
-  void AssignFromDetail(const pbproto::JewelryInfo& info);
+  void AssignFromDetail(const pbproto::JewelryInfo& info) override;
   void OnExchangeClicked();
 
   platform::Controller* _state = nullptr;

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "core/TimeSpan.h"
+#include "modes/lineup/LineUpViews.h"
 #include "worldmap/world/TilePosHelper.h"
 
 #include "worldmap/world/hud/SlgDialogViews.h"
@@ -45,13 +46,9 @@ class ISlgWorld;
 class SlgCoachModel;
 class SlgData;
 
-// The march-team line-up screen as the world map opens it (by its UITemplate row "SlgGroupDialog").
-class ISlgGroupDialogView {
- public:
-  virtual ~ISlgGroupDialogView() = default;
-  // The plan list of the screen and the one shown.
-  virtual void Show(std::int32_t curTeam, std::int32_t showTeam) = 0;
-};
+// The march-team line-up screen as the world map opens it (by its UITemplate row "SlgGroupDialog"):
+// the line-up screen's own view.
+using modes::ISlgGroupDialogView;
 
 class SlgViewHelper {
  public:
