@@ -103,6 +103,7 @@
 #include "game/DialogRegistry.h"
 #include "game/GmServices.h"
 #include "game/sweep/ScreenSweep.h"
+#include "game/sweep/TapSweep.h"
 #include "net/messages/enums.pb.h"
 #include "view/model/SpriteHelper.h"
 #include "view/scene/SceneHelper.h"
@@ -408,6 +409,22 @@ platform::Task<bool> DemoScript::Sweep() {
   co_return report.NotBackHome().empty();
 }
 
+platform::Task<bool> DemoScript::SweepTaps() {
+  std::vector<std::string> names = game::ScreenSweep::Names(SweepShard, SweepShards);
+  if (!SweepOnly.empty()) {
+    std::erase_if(names, [](const std::string& n) { return std::find(SweepOnly.begin(), SweepOnly.end(), n) == SweepOnly.end(); });
+  }
+  detail_DemoScript::RegisterWorldStandIns();
+  auto report = co_await game::TapSweep::Run(std::move(names));
+  const std::set<std::string> displayOnly(DisplayOnly.begin(), DisplayOnly.end());
+  for (const std::string& line : report.Summary(displayOnly)) core::Log::Info(line);
+  // The Error lines of the taps are the report's faults, named with their control above; the run
+  // fails on a handler that threw, a stack away from home or a sanitizer report.
+  ToleratedErrors += report.errorLines;
+  core::Log::Info("[Taps] " + std::to_string(report.errorLines) + " error lines while the screens were tapped");
+  co_return report.NotBackHome().empty() && report.Threw().empty();
+}
+
 void DemoScript::RegisterStandInArt() { detail_DemoScript::RegisterStandInArt(); }
 
 std::string DemoScript::FeatureButtons(const home::MainDialog& main) {
@@ -566,6 +583,12 @@ platform::Task<bool> DemoScript::LogIn() {
 
 platform::Task<> DemoScript::Run() {
   if (!co_await LogIn()) {
+    platform::Application::Quit();
+    co_return;
+  }
+  if (SweepShards > 0 && Taps) {
+    const bool swept = co_await SweepTaps();
+    Finished = swept;
     platform::Application::Quit();
     co_return;
   }

@@ -56,6 +56,11 @@ class DemoScript {
   // When not empty, the sweep opens only these of its shard's screens (a quick look at a few).
   static inline std::vector<std::string> SweepOnly;
   static inline int ToleratedErrors = 0;
+  // With a shard count and Taps, the script taps every control of the shard's screens
+  // (game::TapSweep) in place of the screen sweep, and logs what each tap did and the tap reach;
+  // DisplayOnly holds the "Screen/control" whose tap does nothing by design (docs/wiring.md).
+  static inline bool Taps = false;
+  static inline std::vector<std::string> DisplayOnly;
   // One line per dialog of the stack: name, layer, state, stack id, depth.
   static std::string DialogStack();
   // One line per dialog of the stack: name, layer, state and whether it is in the main screen's
@@ -68,6 +73,7 @@ class DemoScript {
   static platform::Task<> Run();
   // At home: the screen sweep of the shard; false when a screen left the stack away from home.
   static platform::Task<bool> Sweep();
+  static platform::Task<bool> SweepTaps();
   // "[Demo] reach: ..." with the registered screens the tour opened.
   static void LogReach();
   // After home: the hero list, a hero's detail and level-up page, its star-up page, the altar,

@@ -20,6 +20,9 @@
 //   --sweep-only A,B   sweep only these screens of the shard (a quick look at a few)
 //   --sweep-known A,B  screens whose Error lines the sweep leaves out of the count (each listed
 //                      with its reason in docs/wiring.md)
+//   --taps I/N         after home, tap every control of the registered screens of shard I of N
+//                      (TapSweep) in place of the tour; --sweep-only narrows it as it does the sweep
+//   --taps-display-only A,B  "Screen/control" whose tap does nothing by design (docs/wiring.md)
 //   --storm SEED       in place of the demo: the push storm of that seed after the login (PushStorm.h)
 //   --storm-messages N, --storm-seconds S, --storm-rounds R: where the storm stops (the first reached,
 //                      once every handled class has had R bodies; default 3 rounds)
@@ -161,7 +164,8 @@ int main(int argc, char** argv) {
       remoteLog = value;
     } else if (arg == "--qr-server") {
       qrServer = value;
-    } else if (arg == "--sweep") {
+    } else if (arg == "--sweep" || arg == "--taps") {
+      client::DemoScript::Taps = arg == "--taps";
       int index = -1;
       int count = 0;
       const char* end = value.data() + value.size();
@@ -171,8 +175,10 @@ int main(int argc, char** argv) {
       if (ec2 != std::errc() || last != end || count <= 0 || index < 0 || index >= count) return ClientUsage();
       client::DemoScript::SweepShard = index;
       client::DemoScript::SweepShards = count;
-    } else if (arg == "--sweep-known" || arg == "--sweep-only") {
-      auto& into = arg == "--sweep-known" ? client::DemoScript::SweepKnown : client::DemoScript::SweepOnly;
+    } else if (arg == "--sweep-known" || arg == "--sweep-only" || arg == "--taps-display-only") {
+      auto& into = arg == "--sweep-known"  ? client::DemoScript::SweepKnown
+                   : arg == "--sweep-only" ? client::DemoScript::SweepOnly
+                                           : client::DemoScript::DisplayOnly;
       std::size_t from = 0;
       while (from <= value.size()) {
         const std::size_t comma = std::min(value.find(',', from), value.size());
