@@ -238,5 +238,8 @@ int main(int argc, char** argv) {
   core::Log::Info(line);
   // The storm tells its faults from the logged refusals of its bad input (PushStorm.h).
   if (storm) return client::PushStorm::Finished && client::PushStorm::faults == 0 ? 0 : 1;
+  // The tap sweep lists its Error lines with the control whose tap logged them (its report's
+  // faults); it fails on a handler that threw, a stack away from home or a sanitizer report.
+  if (client::DemoScript::Taps) return client::DemoScript::Finished ? 0 : 1;
   return client::DemoScript::Finished && errorLines == 0 ? 0 : 1;
 }

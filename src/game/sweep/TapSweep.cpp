@@ -277,7 +277,10 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   const std::string shownBefore = Digest(*dialog);
   const core::SceneType sceneBefore = core::ISceneHelper::Current().GetCurSceneType();
   std::vector<std::string> sent;
-  net::NetProtoBridge::OnSent = [&sent](std::string_view message) { sent.emplace_back(message); };
+  // The connection's heartbeat goes out on its own clock, whatever the tap did.
+  net::NetProtoBridge::OnSent = [&sent](std::string_view message) {
+    if (message != "HeartbeatRequest") sent.emplace_back(message);
+  };
   Errors().into = &tap.errors;
   core::Log::Info("[Taps] tap " + key);
   try {
@@ -295,6 +298,9 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   for (int i = 0; i < frames; ++i) co_await platform::Yield();
   auto& scenes = core::ISceneHelper::Current();
   for (int i = 0; i < kOpenFrames && (manager.IsOpening() || scenes.IsLoading()); ++i) co_await platform::Yield();
+  // A screen the tap closes plays its "out" transition first (IsAniOpening while it plays).
+  for (int i = 0; i < kCloseFrames && dialog && dialog->IsAniOpening && dialog->state != ui::State::Close; ++i)
+    co_await platform::Yield();
   net::NetProtoBridge::OnSent = nullptr;
 
   // What it opened, judged once shown as the screen sweep judges an opening.
@@ -307,6 +313,9 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
     if (settled) break;
     co_await platform::Yield();
   }
+  // The opener hands its screen its argument after the open (often a frame later): judged after.
+  if (!added.empty())
+    for (int i = 0; i < frames; ++i) co_await platform::Yield();
   bool openedShown = true;
   for (const auto& d : NewSince(before)) {
     (IsTip(d->dialogName) ? tips : opened).push_back(d->dialogName);
@@ -315,7 +324,8 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   added.clear();
   const core::SceneType sceneAfter = scenes.GetCurSceneType();
   std::shared_ptr<ui::UIDialog> now = Current(name, dialog);
-  const bool closed = !now || now->state == ui::State::Close;
+  // Hidden counts as closed here: a screen the tap covered with another is an opening, judged first.
+  const bool closed = !now || now->state == ui::State::Close || now->state == ui::State::Hide;
   if (sceneAfter != sceneBefore) {
     tap.did = Did::Scene;
     tap.detail = std::string(core::SceneTypeName(sceneAfter));
@@ -471,6 +481,9 @@ std::vector<std::string> TapSweepReport::Summary(const std::set<std::string>& di
 
 platform::Task<TapSweepReport> TapSweep::Run(std::vector<std::string> names, int frames) {
   using namespace detail_TapSweep;
+  // A close button's close ends in the stack a few frames after the tap (the dialog's own close
+  // waits a frame, then the stack's): fewer frames would take it for a tap that did nothing.
+  frames = std::max(frames, 3);
   TapSweepReport report;
   std::set<std::string> home = ScreenSweep::StackNames();
   Errors().on = true;
@@ -517,6 +530,17 @@ platform::Task<TapSweepReport> TapSweep::Run(std::vector<std::string> names, int
         if (!back) screen.backHome = false;
         // Opened again while a control is left after the tap that ended it.
         if (!shown || finished || done.size() == before || !back) break;
+      }
+    }
+    // A tap may end an overlay of home's (the tutorial's guide ends once its step is done): home is
+    // then taken as it stands, when nothing but home's other dialogs is left.
+    if (!ScreenSweep::AtHome(home) && !ui::UIDialogManager::Instance().IsOpening()) {
+      const std::set<std::string> now = ScreenSweep::StackNames();
+      if (!now.empty() && std::includes(home.begin(), home.end(), now.begin(), now.end())) {
+        core::Log::Info("[Taps] the taps of " + name + " ended home's " + Join(std::vector<std::string>(home.begin(), home.end())) +
+                        " down to " + Join(std::vector<std::string>(now.begin(), now.end())));
+        home = now;
+        screen.backHome = ScreenSweep::AtHome(home);
       }
     }
     if (!ScreenSweep::AtHome(home)) {

@@ -69,7 +69,7 @@ struct TapSweepReport {
 
 class TapSweep {
  public:
-  // Sweeps `names` (ScreenSweep::Names), stepping `frames` frames after each tap.
+  // Sweeps `names` (ScreenSweep::Names), stepping `frames` frames (3 at least) after each tap.
   static platform::Task<TapSweepReport> Run(std::vector<std::string> names, int frames = 3);
 };
 
