@@ -388,14 +388,22 @@ void DemoScript::LogReach() {
                   " registered screens");
 }
 
-platform::Task<bool> DemoScript::Sweep() {
-  std::vector<std::string> names = game::ScreenSweep::Names(SweepShard, SweepShards);
-  if (!SweepOnly.empty()) {
-    std::erase_if(names, [](const std::string& n) { return std::find(SweepOnly.begin(), SweepOnly.end(), n) == SweepOnly.end(); });
+namespace detail_DemoScript {
+// The screens of the sweep's shard, narrowed to SweepOnly when given; the world-map tools open over
+// the entered world map, whose stand-in art is registered here.
+std::vector<std::string> SweptNames() {
+  std::vector<std::string> names = game::ScreenSweep::Names(DemoScript::SweepShard, DemoScript::SweepShards);
+  const auto& only = DemoScript::SweepOnly;
+  if (!only.empty()) {
+    std::erase_if(names, [&](const std::string& n) { return std::find(only.begin(), only.end(), n) == only.end(); });
   }
-  // The world-map tools open over the entered world map.
-  detail_DemoScript::RegisterWorldStandIns();
-  auto report = co_await game::ScreenSweep::Run(std::move(names));
+  RegisterWorldStandIns();
+  return names;
+}
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::Sweep() {
+  auto report = co_await game::ScreenSweep::Run(detail_DemoScript::SweptNames());
   for (const std::string& line : report.Summary()) core::Log::Info(line);
   const std::set<std::string> known(SweepKnown.begin(), SweepKnown.end());
   std::string clean;
@@ -410,12 +418,7 @@ platform::Task<bool> DemoScript::Sweep() {
 }
 
 platform::Task<bool> DemoScript::SweepTaps() {
-  std::vector<std::string> names = game::ScreenSweep::Names(SweepShard, SweepShards);
-  if (!SweepOnly.empty()) {
-    std::erase_if(names, [](const std::string& n) { return std::find(SweepOnly.begin(), SweepOnly.end(), n) == SweepOnly.end(); });
-  }
-  detail_DemoScript::RegisterWorldStandIns();
-  auto report = co_await game::TapSweep::Run(std::move(names));
+  auto report = co_await game::TapSweep::Run(detail_DemoScript::SweptNames());
   const std::set<std::string> displayOnly(DisplayOnly.begin(), DisplayOnly.end());
   for (const std::string& line : report.Summary(displayOnly)) core::Log::Info(line);
   // The Error lines of the taps are the report's faults, named with their control above; the run
