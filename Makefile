@@ -1,5 +1,6 @@
 # make run   installs what is missing, builds, and runs the client through its demo tour (about a
-#            minute), ending with the tour's reach
+#            minute), then taps every control of every registered screen in four shards side by side
+#            (game::TapSweep, about four minutes), ending with the tour's reach and the tap reach
 # make sweep builds, then opens every registered screen of the client (game::ScreenSweep) and
 #            prints its figures (about three minutes; make test runs it in four shards)
 # make test  installs what is missing, builds, and runs every test

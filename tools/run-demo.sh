@@ -40,6 +40,12 @@
 #   tools/run-demo.sh build/dev --sweep I/N  only the sweep of shard I of N (the screen_sweep tests)
 #   SWEEP_ONLY=A,B tools/run-demo.sh build/dev --sweep 0/1   only those screens
 #   tools/run-demo.sh build/dev views        the taps whose screens are filled through their views
+#   tools/run-demo.sh build/dev --taps I/N   the tap sweep of shard I of N (the tap_sweep tests):
+#                                            every control of each screen tapped (game::TapSweep)
+# After the tour, make run taps every control of every registered screen in TAP_SHARDS shards side
+# by side (default 4; build/dev/taps-I/client.log, what each tap did in build/dev/tap-report.txt)
+# and ends with the tap reach: the controls tapped, those that did what they are for, those listed
+# in docs/wiring.md as doing nothing by design.
 set -euo pipefail
 build=${1:-build/dev}
 mode=${2:-tour}
@@ -115,6 +121,29 @@ run_client() {
 # The screens whose sweep logs errors, each listed with its reason in docs/wiring.md.
 known=$(awk '/^## /{on=($0 ~ /Screens the sweep sees logging errors/)} on && /^- `/{s=$0; sub(/^- `/,"",s); sub(/`.*/,"",s); printf "%s%s", sep, s; sep=","}' docs/wiring.md)
 
+# The controls whose tap does nothing by design ("Screen/control"), each listed with its reason in
+# docs/wiring.md.
+display_only=$(awk '/^## /{on=($0 ~ /Controls whose tap does nothing by design/)} on && /^- `/{s=$0; sub(/^- `/,"",s); sub(/`.*/,"",s); printf "%s%s", sep, s; sep=","}' docs/wiring.md)
+
+# Runs the tap sweep of shard $1 (I/N) into $build/taps-I; the client's arguments after it.
+run_taps() {
+  local part=$1
+  shift
+  local only=()
+  if [ -n "${SWEEP_ONLY:-}" ]; then only=(--sweep-only "$SWEEP_ONLY"); fi
+  run_client "$build/taps-${part%/*}" --taps "$part" --taps-display-only "$display_only" "${only[@]}" --frames 2000000 "$@"
+}
+
+if [ "$mode" = "--taps" ]; then
+  status=0
+  run_taps "$shard" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "run-demo: the tap sweep of shard $shard failed (exit $status)"
+    exit 1
+  fi
+  exit 0
+fi
+
 if [ "$mode" = "--sweep" ]; then
   status=0
   only=()
@@ -165,3 +194,22 @@ if [ "$status" -ne 0 ]; then
 fi
 echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, won the chapter battle and lost the losing map by the battles' own result checks, saw the idle battle's heroes shoot, replayed the test fight, opened the base screen from the Building tab, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result, heard the home music, opened the equipment detail page, claimed a daily quest, listed the world map's marks, opened the friend invite and temple achievement screens, played the merge defence's first wave, reached the grid room's first stage and exited cleanly"
 sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo/client.log"
+
+# The tap sweep, its shards side by side, each against its own local peers.
+shards=${TAP_SHARDS:-4}
+echo "run-demo: tapping every control of every registered screen in $shards shards (logs: $build/taps-*/client.log)"
+pids=()
+for i in $(seq 0 $((shards - 1))); do
+  (run_taps "$i/$shards" >"$build/taps-$i.out" 2>&1) &
+  pids+=($!)
+done
+status=0
+for p in "${pids[@]}"; do wait "$p" || status=1; done
+grep -h '\[Taps\] [^ ]*: .* -> ' "$build"/taps-*/client.log | sed 's/.*\[Taps\] //' >"$build/tap-report.txt" || true
+if [ "$status" -ne 0 ]; then
+  grep -h -E '\[Taps\] (fault of|stack not back)|ERROR: AddressSanitizer|runtime error|\[Client\] Stopped' "$build"/taps-*/client.log | head -n 20
+  echo "run-demo: the tap sweep failed: see $build/taps-*/client.log"
+  exit 1
+fi
+sed -n 's/.*\[Taps\] reach: \([0-9]*\) controls tapped on \([0-9]*\) screens, \([0-9]*\) did what they are for, \([0-9]*\) listed display-only, \([0-9]*\) did nothing unlisted.*/\1 \2 \3 \4 \5/p' \
+  "$build"/taps-*/client.log | awk '{t+=$1; s+=$2; w+=$3; d+=$4; n+=$5} END {printf "run-demo: tap reach: %d controls tapped on %d screens, %d did what they are for, %d listed display-only, %d did nothing unlisted (what each did: %s)\n", t, s, w, d, n, "'"$build/tap-report.txt"'"}'

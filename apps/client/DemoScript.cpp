@@ -112,6 +112,7 @@
 #include "game/DialogRegistry.h"
 #include "game/GmServices.h"
 #include "game/sweep/ScreenSweep.h"
+#include "game/sweep/TapSweep.h"
 #include "net/messages/enums.pb.h"
 #include "view/model/SpriteHelper.h"
 #include "view/scene/SceneHelper.h"
@@ -398,14 +399,22 @@ void DemoScript::LogReach() {
                   " registered screens");
 }
 
-platform::Task<bool> DemoScript::Sweep() {
-  std::vector<std::string> names = game::ScreenSweep::Names(SweepShard, SweepShards);
-  if (!SweepOnly.empty()) {
-    std::erase_if(names, [](const std::string& n) { return std::find(SweepOnly.begin(), SweepOnly.end(), n) == SweepOnly.end(); });
+namespace detail_DemoScript {
+// The screens of the sweep's shard, narrowed to SweepOnly when given; the world-map tools open over
+// the entered world map, whose stand-in art is registered here.
+std::vector<std::string> SweptNames() {
+  std::vector<std::string> names = game::ScreenSweep::Names(DemoScript::SweepShard, DemoScript::SweepShards);
+  const auto& only = DemoScript::SweepOnly;
+  if (!only.empty()) {
+    std::erase_if(names, [&](const std::string& n) { return std::find(only.begin(), only.end(), n) == only.end(); });
   }
-  // The world-map tools open over the entered world map.
-  detail_DemoScript::RegisterWorldStandIns();
-  auto report = co_await game::ScreenSweep::Run(std::move(names));
+  RegisterWorldStandIns();
+  return names;
+}
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::Sweep() {
+  auto report = co_await game::ScreenSweep::Run(detail_DemoScript::SweptNames());
   for (const std::string& line : report.Summary()) core::Log::Info(line);
   const std::set<std::string> known(SweepKnown.begin(), SweepKnown.end());
   std::string clean;
@@ -417,6 +426,17 @@ platform::Task<bool> DemoScript::Sweep() {
   core::Log::Info("[Sweep] " + std::to_string(ToleratedErrors) + " error lines of the screens listed with their reason" +
                   (clean.empty() ? std::string() : "; listed but without errors now:" + clean));
   co_return report.NotBackHome().empty();
+}
+
+platform::Task<bool> DemoScript::SweepTaps() {
+  auto report = co_await game::TapSweep::Run(detail_DemoScript::SweptNames());
+  const std::set<std::string> displayOnly(DisplayOnly.begin(), DisplayOnly.end());
+  for (const std::string& line : report.Summary(displayOnly)) core::Log::Info(line);
+  // The Error lines of the taps are the report's faults, named with their control above; the run
+  // fails on a handler that threw, a stack away from home or a sanitizer report.
+  ToleratedErrors += report.errorLines;
+  core::Log::Info("[Taps] " + std::to_string(report.errorLines) + " error lines while the screens were tapped");
+  co_return report.NotBackHome().empty() && report.Threw().empty();
 }
 
 void DemoScript::RegisterStandInArt() { detail_DemoScript::RegisterStandInArt(); }
@@ -577,6 +597,12 @@ platform::Task<bool> DemoScript::LogIn() {
 
 platform::Task<> DemoScript::Run() {
   if (!co_await LogIn()) {
+    platform::Application::Quit();
+    co_return;
+  }
+  if (SweepShards > 0 && Taps) {
+    const bool swept = co_await SweepTaps();
+    Finished = swept;
     platform::Application::Quit();
     co_return;
   }

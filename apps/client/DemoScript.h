@@ -59,6 +59,11 @@ class DemoScript {
   // With Views, the script plays the taps whose screens the openers fill through the screens' own
   // views (PlayViews) after home, in place of the tour.
   static inline bool Views = false;
+  // With a shard count and Taps, the script taps every control of the shard's screens
+  // (game::TapSweep) in place of the screen sweep, and logs what each tap did and the tap reach;
+  // DisplayOnly holds the "Screen/control" whose tap does nothing by design (docs/wiring.md).
+  static inline bool Taps = false;
+  static inline std::vector<std::string> DisplayOnly;
   // One line per dialog of the stack: name, layer, state, stack id, depth.
   static std::string DialogStack();
   // One line per dialog of the stack: name, layer, state and whether it is in the main screen's
@@ -76,6 +81,7 @@ class DemoScript {
   // icon (the gate's page) and the gate page's preset button (the preset on its plan, saved by its
   // save button); then back home. False (with an Error line) when a tap does not do that.
   static platform::Task<bool> PlayViews();
+  static platform::Task<bool> SweepTaps();
   // "[Demo] reach: ..." with the registered screens the tour opened.
   static void LogReach();
   // After home: the hero list, a hero's detail and level-up page, its star-up page, the altar,

@@ -22,6 +22,9 @@
 //                      with its reason in docs/wiring.md)
 //   --views on         after home, in place of the tour, the taps whose screens their openers fill
 //                      through the screens' own views (DemoScript::PlayViews)
+//   --taps I/N         after home, tap every control of the registered screens of shard I of N
+//                      (TapSweep) in place of the tour; --sweep-only narrows it as it does the sweep
+//   --taps-display-only A,B  "Screen/control" whose tap does nothing by design (docs/wiring.md)
 //   --storm SEED       in place of the demo: the push storm of that seed after the login (PushStorm.h)
 //   --storm-messages N, --storm-seconds S, --storm-rounds R: where the storm stops (the first reached,
 //                      once every handled class has had R bodies; default 3 rounds)
@@ -163,7 +166,8 @@ int main(int argc, char** argv) {
       remoteLog = value;
     } else if (arg == "--qr-server") {
       qrServer = value;
-    } else if (arg == "--sweep") {
+    } else if (arg == "--sweep" || arg == "--taps") {
+      client::DemoScript::Taps = arg == "--taps";
       int index = -1;
       int count = 0;
       const char* end = value.data() + value.size();
@@ -176,8 +180,10 @@ int main(int argc, char** argv) {
     } else if (arg == "--views") {
       if (value != "on") return ClientUsage();
       client::DemoScript::Views = true;
-    } else if (arg == "--sweep-known" || arg == "--sweep-only") {
-      auto& into = arg == "--sweep-known" ? client::DemoScript::SweepKnown : client::DemoScript::SweepOnly;
+    } else if (arg == "--sweep-known" || arg == "--sweep-only" || arg == "--taps-display-only") {
+      auto& into = arg == "--sweep-known"  ? client::DemoScript::SweepKnown
+                   : arg == "--sweep-only" ? client::DemoScript::SweepOnly
+                                           : client::DemoScript::DisplayOnly;
       std::size_t from = 0;
       while (from <= value.size()) {
         const std::size_t comma = std::min(value.find(',', from), value.size());
@@ -237,5 +243,8 @@ int main(int argc, char** argv) {
   core::Log::Info(line);
   // The storm tells its faults from the logged refusals of its bad input (PushStorm.h).
   if (storm) return client::PushStorm::Finished && client::PushStorm::faults == 0 ? 0 : 1;
+  // The tap sweep lists its Error lines with the control whose tap logged them (its report's
+  // faults); it fails on a handler that threw, a stack away from home or a sanitizer report.
+  if (client::DemoScript::Taps) return client::DemoScript::Finished ? 0 : 1;
   return client::DemoScript::Finished && errorLines == 0 ? 0 : 1;
 }

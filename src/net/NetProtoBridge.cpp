@@ -66,7 +66,10 @@ void NetProtoBridge::Send(NetConnection& connection, const pbproto::Message* msg
   ByteBuffer stream = PacketHelper::AllocPacketStream();
   pbproto::Encode(*msg, stream);
   connection.Send(id, std::move(stream));
+  if (OnSent) OnSent(msg->GetDescriptor().name);
 }
+
+std::function<void(std::string_view)> NetProtoBridge::OnSent;
 
 platform::Task<std::shared_ptr<pbproto::Message>> NetProtoBridge::WaitMessage(NetConnection& connection,
                                                                              const pbproto::MessageDescriptor& type,

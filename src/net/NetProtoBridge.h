@@ -10,8 +10,10 @@
 //   auto reply = co_await net::NetProtoBridge::WaitResult<pbproto::GamePingNotify>(mainConn, 5.0);
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 #include "core/AsyncOp.h"
@@ -45,6 +47,9 @@ class NetProtoBridge {
   // that is not open. An error of the encoding reaches the caller.
   static void Send(NetConnection& connection, const pbproto::Message* msg);
   static void Send(NetConnection& connection, const pbproto::Message& msg) { Send(connection, &msg); }
+  // Told the class name of each message sent, after its frame went out (the tap sweep reads what
+  // a tap asked of the server); empty unless someone listens.
+  static std::function<void(std::string_view)> OnSent;
   static void Send(NetConnection* connection, const pbproto::Message* msg) {
     if (connection) Send(*connection, msg);
   }

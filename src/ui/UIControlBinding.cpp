@@ -40,7 +40,7 @@ Pools& ThePools() {
 }  // namespace detail_UIControlBinding
 
 void BindFieldList::Controller(std::string name, platform::Controller*& field) {
-  Field f{std::move(name), "Controller", Kind::Controller, {}, {}, {}, {}};
+  Field f{std::move(name), "Controller", Kind::Controller, {}, {}, {}, {}, false, {}};
   f.isSet = [&field] { return field != nullptr; };
   f.fromRoot = [&field](platform::GComponent& root, std::string_view n) {
     if (auto* c = root.GetController(n)) field = c;
@@ -49,7 +49,7 @@ void BindFieldList::Controller(std::string name, platform::Controller*& field) {
 }
 
 void BindFieldList::Transition(std::string name, platform::Transition*& field) {
-  Field f{std::move(name), "Transition", Kind::Transition, {}, {}, {}, {}};
+  Field f{std::move(name), "Transition", Kind::Transition, {}, {}, {}, {}, false, {}};
   f.isSet = [&field] { return field != nullptr; };
   f.fromRoot = [&field](platform::GComponent& root, std::string_view n) {
     if (auto* t = root.GetTransition(n)) field = t;

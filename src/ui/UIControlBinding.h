@@ -68,6 +68,8 @@ class BindFieldList {
     // Wrap: makes the wrapper, stores it, returns it.
     std::function<std::shared_ptr<IUIObjectWrap>()> makeWrap;
     bool isUpdate = false;  // the control also steps per frame (IUIUpdate)
+    // Control: the control the field holds now, or null.
+    std::function<platform::GObject*()> get;
   };
 
   void Controller(std::string name, platform::Controller*& field);
@@ -77,7 +79,7 @@ class BindFieldList {
   template <class T>
   void Control(std::string name, T*& field, std::string typeName = {}) {
     static_assert(std::is_base_of_v<platform::GObject, T>, "control fields hold toolkit objects");
-    Field f{std::move(name), typeName.empty() ? "GObject" : std::move(typeName), Kind::Control, {}, {}, {}, {}};
+    Field f{std::move(name), typeName.empty() ? "GObject" : std::move(typeName), Kind::Control, {}, {}, {}, {}, false, {}};
     f.isSet = [&field] { return field != nullptr; };
     f.accept = [&field](platform::GObject* o) {
       auto* t = dynamic_cast<T*>(o);
@@ -85,6 +87,7 @@ class BindFieldList {
       return t != nullptr;
     };
     f.isUpdate = std::is_base_of_v<IUIUpdate, T>;
+    f.get = [&field]() -> platform::GObject* { return field; };
     fields_.push_back(std::move(f));
   }
 
@@ -92,7 +95,7 @@ class BindFieldList {
   template <class W>
   void Wrap(std::string name, std::shared_ptr<W>& field) {
     static_assert(std::is_base_of_v<IUIObjectWrap, W>, "wrapper fields hold IUIObjectWrap classes");
-    Field f{std::move(name), {}, Kind::Wrap, {}, {}, {}, {}};
+    Field f{std::move(name), {}, Kind::Wrap, {}, {}, {}, {}, false, {}};
     f.isSet = [&field] { return field != nullptr; };
     f.makeWrap = [&field]() -> std::shared_ptr<IUIObjectWrap> {
       field = std::make_shared<W>();

@@ -59,6 +59,8 @@ platform::Task<> SLBVisitorDialog::Visit(pbproto::PlayerDetailInfo info) {
   auto dialog = co_await ui::UIHelper::OpenDialog<SLBVisitorDialog>("SLBVisitorDialog", {}, true);
   if (!dialog) co_return;
   co_await platform::Yield();
+  // Closed in the frame waited (a tap on its close, a close of every screen): its controls are gone.
+  if (dialog->state == ui::State::Close || !dialog->Content) co_return;
   dialog->Assign(info);
 }
 

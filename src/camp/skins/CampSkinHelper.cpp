@@ -342,6 +342,8 @@ platform::Task<> CampSkinHelper::OpenCampSkinSelectDialog(CampSkinParam skinPara
   std::shared_ptr<ui::UIDialog> dialog = co_await CampDialogs::Open("CampSkinSelectDialog");
   if (!dialog) co_return;
   co_await platform::Yield();
+  // Closed in the frame waited (a tap on its close, a close of every screen): its controls are gone.
+  if (dialog->state == ui::State::Close || !dialog->Content) co_return;
   if (auto* select = dynamic_cast<ICampSkinSelectDialog*>(dialog.get())) select->Assign(skinParam);
 }
 

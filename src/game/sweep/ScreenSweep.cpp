@@ -266,7 +266,11 @@ bool ScreenSweep::ShowsContent(const ui::UIDialog& dialog) {
   return false;
 }
 
-platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> names, int frames) {
+std::set<std::string> ScreenSweep::StackNames() { return detail_ScreenSweep::StackNames(); }
+bool ScreenSweep::AtHome(const std::set<std::string>& home) { return detail_ScreenSweep::AtHome(home); }
+void ScreenSweep::CloseAllBut(const std::set<std::string>& home) { detail_ScreenSweep::CloseAllBut(home); }
+
+platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> names, int frames, Look look) {
   using namespace detail_ScreenSweep;
   ScreenSweepReport report;
   report.registered = static_cast<int>(DialogRegistry::Types().size());
@@ -372,6 +376,10 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
       if (dialog->state == ui::State::Visible) {
         entry.outcome = Outcome::Shown;
         entry.content = ShowsContent(*dialog);
+        if (look) {
+          platform::Task<> looking = look(dialog);
+          co_await std::move(looking);
+        }
       }
     }
     dialog.reset();

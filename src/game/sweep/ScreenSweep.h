@@ -8,6 +8,9 @@
 //   core::Log::Info(report.Summary());
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,9 +57,18 @@ class ScreenSweep {
   static std::vector<std::string> Names(int index, int count);
   // Sweeps `names` with `frames` frames for each shown screen; a name of home's own dialogs (on
   // the stack when the sweep starts) is looked at where it stands, neither opened nor closed.
-  static platform::Task<ScreenSweepReport> Run(std::vector<std::string> names, int frames = 5);
+  // `look`, when given, is awaited on each shown screen after its frames and before its close (the
+  // tap sweep taps its controls there); a home dialog is not handed to it.
+  using Look = std::function<platform::Task<>(std::shared_ptr<ui::UIDialog>)>;
+  static platform::Task<ScreenSweepReport> Run(std::vector<std::string> names, int frames = 5, Look look = {});
   // A filled list, or a text or image set by code, anywhere in the dialog's content or its widgets'.
   static bool ShowsContent(const ui::UIDialog& dialog);
+  // The names of the dialogs on the stack now, masks and closing ones left out.
+  static std::set<std::string> StackNames();
+  // Nothing opens, the stack holds `home`'s dialogs and no other, and home's screens show.
+  static bool AtHome(const std::set<std::string>& home);
+  // Closes every dialog of the stack that is not one of `home`'s.
+  static void CloseAllBut(const std::set<std::string>& home);
 };
 
 }  // namespace game

@@ -74,10 +74,7 @@ void GGraph::SetColor(const UIColor& color) { fillColor_ = color; }
 const char* GGraph::TypeName() const { return "GGraph"; }
 
 bool GButton::FireClick() {
-  if (IsDisposed() || !Stage::Inst().Touchable()) return false;
-  for (const GObject* o = this; o; o = o->Parent()) {
-    if (!o->Visible() || !o->Touchable()) return false;
-  }
+  if (!TakesTap()) return false;
   if (soundEnabled_) Stage::Inst().PlayClickSound();
   if (mode_ == Mode::Check) selected_ = !selected_;
   if (mode_ == Mode::Radio) selected_ = true;

@@ -66,7 +66,7 @@ class GButton : public GComponent, public IColorGear {
   // hidden or not touchable, or the button is disposed. Otherwise plays the
   // click sound, toggles a check button, selects a radio button and raises
   // OnClick. True when the click happened.
-  bool FireClick();
+  bool FireClick() override;
 
   const char* TypeName() const override;
 

@@ -75,6 +75,23 @@ void GObject::SetGrayed(bool grayed) {
 
 GComponent* GObject::AsCom() { return dynamic_cast<GComponent*>(this); }
 
+bool GObject::TakesTap() const {
+  if (disposed_ || !Stage::Inst().Touchable()) return false;
+  for (const GObject* o = this; o; o = o->parent_) {
+    if (!o->visible_ || !o->touchable_) return false;
+  }
+  return true;
+}
+
+bool GObject::FireClick() {
+  if (!TakesTap()) return false;
+  auto keep = weak_from_this().lock();
+  EventContext ctx;
+  ctx.sender = ctx.initiator = this;
+  onClick_.Call(ctx);
+  return true;
+}
+
 bool GObject::IsOnStageVisible() const {
   for (const GObject* o = this; o; o = o->parent_) {
     if (!o->visible_) return false;

@@ -111,6 +111,12 @@ class GObject : public std::enable_shared_from_this<GObject> {
 
   // A tap on the object; a button also runs its own click handling first.
   EventListener& OnClick() { return onClick_; }
+  // A tap as a touch reaches the object: nothing while the stage input is off, the object or a
+  // parent is hidden or not touchable, or it is disposed; otherwise OnClick runs (a button plays
+  // its click first, GButton::FireClick). True when the tap was taken.
+  virtual bool FireClick();
+  // Whether a tap would be taken now (the checks of FireClick).
+  bool TakesTap() const;
   // Something was dropped on the object; bubbles to the parents (DragDropManager.h).
   EventListener& OnDrop() { return onDrop_; }
 

@@ -35,11 +35,12 @@ class EventListener {
     }
   }
   void Clear() { callbacks_.clear(); }
-  bool IsEmpty() const {
-    for (const auto& e : callbacks_) {
-      if (e.callback) return false;
-    }
-    return true;
+  bool IsEmpty() const { return Count() == 0; }
+  // The callbacks added and not removed.
+  int Count() const {
+    int n = 0;
+    for (const auto& e : callbacks_) n += e.callback ? 1 : 0;
+    return n;
   }
   // Runs every callback in the order added. An exception leaves the callback
   // that threw and goes to the caller.

@@ -246,6 +246,33 @@ TEST_F(UitkTest, ButtonClicksHonourTheInputSwitchVisibilityAndPlayTheClickSound)
   EXPECT_EQ(Stage::Inst().ClickSoundsPlayed(), 1);  // muted
 }
 
+// A loader, a text or a plain component takes a tap through the same path as a button: the
+// stage's input switch, its own and its parents' visible and touchable flags, its disposed state.
+TEST_F(UitkTest, AnyObjectTakesATapThroughTheButtonsChecksAndNoSound) {
+  auto panel = std::make_shared<GComponent>("panel");
+  auto icon = std::make_shared<GLoader>("icon");
+  panel->AddChild(icon);
+  int taps = 0;
+  icon->OnClick().Add([&](EventContext& ctx) {
+    EXPECT_EQ(ctx.initiator, icon.get());
+    ++taps;
+  });
+  Stage::Inst().SetClickSound(std::make_shared<NAudioClip>("click"));
+  GObject* asObject = icon.get();
+  EXPECT_TRUE(asObject->FireClick());
+  panel->SetTouchable(false);
+  EXPECT_FALSE(icon->TakesTap());
+  EXPECT_FALSE(asObject->FireClick());
+  panel->SetTouchable(true);
+  Stage::Inst().SetTouchable(false);
+  EXPECT_FALSE(asObject->FireClick());
+  Stage::Inst().SetTouchable(true);
+  icon->Dispose();
+  EXPECT_FALSE(asObject->FireClick());
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(Stage::Inst().ClickSoundsPlayed(), 0);  // only a button plays the click
+}
+
 TEST_F(UitkTest, ACheckBoxFlipsItsSelectionOnEachTap) {
   auto pkg = UIPackage::AddPackageFromJson(
       "{\"name\": \"Boxes\", \"components\": {\"Form\": {\"children\": "

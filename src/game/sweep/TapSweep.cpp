@@ -1,0 +1,559 @@
+#include "game/sweep/TapSweep.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "core/ILogTarget.h"
+#include "core/ISceneHelper.h"
+#include "core/Log.h"
+#include "game/sweep/ScreenSweep.h"
+#include "net/NetProtoBridge.h"
+#include "platform/tasks/Delay.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "ui/UIDialog.h"
+#include "ui/UIDialogManager.h"
+
+namespace game {
+
+namespace detail_TapSweep {
+
+using Did = TapSweepTap::Did;
+
+// How long what a tap started may take: a screen's open (its packages, its wait on the server's
+// answer), the closes back to the screen, a scene's load and the way back to home from it.
+constexpr int kOpenFrames = 90;
+constexpr int kCloseFrames = 60;
+constexpr int kSceneFrames = 240;
+constexpr int kHomeFrames = 600;
+// A screen is opened at most this many times: once, and again after each tap that closed it.
+constexpr int kMaxOpens = 6;
+
+// Controls whose tap ends what the sweep stands on (the session, the program): never tapped.
+// "Screen/control".
+const std::set<std::string>& NotTapped() {
+  static const std::set<std::string> names = {};
+  return names;
+}
+
+// Counts the Error lines logged while the sweep runs and keeps them: a tap's with that tap, the
+// others apart. Added to the log once.
+class TapErrors final : public core::ILogTarget {
+ public:
+  void Write(core::LogLevel level, std::string_view message) override {
+    if (level != core::LogLevel::Error || !on) return;
+    ++counted;
+    (into ? *into : stray).emplace_back(message.substr(0, 300));
+  }
+  bool on = false;
+  int counted = 0;
+  std::vector<std::string>* into = nullptr;
+  std::vector<std::string> stray;
+};
+
+TapErrors& Errors() {
+  static std::shared_ptr<TapErrors> target = [] {
+    auto t = std::make_shared<TapErrors>();
+    core::Log::logger().AddTarget(t);
+    return t;
+  }();
+  return *target;
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// A control whose name says it leaves the screen: tapped after the others, so that one opening
+// of the screen serves the most taps.
+bool Leaves(const std::string& path) {
+  const std::string last = Lower(path.substr(path.find_last_of(".:") == std::string::npos ? 0 : path.find_last_of(".:") + 1));
+  for (const char* word : {"close", "back", "return", "exit", "cancel", "quit"})
+    if (last.find(word) != std::string::npos) return true;
+  return false;
+}
+
+// One control to tap: its path, and whether its tap is a link of a rich text.
+struct Target {
+  std::string path;
+  bool link = false;
+};
+
+// The segment naming `child` among its parent's children: its name, with its index where the
+// name is empty or repeats there.
+std::string Segment(const platform::GComponent& parent, const platform::GObject& child, int index) {
+  int same = 0;
+  for (int i = 0; i < parent.NumChildren(); ++i) {
+    const platform::GObject* c = parent.GetChildAt(i);
+    if (c && c->Name() == child.Name()) ++same;
+  }
+  if (!child.Name().empty() && same == 1) return child.Name();
+  return child.Name() + "[" + std::to_string(index) + "]";
+}
+
+platform::GObject* Child(const platform::GComponent& parent, const std::string& segment) {
+  const std::size_t open = segment.rfind('[');
+  if (open == std::string::npos || segment.back() != ']') return parent.GetChild(segment);
+  int index = -1;
+  try {
+    index = std::stoi(segment.substr(open + 1, segment.size() - open - 2));
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  platform::GObject* c = parent.GetChildAt(index);
+  return c && c->Name() == segment.substr(0, open) ? c : nullptr;
+}
+
+// The roots a screen's controls lie under: its component, then each widget's ("Widget:" before
+// the paths below it).
+std::vector<std::pair<std::string, platform::GComponent*>> Roots(const ui::UIDialog& dialog) {
+  std::vector<std::pair<std::string, platform::GComponent*>> roots;
+  if (dialog.Content) roots.emplace_back("", dialog.Content.get());
+  for (const auto& w : dialog.widgets()) {
+    if (w && w->Content) roots.emplace_back(w->dialogName + ":", w->Content.get());
+  }
+  return roots;
+}
+
+platform::GObject* Resolve(const ui::UIDialog& dialog, const std::string& path) {
+  std::string rest = path;
+  platform::GComponent* root = nullptr;
+  for (const auto& [prefix, r] : Roots(dialog)) {
+    if (!prefix.empty() && rest.rfind(prefix, 0) == 0) {
+      root = r;
+      rest = rest.substr(prefix.size());
+      break;
+    }
+  }
+  if (!root) root = dialog.Content.get();
+  platform::GObject* at = root;
+  std::size_t from = 0;
+  while (at && from <= rest.size()) {
+    const std::size_t dot = rest.find('.', from);
+    const std::string segment = rest.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+    const platform::GComponent* com = at->AsCom();
+    at = com ? Child(*com, segment) : nullptr;
+    if (dot == std::string::npos) break;
+    from = dot + 1;
+  }
+  return at;
+}
+
+// The bound button fields of the dialog (and of its widgets): buttons the screen named, which take
+// a tap whether or not the code listens to it.
+std::set<const platform::GObject*> BoundButtons(ui::UIDialog& dialog) {
+  std::set<const platform::GObject*> out;
+  auto add = [&](ui::UIDialog& d) {
+    ui::BindFieldList fields;
+    d.DescribeFields(fields);
+    for (const auto& f : fields.Fields()) {
+      if (f.kind != ui::BindFieldList::Kind::Control || !f.get) continue;
+      if (auto* button = dynamic_cast<platform::GButton*>(f.get())) out.insert(button);
+    }
+  };
+  add(dialog);
+  for (const auto& w : dialog.widgets())
+    if (w) add(*w);
+  return out;
+}
+
+// Every control of the screen that takes a tap, in the order of its component (those that leave
+// the screen last). Of a list, only the first item is taken (its items share their renderer).
+std::vector<Target> Controls(ui::UIDialog& dialog) {
+  const std::set<const platform::GObject*> bound = BoundButtons(dialog);
+  std::set<const platform::GObject*> seen;
+  std::vector<Target> out;
+  std::function<void(const platform::GComponent&, const std::string&)> walk = [&](const platform::GComponent& com,
+                                                                                   const std::string& prefix) {
+    const auto* list = dynamic_cast<const platform::GList*>(&com);
+    for (int i = 0; i < com.NumChildren(); ++i) {
+      platform::GObject* child = com.GetChildAt(i);
+      if (!child || !seen.insert(child).second) continue;
+      if (list && i > 0) continue;
+      const std::string path = prefix + Segment(com, *child, i);
+      // An item reports its tap to the list (one listener of its own): a tap when the list listens,
+      // or the item has listeners besides.
+      const int own = child->OnClick().Count() - (list ? 1 : 0);
+      if (own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) || bound.count(child))
+        out.push_back({path, false});
+      if (auto* rich = dynamic_cast<platform::GRichTextField*>(child); rich && !rich->OnClickLink().IsEmpty() && !rich->Links().empty())
+        out.push_back({path, true});
+      if (const platform::GComponent* sub = child->AsCom()) walk(*sub, path + ".");
+    }
+  };
+  for (const auto& [prefix, root] : Roots(dialog)) {
+    if (seen.insert(root).second) walk(*root, prefix);
+  }
+  std::stable_partition(out.begin(), out.end(), [](const Target& t) { return !Leaves(t.path); });
+  return out;
+}
+
+// What the screen shows, as one text: names, visibility, grey looks, texts, titles, selections,
+// list sizes, images and controller pages.
+void Digest(const platform::GObject& o, std::string& out) {
+  out += o.Name();
+  out += o.Visible() ? '+' : '-';
+  out += o.Grayed() ? 'g' : ' ';
+  if (const auto* text = dynamic_cast<const platform::GTextField*>(&o)) out += text->Text();
+  if (const auto* button = dynamic_cast<const platform::GButton*>(&o)) out += button->Title() + (button->Selected() ? "*" : "");
+  if (const auto* list = dynamic_cast<const platform::GList*>(&o)) out += "#" + std::to_string(list->NumItems());
+  if (const auto* loader = dynamic_cast<const platform::GLoader*>(&o)) out += loader->Url();
+  if (const auto* com = dynamic_cast<const platform::GComponent*>(&o)) {
+    out += '{';
+    for (int i = 0; i < com->NumChildren(); ++i)
+      if (const platform::GObject* c = com->GetChildAt(i)) Digest(*c, out);
+    out += '}';
+  }
+  out += ';';
+}
+
+std::string Digest(const ui::UIDialog& dialog) {
+  std::string out;
+  for (const auto& [prefix, root] : Roots(dialog)) {
+    out += prefix;
+    Digest(*root, out);
+  }
+  return out;
+}
+
+std::vector<std::shared_ptr<ui::UIDialog>> Stack() {
+  std::vector<std::shared_ptr<ui::UIDialog>> out;
+  for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList()) {
+    if (d && !d->IsMaskDialog() && d->state != ui::State::Close) out.push_back(d);
+  }
+  return out;
+}
+
+bool Among(const std::vector<std::weak_ptr<ui::UIDialog>>& before, const ui::UIDialog* d) {
+  for (const auto& w : before)
+    if (w.lock().get() == d) return true;
+  return false;
+}
+
+std::vector<std::shared_ptr<ui::UIDialog>> NewSince(const std::vector<std::weak_ptr<ui::UIDialog>>& before) {
+  std::vector<std::shared_ptr<ui::UIDialog>> out;
+  for (const auto& d : Stack())
+    if (!Among(before, d.get())) out.push_back(d);
+  return out;
+}
+
+bool IsTip(const std::string& name) { return name.find("Tip") != std::string::npos; }
+
+std::string Join(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out.empty() ? "(none)" : out;
+}
+
+// The screen now, found again by name (a rebuilt home dialog is a new object).
+std::shared_ptr<ui::UIDialog> Current(const std::string& name, const std::shared_ptr<ui::UIDialog>& held) {
+  if (held && held->state != ui::State::Close) return held;
+  return ui::UIDialogManager::Instance().GetDialog(name);
+}
+
+// Taps `target` of the screen `name` (`dialog` where the sweep holds it) and records what the tap
+// did; then closes what it opened and, when it entered another scene, goes back to home. `gone`
+// is set when the screen no longer stands after the tap.
+platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Target target, std::set<std::string> home,
+                     int frames, TapSweepScreen* screen, bool* gone) {
+  auto& manager = ui::UIDialogManager::Instance();
+  *gone = false;
+  platform::GObject* control = dialog ? Resolve(*dialog, target.path) : nullptr;
+  const std::string key = name + "/" + target.path + (target.link ? "#link" : "");
+  if (!control || !control->TakesTap() || NotTapped().count(key)) {
+    screen->unreached.push_back(target.path + (target.link ? "#link" : ""));
+    co_return;
+  }
+  TapSweepTap tap;
+  tap.control = target.path + (target.link ? "#link" : "");
+  std::vector<std::weak_ptr<ui::UIDialog>> before;
+  for (const auto& d : Stack()) before.push_back(d);
+  const std::string shownBefore = Digest(*dialog);
+  const core::SceneType sceneBefore = core::ISceneHelper::Current().GetCurSceneType();
+  std::vector<std::string> sent;
+  // The connection's heartbeat goes out on its own clock, whatever the tap did.
+  net::NetProtoBridge::OnSent = [&sent](std::string_view message) {
+    if (message != "HeartbeatRequest") sent.emplace_back(message);
+  };
+  Errors().into = &tap.errors;
+  core::Log::Info("[Taps] tap " + key);
+  try {
+    if (target.link) {
+      auto* rich = dynamic_cast<platform::GRichTextField*>(control);
+      if (rich && !rich->Links().empty()) rich->ClickLink(rich->Links().front());
+    } else {
+      control->FireClick();
+    }
+  } catch (const std::exception& e) {
+    tap.threw = true;
+    core::Log::Error("[Taps] the tap on " + key + " threw: " + e.what());
+  }
+  control = nullptr;  // the tap may have disposed it
+  for (int i = 0; i < frames; ++i) co_await platform::Yield();
+  auto& scenes = core::ISceneHelper::Current();
+  for (int i = 0; i < kOpenFrames && (manager.IsOpening() || scenes.IsLoading()); ++i) co_await platform::Yield();
+  // A screen the tap closes plays its "out" transition first (IsAniOpening while it plays).
+  for (int i = 0; i < kCloseFrames && dialog && dialog->IsAniOpening && dialog->state != ui::State::Close; ++i)
+    co_await platform::Yield();
+  net::NetProtoBridge::OnSent = nullptr;
+
+  // What it opened, judged once shown as the screen sweep judges an opening.
+  std::vector<std::string> opened, tips;
+  std::vector<std::shared_ptr<ui::UIDialog>> added = NewSince(before);
+  for (int i = 0; i < kOpenFrames; ++i) {
+    bool settled = true;
+    for (const auto& d : added)
+      if (d->state != ui::State::Visible) settled = false;
+    if (settled) break;
+    co_await platform::Yield();
+  }
+  // The opener hands its screen its argument after the open (often a frame later): judged after.
+  if (!added.empty())
+    for (int i = 0; i < frames; ++i) co_await platform::Yield();
+  bool openedShown = true;
+  for (const auto& d : NewSince(before)) {
+    (IsTip(d->dialogName) ? tips : opened).push_back(d->dialogName);
+    if (d->state != ui::State::Visible || !ScreenSweep::ShowsContent(*d)) openedShown = false;
+  }
+  added.clear();
+  const core::SceneType sceneAfter = scenes.GetCurSceneType();
+  std::shared_ptr<ui::UIDialog> now = Current(name, dialog);
+  // Hidden counts as closed here: a screen the tap covered with another is an opening, judged first.
+  const bool closed = !now || now->state == ui::State::Close || now->state == ui::State::Hide;
+  if (sceneAfter != sceneBefore) {
+    tap.did = Did::Scene;
+    tap.detail = std::string(core::SceneTypeName(sceneAfter));
+  } else if (!opened.empty()) {
+    tap.did = Did::Opened;
+    tap.detail = Join(opened);
+  } else if (!tips.empty()) {
+    tap.did = Did::Tip;
+    tap.detail = Join(tips);
+  } else if (!sent.empty()) {
+    tap.did = Did::Request;
+    tap.detail = Join(sent);
+  } else if (closed) {
+    tap.did = Did::Closed;
+  } else if (Digest(*now) != shownBefore) {
+    tap.did = Did::Changed;
+  }
+  if (tap.did == Did::Opened || tap.did == Did::Tip) tap.openedShown = openedShown;
+  if (tap.did != Did::Request && !sent.empty()) tap.detail += (tap.detail.empty() ? "" : "; ") + std::string("sent ") + Join(sent);
+
+  // Back to the screen: what the tap opened closed; from another scene, home entered again.
+  if (sceneAfter != sceneBefore) {
+    platform::Task<> enter = scenes.EnterHomeScene();
+    co_await std::move(enter);
+    for (int i = 0; i < kHomeFrames && !ScreenSweep::AtHome(home); ++i) {
+      ScreenSweep::CloseAllBut(home);
+      co_await platform::Yield();
+    }
+  } else {
+    for (int i = 0; i < kCloseFrames; ++i) {
+      const auto left = NewSince(before);
+      if (left.empty() && !manager.IsOpening()) break;
+      for (const auto& d : left) manager.Close(d);
+      co_await platform::Yield();
+    }
+  }
+  Errors().into = nullptr;
+  now = Current(name, dialog);
+  *gone = sceneAfter != sceneBefore || !now || now->state == ui::State::Close || now->state == ui::State::Hide;
+  core::Log::Info("[Taps] tapped " + key + ": " + TapSweepReport::Name(tap.did) + (tap.detail.empty() ? "" : " " + tap.detail));
+  screen->taps.push_back(std::move(tap));
+}
+
+// Taps the controls of `dialog` not in `done`, one after another, until one of them ends the
+// screen; each tapped one is added to `done`. `finished` tells whether none was left.
+platform::Task<> TapAll(std::string name, std::shared_ptr<ui::UIDialog> dialog, std::set<std::string> home, int frames,
+                        TapSweepScreen* screen, std::set<std::string>* done, bool* finished) {
+  *finished = false;
+  for (const Target& target : Controls(*dialog)) {
+    const std::string key = target.path + (target.link ? "#link" : "");
+    if (!done->insert(key).second) continue;
+    bool gone = false;
+    platform::Task<> tap = Tap(name, dialog, target, home, frames, screen, &gone);
+    co_await std::move(tap);
+    std::shared_ptr<ui::UIDialog> now = Current(name, dialog);
+    if (gone || !now) co_return;
+    dialog = now;
+  }
+  *finished = true;
+}
+
+}  // namespace detail_TapSweep
+
+const char* TapSweepReport::Name(TapSweepTap::Did did) {
+  switch (did) {
+    case TapSweepTap::Did::Opened: return "opened";
+    case TapSweepTap::Did::Scene: return "entered scene";
+    case TapSweepTap::Did::Tip: return "tip";
+    case TapSweepTap::Did::Request: return "request";
+    case TapSweepTap::Did::Closed: return "closed the screen";
+    case TapSweepTap::Did::Changed: return "changed the screen";
+    case TapSweepTap::Did::Nothing: return "nothing";
+  }
+  return "nothing";
+}
+
+int TapSweepReport::Tapped() const {
+  int n = 0;
+  for (const auto& s : screens) n += static_cast<int>(s.taps.size());
+  return n;
+}
+
+int TapSweepReport::Worked() const {
+  int n = 0;
+  for (const auto& s : screens)
+    for (const auto& t : s.taps) n += t.did != TapSweepTap::Did::Nothing && t.openedShown && t.errors.empty() && !t.threw;
+  return n;
+}
+
+std::vector<std::string> TapSweepReport::Idle() const {
+  std::vector<std::string> out;
+  for (const auto& s : screens)
+    for (const auto& t : s.taps)
+      if (t.did == TapSweepTap::Did::Nothing) out.push_back(s.name + "/" + t.control);
+  return out;
+}
+
+std::vector<std::string> TapSweepReport::Faults() const {
+  std::vector<std::string> out;
+  for (const auto& s : screens)
+    for (const auto& t : s.taps) {
+      const std::string key = s.name + "/" + t.control;
+      if (t.threw) out.push_back(key + ": its handler threw");
+      if (!t.openedShown) out.push_back(key + ": the screen it opened (" + t.detail + ") showed nothing");
+      for (const auto& line : t.errors) out.push_back(key + ": " + line);
+    }
+  return out;
+}
+
+std::vector<std::string> TapSweepReport::Threw() const {
+  std::vector<std::string> out;
+  for (const auto& s : screens)
+    for (const auto& t : s.taps)
+      if (t.threw) out.push_back(s.name + "/" + t.control);
+  return out;
+}
+
+
+std::vector<std::string> TapSweepReport::NotBackHome() const {
+  std::vector<std::string> out;
+  for (const auto& s : screens)
+    if (!s.backHome) out.push_back(s.name);
+  return out;
+}
+
+std::vector<std::string> TapSweepReport::Summary(const std::set<std::string>& displayOnly) const {
+  using detail_TapSweep::Join;
+  std::vector<std::string> lines;
+  int listed = 0, unreached = 0;
+  std::vector<std::string> unlisted;
+  for (const auto& s : screens) {
+    unreached += static_cast<int>(s.unreached.size());
+    for (const auto& t : s.taps) {
+      lines.push_back("[Taps] " + s.name + ": " + t.control + " -> " + Name(t.did) + (t.detail.empty() ? "" : " " + t.detail));
+      if (t.did != TapSweepTap::Did::Nothing) continue;
+      if (displayOnly.count(s.name + "/" + t.control)) {
+        ++listed;
+      } else {
+        unlisted.push_back(s.name + "/" + t.control);
+      }
+    }
+  }
+  lines.push_back("[Taps] reach: " + std::to_string(Tapped()) + " controls tapped on " + std::to_string(screens.size()) +
+                  " screens, " + std::to_string(Worked()) + " did what they are for, " + std::to_string(listed) +
+                  " listed display-only, " + std::to_string(unlisted.size()) + " did nothing unlisted, " +
+                  std::to_string(unreached) + " hidden when their turn came");
+  lines.push_back("[Taps] did nothing, not listed display-only: " + Join(unlisted));
+  for (const std::string& f : Faults()) lines.push_back("[Taps] fault of " + f);
+  for (const std::string& e : strayErrors) lines.push_back("[Taps] error line outside a tap: " + e);
+  if (!NotBackHome().empty()) lines.push_back("[Taps] stack not back at home after: " + Join(NotBackHome()));
+  return lines;
+}
+
+platform::Task<TapSweepReport> TapSweep::Run(std::vector<std::string> names, int frames) {
+  using namespace detail_TapSweep;
+  // A close button's close ends in the stack a few frames after the tap (the dialog's own close
+  // waits a frame, then the stack's): fewer frames would take it for a tap that did nothing.
+  frames = std::max(frames, 3);
+  TapSweepReport report;
+  std::set<std::string> home = ScreenSweep::StackNames();
+  Errors().on = true;
+  Errors().counted = 0;
+  Errors().stray.clear();
+  for (const std::string& name : names) {
+    TapSweepScreen screen;
+    screen.name = name;
+    std::set<std::string> done;
+    if (home.count(name)) {
+      // Home's own dialogs are tapped where they stand.
+      if (std::shared_ptr<ui::UIDialog> dialog = ui::UIDialogManager::Instance().GetDialog(name)) {
+        screen.shown = dialog->state == ui::State::Visible;
+        for (const Target& target : Controls(*dialog)) {
+          if (!done.insert(target.path + (target.link ? "#link" : "")).second) continue;
+          bool gone = false;
+          std::shared_ptr<ui::UIDialog> now = ui::UIDialogManager::Instance().GetDialog(name);
+          platform::Task<> tap = Tap(name, now, target, home, frames, &screen, &gone);
+          co_await std::move(tap);
+          for (int i = 0; i < kHomeFrames && !ScreenSweep::AtHome(home); ++i) {
+            ScreenSweep::CloseAllBut(home);
+            co_await platform::Yield();
+          }
+        }
+      }
+      screen.backHome = ScreenSweep::AtHome(home);
+    } else {
+      for (int open = 0; open < kMaxOpens; ++open) {
+        const std::size_t before = done.size();
+        bool shown = false;
+        bool finished = false;
+        TapSweepScreen* into = &screen;
+        std::set<std::string>* tapped = &done;
+        bool* shownFlag = &shown;
+        bool* finishedFlag = &finished;
+        ScreenSweep::Look look = [name, home, frames, into, tapped, shownFlag, finishedFlag](std::shared_ptr<ui::UIDialog> dialog) {
+          *shownFlag = true;
+          return TapAll(name, std::move(dialog), home, frames, into, tapped, finishedFlag);
+        };
+        platform::Task<ScreenSweepReport> cycle = ScreenSweep::Run({name}, 5, look);
+        ScreenSweepReport swept = co_await std::move(cycle);
+        if (shown) screen.shown = true;
+        const bool back = swept.NotBackHome().empty();
+        if (!back) screen.backHome = false;
+        // Opened again while a control is left after the tap that ended it.
+        if (!shown || finished || done.size() == before || !back) break;
+      }
+    }
+    // A tap may end an overlay of home's (the tutorial's guide ends once its step is done): home is
+    // then taken as it stands, when nothing but home's other dialogs is left.
+    if (!ScreenSweep::AtHome(home) && !ui::UIDialogManager::Instance().IsOpening()) {
+      const std::set<std::string> now = ScreenSweep::StackNames();
+      if (!now.empty() && std::includes(home.begin(), home.end(), now.begin(), now.end())) {
+        core::Log::Info("[Taps] the taps of " + name + " ended home's " + Join(std::vector<std::string>(home.begin(), home.end())) +
+                        " down to " + Join(std::vector<std::string>(now.begin(), now.end())));
+        home = now;
+        screen.backHome = ScreenSweep::AtHome(home);
+      }
+    }
+    if (!ScreenSweep::AtHome(home)) {
+      screen.backHome = false;
+      core::Log::Error("[Taps] the stack is not back at home after the taps of " + name);
+    }
+    report.screens.push_back(std::move(screen));
+  }
+  Errors().on = false;
+  report.errorLines = Errors().counted;
+  report.strayErrors = std::move(Errors().stray);
+  Errors().stray.clear();
+  co_return report;
+}
+
+}  // namespace game
