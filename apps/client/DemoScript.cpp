@@ -102,6 +102,7 @@
 #include "core/Log.h"
 #include "game/DialogRegistry.h"
 #include "game/GmServices.h"
+#include "game/sweep/MiniGameSweep.h"
 #include "game/sweep/ScreenSweep.h"
 #include "net/messages/enums.pb.h"
 #include "view/model/SpriteHelper.h"
@@ -405,7 +406,10 @@ platform::Task<bool> DemoScript::Sweep() {
   }
   core::Log::Info("[Sweep] " + std::to_string(ToleratedErrors) + " error lines of the screens listed with their reason" +
                   (clean.empty() ? std::string() : "; listed but without errors now:" + clean));
-  co_return report.NotBackHome().empty();
+  // The shard's mini-games, each reached from its entrance and its first move taken.
+  auto games = co_await game::MiniGameSweep::Run(game::MiniGameSweep::Games(SweepShard, SweepShards));
+  for (const std::string& line : games.Summary()) core::Log::Info(line);
+  co_return report.NotBackHome().empty() && games.Failed().empty();
 }
 
 void DemoScript::RegisterStandInArt() { detail_DemoScript::RegisterStandInArt(); }
