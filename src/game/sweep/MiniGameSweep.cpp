@@ -40,6 +40,7 @@ constexpr int kCloseFrames = 60;
 // Game time the screen is watched untouched (what moves by itself), and after the move.
 constexpr double kStillSeconds = 1.0;
 constexpr double kAfterSeconds = 1.0;
+constexpr double kLookSeconds = 0.1;
 // The steps of a drag between its down and its up.
 constexpr int kDragSteps = 10;
 // The game the entrance does not start by its row (it opens the block hop game for that id): it is
@@ -63,35 +64,42 @@ std::string Round(float v) {
   return out.str();
 }
 
-// The state of one object that a player sees, as text.
-std::string StateOf(const platform::GObject& o) {
-  std::string s = o.Visible() ? "v" : "h";
-  s += " a" + Round(o.Alpha()) + " p" + Round(o.X()) + "," + Round(o.Y()) + " s" + Round(o.Width()) + "," +
-       Round(o.Height()) + " k" + Round(o.ScaleX()) + "," + Round(o.ScaleY());
-  if (o.Grayed()) s += " g";
-  if (!o.Touchable()) s += " u";
-  if (const auto* text = dynamic_cast<const platform::GTextField*>(&o)) s += " t" + text->Text();
+using Snapshot = std::map<std::string, std::string>;
+
+// The key of one attribute of the object at `path`: the path, a space and the attribute's name (a
+// path itself is the key of the object's being there). What moves by itself is left out by
+// attribute, so that a ticking animation of an object does not hide its place changing.
+std::string Key(const std::string& path, const char* attribute) { return path + " " + attribute; }
+
+// What of one object a player sees, attribute by attribute.
+void StateOf(const platform::GObject& o, const std::string& path, Snapshot& out) {
+  out[path] = "";
+  out[Key(path, "visible")] = o.Visible() ? "1" : "0";
+  out[Key(path, "alpha")] = Round(o.Alpha());
+  out[Key(path, "place")] = Round(o.X()) + "," + Round(o.Y());
+  out[Key(path, "size")] = Round(o.Width()) + "," + Round(o.Height()) + " " + Round(o.ScaleX()) + "," + Round(o.ScaleY());
+  out[Key(path, "input")] = std::string(o.Grayed() ? "grey" : "") + (o.Touchable() ? "" : " untouchable");
+  if (const auto* text = dynamic_cast<const platform::GTextField*>(&o)) out[Key(path, "text")] = text->Text();
   if (const auto* button = dynamic_cast<const platform::GButton*>(&o))
-    s += " b" + button->Title() + (button->Selected() ? "*" : "");
-  if (const auto* loader = dynamic_cast<const platform::GLoader*>(&o)) s += " l" + loader->Url();
-  if (const auto* loader = dynamic_cast<const platform::GLoader3D*>(&o)) s += " m" + loader->Url();
-  if (const auto* bar = dynamic_cast<const platform::GProgressBar*>(&o)) s += " r" + Round(static_cast<float>(bar->Value()));
-  if (const auto* list = dynamic_cast<const platform::GList*>(&o)) s += " n" + std::to_string(list->NumItems());
+    out[Key(path, "title")] = button->Title() + (button->Selected() ? " (selected)" : "");
+  if (const auto* loader = dynamic_cast<const platform::GLoader*>(&o)) out[Key(path, "url")] = loader->Url();
+  if (const auto* loader = dynamic_cast<const platform::GLoader3D*>(&o)) out[Key(path, "url")] = loader->Url();
+  if (const auto* bar = dynamic_cast<const platform::GProgressBar*>(&o)) out[Key(path, "value")] = Round(static_cast<float>(bar->Value()));
+  if (const auto* list = dynamic_cast<const platform::GList*>(&o)) out[Key(path, "items")] = std::to_string(list->NumItems());
   if (const auto* tinted = dynamic_cast<const platform::IColorGear*>(&o)) {
     const platform::UIColor& c = tinted->Color();
-    s += " o" + Round(c.r) + "," + Round(c.g) + "," + Round(c.b) + "," + Round(c.a);
+    out[Key(path, "colour")] = Round(c.r) + "," + Round(c.g) + "," + Round(c.b) + "," + Round(c.a);
   }
   // Drawn shapes: a polygon's corners, a line's points.
+  std::string shape;
   if (const auto* line = dynamic_cast<const platform::GLineShape*>(&o)) {
-    for (const platform::Vector2& p : line->Points()) s += " " + Round(p.x) + ":" + Round(p.y);
+    for (const platform::Vector2& p : line->Points()) shape += " " + Round(p.x) + ":" + Round(p.y);
   } else if (const auto* graph = dynamic_cast<const platform::GGraph*>(&o)) {
-    s += " d" + std::to_string(graph->Sides()) + "," + Round(graph->Rotation());
-    for (const platform::Vector2& p : graph->PolygonPoints()) s += " " + Round(p.x) + ":" + Round(p.y);
+    shape = std::to_string(graph->Sides()) + "," + Round(graph->Rotation());
+    for (const platform::Vector2& p : graph->PolygonPoints()) shape += " " + Round(p.x) + ":" + Round(p.y);
   }
-  return s;
+  if (!shape.empty()) out[Key(path, "shape")] = shape;
 }
-
-using Snapshot = std::map<std::string, std::string>;
 
 // What the package designed for `o`: its own item's description when it was made from one, else
 // the description its parent's design gives the child of that name; null for an object the code
@@ -107,14 +115,15 @@ const platform::ObjectDesc* DesignOf(const platform::GObject& o, const platform:
 // Every object under `o`, by its path of names (a name repeated among siblings numbered); a
 // component's designed controllers (their pages) and transitions (playing or not) with it.
 void Walk(const platform::GObject& o, const std::string& path, const platform::ObjectDesc* design, Snapshot& out) {
-  std::string& state = out[path] = StateOf(o);
+  StateOf(o, path, out);
   const auto* com = dynamic_cast<const platform::GComponent*>(&o);
   if (!com) return;
   if (design) {
     for (const auto& [name, pages] : design->controllers)
-      if (const platform::Controller* c = com->GetController(name)) state += " c" + name + "=" + std::to_string(c->SelectedIndex());
+      if (const platform::Controller* c = com->GetController(name))
+        out[Key(path, "page of ") + name] = std::to_string(c->SelectedIndex());
     for (const auto& [name, duration] : design->transitions)
-      if (const platform::Transition* t = com->GetTransition(name); t && t->Playing()) state += " x" + name;
+      if (const platform::Transition* t = com->GetTransition(name)) out[Key(path, "playing ") + name] = t->Playing() ? "1" : "0";
   }
   std::map<std::string, int> seen;
   for (int i = 0; i < com->NumChildren(); ++i) {
@@ -125,27 +134,44 @@ void Walk(const platform::GObject& o, const std::string& path, const platform::O
   }
 }
 
+// The object path of a key (what stands before its attribute).
+std::string PathOf(const std::string& key) {
+  const auto slash = key.rfind('/');
+  const auto space = key.find(' ', slash == std::string::npos ? 0 : slash);
+  return space == std::string::npos ? key : key.substr(0, space);
+}
+
 std::string Parent(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-bool Under(const std::string& path, const std::set<std::string>& prefixes) {
-  for (std::string p = path; !p.empty(); p = Parent(p)) {
-    if (prefixes.count(p)) return true;
+// A path without the number a repeated name carries: the kind of object it names among its
+// siblings ("/widget/Unit_Bullet#2" is one of "/widget/Unit_Bullet").
+std::string Kind(const std::string& path) {
+  const auto slash = path.rfind('/');
+  const auto hash = path.rfind('#');
+  return hash != std::string::npos && (slash == std::string::npos || hash > slash) ? path.substr(0, hash) : path;
+}
+
+// Whether the path or one of its parents is of a kind whose objects come and go: their numbers
+// shift, so that one of them standing at another number says nothing.
+bool Under(const std::string& key, const std::set<std::string>& kinds) {
+  for (std::string p = PathOf(key); !p.empty(); p = Parent(p)) {
+    if (kinds.count(Kind(p))) return true;
   }
   return false;
 }
 
-// The paths that differ between two snapshots; an object added or removed also marks its
-// parent in `grown` (its children come and go).
+// The keys that differ between two snapshots; an object added or removed also marks its kind in
+// `grown` (objects of that kind come and go).
 std::vector<std::string> Changed(const Snapshot& before, const Snapshot& after, std::set<std::string>* grown) {
   std::vector<std::string> out;
   for (const auto& [path, state] : after) {
     auto it = before.find(path);
     if (it == before.end()) {
       out.push_back(path);
-      if (grown) grown->insert(Parent(path));
+      if (grown && PathOf(path) == path) grown->insert(Kind(path));
     } else if (it->second != state) {
       out.push_back(path);
     }
@@ -153,7 +179,7 @@ std::vector<std::string> Changed(const Snapshot& before, const Snapshot& after, 
   for (const auto& [path, state] : before) {
     if (!after.count(path)) {
       out.push_back(path);
-      if (grown) grown->insert(Parent(path));
+      if (grown && PathOf(path) == path) grown->insert(Kind(path));
     }
   }
   return out;
@@ -463,6 +489,45 @@ std::string Join(const std::vector<std::string>& items, std::size_t most = 4) {
   return out;
 }
 
+// Watches the screen untouched (what moves by itself is left out of the judgement), plays the
+// inputs and watches again: Taken when an object that stood still shows another state. No inputs:
+// the game plays a scene by itself, Taken when its screen moves.
+platform::Task<Outcome> Judge(std::shared_ptr<ui::UIDialog> game, std::vector<MiniGameInput> inputs, std::string* detail) {
+  // Looked at every tenth of a second, so that a state that comes and goes (an animation
+  // playing, a number ticking) counts too.
+  const Snapshot still = Take(*game);
+  Snapshot before = still;
+  std::set<std::string> drifting, grown;
+  for (double t = 0; t < kStillSeconds; t += kLookSeconds) {
+    co_await platform::Delay(kLookSeconds);
+    Snapshot now = Take(*game);
+    for (const std::string& p : Changed(still, now, &grown)) drifting.insert(p);
+    for (const std::string& p : Changed(before, now, &grown)) drifting.insert(p);
+    before = std::move(now);
+  }
+  if (inputs.empty()) {
+    *detail = drifting.empty() ? "its screen stood still" : "it plays by itself: " + Join({drifting.begin(), drifting.end()});
+    co_return drifting.empty() ? Outcome::Refused : Outcome::Taken;
+  }
+  for (const MiniGameInput& input : inputs) {
+    if (game->state == ui::State::Close || !game->Content) break;
+    platform::Task<bool> step = Play(game, input, detail);
+    if (!co_await std::move(step)) co_return Outcome::NoControl;
+    co_await platform::Yield();
+  }
+  std::set<std::string> moved;
+  for (double t = 0; t < kAfterSeconds && game->Content; t += kLookSeconds) {
+    for (const std::string& p : Changed(before, Take(*game), nullptr)) {
+      if (!drifting.count(p) && !Under(p, grown)) moved.insert(p.empty() ? "(screen)" : p);
+    }
+    co_await platform::Delay(kLookSeconds);
+  }
+  *detail = moved.empty() ? "nothing on the screen changed (" + std::to_string(drifting.size()) +
+                                " objects moving by themselves left out)"
+                          : "changed " + Join({moved.begin(), moved.end()});
+  co_return moved.empty() ? Outcome::Refused : Outcome::Taken;
+}
+
 platform::Task<MiniGameSweepEntry> Sweep(std::string dialog) {
   MiniGameSweepEntry entry;
   entry.dialog = dialog;
@@ -475,6 +540,7 @@ platform::Task<MiniGameSweepEntry> Sweep(std::string dialog) {
   entry.id = row->ID;
   const std::optional<MiniGameFirstMove> move = MiniGameSweep::FirstMove(dialog);
   entry.move = move ? move->Describe() : "(none written)";
+  if (move) entry.pending = move->pending;
   const std::set<std::string> home = StackNames();
   if (!co_await Reach(dialog, entry.id, &entry.detail)) {
     entry.outcome = Outcome::NotReached;
@@ -497,36 +563,14 @@ platform::Task<MiniGameSweepEntry> Sweep(std::string dialog) {
       };
       for (double waited = 0; waited < move->showWait && !shows(); waited += 0.1) co_await platform::Delay(0.1);
     }
-    const Snapshot still = Take(*game);
-    co_await platform::Delay(kStillSeconds);
-    const Snapshot before = Take(*game);
-    std::set<std::string> drifting, grown;
-    for (const std::string& p : Changed(still, before, &grown)) drifting.insert(p);
-    bool played = true;
-    for (const MiniGameInput& input : move->inputs) {
-      if (game->state == ui::State::Close || !game->Content) break;
-      platform::Task<bool> step = Play(game, input, &entry.detail);
-      if (!co_await std::move(step)) {
-        played = false;
-        break;
-      }
-      co_await platform::Yield();
-    }
-    if (!played) {
-      entry.outcome = Outcome::NoControl;
-    } else if (move->inputs.empty()) {
-      entry.outcome = drifting.empty() ? Outcome::Refused : Outcome::Taken;
-      entry.detail = drifting.empty() ? "its screen stood still" : "it plays by itself: " + Join({drifting.begin(), drifting.end()});
-    } else {
-      co_await platform::Delay(kAfterSeconds);
-      std::vector<std::string> moved;
-      if (game->Content) {
-        for (const std::string& p : Changed(before, Take(*game), nullptr)) {
-          if (!drifting.count(p) && !Under(p, grown)) moved.push_back(p.empty() ? "(screen)" : p);
-        }
-      }
-      entry.outcome = moved.empty() ? Outcome::Refused : Outcome::Taken;
-      entry.detail = moved.empty() ? "nothing on the screen changed" : "changed " + Join(moved);
+    // The move, or where the rules refuse it the next way of making it the game offers.
+    std::vector<std::vector<MiniGameInput>> ways = {move->inputs};
+    ways.insert(ways.end(), move->orElse.begin(), move->orElse.end());
+    for (std::size_t w = 0; w < ways.size(); ++w) {
+      platform::Task<Outcome> judged = Judge(game, ways[w], &entry.detail);
+      entry.outcome = co_await std::move(judged);
+      if (w > 0) entry.move += " (refused; then " + MiniGameFirstMove{ways[w]}.Describe() + ")";
+      if (entry.outcome != Outcome::Refused || game->state == ui::State::Close) break;
     }
   }
   game.reset();
@@ -562,7 +606,7 @@ int MiniGameSweepReport::Count(MiniGameSweepEntry::Outcome outcome) const {
 std::vector<std::string> MiniGameSweepReport::Failed() const {
   std::vector<std::string> out;
   for (const auto& e : games)
-    if (e.outcome != MiniGameSweepEntry::Outcome::Taken) out.push_back(e.dialog);
+    if (e.outcome != MiniGameSweepEntry::Outcome::Taken && e.pending.empty()) out.push_back(e.dialog);
   return out;
 }
 
@@ -573,10 +617,15 @@ std::vector<std::string> MiniGameSweepReport::Summary() const {
   lines.push_back("[MiniGame sweep] " + std::to_string(games.size()) + " mini-games: " + std::to_string(Count(O::Taken)) +
                   " first moves taken, " + std::to_string(Count(O::Refused)) + " refused, " +
                   std::to_string(Count(O::NoControl)) + " without their control, " + std::to_string(Count(O::NotReached)) +
-                  " not reached, " + std::to_string(Count(O::NoRow)) + " without a MiniGame row");
+                  " not reached, " + std::to_string(Count(O::NoRow)) + " without a MiniGame row; " +
+                  std::to_string(static_cast<int>(games.size()) - Count(O::Taken) - static_cast<int>(Failed().size())) +
+                  " of those listed as pending");
   for (const auto& e : games) {
-    lines.push_back("[MiniGame sweep] " + e.dialog + " (game " + std::to_string(e.id) + "): " + e.move + ": " +
-                    Name(e.outcome) + (e.detail.empty() ? "" : " (" + e.detail + ")"));
+    std::string line = "[MiniGame sweep] " + e.dialog + " (game " + std::to_string(e.id) + "): " + e.move + ": " +
+                       Name(e.outcome) + (e.detail.empty() ? "" : " (" + e.detail + ")");
+    if (!e.pending.empty())
+      line += e.outcome == O::Taken ? "; listed as pending but taken now" : "; pending: " + e.pending;
+    lines.push_back(std::move(line));
   }
   return lines;
 }

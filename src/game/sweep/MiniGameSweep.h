@@ -44,6 +44,12 @@ struct MiniGameFirstMove {
   double settle = 0.2;
   // Up to this much game time for the first input's control to show (a panel the play brings up).
   double showWait = 0;
+  // Other ways of making the move, tried in turn while the rules refuse the one before (a slide
+  // blocked one way).
+  std::vector<std::vector<MiniGameInput>> orElse = {};
+  // Why the sample data or the toolkit stand-in cannot show this move taken yet: reported, not a
+  // failure. Empty for a move that must be taken.
+  std::string pending = {};
   std::string Describe() const;
 };
 
@@ -58,14 +64,15 @@ struct MiniGameSweepEntry {
   std::string dialog;
   std::int32_t id = 0;  // the MiniGame row's id; 0 without one
   Outcome outcome = Outcome::NotReached;
-  std::string move;    // the move played, as described
-  std::string detail;  // what changed, or why nothing did
+  std::string move;     // the move played, as described
+  std::string detail;   // what changed, or why nothing did
+  std::string pending;  // the move's pending reason (MiniGameFirstMove::pending)
 };
 
 struct MiniGameSweepReport {
   std::vector<MiniGameSweepEntry> games;
   int Count(MiniGameSweepEntry::Outcome outcome) const;
-  // The games whose first move was not taken (every outcome but Taken).
+  // The games whose first move was not taken (every outcome but Taken), those pending aside.
   std::vector<std::string> Failed() const;
   // "[MiniGame sweep] ..." lines: the figures, then one line per game not taken.
   std::vector<std::string> Summary() const;
