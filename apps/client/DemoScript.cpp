@@ -111,6 +111,7 @@
 #include "core/Log.h"
 #include "game/DialogRegistry.h"
 #include "game/GmServices.h"
+#include "game/sweep/MiniGameSweep.h"
 #include "game/sweep/ScreenSweep.h"
 #include "game/sweep/TapSweep.h"
 #include "net/messages/enums.pb.h"
@@ -425,7 +426,14 @@ platform::Task<bool> DemoScript::Sweep() {
   }
   core::Log::Info("[Sweep] " + std::to_string(ToleratedErrors) + " error lines of the screens listed with their reason" +
                   (clean.empty() ? std::string() : "; listed but without errors now:" + clean));
-  co_return report.NotBackHome().empty();
+  // The shard's mini-games, each reached from its entrance and its first move taken.
+  std::vector<std::string> gameNames = game::MiniGameSweep::Games(SweepShard, SweepShards);
+  if (!SweepOnly.empty()) {
+    std::erase_if(gameNames, [](const std::string& n) { return std::find(SweepOnly.begin(), SweepOnly.end(), n) == SweepOnly.end(); });
+  }
+  auto games = co_await game::MiniGameSweep::Run(std::move(gameNames));
+  for (const std::string& line : games.Summary()) core::Log::Info(line);
+  co_return report.NotBackHome().empty() && games.Failed().empty();
 }
 
 platform::Task<bool> DemoScript::SweepTaps() {

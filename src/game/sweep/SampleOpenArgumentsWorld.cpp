@@ -425,8 +425,6 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   // The champion contest's rankings, as its entry opens them: the score and the bet win-rate pages.
   e["ChampRankDialog"] = Given(std::vector<pbproto::RankType>{pbproto::RankType::RankChampScore,
                                                               pbproto::RankType::RankChampBetWinRate});
-  // The two-tap knife (game 17, no MiniGame row of its own), at its first level.
-  e["JumpKnifeDialog"] = Through<quest::IMiniGameIn>([](quest::IMiniGameIn& d) { d.Assign(17, 0); });
   // The world-map season's end rewards of its first condition (holding the north keep).
   for (const char* name : {"SlgSeasonRewardDialog", "SlgSeasonRewardDialogUnion"}) {
     e[name] = Through<mapscreens::SlgSeasonRewardPopupBase>([](mapscreens::SlgSeasonRewardPopupBase& d) { d.Assgin(1); });

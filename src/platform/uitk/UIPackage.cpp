@@ -1,5 +1,6 @@
 #include "platform/uitk/UIPackage.h"
 
+#include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -59,6 +60,8 @@ ObjectDesc ReadDesc(const nlohmann::json& j) {
   d.height = j.value("height", 0.0f);
   d.visible = j.value("visible", true);
   d.touchable = j.value("touchable", true);
+  d.alpha = std::clamp(j.value("alpha", 1.0f), 0.0f, 1.0f);
+  d.draggable = j.value("draggable", false);
   d.itemHeight = j.value("itemHeight", 0.0f);
   if ((!d.src.empty() || j.contains("children")) && !j.contains("type")) d.type = "component";
   if (auto it = j.find("children"); it != j.end()) {
@@ -84,6 +87,8 @@ std::shared_ptr<GObject> Build(const ObjectDesc& d) {
     obj->SetXY(d.x, d.y);
     if (d.width > 0 || d.height > 0) obj->SetSize(d.width, d.height);
     obj->SetVisible(d.visible);
+    obj->SetAlpha(d.alpha);
+    if (d.draggable) obj->SetDraggable(true);
     return obj;
   }
   obj = MakeObjectOfType(d.type);
@@ -101,6 +106,8 @@ void Apply(GObject& obj, const ObjectDesc& d) {
   obj.SetSize(d.width, d.height);
   obj.SetVisible(d.visible);
   obj.SetTouchable(d.touchable);
+  obj.SetAlpha(d.alpha);
+  if (d.draggable) obj.SetDraggable(true);
   if (!d.data.empty()) obj.SetCustomData(d.data);
   if (auto* text = dynamic_cast<GTextField*>(&obj)) text->SetText(d.text);
   if (auto* button = dynamic_cast<GButton*>(&obj)) button->SetTitle(d.text);

@@ -36,6 +36,8 @@ struct ObjectDesc {
   float x = 0, y = 0, width = 0, height = 0;
   bool visible = true;
   bool touchable = true;
+  float alpha = 1;        // 0 (transparent) to 1; a spot a game shows by raising it starts at 0
+  bool draggable = false;  // the object follows the finger that goes down on it (GObject::StartDrag)
   float itemHeight = 0;  // above 0: a virtual list
   std::vector<ObjectDesc> children;
   std::vector<std::pair<std::string, std::vector<std::string>>> controllers;  // name, pages

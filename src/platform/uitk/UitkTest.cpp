@@ -293,6 +293,30 @@ TEST_F(UitkTest, ACheckBoxFlipsItsSelectionOnEachTap) {
   UIPackage::RemovePackage("Boxes");
 }
 
+// A designed alpha and drag reach the object, on a plain child and on one made from another item;
+// an alpha outside 0..1 is held to that range, one left out is opaque, and an object not marked
+// draggable is not.
+TEST_F(UitkTest, TheDesignedAlphaAndDragReachTheObject) {
+  auto pkg = UIPackage::AddPackageFromJson(
+      "{\"name\": \"Spots\", \"components\": {\"Spot\": {\"children\": []}, \"Board\": {\"children\": ["
+      "{\"name\": \"clear\", \"type\": \"image\", \"alpha\": 0}, {\"name\": \"half\", \"type\": \"image\", \"alpha\": 0.5},"
+      "{\"name\": \"over\", \"type\": \"image\", \"alpha\": 3}, {\"name\": \"plain\", \"type\": \"image\"},"
+      "{\"name\": \"made\", \"src\": \"ui://Spots/Spot\", \"alpha\": 0, \"draggable\": true},"
+      "{\"name\": \"piece\", \"type\": \"image\", \"draggable\": true}]}}}");
+  ASSERT_NE(pkg, nullptr);
+  auto board = std::dynamic_pointer_cast<GComponent>(UIPackage::CreateObject("Spots", "Board"));
+  ASSERT_NE(board, nullptr);
+  const std::pair<const char*, float> cases[] = {{"clear", 0.f}, {"half", 0.5f}, {"over", 1.f}, {"plain", 1.f}, {"made", 0.f}};
+  for (const auto& [name, alpha] : cases) {
+    ASSERT_NE(board->GetChild(name), nullptr) << name;
+    EXPECT_FLOAT_EQ(board->GetChild(name)->Alpha(), alpha) << name;
+  }
+  EXPECT_TRUE(board->GetChild("piece")->Draggable());
+  EXPECT_TRUE(board->GetChild("made")->Draggable());
+  EXPECT_FALSE(board->GetChild("plain")->Draggable());
+  UIPackage::RemovePackage("Spots");
+}
+
 TEST_F(UitkTest, VirtualListRendersItsWindowAndReportsClickedItems) {
   UIObjectFactory::SetPackageItemExtension("ui://Common/Cell", [] { return std::make_shared<UitkTestCell>(); });
   auto panel = MakePanel();
