@@ -136,8 +136,9 @@ if [ "$mode" = "sweep" ]; then
   run_client "$build/sweep" --sweep 0/1 --sweep-known "$known" --frames 200000 >"$build/sweep.log" 2>&1 || status=$?
   sed -n 's/.*\(\[Sweep\] opened with nothing shown: .*\)/\1/p' "$build/sweep.log"
   sed -n 's/.*\[Sweep\] swept \(.*\)/run-demo: reach: the sweep swept \1/p' "$build/sweep.log"
+  sed -n 's/.*\[Data\] \([0-9].*\)/run-demo: data: \1/p' "$build/sweep.log"
   if [ "$status" -ne 0 ]; then
-    grep -E '\[Sweep\] (stack not back at home after|error line of|still opening)|ERROR: AddressSanitizer|runtime error' "$build/sweep.log" | head -n 20
+    grep -E '\[Sweep\] (stack not back at home after|error line of|still opening)|\[Data\] (parameter without|text key not)|ERROR: AddressSanitizer|runtime error' "$build/sweep.log" | head -n 20
     echo "run-demo: the screen sweep failed (exit $status): see $build/sweep.log and docs/wiring.md"
     exit 1
   fi
@@ -153,3 +154,4 @@ if [ "$status" -ne 0 ]; then
 fi
 echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, won the chapter battle and lost the losing map by the battles' own result checks, saw the idle battle's heroes shoot, replayed the test fight, opened the base screen from the Building tab, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result, heard the home music, opened the equipment detail page, claimed a daily quest, listed the world map's marks, opened the friend invite and temple achievement screens, played the merge defence's first wave, reached the grid room's first stage and exited cleanly"
 sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo/client.log"
+sed -n 's/.*\[Data\] \([0-9].*\)/run-demo: data: \1/p' "$build/demo/client.log"

@@ -102,6 +102,7 @@
 #include "core/Log.h"
 #include "game/DialogRegistry.h"
 #include "game/GmServices.h"
+#include "game/sweep/DataGaps.h"
 #include "game/sweep/ScreenSweep.h"
 #include "net/messages/enums.pb.h"
 #include "view/model/SpriteHelper.h"
@@ -291,6 +292,14 @@ void RegisterStandInArt() {
                          "attack": {"duration": 1}, "relax": {"duration": 1}, "move": {"duration": 1}}})");
     }
   }
+  // The millionaire board's three dice (the sample dice items 1 to 3), rolled to a face 1 to 6.
+  for (const char* skeleton : {"item_wood_SkeletonData", "item_silver_SkeletonData", "item_gold_SkeletonData"}) {
+    if (!assets.IsRegistered(skeleton)) {
+      assets.RegisterText(skeleton, R"({"bones": [{"name": "root"}], "skins": ["default"],
+          "animations": {"idle01": {"duration": 1}, "idle02": {"duration": 1}, "idle03": {"duration": 1},
+                         "idle04": {"duration": 1}, "idle05": {"duration": 1}, "idle06": {"duration": 1}}})");
+    }
+  }
   // The season hub's model (the built-in default of the seasons' HomePageModel).
   if (!assets.IsRegistered("item_chunjiezhuye01_SkeletonData")) {
     assets.RegisterText("item_chunjiezhuye01_SkeletonData", R"({"bones": [{"name": "root"}], "skins": ["default"],
@@ -405,7 +414,10 @@ platform::Task<bool> DemoScript::Sweep() {
   }
   core::Log::Info("[Sweep] " + std::to_string(ToleratedErrors) + " error lines of the screens listed with their reason" +
                   (clean.empty() ? std::string() : "; listed but without errors now:" + clean));
-  co_return report.NotBackHome().empty();
+  // Every parameter and text the swept screens read has its value in the sample data.
+  const game::DataGaps gaps = game::DataGaps::Now();
+  gaps.Log();
+  co_return report.NotBackHome().empty() && gaps.Empty();
 }
 
 void DemoScript::RegisterStandInArt() { detail_DemoScript::RegisterStandInArt(); }
@@ -605,6 +617,7 @@ platform::Task<> DemoScript::Run() {
     co_return;
   }
   LogReach();
+  game::DataGaps::Now().Log();
   Finished = true;
   platform::Application::Quit();
 }
