@@ -177,8 +177,9 @@ if [ "$mode" = "sweep" ]; then
   run_client "$build/sweep" --sweep 0/1 --sweep-known "$known" --frames 200000 >"$build/sweep.log" 2>&1 || status=$?
   sed -n 's/.*\(\[Sweep\] opened with nothing shown: .*\)/\1/p' "$build/sweep.log"
   sed -n 's/.*\[Sweep\] swept \(.*\)/run-demo: reach: the sweep swept \1/p' "$build/sweep.log"
+  sed -n 's/.*\[Data\] \([0-9].*\)/run-demo: data: \1/p' "$build/sweep.log"
   if [ "$status" -ne 0 ]; then
-    grep -E '\[Sweep\] (stack not back at home after|error line of|still opening)|ERROR: AddressSanitizer|runtime error' "$build/sweep.log" | head -n 20
+    grep -E '\[Sweep\] (stack not back at home after|error line of|still opening)|\[Data\] (parameter without|text key not)|ERROR: AddressSanitizer|runtime error' "$build/sweep.log" | head -n 20
     echo "run-demo: the screen sweep failed (exit $status): see $build/sweep.log and docs/wiring.md"
     exit 1
   fi
@@ -213,3 +214,4 @@ if [ "$status" -ne 0 ]; then
 fi
 sed -n 's/.*\[Taps\] reach: \([0-9]*\) controls tapped on \([0-9]*\) screens, \([0-9]*\) did what they are for, \([0-9]*\) listed display-only, \([0-9]*\) did nothing unlisted.*/\1 \2 \3 \4 \5/p' \
   "$build"/taps-*/client.log | awk '{t+=$1; s+=$2; w+=$3; d+=$4; n+=$5} END {printf "run-demo: tap reach: %d controls tapped on %d screens, %d did what they are for, %d listed display-only, %d did nothing unlisted (what each did: %s)\n", t, s, w, d, n, "'"$build/tap-report.txt"'"}'
+sed -n 's/.*\[Data\] \([0-9].*\)/run-demo: data: \1/p' "$build/demo/client.log"

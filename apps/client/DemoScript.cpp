@@ -111,6 +111,7 @@
 #include "core/Log.h"
 #include "game/DialogRegistry.h"
 #include "game/GmServices.h"
+#include "game/sweep/DataGaps.h"
 #include "game/sweep/MiniGameSweep.h"
 #include "game/sweep/ScreenSweep.h"
 #include "game/sweep/TapSweep.h"
@@ -302,6 +303,14 @@ void RegisterStandInArt() {
                          "attack": {"duration": 1}, "relax": {"duration": 1}, "move": {"duration": 1}}})");
     }
   }
+  // The millionaire board's three dice (the sample dice items 1 to 3), rolled to a face 1 to 6.
+  for (const char* skeleton : {"item_wood_SkeletonData", "item_silver_SkeletonData", "item_gold_SkeletonData"}) {
+    if (!assets.IsRegistered(skeleton)) {
+      assets.RegisterText(skeleton, R"({"bones": [{"name": "root"}], "skins": ["default"],
+          "animations": {"idle01": {"duration": 1}, "idle02": {"duration": 1}, "idle03": {"duration": 1},
+                         "idle04": {"duration": 1}, "idle05": {"duration": 1}, "idle06": {"duration": 1}}})");
+    }
+  }
   // The season hub's model (the built-in default of the seasons' HomePageModel).
   if (!assets.IsRegistered("item_chunjiezhuye01_SkeletonData")) {
     assets.RegisterText("item_chunjiezhuye01_SkeletonData", R"({"bones": [{"name": "root"}], "skins": ["default"],
@@ -433,7 +442,10 @@ platform::Task<bool> DemoScript::Sweep() {
   }
   auto games = co_await game::MiniGameSweep::Run(std::move(gameNames));
   for (const std::string& line : games.Summary()) core::Log::Info(line);
-  co_return report.NotBackHome().empty() && games.Failed().empty();
+  // Every parameter and text the swept screens read has its value in the sample data.
+  const game::DataGaps gaps = game::DataGaps::Now();
+  gaps.Log();
+  co_return report.NotBackHome().empty() && games.Failed().empty() && gaps.Empty();
 }
 
 platform::Task<bool> DemoScript::SweepTaps() {
@@ -656,6 +668,7 @@ platform::Task<> DemoScript::Run() {
     co_return;
   }
   LogReach();
+  game::DataGaps::Now().Log();
   Finished = true;
   platform::Application::Quit();
 }

@@ -24,6 +24,27 @@ std::span<const SettingField> ParameterRows::Settings() {
   return kFields;
 }
 
+namespace detail_ParameterRows {
+constexpr bool kHasDefault[] = {
+#define PT_SETTING(T, Name, ...) sizeof(#__VA_ARGS__) > 1,
+#include "config/ParameterList.inc"
+#undef PT_SETTING
+};
+}  // namespace detail_ParameterRows
+
+std::vector<std::string_view> ParameterRows::NotGiven() const {
+  const std::span<const SettingField> settings = Settings();
+  std::vector<bool> named(settings.size(), false);
+  for (const Parameter& row : loadedRows_) {
+    if (const SettingField* f = FindSetting(settings, row.Name, true)) named[static_cast<std::size_t>(f - settings.data())] = true;
+  }
+  std::vector<std::string_view> out;
+  for (std::size_t i = 0; i < settings.size(); ++i) {
+    if (!detail_ParameterRows::kHasDefault[i] && !named[i]) out.push_back(settings[i].name);
+  }
+  return out;
+}
+
 const data::ClassDesc& ParameterRows::GetTableClass() const {
   static const data::ClassDesc desc("ParameterTable", {}, nullptr, nullptr, false);
   return desc;

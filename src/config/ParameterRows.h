@@ -12,6 +12,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "config/gen/ParameterTableGen.h"
@@ -24,6 +25,9 @@ class ParameterRows : public ParameterTableGen {
  public:
   // Every setting, in declaration order.
   static std::span<const SettingField> Settings();
+  // The settings with neither a built-in default nor a row of the last load (each reads as zero,
+  // false or empty), in declaration order.
+  std::vector<std::string_view> NotGiven() const;
 
   // Named "ParameterTable" as the schema's class, so that the table manager, the catalogue and
   // the log lines know it by that name.

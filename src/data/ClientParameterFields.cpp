@@ -34,6 +34,11 @@ std::set<std::string, std::less<>>& SetByRows() {
   static std::set<std::string, std::less<>> names;
   return names;
 }
+// The parameters the rows of the last ApplyRows set.
+std::set<std::string, std::less<>>& SetByLastRows() {
+  static std::set<std::string, std::less<>> names;
+  return names;
+}
 // The parameters whose line in the list gives a built-in default.
 struct Listed {
   const char* name;
@@ -84,9 +89,12 @@ ClientParameterPushTargets& ClientParameterFields::PushTargets() {
 }
 
 void ClientParameterFields::ApplyRows(const std::vector<std::pair<std::string_view, std::string_view>>& rows) {
+  auto& last = detail_ClientParameterFields::SetByLastRows();
+  last.clear();
   for (const auto& [name, value] : rows) {
     if (const MemberInfoEx* set = TableFieldParse::ParseField(StaticClass(), nullptr, name, value, true, false)) {
       detail_ClientParameterFields::SetByRows().insert(set->Name());
+      last.insert(set->Name());
     }
   }
   detail_ClientParameterFields::Push();
@@ -118,6 +126,16 @@ bool ClientParameterFields::IsGiven(std::string_view name) {
     if (name == p.name) return p.hasDefault;
   }
   return false;
+}
+
+std::vector<std::string_view> ClientParameterFields::NotGiven() {
+  std::vector<std::string_view> out;
+  for (const detail_ClientParameterFields::Listed& p : detail_ClientParameterFields::kListed) {
+    if (!p.hasDefault && detail_ClientParameterFields::SetByLastRows().count(std::string_view(p.name)) == 0) {
+      out.push_back(p.name);
+    }
+  }
+  return out;
 }
 
 void ClientParameterFields::OnApplySetting() {

@@ -66,6 +66,9 @@ ClientParameterPushTargets& PushTargets();
 // for one that starts as zero, false or empty and that no row has named yet (and for a name that
 // is no parameter). A copy with values of its own keeps them for the parameters this is false for.
 bool IsGiven(std::string_view name);
+// The parameters with neither a built-in default nor a row of the last ApplyRows (each reads as
+// zero, false or empty), in list order.
+std::vector<std::string_view> NotGiven();
 
 }  // namespace ClientParameterFields
 

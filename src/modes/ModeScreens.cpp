@@ -97,6 +97,8 @@ void RegisterModeScreenCells() {
   CoachSelectItem::Register("ui://SlgGroup/Unit_CoachSelect");
   BeastTrainingItem::Register("ui://SlgGroup/Unit_BeastTraining");
   PopupTip::Register("ui://SlgGroup/PopupTip");
+  // The assist tab's feature buttons.
+  widget::SysFuncButton::Register("ui://ModeDialogs/AssistNavBtn");
   widget::SysFuncButton::Register("ui://SlgGroup/FuncBtn");
   DailyDungeonItem::Register("ui://DailyDungeon/Unit_DailyDungeonCell");
   DailyDungeonAwardItem::Register("ui://DailyDungeon/Unit_SweepItem");

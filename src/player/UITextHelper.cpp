@@ -28,10 +28,11 @@ std::int64_t (*UITextHelper::Now)() = &net::ServerTimeHelper::unixTime;
 
 namespace detail_UITextHelper {
 
-const config::SystemTip* Tip(std::string_view key) {
+// The row of a text to show (a key without one is noted by the table); `probe` looks only.
+const config::SystemTip* Tip(std::string_view key, std::size_t args = 0, bool probe = false) {
   auto& table = config::SystemTipTable::Instance();
   if (!table.IsLoaded()) return nullptr;
-  return table.GetRecord(std::string(key));
+  return probe ? table.GetRecord(std::string(key)) : table.Lookup(key, args);
 }
 
 // Money rows, from the largest: threshold, key, divisor, decimals parameter.
@@ -127,7 +128,7 @@ std::string UITextHelper::GetStr(std::string_view key) {
 }
 
 std::string UITextHelper::GetStrArgs(std::string_view key, std::span<const core::FormatArg> args) {
-  const config::SystemTip* row = detail_UITextHelper::Tip(key);
+  const config::SystemTip* row = detail_UITextHelper::Tip(key, args.size());
   return row ? core::CompositeFormat::Format(row->Content, args) : std::string(key);
 }
 
@@ -149,7 +150,7 @@ std::string UITextHelper::GetServerStr(std::string_view key) {
   return table.IsLoaded() ? table.Get(key) : std::string(key);
 }
 
-bool UITextHelper::HasStr(std::string_view key) { return detail_UITextHelper::Tip(key) != nullptr; }
+bool UITextHelper::HasStr(std::string_view key) { return detail_UITextHelper::Tip(key, 0, true) != nullptr; }
 
 std::string UITextHelper::GetMoney(std::int64_t value) {
   std::string below = std::to_string(value);

@@ -249,7 +249,7 @@ const std::string* RegistryBattleTables::GetSystemTip(const std::string& key) co
   auto it = rows_->systemTips.find(key);
   if (it == rows_->systemTips.end()) {
     std::optional<std::string> content;
-    if (const config::SystemTip* row = config::SystemTipTable::Instance().GetRecord(key)) content = row->Content;
+    if (const config::SystemTip* row = config::SystemTipTable::Instance().Lookup(key)) content = row->Content;
     it = rows_->systemTips.emplace(key, std::move(content)).first;
   }
   return it->second ? &*it->second : nullptr;

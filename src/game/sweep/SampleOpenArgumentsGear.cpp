@@ -137,6 +137,8 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
       [](gear::GemActivatePreviewDialog& d) { d.Assign(gear::GemWrapInfo(kGem)); });
   e["GemAllActivatePreviewDialog"] = Through<gear::GemAllActivatePreviewDialog>(
       [](gear::GemAllActivatePreviewDialog& d) { d.Assign(gear::GemWrapInfo(kGem)); });
+  // The score rule of a marriage request, over the asking student's score of 1,200.
+  e["RuleDialog"] = Given(std::int64_t{1200});
   // The choice of a partner for a marriage request: Bea's student Tao (a boy) asks, and the demo's
   // graduated girl s2 is offered.
   e["ChooseMarrigeDialog"] = [] {

@@ -176,6 +176,9 @@ void AddTradeSampleArguments(SampleArgumentMap& e) {
   // The trade voyage's hub, of its season (402), and its sea map opened from the hub's map button
   // with the goods on board; both after the trade push of the voyage.
   e["TradeMainDialog"] = Given(activity::ActParam(kTradeSeason));
+  // The sale of a dozen goods, as the trade screen's sell button opens it.
+  e["TradeSellDialog"] = Given(std::int32_t{12});
+  e["TradeSellDialog"].hostSeason = kTradeSeason;
   e["TradeMainDialog"].before = DeliverVoyage;
   e["TradeRoadDialog"] = Given(std::int64_t{kTradeGoods});
   e["TradeRoadDialog"].host = "TradeMainDialog";

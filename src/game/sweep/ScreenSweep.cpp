@@ -1,6 +1,7 @@
 #include "game/sweep/ScreenSweep.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/MiniGameTable.h"
+#include "config/SystemTipTable.h"
 #include "data/TableHelper.h"
 #include "game/DialogRegistry.h"
 #include "game/sweep/SampleOpenArguments.h"
@@ -50,8 +52,46 @@ const platform::ObjectDesc* Designed(const platform::ObjectDesc* desc) {
   return item && !item->factory ? &item->desc : nullptr;
 }
 
+// A figure made of zeros alone ("0", "0/0", "00:00:00", "0%"): what a screen shows when it reads
+// a number from a row the data lacks, so it tells nothing about the data.
+bool ZeroFigure(std::string_view text) {
+  bool zero = false;
+  for (const char c : text) {
+    if (c == '0') {
+      zero = true;
+    } else if (std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) {
+      return false;
+    }
+  }
+  return zero;
+}
+
+// The text without its markup tags ("[color=#f74646]", "<b>").
+std::string WithoutTags(std::string_view text) {
+  std::string out;
+  char closing = 0;
+  for (const char c : text) {
+    if (closing) {
+      if (c == closing) closing = 0;
+    } else if (c == '[' || c == '<') {
+      closing = c == '[' ? ']' : '>';
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+// A text that shows something of the data: neither a bare text key (a key without a row, shown as
+// itself) nor a zero figure. Markup around the words (rich text's colour tags) is looked through.
+bool ShowsData(const std::string& shown) {
+  const std::string plain = WithoutTags(shown);
+  if (ZeroFigure(plain)) return false;
+  return !config::SystemTipTable::IsKeyNotFound(plain) && !config::SystemTipTable::IsKeyNotFound(shown);
+}
+
 bool TextSet(const std::string& shown, const platform::ObjectDesc* fresh) {
-  return !shown.empty() && (!fresh || fresh->text != shown);
+  return !shown.empty() && (!fresh || fresh->text != shown) && ShowsData(shown);
 }
 
 // The child of `fresh` that stands where `child` stands in its parent: the same index when the

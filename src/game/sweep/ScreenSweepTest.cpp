@@ -1,6 +1,6 @@
 // What the screen sweep counts as content: a list filled beyond the package's own copy, a text,
-// button title or image address set to something else than the package designed, or a picture the
-// code decoded.
+// button title or image address set to something else than the package designed (a text neither
+// a bare key without a row nor a figure of zeros alone), or a picture the code decoded.
 #include "game/sweep/ScreenSweep.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "config/SystemTipTable.h"
+#include "config/testing/CsvPacked.h"
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootedGameTest.h"
 #include "platform/engine/Texture2D.h"
@@ -62,6 +64,14 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
       {"a text emptied", [&](platform::GComponent& c) { text(c, "label")->SetText(""); }, false},
       {"a text set", [&](platform::GComponent& c) { text(c, "empty")->SetText("Ann"); }, true},
       {"a nested text set", [&](platform::GComponent& c) { text(c, "frame.title")->SetText("Lv 3"); }, true},
+      {"a text key without a row, shown bare",
+       [&](platform::GComponent& c) { text(c, "empty")->SetText("SweepKeyWithoutRow"); }, false},
+      {"the same key in colour", [&](platform::GComponent& c) { text(c, "empty")->SetText("[color=#f74646]SweepKeyWithoutRow[/color]"); },
+       false},
+      {"a zero read from an absent row", [&](platform::GComponent& c) { text(c, "empty")->SetText("0/0"); }, false},
+      {"a zero time", [&](platform::GComponent& c) { text(c, "empty")->SetText("00:00:00"); }, false},
+      {"a figure", [&](platform::GComponent& c) { text(c, "empty")->SetText("12/30"); }, true},
+      {"a zero with words of a row", [&](platform::GComponent& c) { text(c, "empty")->SetText("Lv. 0"); }, true},
       {"a list with items",
        [](platform::GComponent& c) { dynamic_cast<platform::GList*>(c.GetChild("list"))->SetNumItems(2); }, true},
       {"a button titled", [](platform::GComponent& c) { dynamic_cast<platform::GButton*>(c.GetChild("btn"))->SetTitle("Go"); },
@@ -91,6 +101,10 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
        },
        true},
   };
+  // A key asked for a text while the tips are loaded, without a row.
+  config::SystemTipTable::ForgetKeysNotFound();
+  const auto tips = config::CsvPacked<config::SystemTipTable>("Name,@Content\nstring,string\nname,content\n,\nLevelText,Lv. {0}\n");
+  ASSERT_EQ(tips->Lookup("SweepKeyWithoutRow"), nullptr);
   // A package the dialog loaded for itself ahead of its row's (an activity page's background
   // package) lacks the component: the copy to compare with comes from the row's first package.
   auto loaded = platform::UIPackage::AddPackage("SweepLoaded");
@@ -112,6 +126,7 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
     EXPECT_EQ(log.Count(core::LogLevel::Error, ""), 0u);  // the look itself logs nothing
     dialog->ReleasePackages();
   }
+  config::SystemTipTable::ForgetKeysNotFound();
   platform::UIPackage::RemoveAllPackages();
 }
 

@@ -378,6 +378,9 @@ TEST_F(BuildingHelperTest, RatesAndProductionFollowHeroesLevelsAndWorkers) {
   EXPECT_DOUBLE_EQ(BuildingHelper::CalcHeroAddRate(A(), "h1"), 1.0);
   EXPECT_EQ(BuildingHelper::CalcHeroAddRate(A(), "zz"), 0);
   EXPECT_EQ(BuildingHelper::CalcHeroAddRate(A(), ""), 0);
+  config::ParameterTable::ForceProduceFactor = 0;
+  EXPECT_DOUBLE_EQ(BuildingHelper::CalcHeroAddRate(0), 0.5) << "force 0 over a factor 0 adds the base rate alone";
+  config::ParameterTable::ForceProduceFactor = 100;
   EXPECT_DOUBLE_EQ(BuildingHelper::GetBuildingHeroAddRate(A(), 2), 225);  // 125 + 100
   EXPECT_DOUBLE_EQ(BuildingHelper::GetBuildingAddRate(A(), 2), 1.12);     // 1.125, ties to even
   EXPECT_DOUBLE_EQ(BuildingHelper::GetBuildingWorkAddRate(A(), 2), 2.5);

@@ -134,7 +134,9 @@ void BuildingHelper::ReqChangeHero(Agent& agent, std::int32_t buildingId, std::i
 }
 
 double BuildingHelper::CalcHeroAddRate(double force) {
-  return config::ParameterTable::BuildingHeroForce + force / (config::ParameterTable::ForceProduceFactor + force);
+  // A hero of force 0 adds the base rate alone, also when the factor is 0 (0/0 is no rate).
+  const double divisor = config::ParameterTable::ForceProduceFactor + force;
+  return config::ParameterTable::BuildingHeroForce + (divisor > 0 ? force / divisor : 0.0);
 }
 
 double BuildingHelper::CalcHeroAddRate(Agent& agent, const std::string& heroUid) {
