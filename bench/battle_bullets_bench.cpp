@@ -1,8 +1,11 @@
 // The bullets' hit pass: 2,000 hero-side bullets tested against 500 enemies
-// the way the bullet system does it (every living enemy in list order, the
-// first hit ends a bullet's tests), hits dealt through DoHit; and a frame of
-// bullet births and deaths (create, start hooks, remove); and 2,000 graph
-// bullets raising their graph's Update event every frame.
+// as the hero bullets' system does it each fixed step (the enemy grid built,
+// then each bullet's shape test against the enemies of the cells it can touch,
+// in list order; the first hit ends a bullet's tests), hits dealt by the
+// bullet's damage process through DoHit; beside it the plain walk over every
+// living enemy that the bullet rules state; a frame of bullet births and deaths
+// (create, start hooks, remove); and 2,000 graph bullets raising their graph's
+// Update event every frame.
 //   battle_bullets_bench --benchmark_filter=BulletsAgainstEnemies
 #include <benchmark/benchmark.h>
 
@@ -18,12 +21,13 @@
 #include "battle/graph/FSMManager.h"
 #include "battle/graph/testing/GraphDocs.h"
 #include "battle/testing/BulletTestKit.h"
+#include "battle/units/PlayerBulletSystem.h"
 #include "core/Log.h"
 
 namespace {
 
 // Bullet 1 flies plain; bullet 2 is a graph bullet raising its graph's Update
-// event every frame.
+// event every frame; bullet 3 deals its hits through BulletDamageOnHit.
 void AddBulletBenchRows(battle::testkit::InMemoryBattleTables& tables) {
   config::Bullet plain = battle::testkit::BulletRowOf(1);
   plain.Duration = 5;
@@ -33,7 +37,10 @@ void AddBulletBenchRows(battle::testkit::InMemoryBattleTables& tables) {
   graph.Canvas = {"FSMBullet"};
   graph.CanvasParam = R"({"OnUpdate": true, "Frame": -1})";
   graph.Blueprint = "Common/Bullet";
-  tables.Add(plain).Add(graph);
+  config::Bullet damage = plain;
+  damage.ID = 3;
+  damage.Canvas = {"BulletDamageOnHit"};
+  tables.Add(plain).Add(graph).Add(damage);
 }
 
 battle::testkit::BattleHarness MakeBulletWorld(int enemies, int bullets, std::int32_t bulletId = 1) {
@@ -49,7 +56,26 @@ battle::testkit::BattleHarness MakeBulletWorld(int enemies, int bullets, std::in
   return h;
 }
 
+// The hero bullets' system's pass: its grid, then CheckHit for every bullet.
 void BM_BulletsAgainstEnemies(benchmark::State& state) {
+  battle::testkit::BattleHarness h = MakeBulletWorld(static_cast<int>(state.range(1)), static_cast<int>(state.range(0)), 3);
+  battle::BattleWorld* world = h.world.get();
+  battle::PlayerBulletSystem system(*world);
+  std::int64_t hits = 0;
+  for (auto _ : state) {
+    system.BuildEnemyGrid();
+    for (int b = 0; b < world->heroBulletList.Count(); ++b) {
+      hits += system.CheckHit(world->heroBulletList.GetRawBuffer()[b], world->enemyList) ? 1 : 0;
+    }
+  }
+  state.counters["hits/frame"] =
+      state.iterations() > 0 ? static_cast<double>(hits) / static_cast<double>(state.iterations()) : 0;
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BulletsAgainstEnemies)->Args({2000, 500});
+
+// The bullet rules' own walk: every living enemy in list order for every bullet.
+void BM_BulletsAgainstEveryEnemy(benchmark::State& state) {
   battle::testkit::BattleHarness h = MakeBulletWorld(static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
   battle::BattleWorld* world = h.world.get();
   std::int64_t hits = 0;
@@ -71,7 +97,7 @@ void BM_BulletsAgainstEnemies(benchmark::State& state) {
       state.iterations() > 0 ? static_cast<double>(hits) / static_cast<double>(state.iterations()) : 0;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_BulletsAgainstEnemies)->Args({2000, 500});
+BENCHMARK(BM_BulletsAgainstEveryEnemy)->Args({2000, 500});
 
 // 100 bullets born and 100 removed per frame on a list holding 2,000.
 void BM_BulletBirthsAndDeaths(benchmark::State& state) {

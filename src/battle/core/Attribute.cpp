@@ -18,7 +18,8 @@ std::vector<std::shared_ptr<Attribute>>& Pool() {
 
 void Digest(StateDigest& digest, const Attribute& attribute) {
   digest.Add(attribute.SrcSkillID).Add(attribute.SrcCasterUID).Add(attribute.MidCasterUID).Add(attribute.WaveID);
-  for (double v : attribute.values) digest.Add(v);
+  // The slots in order, by their bytes: one copy of the array.
+  digest.AddBytes(attribute.values.data(), sizeof attribute.values);
 }
 
 std::shared_ptr<Attribute> AttributeHelper::Alloc() {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "battle/core/StateDigest.h"
@@ -104,6 +107,34 @@ TEST(StateDigestTest, GeneratorStatesFeedTheDigest) {
   EXPECT_NE(da2.Value(), db.Value());
   // Text is length-prefixed.
   EXPECT_NE(StateDigest().Add("ab").Add("c").Value(), StateDigest().Add("a").Add("bc").Value());
+}
+
+// The reference values are xxhsum -H1 of the same bytes.
+TEST(StateDigestTest, ValuesAreXxh64OfTheBytesHoweverTheyAreFed) {
+  EXPECT_EQ(StateDigest().Value(), 0xef46db3751d8e999ULL);
+  EXPECT_EQ(StateDigest().AddBytes("a", 1).Value(), 0xd24ec4f1a98c6e5bULL);
+  EXPECT_EQ(StateDigest().AddBytes("abc", 3).Value(), 0x44bc2cf5ad770999ULL);
+  // Lengths around a stripe (32) and a block (256), and inputs of many blocks.
+  const std::vector<std::pair<std::size_t, std::uint64_t>> cases = {
+      {31, 0xa2aa5f33cc4a6119ULL},  {32, 0x23c3c17ef790fd97ULL},   {33, 0x50a7cfc7ba588784ULL},
+      {255, 0x39ae55a29989206fULL}, {256, 0x00cfc5207dd8e201ULL},  {257, 0xb7b604f7e4f822faULL},
+      {1000, 0x5f235fa033f1a3fbULL}, {5000, 0x9a8d831c04aa8b1dULL}};
+  for (const auto& [length, expected] : cases) {
+    std::vector<unsigned char> bytes(length);
+    for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<unsigned char>(i * 7 + 3);
+    EXPECT_EQ(StateDigest().AddBytes(bytes.data(), length).Value(), expected) << length << " bytes at once";
+    // Fed in pieces of 1 to 13 bytes, with a look at the value between pieces.
+    StateDigest pieces;
+    for (std::size_t at = 0, step = 1; at < length; at += step, step = step % 13 + 1) {
+      pieces.AddBytes(bytes.data() + at, std::min(step, length - at));
+      (void)pieces.Value();
+    }
+    EXPECT_EQ(pieces.Value(), expected) << length << " bytes in pieces";
+  }
+  // Fields go in by their bytes: an int32 is its four bytes.
+  const std::int32_t one = 1;
+  EXPECT_EQ(StateDigest().Add(one).Value(), StateDigest().AddBytes("\x01\0\0\0", 4).Value());
+  EXPECT_NE(StateDigest().Add(0.0f).Value(), StateDigest().Add(-0.0f).Value());
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ bool Status::CanPush_Greater(NoPushLevel level) const {
 
 void Status::Digest(StateDigest& digest) const {
   digest.Add(hasValues);
-  for (std::int32_t v : values) digest.Add(v);
+  // The counters in order, by their bytes: one copy of the array.
+  digest.AddBytes(values.data(), sizeof values);
 }
 
 }  // namespace battle

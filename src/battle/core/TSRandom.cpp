@@ -94,7 +94,8 @@ std::int32_t TSRandom::Next(std::int32_t minValue, std::int32_t maxValue) {
 
 void TSRandom::Digest(StateDigest& digest) const {
   digest.Add(static_cast<std::int32_t>(mti_));
-  for (std::uint32_t v : mt_) digest.Add(v);
+  // The state words in order, by their bytes: one copy of the array.
+  digest.AddBytes(mt_.data(), sizeof mt_);
 }
 
 }  // namespace battle

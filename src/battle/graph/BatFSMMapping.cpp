@@ -24,13 +24,23 @@ void BatFSMMapping::Release(std::shared_ptr<BatFSMMapping>& mapping) {
 
 void BatFSMMapping::Reset() {
   _dict.clear();
+  // The variables bound to this store let go of the ones they looked up.
+  NewGeneration();
   self = 0;
   isSetuped_ = true;
 }
 
 graph::VariableBase* BatFSMMapping::GetInternal(std::string_view name, graph::ValueType type) {
-  auto it = _dict.find(name);
-  if (it == _dict.end()) it = _dict.emplace(std::string(name), graph::MakeVariable(type, std::string(name))).first;
+  // Length and first letter before the text: most names differ there already.
+  auto it = std::find_if(_dict.begin(), _dict.end(), [name](const auto& entry) {
+    return entry.first.size() == name.size() && (name.empty() || entry.first.front() == name.front()) &&
+           entry.first == name;
+  });
+  if (it == _dict.end()) {
+    it = std::lower_bound(_dict.begin(), _dict.end(), name,
+                          [](const auto& entry, std::string_view n) { return std::string_view(entry.first) < n; });
+    it = _dict.emplace(it, std::string(name), graph::MakeVariable(type, std::string(name)));
+  }
   return it->second->varType() == type ? it->second.get() : nullptr;
 }
 
@@ -44,14 +54,11 @@ void BatFSMMapping::AddValue(std::string_view name, std::int32_t value) {
 }
 
 void BatFSMMapping::Digest(StateDigest& d) const {
-  std::vector<const std::pair<const std::string, std::shared_ptr<graph::VariableBase>>*> entries;
-  entries.reserve(_dict.size());
-  for (const auto& entry : _dict) entries.push_back(&entry);
-  std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
-  d.Add(static_cast<std::uint64_t>(entries.size())).Add(self);
-  for (const auto* entry : entries) {
-    const graph::VariableBase& v = *entry->second;
-    d.Add(entry->first).Add(static_cast<std::int32_t>(v.varType()));
+  // The store is kept in name order.
+  d.Add(static_cast<std::uint64_t>(_dict.size())).Add(self);
+  for (const auto& [name, variable] : _dict) {
+    const graph::VariableBase& v = *variable;
+    d.Add(name).Add(static_cast<std::int32_t>(v.varType()));
     switch (v.varType()) {
       case graph::ValueType::Bool: d.Add(static_cast<const graph::Variable<bool>&>(v).Own()); break;
       case graph::ValueType::Int: d.Add(static_cast<const graph::Variable<std::int32_t>&>(v).Own()); break;

@@ -13,7 +13,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "battle/graph/Variable.h"
 
@@ -47,11 +48,10 @@ class BatFSMMapping final : public graph::IPropertyMapping {
   std::int32_t self = 0;
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  std::unordered_map<std::string, std::shared_ptr<graph::VariableBase>, Hash, std::equal_to<>> _dict;
+  // In name order. A unit's store holds a handful of names and a graph start
+  // looks several up in thousands of stores a frame: a short array read in
+  // place costs less than a hash table's buckets and nodes.
+  std::vector<std::pair<std::string, std::shared_ptr<graph::VariableBase>>> _dict;
   bool isSetuped_ = true;
 };
 

@@ -34,7 +34,7 @@ void FSMBatHelper::Start(GraphOwner* owner, graph::GraphEvent event, std::int32_
                          const std::shared_ptr<BatFSMMapping>& mapping) {
   if (!owner || !owner->HasEvent(event)) return;
   detail_FSMBatHelper::Run(owner, event, mapping, [uid](GraphOwner& o) {
-    FSMHelper::SetVariableValue<std::int32_t>(o, FSMVariableNames::SELF_VALUE, uid);
+    o.SetIdValue(FSMVariableNames::SELF_VALUE, uid);
   });
 }
 
@@ -46,27 +46,27 @@ void FSMBatHelper::Start(GraphOwner* owner, graph::GraphEvent event, SkillData& 
 void FSMBatHelper::Start(GraphOwner* owner, graph::GraphEvent event, BulletEntity& bullet) {
   if (!owner || !owner->HasEvent(event)) return;
   detail_FSMBatHelper::Run(owner, event, PropMapping(bullet), [&bullet](GraphOwner& o) {
-    FSMHelper::SetVariableValue<std::int32_t>(o, FSMVariableNames::CASTER_VALUE, bullet.caster);
-    FSMHelper::SetVariableValue<std::int32_t>(o, FSMVariableNames::SELF_VALUE, bullet.uid.value);
-    FSMHelper::SetVariableValue<std::int32_t>(o, FSMVariableNames::TARGET_VALUE, bullet.target);
+    o.SetIdValue(FSMVariableNames::CASTER_VALUE, bullet.caster);
+    o.SetIdValue(FSMVariableNames::SELF_VALUE, bullet.uid.value);
+    o.SetIdValue(FSMVariableNames::TARGET_VALUE, bullet.target);
   });
 }
 
 void FSMBatHelper::Start(GraphOwner* owner, graph::GraphEvent event, NpcEntity& npc) {
   if (!owner || !owner->HasEvent(event)) return;
   detail_FSMBatHelper::Run(owner, event, PropMapping(npc), [&npc](GraphOwner& o) {
-    FSMHelper::SetVariableValue<std::int32_t>(o, FSMVariableNames::CASTER_VALUE, npc.caster);
-    FSMHelper::SetVariableValue<std::int32_t>(o, FSMVariableNames::SELF_VALUE, npc.uid.value);
-    FSMHelper::SetVariableValue<std::int32_t>(o, FSMVariableNames::TARGET_VALUE, npc.target);
+    o.SetIdValue(FSMVariableNames::CASTER_VALUE, npc.caster);
+    o.SetIdValue(FSMVariableNames::SELF_VALUE, npc.uid.value);
+    o.SetIdValue(FSMVariableNames::TARGET_VALUE, npc.target);
   });
 }
 
 void FSMBatHelper::Start(GraphOwner* owner, graph::GraphEvent event, BuffData& buff) {
   if (!owner || !owner->HasEvent(event)) return;
   detail_FSMBatHelper::Run(owner, event, PropMapping(buff), [&buff](GraphOwner& o) {
-    FSMHelper::SetVariableValue<std::int32_t>(o, FSMVariableNames::MID_CASTER_VALUE, buff.midCaster);
-    FSMHelper::SetVariableValue<std::int32_t>(o, FSMVariableNames::CASTER_VALUE, buff.casterUID);
-    FSMHelper::SetVariableValue<std::int32_t>(o, FSMVariableNames::SELF_VALUE, buff.uid.value);
+    o.SetIdValue(FSMVariableNames::MID_CASTER_VALUE, buff.midCaster);
+    o.SetIdValue(FSMVariableNames::CASTER_VALUE, buff.casterUID);
+    o.SetIdValue(FSMVariableNames::SELF_VALUE, buff.uid.value);
   });
 }
 

@@ -457,5 +457,38 @@ TEST(GraphHostingTest, ValueStores) {
   EXPECT_EQ(again->size(), 0u) << "a store comes back from the pool empty";
 }
 
+// A bound variable reads and writes the store it is bound to now: after a
+// rebinding, after its store is emptied (as the pool does before handing it to
+// another unit), and through a name that holds another kind there.
+TEST(GraphHostingTest, ABoundVariableFollowsItsStore) {
+  auto a = BatFSMMapping::Alloc();
+  auto b = BatFSMMapping::Alloc();
+  auto other = BatFSMMapping::Alloc();
+  graph::Variable<int> v("n", 7);
+  v.InitializePropertyBindingX(a, false);
+  v.SetValue(3);
+  EXPECT_EQ(a->GetValue<int>("n"), 3);
+  v.InitializePropertyBindingX(b, false);
+  EXPECT_EQ(v.GetValue(), 0) << "b holds no n yet";
+  v.SetValue(5);
+  EXPECT_EQ(b->GetValue<int>("n"), 5);
+  v.InitializePropertyBindingX(a, false);
+  EXPECT_EQ(v.GetValue(), 3);
+  a->Reset();
+  EXPECT_EQ(v.GetValue(), 0) << "the emptied store's n is gone";
+  v.SetValue(9);
+  EXPECT_EQ(a->GetValue<int>("n"), 9);
+  other->SetValue<float>("n", 1.5f);
+  v.InitializePropertyBindingX(other, false);
+  EXPECT_EQ(v.GetValue(), 0) << "other's n is a float";
+  v.SetValue(4);
+  EXPECT_FLOAT_EQ(other->GetValue<float>("n"), 1.5f);
+  v.UnBind();
+  EXPECT_EQ(v.GetValue(), 4) << "unbound, the variable's own value";
+  BatFSMMapping::Release(a);
+  BatFSMMapping::Release(b);
+  BatFSMMapping::Release(other);
+}
+
 }  // namespace
 }  // namespace battle

@@ -5,6 +5,7 @@ namespace battle {
 void GraphOwner::SetupGraph(std::unique_ptr<graph::FSM> graph, std::int32_t id, BattleWorld* agent,
                             std::shared_ptr<const graph::Blackboard> boardAsset) {
   _graph = std::move(graph);
+  idVariables_ = {};
   BlackboardAsset = std::move(boardAsset);
   if (!_graph) return;
   _graph->ID = id;
@@ -30,6 +31,27 @@ void GraphOwner::ResetBlackboard(bool force) {
 
 void GraphOwner::BindPropertyMapping(const std::shared_ptr<graph::IPropertyMapping>& mapping) {
   if (graph::Blackboard* bb = blackboard()) bb->InitializePropertiesBindingX(mapping, false);
+}
+
+void GraphOwner::SetIdValue(const char* name, std::int32_t value) {
+  graph::Blackboard* board = blackboard();
+  if (!board) return;
+  // The names are the constants' own texts, so the pointer tells them apart.
+  for (IdVariable& id : idVariables_) {
+    if (id.name == name && id.board == board && id.version == board->version() && id.variable) {
+      id.variable->SetValue(value);
+      return;
+    }
+  }
+  board->SetVariableValue<std::int32_t>(name, value);
+  IdVariable* slot = nullptr;
+  for (IdVariable& id : idVariables_) slot = id.name == name ? &id : slot;
+  if (!slot) {
+    slot = &idVariables_[nextIdVariable_];
+    nextIdVariable_ = (nextIdVariable_ + 1) % idVariables_.size();
+  }
+  *slot = {name, board, board->version(),
+           static_cast<graph::Variable<std::int32_t>*>(board->GetVariable(name, graph::ValueType::Int))};
 }
 
 void GraphOwner::PauseBehaviour() {

@@ -7,6 +7,8 @@
 //   if (owner.HasEvent(201)) { owner.BindPropertyMapping(store); owner.StartBehaviour(201, true); }
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,7 +28,10 @@ class GraphOwner {
 
   graph::FSM* graph() const { return _graph.get(); }
   // Hands the graph out (the owner has none afterwards).
-  std::unique_ptr<graph::FSM> TakeGraph() { return std::move(_graph); }
+  std::unique_ptr<graph::FSM> TakeGraph() {
+    idVariables_ = {};
+    return std::move(_graph);
+  }
   // The graph's local blackboard; null without a graph.
   graph::Blackboard* blackboard() const { return _graph ? _graph->blackboard() : nullptr; }
   std::shared_ptr<const graph::Blackboard> BlackboardAsset;
@@ -43,6 +48,11 @@ class GraphOwner {
   // Only for a stopped graph unless forced: the variables back to the asset's.
   void ResetBlackboard(bool force);
   void BindPropertyMapping(const std::shared_ptr<graph::IPropertyMapping>& mapping);
+  // FSMHelper::SetVariableValue<std::int32_t> on the graph's blackboard, for the
+  // ids a start hands its graph ("self", "caster", ...: `name` is one of the
+  // FSMVariableNames constants): the variable found by the last write of that
+  // name is written again while the blackboard has removed or replaced none.
+  void SetIdValue(const char* name, std::int32_t value);
   void PauseBehaviour();
   void StopBehaviour(bool resetBlackboard, bool success);
   void UpdateBehaviour();
@@ -57,6 +67,16 @@ class GraphOwner {
   std::vector<std::string> GetStateNames() const;
 
  private:
+  // A start writes three ids into the graph shared by thousands of units a frame:
+  // a lookup by name each time costs more than the rest of the writing.
+  struct IdVariable {
+    const char* name = nullptr;
+    const graph::Blackboard* board = nullptr;
+    std::uint64_t version = 0;
+    graph::Variable<std::int32_t>* variable = nullptr;
+  };
+  std::array<IdVariable, 4> idVariables_{};
+  std::size_t nextIdVariable_ = 0;
   std::unique_ptr<graph::FSM> _graph;
 };
 

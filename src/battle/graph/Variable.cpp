@@ -1,6 +1,13 @@
 #include "battle/graph/Variable.h"
 
+#include <atomic>
+
 namespace battle::graph {
+
+std::uint64_t IPropertyMapping::NextGeneration() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 std::shared_ptr<VariableBase> MakeVariable(ValueType type, std::string name) {
   switch (type) {

@@ -33,7 +33,8 @@ class IPropertyMapping {
   virtual void SetSetuped(bool value) = 0;
   virtual bool IsPreset(std::string_view name) const = 0;
   // The stored variable of that name, created on first use; null when the
-  // stored one holds another kind of value.
+  // stored one holds another kind of value. What it hands out (a variable or
+  // null) stays the answer for that name until the generation changes.
   virtual VariableBase* GetInternal(std::string_view name, ValueType type) = 0;
   virtual void AddValue(std::string_view name, float value) = 0;
   virtual void AddValue(std::string_view name, std::int32_t value) = 0;
@@ -42,6 +43,17 @@ class IPropertyMapping {
   T GetValue(std::string_view name);
   template <class T>
   void SetValue(std::string_view name, const T& value);
+
+  // Unique in the process (never 0), renewed whenever the store lets its
+  // variables go: a bound variable keeps the one it looked up while this stays.
+  std::uint64_t generation() const { return generation_; }
+
+ protected:
+  void NewGeneration() { generation_ = NextGeneration(); }
+
+ private:
+  static std::uint64_t NextGeneration();
+  std::uint64_t generation_ = NextGeneration();
 };
 
 class VariableBase {
@@ -57,7 +69,7 @@ class VariableBase {
   virtual bool isDataBound() const = 0;
   // While the program runs: the mapping becomes `mapping`; a variable with no
   // accessors yet gets the mapping's as its accessors.
-  virtual void InitializePropertyBindingX(std::shared_ptr<IPropertyMapping> mapping, bool settoObj) = 0;
+  virtual void InitializePropertyBindingX(const std::shared_ptr<IPropertyMapping>& mapping, bool settoObj) = 0;
   virtual void UnBind() = 0;
   // Back to the kind's default value (the variable's own value).
   virtual void ResetToDefault() = 0;
@@ -104,29 +116,37 @@ class Variable final : public VariableBase {
   ValueType varType() const override { return KindOf<T>; }
   bool isDataBound() const override { return mapped_; }
 
-  T GetValue() const { return mapped_ ? _mapping->GetValue<T>(_name) : _value; }
+  T GetValue() const {
+    if (!mapped_) return _value;
+    const Variable<T>* stored = Stored();
+    return stored ? stored->_value : T{};
+  }
   void SetValue(const T& v) {
     if (!onValueChanged.empty()) {
       if (ValueEquals(v, GetValue())) return;
       _value = v;
-      if (mapped_) _mapping->SetValue<T>(_name, v);
+      if (mapped_) StoreValue(v);
       for (auto listeners = onValueChanged; auto& [id, f] : listeners) f();
       return;
     }
     _value = v;
-    if (mapped_) _mapping->SetValue<T>(_name, v);
+    if (mapped_) StoreValue(v);
   }
   // The variable's own value, whatever it is bound to.
   T& Own() { return _value; }
   const T& Own() const { return _value; }
 
-  void InitializePropertyBindingX(std::shared_ptr<IPropertyMapping> mapping, bool) override {
-    _mapping = std::move(mapping);
+  void InitializePropertyBindingX(const std::shared_ptr<IPropertyMapping>& mapping, bool) override {
+    if (_mapping != mapping) {
+      _mapping = mapping;
+      storedGeneration_ = 0;
+    }
     mapped_ = _mapping != nullptr;
   }
   void UnBind() override {
     _mapping.reset();
     mapped_ = false;
+    storedGeneration_ = 0;
   }
   void ResetToDefault() override { _value = T{}; }
   std::shared_ptr<VariableBase> Clone() const override {
@@ -167,9 +187,26 @@ class Variable final : public VariableBase {
   }
 
  private:
+  // The bound store's variable of this name (null: it holds another kind),
+  // looked up once for each generation of the store: a graph reads and writes
+  // its variables many times a start, and a lookup by name costs a hash.
+  Variable<T>* Stored() const {
+    if (storedGeneration_ != _mapping->generation()) {
+      stored_ = static_cast<Variable<T>*>(_mapping->GetInternal(_name, KindOf<T>));
+      storedGeneration_ = _mapping->generation();
+    }
+    return stored_;
+  }
+  void StoreValue(const T& v) {
+    if (Variable<T>* stored = Stored()) stored->_value = v;
+  }
+
   T _value;
   std::shared_ptr<IPropertyMapping> _mapping;
   bool mapped_ = false;
+  mutable Variable<T>* stored_ = nullptr;
+  // 0: nothing looked up since the binding.
+  mutable std::uint64_t storedGeneration_ = 0;
 };
 
 template <class T>

@@ -32,13 +32,15 @@ class PlayerBulletSystem final : public core::IFixedUpdateSystem {
   bool CheckBlock(BulletEntity& bullet, core::RefStructList<BulletEntity>& enemyBulletList);
   // The hit cooldown: true when the bullet may test for hits in this step.
   static bool ProcessCheckHitCD(BulletEntity& bullet, float deltaTime);
+  // The broad phase of the shape test: the enemies' places at the start of the
+  // fixed step, bucketed in a grid (the held cells are brought up to date).
+  // The fixed step builds it first; CheckHit walks every enemy until it is
+  // built for the enemy list's count. Public for a hit pass outside the step.
+  void BuildEnemyGrid();
 
  private:
   // One bullet's step; false when it was removed.
   bool StepBullet(int index, float dt, const UnitServices& services);
-  // The broad phase of the shape test: the enemies' places at the start of the
-  // fixed step, bucketed in a grid (the held cells are brought up to date).
-  void BuildEnemyGrid();
   // Moves an enemy's entry from one cell's list to another's (the lists
   // between shift by one slot).
   void MoveInGrid(int enemy, int from, int to);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -267,6 +268,55 @@ TEST_F(PlayerBulletTest, ASingleHitTakesTheFirstHittableEnemyInListOrder) {
   Bullet({0, 0, 0}, 2);
   PlayerBulletSystem(*h_.world).OnFixedUpdate(0.02f);
   EXPECT_EQ(process_->hits, (std::vector<std::int32_t>{uids[2]}));
+}
+
+// The grid's hit pass against the plain walk over every enemy (what CheckHit does
+// before the grid is built): a dense field of 2,000 bullets and 500 enemies,
+// circles and boxes of many sizes, some enemies off the field, dead, NpcOnly or
+// without HP, single and MultiHit bullets; every bullet hits the same enemies in
+// the same order either way.
+TEST_F(PlayerBulletTest, GridHitsEqualTheWalkOverEveryEnemy) {
+  h_.world->map.mapSize = {20, 40};
+  std::uint32_t state = 12345;
+  const auto uniform = [&state](float lo, float hi) {
+    state = state * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(state >> 8) / 16777216.0f;
+  };
+  for (int i = 0; i < 500; ++i) {
+    NpcEntity& e = Enemy({uniform(-11, 11), uniform(-22, 22), 0});
+    e.actor.body.radius = uniform(0.2f, 1.2f);
+    e.actor.body.halfHeight = i % 5 == 0 ? uniform(0.3f, 1.5f) : 0.0f;
+    if (i % 17 == 0) e.actor.status.Add(config::StatusTag::Dead, 1);
+    if (i % 23 == 0) e.actor.status.Add(config::StatusTag::NpcOnly, 1);
+    if (i % 29 == 0) e.actor.hp.val = 0;
+  }
+  for (int i = 0; i < 2000; ++i) {
+    BulletEntity& b = Bullet({uniform(-12, 12), uniform(-23, 23), 0}, uniform(0.05f, 1.5f));
+    b.actor.body.halfHeight = i % 4 == 0 ? uniform(0.2f, 2.0f) : 0.0f;
+    if (i % 3 == 0) b.tags = FlagValue(config::BulletTag::MultiHit);
+  }
+  const auto pass = [&](bool grid) {
+    PlayerBulletSystem system(*h_.world);
+    if (grid) system.BuildEnemyGrid();
+    std::vector<std::vector<std::int32_t>> hits;
+    for (int i = 0; i < h_.world->heroBulletList.Count(); ++i) {
+      BulletEntity& b = h_.world->heroBulletList.Ref(i);
+      b.hitCount = 0;
+      process_->hits.clear();
+      system.CheckHit(b, h_.world->enemyList);
+      hits.push_back(process_->hits);
+    }
+    return hits;
+  };
+  const std::vector<std::vector<std::int32_t>> walked = pass(false);
+  const std::vector<std::vector<std::int32_t>> gridded = pass(true);
+  ASSERT_EQ(gridded.size(), walked.size());
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < walked.size(); ++i) {
+    EXPECT_EQ(gridded[i], walked[i]) << "bullet " << i;
+    total += walked[i].size();
+  }
+  EXPECT_GT(total, 1000u) << "the field is dense enough to hit often";
 }
 
 // The reach of a negative radius is below the enemies' extent: no cell is
