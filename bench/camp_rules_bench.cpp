@@ -37,6 +37,7 @@
 #include "net/messages/campflag.pb.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/KeyValueStore.h"
+#include "platform/engine/LogStream.h"
 #include "platform/engine/Player.h"
 #include "player/PlayerData.h"
 
@@ -72,6 +73,9 @@ struct CampWorld {
   std::vector<std::int32_t> campIds;
 
   CampWorld() {
+    // The node's log line of each push still passes the log stream; the terminal's write is
+    // not the merge's time.
+    platform::LogStream::Instance().SetConsoleOutput(false);
     platform::PlayerOptions options;
     options.clock = std::make_unique<platform::ManualDeviceClock>();
     options.store = platform::MakeMemoryKeyValueStore();

@@ -14,6 +14,7 @@
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "core/GameHomeContext.h"
+#include "core/Log.h"
 #include "data/ReadStream.h"
 #include "net/messages/Codec.h"
 #include "net/messages/quest.pb.h"
@@ -35,6 +36,8 @@ struct QuestWorld {
   core::GameAgent* agent = nullptr;
 
   QuestWorld() {
+    // The push's Info line is not the merge's time.
+    core::Log::SetLevel(core::LogLevel::Warn);
     platform::PlayerOptions options;
     options.clock = std::make_unique<platform::ManualDeviceClock>();
     options.store = platform::MakeMemoryKeyValueStore();

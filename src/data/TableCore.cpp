@@ -1,5 +1,6 @@
 #include "data/Table.h"
 
+#include <bit>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -320,51 +321,106 @@ class PlainRowReader {
   }
 
   // Compared op by op rather than through a jump table: the members' order
-  // repeats row after row, which conditional branches follow better.
+  // repeats row after row, which conditional branches follow better. The row's
+  // bytes are read through a local cursor while enough of them are left for
+  // the value at hand (a number's five bytes, a text's or a list's stated
+  // length); any other read goes back to the reader at the same place, so a
+  // short or bad value throws there what the reader throws.
 #if defined(__GNUC__) && !defined(__clang__)
   __attribute__((optimize("no-jump-tables")))
 #endif
   void Read(core::BinaryReader& reader, Record& record) const {
     void* root = static_cast<void*>(&record);
     char* base = static_cast<char*>(root);
+    const std::uint8_t* const bytes = reader.Data().data();
+    const std::size_t size = reader.Data().size();
+    std::size_t pos = reader.Position();
+    // The next 7-bit number: from the cursor while five bytes are left and it ends
+    // within them, else by the reader from the same place.
+    const auto number = [&]() -> std::uint32_t {
+      if (size - pos >= 5) {
+        const std::uint8_t* p = bytes + pos;
+        std::uint32_t v = 0;
+        for (int i = 0; i < 5; ++i) {
+          v |= static_cast<std::uint32_t>(p[i] & 0x7F) << (7 * i);
+          if (p[i] < 0x80) {
+            pos += static_cast<std::size_t>(i) + 1;
+            return v;
+          }
+        }
+      }
+      reader.SetPosition(pos);
+      const std::uint32_t v = core::BinaryRWUtils::ReadUIntV(reader);
+      pos = reader.Position();
+      return v;
+    };
     for (const Step& s : steps_) {
       char* at = base + s.offset;
       switch (s.op) {
         case Op::kInt32:
-          *reinterpret_cast<std::int32_t*>(at) = static_cast<std::int32_t>(detail_VarintRead::ReadVarint32(reader));
+          *reinterpret_cast<std::int32_t*>(at) = static_cast<std::int32_t>(number());
           break;
         case Op::kString: {
-          const std::span<const std::uint8_t> bytes = reader.ReadBytes(detail_VarintRead::ReadVarint32(reader));
-          auto& text = *reinterpret_cast<std::string*>(at);
-          if (text.empty() && bytes.size() <= text.capacity()) {
+          const std::uint32_t length = number();
+          if (length > size - pos) {
+            reader.SetPosition(pos);
+            reader.ReadBytes(length);  // throws: the text runs past the end
+          }
+          const char* text = reinterpret_cast<const char*>(bytes + pos);
+          pos += length;
+          auto& member = *reinterpret_cast<std::string*>(at);
+          if (member.empty() && length <= member.capacity()) {
             // A new row's text that fits the string's own buffer: made inline
             // rather than through the general assignment, which is not.
-            text = std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            member = std::string(text, length);
           } else {
-            text.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            member.assign(text, length);
           }
           break;
         }
-        case Op::kSingle:
-          *reinterpret_cast<float*>(at) = reader.ReadSingle();
+        case Op::kSingle: {
+          if (size - pos < 4) {
+            reader.SetPosition(pos);
+            *reinterpret_cast<float*>(at) = reader.ReadSingle();
+            pos = reader.Position();
+            break;
+          }
+          const std::uint8_t* p = bytes + pos;
+          const std::uint32_t raw = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+                                    static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+          pos += 4;
+          *reinterpret_cast<float*>(at) = std::bit_cast<float>(raw);
           break;
+        }
         case Op::kInt32List: {
           auto& list = *reinterpret_cast<std::vector<std::int32_t>*>(at);
           list.clear();
-          const std::int32_t count = ReadCount(reader, s.elementMinSize);
+          const std::size_t countAt = pos;
+          auto count = static_cast<std::int32_t>(number());
+          if (!(count >= 0 && s.elementMinSize != 0 &&
+                static_cast<std::uint64_t>(count) * s.elementMinSize <= size - pos)) {
+            // BinarySerialization::ReadCount reads it again from the same place and
+            // throws what it throws.
+            reader.SetPosition(countAt);
+            count = BinarySerialization::ReadCount(reader, s.elementMinSize);
+            pos = reader.Position();
+          }
           list.resize(static_cast<std::size_t>(count));
-          for (std::int32_t& e : list) e = static_cast<std::int32_t>(detail_VarintRead::ReadVarint32(reader));
+          for (std::int32_t& e : list) e = static_cast<std::int32_t>(number());
           break;
         }
         case Op::kGeneric:
+          reader.SetPosition(pos);
           if (s.member->isList()) {
             BinarySerialization::ReadList(reader, s.member->Address(root), s.member->memberType());
           } else {
             BinarySerialization::ReadObject(reader, s.member->memberType(), s.member->Address(root));
           }
+          pos = reader.Position();
           break;
       }
     }
+    reader.SetPosition(pos);
   }
 
  private:
@@ -375,20 +431,6 @@ class PlainRowReader {
     const MemberInfoEx* member;
     std::size_t elementMinSize;
   };
-
-  // BinarySerialization::ReadCount, with the common case (a count that fits
-  // what is left) read here; anything else is read again by it from the same
-  // place, so that it throws what it throws.
-  static std::int32_t ReadCount(core::BinaryReader& reader, std::size_t elementMinSize) {
-    const std::size_t at = reader.Position();
-    const auto count = static_cast<std::int32_t>(detail_VarintRead::ReadVarint32(reader));
-    if (count >= 0 && elementMinSize != 0 &&
-        static_cast<std::uint64_t>(count) * elementMinSize <= reader.Remaining()) {
-      return count;
-    }
-    reader.SetPosition(at);
-    return BinarySerialization::ReadCount(reader, elementMinSize);
-  }
 
   static std::ptrdiff_t Offset(const MemberInfoEx& m, Record& record) {
     void* root = static_cast<void*>(&record);

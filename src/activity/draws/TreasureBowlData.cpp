@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <type_traits>
 #include <unordered_map>
 
 #include "activity/ActivitySend.h"
@@ -68,6 +69,86 @@ void MergeByKey(std::vector<Record>& held, const std::vector<Record>& pushed, bo
   }
 }
 
+// The history's merge: MergeByKey's result (a full push replaces the list; otherwise each record
+// replaces the first held one of its HistoryTS or is appended; every merged record is marked),
+// ordered newest first by a stable sort on HistoryTS, which the list keeps between pushes. The
+// records are copied once, in their final order and over the held ones (whose award lists keep
+// their storage): a history of a thousand records is not sorted again when it is already in order,
+// and a held record is found by a binary search of the ordered list instead of through a table
+// of every held key.
+using History = pbproto::TreasurePotHistoryInfo;
+
+bool NewerFirst(const History& a, const History& b) { return a.HistoryTS > b.HistoryTS; }
+
+// A record that keeps DirtyInfo's OnUpdate compares nothing with the record it replaces, so an
+// update is assigned over the held record in place.
+constexpr bool kPlainHistoryUpdate =
+    std::is_same_v<decltype(&History::OnUpdate), void (pbproto::DirtyInfo::*)(const pbproto::IDirtyInfo*)>;
+
+void ReplaceHistory(std::vector<History>& held, const std::vector<History>& pushed) {
+  const std::size_t n = pushed.size();
+  // The pushed records' places newest first: as they came, reversed, or sorted (stably).
+  std::vector<std::uint32_t> order;
+  bool reversed = false;
+  if (!std::is_sorted(pushed.begin(), pushed.end(), NewerFirst)) {
+    reversed = std::adjacent_find(pushed.begin(), pushed.end(), [](const History& a, const History& b) {
+                 return a.HistoryTS >= b.HistoryTS;
+               }) == pushed.end();
+    if (!reversed) {
+      order.resize(n);
+      for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
+      std::stable_sort(order.begin(), order.end(),
+                       [&](std::uint32_t a, std::uint32_t b) { return NewerFirst(pushed[a], pushed[b]); });
+    }
+  }
+  held.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t from = !order.empty() ? order[i] : reversed ? n - 1 - i : i;
+    History& record = held[i];
+    record = pushed[from];
+    record.OnUpdate(nullptr);
+    record.SetIsDirty(true);
+  }
+}
+
+void UpdateHistory(std::vector<History>& held, const std::vector<History>& pushed) {
+  // Held in order after every push; put in order first otherwise, which keeps the first held
+  // record of each HistoryTS the first (the sort is stable).
+  if (!std::is_sorted(held.begin(), held.end(), NewerFirst)) std::stable_sort(held.begin(), held.end(), NewerFirst);
+  const std::size_t ordered = held.size();
+  // The appended records by HistoryTS (a push may name a new record twice).
+  std::unordered_map<std::int32_t, std::size_t> appended;
+  for (const History& incoming : pushed) {
+    std::size_t at = held.size();
+    const auto it = std::lower_bound(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(ordered), incoming,
+                                     NewerFirst);
+    if (it != held.begin() + static_cast<std::ptrdiff_t>(ordered) && it->HistoryTS == incoming.HistoryTS) {
+      at = static_cast<std::size_t>(it - held.begin());
+    } else if (const auto a = appended.find(incoming.HistoryTS); a != appended.end()) {
+      at = a->second;
+    }
+    if (at == held.size()) {
+      History record = incoming;
+      record.OnUpdate(nullptr);
+      appended.emplace(incoming.HistoryTS, at);
+      held.push_back(std::move(record));
+    } else if constexpr (kPlainHistoryUpdate) {
+      held[at] = incoming;
+    } else {
+      History record = incoming;
+      record.OnUpdate(&held[at]);
+      held[at] = std::move(record);
+    }
+    held[at].SetIsDirty(true);
+  }
+  if (held.size() > ordered) {
+    // The new records after the held ones of the same HistoryTS, as a stable sort of the whole puts them.
+    const auto tail = held.begin() + static_cast<std::ptrdiff_t>(ordered);
+    std::stable_sort(tail, held.end(), NewerFirst);
+    std::inplace_merge(held.begin(), tail, held.end(), NewerFirst);
+  }
+}
+
 const std::vector<pbproto::TreasurePotInfo> kNoPots;
 const std::vector<pbproto::TreasurePotHistoryInfo> kNoHistory;
 
@@ -76,10 +157,12 @@ const std::vector<pbproto::TreasurePotHistoryInfo> kNoHistory;
 namespace dtb = detail_TreasureBowlData;
 
 void TreasureBowlData::OnActivityTreasurePotNotify(const pbproto::ActivityTreasurePotNotify& notify) {
-  dtb::MergeByKey(HistoryList, notify.History, notify.IsInit, [](const pbproto::TreasurePotHistoryInfo& r) { return r.HistoryTS; });
-  // The history is read newest first, row by row: it is put in that order once per push.
-  std::stable_sort(HistoryList.begin(), HistoryList.end(),
-                   [](const auto& a, const auto& b) { return a.HistoryTS > b.HistoryTS; });
+  // The history is read newest first, row by row: it is kept in that order.
+  if (notify.IsInit) {
+    dtb::ReplaceHistory(HistoryList, notify.History);
+  } else {
+    dtb::UpdateHistory(HistoryList, notify.History);
+  }
   dtb::MergeByKey(InfoList, notify.InfoList, notify.IsInit, [](const pbproto::TreasurePotInfo& r) { return r.Index; });
   SetDirty(TreasureBowlDataFlag::Base);
 }

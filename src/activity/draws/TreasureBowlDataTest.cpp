@@ -176,6 +176,35 @@ TEST_F(TreasureBowlDataTest, PushesMergeByKeyAndTheEndPushKeepsTheHistory) {
   EXPECT_TRUE(Data().HistoryList.empty()) << "a full push replaces both lists";
 }
 
+// The history of each push, newest first, as a stable order by stamp puts it: a full push in
+// either order or in none, then an update that replaces the first held record of a stamp,
+// appends new stamps and replaces a stamp it appended itself.
+TEST_F(TreasureBowlDataTest, HistoryIsKeptNewestFirstWhateverTheOrderOfThePush) {
+  using Records = std::vector<std::pair<int, int>>;  // stamp, multiplier
+  const auto held = [&] {
+    Records out;
+    for (const auto& r : Data().HistoryList) out.emplace_back(r.HistoryTS, r.Multiplier);
+    return out;
+  };
+  const struct {
+    Records push;
+    Records expected;
+  } fullPushes[] = {
+      {{{300, 3}, {200, 2}, {100, 1}}, {{300, 3}, {200, 2}, {100, 1}}},
+      {{{100, 1}, {200, 2}, {300, 3}}, {{300, 3}, {200, 2}, {100, 1}}},
+      {{{200, 1}, {100, 2}, {200, 3}, {300, 4}}, {{300, 4}, {200, 1}, {200, 3}, {100, 2}}},
+      {{}, {}},
+  };
+  for (const auto& c : fullPushes) {
+    Pots({}, true, c.push);
+    EXPECT_EQ(held(), c.expected);
+    for (const auto& r : Data().HistoryList) EXPECT_TRUE(r.IsDirty());
+  }
+  Pots({}, true, {{200, 1}, {100, 2}, {200, 3}, {300, 4}});
+  Pots({}, false, {{200, 9}, {400, 5}, {50, 6}, {400, 7}});
+  EXPECT_EQ(held(), (Records{{400, 7}, {300, 4}, {200, 9}, {200, 3}, {100, 2}, {50, 6}}));
+}
+
 TEST_F(TreasureBowlDataTest, OpeningAndSettlingThroughTheServer) {
   bed_.Home().UseDialogs({ui::MakeDialogType<RewardBoxStandIn>("GetRewardDialog")});
   TreasureBowlHelper::DoActivityTreasurePotRequest(71, 2, pbproto::TreasurePotReqType::TreasurePotReqOpen);

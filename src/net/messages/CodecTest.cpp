@@ -415,6 +415,19 @@ TEST(CODEC_SUITE, CopyClearAndEquality) {
 
   t::AllKinds moved = std::move(copy);
   EXPECT_EQ(moved.reqInner->child->b[0], "y");
+
+  // Assignment carries the unknown fields both ways: onto none, and none over some.
+  t::AllKinds withUnknown;
+  withUnknown.MutableUnknownFields() = "\xA0\x01\x01";
+  t::AllKinds target;
+  target = withUnknown;
+  EXPECT_EQ(target.UnknownFields(), "\xA0\x01\x01");
+  target = t::AllKinds();
+  const t::AllKinds none;
+  target.MutableUnknownFields() = "\xA8\x01\x02";
+  target = none;
+  EXPECT_TRUE(target.UnknownFields().empty());
+  EXPECT_EQ(t::AllKinds(withUnknown).UnknownFields(), "\xA0\x01\x01");
 }
 
 TEST(CODEC_SUITE, ReadingAgainInPlace) {

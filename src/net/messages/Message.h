@@ -33,9 +33,16 @@ class Message {
 
  protected:
   Message() = default;
-  Message(const Message&) = default;
+  // Copies test for the common case of no unknown fields inline: the merges of the data nodes
+  // copy records by the thousand, and the string's own copy is a call each time.
+  Message(const Message& other) {
+    if (!other.unknownFields_.empty()) unknownFields_ = other.unknownFields_;
+  }
   Message(Message&&) noexcept = default;
-  Message& operator=(const Message&) = default;
+  Message& operator=(const Message& other) {
+    if (!unknownFields_.empty() || !other.unknownFields_.empty()) unknownFields_ = other.unknownFields_;
+    return *this;
+  }
   Message& operator=(Message&&) noexcept = default;
 
  private:

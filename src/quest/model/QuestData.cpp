@@ -24,11 +24,6 @@ const config::QuestTable* Quests() {
   return table.IsLoaded() ? &table : nullptr;
 }
 
-bool IsPrerequisite(std::int32_t questId) {
-  const auto* table = Quests();
-  return table && table->PreQuest.contains(questId);
-}
-
 bool Contains(const std::vector<std::int32_t>& list, std::int32_t id) {
   return std::find(list.begin(), list.end(), id) != list.end();
 }
@@ -53,19 +48,75 @@ bool WantsTip(const QuestData& node, const pbproto::QuestInfo& info) {
 
 void QuestData::AddToDict(const pbproto::QuestInfo& info) { InfoDict.insert_or_assign(info.QuestID, info); }
 
+namespace detail_QuestData {
+
+// The push's records in QuestID order (stable: records of one id keep the push's order). A push
+// already in that order, or in its reverse without a repeated id, is taken as it is, unsorted.
+std::vector<const pbproto::QuestInfo*> ByQuestId(const std::vector<pbproto::QuestInfo>& list) {
+  std::vector<const pbproto::QuestInfo*> sorted;
+  sorted.reserve(list.size());
+  const auto byId = [](const pbproto::QuestInfo& a, const pbproto::QuestInfo& b) { return a.QuestID < b.QuestID; };
+  if (std::is_sorted(list.begin(), list.end(), byId)) {
+    for (const pbproto::QuestInfo& info : list) sorted.push_back(&info);
+  } else if (std::adjacent_find(list.begin(), list.end(), [](const auto& a, const auto& b) {
+               return a.QuestID <= b.QuestID;
+             }) == list.end()) {
+    for (auto it = list.rbegin(); it != list.rend(); ++it) sorted.push_back(&*it);
+  } else {
+    for (const pbproto::QuestInfo& info : list) sorted.push_back(&info);
+    std::ranges::stable_sort(sorted, {}, [](const pbproto::QuestInfo* q) { return q->QuestID; });
+  }
+  return sorted;
+}
+
+std::int32_t IdOf(std::int32_t id) { return id; }
+std::int32_t IdOf(const pbproto::QuestInfo* info) { return info->QuestID; }
+
+// What InfoDict.clear() and insert_or_assign of every record make (each pushed id with its last
+// record, nothing else), with the held records of ids the push names again assigned in place:
+// an initial push of thousands of quests, which comes at every login and mostly names the quests
+// held already, then frees and allocates none of them. `records` is in QuestID order.
+void ReplaceAll(QuestData::InfoMap& dict, const std::vector<const pbproto::QuestInfo*>& records) {
+  const std::size_t heldBefore = dict.size();
+  std::size_t named = 0;  // held ids the push names
+  dict.reserve(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const pbproto::QuestInfo& info = *records[i];
+    auto [it, added] = dict.try_emplace(info.QuestID, info);
+    if (added) continue;
+    it->second = info;
+    // A repeated id follows its first record (the order is by id): only the first counts.
+    if (i == 0 || records[i - 1]->QuestID != info.QuestID) ++named;
+  }
+  if (named == heldBefore) return;
+  const auto pushed = [&](std::int32_t id) {
+    return std::binary_search(records.begin(), records.end(), id,
+                              [](const auto& a, const auto& b) { return IdOf(a) < IdOf(b); });
+  };
+  std::erase_if(dict, [&](const auto& entry) { return !pushed(entry.first); });
+}
+
+}  // namespace detail_QuestData
+
 void QuestData::OnQuestNotify(const pbproto::QuestNotify& notify) {
   using namespace detail_QuestData;
-  std::vector<const pbproto::QuestInfo*> sorted;
-  sorted.reserve(notify.infoList.size());
-  for (const pbproto::QuestInfo& info : notify.infoList) sorted.push_back(&info);
-  std::ranges::stable_sort(sorted, {}, [](const pbproto::QuestInfo* q) { return q->QuestID; });
+  const std::vector<const pbproto::QuestInfo*> sorted = ByQuestId(notify.infoList);
+  // The prerequisite index of the quest table, read once for the push.
+  const config::QuestTable* table = Quests();
+  const auto isPrerequisite = [table](std::int32_t id) { return table && table->PreQuest.contains(id); };
   if (notify.isInit) {
     core::Log::Info([&] { return "[QuestData] OnQuestNotify " + std::to_string(sorted.size()); });
-    InfoDict.clear();
-    InfoDict.reserve(sorted.size());
-    for (const pbproto::QuestInfo* info : sorted) {
-      AddToDict(*info);
-      if (IsPrerequisite(info->QuestID)) PreInfos.insert_or_assign(info->QuestID, *info);
+    ReplaceAll(InfoDict, sorted);
+    // The records of the prerequisites the push names: InfoDict now holds exactly the pushed ids,
+    // each with its last record, so the smaller of the push and the prerequisite index is walked.
+    if (table && table->PreQuest.size() < sorted.size()) {
+      for (const auto& [id, next] : table->PreQuest) {
+        if (const auto it = InfoDict.find(id); it != InfoDict.end()) PreInfos.insert_or_assign(id, it->second);
+      }
+    } else {
+      for (const pbproto::QuestInfo* info : sorted) {
+        if (isPrerequisite(info->QuestID)) PreInfos.insert_or_assign(info->QuestID, *info);
+      }
     }
     SetDirty();
     return;
@@ -77,7 +128,7 @@ void QuestData::OnQuestNotify(const pbproto::QuestNotify& notify) {
     if (moving && WantsTip(*this, *info)) QuestHelper::ShowQuestCompleteTip(info->QuestID).Forget();
     // Every update keeps the newest record of a prerequisite, banner or not, so that a claimed
     // prerequisite that moves back is seen as open again.
-    if (IsPrerequisite(info->QuestID)) PreInfos.insert_or_assign(info->QuestID, *info);
+    if (isPrerequisite(info->QuestID)) PreInfos.insert_or_assign(info->QuestID, *info);
   }
   for (std::int32_t id : notify.delList) {
     InfoDict.erase(id);

@@ -101,6 +101,21 @@ TEST_F(QuestModelTest, InitialPushReplacesRecordsIgnoresDeletionsAndShowsNoBanne
   bed_.Push("QuestNotify", R"({"isInit": true, "infoList": [{"QuestID": 102, "State": 3, "Progress": 5}]})");
   EXPECT_EQ(q.InfoDict.size(), 1u);
   EXPECT_EQ(q.PreInfos.size(), 5u);
+
+  // Out of id order, an id named twice (the later record counts) and more records than there are
+  // prerequisites.
+  bed_.Push("QuestNotify", R"({"isInit": true, "infoList": [{"QuestID": 104, "State": 3, "Progress": 7},
+      {"QuestID": 102, "State": 3, "Progress": 5}, {"QuestID": 104, "State": 2, "Progress": 8},
+      {"QuestID": 5000, "State": 2, "Progress": 1}, {"QuestID": 5001, "State": 2, "Progress": 1},
+      {"QuestID": 5002, "State": 2, "Progress": 1}, {"QuestID": 1, "State": 3, "Progress": 4}]})");
+  std::vector<std::int32_t> ids;
+  for (const auto& [id, info] : q.InfoDict) ids.push_back(id);
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 102, 104, 5000, 5001, 5002}));
+  EXPECT_EQ(q.InfoDict.at(104).Progress, 8);
+  EXPECT_EQ(q.PreInfos.at(104).Progress, 8);
+  EXPECT_EQ(q.PreInfos.at(1).Progress, 4);
+  EXPECT_EQ(q.PreInfos.size(), 5u);
 }
 
 TEST_F(QuestModelTest, UpdatesDeleteFromBothMapsAndPrerequisitesTakeTheNewestRecord) {

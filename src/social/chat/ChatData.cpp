@@ -164,9 +164,19 @@ void ChatData::RegisterPartner(const pbproto::ChatPlayer& sender, const std::str
   }
 }
 
+const std::string& ChatData::PodcastText() const {
+  const config::SystemTipTable& tips = config::SystemTipTable::Instance();
+  if (_podcastTable != &tips || _podcastGeneration != tips.Generation() || _podcast.empty()) {
+    _podcast = tips.Get("ChatPodcast");
+    _podcastTable = &tips;
+    _podcastGeneration = tips.Generation();
+  }
+  return _podcast;
+}
+
 void ChatData::CountUnread(const std::string& key, const pbproto::ChatPlayer& sender) {
   if (ChatType == key) return;
-  const std::string podcast = config::SystemTipTable::Instance().Get("ChatPodcast");
+  const std::string& podcast = PodcastText();
   if (!podcast.empty() && sender.playerName.find(podcast) != std::string::npos) return;
   if (!sender.playerUid.empty() && sender.playerUid == MyUid()) return;
   ++_newInfos[key];

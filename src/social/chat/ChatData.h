@@ -227,6 +227,12 @@ class ChatData : public core::GameDataNode, public core::IPreloadNode {
   ChatLineList<ChatDataItem> _chatAll{_ticker, false};
   ChatLineList<pbproto::ChatPlayer> _playInfoAll{_ticker, false};
   std::vector<pbproto::ChatChannelType> _chatType;
+  // The text "ChatPodcast" of the tip table as of its load `_podcastGeneration` (of the table at
+  // `_podcastTable`): every counted line reads it, and a table load changes the generation.
+  const std::string& PodcastText() const;
+  mutable const void* _podcastTable = nullptr;
+  mutable std::uint64_t _podcastGeneration = 0;
+  mutable std::string _podcast;
 };
 
 // The chat's static openers and rules: whether zone chat is open (closed while the player's
