@@ -69,7 +69,7 @@ class ChampMatchDialogTest : public ::testing::Test {
           {"AttackPlayerInfo", side(self_, "[b]Ann[/b]", own)}, {"DefensePlayerInfo", side("2001", "Bob", their)}}}};
     Send("CombatResultNotify", msg.dump());
   }
-  // A push sent without the push's settle, whose real-time stretch of frames can outlast the
+  // Pushes without the test bed's settle, whose real-time stretch of frames can outlast the
   // card's one-second wait for its replay; the tests step until what they look for.
   void Send(std::string_view message, const std::string& fields) {
     ASSERT_TRUE(bed_.Loop().Server().PushJson(bed_.Loop().LastSession(), message, fields)) << message;
