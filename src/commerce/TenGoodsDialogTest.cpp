@@ -77,7 +77,10 @@ class TenGoodsDialogTest : public ::testing::Test {
       if (i) list += ",";
       list += R"({"ItemID": )" + std::to_string(i == heroAt || i == heroAt2 ? 4001 : 2001) + R"(, "Num": 1})";
     }
-    bed_.Push("ItemShowNotify", R"({"showType": 3, "infoList": [)" + list + "]}");
+    // Sent without the push's settle, whose real-time stretch of frames would reveal cells
+    // before the test looks; WaitResults steps until the results show.
+    ASSERT_TRUE(bed_.Loop().Server().PushJson(bed_.Loop().LastSession(), "ItemShowNotify",
+                                              R"({"showType": 3, "infoList": [)" + list + "]}"));
   }
   std::shared_ptr<TenGoodsDialog> WaitResults() {
     std::shared_ptr<TenGoodsDialog> d;
@@ -176,6 +179,7 @@ TEST_F(TenGoodsDialogTest, DrawAgainShowsTheSkippedNewResultsFirst) {
   EXPECT_TRUE(bed_.Game().ReceivedOf("DrawRequest").empty());
 
   PushTen(3);
+  bed_.Loop().Settle();  // the new ten land before the skip
   d->_skipBtn->FireClick();
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->_showIndex >= 9; }));
   d->_moreBtn->Content()->FireClick();

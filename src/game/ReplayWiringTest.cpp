@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/view/ViewAudio.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "game/GmServices.h"
@@ -10,6 +11,7 @@
 #include "core/testing/LogCapture.h"
 #include "player/testing/PlayerTestBed.h"
 #include "replay/CombatData.h"
+#include "replay/CombatModelHelper.h"
 #include "replay/CombatProvider.h"
 #include "view/scene/SceneHelper.h"
 
@@ -20,6 +22,8 @@ TEST(ReplayWiringTest, TheStartUpFillsTheTestFightAndTowerReplaySlots) {
   BootTestBed bed;
   EXPECT_TRUE(GmServices::Get().commandTestCombat && GmServices::Get().requestTestCombat);
   EXPECT_TRUE(modes::BabelTowerServices::Get().openCombat);
+  // The replay's music and sounds play through the view's audio.
+  EXPECT_NE(dynamic_cast<battle::ViewAudio*>(replay::CombatAudio::Get()), nullptr);
 }
 
 // The console's test fight: asked of the local game server, played in the combat scene to its end.

@@ -75,6 +75,7 @@
 #include "player/UITextHelper.h"
 #include "quest/dialogs/NianShouDialog.h"
 #include "quest/model/QuestServices.h"
+#include "replay/CombatModelHelper.h"
 #include "replay/CombatProviders.h"
 #include "replay/ui/CombatGameOverDialog.h"
 #include "sdk/ADSDKHelper.h"
@@ -854,6 +855,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = replay::ReplayServices::Get();
     SLOT("replay::ReplayServices", s, reqSelfRank);
   }
+  HOOK("replay::CombatAudio::Set", replay::CombatAudio::Get());
   // ---- team screens: mining pages and world-map march teams ----
   {
     auto& s = modes::TeamScreenServices::Get();

@@ -26,6 +26,7 @@
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
 #include "modes/ModesModule.h"
+#include "modes/battle/BattleHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "quest/SystemTipDialog.h"
 #include "sdk/ADSDKHelper.h"
@@ -137,6 +138,9 @@ TEST_F(BattleParametersWiringTest, TheBattleTakesTheLoadedRowsAndTheListsDefault
   EXPECT_EQ(p.SkillBulletSplitAngles.size(), 13u);
   battle::BattleWorld world{battle::BattleServices{}};
   EXPECT_FLOAT_EQ(world.Params().SnakePushCD, 0.4f);
+  // The sample's speed steps: 1x and 1.5x offered, 2x only with the third-speed bonus.
+  EXPECT_FLOAT_EQ(modes::BattleHelper::GetSpeedValue(1), 1.5f);
+  EXPECT_FLOAT_EQ(modes::BattleHelper::GetSpeedValue(2), 1.0f);
 }
 
 // Through the real start-up, with no test bed's screens beneath it: a rewarded video that fails

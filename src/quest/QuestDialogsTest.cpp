@@ -123,10 +123,14 @@ TEST_F(QuestDialogsTest, ATipAddedLaterLeavesTheOlderItsRemainingTime) {
 }
 
 TEST_F(QuestDialogsTest, QuestBannerFromAPushShowsTypeNameAndProgress) {
-  bed_.Push("QuestNotify", R"({"isInit": false, "infoList": [{"QuestID": 202, "State": 3, "Progress": 5}]})");
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Open<QuestCompleteTip>("QuestCompleteTip") != nullptr; }));
-  auto tip = Open<QuestCompleteTip>("QuestCompleteTip");
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return tip->IsPlaying(); }));
+  // Sent without the push's settle, which steps frames for a stretch of real time: on a fast
+  // machine those frames outlast the banner's 1.75 s of game time before the test looks.
+  bed_.Player().Send("QuestNotify", R"({"isInit": false, "infoList": [{"QuestID": 202, "State": 3, "Progress": 5}]})");
+  std::shared_ptr<QuestCompleteTip> tip;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    tip = Open<QuestCompleteTip>("QuestCompleteTip");
+    return tip && tip->IsPlaying();
+  }));
   const QuestCompleteItem& item = tip->Item();
   EXPECT_EQ(item._type->Text(), "QuestWeekly");  // no SystemTip row: the type's name
   EXPECT_EQ(item._text->Text(), "Weekly B");

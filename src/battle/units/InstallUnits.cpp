@@ -63,6 +63,7 @@ void InstallUnitHooks(BattleHooks& h) {
     world.npcSpawnBuildData = NpcSpawnHelper::GenerateBuildData(world, world.map.mapId);
     NpcSpawnHelper::CollectMapNpcs(world, *world.npcSpawnBuildData);
   };
+  h.PresetEnemyNpcs = &NpcHelper::PresetEnemyNpcs;
   h.CreateMapNpc = [](BattleWorld& world, std::int32_t npcId) {
     return NpcHelper::CreateNpc(world.petList, world, IDType::Pet, npcId, 0, platform::Vector3::Zero(),
                                 platform::Vector3::Zero(), 0, false, 0);

@@ -10,10 +10,12 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/ProcessManager.h"
 #include "battle/core/Processes.h"
+#include "battle/graph/FSMManager.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/NpcSpawnHelper.h"
 #include "battle/units/UnitServices.h"
 #include "config/Npc.h"
+#include "config/Skill.h"
 #include "core/Log.h"
 
 namespace battle {
@@ -223,6 +225,21 @@ UID NpcHelper::CreateCollection(core::RefStructList<NpcEntity>& list, BattleWorl
     npc.process->OnStart(npc);
   }
   return uid;
+}
+
+void NpcHelper::PresetEnemyNpcs(BattleWorld& world) {
+  if (!world.npcSpawnBuildData) return;
+  IModelObjectFactory* factory = world.Display();
+  for (std::int32_t id : world.npcSpawnBuildData->allNpcsIDs) {
+    const config::Npc* row = world.Tables().GetNpc(id);
+    if (!row) continue;
+    if (factory && !row->Model.empty()) factory->SetPoolCapacity(row->Model, world.Params().ModelNpcMaxSize);
+    if (!world.fsmManager) continue;
+    for (std::int32_t skillId : row->SkillList) {
+      const config::Skill* skill = world.Tables().GetSkill(skillId);
+      if (skill && !skill->Blueprint.empty()) world.fsmManager->GetFSM(skill->Blueprint, "Skill " + std::to_string(skillId));
+    }
+  }
 }
 
 UID NpcHelper::CreateSnake(BattleWorld& world, std::int32_t npcId, platform::Vector3 pos) {

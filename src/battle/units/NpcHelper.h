@@ -35,6 +35,10 @@ class NpcHelper {
   static UID CreateCollection(core::RefStructList<NpcEntity>& list, BattleWorld& world, std::int32_t npcId,
                               platform::Vector3 pos);
   static UID CreateSnake(BattleWorld& world, std::int32_t npcId, platform::Vector3 pos);
+  // Before the first wave: every NPC of the wave plan that has a row gets its model's pool
+  // sized to ModelNpcMaxSize and the graphs of its skills loaded, so that a wave's first
+  // enemies do not pay for them.
+  static void PresetEnemyNpcs(BattleWorld& world);
   // Wave and map scaling of the enemy in `uid`'s slot of enemyList.
   static void ApplyMapWaveAttr(BattleWorld& world, UID uid, std::int32_t waveID, bool applyLootAndExp);
   static std::int32_t GetEnemyWaveID(BattleWorld& world, const Actor& actor);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 
+#include "battle/graph/FSMManager.h"
 #include "battle/testing/ScriptedRandom.h"
 #include "battle/units/EnemySystems.h"
 #include "battle/units/NpcSpawnHelper.h"
 #include "battle/units/testing/UnitTestKit.h"
+#include "config/Skill.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -274,6 +279,33 @@ TEST_F(SpawnTest, UnknownNpcIdsAreSkippedAndNotReported) {
   h_.Step(0.1f);
   EXPECT_EQ(h_.world->enemyList.Count(), 0);
   EXPECT_EQ(reported, 0);
+}
+
+// The world's set-up sizes the model pool of every NPC the waves name and asks for the graphs of
+// their skills once, before the first enemy is made; an id without a row, a row without a model
+// and a skill without a graph ask for nothing.
+TEST_F(SpawnTest, TheWavePlansNpcsArePresetAtSetUp) {
+  config::Npc slime = testkit::EnemyRow(9003, 100, 0);
+  slime.Model = "slime";
+  slime.SkillList = {7001, 7002, 7999};
+  config::Npc bare = testkit::EnemyRow(9004, 100, 0);
+  bare.SkillList = {7001};
+  config::Skill spit;
+  spit.ID = 7001;
+  spit.Blueprint = "SpitNotPacked";
+  config::Skill plain;
+  plain.ID = 7002;
+  builder_.Tables().Add(slime).Add(bare).Add(spit).Add(plain);
+  builder_.Parameters([](BattleClientParameters& p) { p.ModelNpcMaxSize = 37; });
+  builder_.Hooks([](BattleHooks& hooks) { InstallGraphHooks(hooks); });
+  config::MapWave row = SpawnRow(1, 0, 10, 3);
+  row.NpcList = {9003, 9004, 9099};
+  core::LogCapture log;
+  Build({row});
+  EXPECT_EQ(h_.display->poolCapacities, (std::map<std::string, std::int32_t>{{"slime", 37}}));
+  EXPECT_EQ(log.Count("[FSMManager] Skill 7001 names graph SpitNotPacked"), 1u);
+  EXPECT_EQ(log.Count("[FSMManager]"), 1u);
+  EXPECT_EQ(h_.world->enemyList.Count(), 0);
 }
 
 }  // namespace

@@ -124,11 +124,13 @@ TEST_F(HospitalRulesTest, CuredSoldiersFinishEntryByEntryInListOrder) {
   EXPECT_EQ(H::HospitalCureNum(), 0);
   // A count as large as the server's field holds: the product with the soldier's time is not
   // formed (it overflowed), the count is cut to what the budget pays.
-  bed_.SetNow(now);
+  // (The clock is set after each push: a push's settle runs frames for a stretch of real time.)
   Cure("", R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 2, "Count": 5})", 0, now + 100);
+  bed_.SetNow(now);
   EXPECT_EQ(H::HospitalCureNum(), now * 1000 / 10000);
   // The hospital keeps no entry of a count below 1: the largest count after it cures what 45 s give.
   Cure("", R"({"Lv": 1, "Count": -9223372036854775807}, {"Lv": 2, "Count": 9223372036854775807})", now - 45, now + 100);
+  bed_.SetNow(now);
   EXPECT_EQ(H::HospitalCureNum(), 4);
 }
 

@@ -456,10 +456,13 @@ TEST_F(SlgBuildingHelperTest, ActionsGoToTheCampScreenAndTheSceneEffects) {
   EXPECT_TRUE(effects.empty());
   bed_.Push("CampRampartNotify", R"({"Hp": 5, "BurnEndTime": 1})");
   H::CheckGateBoiling();
-  bed_.Push("CampRampartNotify", "{\"Hp\": 5, \"BurnEndTime\": " + std::to_string(core::GameTime::UnixTimeSeconds() + 60) + "}");
+  const std::int64_t burnEnd = core::GameTime::UnixTimeSeconds() + 60;
+  bed_.Push("CampRampartNotify", "{\"Hp\": 5, \"BurnEndTime\": " + std::to_string(burnEnd) + "}");
   H::CheckGateBoiling();
   EXPECT_EQ(effects, (std::vector<std::string>{"stop M:vfx_ui_camp_burn_b", "play M:vfx_ui_camp_burn_b"}));
-  EXPECT_NEAR(duration, 60, 2);
+  // The fire burns for what is left at the check: the push's settle runs frames for a stretch of
+  // real time, and the clock with them.
+  EXPECT_NEAR(duration, static_cast<float>(burnEnd - core::GameTime::UnixTimeSeconds()), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "contest/champ/ChampGameOverDialog.h"
 #include "contest/champ/ChampRoundsGameOverDialog.h"
@@ -66,7 +67,12 @@ class ChampMatchDialogTest : public ::testing::Test {
         {"RecordInfo",
          {{"CombatUid", uid}, {"CombatType", "ChampQualify"}, {"CreatedTime", 1}, {"WinnerPlayerUid", won ? self_ : "2001"},
           {"AttackPlayerInfo", side(self_, "[b]Ann[/b]", own)}, {"DefensePlayerInfo", side("2001", "Bob", their)}}}};
-    bed_.Push("CombatResultNotify", msg.dump());
+    Send("CombatResultNotify", msg.dump());
+  }
+  // Pushes without the test bed's settle, whose real-time stretch of frames can outlast the
+  // card's one-second wait for its replay; the tests step until what they look for.
+  void Send(std::string_view message, const std::string& fields) {
+    ASSERT_TRUE(bed_.Loop().Server().PushJson(bed_.Loop().LastSession(), message, fields)) << message;
   }
   void Ms(int ms) { bed_.Loop().StepFrames(ms * 60 / 1000); }
 
@@ -77,7 +83,7 @@ class ChampMatchDialogTest : public ::testing::Test {
 // The whole road on the local server: the result push opens the card, the card fetches the replay
 // and shows both sides; a crushing win shows the result at once and asks for the own score rank.
 TEST_F(ChampMatchDialogTest, ACrushingWinShowsTheResultWithoutAReplay) {
-  bed_.Push("ChampQualifyCombatResultNotify", R"({"CombatId": "q1"})");
+  Send("ChampQualifyCombatResultNotify", R"({"CombatId": "q1"})");
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Visible("ChampMatchDialog"); }));
   auto match = Match();
   ASSERT_TRUE(match && match->leftPlayer && match->rightPlayer);
@@ -144,10 +150,10 @@ TEST_F(ChampMatchDialogTest, WithoutTheReplayTheCardOpensEmptyAndClosesWithoutAR
   ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("ChampMatchDialog"), ui::UIDialog::Args(std::string("never")))
       .Forget();
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Visible("ChampMatchDialog"); }));
-  PushReplay("someone-else", 1000, 0, true);
   match = Match();
   ASSERT_TRUE(match);
-  bed_.Step();
+  PushReplay("someone-else", 1000, 0, true);
+  bed_.Loop().Settle();  // it lands (the card may have closed by then)
   EXPECT_FALSE(match->record.has_value()) << "another fight's result";
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !ui::UIDialogManager::Instance().GetDialog("ChampMatchDialog"); }));
   EXPECT_FALSE(ui::UIDialogManager::Instance().GetDialog("ChampGameOverDialog"));

@@ -43,6 +43,7 @@ class LodeHelperTest : public ::testing::Test {
     LodeTestBed::LoadMines("3,\"1;9\",Copper,3,1,2,\"10;7\"\n");
     bed_.SetNow(kMineNow);
     bed_.LogIn("t-ann");
+    bed_.SetNow(kMineNow);  // again: the login's settle ran the clock on with its frames
   }
   void TearDown() override {
     config::ParameterTable::MiningPlayTime = saved_.playTime;

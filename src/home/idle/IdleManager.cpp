@@ -38,8 +38,11 @@ namespace detail_IdleManager {
 
 IdleManager* current = nullptr;
 
+// Records why a start gave up. A start cut short by the manager's own end (codes 3 and 4: the
+// home scene was left while it loaded) is no fault and logs nothing.
 void SetError(std::int32_t code) {
   if (IdleNode* node = IdleHelper::Node(nullptr)) node->errorCode = code;
+  if (code == IdleNode::DestroyedWhileMapLoaded || code == IdleNode::DestroyedWhileTablesLoaded) return;
   core::Log::Warn("[Idle] the idle battle did not start (error " + std::to_string(code) + ")");
 }
 

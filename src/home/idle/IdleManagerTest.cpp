@@ -3,8 +3,11 @@
 #include "core/testing/LogCapture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/core/BattleInitData.h"
@@ -13,6 +16,7 @@
 #include "battle/core/BattleSystemRegistry.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/HeroEntity.h"
+#include "battle/graph/FSMBundleHelper.h"
 #include "battle/graph/testing/GraphDocs.h"
 #include "battle/modes/IdleSystems.h"
 #include "battle/testing/BattleWorldBuilder.h"
@@ -33,6 +37,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/tasks/Delay.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -254,6 +259,47 @@ TEST_F(IdleManagerTest, AHeroCreatedInTheIdleWorldLoadsItsGraphBundleFirst) {
   EXPECT_TRUE(log.Contains(platform::LogType::Warning, "no graph bundle data_Hero11"));
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(IdleHelper::GetHeroID(&bed_.Agent(), 1), 11);
+  IdleHelper::graphSource = {};
+}
+
+// A graph bundle source whose asynchronous loads wait until the test opens it.
+class HeldBundles final : public battle::IGraphBundleSource {
+ public:
+  explicit HeldBundles(battle::testkit::GraphBundles& inner) : inner_(&inner) {}
+  bool HasAsset(std::string_view name) override { return inner_->HasAsset(name); }
+  std::optional<std::vector<std::uint8_t>> LoadAsset(std::string_view name) override { return inner_->LoadAsset(name); }
+  platform::Task<std::optional<std::vector<std::uint8_t>>> LoadAssetAsync(std::string name) override {
+    while (!open) co_await platform::Yield();
+    co_return inner_->LoadAsset(name);
+  }
+  bool open = false;
+
+ private:
+  battle::testkit::GraphBundles* inner_;
+};
+
+// Leaving the home scene while the start still loads its graphs: the start gives up with error 4
+// in the node and logs nothing, since nothing failed.
+TEST_F(IdleManagerTest, AStartCutShortByTheScenesEndRecordsItsErrorQuietly) {
+  battle::testkit::GraphBundles bundles;
+  bundles.Add("Hero12", "Skill", battle::testkit::GraphDoc({}, {}, {}, {}), true);
+  HeldBundles held(bundles);
+  IdleHelper::graphSource = {&bundles.files(), &held};
+  Heroes(SeatedHero("b", 12, 5, 2));
+  core::LogCapture log;
+  go_ = platform::GameObject::Create("IdleManager");
+  go_->AddComponent<IdleManager>();
+  bed_.Loop().StepFrames(2);
+  ASSERT_EQ(Node().world, nullptr);
+  ASSERT_EQ(Node().errorCode, IdleNode::None);
+  platform::Object::Destroy(go_);
+  go_ = nullptr;
+  bed_.Loop().StepFrames(1);
+  held.open = true;
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(Node().errorCode, IdleNode::DestroyedWhileTablesLoaded);
+  EXPECT_EQ(Node().world, nullptr);
+  EXPECT_FALSE(log.Contains("[Idle] the idle battle did not start"));
   IdleHelper::graphSource = {};
 }
 

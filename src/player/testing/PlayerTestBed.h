@@ -43,7 +43,10 @@ class PlayerTestBed {
   core::GameAgent& Agent() { return *agent_; }
   // Connects the main connection with the token, logs in and lets the answer land.
   void LogIn(const std::string& token);
-  // A push from the server to the last session; steps until it has arrived.
+  // A push from the server to the last session; steps until it has arrived, then settles for a
+  // stretch of real time, so that game time moves on by as many frames as the machine steps in
+  // it (well over a second on a fast one). A test of something that lasts a set game time (a
+  // banner, a tip, a countdown) sends with Send and steps until it looks.
   void Push(std::string_view message, std::string_view fieldsJson);
   // The same without waiting: the test steps until what it looks for.
   void Send(std::string_view message, std::string_view fieldsJson);

@@ -242,7 +242,9 @@ TEST_F(SlgWorldModelTest, AFollowedMarchWhoseRecordAPushReplacesStaysFollowedUnt
   store.AddOrUpdate("run", pushed);
   march.reset();
   const platform::Vector2 before = view_.Camera().Transform().WorldPos;
-  view_.Rest(0.25f);  // the map's entities take the new record and let go of the old one
+  // The map's entities take the new record and let go of the old one. Stepped, not rested: a
+  // rest's settle runs frames for a stretch of real time, which can outlast the 2 s march.
+  view_.Step(0.25f);
   EXPECT_EQ(view_.Camera().Follow().UnitInfo, pushed);
   EXPECT_NE(view_.Camera().Transform().WorldPos, before);  // the camera still goes with the march
   store.Remove("run");

@@ -158,7 +158,10 @@ TEST_F(HeroArtifactDialogTest, ALevelUpPushOpensTheQuickOfferThatClosesAfterThre
   auto d = Open("h1");
   ASSERT_TRUE(d && d->_quick && d->_quicklist);
   EXPECT_EQ(d->_quick->SelectedIndex(), 0);
-  Artifacts(false, Artifact("h1", 6, 0));
+  // Sent without the push's settle, whose real-time stretch of frames can outlast the offer's 3 s.
+  bed_.Hero().Player().Send("ArtifactNotify",
+                            "{\"isInit\": false, \"infoList\": [" + Artifact("h1", 6, 0) + "], \"delList\": []}");
+  ASSERT_TRUE(bed_.StepUntil([&] { return d->_quick->SelectedIndex() == 1; }));
   // 10 more levels are affordable, 100 are not.
   ASSERT_EQ(d->canLvUpLevel.size(), 1u);
   EXPECT_EQ(d->canLvUpLevel.begin()->first, 10);

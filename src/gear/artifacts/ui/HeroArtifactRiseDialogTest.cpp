@@ -148,8 +148,10 @@ TEST_F(HeroArtifactRiseDialogTest, AfterTheFirstDrawARowWhoseValueMovedPlaysItsE
     auto* num1 = dynamic_cast<platform::GTextField*>(row(i)->GetChild("num1"));
     before.push_back(num1 ? num1->Text() : "");
   }
-  Artifacts(Artifact(9, Skill(0, 501)));
-  bed_.StepFrames(2);
+  // Sent without the push's settle, whose real-time stretch of frames can outlast the 2 s effect.
+  bed_.Hero().Player().Send("ArtifactNotify",
+                            "{\"isInit\": true, \"infoList\": [" + Artifact(9, Skill(0, 501)) + "], \"delList\": []}");
+  ASSERT_TRUE(bed_.StepUntil([&] { return effect(0) && effect(0)->Visible(); }));
   ASSERT_EQ(d->_Att->NumItems(), rows);
   bool someAttributeMoved = false;
   EXPECT_TRUE(effect(0)->Visible());  // the star row: the star moved
