@@ -1,8 +1,14 @@
 #include "battle/graph/Blackboard.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace battle::graph {
+
+std::uint64_t Blackboard::NextUid() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 VariableBase* Blackboard::GetVariable(std::string_view name, ValueType type) const {
   auto it = _variables.find(name);

@@ -39,6 +39,8 @@ class Blackboard {
   const VariableMap& variables() const { return _variables; }
   Node* runtimeNode = nullptr;
   std::uint64_t version() const { return version_; }
+  // Unique in the process: tells a blackboard from an earlier one at the same address.
+  std::uint64_t uid() const { return uid_; }
 
   // The variable of that name when it holds that kind, else null.
   VariableBase* GetVariable(std::string_view name, ValueType type) const;
@@ -96,6 +98,8 @@ class Blackboard {
   BlackboardType _bbType = BlackboardType::Local;
   Blackboard* parent_ = nullptr;
   std::uint64_t version_ = 0;
+  static std::uint64_t NextUid();
+  std::uint64_t uid_ = NextUid();
 };
 
 }  // namespace battle::graph

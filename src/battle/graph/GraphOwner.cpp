@@ -38,7 +38,8 @@ void GraphOwner::SetIdValue(const char* name, std::int32_t value) {
   if (!board) return;
   // The names are the constants' own texts, so the pointer tells them apart.
   for (IdVariable& id : idVariables_) {
-    if (id.name == name && id.board == board && id.version == board->version() && id.variable) {
+    if (id.name == name && id.board == board && id.boardUid == board->uid() && id.version == board->version() &&
+        id.variable) {
       id.variable->SetValue(value);
       return;
     }
@@ -50,7 +51,7 @@ void GraphOwner::SetIdValue(const char* name, std::int32_t value) {
     slot = &idVariables_[nextIdVariable_];
     nextIdVariable_ = (nextIdVariable_ + 1) % idVariables_.size();
   }
-  *slot = {name, board, board->version(),
+  *slot = {name, board, board->uid(), board->version(),
            static_cast<graph::Variable<std::int32_t>*>(board->GetVariable(name, graph::ValueType::Int))};
 }
 

@@ -72,6 +72,7 @@ class GraphOwner {
   struct IdVariable {
     const char* name = nullptr;
     const graph::Blackboard* board = nullptr;
+    std::uint64_t boardUid = 0;
     std::uint64_t version = 0;
     graph::Variable<std::int32_t>* variable = nullptr;
   };
