@@ -327,7 +327,7 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   control = nullptr;  // the tap may have disposed it
   for (int i = 0; i < frames; ++i) co_await platform::Yield();
   auto& scenes = core::ISceneHelper::Current();
-  for (int i = 0; i < kOpenFrames && (manager.IsOpening() || scenes.IsLoading()); ++i) co_await platform::Yield();
+  for (int i = 0; i < kSceneFrames && (manager.IsOpening() || scenes.IsLoading()); ++i) co_await platform::Yield();
   // A screen the tap closes plays its "out" transition first (IsAniOpening while it plays).
   for (int i = 0; i < kCloseFrames && dialog && dialog->IsAniOpening && dialog->state != ui::State::Close; ++i)
     co_await platform::Yield();
