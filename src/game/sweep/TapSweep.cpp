@@ -16,6 +16,7 @@
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
 
@@ -194,20 +195,49 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
   return out;
 }
 
+// The description `o` was made from: its own package item's, the item its place names ("src"),
+// or its place in its parent's description; null for an object the code made.
+const platform::ObjectDesc* DescOf(const platform::GObject& o, const platform::ObjectDesc* place) {
+  if (const auto& item = o.GetPackageItem()) return &item->desc;
+  if (place && !place->src.empty()) {
+    if (auto item = platform::UIPackage::GetItemByURL(place->src)) return &item->desc;
+  }
+  return place;
+}
+
+const platform::ObjectDesc* PlaceOf(const platform::ObjectDesc* desc, const platform::GObject& child, int index) {
+  if (!desc) return nullptr;
+  const auto& children = desc->children;
+  if (index >= 0 && static_cast<std::size_t>(index) < children.size() && children[static_cast<std::size_t>(index)].name == child.Name())
+    return &children[static_cast<std::size_t>(index)];
+  for (const auto& c : children)
+    if (c.name == child.Name()) return &c;
+  return nullptr;
+}
+
 // What the screen shows, as one text: names, visibility, grey looks, texts, titles, selections,
-// list sizes, images and controller pages.
-void Digest(const platform::GObject& o, std::string& out) {
+// list sizes and selections, images, and the pages of the controllers its description names (a
+// tab's page).
+void Digest(const platform::GObject& o, const platform::ObjectDesc* place, std::string& out) {
   out += o.Name();
   out += o.Visible() ? '+' : '-';
   out += o.Grayed() ? 'g' : ' ';
   if (const auto* text = dynamic_cast<const platform::GTextField*>(&o)) out += text->Text();
   if (const auto* button = dynamic_cast<const platform::GButton*>(&o)) out += button->Title() + (button->Selected() ? "*" : "");
-  if (const auto* list = dynamic_cast<const platform::GList*>(&o)) out += "#" + std::to_string(list->NumItems());
+  if (const auto* list = dynamic_cast<const platform::GList*>(&o)) {
+    out += "#" + std::to_string(list->NumItems()) + "@" + std::to_string(list->SelectedIndex());
+    for (const int i : list->GetSelection()) out += "," + std::to_string(i);
+  }
   if (const auto* loader = dynamic_cast<const platform::GLoader*>(&o)) out += loader->Url();
   if (const auto* com = dynamic_cast<const platform::GComponent*>(&o)) {
+    const platform::ObjectDesc* desc = DescOf(o, place);
+    if (desc) {
+      for (const auto& [name, pages] : desc->controllers)
+        if (const platform::Controller* c = com->GetController(name)) out += name + "=" + std::to_string(c->SelectedIndex());
+    }
     out += '{';
     for (int i = 0; i < com->NumChildren(); ++i)
-      if (const platform::GObject* c = com->GetChildAt(i)) Digest(*c, out);
+      if (const platform::GObject* c = com->GetChildAt(i)) Digest(*c, PlaceOf(desc, *c, i), out);
     out += '}';
   }
   out += ';';
@@ -217,7 +247,7 @@ std::string Digest(const ui::UIDialog& dialog) {
   std::string out;
   for (const auto& [prefix, root] : Roots(dialog)) {
     out += prefix;
-    Digest(*root, out);
+    Digest(*root, nullptr, out);
   }
   return out;
 }
@@ -297,7 +327,7 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   control = nullptr;  // the tap may have disposed it
   for (int i = 0; i < frames; ++i) co_await platform::Yield();
   auto& scenes = core::ISceneHelper::Current();
-  for (int i = 0; i < kOpenFrames && (manager.IsOpening() || scenes.IsLoading()); ++i) co_await platform::Yield();
+  for (int i = 0; i < kSceneFrames && (manager.IsOpening() || scenes.IsLoading()); ++i) co_await platform::Yield();
   // A screen the tap closes plays its "out" transition first (IsAniOpening while it plays).
   for (int i = 0; i < kCloseFrames && dialog && dialog->IsAniOpening && dialog->state != ui::State::Close; ++i)
     co_await platform::Yield();
