@@ -290,7 +290,7 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
       [](activity::SaveAQiuTreasureChestUseDialog& d) { d.Assgin(1, "", "Small box", 3, {2001, 1}, 1001, 2, nullptr); });
   // The cooking contest's pages, of its season (28, running from the login on), as its entry opens
   // them; the result of the cuts as the kitchen page hands it over.
-  for (const char* name : {"CuisineMainDialog", "StadiumDialog", "StadiumRecordsDialog"}) {
+  for (const char* name : {"CuisineMainDialog", "StadiumDialog", "StadiumRecordsDialog", "StadiumPopupsDialog"}) {
     e[name] = Given(activity::ActParam(kCookingSeason));
   }
   e["CuisineResultDialog"] =

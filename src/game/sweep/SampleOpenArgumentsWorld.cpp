@@ -17,6 +17,7 @@
 #include "camp/flags/SlgFlagInfoDialog.h"
 #include "camp/flags/SlgFlagScreens.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
+#include "camp/buildings/SlgBCoachData.h"
 #include "camp/buildings/SlgBTownGateData.h"
 #include "camp/buildings/TimeEffectDialog.h"
 #include "camp/parts/PartComposeDialogs.h"
@@ -27,6 +28,7 @@
 #include "config/SectionTable.h"
 #include "contest/champ/ChampGameOverDialog.h"
 #include "core/GameAgentBase.h"
+#include "contest/champ/ChampData.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/glacier/GlacierEventDialogs.h"
 #include "clan/RankPageSetting.h"
@@ -418,6 +420,30 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["SlbMasterDialog"] = Through<quest::SlbMasterDialog>(
       [](quest::SlbMasterDialog& d) { d.Assign(pbproto::MasterType::MasterSlgCampLevel); });
   // The camp's buildings, each given its id at the open as the base screen's building taps do.
+  // A won bet of 150 coins, as the bet result push brings it before its screen opens.
+  e["ChampGuessResultDialog"].before = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    if (!agent) return;
+    pbproto::ChampBetResultNotify result;
+    result.BetSuccess = true;
+    result.ValueDelta = 150;
+    agent->Get<contest::ChampBetData>().OnBetResultNotify(result);
+  };
+  // The coach camps' score tips, over the teams of the three coach camps (their camp push).
+  e["SlgBuildingScoreTipsDialog"].before = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    if (!agent) return;
+    pbproto::CampCoachListNotify teams;
+    teams.isInit = false;
+    const std::pair<std::int32_t, std::int64_t> powers[] = {{10901, 1200}, {10902, 900}, {10903, 600}};
+    for (const auto& [campId, power] : powers) {
+      pbproto::CampCoachInfo team;
+      team.CampId = campId;
+      team.Power = power;
+      teams.info.push_back(team);
+    }
+    agent->Get<camp::SlgBCoachData>().OnCampCoachLstNotify(teams);
+  };
   e["SlgBuildingSubResourceDialog"] = Given(std::int32_t{10302});
   e["SlgBuildingTownGateDialog"] = Given(std::int32_t{10801});
   e["SlgBuildingWarCollegeDialog"] = Given(std::int32_t{11001});
