@@ -78,6 +78,11 @@
 #include "hero/ui/UpgradePage.h"
 #include "home/HomeServices.h"
 #include "home/HomeTabWidget.h"
+#include "gear/gems/GemHelper.h"
+#include "hero/ui/HeroStats.h"
+#include "hero/ui/HeroSkinLoader.h"
+#include "hero/ui/HeroInfoDialog.h"
+#include "social/profile/PlayerInfoDialog.h"
 #include "data/params/WorldmapScreens.h"
 #include "config/SystemUnlockID.h"
 #include "data/params/SubMessageKey_1.h"
@@ -1892,6 +1897,54 @@ platform::Task<bool> DemoScript::PlayViews() {
     co_return false;
   }
   core::Log::Info("[Demo] the help bubble asked for research help with the research notice's prompt (today marked)");
+
+  // Another player's hero from the line-up of his profile (opened as its openers open it): the
+  // hero's look loads, the gem screens take it as their hero, and its stats button opens the
+  // stats of the record.
+  social::PlayerInfoDialog::Open("2003", 2, pbproto::PlanDefine::PlaneDefineBattle,
+                                 pbproto::SystemModuleType::SystemModuleSeason);
+  social::RoleModel* role = nullptr;
+  auto profile = co_await WaitVisible<social::PlayerInfoDialog>(
+      "PlayerInfoDialog", "the other player's profile", [&role](const social::PlayerInfoDialog& d) {
+        if (!d._infoPanel) return false;
+        for (social::RoleModel* r : d._infoPanel->_roles)
+          if (r && r->_detailInfo && !role) role = r;
+        return role != nullptr;
+      });
+  if (!profile) {
+    auto open = std::dynamic_pointer_cast<social::PlayerInfoDialog>(ui::UIDialogManager::Instance().GetDialog("PlayerInfoDialog"));
+    std::string roles;
+    if (open && open->_infoPanel)
+      for (social::RoleModel* r : open->_infoPanel->_roles) roles += r ? (r->_detailInfo ? " hero" : " empty") : " none";
+    core::Log::Info(std::string("[Demo] the profile: ") + (open ? "open" : "not open") +
+                    (open && open->_infoPanel ? ", roles" + roles : ", no panel"));
+    co_return false;
+  }
+  const pbproto::HeroDetailInfo shown = *role->_detailInfo;
+  Tap(role, "a hero of the other player's line-up");
+  auto info = co_await WaitVisible<hero::HeroInfoDialog>("HeroInfoDialog", "the other player's hero",
+                                                         [](const hero::HeroInfoDialog& d) { return d._loader && d._loader->_heroID != 0; });
+  if (!info) co_return false;
+  const auto& gemHero = gear::GemHelper::GetCurChooseHeroWrapInfo();
+  if (!Shows(info->_loader->_heroID == shown.HeroID && gemHero && gemHero->UID() == shown.HeroUid, "the other player's hero"))
+    co_return false;
+  core::Log::Info("[Demo] the other player's hero " + Text(info->_name) + " shows its look (hero " +
+                  std::to_string(info->_loader->_heroID) + ") and is the gem screens' hero");
+  if (!Click(info->_infoPanel ? info->_infoPanel->_btnInfo : nullptr, "the hero's stats button")) co_return false;
+  auto stats = co_await WaitVisible<hero::StatsDialog>("StatsDialog", "the hero's stats");
+  if (!stats || !Shows(!shown.Attributes.empty() && stats->_attrs.size() == shown.Attributes.size(), "the hero's stats"))
+    co_return false;
+  core::Log::Info("[Demo] the stats show the record's " + std::to_string(stats->_attrs.size()) + " attributes");
+  stats->Close();
+  info->Close();
+  profile->Close();
+  stats.reset();
+  info.reset();
+  profile.reset();
+  auto backFromProfile = WaitHome({"PlayerInfoDialog", "HeroInfoDialog", "StatsDialog"}, "the other player's profile");
+  if (!co_await std::move(backFromProfile)) co_return false;
+  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!bar) co_return false;
 
   // The base scene's border: a finger down and up on the map past its upper bound.
   detail_DemoScript::RegisterStandInTexture(data::ClientParameterFields::SlBBackgroundRes, 256, 256);

@@ -77,7 +77,8 @@ class DemoScript {
   // At home: the screen sweep of the shard; false when a screen left the stack away from home.
   static platform::Task<bool> Sweep();
   // At home: the tab bar's help bubble (the research help with the research notice's prompt);
-  // the world map's first team icon (the team screen with its pages and heroes), the town gate's
+  // a hero of another player's profile (the hero's look, the gem screens' hero, its stats); the
+  // base map's border (its tip); the world map's first team icon (the team screen with its pages and heroes), the town gate's
   // icon (the gate's page) and the gate page's preset button (the preset on its plan, saved by its
   // save button); then back home. False (with an Error line) when a tap does not do that.
   static platform::Task<bool> PlayViews();
