@@ -111,7 +111,9 @@ const std::map<std::string, MiniGameFirstMove>& Moves() {
       // Strokes and swipes on the playfield, and the joysticks.
       {"MiniGame14Dialog", {{Drag("qipan.small", 150, 0)}, 0.2, 0, {{Drag("qipan.small", 0, 150)}}}},
       {"MiniGame25Dialog", {{Drag("", 0, -150)}}},
-      {"MiniGame33Dialog", {{Drag("widget.touch", 0, -200)}}},
+      {"MiniGame33Dialog",
+       {{Drag("widget.touch", 200, 0)}, 0.2, 0, {},
+        "the ring's turn is kept by the game: the toolkit stand-in has no rotation for the screen to show"}},
       {"MiniGame34Dialog", {{Drag("widget.touch", 200, 0)}}},
       {"MiniGame35Dialog", {{Drag("widget.knife", 0, 300)}}},
       {"MiniGame41Dialog", {{Drag("", 200, 0)}}},
