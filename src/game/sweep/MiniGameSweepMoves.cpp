@@ -95,7 +95,7 @@ const std::map<std::string, MiniGameFirstMove>& Moves() {
       {"MiniGame22Dialog", {{Drag("widget.player", 200, 0)}}},
       {"MiniGame29Dialog", {{Drag("widget.player", 200, 0)}}},
       {"MiniGame23Dialog", {{Drag("widget.hero", 150, 0)}}},
-      {"MiniGame40Dialog", {{Drag("hero", 150, 0)}}},
+      {"MiniGame40Dialog", {{Drag("widget.hero", 150, 0)}}},
       {"MiniGame37Dialog", {{Drag("widget.hero", 150, 0)}}},
       {"MiniGame4Dialog", {{Drag("widget.hero", 150, 0)}}},
       {"MiniGame8Dialog", {{Drag("widget.hero", 150, 0)}}},
