@@ -50,6 +50,7 @@
 #include "data/params/AppsClient.h"
 #include "data/params/Login.h"
 #include "data/params/MinigameGridroom.h"
+#include "data/params/MinigameLogic.h"
 #include "data/params/ModesLineup.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/ui/EquipDetailDialog.h"
@@ -105,6 +106,7 @@
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/gridroom/EvilWorld.h"
 #include "widget/TimeFields.h"
+#include "minigame/boards/MiniGame63Dialog.h"
 #include "minigame/merge/MiniGame1Dialog.h"
 #include "minigame/merge/MiniGame1Units.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
@@ -321,9 +323,16 @@ void RegisterStandInArt() {
     assets.RegisterText("item_chunjiezhuye01_SkeletonData", R"({"bones": [{"name": "root"}], "skins": ["default"],
         "animations": {"appear": {"duration": 1}, "idle": {"duration": 1}, "show": {"duration": 1}, "hide": {"duration": 1}}})");
   }
-  // The draw reveal's one- and ten-draw sounds.
-  for (const std::string& sound : {data::ClientParameterFields::SoundDrawOne, data::ClientParameterFields::SoundDrawTen}) {
+  // The draw reveal's one- and ten-draw sounds, and the sliding merge game's merge sound.
+  for (const std::string& sound : {data::ClientParameterFields::SoundDrawOne, data::ClientParameterFields::SoundDrawTen,
+                                   data::ClientParameterFields::MiniGame16MergeSound}) {
     if (!sound.empty() && !assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
+  }
+  // The sound pairs' clips and tunes, played by name on the game's buttons.
+  for (const auto* clips : {&minigame::MiniGame63Dialog::leftAudios, &minigame::MiniGame63Dialog::rightAudios}) {
+    for (const char* clip : *clips) {
+      if (!assets.IsRegistered(clip)) assets.RegisterAsset(clip, std::make_shared<platform::AudioClip>(clip, 2.0f));
+    }
   }
   RegisterStandInTexture(data::ClientParameterFields::EvilBackgroundRes, 256, 256);
   // The grid room's music, and the home music played by its name when the home scene starts.

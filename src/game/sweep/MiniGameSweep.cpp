@@ -6,24 +6,24 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 
 #include "config/MiniGame.h"
 #include "config/MiniGameTable.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
 #include "game/DialogRegistry.h"
+#include "game/sweep/SweepStack.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameEntrance.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
-#include "platform/uitk/Transition.h"
-#include "platform/uitk/UIPackage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GLineShape.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Stage.h"
+#include "platform/uitk/Transition.h"
+#include "platform/uitk/UIPackage.h"
 #include "quest/model/MiniGameViews.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -58,11 +58,8 @@ const char* Name(Outcome o) {
   return "?";
 }
 
-std::string Round(float v) {
-  std::ostringstream out;
-  out << std::lround(v * 10.0f);
-  return out.str();
-}
+// Tenths of a pixel (or of a unit): finer moves than these are not told apart.
+std::string Round(float v) { return std::isfinite(v) ? std::to_string(std::lround(v * 10.0f)) : "nan"; }
 
 using Snapshot = std::map<std::string, std::string>;
 
@@ -464,8 +461,8 @@ platform::Task<> CloseBackTo(std::set<std::string> keep) {
   auto& manager = ui::UIDialogManager::Instance();
   for (int i = 0; i < kCloseFrames; ++i) {
     bool left = false;
-    for (const auto& d : manager.GetUIStack().GetDialogList()) {
-      if (!d || d->IsMaskDialog() || d->state == ui::State::Close || keep.count(d->dialogName)) continue;
+    for (const auto& d : SweepStackDialogs()) {
+      if (keep.count(d->dialogName)) continue;
       manager.Close(d);
       left = true;
     }
@@ -474,13 +471,6 @@ platform::Task<> CloseBackTo(std::set<std::string> keep) {
   }
 }
 
-std::set<std::string> StackNames() {
-  std::set<std::string> names;
-  for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList()) {
-    if (d && !d->IsMaskDialog() && d->state != ui::State::Close) names.insert(d->dialogName);
-  }
-  return names;
-}
 
 std::string Join(const std::vector<std::string>& items, std::size_t most = 4) {
   std::string out;
@@ -541,7 +531,7 @@ platform::Task<MiniGameSweepEntry> Sweep(std::string dialog) {
   const std::optional<MiniGameFirstMove> move = MiniGameSweep::FirstMove(dialog);
   entry.move = move ? move->Describe() : "(none written)";
   if (move) entry.pending = move->pending;
-  const std::set<std::string> home = StackNames();
+  const std::set<std::string> home = SweepStackNames();
   if (!co_await Reach(dialog, entry.id, &entry.detail)) {
     entry.outcome = Outcome::NotReached;
     co_await CloseBackTo(home);

@@ -17,6 +17,7 @@
 #include "data/TableHelper.h"
 #include "game/DialogRegistry.h"
 #include "game/sweep/SampleOpenArguments.h"
+#include "game/sweep/SweepStack.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -153,19 +154,8 @@ bool DialogFilled(const ui::UIDialog& dialog) {
 }
 
 // The dialogs of the stack now, masks left out.
-std::vector<std::shared_ptr<ui::UIDialog>> StackDialogs() {
-  std::vector<std::shared_ptr<ui::UIDialog>> out;
-  for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList()) {
-    if (d && !d->IsMaskDialog() && d->state != ui::State::Close) out.push_back(d);
-  }
-  return out;
-}
-
-std::set<std::string> StackNames() {
-  std::set<std::string> names;
-  for (const auto& d : StackDialogs()) names.insert(d->dialogName);
-  return names;
-}
+std::vector<std::shared_ptr<ui::UIDialog>> StackDialogs() { return SweepStackDialogs(); }
+std::set<std::string> StackNames() { return SweepStackNames(); }
 
 // Closes every dialog not in `home` and shows home's again.
 void CloseAllBut(const std::set<std::string>& home) {

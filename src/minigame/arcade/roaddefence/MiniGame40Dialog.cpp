@@ -324,4 +324,11 @@ void MiniGame40Dialog::Close() {
   if (Field == _widget) Field = nullptr;
 }
 
+void MiniGame40Dialog::OnClose() {
+  ClearField();
+  _houseLst.clear();
+  if (Field == _widget) Field = nullptr;
+  ArcadeGameDialog::OnClose();
+}
+
 }  // namespace minigame::mg40

@@ -109,6 +109,9 @@ class MiniGame40Dialog final : public ArcadeGameDialog {
   void Assign(std::int32_t gameId, std::int32_t level) override;
   void OnUpdate() override;
   void Close() override;
+  // However the dialog closes (its back button, or the stack closing it): the field is cleared, so
+  // that no walk of a pooled unit runs on over the closed playfield's road.
+  void OnClose() override;
   std::string BindClassName() const override { return "MiniGame40Dialog"; }
 
   float TeamSpawnTime() const { return _teamSpawnTime; }

@@ -166,19 +166,30 @@ TEST_F(MiniGame40DialogTest, AHouseBuildsOnlyUnderTheHeroAndKeepsItsProgress) {
   EXPECT_FLOAT_EQ(game->TeamSpawnTime(), 1.75f);
 }
 
+// Closed by its back button or by the dialog stack (a jump away, a screen closing it), the
+// playfield leaves nothing walking: the units' walks read the road, which goes with the dialog.
 TEST_F(MiniGame40DialogTest, TheCloseEmptiesTheListsAndThePools) {
-  auto game = Open();
-  ASSERT_TRUE(game);
-  Frames(60);
-  EXPECT_FALSE(MiniGame40Dialog::EnemyList.empty());
-  Tap(game->_btnBack);
-  Frames(2);
-  EXPECT_TRUE(game->IsClosed());
-  EXPECT_TRUE(MiniGame40Dialog::MyTeamList.empty());
-  EXPECT_TRUE(MiniGame40Dialog::EnemyList.empty());
-  EXPECT_EQ(MiniGame40Dialog::UnitPool().Count(), 0);
-  EXPECT_EQ(MiniGame40Dialog::BulletUnitPool().Count(), 0);
-  EXPECT_EQ(MiniGame40Dialog::Field, nullptr);
+  for (const bool byStack : {false, true}) {
+    SCOPED_TRACE(byStack ? "closed by the stack" : "closed by its back button");
+    auto game = Open();
+    ASSERT_TRUE(game);
+    Frames(60);
+    EXPECT_FALSE(MiniGame40Dialog::EnemyList.empty());
+    if (byStack) {
+      ui::UIDialogManager::Instance().Close(game);
+    } else {
+      Tap(game->_btnBack);
+    }
+    Frames(2);
+    EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("MiniGame40Dialog"), nullptr);
+    EXPECT_TRUE(MiniGame40Dialog::MyTeamList.empty());
+    EXPECT_TRUE(MiniGame40Dialog::EnemyList.empty());
+    EXPECT_EQ(MiniGame40Dialog::UnitPool().Count(), 0);
+    EXPECT_EQ(MiniGame40Dialog::BulletUnitPool().Count(), 0);
+    EXPECT_EQ(MiniGame40Dialog::Field, nullptr);
+    game.reset();
+    Frames(100);  // the walks the units had started: none runs on over the freed road
+  }
   auto next = Open();  // a new playfield takes fresh units
   ASSERT_TRUE(next);
   Frames(26);
