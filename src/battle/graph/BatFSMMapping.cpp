@@ -30,18 +30,28 @@ void BatFSMMapping::Reset() {
   isSetuped_ = true;
 }
 
-graph::VariableBase* BatFSMMapping::GetInternal(std::string_view name, graph::ValueType type) {
+std::vector<BatFSMMapping::Entry>::const_iterator BatFSMMapping::FindName(std::string_view name) const {
   // Length and first letter before the text: most names differ there already.
-  auto it = std::find_if(_dict.begin(), _dict.end(), [name](const auto& entry) {
+  return std::find_if(_dict.begin(), _dict.end(), [name](const Entry& entry) {
     return entry.first.size() == name.size() && (name.empty() || entry.first.front() == name.front()) &&
            entry.first == name;
   });
+}
+
+graph::VariableBase* BatFSMMapping::GetInternal(std::string_view name, graph::ValueType type) {
+  auto it = FindName(name);
   if (it == _dict.end()) {
-    it = std::lower_bound(_dict.begin(), _dict.end(), name,
-                          [](const auto& entry, std::string_view n) { return std::string_view(entry.first) < n; });
+    it = std::lower_bound(_dict.cbegin(), _dict.cend(), name,
+                          [](const Entry& entry, std::string_view n) { return std::string_view(entry.first) < n; });
     it = _dict.emplace(it, std::string(name), graph::MakeVariable(type, std::string(name)));
+    NoteCreated();
   }
   return it->second->varType() == type ? it->second.get() : nullptr;
+}
+
+graph::VariableBase* BatFSMMapping::Find(std::string_view name, graph::ValueType type) const {
+  auto it = FindName(name);
+  return it != _dict.end() && it->second->varType() == type ? it->second.get() : nullptr;
 }
 
 void BatFSMMapping::AddValue(std::string_view name, float value) {

@@ -38,6 +38,7 @@ class BatFSMMapping final : public graph::IPropertyMapping {
   void SetSetuped(bool value) override { isSetuped_ = value; }
   bool IsPreset(std::string_view) const override { return false; }
   graph::VariableBase* GetInternal(std::string_view name, graph::ValueType type) override;
+  graph::VariableBase* Find(std::string_view name, graph::ValueType type) const override;
   void AddValue(std::string_view name, float value) override;
   void AddValue(std::string_view name, std::int32_t value) override;
 
@@ -48,10 +49,13 @@ class BatFSMMapping final : public graph::IPropertyMapping {
   std::int32_t self = 0;
 
  private:
+  using Entry = std::pair<std::string, std::shared_ptr<graph::VariableBase>>;
+  std::vector<Entry>::const_iterator FindName(std::string_view name) const;
+
   // In name order. A unit's store holds a handful of names and a graph start
   // looks several up in thousands of stores a frame: a short array read in
   // place costs less than a hash table's buckets and nodes.
-  std::vector<std::pair<std::string, std::shared_ptr<graph::VariableBase>>> _dict;
+  std::vector<Entry> _dict;
   bool isSetuped_ = true;
 };
 

@@ -48,7 +48,24 @@ bool Blackboard::RemoveVariable(std::string_view name) {
 }
 
 void Blackboard::InitializePropertiesBindingX(const std::shared_ptr<IPropertyMapping>& mapping, bool settoObj) {
-  for (auto& [name, v] : _variables) v->InitializePropertyBindingX(mapping, settoObj);
+  if (!mapping) {
+    for (auto& [name, v] : _variables) v->InitializePropertyBindingX(mapping, settoObj);
+    return;
+  }
+  // The store's lookups for this blackboard hold while neither has changed its variables.
+  IPropertyMapping::BoardLookups& lookups = mapping->boardLookups();
+  if (lookups.boardUid != uid_ || lookups.boardVersion != version_ || lookups.boardSize != _variables.size() ||
+      lookups.generation != mapping->generation() || lookups.created != mapping->created()) {
+    lookups.boardUid = uid_;
+    lookups.boardVersion = version_;
+    lookups.boardSize = _variables.size();
+    lookups.generation = mapping->generation();
+    lookups.created = mapping->created();
+    lookups.found.clear();
+    for (auto& [name, v] : _variables) lookups.found.push_back(mapping->Find(name, v->varType()));
+  }
+  std::size_t i = 0;
+  for (auto& [name, v] : _variables) v->BindFound(mapping, lookups.found[i++]);
 }
 
 void Blackboard::UnBind() {

@@ -457,6 +457,61 @@ TEST(GraphHostingTest, ValueStores) {
   EXPECT_EQ(again->size(), 0u) << "a store comes back from the pool empty";
 }
 
+// A blackboard bound to store after store reads and writes each store's own
+// values, however the two change between bindings: names the store creates
+// after the blackboard bound it, another blackboard bound in between, the store
+// emptied, a variable of the blackboard replaced by one of another kind or added.
+TEST(GraphHostingTest, ABlackboardFollowsEachStoreItIsBoundTo) {
+  auto a = BatFSMMapping::Alloc();
+  auto b = BatFSMMapping::Alloc();
+  graph::Blackboard board;
+  board.AddVariable<int>("n", 0);
+  board.AddVariable<float>("t", 0);
+  graph::Blackboard another;
+  another.AddVariable<int>("n", 0);
+  auto n = [&board] { return board.GetVariable<int>("n"); };
+
+  board.InitializePropertiesBindingX(a, false);
+  n()->SetValue(3);
+  board.InitializePropertiesBindingX(b, false);
+  EXPECT_EQ(n()->GetValue(), 0) << "b holds no n yet";
+  n()->SetValue(5);
+  b->SetValue<float>("t", 2.5f);
+  board.InitializePropertiesBindingX(a, false);
+  EXPECT_EQ(n()->GetValue(), 3);
+  EXPECT_FLOAT_EQ(board.GetVariable<float>("t")->GetValue(), 0.0f);
+  board.InitializePropertiesBindingX(b, false);
+  EXPECT_EQ(n()->GetValue(), 5);
+  EXPECT_FLOAT_EQ(board.GetVariable<float>("t")->GetValue(), 2.5f) << "t was created in b after the first binding";
+
+  another.InitializePropertiesBindingX(b, false);
+  another.GetVariable<int>("n")->SetValue(6);
+  board.InitializePropertiesBindingX(a, false);
+  board.InitializePropertiesBindingX(b, false);
+  EXPECT_EQ(n()->GetValue(), 6) << "both blackboards' n is b's";
+
+  b->Reset();
+  board.InitializePropertiesBindingX(b, false);
+  EXPECT_EQ(n()->GetValue(), 0) << "the emptied store's n is gone";
+  n()->SetValue(8);
+  EXPECT_EQ(b->GetValue<int>("n"), 8);
+
+  board.AddVariable<float>("n", 0);
+  board.InitializePropertiesBindingX(a, false);
+  EXPECT_FLOAT_EQ(board.GetVariable<float>("n")->GetValue(), 0.0f) << "a's n is an int";
+  board.GetVariable<float>("n")->SetValue(1.5f);
+  EXPECT_EQ(a->GetValue<int>("n"), 3);
+  board.AddVariable<int>("m", 0);
+  a->SetValue<int>("m", 4);
+  board.InitializePropertiesBindingX(b, false);
+  board.InitializePropertiesBindingX(a, false);
+  EXPECT_EQ(board.GetVariable<int>("m")->GetValue(), 4);
+
+  board.UnBind();
+  BatFSMMapping::Release(a);
+  BatFSMMapping::Release(b);
+}
+
 // A bound variable reads and writes the store it is bound to now: after a
 // rebinding, after its store is emptied (as the pool does before handing it to
 // another unit), and through a name that holds another kind there.

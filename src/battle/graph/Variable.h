@@ -8,6 +8,7 @@
 //   v->SetValue(3);
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +37,8 @@ class IPropertyMapping {
   // stored one holds another kind of value. What it hands out (a variable or
   // null) stays the answer for that name until the generation changes.
   virtual VariableBase* GetInternal(std::string_view name, ValueType type) = 0;
+  // The stored variable of that name when it holds that kind, else null; creates nothing.
+  virtual VariableBase* Find(std::string_view name, ValueType type) const = 0;
   virtual void AddValue(std::string_view name, float value) = 0;
   virtual void AddValue(std::string_view name, std::int32_t value) = 0;
 
@@ -47,13 +50,33 @@ class IPropertyMapping {
   // Unique in the process (never 0), renewed whenever the store lets its
   // variables go: a bound variable keeps the one it looked up while this stays.
   std::uint64_t generation() const { return generation_; }
+  // Grows with every variable the store creates.
+  std::uint64_t created() const { return created_; }
+
+  // What the variables of one blackboard found here when it last bound them to
+  // this store (Find, in the blackboard's order; null: none yet or another
+  // kind). A shared graph binds to thousands of stores a frame: while the
+  // blackboard, the generation and the store's variables are the same, a
+  // binding takes these instead of looking each name up again.
+  struct BoardLookups {
+    std::uint64_t boardUid = 0;
+    std::uint64_t boardVersion = 0;
+    std::size_t boardSize = 0;
+    std::uint64_t generation = 0;
+    std::uint64_t created = 0;
+    std::vector<VariableBase*> found;
+  };
+  BoardLookups& boardLookups() { return boardLookups_; }
 
  protected:
   void NewGeneration() { generation_ = NextGeneration(); }
+  void NoteCreated() { ++created_; }
 
  private:
   static std::uint64_t NextGeneration();
   std::uint64_t generation_ = NextGeneration();
+  std::uint64_t created_ = 0;
+  BoardLookups boardLookups_;
 };
 
 class VariableBase {
@@ -70,6 +93,9 @@ class VariableBase {
   // While the program runs: the mapping becomes `mapping`; a variable with no
   // accessors yet gets the mapping's as its accessors.
   virtual void InitializePropertyBindingX(const std::shared_ptr<IPropertyMapping>& mapping, bool settoObj) = 0;
+  // InitializePropertyBindingX, with `found` (the mapping's Find of this
+  // variable's name and kind, or null: looked up on first use) as its stored one.
+  virtual void BindFound(const std::shared_ptr<IPropertyMapping>& mapping, VariableBase* found) = 0;
   virtual void UnBind() = 0;
   // Back to the kind's default value (the variable's own value).
   virtual void ResetToDefault() = 0;
@@ -142,6 +168,13 @@ class Variable final : public VariableBase {
       storedGeneration_ = 0;
     }
     mapped_ = _mapping != nullptr;
+  }
+  void BindFound(const std::shared_ptr<IPropertyMapping>& mapping, VariableBase* found) override {
+    InitializePropertyBindingX(mapping, false);
+    if (found && _mapping) {
+      stored_ = static_cast<Variable<T>*>(found);
+      storedGeneration_ = _mapping->generation();
+    }
   }
   void UnBind() override {
     _mapping.reset();
