@@ -18,6 +18,7 @@
 #include "data/ReadStream.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/KeyValueStore.h"
+#include "platform/engine/LogStream.h"
 #include "platform/engine/Player.h"
 #include "config/MiniGameTable.h"
 #include "config/SystemTipTable.h"
@@ -49,6 +50,9 @@ struct MiniGameWorld {
   core::GameAgent* agent = nullptr;
 
   MiniGameWorld() {
+    // The warnings the frame logs still pass the log stream; the terminal's writes are not the
+    // frame's time.
+    platform::LogStream::Instance().SetConsoleOutput(false);
     platform::PlayerOptions options;
     options.clock = std::make_unique<platform::ManualDeviceClock>();
     options.store = platform::MakeMemoryKeyValueStore();

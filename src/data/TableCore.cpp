@@ -18,7 +18,6 @@
 #include "data/MemberInfoEx.h"
 #include "data/RetiredRows.h"
 #include "data/TypeDesc.h"
-#include "data/VarintRead.h"
 
 namespace data {
 
