@@ -88,9 +88,12 @@ void UnionHelper::OneClickClaim(core::GameAgentBase& agent) {
   if (!UnionServices::UseUnion()) return;
   const std::vector<pbproto::SlgUnionSnakeBoxInfo> open = agent.Get<UnionChestData>().OpenChests(
       agent.Get<player::PlayerData>().GetPlayerUID(), net::ServerTimeHelper::unixTime());
-  const std::int64_t drawn = agent.Get<player::PlayerValueData>().GetIntValue(
-      pbproto::PlayerValueType::PlayerValueUnionSnakeBoxDailyCount, 0);
-  const std::int64_t left = static_cast<std::int64_t>(config::ParameterTable::SlgUnionSnakeBoxLimit) - drawn;
+  // The server's count is held to [0, limit] before the subtraction: a hostile value cannot overflow it.
+  const std::int64_t limit = std::max<std::int64_t>(config::ParameterTable::SlgUnionSnakeBoxLimit, 0);
+  const std::int64_t drawn = std::clamp<std::int64_t>(
+      agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueUnionSnakeBoxDailyCount, 0), 0,
+      limit);
+  const std::int64_t left = limit - drawn;
   const std::int64_t count = std::min<std::int64_t>(left, static_cast<std::int64_t>(open.size()));
   if (count < 1) {
     ui::UIHelper::ShowTipWithKey("SnakeBoxDrawMax");
