@@ -76,7 +76,7 @@ platform::Task<std::shared_ptr<UIDialog>> UIDialogManager::Open(UIConfig config,
   }
   config.SceneName = platform::SceneManager::GetActiveScene().Name();
   std::shared_ptr<UIDialog> instance = config.AllowMultiple ? nullptr : uistack_.GetDialog(key);
-  while (!instance && std::find(openingDialogs_.begin(), openingDialogs_.end(), key) != openingDialogs_.end()) {
+  while (!instance && std::find(openingDialogs_->begin(), openingDialogs_->end(), key) != openingDialogs_->end()) {
     co_await platform::Yield();
     instance = uistack_.GetDialog(key);
   }
@@ -90,7 +90,22 @@ platform::Task<std::shared_ptr<UIDialog>> UIDialogManager::Open(UIConfig config,
       co_return instance;
     }
   }
-  openingDialogs_.push_back(key);
+  // The name counts as opening until this open ends, however it ends: also when the task that
+  // awaits it is destroyed mid-way (a battle scene left while its screens open destroys its start),
+  // which destroys this frame where it waits. A name left behind would make every later open of it
+  // wait for ever and the manager read "opening" from then on. The list is held weakly: at the
+  // engine's teardown the manager may go before the tasks still pending.
+  struct OpeningMark {
+    std::weak_ptr<std::vector<std::string>> opening;
+    std::string key;
+    ~OpeningMark() {
+      if (auto list = opening.lock()) {
+        if (auto it = std::find(list->begin(), list->end(), key); it != list->end()) list->erase(it);
+      }
+    }
+  };
+  openingDialogs_->push_back(key);
+  OpeningMark mark{openingDialogs_, key};
   std::shared_ptr<UIDialog> dialog;
   try {
     dialog = co_await CreateDialogAsync(config.dialogType, config, args);
@@ -99,8 +114,6 @@ platform::Task<std::shared_ptr<UIDialog>> UIDialogManager::Open(UIConfig config,
     core::Log::Error("[UIDialogManager] Open : " + config.dialogType.name + " Error : " + e.what());
     dialog = nullptr;
   }
-  if (auto it = std::find(openingDialogs_.begin(), openingDialogs_.end(), key); it != openingDialogs_.end())
-    openingDialogs_.erase(it);
   co_return dialog;
 }
 
@@ -204,7 +217,7 @@ void UIDialogManager::CloseAllPop() { uistack_.PopAllLayer(UILayer::Popup); }
 
 bool UIDialogManager::IsOpeningOrOpend(std::string_view name) const {
   return uistack_.GetDialog(name) ||
-         std::find(openingDialogs_.begin(), openingDialogs_.end(), name) != openingDialogs_.end();
+         std::find(openingDialogs_->begin(), openingDialogs_->end(), name) != openingDialogs_->end();
 }
 
 void UIDialogManager::Update() { uistack_.Update(); }

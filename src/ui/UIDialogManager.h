@@ -65,7 +65,7 @@ class UIDialogManager : public platform::Component {
   UIStack& GetUIStack() { return uistack_; }
   void Refresh() { uistack_.Refresh(); }
   bool IsOpeningOrOpend(std::string_view name) const;
-  bool IsOpening() const { return !openingDialogs_.empty(); }
+  bool IsOpening() const { return !openingDialogs_->empty(); }
 
   void Update() override;
   void OnDestroy() override;
@@ -75,7 +75,8 @@ class UIDialogManager : public platform::Component {
   platform::Task<> LoadWidgets(std::shared_ptr<UIDialog> dialog, UIDialog::Args args);
 
   UIStack uistack_;
-  std::vector<std::string> openingDialogs_;
+  // The names whose open runs (shared with each open's frame, which takes its name out however it ends).
+  std::shared_ptr<std::vector<std::string>> openingDialogs_ = std::make_shared<std::vector<std::string>>();
   std::map<std::string, DialogType, std::less<>> dialogTypes_;
   bool inited_ = false;
 };

@@ -400,6 +400,32 @@ TEST_F(UIDialogTest, ADialogClosedWhileItWaitsEndsItsOpenAndIsNeverShown) {
   }
 }
 
+// The task awaiting an open destroyed while the open waits (a battle scene left while its screens
+// open destroys the battle's start): the name no longer counts as opening, so the manager does
+// not read "opening" from then on and the next open of the name runs instead of waiting for ever.
+TEST_F(UIDialogTest, AnOpenWhoseTaskIsDestroyedMidWayLeavesNoNameOpening) {
+  auto home = Open("Root1");
+  ASSERT_NE(home, nullptr);
+  const std::string name = "PopB";
+  DlgTestDialog::ready = std::make_shared<platform::CompletionSource<bool>>();
+  {
+    auto task = Manager().Open(UIHelper::GetConfig(name));
+    Frames(3);
+    ASSERT_FALSE(task.IsCompleted());
+    EXPECT_TRUE(Manager().IsOpening());
+    EXPECT_TRUE(Manager().IsOpeningOrOpend(name));
+  }
+  EXPECT_FALSE(Manager().IsOpening());
+  // What the destroyed open had pushed is closed as a scene switch closes it.
+  Manager().Close(name);
+  Frames(2);
+  EXPECT_FALSE(Manager().IsOpeningOrOpend(name));
+  DlgTestDialog::ready.reset();
+  auto again = Open(name);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->state, State::Visible);
+}
+
 TEST_F(UIDialogTest, MemoryOptCountsFollowHideAndShowAndKeepCommonPackages) {
   auto a = Open("PopA");
   auto dlg = platform::UIPackage::GetByName("Dlg");
