@@ -5,6 +5,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Stage.h"
+#include "platform/uitk/Touches.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
 
@@ -20,6 +21,7 @@ void GObject::StartDrag(int touchId) {
   if (!draggable_ || disposed_) return;
   dragging_ = true;
   dragTouchId_ = touchId;
+  touch::NoteDragStart(*this, touchId);
   EventContext ctx;
   ctx.sender = ctx.initiator = this;
   ctx.data = touchId;

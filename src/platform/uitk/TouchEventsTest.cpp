@@ -1,6 +1,7 @@
 // Drag start and the touch events of an object: each carries the touch id, none reaches a
 // disposed or untouchable object, and a drag starts only on a draggable one. The stage's own
-// three touch events, and the swipe recognised over an object's events.
+// three touch events, the swipe recognised over an object's events, and a player's finger
+// (Touches.h) down, moved and lifted through them, driving a drag.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -9,9 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/uitk/DragDropManager.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/SwipeGesture.h"
+#include "platform/uitk/Touches.h"
 #include "platform/uitk/testing/Finger.h"
 
 namespace platform {
@@ -94,6 +97,77 @@ TEST(TouchEventsTest, ASwipeFollowsTheTouchThatWentDownOnItsHost) {
   }
   finger::Down(ring.get(), 0, 0);  // the gesture is gone, and its listeners with it
   EXPECT_EQ(seen.size(), 3u);
+}
+
+// A finger played through the toolkit: its touches bubble up from the object it went down on, a
+// draggable object follows it from where its drag began, and a drop lands on the object it
+// lifts over.
+TEST(TouchEventsTest, AFingersDragBubblesItsTouchesFollowsTheFingerAndDropsWhereItLifts) {
+  Stage& stage = Stage::Inst();
+  stage.Reset();
+  auto board = std::make_shared<GComponent>("board");
+  board->SetXY(100, 50);
+  auto card = std::make_shared<GObject>("card");
+  card->SetXY(10, 20);
+  card->SetSize(40, 40);
+  card->SetDraggable(true);
+  auto seat = std::make_shared<GObject>("seat");
+  board->AddChild(card);
+  board->AddChild(seat);
+  std::vector<std::string> seen;
+  auto note = [&](std::string what) { return [&seen, what](EventContext&) { seen.push_back(what); }; };
+  card->OnTouchBegin().Add(note("card down"));
+  board->OnTouchBegin().Add(note("board down"));
+  board->OnTouchEnd().Add(note("board up"));
+  card->OnDragStart().Add(note("drag"));
+  card->OnDragEnd().Add([&](EventContext&) { DropOnTouchTarget(card.get(), std::any(7)); });
+  seat->OnDrop().Add([&](EventContext& ctx) { seen.push_back("dropped " + std::to_string(std::any_cast<int>(ctx.data))); });
+
+  const auto [x, y] = touch::Centre(*card);
+  EXPECT_EQ(x, 130);
+  EXPECT_EQ(y, 90);
+  touch::Down(*card, x, y);
+  EXPECT_EQ(touch::DraggedBy(0), card.get());
+  touch::MoveTo(*card, x + 25, y - 5);
+  EXPECT_EQ(card->X(), 35);
+  EXPECT_EQ(card->Y(), 15);
+  touch::Up(*card, x + 30, y, seat.get());
+  EXPECT_FALSE(card->IsDragging());
+  EXPECT_EQ(touch::DraggedBy(0), nullptr);
+  EXPECT_EQ(seen, (std::vector<std::string>{"card down", "board down", "drag", "board up", "dropped 7"}));
+  stage.Reset();
+}
+
+// A drag handed on at its start (the object stops its own drag and drags an agent instead): the
+// finger's moves and its lifting go to the agent.
+TEST(TouchEventsTest, TheFingerDrivesTheObjectItsDragWasHandedTo) {
+  Stage& stage = Stage::Inst();
+  stage.Reset();
+  auto cell = std::make_shared<GObject>("cell");
+  cell->SetDraggable(true);
+  auto agent = std::make_shared<GObject>("agent");
+  agent->SetDraggable(true);
+  stage.Root().AddChild(cell);
+  stage.Root().AddChild(agent);
+  int ended = 0;
+  cell->OnDragStart().Add([&](EventContext&) {
+    cell->StopDrag();
+    agent->SetXY(stage.TouchPosition(0).first, stage.TouchPosition(0).second);
+    agent->StartDrag(0);
+  });
+  agent->OnDragEnd().Add([&](EventContext&) { ++ended; });
+  touch::Down(*cell, 5, 5);
+  touch::MoveTo(*cell, 45, 25);
+  EXPECT_EQ(cell->X(), 0) << "the cell's own drag was stopped";
+  EXPECT_EQ(agent->X(), 45);
+  EXPECT_EQ(agent->Y(), 25);
+  touch::Up(*cell, 45, 25);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(agent->IsDragging());
+  stage.SetTouchable(false);  // input off: the finger reaches nothing
+  touch::Down(*cell, 5, 5);
+  EXPECT_FALSE(agent->IsDragging());
+  stage.Reset();
 }
 
 }  // namespace
