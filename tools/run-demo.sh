@@ -45,8 +45,9 @@
 # With TAP_SHARDS=N (default 0: a battle started under the sweep stalls its shard, docs/wiring.md),
 # after the tour make run taps every control of every registered screen in N shards side
 # by side ( build/dev/taps-I/client.log, what each tap did in build/dev/tap-report.txt)
-# and ends with the tap reach: the controls tapped, those that did what they are for, those listed
-# in docs/wiring.md as doing nothing by design.
+# and ends with the tap reach: the controls tapped (among them those dragged or held, where a
+# screen reads a drag or a long press), those that did what they are for, those listed in
+# docs/wiring.md as doing nothing by design.
 set -euo pipefail
 build=${1:-build/dev}
 mode=${2:-tour}
@@ -214,7 +215,8 @@ if [ "$status" -ne 0 ]; then
   echo "run-demo: the tap sweep failed: see $build/taps-*/client.log"
   exit 1
 fi
-sed -n 's/.*\[Taps\] reach: \([0-9]*\) controls tapped on \([0-9]*\) screens, \([0-9]*\) did what they are for, \([0-9]*\) listed display-only, \([0-9]*\) did nothing unlisted.*/\1 \2 \3 \4 \5/p' \
-  "$build"/taps-*/client.log | awk '{t+=$1; s+=$2; w+=$3; d+=$4; n+=$5} END {printf "run-demo: tap reach: %d controls tapped on %d screens, %d did what they are for, %d listed display-only, %d did nothing unlisted (what each did: %s)\n", t, s, w, d, n, "'"$build/tap-report.txt"'"}'
+# The figures of each shard's reach line; the drags and holds are among the controls tapped.
+sed -n 's/.*\[Taps\] reach: \([0-9]*\) controls tapped on \([0-9]*\) screens, \([0-9]*\) did what they are for, \([0-9]*\) listed display-only, \([0-9]*\) did nothing unlisted, [0-9]* hidden when their turn came; \([0-9]*\) of the controls dragged, \([0-9]*\) held.*/\1 \2 \3 \4 \5 \6 \7/p' \
+  "$build"/taps-*/client.log | awk '{t+=$1; s+=$2; w+=$3; d+=$4; n+=$5; g+=$6; h+=$7} END {printf "run-demo: tap reach: %d controls tapped on %d screens (%d of them dragged, %d held), %d did what they are for, %d listed display-only, %d did nothing unlisted (what each did: %s)\n", t, s, g, h, w, d, n, "'"$build/tap-report.txt"'"}'
 fi
 sed -n 's/.*\[Data\] \([0-9].*\)/run-demo: data: \1/p' "$build/demo/client.log"

@@ -22,6 +22,7 @@
 #include "platform/uitk/GLineShape.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Stage.h"
+#include "platform/uitk/Touches.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
 #include "quest/model/MiniGameViews.h"
@@ -196,25 +197,8 @@ Snapshot Take(const ui::UIDialog& dialog) {
   return s;
 }
 
-// The stage point of an object's own position (its top-left corner, or its pivot when that is the
-// anchor), and of its centre.
-std::pair<float, float> Origin(const platform::GObject& o) {
-  float x = o.X(), y = o.Y();
-  for (const platform::GObject* p = o.Parent(); p; p = p->Parent()) {
-    x += p->X();
-    y += p->Y();
-  }
-  return {x, y};
-}
-
-std::pair<float, float> Centre(const platform::GObject& o) {
-  auto [x, y] = Origin(o);
-  if (!o.PivotAsAnchor()) {
-    x += o.Width() / 2;
-    y += o.Height() / 2;
-  }
-  return {x, y};
-}
+using platform::touch::Centre;
+using platform::touch::Origin;
 
 // Whether input reaches the object: it and every parent visible and touchable.
 bool Reachable(const platform::GObject& o) {
@@ -255,28 +239,10 @@ platform::GObject* Find(platform::GComponent& screen, const std::string& path) {
   return at;
 }
 
-// A finger down at the stage point on `target`: the stage's touch, then the object's, which goes
-// up to its parents as the toolkit bubbles touches; a draggable object starts its drag.
-void Down(platform::GObject& target, float x, float y) {
-  platform::Stage& stage = platform::Stage::Inst();
-  stage.SetTouchPosition(0, x, y);
-  stage.Touch(target.shared_from_this());
-  for (platform::GObject* o = &target; o; o = o->Parent()) o->TouchBegin(0);
-  if (target.Draggable()) target.StartDrag(0);
-}
-
-// The finger moves to the stage point; a dragged object follows to its own place (lx, ly).
-void MoveTo(platform::GObject& target, float x, float y, float lx, float ly) {
-  platform::Stage::Inst().TouchMove(x, y);
-  for (platform::GObject* o = &target; o; o = o->Parent()) o->TouchMove(0);
-  if (target.IsDragging()) target.DragTo(lx, ly);
-}
-
-void Up(platform::GObject& target, float x, float y) {
-  platform::Stage::Inst().TouchEnd(x, y);
-  for (platform::GObject* o = &target; o; o = o->Parent()) o->TouchEnd(0);
-  if (target.IsDragging()) target.EndDrag();
-}
+// The finger: down on `target` at a stage point, moved (a dragged piece follows it), lifted.
+using platform::touch::Down;
+using platform::touch::MoveTo;
+using platform::touch::Up;
 
 // A click as the toolkit raises it after a tap: a button's own click (it refuses a hidden or
 // untouchable one), else the object's click listeners.
@@ -352,12 +318,11 @@ platform::Task<bool> Play(std::shared_ptr<ui::UIDialog> dialog, MiniGameInput in
         dx = ex - x;
         dy = ey - y;
       }
-      const float lx = target->X(), ly = target->Y();
       Down(*target, fx, fy);
       for (int i = 1; i <= kDragSteps && !target->IsDisposed(); ++i) {
         co_await platform::Yield();
         const float share = static_cast<float>(i) / kDragSteps;
-        MoveTo(*target, fx + dx * share, fy + dy * share, lx + dx * share, ly + dy * share);
+        MoveTo(*target, fx + dx * share, fy + dy * share);
       }
       if (!target->IsDisposed()) Up(*target, fx + dx, fy + dy);
       break;

@@ -7,15 +7,22 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "core/ILogTarget.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "game/sweep/ScreenSweep.h"
 #include "net/NetProtoBridge.h"
+#include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/GScrollComponent.h"
+#include "platform/uitk/GSlider.h"
+#include "platform/uitk/LongPressGesture.h"
+#include "platform/uitk/Stage.h"
+#include "platform/uitk/Touches.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
@@ -84,11 +91,54 @@ bool Leaves(const std::string& path) {
   return false;
 }
 
-// One control to tap: its path, and whether its tap is a link of a rich text.
+using Gesture = TapSweepTap::Gesture;
+
+// One control to tap: its path, whether its tap is a link of a rich text, and the gesture when
+// the finger drags or holds it rather than tapping.
 struct Target {
   std::string path;
   bool link = false;
+  Gesture gesture = Gesture::Tap;
 };
+
+// What follows a control's path in its key and its report line: "#link", "#drag", "#hold".
+std::string Suffix(const Target& t) {
+  if (t.gesture == Gesture::Drag) return "#drag";
+  if (t.gesture == Gesture::Hold) return "#hold";
+  return t.link ? "#link" : "";
+}
+
+// "tapped Screen/control", "dragged Screen/control" or "held Screen/control" for the log.
+std::string Done(const std::string& name, const Target& t) {
+  if (t.gesture == Gesture::Drag) return "dragged " + name + "/" + t.path;
+  if (t.gesture == Gesture::Hold) return "held " + name + "/" + t.path;
+  return "tapped " + name + "/" + t.path + Suffix(t);
+}
+
+// The gesture a control reads besides a tap, if any: a drag where a touch's move counts (a
+// draggable object, one listening to the touch's moves, a slider the player drags, a list or
+// scroll view whose scrolling the screen follows), else a hold where the touch's begin or end
+// counts (a long press, a press the screen shows while it lasts).
+enum class Way { None, Slider, List, Scroll, Finger, Hold };
+
+Way WayOf(platform::GObject& o) {
+  if (auto* slider = dynamic_cast<platform::GSlider*>(&o))
+    if (!slider->OnChanged().IsEmpty() || !slider->OnGripTouchEnd().IsEmpty()) return Way::Slider;
+  if (auto* list = dynamic_cast<platform::GList*>(&o); list && !list->OnScroll().IsEmpty()) return Way::List;
+  if (auto* scroll = dynamic_cast<platform::GScrollComponent*>(&o); scroll && !scroll->GetScrollPane()->OnScroll().IsEmpty())
+    return Way::Scroll;
+  if (o.Draggable() || !o.OnTouchMove().IsEmpty()) return Way::Finger;
+  if (!o.OnTouchBegin().IsEmpty() || !o.OnTouchEnd().IsEmpty()) return Way::Hold;
+  return Way::None;
+}
+
+std::optional<Gesture> GestureOf(platform::GObject& o) {
+  switch (WayOf(o)) {
+    case Way::None: return std::nullopt;
+    case Way::Hold: return Gesture::Hold;
+    default: return Gesture::Drag;
+  }
+}
 
 // The segment naming `child` among its parent's children: its name, with its index where the
 // name is empty or repeats there.
@@ -189,6 +239,7 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
         out.push_back({path, false});
       if (auto* rich = dynamic_cast<platform::GRichTextField*>(child); rich && !rich->OnClickLink().IsEmpty() && !rich->Links().empty())
         out.push_back({path, true});
+      if (const std::optional<Gesture> gesture = GestureOf(*child)) out.push_back({path, false, *gesture});
       if (const platform::GComponent* sub = child->AsCom()) walk(*sub, path + ".");
     }
   };
@@ -291,6 +342,114 @@ std::shared_ptr<ui::UIDialog> Current(const std::string& name, const std::shared
   return ui::UIDialogManager::Instance().GetDialog(name);
 }
 
+// A drag's steps between the finger's down and its lifting, and how far a drag with no place to
+// go moves (stage pixels).
+constexpr int kDragSteps = 6;
+constexpr float kDragReach = 120;
+// A hold lasts past the toolkit's long-press time, long enough for one repeat of a press that
+// repeats; at most this many frames where game time stands still.
+constexpr double kHoldSeconds = platform::LongPressGesture::TRIGGER + 0.3;
+constexpr int kHoldFrames = 300;
+
+// Where a drag of `o` goes: onto another draggable object beside it (a seat, a tab: the swap the
+// screen offers), else onto the first object of the screen that takes a drop; null when there is
+// neither.
+platform::GObject* DropPlace(const ui::UIDialog& dialog, platform::GObject& o) {
+  if (platform::GComponent* parent = o.Parent()) {
+    for (int i = 0; i < parent->NumChildren(); ++i) {
+      platform::GObject* c = parent->GetChildAt(i);
+      if (c && c != &o && c->Draggable() && c->TakesTap()) return c;
+    }
+  }
+  platform::GObject* found = nullptr;
+  std::function<void(platform::GComponent&)> walk = [&](platform::GComponent& com) {
+    for (int i = 0; i < com.NumChildren() && !found; ++i) {
+      platform::GObject* c = com.GetChildAt(i);
+      if (!c || c == &o) continue;
+      platform::GComponent* sub = c->AsCom();
+      const bool holdsIt = sub && sub->IsAncestorOf(&o);
+      if (!holdsIt && !c->OnDrop().IsEmpty() && c->TakesTap()) {
+        found = c;
+      } else if (sub) {
+        walk(*sub);
+      }
+    }
+  };
+  for (const auto& [prefix, root] : Roots(dialog))
+    if (!found) walk(*root);
+  return found;
+}
+
+// Drags or holds `control` as a finger does (platform::touch: down, moved, lifted; a slider's
+// grip, a list or a scroll view dragged their own way). `changedWhile` is set when what the
+// screen shows differed from `shownBefore` just before the finger lifted (a tip shown while a
+// press lasts).
+platform::Task<> Perform(Target target, std::shared_ptr<platform::GObject> control, std::shared_ptr<ui::UIDialog> dialog,
+                         std::string shownBefore, bool* changedWhile) {
+  platform::GObject& o = *control;
+  auto look = [&] {
+    if (dialog) *changedWhile = *changedWhile || Digest(*dialog) != shownBefore;
+  };
+  const Way way = target.gesture == Gesture::Hold ? Way::Hold : WayOf(o);
+  if (way == Way::Slider) {
+    auto& slider = static_cast<platform::GSlider&>(o);
+    const double from = slider.Value();
+    const double to = from < (slider.Min() + slider.Max()) / 2 ? slider.Max() : slider.Min();
+    for (int i = 1; i <= kDragSteps && !o.IsDisposed(); ++i) {
+      slider.Drag(from + (to - from) * i / kDragSteps);
+      co_await platform::Yield();
+    }
+    look();
+    if (!o.IsDisposed()) slider.ReleaseGrip();
+    co_return;
+  }
+  if (way == Way::List) {
+    auto& list = static_cast<platform::GList&>(o);
+    list.SetFirstIndex(list.FirstIndex() + 1);
+    co_return;
+  }
+  if (way == Way::Scroll) {
+    platform::ScrollPane* pane = static_cast<platform::GScrollComponent&>(o).GetScrollPane();
+    const float from = pane->PosX();
+    pane->SetDragged(true);
+    for (int i = 1; i <= kDragSteps && !o.IsDisposed(); ++i) {
+      pane->SetPosX(from + kDragReach * static_cast<float>(i) / kDragSteps, false);
+      co_await platform::Yield();
+    }
+    look();
+    pane->SetDragged(false);
+    co_return;
+  }
+  const auto [fx, fy] = platform::touch::Centre(o);
+  if (way == Way::Hold) {
+    platform::touch::Down(o, fx, fy);
+    const float start = platform::Time::CurrentTime();
+    for (int i = 0; i < kHoldFrames && platform::Time::CurrentTime() - start < kHoldSeconds && !o.IsDisposed(); ++i)
+      co_await platform::Yield();
+    look();
+    platform::touch::Up(o, fx, fy);
+  } else {
+    platform::GObject* place = dialog ? DropPlace(*dialog, o) : nullptr;
+    std::weak_ptr<platform::GObject> placeAlive = place ? place->weak_from_this() : std::weak_ptr<platform::GObject>();
+    float tx = fx + (fx + kDragReach <= platform::Stage::Inst().Width() ? kDragReach : -kDragReach), ty = fy;
+    if (place) std::tie(tx, ty) = platform::touch::Centre(*place);
+    place = nullptr;  // the drag may dispose it
+    platform::touch::Down(o, fx, fy);
+    for (int i = 1; i <= kDragSteps && !o.IsDisposed(); ++i) {
+      co_await platform::Yield();
+      const float share = static_cast<float>(i) / kDragSteps;
+      platform::touch::MoveTo(o, fx + (tx - fx) * share, fy + (ty - fy) * share);
+    }
+    look();
+    // Lifted even over a control the drag disposed: a drag handed to another object ends there.
+    std::shared_ptr<platform::GObject> over = placeAlive.lock();
+    platform::touch::Up(o, tx, ty, over.get());
+  }
+  // No drag is left following the finger, and no touch target standing for the next gesture.
+  if (platform::GObject* left = platform::touch::DraggedBy(0)) left->StopDrag();
+  platform::Stage::Inst().SetTouchTarget(nullptr);
+}
+
 // Taps `target` of the screen `name` (`dialog` where the sweep holds it) and records what the tap
 // did; then closes what it opened and, when it entered another scene, goes back to home. `gone`
 // is set when the screen no longer stands after the tap.
@@ -299,13 +458,14 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   auto& manager = ui::UIDialogManager::Instance();
   *gone = false;
   platform::GObject* control = dialog ? Resolve(*dialog, target.path) : nullptr;
-  const std::string key = name + "/" + target.path + (target.link ? "#link" : "");
+  const std::string key = name + "/" + target.path + Suffix(target);
   if (!control || !control->TakesTap() || NotTapped().count(key)) {
-    screen->unreached.push_back(target.path + (target.link ? "#link" : ""));
+    screen->unreached.push_back(target.path + Suffix(target));
     co_return;
   }
   TapSweepTap tap;
-  tap.control = target.path + (target.link ? "#link" : "");
+  tap.control = target.path + Suffix(target);
+  tap.gesture = target.gesture;
   std::vector<std::weak_ptr<ui::UIDialog>> before;
   for (const auto& d : Stack()) before.push_back(d);
   const std::string shownBefore = Digest(*dialog);
@@ -316,9 +476,15 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
     if (message != "HeartbeatRequest") sent.emplace_back(message);
   };
   Errors().into = &tap.errors;
-  core::Log::Info("[Taps] tap " + key);
+  core::Log::Info("[Taps] " + std::string(target.gesture == Gesture::Drag ? "drag " : target.gesture == Gesture::Hold ? "hold " : "tap ") + key);
+  bool changedWhile = false;
   try {
-    if (target.link) {
+    if (target.gesture != Gesture::Tap) {
+      if (std::shared_ptr<platform::GObject> held = control->weak_from_this().lock()) {
+        platform::Task<> gesture = Perform(target, std::move(held), dialog, shownBefore, &changedWhile);
+        co_await std::move(gesture);
+      }
+    } else if (target.link) {
       auto* rich = dynamic_cast<platform::GRichTextField*>(control);
       if (rich && !rich->Links().empty()) rich->ClickLink(rich->Links().front());
     } else {
@@ -374,7 +540,7 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
     tap.detail = Join(sent);
   } else if (closed) {
     tap.did = Did::Closed;
-  } else if (Digest(*now) != shownBefore) {
+  } else if (Digest(*now) != shownBefore || changedWhile) {
     tap.did = Did::Changed;
   }
   if (tap.did == Did::Opened || tap.did == Did::Tip) tap.openedShown = openedShown;
@@ -399,7 +565,7 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   Errors().into = nullptr;
   now = Current(name, dialog);
   *gone = sceneAfter != sceneBefore || !now || now->state == ui::State::Close || now->state == ui::State::Hide;
-  core::Log::Info("[Taps] tapped " + key + ": " + TapSweepReport::Name(tap.did) + (tap.detail.empty() ? "" : " " + tap.detail));
+  core::Log::Info("[Taps] " + Done(name, target) + ": " + TapSweepReport::Name(tap.did) + (tap.detail.empty() ? "" : " " + tap.detail));
   screen->taps.push_back(std::move(tap));
 }
 
@@ -409,7 +575,7 @@ platform::Task<> TapAll(std::string name, std::shared_ptr<ui::UIDialog> dialog, 
                         TapSweepScreen* screen, std::set<std::string>* done, bool* finished) {
   *finished = false;
   for (const Target& target : Controls(*dialog)) {
-    const std::string key = target.path + (target.link ? "#link" : "");
+    const std::string key = target.path + Suffix(target);
     if (!done->insert(key).second) continue;
     bool gone = false;
     platform::Task<> tap = Tap(name, dialog, target, home, frames, screen, &gone);
@@ -439,6 +605,13 @@ const char* TapSweepReport::Name(TapSweepTap::Did did) {
 int TapSweepReport::Tapped() const {
   int n = 0;
   for (const auto& s : screens) n += static_cast<int>(s.taps.size());
+  return n;
+}
+
+int TapSweepReport::Gestured(TapSweepTap::Gesture gesture) const {
+  int n = 0;
+  for (const auto& s : screens)
+    for (const auto& t : s.taps) n += t.gesture == gesture;
   return n;
 }
 
@@ -505,7 +678,9 @@ std::vector<std::string> TapSweepReport::Summary(const std::set<std::string>& di
   lines.push_back("[Taps] reach: " + std::to_string(Tapped()) + " controls tapped on " + std::to_string(screens.size()) +
                   " screens, " + std::to_string(Worked()) + " did what they are for, " + std::to_string(listed) +
                   " listed display-only, " + std::to_string(unlisted.size()) + " did nothing unlisted, " +
-                  std::to_string(unreached) + " hidden when their turn came");
+                  std::to_string(unreached) + " hidden when their turn came; " +
+                  std::to_string(Gestured(TapSweepTap::Gesture::Drag)) + " of the controls dragged, " +
+                  std::to_string(Gestured(TapSweepTap::Gesture::Hold)) + " held");
   lines.push_back("[Taps] did nothing, not listed display-only: " + Join(unlisted));
   for (const std::string& f : Faults()) lines.push_back("[Taps] fault of " + f);
   for (const std::string& e : strayErrors) lines.push_back("[Taps] error line outside a tap: " + e);
@@ -532,7 +707,7 @@ platform::Task<TapSweepReport> TapSweep::Run(std::vector<std::string> names, int
       if (std::shared_ptr<ui::UIDialog> dialog = ui::UIDialogManager::Instance().GetDialog(name)) {
         screen.shown = dialog->state == ui::State::Visible;
         for (const Target& target : Controls(*dialog)) {
-          if (!done.insert(target.path + (target.link ? "#link" : "")).second) continue;
+          if (!done.insert(target.path + Suffix(target)).second) continue;
           bool gone = false;
           std::shared_ptr<ui::UIDialog> now = ui::UIDialogManager::Instance().GetDialog(name);
           platform::Task<> tap = Tap(name, now, target, home, frames, &screen, &gone);

@@ -1,14 +1,26 @@
 // The tap sweep through the real start-up: a screen's controls tapped through the toolkit's tap, a
-// screen that a tap closed opened again for the controls after it, home back after each screen.
+// screen that a tap closed opened again for the controls after it, home back after each screen;
+// the drags and holds of two small screens made for it, performed through the finger's path and
+// judged as taps are.
 #include "game/sweep/TapSweep.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <map>
+#include <memory>
 #include <string>
 
+#include "game/GameStartup.h"
 #include "game/testing/BootedGameTest.h"
+#include "platform/uitk/DragDropManager.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GSlider.h"
+#include "platform/uitk/LongPressGesture.h"
+#include "platform/uitk/SwipeGesture.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UITemplate.h"
 
 namespace game {
 namespace {
@@ -26,6 +38,89 @@ const TapSweepTap* Find(const TapSweepScreen& screen, const std::string& control
   auto it = std::find_if(screen.taps.begin(), screen.taps.end(), [&](const TapSweepTap& t) { return t.control == control; });
   return it == screen.taps.end() ? nullptr : &*it;
 }
+
+// Two screens on the message box's component, with controls their code adds. The drag screen: a
+// card whose drag ends in a drop where the finger lifts, on the seat beside it ("seated"); a
+// draggable object that nothing listens to; a swipe area ("swiped"); a slider ("bar"). The hold
+// screen: a button repeating its action while held ("held"), a press that shows a tip only while
+// it lasts, and a press that nothing answers.
+class GestureFixture : public ui::UIDialog {
+ protected:
+  template <class T>
+  T* Add(const char* name, float x) {
+    auto o = std::make_shared<T>(name);
+    o->SetXY(x, 400);
+    o->SetSize(60, 60);
+    T* raw = o.get();
+    Content->AddChild(std::move(o));
+    return raw;
+  }
+  platform::GTextField* shown = nullptr;
+  void InitComponent() override { shown = Add<platform::GTextField>("shown", 0); }
+};
+
+class DragFixture : public GestureFixture {
+  void InitComponent() override {
+    GestureFixture::InitComponent();
+    auto* board = Add<platform::GComponent>("board", 100);
+    auto card = std::make_shared<platform::GComponent>("card");
+    card->SetSize(60, 60);
+    card->SetDraggable(true);
+    card->OnDragEnd().Add([c = card.get()](platform::EventContext&) { platform::DropOnTouchTarget(c, std::any(1)); });
+    auto seat = std::make_shared<platform::GObject>("seat");
+    seat->SetXY(200, 0);
+    seat->SetSize(60, 60);
+    seat->OnDrop().Add([this](platform::EventContext&) { shown->SetText("seated"); });
+    board->AddChild(card);
+    board->AddChild(seat);
+    Add<platform::GComponent>("still", 500)->SetDraggable(true);
+    swipe = std::make_unique<platform::SwipeGesture>(Add<platform::GComponent>("ring", 600));
+    swipe->OnEnd().Add([this](platform::EventContext&) { shown->SetText("swiped " + std::to_string(static_cast<int>(swipe->Delta().x))); });
+    auto* bar = Add<platform::GSlider>("bar", 700);
+    bar->OnChanged().Add([this, bar](platform::EventContext&) { shown->SetText("bar " + std::to_string(static_cast<int>(bar->Value()))); });
+  }
+  std::unique_ptr<platform::SwipeGesture> swipe;
+};
+
+class HoldFixture : public GestureFixture {
+  void InitComponent() override {
+    GestureFixture::InitComponent();
+    press = std::make_unique<platform::LongPressGesture>(Add<platform::GButton>("star", 100));
+    press->interval = 0.5f;
+    press->OnAction().Add([this](platform::EventContext&) { shown->SetText("held " + std::to_string(++held)); });
+    auto* info = Add<platform::GObject>("info", 200);
+    auto* tip = Add<platform::GTextField>("tip", 300);
+    tip->SetVisible(false);
+    info->OnTouchBegin().Add([tip](platform::EventContext&) { tip->SetVisible(true); });
+    info->OnTouchEnd().Add([tip](platform::EventContext&) { tip->SetVisible(false); });
+    Add<platform::GObject>("dead", 400)->OnTouchBegin().Add([](platform::EventContext&) {});
+  }
+  std::unique_ptr<platform::LongPressGesture> press;
+  int held = 0;
+};
+
+// The fixtures under their names, on the message box's row; the game's rows stay as they were.
+class TapGestureTest : public TapSweepTest {
+ protected:
+  void SetUp() override {
+    TapSweepTest::SetUp();
+    const ui::UITemplateRow* box = GameStartup::FindUITemplate("MsgDialog");
+    ASSERT_NE(box, nullptr);
+    for (const char* name : {"TapDragFixture", "TapHoldFixture"}) {
+      ui::UITemplateRow& row = rows[name];
+      row = *box;
+      row.Name = row.CodeName = name;
+    }
+    ui::UITemplateSource::SetLookup([this](std::string_view name) -> const ui::UITemplateRow* {
+      if (auto it = rows.find(std::string(name)); it != rows.end()) return &it->second;
+      if (name == BootTestBed::LoginRow().Name) return &BootTestBed::LoginRow();
+      return GameStartup::FindUITemplate(name);
+    });
+    ui::UIDialogManager::Instance().RegisterAllDialog(
+        {ui::MakeDialogType<DragFixture>("TapDragFixture"), ui::MakeDialogType<HoldFixture>("TapHoldFixture")});
+  }
+  std::map<std::string, ui::UITemplateRow> rows;
+};
 
 // Both buttons of the message box close it: the second is tapped on a second opening, and each is
 // tapped once.
@@ -45,6 +140,45 @@ TEST_F(TapSweepTest, AScreenATapClosedIsOpenedAgainForTheControlsAfterIt) {
   }
   EXPECT_TRUE(report.Threw().empty());
   EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("MsgDialog"), nullptr) << "closed after its taps";
+}
+
+TEST_F(TapGestureTest, DragsAndHoldsGoThroughTheFingerAndAreJudgedAsTaps) {
+  const TapSweepReport report = Sweep({"TapDragFixture", "TapHoldFixture"});
+  ASSERT_EQ(report.screens.size(), 2u);
+  struct Case {
+    std::size_t screen;
+    const char* control;
+    TapSweepTap::Gesture gesture;
+    TapSweepTap::Did did;
+  };
+  using G = TapSweepTap::Gesture;
+  using D = TapSweepTap::Did;
+  const Case cases[] = {
+      {0, "board.card#drag", G::Drag, D::Changed},  // dropped on the seat where the finger lifted
+      {0, "still#drag", G::Drag, D::Nothing},
+      {0, "ring#drag", G::Drag, D::Changed},
+      {0, "bar#drag", G::Drag, D::Changed},
+      {1, "star#hold", G::Hold, D::Changed},  // held past the long press's time
+      {1, "info#hold", G::Hold, D::Changed},  // its tip showed while the press lasted
+      {1, "dead#hold", G::Hold, D::Nothing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    const TapSweepScreen& screen = report.screens[c.screen];
+    EXPECT_TRUE(screen.shown);
+    EXPECT_TRUE(screen.backHome);
+    const TapSweepTap* tap = Find(screen, c.control);
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap->gesture, c.gesture);
+    EXPECT_EQ(tap->did, c.did);
+    EXPECT_FALSE(tap->threw);
+  }
+  EXPECT_EQ(report.Gestured(G::Drag), 4);
+  EXPECT_EQ(report.Gestured(G::Hold), 3);
+  const std::vector<std::string> idle = report.Idle();
+  EXPECT_NE(std::find(idle.begin(), idle.end(), "TapDragFixture/still#drag"), idle.end());
+  EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Taps] dragged TapDragFixture/board.card: changed the screen"));
+  EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Taps] held TapHoldFixture/star: changed the screen"));
 }
 
 // A report's figures: every tap that did nothing is either listed display-only or named.
@@ -70,7 +204,7 @@ TEST(TapSweepReportTest, TheReachNamesEveryIdleTapThatIsNotListed) {
   EXPECT_EQ(report.Worked(), 1) << "an opened screen that shows nothing did not do what it is for";
   EXPECT_NE(std::find(lines.begin(), lines.end(),
                       "[Taps] reach: 4 controls tapped on 1 screens, 1 did what they are for, 1 listed display-only, 1 did "
-                      "nothing unlisted, 0 hidden when their turn came"),
+                      "nothing unlisted, 0 hidden when their turn came; 0 of the controls dragged, 0 held"),
             lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "[Taps] did nothing, not listed display-only: S/frame"), lines.end());
 }
