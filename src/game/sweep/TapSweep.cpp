@@ -347,9 +347,9 @@ constexpr float kDragReach = 120;
 constexpr double kHoldSeconds = platform::LongPressGesture::TRIGGER + 0.3;
 constexpr int kHoldFrames = 300;
 
-// Where a drag of `o` goes: onto another draggable object beside it (a seat, a tab: the swap the
-// screen offers), else onto the first object of the screen that takes a drop; null when there is
-// neither.
+// Where a drag of `o` goes: onto another draggable object beside it (a seat), else onto one of
+// its name elsewhere on the screen (the handle of another plan tab: the swap the screen offers),
+// else onto the first object of the screen that takes a drop; null when there is none of these.
 platform::GObject* DropPlace(const ui::UIDialog& dialog, platform::GObject& o) {
   if (platform::GComponent* parent = o.Parent()) {
     for (int i = 0; i < parent->NumChildren(); ++i) {
@@ -357,23 +357,24 @@ platform::GObject* DropPlace(const ui::UIDialog& dialog, platform::GObject& o) {
       if (c && c != &o && c->Draggable() && c->TakesTap()) return c;
     }
   }
-  platform::GObject* found = nullptr;
+  platform::GObject* namesake = nullptr;
+  platform::GObject* drop = nullptr;
   std::function<void(platform::GComponent&)> walk = [&](platform::GComponent& com) {
-    for (int i = 0; i < com.NumChildren() && !found; ++i) {
+    for (int i = 0; i < com.NumChildren() && !namesake; ++i) {
       platform::GObject* c = com.GetChildAt(i);
       if (!c || c == &o) continue;
       platform::GComponent* sub = c->AsCom();
-      const bool holdsIt = sub && sub->IsAncestorOf(&o);
-      if (!holdsIt && !c->OnDrop().IsEmpty() && c->TakesTap()) {
-        found = c;
-      } else if (sub) {
-        walk(*sub);
+      if (c->Draggable() && c->Name() == o.Name() && c->TakesTap()) {
+        namesake = c;
+        break;
       }
+      if (!drop && !c->OnDrop().IsEmpty() && !(sub && sub->IsAncestorOf(&o)) && c->TakesTap()) drop = c;
+      if (sub) walk(*sub);
     }
   };
   for (const auto& [prefix, root] : Roots(dialog))
-    if (!found) walk(*root);
-  return found;
+    if (!namesake) walk(*root);
+  return namesake ? namesake : drop;
 }
 
 // Drags or holds `control` as a finger does (platform::touch: down, moved, lifted; a slider's
