@@ -77,11 +77,15 @@ void Blackboard::BindVariables(IPropertyMapping* mapping) {
     lookups.boardSize = order_.size();
     lookups.generation = mapping->generation();
     lookups.created = mapping->created();
-    lookups.found.clear();
-    for (VariableBase* v : order_) lookups.found.push_back(mapping->Find(v->name(), v->varType()));
+    lookups.Clear();
+    for (VariableBase* v : order_) lookups.Push(mapping->Find(v->name(), v->varType()));
   }
-  VariableBase* const* found = lookups.found.data();
-  for (std::size_t i = 0, n = order_.size(); i < n; ++i) order_[i]->BindThrough(mapping, found[i]);
+  const std::size_t n = order_.size();
+  // The store's values are read and written right after the binding, each in a
+  // record of its own: asked for together here, their loads overlap.
+  for (std::size_t i = 0; i < n; ++i)
+    if (VariableBase* found = lookups.At(i)) __builtin_prefetch(reinterpret_cast<const char*>(found) + sizeof(VariableBase));
+  for (std::size_t i = 0; i < n; ++i) order_[i]->BindThrough(mapping, lookups.At(i));
 }
 
 void Blackboard::UnBind() {

@@ -64,7 +64,22 @@ class IPropertyMapping {
     std::size_t boardSize = 0;
     std::uint64_t generation = 0;
     std::uint64_t created = 0;
-    std::vector<VariableBase*> found;
+    // Kept in the store's own record up to kInline variables (a graph's handful),
+    // so a binding reads no further allocation.
+    static constexpr std::size_t kInline = 8;
+    std::size_t count = 0;
+    VariableBase* inlineFound[kInline] = {};
+    std::vector<VariableBase*> moreFound;
+    void Clear() {
+      count = 0;
+      moreFound.clear();
+    }
+    void Push(VariableBase* v) {
+      if (count < kInline) inlineFound[count] = v;
+      else moreFound.push_back(v);
+      ++count;
+    }
+    VariableBase* At(std::size_t i) const { return i < kInline ? inlineFound[i] : moreFound[i - kInline]; }
   };
   BoardLookups& boardLookups() { return boardLookups_; }
 
