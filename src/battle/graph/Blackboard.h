@@ -28,6 +28,7 @@ class Blackboard {
   using VariableMap = std::map<std::string, std::shared_ptr<VariableBase>, std::less<>>;
 
   Blackboard() = default;
+  ~Blackboard();
   Blackboard(const Blackboard&) = delete;
   Blackboard& operator=(const Blackboard&) = delete;
 
@@ -79,8 +80,20 @@ class Blackboard {
     return true;
   }
 
-  // Every variable binds to `mapping` (InitializePropertyBindingX).
-  void InitializePropertiesBindingX(const std::shared_ptr<IPropertyMapping>& mapping, bool settoObj);
+  // Every variable binds to `mapping` (InitializePropertyBindingX); the
+  // blackboard holds the mapping once for all of them.
+  void InitializePropertiesBindingX(const std::shared_ptr<IPropertyMapping>& mapping, bool settoObj) {
+    (void)settoObj;
+    if (mapping && boundStore_ != mapping) boundStore_ = mapping;
+    BindVariables(mapping.get());
+  }
+  // The same for a store of a derived class, without a converted copy of its pointer.
+  template <class M>
+  void InitializePropertiesBindingX(const std::shared_ptr<M>& mapping, bool settoObj) {
+    (void)settoObj;
+    if (mapping && boundStore_ != mapping) boundStore_ = mapping;
+    BindVariables(mapping.get());
+  }
   // Every variable drops its binding.
   void UnBind();
   // Same-named variables of the same kind take the source's values, others are
@@ -94,7 +107,17 @@ class Blackboard {
   std::vector<std::function<void(VariableBase&)>> onVariableRemoved;
 
  private:
+  // Binds every variable to `store` (null: unbinds them); the caller set boundStore_.
+  void BindVariables(IPropertyMapping* store);
+  // A variable leaves: it takes its own hold of the store it is bound to through this blackboard.
+  void LetGo(VariableBase& variable) const { variable.KeepStore(boundStore_); }
+  void NoteOrder();
+
   VariableMap _variables;
+  // The variables in the map's order, for the binding's walk.
+  std::vector<VariableBase*> order_;
+  // The store the variables were last bound to through this blackboard.
+  std::shared_ptr<IPropertyMapping> boundStore_;
   BlackboardType _bbType = BlackboardType::Local;
   Blackboard* parent_ = nullptr;
   std::uint64_t version_ = 0;

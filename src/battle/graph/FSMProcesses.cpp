@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <string_view>
+#include <typeinfo>
 
 #include "battle/bullet/BulletHelper.h"
 #include "battle/core/Actor.h"
@@ -143,8 +144,11 @@ void FSMBullet::OnStart(BulletEntity& bullet) {
 }
 
 void FSMBullet::OnUpdate(BulletEntity& bullet, float deltaTime) {
-  const FSMBulletData* config = dynamic_cast<const FSMBulletData*>(bullet.processConfig.get());
-  if (!config || !config->OnUpdate) return;
+  // The class is final: its exact type is what a dynamic_cast would accept, for less.
+  const IProcessConfig* slot = bullet.processConfig.get();
+  if (!slot || typeid(*slot) != typeid(FSMBulletData)) return;
+  const auto* config = static_cast<const FSMBulletData*>(slot);
+  if (!config->OnUpdate) return;
   const std::int32_t d = GetWorld().frame - bullet.createFrame;
   const bool raise = config->Frame == 0 ? d == 0 : config->Frame == -1 ? true : config->Frame > 0 && d % config->Frame == 0;
   if (!raise) return;

@@ -369,7 +369,7 @@ bool FSM::HasAnyStateRunning() const {
   return false;
 }
 
-void FSM::ResetStacks() {
+void FSM::ResetStackedStates() {
   for (FSMState* s : stateStack) s->Reset(RESET::NONE);
   stateStack.clear();
 }

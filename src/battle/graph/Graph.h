@@ -264,7 +264,9 @@ class FSM final : public Graph {
   bool HasAnyStateRunning() const;
   // An instant graph only resets its stacks (it stays running); others stop.
   void StopX(bool success);
-  void ResetStacks();
+  void ResetStacks() {
+    if (!stateStack.empty()) ResetStackedStates();
+  }
 
  protected:
   void OnGraphStarted(GraphEvent graphStart) override;
@@ -272,6 +274,7 @@ class FSM final : public Graph {
   void OnGraphStoped() override;
 
  private:
+  void ResetStackedStates();
   // Step 3 of a pass: another pass at once when the state or the graph is instant.
   bool WantsNextPass(const FSMState& state) const { return state.instantNext || InstantNext; }
 };

@@ -512,6 +512,47 @@ TEST(GraphHostingTest, ABlackboardFollowsEachStoreItIsBoundTo) {
   BatFSMMapping::Release(b);
 }
 
+// A blackboard holds the store it bound its variables to: a variable it lets go
+// while bound (removed, replaced by another kind, or the blackboard gone) keeps
+// that store alive and goes on reading and writing it, also after the
+// blackboard moved on to another store.
+TEST(GraphHostingTest, AVariableLeavingItsBlackboardKeepsItsStore) {
+  std::shared_ptr<graph::VariableBase> removed, replaced, survivor;
+  auto other = BatFSMMapping::Alloc();
+  {
+    auto store = BatFSMMapping::Alloc();
+    graph::Blackboard board;
+    board.AddVariable<int>("a", 0);
+    board.AddVariable<int>("b", 0);
+    board.AddVariable<int>("c", 0);
+    board.InitializePropertiesBindingX(store, false);
+    board.GetVariable<int>("a")->SetValue(1);
+    board.GetVariable<int>("b")->SetValue(2);
+    board.GetVariable<int>("c")->SetValue(3);
+    removed = board.variables().at("a");
+    replaced = board.variables().at("b");
+    survivor = board.variables().at("c");
+    board.RemoveVariable("a");
+    board.AddVariable<float>("b", 0);
+    board.InitializePropertiesBindingX(other, false);
+    store.reset();
+  }
+  auto value = [](const std::shared_ptr<graph::VariableBase>& v) {
+    return static_cast<graph::Variable<int>&>(*v).GetValue();
+  };
+  EXPECT_EQ(value(removed), 1);
+  EXPECT_EQ(value(replaced), 2);
+  EXPECT_EQ(value(survivor), 0) << "bound to the other store when the blackboard went";
+  static_cast<graph::Variable<int>&>(*removed).SetValue(7);
+  EXPECT_EQ(value(removed), 7);
+  EXPECT_EQ(value(replaced), 2);
+  EXPECT_EQ(other->GetValue<int>("a"), 0);
+  removed.reset();
+  replaced.reset();
+  survivor.reset();
+  BatFSMMapping::Release(other);
+}
+
 // A bound variable reads and writes the store it is bound to now: after a
 // rebinding, after its store is emptied (as the pool does before handing it to
 // another unit), and through a name that holds another kind there.

@@ -48,6 +48,11 @@ class GraphOwner {
   // Only for a stopped graph unless forced: the variables back to the asset's.
   void ResetBlackboard(bool force);
   void BindPropertyMapping(const std::shared_ptr<graph::IPropertyMapping>& mapping);
+  // The same for a store of a derived class (a unit's value store), without a converted copy of its pointer.
+  template <class M>
+  void BindPropertyMapping(const std::shared_ptr<M>& mapping) {
+    if (graph::Blackboard* bb = blackboard()) bb->InitializePropertiesBindingX(mapping, false);
+  }
   // FSMHelper::SetVariableValue<std::int32_t> on the graph's blackboard, for the
   // ids a start hands its graph ("self", "caster", ...: `name` is one of the
   // FSMVariableNames constants): the variable found by the last write of that

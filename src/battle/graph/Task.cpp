@@ -9,10 +9,9 @@ namespace battle::graph {
 
 // ---- Task --------------------------------------------------------------------
 
-bool Task::Set(BattleWorld* agent, Blackboard* blackboard) {
-  (void)blackboard;
-  if (_hasAgent && agent == _currentAgent) return _isInitSuccess;
-  return Initialize(agent);
+void Task::SetOwnerSystem(Graph* graph) {
+  _ownerSystem = graph;
+  ownerClock_ = graph ? &graph->elapsedTime : nullptr;
 }
 
 bool Task::Initialize(BattleWorld* agent) {
@@ -37,47 +36,6 @@ void Task::GraphError(const std::string& what) const { throw GraphDataError(type
 float ActionTask::elapsedTime() const {
   if (!isRunning()) return 0.0f;
   return (_ownerSystem ? _ownerSystem->elapsedTime : 0.0f) - timeStarted_;
-}
-
-Status ActionTask::Execute(BattleWorld* agent, Blackboard* blackboard) {
-  if (_isUserDisabled) return Status::Optional;
-  isPaused_ = false;
-  errorCode = 0;
-  if (status_ == Status::Running) {
-    OnUpdate();
-    return status_;
-  }
-  if (latch_) {
-    latch_ = false;
-    return status_;
-  }
-  if (!Set(agent, blackboard)) {
-    status_ = Status::Failure;
-    return Status::Failure;
-  }
-  timeStarted_ = _ownerSystem ? _ownerSystem->elapsedTime : 0.0f;
-  status_ = Status::Running;
-  OnExecute();
-  if (status_ == Status::Running) OnUpdate();
-  latch_ = false;
-  return status_;
-}
-
-void ActionTask::EndAction(std::optional<bool> success, RESET flag) {
-  if (flag != RESET::STOP) {
-    if (flag == RESET::SELF && delaySuccessFinish && success == true) return;
-    if (status_ != Status::Running) return;
-  }
-  if (success) {
-    latch_ = true;
-    status_ = *success ? Status::Success : Status::Failure;
-  } else {
-    latch_ = false;
-    if (status_ == Status::Running) status_ = Status::Resting;
-  }
-  isPaused_ = false;
-  OnStop(!success.has_value(), flag);
-  if (flag == RESET::CHANGE_NODE || flag == RESET::STACK_JUMP) OnExitNode();
 }
 
 void ActionTask::Pause() {
@@ -126,7 +84,8 @@ void ConditionTask::Disable() {
 
 void ActionList::OnExecute() {
   currentActionIndex_ = 0;
-  finishedIndeces_.assign(actions.size(), false);
+  // Only the parallel mode reads which actions finished.
+  if (executionMode == ActionsExecutionMode::ActionsRunInParallel) finishedIndeces_.assign(actions.size(), false);
   if (executionMode == ActionsExecutionMode::ParallelDurationBaseOn && durationBaseOnIndex >= 0) {
     for (std::size_t i = 0; i < actions.size(); ++i)
       if (static_cast<std::int32_t>(i) != durationBaseOnIndex) actions[i]->delaySuccessFinish = true;
@@ -159,6 +118,7 @@ void ActionList::OnUpdate() {
       return;
     case ActionsExecutionMode::ActionsRunInParallel: {
       bool all = true;
+      if (finishedIndeces_.size() != actions.size()) finishedIndeces_.assign(actions.size(), false);
       for (std::size_t i = 0; i < actions.size(); ++i) {
         if (finishedIndeces_[i]) continue;
         ActionTask& action = *actions[i];
@@ -212,8 +172,12 @@ void ActionList::EndAction(std::optional<bool> success, RESET flag) {
 void ActionList::OnStop(bool interrupted, RESET flag) {
   (void)interrupted;
   (void)flag;
-  for (auto& action : actions)
-    if (!action->_isUserDisabled) action->EndAction(std::nullopt, childFlag_);
+  // Under these flags an action that does not run ends nothing (a list included), so its call is skipped.
+  const bool endsOnlyRunning = childFlag_ != RESET::STOP && childFlag_ != RESET::CHANGE_NODE && childFlag_ != RESET::STACK_JUMP;
+  for (auto& action : actions) {
+    if (action->_isUserDisabled || (endsOnlyRunning && !action->isRunning())) continue;
+    action->EndAction(std::nullopt, childFlag_);
+  }
 }
 
 void ActionList::OnPause() {

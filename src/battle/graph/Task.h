@@ -52,14 +52,18 @@ class Task {
 
   // Binds the task to an agent: the last initialisation's result when the agent
   // is the same, else Initialize(agent).
-  bool Set(BattleWorld* agent, Blackboard* blackboard);
+  bool Set(BattleWorld* agent, Blackboard* blackboard) {
+    (void)blackboard;
+    if (_hasAgent && agent == _currentAgent) return _isInitSuccess;
+    return Initialize(agent);
+  }
   bool Initialize(BattleWorld* agent);
 
   // The current agent (the battle world), null when none.
   BattleWorld* agent() const { return _currentAgent; }
   Blackboard* blackboard() const;
   Graph* ownerSystem() const { return _ownerSystem; }
-  void SetOwnerSystem(Graph* graph) { _ownerSystem = graph; }
+  void SetOwnerSystem(Graph* graph);
   std::int32_t GetErrorCode() const { return errorCode; }
 
   bool _isUserDisabled = false;
@@ -74,6 +78,8 @@ class Task {
   [[noreturn]] void GraphError(const std::string& what) const;
 
   Graph* _ownerSystem = nullptr;
+  // The owner graph's elapsed time (null without owner), read where the graph's class is not known.
+  const float* ownerClock_ = nullptr;
   BattleWorld* _currentAgent = nullptr;
   bool _hasAgent = false;
   bool _isInitSuccess = false;
@@ -89,12 +95,50 @@ class ActionTask : public Task {
   // Graph seconds since the task started running; 0 when it does not run.
   float elapsedTime() const;
 
-  Status Execute(BattleWorld* agent, Blackboard* blackboard);
+  // Runs the action once: its start (OnExecute, then OnUpdate while it runs) or, while it runs, OnUpdate.
+  Status Execute(BattleWorld* agent, Blackboard* blackboard) {
+    if (_isUserDisabled) return Status::Optional;
+    isPaused_ = false;
+    errorCode = 0;
+    if (status_ == Status::Running) {
+      OnUpdate();
+      return status_;
+    }
+    if (latch_) {
+      latch_ = false;
+      return status_;
+    }
+    if (!Set(agent, blackboard)) {
+      status_ = Status::Failure;
+      return Status::Failure;
+    }
+    timeStarted_ = ownerClock_ ? *ownerClock_ : 0.0f;
+    status_ = Status::Running;
+    OnExecute();
+    if (status_ == Status::Running) OnUpdate();
+    latch_ = false;
+    return status_;
+  }
   void EndAction() { EndAction(true); }
   void EndAction(bool success) { EndAction(success, RESET::SELF); }
   // Ends the action: with a success value it is latched as Success/Failure;
   // without, a running action rests. Only a running action ends, unless STOP.
-  virtual void EndAction(std::optional<bool> success, RESET flag);
+  virtual void EndAction(std::optional<bool> success, RESET flag) {
+    if (flag != RESET::STOP) {
+      if (flag == RESET::SELF && delaySuccessFinish && success == true) return;
+      if (status_ != Status::Running) return;
+    }
+    if (success) {
+      latch_ = true;
+      status_ = *success ? Status::Success : Status::Failure;
+    } else {
+      latch_ = false;
+      if (status_ == Status::Running) status_ = Status::Resting;
+    }
+    isPaused_ = false;
+    OnStop(!success.has_value(), flag);
+    if (flag == RESET::CHANGE_NODE || flag == RESET::STACK_JUMP) OnExitNode();
+  }
   void ErrorAction(std::int32_t code) {
     EndAction(false);
     errorCode = code;

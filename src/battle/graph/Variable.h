@@ -64,7 +64,22 @@ class IPropertyMapping {
     std::size_t boardSize = 0;
     std::uint64_t generation = 0;
     std::uint64_t created = 0;
-    std::vector<VariableBase*> found;
+    // Kept in the store's own record up to kInline variables (a graph's handful),
+    // so a binding reads no further allocation.
+    static constexpr std::size_t kInline = 8;
+    std::size_t count = 0;
+    VariableBase* inlineFound[kInline] = {};
+    std::vector<VariableBase*> moreFound;
+    void Clear() {
+      count = 0;
+      moreFound.clear();
+    }
+    void Push(VariableBase* v) {
+      if (count < kInline) inlineFound[count] = v;
+      else moreFound.push_back(v);
+      ++count;
+    }
+    VariableBase* At(std::size_t i) const { return i < kInline ? inlineFound[i] : moreFound[i - kInline]; }
   };
   BoardLookups& boardLookups() { return boardLookups_; }
 
@@ -89,14 +104,36 @@ class VariableBase {
   const std::string& name() const { return _name; }
   virtual ValueType varType() const = 0;
   // Bound to a property mapping (reads and writes go there).
-  virtual bool isDataBound() const = 0;
-  // While the program runs: the mapping becomes `mapping`; a variable with no
-  // accessors yet gets the mapping's as its accessors.
-  virtual void InitializePropertyBindingX(const std::shared_ptr<IPropertyMapping>& mapping, bool settoObj) = 0;
-  // InitializePropertyBindingX, with `found` (the mapping's Find of this
+  bool isDataBound() const { return store_ != nullptr; }
+  // While the program runs: the mapping becomes `mapping` (held by the
+  // variable); a variable with no accessors yet gets the mapping's as its accessors.
+  void InitializePropertyBindingX(const std::shared_ptr<IPropertyMapping>& mapping, bool settoObj) {
+    (void)settoObj;
+    ownStore_ = mapping;
+    Rebind(mapping.get());
+  }
+  // Binds to `store` for a blackboard that holds the store while this variable
+  // is one of its own (the blackboard hands the hold over when it lets the
+  // variable go, see KeepStore), with `found` (the store's Find of this
   // variable's name and kind, or null: looked up on first use) as its stored one.
-  virtual void BindFound(const std::shared_ptr<IPropertyMapping>& mapping, VariableBase* found) = 0;
-  virtual void UnBind() = 0;
+  void BindThrough(IPropertyMapping* store, VariableBase* found) {
+    if (ownStore_) ownStore_.reset();
+    Rebind(store);
+    if (found && store) {
+      stored_ = found;
+      storedGeneration_ = store->generation();
+    }
+  }
+  // Takes a hold of its store when `holder` is the store it is bound to and it
+  // holds none itself (a blackboard letting a bound variable go).
+  void KeepStore(const std::shared_ptr<IPropertyMapping>& holder) {
+    if (store_ && !ownStore_ && store_ == holder.get()) ownStore_ = holder;
+  }
+  void UnBind() {
+    ownStore_.reset();
+    store_ = nullptr;
+    storedGeneration_ = 0;
+  }
   // Back to the kind's default value (the variable's own value).
   virtual void ResetToDefault() = 0;
   // A new unbound variable with this one's name and own value.
@@ -126,6 +163,23 @@ class VariableBase {
  protected:
   std::string _name;
   int lastListener_ = 0;
+  // The bound store (null: unbound): held by ownStore_ or by the blackboard that bound it.
+  IPropertyMapping* store_ = nullptr;
+  std::shared_ptr<IPropertyMapping> ownStore_;
+  // The bound store's variable of this name (null: it holds another kind),
+  // looked up once for each generation of the store: a graph reads and writes
+  // its variables many times a start, and a lookup by name costs a hash.
+  mutable VariableBase* stored_ = nullptr;
+  // 0: nothing looked up since the binding.
+  mutable std::uint64_t storedGeneration_ = 0;
+
+ private:
+  void Rebind(IPropertyMapping* store) {
+    if (store_ != store) {
+      store_ = store;
+      storedGeneration_ = 0;
+    }
+  }
 };
 
 // The kinds an Object holds as themselves.
@@ -140,47 +194,24 @@ class Variable final : public VariableBase {
   explicit Variable(std::string name, T value = T{}) : VariableBase(std::move(name)), _value(std::move(value)) {}
 
   ValueType varType() const override { return KindOf<T>; }
-  bool isDataBound() const override { return mapped_; }
 
   T GetValue() const {
-    if (!mapped_) return _value;
+    if (!store_) return _value;
     const Variable<T>* stored = Stored();
     return stored ? stored->_value : T{};
   }
   void SetValue(const T& v) {
     if (!onValueChanged.empty()) {
-      if (ValueEquals(v, GetValue())) return;
-      _value = v;
-      if (mapped_) StoreValue(v);
-      for (auto listeners = onValueChanged; auto& [id, f] : listeners) f();
+      SetValueTellingListeners(v);
       return;
     }
     _value = v;
-    if (mapped_) StoreValue(v);
+    if (store_) StoreValue(v);
   }
   // The variable's own value, whatever it is bound to.
   T& Own() { return _value; }
   const T& Own() const { return _value; }
 
-  void InitializePropertyBindingX(const std::shared_ptr<IPropertyMapping>& mapping, bool) override {
-    if (_mapping != mapping) {
-      _mapping = mapping;
-      storedGeneration_ = 0;
-    }
-    mapped_ = _mapping != nullptr;
-  }
-  void BindFound(const std::shared_ptr<IPropertyMapping>& mapping, VariableBase* found) override {
-    InitializePropertyBindingX(mapping, false);
-    if (found && _mapping) {
-      stored_ = static_cast<Variable<T>*>(found);
-      storedGeneration_ = _mapping->generation();
-    }
-  }
-  void UnBind() override {
-    _mapping.reset();
-    mapped_ = false;
-    storedGeneration_ = 0;
-  }
   void ResetToDefault() override { _value = T{}; }
   std::shared_ptr<VariableBase> Clone() const override {
     auto v = std::make_shared<Variable<T>>(_name, _value);
@@ -220,26 +251,24 @@ class Variable final : public VariableBase {
   }
 
  private:
-  // The bound store's variable of this name (null: it holds another kind),
-  // looked up once for each generation of the store: a graph reads and writes
-  // its variables many times a start, and a lookup by name costs a hash.
+  void SetValueTellingListeners(const T& v) {
+    if (ValueEquals(v, GetValue())) return;
+    _value = v;
+    if (store_) StoreValue(v);
+    for (auto listeners = onValueChanged; auto& [id, f] : listeners) f();
+  }
   Variable<T>* Stored() const {
-    if (storedGeneration_ != _mapping->generation()) {
-      stored_ = static_cast<Variable<T>*>(_mapping->GetInternal(_name, KindOf<T>));
-      storedGeneration_ = _mapping->generation();
+    if (storedGeneration_ != store_->generation()) {
+      stored_ = store_->GetInternal(_name, KindOf<T>);
+      storedGeneration_ = store_->generation();
     }
-    return stored_;
+    return static_cast<Variable<T>*>(stored_);
   }
   void StoreValue(const T& v) {
     if (Variable<T>* stored = Stored()) stored->_value = v;
   }
 
   T _value;
-  std::shared_ptr<IPropertyMapping> _mapping;
-  bool mapped_ = false;
-  mutable Variable<T>* stored_ = nullptr;
-  // 0: nothing looked up since the binding.
-  mutable std::uint64_t storedGeneration_ = 0;
 };
 
 template <class T>
