@@ -102,7 +102,8 @@ TEST(ChampHelperTest, TheRoundWindowsIncludeTheirBounds) {
   EXPECT_FALSE(ChampHelper::InRoundDuration()) << "no season";
 }
 
-// The local server's schedule pairs the player (uid 1001) with 2001 in group 3, pairing 2 of Round8.
+// The local server's schedule pairs the player (uid 1001) with 2001 in group 3, pairing 2 of Round8,
+// and has one finished Round32 match of two others (2001 and 2004) in group 2.
 TEST(ChampHelperTest, TheBracketQuestionsOverTheServersSchedule) {
   ChampTestBed bed;
   bed.LogIn("t-ann");
@@ -120,9 +121,10 @@ TEST(ChampHelperTest, TheBracketQuestionsOverTheServersSchedule) {
   EXPECT_NE(ChampHelper::GetGroupInfo(3, 2, pbproto::ChampCombatRoundType::Round8), nullptr);
   EXPECT_EQ(ChampHelper::GetGroupInfo(3, 2, pbproto::ChampCombatRoundType::Round4), nullptr);
   EXPECT_TRUE(ChampHelper::HasMyRoundInfo("1001", 3));
-  EXPECT_FALSE(ChampHelper::HasMyRoundInfo("1001", 2));
+  EXPECT_FALSE(ChampHelper::HasMyRoundInfo("1001", 2)) << "group 2's match is of two others";
   EXPECT_TRUE(ChampHelper::HadBattleData(pbproto::ChampCombatRoundType::Round8));
-  EXPECT_FALSE(ChampHelper::HadBattleData(pbproto::ChampCombatRoundType::Round32));
+  EXPECT_TRUE(ChampHelper::HadBattleData(pbproto::ChampCombatRoundType::Round32));
+  EXPECT_FALSE(ChampHelper::HadBattleData(pbproto::ChampCombatRoundType::Round16));
   bed.SetNow(kNow + 100);
   EXPECT_FALSE(ChampHelper::IsRoundTurn()) << "from the second the rounds start";
 }

@@ -569,7 +569,7 @@ TEST_F(LodeScreensTest, TheMarkPageFollowsThePermissionAndTheClickLeavesItToTheS
   ASSERT_TRUE(pit);
   bed_.StepFrames(2);
   EXPECT_EQ(pit->markstate->SelectedIndex(), 0);
-  pit->ClickMark();
+  pit->Mark->FireClick();
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Game().ReceivedOf("ClanMiningSetRequest").empty(); }))
       << "the click does not test the permission";
   EXPECT_TRUE(SentOf<pbproto::ClanMiningSetRequest>("ClanMiningSetRequest").at(0).mark);
@@ -581,7 +581,7 @@ TEST_F(LodeScreensTest, TheMarkPageFollowsThePermissionAndTheClickLeavesItToTheS
   bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001", "titile": 1}]})");
   pit->Refresh();
   EXPECT_EQ(pit->markstate->SelectedIndex(), 1);
-  pit->ClickMark();
+  pit->Mark->FireClick();
   ASSERT_TRUE(bed_.StepUntil([&] { return pit->markstate->SelectedIndex() == 2; }));
   EXPECT_TRUE(SentOf<pbproto::ClanMiningSetRequest>("ClanMiningSetRequest").at(sentBefore).mark);
   // Two other slots marked already: an unmarked slot cannot take a third.
@@ -589,7 +589,7 @@ TEST_F(LodeScreensTest, TheMarkPageFollowsThePermissionAndTheClickLeavesItToTheS
                                                                     {"MiningID": 2, "Slot": 1, "Mark": true}]})");
   EXPECT_EQ(pit->markstate->SelectedIndex(), 1);
   home::HomeTestBed::Tips().clear();
-  pit->ClickMark();
+  pit->Mark->FireClick();
   bed_.StepFrames(3);
   ASSERT_FALSE(home::HomeTestBed::Tips().empty());
   EXPECT_EQ(home::HomeTestBed::Tips().back(), "MiningMarkFull");
@@ -774,7 +774,7 @@ TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   ASSERT_TRUE(free->btnBuy->Content());
   EXPECT_EQ(free->btnBuy->Content()->Title(), "FreeName");
   // The free good goes through the cash flow at price 0.
-  free->ClickGet();
+  free->btnBuy->Content()->FireClick();
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Game().ReceivedOf("PayStartRequest").empty(); }));
   EXPECT_EQ(SentOf<pbproto::PayStartRequest>("PayStartRequest").back().payType, pbproto::PayType::PayDefault);
   // A good not sold for cash goes straight to the video path; with the month card no video plays
@@ -790,7 +790,7 @@ TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   }
   ASSERT_NE(video, nullptr);
   EXPECT_EQ(video->adState->SelectedIndex(), 2) << "no claim yet, the month card active";
-  video->ClickGet();
+  video->btnAd->FireClick();
   ASSERT_TRUE(bed_.StepUntil([&] { return SentOf<pbproto::PayStartRequest>("PayStartRequest").size() == 2; }));
   EXPECT_EQ(SentOf<pbproto::PayStartRequest>("PayStartRequest").back().payType, pbproto::PayType::PayAd);
   EXPECT_EQ(SentOf<pbproto::PayStartRequest>("PayStartRequest").back().goodsID, "501");

@@ -141,15 +141,15 @@ TEST_F(MiniGame24DialogTest, ABlockedPigRunsFortyEightPixelsAndLosesWithoutARepo
   EXPECT_EQ(game->resRoot->GetChildAt(game->resRoot->NumChildren() - 1), door);
 
   const float y0 = blocked->Y();
-  blocked->Tap();
-  door->Tap();  // ignored while the first pig runs
+  blocked->FireClick();
+  door->FireClick();  // ignored while the first pig runs
   EXPECT_FALSE(door->isMove);
   logictest::Run(bed_, 0.2);
   EXPECT_FLOAT_EQ(blocked->Y(), y0 - 48);
   EXPECT_TRUE(game->isGameOver);
   EXPECT_TRUE(game->_resultPanel->visible());
   EXPECT_TRUE(game->_resultPanel->_iconLose->Visible());
-  blocked->Tap();  // a pig runs once
+  blocked->FireClick();  // a pig runs once
   EXPECT_TRUE(logictest::Sent(bed_).empty());
 }
 
@@ -159,7 +159,7 @@ TEST_F(MiniGame24DialogTest, APigLeavingThroughTheDoorWinsAfterItsRunAndReportsO
   ASSERT_EQ(game->Pigs().size(), 1u);
   Pig* pig = game->Pigs()[0];
   const float y0 = pig->Y();
-  pig->Tap();
+  pig->FireClick();
   EXPECT_EQ(game->pigsty->Count, 1);
   EXPECT_EQ(pig->row, 0);  // over the door and the border floor to the map's edge
   logictest::Run(bed_, 0.5);

@@ -110,7 +110,7 @@ TEST_F(MiniGame70DialogTest, TheButtonsTurnTheNextPlatformUntilTheRunnerFalls) {
   EXPECT_FALSE(game->IsWon());
   EXPECT_TRUE(game->_resultPanel->_iconLose->Visible());
   EXPECT_FALSE(game->_btnLeft->Touchable());
-  game->OnLeftButtonClicked();  // after the end
+  game->_btnLeft->FireClick();  // after the end
   EXPECT_TRUE(gamekit::SentRequests(bed_).empty());
 }
 
