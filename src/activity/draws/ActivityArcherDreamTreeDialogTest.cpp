@@ -102,7 +102,6 @@ TEST_F(ArcherDreamTreeDialogTest, ASingleDrawShootsInHalfASecondAndEndsWithTheRe
 TEST_F(ArcherDreamTreeDialogTest, AFiveShootsEverySixthOfASecond) {
   auto d = Open();
   ASSERT_TRUE(d);
-  d->_isfive->SetSelected(true);
   d->_isfive->FireClick();
   EXPECT_TRUE(ButterflyDreamHelper::IsFive);
   bed_.Loop().StepFrames(61);

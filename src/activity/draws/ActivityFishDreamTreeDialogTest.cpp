@@ -75,7 +75,6 @@ TEST_F(FishDreamTreeDialogTest, TheClickTimerRefusesTheFirstFrameAndEveryClickFo
 TEST_F(FishDreamTreeDialogTest, AFiveWithoutTheGrandPrizeHitsEveryTenthOfASecond) {
   auto d = Open();
   ASSERT_TRUE(d);
-  d->_isfive->SetSelected(true);
   d->_isfive->FireClick();
   EXPECT_TRUE(ButterflyDreamHelper::IsFive);
   bed_.Loop().StepFrames(61);

@@ -32,8 +32,10 @@ constexpr std::int32_t kRegionPacket = 930003;   // the region red packet held i
 }  // namespace
 
 void AddSeasonsSampleArguments(SampleArgumentMap& e) {
-  // The totem album, as the draw page hands it its season; the season's entry has loaded the
-  // season's tables before.
+  // The totem draw page of its season, as the season's entry opens it over the season's loaded
+  // tables, and its album, as the draw page hands it its season.
+  e["ActivityCollectionDialog"] = Given(activity::ActParam(kTotemSeason));
+  e["ActivityCollectionDialog"].hostSeason = kTotemSeason;
   e["ActivityCollectionAwardDialog"] = Given(activity::ActParam(kTotemSeason));
   e["ActivityCollectionAwardDialog"].hostSeason = kTotemSeason;
   // The set tip, as a tap on the first set's picture in the album's rewards opens it: the set and
