@@ -202,7 +202,7 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     e[name].hostSeason = kDreamTreeSeason;
   }
   // Pages and boards that take the season at the open, with the harvest's (season 4).
-  for (const char* name : {"DrawWheelDialog", "Carrot2048BookDialog", "CrazyHatShopDialog",
+  for (const char* name : {"Carrot2048BookDialog", "CrazyHatShopDialog",
                            "CrazyHatShopListDialog", "HeroChooseNoticeDialog", "ParadiseCollectionDialog",
                            "ParadiseSignInDialog", "AliceParadiseSignInDialog", "TradeMainDialog"}) {
     e[name] = Given(activity::ActParam(kHarvestSeason));

@@ -58,6 +58,12 @@ void AddSeasonsSampleArguments(SampleArgumentMap& e) {
       });
   e["ActivityCollectionSuitTipDialog"].host = "ActivityCollectionAwardDialog";
   e["ActivityCollectionSuitTipDialog"].hostSeason = kTotemSeason;
+  // The wheel and the digit lottery of their seasons, as the seasons' entries open them over the
+  // seasons' loaded tables.
+  e["DrawWheelDialog"] = Given(activity::ActParam(kWheelSeason));
+  e["DrawWheelDialog"].hostSeason = kWheelSeason;
+  e["FlipDigitLotteryDialog"] = Given(activity::ActParam(kLotterySeason));
+  e["FlipDigitLotteryDialog"].hostSeason = kLotterySeason;
   // The wheel's grand-prize picker, as the wheel opens it with its wrap of the season and the node.
   e["DrawWheelChooseDialog"].makeArgs = [] {
     return ui::UIDialog::Args{activity::DrawWheelActivityWrap(kWheelSeason, activity::DrawWheelHelper::Data())};
