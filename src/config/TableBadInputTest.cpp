@@ -73,10 +73,10 @@ TEST(TableBadInputTest, TruncatedOrRepeatedKeyIndexFailsTheLoad) {
   core::BinaryReader r(file);
   const std::size_t index = 4 + static_cast<std::size_t>(r.ReadInt32());
   const std::size_t indexEnd = index + 4 + 24 * 8;
-  // Then the table's own members: 20 bytes when empty, here 30 since Gold, the supply box and the
-  // eagle banner (bag items without a sub-type) are listed among the common items and the two
-  // mining buffs (8101, 8102: two bytes each) in their list.
-  ASSERT_EQ(file.size(), indexEnd + 30);
+  // Then the table's own members: 20 bytes when empty, here 31 since Gold, the supply box and the
+  // eagle banner (bag items without a sub-type) and the diamond (a money item) are listed among the
+  // common items and the two mining buffs (8101, 8102: two bytes each) in their list.
+  ASSERT_EQ(file.size(), indexEnd + 31);
 
   config::ItemTable intact;
   EXPECT_EQ(BiLoadError(intact, file), "");
