@@ -75,10 +75,10 @@ TEST_F(ArcherDreamTreeDialogTest, ASingleDrawShootsInHalfASecondAndEndsWithTheRe
   auto d = Open();
   ASSERT_TRUE(d);
   bed_.Loop().StepFrames(1);
-  d->OnClickBtnGet();
+  d->_get->Content()->FireClick();
   bed_.Loop().StepFrames(1);
   const float timer = d->_clickGetTimer;
-  d->OnClickBtnGet();
+  d->_get->Content()->FireClick();
   EXPECT_FLOAT_EQ(d->_clickGetTimer, timer) << "ignored, the timer runs on";
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->_isPlaying; }));
   EXPECT_EQ(bed_.Requests(), 1u);
@@ -102,11 +102,10 @@ TEST_F(ArcherDreamTreeDialogTest, ASingleDrawShootsInHalfASecondAndEndsWithTheRe
 TEST_F(ArcherDreamTreeDialogTest, AFiveShootsEverySixthOfASecond) {
   auto d = Open();
   ASSERT_TRUE(d);
-  d->_isfive->SetSelected(true);
   d->_isfive->FireClick();
   EXPECT_TRUE(ButterflyDreamHelper::IsFive);
   bed_.Loop().StepFrames(61);
-  d->OnClickBtnGet();
+  d->_get->Content()->FireClick();
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->_isPlaying; }));
   const Frames f = Run(*d);
   const std::vector<std::pair<int, int>> order{{3, 0}, {4, 0}, {4, 1}, {5, 0}, {3, 1}};

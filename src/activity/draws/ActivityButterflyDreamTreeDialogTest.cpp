@@ -103,18 +103,18 @@ TEST_F(ButterflyDreamTreeDialogTest, AClickChecksTheCostThenTheEndTimeThenSends)
   ASSERT_TRUE(d && d->_get && d->_isfive);
   Hold(0);
   bed_.Bed().SetNow(kEnd + 10);
-  d->ClickDraw();
+  d->_get->Content()->FireClick();
   bed_.Loop().Settle();
   EXPECT_TRUE(DreamTreeTipBox::texts.empty()) << "the cost is checked first";
   EXPECT_EQ(Requests(), 0u);
   Hold(5);
-  d->ClickDraw();
+  d->_get->Content()->FireClick();
   bed_.Loop().StepFrames(5);
   EXPECT_EQ(DreamTreeTipBox::texts, std::vector<std::string>{"ActivityFinish"});
   EXPECT_EQ(Requests(), 0u);
   bed_.Bed().SetNow(kStart + 120);
-  d->_isfive->SetSelected(true);
-  d->ClickDraw();
+  d->_isfive->FireClick();  // the five toggle checked
+  d->_get->Content()->FireClick();
   bed_.Loop().Settle();
   auto sent = bed_.Bed().Sent<pbproto::ActivityButterflyDrawRequest>("ActivityButterflyDrawRequest");
   ASSERT_EQ(sent.size(), 1u);
@@ -134,7 +134,7 @@ TEST_F(ButterflyDreamTreeDialogTest, AFiveDrawBurstsItsSlotsAndOpensTheRewardAtT
   ASSERT_TRUE(d && d->_vfx && d->_list);
   EXPECT_FALSE(SlotShown(*d, 3, 2));
   EXPECT_TRUE(SlotShown(*d, 3, 0));
-  d->_isfive->SetSelected(true);
+  d->_isfive->FireClick();  // the five toggle checked
   d->_get->Content()->FireClick();
   const Run run = Watch(*d);
   EXPECT_TRUE(run.rewardOpened);

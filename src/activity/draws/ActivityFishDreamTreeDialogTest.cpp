@@ -52,12 +52,12 @@ TEST_F(FishDreamTreeDialogTest, TheClickTimerRefusesTheFirstFrameAndEveryClickFo
   ASSERT_TRUE(d && d->_get && d->_isfive);
   d->Hide();
   d->Show();
-  d->OnClickBtnGet();
+  d->_get->Content()->FireClick();
   bed_.Loop().Settle();
   EXPECT_EQ(bed_.Requests(), 0u);
   bed_.Loop().StepFrames(1);
-  d->OnClickBtnGet();
-  d->OnClickBtnGet();
+  d->_get->Content()->FireClick();
+  d->_get->Content()->FireClick();
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->_isPlaying; }));
   EXPECT_EQ(bed_.Requests(), 1u);
   std::map<FishUnit*, int> hidden;
@@ -75,11 +75,10 @@ TEST_F(FishDreamTreeDialogTest, TheClickTimerRefusesTheFirstFrameAndEveryClickFo
 TEST_F(FishDreamTreeDialogTest, AFiveWithoutTheGrandPrizeHitsEveryTenthOfASecond) {
   auto d = Open();
   ASSERT_TRUE(d);
-  d->_isfive->SetSelected(true);
   d->_isfive->FireClick();
   EXPECT_TRUE(ButterflyDreamHelper::IsFive);
   bed_.Loop().StepFrames(61);
-  d->OnClickBtnGet();
+  d->_get->Content()->FireClick();
   std::map<FishUnit*, int> hidden;
   ASSERT_GT(Run(*d, hidden), 0);
   const std::vector<std::pair<int, int>> order{{3, 0}, {4, 0}, {4, 1}, {5, 0}, {3, 1}};

@@ -73,14 +73,14 @@ TEST_F(GalaxyDreamTreeDialogTest, TheClickTimerGatesTheFirstFrameAndTheSingleDra
   d->Hide();
   d->Show();
   EXPECT_FLOAT_EQ(d->_drawTimer, 1.0f);
-  d->OnClickBtnGet();
+  d->_get->Content()->FireClick();
   bed_.Loop().Settle();
   EXPECT_EQ(bed_.Requests(), 0u) << "the timer must exceed 1 s";
   bed_.Loop().StepFrames(1);
   d->_get->Content()->FireClick();
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !d->drawTargetLst.empty(); }));
   EXPECT_EQ(bed_.Requests(), 1u);
-  d->OnClickBtnGet();
+  d->_get->Content()->FireClick();
   bed_.Loop().StepFrames(1);
   EXPECT_EQ(bed_.Requests(), 1u) << "an animation is pending";
   EXPECT_EQ(d->drawTargetLst.size(), 2u) << "the single target is listed twice";

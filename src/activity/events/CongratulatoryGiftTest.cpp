@@ -129,7 +129,7 @@ TEST_F(CongratulatoryGiftTest, TheLastDayOffersMakeUps) {
   EXPECT_EQ(page->_contentDesc->Text(), "60 150 60 1");
   auto* day4 = dynamic_cast<CongratulatoryGiftItem*>(page->_list->GetChildAt(3));
   EXPECT_TRUE(day4->_click->Visible());
-  day4->OnGetClick();
+  day4->_click->FireClick();
   bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::ActivityDayAwardRequest>("ActivityDayAwardRequest").empty(); });
   const auto sent = bed_.Sent<pbproto::ActivityDayAwardRequest>("ActivityDayAwardRequest");
   ASSERT_EQ(sent.size(), 1u);
@@ -195,8 +195,8 @@ TEST_F(CongratulatoryGiftTest, TheRechargeScreenShowsMakeUpsWithoutTakingThem) {
   ASSERT_TRUE(page);
   EXPECT_EQ(States(*page), (std::vector<std::int32_t>{2, 2, 2, 3, 3, 0, 0}));
   EXPECT_EQ(page->rechargeItems[3]->_btn->_redDot->SelectedIndex(), 0);
-  page->rechargeItems[3]->OnBtnClick();
-  page->rechargeItems[0]->OnBtnClick();
+  page->rechargeItems[3]->_btn->Content()->FireClick();
+  page->rechargeItems[0]->_btn->Content()->FireClick();
   bed_.Loop().StepFrames(5);
   EXPECT_TRUE(bed_.Sent<pbproto::ActivityDayAwardRequest>("ActivityDayAwardRequest").empty());
 }

@@ -165,8 +165,19 @@ void Day7GoalDialog::InitComponent() {
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   if (_close) _close->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_page) _page->OnChanged().Add([this](platform::EventContext&) { Show(); });
-  for (const auto& button : {_dailyBtn, _weeklyBtn, _achievementBtn}) {
-    if (button && button->onClick()) button->onClick()->Add([this](platform::EventContext&) { Show(); });
+  // The buttons of pages 0, 1 and 2: a tap selects its page (the page's change refreshes), and
+  // refreshes when the page already shows.
+  const std::shared_ptr<widget::ButtonWithRedDot> pageButtons[] = {_dailyBtn, _weeklyBtn, _achievementBtn};
+  for (int page = 0; page < 3; ++page) {
+    const auto& button = pageButtons[page];
+    if (!button || !button->onClick()) continue;
+    button->onClick()->Add([this, page](platform::EventContext&) {
+      if (_page && page < _page->PageCount() && _page->SelectedIndex() != page) {
+        _page->SetSelectedIndex(page);
+        return;
+      }
+      Show();
+    });
   }
   if (_daylist) {
     for (int i = 0; i < _daylist->NumChildren(); ++i) {

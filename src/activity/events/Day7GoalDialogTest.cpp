@@ -102,7 +102,19 @@ class Day7GoalDialogTest : public ::testing::Test {
     for (int i = 0; i < d._daylist->NumChildren(); ++i) out.push_back(dynamic_cast<DailyBtn*>(d._daylist->GetChildAt(i))->_state->SelectedIndex());
     return out;
   }
-  static void Page(Day7GoalDialog& d, int page) { d._page->SetSelectedIndex(page); }
+  // The page's button tapped (pages 0, 1 and 2: daily, weekly, achievement).
+  static void Page(Day7GoalDialog& d, int page) {
+    const std::shared_ptr<widget::ButtonWithRedDot> buttons[] = {d._dailyBtn, d._weeklyBtn, d._achievementBtn};
+    ASSERT_TRUE(page >= 0 && page < 3 && buttons[page] && buttons[page]->Content());
+    buttons[page]->Content()->FireClick();
+    EXPECT_EQ(d._page->SelectedIndex(), page);
+  }
+  // Day `day`'s button tapped.
+  static void TapDay(Day7GoalDialog& d, int day) {
+    auto* button = dynamic_cast<DailyBtn*>(d._daylist->GetChildAt(day - 1));
+    ASSERT_NE(button, nullptr);
+    button->FireClick();
+  }
 
   ActivityTestBed bed_;
 };
@@ -123,12 +135,12 @@ TEST_F(Day7GoalDialogTest, LaterDaysAreLockedAndThePastDaysChallengeHasEnded) {
     bool counting;
   };
   for (const Case& c : std::vector<Case>{{1, "TodayChallengeEnd", false}, {2, "TodayChallengeEnd", false}, {3, "ChallengeRemainingTime", true}}) {
-    d->ClickDay(c.day);
+    TapDay(*d, c.day);
     EXPECT_EQ(d->_curDay, c.day);
     EXPECT_EQ(d->_daytime->Text(), c.label) << c.day;
     EXPECT_EQ(d->_daytime2->Content()->Text().empty(), !c.counting) << c.day;
   }
-  d->ClickDay(4);
+  TapDay(*d, 4);
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(d->_curDay, 3) << "a locked day changes nothing";
   EXPECT_EQ(item::RecordingTipDialog::Texts(), std::vector<std::string>{"Day7LockTip"});
@@ -145,7 +157,7 @@ TEST_F(Day7GoalDialogTest, TheQuestPagesListTheSelectedDaysQuests) {
   Page(*d, Day7GoalDialog::kPageChallenge);
   ASSERT_EQ(d->_questList.size(), 1u);
   EXPECT_EQ(d->_questList[0].QuestID, 902);
-  d->ClickDay(2);
+  TapDay(*d, 2);
   EXPECT_EQ(d->_questList.size(), 0u);
 }
 
@@ -153,7 +165,7 @@ TEST_F(Day7GoalDialogTest, ADiamondGiftBoughtToItsMaximumHidesBothButtons) {
   Goal(4, "4, 4");
   auto d = Open();
   ASSERT_TRUE(d);
-  d->ClickDay(4);
+  TapDay(*d, 4);
   Page(*d, Day7GoalDialog::kPageGift);
   EXPECT_EQ(d->_gifttype->SelectedIndex(), 1);
   EXPECT_EQ(d->_limit->Text(), "0/2");
@@ -172,7 +184,7 @@ TEST_F(Day7GoalDialogTest, ADiamondGiftIsBoughtThroughTheBuyDialogAndThePushSell
   Goal(3, "4, 4");
   auto d = Open();
   ASSERT_TRUE(d);
-  d->ClickDay(2);
+  TapDay(*d, 2);
   Page(*d, Day7GoalDialog::kPageGift);
   EXPECT_EQ(d->_limit->Text(), "1/1");
   EXPECT_EQ(d->_diamondGet->Title(), "300");

@@ -301,6 +301,8 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["BambooSwordDialog"] = Given(activity::ActParam(9));
     // The other season pages, with the harvest (season 4), running from the login on.
     for (const char* name : {"ActivityNewHeroDialog", "ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2",
+                             "ActivityNewHeroDrawDialog", "ActivityNewHeroDrawDialog2", "ActivityNewHeroDrawDialog3",
+                             "ActivitySignInDialog",
                              "BattlePassMultiTemplate", "BattlePassTemplate", "CollectionGiftTemplate", "GiftChainTemplate",
                              "HalloweenBPDialog", "HuntingGiftTemplate", "HuntingShopTemplate", "HuntingTemplate",
                              "MoneyGiftTemple", "Quest2Template", "QuestTemplateClan", "RankTemplate2", "RelicRankDialog",

@@ -194,14 +194,15 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     d.Assign("Moon elder", "A quiet night on the road.", "", activity::TravelChatDialog::Param::Create("", {}, {}));
   });
   // The dream tree's screens and skins, of its season (8, running from the login on), as its entry
-  // opens them.
+  // opens them: the entry has loaded the season's tables (its tiers, its draw cost) before.
   for (const char* name : {"ActivityButterflyDreamTreeDialog", "ActivityArcherDreamTreeDialog", "ActivityFishDreamTreeDialog",
                            "ActivityGalaxyButterflyDreamTreeDialog", "ActivitySpaceTravelDreamTreeDialog",
                            "TreeProbabilityDialog"}) {
     e[name] = Given(activity::ActParam(kDreamTreeSeason));
+    e[name].hostSeason = kDreamTreeSeason;
   }
   // Pages and boards that take the season at the open, with the harvest's (season 4).
-  for (const char* name : {"DrawWheelDialog", "ActivityCollectionDialog", "Carrot2048BookDialog", "CrazyHatShopDialog",
+  for (const char* name : {"Carrot2048BookDialog", "CrazyHatShopDialog",
                            "CrazyHatShopListDialog", "HeroChooseNoticeDialog", "ParadiseCollectionDialog",
                            "ParadiseSignInDialog", "AliceParadiseSignInDialog", "TradeMainDialog"}) {
     e[name] = Given(activity::ActParam(kHarvestSeason));

@@ -173,7 +173,9 @@ void AddHostedSampleArguments(SampleArgumentMap& e) {
                            "MillionaireAniDialog", "MillionaireEventDialog"}) {
     if (!e[name].before) e[name].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
   }
-  // The golden-carrot floors' preview, over the search screen that has the season's tables loaded.
+  // The golden-carrot search of its season, as the season's entry opens it, and its floors' preview
+  // over the search screen that has the season's tables loaded.
+  e["GoldenCarrotTrackingDialog"] = Given(activity::ActParam(kGoldenCarrotSeason));
   e["GoldenCarrotTrackingRewardPreviewDialog"] = Given(activity::ActParam(kGoldenCarrotSeason));
   e["GoldenCarrotTrackingRewardPreviewDialog"].hostSeason = kGoldenCarrotSeason;
 }

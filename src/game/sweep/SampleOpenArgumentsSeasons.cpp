@@ -32,8 +32,10 @@ constexpr std::int32_t kRegionPacket = 930003;   // the region red packet held i
 }  // namespace
 
 void AddSeasonsSampleArguments(SampleArgumentMap& e) {
-  // The totem album, as the draw page hands it its season; the season's entry has loaded the
-  // season's tables before.
+  // The totem draw page of its season, as the season's entry opens it over the season's loaded
+  // tables, and its album, as the draw page hands it its season.
+  e["ActivityCollectionDialog"] = Given(activity::ActParam(kTotemSeason));
+  e["ActivityCollectionDialog"].hostSeason = kTotemSeason;
   e["ActivityCollectionAwardDialog"] = Given(activity::ActParam(kTotemSeason));
   e["ActivityCollectionAwardDialog"].hostSeason = kTotemSeason;
   // The set tip, as a tap on the first set's picture in the album's rewards opens it: the set and
@@ -56,6 +58,12 @@ void AddSeasonsSampleArguments(SampleArgumentMap& e) {
       });
   e["ActivityCollectionSuitTipDialog"].host = "ActivityCollectionAwardDialog";
   e["ActivityCollectionSuitTipDialog"].hostSeason = kTotemSeason;
+  // The wheel and the digit lottery of their seasons, as the seasons' entries open them over the
+  // seasons' loaded tables.
+  e["DrawWheelDialog"] = Given(activity::ActParam(kWheelSeason));
+  e["DrawWheelDialog"].hostSeason = kWheelSeason;
+  e["FlipDigitLotteryDialog"] = Given(activity::ActParam(kLotterySeason));
+  e["FlipDigitLotteryDialog"].hostSeason = kLotterySeason;
   // The wheel's grand-prize picker, as the wheel opens it with its wrap of the season and the node.
   e["DrawWheelChooseDialog"].makeArgs = [] {
     return ui::UIDialog::Args{activity::DrawWheelActivityWrap(kWheelSeason, activity::DrawWheelHelper::Data())};

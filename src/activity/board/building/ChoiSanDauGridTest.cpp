@@ -88,10 +88,13 @@ TEST_F(ChoiSanDauGridTest, ACellShowsItsBuildingItsIncomeWithNeighboursAndWhatIt
   ChoiSanDauGrid& building = Cell(10001);
   EXPECT_EQ(Page(building._construct), 1);
   EXPECT_FALSE(building.CheckCanDrag(true));
-  building.ShowDetail();
-  building.ClickQuick();
-  farm.ShowDetail();
-  farm.ClickQuick();  // built: no quick build
+  // Tapped as a touch reaches them: a building under construction opens only its quick build, a
+  // finished one only its details.
+  ASSERT_TRUE(building._drag && building._quick && farm._drag && farm._quick);
+  building._drag->FireClick();
+  building._quick->FireClick();
+  farm._drag->FireClick();
+  farm._quick->FireClick();  // built: no quick build
   ASSERT_TRUE(bed_.Bed().Loop().StepUntil([&] { return bed_.Stand("ActChoiSanDetailsDialog") && bed_.Stand("ActChoiSanQuickBuildDialog"); }));
   bed_.Bed().Loop().StepFrames(2);
   EXPECT_EQ(bed_.Stand("ActChoiSanDetailsDialog")->shown, std::vector<std::int32_t>{1});

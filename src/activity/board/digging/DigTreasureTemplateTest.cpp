@@ -143,7 +143,8 @@ TEST_F(DigTreasureTemplateTest, DiggingTheChosenTreasureOffersTheNextFloorOnceTh
   EXPECT_EQ(item::RecordingMsgDialog::Contents(), std::vector<std::string>{"Found it"});
   EXPECT_TRUE(item::RecordingMsgDialog::LastCancel()) << "cells are left: the player may stay";
   // Once the treasure is found the choice stays closed.
-  page->ClickChoose();
+  ASSERT_TRUE(page->_btnTreasure);
+  page->_btnTreasure->FireClick();
   d_.bed.Loop().StepFrames(3);
   EXPECT_FALSE(ui::UIHelper::ContainsDialog("DigTreasureChooseTemplate"));
   item::RecordingMsgDialog::LastOk()();
