@@ -4,7 +4,8 @@
 
 # Publishes the packed data bundle as the asset package "main" in folder $1 with version $2, with
 # the behaviour-graph bundles the battles load ("data_Common", "data_Wall1", "data_Hero07", ...,
-# packed beside it by tools/graphpack), the grid maps the screens read and any further
+# packed beside it by tools/graphpack), the grid maps the screens read, the login screen's age-rating
+# text ("ageTip") and any further
 # "name=file" entries after them.
 publish_main_package() {
   local host=$1 version=$2
@@ -14,7 +15,7 @@ publish_main_package() {
     [ "$bundle" = "$build/testdata/data_data" ] || graphs+=("$(basename "$bundle")=$bundle")
   done
   tools/publish-package.py "$host" main "$version" "data_data=$build/testdata/data_data" \
-    "${graphs[@]}" "data_SlbMap=testdata/gridlib/sample.grid" "$@" >/dev/null
+    "${graphs[@]}" "data_SlbMap=testdata/gridlib/sample.grid" "ageTip=testdata/login/ageTip.txt" "$@" >/dev/null
 }
 
 # Starts the local server (game server, front server, asset host, log endpoint) on free ports for

@@ -214,15 +214,15 @@ TEST_F(SeasonTargetDialogTest, PageButtonsShowTheClaimableBoxesOfOtherPages) {
   EXPECT_TRUE(Shown(dialog->_btnLeft) && Shown(dialog->_btnRight));
   EXPECT_EQ(Dot(dialog->_btnLeft), 1);
   EXPECT_EQ(Dot(dialog->_btnRight), 0);
-  dialog->OnBtnLeftClicked();
-  dialog->OnBtnLeftClicked();
+  dialog->_btnLeft->Content()->FireClick();
+  dialog->_btnLeft->Content()->FireClick();
   EXPECT_EQ(dialog->livenessIndex, 0);
   EXPECT_FALSE(Shown(dialog->_btnLeft));
   EXPECT_EQ(Dot(dialog->_btnRight), 1);
   // A later refresh keeps the page shown.
   dialog->Assign();
   EXPECT_EQ(dialog->livenessIndex, 0);
-  for (int i = 0; i < 4; ++i) dialog->OnBtnRightClicked();
+  for (int i = 0; i < 4; ++i) dialog->_btnRight->Content()->FireClick();
   EXPECT_EQ(dialog->livenessIndex, 4);
   EXPECT_FALSE(Shown(dialog->_btnRight));
   EXPECT_EQ(Dot(dialog->_btnLeft), 1);
@@ -237,7 +237,7 @@ TEST_F(SeasonTargetDialogTest, APageBeyondThePlayersValueShowsAnEmptyBar) {
   EXPECT_EQ(dialog->_rewardCamp->followed, 0);
   EXPECT_EQ(dialog->_rewardCamp->_num->Text(), "3999");
   EXPECT_DOUBLE_EQ(dialog->_rewardCamp->_bar->Value(), 0);
-  dialog->OnBtnLeftClicked();  // page 1: thresholds 2400 to 4000, the bar follows the value
+  dialog->_btnLeft->Content()->FireClick();  // page 1: thresholds 2400 to 4000, the bar follows the value
   EXPECT_EQ(dialog->_rewardCamp->followed, -1);
   EXPECT_DOUBLE_EQ(dialog->_rewardCamp->_bar->Value(), 4 + (3999.0 - 3600) / 400);
 }
@@ -286,7 +286,7 @@ TEST_F(SeasonTargetDialogTest, APageReachingPastTheListDrawsAndClaimsNothingPast
   EXPECT_EQ(dialog->BoxQuest(1), nullptr);
   dialog->OnOnReceiveRewardCamp(nullptr, 1);
   EXPECT_TRUE(claims_.empty());
-  dialog->OnBtnLeftClicked();
+  dialog->_btnLeft->Content()->FireClick();
   ASSERT_EQ(dialog->livenessList.size(), 1u);
   EXPECT_EQ(dialog->livenessList[0]->ID, 25);
   dialog->OnOnReceiveRewardCamp(nullptr, 1);

@@ -30,6 +30,7 @@
 #include "config/MiniGame.h"
 #include "config/MiniGameTable.h"
 #include "core/GameAgent.h"
+#include "data/params/HomeHousekeeper.h"
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
 #include "gear/artifacts/ui/HeroArtifactRiseDialog.h"
 #include "gear/equipment/ui/EquipAwakenRefinementDialog.h"
@@ -134,6 +135,8 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["WallStarActiveDialog"] = Through<home::WallStarActiveDialog>([](home::WallStarActiveDialog& d) { d.Assign(kWall); });
     e["HouseKeeperSkinPreviewDialog"] =
         Through<home::HouseKeeperSkinPreviewDialog>([](home::HouseKeeperSkinPreviewDialog& d) { d.Assign(1); });
+    // The first edition's housekeeper, opened with its month card's goods id as its entry opens it.
+    e["HouseKeeperDialog"].makeArgs = [] { return ui::UIDialog::Args{data::ClientParameterFields::HouseKeeperPayStoreGoodId1}; };
     // Boards, shops and records of the activities, as their pages hand them over.
     e["MillionaireInfoDialog"] =
         Through<activity::MillionaireInfoDialog>([](activity::MillionaireInfoDialog& d) { d.Assign(1); });

@@ -111,7 +111,8 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   e["ChanceDialog"] = Through<commerce::ChanceDialog>([](commerce::ChanceDialog& d) {
     d.Assign("Odds", {kDrawPool}, {"Archer 5%", "Gold 95%"});
   });
-  e["RelicDrawDialog"] = Through<commerce::IRelicDrawView>([](commerce::IRelicDrawView& d) { d.Assign(kDrawPool); });
+  // The relic pool of the season (the client parameter RelicDrawId), whose chance lines name items.
+  e["RelicDrawDialog"] = Through<commerce::IRelicDrawView>([](commerce::IRelicDrawView& d) { d.Assign(kRelicDrawPool); });
   // The battle pass page of the running season's pass, and the welfare screen's draw-count track of
   // that pass, over the welfare screen that has the pass rows loaded.
   e["BattlePassComponent"] = Through<commerce::BattlePassComponent>(

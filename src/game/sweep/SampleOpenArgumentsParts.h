@@ -32,6 +32,7 @@ inline constexpr std::int32_t kSkill = 1001;     // hero 7's first skill
 inline constexpr std::int32_t kBuilding = 1;     // the home building at level 3
 inline constexpr std::int32_t kWall = 1;         // the wall skin in use
 inline constexpr std::int32_t kDrawPool = 1;     // the hero pool of the summoning screen
+inline constexpr std::int32_t kRelicDrawPool = 3;  // the relic pool of the relic draw screen
 inline constexpr const char* kJewel = "j1";      // the jewel h1 wears
 inline constexpr std::int32_t kGem = 1;          // gem g1's row (h1 wears it)
 inline constexpr std::int32_t kOtherGem = 3;     // gem g2's row (in the bag)

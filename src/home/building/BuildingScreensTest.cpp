@@ -361,18 +361,18 @@ TEST_F(BuildingScreensTest, BrowsingWrapsAndAnIdOutsideTheListStartsFromMinusOne
   d->Assign(2, {1, 2, 3});
   EXPECT_EQ(d->_selectIndex, 1);
   EXPECT_EQ(d->_name->Text(), "Farm");
-  d->ClickRight();
+  d->_rightBtn->FireClick();
   EXPECT_EQ(d->_buildingId, 3);
-  d->ClickRight();
+  d->_rightBtn->FireClick();
   EXPECT_EQ(d->_buildingId, 1);
-  d->ClickLeft();
+  d->_leftBtn->FireClick();
   EXPECT_EQ(d->_buildingId, 3);
   d->Assign(5, {1, 2, 3});
   EXPECT_EQ(d->_selectIndex, -1);
-  d->ClickRight();
+  d->_rightBtn->FireClick();
   EXPECT_EQ(d->_buildingId, 1);
   d->Assign(5, {1, 2, 3});
-  d->ClickLeft();
+  d->_leftBtn->FireClick();
   EXPECT_EQ(d->_buildingId, 2);
 }
 
@@ -383,15 +383,15 @@ TEST_F(BuildingScreensTest, EachBrowseStepTellsTheOpenBaseScreenOfTheBuildingNow
   auto d = Open<BuildingDetailDialog>("BuildingDetailDialog");
   ASSERT_TRUE(d);
   d->Assign(2, {1, 2, 3});
-  d->ClickRight();  // no base screen open: nobody to tell
+  d->_rightBtn->FireClick();  // no base screen open: nobody to tell
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(ui::UIHelper::GetDialog<BuildConfirmDialog>(), nullptr);
 
   ASSERT_TRUE(Open<BaseScreen>("SLBDialog"));
-  d->ClickLeft();  // building 2: the base screen has no camp of that id
+  d->_leftBtn->FireClick();  // building 2: the base screen has no camp of that id
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(ui::UIHelper::GetDialog<BuildConfirmDialog>(), nullptr);
-  d->ClickRight();
+  d->_rightBtn->FireClick();
   EXPECT_EQ(d->_buildingId, 3);
   std::shared_ptr<BuildConfirmDialog> confirm;
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return (confirm = ui::UIHelper::GetDialog<BuildConfirmDialog>()) != nullptr; }));
@@ -455,7 +455,7 @@ TEST_F(BuildingScreensTest, TheUpgradeIsIgnoredAtTheLastLevelAndShortOfGoldOffer
   auto d = Open<BuildingDetailDialog>("BuildingDetailDialog");
   ASSERT_TRUE(d);
   d->Assign(3, {1, 2, 3});  // the lab has no next level
-  d->ClickUpgrade();
+  d->_upGradeBtn->FireClick();
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(ui::UIHelper::GetDialog<item::ItemSourceDialog>(), nullptr);
   EXPECT_TRUE(bed_.Sent<pbproto::BuildingRequest>("BuildingRequest").empty());
@@ -464,14 +464,14 @@ TEST_F(BuildingScreensTest, TheUpgradeIsIgnoredAtTheLastLevelAndShortOfGoldOffer
       "slots": ["h1", ""], "ProduceNum": 6, "TotalProduce": 0, "TalentID": 0, "UnlockTime": 0}]})");
   d->Assign(2, {1, 2, 3});
   d->Show();
-  d->ClickUpgrade();
+  d->_upGradeBtn->FireClick();
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(ui::UIHelper::GetDialog<item::ItemSourceDialog>(), nullptr);
   EXPECT_TRUE(bed_.Sent<pbproto::BuildingRequest>("BuildingRequest").empty());
 
   player::LoadCsvText(config::PopGiftTable::Instance(), "ID,Type,SectionCount\nint32,PopGiftType,int32\na,b,c\n,,\n1,8,0\n");
   d->Assign(1, {1, 2, 3});  // the hall's next level costs 50 of item 9, of which Ann has none
-  d->ClickUpgrade();
+  d->_upGradeBtn->FireClick();
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !bed_.Loop().Server().ReceivedOf("PopGiftOpenRequest").empty(); }));
   auto source = Source();
   ASSERT_NE(source, nullptr);

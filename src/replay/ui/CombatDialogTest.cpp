@@ -220,9 +220,9 @@ TEST_F(CombatDialogTest, InfoDialogListsASidesHeroesAndTheirInfoBuffs) {
   EXPECT_EQ(d->heroList->NumItems(), 2);
   EXPECT_EQ(d->ctrlEmpty->SelectedIndex(), 2);  // hero 11 has no entity: no buffs
   const int before = d->refreshCount;
-  d->OnHeroClick(0);  // the selected hero again: nothing
+  d->heroList->GetChildAt(0)->FireClick();  // the selected hero again: nothing
   EXPECT_EQ(d->refreshCount, before);
-  d->OnHeroClick(1);
+  d->heroList->GetChildAt(1)->FireClick();
   ASSERT_EQ(d->buffList->NumItems(), 1);
   auto* item = dynamic_cast<CombatInfoBuffItem*>(d->buffList->GetChildAt(0));
   ASSERT_TRUE(item);
@@ -264,7 +264,7 @@ TEST_F(CombatDialogTest, InfoDialogHeroCellsShowEachHeroAndMarkTheSelectedOne) {
   EXPECT_EQ(cell(1)->level->Text(), "Lv.45");
   EXPECT_EQ(cell(0)->GetController("select")->SelectedIndex(), 1);
   EXPECT_EQ(cell(1)->GetController("select")->SelectedIndex(), 0);
-  d->OnHeroClick(1);
+  cell(1)->FireClick();
   EXPECT_EQ(cell(0)->GetController("select")->SelectedIndex(), 0);
   EXPECT_EQ(cell(1)->GetController("select")->SelectedIndex(), 1);
   EXPECT_EQ(cell(1)->level->Text(), "Lv.45");
