@@ -300,7 +300,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["RankTemplate"] = Given(activity::ActParam(7, 0, 5));
     e["BambooSwordDialog"] = Given(activity::ActParam(9));
     // The other season pages, with the harvest (season 4), running from the login on.
-    for (const char* name : {"ActivityNewHeroDialog", "ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2",
+    for (const char* name : {"ActivityNewHeroDialog", "ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2", "ActivitySignInDialog",
                              "BattlePassMultiTemplate", "BattlePassTemplate", "CollectionGiftTemplate", "GiftChainTemplate",
                              "HalloweenBPDialog", "HuntingGiftTemplate", "HuntingShopTemplate", "HuntingTemplate",
                              "MoneyGiftTemple", "Quest2Template", "QuestTemplateClan", "RankTemplate2", "RelicRankDialog",

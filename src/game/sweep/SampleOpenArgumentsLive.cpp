@@ -65,6 +65,19 @@ platform::Task<> LeaveReplay() {
   co_await view::SceneHelper::EnterHomeScene();
 }
 
+// Opens `entry`'s screen inside the sample replay: the arena record asked of the server and played,
+// as the arena's record screen replays a tapped record, and left after.
+void InReplay(SampleOpenArgument& entry) {
+  entry.enter = [] {
+    replay::CombatHelper::RequestReplay(pbproto::CombatType::Arena, kReplay,
+                                        [](const pbproto::CombatFrameInfo& frame, const pbproto::CombatRecordInfo& record) {
+                                          std::make_shared<replay::ArenaCombatProvider>(frame, record)->Enter().Forget();
+                                        });
+  };
+  entry.scene = [] { return ReplayWorld() != nullptr; };
+  entry.leave = &LeaveReplay;
+}
+
 // Leaves the grid room's match: its screen closed and the home scene entered again.
 platform::Task<> LeaveGridRoom() {
   ui::UIHelper::CloseDialog("EvilDialog");
@@ -94,15 +107,15 @@ void AddLiveSampleArguments(SampleArgumentMap& e) {
     SampleOpenArgument info = Through<replay::CombatInfoDialog>([](replay::CombatInfoDialog& d) {
       if (replay::ICombatWorld* world = ReplayWorld()) d.Assign(world);
     });
-    info.enter = [] {
-      replay::CombatHelper::RequestReplay(pbproto::CombatType::Arena, kReplay,
-                                          [](const pbproto::CombatFrameInfo& frame, const pbproto::CombatRecordInfo& record) {
-                                            std::make_shared<replay::ArenaCombatProvider>(frame, record)->Enter().Forget();
-                                          });
-    };
-    info.scene = [] { return ReplayWorld() != nullptr; };
-    info.leave = &LeaveReplay;
+    InReplay(info);
     e["CombatInfoDialog"] = std::move(info);
+  }
+  // The combat screen itself, over that replay as its round set it up (the map's title, the clock
+  // the fight runs): the open finds the round's screen and shows it again.
+  {
+    SampleOpenArgument combat;
+    InReplay(combat);
+    e["CombatDialog"] = std::move(combat);
   }
   // The grid room's match of the first level, as the matchmaking opens it once its search is over:
   // the mode's scene entered first, one skin for each of the six players.
