@@ -295,6 +295,9 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   for (const char* name : {"CuisineMainDialog", "StadiumDialog", "StadiumRecordsDialog", "StadiumPopupsDialog"}) {
     e[name] = Given(activity::ActParam(kCookingSeason));
   }
+  // The past matches, over the contest's stadium page whose match-state request the server answers
+  // with the player's battle records.
+  e["StadiumRecordsDialog"].host = "StadiumDialog";
   // One decided match of the contest, as the bouts' push brings it when the records screen asks
   // for a match: the final and one earlier round, the player's soup (dish 1) out in the final.
   e["StadiumPopupsDialog"].before = [] {

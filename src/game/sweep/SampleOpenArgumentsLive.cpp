@@ -15,8 +15,10 @@
 #include "game/sweep/SampleOpenArgumentsParts.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "net/messages/combat.pb.h"
+#include "net/messages/player.pb.h"
 #include "net/messages/slgunion.pb.h"
 #include "platform/tasks/Delay.h"
+#include "player/PlayerData.h"
 #include "replay/CombatData.h"
 #include "replay/CombatProviders.h"
 #include "replay/CombatWorld.h"
@@ -85,8 +87,8 @@ platform::Task<> LeaveGridRoom() {
 }
 
 // The demo account's alliance brief as the server pushes it when the player joins (`id` and its
-// name) or leaves (empty) an alliance. The sample world-map version is a season of alliances
-// (the sample parameters start them from season 0), so the rallies are the alliance's.
+// name) or leaves (empty) an alliance: in a season of alliances (SlgUnionSeason and later) the
+// rallies are the alliance's.
 void PushAlliance(const std::string& id, const std::string& name) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
@@ -96,6 +98,21 @@ void PushAlliance(const std::string& id, const std::string& name) {
   brief.SetUnionName(name);
   push.BriefInfo = std::move(brief);
   agent->Get<clan::UnionData>().OnSlgUnionPlayerBriefNotify(push);
+}
+
+// The demo account's profile as the server pushes it when the player joins (`clanUid`) or leaves
+// (empty) a clan: in a season before the alliances (the sample versions' seasons lie below
+// SlgUnionSeason) the rallies are the clan's.
+void PushClan(const std::string& clanUid) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return;
+  player::PlayerData& me = agent->Get<player::PlayerData>();
+  if (!me.HasProfile()) return;
+  pbproto::PlayerInfoNotify push;
+  pbproto::PlayerInfo info = me.info;
+  info.ClanUid = clanUid;
+  push.playerInfo = std::move(info);
+  me.HandlePlayerInfoNotify(push);
 }
 
 }  // namespace
@@ -126,13 +143,18 @@ void AddLiveSampleArguments(SampleArgumentMap& e) {
     match.leave = &LeaveGridRoom;
     e["EvilDialog"] = std::move(match);
   }
-  // The alliance's rallies, from a rally link of the chat: a member of the sample alliance asks for
-  // them (the server answers two waiting rallies); the account leaves the alliance again after.
+  // The alliance's rallies, from a rally link of the chat: a member of the sample alliance (or of
+  // the clan of that id, in a season before the alliances) asks for them (the server answers two
+  // waiting rallies); the account leaves both again after.
   {
     SampleOpenArgument rallies;
-    rallies.before = [] { PushAlliance(kAlliance, kAllianceName); };
+    rallies.before = [] {
+      PushAlliance(kAlliance, kAllianceName);
+      PushClan(kAlliance);
+    };
     rallies.leave = []() -> platform::Task<> {
       PushAlliance("", "");
+      PushClan("");
       co_return;
     };
     e["SlgAssembleDialog"] = std::move(rallies);
