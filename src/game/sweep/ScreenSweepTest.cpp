@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "config/ItemTable.h"
 #include "config/SystemTipTable.h"
+#include "data/TableHelper.h"
 #include "config/testing/CsvPacked.h"
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootedGameTest.h"
@@ -191,6 +193,9 @@ TEST_F(ScreenSweepHomeTest, AnOpenDialogIsLookedAtWhereItStandsAndLeftOpen) {
 // The harvest season's day sign-in, link-gift and hunting pages, opened by the sweep as their
 // season entry opens them: each shows the rows of its season table (days, gifts, prey).
 TEST_F(ScreenSweepHomeTest, TheSeasonPagesShowTheRowsOfTheirSeasonTables) {
+  // The item rows the home scene loads after the login (the awards' and prey's names and icons).
+  auto items = data::TableHelper::LoadTable<config::ItemTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return items.IsCompleted(); }));
   const std::vector<std::string> pages = {"ActivitySignInDialog", "GiftChainTemplate", "HuntingTemplate"};
   std::map<std::string, int> rows;
   auto sweep = ScreenSweep::Run(pages, 10, [&](std::shared_ptr<ui::UIDialog> page) -> platform::Task<> {
