@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -447,7 +448,8 @@ std::string Join(const std::vector<std::string>& items, std::size_t most = 4) {
 // Watches the screen untouched (what moves by itself is left out of the judgement), plays the
 // inputs and watches again: Taken when an object that stood still shows another state. No inputs:
 // the game plays a scene by itself, Taken when its screen moves.
-platform::Task<Outcome> Judge(std::shared_ptr<ui::UIDialog> game, std::vector<MiniGameInput> inputs, std::string* detail) {
+platform::Task<Outcome> Judge(std::shared_ptr<ui::UIDialog> game, std::vector<MiniGameInput> inputs,
+                              std::function<std::string(const ui::UIDialog&)> state, std::string* detail) {
   // Looked at every tenth of a second, so that a state that comes and goes (an animation
   // playing, a number ticking) counts too.
   const Snapshot still = Take(*game);
@@ -464,12 +466,21 @@ platform::Task<Outcome> Judge(std::shared_ptr<ui::UIDialog> game, std::vector<Mi
     *detail = drifting.empty() ? "its screen stood still" : "it plays by itself: " + Join({drifting.begin(), drifting.end()});
     co_return drifting.empty() ? Outcome::Refused : Outcome::Taken;
   }
-  for (const MiniGameInput& input : inputs) {
+  const std::string kept = state ? state(*game) : std::string();
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
     if (game->state == ui::State::Close || !game->Content) break;
-    platform::Task<bool> step = Play(game, input, detail);
+    platform::Task<bool> step = Play(game, inputs[i], detail);
     if (!co_await std::move(step)) co_return Outcome::NoControl;
-    co_await platform::Yield();
+    if (i + 1 < inputs.size()) co_await platform::Yield();
   }
+  if (state && game->Content) {
+    const std::string now = state(*game);
+    if (now != kept) {
+      *detail = "the game's own state went from " + kept + " to " + now;
+      co_return Outcome::Taken;
+    }
+  }
+  co_await platform::Yield();
   std::set<std::string> moved;
   for (double t = 0; t < kAfterSeconds && game->Content; t += kLookSeconds) {
     for (const std::string& p : Changed(before, Take(*game), nullptr)) {
@@ -522,7 +533,7 @@ platform::Task<MiniGameSweepEntry> Sweep(std::string dialog) {
     std::vector<std::vector<MiniGameInput>> ways = {move->inputs};
     ways.insert(ways.end(), move->orElse.begin(), move->orElse.end());
     for (std::size_t w = 0; w < ways.size(); ++w) {
-      platform::Task<Outcome> judged = Judge(game, ways[w], &entry.detail);
+      platform::Task<Outcome> judged = Judge(game, ways[w], move->state, &entry.detail);
       entry.outcome = co_await std::move(judged);
       if (w > 0) entry.move += " (refused; then " + MiniGameFirstMove{ways[w]}.Describe() + ")";
       if (entry.outcome != Outcome::Refused || game->state == ui::State::Close) break;

@@ -3,8 +3,12 @@
 // hold). Paths are dotted child names from the screen; "@n" stands for the n-th child (a list's
 // item), "name*" for the first child whose name begins so (a piece the game made from an item).
 #include <map>
+#include <string>
 
 #include "game/sweep/MiniGameSweep.h"
+#include "minigame/arcade/holdout/MiniGame5Dialog.h"
+#include "minigame/arcade/ringbounce/MiniGame33Dialog.h"
+#include "minigame/brainteasers/MiniGame49Dialog.h"
 
 namespace game {
 
@@ -47,6 +51,16 @@ MiniGameInput Hold(std::string path, double seconds) {
   return input;
 }
 
+// A move whose change the game keeps to itself, read from its dialog of class `Game` by `read`.
+template <class Game, class Read>
+MiniGameFirstMove Keeping(MiniGameFirstMove move, Read read) {
+  move.state = [read](const ui::UIDialog& d) {
+    const auto* game = dynamic_cast<const Game*>(&d);
+    return game ? read(*game) : std::string("(another screen)");
+  };
+  return move;
+}
+
 const std::map<std::string, MiniGameFirstMove>& Moves() {
   static const std::map<std::string, MiniGameFirstMove> moves = {
       // Taps on one control.
@@ -73,12 +87,12 @@ const std::map<std::string, MiniGameFirstMove>& Moves() {
       {"MiniGame7Dialog", {{Tap("widget.btnRight")}, 0.2, 0, {{Tap("widget.btnUp")}, {Tap("widget.btnLeft")}, {Tap("widget.btnDown")}}}},
       {"MiniGame19Dialog", {{Tap("widget.cards.@0")}}},
       {"MiniGame30Dialog", {{Tap("widget.cardList.@0")}}},
-      {"MiniGame36Dialog",
-       {{Tap("touch")}, 0.2, 0, {}, "the sample MiniGame36Level rows are empty: no grid, no poem, nothing to find"}},
-      {"MiniGame5Dialog",
-       {{Tap("listChoose.@0.upBtn")}, 1.5, 0, {},
-        "a purchase takes money from the counter, which grows every second by itself: the screen shows "
-        "no change the purchase alone makes"}},
+      // A purchase takes its price from the money, which also grows every second by itself: the
+      // money held is read right before and after the tap, in one frame.
+      {"MiniGame5Dialog", Keeping<minigame::MiniGame5Dialog>(MiniGameFirstMove{{Tap("listChoose.@0.upBtn")}, 1.5},
+                                                            [](const minigame::MiniGame5Dialog& g) {
+                                                              return "money " + std::to_string(g.allMoney);
+                                                            })},
       {"MiniGame63Dialog", {{Tap("chooseList.@0")}}},
       {"MiniGame24Dialog", {{Tap("resRoot.unit_pig*")}}},
       {"MiniGame55Dialog", {{Tap("widget.grid_0")}}},
@@ -111,17 +125,26 @@ const std::map<std::string, MiniGameFirstMove>& Moves() {
       // Strokes and swipes on the playfield, and the joysticks.
       {"MiniGame14Dialog", {{Drag("qipan.small", 150, 0)}, 0.2, 0, {{Drag("qipan.small", 0, 150)}}}},
       {"MiniGame25Dialog", {{Drag("", 0, -150)}}},
-      {"MiniGame33Dialog",
-       {{Drag("widget.touch", 200, 0)}, 0.2, 0, {},
-        "the ring's turn is kept by the game: the toolkit stand-in has no rotation for the screen to show"}},
+      // The ring's turn is kept by the game (the toolkit stand-in draws no rotation).
+      {"MiniGame33Dialog", Keeping<minigame::mg33::MiniGame33Dialog>(MiniGameFirstMove{{Drag("widget.touch", 200, 0)}},
+                                                              [](const minigame::mg33::MiniGame33Dialog& g) {
+                                                                return "ring turned " + std::to_string(g.RingRotation());
+                                                              })},
       {"MiniGame34Dialog", {{Drag("widget.touch", 200, 0)}}},
       {"MiniGame35Dialog", {{Drag("widget.knife", 0, 300)}}},
       {"MiniGame41Dialog", {{Drag("", 200, 0)}}},
+      // Each ring's turn is kept by the game (the toolkit stand-in draws no rotation).
       {"MiniGame49Dialog",
-       {{Drag("widget.c4", 150, 0)}, 0.2, 0, {{Drag("widget.c3", 150, 0)}},
-        "a ring's turn is kept by the game: the toolkit stand-in has no rotation for the screen to show"}},
+       Keeping<minigame::MiniGame49Dialog>(MiniGameFirstMove{{Drag("widget.c4", 150, 0)}, 0.2, 0, {{Drag("widget.c3", 150, 0)}}},
+                                           [](const minigame::MiniGame49Dialog& g) {
+                                             std::string turns = "rings turned";
+                                             for (platform::GComponent* ring : g._list) turns += " " + std::to_string(g.Rotation(ring));
+                                             return turns;
+                                           })},
       {"MiniGame54Dialog", {{DragOnto("widget.grid_2_3", "widget.grid_2_4")}}},
       {"MiniGame67Dialog", {{Stroke("gameArea", "source", "target1")}}},
+      // The poem's first tile carried onto its blank (the first line's third character).
+      {"MiniGame36Dialog", {{Stroke("touch", "blocklist.@0", "poemlist.@0.Oraclepoem.@2")}}},
       {"MiniGame68Dialog", {{Drag("gameArea", 200, 0)}, 0.2, 0, {{Drag("gameArea", -200, 0)}, {Drag("gameArea", 0, -200)}, {Drag("gameArea", 0, 200)}}}},
       {"MiniGame18Dialog", {{Drag("widget.joystick.touchArea", 80, 0)}}},
       {"MiniGame26Dialog", {{Drag("widget.joystick.touchArea", 80, 0)}}},

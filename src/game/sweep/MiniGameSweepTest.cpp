@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/testing/BootedGameTest.h"
 #include "platform/uitk/UIPackage.h"
@@ -53,11 +54,29 @@ TEST_F(MiniGameSweepTest, ANailPlacedOnATransparentSpotIsTakenAndAnOpaqueSpotRef
   platform::UIPackage::RemovePackage("MiniGame39");
 }
 
-// Every mini-game dialog of the registry has a first move written for it.
+// Every mini-game dialog of the registry has a first move written for it, none of them waiting on
+// the sample data or the toolkit.
 TEST_F(MiniGameSweepTest, EveryRegisteredGameHasItsFirstMove) {
   const std::vector<std::string> games = MiniGameSweep::Games(0, 1);
   EXPECT_GT(games.size(), 60u);
-  for (const std::string& game : games) EXPECT_TRUE(MiniGameSweep::FirstMove(game)) << game;
+  for (const std::string& game : games) {
+    const auto move = MiniGameSweep::FirstMove(game);
+    ASSERT_TRUE(move) << game;
+    EXPECT_EQ(move->pending, "") << game;
+  }
+}
+
+// The poem tile laid on its blank (the level row and the package's tiles and slots), and the moves
+// whose change the screen cannot show: the purchase whose price leaves the money that also grows by
+// itself, and the rings whose turn the game keeps.
+TEST_F(MiniGameSweepTest, ThePoemTileThePurchaseAndTheRingTurnsAreTaken) {
+  const std::vector<std::string> games = {"MiniGame36Dialog", "MiniGame5Dialog", "MiniGame33Dialog", "MiniGame49Dialog"};
+  const MiniGameSweepReport report = Sweep(games);
+  ASSERT_EQ(report.games.size(), games.size());
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    EXPECT_EQ(report.games[i].outcome, MiniGameSweepEntry::Outcome::Taken) << games[i] << ": " << report.games[i].detail;
+  }
+  EXPECT_NE(report.games[1].detail.find("money"), std::string::npos) << report.games[1].detail;
 }
 
 }  // namespace

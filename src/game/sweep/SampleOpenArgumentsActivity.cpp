@@ -14,6 +14,7 @@
 #include "activity/board/building/ChoiSanDauData.h"
 #include "activity/board/building/ChoiSanDauGrid.h"
 #include "activity/board/cooking/CuisineData.h"
+#include "activity/board/cooking/CuisineMatchData.h"
 #include "activity/board/game2048/Carrot2048Data.h"
 #include "activity/board/dice/MillionaireDialogs.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
@@ -42,6 +43,7 @@
 #include "commerce/SummonPreviews.h"
 #include "item/ItemUIHelper.h"
 #include "player/UserLocalStorageHelper.h"
+#include "net/messages/cooking.pb.h"
 #include "net/messages/item.pb.h"
 #include "net/messages/player.pb.h"
 #include "modes/lineup/ModeGroupDialogs.h"
@@ -295,6 +297,41 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   for (const char* name : {"CuisineMainDialog", "StadiumDialog", "StadiumRecordsDialog", "StadiumPopupsDialog"}) {
     e[name] = Given(activity::ActParam(kCookingSeason));
   }
+  // The past matches, over the contest's stadium page whose match-state request the server answers
+  // with the player's battle records.
+  e["StadiumRecordsDialog"].host = "StadiumDialog";
+  // One decided match of the contest, as the bouts' push brings it when the records screen asks
+  // for a match: the final and one earlier round, the player's soup (dish 1) out in the final.
+  e["StadiumPopupsDialog"].before = [] {
+    activity::CuisineMatchData* node = activity::CuisineMatchHelper::Data();
+    if (!node) return;
+    pbproto::CookingRecordNotify bouts;
+    bouts.activityID = 1021;
+    bouts.turn = 8;
+    bouts.Index = 7;
+    bouts.BattleUid = "b-71";
+    const auto player = [](const char* uid, const char* name, std::int32_t dish, std::int32_t from, std::int32_t left) {
+      pbproto::CookPlayerInfo p;
+      p.Pid = std::string("p-") + uid;
+      p.Uid = uid;
+      p.Name = name;
+      p.ID = dish;
+      p.SetInitHp(120);
+      p.SetCurHp(from);
+      p.SetRegionID(3);
+      p.LeftHp = left;
+      return p;
+    };
+    const auto bout = [&](std::int32_t rank, pbproto::CookPlayerInfo a, pbproto::CookPlayerInfo b, const std::string& winner) {
+      pbproto::CookingBattleRoundInfo& round = bouts.roundList.emplace_back();
+      round.rank = rank;
+      round.winnerUid = winner;
+      round.playerList = {std::move(a), std::move(b)};
+    };
+    bout(4, player("s-1", "Ann", 1, 120, 37), player("s-2", "Bo", 2, 110, 0), "s-1");
+    bout(2, player("s-1", "Ann", 1, 37, 0), player("s-4", "Di", 5, 100, 5), "s-4");
+    node->CuisineRecordEvent(bouts);
+  };
   e["CuisineResultDialog"] =
       Through<activity::CuisineResultDialog>([](activity::CuisineResultDialog& d) { d.Assign(kCookingSeason); });
   // A finished soup (dish 1) that scored 80, as the dish-finish push brings it before the kitchen

@@ -173,6 +173,10 @@ void AddHostedSampleArguments(SampleArgumentMap& e) {
                            "MillionaireAniDialog", "MillionaireEventDialog"}) {
     if (!e[name].before) e[name].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
   }
+  // The hero trial's line-up, as the harvest's trial page opens it: the season made current and its
+  // trial stages and heroes (nested tables the page has loaded) read for the next stage.
+  e["HeroTestGroupDialog"].hostSeason = kHarvestSeason;
+  e["HeroTestGroupDialog"].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
   // The golden-carrot search of its season, as the season's entry opens it, and its floors' preview
   // over the search screen that has the season's tables loaded.
   e["GoldenCarrotTrackingDialog"] = Given(activity::ActParam(kGoldenCarrotSeason));

@@ -15,8 +15,10 @@
 #include "game/sweep/SampleOpenArgumentsParts.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "net/messages/combat.pb.h"
+#include "net/messages/player.pb.h"
 #include "net/messages/slgunion.pb.h"
 #include "platform/tasks/Delay.h"
+#include "player/PlayerData.h"
 #include "replay/CombatData.h"
 #include "replay/CombatProviders.h"
 #include "replay/CombatWorld.h"
@@ -65,6 +67,19 @@ platform::Task<> LeaveReplay() {
   co_await view::SceneHelper::EnterHomeScene();
 }
 
+// Opens `entry`'s screen inside the sample replay: the arena record asked of the server and played,
+// as the arena's record screen replays a tapped record, and left after.
+void InReplay(SampleOpenArgument& entry) {
+  entry.enter = [] {
+    replay::CombatHelper::RequestReplay(pbproto::CombatType::Arena, kReplay,
+                                        [](const pbproto::CombatFrameInfo& frame, const pbproto::CombatRecordInfo& record) {
+                                          std::make_shared<replay::ArenaCombatProvider>(frame, record)->Enter().Forget();
+                                        });
+  };
+  entry.scene = [] { return ReplayWorld() != nullptr; };
+  entry.leave = &LeaveReplay;
+}
+
 // Leaves the grid room's match: its screen closed and the home scene entered again.
 platform::Task<> LeaveGridRoom() {
   ui::UIHelper::CloseDialog("EvilDialog");
@@ -72,8 +87,8 @@ platform::Task<> LeaveGridRoom() {
 }
 
 // The demo account's alliance brief as the server pushes it when the player joins (`id` and its
-// name) or leaves (empty) an alliance. The sample world-map version is a season of alliances
-// (the sample parameters start them from season 0), so the rallies are the alliance's.
+// name) or leaves (empty) an alliance: in a season of alliances (SlgUnionSeason and later) the
+// rallies are the alliance's.
 void PushAlliance(const std::string& id, const std::string& name) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
@@ -85,6 +100,21 @@ void PushAlliance(const std::string& id, const std::string& name) {
   agent->Get<clan::UnionData>().OnSlgUnionPlayerBriefNotify(push);
 }
 
+// The demo account's profile as the server pushes it when the player joins (`clanUid`) or leaves
+// (empty) a clan: in a season before the alliances (the sample versions' seasons lie below
+// SlgUnionSeason) the rallies are the clan's.
+void PushClan(const std::string& clanUid) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return;
+  player::PlayerData& me = agent->Get<player::PlayerData>();
+  if (!me.HasProfile()) return;
+  pbproto::PlayerInfoNotify push;
+  pbproto::PlayerInfo info = me.info;
+  info.ClanUid = clanUid;
+  push.playerInfo = std::move(info);
+  me.HandlePlayerInfoNotify(push);
+}
+
 }  // namespace
 
 void AddLiveSampleArguments(SampleArgumentMap& e) {
@@ -94,15 +124,15 @@ void AddLiveSampleArguments(SampleArgumentMap& e) {
     SampleOpenArgument info = Through<replay::CombatInfoDialog>([](replay::CombatInfoDialog& d) {
       if (replay::ICombatWorld* world = ReplayWorld()) d.Assign(world);
     });
-    info.enter = [] {
-      replay::CombatHelper::RequestReplay(pbproto::CombatType::Arena, kReplay,
-                                          [](const pbproto::CombatFrameInfo& frame, const pbproto::CombatRecordInfo& record) {
-                                            std::make_shared<replay::ArenaCombatProvider>(frame, record)->Enter().Forget();
-                                          });
-    };
-    info.scene = [] { return ReplayWorld() != nullptr; };
-    info.leave = &LeaveReplay;
+    InReplay(info);
     e["CombatInfoDialog"] = std::move(info);
+  }
+  // The combat screen itself, over that replay as its round set it up (the map's title, the clock
+  // the fight runs): the open finds the round's screen and shows it again.
+  {
+    SampleOpenArgument combat;
+    InReplay(combat);
+    e["CombatDialog"] = std::move(combat);
   }
   // The grid room's match of the first level, as the matchmaking opens it once its search is over:
   // the mode's scene entered first, one skin for each of the six players.
@@ -113,13 +143,18 @@ void AddLiveSampleArguments(SampleArgumentMap& e) {
     match.leave = &LeaveGridRoom;
     e["EvilDialog"] = std::move(match);
   }
-  // The alliance's rallies, from a rally link of the chat: a member of the sample alliance asks for
-  // them (the server answers two waiting rallies); the account leaves the alliance again after.
+  // The alliance's rallies, from a rally link of the chat: a member of the sample alliance (or of
+  // the clan of that id, in a season before the alliances) asks for them (the server answers two
+  // waiting rallies); the account leaves both again after.
   {
     SampleOpenArgument rallies;
-    rallies.before = [] { PushAlliance(kAlliance, kAllianceName); };
+    rallies.before = [] {
+      PushAlliance(kAlliance, kAllianceName);
+      PushClan(kAlliance);
+    };
     rallies.leave = []() -> platform::Task<> {
       PushAlliance("", "");
+      PushClan("");
       co_return;
     };
     e["SlgAssembleDialog"] = std::move(rallies);

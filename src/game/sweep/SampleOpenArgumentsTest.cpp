@@ -33,6 +33,9 @@
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "net/ServerTime.h"
+#include "net/messages/player.pb.h"
+#include "player/PlayerData.h"
+#include "worldmap/world/hud/SlgViewHelper.h"
 #include "quest/model/QuestHelper.h"
 #include "config/Tables.h"
 #include "config/testing/PackedTables.h"
@@ -278,12 +281,22 @@ TEST_F(SampleOpenArgumentsBootedTest, AScreenOfAStartedSceneStartsItAndLeavesItA
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   ASSERT_NE(agent, nullptr);
   clan::UnionData& alliance = agent->Get<clan::UnionData>();
+  // The login's profile; the sample versions' seasons come before the alliances, where the rallies
+  // are the clan's.
+  pbproto::PlayerInfoNotify profile;
+  pbproto::PlayerInfo me;
+  me.playerUid = "1001";
+  profile.playerInfo = me;
+  agent->Get<player::PlayerData>().HandlePlayerInfoNotify(profile);
   EXPECT_FALSE(alliance.HaveUnion());
+  EXPECT_FALSE(worldmap::SlgViewHelper::HaveClanOrUnion());
   rallies->before();
   EXPECT_TRUE(alliance.HaveUnion()) << "a member of the sample alliance opens the rally list";
+  EXPECT_TRUE(worldmap::SlgViewHelper::HaveClanOrUnion()) << "and of its clan, before the alliances' seasons";
   auto leave = rallies->leave();
   ASSERT_TRUE(bed.StepUntil([&] { return leave.IsCompleted(); }));
   EXPECT_FALSE(alliance.HaveUnion()) << "the account is out of the alliance again";
+  EXPECT_FALSE(worldmap::SlgViewHelper::HaveClanOrUnion()) << "and out of the clan";
 }
 
 }  // namespace

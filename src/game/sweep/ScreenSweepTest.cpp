@@ -5,16 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "config/ItemTable.h"
 #include "config/SystemTipTable.h"
+#include "data/TableHelper.h"
 #include "config/testing/CsvPacked.h"
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootedGameTest.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/testing/TestPlayer.h"
+#include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Stage.h"
@@ -182,6 +188,36 @@ TEST_F(ScreenSweepHomeTest, AnOpenDialogIsLookedAtWhereItStandsAndLeftOpen) {
   EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("FightTipDialog"), tip) << "left open";
   EXPECT_TRUE(report.screens[1].backHome);
   EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("PopulationGrowthTipDialog"), nullptr) << "closed after its look";
+}
+
+// The harvest season's day sign-in, link-gift and hunting pages, opened by the sweep as their
+// season entry opens them: each shows the rows of its season table (days, gifts, prey).
+TEST_F(ScreenSweepHomeTest, TheSeasonPagesShowTheRowsOfTheirSeasonTables) {
+  // The item rows the home scene loads after the login (the awards' and prey's names and icons).
+  auto items = data::TableHelper::LoadTable<config::ItemTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return items.IsCompleted(); }));
+  const std::vector<std::string> pages = {"ActivitySignInDialog", "GiftChainTemplate", "HuntingTemplate"};
+  std::map<std::string, int> rows;
+  auto sweep = ScreenSweep::Run(pages, 10, [&](std::shared_ptr<ui::UIDialog> page) -> platform::Task<> {
+    int most = 0;
+    std::function<void(const platform::GObject&)> walk = [&](const platform::GObject& o) {
+      if (const auto* list = dynamic_cast<const platform::GList*>(&o)) most = std::max(most, list->NumItems());
+      if (const auto* com = dynamic_cast<const platform::GComponent*>(&o))
+        for (int i = 0; i < com->NumChildren(); ++i) walk(*com->GetChildAt(i));
+    };
+    if (page->Content) walk(*page->Content);
+    rows[page->dialogName] = most;
+    co_return;
+  });
+  ASSERT_TRUE(bed.StepUntil([&] { return sweep.IsCompleted(); }, 1200));
+  const ScreenSweepReport report = sweep.Result();
+  ASSERT_EQ(report.screens.size(), pages.size());
+  for (const ScreenSweepEntry& page : report.screens) {
+    EXPECT_EQ(page.outcome, ScreenSweepEntry::Outcome::Shown) << page.name;
+    EXPECT_TRUE(page.content) << page.name;
+    EXPECT_GT(rows[page.name], 0) << page.name << ": no list of it has rows";
+    EXPECT_TRUE(page.errors.empty()) << page.name << ": " << page.errors.front();
+  }
 }
 
 }  // namespace
