@@ -261,8 +261,9 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
       [](hero::IHeroMsgBox& d) { d.Setup("Exchange", "Swap the gear of these two heroes?", {}, {}); });
   e["MsgWithInputDialog"] = Through<ui::IMsgWithInputDialog>(
       [](ui::IMsgWithInputDialog& d) { d.Assign("Team name", "Up to 12 letters.", "Ann's team", {}, {}); });
-  // Items: the supply box's detail, a monster's skills, the speed-up items of the bag.
-  e["ItemDetailTipDialog"] = Through<item::ItemDetailTipDialog>([](item::ItemDetailTipDialog& d) { d.Assign(2001, 2); });
+  // Items: a hero card's detail (its go button opens the hero's preview), a monster's skills, the
+  // speed-up items of the bag.
+  e["ItemDetailTipDialog"] = Through<item::ItemDetailTipDialog>([](item::ItemDetailTipDialog& d) { d.Assign(7101, 2); });
   e["MonsterSkillDialog"] =
       Through<widget::MonsterSkillDialog>([](widget::MonsterSkillDialog& d) { d.Assign({kSkill}); });
   e["CommonItemSpeedTip"] = Through<widget::CommonItemSpeedTip>([](widget::CommonItemSpeedTip& d) {
