@@ -9,6 +9,7 @@
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
+#include "data/TableHelper.h"
 #include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "gear/halidoms/ui/HalidomDialog.h"
@@ -65,14 +66,20 @@ TEST_F(GearScreensWiringTest, TheJewelryTipsOpenByTheirRowsAndFromTheItemTips) {
 // Through the real start-up: a tap on the pet screen's first currency opens the item source box
 // on that currency, which shows the currency's name from the sample item table.
 TEST_F(GearScreensWiringTest, APetScreenCurrencyTapOpensItsSourceWithTheCurrencyShown) {
+  // The item rows are in by the time the player reaches the screen (the game's table load after
+  // the boot); the boot alone has not read them.
+  auto items = data::TableHelper::LoadTable<config::ItemTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return items.IsCompleted(); }));
   hero::OpenDialogByName("PetDialog", {}).Forget();
   std::shared_ptr<gear::PetDialog> pets;
   ASSERT_TRUE(bed.StepUntil([&] {
     pets = ui::UIHelper::GetDialog<gear::PetDialog>();
     return pets && pets->state == ui::State::Visible;
   }));
-  ASSERT_TRUE(pets->_money && pets->_money->_list && pets->_money->_list->NumChildren() > 0);
-  auto* cell = dynamic_cast<widget::MoneyResItem*>(pets->_money->_list->GetChildAt(0));
+  ASSERT_TRUE(pets->_money && pets->_money->Content());
+  auto* bar = dynamic_cast<platform::GList*>(pets->_money->Content()->GetChild("list"));
+  ASSERT_TRUE(bar && bar->NumChildren() > 0);
+  auto* cell = dynamic_cast<widget::MoneyResItem*>(bar->GetChildAt(0));
   ASSERT_NE(cell, nullptr);
   const config::Item* row = config::ItemTable::Instance().Get(cell->ItemId());
   ASSERT_NE(row, nullptr) << "currency " << cell->ItemId();
@@ -85,7 +92,7 @@ TEST_F(GearScreensWiringTest, APetScreenCurrencyTapOpensItsSourceWithTheCurrency
   ASSERT_TRUE(source->_name && source->_desc);
   EXPECT_EQ(source->_name->Text(), row->Name);
   EXPECT_EQ(source->_desc->Text(), row->Desc);
-  EXPECT_FALSE(log.Contains(core::LogLevel::Error, "[ItemWrapInfo] Not found ItemTable Config"));
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[ItemWrapInfo] Not found ItemTable Config"), 0u);
 }
 
 // Through the real start-up: the pet entry's screen opens by its row name, and its handbook
