@@ -6,8 +6,10 @@
 #include "activity/draws/ActivityHeroProbabilityDialog.h"
 #include "commerce/RelicDialog.h"
 #include "commerce/RelicDrawDialog.h"
+#include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
+#include "data/TableHelper.h"
 #include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "gear/halidoms/ui/HalidomDialog.h"
@@ -22,11 +24,14 @@
 #include "item/ItemShowData.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemServices.h"
+#include "item/ItemSourceDialog.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
+#include "widget/MoneyResWidget.h"
 
 namespace game {
 namespace {
@@ -56,6 +61,38 @@ TEST_F(GearScreensWiringTest, TheJewelryTipsOpenByTheirRowsAndFromTheItemTips) {
     preview = ui::UIHelper::GetDialog<gear::JewelryPreviewDetailTip>();
     return preview && preview->_itemId == -1;
   }));
+}
+
+// Through the real start-up: a tap on the pet screen's first currency opens the item source box
+// on that currency, which shows the currency's name from the sample item table.
+TEST_F(GearScreensWiringTest, APetScreenCurrencyTapOpensItsSourceWithTheCurrencyShown) {
+  // The item rows are in by the time the player reaches the screen (the game's table load after
+  // the boot); the boot alone has not read them.
+  auto items = data::TableHelper::LoadTable<config::ItemTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return items.IsCompleted(); }));
+  hero::OpenDialogByName("PetDialog", {}).Forget();
+  std::shared_ptr<gear::PetDialog> pets;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    pets = ui::UIHelper::GetDialog<gear::PetDialog>();
+    return pets && pets->state == ui::State::Visible;
+  }));
+  ASSERT_TRUE(pets->_money && pets->_money->Content());
+  auto* bar = dynamic_cast<platform::GList*>(pets->_money->Content()->GetChild("list"));
+  ASSERT_TRUE(bar && bar->NumChildren() > 0);
+  auto* cell = dynamic_cast<widget::MoneyResItem*>(bar->GetChildAt(0));
+  ASSERT_NE(cell, nullptr);
+  const config::Item* row = config::ItemTable::Instance().Get(cell->ItemId());
+  ASSERT_NE(row, nullptr) << "currency " << cell->ItemId();
+  cell->FireClick();
+  std::shared_ptr<item::ItemSourceDialog> source;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    source = ui::UIHelper::GetDialog<item::ItemSourceDialog>();
+    return source && source->state == ui::State::Visible;
+  }));
+  ASSERT_TRUE(source->_name && source->_desc);
+  EXPECT_EQ(source->_name->Text(), row->Name);
+  EXPECT_EQ(source->_desc->Text(), row->Desc);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[ItemWrapInfo] Not found ItemTable Config"), 0u);
 }
 
 // Through the real start-up: the pet entry's screen opens by its row name, and its handbook

@@ -71,7 +71,8 @@ TEST_F(ItemUseDialogTest, AComposePieceSendsTheChosenCountAndCloses) {
   use->ItemNumAdd();
   use->ItemNumAdd();
   EXPECT_EQ(use->_itemNum, 3);
-  use->ClickCompose();
+  ASSERT_NE(use->_composeBtn, nullptr);
+  ASSERT_TRUE(use->_composeBtn->FireClick());
   ASSERT_TRUE(bed_.WaitSent("ItemUseRequest", 1));
   const auto sent = bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest");
   EXPECT_EQ(sent[0].UseType, pbproto::ItemUseType::ItemUseCompose);
@@ -106,11 +107,12 @@ TEST_F(ItemUseDialogTest, AComposeThatSendsNothingClosesTheDialog) {
   auto use = OpenUse("P", 4004, 35);
   ASSERT_NE(use, nullptr);
   EXPECT_EQ(use->_style->SelectedIndex(), 0);
-  use->ClickCompose();
+  ASSERT_NE(use->_composeBtn, nullptr);
+  ASSERT_TRUE(use->_composeBtn->FireClick());
   EXPECT_EQ(use->_style->SelectedIndex(), 1);
   EXPECT_EQ(use->_itemTotalNum, 3);
   EXPECT_EQ(use->_itemNum, 1);
-  use->ClickCompose();
+  ASSERT_TRUE(use->_composeBtn->FireClick());
   bed_.Loop().Settle();
   EXPECT_TRUE(bed_.Game().ReceivedOf("ItemUseRequest").empty());
   EXPECT_FALSE(IsOpen(use));

@@ -173,7 +173,7 @@ TEST_F(HomeSpeedDetailTest, OneClickSendsAtOnceBelowTenMinutesOfOverUseAndAsksFr
     auto d = Open(5);
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(d->_fastBtn->Grayed());
-    d->ClickFast();
+    ASSERT_TRUE(d->_fastBtn->FireClick());
     bed_.Loop().StepFrames(3);
     if (c.asks) {
       ASSERT_EQ(CampTestMsgBox::contents.size(), 1u);
@@ -193,7 +193,8 @@ TEST_F(HomeSpeedDetailTest, OneClickSendsAtOnceBelowTenMinutesOfOverUseAndAsksFr
 TEST_F(HomeSpeedDetailTest, WithoutAChoiceTheFirstGeneralItemsSourceOpensAndAStoppedResearchDoesNothing) {
   auto d = Open(5);
   ASSERT_NE(d, nullptr);
-  d->ClickFast();
+  ASSERT_NE(d->_fastBtn, nullptr);
+  ASSERT_TRUE(d->_fastBtn->FireClick());
   bed_.Loop().StepFrames(3);
   EXPECT_TRUE(IsOpen("ItemSourceDialog"));
   EXPECT_TRUE(sent_.empty());
@@ -206,7 +207,7 @@ TEST_F(HomeSpeedDetailTest, WithoutAChoiceTheFirstGeneralItemsSourceOpensAndASto
   d = Open(7);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->_researchUnixTime, -1);
-  d->ClickFast();
+  ASSERT_TRUE(d->_fastBtn->FireClick());
   bed_.Loop().StepFrames(3);
   EXPECT_TRUE(sent_.empty());
   EXPECT_FALSE(IsOpen("ItemSourceDialog"));

@@ -177,7 +177,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["BuffSelectDialog"] = Through<home::BuffSelectDialog>([](home::BuffSelectDialog& d) { d.Assign(1); });
     e["WallStarUpDialog"] = Through<home::WallStarUpDialog>([](home::WallStarUpDialog& d) { d.Assign(kWall); });
     e["SkinForgDialog"] = Through<hero::SkinForgDialog>([](hero::SkinForgDialog& d) { d.Assign(kSkin); });
-    e["SlgBWriteMsgDialog"] = Through<camp::SlgBWriteMsgDialog>([](camp::SlgBWriteMsgDialog& d) { d.Assign("2001", 1); });
+    e["SlgBWriteMsgDialog"] = Through<camp::SlgBWriteMsgDialog>([](camp::SlgBWriteMsgDialog& d) { d.Assign("2001", 4); });
     e["SlgSkinUpgradeDialog"] = Through<camp::SlgSkinUpgradeDialog>([](camp::SlgSkinUpgradeDialog& d) { d.Assign(1, 1); });
     e["SlgSkinPreviewDialog"] = Through<camp::SlgSkinPreviewDialog>([](camp::SlgSkinPreviewDialog& d) { d.Assign(1); });
     e["SlgBuildingWarCollegeSuccessDialog"] = Through<camp::SlgBuildingWarCollegeSuccessDialog>(

@@ -1,6 +1,7 @@
 // Sample open arguments of the heroes, gear, companions, social and items.
 #include "game/sweep/SampleOpenArgumentsParts.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,26 @@ namespace game::detail_SampleOpenArguments {
 namespace {
 
 core::GameAgent* GearAgent() { return core::GameAgent::Default(); }
+
+// The browse list the hero detail pages page through, as the hero list hands it over: h1 first,
+// then the player's other heroes by uid. False when h1 is not owned.
+bool BrowseHeroesFromH1() {
+  core::GameAgent* agent = GearAgent();
+  if (!agent) return false;
+  hero::HeroData& heroes = agent->Get<hero::HeroData>();
+  auto first = heroes.heroDict.find(kHero);
+  if (first == heroes.heroDict.end() || !first->second) return false;
+  std::vector<std::string> others;
+  for (const auto& [uid, info] : heroes.heroDict) {
+    if (info && uid != kHero) others.push_back(uid);
+  }
+  std::ranges::sort(others);
+  auto list = std::make_shared<std::vector<hero::HeroWrapInfo>>();
+  list->emplace_back(first->second);
+  for (const std::string& uid : others) list->emplace_back(heroes.heroDict.at(uid));
+  heroes.SetUID(std::move(list), 0);
+  return true;
+}
 
 // The login state's worn equipment e1, as the awakening screen keeps it from before its push.
 std::shared_ptr<const pbproto::EquipInfo> WornEquip() {
@@ -261,8 +282,9 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
       [](hero::IHeroMsgBox& d) { d.Setup("Exchange", "Swap the gear of these two heroes?", {}, {}); });
   e["MsgWithInputDialog"] = Through<ui::IMsgWithInputDialog>(
       [](ui::IMsgWithInputDialog& d) { d.Assign("Team name", "Up to 12 letters.", "Ann's team", {}, {}); });
-  // Items: the supply box's detail, a monster's skills, the speed-up items of the bag.
-  e["ItemDetailTipDialog"] = Through<item::ItemDetailTipDialog>([](item::ItemDetailTipDialog& d) { d.Assign(2001, 2); });
+  // Items: a hero card's detail (its go button opens the hero's preview), a monster's skills, the
+  // speed-up items of the bag.
+  e["ItemDetailTipDialog"] = Through<item::ItemDetailTipDialog>([](item::ItemDetailTipDialog& d) { d.Assign(7101, 2); });
   e["MonsterSkillDialog"] =
       Through<widget::MonsterSkillDialog>([](widget::MonsterSkillDialog& d) { d.Assign({kSkill}); });
   e["CommonItemSpeedTip"] = Through<widget::CommonItemSpeedTip>([](widget::CommonItemSpeedTip& d) {
@@ -374,16 +396,11 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   // The arena's fight records, as the arena screen's record button asks for them.
   e["CombatRecordDialog"] = Through<quest::CombatRecordDialog>(
       [](quest::CombatRecordDialog& d) { d.Assign(pbproto::CombatType::Arena, {}, {}, {}); });
-  // The artifact page of h1, as the hero detail's artifact tab opens it over its browse list.
+  // The artifact and gem pages of h1, as the hero detail's tabs open them over its browse list.
   e["HeroArtifactDialog"] = Through<gear::HeroArtifactDialog>([](gear::HeroArtifactDialog& d) {
-    core::GameAgent* agent = GearAgent();
-    if (!agent) return;
-    hero::HeroData& heroes = agent->Get<hero::HeroData>();
-    auto it = heroes.heroDict.find(kHero);
-    if (it == heroes.heroDict.end() || !it->second) return;
-    heroes.SetUID(std::make_shared<std::vector<hero::HeroWrapInfo>>(1, hero::HeroWrapInfo(it->second)), 0);
-    d.Refresh(false);
+    if (BrowseHeroesFromH1()) d.Refresh(false);
   });
+  e["GemDialog"].before = [] { BrowseHeroesFromH1(); };
   // The rank entry asks for the tops of its cards right after it opens, as the home button does.
   e["RankEntryDialog"] = Through<social::RankEntryDialog>([](social::RankEntryDialog&) {
     using pbproto::RankType;
