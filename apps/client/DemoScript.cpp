@@ -470,6 +470,9 @@ platform::Task<bool> DemoScript::SweepTaps() {
   // fails on a handler that threw, a stack away from home or a sanitizer report.
   ToleratedErrors += report.errorLines;
   core::Log::Info("[Taps] " + std::to_string(report.errorLines) + " error lines while the screens were tapped");
+  // What the taps read that the sample data lacks (a text a tapped control's box shows, a rule it
+  // reads): named one a line, as after the tour and the screen sweep.
+  game::DataGaps::Now().Log();
   co_return report.NotBackHome().empty() && report.Threw().empty();
 }
 
