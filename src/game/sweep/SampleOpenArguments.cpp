@@ -26,6 +26,7 @@
 #include "commerce/SeasonBuyBP.h"
 #include "commerce/SummonPreviews.h"
 #include "companion/beauty/BeautyElevateDialog.h"
+#include "companion/beauty/BeautyHelper.h"
 #include "companion/beauty/BeautyScreens.h"
 #include "config/MiniGame.h"
 #include "config/MiniGameTable.h"
@@ -275,8 +276,11 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     for (const char* name : {"BeautySkillDialog", "BeautyGoodNameDialog", "BeautyAmuseOneselfDialog"}) {
       e[name] = Through<companion::IBeautyCompanionView>([](companion::IBeautyCompanionView& d) { d.Assign(kBeauty); });
     }
-    e["BeautyCultivateDialog"] =
-        Through<companion::IBeautyCultivateView>([](companion::IBeautyCultivateView& d) { d.Assign(kBeauty); });
+    // Opened as the main companion screen opens it: after its sort, whose list the screen browses.
+    e["BeautyCultivateDialog"] = Through<companion::IBeautyCultivateView>([](companion::IBeautyCultivateView& d) {
+      if (core::GameAgent* agent = core::GameAgent::Default()) companion::BeautyHelper::GetSortedBeautyTableInfos(*agent, 0);
+      d.Assign(kBeauty);
+    });
     e["BeautyGetDialog"] = Through<companion::IBeautyGetView>([](companion::IBeautyGetView& d) { d.Assign(kBeauty); });
     // The shared boxes, with a text of their own.
     for (const char* name : {"TextDialog", "ExplainDialog"}) {

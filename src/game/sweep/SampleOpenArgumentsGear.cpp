@@ -53,6 +53,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerDetailData.h"
 #include "quest/dialogs/CombatRecordDialog.h"
+#include "social/chat/ChatHelper.h"
 #include "social/mail/MailData2.h"
 #include "social/mail/MailScreens.h"
 #include "social/mail/SlgMailBattleScreens.h"
@@ -333,6 +334,9 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   e["PlayerServerDetailDialog"] = Through<social::PlayerServerDetailDialog>([](social::PlayerServerDetailDialog& d) {
     if (core::GameAgent* agent = GearAgent()) d.Assign(player::PlayerDetailHelper::GetRegionInfo(*agent));
   });
+  // The chat on its world channel, as the home chat bar opens it.
+  e["ChatDialog"] = Through<social::IChatDialog>(
+      [](social::IChatDialog& d) { d.Assign(pbproto::ChatChannelType::ChatChannelLobby, ""); });
   // Another player's card (Cid, 2002), as a rank row's tap asks the server and opens it.
   e["PlayerInfoDialog"] = Through<social::PlayerInfoDialog>([](social::PlayerInfoDialog& d) {
     core::GameAgent* agent = GearAgent();
