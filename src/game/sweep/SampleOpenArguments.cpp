@@ -74,6 +74,7 @@
 #include "quest/model/MiniGameViews.h"
 #include "quest/model/QuestHelper.h"
 #include "social/rank/RankAwardDialog.h"
+#include "social/rank/RankData.h"
 #include "social/rank/RankScreens.h"
 #include "ui/UIServiceDialogs.h"
 #include "worldmap/screens/SlgCommendationRewardDialogs.h"
@@ -214,8 +215,11 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
         [](activity::MonthSignInDialog& d) { d.Assign(pbproto::SignInAwardType::SignInAwardFree); });
     e["RankAwardDialog"] =
         Through<social::RankAwardDialog>([](social::RankAwardDialog& d) { d.Assign(pbproto::RankType::RankForce); });
-    e["RankListDialog"] =
-        Through<social::RankListDialog>([](social::RankListDialog& d) { d.Assign(pbproto::RankType::RankForce); });
+    // The power ranking as the rank entry opens it: its list asked of the server, then shown.
+    e["RankListDialog"] = Through<social::RankListDialog>([](social::RankListDialog& d) {
+      if (core::GameAgent* agent = core::GameAgent::Default()) social::RankHelper::ReqList(*agent, pbproto::RankType::RankForce);
+      d.Assign(pbproto::RankType::RankForce);
+    });
     e["TempleMopUpDialog"] = Through<modes::TempleMopUpDialog>(
         [](modes::TempleMopUpDialog& d) { d.Assign(static_cast<pbproto::HeroRaceType>(1)); });
     e["SystemTipDialog"] = Through<ui::ISystemTipDialog>([](ui::ISystemTipDialog& d) { d.SetText("Saved."); });
