@@ -42,7 +42,7 @@
 #   tools/run-demo.sh build/dev views        the taps whose screens are filled through their views
 #   tools/run-demo.sh build/dev --taps I/N   the tap sweep of shard I of N:
 #                                            every control of each screen tapped (game::TapSweep)
-# With TAP_SHARDS=N (default 0: a battle started under the sweep stalls its shard, docs/wiring.md),
+# With TAP_SHARDS=N (default 4; 0 leaves the taps out),
 # after the tour make run taps every control of every registered screen in N shards side
 # by side ( build/dev/taps-I/client.log, what each tap did in build/dev/tap-report.txt)
 # and ends with the tap reach: the controls tapped, those that did what they are for, those listed
@@ -198,7 +198,7 @@ echo "run-demo: the client booted, went through the login screens to the main sc
 sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo/client.log"
 
 # The tap sweep, its shards side by side, each against its own local peers.
-shards=${TAP_SHARDS:-0}
+shards=${TAP_SHARDS:-4}
 if [ "$shards" -gt 0 ]; then
 echo "run-demo: tapping every control of every registered screen in $shards shards (logs: $build/taps-*/client.log)"
 pids=()

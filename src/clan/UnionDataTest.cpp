@@ -223,6 +223,21 @@ TEST_F(UnionDataTest, TheClaimAllOpensTheFirstOpenChestsUpToTodaysAllowance) {
   UnionHelper::OneClickClaim(bed_.Agent());
   bed_.Loop().StepFrames(5);
   EXPECT_EQ(Sent().size(), 2u);
+
+  // A count out of range from the server counts as none drawn (a negative one would give more
+  // than the limit, the lowest one overflowed the subtraction).
+  AllianceMode(true);
+  config::ParameterTable::SlgUnionSnakeBoxLimit = 1;
+  for (const char* value : {"18446744073709551611", "9223372036854775808"}) {  // -5 and the lowest as signed
+    SCOPED_TRACE(value);
+    const std::size_t before = Sent().size();
+    bed_.Push("PlayerValueNotify",
+              std::string(R"({"isInit": true, "infoList": [{"Type": 171, "SubType": 0, "Value": )") + value + "}]}");
+    UnionHelper::OneClickClaim(bed_.Agent());
+    ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Sent().size() == before + 1; }));
+    EXPECT_EQ(Sent().back().StringParamList, (std::vector<std::string>{"b2"}));
+  }
+  config::ParameterTable::SlgUnionSnakeBoxLimit = 10;
 }
 
 TEST_F(UnionDataTest, TheManagementChangesGoToTheAllianceWhileTheScreensShowIt) {

@@ -36,13 +36,9 @@ constexpr int kHomeFrames = 600;
 constexpr int kMaxOpens = 6;
 
 // Controls whose tap ends what the sweep stands on (the session, the program): never tapped.
-// "Screen/control". The main screen's two chapter battle buttons are left out for now: the battle
-// they start does not finish opening its screens under the sweep (the tour plays that battle), and
-// the scene left waiting makes every later tap of the shard wait out its scene time
-// (docs/wiring.md, "The tap sweep").
+// "Screen/control".
 const std::set<std::string>& NotTapped() {
-  static const std::set<std::string> names = {"MainDialog/mainSection.battleGroup.startBtn",
-                                              "MainDialog/mainSection.battleGroup.btnBattle"};
+  static const std::set<std::string> names = {};
   return names;
 }
 
