@@ -364,9 +364,12 @@ void RegisterStandInArt() {
     }
   }
   // The skeletons the sample tables name ("SP:hero07") and those the screens name themselves: one
-  // bone and the actions the screens play, so that every figure loads.
+  // bone and the actions the screens play, so that every figure loads (the dice of the trade and
+  // travel boards show their points as "idle01" to "idle06").
   const std::string skeleton =
-      R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {"idle": {"duration": 1}, "idle03": {"duration": 1},)"
+      R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {"idle": {"duration": 1}, "idle01": {"duration": 1},)"
+      R"( "idle02": {"duration": 1}, "idle03": {"duration": 1}, "idle04": {"duration": 1}, "idle05": {"duration": 1},)"
+      R"( "idle06": {"duration": 1},)"
       R"( "stand": {"duration": 1}, "walk": {"duration": 1}, "attack": {"duration": 0.5}, "win": {"duration": 1},)"
       R"( "move": {"duration": 1}, "run": {"duration": 1}, "hit": {"duration": 0.3}, "dead": {"duration": 1}}})";
   for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "city", "b1", "hero01", "hero1601", "jinluobo",
@@ -471,9 +474,10 @@ platform::Task<bool> DemoScript::SweepTaps() {
   ToleratedErrors += report.errorLines;
   core::Log::Info("[Taps] " + std::to_string(report.errorLines) + " error lines while the screens were tapped");
   // What the taps read that the sample data lacks (a text a tapped control's box shows, a rule it
-  // reads): named one a line, as after the tour and the screen sweep.
-  game::DataGaps::Now().Log();
-  co_return report.NotBackHome().empty() && report.Threw().empty();
+  // reads): named one a line, and the shard fails on any, as after the tour and the screen sweep.
+  const game::DataGaps gaps = game::DataGaps::Now();
+  gaps.Log();
+  co_return report.NotBackHome().empty() && report.Threw().empty() && gaps.Empty();
 }
 
 void DemoScript::RegisterStandInArt() { detail_DemoScript::RegisterStandInArt(); }

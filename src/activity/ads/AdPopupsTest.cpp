@@ -65,7 +65,7 @@ class AdPopupsTest : public SeasonEntryFixture {
     platform::ObjectDesc ad;
     ad.controllers.push_back({"state", {"playing", "claiming"}});
     platform::ObjectDesc widget = Child("widget", "component");
-    widget.children = {Child("time", "text"), Child("goBtn", "button"), Child("selectBtn", "button"), Child("close", "button")};
+    widget.children = {Child("time", "text"), Child("goBtn", "button"), Child("selectBtn", "checkbox"), Child("close", "button")};
     ad.children = {widget};
     platform::UIPackage::GetByName("HomeState")->AddComponentDesc("Activity7ADDialog", ad);
     platform::ObjectDesc rank = ad;
@@ -170,7 +170,9 @@ TEST_F(AdPopupsTest, LeavingUntickedDeletesTheDailyRecordTickedKeepsIt) {
     ASSERT_NE(ad, nullptr) << c.how;
     EXPECT_EQ(ad->_seaconID, 11);
     ASSERT_NE(ad->_selectBtn, nullptr);
-    ad->_selectBtn->SetSelected(c.ticked);
+    // Ticked as a touch ticks it: a tap on the check box.
+    if (c.ticked) ad->_selectBtn->FireClick();
+    ASSERT_EQ(ad->_selectBtn->Selected(), c.ticked);
     const std::string how = c.how;
     if (how == "close") ad->_close->FireClick();
     if (how == "mask") ad->OnClickMask();

@@ -195,8 +195,10 @@ TEST_F(CongratulatoryGiftTest, TheRechargeScreenShowsMakeUpsWithoutTakingThem) {
   ASSERT_TRUE(page);
   EXPECT_EQ(States(*page), (std::vector<std::int32_t>{2, 2, 2, 3, 3, 0, 0}));
   EXPECT_EQ(page->rechargeItems[3]->_btn->_redDot->SelectedIndex(), 0);
-  page->rechargeItems[3]->_btn->Content()->FireClick();
-  page->rechargeItems[0]->_btn->Content()->FireClick();
+  for (const std::size_t day : {std::size_t{3}, std::size_t{0}}) {
+    ASSERT_TRUE(page->rechargeItems[day]->_btn && page->rechargeItems[day]->_btn->Content());
+    page->rechargeItems[day]->_btn->Content()->FireClick();
+  }
   bed_.Loop().StepFrames(5);
   EXPECT_TRUE(bed_.Sent<pbproto::ActivityDayAwardRequest>("ActivityDayAwardRequest").empty());
 }

@@ -26,6 +26,7 @@
 #include "commerce/SeasonBuyBP.h"
 #include "commerce/SummonPreviews.h"
 #include "companion/beauty/BeautyElevateDialog.h"
+#include "companion/beauty/BeautyHelper.h"
 #include "companion/beauty/BeautyScreens.h"
 #include "config/MiniGame.h"
 #include "config/MiniGameTable.h"
@@ -74,6 +75,7 @@
 #include "quest/model/MiniGameViews.h"
 #include "quest/model/QuestHelper.h"
 #include "social/rank/RankAwardDialog.h"
+#include "social/rank/RankData.h"
 #include "social/rank/RankScreens.h"
 #include "ui/UIServiceDialogs.h"
 #include "worldmap/screens/SlgCommendationRewardDialogs.h"
@@ -216,8 +218,11 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
         [](activity::MonthSignInDialog& d) { d.Assign(pbproto::SignInAwardType::SignInAwardFree); });
     e["RankAwardDialog"] =
         Through<social::RankAwardDialog>([](social::RankAwardDialog& d) { d.Assign(pbproto::RankType::RankForce); });
-    e["RankListDialog"] =
-        Through<social::RankListDialog>([](social::RankListDialog& d) { d.Assign(pbproto::RankType::RankForce); });
+    // The power ranking as the rank entry opens it: its list asked of the server, then shown.
+    e["RankListDialog"] = Through<social::RankListDialog>([](social::RankListDialog& d) {
+      if (core::GameAgent* agent = core::GameAgent::Default()) social::RankHelper::ReqList(*agent, pbproto::RankType::RankForce);
+      d.Assign(pbproto::RankType::RankForce);
+    });
     e["TempleMopUpDialog"] = Through<modes::TempleMopUpDialog>(
         [](modes::TempleMopUpDialog& d) { d.Assign(static_cast<pbproto::HeroRaceType>(1)); });
     e["SystemTipDialog"] = Through<ui::ISystemTipDialog>([](ui::ISystemTipDialog& d) { d.SetText("Saved."); });
@@ -278,8 +283,11 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     for (const char* name : {"BeautySkillDialog", "BeautyGoodNameDialog", "BeautyAmuseOneselfDialog"}) {
       e[name] = Through<companion::IBeautyCompanionView>([](companion::IBeautyCompanionView& d) { d.Assign(kBeauty); });
     }
-    e["BeautyCultivateDialog"] =
-        Through<companion::IBeautyCultivateView>([](companion::IBeautyCultivateView& d) { d.Assign(kBeauty); });
+    // Opened as the main companion screen opens it: after its sort, whose list the screen browses.
+    e["BeautyCultivateDialog"] = Through<companion::IBeautyCultivateView>([](companion::IBeautyCultivateView& d) {
+      if (core::GameAgent* agent = core::GameAgent::Default()) companion::BeautyHelper::GetSortedBeautyTableInfos(*agent, 0);
+      d.Assign(kBeauty);
+    });
     e["BeautyGetDialog"] = Through<companion::IBeautyGetView>([](companion::IBeautyGetView& d) { d.Assign(kBeauty); });
     // The shared boxes, with a text of their own.
     for (const char* name : {"TextDialog", "ExplainDialog"}) {

@@ -193,8 +193,10 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   e["TravelBeautyGridInfoDialog"] = Through<activity::TravelBeautyGridInfoDialog>(
       [](activity::TravelBeautyGridInfoDialog& d) { d.Assign(std::vector<std::int32_t>{kBeauty}); });
   e["TravelSelectDialog"] = Through<activity::TravelSelectDialog>([](activity::TravelSelectDialog& d) { d.Assign(); });
+  // A road event that offers a choice, as the travel board's events ask it: go on or leave.
   e["TravelChatDialog"] = Through<activity::TravelChatDialog>([](activity::TravelChatDialog& d) {
-    d.Assign("Moon elder", "A quiet night on the road.", "", activity::TravelChatDialog::Param::Create("", {}, {}));
+    d.Assign("Moon elder", "A quiet night on the road.", "",
+             activity::TravelChatDialog::Param::Create("Go on|Leave", [] {}, [] {}));
   });
   // The dream tree's screens and skins, of its season (8, running from the login on), as its entry
   // opens them: the entry has loaded the season's tables (its tiers, its draw cost) before.

@@ -54,10 +54,12 @@
 #include "player/PlayerData.h"
 #include "player/PlayerDetailData.h"
 #include "quest/dialogs/CombatRecordDialog.h"
+#include "social/chat/ChatHelper.h"
 #include "social/mail/MailData2.h"
 #include "social/mail/MailScreens.h"
 #include "social/mail/SlgMailBattleScreens.h"
 #include "social/mail/SlgMailReportScreens.h"
+#include "social/profile/AccountDialogs.h"
 #include "social/profile/PlayerInfoDialog.h"
 #include "social/profile/PlayerServerDetailDialog.h"
 #include "social/rank/RankAwardDialog.h"
@@ -355,6 +357,12 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   e["PlayerServerDetailDialog"] = Through<social::PlayerServerDetailDialog>([](social::PlayerServerDetailDialog& d) {
     if (core::GameAgent* agent = GearAgent()) d.Assign(player::PlayerDetailHelper::GetRegionInfo(*agent));
   });
+  // The chat on its world channel, as the home chat bar opens it.
+  e["ChatDialog"] = Through<social::IChatDialog>(
+      [](social::IChatDialog& d) { d.Assign(pbproto::ChatChannelType::ChatChannelLobby, ""); });
+  // The report of Cid (2002), as the report button of Cid's card opens it.
+  e["ReportPlayerDialog"] =
+      Through<social::ReportPlayerDialog>([](social::ReportPlayerDialog& d) { d.Assign("2002", "Cid"); });
   // Another player's card (Cid, 2002), as a rank row's tap asks the server and opens it.
   e["PlayerInfoDialog"] = Through<social::PlayerInfoDialog>([](social::PlayerInfoDialog& d) {
     core::GameAgent* agent = GearAgent();

@@ -179,6 +179,7 @@ void AddTradeSampleArguments(SampleArgumentMap& e) {
   // The sale of a dozen goods, as the trade screen's sell button opens it.
   e["TradeSellDialog"] = Given(std::int32_t{12});
   e["TradeSellDialog"].hostSeason = kTradeSeason;
+  e["TradeSellDialog"].before = DeliverVoyage;  // the voyage the hub holds when its sell button opens the sale
   e["TradeMainDialog"].before = DeliverVoyage;
   e["TradeRoadDialog"] = Given(std::int64_t{kTradeGoods});
   e["TradeRoadDialog"].host = "TradeMainDialog";

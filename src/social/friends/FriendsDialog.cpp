@@ -1,6 +1,7 @@
 #include "social/friends/FriendsDialog.h"
 
 #include <algorithm>
+#include <array>
 
 #include "config/rules/Companion.h"
 #include "config/rules/Social.h"
@@ -262,6 +263,12 @@ void FriendsDialog::InitComponent() {
     _friendList->SetItemRenderer([this](int index, platform::GObject* cell) { RenderItem(index, cell); });
     // The package gives the row height; a list built without one gets a row height of its own.
     if (!_friendList->IsVirtual()) _friendList->SetVirtual(kFriendRowHeight);
+  }
+  // Tab N shows page N - 1 of `_page` (friends, search, applicants, blacklist), as the package
+  // links its tabs; the page change then runs Assign.
+  const std::array<platform::GButton*, 4> tabs = {_tab1, _tab2, _tab3, _tab4};
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    FriendsWhenClicked(tabs[i], [this, i] { platform::uitk::SelectPage(_page, static_cast<int>(i)); });
   }
   _redDotApplicants = _tab3 ? _tab3->GetController("redot") : nullptr;
   _redDotFriendlyPoint = _tab1 ? _tab1->GetController("redot") : nullptr;

@@ -110,10 +110,10 @@ class FriendsDialogTest : public ::testing::Test {
     }
     return dialog;
   }
+  // A tap as a touch gives it: a hidden or untouchable button takes none.
   static void Tap(platform::GObject* button) {
     ASSERT_NE(button, nullptr);
-    platform::EventContext ctx;
-    button->OnClick().Call(ctx);
+    button->FireClick();
   }
   FriendItem* Row(FriendsDialog& dialog, int index) {
     return dynamic_cast<FriendItem*>(dialog._friendList->GetItemAt(index));
@@ -198,7 +198,8 @@ TEST_F(FriendsDialogTest, TheRequestsPageClearsItsRedDotInTheSameRefresh) {
   ASSERT_NE(dialog, nullptr);
   ASSERT_NE(dialog->_redDotApplicants, nullptr);
   EXPECT_EQ(dialog->_redDotApplicants->SelectedIndex(), 1);
-  dialog->_page->SetSelectedIndex(static_cast<int>(FriendsPageType::Applicants));
+  Tap(dialog->_tab3);  // the applicants' tab
+  EXPECT_EQ(dialog->_page->SelectedIndex(), static_cast<int>(FriendsPageType::Applicants));
   EXPECT_EQ(dialog->_pageType, FriendsPageType::Applicants);
   EXPECT_EQ(dialog->_redDotApplicants->SelectedIndex(), 0);
   EXPECT_EQ(dialog->_txtApplicantsNum->Text(), "2");
@@ -212,7 +213,8 @@ TEST_F(FriendsDialogTest, ASearchThreeSecondsAgoLeavesSevenSecondsOnTheTipAndThe
   config::ParameterTable::SearchCD = 10;
   auto dialog = Open();
   ASSERT_NE(dialog, nullptr);
-  dialog->_page->SetSelectedIndex(static_cast<int>(FriendsPageType::Search));
+  Tap(dialog->_tab2);  // the search tab
+  EXPECT_EQ(dialog->_pageType, FriendsPageType::Search);
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return SentCount("RelationSearchRequest") == 1; }));
   // Just past the start of a server second, so that the next frames stay in it.
   const std::int64_t ns = net::ServerTimeHelper::GetUnixTimeNS(core::GameAgentBase::Default());

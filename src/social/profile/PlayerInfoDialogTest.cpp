@@ -38,7 +38,7 @@ class PlayerInfoDialogTest : public ::testing::Test {
   void SetUp() override {
     ProfileTipDialog::texts.clear();
     ProfileMsgBox::Clear();
-    player::LoadCsvText(config::HeroTable::Instance(), "ID,Race\nint32,HeroRaceType\na,b\n,\n101,1\n102,2\n");
+    player::LoadCsvText(config::HeroTable::Instance(), "ID,Race\nint32,HeroRaceType\na,b\n,\n7,1\n8,2\n");
     player::LoadCsvText(config::WallSkinTable::Instance(), "ID,UIModel\nint32,string\na,b\n,\n");
     auto pkg = platform::UIPackage::AddPackage("PlayerInfo");
     screen_kit::AddHeadPackage();

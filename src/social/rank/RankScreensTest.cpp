@@ -340,13 +340,14 @@ TEST_F(RankScreensTest, TheShownTempleTabDoesNothingAndAPetRankingWithoutAPetSho
   auto list = ShowList(RT::RankTempleFire, 1);
   ASSERT_TRUE(list && list->_tabList);
   const std::size_t asked = bed_.Loop().Server().ReceivedOf("RankRequest").size();
-  list->ClickTab(2);  // fire: the one shown
-  bed_.Loop().StepFrames(3);
-  EXPECT_EQ(bed_.Loop().Server().ReceivedOf("RankRequest").size(), asked);
   auto* fire = dynamic_cast<platform::GButton*>(list->_tabList->GetChildAt(2));
   ASSERT_NE(fire, nullptr);
+  fire->FireClick();  // fire: the one shown
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(bed_.Loop().Server().ReceivedOf("RankRequest").size(), asked);
   EXPECT_TRUE(fire->Selected());
-  list->ClickTab(4);  // water
+  ASSERT_NE(list->_tabList->GetChildAt(4), nullptr);
+  list->_tabList->GetChildAt(4)->FireClick();  // water
   EXPECT_EQ(list->_rankType, RT::RankTempleWater);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return bed_.Loop().Server().ReceivedOf("RankRequest").size() == asked + 1; }));
 
