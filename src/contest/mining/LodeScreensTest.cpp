@@ -395,7 +395,7 @@ TEST_F(LodeScreensTest, FreeFightsLeftHideTheCostAndNameTheButtonFree) {
   ASSERT_TRUE(fight && fight->_fightcost && fight->_fightcost->Content());
   EXPECT_EQ(fight->_type->SelectedIndex(), 0) << "another player's pit";
   EXPECT_FALSE(fight->_fightcost->Content()->Visible());
-  EXPECT_EQ(fight->_fight->Title(), "FreeName");
+  EXPECT_EQ(fight->_fight->Title(), player::UITextHelper::GetStr("FreeName"));
   EXPECT_TRUE(fight->enoughFight);
   EXPECT_NE(Text(fight->_freeTime), "");
   // No free fight left: the cost shows and the 10 gold it asks are not owned.
@@ -772,7 +772,7 @@ TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   auto* free = dynamic_cast<LodeCashDialogItem*>(shop->list->GetItemAt(1));
   ASSERT_TRUE(free && free->btnBuy);
   ASSERT_TRUE(free->btnBuy->Content());
-  EXPECT_EQ(free->btnBuy->Content()->Title(), "FreeName");
+  EXPECT_EQ(free->btnBuy->Content()->Title(), player::UITextHelper::GetStr("FreeName"));
   // The free good goes through the cash flow at price 0.
   free->btnBuy->Content()->FireClick();
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Game().ReceivedOf("PayStartRequest").empty(); }));
