@@ -9,6 +9,7 @@
 #include "minigame/arcade/holdout/MiniGame5Dialog.h"
 #include "minigame/arcade/ringbounce/MiniGame33Dialog.h"
 #include "minigame/brainteasers/MiniGame49Dialog.h"
+#include "minigame/shooters/MiniGame77Dialog.h"
 
 namespace game {
 
@@ -149,7 +150,13 @@ const std::map<std::string, MiniGameFirstMove>& Moves() {
       {"MiniGame18Dialog", {{Drag("widget.joystick.touchArea", 80, 0)}}},
       {"MiniGame26Dialog", {{Drag("widget.joystick.touchArea", 80, 0)}}},
       {"MiniGame32Dialog", {{Drag("widget.joystick.touchArea", 80, 0)}}},
-      {"MiniGame77Dialog", {{Tap("widget.list.@0"), Tap("widget.list.@1")}}},
+      // The first tap selects a gem of the board (its swap with a neighbour of the same colour,
+      // which the random board may deal, would change nothing), read from the game while the
+      // towers, bullets and monsters move by themselves.
+      {"MiniGame77Dialog", Keeping<minigame::MiniGame77Dialog>(MiniGameFirstMove{{Tap("widget.list.@0")}},
+                                                              [](const minigame::MiniGame77Dialog& g) {
+                                                                return "selected " + std::to_string(g._selectedIndex);
+                                                              })},
       {"MiniGame78Dialog", {{Tap("widget.Unit_item")}}},
       {"MiniGame11Dialog", {{Hold("widget.bg", 0.5)}}},
       {"MiniGame1Dialog", {{Tap("widget.btnSummon")}}},
