@@ -414,7 +414,7 @@ TEST(TestOnlyImplementationsTest, EveryCastViewAndCalledServiceMethodHasALibrary
     if (!findings.count(name)) stale[name] = "listed in docs/wiring.md but implemented (or gone)";
     if (reason.find_first_not_of(": ") == std::string::npos) stale[name] = "listed with no reason";
   }
-  EXPECT_TRUE(unlisted.empty()) << "implemented only by tests (give the library class the Part names the view or "
+  EXPECT_TRUE(unlisted.empty()) << "implemented only by tests (give the library class that shows it the view or "
                                    "the override, or list it with its reason):\n"
                                 << Describe(unlisted);
   EXPECT_TRUE(stale.empty()) << Describe(stale);
