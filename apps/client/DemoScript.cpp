@@ -1097,14 +1097,21 @@ platform::Task<bool> DemoScript::VisitBase() {
   co_return co_await std::move(home);
 }
 
-platform::Task<bool> DemoScript::VisitWorld() {
-  using namespace detail_DemoScript;
+namespace detail_DemoScript {
+// The world's stand-ins registered, taps the home tab bar's world-map tab; false, with its line,
+// when the bar has none.
+bool TapWorldTab() {
   RegisterWorldStandIns();
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
-  if (!Click(bar ? bar->slgWorldBtn : nullptr, "the world-map tab")) {
-    core::Log::Error("[Demo] the home tab bar has no world-map tab to tap");
-    co_return false;
-  }
+  if (Click(bar ? bar->slgWorldBtn : nullptr, "the world-map tab")) return true;
+  core::Log::Error("[Demo] the home tab bar has no world-map tab to tap");
+  return false;
+}
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::VisitWorld() {
+  using namespace detail_DemoScript;
+  if (!TapWorldTab()) co_return false;
   std::shared_ptr<mapscreens::SlgWorldDialog> screen;
   auto entered = [&] {
     screen = Visible<mapscreens::SlgWorldDialog>("SlgWorldDialog");
@@ -1116,7 +1123,7 @@ platform::Task<bool> DemoScript::VisitWorld() {
                   "; dialog stack:" + DialogStack());
   screen->Close();
   screen.reset();
-  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
   auto home = detail_DemoScript::WaitHome({"SlgWorldDialog"}, "the world screen", detail_DemoScript::OutOfTheWorld);
   co_return co_await std::move(home);
@@ -1999,14 +2006,7 @@ platform::Task<bool> DemoScript::PlayViews() {
   if (bar) Click(bar->mainBtn, "the main tab");
   auto backFromBase = WaitHome({"SLBDialog"}, "the base screen");
   if (!co_await std::move(backFromBase)) co_return false;
-  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
-  if (!bar) co_return false;
-
-  RegisterWorldStandIns();
-  if (!Click(bar->slgWorldBtn, "the world-map tab")) {
-    core::Log::Error("[Demo] the home tab bar has no world-map tab to tap");
-    co_return false;
-  }
+  if (!TapWorldTab()) co_return false;
   std::shared_ptr<mapscreens::SlgWorldDialog> world;
   auto entered = [&] {
     world = Visible<mapscreens::SlgWorldDialog>("SlgWorldDialog");

@@ -1,3 +1,4 @@
+#include "player/UITextHelper.h"
 #include "activity/travel/TravelCompanionDialogs.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +139,7 @@ TEST_F(TravelCompanionDialogsTest, TheListShowsTenOfTwelveAndATapOpensTheOptions
   EXPECT_EQ(paid->num->Text(), "100");
   EXPECT_TRUE(paid->asset->Content()->Visible());
   EXPECT_FALSE(free->asset->Content()->Visible());
-  EXPECT_EQ(free->btn->Title(), "FreeName");
+  EXPECT_EQ(free->btn->Title(), player::UITextHelper::GetStr("FreeName"));
   EXPECT_FALSE(static_cast<bool>(broken->OnClickAction));  // not three numbers: no action
 
   // 60 gems with 50 owned: the sources, nothing sent; the free option goes out at once.
