@@ -65,7 +65,7 @@ class BBParameter final : public BBParameterBase {
   }
   VariableBase* varRef() const override { return Bound(); }
 
-  T GetValue() const {
+  [[gnu::always_inline]] T GetValue() const {
     if (Variable<T>* v = Bound()) return v->GetValue();
     if constexpr (std::is_same_v<T, Object>) {
       // An object parameter reads a variable of any kind, boxed.
@@ -75,11 +75,29 @@ class BBParameter final : public BBParameterBase {
   }
   T value() const { return GetValue(); }
 
-  void SetValue(const T& v) {
+  [[gnu::always_inline]] void SetValue(const T& v) {
     if (Variable<T>* var = Bound()) {
       var->SetValue(v);
       return;
     }
+    SetUnbound(v);
+  }
+
+  // Creates (or finds) the named variable on `bb` and binds to it.
+  Variable<T>* PromoteToVariable(Blackboard& bb) {
+    Variable<T>* v = bb.GetVariableFast<T>(*_name, true);
+    var_ = v;
+    version_ = bb.version() + 1;
+    return v;
+  }
+
+  // The literal itself.
+  T& literal() { return _value; }
+
+ private:
+  // A write with no bound variable: an object parameter's variable of another kind, a
+  // variable made for a "_" name, or the literal.
+  [[gnu::noinline]] void SetUnbound(const T& v) {
     if constexpr (std::is_same_v<T, Object>) {
       if (VariableBase* any = AnyVariable()) {
         any->SetBoxed(v);
@@ -99,22 +117,13 @@ class BBParameter final : public BBParameterBase {
     _value = v;
   }
 
-  // Creates (or finds) the named variable on `bb` and binds to it.
-  Variable<T>* PromoteToVariable(Blackboard& bb) {
-    Variable<T>* v = bb.GetVariableFast<T>(*_name, true);
-    var_ = v;
-    version_ = bb.version() + 1;
-    return v;
-  }
-
-  // The literal itself.
-  T& literal() { return _value; }
-
- private:
   // The bound variable, found (again) when the blackboard changed since.
-  Variable<T>* Bound() const {
+  [[gnu::always_inline]] Variable<T>* Bound() const {
     if (!_name || _name->empty() || !_bb) return nullptr;
     if (var_ && version_ == _bb->version() + 1) return *var_;
+    return LookUp();
+  }
+  [[gnu::noinline]] Variable<T>* LookUp() const {
     Variable<T>* v = _bb->GetVariable<T>(*_name);
     if (!v) return nullptr;
     var_ = v;

@@ -20,7 +20,7 @@ const std::shared_ptr<BatFSMMapping>& Mapping(Record& r) {
 
 // Binds, writes the ids, starts; nothing when the graph has no state for the event.
 template <class WriteIds>
-void Run(GraphOwner* owner, graph::GraphEvent event, const std::shared_ptr<BatFSMMapping>& mapping, WriteIds write) {
+[[gnu::flatten]] void Run(GraphOwner* owner, graph::GraphEvent event, const std::shared_ptr<BatFSMMapping>& mapping, WriteIds write) {
   owner->BindPropertyMapping(mapping);
   write(*owner);
   if (BattleWorld* world = owner->graph() ? owner->graph()->agent : nullptr; world && world->stats)

@@ -71,8 +71,9 @@ class Node {
   bool isChecked = false;
 
   Status status() const { return _status; }
-  // May be the state a graph starts in.
-  virtual bool allowAsPrime() const { return true; }
+  // May be the state a graph starts in (every node but an any-state). A flag, not a virtual
+  // call: a start and its passes ask it of the nodes several times.
+  bool allowAsPrime() const { return allowAsPrime_; }
   Status Execute(BattleWorld* agent, Blackboard* blackboard);
   // Back to Resting (the node's OnReset runs); a resting node is left alone unless STOP.
   void Reset(RESET flag);
@@ -89,6 +90,7 @@ class Node {
   virtual void OnReset(RESET flag) { (void)flag; }
 
   Status _status = Status::Resting;
+  bool allowAsPrime_ = true;
 };
 
 class FSMState : public Node {
@@ -139,8 +141,8 @@ class EmptyState final : public FSMState {
 // Watches its conditioned transitions on every pass, whatever state runs.
 class AnyState final : public FSMState {
  public:
+  AnyState() { allowAsPrime_ = false; }
   bool dontRetriggerStates = false;
-  bool allowAsPrime() const override { return false; }
   void Update() override;
   void OnGraphStarted() override;
   void OnGraphStoped() override;

@@ -33,26 +33,31 @@ void GraphOwner::BindPropertyMapping(const std::shared_ptr<graph::IPropertyMappi
   if (graph::Blackboard* bb = blackboard()) bb->InitializePropertiesBindingX(mapping, false);
 }
 
-void GraphOwner::SetIdValue(const char* name, std::int32_t value) {
+void GraphOwner::SetIdValueLookingUp(const char* name, std::int32_t value) {
   graph::Blackboard* board = blackboard();
   if (!board) return;
-  // The names are the constants' own texts, so the pointer tells them apart.
-  for (IdVariable& id : idVariables_) {
-    if (id.name == name && id.board == board && id.boardUid == board->uid() && id.version == board->version() &&
-        id.variable) {
-      id.variable->SetValue(value);
-      return;
-    }
+  if (idBoard_ != board || idBoardUid_ != board->uid() || idBoardVersion_ != board->version()) {
+    // Another blackboard, or this one removed or replaced a variable: every slot looks again.
+    idVariables_ = {};
+    nextIdVariable_ = 0;
+    idBoard_ = board;
+    idBoardUid_ = board->uid();
+    idBoardVersion_ = board->version();
   }
   board->SetVariableValue<std::int32_t>(name, value);
+  // The write may have added the variable (a new one changes no version) or met one of another kind.
+  auto* variable = static_cast<graph::Variable<std::int32_t>*>(board->GetVariable(name, graph::ValueType::Int));
+  if (idBoardVersion_ != board->version()) {
+    idBoard_ = nullptr;
+    return;
+  }
   IdVariable* slot = nullptr;
   for (IdVariable& id : idVariables_) slot = id.name == name ? &id : slot;
   if (!slot) {
     slot = &idVariables_[nextIdVariable_];
     nextIdVariable_ = (nextIdVariable_ + 1) % idVariables_.size();
   }
-  *slot = {name, board, board->uid(), board->version(),
-           static_cast<graph::Variable<std::int32_t>*>(board->GetVariable(name, graph::ValueType::Int))};
+  *slot = variable ? IdVariable{name, variable} : IdVariable{};
 }
 
 void GraphOwner::PauseBehaviour() {

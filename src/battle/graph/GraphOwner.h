@@ -57,7 +57,18 @@ class GraphOwner {
   // ids a start hands its graph ("self", "caster", ...: `name` is one of the
   // FSMVariableNames constants): the variable found by the last write of that
   // name is written again while the blackboard has removed or replaced none.
-  void SetIdValue(const char* name, std::int32_t value);
+  void SetIdValue(const char* name, std::int32_t value) {
+    const graph::Blackboard* board = blackboard();
+    if (board && idBoard_ == board && idBoardUid_ == board->uid() && idBoardVersion_ == board->version()) {
+      for (IdVariable& id : idVariables_) {
+        if (id.name == name) {
+          id.variable->SetValue(value);
+          return;
+        }
+      }
+    }
+    SetIdValueLookingUp(name, value);
+  }
   void PauseBehaviour();
   void StopBehaviour(bool resetBlackboard, bool success);
   void UpdateBehaviour();
@@ -74,15 +85,18 @@ class GraphOwner {
  private:
   // A start writes three ids into the graph shared by thousands of units a frame:
   // a lookup by name each time costs more than the rest of the writing.
+  // The slots hold variables of the blackboard named by idBoard_ (with its uid and version):
+  // a slot with a name has a variable.
   struct IdVariable {
     const char* name = nullptr;
-    const graph::Blackboard* board = nullptr;
-    std::uint64_t boardUid = 0;
-    std::uint64_t version = 0;
     graph::Variable<std::int32_t>* variable = nullptr;
   };
+  void SetIdValueLookingUp(const char* name, std::int32_t value);
   std::array<IdVariable, 4> idVariables_{};
   std::size_t nextIdVariable_ = 0;
+  const graph::Blackboard* idBoard_ = nullptr;
+  std::uint64_t idBoardUid_ = 0;
+  std::uint64_t idBoardVersion_ = 0;
   std::unique_ptr<graph::FSM> _graph;
 };
 

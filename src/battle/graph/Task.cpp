@@ -44,10 +44,7 @@ void ActionTask::Pause() {
   OnPause();
 }
 
-void ActionTask::ExitNode() {
-  if (isRunning()) throw std::logic_error("Unable to hit this");
-  OnExitNode();
-}
+void ActionTask::ThrowExitWhileRunning() { throw std::logic_error("Unable to hit this"); }
 
 // ---- ConditionTask -----------------------------------------------------------
 

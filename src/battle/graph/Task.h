@@ -145,7 +145,10 @@ class ActionTask : public Task {
   }
   void Pause();
   // Throws std::logic_error "Unable to hit this" on a running task.
-  void ExitNode();
+  void ExitNode() {
+    if (isRunning()) ThrowExitWhileRunning();
+    OnExitNode();
+  }
   static bool CheckStopFlag(RESET flag, RESET enumFlag) { return flag == enumFlag; }
 
   bool delaySuccessFinish = false;
@@ -159,6 +162,7 @@ class ActionTask : public Task {
     (void)flag;
   }
   virtual void OnPause() {}
+  [[noreturn]] static void ThrowExitWhileRunning();
 
   Status status_ = Status::Resting;
   float timeStarted_ = 0;

@@ -195,12 +195,12 @@ class Variable final : public VariableBase {
 
   ValueType varType() const override { return KindOf<T>; }
 
-  T GetValue() const {
+  [[gnu::always_inline]] T GetValue() const {
     if (!store_) return _value;
     const Variable<T>* stored = Stored();
     return stored ? stored->_value : T{};
   }
-  void SetValue(const T& v) {
+  [[gnu::always_inline]] void SetValue(const T& v) {
     if (!onValueChanged.empty()) {
       SetValueTellingListeners(v);
       return;
@@ -251,20 +251,21 @@ class Variable final : public VariableBase {
   }
 
  private:
-  void SetValueTellingListeners(const T& v) {
+  [[gnu::noinline]] void SetValueTellingListeners(const T& v) {
     if (ValueEquals(v, GetValue())) return;
     _value = v;
     if (store_) StoreValue(v);
     for (auto listeners = onValueChanged; auto& [id, f] : listeners) f();
   }
-  Variable<T>* Stored() const {
-    if (storedGeneration_ != store_->generation()) {
-      stored_ = store_->GetInternal(_name, KindOf<T>);
-      storedGeneration_ = store_->generation();
-    }
+  [[gnu::always_inline]] Variable<T>* Stored() const {
+    if (storedGeneration_ != store_->generation()) LookUpStored();
     return static_cast<Variable<T>*>(stored_);
   }
-  void StoreValue(const T& v) {
+  [[gnu::noinline]] void LookUpStored() const {
+    stored_ = store_->GetInternal(_name, KindOf<T>);
+    storedGeneration_ = store_->generation();
+  }
+  [[gnu::always_inline]] void StoreValue(const T& v) {
     if (Variable<T>* stored = Stored()) stored->_value = v;
   }
 
