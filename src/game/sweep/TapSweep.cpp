@@ -342,16 +342,16 @@ std::set<std::string> Moved(const Layout& a, const Layout& b) {
   return out;
 }
 
-// True when the layout moved from `before` to `after` at a path that stood still while nothing
-// touched the screen (`still`: what moves by itself left out) and that is neither the dragged
-// control nor below it (the finger moves a dragged object itself).
-bool LayoutChanged(const Layout& before, const Layout& after, const std::set<std::string>& moving, const std::string& dragged) {
+// The first path whose layout moved from `before` to `after` and that stood still while nothing
+// touched the screen (`moving`: what moves by itself, left out) and is neither the dragged control
+// nor below it (the finger moves a dragged object itself); empty when there is none.
+std::string LayoutChanged(const Layout& before, const Layout& after, const std::set<std::string>& moving, const std::string& dragged) {
   for (const std::string& path : Moved(before, after)) {
     if (moving.count(path)) continue;
     if (!dragged.empty() && (path == dragged || path.rfind(dragged + ".", 0) == 0)) continue;
-    return true;
+    return path;
   }
-  return false;
+  return {};
 }
 
 std::vector<std::shared_ptr<ui::UIDialog>> Stack() {
@@ -601,9 +601,12 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
     tap.detail = Join(sent);
   } else if (closed) {
     tap.did = Did::Closed;
-  } else if (Digest(*now) != shownBefore || changedWhile ||
-             LayoutChanged(layoutBefore, LayoutOf(*now), moving, target.gesture == Gesture::Drag ? target.path : std::string())) {
+  } else if (Digest(*now) != shownBefore || changedWhile) {
     tap.did = Did::Changed;
+  } else if (std::string moved = LayoutChanged(layoutBefore, LayoutOf(*now), moving, target.gesture == Gesture::Drag ? target.path : std::string());
+             !moved.empty()) {
+    tap.did = Did::Changed;
+    tap.detail = "moved " + moved;
   }
   if (tap.did == Did::Opened || tap.did == Did::Tip) tap.openedShown = openedShown;
   if (tap.did != Did::Request && !sent.empty()) tap.detail += (tap.detail.empty() ? "" : "; ") + std::string("sent ") + Join(sent);
