@@ -70,7 +70,7 @@ TEST(GameStartupTest, TheFeatureAndMoreButtonsAreBuiltForTheirPackageItems) {
   };
   for (const char* url : {"ui://Champ/Btn_Tab", "ui://HouseKeeper/Btn_TabFunction", "ui://Common/Btn_Main_4",
                           "ui://Common/Btn_Function", "ui://ActivityCommon/Btn_TabMenuNINI",
-                          "ui://Training/Btn_BattleSpecilDard", "ui://Common/Btn_Main_1"})
+                          "ui://Training/Btn_BattleSpecilDard", "ui://Common/Btn_Main_1", "ui://Widgets/FuncBtn"})
     EXPECT_NE(dynamic_cast<widget::SysFuncButton*>(made(url).get()), nullptr) << url;
   for (const char* url : {"ui://Common/Btn_More", "ui://Slb_Common/Btn_More"})
     EXPECT_NE(dynamic_cast<widget::MoreBtn*>(made(url).get()), nullptr) << url;

@@ -184,8 +184,13 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["SlgSkinPreviewDialog"] = Through<camp::SlgSkinPreviewDialog>([](camp::SlgSkinPreviewDialog& d) { d.Assign(1); });
     e["SlgBuildingWarCollegeSuccessDialog"] = Through<camp::SlgBuildingWarCollegeSuccessDialog>(
         [](camp::SlgBuildingWarCollegeSuccessDialog& d) { d.Assign(1, true); });
+    // The castle lord's reward kinds and his allocation screen of the first kind, over the castle
+    // screen they are opened from: its show asks for the seats, which the local server answers with
+    // the player in the lord's seat.
     e["SlgCommendationDistributeDialog"] = Through<mapscreens::SlgCommendationDistributeDialog>(
         [](mapscreens::SlgCommendationDistributeDialog& d) { d.Assign(1); });
+    e["SlgCommendationDistributeDialog"].host = "SlgCentralCastleDialog";
+    e["SlgCommendationAwardDialog"].host = "SlgCentralCastleDialog";
     // The line-up of the campaign section, the tower's daily award and the welfare pages.
     e["GroupDialog"] = Through<modes::GroupDialog>(
         [](modes::GroupDialog& d) { d.Assign(pbproto::BattleType::BattleSection); });

@@ -135,6 +135,13 @@ class MapScreenTest : public ::testing::Test {
     platform::EventContext tap;
     b->OnClick().Call(tap);
   }
+  // A tap on item `index` of a list through the toolkit's click path, as a finger's tap reaches it.
+  static void TapItem(platform::GList* list, int index) {
+    ASSERT_NE(list, nullptr);
+    platform::GObject* item = list->GetItemAt(index);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->FireClick());
+  }
   // A child of a list row, by name.
   template <class T = platform::GObject>
   static T* Child(platform::GList* list, int row, const char* name) {

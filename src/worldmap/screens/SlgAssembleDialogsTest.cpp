@@ -104,7 +104,7 @@ TEST_F(RallyTest, StartingARallyTakesTheChosenTimeAndTheToggleIntoTheOrder) {
   EXPECT_TRUE(ui::UIHelper::IsDialogVisible("SlgAssembleTimeDialog"));  // the time dialog stays
   bed_.Push("SlgCoachBehaviorCostNotify", R"({"Behavior": 12, "Stamina": 1, "Item": []})");
   bed_.Loop().StepFrames(2);
-  sheet->OnCoachItemClick(0);
+  TapItem(sheet->_coachList, 0);
   // A rally on a camp breaks the own camp's protection: it asks first.
   bed_.Slg().BornInvincible = true;
   EXPECT_EQ(NextQuestion([&] { Tap(sheet->_btnConfirm); }), "SlgBrokenInvincibleContent");
@@ -128,7 +128,7 @@ TEST_F(RallyTest, ARallyOnAMonsterNeverAsksAboutTheCampsProtection) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return (sheet = ui::UIHelper::GetDialog<SlgCoachOperationDialog>()) && sheet->CoachModel(); }));
   bed_.Push("SlgCoachBehaviorCostNotify", R"({"Behavior": 2, "Stamina": 1, "Item": []})");
   bed_.Loop().StepFrames(2);
-  sheet->OnCoachItemClick(0);
+  TapItem(sheet->_coachList, 0);
   bed_.Slg().BornInvincible = true;
   Tap(sheet->_btnConfirm);
   ASSERT_TRUE(bed_.WaitFor("SlgMobilizeLaunchRequest", 1));

@@ -110,7 +110,7 @@ TEST_F(CoachOperationTest, TheNearestFreeTeamIsShownAndItsCostAskedWithTheOpener
   EXPECT_EQ(view_.World().Context().GetGroup<worldmap::LineEntity>().Count(), 1);
   EXPECT_EQ(line->Alignment().Value, worldmap::EnumAlignment::Self);
   // The locked team 3 keeps team 2 selected and says so.
-  EXPECT_EQ(NextTip([&] { sheet->OnCoachItemClick(2); }), "SlgCoachUnlock");
+  EXPECT_EQ(NextTip([&] { TapItem(sheet->_coachList, 2); }), "SlgCoachUnlock");
   EXPECT_EQ(sheet->CoachModel()->Index, 2);
   EXPECT_EQ(sheet->_coachList->SelectedIndex(), 1);
   sheet->Close();
@@ -198,7 +198,7 @@ TEST_F(CoachOperationTest, TheConfirmChecksSoldiersPeaceAndTheCampsProtectionInO
   // Team 2 has no soldiers.
   EXPECT_EQ(NextTip([&] { Tap(sheet->_btnConfirm); }), "SlgCoachNotEnoughSoldiers");
   // Team 1 has: the own camp's protection is asked about first; cancelling sends nothing.
-  sheet->OnCoachItemClick(0);
+  TapItem(sheet->_coachList, 0);
   ASSERT_EQ(sheet->CoachModel()->Index, 1);
   bed_.Slg().BornInvincible = true;
   Tap(sheet->_btnConfirm);

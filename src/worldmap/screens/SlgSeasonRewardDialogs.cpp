@@ -95,6 +95,14 @@ void BindPages(ui::BindFieldList& f, platform::GButton* (&pages)[4]) {
   for (int i = 0; i < 4; ++i) f.Control("page" + std::to_string(i), pages[i], "GButton");
 }
 
+// A tap on page button i shows class i: it selects page i of the screen's `_page` controller,
+// whose change the screen follows.
+void TapPages(platform::GButton* const (&pages)[4], platform::Controller* page) {
+  for (int i = 0; i < 4; ++i) {
+    if (pages[i]) pages[i]->OnClick().Add([page, i](platform::EventContext&) { platform::uitk::SelectPage(page, i); });
+  }
+}
+
 platform::Task<> LoadVersionTables() {
   // Loading the version's tables replaces the held version: only without one.
   if (!worldmap::SlgTableHelper::Version()) {
@@ -296,6 +304,7 @@ void SlgSeasonRewardDialog::DescribeFields(ui::BindFieldList& f) {
 void SlgSeasonRewardDialog::InitComponent() {
   SlgSeasonRewardPopupBase::InitComponent();
   if (_page) _page->OnChanged().Add([this](platform::EventContext&) { ShowPage(); });
+  settle::TapPages(pages, _page);
 }
 
 void SlgSeasonRewardDialog::ShowAwards() {
@@ -496,6 +505,7 @@ void SlgSeasonStageRewardDialog::DescribeFields(ui::BindFieldList& f) {
 void SlgSeasonStageRewardDialog::InitComponent() {
   SlgSeasonSettlementBase::InitComponent();
   if (_page) _page->OnChanged().Add([this](platform::EventContext&) { Refresh(); });
+  settle::TapPages(pages, _page);
   if (_allocationBtn) _allocationBtn->OnClick().Add([this](platform::EventContext&) { Allocate(); });
 }
 

@@ -186,8 +186,8 @@ TEST_F(SeasonRewardTest, TheClassPagesCountTheirPlayersAndTheLeaderSeesRedDotsOn
   EXPECT_EQ(Cells(d->_award), 2);
   EXPECT_EQ(d->_myPostxt->Text(), "MyClanPos");  // the key without a text row
   EXPECT_EQ(RedDot(d->_get), 1);
-  // Page 2 shows class 2's members and award.
-  d->_page->SetSelectedIndex(1);
+  // Page 2 shows class 2's members and award: its page button selects the page.
+  ASSERT_TRUE(d->pages[1]->FireClick());
   view_.Rest(0.1f);
   EXPECT_EQ(d->curClass, 2);
   ASSERT_EQ(d->_playList->NumItems(), 2);
@@ -280,7 +280,7 @@ TEST_F(SeasonRewardTest, ThePickerOffersUnplacedMembersUpToThePlacesLeftAndSends
   ASSERT_NE(d, nullptr);
   bed_.Push("SlgCentralCastleClanMemberNotify", R"({"List": [)" + Candidate("m2", 5) + "," + Candidate("m4", 9) + "," +
                                                     Candidate("m5", 7) + "," + Candidate(self_, 1) + "]}");
-  d->_page->SetSelectedIndex(1);
+  ASSERT_TRUE(d->pages[1]->FireClick());
   view_.Rest(0.1f);
   ASSERT_EQ(d->curClass, 2);
   d->Allocate();
@@ -313,8 +313,11 @@ TEST_F(SeasonRewardTest, TheConditionPopupShowsEachClassWithItsPlacesAndThePages
   EXPECT_EQ(popup->_desc->Text(), "Hold the land");
   EXPECT_EQ(Label(popup->pages[1]), "[size=34]Second[/size]\n(5/5)");
   EXPECT_EQ(Cells(popup->_listReward), 1);
-  popup->_page->SetSelectedIndex(1);
+  ASSERT_TRUE(popup->pages[1]->FireClick());
+  EXPECT_EQ(popup->_page->SelectedIndex(), 1);
   EXPECT_EQ(Cells(popup->_listReward), 2);
+  ASSERT_TRUE(popup->pages[0]->FireClick());
+  EXPECT_EQ(Cells(popup->_listReward), 1);
 }
 
 // The castles' influence is the server's: the summary's and the popup's totals are held at the

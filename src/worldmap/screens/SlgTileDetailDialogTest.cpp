@@ -21,6 +21,7 @@
 #include "platform/uitk/Controller.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/screens/MapScreenTestBed.h"
+#include "worldmap/screens/UnitShareTip.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldHelper.h"
@@ -135,6 +136,21 @@ TEST_F(TileDetailTest, CastlesShareOnePanelAMonsterReplacesItAndGroundLeavesOneE
   EXPECT_EQ(Panel()->grounds, 1);
   EXPECT_EQ(Panel()->UnitTitle->_c1->SelectedIndex(), 1);
   EXPECT_EQ(PanelsOnWidget(), 1);
+}
+
+// The title's share button, tapped as a finger taps it, shows the share pop-up of the unit's centre.
+TEST_F(TileDetailTest, TheTitlesShareButtonShowsThePopupOfTheCentreTile) {
+  camp::CampTestBed::AddPackageFile("SlgAssemble.json");
+  UnitShareTip::Register();
+  Select(I(-2, -2));
+  PushCastleDetail(I(-2, -2));
+  ASSERT_NE(Panel(), nullptr);
+  UnitTileDetailTitle& title = *Panel()->UnitTitle;
+  ASSERT_NE(title._shareTip, nullptr);
+  EXPECT_FALSE(title._shareTip->Visible());
+  ASSERT_TRUE(title._btnShare->FireClick());
+  EXPECT_TRUE(title._shareTip->Visible());
+  EXPECT_EQ(title._shareTip->_parameter.TileIndex, I(-1, -1));
 }
 
 TEST_F(TileDetailTest, DetailForAnotherTileIsIgnored) {
