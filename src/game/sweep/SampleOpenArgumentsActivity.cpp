@@ -199,6 +199,7 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     result.SetEnemyName("Moon bandit");
     result.SetDamage(1200);
     result.SetScore(30);
+    result.SetBuff(1);  // the blades' bonus, which the result's buff button opens the tips of
     pbproto::ItemShowInfo& gold = result.Award.emplace_back();
     gold.ItemID = 1001;
     gold.Num = 50;
