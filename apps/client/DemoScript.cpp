@@ -358,7 +358,9 @@ void RegisterStandInArt() {
   // The camp city's model ("SP:city", a skeleton object) is a template too, and so are the
   // battle's dummy actor and monster death effect that the client parameters name by default
   // ("M:vfx_empty", "M:vfx_monster_die"), and the grid room's players ("SP:game_daoshi").
-  for (const char* model : {"slbcloud", "slbcloudguide", "b1", "city", "vfx_empty", "vfx_monster_die", "game_daoshi"}) {
+  // The dream trees' draw effects ("vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_c") likewise.
+  for (const char* model : {"slbcloud", "slbcloudguide", "b1", "city", "vfx_empty", "vfx_monster_die", "game_daoshi",
+                            "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_c"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
@@ -374,7 +376,7 @@ void RegisterStandInArt() {
       R"( "move": {"duration": 1}, "run": {"duration": 1}, "hit": {"duration": 0.3}, "dead": {"duration": 1}}})";
   for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "city", "b1", "hero01", "hero1601", "jinluobo",
                             "hero05", "item_travel", "minigame_grasslandbosshead", "minigame_grasslandbossbody",
-                            "faguangliaoli_qiecai", "faguangliaoli_maxshow", "chicken01"}) {
+                            "faguangliaoli_qiecai", "faguangliaoli_maxshow", "chicken01", "item_taikongfeidie01"}) {
     const std::string address = std::string(spine) + "_SkeletonData";
     if (!assets.IsRegistered(address)) assets.RegisterText(address, skeleton);
   }

@@ -8,6 +8,7 @@
 #include "activity/TemplateRankItem.h"
 #include "activity/pages/SeasonPages.h"
 #include "ui/UIDialogManager.h"
+#include "widget/MoneyResWidget.h"
 
 namespace activity {
 
@@ -30,6 +31,8 @@ void RegisterPageComponents() {
   TemplateQuestItem::Register("ui://ActivityCommon/Unit_Quest");
   TemplateRankItem::Register("ui://ActivityCommon/Unit_RankItem");
   TemplateRankAward::Register("ui://ActivityCommon/Unit_RankAward");
+  // The currency cells of the hub's and the tab bar's currency bars.
+  widget::MoneyResItem::Register("ui://ActivityCommon/Unit_Money");
   RegisterSeasonPageComponents();
 }
 

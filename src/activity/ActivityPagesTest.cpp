@@ -45,6 +45,7 @@
 #include "ui/UIHelper.h"
 #include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
+#include "widget/MoneyResWidget.h"
 
 namespace activity {
 namespace pages_test {
@@ -193,6 +194,21 @@ TEST_F(ActivityPagesTest, HubCountdownsTakeTheClientParameterFormats) {
   ASSERT_TRUE(slot._time);
   slot.SetEndTime(1000 + 86400 + 3661, {});
   EXPECT_EQ(slot._time->Content()->Text(), "1天01时01分");
+}
+
+// The currency bar's cells are currency cells: each shows one id of WorldMoneyList (by default 22
+// and 23), the id a tap on the cell opens the source of.
+TEST_F(ActivityPagesTest, HubCurrencyBarCellsAreCurrencyCellsOfTheWorldMoneyList) {
+  auto hub = Open<ActivityEntranceDialog>("ActivityEntranceDialog", ActParam(51));
+  ASSERT_TRUE(hub && hub->_money && hub->_money->Content());
+  auto* list = dynamic_cast<platform::GList*>(hub->_money->Content()->GetChild("list"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->NumItems(), 2);
+  for (int i = 0; i < 2; ++i) {
+    auto* cell = dynamic_cast<widget::MoneyResItem*>(list->GetChildAt(i));
+    ASSERT_NE(cell, nullptr) << "cell " << i;
+    EXPECT_EQ(cell->ItemId(), 22 + i);
+  }
 }
 
 TEST_F(ActivityPagesTest, HubAfterPlayOpensTheClaimOnlyPageAndRefusesDurationRows) {

@@ -86,6 +86,8 @@ void TenGoodItem::InitComponent() {
   if (Content()) {
     Content()->OnClick().Add([this](platform::EventContext&) {
       const std::int32_t id = _itemId, num = _itemNum;
+      // A cell its filler gave no item (a totem of the collection's reveal) has no tip to show.
+      if (id < 1) return;
       detail_TenGoodsDialog::OpenTip(id, num).Forget();
     });
   }

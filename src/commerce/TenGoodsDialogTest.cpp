@@ -15,6 +15,7 @@
 #include "gear/relics/ui/RelicItem.h"
 #include "hero/ui/PreviewDialog.h"
 #include "item/ItemCells.h"
+#include "item/ItemDetailTipDialog.h"
 #include "item/ItemShowData.h"
 #include "item/UnitItem.h"
 #include "net/ServerTimeHelper.h"
@@ -24,6 +25,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "widget/testing/WidgetTestPackages.h"
 
 namespace commerce {
@@ -286,6 +288,24 @@ TEST_F(TenGoodsDialogTest, EachResultCellKindGetsItsMarksAndItsDefaultClick) {
   config::RelicStarTable::Instance().Unload();
   item::ItemCells::Reset();
   platform::UIObjectFactory::Clear();
+}
+
+// A tap on the result cell itself opens the tip of its item; a cell its filler gave no item (the
+// totem collection's reveal fills only the look) opens none.
+TEST_F(TenGoodsDialogTest, ATapOnTheResultCellOpensTheTipOfItsItemOnly) {
+  bed_.Items().AddRow("ItemDetailTipDialog");
+  bed_.Items().AddDialogTypes({ui::MakeDialogType<item::ItemDetailTipDialog>("ItemDetailTipDialog")});
+  auto tipOpen = [] { return ui::UIDialogManager::Instance().GetDialog("ItemDetailTipDialog") != nullptr; };
+  for (const bool withItem : {false, true}) {
+    auto component = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("Gacha", "Unit_RoleCamp"));
+    ASSERT_NE(component, nullptr);
+    auto cell = ui::UIObjectWrap<platform::GComponent>::Create<TenGoodItem>(component.get());
+    if (withItem) cell->SetItem(item::ItemWrapInfo(2001, 1), false, true);
+    component->FireClick();
+    bed_.Loop().StepFrames(10);
+    EXPECT_EQ(tipOpen(), withItem) << (withItem ? "an item's cell" : "a cell without an item");
+  }
+  ui::UIHelper::CloseDialog("ItemDetailTipDialog", true);
 }
 
 // A relic the player has only collected pieces of stops the reveal as a new hero does: its

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activity/ActParam.h"
+#include "activity/ActivityTemplateData.h"
 #include "activity/adventure/nodepath/ChangeHeroesDialog.h"
 #include "activity/adventure/nodepath/InjuryRankingDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuBuffDialogs.h"
@@ -19,6 +20,8 @@
 #include "activity/board/dice/MillionaireDialogs.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
 #include "activity/draws/ActivityHeroProbabilityDialog.h"
+#include "activity/draws/ButterflyDreamData.h"
+#include "activity/draws/DreamTreeParts.h"
 #include "activity/draws/FlipCardChooseDialog.h"
 #include "activity/draws/FlipCardProbabilityDialog.h"
 #include "config/ActivityPainterBoxTable.h"
@@ -92,9 +95,21 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   e["RolePreviewDialog"].hostTables = {"DrawPool"};
   // The draw reveal of two results (Gold and the supply box), as a draw activity hands over the
   // ids of its draw push; the dream tree's reveal likewise.
-  for (const char* name : {"GachaAwardDialog", "AliceGetRewardDialog"}) {
-    e[name] = Through<activity::GachaAwardDialog>([](activity::GachaAwardDialog& d) { d.Assign({1001, 2001}, {}, {}, {}); });
-  }
+  e["GachaAwardDialog"] = Through<activity::GachaAwardDialog>([](activity::GachaAwardDialog& d) { d.Assign({1001, 2001}, {}, {}, {}); });
+  // The dream tree's reveal fills its cells from the tree's draw push (ButterflyDreamData), with
+  // the tree's own cell filler: Gold x 50 and a supply box.
+  e["AliceGetRewardDialog"] = Through<activity::GachaAwardDialog>([](activity::GachaAwardDialog& d) {
+    if (activity::ButterflyDreamData* data = activity::ButterflyDreamHelper::Data()) {
+      data->_ShowInfos.clear();
+      for (const auto& [id, num] : {std::pair<std::int32_t, std::int64_t>{1001, 50}, {2001, 1}}) {
+        pbproto::ItemShowInfo info;
+        info.ItemID = id;
+        info.Num = num;
+        data->_ShowInfos.push_back(info);
+      }
+    }
+    d.Assign({1001, 2001}, &activity::DreamTreeParts::ShowLoader, &activity::DreamTreeParts::ShowDesc, {});
+  });
   // The season hub of the harvest, as its season's entry opens it.
   e["ActivityEntranceDialog"] = Given(activity::ActParam(kHarvestSeason));
   // The dice board's event of a point cell that raised the cell by two levels, as the board hands
@@ -130,6 +145,9 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   // the flip card's first level.
   e["CelebrationOpenBoxDialog"] = Through<activity::CelebrationOpenBoxDialog>(
       [](activity::CelebrationOpenBoxDialog& d) { d.Assign("box1", 2001, 2, {}); });
+  // The box page reads the box of the season its entry made current: the harvest's (the supply box).
+  e["CelebrationDialog"].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
+  e["CelebrationDialog"].hostSeason = kHarvestSeason;
   // The building board's screens, of its season (41, running from the login on) and its first board,
   // as the board page hands them: the hut on cell 1, the mill being built on cell 3, the first day's
   // route.
@@ -165,6 +183,8 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   // The card flip of the harvest, and the two dialogs its board opens over it (the grand-prize
   // choice of the first level, the prizes' odds from the season's box rows).
   e["FlipCardDialog"] = Given(activity::ActParam(kHarvestSeason));
+  // Its entry makes its season the current one, which the quest page's tab bar reads.
+  e["FlipCardDialog"].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
   e["FlipCardChooseDialog"].host = "FlipCardDialog";
   e["FlipCardProbabilityDialog"] = Through<activity::FlipCardProbabilityDialog>([](activity::FlipCardProbabilityDialog& d) {
     const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(kHarvestSeason);
@@ -179,6 +199,7 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     result.SetEnemyName("Moon bandit");
     result.SetDamage(1200);
     result.SetScore(30);
+    result.SetBuff(1);  // the blades' bonus, which the result's buff button opens the tips of
     pbproto::ItemShowInfo& gold = result.Award.emplace_back();
     gold.ItemID = 1001;
     gold.Num = 50;
