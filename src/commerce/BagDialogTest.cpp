@@ -45,6 +45,11 @@ void AddBagComponents() {
   for (const char* button : {"useBtn", "getBtn", "onekeyUse", "onekeyCompose", "backBtn", "backBgBtn", "selectBtn"})
     bag.children.push_back(UiChild(button, "button"));
   pkg->AddComponentDesc("Bag", bag);
+  // The one-key confirmation with its buttons, so that its OK is tapped as a finger taps it.
+  platform::ObjectDesc onekey;
+  for (const char* button : {"backBtn", "okBtn", "cancelBtn", "selectBtn"}) onekey.children.push_back(UiChild(button, "button"));
+  onekey.children.push_back(UiChild("desc", "text"));
+  pkg->AddComponentDesc("Onekey", onekey);
 }
 
 class BagDialogTest : public ::testing::Test {
@@ -54,7 +59,7 @@ class BagDialogTest : public ::testing::Test {
     item::LoadFixtureTable(config::ItemTable::Instance(), "commerce/bag/Item.csv");
     AddBagComponents();
     bed_.Items().AddRow("BagDialog", "Bag");
-    bed_.Items().AddRow("OnekeyItemDialog");
+    bed_.Items().AddRow("OnekeyItemDialog", "Onekey");
     bed_.Items().AddDialogTypes({ui::MakeDialogType<BagDialog>("BagDialog"),
                                  ui::MakeDialogType<item::OnekeyItemDialog>("OnekeyItemDialog")});
     item::RecordingTipDialog::Texts().clear();
@@ -207,13 +212,15 @@ TEST_F(BagDialogTest, OneKeyComposeAsksFirstAndSendsTheNumberOfCompositions) {
   auto bag = Open();
   ASSERT_TRUE(bag);
   bag->JumpIndex("2");
-  bag->ClickOnekeyCompose();
+  ASSERT_TRUE(bag->_onekeyCompose);
+  bag->_onekeyCompose->FireClick();
   bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<item::OnekeyItemDialog>() != nullptr; });
   auto confirm = ui::UIHelper::GetDialog<item::OnekeyItemDialog>();
   ASSERT_TRUE(confirm);
   bed_.Step();
   EXPECT_TRUE(Uses().empty());
-  confirm->OK();
+  ASSERT_TRUE(confirm->_okBtn);
+  confirm->_okBtn->FireClick();
   ASSERT_TRUE(bed_.Items().WaitSent("ItemUseRequest", 1));
   const auto uses = Uses();
   EXPECT_EQ(uses[0].UseType, pbproto::ItemUseType::ItemUseCompose);
@@ -227,7 +234,8 @@ TEST_F(BagDialogTest, OneKeyUseWithTheQuickSwitchSendsAtOnce) {
   bed_.Agent().Get<item::ItemData>()._oneKeyUseQuick = true;
   auto bag = Open();
   ASSERT_TRUE(bag);
-  bag->ClickOnekeyUse();
+  ASSERT_TRUE(bag->_onekeyUse);
+  bag->_onekeyUse->FireClick();
   ASSERT_TRUE(bed_.Items().WaitSent("ItemUseRequest", 1));
   const auto uses = Uses();
   EXPECT_EQ(uses[0].UseType, pbproto::ItemUseType::ItemUseOpen);
@@ -245,13 +253,14 @@ TEST_F(BagDialogTest, TheUseButtonChoosesByOpenType) {
   bag->_selectIndex = 0;  // the skin card
   bag->Refresh();
   ASSERT_EQ(bag->SelectInfo().ID(), 4104);
-  bag->OnUseBtnClicked();
+  ASSERT_TRUE(bag->_useBtn);
+  bag->_useBtn->FireClick();
   bed_.Step();
   EXPECT_EQ(item::RecordingTipDialog::Texts(), std::vector<std::string>{"ItemCannotUse"});
   bag->_selectIndex = 1;
   bag->Refresh();
   ASSERT_EQ(bag->SelectInfo().ID(), 4106);
-  bag->OnUseBtnClicked();
+  bag->_useBtn->FireClick();
   ASSERT_TRUE(bed_.Items().WaitSent("ItemUseRequest", 1));
   const auto uses = Uses();
   ASSERT_EQ(uses[0].infoList.size(), 1u);
@@ -267,7 +276,8 @@ TEST_F(BagDialogTest, AJumpComesBeforeTheOpenType) {
   auto bag = Open();
   ASSERT_TRUE(bag);
   ASSERT_EQ(bag->SelectInfo().ID(), 4103);
-  bag->OnUseBtnClicked();
+  ASSERT_TRUE(bag->_useBtn);
+  bag->_useBtn->FireClick();
   bed_.Loop().StepFrames(5);
   EXPECT_FALSE(ui::UIHelper::GetDialog<item::ItemUseDialog>());
   EXPECT_TRUE(item::RecordingTipDialog::Texts().empty() ||

@@ -42,6 +42,15 @@ constexpr std::int32_t kSeason = 31;
 // 103 (sub type 8).
 constexpr int kLiveness = 25;
 
+// A tap on the shown item `index` of a list, as a finger reaches it (the item's click, which the
+// list turns into its item click).
+void TapItem(platform::GList* list, int index) {
+  ASSERT_TRUE(list);
+  platform::GObject* item = list->GetItemAt(index);
+  ASSERT_TRUE(item) << "item " << index << " is not shown";
+  item->FireClick();
+}
+
 platform::ObjectDesc Button(const char* name) {
   platform::ObjectDesc b = UiChild(name, "button");
   b.controllers = {{"redDot", {"0", "1"}}};
@@ -251,7 +260,7 @@ TEST_F(SeasonTargetDialogTest, ABoxClaimsItsQuestAndOnceClaimedUnfolds) {
   SeasonCommonRewardCamp& camp = *dialog->_rewardCamp;
   EXPECT_EQ(camp.BoxState(1), widget::RewardBoxState::Completed);
   EXPECT_EQ(camp.BoxState(3), widget::RewardBoxState::Normal);
-  camp.OnClickBox(1);
+  TapItem(camp._list, 1);
   ASSERT_EQ(claims_.size(), 1u);
   EXPECT_EQ(claims_[0], std::vector<std::int32_t>{11});
   // The claim's quest push: the box shows claimed, a tap unfolds it, another folds it.
@@ -260,10 +269,10 @@ TEST_F(SeasonTargetDialogTest, ABoxClaimsItsQuestAndOnceClaimedUnfolds) {
   bed_.Step();
   questsChanged_ = false;
   EXPECT_EQ(camp.BoxState(1), widget::RewardBoxState::Received);
-  camp.OnClickBox(1);
+  TapItem(camp._list, 1);
   EXPECT_EQ(claims_.size(), 1u);
   EXPECT_EQ(camp.showAwardIndex, 1);
-  camp.OnClickBox(1);
+  TapItem(camp._list, 1);
   EXPECT_EQ(camp.showAwardIndex, -1);
   // Track indexes past the list name no quest.
   EXPECT_FALSE(dialog->IsRewardCampReceived(nullptr, 99));
@@ -313,11 +322,11 @@ TEST_F(SeasonTargetDialogTest, TabsShowTheirCompletionAndTheChosenTabsQuests) {
   auto* row = dialog->_taskList->GetChildAt(0)->AsCom();
   EXPECT_EQ(dynamic_cast<platform::GTextField*>(row->GetChild("title"))->Text(), "Rise");
   EXPECT_EQ(row->GetController("state")->SelectedIndex(), 1);
-  dialog->OnChooseListClick(1);
+  TapItem(dialog->_chooseList, 1);
   EXPECT_EQ(dialog->chooseIndex, 1);
   ASSERT_EQ(dialog->_taskList->NumItems(), 2);
   EXPECT_EQ(dynamic_cast<platform::GTextField*>(dialog->_taskList->GetChildAt(1)->AsCom()->GetChild("title"))->Text(), "Wish more");
-  dialog->OnChooseListClick(7);  // no such tab: kept
+  dialog->OnChooseListClick(7);  // an index past the tabs, which no item taps: kept
   EXPECT_EQ(dialog->chooseIndex, 1);
   // The five-axis radar in the order 10, 9, 8, 7, 11; the season number; no season pass runs.
   EXPECT_TRUE(dialog->_percentSprite->IsPolygon());

@@ -72,6 +72,7 @@
 #include "modes/temple/TempleDialogs.h"
 #include "modes/tower/TowerDialogs.h"
 #include "net/messages/battle.pb.h"
+#include "minigame/framework/MiniGameTemplateDialog.h"
 #include "quest/model/MiniGameViews.h"
 #include "quest/model/QuestHelper.h"
 #include "social/rank/RankAwardDialog.h"
@@ -111,8 +112,11 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["EquipDetailDialog"] =
         Through<hero::IEquipDetailDialog>([](hero::IEquipDetailDialog& d) { d.Assign(kEquip, false); });
     e["StatsDialog"] = Through<hero::StatsDialog>([](hero::StatsDialog& d) { d.Assign(kHero, 7, false); });
-    e["MiniGameChooseTemplateDialog"] =
-        Through<quest::IMiniGameChooseTemplate>([](quest::IMiniGameChooseTemplate& d) { d.Assign(13, 13); });
+    // Game 13's level choice, handed the start callback of its opener (the game's own dialog).
+    e["MiniGameChooseTemplateDialog"] = Through<quest::IMiniGameChooseTemplate>([](quest::IMiniGameChooseTemplate& d) {
+      d.SetOnGoPack(minigame::MiniGameTemplateDialog::ChosenGameOpener("MiniGame13Dialog", 13));
+      d.Assign(13, 13);
+    });
     e["BuffDetailDialog"] = Through<home::BuffDetailDialog>([](home::BuffDetailDialog& d) { d.Assign(kBuilding); });
     // The hero screens' results and previews, of hero 7 (the seated heroes' row).
     for (const char* name : {"StarReturnDialog", "RoleUpGradeResultDialog"}) {

@@ -50,6 +50,7 @@
 #include "net/messages/item.pb.h"
 #include "net/messages/player.pb.h"
 #include "modes/lineup/ModeGroupDialogs.h"
+#include "minigame/framework/MiniGameTemplateDialog.h"
 #include "quest/model/MiniGameViews.h"
 #include "net/messages/saveaqiu.pb.h"
 #include "ui/UIServiceDialogs.h"
@@ -382,9 +383,11 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
 
   // ---- Mini-games ----
   // Game 75's own level choice, as the mini-game entrance opens it for game 75: the row's id and
-  // award id (both 75 in the sample MiniGame table).
-  e["MiniGame75ChooseDialog"] =
-      Through<quest::IMiniGameChooseTemplate>([](quest::IMiniGameChooseTemplate& d) { d.Assign(75, 75); });
+  // award id (both 75 in the sample MiniGame table) and its start callback (game 75's dialog).
+  e["MiniGame75ChooseDialog"] = Through<quest::IMiniGameChooseTemplate>([](quest::IMiniGameChooseTemplate& d) {
+    d.SetOnGoPack(minigame::MiniGameTemplateDialog::ChosenGameOpener("MiniGame75Dialog", 75));
+    d.Assign(75, 75);
+  });
   // The hero trial's line-up (game 74), at its first level, as the game's entry assigns it.
   e["MiniGameGroupDialog"] = Through<modes::MiniGameGroupDialog>([](modes::MiniGameGroupDialog& d) { d.Assign(74, 0); });
 }

@@ -4,6 +4,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,6 +53,15 @@ class FakeGame : public ui::UIDialog, public quest::IMiniGameIn {
  public:
   void Assign(std::int32_t gameId, std::int32_t level) override { assigned.emplace_back(gameId, level); }
   std::vector<std::pair<std::int32_t, std::int32_t>> assigned;
+};
+
+// A mini-game's level choice as its opener sees it: the start callback it is handed and the row.
+class FakeChoose : public ui::UIDialog, public quest::IMiniGameChooseTemplate {
+ public:
+  void Assign(std::int32_t id, std::int32_t awardID) override { assigned.emplace_back(id, awardID); }
+  void SetOnGoPack(std::function<void(std::int32_t, std::int32_t)> go) override { onGo = std::move(go); }
+  std::vector<std::pair<std::int32_t, std::int32_t>> assigned;
+  std::function<void(std::int32_t, std::int32_t)> onGo;
 };
 
 // Every written entry is a screen the real start-up registers, and its call reaches that screen's
@@ -104,6 +114,19 @@ TEST(SampleOpenArgumentsTest, AMiniGameIsGivenItsRowsIdAtTheFirstLevel) {
   FakeGame other;
   SampleOpenArguments::Give(*pet, other);
   EXPECT_TRUE(other.assigned.empty());
+}
+
+// The two level choices are handed the start callback their opener hands them before their row,
+// so that their start buttons open a game.
+TEST(SampleOpenArgumentsTest, ALevelChoiceIsHandedItsStartCallbackBeforeItsRow) {
+  for (const auto& [name, id] : {std::pair{"MiniGameChooseTemplateDialog", 13}, std::pair{"MiniGame75ChooseDialog", 75}}) {
+    const auto sample = SampleOpenArguments::Find(name);
+    ASSERT_TRUE(sample) << name;
+    FakeChoose choose;
+    SampleOpenArguments::Give(*sample, choose);
+    EXPECT_TRUE(choose.onGo) << name;
+    EXPECT_EQ(choose.assigned, (std::vector<std::pair<std::int32_t, std::int32_t>>{{id, id}})) << name;
+  }
 }
 
 // An argument that holds live state (the wheel's and the lottery's wraps of their season and node)

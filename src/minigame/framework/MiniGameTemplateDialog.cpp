@@ -85,10 +85,15 @@ platform::Task<> MiniGameTemplateDialog::GotoGameWithChoice(std::int32_t miniGam
   auto dialog = co_await ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig(chooseDialog));
   auto* choose = dynamic_cast<quest::IMiniGameChooseTemplate*>(dialog.get());
   if (!choose) co_return;
-  choose->SetOnGoPack([name, miniGameId](std::int32_t, std::int32_t level) {
-    OpenChosenGame(name, miniGameId, level).Forget();
-  });
+  choose->SetOnGoPack(ChosenGameOpener(name, miniGameId));
   choose->Assign(rowId, awardId);
+}
+
+std::function<void(std::int32_t, std::int32_t)> MiniGameTemplateDialog::ChosenGameOpener(std::string name,
+                                                                                        std::int32_t miniGameId) {
+  return [name = std::move(name), miniGameId](std::int32_t, std::int32_t level) {
+    OpenChosenGame(name, miniGameId, level).Forget();
+  };
 }
 
 platform::Task<> MiniGameTemplateDialog::OpenChosenGame(std::string name, std::int32_t miniGameId, std::int32_t level) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ class MiniGameTemplateDialog : public ui::UIDialog, public quest::IMiniGameIn {
   // The level chosen in the level choice: opens the game's dialog by name, assigns it and sends
   // the join event (under MixedGameId while a mixed row runs).
   static platform::Task<> OpenChosenGame(std::string name, std::int32_t miniGameId, std::int32_t level);
+  // The start callback the level choice is handed (SetOnGoPack): OpenChosenGame of the game's
+  // dialog `name` at the chosen level.
+  static std::function<void(std::int32_t, std::int32_t)> ChosenGameOpener(std::string name, std::int32_t miniGameId);
 
   // Cancelled when the dialog closes: every wait of the game takes it.
   platform::CancellationToken Scope() const { return scope_.Token(); }
