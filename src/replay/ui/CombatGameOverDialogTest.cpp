@@ -59,7 +59,6 @@ class CombatGameOverDialogTest : public ::testing::Test {
     platform::UIPackage::AddPackageFromFile(root + "GameOver.json");
     platform::UIPackage::AddPackageFromFile(root + "WidgetsCommon.json");
     widget::UnitLoader::Register();
-    widget::MoneyResItem::Register("ui://GameOver/MoneyCell");
     platform::UIObjectFactory::SetPackageItemExtension("ui://GameOver/Unit_Item",
                                                        [] { return std::make_shared<modes::RecordedItemCell>(); });
     RegisterCombatGameOverItems();
