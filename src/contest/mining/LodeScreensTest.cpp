@@ -360,7 +360,7 @@ TEST_F(LodeScreensTest, RecordRowsShowTheOpponentsLaterMineAndRefuseAProtectedPi
 
   record.DefensePlayerInfo->PlayerUid = "2999";
   LodeViewHelper::OnRecordValueRender(record, *row);
-  EXPECT_EQ(num3->Text(), "NULLValue");
+  EXPECT_EQ(num3->Text(), "None");  // the sample text of "NULLValue"
   LodeViewHelper::OnTimeRenderRender(record, nullptr, &protect);
   EXPECT_EQ(protect.SelectedIndex(), 0);
 
