@@ -367,7 +367,7 @@ TEST_F(LodeScreensTest, RecordRowsShowTheOpponentsLaterMineAndRefuseAProtectedPi
   pbproto::CombatRecordPlayerInfo plate;
   plate.Force = 123456;
   LodeViewHelper::OnScoreValueRender(plate, *row);
-  EXPECT_NE(num3->Text(), "NULLValue");
+  EXPECT_NE(num3->Text(), "None");
 }
 
 // The main screen's entries open the contest's screens by their rows; a refresh closes them again.
