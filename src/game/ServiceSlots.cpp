@@ -854,6 +854,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = replay::ReplayServices::Get();
     SLOT("replay::ReplayServices", s, reqSelfRank);
+    SLOT("replay::ReplayServices", s, initChatBtn);
   }
   HOOK("replay::CombatAudio::Set", replay::CombatAudio::Get());
   // ---- team screens: mining pages and world-map march teams ----

@@ -118,6 +118,10 @@ void InstallRanks() {
       social::RankHelper::ReqSelfRank(*agent, static_cast<pbproto::RankType>(rankType), nullptr);
     }
   };
+  // The fight replay's chat button is the chat entry.
+  replay::ReplayServices::Get().initChatBtn = [](platform::GObject* button, bool simulate) {
+    social::ChatViewHelper::InitChatBtn(button, simulate);
+  };
   // A season's rank page asks for its activity's list of the season's turn.
   activity::ActivityServices::Get().rank.reqList = [](pbproto::RankType type, std::int32_t activityId,
                                                       std::int32_t turn) {

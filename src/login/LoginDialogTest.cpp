@@ -353,7 +353,7 @@ TEST(LoginFlowTest, AFailedFrontQueryShowsHostNodeErrorWhoseOkRestartsTheChain) 
   EXPECT_EQ(box->content, "The server list cannot be reached. Try again?");
   EXPECT_FALSE(screen->_okBtn->Visible());
   bed.Front().SetFault(devserver::FrontFault::None);
-  box->ClickOk();
+  ASSERT_TRUE(LoginTestBed::Tap(box->_okBtn));
   ASSERT_TRUE(bed.WaitForAnswer(screen));
   EXPECT_EQ(screen->ShownPlayerData()->id, 1);
 }
@@ -462,7 +462,7 @@ TEST(LoginFlowTest, AFailedListQueryShowsItsErrorAndOkClosesTheList) {
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(list->ServerData());
   list.reset();
-  box->ClickOk();
+  ASSERT_TRUE(LoginTestBed::Tap(box->_okBtn));
   ASSERT_TRUE(bed.StepUntil([&] { return !bed.Dialog<SelectServerDialog>("SelectServerDialog"); }));
   // The login screen stays as it was.
   EXPECT_EQ(bed.Dialog<LoginDialog>("LoginDialog"), screen);

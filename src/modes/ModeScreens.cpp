@@ -105,6 +105,7 @@ void RegisterModeScreenCells() {
   SweepAllItem::Register("ui://DailyDungeon/Unit_SweepConfirmCell");
   TempleProbabilityItem::Register("ui://Temple/Unit_Probability");
   widget::SysFuncButton::Register("ui://Temple/Btn_Privilege");
+  widget::SysFuncButton::Register("ui://Tower/Btn_TowerVIPCard");
   EditorHeroInfoTip::Register("ui://ModeDialogs/Unit_EditorHeroInfo");
   BabelTowerItem::Register("ui://TowerOfBabel/Unit_BabelTowerItem");
   platform::UIObjectFactory::SetPackageItemExtension("ui://SlgGroup/Unit_RoleSelect",

@@ -17,6 +17,10 @@
 #include "net/messages/combat.pb.h"
 #include "replay/CombatProvider.h"
 
+namespace platform {
+class GObject;
+}
+
 namespace replay {
 
 // What the result dialogs are told.
@@ -55,6 +59,9 @@ class IBabelTowerGameOverView {
 struct ReplayServices {
   // RankHelper.ReqSelfRank(rankType): the player's own rank of that type.
   std::function<void(std::int32_t rankType)> reqSelfRank;
+  // ChatViewHelper.InitChatBtn(button, simulate): sets the replay screen's chat button up as the
+  // chat entry (shown with the chat feature, a tap opens the chat on the lobby channel).
+  std::function<void(platform::GObject* button, bool simulate)> initChatBtn;
   static ReplayServices& Get();
   static void Reset() { Get() = ReplayServices{}; }
 };

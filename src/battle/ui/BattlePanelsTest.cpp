@@ -112,8 +112,9 @@ TEST_F(BattlePanelsTest, AFreeReviveBringsTheWallBackWithoutAVideo) {
   RevivePanel& panel = *dialog_->_revivePanel;
   bed_.Step(1);
   ASSERT_TRUE(panel.visible());
+  ASSERT_NE(panel.adComp, nullptr);
   SkillAdCom::OP_FREE_AD = true;
-  panel.OnADBtnClicked();
+  BattleScreensBed::Tap(panel.adComp->_adBtn);
   SkillAdCom::OP_FREE_AD = false;
   EXPECT_FALSE(panel.visible());
   EXPECT_EQ(world().player().reviveAdNum, 1);
@@ -123,7 +124,7 @@ TEST_F(BattlePanelsTest, AFreeReviveBringsTheWallBackWithoutAVideo) {
   world().reviveUIShow = true;
   bed_.Step(1);
   bed_.Tips().clear();
-  panel.OnADBtnClicked();
+  BattleScreensBed::Tap(panel.adComp->_adBtn);
   EXPECT_TRUE(panel.visible());
   ASSERT_EQ(bed_.Tips().size(), 1u);
 }

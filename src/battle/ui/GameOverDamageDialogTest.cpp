@@ -214,12 +214,13 @@ TEST_F(GameOverDamageDialogTest, AGuideEntryGoesHomeAndJumpsOnceTheMainScreenIsO
   std::vector<bool> exits;
   auto dialog = Open(false, [&](bool ok) { exits.push_back(ok); });
   ASSERT_NE(dialog, nullptr);
-  dialog->OnItemClick(1);
+  ASSERT_EQ(dialog->faillist->NumItems(), 3);
+  BattleScreensBed::Tap(dialog->faillist->GetChildAt(1));
+  BattleScreensBed::Tap(dialog->faillist->GetChildAt(2));  // on its way out: a second tap does nothing
   ASSERT_TRUE(bed_.StepUntil([&] { return !exits.empty(); }));
   EXPECT_EQ(exits, (std::vector<bool>{false}));
   EXPECT_TRUE(dialog->InterruptAutoBattle());
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("GameOverDamageDialog"); }));
-  dialog->OnItemClick(2);  // gone: a second tap does nothing
   EXPECT_EQ(exits.size(), 1u);
   // No jump until the home screen is open and on top; then the second entry's jump, once.
   bed_.Step(20);

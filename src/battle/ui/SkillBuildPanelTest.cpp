@@ -215,7 +215,9 @@ TEST_F(SkillBuildPanelTest, TheBoxDialogsOutsideTapActsAsOkAndSavesTheToggle) {
   EXPECT_EQ(box->_list->NumItems(), 2);
   int finished = 0;
   box->OnFinish.push_back([&] { ++finished; });
-  box->_saveBtn->SetSelected(true);
+  ASSERT_FALSE(box->_saveBtn->Selected());
+  EXPECT_TRUE(box->_saveBtn->FireClick());  // the "not again today" toggle, as a touch taps it
+  EXPECT_TRUE(box->_saveBtn->Selected());
   box->OnClickMask();
   bed_.StepUntil([&] { return opened->IsClosed(); });
   EXPECT_TRUE(opened->IsClosed());

@@ -360,14 +360,14 @@ TEST_F(LodeScreensTest, RecordRowsShowTheOpponentsLaterMineAndRefuseAProtectedPi
 
   record.DefensePlayerInfo->PlayerUid = "2999";
   LodeViewHelper::OnRecordValueRender(record, *row);
-  EXPECT_EQ(num3->Text(), "NULLValue");
+  EXPECT_EQ(num3->Text(), "None");  // the sample text of "NULLValue"
   LodeViewHelper::OnTimeRenderRender(record, nullptr, &protect);
   EXPECT_EQ(protect.SelectedIndex(), 0);
 
   pbproto::CombatRecordPlayerInfo plate;
   plate.Force = 123456;
   LodeViewHelper::OnScoreValueRender(plate, *row);
-  EXPECT_NE(num3->Text(), "NULLValue");
+  EXPECT_NE(num3->Text(), "None");
 }
 
 // The main screen's entries open the contest's screens by their rows; a refresh closes them again.

@@ -55,6 +55,8 @@
 #include "modes/lineup/ContestGroupDialogs.h"
 #include "modes/lineup/GroupDialogs.h"
 #include "modes/lineup/LodeGroupDialog.h"
+#include "modes/lineup/SlgGroupDialog.h"
+#include "data/params/WorldmapScreens.h"
 #include "modes/lineup/ModeGroupDialogs.h"
 #include "modes/lineup/GroupOperateData.h"
 #include "modes/lineup/HeroGroupDialog.h"
@@ -226,6 +228,9 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   }
   e["OtherHeroGroupDialog"] = TeamOf<modes::OtherHeroGroupDialog>(pbproto::PlanDefine::PlanDefineTrial);
   e["SlgGatePresetDialog"] = TeamOf<modes::HeroGroupDialog>(pbproto::PlanDefine::PlanDefineCampRampartPreset);
+  // The march-team screen on the first team's page, as a coach building opens it.
+  e["SlgGroupDialog"] = Through<modes::SlgGroupDialog>(
+      [](modes::SlgGroupDialog& d) { d.Show(0, data::ClientParameterFields::SlgGroupAndGateMenu); });
   // The mining contest's mine 3, slot 1 (its pits answered when the contest's screen opened): the
   // pits and the player's own pit 0, as the contest's mine cell and pit cell open them.
   e["PitDialog"] = Through<contest::PitDialog>([](contest::PitDialog& d) { d.Assgin(3, 1); });

@@ -67,6 +67,15 @@ void LoginTestMsgBox::Setup(const std::string& t, const std::string& c, std::fun
   onCancel = std::move(cancel);
 }
 
+void LoginTestMsgBox::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_okBtn", _okBtn, "GButton");
+  UIDialog::DescribeFields(f);
+}
+
+void LoginTestMsgBox::InitComponent() {
+  if (_okBtn) _okBtn->OnClick().Add([this](platform::EventContext&) { ClickOk(); });
+}
+
 void LoginTestMsgBox::ClickOk() {
   auto keep = shared_from_this();
   if (onOk) onOk();

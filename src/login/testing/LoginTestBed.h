@@ -36,8 +36,12 @@ class LoginTestMsgBox : public ui::UIDialog, public ui::IMsgDialog {
     Setup(title, content, std::move(onOk), std::move(onCancel));
   }
   void SetSilenceCountDown(std::int64_t) override {}
-  // OK runs its action and closes the box.
+  // The box's OK button of the sample package ("okBtn"): a tap runs its action and closes the box.
+  void DescribeFields(ui::BindFieldList& f) override;
+  void InitComponent() override;
   void ClickOk();
+
+  platform::GButton* _okBtn = nullptr;
 
   std::string title, content;
   std::function<void()> onOk, onCancel;

@@ -232,7 +232,9 @@ void GroupOperateArea::OnDragEnd(int index) {
   platform::Vector2 point = CenterPos(slot);
   if (_bounds) point = ConstraintPos(*_bounds, point);
   hitIndex = TestCollide(index, point);
-  if (hitIndex >= 0) {
+  // An empty seat has no hero to move: dropped on another slot it goes back like a miss, or it
+  // would stay over that slot (no seat change follows to refresh the slots).
+  if (hitIndex >= 0 && cell->Info && _data) {
     SwitchTwoSeats(cell->Info, _cells[static_cast<std::size_t>(hitIndex)].Seat);
     return;  // the next frame's refresh puts every slot back
   }

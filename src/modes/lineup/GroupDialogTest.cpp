@@ -189,6 +189,14 @@ TEST_F(GroupDialogTest, AModeLineUpUnseatsOnATapAndSwapsSeatsByDrag) {
   DragSlot(*dialog, 4, 700, 390);
   EXPECT_EQ(dialog->Area().hitIndex, -1);
   EXPECT_FLOAT_EQ(slot->X(), 800);
+  // The empty seat dropped on a seated slot: nothing to move, and it goes home, not over the other.
+  ASSERT_EQ(data.GetHeroBySeatID(nullptr, 5), nullptr);
+  const std::string seat3 = data.GetHeroBySeatID(nullptr, 3)->HeroUid;
+  DragSlot(*dialog, 4, 650, 250);
+  EXPECT_EQ(dialog->Area().hitIndex, 3);
+  EXPECT_FLOAT_EQ(slot->X(), 800);
+  EXPECT_EQ(data.GetHeroBySeatID(nullptr, 3)->HeroUid, seat3);
+  EXPECT_EQ(data.GetHeroBySeatID(nullptr, 5), nullptr);
   // Leaving the bounds pins the slot at the edge while the drag goes on.
   DragSlot(*dialog, 4, -500, 250, false);
   EXPECT_FLOAT_EQ(slot->X(), 0);

@@ -9,6 +9,7 @@
 #include "net/messages/enums.pb.h"
 #include "net/messages/plan.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/Touches.h"
 #include "platform/uitk/UIPackage.h"
 
 namespace modes {
@@ -69,6 +70,29 @@ TEST_F(GroupTabsTest, ATabDroppedOnAnotherSwapsTheTwoPlans) {
   EXPECT_EQ(saves[0].PlanInfList[0].PlanID, 5);
   EXPECT_EQ(saves[0].PlanInfList[0].HeroUidList.front(), "b");
   EXPECT_EQ(saves[0].PlanInfList[1].PlanID, 12);
+  EXPECT_EQ(saves[0].PlanInfList[1].HeroUidList.front(), "a");
+}
+
+// A finger's drag in several moves: the tab follows its handle, and the handle follows the finger on
+// the stage while its tab moves under it, so the tab lands on the one whose handle it reached.
+TEST_F(GroupTabsTest, AFingerDraggingAHandleOntoAnotherTabsHandleSwapsTheTwoPlans) {
+  platform::GObject& handle = *tabs_[0]->switchbtn;
+  platform::GObject& other = *tabs_[1]->switchbtn;
+  const auto [x, y] = platform::touch::Centre(handle);
+  const auto [tx, ty] = platform::touch::Centre(other);
+  platform::touch::Down(handle, x, y);
+  for (int step = 1; step <= 6; ++step) platform::touch::MoveTo(handle, x + (tx - x) * static_cast<float>(step) / 6, y);
+  // The tab keeps to the finger (no drift from its own moves): lifted over the second tab.
+  EXPECT_GT(tabs_[0]->X() + tabs_[0]->Width() / 2, tabs_[1]->X());
+  EXPECT_LT(tabs_[0]->X() + tabs_[0]->Width() / 2, tabs_[1]->X() + tabs_[1]->Width());
+  platform::touch::Up(handle, tx, ty, &other);
+  EXPECT_EQ(area_.hitIndex, 1);
+  EXPECT_FLOAT_EQ(tabs_[0]->X(), 0);
+  bed_.Modes().Hero().WaitRequests("ChampRoundPlanSaveRequest", 1);
+  auto saves = bed_.Modes().Hero().Requests<pbproto::ChampRoundPlanSaveRequest>("ChampRoundPlanSaveRequest");
+  ASSERT_EQ(saves.size(), 1u);
+  ASSERT_EQ(saves[0].PlanInfList.size(), 2u);
+  EXPECT_EQ(saves[0].PlanInfList[0].HeroUidList.front(), "b");
   EXPECT_EQ(saves[0].PlanInfList[1].HeroUidList.front(), "a");
 }
 

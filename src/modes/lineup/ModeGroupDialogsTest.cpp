@@ -113,22 +113,22 @@ TEST_F(ModeGroupDialogsTest, EveryModeRefusesToFightWithAnEmptySeat) {
   });
   ASSERT_NE(glacier, nullptr);
   EXPECT_EQ(glacier->GetGroupOperateData()->GetSortedInfos().size(), 4u);
-  glacier->OnFightClicked();
+  ModeScreensBed::Tap(glacier->_fightBtn);
   glacier->Close();
   LoadMiniGame(true);
   auto mini = OpenAssigned<MiniGameGroupDialog>([](MiniGameGroupDialog& d) { d.Assign(74, 1); });
   ASSERT_NE(mini, nullptr);
   mini->GetGroupOperateData()->RemoveSeat(1);
-  mini->OnFightClicked();
+  ModeScreensBed::Tap(mini->_fightBtn);
   mini->Close();
   auto test = OpenAssigned<HeroTestGroupDialog>([](HeroTestGroupDialog& d) { d.Assign(pbproto::BattleType::BattleHeroTest); });
   ASSERT_NE(test, nullptr);
-  test->OnFightClicked();
+  ModeScreensBed::Tap(test->_fightBtn);
   test->Close();
   Tower(2, 3);
   auto trial = OpenAssigned<TrialGroupDialog>([](TrialGroupDialog& d) { d.Assign(pbproto::BattleType::BattleTrial); });
   ASSERT_NE(trial, nullptr);
-  trial->OnFightClicked();
+  ModeScreensBed::Tap(trial->_fightBtn);
   EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"GroupLack", "GroupLack", "GroupLack", "GroupLack"}));
   bed_.Step(5);
   EXPECT_TRUE(bed_.Modes().Hero().Requests<pbproto::BattleStartRequest>("BattleStartRequest").empty());
@@ -158,10 +158,10 @@ TEST_F(ModeGroupDialogsTest, TheHeroTestClosesAtTheLimitAndKeepsItsRequiredHeroe
   dialog->UpOnClickHero("101", 1);
   EXPECT_EQ(dialog->GetGroupOperateData()->GetSeateID(std::string("101")), 1);
   overTime = core::GameTime::UnixTimeSeconds() + 60;
-  dialog->OnFightClicked();
+  ModeScreensBed::Tap(dialog->_fightBtn);
   EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"HeroTestTimeLock"}));
   overTime = core::GameTime::UnixTimeSeconds() + 61;
-  dialog->OnFightClicked();
+  ModeScreensBed::Tap(dialog->_fightBtn);
   bed_.Modes().Hero().WaitRequests("BattleStartRequest", 1);
   const auto sent = bed_.Modes().Hero().Requests<pbproto::BattleStartRequest>("BattleStartRequest");
   EXPECT_EQ(sent[0].battleType, pbproto::BattleType::BattleHeroTest);
@@ -170,7 +170,7 @@ TEST_F(ModeGroupDialogsTest, TheHeroTestClosesAtTheLimitAndKeepsItsRequiredHeroe
   EXPECT_EQ(kept, (std::vector<std::size_t>{5}));
   // Without an ActivitySeason row nothing starts.
   s.heroTestActivityId = [] { return std::optional<std::int32_t>(); };
-  dialog->OnFightClicked();
+  ModeScreensBed::Tap(dialog->_fightBtn);
   bed_.Step(5);
   EXPECT_EQ(bed_.Modes().Hero().Requests<pbproto::BattleStartRequest>("BattleStartRequest").size(), 1u);
 }
@@ -196,14 +196,14 @@ TEST_F(ModeGroupDialogsTest, MiniGame74StartsLocallyAndNotWithoutItsLevelRow) {
     bed_.Step(1);
   }
   ASSERT_EQ(dialog->GetGroupOperateData()->GetEmptySeatID(), 0);
-  dialog->OnFightClicked();
+  ModeScreensBed::Tap(dialog->_fightBtn);
   EXPECT_EQ(scenes, 1);
   EXPECT_EQ(maps, (std::vector<std::int32_t>{9001}));
   EXPECT_NE(bed_.Agent().Get<BattleData>().initData, nullptr);
   EXPECT_EQ(battle::MiniGameHeroTestSetting::GetHeroInfo().size(), 5u);
   // Without the next level's row: logged, nothing starts.
   player::LoadCsvText(config::MiniGame74LevelTable::Instance(), "ID,MapID,GroupId\nint32,int32,int32\ni,m,g\n,,\n9,9009,3\n");
-  dialog->OnFightClicked();
+  ModeScreensBed::Tap(dialog->_fightBtn);
   EXPECT_EQ(scenes, 1);
   bed_.Step(5);
   EXPECT_TRUE(bed_.Modes().Hero().Requests<pbproto::BattleStartRequest>("BattleStartRequest").empty());
@@ -227,7 +227,7 @@ TEST_F(ModeGroupDialogsTest, TheGlacierLineUpIsSavedOnlyWhenTheFightIsConfirmed)
     d.Assign(cell);
   });
   ASSERT_NE(dialog, nullptr);
-  dialog->OnFightClicked();
+  ModeScreensBed::Tap(dialog->_fightBtn);
   auto box = std::dynamic_pointer_cast<RecordedMsgBox>(bed_.WaitOpen("MsgDialog"));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->title, "GlacierGroupConfirmTitle");
@@ -274,12 +274,12 @@ TEST_F(ModeGroupDialogsTest, TheTrialShowsItsBuffsStopsAtTheTopAndSkipsByPower) 
   ModeScreensBed::Tap(second);
   EXPECT_EQ(second->AsCom()->GetController("button")->SelectedIndex(), 0);
   // Floor 2 is beyond the line-up's force: a battle.
-  dialog->OnFightClicked();
+  ModeScreensBed::Tap(dialog->_fightBtn);
   bed_.Modes().Hero().WaitRequests("BattleStartRequest", 1);
   EXPECT_EQ(bed_.Modes().Hero().Requests<pbproto::BattleStartRequest>("BattleStartRequest")[0].param1(), 2);
   // Floor 3 asks for less than the seated force: the screen closes and offers the skip.
   Tower(2, 3);
-  dialog->OnFightClicked();
+  ModeScreensBed::Tap(dialog->_fightBtn);
   EXPECT_EQ(skips, (std::vector<std::int32_t>{503}));
   EXPECT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("TrialGroupDialog"); }));
   // The top floor cleared.
@@ -287,7 +287,7 @@ TEST_F(ModeGroupDialogsTest, TheTrialShowsItsBuffsStopsAtTheTopAndSkipsByPower) 
   auto again = OpenAssigned<TrialGroupDialog>([](TrialGroupDialog& d) { d.Assign(pbproto::BattleType::BattleTrial); });
   ASSERT_NE(again, nullptr);
   bed_.Tips().clear();
-  again->OnFightClicked();
+  ModeScreensBed::Tap(again->_fightBtn);
   EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"TrialMax"}));
   config::MapTable::Instance().Unload();
 }

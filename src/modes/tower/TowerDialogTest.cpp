@@ -21,7 +21,9 @@
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
+#include "config/SystemUnlockTable.h"
 #include "widget/CountDownButton.h"
+#include "widget/SysFuncButton.h"
 #include "widget/TimeFields.h"
 
 namespace modes {
@@ -248,6 +250,23 @@ TEST_F(TowerDialogTest, APassOrCardChangeRedrawsThePassButton) {
   services.passHadFreeItem = savedFree;
   services.passChanged = savedPass;
   services.monthCardChanged = savedCard;
+}
+
+// The card button is the tower card's feature entry: a tap opens the entry's purchase dialog.
+TEST_F(TowerDialogTest, TheCardButtonOpensTheTowerCardEntry) {
+  player::LoadCsvText(config::SystemUnlockTable::Instance(),
+                      "Name,PlatformTags,Section,Dialog\nstring,List<PlatformFlag>,int32,string\nname,tags,section,dialog\n,,,\n"
+                      "TowerVIPCard,All,0,TowerVIPBuyDialog\n");
+  Tower(3);
+  auto dialog = bed_.Open<TowerDialog>();
+  ASSERT_NE(dialog, nullptr);
+  bed_.Step(2);
+  auto* card = dynamic_cast<widget::SysFuncButton*>(dialog->_TowerVIPCard);
+  ASSERT_NE(card, nullptr) << "the package's card button is a feature button";
+  EXPECT_EQ(card->SysID, config::SystemUnlockID::TowerVIPCard);
+  ModeScreensBed::Tap(card);
+  EXPECT_NE(bed_.WaitOpen("TowerVIPBuyDialog"), nullptr);
+  config::SystemUnlockTable::Instance().Unload();
 }
 
 TEST_F(TowerDialogTest, AHeartCellShowsItsFlag) {

@@ -33,11 +33,16 @@ void Bubble(GObject& target, void (GObject::*raise)(int)) {
   }
 }
 
-// The drag each touch drives: its object and where the object and the touch stood at its start.
+// The drag each touch drives: its object and where the object, the touch and the object's parent
+// (its stage point) stood at its start.
 struct Drag {
   std::weak_ptr<GObject> object;
-  float x = 0, y = 0, touchX = 0, touchY = 0;
+  float x = 0, y = 0, touchX = 0, touchY = 0, parentX = 0, parentY = 0;
 };
+
+std::pair<float, float> ParentOrigin(const GObject& o) {
+  return o.Parent() ? Origin(*o.Parent()) : std::pair<float, float>{0, 0};
+}
 
 std::map<int, Drag>& Drags() {
   static std::map<int, Drag> drags;
@@ -50,7 +55,8 @@ void NoteDragStart(GObject& o, int touchId) {
   std::weak_ptr<GObject> self = o.weak_from_this();
   if (self.expired()) return;
   const auto [tx, ty] = Stage::Inst().TouchPosition(touchId);
-  Drags()[touchId] = Drag{std::move(self), o.X(), o.Y(), tx, ty};
+  const auto [px, py] = ParentOrigin(o);
+  Drags()[touchId] = Drag{std::move(self), o.X(), o.Y(), tx, ty, px, py};
 }
 
 GObject* DraggedBy(int touchId) {
@@ -69,8 +75,11 @@ void Follow(int touchId) {
   if (!o) return;
   const Drag from = Drags()[touchId];
   const auto [x, y] = Stage::Inst().TouchPosition(touchId);
+  // The object stays under the finger on the stage: a parent that moved since the drag began (a
+  // tab that follows its own handle) is taken out of the object's own move.
+  const auto [px, py] = ParentOrigin(*o);
   auto keep = o->weak_from_this().lock();
-  o->DragTo(from.x + (x - from.touchX), from.y + (y - from.touchY));
+  o->DragTo(from.x + (x - from.touchX) - (px - from.parentX), from.y + (y - from.touchY) - (py - from.parentY));
 }
 
 std::pair<float, float> Origin(const GObject& o) {

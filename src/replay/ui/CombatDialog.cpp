@@ -25,6 +25,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "replay/CombatEntities.h"
 #include "replay/CombatProvider.h"
+#include "replay/CombatProviders.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -248,6 +249,7 @@ void CombatDialog::InitComponent() {
       _groupAttr.attrColors[slot] = _groupAttrSlots[slot].get();
     }
   }
+  if (btnChat && ReplayServices::Get().initChatBtn) ReplayServices::Get().initChatBtn(btnChat, false);
   if (wallskillsPanel) wallskillsPanel->SetVisible(false);
   UpdateTime(0);
   UpdateSkipTime(0);

@@ -426,6 +426,8 @@ void RegisterCombatGameOverItems() {
   platform::UIObjectFactory::SetPackageItemExtension(UnitPvpGameOverReward::Url,
                                                      [] { return std::make_shared<UnitPvpGameOverReward>(); });
   battle::RoleCard::Register("ui://GameOver/Unit_RoleCard");
+  // The currency bar's cells of the result screens: a tap shows where the currency comes from.
+  widget::MoneyResItem::Register("ui://GameOver/MoneyCell");
 }
 
 }  // namespace replay

@@ -59,7 +59,6 @@ class CombatGameOverDialogTest : public ::testing::Test {
     platform::UIPackage::AddPackageFromFile(root + "GameOver.json");
     platform::UIPackage::AddPackageFromFile(root + "WidgetsCommon.json");
     widget::UnitLoader::Register();
-    widget::MoneyResItem::Register("ui://GameOver/MoneyCell");
     platform::UIObjectFactory::SetPackageItemExtension("ui://GameOver/Unit_Item",
                                                        [] { return std::make_shared<modes::RecordedItemCell>(); });
     RegisterCombatGameOverItems();
@@ -214,7 +213,10 @@ TEST_F(CombatGameOverDialogTest, TowerButtonsChooseTheNextFloorOrTheJumpByTheRes
   EXPECT_EQ(jumps[1], 68);
   auto guide = Tower({OneHero()}, 1, &jumps);
   ASSERT_TRUE(guide);
-  guide->OnItemClick(2);
+  ASSERT_NE(guide->faillist, nullptr);
+  // The guide entries are authored in the dialog's package; the sample's list stands three in.
+  guide->faillist->SetNumItems(3);
+  modes::ModeScreensBed::Tap(guide->faillist->GetChildAt(2));
   ASSERT_TRUE(bed_.StepUntil([&] { return jumps.size() == 3; }));
   EXPECT_EQ(jumps[2], 303);
 
