@@ -62,6 +62,11 @@ void UIDialogManager::RegisterAllDialog(const std::vector<DialogType>& dialogTyp
   }
 }
 
+const DialogType* UIDialogManager::FindDialogType(std::string_view name) const {
+  auto it = dialogTypes_.find(name);
+  return it == dialogTypes_.end() ? nullptr : &it->second;
+}
+
 platform::Task<std::shared_ptr<UIDialog>> UIDialogManager::Open(UIConfig config, UIDialog::Args args) {
   const std::string key = config.GetCodeName();
   // The all-empty configuration of a name without a row, or of a refused name: its line is out already.

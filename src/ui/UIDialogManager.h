@@ -54,6 +54,8 @@ class UIDialogManager : public platform::Component {
   void Init(const std::vector<DialogType>& dialogTypes, UISetting setting);
   void RegisterAllDialog(const std::vector<DialogType>& dialogTypes);
   bool Inited() const { return inited_; }
+  // The class registered for the dialog `name`; null when none is.
+  const DialogType* FindDialogType(std::string_view name) const;
 
   platform::Task<std::shared_ptr<UIDialog>> Open(UIConfig config, UIDialog::Args args = {});
   void Close(const std::shared_ptr<UIDialog>& dialog);

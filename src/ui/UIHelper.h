@@ -20,6 +20,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -88,7 +89,11 @@ class UIHelper {
   static platform::Task<std::shared_ptr<T>> OpenDialog(std::string name, UIDialog::Args args = {},
                                                        bool waitResLoaded = false, bool allowMultiple = false) {
     UIConfig config = GetConfig(name);
-    config.dialogType = MakeDialogType<T>(name);
+    // A screen opened by its name alone is the class registered for that name, which runs its own
+    // code; only a name without one is opened as a plain dialog of its package.
+    const DialogType* registered = nullptr;
+    if constexpr (std::is_same_v<T, UIDialog>) registered = UIDialogManager::Instance().FindDialogType(config.GetCodeName());
+    config.dialogType = registered ? *registered : MakeDialogType<T>(name);
     config.WaitResLoaded = waitResLoaded;
     config.AllowMultiple = allowMultiple;
     if (config.DialogName.empty()) co_return nullptr;

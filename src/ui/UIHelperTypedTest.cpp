@@ -110,6 +110,25 @@ TEST_F(TypedAccessTest, OpenFindAndCloseByClass) {
   EXPECT_EQ(bag->state, State::Close);
 }
 
+// Opened by its name alone, a screen is the class registered for the name; a name with a row but
+// no class is a plain dialog of its package.
+TEST_F(TypedAccessTest, AScreenOpenedByNameIsItsRegisteredClass) {
+  auto task = UIHelper::OpenDialog<UIDialog>("TypedBagDialog");
+  auto bag = Finish(task);
+  ASSERT_NE(bag, nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<TypedBagDialog>(bag), nullptr);
+  UIHelper::CloseDialog("TypedBagDialog", true);
+  player_.Step(0.02);
+
+  UITemplateRow& plain = rows_["TypedPlainDialog"];
+  plain = rows_["TypedBagDialog"];
+  plain.Name = "TypedPlainDialog";
+  auto plainTask = UIHelper::OpenDialog<UIDialog>("TypedPlainDialog");
+  auto opened = Finish(plainTask);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(std::dynamic_pointer_cast<TypedBagDialog>(opened), nullptr);
+}
+
 TEST_F(TypedAccessTest, ASubclassOnTopIsNotTheClass) {
   // The skin subclass opens under the base's row (a configuration with its class).
   UIConfig config = UIHelper::GetConfig<TypedBagDialog>();

@@ -577,11 +577,18 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   // The opener hands its screen its argument after the open (often a frame later): judged after.
   if (!added.empty())
     for (int i = 0; i < frames; ++i) co_await platform::Yield();
-  bool openedShown = true;
+  // Each screen it opened stands; together they show content. A tap that opens a page with its
+  // frame (a tab bar and the tab's page, the bar showing nothing of its own) is judged by both:
+  // one screen opened alone has to show content itself.
+  bool allVisible = true, anyContent = false;
+  int openedCount = 0;
   for (const auto& d : NewSince(before)) {
     (IsTip(d->dialogName) ? tips : opened).push_back(d->dialogName);
-    if (d->state != ui::State::Visible || !ScreenSweep::ShowsContent(*d)) openedShown = false;
+    ++openedCount;
+    if (d->state != ui::State::Visible) allVisible = false;
+    else if (ScreenSweep::ShowsContent(*d)) anyContent = true;
   }
+  const bool openedShown = allVisible && anyContent && openedCount > 0;
   added.clear();
   const core::SceneType sceneAfter = scenes.GetCurSceneType();
   std::shared_ptr<ui::UIDialog> now = Current(name, dialog);

@@ -22,6 +22,7 @@
 #include "platform/uitk/LongPressGesture.h"
 #include "platform/uitk/SwipeGesture.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
 
 namespace game {
@@ -131,6 +132,29 @@ class LayoutFixture : public GestureFixture {
   std::shared_ptr<platform::GTweener> spin;
 };
 
+// Screens a tap opens: a frame that shows nothing of its own (a tab bar) and a page that shows a
+// text its code set. "pair" opens both, as a tab bar opens with its page; "frame" opens the frame
+// alone.
+class FrameFixture : public GestureFixture {};
+class PageFixture : public GestureFixture {
+  void InitComponent() override {
+    GestureFixture::InitComponent();
+    shown->SetText("page 1");
+  }
+};
+class OpenerFixture : public GestureFixture {
+  void InitComponent() override {
+    GestureFixture::InitComponent();
+    Add<platform::GButton>("pair", 100)->OnClick().Add([](platform::EventContext&) {
+      ui::UIHelper::OpenDialog<ui::UIDialog>("TapFrameFixture").Forget();
+      ui::UIHelper::OpenDialog<ui::UIDialog>("TapPageFixture").Forget();
+    });
+    Add<platform::GButton>("frame", 200)->OnClick().Add([](platform::EventContext&) {
+      ui::UIHelper::OpenDialog<ui::UIDialog>("TapFrameFixture").Forget();
+    });
+  }
+};
+
 // The fixtures under their names, on the message box's row; the game's rows stay as they were.
 class TapGestureTest : public TapSweepTest {
  protected:
@@ -138,7 +162,8 @@ class TapGestureTest : public TapSweepTest {
     TapSweepTest::SetUp();
     const ui::UITemplateRow* box = GameStartup::FindUITemplate("MsgDialog");
     ASSERT_NE(box, nullptr);
-    for (const char* name : {"TapDragFixture", "TapHoldFixture", "TapLayoutFixture"}) {
+    for (const char* name : {"TapDragFixture", "TapHoldFixture", "TapLayoutFixture", "TapOpenerFixture", "TapFrameFixture",
+                             "TapPageFixture"}) {
       ui::UITemplateRow& row = rows[name];
       row = *box;
       row.Name = row.CodeName = name;
@@ -150,7 +175,8 @@ class TapGestureTest : public TapSweepTest {
     });
     ui::UIDialogManager::Instance().RegisterAllDialog(
         {ui::MakeDialogType<DragFixture>("TapDragFixture"), ui::MakeDialogType<HoldFixture>("TapHoldFixture"),
-         ui::MakeDialogType<LayoutFixture>("TapLayoutFixture")});
+         ui::MakeDialogType<LayoutFixture>("TapLayoutFixture"), ui::MakeDialogType<OpenerFixture>("TapOpenerFixture"),
+         ui::MakeDialogType<FrameFixture>("TapFrameFixture"), ui::MakeDialogType<PageFixture>("TapPageFixture")});
   }
   std::map<std::string, ui::UITemplateRow> rows;
 };
@@ -232,6 +258,24 @@ TEST_F(TapGestureTest, TapsThatOnlyMoveScaleOrFocusAreChangesAndSelfMovingObject
     ASSERT_NE(tap, nullptr);
     EXPECT_EQ(tap->did, did);
   }
+}
+
+// A frame opened with its page is judged with it; a frame opened alone shows nothing.
+TEST_F(TapGestureTest, ScreensOpenedTogetherAreJudgedByWhatTheyShowTogether) {
+  const TapSweepReport report = Sweep({"TapOpenerFixture"});
+  ASSERT_EQ(report.screens.size(), 1u);
+  const TapSweepScreen& screen = report.screens[0];
+  const TapSweepTap* pair = Find(screen, "pair");
+  const TapSweepTap* frame = Find(screen, "frame");
+  ASSERT_NE(pair, nullptr);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(pair->did, TapSweepTap::Did::Opened);
+  EXPECT_TRUE(pair->openedShown) << pair->detail;
+  EXPECT_EQ(frame->did, TapSweepTap::Did::Opened);
+  EXPECT_FALSE(frame->openedShown);
+  const std::vector<std::string> faults = report.Faults();
+  EXPECT_EQ(std::count_if(faults.begin(), faults.end(), [](const std::string& f) { return f.rfind("TapOpenerFixture/frame:", 0) == 0; }), 1);
+  EXPECT_EQ(std::count_if(faults.begin(), faults.end(), [](const std::string& f) { return f.rfind("TapOpenerFixture/pair:", 0) == 0; }), 0);
 }
 
 // A report's figures: every tap that did nothing is either listed display-only or named.
