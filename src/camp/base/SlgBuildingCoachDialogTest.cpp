@@ -82,21 +82,30 @@ class CoachViewTest : public ::testing::Test {
 };
 
 TEST_F(CoachViewTest, ArrowsWrapOverThreeBarracksAndOneBarracksStaysPut) {
-  SlgBuildingCoachDialog screen;
-  screen._campID = 501;
-  screen.UpdateInfo();
-  ASSERT_EQ(screen._campArray, (std::vector<std::int32_t>{501, 502, 503}));
-  screen.OnLeftClick();
-  EXPECT_EQ(screen._campID, 503);
-  screen.OnRightClick();
-  screen.OnRightClick();
-  EXPECT_EQ(screen._campID, 502);
+  auto pkg = platform::UIPackage::GetByName("CampTest");
+  platform::ObjectDesc screen;
+  platform::ObjectDesc widget = CvNode("widget");
+  widget.children = {CvNode("name", "text")};
+  screen.children = {widget, CvNode("leftBtn", "button"), CvNode("rightBtn", "button")};
+  pkg->AddComponentDesc("CoachArrows", screen);
+  bed_.AddDialogRow("SlgBuildingCoachDialog", "CoachArrows");
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgBuildingCoachDialog>("SlgBuildingCoachDialog")});
+  auto task = ui::UIHelper::OpenDialog<SlgBuildingCoachDialog>("SlgBuildingCoachDialog", std::any(std::int32_t{501}));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+  auto coach = task.Result();
+  ASSERT_TRUE(coach && coach->_leftBtn && coach->_rightBtn);
+  ASSERT_EQ(coach->_campArray, (std::vector<std::int32_t>{501, 502, 503}));
+  EXPECT_TRUE(coach->_leftBtn->FireClick());
+  EXPECT_EQ(coach->_campID, 503);
+  EXPECT_TRUE(coach->_rightBtn->FireClick());
+  EXPECT_TRUE(coach->_rightBtn->FireClick());
+  EXPECT_EQ(coach->_campID, 502);
 
-  SlgBuildingCoachDialog single;
-  single._campArray = {501};
-  single._campID = 501;
-  single.OnRightClick();
-  EXPECT_EQ(single._campID, 501);
+  // One barracks: the arrows stay on it.
+  coach->_campArray = {501};
+  coach->_campID = 501;
+  coach->_rightBtn->FireClick();
+  EXPECT_EQ(coach->_campID, 501);
 }
 
 TEST_F(CoachViewTest, ThePartsTabWaitsForSeasonFive) {
