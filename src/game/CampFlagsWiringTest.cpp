@@ -106,7 +106,8 @@ TEST(CampFlagsWiringTest, TheGatePanelAndTheHudSlotReachTheFlagScreens) {
   // The flag-slot HUD of the empty slot 2 opens the planting page of that slot.
   camp::SlgFlagHud hud;
   hud._slotId = 2;
-  hud.OnEntityClick();
+  hud.OnRefresh();  // as the base scene draws the HUD: its tap goes to the slot
+  EXPECT_TRUE(hud.FireClick());
   auto plant = bed.Shown<camp::SlgPlantFlagDialog>("SlgPlantFlagDialog");
   ASSERT_NE(plant, nullptr);
   EXPECT_EQ(plant->_pageType, camp::SlgPlantFlagDialog::PageType::Plant);

@@ -336,7 +336,7 @@ void SlgChapterPanel::Register(const std::string& url) {
 
 void SlgChapterPanel::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  OnClick().Add([](platform::EventContext&) { ui::UIHelper::OpenDialog<ui::UIDialog>("ChapterQuestDialog").Forget(); });
+  OnClick().Add([](platform::EventContext&) { ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("ChapterQuestDialog"), ui::UIDialog::Args{}).Forget(); });
 }
 
 void SlgChapterPanel::DescribeFields(ui::BindFieldList& f) {

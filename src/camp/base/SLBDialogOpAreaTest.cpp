@@ -18,6 +18,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "widget/MoreExtList.h"
+#include "widget/SysFuncButton.h"
 
 namespace camp {
 namespace op_area_test {
@@ -56,7 +57,11 @@ class OpAreaTest : public ::testing::Test {
     common->AddComponentDesc("UnitSlgBarTechItem", tech);
     platform::ObjectDesc ext;
     platform::ObjectDesc list = OaNode("list", "list");
-    ext.children = {list};
+    common->AddComponentDesc("Unit_MoreBtn", OaNode("Unit_MoreBtn", "button"));
+    widget::MoreBtn::Register("ui://Slb_Common/Unit_MoreBtn");
+    platform::ObjectDesc more = OaNode("btnMore");
+    more.src = "ui://Slb_Common/Unit_MoreBtn";
+    ext.children = {list, more};
     common->AddComponentDesc("Unit_MoreExt_List", ext);
     SlgOpWorkItem::Register();
     SlgOpWaitWorkItem::Register();
@@ -90,6 +95,11 @@ class OpAreaTest : public ::testing::Test {
     bed_.Push("AdditionNotify", "{\"isInit\": true, \"infoList\": [{\"additionType\": 428, \"additionID\": 0, \"value\": " +
                                     std::to_string(n) + "}]}");
   }
+  // A tap on the list's more button, as a finger's reaches it.
+  static void Unfold(widget::MoreExtList& list) {
+    ASSERT_NE(list.btnMore, nullptr);
+    EXPECT_TRUE(list.btnMore->FireClick());
+  }
   SLBDialogOpArea& Area() {
     com_ = platform::UIPackage::CreateObject("CampTest", "OpArea");
     area_ = std::make_unique<SLBDialogOpArea>();
@@ -111,7 +121,7 @@ TEST_F(OpAreaTest, TwoBuildersAndTwoWaitPlacesFromAnOffsetOfAHundredGiveFourRows
   SLBDialogOpArea& area = Area();
   EXPECT_EQ(area._workList, (std::vector<std::int32_t>{1, 2, 100, 101}));
   ASSERT_TRUE(area._opList1->Visible());
-  area._opList1->OnMoreBtnClick();  // unfold: every row
+  Unfold(*area._opList1);  // every row
   platform::GList* list = area._opList1->list;
   ASSERT_EQ(list->NumItems(), 4);
   auto* first = dynamic_cast<SlgOpWorkItem*>(list->GetItemAt(0));
@@ -139,8 +149,10 @@ TEST_F(OpAreaTest, ALockedCityHidesTheBuildersAndAnUnbuiltCollegeTheResearch) {
   area.OnShow();
   EXPECT_FALSE(area._opList1->Visible());
   ASSERT_TRUE(area._opList2->Visible());
-  area._opList2->OnMoreBtnClick();
-  EXPECT_EQ(area._opList2->list->NumItems(), 1);  // the college's bar alone
+  // The college's bar alone: one row, nothing to unfold, so the more button takes no tap.
+  ASSERT_NE(area._opList2->btnMore, nullptr);
+  EXPECT_FALSE(area._opList2->btnMore->FireClick());
+  EXPECT_EQ(area._opList2->list->NumItems(), 1);
 }
 
 TEST_F(OpAreaTest, AnEndedResearchShowsAFullBarOnItsFinishedPage) {

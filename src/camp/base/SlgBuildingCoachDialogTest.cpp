@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "camp/testing/CampTestBed.h"
 #include "config/CampCityHouseLevelTable.h"
@@ -78,25 +79,41 @@ class CoachViewTest : public ::testing::Test {
     bed_.Loop().StepFrames(2);
   }
 
+  // The barracks screen of camp 501 opened through the dialog manager over a component of
+  // `widget` children and the screen's own `extra` children.
+  std::shared_ptr<SlgBuildingCoachDialog> OpenCoach(const std::string& component, std::vector<platform::ObjectDesc> widgetChildren,
+                                                    std::vector<platform::ObjectDesc> extra) {
+    platform::ObjectDesc screen;
+    platform::ObjectDesc widget = CvNode("widget");
+    widget.children = std::move(widgetChildren);
+    screen.children = {widget};
+    for (auto& e : extra) screen.children.push_back(std::move(e));
+    platform::UIPackage::GetByName("CampTest")->AddComponentDesc(component, screen);
+    bed_.AddDialogRow("SlgBuildingCoachDialog", component);
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgBuildingCoachDialog>("SlgBuildingCoachDialog")});
+    auto task = ui::UIHelper::OpenDialog<SlgBuildingCoachDialog>("SlgBuildingCoachDialog", std::any(std::int32_t{501}));
+    if (!bed_.Loop().StepUntil([&] { return task.IsCompleted(); })) return nullptr;
+    return task.Result();
+  }
+
   CampTestBed bed_;
 };
 
 TEST_F(CoachViewTest, ArrowsWrapOverThreeBarracksAndOneBarracksStaysPut) {
-  SlgBuildingCoachDialog screen;
-  screen._campID = 501;
-  screen.UpdateInfo();
-  ASSERT_EQ(screen._campArray, (std::vector<std::int32_t>{501, 502, 503}));
-  screen.OnLeftClick();
-  EXPECT_EQ(screen._campID, 503);
-  screen.OnRightClick();
-  screen.OnRightClick();
-  EXPECT_EQ(screen._campID, 502);
+  auto coach = OpenCoach("CoachArrows", {CvNode("name", "text")}, {CvNode("leftBtn", "button"), CvNode("rightBtn", "button")});
+  ASSERT_TRUE(coach && coach->_leftBtn && coach->_rightBtn);
+  ASSERT_EQ(coach->_campArray, (std::vector<std::int32_t>{501, 502, 503}));
+  EXPECT_TRUE(coach->_leftBtn->FireClick());
+  EXPECT_EQ(coach->_campID, 503);
+  EXPECT_TRUE(coach->_rightBtn->FireClick());
+  EXPECT_TRUE(coach->_rightBtn->FireClick());
+  EXPECT_EQ(coach->_campID, 502);
 
-  SlgBuildingCoachDialog single;
-  single._campArray = {501};
-  single._campID = 501;
-  single.OnRightClick();
-  EXPECT_EQ(single._campID, 501);
+  // One barracks: the arrows stay on it.
+  coach->_campArray = {501};
+  coach->_campID = 501;
+  coach->_rightBtn->FireClick();
+  EXPECT_EQ(coach->_campID, 501);
 }
 
 TEST_F(CoachViewTest, ThePartsTabWaitsForSeasonFive) {
@@ -170,17 +187,7 @@ TEST_F(CoachViewTest, CoachTipsShowSoldiersAgainstTheLimitAndAsManyHeroCellsAsHe
 TEST_F(CoachViewTest, TheBarracksScreenShowsItsCurrenciesAndBothScreensCloseOnTheMask) {
   const auto saved = data::ClientParameterFields::SlgBuildingCoachMoneyList;
   data::ClientParameterFields::SlgBuildingCoachMoneyList = {7, 8};
-  auto pkg = platform::UIPackage::GetByName("CampTest");
-  platform::ObjectDesc screen;
-  platform::ObjectDesc widget = CvNode("widget");
-  widget.children = {CvNode("money"), CvNode("name", "text")};
-  screen.children = {widget};
-  pkg->AddComponentDesc("CoachScreen", screen);
-  bed_.AddDialogRow("SlgBuildingCoachDialog", "CoachScreen");
-  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgBuildingCoachDialog>("SlgBuildingCoachDialog")});
-  auto task = ui::UIHelper::OpenDialog<SlgBuildingCoachDialog>("SlgBuildingCoachDialog", std::any(std::int32_t{501}));
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
-  auto coach = task.Result();
+  auto coach = OpenCoach("CoachScreen", {CvNode("money"), CvNode("name", "text")}, {});
   ASSERT_TRUE(coach && coach->_money);
   EXPECT_TRUE(coach->_money->HasMoneyID(7));
   EXPECT_TRUE(coach->_money->HasMoneyID(8));

@@ -6,6 +6,7 @@
 #include "camp/buildings/CampScreenControls.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBHospitalData.h"
+#include "camp/buildings/SlgBuildingHospitalDialog.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/buildings/SlgBuildingViewHelper.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
@@ -290,7 +291,7 @@ void SlgHospitalHud::AskSpeed() {
   OpenItemSpeedDetailDialog(_buildingId, _bublleType == 1 ? SpeedUpType::Hospital : SpeedUpType::Building);
 }
 
-void SlgHospitalHud::OnInjured() { ui::UIHelper::OpenDialog<ui::UIDialog>("SlgBuildingHospitalDialog").Forget(); }
+void SlgHospitalHud::OnInjured() { ui::UIHelper::OpenDialog<SlgBuildingHospitalDialog>("SlgBuildingHospitalDialog").Forget(); }
 
 // ---- SlgBeastTrainerHud ----
 

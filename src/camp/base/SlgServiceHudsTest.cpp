@@ -160,8 +160,7 @@ TEST_F(ServiceHudTest, ASpedUpHealingCountsAgainstItsWholeTimeAndNothingMovesBef
   EXPECT_EQ(item->_promptBubble->_bubbleNum->Text(), "3");
   EXPECT_EQ(Page(item->_hasPrompt), 1);
 
-  platform::EventContext tap;
-  item->_promptBubble->Content()->OnClick().Call(tap);
+  EXPECT_TRUE(item->_promptBubble->Content()->FireClick());
   ASSERT_TRUE(bed_.WaitFor("CampHospitalRequest", 1));
   EXPECT_EQ(bed_.Sent<pbproto::CampHospitalRequest>("CampHospitalRequest")[0].reqType,
             pbproto::CampHospitalRequestType::CampHospitalReqReceive);
@@ -218,8 +217,9 @@ TEST_F(ServiceHudTest, TheTrainersBubbleKeepsItsStateAtNothingReadyAndNoTraining
   item->RefreshTraining();
   EXPECT_EQ(item->_trainingLv, -1);
   item->_workingType = 1;
-  item->OnBubbleClick();
-  item->OnClickFin();
+  item->_promptBubble->Content()->FireClick();
+  ASSERT_NE(item->_fin, nullptr);
+  item->_fin->FireClick();
   bed_.Loop().StepFrames(10);
   EXPECT_TRUE(bed_.Sent<pbproto::CampTrainerRequest>("CampTrainerRequest").empty());
 }

@@ -137,10 +137,14 @@ class ResourceScreenTest : public ::testing::Test {
     bed_.Loop().StepFrames(1);
     return dialog;
   }
-  static void Tap(platform::GButton* button) {
-    ASSERT_NE(button, nullptr);
-    platform::EventContext tap;
-    button->OnClick().Call(tap);
+  // A tap as a finger's reaches the control: through the toolkit's click path.
+  static void Tap(platform::GObject* control) {
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->FireClick());
+  }
+  static void TapGet(SlgBuildingWorkComp& work) {
+    ASSERT_TRUE(work._getBtn);
+    Tap(work._getBtn->Content());
   }
   bool SourceOpened() {
     return bed_.Loop().StepUntil([] { return ui::UIDialogManager::Instance().IsOpeningOrOpend("ItemSourceDialog"); },
@@ -199,7 +203,7 @@ TEST_F(ResourceScreenTest, FiveWorkersCostFiveTimesTheNextOneAndAShortPriceOpens
   work.RefreshCost();
   EXPECT_EQ(work._costNum->Text(), "1000");
   EXPECT_EQ(work._enough->SelectedIndex(), 1);
-  work.OnGet();
+  TapGet(work);
   EXPECT_TRUE(SourceOpened());
   ui::UIHelper::CloseDialog("ItemSourceDialog", true);
   bed_.Loop().StepFrames(2);
@@ -207,7 +211,7 @@ TEST_F(ResourceScreenTest, FiveWorkersCostFiveTimesTheNextOneAndAShortPriceOpens
 
   work._btnFive->SetSelected(false);
   work.RefreshCost();
-  work.OnGet();
+  TapGet(work);
   ASSERT_TRUE(bed_.WaitFor("CampFactoryRequest", 1));
   const auto hires = Hires();
   ASSERT_EQ(hires.size(), 1u);
@@ -223,7 +227,7 @@ TEST_F(ResourceScreenTest, WithoutAWorkerRowAtTheCountTheresNoCostAndNoHire) {
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->_workComp->_curNum->Text(), "0");
   EXPECT_EQ(d->_workComp->_costNum->Text(), "");
-  d->_workComp->OnGet();
+  TapGet(*d->_workComp);
   EXPECT_FALSE(SourceOpened());
   bed_.Loop().StepFrames(3);
   EXPECT_TRUE(Hires().empty());
@@ -236,7 +240,7 @@ TEST_F(ResourceScreenTest, AWorkerCountPastTheIntRangeNamesNoWorkerRowAndHiresNo
   auto d = Open();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->_workComp->_costNum->Text(), "");
-  d->_workComp->OnGet();
+  TapGet(*d->_workComp);
   EXPECT_FALSE(SourceOpened());
   bed_.Loop().StepFrames(3);
   EXPECT_TRUE(Hires().empty());
@@ -280,14 +284,11 @@ TEST_F(ResourceScreenTest, AChildTapShowsItsTipWhenBuiltAndTheUnlockTipOtherwise
   EXPECT_EQ(built->_lock->SelectedIndex(), 0);
   EXPECT_EQ(unbuilt->_lock->SelectedIndex(), 1);
 
-  platform::EventContext tap;
-  tap.data = 1;
-  d->OnSubListClick(tap);
+  Tap(unbuilt);
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(CampTestBed::Tips(), std::vector<std::string>{"BuildingUnlockTip"});
   EXPECT_FALSE(d->_buildTip->visible());
-  tap.data = 0;
-  d->OnSubListClick(tap);
+  Tap(built);
   EXPECT_TRUE(d->_buildTip->visible());
   EXPECT_EQ(d->_buildTip->_slgBuildingId, 311);
   EXPECT_EQ(d->_buildTip->_tipName->Text(), "Field A");

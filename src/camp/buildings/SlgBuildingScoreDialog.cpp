@@ -63,7 +63,7 @@ void UnitScoreListItem::Assign(const std::string& name, std::int64_t score, bool
 }
 
 void UnitScoreListItem::OnDetailBtnClick() {
-  ui::UIHelper::OpenDialog<ui::UIDialog>("SlgBuildingScoreTipsDialog").Forget();
+  ui::UIHelper::OpenDialog<SlgBuildingScoreTipsDialog>("SlgBuildingScoreTipsDialog").Forget();
 }
 
 // ---- SlgBuildingScoreDialog ----

@@ -15,6 +15,8 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 
 namespace camp {
 namespace score_view_test {
@@ -140,6 +142,32 @@ TEST_F(ScoreViewTest, TeamPowerSumsThePlannedTeamsAndTheTipsShowTheFirstThreeBar
   EXPECT_EQ(s1->Text(), player::UITextHelper::GetFight(std::int64_t{100}));
   EXPECT_EQ(s2->Text(), player::UITextHelper::GetFight(std::int64_t{0}));
   EXPECT_EQ(s3->Text(), player::UITextHelper::GetFight(std::int64_t{30}));
+}
+
+// The march-team row's detail button opens the tips as their own screen, which shows each
+// barracks' power (a bare dialog of the name would show none).
+TEST_F(ScoreViewTest, TheDetailButtonOpensTheTipsScreenWithTheTeamsPowers) {
+  bed_.Push("CampCoachListNotify", "{\"isInit\": true, \"info\": [" + SvTeam(501, 1, 4321) + "]}");
+  auto pkg = platform::UIPackage::GetByName("CampTest");
+  platform::ObjectDesc tips;
+  platform::ObjectDesc widget = SvNode("widget", "component");
+  widget.children = {SvNode("score1", "text"), SvNode("score2", "text"), SvNode("score3", "text")};
+  tips.children = {widget};
+  pkg->AddComponentDesc("ScoreTips", tips);
+  bed_.AddDialogRow("SlgBuildingScoreTipsDialog", "ScoreTips");
+  auto row = Row();
+  ASSERT_TRUE(row && row->_detailBtn);
+  EXPECT_TRUE(row->_detailBtn->FireClick());
+  std::shared_ptr<SlgBuildingScoreTipsDialog> shown;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    shown = std::dynamic_pointer_cast<SlgBuildingScoreTipsDialog>(
+        ui::UIDialogManager::Instance().GetDialog("SlgBuildingScoreTipsDialog"));
+    return shown && shown->state == ui::State::Visible;
+  }));
+  ASSERT_NE(shown->_score1, nullptr);
+  EXPECT_EQ(shown->_score1->Text(), player::UITextHelper::GetFight(std::int64_t{4321}));
+  ui::UIHelper::CloseDialog("SlgBuildingScoreTipsDialog", true);
+  bed_.Loop().StepFrames(2);
 }
 
 }  // namespace score_view_test

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "camp/base/SlgBuildingCoachDialog.h"
+#include "camp/buildings/SlgBuildingScoreDialog.h"
 #include "camp/buildings/CampScreenControls.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBCoachData.h"
@@ -404,7 +405,7 @@ void SlgBuildingTownGateDialog::TabRender(int, platform::GObject* button) {
 }
 
 void SlgBuildingTownGateDialog::ShowDetail() {
-  ui::UIHelper::OpenDialog<ui::UIDialog>("SlgBuildingScoreDialog").Forget();
+  ui::UIHelper::OpenDialog<SlgBuildingScoreDialog>("SlgBuildingScoreDialog").Forget();
 }
 
 void SlgBuildingTownGateDialog::OpenFlagOverview() {

@@ -150,7 +150,7 @@ void SlgBuildingWarCollegeDialog::OnUpdate() {
 
 void SlgBuildingWarCollegeDialog::ShowStudyTipAsync() {
   []() -> platform::Task<> {
-    auto dialog = co_await ui::UIHelper::OpenDialog<ui::UIDialog>("TimeEffectDialog");
+    auto dialog = co_await ui::UIHelper::OpenDialog<TimeEffectDialog>("TimeEffectDialog");
     if (auto* effect = dynamic_cast<ITimeEffectDialog*>(dialog.get())) {
       effect->Assign(0, TimeEffectDialogState::WarCollege, 0);
     }

@@ -117,7 +117,7 @@ bool OpenSourceOfShortCost(core::GameAgentBase& agent, const std::vector<std::in
 
 void OpenResearchTimeDetail(std::int32_t costTime, std::int32_t pos) {
   [](std::int32_t costTime, std::int32_t pos) -> platform::Task<> {
-    auto dialog = co_await ui::UIHelper::OpenDialog<ui::UIDialog>("TimeEffectDialog");
+    auto dialog = co_await ui::UIHelper::OpenDialog<TimeEffectDialog>("TimeEffectDialog");
     if (auto* effect = dynamic_cast<ITimeEffectDialog*>(dialog.get())) {
       effect->Assign(costTime, TimeEffectDialogState::WarCollegeResearch, pos);
     }

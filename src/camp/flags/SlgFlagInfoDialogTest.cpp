@@ -47,9 +47,9 @@ TEST_F(FlagInfoTest, TheScreenShowsThePlantedFlagItsStarAndTheCostOfTheNext) {
   EXPECT_FALSE(d->_leftBtn->Visible());
   EXPECT_FALSE(d->_rightBtn->Visible());
   EXPECT_FALSE(d->_starPopup->Visible());
-  // One planted flag: the arrows change nothing.
-  d->OnRightClick();
-  d->OnLeftClick();
+  // One planted flag: the arrows are hidden, so a tap does not reach them.
+  EXPECT_FALSE(d->_rightBtn->FireClick());
+  EXPECT_FALSE(d->_leftBtn->FireClick());
   EXPECT_EQ(d->_plantFlag.Id, 1);
 
   // The header's detail button shows every star of the flag.
@@ -85,7 +85,7 @@ TEST_F(FlagInfoTest, TheArrowsBrowseThePlantedSlotsAndWrapBothWays) {
   for (const auto& [arrow, expected] : {std::pair{+1, 2}, std::pair{-1, 7}}) {
     d->Assign(SlotInfo(3, 301));
     EXPECT_EQ(d->_index, -1);
-    arrow > 0 ? d->OnRightClick() : d->OnLeftClick();
+    FlagScreenBed::Tap(arrow > 0 ? d->_rightBtn : d->_leftBtn);
     EXPECT_EQ(d->_plantFlag.Id, expected);
   }
 }

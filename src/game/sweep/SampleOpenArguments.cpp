@@ -251,6 +251,9 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
         [](camp::SlgBuildingHeroExchangeDialog& d) { d.Assign(0, kCamp); });
     e["SlgBuildingWarCollegeResearchDialog"] = Through<camp::SlgBuildingWarCollegeResearchDialog>(
         [](camp::SlgBuildingWarCollegeResearchDialog& d) { d.Assign(); });
+    // The next level of the first skill (Thrift), as the skill bar's learn button opens it.
+    e["SlgBuildingWarCollegeUpgradeDialog"] = Through<camp::SlgBuildingWarCollegeUpgradeDialog>(
+        [](camp::SlgBuildingWarCollegeUpgradeDialog& d) { d.Assign(1); });
     // Gems by their rows, the worn jewel and the seated hero's record, as the hero screens pass them.
     e["GemAddDialog"] =
         Through<gear::GemAddDialog>([](gear::GemAddDialog& d) { d.Assign(gear::GemWrapInfo(kGem), 1, false); });

@@ -101,8 +101,7 @@ std::vector<pbproto::CampFlagRequest> FlagScreenBed::SentNow() {
 
 void FlagScreenBed::Tap(platform::GObject* target) {
   ASSERT_NE(target, nullptr);
-  platform::EventContext tap;
-  target->OnClick().Call(tap);
+  EXPECT_TRUE(target->FireClick()) << "the control takes no tap now (hidden or untouchable)";
 }
 
 namespace flag_fixture {
