@@ -35,6 +35,8 @@
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
 #include "gear/artifacts/ui/HeroArtifactRiseDialog.h"
 #include "gear/equipment/ui/EquipAwakenRefinementDialog.h"
+#include "gear/gems/GemHelper.h"
+#include "net/messages/gemstone.pb.h"
 #include "gear/gems/GemWrapInfo.h"
 #include "gear/gems/ui/GemBaseTipsDialog.h"
 #include "gear/gems/ui/GemInheritResultDialog.h"
@@ -125,7 +127,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["RoleUpStarResultDialog"] = Through<hero::IRoleUpStarResultDialog>(
         [](hero::IRoleUpStarResultDialog& d) { d.Assgin(hero::HeroWrapInfo(7), hero::HeroWrapInfo(7), {}); });
     e["PreviewDialog"] = Through<hero::IHeroPreviewDialog>(
-        [](hero::IHeroPreviewDialog& d) { d.Assign(7, std::vector<hero::HeroWrapInfo>{hero::HeroWrapInfo(7)}); });
+        [](hero::IHeroPreviewDialog& d) { d.Assign(7, std::vector<hero::HeroWrapInfo>{hero::HeroWrapInfo(7), hero::HeroWrapInfo(8)}); });
     e["HeroAltarSuccessDialog"] =
         Through<hero::HeroAltarSuccessDialog>([](hero::HeroAltarSuccessDialog& d) { d.Assign(kHero); });
     e["StarVRiseDialog"] = Through<hero::StarVRiseDialog>([](hero::StarVRiseDialog& d) { d.Assign(kHero); });
@@ -255,12 +257,22 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["SlgBuildingWarCollegeUpgradeDialog"] = Through<camp::SlgBuildingWarCollegeUpgradeDialog>(
         [](camp::SlgBuildingWarCollegeUpgradeDialog& d) { d.Assign(1); });
     // Gems by their rows, the worn jewel and the seated hero's record, as the hero screens pass them.
-    e["GemAddDialog"] =
-        Through<gear::GemAddDialog>([](gear::GemAddDialog& d) { d.Assign(gear::GemWrapInfo(kGem), 1, false); });
+    // The gem tips over the records, as their openers hand them: h1's worn gem g1 as the gem screen's
+    // slot 1 opens it (take-off and reset), the bag's gem g2 as the bag opens it, and g1 beside g2 as
+    // the put-on panel offers the exchange. Without a record (no uid) the reset has nothing to reset.
+    const auto gem = [](const char* uid, const char* owner) {
+      core::GameAgent* agent = core::GameAgent::Default();
+      const pbproto::GemstoneInfo* record = agent ? gear::GemHelper::GetInfo(*agent, uid) : nullptr;
+      return record ? gear::GemWrapInfo(record, std::string(owner)) : gear::GemWrapInfo(uid == std::string("g1") ? kGem : kOtherGem);
+    };
+    e["GemAddDialog"] = Through<gear::GemAddDialog>([gem](gear::GemAddDialog& d) {
+      d.Assign(gem("g1", "h1"), 1, true);
+      d.SetOnOrOff(false);
+    });
     e["GemBagDetailDialog"] =
-        Through<gear::GemBagDetailDialog>([](gear::GemBagDetailDialog& d) { d.Assign(gear::GemWrapInfo(kGem)); });
-    e["GemChangeTipsDialog"] = Through<gear::GemChangeTipsDialog>([](gear::GemChangeTipsDialog& d) {
-      d.Assign(gear::GemWrapInfo(kGem), gear::GemWrapInfo(kOtherGem), 1);
+        Through<gear::GemBagDetailDialog>([gem](gear::GemBagDetailDialog& d) { d.Assign(gem("g2", "")); });
+    e["GemChangeTipsDialog"] = Through<gear::GemChangeTipsDialog>([gem](gear::GemChangeTipsDialog& d) {
+      d.Assign(gem("g1", "h1"), gem("g2", "h1"), 1);
     });
     e["GemInheritResultDialog"] = Through<gear::GemInheritResultDialog>([](gear::GemInheritResultDialog& d) {
       d.Assign(gear::GemWrapInfo(kGem), gear::GemWrapInfo(kOtherGem), false);

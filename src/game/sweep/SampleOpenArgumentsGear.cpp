@@ -273,6 +273,9 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
       Through<gear::IPetAwakeSuccessDialog>([](gear::IPetAwakeSuccessDialog& d) { d.Assign(kPet, 1); });
   e["PetTrainDialog"] = Through<gear::IPetTrainDialog>(
       [](gear::IPetTrainDialog& d) { d.Assign(kPet, std::vector<std::string>{kPet, kFreePet}); });
+  // The one-key training settings of that pet's first skill, as the training screen opens them.
+  e["PetTrainSettingDialog"] =
+      Through<gear::IPetTrainSettingDialog>([](gear::IPetTrainSettingDialog& d) { d.Assign(kPet, 0); });
   e["PetTrainOverviewDialog"] =
       Through<gear::IPetTrainOverviewDialog>([](gear::IPetTrainOverviewDialog& d) { d.Assign(100, 20); });
   // The equipment awakening's result of e1.

@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 
+#include <gtest/gtest.h>
+
 #include "core/GameAgent.h"
 #include "gear/jewelry/JewelryData.h"
 #include "gear/jewelry/ui/JewelryScreens.h"
+#include "gear/jewelry/ui/UnitJewelry.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
@@ -58,6 +62,25 @@ void JewelryTestNoticeBox::ClickCancel() {
 void JewelryTestNoticeBox::Tick() {
   ticked = !ticked;
   if (select_) select_(ticked);
+}
+
+void JewelryScreenBed::TapJewelIcon(platform::GList* list, int index) {
+  ASSERT_NE(list, nullptr);
+  auto* cell = dynamic_cast<UnitJewelry*>(list->GetItemAt(index));
+  ASSERT_TRUE(cell && cell->_icon) << "no jewel cell at " << index;
+  EXPECT_TRUE(cell->_icon->FireClick()) << "the icon of jewel cell " << index << " took no tap";
+}
+
+void JewelryScreenBed::TapItem(platform::GList* list, int index) {
+  ASSERT_NE(list, nullptr);
+  platform::GObject* item = list->GetItemAt(index);
+  ASSERT_NE(item, nullptr) << "no item at " << index;
+  EXPECT_TRUE(item->FireClick()) << "item " << index << " took no tap";
+}
+
+void JewelryScreenBed::MakeTabs(platform::GList* list, int count) {
+  ASSERT_NE(list, nullptr);
+  list->SetNumItems(count);
 }
 
 std::shared_ptr<JewelryTestNoticeBox> JewelryScreenBed::NoticeBox() const {

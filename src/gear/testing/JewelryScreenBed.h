@@ -61,6 +61,20 @@ class JewelryScreenBed {
   bool StepUntil(const std::function<bool()>& done) { return equip_.StepUntil(done); }
   void StepFrames(int frames) { equip_.StepFrames(frames); }
   static void Tap(platform::GObject* control) { EquipScreenBed::Tap(control); }
+  // Taps as the finger reaches them (GObject::FireClick): the icon of the jewel cell at `index` of
+  // `list` (the cell's select action), and the item at `index` of `list` (the list's item tap).
+  static void TapJewelIcon(platform::GList* list, int index);
+  static void TapItem(platform::GList* list, int index);
+  // Gives a tab list the `count` tabs that the screens' package holds (the test package lists none).
+  static void MakeTabs(platform::GList* list, int count);
+  // The position of the jewel `uid` in `shown` (a list of JewelryInfo), -1 when absent.
+  template <class Jewels>
+  static int IndexOf(const Jewels& shown, std::string_view uid) {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i].JewelryUid == uid) return static_cast<int>(i);
+    }
+    return -1;
+  }
   const std::vector<std::string>& Tips() const { return equip_.Tips(); }
   bool WaitRequests(std::string_view name, std::size_t count) { return equip_.WaitRequests(name, count); }
   template <class M>

@@ -22,6 +22,7 @@
 #include "hero/ui/UnitStarQuality.h"
 #include "item/UnitItem.h"
 #include "ui/UIDialogManager.h"
+#include "widget/MoneyResWidget.h"
 
 namespace hero {
 
@@ -34,6 +35,8 @@ void RegisterHeroGrowthCells() {
   Skill_HighLevel_Panel::Register();
   RegisterGrowthResultItems();
   StarHBatchRiseDialog::Item::Register("ui://Role/Unit_BatchRiseItem");
+  // The star-rise screen's currency bar: a tap on a cell opens that currency's sources.
+  widget::MoneyResItem::Register("ui://Role/MoneyCell");
   StarVRiseDialog::GreyBtn::Register();
   Unit_LevelTips::Register();
   Btn_Star::Register();

@@ -416,6 +416,13 @@ void HeroStarUpDialog::Refresh() {
     }
   }
   detail_HeroStarUpDialog::SelectIfPage(_starupType, page);
+  // Only the page of the hero's step shows; the two others hold no hero and take no tap.
+  const auto show = [](auto& wrap, bool shown) {
+    if (wrap && wrap->Content()) wrap->Content()->SetVisible(shown);
+  };
+  show(_starUp, page == 0);
+  show(_starUpHL, page == 1);
+  show(_starUpAwake, page == 2);
   if (_money) _money->Refresh(false);
 }
 

@@ -94,6 +94,15 @@ TEST_F(HeroStarUpScreenTest, OneKeyButtonAndPagesFollowTheStars) {
     Show(HT::Hero("a", 101, c.star), "a");
     EXPECT_EQ(tab_->_oneKeyBtn->Visible(), c.oneKey) << c.star;
     EXPECT_EQ(tab_->_starupType->SelectedIndex(), c.page) << c.star;
+    // Only the page of the hero's step shows (of the pages the package holds): the others hold no
+    // hero and take no tap.
+    const platform::GComponent* pages[] = {tab_->_starUp ? tab_->_starUp->Content() : nullptr,
+                                           tab_->_starUpHL ? tab_->_starUpHL->Content() : nullptr,
+                                           tab_->_starUpAwake ? tab_->_starUpAwake->Content() : nullptr};
+    ASSERT_NE(pages[0], nullptr);
+    for (int i = 0; i < 3; ++i) {
+      if (pages[i]) EXPECT_EQ(pages[i]->Visible(), i == c.page) << c.star << " page " << i;
+    }
   }
   Show(HT::Hero("b", 102, 5), "b");  // a hero that starts at 3 stars never gets the one-key button
   EXPECT_FALSE(tab_->_oneKeyBtn->Visible());

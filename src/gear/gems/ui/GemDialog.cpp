@@ -91,6 +91,8 @@ void GemDialog::InitComponent() {
   if (_btnRule) _btnRule->OnClick().Add([this](auto&) { ui::UIHelper::ShowHelp(*this); });
   if (_backBtn) _backBtn->OnClick().Add([this](auto&) { DoClose(); });
   if (_page) _page->OnChanged().Add([this](auto&) { OnPageChanged(); });
+  if (_strongBtn && _strongBtn->Content()) _strongBtn->Content()->OnClick().Add([this](auto&) { OnTabClicked(1); });
+  if (_srtageBtn && _srtageBtn->Content()) _srtageBtn->Content()->OnClick().Add([this](auto&) { OnTabClicked(2); });
   if (_money) {
     const auto& cost = config::ParameterTable::GemStoneExpCostItem;
     if (!cost.empty()) _money->SetShowList({cost[0]});
@@ -185,6 +187,7 @@ void GemDialog::Refresh() {
     }
     if (UnitGemSlot* cell = unitGemSlots[static_cast<std::size_t>(chooseSlotIndex - 1)]) cell->SetSelect(true);
   }
+  ShowPanelOfPage();
   AssignPanel(_page ? _page->SelectedIndex() : 0);
   GemHelper::SetCurChooseHeroWrapInfo(_heroWrapInfo);
   RefreshButtonMarks();
@@ -283,7 +286,22 @@ void GemDialog::AssignPanel(int page) {
   }
 }
 
-void GemDialog::OnPageChanged() { AssignPanel(_page ? _page->SelectedIndex() : 0); }
+void GemDialog::OnPageChanged() {
+  ShowPanelOfPage();
+  AssignPanel(_page ? _page->SelectedIndex() : 0);
+}
+
+void GemDialog::OnTabClicked(int page) {
+  if (!_page || !_page2 || page < 0 || page > _page2->SelectedIndex()) return;
+  detail_GemDialog::Select(_page, page);
+}
+
+void GemDialog::ShowPanelOfPage() {
+  const int page = _page ? _page->SelectedIndex() : 0;
+  if (_gemPutOn) _gemPutOn->SetVisible(page == 0);
+  if (_gemStrong) _gemStrong->SetVisible(page == 1);
+  if (_gemStage) _gemStage->SetVisible(page == 2);
+}
 
 void GemDialog::OnSlotClicked(std::int32_t slot) {
   core::GameAgent* agent = core::GameAgent::Default();

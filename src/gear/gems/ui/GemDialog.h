@@ -97,6 +97,11 @@ class GemDialog : public ui::UIDialog {
   std::vector<Cell> _aniQueue;
 
  private:
+  // The panel tabs: the strengthening tab (page 1) once the chosen slot shows a gem, the stage
+  // tab (page 2) once it shows a gradable gem (the pages `_page2` offers).
+  void OnTabClicked(int page);
+  // Shows the panel of the current `_page` and hides the two others.
+  void ShowPanelOfPage();
   void Refresh();
   void RefreshHero();
   void RefreshSlots();

@@ -13,6 +13,7 @@
 #include "gear/gems/ui/GemReturnDialog.h"
 #include "gear/gems/ui/GemTipDialogs.h"
 #include "gear/gems/ui/UnitGemPutOn.h"
+#include "gear/gems/ui/UnitGemStage.h"
 #include "gear/gems/ui/UnitGemStone.h"
 #include "gear/gems/ui/UnitGemStrong.h"
 #include "gear/testing/GemScreenBed.h"
@@ -139,6 +140,35 @@ TEST_F(GemDialogTest, BelowTheExtensionSeasonAGradableGemOffersTwoPages) {
   EXPECT_FALSE(d_->isMoreThanSeason2);
   EXPECT_EQ(d_->wearGemWrapInfo.UID(), "a");
   EXPECT_EQ(d_->_page2->SelectedIndex(), 1);
+}
+
+TEST_F(GemDialogTest, ThePanelTabsShowOnePanelAndOfferOnlyThePagesOfTheChosenGem) {
+  // Slot 1 holds a gradable gem, slot 2 one that cannot be graded, slot 3 none.
+  bed_.Gems(GemBed::Gem("a", 10, "h1", 1) + "," + GemBed::Gem("b", 20, "h1", 2));
+  Open("h1");
+  ASSERT_TRUE(d_->_strongBtn && d_->_srtageBtn && d_->_gemStrong && d_->_gemStage);
+  const auto shown = [&] {
+    return std::vector<bool>{d_->_gemPutOn->Visible(), d_->_gemStrong->Visible(), d_->_gemStage->Visible()};
+  };
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+  struct Case {
+    int slot;         // the slot tapped first, 0 for none
+    bool stageTab;    // the stage tab tapped, else the strengthening tab
+    int page;         // the panel shown after the tab's tap
+  };
+  for (const Case& c : {Case{0, true, 2}, Case{0, false, 1}, Case{2, true, 1}, Case{3, false, 0}, Case{3, true, 0}}) {
+    if (c.slot) GemBed::Tap(Slot(c.slot));
+    ASSERT_TRUE((c.stageTab ? d_->_srtageBtn : d_->_strongBtn)->Content()->FireClick());
+    bed_.StepFrames(1);
+    EXPECT_EQ(d_->_page->SelectedIndex(), c.page) << c.slot << " " << c.stageTab;
+    std::vector<bool> want(3, false);
+    want[static_cast<std::size_t>(c.page)] = true;
+    EXPECT_EQ(shown(), want) << c.slot << " " << c.stageTab;
+  }
+  // The strengthening panel of slot 1's gem: its one-key pick finds the gem's row (no lookup of row 0).
+  GemBed::Tap(Slot(1));
+  ASSERT_TRUE(d_->_strongBtn->Content()->FireClick());
+  EXPECT_EQ(d_->_gemStrong->wearGemWrapInfo.UID(), "a");
 }
 
 TEST_F(GemDialogTest, TappingTheChosenSlotOpensItsTipsAndAnAltarHerosBorrowedGemTheAltarTip) {

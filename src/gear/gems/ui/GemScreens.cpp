@@ -14,6 +14,7 @@
 #include "gear/gems/ui/UnitGemStage.h"
 #include "gear/gems/ui/UnitGemStrong.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "widget/MoneyResWidget.h"
 
 namespace gear {
 
@@ -39,6 +40,8 @@ void RegisterGemScreenWidgets() {
   RegisterGemTipDialogWidgets();
   RegisterGemStageWidgets();
   RegisterGemStrongWidgets();
+  // The gem screen's currency bar: a tap on its cell opens the currency's sources.
+  widget::MoneyResItem::Register("ui://Gem/MoneyCell");
   platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitGemCell", [] { return std::make_shared<UnitGemCell>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitAttrUpCamp3",
                                                      [] { return std::make_shared<UnitAttrUpCamp3>(); });

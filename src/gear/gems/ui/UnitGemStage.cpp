@@ -280,6 +280,8 @@ void UnitGemStage::RefrshStageUpRate() {
 }
 
 void UnitGemStage::OnAddMaterial() {
+  // Without a gem in the slot there is nothing to raise (the screen offers this panel only for a gem).
+  if (wearGemWrapInfo.UID().empty()) return;
   if (luckyPer >= 1.0f) {
     ui::UIHelper::ShowTipWithKey("GemStageUpTips");
     return;

@@ -412,6 +412,8 @@ void UnitGemStrong::OnStrongClicked() {
 }
 
 void UnitGemStrong::OnOneKeyAdd() {
+  // Without a gem in the slot there is nothing to feed (the screen offers this panel only for a gem).
+  if (wearGemWrapInfo.UID().empty()) return;
   const std::int32_t currency = detail_UnitGemStrong::CostItem(0);
   const std::int64_t perPoint = detail_UnitGemStrong::CostItem(1);
   const std::int64_t owned = hero::HeroServices::MoneyNum(currency);

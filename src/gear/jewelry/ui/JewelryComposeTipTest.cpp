@@ -62,6 +62,12 @@ class JewelryComposeTipTest : public ::testing::Test {
     for (const auto& p : jewels) out.push_back(p.JewelryUid);
     return out;
   }
+  // A tap on the candidate cell of `uid`, as the finger reaches its icon.
+  static void TapCandidate(JewelryComposeTip& tip, const std::string& uid) {
+    const int at = Bed::IndexOf(tip._infosByQuality, uid);
+    ASSERT_GE(at, 0) << uid;
+    Bed::TapJewelIcon(tip._list, at);
+  }
   std::string LastTip() {
     bed_.StepFrames(2);
     return bed_.Tips().empty() ? "" : bed_.Tips().back();
@@ -81,8 +87,9 @@ TEST_F(JewelryComposeTipTest, CandidatesAreFreeBagJewelsOfComposingKindsByItemId
   EXPECT_EQ(tip->_composeList->NumItems(), 5);
   EXPECT_EQ(tip->_quick->SelectedIndex(), 0);
   // Tab 1 is Item.Quality 1 + JewelryQualityOffset (2): the 701 jewels; a tab change empties the slots.
-  tip->OnCandidateClicked("a1");
-  tip->OnTabClicked(1);
+  TapCandidate(*tip, "a1");
+  Bed::MakeTabs(tip->_tabList, 6);
+  Bed::TapItem(tip->_tabList, 1);
   EXPECT_EQ(Uids(tip->_infosByQuality), (std::vector<std::string>{"b1", "b2", "b3", "b4", "b5"}));
   EXPECT_TRUE(tip->_infosByComposeList.empty());
   EXPECT_EQ(tip->_composeQualityId, 0);
@@ -92,31 +99,29 @@ TEST_F(JewelryComposeTipTest, TapsFillFreedSlotsFirstAndRefuseOtherKinds) {
   auto tip = Open();
   ASSERT_TRUE(tip);
   // A tap on a candidate cell puts its jewel into the first slot and chooses its kind.
-  auto* first = dynamic_cast<UnitJewelry*>(tip->_list->GetItemAt(0));
-  ASSERT_NE(first, nullptr);
-  first->OnClickIcon();
+  Bed::TapJewelIcon(tip->_list, 0);
   EXPECT_EQ(tip->_composeQualityId, 700);
   EXPECT_EQ(tip->_item->_id, 701);
   EXPECT_EQ(tip->_quick->SelectedIndex(), 1);
-  for (const char* uid : {"a2", "a3", "a4", "a5"}) tip->OnCandidateClicked(uid);
+  for (const char* uid : {"a2", "a3", "a4", "a5"}) TapCandidate(*tip, uid);
   EXPECT_EQ(tip->_infosByComposeList, (std::vector<std::string>{"a1", "a2", "a3", "a4", "a5"}));
   // Full, no free slot: a sixth jewel does nothing.
-  tip->OnCandidateClicked("a6");
+  TapCandidate(*tip, "a6");
   EXPECT_EQ(tip->_infosByComposeList.back(), "a5");
   // Slot 2 emptied (a tap on its jewel), then another jewel of the kind fills slot 2.
-  tip->OnCandidateClicked("a2");
+  TapCandidate(*tip, "a2");
   EXPECT_EQ(tip->_infosByComposeList[1], "");
-  tip->OnCandidateClicked("a6");
+  TapCandidate(*tip, "a6");
   EXPECT_EQ(tip->_infosByComposeList, (std::vector<std::string>{"a1", "a6", "a3", "a4", "a5"}));
   // Another kind is refused while a kind is chosen.
-  tip->OnCandidateClicked("b1");
+  TapCandidate(*tip, "b1");
   EXPECT_EQ(LastTip(), "Not the same kind");
   // Emptying every slot resets the kind: the other kind is then taken.
   for (int i = 0; i < 5; ++i) Bed::Tap(tip->_composeList->GetItemAt(i));
   EXPECT_EQ(tip->_composeQualityId, 0);
   Bed::Tap(tip->_composeList->GetItemAt(0));
   EXPECT_EQ(LastTip(), "Empty slot");
-  tip->OnCandidateClicked("b1");
+  TapCandidate(*tip, "b1");
   EXPECT_EQ(tip->_composeQualityId, 701);
 }
 

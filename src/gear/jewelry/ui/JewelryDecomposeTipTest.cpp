@@ -49,6 +49,12 @@ class JewelryDecomposeTipTest : public ::testing::Test {
     }));
     return tip;
   }
+  // A tap on the candidate cell of `uid`, as the finger reaches its icon.
+  static void TapCandidate(JewelryDecomposeTip& tip, const std::string& uid) {
+    const int at = Bed::IndexOf(tip._infosByQuality, uid);
+    ASSERT_GE(at, 0) << uid;
+    Bed::TapJewelIcon(tip._list, at);
+  }
   static std::vector<std::string> Uids(const std::vector<pbproto::JewelryInfo>& jewels) {
     std::vector<std::string> out;
     for (const auto& j : jewels) out.push_back(j.JewelryUid);
@@ -64,7 +70,7 @@ TEST_F(JewelryDecomposeTipTest, TabsListFreeBagJewelsOfTheirQualityAndSumTheYiel
   EXPECT_EQ(Uids(tip->_infosByQuality), (std::vector<std::string>{"a1", "a2", "h1", "q"}));
   EXPECT_EQ(tip->_empty->SelectedIndex(), 0);
   EXPECT_EQ(tip->_hasItem->SelectedIndex(), 1);
-  for (const char* uid : {"a1", "a2", "h1", "q"}) tip->Toggle(uid);
+  for (const char* uid : {"a1", "a2", "h1", "q"}) TapCandidate(*tip, uid);
   ASSERT_EQ(tip->_itemData.size(), 2u);
   EXPECT_EQ(tip->_itemData[0].ID(), 3001);
   EXPECT_EQ(tip->_itemData[0].Num(), 25);
@@ -75,13 +81,14 @@ TEST_F(JewelryDecomposeTipTest, TabsListFreeBagJewelsOfTheirQualityAndSumTheYiel
   EXPECT_EQ(tip->_quick->SelectedIndex(), 1);
   // Select all, then one toggled off: all but that one.
   Bed::Tap(tip->_selectAllBtn);
-  tip->Toggle("a2");
+  TapCandidate(*tip, "a2");
   EXPECT_EQ(tip->_infosByDecomposeList, (std::vector<std::string>{"a1", "h1", "q"}));
   // A tab whose quality nobody has: the empty page; the selection goes.
-  tip->OnTabClicked(4);
+  Bed::MakeTabs(tip->_tabList, 6);
+  Bed::TapItem(tip->_tabList, 4);
   EXPECT_EQ(tip->_empty->SelectedIndex(), 1);
   EXPECT_TRUE(tip->_infosByDecomposeList.empty());
-  tip->OnTabClicked(1);
+  Bed::TapItem(tip->_tabList, 1);
   EXPECT_EQ(Uids(tip->_infosByQuality), (std::vector<std::string>{"t"}));
 }
 
@@ -90,7 +97,7 @@ TEST_F(JewelryDecomposeTipTest, ARareJewelAsksOnceAndCancelKeepsTheChoice) {
   ASSERT_TRUE(tip);
   Bed::Tap(tip->_okBtn);
   EXPECT_TRUE(bed_.StepUntil([&] { return !bed_.Tips().empty() && bed_.Tips().back() == "Choose something"; }));
-  for (const char* uid : {"a1", "h1", "a2"}) tip->Toggle(uid);
+  for (const char* uid : {"a1", "h1", "a2"}) TapCandidate(*tip, uid);
   Bed::Tap(tip->_okBtn);
   std::shared_ptr<hero::CollectionTestMsgBox> box;
   ASSERT_TRUE(bed_.StepUntil([&] { return (box = bed_.Equip().Screens().MsgBox()) != nullptr; }));
@@ -113,9 +120,9 @@ TEST_F(JewelryDecomposeTipTest, ARareJewelAsksOnceAndCancelKeepsTheChoice) {
 TEST_F(JewelryDecomposeTipTest, TheChoiceSurvivesPushesButOnlyCandidatesAreSent) {
   auto tip = Open();
   ASSERT_TRUE(tip);
-  tip->Toggle("a1");
-  tip->Toggle("a2");
-  tip->Toggle("q");
+  TapCandidate(*tip, "a1");
+  TapCandidate(*tip, "a2");
+  TapCandidate(*tip, "q");
   // a2 is locked meanwhile and q is gone: the choice stays, the yield and the request drop them.
   bed_.Jewels(Bed::Jewel("a2", 700, {}, 0, true), false);
   bed_.Push("JewelryNotify", "{\"isInit\": false, \"delList\": [\"q\"]}");

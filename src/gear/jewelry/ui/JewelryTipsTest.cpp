@@ -188,13 +188,14 @@ TEST_F(JewelryTipsTest, PreviewListsOneRowPerWholeTripleOfSkillPools) {
   EXPECT_EQ(skills->_selectId, 32);
   EXPECT_EQ(Page(skills->_state), 0);
   EXPECT_EQ(skills->_desc->Text(), "Chills");
-  skills->OnTabClicked(2);
+  Bed::MakeTabs(skills->_tabList, 6);
+  Bed::TapItem(skills->_tabList, 2);
   EXPECT_EQ(skills->_selectQuality, 5);
   EXPECT_EQ(skills->_selectId, 0);
   EXPECT_EQ(Page(skills->_state), 1);
   EXPECT_EQ(skills->_list->NumItems(), 1);
   // A rank without a row keeps the list shown.
-  skills->OnTabClicked(1);
+  Bed::TapItem(skills->_tabList, 1);
   EXPECT_EQ(skills->_list->NumItems(), 1);
 }
 
