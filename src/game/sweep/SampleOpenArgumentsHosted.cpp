@@ -135,7 +135,9 @@ void AddHostedSampleArguments(SampleArgumentMap& e) {
   e["DiamondBuyRecordDialog"].host = "DiamondReturnDialog";
   e["AliceDiamondBuyRecordDialog"].host = "AliceDiamondReturnDialog";
   for (const char* record : {"DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog"}) e[record].before = RebateRuns;
-  // The dig board of the current dig season, and its treasure choice over it.
+  // The dig board of the current dig season, as its entry row opens it (with the season's page
+  // argument, which its tab bar takes), and its treasure choice over it.
+  e["DigTreasureTemplate"] = Given(activity::ActParam(kDigSeason));
   e["DigTreasureTemplate"].before = DigBoardRuns;
   e["DigTreasureChooseTemplate"].before = DigBoardRuns;
   e["DigTreasureChooseTemplate"].host = "DigTreasureTemplate";
