@@ -168,6 +168,13 @@ void AddHostedSampleArguments(SampleArgumentMap& e) {
     const config::ActivityChicken* hen = kinds ? kinds->Get(kFarmHen) : nullptr;
     return hen ? ui::UIDialog::Args{hen->Icon} : ui::UIDialog::Args{};
   };
+  // The farm's kind overview, opened from the farm page: the farm season's entry made it the
+  // current season, whose parameters name the currency its cell shows ("MoneyList").
+  e["ChickenOverviewDialog"].hostSeason = kFarmSeason;
+  e["ChickenOverviewDialog"].before = [] {
+    SeasonOpens(kFarmSeason, activity::ChickenPlayHelper::kFarmActivityId, 1);
+    activity::ActivityTemplateData::ActivitySeasonId = kFarmSeason;
+  };
   // The dice board's screens read the current season, which the board's season entry (the
   // harvest's) sets before it opens them; set likewise, so that a season another feature's entry
   // made current before them (the dig board's, the farm's) does not stand in.
