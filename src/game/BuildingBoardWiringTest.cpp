@@ -79,18 +79,17 @@ TEST_F(BuildingBoardPageWiringTest, TheBoardPageLoadsItsSeasonsTablesSoItsBuildi
   constexpr std::int32_t kSeason = 41;
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
+  const auto building = [](std::int32_t pos, std::int32_t kind, std::uint32_t endTime) {
+    pbproto::WealthBuildingInfo b;
+    b.Pos = pos;
+    b.ID = kind;
+    b.Level = 1;
+    b.EndTime = endTime;
+    return b;
+  };
   pbproto::WealthBuildingNotify board;
   board.isInit = true;
-  pbproto::WealthBuildingInfo hut;
-  hut.Pos = 1;
-  hut.ID = 7;
-  hut.Level = 1;
-  pbproto::WealthBuildingInfo mill;
-  mill.Pos = 3;
-  mill.ID = 8;
-  mill.Level = 1;
-  mill.EndTime = 4000000000u;
-  board.infoList = {hut, mill};
+  board.infoList = {building(1, 7, 0), building(3, 8, 4000000000u)};  // the finished hut, the mill being built
   agent->Get<activity::ChoiSanDauData>().BuildEvent(board);
   player::UserLocalStorageHelper::SetInt(activity::ChoiSanDauHelper::RulesKey(kSeason), 1, core::DataValidityType::Permanent);
 
