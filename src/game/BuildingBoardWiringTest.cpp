@@ -2,16 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <memory>
 #include <typeindex>
 
 #include "activity/ActivityServices.h"
+#include "activity/board/building/ActChoiSanDauDialog.h"
 #include "activity/board/building/ChoiSanDauData.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityWealthRoundTable.h"
 #include "core/AgentModule.h"
+#include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "player/UserLocalStorageHelper.h"
+#include "ui/UIHelper.h"
 
 namespace game {
 namespace {
@@ -61,6 +68,51 @@ TEST(BuildingBoardWiringTest, TheBasePushOpensTheWindowAndTheDot) {
   EXPECT_EQ(window->startTime, 1749945600u);
   EXPECT_EQ(window->endTime, 1750032000u);
   EXPECT_TRUE(s.play.wealthBoardRedDot(41));
+}
+
+class BuildingBoardPageWiringTest : public BootedGameTest {};
+
+// The board page opened by its row name after the real start-up, before anything read its season's
+// nested tables (the building levels): it waits for them, so the finished hut's tap opens its
+// details and the mill under construction opens quick build.
+TEST_F(BuildingBoardPageWiringTest, TheBoardPageLoadsItsSeasonsTablesSoItsBuildingsOpenTheirScreens) {
+  constexpr std::int32_t kSeason = 41;
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  const auto building = [](std::int32_t pos, std::int32_t kind, std::uint32_t endTime) {
+    pbproto::WealthBuildingInfo b;
+    b.Pos = pos;
+    b.ID = kind;
+    b.Level = 1;
+    b.EndTime = endTime;
+    return b;
+  };
+  pbproto::WealthBuildingNotify board;
+  board.isInit = true;
+  board.infoList = {building(1, 7, 0), building(3, 8, 4000000000u)};  // the finished hut, the mill being built
+  agent->Get<activity::ChoiSanDauData>().BuildEvent(board);
+  player::UserLocalStorageHelper::SetInt(activity::ChoiSanDauHelper::RulesKey(kSeason), 1, core::DataValidityType::Permanent);
+
+  auto task = ui::UIHelper::OpenDialog<activity::ActChoiSanDauDialog>("ActChoiSanDauDialog", std::any(activity::ActParam(kSeason, 2)));
+  ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
+  std::shared_ptr<activity::ActChoiSanDauDialog> page = task.Result();
+  ASSERT_NE(page, nullptr);
+  ASSERT_GE(page->walk.grids.size(), 4u);
+  bed.StepUntil([] { return false; }, 2);
+  struct Case {
+    platform::GObject* control;
+    const char* opens;
+  };
+  for (const Case& c : {Case{page->walk.grids[1]->_drag, "ActChoiSanDetailsDialog"}, Case{page->walk.grids[3]->_quick, "ActChoiSanQuickBuildDialog"}}) {
+    ASSERT_NE(c.control, nullptr) << c.opens;
+    c.control->FireClick();
+    EXPECT_TRUE(bed.StepUntil([&] { return ui::UIHelper::ContainsDialog(c.opens); })) << c.opens;
+    ui::UIHelper::CloseDialog(c.opens, true);
+    bed.StepUntil([] { return false; }, 2);
+  }
+  ui::UIHelper::CloseDialog("ActChoiSanDauDialog", true);
+  bed.StepUntil([] { return false; }, 2);
+  player::UserLocalStorageHelper::DeleteKey(activity::ChoiSanDauHelper::RulesKey(kSeason));
 }
 
 }  // namespace

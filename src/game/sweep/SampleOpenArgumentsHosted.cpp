@@ -135,7 +135,9 @@ void AddHostedSampleArguments(SampleArgumentMap& e) {
   e["DiamondBuyRecordDialog"].host = "DiamondReturnDialog";
   e["AliceDiamondBuyRecordDialog"].host = "AliceDiamondReturnDialog";
   for (const char* record : {"DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog"}) e[record].before = RebateRuns;
-  // The dig board of the current dig season, and its treasure choice over it.
+  // The dig board of the current dig season, as its entry row opens it (with the season's page
+  // argument, which its tab bar takes), and its treasure choice over it.
+  e["DigTreasureTemplate"] = Given(activity::ActParam(kDigSeason));
   e["DigTreasureTemplate"].before = DigBoardRuns;
   e["DigTreasureChooseTemplate"].before = DigBoardRuns;
   e["DigTreasureChooseTemplate"].host = "DigTreasureTemplate";
@@ -165,6 +167,13 @@ void AddHostedSampleArguments(SampleArgumentMap& e) {
     const config::ActivityChickenTable* kinds = farm ? farm->ActivityChickenTable() : nullptr;
     const config::ActivityChicken* hen = kinds ? kinds->Get(kFarmHen) : nullptr;
     return hen ? ui::UIDialog::Args{hen->Icon} : ui::UIDialog::Args{};
+  };
+  // The farm's kind overview, opened from the farm page: the farm season's entry made it the
+  // current season, whose parameters name the currency its cell shows ("MoneyList").
+  e["ChickenOverviewDialog"].hostSeason = kFarmSeason;
+  e["ChickenOverviewDialog"].before = [] {
+    SeasonOpens(kFarmSeason, activity::ChickenPlayHelper::kFarmActivityId, 1);
+    activity::ActivityTemplateData::ActivitySeasonId = kFarmSeason;
   };
   // The dice board's screens read the current season, which the board's season entry (the
   // harvest's) sets before it opens them; set likewise, so that a season another feature's entry

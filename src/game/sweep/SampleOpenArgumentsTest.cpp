@@ -283,6 +283,32 @@ TEST(SampleOpenArgumentsTest, TheHostedScreensPushesNameSeasonsAndRowsOfTheSampl
   core::GameAgentBase::DestroyAll();
 }
 
+// The season pages with a tab bar are opened with their season's page argument, as their entry row
+// opens them, and each is the dialog of a row of that season's entry table: the bar's back closes
+// the dialogs of those rows, so a page no row names would stay open.
+TEST(SampleOpenArgumentsTest, ASeasonPageWithATabBarIsARowOfItsSeasonsEntryTable) {
+  BootTestBed bed;
+  config::PackedTables packed;
+  packed.Load(typeid(config::ActivitySeasonTable));
+  for (const char* page : {"CuisineMainDialog", "StadiumDialog", "GoldenCarrotTrackingDialog", "DigTreasureTemplate"}) {
+    const auto sample = SampleOpenArguments::Find(page);
+    ASSERT_TRUE(sample) << page;
+    const std::int32_t id = activity::ActParam::Parse(sample->args).seasonID;
+    auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(id));
+    ASSERT_NE(season, nullptr) << page << " season " << id;
+    platform::Task<> load = packed.Manager().LoadNests(season, false);
+    bed.Player().Step(1.0 / 30);
+    ASSERT_TRUE(load.IsCompleted()) << page;
+    load.Result();
+    ASSERT_TRUE(season->ActivitySystemUnlockTable() && season->ActivitySystemUnlockTable()->IsLoaded()) << page;
+    bool named = false;
+    for (const config::ActivitySystemUnlock& row : season->ActivitySystemUnlockTable()->RawData()) named |= row.Dialog == page;
+    EXPECT_TRUE(named) << page;
+    const config::ActivitySystemUnlock* main = season->ActivitySystemUnlockTable()->GetBySysTag(config::ActivitySysTag::Main);
+    EXPECT_NE(main, nullptr) << page << ": the season's entry opens its Main row";
+  }
+}
+
 // The screens of a scene the sweep starts itself say how the player starts it and how he leaves it
 // again, and wait for it; the alliance's rally list is opened by a member of the sample alliance,
 // who leaves it again after, so that no later screen finds the account in an alliance.

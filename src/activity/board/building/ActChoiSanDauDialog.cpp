@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activity/board/building/ActChoiSanRouteDialog.h"
+#include "activity/board/building/ChoiSanDauViewParts.h"
 #include "activity/ActivitySystemFuncList.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/board/dice/MillionaireHero.h"
@@ -185,6 +186,13 @@ void ActChoiSanDauDialog::OnCreate(const Args& args) {
   butIndex = -1;
   if (args.has_value()) _actParam = ActParam::Parse(args);
   core::Log::Info(" Create " + std::to_string(_actParam.seasonID));
+}
+
+platform::Task<bool> ActChoiSanDauDialog::WaitReady() {
+  // Without them every cell would show empty until the node next changes: the board is drawn
+  // once on show, its levels read from the season's building table.
+  platform::Task<bool> ready = detail_ChoiSanDauView::LoadSeasonTables(_actParam);
+  co_return co_await std::move(ready);
 }
 
 void ActChoiSanDauDialog::InitComponent() {

@@ -91,6 +91,8 @@ class ActChoiSanDauDialog : public ui::UIDialog {
   std::string BindClassName() const override { return "ActChoiSanDauDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
   void OnCreate(const Args& args) override;
+  // The season's nested tables (the buildings' levels, the rounds) before the board first shows.
+  platform::Task<bool> WaitReady() override;
   void InitComponent() override;
   void OnShow() override;
   void OnHide() override;
