@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <map>
@@ -266,7 +267,8 @@ const platform::ObjectDesc* PlaceOf(const platform::ObjectDesc* desc, const plat
   return nullptr;
 }
 
-// What the screen shows, as one text: names, visibility, grey looks, texts, titles, selections,
+// What the screen shows, as one text: names, visibility, grey looks, texts, the input holding the
+// focus, titles, selections,
 // list sizes and selections, images, and the pages of the controllers its description names (a
 // tab's page).
 void Digest(const platform::GObject& o, const platform::ObjectDesc* place, std::string& out) {
@@ -274,6 +276,7 @@ void Digest(const platform::GObject& o, const platform::ObjectDesc* place, std::
   out += o.Visible() ? '+' : '-';
   out += o.Grayed() ? 'g' : ' ';
   if (const auto* text = dynamic_cast<const platform::GTextField*>(&o)) out += text->Text();
+  if (const auto* input = dynamic_cast<const platform::GTextInput*>(&o); input && input->Focused()) out += '|';
   if (const auto* button = dynamic_cast<const platform::GButton*>(&o)) out += button->Title() + (button->Selected() ? "*" : "");
   if (const auto* list = dynamic_cast<const platform::GList*>(&o)) {
     out += "#" + std::to_string(list->NumItems()) + "@" + std::to_string(list->SelectedIndex());
@@ -301,6 +304,54 @@ std::string Digest(const ui::UIDialog& dialog) {
     Digest(*root, nullptr, out);
   }
   return out;
+}
+
+// Where the screen's objects stand and how they are drawn, by path (as the controls' paths are
+// written): position and scale to the pixel and the hundredth, alpha, whether taps reach it, and the
+// scroll position of a scrolled view or list. A tap that only moves, turns over, fades or locks
+// objects (a game's move, a tile picked up, a selection grown) changes this and nothing else.
+using Layout = std::map<std::string, std::string>;
+
+void LayoutOf(const platform::GObject& o, const std::string& path, Layout& out) {
+  std::string v = std::to_string(std::lround(o.X())) + "," + std::to_string(std::lround(o.Y())) + "," +
+                  std::to_string(std::lround(o.ScaleX() * 100)) + "," + std::to_string(std::lround(o.ScaleY() * 100)) + "," +
+                  std::to_string(std::lround(o.Alpha() * 100)) + (o.Touchable() ? "t" : "-");
+  if (const auto* list = dynamic_cast<const platform::GList*>(&o)) v += "@" + std::to_string(list->FirstIndex());
+  if (const auto* scroll = dynamic_cast<const platform::GScrollComponent*>(&o))
+    v += "@" + std::to_string(std::lround(const_cast<platform::GScrollComponent*>(scroll)->GetScrollPane()->PosX()));
+  out[path] = std::move(v);
+  if (const auto* com = dynamic_cast<const platform::GComponent*>(&o)) {
+    for (int i = 0; i < com->NumChildren(); ++i)
+      if (const platform::GObject* c = com->GetChildAt(i)) LayoutOf(*c, (path.empty() || path.back() == ':' ? path : path + ".") + Segment(*com, *c, i), out);
+  }
+}
+
+Layout LayoutOf(const ui::UIDialog& dialog) {
+  Layout out;
+  for (const auto& [prefix, root] : Roots(dialog)) LayoutOf(*root, prefix, out);
+  return out;
+}
+
+// The paths whose layout differs between `a` and `b` (both holding them).
+std::set<std::string> Moved(const Layout& a, const Layout& b) {
+  std::set<std::string> out;
+  for (const auto& [path, v] : a) {
+    auto it = b.find(path);
+    if (it != b.end() && it->second != v) out.insert(path);
+  }
+  return out;
+}
+
+// The first path whose layout moved from `before` to `after` and that stood still while nothing
+// touched the screen (`moving`: what moves by itself, left out) and is neither the dragged control
+// nor below it (the finger moves a dragged object itself); empty when there is none.
+std::string LayoutChanged(const Layout& before, const Layout& after, const std::set<std::string>& moving, const std::string& dragged) {
+  for (const std::string& path : Moved(before, after)) {
+    if (moving.count(path)) continue;
+    if (!dragged.empty() && (path == dragged || path.rfind(dragged + ".", 0) == 0)) continue;
+    return path;
+  }
+  return {};
 }
 
 std::vector<std::shared_ptr<ui::UIDialog>> Stack() {
@@ -454,6 +505,19 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
                      int frames, TapSweepScreen* screen, bool* gone) {
   auto& manager = ui::UIDialogManager::Instance();
   *gone = false;
+  // What moves by itself (a looping tween, a running game) is found first: the layout before and
+  // after as many frames as follow the tap, untouched; those objects are left out of the compare.
+  std::set<std::string> moving;
+  Layout layoutBefore;
+  if (dialog) {
+    const Layout untouched = LayoutOf(*dialog);
+    for (int i = 0; i < frames; ++i) co_await platform::Yield();
+    if (dialog->state == ui::State::Close) dialog = nullptr;
+    if (dialog) {
+      layoutBefore = LayoutOf(*dialog);
+      moving = Moved(untouched, layoutBefore);
+    }
+  }
   platform::GObject* control = dialog ? Resolve(*dialog, target.path) : nullptr;
   const std::string key = name + "/" + target.path + Suffix(target);
   if (!control || !control->TakesTap() || NotTapped().count(key)) {
@@ -539,6 +603,10 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
     tap.did = Did::Closed;
   } else if (Digest(*now) != shownBefore || changedWhile) {
     tap.did = Did::Changed;
+  } else if (std::string moved = LayoutChanged(layoutBefore, LayoutOf(*now), moving, target.gesture == Gesture::Drag ? target.path : std::string());
+             !moved.empty()) {
+    tap.did = Did::Changed;
+    tap.detail = "moved " + moved;
   }
   if (tap.did == Did::Opened || tap.did == Did::Tip) tap.openedShown = openedShown;
   if (tap.did != Did::Request && !sent.empty()) tap.detail += (tap.detail.empty() ? "" : "; ") + std::string("sent ") + Join(sent);

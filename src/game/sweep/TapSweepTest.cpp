@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/uitk/DragDropManager.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GSlider.h"
+#include "platform/uitk/GTween.h"
 #include "platform/uitk/LongPressGesture.h"
 #include "platform/uitk/SwipeGesture.h"
 #include "ui/UIDialogManager.h"
@@ -99,6 +101,36 @@ class HoldFixture : public GestureFixture {
   int held = 0;
 };
 
+// Taps whose only effect is where things stand or how they are drawn: a piece moved, a tile grown,
+// the focus put into an input; one tap does nothing while a wheel turns by itself beside it.
+class LayoutFixture : public GestureFixture {
+ public:
+  ~LayoutFixture() override {
+    if (spin) spin->Kill();
+  }
+
+ private:
+  void Button(const char* name, float x, std::function<void()> does) {
+    Add<platform::GButton>(name, x)->OnClick().Add([does = std::move(does)](platform::EventContext&) { does(); });
+  }
+  void InitComponent() override {
+    GestureFixture::InitComponent();
+    auto* piece = Add<platform::GObject>("piece", 100);
+    auto* tile = Add<platform::GObject>("tile", 200);
+    auto* input = Add<platform::GTextInput>("input", 300);
+    std::weak_ptr<platform::GObject> wheel = Add<platform::GObject>("wheel", 400)->weak_from_this();
+    Button("hop", 500, [piece] { piece->SetXY(piece->X() + 40, piece->Y()); });
+    Button("grow", 600, [tile] { tile->SetScale(1.1f, 1.1f); });
+    Button("type", 700, [input] { input->FocusIn(); });
+    Button("idle", 800, [] {});
+    spin = platform::GTween::To(0, 100000, 1000);
+    spin->OnUpdate([wheel](platform::Vector2 v) {
+      if (auto o = wheel.lock()) o->SetXY(400 + v.x, 400);
+    });
+  }
+  std::shared_ptr<platform::GTweener> spin;
+};
+
 // The fixtures under their names, on the message box's row; the game's rows stay as they were.
 class TapGestureTest : public TapSweepTest {
  protected:
@@ -106,7 +138,7 @@ class TapGestureTest : public TapSweepTest {
     TapSweepTest::SetUp();
     const ui::UITemplateRow* box = GameStartup::FindUITemplate("MsgDialog");
     ASSERT_NE(box, nullptr);
-    for (const char* name : {"TapDragFixture", "TapHoldFixture"}) {
+    for (const char* name : {"TapDragFixture", "TapHoldFixture", "TapLayoutFixture"}) {
       ui::UITemplateRow& row = rows[name];
       row = *box;
       row.Name = row.CodeName = name;
@@ -117,7 +149,8 @@ class TapGestureTest : public TapSweepTest {
       return GameStartup::FindUITemplate(name);
     });
     ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<DragFixture>("TapDragFixture"), ui::MakeDialogType<HoldFixture>("TapHoldFixture")});
+        {ui::MakeDialogType<DragFixture>("TapDragFixture"), ui::MakeDialogType<HoldFixture>("TapHoldFixture"),
+         ui::MakeDialogType<LayoutFixture>("TapLayoutFixture")});
   }
   std::map<std::string, ui::UITemplateRow> rows;
 };
@@ -179,6 +212,26 @@ TEST_F(TapGestureTest, DragsAndHoldsGoThroughTheFingerAndAreJudgedAsTaps) {
   EXPECT_NE(std::find(idle.begin(), idle.end(), "TapDragFixture/still#drag"), idle.end());
   EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Taps] dragged TapDragFixture/board.card: changed the screen"));
   EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Taps] held TapHoldFixture/star: changed the screen"));
+}
+
+// A move, a scale or the focus is a change the tap made; what moves by itself is not.
+TEST_F(TapGestureTest, TapsThatOnlyMoveScaleOrFocusAreChangesAndSelfMovingObjectsAreNot) {
+  const TapSweepReport report = Sweep({"TapLayoutFixture"});
+  ASSERT_EQ(report.screens.size(), 1u);
+  const TapSweepScreen& screen = report.screens[0];
+  EXPECT_TRUE(screen.shown);
+  const std::pair<const char*, TapSweepTap::Did> cases[] = {
+      {"hop", TapSweepTap::Did::Changed},
+      {"grow", TapSweepTap::Did::Changed},
+      {"type", TapSweepTap::Did::Changed},
+      {"idle", TapSweepTap::Did::Nothing},
+  };
+  for (const auto& [control, did] : cases) {
+    SCOPED_TRACE(control);
+    const TapSweepTap* tap = Find(screen, control);
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap->did, did);
+  }
 }
 
 // A report's figures: every tap that did nothing is either listed display-only or named.
