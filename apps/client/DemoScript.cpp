@@ -357,23 +357,26 @@ void RegisterStandInArt() {
   }
   // The camp city's model ("SP:city", a skeleton object) is a template too, and so are the
   // battle's dummy actor and monster death effect that the client parameters name by default
-  // ("M:vfx_empty", "M:vfx_monster_die"), and the grid room's players ("SP:game_daoshi").
-  // The dream trees' draw effects ("vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_c") likewise.
+  // ("M:vfx_empty", "M:vfx_monster_die"), the grid room's players ("SP:game_daoshi"), the main
+  // screen's effect as it turns to the elite chapters, and the dream trees' draw effects
+  // ("vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_c").
   for (const char* model : {"slbcloud", "slbcloudguide", "b1", "city", "vfx_empty", "vfx_monster_die", "game_daoshi",
-                            "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_c"}) {
+                            "vfx_ui_zhuxian_elite", "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_c"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
   }
   // The skeletons the sample tables name ("SP:hero07") and those the screens name themselves: one
   // bone and the actions the screens play, so that every figure loads (the dice of the trade and
-  // travel boards show their points as "idle01" to "idle06").
+  // travel boards show their points as "idle01" to "idle06"; the housekeeper, dragged across the
+  // main screen, plays "shift_loop" while held, "shift_fly" and "shift_end" as she lands).
   const std::string skeleton =
       R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {"idle": {"duration": 1}, "idle01": {"duration": 1},)"
       R"( "idle02": {"duration": 1}, "idle03": {"duration": 1}, "idle04": {"duration": 1}, "idle05": {"duration": 1},)"
       R"( "idle06": {"duration": 1},)"
       R"( "stand": {"duration": 1}, "walk": {"duration": 1}, "attack": {"duration": 0.5}, "win": {"duration": 1},)"
-      R"( "move": {"duration": 1}, "run": {"duration": 1}, "hit": {"duration": 0.3}, "dead": {"duration": 1}}})";
+      R"( "move": {"duration": 1}, "run": {"duration": 1}, "hit": {"duration": 0.3}, "dead": {"duration": 1},)"
+      R"( "shift_loop": {"duration": 1}, "shift_fly": {"duration": 0.5}, "shift_end": {"duration": 0.5}}})";
   for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "city", "b1", "hero01", "hero1601", "jinluobo",
                             "hero05", "item_travel", "minigame_grasslandbosshead", "minigame_grasslandbossbody",
                             "faguangliaoli_qiecai", "faguangliaoli_maxshow", "chicken01", "item_taikongfeidie01"}) {

@@ -59,9 +59,11 @@ void AddInvitePackage(player::PlayerTestBed& player) {
   platform::ObjectDesc quests = Child("questList", "list", {}, social::FriendInviteDialog::QuestCellUrl);
   quests.itemHeight = 100;
   quests.height = 1000;
-  dialog.children = {Child("widget", "component"), Child("btnList", "list"), quests, Child("helpBtn", "button"),
-                     Child("backBtn", "button")};
-  for (const char* b : {"btnNew", "btnOld", "btnLogin", "btnSection", "btnPay"}) {
+  // The two tabs are the items of the tab list's design.
+  platform::ObjectDesc tabs = Child("btnList", "list");
+  for (const char* b : {"btnNew", "btnOld"}) tabs.children.push_back(Child(b, "button", "ui://FriendInvite/DotButton"));
+  dialog.children = {Child("widget", "component"), tabs, quests, Child("helpBtn", "button"), Child("backBtn", "button")};
+  for (const char* b : {"btnLogin", "btnSection", "btnPay"}) {
     dialog.children.push_back(Child(b, "button", "ui://FriendInvite/DotButton"));
   }
   pkg->AddComponentDesc("FriendInviteDialog", dialog);
@@ -188,15 +190,22 @@ TEST_F(FriendInviteScreenTest, GroupsAndTabsChooseTheRowsAndAQuestPushRefreshesR
     EXPECT_EQ(Rows(*dialog), (std::vector<std::int32_t>{c.row})) << c.page;
   }
 
-  // Tab 1 shows the old-player quests, tab 0 the first group again.
+  // Tab 1 shows the old-player quests, tab 0 the first group again: each tapped as a finger taps
+  // the list's item.
+  ASSERT_EQ(dialog->_btnList->NumChildren(), 2);
+  platform::GObject* tabNew = dialog->_btnList->GetChildAt(0);
+  platform::GObject* tabOld = dialog->_btnList->GetChildAt(1);
+  ASSERT_TRUE(dialog->_btnNew && dialog->_btnOld);
+  ASSERT_EQ(tabNew, dialog->_btnNew->Content());
+  ASSERT_EQ(tabOld, dialog->_btnOld->Content());
   dialog->_page->SetSelectedIndex(2);
-  dialog->OnTabClicked(1);
+  ASSERT_TRUE(tabOld->FireClick());
   EXPECT_EQ(dialog->_type, pbproto::QuestType::QuestInviteOld);
   EXPECT_EQ(Rows(*dialog), (std::vector<std::int32_t>{911}));
   Records(R"([{"QuestID": 911, "State": 3, "Progress": 1}, {"QuestID": 912, "State": 1, "Progress": 0}])");
   EXPECT_EQ(Rows(*dialog), (std::vector<std::int32_t>{911, 912}));
   EXPECT_TRUE(Red(dialog->_btnOld));
-  dialog->OnTabClicked(0);
+  ASSERT_TRUE(tabNew->FireClick());
   EXPECT_EQ(dialog->_type, pbproto::QuestType::QuestInviteNew);
   EXPECT_EQ(dialog->_group, 0);
   EXPECT_EQ(dialog->_page->SelectedIndex(), 0);

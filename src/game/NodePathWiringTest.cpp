@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
+#include <memory>
 #include <typeindex>
 
 #include "activity/ActivityServices.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
+#include "activity/adventure/nodepath/PrepareForTheWar.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/StepItem.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
@@ -15,6 +19,10 @@
 #include "game/DialogRegistry.h"
 #include "game/NodePathScreensWiring.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
+#include "platform/uitk/GBasicControls.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIStack.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIHelper.h"
 
@@ -102,6 +110,41 @@ TEST(NodePathWiringTest, TheEntryGroupReadsTheServersPushes) {
     EXPECT_TRUE(bed.Loop().StepUntil([] { return activity::NodePathTestBed::IsOpen("SaveAQiuHeroSelectDialog"); }));
   }
   activity::ActivityServices::Reset();
+}
+
+// Through the real start-up, its rows and package: the main page's side button 3 opens the war
+// preparation screen as an ordinary stacked dialog (the top of the stack, over the page), and its
+// back button closes it and takes it off the stack.
+class NodePathScreensBootTest : public BootedGameTest {};
+
+TEST_F(NodePathScreensBootTest, TheSideButtonOpensThePreparationScreenOnTheStackAndBackClosesIt) {
+  auto opening = ui::UIHelper::OpenDialog<activity::SaveAQiuDialog>("SaveAQiuDialog",
+                                                                    std::any(activity::ActParam(activity::NodePathTestBed::kSeason)));
+  ASSERT_TRUE(bed.StepUntil([&] { return opening.IsCompleted(); }));
+  std::shared_ptr<activity::SaveAQiuDialog> page = opening.Result();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(bed.StepUntil([&] { return page->state == ui::State::Visible; }));
+  ASSERT_TRUE(page->_btnList && page->_btnList->NumChildren() > 3);
+  ASSERT_TRUE(page->_btnList->GetChildAt(3)->FireClick());
+  std::shared_ptr<activity::PrepareForTheWarDialog> prepare;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    prepare = ui::UIHelper::GetDialog<activity::PrepareForTheWarDialog>();
+    return prepare && prepare->state == ui::State::Visible;
+  }));
+  const ui::UIStack& stack = ui::UIDialogManager::Instance().GetUIStack();
+  EXPECT_FALSE(prepare->IsMaskDialog());
+  EXPECT_EQ(stack.GetActiveStackTopDialog(), prepare);
+  EXPECT_GT(prepare->Depth, page->Depth);
+  ASSERT_TRUE(prepare->_backBtn);
+  ASSERT_TRUE(prepare->_backBtn->FireClick());
+  EXPECT_TRUE(bed.StepUntil([&] {
+    const auto& all = stack.GetDialogList();
+    return std::find(all.begin(), all.end(), prepare) == all.end();
+  }));
+  EXPECT_FALSE(ui::UIHelper::GetDialog<activity::PrepareForTheWarDialog>());
+  EXPECT_EQ(stack.GetActiveStackTopDialog(), page);
+  page->Close();
+  bed.StepUntil([&] { return !ui::UIHelper::GetDialog<activity::SaveAQiuDialog>(); });
 }
 
 }  // namespace node_path_wiring_test

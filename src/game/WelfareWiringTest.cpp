@@ -20,6 +20,10 @@
 #include "game/DialogRegistry.h"
 #include "game/SummonShopWiring.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
+#include "config/SystemTipTable.h"
+#include "data/TableHelper.h"
+#include "ui/TextDialog.h"
 #include "home/HomeServices.h"
 #include "item/RedDotHelper.h"
 #include "platform/uitk/Controller.h"
@@ -107,6 +111,32 @@ TEST(WelfareWiringTest, APurchasePushUpdatesTheTabDotsInItsFrame) {
   home::HomeServices::Reset();
   config::TableServices::Get().totalRecharge = nullptr;
   sdk::SdkHooks::SetGame(nullptr);
+}
+
+// Through the real start-up and the sample tables: the month sign-in's rule button shows the help
+// of its UITemplate row's key, with the key's title and text.
+class MonthSignInRuleTest : public BootedGameTest {};
+
+TEST_F(MonthSignInRuleTest, TheRuleButtonShowsTheRowsHelp) {
+  auto tips = data::TableHelper::LoadTable<config::SystemTipTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return tips.IsCompleted(); }));
+  auto opening = ui::UIHelper::OpenDialog<activity::MonthSignInDialog>("MonthSignInDialog");
+  ASSERT_TRUE(bed.StepUntil([&] { return opening.IsCompleted(); }));
+  std::shared_ptr<activity::MonthSignInDialog> page = opening.Result();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(bed.StepUntil([&] { return page->state == ui::State::Visible; }));
+  ASSERT_TRUE(page->_rule);
+  ASSERT_TRUE(page->_rule->FireClick());
+  std::shared_ptr<ui::TextDialog> help;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    help = ui::UIHelper::GetDialog<ui::TextDialog>();
+    return help && help->state == ui::State::Visible;
+  }));
+  EXPECT_EQ(help->title(), "Sign-in Rules");
+  EXPECT_EQ(help->content().rfind("Sign in once a day", 0), 0u) << help->content();
+  help->Close();
+  page->Close();
+  bed.StepUntil([] { return !ui::UIHelper::GetDialog<activity::MonthSignInDialog>(); });
 }
 
 }  // namespace

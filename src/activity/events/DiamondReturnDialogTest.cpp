@@ -137,15 +137,14 @@ TEST_F(DiamondReturnDialogTest, ClaimPhaseClaimsEveryDayOnceAndTheButtonShowsItC
   EXPECT_EQ(page->_btn_get->_redDot->SelectedIndex(), 1);
   EXPECT_TRUE(page->_btn_get->Content()->Visible());
 
-  platform::EventContext ctx;
-  page->_btn_get->Content()->OnClick().Call(ctx);
+  page->_btn_get->Content()->FireClick();
   EXPECT_TRUE(page->diamondGetVfx->Visible());
   EXPECT_EQ(page->_btn_get->_state->SelectedIndex(), 1) << "nothing moves before the push";
   bed_.Loop().StepUntil([&] { return page->_btn_get->_state->SelectedIndex() == 2; });
   EXPECT_EQ(page->_btn_get->_state->SelectedIndex(), 2);
   EXPECT_EQ(page->_btn_get->_redDot->SelectedIndex(), 0);
   EXPECT_TRUE(page->recordIsRewardGetted);
-  page->OnButtonGetClicked();  // claimed: nothing more is sent
+  page->_btn_get->Content()->FireClick();  // claimed: nothing more is sent
   bed_.Loop().StepFrames(3);
   const auto sent = bed_.Sent<pbproto::ActivityDiamondRebateReceiveRequest>("ActivityDiamondRebateReceiveRequest");
   ASSERT_EQ(sent.size(), 1u);

@@ -471,18 +471,21 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   e["NewYearRedPacketDownDialog"] = e["RegionRedPacketDownDialog"];
   e["NewYearGetRedPacketDialog"] = e["RegionGetRedPacketDialog"];
   // The card of student s1, as the student list's tap opens it.
-  e["StudentInfoDialog"] = Given(companion::StudentInfoDialog::Param([] {
-    pbproto::StudentInfo student;
-    student.Uid = kStudent;
-    student.StudentID = 1;
-    student.Season = 4;
-    student.Score = 120;
-    student.Job = 1;
-    student.MasterId = kBeauty;
-    student.Sex = 1;
-    student.Quality = 2;
-    return student;
-  }()));
+  const pbproto::StudentInfo student = [] {
+    pbproto::StudentInfo s;
+    s.Uid = kStudent;
+    s.StudentID = 1;
+    s.Season = 4;
+    s.Score = 120;
+    s.Job = 1;
+    s.MasterId = kBeauty;
+    s.Sex = 1;
+    s.Quality = 2;
+    return s;
+  }();
+  e["StudentInfoDialog"] = Given(companion::StudentInfoDialog::Param(student));
+  // The marriage screen of student s1, as the student list's marry button opens it.
+  e["ConnectedDialog"] = Given(student);
   // Skin 701 just gained from its shard, as the reward show opens it.
   e["NewSkinDialog"] = Through<hero::NewSkinDialog>([](hero::NewSkinDialog& d) {
     hero::NewSkinPair skin;

@@ -228,7 +228,8 @@ TEST_F(BuildingScreensTest, BuildConfirmationShowsConditionsAndCostsAndBuildsOnl
   EXPECT_TRUE(d->checkItemsOK);
   EXPECT_EQ(Page(d->_numItem), 0);
   EXPECT_EQ(Page(d->_state), 0);
-  d->OnOKClicked();
+  ASSERT_TRUE(d->_okBtn);
+  d->_okBtn->FireClick();
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::BuildingRequest>("BuildingRequest").empty(); }));
   const auto sent = bed_.Sent<pbproto::BuildingRequest>("BuildingRequest");
   EXPECT_EQ(sent[0].reqType, pbproto::BuildingRequestType::BuildingRequestUnlock);
@@ -253,7 +254,8 @@ TEST_F(BuildingScreensTest, FourCostsFillThreeCellsASummedItemShowsOnceAndShortO
   // The third cell holds the fourth entry.
   EXPECT_NE(d->_asset3->_title->Text().find('5'), std::string::npos);
   EXPECT_FALSE(d->checkItemsOK);
-  d->OnOKClicked();
+  ASSERT_TRUE(d->_okBtn);
+  d->_okBtn->FireClick();
   auto source = Source();
   ASSERT_NE(source, nullptr);
   EXPECT_EQ(source->_info.ID(), 8);
@@ -265,7 +267,8 @@ TEST_F(BuildingScreensTest, GoWithTheBaseScreenHiddenSkipsLevelRowsAndActsOnTheU
   auto d = Open<BuildConfirmDialog>("BuildConfirmDialog");
   ASSERT_TRUE(d);
   d->Assign(6, true);  // two level rows, no unlock row: Go only closes
-  d->OnGoClicked();
+  ASSERT_TRUE(d->_goBtn);
+  d->_goBtn->FireClick();
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIHelper::GetDialog<BuildConfirmDialog>(); }));
   EXPECT_TRUE(TipRecorder::texts.empty());
 
@@ -273,7 +276,8 @@ TEST_F(BuildingScreensTest, GoWithTheBaseScreenHiddenSkipsLevelRowsAndActsOnTheU
   ASSERT_TRUE(d);
   d->Assign(4, true);  // the unlock row: its chapter is reached (section 999 is not): a jump, no tip
   d->_conditionDatas.insert(d->_conditionDatas.begin(), ConditionCell(false, "Hall", 1, config::SystemUnlockID{}));
-  d->OnGoClicked();
+  ASSERT_TRUE(d->_goBtn);
+  d->_goBtn->FireClick();
   bed_.Loop().StepFrames(3);
   EXPECT_TRUE(TipRecorder::texts.empty() || TipRecorder::texts.back() == "Opens later");
 }

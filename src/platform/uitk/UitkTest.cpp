@@ -412,6 +412,52 @@ TEST_F(UitkTest, AMultipleSelectionListTogglesClickedItemsInTheOrderAdded) {
   EXPECT_TRUE(list->GetSelection().empty());
 }
 
+// The items of a list's design (a tab bar) report their clicks to the list with their index, as
+// the items the list makes do; an item taken out of the list, or one that outlives it, reports
+// nothing.
+TEST_F(UitkTest, ItemsOfAListsDesignReportTheirClicksToThatList) {
+  auto pkg = UIPackage::AddPackage("Tabs");
+  ObjectDesc bar;
+  ObjectDesc tabs;
+  tabs.name = "tabs";
+  tabs.type = "list";
+  for (const char* name : {"tabA", "tabB", "tabC"}) {
+    ObjectDesc tab;
+    tab.name = name;
+    tab.type = "button";
+    tabs.children.push_back(tab);
+  }
+  bar.children = {tabs};
+  pkg->AddComponentDesc("Bar", bar);
+  auto made = std::dynamic_pointer_cast<GComponent>(UIPackage::CreateObject("Tabs", "Bar"));
+  ASSERT_NE(made, nullptr);
+  auto* list = AsType<GList>(made->GetChild("tabs"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->NumChildren(), 3);
+  std::vector<int> clicked;
+  list->OnClickItem().Add([&](EventContext& ctx) {
+    EXPECT_EQ(ctx.sender, list);
+    clicked.push_back(std::any_cast<int>(ctx.data));
+  });
+  EXPECT_TRUE(list->GetChildAt(1)->FireClick());
+  EXPECT_TRUE(list->GetChildAt(0)->FireClick());
+  EXPECT_EQ(clicked, (std::vector<int>{1, 0}));
+
+  // Taken out of the list: its click no longer reaches it.
+  std::shared_ptr<GObject> out = list->RemoveChild(list->GetChildAt(2));
+  ASSERT_NE(out, nullptr);
+  clicked.clear();
+  out->FireClick();
+  EXPECT_TRUE(clicked.empty());
+
+  // An item held past its list's end reports to nothing.
+  std::shared_ptr<GObject> kept = list->GetChildAt(0)->shared_from_this();
+  made.reset();
+  kept->FireClick();
+  EXPECT_TRUE(clicked.empty());
+  UIPackage::RemovePackage("Tabs");
+}
+
 TEST(GTextInputTest, TheRestrictionDropsOtherCharactersBeforeTheLengthCut) {
   GTextInput input;
   input.SetRestrict("[0-9]");

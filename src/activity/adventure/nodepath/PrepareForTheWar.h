@@ -101,7 +101,6 @@ class PrepareForTheWarDialog : public ui::UIDialog {
   void OnShow() override;
   void OnUpdate() override;
   void OnClickMask() override { Close(); }
-  bool IsMaskDialog() const override { return true; }
   void RenderRow(int index, platform::GObject* row);
 
   platform::GComponent* _widget = nullptr;
