@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 #include "game/sweep/SweepStack.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameEntrance.h"
+#include "minigame/framework/MiniGameRandom.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
@@ -617,6 +619,12 @@ platform::Task<MiniGameSweepReport> MiniGameSweep::Run(std::vector<std::string> 
   if (!config::MiniGameTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGameTable>();
   for (const std::string& dialog : games) {
     core::Log::Info("[MiniGame sweep] play " + dialog);
+    // Each game deals from the same draws in every run (a seed made from its name), so that its
+    // first move meets the same board: a game whose move needs a draw (a bonus block that brings
+    // up its panel) is not taken or missed by chance.
+    std::uint32_t seed = 2166136261u;
+    for (const unsigned char c : dialog) seed = (seed ^ c) * 16777619u;
+    minigame::MiniGameRandom::Seed(seed);
     MiniGameSweepEntry entry;
     try {
       platform::Task<MiniGameSweepEntry> one = detail_MiniGameSweep::Sweep(dialog);
