@@ -581,14 +581,12 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   // frame (a tab bar and the tab's page, the bar showing nothing of its own) is judged by both:
   // one screen opened alone has to show content itself.
   bool allVisible = true, anyContent = false;
-  int openedCount = 0;
   for (const auto& d : NewSince(before)) {
     (IsTip(d->dialogName) ? tips : opened).push_back(d->dialogName);
-    ++openedCount;
     if (d->state != ui::State::Visible) allVisible = false;
     else if (ScreenSweep::ShowsContent(*d)) anyContent = true;
   }
-  const bool openedShown = allVisible && anyContent && openedCount > 0;
+  const bool openedShown = allVisible && anyContent;
   added.clear();
   const core::SceneType sceneAfter = scenes.GetCurSceneType();
   std::shared_ptr<ui::UIDialog> now = Current(name, dialog);
