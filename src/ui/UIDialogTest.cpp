@@ -22,6 +22,7 @@
 #include "ui/UIHelper.h"
 #include "ui/UIMaskDialogs.h"
 #include "ui/UIObjectWrap.h"
+#include "ui/testing/TapMask.h"
 
 namespace ui {
 namespace {
@@ -243,11 +244,11 @@ TEST_F(UIDialogTest, DepthsStackIdsAndMasksPerLayer) {
   EXPECT_EQ(stack.MaskDialog()->maskType(), 1);
   EXPECT_FLOAT_EQ(stack.MaskDialog()->Graph()->FillColor().a, 0.8f);
   // The tap window: the top dialog (PopB) lies 15 above the mask: nobody hears it.
-  stack.MaskDialog()->OnClick();
+  EXPECT_TRUE(testkit::TapMask());
   EXPECT_EQ(a->maskClicks + b->maskClicks, 0);
   Manager().Close(b);
   Frames(2);
-  stack.MaskDialog()->OnClick();
+  EXPECT_TRUE(testkit::TapMask());
   EXPECT_EQ(a->maskClicks, 1);
   // The container's children follow the list order.
   const auto& list = stack.GetDialogList();
