@@ -25,6 +25,7 @@
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "unlock/SysFuncHelper.h"
+#include "widget/testing/TapFuncButton.h"
 
 namespace activity {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(ActBaseSysFuncTest, PageHandlerOpensItsDialogWithItsOwnArgumentAndRecords
   h->LoadConfig(true);
   bed_.Loop().StepFrames(3);
   ASSERT_TRUE(h->IsUnlock());
-  EXPECT_TRUE(h->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(h));
   bed_.Loop().StepUntil([] { return EntryPage::opened > 0; });
   auto page = ui::UIHelper::GetDialog<EntryPage>();
   ASSERT_NE(page, nullptr);
@@ -117,7 +118,7 @@ TEST_F(ActBaseSysFuncTest, SeasonEntryLocksWithoutSeasonAndATapOpensNothing) {
   auto entry = Entry();
   ASSERT_NE(entry, nullptr);
   EXPECT_FALSE(entry->IsUnlock());
-  EXPECT_FALSE(entry->OnClicked({}));
+  EXPECT_FALSE(widget::testkit::TapFuncButton(entry));
   EXPECT_EQ(ActivityTemplateData::ActivitySeasonId, 0);
   EXPECT_EQ(EntryPage::opened, 0);
 }
@@ -131,7 +132,7 @@ TEST_F(ActBaseSysFuncTest, SeasonEntryDotFollowsTheCostAndATapOpensTheMainPage) 
   EXPECT_TRUE(entry->RDValueSelf);
   Hold(9);
   EXPECT_FALSE(entry->RDValueSelf);
-  EXPECT_TRUE(entry->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(entry));
   EXPECT_EQ(ActivityTemplateData::ActivitySeasonId, 11);
   bed_.Loop().StepUntil([] { return EntryPage::opened > 0; });
   auto page = ui::UIHelper::GetDialog<EntryPage>();
@@ -145,7 +146,7 @@ TEST_F(ActBaseSysFuncTest, AfterPlayTheTapOpensTheAfterPlayPageAndPastTheCloseTh
   auto entry = Entry();
   ASSERT_TRUE(entry->IsUnlock());
   EXPECT_EQ(rankAsks_, std::vector<std::int32_t>{100}) << "the claim window asks the ranking at load";
-  EXPECT_TRUE(entry->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(entry));
   bed_.Loop().StepUntil([] { return EntryPage::opened > 0; });
   auto page = ui::UIHelper::GetDialog<EntryPage>();
   ASSERT_NE(page, nullptr);
@@ -153,7 +154,7 @@ TEST_F(ActBaseSysFuncTest, AfterPlayTheTapOpensTheAfterPlayPageAndPastTheCloseTh
   bed_.SetNow(900);
   bed_.Loop().StepFrames(2);
   EXPECT_FALSE(entry->IsUnlock());
-  EXPECT_FALSE(entry->OnClicked({}));
+  EXPECT_FALSE(widget::testkit::TapFuncButton(entry));
   bed_.Loop().StepUntil([] { return !EntryTipBox::texts.empty(); });
   EXPECT_EQ(EntryTipBox::texts, std::vector<std::string>{"ActivityFinish"});
 }

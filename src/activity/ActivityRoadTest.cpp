@@ -34,6 +34,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "unlock/SysFuncHelper.h"
+#include "widget/testing/TapFuncButton.h"
 
 namespace activity {
 namespace road_test {
@@ -124,7 +125,7 @@ TEST_F(ActivityRoadTest, TestActivityFromTheFirstPushToItsPrune) {
   EXPECT_FALSE(entry->RDValueSelf);
 
   // The tap: the season becomes current, the test's handler opens the main page under the bar.
-  EXPECT_TRUE(entry->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(entry));
   EXPECT_EQ(ActivityTemplateData::ActivitySeasonId, 11);
   bed_.Loop().StepUntil([&] { return Bar() != nullptr && ui::UIHelper::IsDialogVisible<RoadShopPage>(); });
   auto page = ui::UIHelper::GetDialog<RoadShopPage>();
@@ -159,7 +160,7 @@ TEST_F(ActivityRoadTest, TestActivityFromTheFirstPushToItsPrune) {
   entry->LoadConfig(true);
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(rankAsks_, std::vector<std::int32_t>{100});
-  EXPECT_TRUE(entry->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(entry));
   bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<RoadLatePage>(); });
   ASSERT_TRUE(ui::UIHelper::GetDialog<RoadLatePage>());
   EXPECT_EQ(ui::UIHelper::GetDialog<RoadLatePage>()->actParam, ActParam(11, 0, 5));

@@ -23,6 +23,7 @@
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "unlock/SysFuncHelper.h"
+#include "widget/testing/TapFuncButton.h"
 
 namespace activity {
 namespace detail_AdventureEntriesTest {
@@ -110,12 +111,12 @@ TEST_F(AdventureEntriesTest, TeamAdventureEntriesFollowThePhase) {
     if (!c.giftOpen) EXPECT_FALSE(gift->RDValueSelf) << "the gift dot is off outside phases 1 and 2";
     if (c.enterTip) {
       tips_.clear();
-      EXPECT_FALSE(enter->OnClicked({})) << c.phase;
+      EXPECT_FALSE(widget::testkit::TapFuncButton(enter)) << c.phase;
       EXPECT_EQ(tips_, std::vector<std::string>{c.enterTip}) << c.phase;
     }
   }
   phase_ = 2;
-  EXPECT_TRUE(enter->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(enter));
   auto page = OpenedPage();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->actParam, ActParam(11, 4, 0)) << "the SubID of the row ActivityBambooSwordEnter";
@@ -140,7 +141,7 @@ TEST_F(AdventureEntriesTest, MainScreenEntryJumpsToTheAdventuresMainPage) {
   EXPECT_FALSE(entry->CheckUnlock()) << "phase 0";
   phase_ = 1;
   EXPECT_TRUE(entry->CheckUnlock());
-  EXPECT_TRUE(entry->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(entry));
   auto page = OpenedPage();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->actParam, ActParam(11, 1, 2));
@@ -158,7 +159,7 @@ TEST_F(AdventureEntriesTest, NodePathAsksToEnterThenOpensTheHeroSelection) {
   auto second = SeasonRow("ActivitySaveAQiu2");
   ASSERT_NE(std::dynamic_pointer_cast<ActivitySaveAQiu2SysFunc>(second), nullptr);
   EXPECT_TRUE(second->CheckUnlock());
-  EXPECT_TRUE(second->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(second));
   bed_.Loop().StepUntil([] { return static_cast<bool>(AdvMsgBox::lastOk); });
   EXPECT_EQ(AdvMsgBox::titles, std::vector<std::string>{"SaveAQiuEnterTitle"});
   ASSERT_TRUE(AdvMsgBox::lastCancel);
@@ -168,14 +169,14 @@ TEST_F(AdventureEntriesTest, NodePathAsksToEnterThenOpensTheHeroSelection) {
   EXPECT_EQ(selections, std::vector<ActParam>{ActParam(11, 9, 0)}) << "the SubID of the row ActivitySaveAQiu";
 
   report = true;
-  EXPECT_TRUE(second->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(second));
   auto page = OpenedPage();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->actParam, ActParam(11, 9, 0)) << "signed up: the page directly";
 
   At(40);
   tips_.clear();
-  EXPECT_FALSE(second->OnClicked({}));
+  EXPECT_FALSE(widget::testkit::TapFuncButton(second));
   EXPECT_EQ(tips_, std::vector<std::string>{"ActivityNotOpen"}) << "before the season's start";
   second->SetActParam(0, 0, 0);
   EXPECT_FALSE(second->CheckUnlock()) << "no season in the page argument";

@@ -22,6 +22,7 @@
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "unlock/SysFuncHelper.h"
+#include "widget/testing/TapFuncButton.h"
 
 namespace activity {
 namespace detail_BoardAndRescueEntriesTest {
@@ -103,18 +104,18 @@ TEST_F(BoardAndRescueEntriesTest, BoardTapOpensBeforeTheEveningCutAndShowsTheBlo
   auto board = Handler<Activity2048SysFun>(SystemUnlockID::Activity2048, 11);
   const std::int64_t cut = net::TimeHelper::BJZeroTimeCurrentDay(kStart + 2 * 86400) + 22 * 3600;
   At(cut - 1);
-  EXPECT_TRUE(board->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(board));
   bed_.Loop().StepUntil([] { return BoardPage::opened > 0; });
   EXPECT_EQ(BoardPage::opened, 1);
   At(cut + 1);
-  EXPECT_FALSE(board->OnClicked({}));
+  EXPECT_FALSE(widget::testkit::TapFuncButton(board));
   bed_.Loop().StepUntil([] { return !BoardMsgBox::titles.empty(); });
   EXPECT_EQ(BoardMsgBox::titles, std::vector<std::string>{"Game2048Daliy10BlockTitle"});
   bool newGame = true;
   ActivityServices::Get().combined.boardHasNewGame = [&] { return newGame; };
-  EXPECT_TRUE(board->OnClicked({})) << "a waiting new game still opens";
+  EXPECT_TRUE(widget::testkit::TapFuncButton(board)) << "a waiting new game still opens";
   At(kStart + 3 * 86400 + 1);
-  EXPECT_FALSE(board->OnClicked({})) << "past the window a tap is ignored";
+  EXPECT_FALSE(widget::testkit::TapFuncButton(board)) << "past the window a tap is ignored";
   EXPECT_EQ(BoardMsgBox::titles.size(), 1u);
 }
 
@@ -123,7 +124,7 @@ TEST_F(BoardAndRescueEntriesTest, RescueTapWithAReportGoesToTheSeasonPage) {
   ActivityServices::Get().rescue.inPlayTime = [] { return true; };
   auto rescue = Handler<ActivitySaveAQiuEnterSysFunc>(SystemUnlockID::ActivityEnterSaveAQiu, 11);
   ASSERT_NE(rescue, nullptr);
-  EXPECT_TRUE(rescue->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(rescue));
   bed_.Loop().StepUntil([] { return BoardPage::opened > 0; });
   auto page = ui::UIHelper::GetDialog<BoardPage>();
   ASSERT_NE(page, nullptr);
@@ -138,7 +139,7 @@ TEST_F(BoardAndRescueEntriesTest, RescueConfirmationOpensTheHeroSelectionWithThe
     opened.emplace_back(s, sub, extra);
   };
   auto rescue = Handler<ActivitySaveAQiuEnterSysFunc>(SystemUnlockID::ActivityEnterSaveAQiu, 11);
-  EXPECT_TRUE(rescue->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(rescue));
   bed_.Loop().StepUntil([] { return static_cast<bool>(BoardMsgBox::lastOk); });
   ASSERT_TRUE(BoardMsgBox::lastOk);
   EXPECT_EQ(BoardMsgBox::titles, std::vector<std::string>{"SaveAQiuEnterTitle"});

@@ -24,6 +24,7 @@
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "unlock/SysFuncHelper.h"
+#include "widget/testing/TapFuncButton.h"
 
 namespace activity {
 namespace detail_PawnShopEntriesTest {
@@ -107,10 +108,10 @@ TEST_F(PawnShopEntriesTest, PawnShopWindowsLockAtEachEdge) {
 TEST_F(PawnShopEntriesTest, TapBeforeTheOpeningTipsNotOpenAtTheEdgeTheRowsDesc) {
   auto pawn = SeasonRow("ActivityPawnShop");
   At(kStart + 3599);
-  EXPECT_FALSE(pawn->OnClicked({}));
+  EXPECT_FALSE(widget::testkit::TapFuncButton(pawn));
   EXPECT_EQ(Tips(), std::vector<std::string>{"ActivityNotOpen"});
   At(kStart + 3600);
-  EXPECT_FALSE(pawn->OnClicked({}));
+  EXPECT_FALSE(widget::testkit::TapFuncButton(pawn));
   EXPECT_EQ(Tips(), std::vector<std::string>{"not yet"});
 }
 
@@ -118,7 +119,7 @@ TEST_F(PawnShopEntriesTest, TapAfterPlayOpensTheOutTimeMainPageWithItsExtraId) {
   for (const char* name : {"ActivityPawnShop", "ActicityTreasureBowlEnter"}) {
     auto play = SeasonRow(name);
     At(name == std::string("ActivityPawnShop") ? kEnd : kEnd - 86400);
-    EXPECT_TRUE(play->OnClicked({})) << name;
+    EXPECT_TRUE(widget::testkit::TapFuncButton(play)) << name;
     bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<PawnPage>() != nullptr; });
     auto page = ui::UIHelper::GetDialog<PawnPage>();
     ASSERT_NE(page, nullptr) << name;
@@ -127,7 +128,7 @@ TEST_F(PawnShopEntriesTest, TapAfterPlayOpensTheOutTimeMainPageWithItsExtraId) {
     bed_.Loop().StepFrames(3);
     // A page group without an OutTimeMain row: nothing opens, and the tap says so.
     play->SetActParam(11, 3, 0);
-    EXPECT_FALSE(play->OnClicked({})) << name;
+    EXPECT_FALSE(widget::testkit::TapFuncButton(play)) << name;
     play->SetActParam(11, 0, 0);
   }
 }

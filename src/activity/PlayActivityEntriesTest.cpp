@@ -25,6 +25,7 @@
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "unlock/SysFuncHelper.h"
+#include "widget/testing/TapFuncButton.h"
 
 namespace activity {
 namespace detail_PlayActivityEntriesTest {
@@ -100,7 +101,7 @@ TEST_F(PlayActivityEntriesTest, CookingOpensInsideItsOwnWindowWithTheKeyedSubId)
   auto cook = std::dynamic_pointer_cast<TemplateCuisineSysFunc>(SeasonRow("TemplateCuisine1"));
   ASSERT_NE(cook, nullptr);
   EXPECT_FALSE(cook->CheckUnlock()) << "no cooking push: locked";
-  EXPECT_FALSE(cook->OnClicked({}));
+  EXPECT_FALSE(widget::testkit::TapFuncButton(cook));
   bed_.Loop().StepFrames(3);
   EXPECT_TRUE(item::RecordingTipDialog::Texts().empty()) << "without the push a tap shows nothing";
 
@@ -113,13 +114,13 @@ TEST_F(PlayActivityEntriesTest, CookingOpensInsideItsOwnWindowWithTheKeyedSubId)
   for (const Case& c : std::vector<Case>{{199, false, "cooking starts soon"}, {300, false, "cooking is over"}}) {
     Clock(c.now);
     item::RecordingTipDialog::Texts().clear();
-    EXPECT_EQ(cook->OnClicked({}), c.opens) << c.now;
+    EXPECT_EQ(widget::testkit::TapFuncButton(cook), c.opens) << c.now;
     bed_.Loop().StepUntil([] { return !item::RecordingTipDialog::Texts().empty(); });
     EXPECT_EQ(item::RecordingTipDialog::Texts(), std::vector<std::string>{c.tip}) << c.now;
   }
   Clock(200);
   EXPECT_TRUE(cook->CheckUnlock());
-  EXPECT_TRUE(cook->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(cook));
   auto page = OpenedPage();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->actParam, ActParam(11, 5, 0)) << "both cooking ids take the SubID of the row TemplateCuisine";
@@ -128,7 +129,7 @@ TEST_F(PlayActivityEntriesTest, CookingOpensInsideItsOwnWindowWithTheKeyedSubId)
 TEST_F(PlayActivityEntriesTest, CookingContestTapPassesItsOwnArgument) {
   auto match = SeasonRow("TemplateCuisineMatch1");
   ASSERT_NE(std::dynamic_pointer_cast<TemplateCuisineMatchSysFunc>(match), nullptr);
-  EXPECT_TRUE(match->OnClicked(std::any(ActParam(99, 9, 9))));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(match));
   auto page = OpenedPage();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->actParam, ActParam(11, 6, 0));

@@ -18,6 +18,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIServiceDialogs.h"
 #include "unlock/SysFuncHelper.h"
+#include "widget/testing/TapFuncButton.h"
 
 namespace activity {
 namespace detail_SeasonEntryVariantsTest {
@@ -67,7 +68,7 @@ TEST_F(SeasonEntryVariantsTest, FarmTapMarksTheFarmCheckedAndReDotsBeforeTheJump
   ASSERT_NE(farm, nullptr);
   Hold(10);
   ASSERT_TRUE(farm->RDValueSelf);
-  EXPECT_TRUE(farm->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(farm));
   EXPECT_EQ(steps, std::vector<std::string>{"checked"});
   EXPECT_EQ(ActivityTemplateData::ActivitySeasonId, 11);
 }

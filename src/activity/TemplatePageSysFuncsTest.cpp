@@ -18,6 +18,7 @@
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "unlock/SysFuncHelper.h"
+#include "widget/testing/TapFuncButton.h"
 
 namespace activity {
 namespace detail_TemplatePageSysFuncsTest {
@@ -146,12 +147,12 @@ TEST_F(TemplatePageSysFuncsTest, TapsAfterPlayOpenOnlyOutTimeMainPages) {
   auto afterPlay = Page("TemplatePlay2");
   auto gift = Page("TemplateGift");
   At(600);
-  EXPECT_FALSE(plain->OnClicked({}));
-  EXPECT_FALSE(gift->OnClicked({}));
+  EXPECT_FALSE(widget::testkit::TapFuncButton(plain));
+  EXPECT_FALSE(widget::testkit::TapFuncButton(gift));
   bed_.Loop().StepUntil([] { return PageTipBox::texts.size() >= 2; });
   EXPECT_EQ(PageTipBox::texts, (std::vector<std::string>{"ActivityFinish", "ActivityFinish"}));
   EXPECT_EQ(PlayPage::opened, 0);
-  EXPECT_TRUE(afterPlay->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(afterPlay));
   bed_.Loop().StepUntil([] { return PlayPage::opened > 0; });
   auto page = ui::UIHelper::GetDialog<PlayPage>();
   ASSERT_NE(page, nullptr);

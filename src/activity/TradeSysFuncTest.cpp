@@ -16,6 +16,7 @@
 #include "home/testing/EntryTestBed.h"
 #include "player/testing/PlayerTestBed.h"
 #include "unlock/SysFuncHelper.h"
+#include "widget/testing/TapFuncButton.h"
 
 namespace activity {
 namespace {
@@ -43,7 +44,7 @@ TEST(TradeSysFuncTest, TheTradeDotTakesQuestsThenTheShipsPayAward) {
     std::optional<std::int32_t> payAward;
     bool dot;
   };
-  EXPECT_FALSE(trade->OnClicked({})) << "no trade season: nothing opens";
+  EXPECT_FALSE(widget::testkit::TapFuncButton(trade)) << "no trade season: nothing opens";
   for (const Case& c : std::vector<Case>{{false, std::nullopt, false}, {true, std::nullopt, true}, {false, 0, false}, {false, 2, true}}) {
     quests = c.quests, payAward = c.payAward;
     trade->UpdateRedPoint(true);

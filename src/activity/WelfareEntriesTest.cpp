@@ -22,6 +22,7 @@
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "unlock/SysFuncHelper.h"
+#include "widget/testing/TapFuncButton.h"
 
 namespace activity {
 namespace detail_WelfareEntriesTest {
@@ -74,9 +75,9 @@ TEST_F(WelfareEntriesTest, RechargeReminderLitOnFirstUseOutAfterTheDaysTapLitNex
   ASSERT_NE(std::dynamic_pointer_cast<TemplateRechargeSysFunc>(recharge), nullptr);
   recharge->UpdateRedPoint(true);
   EXPECT_TRUE(recharge->RDValueSelf) << "nothing stored: the reminder is lit";
-  EXPECT_TRUE(recharge->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(recharge));
   EXPECT_FALSE(recharge->RDValueSelf) << "the day's first tap puts it out at once";
-  EXPECT_TRUE(recharge->OnClicked({}));
+  EXPECT_TRUE(widget::testkit::TapFuncButton(recharge));
   recharge->UpdateRedPoint(true);
   EXPECT_FALSE(recharge->RDValueSelf) << "a second tap the same day changes nothing";
   Clock(kNoon + kDay);
@@ -104,10 +105,10 @@ TEST_F(WelfareEntriesTest, GiftChainLocksAndTapsByItsRowsTags) {
   }
   Clock(end + 10);
   auto untagged = SeasonRow("TemplateGiftChain1");
-  EXPECT_FALSE(untagged->OnClicked({}));
+  EXPECT_FALSE(widget::testkit::TapFuncButton(untagged));
   bed_.Loop().StepUntil([] { return !item::RecordingTipDialog::Texts().empty(); });
   EXPECT_EQ(item::RecordingTipDialog::Texts(), std::vector<std::string>{"ActivityFinish"});
-  EXPECT_TRUE(SeasonRow("TemplateGiftChain")->OnClicked({})) << "OutTimeMain: still reachable after play";
+  EXPECT_TRUE(widget::testkit::TapFuncButton(SeasonRow("TemplateGiftChain"))) << "OutTimeMain: still reachable after play";
   bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<WelfarePage>() != nullptr; });
   EXPECT_NE(ui::UIHelper::GetDialog<WelfarePage>(), nullptr);
 }

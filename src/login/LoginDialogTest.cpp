@@ -343,20 +343,8 @@ TEST(LoginFlowTest, AServerInMaintenanceShowsItsNoticeOnceAndIsAskedForEvery1200
   EXPECT_EQ(bed.GameLogins(), 0);
 }
 
-TEST(LoginFlowTest, AFailedFrontQueryShowsHostNodeErrorWhoseOkRestartsTheChain) {
-  LoginTestBed bed;
-  bed.Front().SetFault(devserver::FrontFault::Status500);
-  auto screen = bed.OpenLogin();
-  ASSERT_NE(screen, nullptr);
-  std::shared_ptr<LoginTestMsgBox> box;
-  ASSERT_TRUE(bed.StepUntil([&] { return (box = bed.Dialog<LoginTestMsgBox>("MsgDialog")) && box->onOk; }));
-  EXPECT_EQ(box->content, "The server list cannot be reached. Try again?");
-  EXPECT_FALSE(screen->_okBtn->Visible());
-  bed.Front().SetFault(devserver::FrontFault::None);
-  ASSERT_TRUE(LoginTestBed::Tap(box->_okBtn));
-  ASSERT_TRUE(bed.WaitForAnswer(screen));
-  EXPECT_EQ(screen->ShownPlayerData()->id, 1);
-}
+// The error boxes of a failed front or list query are tested through the start-up's message box
+// (src/game/LoginMsgBoxWiringTest.cpp).
 
 TEST(LoginFlowTest, ARefusedGameLoginBringsTheStartButtonBack) {
   LoginTestBed bed;
@@ -440,34 +428,6 @@ TEST(LoginFlowTest, PickingAServerFromTheGameReturnsToTheBootSceneBeforeTheQuery
   ASSERT_TRUE(bed.StepUntil([&] { return bed.Node().Completed; }));
   EXPECT_EQ(bed.Node().playerData->state, net::ServerState::Maintain);
   EXPECT_EQ(bed.Node().playerData->playerUid, "3001");
-}
-
-}  // namespace
-}  // namespace login
-
-namespace login {
-namespace {
-
-TEST(LoginFlowTest, AFailedListQueryShowsItsErrorAndOkClosesTheList) {
-  LoginTestBed bed;
-  auto screen = bed.OpenLogin();
-  ASSERT_TRUE(bed.WaitForAnswer(screen));
-  bed.Front().SetFault(devserver::FrontFault::NotJson);
-  ASSERT_TRUE(LoginTestBed::Tap(screen->_server->Content()));
-  std::shared_ptr<LoginTestMsgBox> box;
-  ASSERT_TRUE(bed.StepUntil([&] { return (box = bed.Dialog<LoginTestMsgBox>("MsgDialog")) && box->onOk; }));
-  EXPECT_EQ(box->title, "");
-  EXPECT_NE(box->content.find("/svrlist"), std::string::npos) << box->content;
-  auto list = bed.Dialog<SelectServerDialog>("SelectServerDialog");
-  ASSERT_NE(list, nullptr);
-  EXPECT_FALSE(list->ServerData());
-  list.reset();
-  ASSERT_TRUE(LoginTestBed::Tap(box->_okBtn));
-  ASSERT_TRUE(bed.StepUntil([&] { return !bed.Dialog<SelectServerDialog>("SelectServerDialog"); }));
-  // The login screen stays as it was.
-  EXPECT_EQ(bed.Dialog<LoginDialog>("LoginDialog"), screen);
-  EXPECT_TRUE(screen->_okBtn->Visible());
-  EXPECT_EQ(screen->ShownPlayerData()->id, 1);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "unlock/SysFuncHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace activity {
 namespace detail_AdPopupsTest {
@@ -68,6 +69,7 @@ class AdPopupsTest : public SeasonEntryFixture {
     widget.children = {Child("time", "text"), Child("goBtn", "button"), Child("selectBtn", "checkbox"), Child("close", "button")};
     ad.children = {widget};
     platform::UIPackage::GetByName("HomeState")->AddComponentDesc("Activity7ADDialog", ad);
+    bed_.Home().Row("Activity7ADDialog").MaskType = 1;  // as the game's row: a mask under the pop-up
     platform::ObjectDesc rank = ad;
     rank.controllers.push_back({"page", {"first", "second", "later"}});
     for (int i = 1; i <= 5; ++i) rank.children[0].children.push_back(Child("icon" + std::to_string(i), "button"));
@@ -175,7 +177,7 @@ TEST_F(AdPopupsTest, LeavingUntickedDeletesTheDailyRecordTickedKeepsIt) {
     ASSERT_EQ(ad->_selectBtn->Selected(), c.ticked);
     const std::string how = c.how;
     if (how == "close") ad->_close->FireClick();
-    if (how == "mask") ad->OnClickMask();
+    if (how == "mask") EXPECT_TRUE(ui::testkit::TapMask());
     if (how == "go") ad->_goBtn->FireClick();
     bed_.Loop().StepFrames(3);
     EXPECT_EQ(Marked(), c.ticked) << c.how << (c.ticked ? " ticked" : "");

@@ -27,6 +27,7 @@
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace activity {
 namespace detail_SeasonPreviewDialogTest {
@@ -45,6 +46,7 @@ class SeasonPreviewDialogTest : public SeasonEntryFixture {
     ui::UITemplateRow& row = bed_.Home().Row("SeasonPreviewDialog");
     row.Package = {"ActivityAd"};
     row.Component = "SeasonPreviewDialog";
+    row.MaskType = 1;  // as the game's row: a mask under the pop-up takes the taps beside it
     StartHome();
     player::UserLocalStorageHelper::Init("t-preview");
     commerce::SeasonServices::Get().previewReceivedDays = [this] { return std::optional<std::vector<std::int32_t>>(received_); };
@@ -119,7 +121,7 @@ TEST_F(SeasonPreviewDialogTest, PagesWrapRoundAndOnlyGoOrCloseStoreTheCheck) {
   ASSERT_FALSE(preview->key.empty());
   const std::string key = preview->key;
   preview->_selectBtn->SetSelected(true);
-  preview->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(player::UserLocalStorageHelper::GetInt(key, 0), 0) << "the mask stores nothing";
   auto again = Open();

@@ -712,6 +712,8 @@ std::vector<ui::DialogType> NewHeroDrawPageTypes() {
 
 void RegisterNewHeroDrawPageComponents() {
   ActDrawHeroInfoTips::Register(ActDrawHeroInfoTips::kUrl);
+  // The currency bar's cell, so that its tap opens the currency's source.
+  widget::MoneyResItem::Register("ui://ActivityNewHeroDraw/Unit_Money");
   hero::UnitSkill::RegisterAll();
   hero::UnitRole::RegisterAll();
 }

@@ -321,14 +321,14 @@ TEST_F(DrawWheelDialogTest, ThePickerSkipsLockedAndUsedUpCandidatesAndSendsTheCh
   ASSERT_TRUE(locked);
   EXPECT_EQ(Page(locked->_state), 2);
   EXPECT_EQ(locked->_content->Text(), "DrawWheelMasterItemLock");
-  picker->OnClickItem(1);
+  ASSERT_TRUE(picker->_list->GetItemAt(1)->FireClick());  // the cell, as a touch taps it
   EXPECT_EQ(picker->_selectIndex, -1);
   DreamTreeTipBox::texts.clear();
   picker->OnConfirm();
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return !DreamTreeTipBox::texts.empty(); }));
   EXPECT_EQ(DreamTreeTipBox::texts.back(), "DrawWheelMasterItemNotChoose");
   EXPECT_EQ(picker->state, ui::State::Visible);
-  picker->OnClickItem(0);
+  ASSERT_TRUE(picker->_list->GetItemAt(0)->FireClick());  // the cell, as a touch taps it
   EXPECT_EQ(picker->_selectIndex, 0);
   auto* first = dynamic_cast<DrawWheelChooseItem*>(picker->_list->GetItemAt(0));
   ASSERT_TRUE(first);

@@ -16,6 +16,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "ui/testing/TapMask.h"
 
 namespace activity {
 namespace flip_card_choose_dialog_test {
@@ -93,7 +94,7 @@ TEST_F(FlipCardChooseDialogTest, OddsShowEachRowsShareOfTheWeights) {
   auto* third = dynamic_cast<item::UnitItem*>(d->_list->GetItemAt(2)->AsCom()->GetChild("item"));
   ASSERT_TRUE(third);
   EXPECT_EQ(third->itemId, 2002);
-  d->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   bed_.Loop().StepFrames(10);
   EXPECT_FALSE(DreamTreeTestBed::IsOpen("FlipCardProbabilityDialog"));
 }

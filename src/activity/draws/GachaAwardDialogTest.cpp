@@ -13,6 +13,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Stage.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace activity {
 namespace gacha_award_dialog_test {
@@ -95,7 +96,7 @@ TEST_F(GachaAwardDialogTest, TenResultsComeApartAndASkipShowsAllThenASecondClose
   }
   EXPECT_EQ(d->_list->NumItems(), 3);
   cells_.clear();
-  d->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   EXPECT_EQ(d->_list->NumItems(), 10);
   EXPECT_EQ(cells_.size(), 10u);
   EXPECT_EQ(cells_.back(), std::make_pair(9, 109));

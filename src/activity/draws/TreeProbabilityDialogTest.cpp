@@ -11,6 +11,7 @@
 #include "activity/draws/testing/DreamTreeTestBed.h"
 #include "item/UnitItem.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace activity {
 namespace tree_probability_dialog_test {
@@ -86,7 +87,7 @@ TEST_F(TreeProbabilityDialogTest, AFullBoardShowsNoChanceAndTheMaskCloses) {
     ASSERT_TRUE(Row(*d, i)) << i;
     EXPECT_EQ(Row(*d, i)->_num->Text(), "0.00%") << i;
   }
-  d->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   bed_.Loop().StepFrames(30);
   EXPECT_FALSE(DreamTreeTestBed::IsOpen("TreeProbabilityDialog"));
 }

@@ -26,6 +26,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
+#include "ui/testing/TapMask.h"
 
 namespace activity {
 namespace collection_gift_test {
@@ -60,6 +61,7 @@ class CollectionGiftTemplateTest : public ::testing::Test {
       ui::UITemplateRow& row = bed_.Home().Row(name);
       row.Package = {kSeasonPagesPackage};
       row.Component = name;
+      row.MaskType = 1;  // as the game's rows: a mask under each page takes the taps beside it
     }
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/SeasonPages.json"));
@@ -143,7 +145,7 @@ TEST_F(CollectionGiftTemplateTest, ThePopUpFormClosesOnAMaskTap) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->_ownParam.extraID, 7);
   EXPECT_EQ(page->_subID, 3);
-  page->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   bed_.Loop().StepFrames(3);
   EXPECT_FALSE(ui::UIHelper::IsDialogVisible<TemplateCollectionGiftDialog>());
 }

@@ -25,6 +25,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "ui/testing/TapMask.h"
 
 namespace activity {
 namespace hunting_test {
@@ -69,6 +70,7 @@ class HuntingTemplateTest : public ::testing::Test {
       ui::UITemplateRow& row = bed_.Home().Row(name);
       row.Package = {kSeasonPagesPackage};
       row.Component = name;
+      row.MaskType = 1;  // as the game's rows: a mask under each page takes the taps beside it
     }
     bed_.Home().Row("HuntingTemplate").HelpKey = "Hunt";
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/SeasonPages.json"));
@@ -136,7 +138,7 @@ TEST_F(HuntingTemplateTest, AMaskTapOrTheGoButtonClosesEveryPageOfTheSeason) {
   auto shop = Open<HuntingShopTemplate>("HuntingShopTemplate", ActParam(31, 2));
   ASSERT_TRUE(shop);
   EXPECT_EQ(shop->_actParam.subID, 2);
-  shop->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   EXPECT_TRUE(AllClosed());
 
   // The go button with jump id 0 still closes the season's pages first.

@@ -149,6 +149,13 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   // The box page reads the box of the season its entry made current: the harvest's (the supply box).
   e["CelebrationDialog"].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
   e["CelebrationDialog"].hostSeason = kHarvestSeason;
+  // The new-hero pages read the season their entry made current, the harvest: the draw pages'
+  // currency bar shows its supply box, the diary's trial opens its line-up over its stages; so
+  // that a season another screen made current does not stand in.
+  for (const char* name : {"ActivityNewHeroDrawDialog", "ActivityNewHeroDrawDialog2", "ActivityNewHeroDrawDialog3",
+                           "ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2"}) {
+    e[name].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
+  }
   // The building board's screens, of its season (41, running from the login on) and its first board,
   // as the board page hands them: the hut on cell 1, the mill being built on cell 3, the first day's
   // route.

@@ -178,6 +178,12 @@ void AddHostedSampleArguments(SampleArgumentMap& e) {
   // The dice board's screens read the current season, which the board's season entry (the
   // harvest's) sets before it opens them; set likewise, so that a season another feature's entry
   // made current before them (the dig board's, the farm's) does not stand in.
+  // The demo road's rank page, as the season's rank entry opens it: while the season runs (the
+  // entry shows only then), so that the claim button keeps to its rule (hidden before the end of play).
+  e["RankTemplate"].before = [] { SeasonOpens(7, 1300, 1); };
+  // The board itself is the harvest's page (its TemplatePlay6 row), opened with the season's page
+  // argument, which its tab bar's back closes again.
+  e["MillionaireDialog"] = Given(activity::ActParam(kHarvestSeason));
   for (const char* name : {"MillionaireDialog", "MillionaireInfoDialog", "MillionaireUpgradeDialog", "MillionaireDiceDialog",
                            "MillionaireAniDialog", "MillionaireEventDialog"}) {
     if (!e[name].before) e[name].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };

@@ -1,5 +1,6 @@
 #include "login/testing/LoginTestBed.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -82,7 +83,8 @@ void LoginTestMsgBox::ClickOk() {
   Close();
 }
 
-LoginTestBed::LoginTestBed(std::string frontFixture, std::vector<std::string> scripts, std::string account)
+LoginTestBed::LoginTestBed(std::string frontFixture, std::vector<std::string> scripts, std::string account,
+                           std::vector<ui::DialogType> dialogs)
     : session_(std::make_unique<net::SessionTestBed>(std::move(scripts), std::move(frontFixture))) {
   LoginTestTipList::texts.clear();
   LoginTestMainDialog::opened = 0;
@@ -123,7 +125,7 @@ LoginTestBed::LoginTestBed(std::string frontFixture, std::vector<std::string> sc
   platform::Stage::Inst().SetTouchable(true);
   ui::UIStartupParams params;
   params.packageIndex = "testdata/ui/client_fui.json";
-  auto init = ui::UIHelper::Init(params, {ui::MakeDialogType<LoginDialog>("LoginDialog"),
+  std::vector<ui::DialogType> types{ui::MakeDialogType<LoginDialog>("LoginDialog"),
                                           ui::MakeDialogType<LoginAlertDialog>("LoginAlertDialog"),
                                           ui::MakeDialogType<SelectServerDialog>("SelectServerDialog"),
                                           ui::MakeDialogType<ui::BlackMaskDialog>("BlackMaskDialog"),
@@ -133,7 +135,13 @@ LoginTestBed::LoginTestBed(std::string frontFixture, std::vector<std::string> sc
                                           ui::MakeDialogType<LoginTestMainDialog>("MainDialog"),
                                           ui::MakeDialogType<LoginTestTabDialog>("HeroDialog"),
                                           ui::MakeDialogType<LoginTestTabDialog>("WorldDialog"),
-                                          ui::MakeDialogType<LoginTestTabDialog>("ClanMainV2Dialog")});
+                                          ui::MakeDialogType<LoginTestTabDialog>("ClanMainV2Dialog")};
+  for (ui::DialogType& given : dialogs) {
+    auto same = std::find_if(types.begin(), types.end(), [&](const ui::DialogType& t) { return t.name == given.name; });
+    if (same != types.end()) *same = std::move(given);
+    else types.push_back(std::move(given));
+  }
+  auto init = ui::UIHelper::Init(params, std::move(types));
   if (!Loop().StepUntil([&] { return init.IsCompleted(); })) throw std::runtime_error("the dialog framework did not start");
 
   // The play-time check answers through the desktop module.

@@ -69,9 +69,11 @@ class LoginTestTabDialog : public ui::UIDialog {
 
 class LoginTestBed {
  public:
+  // `dialogs` take the place of the bed's own classes of the same names (the message box the
+  // client's start-up registers, for a test through its real buttons).
   explicit LoginTestBed(std::string frontFixture = "testdata/server/front.json",
                         std::vector<std::string> scripts = {"testdata/server/session.json"},
-                        std::string account = "ann");
+                        std::string account = "ann", std::vector<ui::DialogType> dialogs = {});
   ~LoginTestBed();
   LoginTestBed(const LoginTestBed&) = delete;
   LoginTestBed& operator=(const LoginTestBed&) = delete;

@@ -32,6 +32,9 @@ DreamTreeTestBed::DreamTreeTestBed() : bed_({"testdata/server/activity.json", "t
     ui::UITemplateRow& row = bed_.Home().Row(name);
     row.Package = {detail_DreamTreeTestBed::kPackage};
     row.Component = std::string(name) == "GachaAwardDialog" ? "AliceGetRewardDialog" : name;
+    // As the game's rows of the pop-ups: a mask under each takes the taps beside it.
+    const std::string_view popup = name;
+    if (popup == "AliceGetRewardDialog" || popup == "GachaAwardDialog" || popup == "TreeProbabilityDialog") row.MaskType = 1;
   }
   RegisterDrawComponents();
   platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + detail_DreamTreeTestBed::kPackage + ".json");

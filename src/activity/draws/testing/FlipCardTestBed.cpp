@@ -27,6 +27,8 @@ FlipCardTestBed::FlipCardTestBed() : bed_({"testdata/server/activity.json", "tes
     // The reward box and the item sources need no controls of their own here.
     const std::string n = name;
     row.Component = n == "GetRewardDialog" || n == "ItemSourceDialog" ? "FlipCardProbabilityDialog" : n;
+    // As the game's row of the odds pop-up: a mask under it takes the taps beside it.
+    if (n == "FlipCardProbabilityDialog") row.MaskType = 1;
   }
   FlipCardRewardBox::shown.clear();
   FlipCardRewardBox::lastClose = nullptr;
