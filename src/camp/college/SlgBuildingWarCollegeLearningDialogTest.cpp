@@ -10,6 +10,7 @@
 #include "hero/ui/HeroScreenServices.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/testing/TapMask.h"
 
 namespace camp {
 namespace {
@@ -18,6 +19,12 @@ using Tree = SlgBuildingWarCollegeLearningDialog;
 
 class SlgBuildingWarCollegeLearningDialogTest : public ::testing::Test {
  protected:
+  // The tree's row with the mask of the sample's row, which passes a tap beside the tree to it.
+  SlgBuildingWarCollegeLearningDialogTest() {
+    auto& row = bed_.Camp().AddDialogRow("SlgBuildingWarCollegeLearningDialog", "SlgBuildingWarCollegeLearningDialog");
+    row.Package = {"Slb_MilitaryInstitute"};
+    row.MaskType = 1;
+  }
   ~SlgBuildingWarCollegeLearningDialogTest() override { hero::HeroScreenServices::Reset(); }
   std::shared_ptr<Tree> Open() { return bed_.Open<Tree>("SlgBuildingWarCollegeLearningDialog"); }
   static WarCollegeSelectItem* Floor(Tree& tree, int i) {
@@ -102,7 +109,7 @@ TEST_F(SlgBuildingWarCollegeLearningDialogTest, BackOffersTheSpeedUpGiftWhenItem
   auto tree = Open();
   ASSERT_TRUE(tree);
   tree->Assign(1, 101);
-  tree->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   bed_.Camp().Loop().StepFrames(3);
   EXPECT_TRUE(pops.empty());
 
@@ -127,7 +134,7 @@ TEST_F(SlgBuildingWarCollegeLearningDialogTest, ClosingBringsTheOverviewBackOnce
   auto tree = Open();
   ASSERT_TRUE(tree);
   tree->Assign(2, 104);
-  tree->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   auto overview = bed_.Shown<SlgBuildingWarCollegeResearchDialog>("SlgBuildingWarCollegeResearchDialog");
   ASSERT_TRUE(overview);
   EXPECT_EQ(overview->labelList, (std::vector<pbproto::AcademySkillLabelType>{
@@ -138,7 +145,7 @@ TEST_F(SlgBuildingWarCollegeLearningDialogTest, ClosingBringsTheOverviewBackOnce
   tree = Open();
   ASSERT_TRUE(tree);
   tree->Assign(2, 104);
-  tree->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   bed_.Camp().Loop().StepFrames(3);
   EXPECT_EQ(bed_.Shown<SlgBuildingWarCollegeResearchDialog>("SlgBuildingWarCollegeResearchDialog"), overview);
 }
