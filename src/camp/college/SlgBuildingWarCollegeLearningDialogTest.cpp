@@ -9,8 +9,11 @@
 #include "core/GameAgent.h"
 #include "hero/ui/HeroScreenServices.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UIHelper.h"
 #include "ui/testing/TapMask.h"
+#include "widget/MoneyResWidget.h"
 
 namespace camp {
 namespace {
@@ -127,6 +130,18 @@ TEST_F(SlgBuildingWarCollegeLearningDialogTest, BackOffersTheSpeedUpGiftWhenItem
   tree->Assign(1, 101);
   CollegeBed::Tap(tree->backBtn);
   EXPECT_TRUE(pops.empty());
+}
+
+// The currency bar's cells are the shared money cells: a tap on one opens its currency's sources.
+TEST_F(SlgBuildingWarCollegeLearningDialogTest, ATapOnACurrencyOpensItsSources) {
+  auto tree = Open();
+  ASSERT_TRUE(tree && tree->money && tree->money->Content());
+  tree->Assign(1, 101);
+  auto* cells = dynamic_cast<platform::GList*>(tree->money->Content()->GetChild("list"));
+  ASSERT_TRUE(cells && cells->NumChildren() > 0);
+  EXPECT_TRUE(cells->GetChildAt(0)->FireClick());
+  EXPECT_TRUE(bed_.Shown<ui::UIDialog>("ItemSourceDialog"));
+  ui::UIHelper::CloseDialog("ItemSourceDialog", true);
 }
 
 TEST_F(SlgBuildingWarCollegeLearningDialogTest, ClosingBringsTheOverviewBackOnce) {
