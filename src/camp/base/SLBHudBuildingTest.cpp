@@ -215,7 +215,7 @@ TEST_F(HomeHudTest, LockedBuildingsShowTheUnlockStateAndDoNotTick) {
   EXPECT_EQ(item->_canLvUp->SelectedIndex(), 0);  // never on a locked building
   item->Update();
   EXPECT_EQ(item->ticks, 0);
-  item->OnClickPrompt();
+  EXPECT_TRUE(item->_promptBubble->FireClick());
   EXPECT_TRUE(rules_->log.empty());
 }
 

@@ -21,6 +21,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 #include "widget/MoneyResWidget.h"
 
 namespace camp {
@@ -69,7 +70,7 @@ class CoachViewTest : public ::testing::Test {
                        CvNode("levelUpTex", "text")};
     residence.children = {widget};
     pkg->AddComponentDesc("ResidenceTips", residence);
-    bed_.AddDialogRow("SlgBuildingCivilianResidenceTipsDialog", "ResidenceTips");
+    bed_.AddDialogRow("SlgBuildingCivilianResidenceTipsDialog", "ResidenceTips").MaskType = 1;  // the sample row's mask
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgBuildingCivilianResidenceTipsDialog>(
         "SlgBuildingCivilianResidenceTipsDialog")});
   }
@@ -89,7 +90,7 @@ class CoachViewTest : public ::testing::Test {
     screen.children = {widget};
     for (auto& e : extra) screen.children.push_back(std::move(e));
     platform::UIPackage::GetByName("CampTest")->AddComponentDesc(component, screen);
-    bed_.AddDialogRow("SlgBuildingCoachDialog", component);
+    bed_.AddDialogRow("SlgBuildingCoachDialog", component).MaskType = 1;  // the sample row's mask
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgBuildingCoachDialog>("SlgBuildingCoachDialog")});
     auto task = ui::UIHelper::OpenDialog<SlgBuildingCoachDialog>("SlgBuildingCoachDialog", std::any(std::int32_t{501}));
     if (!bed_.Loop().StepUntil([&] { return task.IsCompleted(); })) return nullptr;
@@ -192,7 +193,7 @@ TEST_F(CoachViewTest, TheBarracksScreenShowsItsCurrenciesAndBothScreensCloseOnTh
   EXPECT_TRUE(coach->_money->HasMoneyID(7));
   EXPECT_TRUE(coach->_money->HasMoneyID(8));
   EXPECT_EQ(coach->_name->Text(), "Team 1");
-  coach->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   bed_.Loop().StepFrames(2);
   EXPECT_FALSE(ui::UIHelper::IsDialogVisible("SlgBuildingCoachDialog"));
   data::ClientParameterFields::SlgBuildingCoachMoneyList = saved;
@@ -203,7 +204,7 @@ TEST_F(CoachViewTest, TheBarracksScreenShowsItsCurrenciesAndBothScreensCloseOnTh
       "SlgBuildingCivilianResidenceTipsDialog", std::any(std::int32_t{10201}));
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return tipsTask.IsCompleted(); }));
   ASSERT_TRUE(tipsTask.Result());
-  tipsTask.Result()->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   bed_.Loop().StepFrames(2);
   EXPECT_FALSE(ui::UIHelper::IsDialogVisible("SlgBuildingCivilianResidenceTipsDialog"));
 }

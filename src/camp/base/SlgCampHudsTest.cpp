@@ -360,7 +360,9 @@ TEST_F(CampHudTest, FlagSlotsFaceBySlotShareSlotsAcrossHundredsAndAnEmptyLockedS
   EXPECT_EQ(Page(locked->_redDot), 1);
   EXPECT_EQ(Page(none->_state), 0);  // no record
 
-  locked->OnClick();  // the tap goes to the flag's own handler
+  // The tap reaches the flag's own handler through the item's tap area.
+  platform::GObject* area = locked->_touch && locked->_touch->Visible() ? locked->_touch : locked.get();
+  EXPECT_TRUE(area->FireClick());
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(CampTestBed::Tips(), std::vector<std::string>{"Opens at gate level 7"});
 }

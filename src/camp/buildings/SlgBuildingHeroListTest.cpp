@@ -141,6 +141,12 @@ class HeroSlotsTest : public ::testing::Test {
     platform::EventContext tap;
     button->OnClick().Call(tap);
   }
+  // A tap on a slot cell, as the finger reaches it.
+  static void TapSlot(const std::shared_ptr<SlgBuildingHeroList>& list, int index) {
+    SlgBuildingHeroItem* slot = Slot(list, index);
+    ASSERT_NE(slot, nullptr) << index;
+    EXPECT_TRUE(slot->FireClick()) << index;
+  }
   static int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
   CampTestBed bed_;
@@ -171,18 +177,18 @@ TEST_F(HeroSlotsTest, EachSlotShowsItsLockItsHerosRateAndWhatUnlocksIt) {
 
 TEST_F(HeroSlotsTest, ALockedSlotOpensTheResearchThatUnlocksItOrTheUnlockTip) {
   auto farm = SlotList(10301);
-  Slot(farm, 2)->OnClick();
+  TapSlot(farm, 2);
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return !QueueLockDialog::locks.empty(); }));
   EXPECT_EQ(QueueLockDialog::opened, std::vector<std::int32_t>{-1});
   EXPECT_EQ(QueueLockDialog::locks, std::vector<std::int32_t>{802});
   // The open queue dialog is reused.
-  Slot(farm, 2)->OnClick();
+  TapSlot(farm, 2);
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(QueueLockDialog::opened.size(), 1u);
   EXPECT_EQ(QueueLockDialog::locks.size(), 2u);
 
   auto mine = SlotList(10302);
-  Slot(mine, 1)->OnClick();
+  TapSlot(mine, 1);
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(CampTestBed::Tips(), std::vector<std::string>{"BuildingUnlockTip"});
   EXPECT_EQ(Exchange(), nullptr);
@@ -191,7 +197,7 @@ TEST_F(HeroSlotsTest, ALockedSlotOpensTheResearchThatUnlocksItOrTheUnlockTip) {
 
 TEST_F(HeroSlotsTest, TheExchangeDialogListsTheSlotsHeroFirstThenByPowerAndFollowsThePush) {
   auto farm = SlotList(10301);
-  Slot(farm, 0)->OnClick();
+  TapSlot(farm, 0);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Exchange() && Exchange()->_slgBuildingId == 10301; }));
   auto d = Exchange();
   bed_.Loop().StepFrames(1);
@@ -226,7 +232,7 @@ TEST_F(HeroSlotsTest, TheExchangeDialogListsTheSlotsHeroFirstThenByPowerAndFollo
 
   // Another open slot re-targets the open dialog, with all heroes again.
   Tap(d->_tab2);
-  Slot(farm, 1)->OnClick();
+  TapSlot(farm, 1);
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(Exchange(), d);
   EXPECT_EQ(d->_slotIndex, 2);
@@ -237,7 +243,7 @@ TEST_F(HeroSlotsTest, TheExchangeDialogListsTheSlotsHeroFirstThenByPowerAndFollo
 
 TEST_F(HeroSlotsTest, TheRowButtonsSendTheDispatchOfTheEditedSlot) {
   auto farm = SlotList(10301);
-  Slot(farm, 0)->OnClick();
+  TapSlot(farm, 0);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Exchange() != nullptr; }));
   auto d = Exchange();
   bed_.Loop().StepFrames(1);

@@ -215,6 +215,8 @@ const std::vector<pbproto::CampSoldier>& SlgBuildingHospitalDialog::Curing() con
 }
 
 void SlgBuildingHospitalDialog::OnOpen() {
+  // Its openers (the hospital's HUD, the feed) pass no id: the screen is the hospital's.
+  if (SlgBuildingId < 1) SlgBuildingId = data::ClientParameterFields::SlgHospitalId;
   SlgUpgradeDialog2::OnOpen();
   core::GameAgentBase* agent = ScreenAgent();
   _hospitalData = agent ? &agent->Get<SlgBHospitalData>() : nullptr;

@@ -17,6 +17,7 @@
 #include "config/CampSoldierLevelTable.h"
 #include "config/ItemTable.h"
 #include "config/rules/Camp.h"
+#include "data/params/CampBuildings.h"
 #include "net/messages/camphospital.pb.h"
 #include "net/messages/help.pb.h"
 #include "platform/uitk/Controller.h"
@@ -89,6 +90,18 @@ class HospitalScreenTest : public ::testing::Test {
   std::int32_t savedTreat_ = 0;
   std::int32_t savedCd_ = 0;
 };
+
+// The hospital's HUD and the event feed open the screen without an id: it is the hospital's own.
+TEST_F(HospitalScreenTest, OpenedWithoutAnIdItShowsTheHospital) {
+  auto task = ui::UIHelper::OpenDialog<SlgBuildingHospitalDialog>("SlgBuildingHospitalDialog");
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+  bed_.Loop().StepFrames(1);
+  auto d = task.Result();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->SlgBuildingId, data::ClientParameterFields::SlgHospitalId);
+  ASSERT_NE(d->_name, nullptr);
+  EXPECT_EQ(d->_name->Text(), "Hospital");
+}
 
 TEST_F(HospitalScreenTest, TheSelectionFollowsTheCellsPopupAndTheAllButton) {
   Cure(R"({"Lv": 1, "Count": 10}, {"Lv": 3, "Count": 4})", "", 0, 0);

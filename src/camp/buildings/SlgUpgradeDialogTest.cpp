@@ -22,6 +22,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace camp {
 namespace upgrade_dialog_test {
@@ -37,8 +38,9 @@ class UpgradeDialogTest : public ::testing::Test {
   void SetUp() override {
     bed_.LogIn("t-ann");
     CampTestBed::AddUpgradeScreenPackage();
-    bed_.AddDialogRow("SlgUpgradeDialog", "UpConfirm");
-    bed_.AddDialogRow("SlgUpgradeTipDialog", "UpTip");
+    // Both with the mask of the sample's rows, which passes a tap beside the popup to it.
+    bed_.AddDialogRow("SlgUpgradeDialog", "UpConfirm").MaskType = 1;
+    bed_.AddDialogRow("SlgUpgradeTipDialog", "UpTip").MaskType = 1;
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgUpgradeDialog>("SlgUpgradeDialog"),
                                                        ui::MakeDialogType<SlgUpgradeTipDialog>("SlgUpgradeTipDialog")});
   }
@@ -138,10 +140,13 @@ TEST_F(UpgradeDialogTest, TheLevelUpResultShowsTheOldLevelAgainstTheNewAndTakesT
   EXPECT_EQ(tip->_wait->SelectedIndex(), 1);
   EXPECT_FALSE(levels.IsAutoComplete);
 
-  // Closing another building's result leaves the other popups open.
+  // Closing another building's result leaves the other popups open: a tap on the mask under the
+  // result, opened again over the confirmation.
   auto confirm = Open<SlgUpgradeDialog>("SlgUpgradeDialog", 10101);
   ASSERT_NE(confirm, nullptr);
-  tip->OnClickMask();
+  tip = Open<SlgUpgradeTipDialog>("SlgUpgradeTipDialog", 10201);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(ui::testkit::TapMask());
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(Current<SlgUpgradeTipDialog>("SlgUpgradeTipDialog"), nullptr);
   EXPECT_NE(Current<SlgUpgradeDialog>("SlgUpgradeDialog"), nullptr);

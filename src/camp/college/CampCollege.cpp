@@ -7,6 +7,7 @@
 #include "camp/college/SlgWarCollegeSlectBottomComp.h"
 #include "camp/college/WarCollegeResearchDialogs.h"
 #include "camp/college/WarCollegeWidgets.h"
+#include "widget/MoneyResWidget.h"
 
 namespace camp {
 
@@ -18,6 +19,8 @@ void RegisterWarCollegeCells() {
   RegisterWarCollegeTreeCells();
   RegisterWarCollegeOverviewCells();
   UnitWarCollegeStudy::Register("ui://Slb_MilitaryInstitute/Unit_Study");
+  // The currency bar's cells: a tap opens the currency's sources.
+  widget::MoneyResItem::Register("ui://Slb_MilitaryInstitute/Unit_MoneyItem");
 }
 
 std::vector<ui::DialogType> WarCollegeDialogTypes() {

@@ -9,7 +9,11 @@
 #include "core/GameAgent.h"
 #include "hero/ui/HeroScreenServices.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
+#include "widget/MoneyResWidget.h"
 
 namespace camp {
 namespace {
@@ -18,6 +22,12 @@ using Tree = SlgBuildingWarCollegeLearningDialog;
 
 class SlgBuildingWarCollegeLearningDialogTest : public ::testing::Test {
  protected:
+  // The tree's row with the mask of the sample's row, which passes a tap beside the tree to it.
+  SlgBuildingWarCollegeLearningDialogTest() {
+    auto& row = bed_.Camp().AddDialogRow("SlgBuildingWarCollegeLearningDialog", "SlgBuildingWarCollegeLearningDialog");
+    row.Package = {"Slb_MilitaryInstitute"};
+    row.MaskType = 1;
+  }
   ~SlgBuildingWarCollegeLearningDialogTest() override { hero::HeroScreenServices::Reset(); }
   std::shared_ptr<Tree> Open() { return bed_.Open<Tree>("SlgBuildingWarCollegeLearningDialog"); }
   static WarCollegeSelectItem* Floor(Tree& tree, int i) {
@@ -102,7 +112,7 @@ TEST_F(SlgBuildingWarCollegeLearningDialogTest, BackOffersTheSpeedUpGiftWhenItem
   auto tree = Open();
   ASSERT_TRUE(tree);
   tree->Assign(1, 101);
-  tree->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   bed_.Camp().Loop().StepFrames(3);
   EXPECT_TRUE(pops.empty());
 
@@ -122,12 +132,24 @@ TEST_F(SlgBuildingWarCollegeLearningDialogTest, BackOffersTheSpeedUpGiftWhenItem
   EXPECT_TRUE(pops.empty());
 }
 
+// The currency bar's cells are the shared money cells: a tap on one opens its currency's sources.
+TEST_F(SlgBuildingWarCollegeLearningDialogTest, ATapOnACurrencyOpensItsSources) {
+  auto tree = Open();
+  ASSERT_TRUE(tree && tree->money && tree->money->Content());
+  tree->Assign(1, 101);
+  auto* cells = dynamic_cast<platform::GList*>(tree->money->Content()->GetChild("list"));
+  ASSERT_TRUE(cells && cells->NumChildren() > 0);
+  EXPECT_TRUE(cells->GetChildAt(0)->FireClick());
+  EXPECT_TRUE(bed_.Shown<ui::UIDialog>("ItemSourceDialog"));
+  ui::UIHelper::CloseDialog("ItemSourceDialog", true);
+}
+
 TEST_F(SlgBuildingWarCollegeLearningDialogTest, ClosingBringsTheOverviewBackOnce) {
   bed_.Research(104, bed_.Now() + 600);
   auto tree = Open();
   ASSERT_TRUE(tree);
   tree->Assign(2, 104);
-  tree->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   auto overview = bed_.Shown<SlgBuildingWarCollegeResearchDialog>("SlgBuildingWarCollegeResearchDialog");
   ASSERT_TRUE(overview);
   EXPECT_EQ(overview->labelList, (std::vector<pbproto::AcademySkillLabelType>{
@@ -138,7 +160,7 @@ TEST_F(SlgBuildingWarCollegeLearningDialogTest, ClosingBringsTheOverviewBackOnce
   tree = Open();
   ASSERT_TRUE(tree);
   tree->Assign(2, 104);
-  tree->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   bed_.Camp().Loop().StepFrames(3);
   EXPECT_EQ(bed_.Shown<SlgBuildingWarCollegeResearchDialog>("SlgBuildingWarCollegeResearchDialog"), overview);
 }

@@ -141,6 +141,13 @@ class CustomizationTest : public ::testing::Test {
     platform::EventContext ctx;
     object->OnClick().Call(ctx);
   }
+  // A tap on a tab bar's button, as the finger reaches it.
+  static void TapChild(platform::GList* bar, int index) {
+    ASSERT_NE(bar, nullptr);
+    platform::GObject* button = bar->GetChildAt(index);
+    ASSERT_NE(button, nullptr) << index;
+    EXPECT_TRUE(button->FireClick()) << index;
+  }
   std::vector<pbproto::SlgSkinRequest> Wears() {
     std::vector<pbproto::SlgSkinRequest> out;
     for (auto& req : bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest")) {
@@ -192,7 +199,7 @@ TEST_F(CustomizationTest, WearingSendsTheUnitOfTheList) {
   auto dialog = Open();
   ASSERT_TRUE(dialog);
   dialog->Wear();
-  dialog->OnClickTab(1);
+  TapChild(dialog->_tab, 1);
   EXPECT_EQ(dialog->_curSlgSkinType, pbproto::SlgSkinType::SlgSkinCoach);
   EXPECT_EQ(dialog->_curSlgSkinUnitID, Unit::SlgSkinUnitIDCoach1);
   EXPECT_EQ(dialog->_page->SelectedIndex(), 1);
@@ -228,8 +235,8 @@ TEST_F(CustomizationTest, WearingSendsTheUnitOfTheList) {
 TEST_F(CustomizationTest, LockedTeamsAndShortUnlocks) {
   auto dialog = Open();
   ASSERT_TRUE(dialog);
-  dialog->OnClickTab(1);
-  dialog->OnClickCoachTab(1);  // the second team is locked
+  TapChild(dialog->_tab, 1);
+  TapChild(dialog->_coachTabLst, 1);  // the second team is locked
   EXPECT_EQ(dialog->_curSlgSkinUnitID, Unit::SlgSkinUnitIDCoach1);
   EXPECT_EQ(dialog->_selectCoachTabBtnIdx, 0);
   bed_.Loop().StepFrames(2);
@@ -245,11 +252,11 @@ TEST_F(CustomizationTest, LockedTeamsAndShortUnlocks) {
   EXPECT_NE(ui::UIHelper::GetDialog<item::ItemSourceDialog>(), nullptr);
   EXPECT_TRUE(bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest").empty());
   // Without the first team unlocked the march-team tab itself is refused and the page restored.
-  dialog->OnClickTab(0);
+  TapChild(dialog->_tab, 0);
   bed_.Agent().Get<worldmap::SlgData>().CoachStore.ClearElements();
   CampTestBed::Tips().clear();
   dialog->_page->SetSelectedIndexSilently(1);
-  dialog->OnClickTab(1);
+  TapChild(dialog->_tab, 1);
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(dialog->_page->SelectedIndex(), 0);
   EXPECT_EQ(dialog->_curSlgSkinType, pbproto::SlgSkinType::SlgSkinCity);
@@ -285,7 +292,7 @@ TEST_F(CustomizationTest, AnUnlockUsesTheItemAndOpensTheNewSkin) {
       "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
   auto dialog = Open();
   ASSERT_TRUE(dialog);
-  dialog->OnClickTab(1);
+  TapChild(dialog->_tab, 1);
   dialog->SelectCoachSkin(1);
   dialog->Wear();
   ASSERT_TRUE(bed_.WaitFor("ItemUseRequest", 1));
@@ -585,7 +592,7 @@ TEST_F(SkinSkillsTest, PassiveStatesFollowOwnershipAndSelection) {
 TEST_F(SkinSkillsTest, ActiveStatesCostsAndCountdowns) {
   auto dialog = OpenSkills();
   ASSERT_TRUE(dialog);
-  dialog->OnClickTab(2);
+  TapChild(dialog->_tab, 2);
   Values(20, 0);
   dialog->OnUpdate();
   EXPECT_EQ(dialog->_slgSkinUnitID, Unit::SlgSkinUnitIDCoach1);
@@ -627,7 +634,7 @@ TEST_F(SkinSkillsTest, ActiveStatesCostsAndCountdowns) {
 TEST_F(SkinSkillsTest, ACooldownEndsWithoutAPush) {
   auto dialog = OpenSkills();
   ASSERT_TRUE(dialog);
-  dialog->OnClickTab(2);
+  TapChild(dialog->_tab, 2);
   Values(40, kNow - 100000 + 1);  // one second left
   dialog->OnUpdate();
   SlgChooseSkillItem* cell = SkillCell(*dialog, 0);

@@ -18,6 +18,7 @@
 #include "camp/base/SLBDialog.h"
 #include "camp/buildings/SlgBMsgBoardDialog.h"
 #include "camp/buildings/SlgBuildingHeroList.h"
+#include "camp/college/SlgBuildingWarCollegeLearningDialog.h"
 #include "camp/college/SlgBuildingWarCollegeResearchDialog.h"
 #include "camp/college/WarCollegeResearchDialogs.h"
 #include "camp/skins/SlgSkinChange.h"
@@ -253,6 +254,9 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
         [](camp::SlgBuildingHeroExchangeDialog& d) { d.Assign(0, kCamp); });
     e["SlgBuildingWarCollegeResearchDialog"] = Through<camp::SlgBuildingWarCollegeResearchDialog>(
         [](camp::SlgBuildingWarCollegeResearchDialog& d) { d.Assign(); });
+    // The skill tree of the economy label (1, Thrift first), as the research overview's label opens it.
+    e["SlgBuildingWarCollegeLearningDialog"] = Through<camp::SlgBuildingWarCollegeLearningDialog>(
+        [](camp::SlgBuildingWarCollegeLearningDialog& d) { d.Assign(1); });
     // The next level of the first skill (Thrift), as the skill bar's learn button opens it.
     e["SlgBuildingWarCollegeUpgradeDialog"] = Through<camp::SlgBuildingWarCollegeUpgradeDialog>(
         [](camp::SlgBuildingWarCollegeUpgradeDialog& d) { d.Assign(1); });
@@ -323,9 +327,11 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["MsgDialog"] = Through<ui::IMsgDialog>([](ui::IMsgDialog& d) { d.Setup("Confirm", "Spend 10 gems?", {}, {}); });
     // Camp buildings and the student, given at the open.
     for (const char* name : {"SlgUpgradeDialog", "SlgUpgradeTipDialog", "SlgMainCityDialog",
-                             "SlgBuildingCoachDialog", "SlgBuildingBeastTrainingDialog", "SlgBuildingResourceDialog"}) {
+                             "SlgBuildingBeastTrainingDialog"}) {
       e[name] = Given(kCamp);
     }
+    // The lumber yard (10301, the sawpit's main factory), as the base screen's tap on it opens it.
+    e["SlgBuildingResourceDialog"] = Given(std::int32_t{10301});
     e["SlgBuildingCivilianResidenceTipsDialog"] = Given(kHouse);
     e["PartOneStepSynthesisDialog"] = Given(std::int32_t{2});
     e["StudentDialog"] = Given(std::string(kStudent));

@@ -434,21 +434,29 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     result.ValueDelta = 150;
     agent->Get<contest::ChampBetData>().OnBetResultNotify(result);
   };
-  // The coach camps' score tips, over the teams of the three coach camps (their camp push).
-  e["SlgBuildingScoreTipsDialog"].before = [] {
-    core::GameAgentBase* agent = core::GameAgentBase::Default();
-    if (!agent) return;
-    pbproto::CampCoachListNotify teams;
-    teams.isInit = false;
-    const std::pair<std::int32_t, std::int64_t> powers[] = {{10901, 1200}, {10902, 900}, {10903, 600}};
-    for (const auto& [campId, power] : powers) {
-      pbproto::CampCoachInfo team;
-      team.CampId = campId;
-      team.Power = power;
-      teams.info.push_back(team);
-    }
-    agent->Get<camp::SlgBCoachData>().OnCampCoachLstNotify(teams);
-  };
+  // The march teams of the three coach camps (their camp push), which the login leaves out (a
+  // march team unlocks the world map's coach, and with it the housekeeper's entry): for the coach
+  // camp's screen, the building score and its tips.
+  for (const char* name : {"SlgBuildingCoachDialog", "SlgBuildingScoreDialog", "SlgBuildingScoreTipsDialog"}) {
+    e[name].before = [] {
+      core::GameAgentBase* agent = core::GameAgentBase::Default();
+      if (!agent) return;
+      pbproto::CampCoachListNotify teams;
+      teams.isInit = false;
+      const std::pair<std::int32_t, std::int64_t> powers[] = {{10901, 1200}, {10902, 900}, {10903, 600}};
+      std::int32_t index = 0;
+      for (const auto& [campId, power] : powers) {
+        pbproto::CampCoachInfo team;
+        team.CampId = campId;
+        team.Index = ++index;
+        team.Power = power;
+        teams.info.push_back(team);
+      }
+      agent->Get<camp::SlgBCoachData>().OnCampCoachLstNotify(teams);
+    };
+  }
+  // The first of the coach camps, as its building or the march-team screen's coach button opens it.
+  e["SlgBuildingCoachDialog"].args = std::int32_t{10901};
   e["SlgBuildingSubResourceDialog"] = Given(std::int32_t{10302});
   e["SlgBuildingTownGateDialog"] = Given(std::int32_t{10801});
   e["SlgBuildingWarCollegeDialog"] = Given(std::int32_t{11001});
