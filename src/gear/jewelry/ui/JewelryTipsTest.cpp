@@ -136,7 +136,7 @@ TEST_F(JewelryTipsTest, ACellsMagnifierShowsItsJewelAsARecord) {
   auto cell = std::dynamic_pointer_cast<UnitJewelry>(platform::UIPackage::CreateObject("Common", "Unit_Jewelry"));
   ASSERT_TRUE(cell);
   cell->Assign(700, "worn");
-  cell->OnClickSearch();
+  JewelryScreenBed::Tap(cell->_btnSearch);
   std::shared_ptr<JewelryDetailTip> tip;
   ASSERT_TRUE(bed_.StepUntil([&] {
     tip = ui::UIHelper::GetDialog<JewelryDetailTip>();
