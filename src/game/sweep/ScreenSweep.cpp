@@ -18,7 +18,6 @@
 #include "game/DialogRegistry.h"
 #include "game/sweep/SampleOpenArguments.h"
 #include "game/sweep/SweepStack.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -389,7 +388,6 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
         manager.Open(ui::UIHelper::GetConfig(name), sample ? sample->ArgsNow() : ui::UIDialog::Args{}));
     for (int i = 0; i < kOpenFrames && !open->IsCompleted(); ++i) co_await platform::Yield();
     std::shared_ptr<ui::UIDialog> dialog;
-    bool lookLeftScene = false;
     if (!open->IsCompleted()) {
       entry.outcome = Outcome::StillOpening;
       open->Forget();
@@ -409,20 +407,8 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
         entry.outcome = Outcome::Shown;
         entry.content = ShowsContent(*dialog);
         if (look) {
-          // A tap of the look that went to another scene and back (a line-up's fight) may end
-          // home's overlays as leaving a sample's scene does: counted, so the same rule holds.
-          auto loads = std::make_shared<int>(0);
-          const int hook = platform::SceneManager::SceneLoaded().Add(
-              [loads](platform::Scene, platform::LoadSceneMode) { ++*loads; });
           platform::Task<> looking = look(dialog);
-          try {
-            co_await std::move(looking);
-          } catch (...) {
-            platform::SceneManager::SceneLoaded().Remove(hook);
-            throw;
-          }
-          platform::SceneManager::SceneLoaded().Remove(hook);
-          lookLeftScene = *loads > 0;
+          co_await std::move(looking);
         }
       }
     }
@@ -436,7 +422,7 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
         core::Log::Error("[Sweep] " + name + ": leaving the scene it was opened in threw: " + e.what());
       }
     }
-    const bool left = (sample && sample->leave) || lookLeftScene;
+    const bool left = sample && sample->leave;
     const int closeFrames = left ? kLeaveFrames : kCloseFrames;
     // Leaving a scene may end an overlay of home's (the tutorial's ends itself outside the home
     // scene, and shows once): once nothing but home's other dialogs has stood for a while, home is
