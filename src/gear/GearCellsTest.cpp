@@ -242,7 +242,7 @@ TEST_F(GearCellsTest, ExchangeRowShowsPowerAndSendsPutOnAndTakeOff) {
   // A push replaces the record: the row keeps the piece it was given.
   bed_.Push("EquipNotify", "{\"isInit\": true, \"infoList\": []}");
   platform::EventContext tap;
-  row->exchangeBtn->onClick()->Call(tap);
+  hero::HeroCollectionScreenBed::Tap(row->exchangeBtn->Content());
   row->takeOffBtn->OnClick().Call(tap);
   bed_.Hero().WaitRequests("EquipTakeOffRequest", 1);
   auto putOn = bed_.Hero().Requests<pbproto::EquipPutOnRequest>("EquipPutOnRequest");
@@ -254,7 +254,7 @@ TEST_F(GearCellsTest, ExchangeRowShowsPowerAndSendsPutOnAndTakeOff) {
   EXPECT_EQ(takeOff[0].HeroUid, "h3");
   // Assign re-attaches the handlers instead of adding more: one more tap, one more request.
   row->Assign("h1", nullptr, 0);
-  row->exchangeBtn->onClick()->Call(tap);  // no candidate: nothing sent
+  hero::HeroCollectionScreenBed::Tap(row->exchangeBtn->Content());  // no candidate: nothing sent
   row->SetSlot(3);
   EXPECT_EQ(row->emptyDesc->Text(),
             player::UITextHelper::GetStr("EquipExSlotEmpty", player::UITextHelper::GetEquipTypeName(3)));

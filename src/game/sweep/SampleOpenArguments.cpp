@@ -213,7 +213,8 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["MillionaireAniDialog"] =
         Through<activity::MillionaireAniDialog>([](activity::MillionaireAniDialog& d) { d.Assign(1, 3); });
     // More of the seated hero's gear.
-    e["HeroGradeUpDialog"] = Through<hero::HeroGradeUpDialog>([](hero::HeroGradeUpDialog& d) { d.SetInfo(kHero); });
+    // At its grade's level cap, as the level-up row opens it (h3, level 10 of grade 0).
+    e["HeroGradeUpDialog"] = Through<hero::HeroGradeUpDialog>([](hero::HeroGradeUpDialog& d) { d.SetInfo(kCappedHero); });
     e["JewelryDetailTip"] =
         Through<hero::IJewelryDetailTip>([](hero::IJewelryDetailTip& d) { d.Assign(kJewelItem, kJewel); });
     e["GemAltarDialog"] = Through<hero::IGemAltarDialog>([](hero::IGemAltarDialog& d) { d.Assign("g1", 1, false); });

@@ -412,6 +412,8 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     if (BrowseHeroesFromH1()) d.Refresh(false);
   });
   e["GemDialog"].before = [] { BrowseHeroesFromH1(); };
+  // The star tab of the hero detail, over the same browse list: its arrows step through it.
+  e["HeroStarUpDialog"].before = [] { BrowseHeroesFromH1(); };
   // The rank entry asks for the tops of its cards right after it opens, as the home button does.
   e["RankEntryDialog"] = Through<social::RankEntryDialog>([](social::RankEntryDialog&) {
     using pbproto::RankType;

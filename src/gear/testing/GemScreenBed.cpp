@@ -23,6 +23,10 @@ GemScreenBed::GemScreenBed() {
   platform::UIPackage::AddPackageFromFile(detail_GemScreenBed::SourceDir() + "/testdata/ui/Gem.json");
   const std::vector<ui::DialogType> types = GemDialogTypes();
   for (const ui::DialogType& type : types) AddRow(type.name, type.name);
+  // The pop-ups a tap on the mask closes or skips stand over the dark mask, as in their sample rows.
+  for (const char* name : {"GemInheritResultDialog", "GemNoticeDialog", "GemReturnDialog"}) {
+    equip_.Hero().Player().Rows()[name].MaskType = 1;
+  }
   ui::UIDialogManager::Instance().RegisterAllDialog(types);
   Agent().Get<GemData>();
 }

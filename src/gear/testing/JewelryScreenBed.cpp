@@ -78,11 +78,6 @@ void JewelryScreenBed::TapItem(platform::GList* list, int index) {
   EXPECT_TRUE(item->FireClick()) << "item " << index << " took no tap";
 }
 
-void JewelryScreenBed::MakeTabs(platform::GList* list, int count) {
-  ASSERT_NE(list, nullptr);
-  list->SetNumItems(count);
-}
-
 std::shared_ptr<JewelryTestNoticeBox> JewelryScreenBed::NoticeBox() const {
   auto box = std::dynamic_pointer_cast<JewelryTestNoticeBox>(ui::UIDialogManager::Instance().GetDialog("NoticeDialog"));
   return box && box->state == ui::State::Visible ? box : nullptr;

@@ -65,8 +65,7 @@ class JewelryScreenBed {
   // `list` (the cell's select action), and the item at `index` of `list` (the list's item tap).
   static void TapJewelIcon(platform::GList* list, int index);
   static void TapItem(platform::GList* list, int index);
-  // Gives a tab list the `count` tabs that the screens' package holds (the test package lists none).
-  static void MakeTabs(platform::GList* list, int count);
+
   // The position of the jewel `uid` in `shown` (a list of JewelryInfo), -1 when absent.
   template <class Jewels>
   static int IndexOf(const Jewels& shown, std::string_view uid) {

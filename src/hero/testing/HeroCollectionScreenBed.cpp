@@ -93,6 +93,7 @@ HeroCollectionScreenBed::HeroCollectionScreenBed() {
   AddRow("HeroSelectBondDialog", "HeroSelectBondDialog");
   for (const char* name : {"HeroBagDialog1", "HeroBagMaxDialog", "HeroBagMaxtipDialog", "HeroAltarDialog",
                            "HeroAltarSuccessDialog", "HeroStarUpDialog", "HeroInfoDialog", "EquipOtherDetailDialog"}) AddRow(name, name);
+  hero_.Player().Rows()["HeroBagMaxDialog"].MaskType = 1;  // closed by a tap on the mask
   std::vector<ui::DialogType> types = HeroCollectionDialogTypes();
   types.push_back(ui::MakeDialogType<CollectionTestTips>("SystemTipDialog"));
   types.push_back(ui::MakeDialogType<CollectionTestMsgBox>("MsgDialog"));
@@ -123,6 +124,11 @@ void HeroCollectionScreenBed::AddGrowthScreens() {
                            "StarVRiseDialog", "RoleComprehendDialog", "StatsDialog", "RoleStatsDialog",
                            "PreviewDialog", "NewHeroDialog"}) {
     hero_.Player().Rows()[name].Package = {"Role", "Common"};
+  }
+  // The pop-ups a tap on the mask closes stand over the dark mask, as their rows of the sample
+  // UITemplate table have them.
+  for (const char* name : {"HeroSelectDialog", "HeroSelectDialog2", "RoleUpStarResultDialog", "RoleUpSubStarResultDialog"}) {
+    hero_.Player().Rows()[name].MaskType = 1;
   }
   ui::UIDialogManager::Instance().RegisterAllDialog(HeroGrowthDialogTypes());
   player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };

@@ -12,6 +12,7 @@
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/testing/TapMask.h"
 
 namespace hero {
 namespace {
@@ -170,7 +171,7 @@ TEST_F(HeroBagScreenTest, TheBagMaxNoticeClosesAndJumpsToBreakOrStarUp) {
   ASSERT_TRUE(bed_.StepUntil([&] { return !ui::UIHelper::GetDialog<HeroBagMaxDialog>(); }));
   notice = bed_.Open<HeroBagMaxDialog>();
   ASSERT_TRUE(notice);
-  notice->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   ASSERT_TRUE(bed_.StepUntil([&] { return !ui::UIHelper::GetDialog<HeroBagMaxDialog>(); }));
 }
 

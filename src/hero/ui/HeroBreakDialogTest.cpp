@@ -73,6 +73,14 @@ class HeroBreakDialogTest : public ::testing::Test {
     bed_.Game().ClearReceived();
     return dialog;
   }
+  // Taps the candidate cell of a list position as the finger does, scrolled into the window.
+  static void Pick(HeroBreakDialog& d, int position) {
+    ASSERT_NE(d._listHero, nullptr);
+    d._listHero->ScrollToView(position);
+    platform::GObject* cell = d._listHero->GetItemAt(position);
+    ASSERT_NE(cell, nullptr) << "position " << position;
+    HeroListScreenBed::Tap(cell);
+  }
   std::vector<std::string> Uids(const HeroBreakDialog& d) {
     std::vector<std::string> out;
     for (const auto& e : d._dataList) out.push_back(e.UID());
@@ -144,13 +152,14 @@ TEST_F(HeroBreakDialogTest, ASixteenthPickIsRefusedAndTheCountStaysAtTheMaximum)
   Bag({{"cardA", {501, 16}}});
   auto d = Open();
   ASSERT_NE(d, nullptr);
-  for (int i = 0; i < 15; ++i) d->OnClickCandidate(i);
+  for (int i = 0; i < 15; ++i) Pick(*d, i);
   EXPECT_EQ(d->_num->Text(), "15/15");
-  d->OnClickCandidate(15);
+  Pick(*d, 15);
   EXPECT_EQ(bed_.tips, std::vector<std::string>{"HeroBreakMaxDesc"});
   EXPECT_EQ(d->_selectUIDs.size(), 15u);
   EXPECT_EQ(d->_num->Text(), "15/15");
   // The list is virtual: the rendered cell of a picked position shows it picked.
+  d->_listHero->ScrollToView(3);
   auto* cell = dynamic_cast<UnitHeroBreakSelect*>(d->_listHero->GetItemAt(3));
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->_choose->SelectedIndex(), 1);
@@ -169,7 +178,7 @@ TEST_F(HeroBreakDialogTest, ThePreviewSumsTheDecomposeRowsOfThePicks) {
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(Uids(*d), (std::vector<std::string>{"cardA", "cardA", "plain", "rare"}));
   EXPECT_EQ(d->_itemcount->SelectedIndex(), 1);  // nothing picked: an empty preview
-  for (int i : {3, 2, 0, 1}) d->OnClickCandidate(i);
+  for (int i : {3, 2, 0, 1}) Pick(*d, i);
   ASSERT_EQ(d->_returnItems.size(), 2u);
   EXPECT_EQ(d->_returnItems[0].ID(), 6);
   EXPECT_EQ(d->_returnItems[0].Num(), 4);   // 3 (rare) + 1 (plain)
@@ -186,8 +195,8 @@ TEST_F(HeroBreakDialogTest, ConfirmSendsThePicksInOrderAndThePushClearsThem) {
   ASSERT_NE(d, nullptr);
   HeroListScreenBed::Tap(d->_okBtn);
   EXPECT_EQ(bed_.tips, std::vector<std::string>{"HeroBreakNotDesc"});
-  d->OnClickCandidate(2);
-  d->OnClickCandidate(0);
+  Pick(*d, 2);
+  Pick(*d, 0);
   HeroListScreenBed::Tap(d->_okBtn);
   ASSERT_TRUE(bed_.WaitSent("HeroDecomposeRequest", 1));
   EXPECT_EQ(bed_.Sent<pbproto::HeroDecomposeRequest>("HeroDecomposeRequest")[0].uidList,

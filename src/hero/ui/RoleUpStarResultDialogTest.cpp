@@ -12,6 +12,7 @@
 #include "hero/ui/UnitSkill.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/testing/TapMask.h"
 
 namespace hero {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(StarResultTest, StarLineFirstAndTheStepSkillThenTheNextStarsAfterTwoExcha
   EXPECT_EQ(d->_skill2->skillLevel->Text(), "Lv.2");
   EXPECT_TRUE(d->_arrow->Visible());
   HeroCollectionScreenBed::Tap(d->_backBtn);
-  d->OnClickMask();
+  ui::testkit::TapMask();  // the mask too, while it still shows
   EXPECT_EQ(closed, 1);  // the callback runs once
 }
 
@@ -81,7 +82,9 @@ TEST_F(StarResultTest, AStepWithoutAStarSkillHidesBothIcons) {
   d->Assgin(after_, eight, nullptr);
   EXPECT_FALSE(d->_skill1->Visible());
   EXPECT_FALSE(d->_skill2->Visible());
-  d->OnClickMask();  // no callback: simply closes
+  EXPECT_TRUE(ui::testkit::TapMask());  // no callback: simply closes
+  bed_.StepFrames(2);
+  EXPECT_NE(d->state, ui::State::Visible);
 }
 
 TEST_F(StarResultTest, TheGradeResultListsTheGradeAndLevelCapFirstAndTheUnlockedSkill) {
@@ -116,7 +119,7 @@ TEST_F(StarResultTest, TheSubStarResultNamesTheStepAndShowsItsStarSkill) {
   EXPECT_EQ(d->_name->Text(), "星晖 1");
   EXPECT_EQ(d->_skillpanel->_state->SelectedIndex(), 0);  // step (7, 1) unlocks A7
   EXPECT_EQ(d->_skillpanel->_name->Text(), "A7");
-  d->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   EXPECT_EQ(closed, 1);
 }
 

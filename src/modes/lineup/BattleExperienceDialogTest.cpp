@@ -79,12 +79,12 @@ TEST_F(BattleExperienceDialogTest, TheRosterAndTheEditorOfASeatedHero) {
   ASSERT_NE(dialog_, nullptr);
   EXPECT_EQ(IndexOf("103"), -1);
   ASSERT_GE(IndexOf("101"), 0);
-  dialog_->OnClickListHero(IndexOf("101"));
+  ModeScreensBed::TapItem(dialog_->_list, IndexOf("101"));
   ASSERT_EQ(dialog_->OperateData()->GetSeateID(std::string("101")), 1);
   bed_.Step(2);  // the seat area redraws in the next frame
   RoleLevel* cell = dialog_->Area().Cell(0);
   ASSERT_NE(cell, nullptr);
-  cell->OnClickSoldierIcon();
+  ModeScreensBed::Tap(cell->soldiersClick);
   ASSERT_NE(dialog_->_heroinfo, nullptr);
   EXPECT_TRUE(dialog_->_heroinfo->Visible());
   EXPECT_EQ(dialog_->_heroinfo->_star->Text(), "");  // at its initial star
@@ -103,7 +103,7 @@ TEST_F(BattleExperienceDialogTest, TheRosterAndTheEditorOfASeatedHero) {
   ASSERT_EQ(seated->Attributes.size(), 1u);
   EXPECT_EQ(seated->Attributes[0].Type, 1);
   EXPECT_EQ(seated->Attributes[0].Value, 500);
-  dialog_->OnClickHero("101", 1);
+  ModeScreensBed::TapSeat(dialog_->Area(), 1);
   EXPECT_EQ(dialog_->OperateData()->GetSeateID(std::string("101")), 0);
 }
 

@@ -77,7 +77,7 @@ TEST_F(ContestGroupDialogsTest, MiningShowsATabPerPlanAndBadgesAnotherPagesHero)
   EXPECT_EQ(cell->_team->SelectedIndex(), 2);
   EXPECT_EQ(cell->_itemnum2->Text(), "2");
   const bool wasSeated = dialog->OperateData()->GetSeateID(std::string("b")) != 0;
-  dialog->OnClickListHero(b);
+  ModeScreensBed::TapItem(dialog->_list, b);
   EXPECT_EQ(dialog->OperateData()->GetSeateID(std::string("b")) != 0, wasSeated);
   EXPECT_TRUE(bed_.Tips().empty());
 }
@@ -109,8 +109,8 @@ TEST_F(ContestGroupDialogsTest, ASwitchAsksOnlyAboutAChangedOrIncompleteTeamAndA
   CloseBox();
 
   // Full and changed: "LodeTeamChange", OK saves first.
-  dialog->OnClickHero("a", 1);
-  dialog->OnClickListHero(IndexOf(*dialog, "f"));
+  ModeScreensBed::TapSeat(dialog->Area(), 1);
+  ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "f"));
   ASSERT_EQ(dialog->OperateData()->GetEmptySeatID(), 0);
   dialog->_team->SetSelectedIndex(1);
   box = Box();
@@ -157,7 +157,7 @@ TEST_F(ContestGroupDialogsTest, ABabelHeroOfTheOtherTeamMovesOnlyWhenAskedAndSea
   ASSERT_NE(dialog, nullptr);
   dialog->Show(0, std::nullopt);
   EXPECT_EQ(dialog->_state->SelectedIndex(), 1);  // no floor rows: nothing to fight
-  dialog->OnClickListHero(IndexOf(*dialog, "a"));
+  ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "a"));
   auto box = Box();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->content, "BabelTowerGroupMsg");
@@ -169,7 +169,7 @@ TEST_F(ContestGroupDialogsTest, ABabelHeroOfTheOtherTeamMovesOnlyWhenAskedAndSea
   EXPECT_EQ(Saves()[0].HeroUidList, (std::vector<std::string>{"b"}));
   CloseBox();
   Plans(R"({"PlanID": 13, "HeroUidList": ["b"]})");
-  dialog->OnClickListHero(IndexOf(*dialog, "a"));
+  ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "a"));
   EXPECT_NE(dialog->OperateData()->GetSeateID(std::string("a")), 0);
   bed_.Modes().Hero().WaitRequests("PlanSaveRequest", 2);
   EXPECT_EQ(Saves().back().PlanID, 12);  // the tower's team saves a hero seated by tap
@@ -221,7 +221,7 @@ TEST_F(ContestGroupDialogsTest, TheTempleTeamIsSavedWhenTheScreenCloses) {
   EXPECT_EQ(dialog->_page->SelectedIndex(), static_cast<int>(race));
   // The water tab lists the water heroes only: a.
   ASSERT_EQ(dialog->WrapInfos().size(), 1u);
-  dialog->OnClickListHero(IndexOf(*dialog, "a"));
+  ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "a"));
   EXPECT_EQ(dialog->OperateData()->GetSeateID(std::string("a")), 1);
   ModeScreensBed::Tap(dialog->_backBtn);
   bed_.Modes().Hero().WaitRequests("PlanSaveRequest", 1);

@@ -109,8 +109,8 @@ TEST_F(GroupDialogTest, TheSeatRulesRunInOrderOnTheMainLineUp) {
   EXPECT_EQ(dialog->WrapInfos()[0].UID(), "a");
   EXPECT_EQ(dialog->_fight->Text(), "400");
   EXPECT_EQ(dialog->_totalLevel->Text(), "4");
-  dialog->OnClickListHero(IndexOf(*dialog, "f"));   // named in 103's Mutex
-  dialog->OnClickListHero(IndexOf(*dialog, "a2"));  // a second 101
+  ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "f"));   // named in 103's Mutex
+  ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "a2"));  // a second 101
   EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"HeroMutexSeatTip", "CannotSeatSameHero"}));
   // A free hero is seated through the server; the list follows its push.
   ModeScreensBed::Tap(dialog->_list->GetItemAt(IndexOf(*dialog, "e")));
@@ -119,10 +119,10 @@ TEST_F(GroupDialogTest, TheSeatRulesRunInOrderOnTheMainLineUp) {
   ASSERT_TRUE(bed_.StepUntil([&] { return dialog->HeroSeat().size() == 5; }));
   // Full: "SeatedFull" comes before the mutex tip.
   bed_.Tips().clear();
-  dialog->OnClickListHero(IndexOf(*dialog, "f"));
+  ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "f"));
   EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"SeatedFull"}));
   // A seated hero's tap opens the seat change dialog of the main line-up.
-  dialog->OnClickListHero(IndexOf(*dialog, "b"));
+  ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "b"));
   EXPECT_NE(bed_.WaitOpen("GroupChangeDialog"), nullptr);
   EXPECT_EQ(bed_.Modes().Hero().Requests<pbproto::HeroSeatSetRequest>("HeroSeatSetRequest").size(), 1u);
 }
@@ -204,7 +204,7 @@ TEST_F(GroupDialogTest, AModeLineUpUnseatsOnATapAndSwapsSeatsByDrag) {
   EXPECT_EQ(idle_->sortOrder[5], GroupOperateArea::kDragSortOrder);
   slot->EndDrag();
   // A tap on a seated hero unseats it in a mode line-up.
-  dialog->OnClickListHero(IndexOf(*dialog, "a"));
+  ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "a"));
   EXPECT_EQ(data.GetSeateID(std::string("a")), 0);
   EXPECT_EQ(data.GetEmptySeatID(), 1);
 }

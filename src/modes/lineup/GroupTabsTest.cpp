@@ -107,7 +107,7 @@ TEST_F(GroupTabsTest, TheSeatCellShowsItsHeroAndReportsTaps) {
   cell->SetInfo(nullptr, 2);
   EXPECT_EQ(cell->hide->SelectedIndex(), 1);
   EXPECT_FALSE(cell->Touchable());
-  cell->OnClicked();
+  ModeScreensBed::Tap(cell->select);
   EXPECT_TRUE(tapped.empty());
   HeroRef hero = bed_.Agent().Get<hero::HeroData>().heroList.front();
   cell->SetInfo(hero, 3);

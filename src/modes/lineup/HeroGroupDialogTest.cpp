@@ -56,17 +56,17 @@ TEST_F(HeroGroupDialogTest, TheContractComesFirstThenBondsMutexFullAndSameHero) 
   dialog->Assign(team);
   ASSERT_EQ(team->GetSortedInfos().size(), 4u);
   // f is a's contract teammate and also named in 103's Mutex: the contract decides, no tip of the mutex.
-  dialog->OnClickListHero(IndexOf(*dialog, "f"));
-  dialog->OnClickListHero(IndexOf(*dialog, "g"));
+  ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "f"));
+  ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "g"));
   EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"HeroMutexSeatTip"}));
-  dialog->OnClickListHero(IndexOf(*dialog, "a2"));
+  ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "a2"));
   EXPECT_EQ(bed_.Tips().back(), "CannotSeatSameHero");
-  dialog->OnClickListHero(IndexOf(*dialog, "e"));
+  ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "e"));
   EXPECT_EQ(team->GetSeateID(std::string("e")), 5);
   EXPECT_EQ(team->GetSeateID(std::string("f")), 0);
   bed_.Step(2);
   bed_.Tips().clear();
-  dialog->OnClickListHero(IndexOf(*dialog, "g"));
+  ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "g"));
   EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"HeroMutexSeatTip"}));
 }
 

@@ -154,7 +154,7 @@ TEST_F(ModeGroupDialogsTest, TheHeroTestClosesAtTheLimitAndKeepsItsRequiredHeroe
   EXPECT_FALSE(dialog->_help->Visible());
   ASSERT_EQ(dialog->WrapInfos().size(), 6u);
   // A required hero stays seated whether tapped in the list or in its seat.
-  dialog->OnClickListHero(0);
+  ModeScreensBed::TapItem(dialog->_list, 0);
   dialog->UpOnClickHero("101", 1);
   EXPECT_EQ(dialog->GetGroupOperateData()->GetSeateID(std::string("101")), 1);
   overTime = core::GameTime::UnixTimeSeconds() + 60;
@@ -191,7 +191,7 @@ TEST_F(ModeGroupDialogsTest, MiniGame74StartsLocallyAndNotWithoutItsLevelRow) {
   EXPECT_EQ(dialog->GetGroupOperateData()->GetSortedInfos().size(), 1u);  // the MainHero row
   for (const char* uid : {"102", "103", "104", "105"}) {
     for (std::size_t i = 0; i < dialog->WrapInfos().size(); ++i) {
-      if (dialog->WrapInfos()[i].UID() == uid) dialog->OnClickListHero(static_cast<int>(i));
+      if (dialog->WrapInfos()[i].UID() == uid) ModeScreensBed::TapItem(dialog->_list, static_cast<int>(i));
     }
     bed_.Step(1);
   }

@@ -159,7 +159,7 @@ TEST_F(SlgGroupDialogTest, TheSeatLimitIsAFifthOfTheCoachLimitAndThePaneSharesIt
   coach_.SoldierLimit = 500;
   coachChanged_ = true;
   ASSERT_TRUE(bed_.StepUntil([&] { return dialog->Area().Cell(0)->num2->Text() == "40/100"; }));
-  dialog->Area().Cell(0)->OnClickSoldierIcon();
+  ModeScreensBed::Tap(dialog->Area().Cell(0)->soldiersClick);
   EXPECT_EQ(dialog->Pane(), 3);
   EXPECT_TRUE(dialog->_mask->Visible());
   ASSERT_EQ(dialog->_soldierSumInfo.size(), 2u);
@@ -211,7 +211,7 @@ TEST_F(SlgGroupDialogTest, AnUnchangedPaneStillSendsEverySlotAndABusyOrEmptyCoac
   Plans("{\"PlanID\": 15, \"HeroUidList\": [\"a\", \"\", \"\", \"\", \"\"]}");
   auto dialog = Open(0);
   ASSERT_NE(dialog, nullptr);
-  dialog->Area().Cell(0)->OnClickSoldierIcon();
+  ModeScreensBed::Tap(dialog->Area().Cell(0)->soldiersClick);
   ModeScreensBed::Tap(dialog->_mask);
   bed_.Modes().Hero().WaitRequests("CampCoachRequest", 1);
   ASSERT_EQ(Sent().size(), 1u);
@@ -220,12 +220,12 @@ TEST_F(SlgGroupDialogTest, AnUnchangedPaneStillSendsEverySlotAndABusyOrEmptyCoac
   EXPECT_EQ(Sent()[0].Slots[0].Soldiers[1].Count, 20);
 
   ModeServices::Get().coachBusy = [](std::int32_t campId) { return campId == 10901; };
-  dialog->Area().Cell(0)->OnClickSoldierIcon();
+  ModeScreensBed::Tap(dialog->Area().Cell(0)->soldiersClick);
   EXPECT_EQ(dialog->Pane(), 0);
   EXPECT_EQ(bed_.Tips().back(), "CoachIsBusy");
   ModeServices::Get().coachBusy = nullptr;
   TeamScreenServices::Get().soldierSumInfo = nullptr;
-  dialog->Area().Cell(0)->OnClickSoldierIcon();
+  ModeScreensBed::Tap(dialog->Area().Cell(0)->soldiersClick);
   EXPECT_EQ(dialog->Pane(), 0);
   EXPECT_EQ(bed_.Tips().back(), "SlgNotSolider");
   ModeScreensBed::Tap(dialog->_readySoldiers);
@@ -241,7 +241,7 @@ TEST_F(SlgGroupDialogTest, TheTownGatePageIsReadOnly) {
   EXPECT_FALSE(dialog->Area().Cell(0)->Draggable());
   ASSERT_GT(dialog->_list->NumChildren(), 0);
   EXPECT_FALSE(dialog->_list->GetChildAt(0)->Touchable());
-  dialog->Area().Cell(0)->OnClickSoldierIcon();
+  ModeScreensBed::Tap(dialog->Area().Cell(0)->soldiersClick);
   ASSERT_EQ(dialog->Pane(), 3);
   SoldierResizeItem* row = Row(*dialog, 0);
   ASSERT_NE(row, nullptr);
@@ -250,7 +250,7 @@ TEST_F(SlgGroupDialogTest, TheTownGatePageIsReadOnly) {
   EXPECT_EQ(row->selectNum, 20);
   EXPECT_EQ(bed_.Tips().back(), "SlgGateCoachNotOper");
   // A seated hero stays seated.
-  dialog->OnClickHero("a", 1);
+  ModeScreensBed::TapSeat(dialog->Area(), 1);
   EXPECT_EQ(dialog->OperateData()->GetSeateID(std::string("a")), 1);
 }
 
@@ -317,7 +317,7 @@ TEST_F(SlgGroupDialogTest, AHeroOfAnotherMarchTeamShowsItsTeamAndMovesOnlyWhenAs
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->_team->SelectedIndex(), 2);
   EXPECT_EQ(cell->_itemnum2->Text(), "2");
-  dialog->OnClickListHero(index);
+  ModeScreensBed::TapItem(dialog->_list, index);
   auto box = std::dynamic_pointer_cast<RecordedMsgBox>(bed_.WaitOpen("MsgDialog"));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->content, "CoachPlanTowerGroupMsg");

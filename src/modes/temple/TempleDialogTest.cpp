@@ -186,10 +186,10 @@ TEST_F(TempleDialogTest, TheHubsClosedTempleOpensNothing) {
   EXPECT_EQ(hub->_temples[2]->_day, 2);
   EXPECT_EQ(hub->_temples[2]->_state->SelectedIndex(), 1);
   EXPECT_EQ(hub->_temples[4]->_level->Text(), "[color=#ffca63,#fbea78]1[/color]");
-  hub->_temples[2]->OnClick();
+  ModeScreensBed::Tap(hub->_temples[2]->Content());
   EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"TempleOpenDayClickTip"}));
   EXPECT_FALSE(bed_.IsOpen("TempleLevelDialog"));
-  hub->_temples[4]->OnClick();
+  ModeScreensBed::Tap(hub->_temples[4]->Content());
   EXPECT_NE(bed_.WaitOpen("TempleLevelDialog"), nullptr);
 }
 

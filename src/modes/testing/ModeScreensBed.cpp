@@ -12,6 +12,8 @@
 #include "modes/ModeScreens.h"
 #include "hero/ui/UnitRole.h"
 #include "modes/chapter/MainSection.h"
+#include "modes/lineup/GroupTabs.h"
+#include "modes/lineup/HeroGroupDialog.h"
 #include "modes/lineup/GroupDialogs.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
@@ -192,6 +194,26 @@ std::shared_ptr<ui::UIDialog> ModeScreensBed::WaitOpen(const std::string& name) 
 bool ModeScreensBed::IsOpen(const std::string& name) const {
   auto d = ui::UIDialogManager::Instance().GetDialog(name);
   return d && d->state == ui::State::Visible;
+}
+
+void ModeScreensBed::TapItem(platform::GList* list, int index) {
+  ASSERT_NE(list, nullptr);
+  ASSERT_GE(index, 0);
+  ASSERT_LT(index, list->NumItems());
+  list->ScrollToView(index);
+  platform::GObject* cell = list->GetItemAt(index);
+  ASSERT_NE(cell, nullptr) << "item " << index;
+  Tap(cell);
+}
+
+void ModeScreensBed::TapSeat(const HeroGroupOpeArea& area, std::int32_t seat) {
+  for (int i = 0; i < 5; ++i) {
+    RoleLevel* cell = area.Cell(i);
+    if (!cell || cell->Seat != seat) continue;
+    Tap(cell->select);
+    return;
+  }
+  ADD_FAILURE() << "no seat cell of seat " << seat;
 }
 
 void ModeScreensBed::Tap(platform::GObject* control) {

@@ -18,6 +18,7 @@
 
 #include "item/ItemCells.h"
 #include "modes/testing/ModesTestBed.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
@@ -27,6 +28,7 @@
 namespace modes {
 
 class MainSection;
+class HeroGroupOpeArea;
 
 // An item cell that writes down what it shows.
 class RecordedItemCell : public platform::GComponent, public item::IItemCell {
@@ -102,6 +104,10 @@ class ModeScreensBed {
   bool IsOpen(const std::string& name) const;
   // A player's tap on a control (a button's own click handling included).
   static void Tap(platform::GObject* control);
+  // A player's tap on a list's item: the list scrolled so the item shows, then its cell tapped.
+  static void TapItem(platform::GList* list, int index);
+  // A player's tap on the seat of a line-up's seat area: the cell standing for `seat`.
+  static void TapSeat(const HeroGroupOpeArea& area, std::int32_t seat);
   // A touch on the stage over `target` (null: an empty part).
   static void Touch(platform::GObject* target);
   static RecordedItemCell* CellOf(platform::GObject* cell) { return dynamic_cast<RecordedItemCell*>(cell); }

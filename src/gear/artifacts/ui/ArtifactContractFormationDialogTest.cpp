@@ -80,6 +80,23 @@ class ArtifactContractFormationDialogTest : public ::testing::Test {
     platform::Stage::Inst().SetTouchTarget(target->shared_from_this());
     drag.dragAgent()->EndDrag();
   }
+  // Taps a slot's captain or member cell as a finger does.
+  static void TapPosition(ArtifactContractFormationItem& row, bool captain) {
+    EquipScreenBed::Tap(captain ? row._captainRole : row._memberRole);
+  }
+  // Taps the cell of a listed hero, scrolled into the list's window.
+  static void TapHero(ArtifactContractFormationDialog& d, const std::string& uid) {
+    ASSERT_NE(d._heroList, nullptr);
+    for (std::size_t i = 0; i < d._wrapInfos.size(); ++i) {
+      if (d._wrapInfos[i].UID() != uid) continue;
+      d._heroList->ScrollToView(static_cast<int>(i));
+      platform::GObject* cell = d._heroList->GetItemAt(static_cast<int>(i));
+      ASSERT_NE(cell, nullptr) << uid;
+      EquipScreenBed::Tap(cell);
+      return;
+    }
+    ADD_FAILURE() << uid << " is not listed";
+  }
   std::vector<pbproto::ArtifactContractRequest> Sent() {
     return bed_.Requests<pbproto::ArtifactContractRequest>("ArtifactContractRequest");
   }
@@ -164,18 +181,18 @@ TEST_F(ArtifactContractFormationDialogTest, TappingTheChosenCaptainRemovesTheCon
   Slots(Slot(1, "c", "d"));
   auto d = bed_.Open<ArtifactContractFormationDialog>();
   ASSERT_TRUE(d);
-  d->OnClickPosition(*d->Row(1), true);
+  TapPosition(*d->Row(1), true);
   EXPECT_EQ(d->Row(1)->_choose->SelectedIndex(), 1);
   EXPECT_EQ(d->_curCapSelectUid, "c");
-  d->OnClickHero("c");
+  TapHero(*d, "c");
   EXPECT_TRUE(TipShown("ContractFailDoc18"));
   ASSERT_TRUE(bed_.WaitRequests("ArtifactContractRequest", 1));
   EXPECT_EQ(Sent()[0].reqType, pbproto::ArtifactContractRequestType::ArtifactContractReqSetInfo);
   EXPECT_EQ(Sent()[0].captainHeroUid(), "");
 
-  d->OnClickPosition(*d->Row(1), false);
+  TapPosition(*d->Row(1), false);
   EXPECT_EQ(d->_curFollowerSelectUid, "d");
-  d->OnClickHero("d");
+  TapHero(*d, "d");
   ASSERT_TRUE(bed_.WaitRequests("ArtifactContractRequest", 2));
   EXPECT_EQ(Sent()[1].captainHeroUid(), "c");
   EXPECT_EQ(Sent()[1].followerHeroUid(), "");

@@ -25,6 +25,7 @@
 #include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace gear {
 namespace {
@@ -222,11 +223,11 @@ TEST_F(GemDialogTest, ALevelRiseQueuesTheNoticeAndAReturnInThatFrameOpensAfterIt
   EXPECT_EQ(d_->_aniQueue[0].type, GemDialog::AniType::ANI1);
   EXPECT_EQ(d_->_aniQueue[1].type, GemDialog::AniType::ANI2);
   EXPECT_FALSE(ui::UIHelper::IsDialogVisible("GemReturnDialog"));
-  notice->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   std::shared_ptr<GemReturnDialog> ret;
   ASSERT_TRUE(bed_.StepUntil([&] { return (ret = ui::UIHelper::GetDialog<GemReturnDialog>()) && ret->_materialList; }));
   EXPECT_EQ(ret->_materialList->NumItems(), 1);
-  ret->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   EXPECT_TRUE(bed_.StepUntil([&] { return d_->_aniQueue.empty(); }));
 
   // Back drops what is still queued.

@@ -13,6 +13,7 @@
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace gear {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(GemInheritDialogTest, InheritSendsThenOpensTheResultWhenAGemLeft) {
   EXPECT_EQ(result->_role2->_level->Text(), "Lv.20");
   // The consumed gem is no candidate any more.
   for (const GemWrapInfo& g : d_->gemWrapInfos) EXPECT_NE(g.UID(), "eaten");
-  result->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   EXPECT_TRUE(bed_.StepUntil([] { return !ui::UIHelper::IsDialogVisible("GemInheritDialog") && !ResultOpen(); }));
 }
 

@@ -17,6 +17,7 @@
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace gear {
 namespace {
@@ -162,14 +163,14 @@ TEST_F(GemResultDialogsTest, MaskTapClosesTheResultAndTheInheritanceFlow) {
   auto d = bed_.Open<GemInheritResultDialog>();
   ASSERT_TRUE(d);
   ASSERT_TRUE(ui::UIHelper::IsDialogVisible("GemInheritDialog"));
-  d->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   EXPECT_TRUE(bed_.StepUntil([] {
     return !ui::UIHelper::IsDialogVisible("GemInheritResultDialog") && !ui::UIHelper::IsDialogVisible("GemInheritDialog");
   }));
 
   d = bed_.Open<GemInheritResultDialog>();
   ASSERT_TRUE(d);
-  d->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   EXPECT_TRUE(bed_.StepUntil([] { return !ui::UIHelper::IsDialogVisible("GemInheritResultDialog"); }));
 }
 
@@ -192,7 +193,7 @@ TEST_F(GemResultDialogsTest, NoticeShowsItsPageAndClosesWhenTheTransitionEnds) {
   }));
   notice = ui::UIHelper::GetDialog<GemNoticeDialog>();
   EXPECT_EQ(notice->_page->SelectedIndex(), 0);
-  notice->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   EXPECT_TRUE(bed_.StepUntil([&] { return continued == 2; }));
 }
 

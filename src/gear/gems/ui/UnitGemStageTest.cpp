@@ -159,7 +159,7 @@ TEST_F(UnitGemStageTest, StageItemsAloneNeverSendAndLowLuckAsksFirst) {
   EXPECT_EQ(sent[0].Num, 3);
 
   // Taking the items and the gem back leaves no luck.
-  for (int i = 0; i < 4; ++i) panel_->_chooseMaterial->OnBtnMinusClickedEvent();
+  for (int i = 0; i < 4; ++i) GemScreenBed::Tap(panel_->_chooseMaterial->_btnMinus);
   EXPECT_EQ(panel_->chooseStageMaterialNum, 0);
   TapGem("small");
   EXPECT_TRUE(panel_->eatGemStoneStageInfos.empty());
@@ -182,7 +182,7 @@ TEST_F(UnitGemStageTest, HighLuckSendsAtOnceAndFullLuckRefusesMore) {
   EXPECT_FLOAT_EQ(panel_->luckyPer, 0.15f + 0.46f + 1.3f);
   EXPECT_EQ(panel_->_rateText->Text(), "[color=#333333]100%[/color]");
   EXPECT_DOUBLE_EQ(panel_->_stageBar->Value(), 1.0);
-  for (int i = 0; i < 3; ++i) panel_->_chooseMaterial->OnBtnMinusClickedEvent();
+  for (int i = 0; i < 3; ++i) GemScreenBed::Tap(panel_->_chooseMaterial->_btnMinus);
   TapGem("mid");  // luck 1.3 with one gem chosen
   EXPECT_FLOAT_EQ(panel_->luckyPer, 1.3f);
   AddItems(1);

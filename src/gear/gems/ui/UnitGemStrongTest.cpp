@@ -134,7 +134,7 @@ TEST_F(UnitGemStrongTest, TheBarShowsFedExperienceUnclippedAndTheLevelReached) {
   EXPECT_EQ(sent[0].ToEatItemList[0].Num, 5);
 
   // Taking every piece back removes the item from the request.
-  for (int i = 0; i < 6; ++i) item->OnBtnMinusClickedEvent();
+  for (int i = 0; i < 6; ++i) GemScreenBed::Tap(item->_btnMinus);
   EXPECT_TRUE(panel_->eatItemExpInfos.empty());
   EXPECT_TRUE(panel_->chooseItemIndex.empty());
   EXPECT_EQ(item->chooseItemNum, 0);

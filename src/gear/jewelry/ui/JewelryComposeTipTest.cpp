@@ -88,7 +88,7 @@ TEST_F(JewelryComposeTipTest, CandidatesAreFreeBagJewelsOfComposingKindsByItemId
   EXPECT_EQ(tip->_quick->SelectedIndex(), 0);
   // Tab 1 is Item.Quality 1 + JewelryQualityOffset (2): the 701 jewels; a tab change empties the slots.
   TapCandidate(*tip, "a1");
-  Bed::MakeTabs(tip->_tabList, 6);
+  ASSERT_EQ(tip->_tabList->NumChildren(), 6);  // the package's six tabs
   Bed::TapItem(tip->_tabList, 1);
   EXPECT_EQ(Uids(tip->_infosByQuality), (std::vector<std::string>{"b1", "b2", "b3", "b4", "b5"}));
   EXPECT_TRUE(tip->_infosByComposeList.empty());

@@ -84,7 +84,7 @@ TEST_F(JewelryDecomposeTipTest, TabsListFreeBagJewelsOfTheirQualityAndSumTheYiel
   TapCandidate(*tip, "a2");
   EXPECT_EQ(tip->_infosByDecomposeList, (std::vector<std::string>{"a1", "h1", "q"}));
   // A tab whose quality nobody has: the empty page; the selection goes.
-  Bed::MakeTabs(tip->_tabList, 6);
+  ASSERT_EQ(tip->_tabList->NumChildren(), 6);  // the package's six tabs
   Bed::TapItem(tip->_tabList, 4);
   EXPECT_EQ(tip->_empty->SelectedIndex(), 1);
   EXPECT_TRUE(tip->_infosByDecomposeList.empty());

@@ -136,7 +136,7 @@ TEST_F(JewelryTipsTest, ACellsMagnifierShowsItsJewelAsARecord) {
   auto cell = std::dynamic_pointer_cast<UnitJewelry>(platform::UIPackage::CreateObject("Common", "Unit_Jewelry"));
   ASSERT_TRUE(cell);
   cell->Assign(700, "worn");
-  cell->OnClickSearch();
+  JewelryScreenBed::Tap(cell->_btnSearch);
   std::shared_ptr<JewelryDetailTip> tip;
   ASSERT_TRUE(bed_.StepUntil([&] {
     tip = ui::UIHelper::GetDialog<JewelryDetailTip>();
@@ -188,7 +188,7 @@ TEST_F(JewelryTipsTest, PreviewListsOneRowPerWholeTripleOfSkillPools) {
   EXPECT_EQ(skills->_selectId, 32);
   EXPECT_EQ(Page(skills->_state), 0);
   EXPECT_EQ(skills->_desc->Text(), "Chills");
-  Bed::MakeTabs(skills->_tabList, 6);
+  ASSERT_EQ(skills->_tabList->NumChildren(), 6);  // the package's six tabs
   Bed::TapItem(skills->_tabList, 2);
   EXPECT_EQ(skills->_selectQuality, 5);
   EXPECT_EQ(skills->_selectId, 0);
