@@ -19,6 +19,7 @@
 #include "player/UserLocalStorageHelper.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/SharedCells.h"
+#include "ui/testing/TapMask.h"
 
 namespace home {
 namespace {
@@ -200,7 +201,7 @@ TEST_F(CommunityDialogTest, TheSurveyPageShowsItsStateAndARewardListWithoutACoun
   EXPECT_EQ(claimedSubTypes_, std::vector<std::int32_t>{3});
   EXPECT_EQ(bed_.Requests<pbproto::QuestRequest>("QuestRequest")[0].questIDList, std::vector<std::int32_t>{3006});
 
-  dialog->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Dialog<CommunityDialog>("CommunityDialog"); }));
 }
 

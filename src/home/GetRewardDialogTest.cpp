@@ -10,6 +10,7 @@
 #include "player/PlayerData.h"
 #include "ui/UIHelper.h"
 #include "unlock/SysFuncHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace home {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(RewardDialogTest, TheDismissTapAnnouncesTheVipLevelRunsTheCallbackOnceFli
   auto& node = bed_.Agent().Get<item::ItemShowData>();
   node.LastShowInfos = RewardList(3);
 
-  dialog->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(dialog->IsCloseing());
   EXPECT_TRUE(node.LastShowInfos.empty());

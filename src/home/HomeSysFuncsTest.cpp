@@ -83,7 +83,7 @@ TEST_F(HomeRedDotTest, TheBuildingEntryUnlocksTheFirstBuildingOnceWithCountOne) 
   hasRecord = [](std::int32_t) { return false; };
   auto handler = unlock::SysFuncHelper::GetFuncImplt(config::SystemUnlockID::Building, 0);
   ASSERT_NE(handler, nullptr);
-  handler->OnClicked(std::string());
+  ASSERT_TRUE(HomeTestBed::TapFeature(handler));
   ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Received("BuildingRequest") == 1; }));
   const devserver::ReceivedFrame* frame = bed_.Game().ReceivedOf("BuildingRequest").at(0);
   const net::Packet packet =

@@ -202,7 +202,7 @@ TEST(HomeTabTest, TheAssistMoreEntryOpensNothingAndShowsItsText) {
   ASSERT_NE(more, nullptr);
   ASSERT_NE(dynamic_cast<AssistNavMoreSysFunc*>(more.get()), nullptr);
   HomeTestBed::Tips().clear();
-  EXPECT_TRUE(more->OnClicked({}));
+  EXPECT_TRUE(HomeTestBed::TapFeature(more));
   ASSERT_TRUE(bed.StepUntil([] { return !HomeTestBed::Tips().empty(); }));
   EXPECT_EQ(HomeTestBed::Tips(), std::vector<std::string>{"More assists soon"});
   EXPECT_EQ(login::HomeTabHelper::GetHomeTab(), SystemUnlockID::Main);

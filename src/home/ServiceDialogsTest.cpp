@@ -23,6 +23,7 @@
 #include "ui/TextDialog.h"
 #include "ui/TextDialogHelper.h"
 #include "widget/LoadingDialog.h"
+#include "ui/testing/TapMask.h"
 
 namespace home {
 namespace {
@@ -119,7 +120,7 @@ class VIPServiceDialogTest : public ::testing::Test {
     return bed_.StepUntil([&] { return host_->RequestCount("/qr/png/linux.png") >= count; });
   }
   void CloseService(const std::shared_ptr<VIPServiceDialog>& dialog) {
-    dialog->OnClickMask();
+    ASSERT_TRUE(ui::testkit::TapMask());
     ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Dialog<VIPServiceDialog>("VIPServiceDialog"); }));
   }
   std::string root_;

@@ -23,6 +23,7 @@
 #include "player/UITextHelper.h"
 #include "widget/SharedCells.h"
 #include "widget/SharedDialogs.h"
+#include "ui/testing/TapMask.h"
 
 namespace home {
 namespace {
@@ -186,7 +187,7 @@ TEST_F(SharedCellsTest, TheSpeedTipHandsItsListToItsSubWidgetAndClosesByTheMask)
   tip->Assign(&list);
   EXPECT_EQ(into, tip->_fastTip);
   EXPECT_EQ(shown, (std::vector<std::int32_t>{301, 302}));
-  tip->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Dialog<widget::CommonItemSpeedTip>("CommonItemSpeedTip"); }));
 }
 

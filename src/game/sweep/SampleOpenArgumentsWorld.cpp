@@ -213,8 +213,9 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     static const std::vector<std::int32_t> walls{kWall};
     d.Assgin(&walls);
   });
+  // The recipes of the wall's exchange, its current recipe (2) preselected as the exchange hands it.
   e["ItemSelectDialog"] =
-      Through<home::ItemSelectDialog>([](home::ItemSelectDialog& d) { d.Assign({1, 2, 3}, {}, 1, false); });
+      Through<home::ItemSelectDialog>([](home::ItemSelectDialog& d) { d.Assign({1, 2, 3}, {}, 2, false); });
   e["WallExtraGetDialog"] = Through<home::WallExtraGetDialog>([](home::WallExtraGetDialog& d) {
     d.Assign(static_cast<std::int32_t>(home::RefactorType::Wall), {kGold}, {1, 2, 3});
   });

@@ -12,6 +12,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "worldmap/world/SlgTableHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace home {
 namespace housekeeper_report_test {
@@ -62,7 +63,7 @@ TEST_F(HouseKeeperReportDialogTest, OneParagraphPerRecordAndTheMaskClearsThem) {
   bed_.Loop().StepFrames(1);
   EXPECT_EQ(d->_desc->Text(), "team 3 spent 9 won 1 Lv2 Yeti");
 
-  d->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   bed_.Loop().Settle();
   EXPECT_FALSE(Reports().GetRecords());
 }

@@ -21,6 +21,7 @@
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace home {
 namespace housekeeper_shop_choose_test {
@@ -129,7 +130,7 @@ TEST_F(HouseKeeperShopCustomDialogTest, TicksStayAcrossDiscountLevelsAndTheClose
   EXPECT_TRUE(Row(*d, 1)->_selectBtn->Selected());
   ASSERT_TRUE(Row(*d, 1)->_selectBtn->FireClick());  // unticks 11
   EXPECT_EQ(*chosen_, (std::vector<std::int32_t>{12}));
-  d->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   bed_.Loop().Settle();
   ASSERT_EQ(saved_.size(), 1u);
   EXPECT_EQ(saved_[0], (std::vector<std::int32_t>{12}));

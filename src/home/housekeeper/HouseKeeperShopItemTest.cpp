@@ -26,6 +26,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace home {
 namespace housekeeper_shop_card_test {
@@ -142,7 +143,7 @@ TEST_F(HouseKeeperShopItemTest, TheNewGoodsMarkerNeedsTheSecondCardAndGoesOnceTh
   EXPECT_EQ(dialog->_curSeasonId, 2);
   EXPECT_TRUE(dialog->_isShowNewTip);
   dialog->AddItem(10);
-  dialog->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   bed_.Loop().Settle();
   EXPECT_EQ(Stored()["HouseKeeperShop_CustomItems"], "[10]");
   EXPECT_EQ(*card->_selectItemIds, (std::vector<std::int32_t>{10}));

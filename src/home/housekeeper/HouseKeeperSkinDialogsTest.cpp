@@ -90,7 +90,7 @@ TEST_F(HouseKeeperSkinDialogsTest, TheDetailShowsTheFullStarOrStarZeroOfALimited
   EXPECT_TRUE(detail->_globalView->Visible());
   EXPECT_EQ(detail->_skinName->Text(), "Butler");
   EXPECT_EQ(detail->_bg->Url(), "bg2");
-  detail->OnClickSwitch();
+  ASSERT_TRUE(detail->_switch && detail->_switch->FireClick());
   EXPECT_EQ(detail->_skinType->SelectedIndex(), 1);
   ASSERT_TRUE(detail->_heroInfo && detail->_skinTypeInner);
   EXPECT_EQ(detail->_skinTypeInner->SelectedIndex(), 1);

@@ -94,9 +94,8 @@ class TrainingQuickDialogTest : public ::testing::Test {
     return out;
   }
   void Tap(const std::shared_ptr<widget::ButtonWithRedDot>& button) {
-    ASSERT_TRUE(button && button->onClick());
-    platform::EventContext ctx;
-    button->onClick()->Call(ctx);
+    ASSERT_TRUE(button && button->Content());
+    ASSERT_TRUE(button->Content()->FireClick());
     bed_.Loop().Settle();
   }
 

@@ -61,7 +61,7 @@ TEST_F(ChampSysFuncTest, TheMainEntryRoutesToTheScreenOfTheStage) {
     times_ = c.times;
     EntryTestScreen::Clear();
     const std::size_t tips = HomeTestBed::Tips().size();
-    const bool accepted = champ->OnClicked({});
+    const bool accepted = bed_.Tap(champ);
     if (!c.screen) {
       EXPECT_FALSE(accepted) << c.what;
       ASSERT_TRUE(bed_.StepUntil([&] { return HomeTestBed::Tips().size() > tips; })) << c.what;
@@ -131,7 +131,7 @@ TEST_F(ChampSysFuncTest, TheBattleTapAsksForTheScoreRankFirstAndItsDotAfterTheQu
   EXPECT_TRUE(battle->RDValueSelf);
 
   bed_.Home().Game().ClearReceived();
-  EXPECT_TRUE(battle->OnClicked({}));
+  EXPECT_TRUE(bed_.Tap(battle));
   ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Home().Received("RankPlayerRankRequest") == 1; }));
   const auto ranks = bed_.Shared().Requests<pbproto::RankPlayerRankRequest>("RankPlayerRankRequest");
   ASSERT_EQ(ranks.size(), 1u);
@@ -164,7 +164,7 @@ TEST_F(ChampSysFuncTest, ScheduleAndBetTapsAskForTheScheduleOnlyDuringTheRounds)
       times_.roundStartTime = c.roundStart;
       times_.champFinishedTime = c.finish;
       bed_.Home().Game().ClearReceived();
-      EXPECT_TRUE(handler->OnClicked({}));
+      EXPECT_TRUE(bed_.Tap(handler));
       bed_.StepFrames(5);
       EXPECT_EQ(bed_.Home().Received("ChampFetchScheduleInfoRequest"), c.requests) << c.roundStart - now;
       for (const auto& asked : bed_.Shared().Requests<pbproto::ChampFetchScheduleInfoRequest>("ChampFetchScheduleInfoRequest")) {
@@ -187,7 +187,7 @@ TEST_F(ChampSysFuncTest, TheRecordTapClearsTheServerFlagOnlyWhileItIsSet) {
   ASSERT_TRUE(bed_.StepUntil([&] { return records->RDValueSelf; }));
 
   bed_.Home().Game().ClearReceived();
-  EXPECT_TRUE(records->OnClicked({}));
+  EXPECT_TRUE(bed_.Tap(records));
   ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Home().Received("PlayerValueSetRequest") == 1; }));
   EXPECT_TRUE(opened);
   const auto sent = bed_.Shared().Requests<pbproto::PlayerValueSetRequest>("PlayerValueSetRequest");
@@ -200,7 +200,7 @@ TEST_F(ChampSysFuncTest, TheRecordTapClearsTheServerFlagOnlyWhileItIsSet) {
 
   // The flag already clear: nothing sent.
   bed_.Home().Game().ClearReceived();
-  EXPECT_TRUE(records->OnClicked({}));
+  EXPECT_TRUE(bed_.Tap(records));
   bed_.StepFrames(5);
   EXPECT_EQ(bed_.Home().Received("PlayerValueSetRequest"), 0);
 }

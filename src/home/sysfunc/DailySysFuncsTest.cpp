@@ -80,7 +80,7 @@ TEST(DailyEntryTest, OpeningTheBabelTowerSilencesItsFloorDotUntilTomorrow) {
   player::UserLocalStorageHelper::SetInt("BabelTowerRedPoint", 1, core::DataValidityType::Permanent);
   auto babel = bed.Loaded(SystemUnlockID::BabelTower);
   ASSERT_NE(babel, nullptr);
-  EXPECT_TRUE(babel->OnClicked({}));
+  EXPECT_TRUE(bed.Tap(babel));
   ASSERT_TRUE(bed.StepUntil([] { return EntryTestScreen::Opened("BabelTowerDialog") == 1; }));
   EXPECT_EQ(player::UserLocalStorageHelper::GetInt("BabelTowerRedPoint", -1), 0);
   EXPECT_EQ(player::UserLocalStorageHelper::GetInt("BabelTowerPassedRedPoint", -1), 1);

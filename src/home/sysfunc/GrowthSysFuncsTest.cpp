@@ -48,7 +48,7 @@ TEST(GrowthEntryTest, TheMiniGameButtonShowsTwoEffectsAndItsDotUntilTheFirstTapF
   EXPECT_TRUE(game->vfxback->Visible());
   EXPECT_TRUE(game->RDValueSelf);
 
-  EXPECT_TRUE(game->OnClicked({}));
+  EXPECT_TRUE(bed.Tap(game));
   EXPECT_FALSE(game->RDValueSelf);
   EXPECT_FALSE(game->vfxback->Visible());
   EXPECT_FALSE(game->vfxfront->Visible());
@@ -77,7 +77,7 @@ TEST(GrowthEntryTest, TheRankTapAsksForEightTopListsTheSixthTodaysTemple) {
   auto rank = bed.Loaded(SystemUnlockID::Rank);
   ASSERT_NE(rank, nullptr);
   bed.Home().Game().ClearReceived();
-  EXPECT_TRUE(rank->OnClicked({}));
+  EXPECT_TRUE(bed.Tap(rank));
   ASSERT_TRUE(bed.StepUntil([&] { return bed.Home().Received("RankTopRequest") == 1; }));
   EXPECT_EQ(EntryTestScreen::Opened("RankEntryDialog"), 1);
   const auto sent = bed.Shared().Requests<pbproto::RankTopRequest>("RankTopRequest");
@@ -176,7 +176,7 @@ TEST(GrowthEntryTest, TheLineUpDotFollowsANewHero) {
   shown.isNewRed = true;
   shown.SetDirty(item::ItemShowDataFlag::NewHero);
   ASSERT_TRUE(bed.StepUntil([&] { return group->RDValueSelf; }));
-  EXPECT_TRUE(group->OnClicked({}));
+  EXPECT_TRUE(bed.Tap(group));
   ASSERT_TRUE(bed.StepUntil([] { return !EntryTestScreen::assigned.empty(); }));
   EXPECT_EQ(EntryTestScreen::assigned.back(), (std::pair<std::string, std::int64_t>{"GroupDialog", 1}));
 }

@@ -47,8 +47,8 @@ class GlacierTest : public ::testing::Test {
 };
 
 TEST_F(GlacierTest, ATapWithoutSeasonDataAsksOnceAndOpensHalfASecondAfterARunningAnswer) {
-  EXPECT_TRUE(glacier_->OnClicked({}));
-  EXPECT_TRUE(glacier_->OnClicked({}));  // a second tap before the answer
+  EXPECT_TRUE(bed_.Tap(glacier_));
+  EXPECT_TRUE(bed_.Tap(glacier_));  // a second tap before the answer
   ASSERT_TRUE(bed_.StepUntil([&] { return Requests() == 2; }));
   EXPECT_EQ(EntryTestScreen::Opened("GlacierDialog"), 0);
   Answer(GlacierSysFunc::StateRunning);
@@ -66,7 +66,7 @@ TEST_F(GlacierTest, AnswersInOtherStatesOpenNothingAndAnEndedSeasonOffersAFreshR
   };
   for (std::int32_t answer : {GlacierSysFunc::StateEnd, GlacierSysFunc::StateNone}) {
     state_ = GlacierSysFunc::StateNone;
-    EXPECT_TRUE(glacier_->OnClicked({}));
+    EXPECT_TRUE(bed_.Tap(glacier_));
     Answer(answer);
     bed_.StepFrames(40);
     EXPECT_EQ(EntryTestScreen::Opened("GlacierDialog"), 0) << answer;
@@ -74,7 +74,7 @@ TEST_F(GlacierTest, AnswersInOtherStatesOpenNothingAndAnEndedSeasonOffersAFreshR
   // The season has ended: the message box, and its OK asks again.
   state_ = GlacierSysFunc::StateEnd;
   const int before = Requests();
-  EXPECT_TRUE(glacier_->OnClicked({}));
+  EXPECT_TRUE(bed_.Tap(glacier_));
   ASSERT_TRUE(bed_.StepUntil([] { return !EntryTestScreen::boxes.empty(); }));
   EXPECT_EQ(EntryTestScreen::boxes.back().first, "GlacierSeasonEndTitle");
   EXPECT_EQ(EntryTestScreen::boxes.back().second, "GlacierSeasonEndContent");
@@ -85,7 +85,7 @@ TEST_F(GlacierTest, AnswersInOtherStatesOpenNothingAndAnEndedSeasonOffersAFreshR
   EXPECT_TRUE(glacier_->_waitingData);
   // Running or cleared: the screen opens at once.
   state_ = GlacierSysFunc::StateClear;
-  EXPECT_TRUE(glacier_->OnClicked({}));
+  EXPECT_TRUE(bed_.Tap(glacier_));
   ASSERT_TRUE(bed_.StepUntil([] { return EntryTestScreen::Opened("GlacierDialog") == 1; }));
 }
 
@@ -102,7 +102,7 @@ TEST(ContestEntryTest, MiningAsksForItsStateOnceInAnOpenSeasonWithoutSlots) {
   ASSERT_NE(mining, nullptr);
   // No season start known: unlocked, but the tap only tells so.
   const std::size_t tips = HomeTestBed::Tips().size();
-  EXPECT_FALSE(mining->OnClicked({}));
+  EXPECT_FALSE(bed.Tap(mining));
   ASSERT_TRUE(bed.StepUntil([&] { return HomeTestBed::Tips().size() > tips; }));
   EXPECT_EQ(HomeTestBed::Tips().back(), "LodeNoOpen");
   bed.Home().Game().ClearReceived();
@@ -122,7 +122,7 @@ TEST(ContestEntryTest, MiningAsksForItsStateOnceInAnOpenSeasonWithoutSlots) {
   }
   for (const auto& sent : bed.Shared().Requests<pbproto::MiningRequest>("MiningRequest"))
     EXPECT_EQ(sent.reqType, pbproto::MiningReqType::MininReqRequest);
-  EXPECT_TRUE(mining->OnClicked({}));
+  EXPECT_TRUE(bed.Tap(mining));
   ASSERT_TRUE(bed.StepUntil([] { return EntryTestScreen::Opened("LodeDialog") == 1; }));
 }
 
@@ -140,12 +140,12 @@ TEST(ContestEntryTest, TheArenaWaitsForItsStartAndDotsTheFirstTurnsPass) {
   auto arena = bed.Loaded<ArenaSysFunc>(SystemUnlockID::Arena);
   ASSERT_NE(arena, nullptr);
   const std::size_t tips = HomeTestBed::Tips().size();
-  EXPECT_TRUE(arena->OnClicked({}));
+  EXPECT_TRUE(bed.Tap(arena));
   ASSERT_TRUE(bed.StepUntil([&] { return HomeTestBed::Tips().size() > tips; }));
   EXPECT_EQ(HomeTestBed::Tips().back(), "ArenaNotStart");
   EXPECT_EQ(EntryTestScreen::Opened("ArenaDialog"), 0);
   start = 1;
-  EXPECT_TRUE(arena->OnClicked({}));
+  EXPECT_TRUE(bed.Tap(arena));
   ASSERT_TRUE(bed.StepUntil([] { return EntryTestScreen::Opened("ArenaDialog") == 1; }));
 
   struct Case {

@@ -106,7 +106,7 @@ TEST(EntryDotTest, ThePlatformSideBarIsDottedUntilItsFirstTapAndLocksWhenAllIsCl
   ASSERT_NE(side, nullptr);
   ASSERT_TRUE(side->IsUnlock());
   EXPECT_TRUE(side->RDValueSelf) << "a new player, nothing complete";
-  EXPECT_TRUE(side->OnClicked({}));
+  EXPECT_TRUE(bed.Tap(side));
   EXPECT_FALSE(side->RDValueSelf) << "tapped once";
   struct Case {
     int first, second;

@@ -110,7 +110,7 @@ TEST(HalidomSysFuncTest, DottedUntilTheFirstUnlockedTapThenByProgressAlsoAfterAR
     ASSERT_NE(halidom, nullptr);
     ASSERT_TRUE(halidom->IsUnlock());
     EXPECT_TRUE(halidom->RDValueSelf) << "never tapped: dotted whatever the progress";
-    EXPECT_TRUE(halidom->OnClicked({}));
+    EXPECT_TRUE(bed.Tap(halidom));
     EXPECT_FALSE(halidom->RDValueSelf) << "the tap clears it at once";
     EXPECT_EQ(player::UserLocalStorageHelper::GetInt(config::ClientParameterTable::HalidomSpecialRedDot, 0), 1);
     progress = true;

@@ -120,8 +120,8 @@ TEST(ServiceSysFuncTest, CoachAndReplenishTakeTheSelectedTeamsCamp) {
     EntryTestScreen::Clear();
     replenished.clear();
     filled = 0;
-    EXPECT_EQ(coach->OnClicked({}), c.camp.has_value());
-    EXPECT_EQ(replenish->OnClicked({}), c.camp.has_value() && c.answer);
+    EXPECT_EQ(bed.Tap(coach), c.camp.has_value());
+    EXPECT_EQ(bed.Tap(replenish), c.camp.has_value() && c.answer);
     bed.StepFrames(3);
     if (!c.camp) {
       EXPECT_EQ(EntryTestScreen::Opened("SlgBuildingCoachDialog"), 0);
@@ -144,7 +144,7 @@ TEST(ServiceSysFuncTest, ThePresetTapShowsTheRampartPreset) {
   EntryTestBed bed;
   auto preset = bed.Loaded(SystemUnlockID::SlbGroupPreset);
   ASSERT_NE(preset, nullptr);
-  EXPECT_TRUE(preset->OnClicked({}));
+  EXPECT_TRUE(bed.Tap(preset));
   ASSERT_TRUE(bed.StepUntil([] { return !EntryTestScreen::assigned.empty(); }));
   EXPECT_EQ(EntryTestScreen::assigned.back(), (std::pair<std::string, std::int64_t>{"SlgGatePresetDialog", 18}));
 }

@@ -84,7 +84,7 @@ TEST_F(FirstBonusTest, TheShopTier198IsDottedUntilItsFirstTapAlsoAfterARestart) 
   ASSERT_NE(tier, nullptr);
   tier->UpdateRedPoint(true);
   EXPECT_TRUE(tier->RDValueSelf) << "never tapped, nothing to claim";
-  tier->OnClicked({});
+  bed_.Tap(tier);
   EXPECT_FALSE(tier->RDValueSelf);
   bed_.Restart();
   auto again = bed_.Loaded(SystemUnlockID::ShopFirstBonus198);
@@ -131,7 +131,7 @@ TEST(ShopEntryTest, CurrencyShopsHandNoTapAndTheGamePlayGroupFollowsItsChildren)
   ASSERT_NE(hero, nullptr);
   ASSERT_NE(group, nullptr);
   const std::size_t tips = HomeTestBed::Tips().size();
-  EXPECT_FALSE(arena->OnClicked({}));
+  EXPECT_FALSE(bed.Tap(arena));
   bed.StepFrames(3);
   EXPECT_EQ(EntryTestScreen::Opened("ShopDialog"), 0);
   EXPECT_EQ(HomeTestBed::Tips().size(), tips) << "nothing shown";

@@ -175,7 +175,7 @@ TEST(BuildingTimeRewardSysFuncTest, TheRowGatesTheLoadAndTheResearchBuildingTheL
   EXPECT_TRUE(bed.UnlockedAfterFrame(*reward));
 
   // The tap opens the training screen on its Building page.
-  EXPECT_TRUE(reward->OnClicked({}));
+  EXPECT_TRUE(bed.Tap(reward));
   ASSERT_TRUE(bed.StepUntil([] { return !EntryTestScreen::assigned.empty(); }));
   EXPECT_EQ(EntryTestScreen::assigned.back(), (std::pair<std::string, std::int64_t>{"TrainingDialog", 1}));
 }
@@ -193,7 +193,7 @@ TEST(BuildingPassCardSysFuncTest, TheTapOpensThePassOnTheBuildingPass) {
   EXPECT_TRUE(pass->RDValueSelf);
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.back(), 5);
-  EXPECT_TRUE(pass->OnClicked({}));
+  EXPECT_TRUE(bed.Tap(pass));
   ASSERT_TRUE(bed.StepUntil([] { return !EntryTestScreen::assigned.empty(); }));
   EXPECT_EQ(EntryTestScreen::assigned.back(), (std::pair<std::string, std::int64_t>{"BattlePassComponent", 5}));
 }

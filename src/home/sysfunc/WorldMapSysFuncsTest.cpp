@@ -91,7 +91,7 @@ TEST_F(WorldMapEntryTest, TheAllianceTapOpensTheClanScreenOnTheAllianceWithoutTh
   auto alliance = bed_.Loaded(SystemUnlockID::Union);
   ASSERT_NE(alliance, nullptr);
   EXPECT_FALSE(alliance->IsUnlock()) << "no alliance";
-  EXPECT_TRUE(alliance->OnClicked({}));
+  EXPECT_TRUE(bed_.Tap(alliance));
   ASSERT_TRUE(bed_.StepUntil([] { return EntryTestScreen::Opened("ClanMainV2Dialog") == 1; }));
   const auto* opening = EntryTestScreen::Last("ClanMainV2Dialog");
   ASSERT_NE(std::any_cast<bool>(&opening->args), nullptr);

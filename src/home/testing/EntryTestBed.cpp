@@ -119,6 +119,10 @@ std::shared_ptr<unlock::DefaultSysFunc> EntryTestBed::Loaded(config::SystemUnloc
   return handler;
 }
 
+bool EntryTestBed::Tap(const std::shared_ptr<unlock::DefaultSysFunc>& handler) {
+  return HomeTestBed::TapFeature(handler);
+}
+
 void EntryTestBed::SetCounter(std::int32_t type, std::int32_t subType, std::uint64_t value) {
   Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": )" + std::to_string(type) +
                                 R"(, "SubType": )" + std::to_string(subType) + R"(, "Value": )" + std::to_string(value) +

@@ -96,6 +96,10 @@ class EntryTestBed {
   std::shared_ptr<T> Loaded(config::SystemUnlockID id) {
     return std::dynamic_pointer_cast<T>(Loaded(id));
   }
+  // Taps the feature button that shows `handler` (a main-screen feature button bound to it), as the
+  // player's finger reaches it: true when the handler took the tap, so that the button's own action
+  // followed; false when it refused it or the button was not there to tap.
+  bool Tap(const std::shared_ptr<unlock::DefaultSysFunc>& handler);
   // Pushes the player counter (type, sub-type) = value and steps until it is held.
   void SetCounter(std::int32_t type, std::int32_t subType, std::uint64_t value);
   // A new play period of the same player: every handler made again, its configuration loading.

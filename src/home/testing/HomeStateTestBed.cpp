@@ -123,6 +123,7 @@ void HomeStateTestBed::UseDialogs(std::vector<ui::DialogType> types) {
     row.Package = {"HomeState"};
     row.Component = type.name;
     row.Layer = ui::DialogLayer::Popop;
+    row.MaskType = 1;  // over the stack's modal mask, whose tap reaches its mask handler
   }
   ui::UITemplateSource::SetLookup([this](std::string_view n) -> const ui::UITemplateRow* {
     auto it = rows_.find(n);

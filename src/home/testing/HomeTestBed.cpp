@@ -30,6 +30,8 @@
 #include "unlock/SysFuncHelper.h"
 #include "unlock/UnlockServices.h"
 #include "widget/MoneyResWidget.h"
+#include "platform/uitk/UIPackage.h"
+#include "unlock/DefaultSysFunc.h"
 #include "widget/SysFuncButton.h"
 
 namespace home {
@@ -168,6 +170,18 @@ HomeTestCell* HomeTestBed::CellOf(platform::GObject* cell) {
     it = cells_.emplace(component, std::make_unique<HomeTestCell>(kind)).first;
   }
   return it->second.get();
+}
+
+bool HomeTestBed::TapFeature(const std::shared_ptr<unlock::DefaultSysFunc>& handler) {
+  if (!handler) return false;
+  auto button = std::dynamic_pointer_cast<widget::SysFuncButton>(platform::UIPackage::CreateObjectFromURL("ui://Common/Btn_Main_1"));
+  if (!button) return false;
+  button->Bind(handler);
+  bool took = false;
+  button->SetClickEnable(true, [&took](widget::SysFuncButton&) { took = true; });
+  const bool tapped = button->FireClick();
+  button->Bind(nullptr);
+  return tapped && took;
 }
 
 }  // namespace home

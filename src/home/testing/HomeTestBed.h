@@ -25,6 +25,10 @@
 #include "item/ItemCells.h"
 #include "login/testing/LoginTestBed.h"
 
+namespace unlock {
+class DefaultSysFunc;
+}
+
 namespace home {
 
 // A home tab's screen (heroes, buildings, world, ...) reduced to a dialog that counts its openings.
@@ -86,6 +90,10 @@ class HomeTestBed {
   int Received(std::string_view requestName) const;
   // The recording cell behind a rendered reward cell; null for none.
   HomeTestCell* CellOf(platform::GObject* cell);
+  // Taps the feature button that shows `handler` (a main-screen feature button bound to it), as the
+  // player's finger reaches it: true when the handler took the tap, so that the button's own action
+  // followed; false when it refused it or the button was not there to tap.
+  static bool TapFeature(const std::shared_ptr<unlock::DefaultSysFunc>& handler);
   // The tips shown so far.
   static std::vector<std::string>& Tips() { return login::LoginTestTipList::texts; }
   // The chapter progress the unlock rows are tested against.

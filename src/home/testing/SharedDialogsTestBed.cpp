@@ -32,6 +32,8 @@ ui::UITemplateRow Row(const std::string& name, const std::string& component, ui:
   row.Package = {"SharedDialogs"};
   row.Component = component;
   row.Layer = layer;
+  // A pop-up lies over the stack's modal mask, whose tap reaches its mask handler.
+  if (layer == ui::DialogLayer::Popop) row.MaskType = 1;
   return row;
 }
 

@@ -13,6 +13,7 @@
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/testing/TapMask.h"
 
 namespace home {
 namespace item_select_dialog_test {
@@ -92,7 +93,7 @@ TEST_F(ItemSelectDialogTest, ClosingWithoutTheConfirmNeverCallsBack) {
   auto again = bed_.Open<ItemSelectDialog>("ItemSelectDialog");
   ASSERT_NE(again, nullptr);
   again->Assign(recipes, [&](std::int32_t) { ++calls; }, 11, false);
-  again->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   bed_.StepUntil([&] { return again->state == ui::State::Close || again->state == ui::State::None; });
   EXPECT_EQ(calls, 0);
 }

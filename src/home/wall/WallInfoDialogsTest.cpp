@@ -19,6 +19,7 @@
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "widget/RankWarp.h"
+#include "ui/testing/TapMask.h"
 
 namespace home {
 namespace wall_info_dialogs_test {
@@ -169,7 +170,7 @@ TEST_F(WallInfoDialogsTest, WithoutTheGradeRowsTheNoticeShowsNoRowsAndNoDescript
   EXPECT_EQ(tip->_list->NumItems(), 0);
   EXPECT_EQ(tip->_noDesc->SelectedIndex(), 1);
   EXPECT_EQ(tip->_desc->Text(), "");
-  tip->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   EXPECT_FALSE(bed_.Agent().Get<WallData>().SuccessTipShow);
 }
 

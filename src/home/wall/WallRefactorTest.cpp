@@ -146,7 +146,7 @@ TEST_F(WallRefactorTest, TheButtonOpensFromTheLockLevelAndMarksItsWeek) {
   button->Refresh();
   EXPECT_EQ(Page(button->_lock), 0);
   EXPECT_EQ(Page(button->_redDot), 0);
-  button->OnClick();
+  ASSERT_TRUE(button->Content()->FireClick());
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Tips().empty(); }));
   EXPECT_EQ(bed_.Tips().back(), "WallRefactorLevel");
   EXPECT_EQ(player::UserLocalStorageHelper::GetInt(config::ClientParameterTable::WallRefactorRedDot, 0), 0);
@@ -155,7 +155,7 @@ TEST_F(WallRefactorTest, TheButtonOpensFromTheLockLevelAndMarksItsWeek) {
   button->Refresh();
   EXPECT_EQ(Page(button->_lock), 1);
   EXPECT_EQ(Page(button->_redDot), 1);
-  button->OnClick();
+  ASSERT_TRUE(button->Content()->FireClick());
   EXPECT_EQ(Page(button->_redDot), 0);
   EXPECT_EQ(player::UserLocalStorageHelper::GetInt(config::ClientParameterTable::WallRefactorRedDot, 0), 1);
   // The exchange opens (the one already up takes the wall mode's recipes).
