@@ -125,6 +125,9 @@ TEST_F(NodePathScreensBootTest, TheSideButtonOpensThePreparationScreenOnTheStack
   ASSERT_TRUE(page);
   ASSERT_TRUE(bed.StepUntil([&] { return page->state == ui::State::Visible; }));
   ASSERT_TRUE(page->_btnList && page->_btnList->NumChildren() > 3);
+  // Inside the play window a first visit plays the season's story, which holds the page's taps
+  // for its time (a season parameter an earlier test of the rescue may have turned on).
+  ASSERT_TRUE(bed.StepUntil([&] { return page->_widget && page->_widget->Touchable(); }));
   ASSERT_TRUE(page->_btnList->GetChildAt(3)->FireClick());
   std::shared_ptr<activity::PrepareForTheWarDialog> prepare;
   ASSERT_TRUE(bed.StepUntil([&] {

@@ -13,6 +13,7 @@
 #include "commerce/BuyDialogs.h"
 #include "commerce/PayInfoData.h"
 #include "config/ConsumeTable.h"
+#include "config/ItemTable.h"
 #include "config/PayStoreTable.h"
 #include "config/QuestTable.h"
 #include "config/SevenDayAwardTable.h"
@@ -23,6 +24,7 @@
 #include "net/messages/activity.pb.h"
 #include "net/messages/pay.pb.h"
 #include "platform/uitk/Controller.h"
+#include "widget/ButtonWithCost.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
@@ -55,6 +57,12 @@ class Day7GoalDialogTest : public ::testing::Test {
     row.Package = {"Day7Goal"};
     row.Component = "Day7GoalDialog";
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Day7Goal.json"));
+    // The purchase box of the diamond gifts, built from its shop package over the modal mask.
+    ui::UITemplateRow& buyRow = bed_.Home().Row("BuyDialog");
+    buyRow.Package = {"Shop"};
+    buyRow.Component = "BuyDialog";
+    buyRow.MaskType = 1;
+    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Shop.json"));
     item::RecordingTipDialog::Texts().clear();
     player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nLPL,{0}/{1}\nDiscount,{0} off\n");
     player::LoadCsvText(config::QuestTable::Instance(),
@@ -85,6 +93,7 @@ class Day7GoalDialogTest : public ::testing::Test {
     config::SevenDayQuestTable::Instance().Unload();
     config::ConsumeTable::Instance().Unload();
     config::PayStoreTable::Instance().Unload();
+    config::ItemTable::Instance().Unload();
     config::SevenDayAwardTable::Instance().Unload();
     config::SystemJumpTable::Instance().Unload();
   }
@@ -182,6 +191,10 @@ TEST_F(Day7GoalDialogTest, ADiamondGiftBoughtToItsMaximumHidesBothButtons) {
 
 TEST_F(Day7GoalDialogTest, ADiamondGiftIsBoughtThroughTheBuyDialogAndThePushSellsItOut) {
   Goal(3, "4, 4");
+  // The player holds the gift's 300 diamonds and more.
+  player::LoadCsvText(config::ItemTable::Instance(),
+                      "ID,@Name,Type,Quality\nint32,string,ItemType,int32\nid,name,type,quality\n,,,\n1,Diamond,100,5\n");
+  ASSERT_TRUE(bed_.Deliver("MoneyNotify", R"({"isInit": true, "infoList": [{"MoneyID": 1, "Amount": 500}]})"));
   auto d = Open();
   ASSERT_TRUE(d);
   TapDay(*d, 2);
@@ -194,7 +207,8 @@ TEST_F(Day7GoalDialogTest, ADiamondGiftIsBoughtThroughTheBuyDialogAndThePushSell
   auto buy = std::dynamic_pointer_cast<commerce::BuyDialog>(ui::UIDialogManager::Instance().GetDialog("BuyDialog"));
   ASSERT_TRUE(buy && buy->onOkClick);
   EXPECT_TRUE(bed_.Sent<pbproto::SevenDayRequest>("SevenDayRequest").empty()) << "nothing before the confirmation";
-  buy->onOkClick();
+  ASSERT_TRUE(buy->_okBtn && buy->_okBtn->Content());
+  buy->_okBtn->Content()->FireClick();
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !d->_canBuy; }));
   const auto sent = bed_.Sent<pbproto::SevenDayRequest>("SevenDayRequest");
   ASSERT_EQ(sent.size(), 1u);

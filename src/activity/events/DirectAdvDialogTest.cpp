@@ -21,6 +21,7 @@
 #include "platform/uitk/GList.h"
 #include "widget/AdBaseDialog.h"
 #include "widget/TimeFields.h"
+#include "ui/testing/TapMask.h"
 
 namespace activity {
 namespace direct_adv_test {
@@ -33,6 +34,7 @@ class DirectAdvDialogTest : public ::testing::Test {
       ui::UITemplateRow& row = bed_.Home().Row(name);
       row.Package = {"DirectAdv"};
       row.Component = name;
+      row.MaskType = 1;  // over the modal mask, as the sample table's row has it
     }
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/DirectAdv.json"));
     player::LoadCsvText(config::SystemUnlockTable::Instance(),
@@ -76,7 +78,7 @@ TEST_F(DirectAdvDialogTest, ClosingUntickedDeletesTheEntrysDailyRecordAndTickedK
     EXPECT_EQ(d->DailyRecordName(), "DirectAdv2");
     d->_selectBtn->SetSelected(c.ticked);
     if (c.byMask) {
-      d->OnClickMask();
+      EXPECT_TRUE(ui::testkit::TapMask());
     } else {
       d->_close->FireClick();
     }
@@ -102,7 +104,7 @@ TEST_F(DirectAdvDialogTest, TheGoButtonOnlyClosesThePageAndTheTipsPageClosesOnAT
   auto tips = task.Result();
   ASSERT_TRUE(tips && tips->_list);
   EXPECT_EQ(tips->_list->NumItems(), 0) << "the code fills nothing";
-  tips->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   bed_.Loop().StepFrames(2);
   EXPECT_FALSE(IsOpen("DirectTipsDialog"));
 }

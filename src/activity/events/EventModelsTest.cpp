@@ -431,9 +431,9 @@ TEST_F(EventModelsTest, SpringSignInOpensOnTodayAndClaimsOnlyBegunDays) {
   ASSERT_EQ(page->_reward.size(), 1u);
   EXPECT_EQ(page->_reward[0].Num(), 6);
 
-  day(2)->OnClick();  // a day ahead is shown
+  day(2)->FireClick();  // a day ahead is shown
   EXPECT_EQ(page->_today, 3);
-  day(1)->OnClick();  // a claimable day is claimed; the selection stays
+  day(1)->FireClick();  // a claimable day is claimed; the selection stays
   bed_.Loop().StepUntil([&] { return day(1)->_stateValue == 0; });
   EXPECT_EQ(page->_today, 3);
   EXPECT_EQ(day(0)->_stateValue, 0);

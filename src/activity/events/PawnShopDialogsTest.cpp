@@ -27,6 +27,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace activity {
 namespace detail_PawnShopDialogsTest {
@@ -39,6 +40,8 @@ class PawnShopDialogsTest : public ::testing::Test {
   void SetUp() override {
     UseScreens(bed_, {"PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopShelfDialog", "PawnShopNewspaperDialog"},
                {"Activity1023_CarrotPawnshop"});
+    // The deal and the settlement lie over the modal mask, as the sample table's rows have them.
+    for (const char* name : {"PawnShopDealDialog", "PawnShopSettlementDialog"}) bed_.Home().Row(name).MaskType = 1;
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1023_CarrotPawnshop.json"));
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,1023,1\n");
     bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopItemTrinketTable,
@@ -114,13 +117,13 @@ TEST_F(PawnShopDialogsTest, AClosedDealOpensTheDialogOfItsKind) {
       ASSERT_TRUE(deal) << c.deal;
       EXPECT_EQ(deal->_txt->Text(), c.text);
       EXPECT_FALSE(IsOpen("PawnShopSettlementDialog"));
-      deal->OnClickMask();
+      EXPECT_TRUE(ui::testkit::TapMask());
     } else {
       auto settlement = WaitFor<PawnShopSettlementDialog>(c.opens);
       ASSERT_TRUE(settlement) << c.deal;
       EXPECT_FALSE(IsOpen("PawnShopDealDialog"));
       settlement->_canClose = true;
-      settlement->OnClickMask();
+      EXPECT_TRUE(ui::testkit::TapMask());
     }
     EXPECT_FALSE(IsOpen(c.opens));
     EXPECT_FALSE(Data().IsOpenningSell);
@@ -142,7 +145,7 @@ TEST_F(PawnShopDialogsTest, ClosingTheDealLetsTheWaitingNewspaperOpen) {
   ASSERT_TRUE(deal);
   PawnShopHelper::CheckNews();
   EXPECT_FALSE(IsOpen("PawnShopNewspaperDialog")) << "not while a deal shows";
-  deal->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   auto news = WaitFor<PawnShopNewspaperDialog>("PawnShopNewspaperDialog");
   ASSERT_TRUE(news);
   EXPECT_FALSE(Data().RecordOpenNewsDialog);
@@ -168,7 +171,7 @@ TEST_F(PawnShopDialogsTest, ASettlementWithoutAnimationClosesAfterTenSeconds) {
   auto settlement = WaitFor<PawnShopSettlementDialog>("PawnShopSettlementDialog");
   ASSERT_TRUE(settlement);
   EXPECT_FALSE(settlement->_widget->Visible());
-  settlement->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   EXPECT_TRUE(IsOpen("PawnShopSettlementDialog"));
   for (int i = 0; i < 40 && !settlement->_canClose; ++i) bed_.Loop().Player().Step(0.3);
   EXPECT_TRUE(settlement->_canClose);
@@ -187,7 +190,7 @@ TEST_F(PawnShopDialogsTest, ASettlementWithoutAnimationClosesAfterTenSeconds) {
   settlement->_state->AssignState("Worn", 2147483647);
   EXPECT_EQ(settlement->_state->_color->SelectedIndex(), 1);
 
-  settlement->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   EXPECT_FALSE(IsOpen("PawnShopSettlementDialog"));
   EXPECT_FALSE(Data().IsOpenningSell);
 }

@@ -25,6 +25,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace activity {
 namespace relic_rank_test {
@@ -42,6 +43,7 @@ class RelicRankDialogTest : public ::testing::Test {
     ui::UITemplateRow& row = bed_.Home().Row("RelicRankDialog");
     row.Package = {"RelicRank"};
     row.Component = "RelicRankDialog";
+    row.MaskType = 1;  // over the modal mask, as the sample table's row has it
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/RelicRank.json"));
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n611,611,1\n");
     Gifts("1,902,paid,2,5,\"24,3\",0\n1,901,free,1,5,\"24,1\",0\n2,903,free,1,6,\"24,2\",0\n");
@@ -105,7 +107,7 @@ TEST_F(RelicRankDialogTest, ThePageShowsOneCellPerGiftGroupAndClosesByButtonOrMa
 
   page = Open();
   ASSERT_TRUE(page);
-  page->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   bed_.Loop().StepFrames(2);
   EXPECT_FALSE(IsOpen()) << "the mask closes whatever the season row says";
 }

@@ -1,4 +1,5 @@
 #include "activity/trade/TradeDialogs.h"
+#include "ui/testing/TapMask.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,8 @@ class TradeDialogsTest : public ::testing::Test {
       row.Name = name;
       row.Package = {"Trade"};
       row.Component = std::string(name) == "TradeRoadDialog" ? "Unit_TradeValue" : name;
+      row.Layer = ui::DialogLayer::Popop;  // a popup over the modal mask, as its row in the sample table
+      row.MaskType = 1;
     }
     bed_.Items().AddDialogTypes({ui::MakeDialogType<TradeSellDialog>("TradeSellDialog"),
                                  ui::MakeDialogType<TradeSettlementDialog>("TradeSettlementDialog"),
@@ -95,7 +98,8 @@ TEST_F(TradeDialogsTest, TheSettlementShowsTheRateAndItsMaskClosesTheRoadToo) {
   ASSERT_NE(settlement, nullptr);
   EXPECT_EQ(settlement->_txtPrice->Text(), "1300([color=#78FF54]+300[/color])");
   EXPECT_EQ(settlement->_txtRate->Text(), "TradeTip2");
-  settlement->OnClickMask();
+  bed_.Settle();  // the stack lays its mask under the popup
+  EXPECT_TRUE(ui::testkit::TapMask());
   bed_.Settle();
   EXPECT_FALSE(ui::UIHelper::ContainsDialog("TradeSettlementDialog"));
   EXPECT_FALSE(ui::UIHelper::ContainsDialog("TradeRoadDialog"));

@@ -1,4 +1,5 @@
 #include "activity/trade/TradeRoadDialog.h"
+#include "ui/testing/TapMask.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,8 @@ class TradeRoadDialogTest : public ::testing::Test {
       row.Name = name;
       row.Package = {"Trade"};
       row.Component = name;
+      row.Layer = ui::DialogLayer::Popop;  // a popup over the modal mask, as its row in the sample table
+      row.MaskType = 1;
     }
     bed_.Items().AddDialogTypes({ui::MakeDialogType<TradeRoadDialog>("TradeRoadDialog"),
                                  ui::MakeDialogType<TradeSettlementDialog>("TradeSettlementDialog")});
@@ -125,7 +128,7 @@ TEST_F(TradeRoadDialogTest, DiceOfTwelveWalkTheShipAndSettleOnTheLandingRate) {
   ASSERT_TRUE(bed_.WaitSent("DiamondShipRequest", 1));
   EXPECT_EQ(bed_.Sent<pbproto::DiamondShipRequest>("DiamondShipRequest")[0].ReqType,
             pbproto::DiamondShipReqType::DiamondShipReqCheckView);
-  road->OnClickMask();  // no closing during the roll
+  EXPECT_TRUE(ui::testkit::TapMask());  // no closing during the roll
   bed_.Settle();
   EXPECT_TRUE(ui::UIHelper::ContainsDialog("TradeRoadDialog"));
   ASSERT_TRUE(bed_.Items().Loop().StepUntil([&] { return road->_isMove; }));

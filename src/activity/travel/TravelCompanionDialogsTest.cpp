@@ -1,5 +1,6 @@
 #include "player/UITextHelper.h"
 #include "activity/travel/TravelCompanionDialogs.h"
+#include "ui/testing/TapMask.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,10 @@ class TravelCompanionDialogsTest : public ::testing::Test {
       row.Name = name;
       row.Package = {"Travel"};
       row.Component = name;
+      if (std::string(name) == "TravelIntimacyDialog") {  // a popup over the modal mask, as its row in the sample table
+        row.Layer = ui::DialogLayer::Popop;
+        row.MaskType = 1;
+      }
     }
     bed_.Items().AddDialogTypes({ui::MakeDialogType<TravelSelectDialog>("TravelSelectDialog"),
                                  ui::MakeDialogType<TravelGirlsDialog>("TravelGirlsDialog"),
@@ -183,7 +188,8 @@ TEST_F(TravelCompanionDialogsTest, TheIntimacyPopupShowsTheGainAndClosesOnTheMas
   ASSERT_NE(popup, nullptr);
   popup->Assign(2, 15);
   EXPECT_EQ(popup->num->Text(), "+15");
-  popup->OnClickMask();
+  bed_.Settle();  // the stack lays its mask under the popup
+  EXPECT_TRUE(ui::testkit::TapMask());
   bed_.Settle();
   EXPECT_FALSE(ui::UIHelper::ContainsDialog("TravelIntimacyDialog"));
 }

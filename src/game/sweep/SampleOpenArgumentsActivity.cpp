@@ -10,6 +10,7 @@
 #include "activity/adventure/nodepath/SaveAQiuBuffDialogs.h"
 #include "activity/adventure/nodepath/SaveAQiuChestScreens.h"
 #include "activity/adventure/nodepath/SaveAQiuCongratulationsDialog.h"
+#include "activity/adventure/nodepath/SaveAQiuSupervalueGiftDialog.h"
 #include "activity/adventure/team/BambooSwordData.h"
 #include "activity/board/building/ActChoiSanRouteDialog.h"
 #include "activity/board/building/ChoiSanDauData.h"
@@ -279,7 +280,8 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   // page and its nodes hand the season to each.
   for (const char* name :
        {"BeatBossRewardDialog", "MonsterStrongholdDialog", "PrepareForTheWarDialog", "SavaAQiuSwitchViewDialog",
-        "SaveAQiuChooseBuffDialog", "SaveAQiuHarvestAtStrongholdDialog", "SaveAQiuRareTreasureDialog", "SaveAQiuShopDialog"}) {
+        "SaveAQiuChooseBuffDialog", "SaveAQiuHarvestAtStrongholdDialog", "SaveAQiuRareTreasureDialog", "SaveAQiuShopDialog",
+        "SaveAQiuTreasureChestDialog", "SaveAQiuDialog"}) {
     e[name] = Given(activity::ActParam(kRescueSeason));
   }
   // The line-up change of the monster screen, with no hero picked yet.
@@ -319,10 +321,14 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
         gold.Num = 50;
         d.Assign({gold}, pbproto::ItemShowType::ItemShowSaveAQiu, 7, 5400);
       });
-  // Opening three of the small boxes (box 1 of the season's box rows, paid in Gold), as the harvest
+  // Opening three of the small boxes (box 1 of the season's box rows, two gems each), as the harvest
   // page hands them over.
   e["SaveAQiuTreasureChestUseDialog"] = Through<activity::SaveAQiuTreasureChestUseDialog>(
-      [](activity::SaveAQiuTreasureChestUseDialog& d) { d.Assgin(1, "", "Small box", 3, {2001, 1}, 1001, 2, nullptr); });
+      [](activity::SaveAQiuTreasureChestUseDialog& d) { d.Assgin(1, "", "Small box", 3, {2001, 1}, 5, 2, nullptr); });
+  // The rescue's pop-up gift, as the pop-up gift check hands over the offer that arrived: the
+  // offer of the login's pop-up push ("pop4", its pay store goods gift_1).
+  e["SaveAQiuSupervalueGiftDialog"] = Through<activity::SaveAQiuSupervalueGiftDialog>(
+      [](activity::SaveAQiuSupervalueGiftDialog& d) { d.Assign(kRescueSeason, 0, "pop4"); });
   // The cooking contest's pages, of its season (28, running from the login on), as its entry opens
   // them; the result of the cuts as the kitchen page hands it over.
   for (const char* name : {"CuisineMainDialog", "StadiumDialog", "StadiumRecordsDialog", "StadiumPopupsDialog"}) {

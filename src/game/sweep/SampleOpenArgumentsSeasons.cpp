@@ -82,6 +82,9 @@ void AddSeasonsSampleArguments(SampleArgumentMap& e) {
         d.Assign(season ? season->ActivityTreasurePotTable() : nullptr);
       });
   e["TreasureBowlProbabilityFormulaDialog"].hostSeason = kPotSeason;
+  // The pot itself, of its season, as the season's entry opens it: its price item (the gem) comes
+  // from the season's parameters.
+  e["TreasureBowlDialog"] = Given(activity::ActParam(kPotSeason));
   // The spring monster's page of its season, as the season's entry opens it.
   e["NianShouDialog"] = Given(activity::ActParam(kMonsterSeason));
   // The red packets' send screens, as using the held packet in the bag opens them.

@@ -110,6 +110,8 @@ void AddTeamsSampleArguments(SampleArgumentMap& e) {
   e["BambooSwordRegionalMapDialog"].before = LeadOwnTeam;
   e["BambooSwordMyTeamDialog"] = Given(activity::ActParam(kTeamSeason));
   e["BambooSwordMyTeamDialog"].before = LeadOwnTeam;
+  // The exploration explores with the team of the team phase: its area icon's map shows the members.
+  e["BambooSwordExploreDialog"].before = LeadOwnTeam;
   // The screens of a player without a team: he has left the team of an earlier screen first.
   for (const char* name : {"BambooSwordTeamHallDialog", "BambooSwordTeamTipsDialog"}) {
     e[name] = Given(activity::ActParam(kTeamSeason));

@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::int32_t kPawnShopSeason = 401;  // the pawn shop's season (activity 401, turn 1)
 constexpr std::int32_t kTradeSeason = 402;     // the trade voyage's season (activity 402, turn 1)
-constexpr std::int32_t kTradeGoods = 120;      // the goods on board of the sample voyage
+constexpr std::int32_t kTradeGoods = 600;      // the goods on board of the sample voyage
 
 activity::PawnShopData* PawnShop() {
   core::GameAgent* agent = core::GameAgent::Default();

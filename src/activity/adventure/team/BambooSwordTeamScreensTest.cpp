@@ -226,7 +226,7 @@ TEST_F(BambooSwordTeamScreensTest, TheCaptainRemovesTheMemberOfTheRowTapped) {
   EXPECT_EQ(captain->scoreNum->Text(), "4");
   const std::string tapped = other->Member()->PlayerInfo->PlayerUid;
   // Row 0 is never proposed; row 2 is, and confirming removes that member.
-  mine->OnClickListKick(0);
+  bed_.Tap(captain->btnKick);
   EXPECT_EQ(Page(mine->_kick), 0);
   bed_.Tap(other->btnKick);
   EXPECT_EQ(Page(mine->_kick), 2);
@@ -237,7 +237,10 @@ TEST_F(BambooSwordTeamScreensTest, TheCaptainRemovesTheMemberOfTheRowTapped) {
   EXPECT_EQ(Page(mine->_kick), 0);
   EXPECT_EQ(KickedUids(), std::vector<std::string>{tapped});
   // A tap on the content withdraws a proposal.
-  mine->OnClickListKick(1);
+  auto* second = RowAt<BambooSwordTeamMemberItem>(mine->_list, 1);
+  ASSERT_TRUE(second);
+  bed_.Tap(second->btnKick);
+  EXPECT_EQ(Page(mine->_kick), 1);
   bed_.Tap(mine->_widget);
   EXPECT_EQ(Page(mine->_kick), 0);
   bed_.Tap(mine->_comKick);

@@ -29,6 +29,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace activity {
 namespace millionaire_dialogs_test {
@@ -61,6 +62,7 @@ class MillionaireDialogsTest : public ::testing::Test {
       row.Package = {"MillionaireDialogs", "MillionaireBoard", "Common"};
       // The item sources need no controls of their own here.
       row.Component = n == "ItemSourceDialog" ? "MillionaireEventDialog" : n;
+      if (n == "MillionaireEventDialog") row.MaskType = 1;  // over the modal mask, as the sample table's row has it
     }
     item::RecordingTipDialog::Texts().clear();
     player::PlayerTestBed::LoadTexts(
@@ -283,7 +285,7 @@ TEST_F(MillionaireDialogsTest, TheEventTextsByCellKindAndTrigger) {
     EXPECT_EQ(Text(dialog->text), c.text) << c.trigger;
     EXPECT_EQ(Text(dialog->title), "Event");
     core::LogCapture log;
-    dialog->OnClickMask();
+    EXPECT_TRUE(ui::testkit::TapMask());
     EXPECT_TRUE(log.Contains(platform::LogType::Log, "OnClickMask"));
     bed_.Loop().StepFrames(2);
     EXPECT_FALSE(IsOpen("MillionaireEventDialog"));

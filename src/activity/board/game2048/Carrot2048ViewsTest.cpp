@@ -2,6 +2,7 @@
 // server (testdata/server/game2048.json) over the package testdata/ui/Activity1027_Space2048.json:
 // the book's lines, the rounds of each board as a new game brings them, and the item use.
 #include "activity/board/game2048/Carrot2048Views.h"
+#include "ui/testing/TapMask.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ class Carrot2048ViewsTest : public ::testing::Test {
       ui::UITemplateRow& row = bed_.Home().Row(name);
       row.Package = {kGame2048Package};
       row.Component = name;
+      row.MaskType = 1;  // over the modal mask, as the sample table's row has it
     }
     ASSERT_TRUE(bed_.LogIn());
     bed_.Agent().Get<Carrot2048Data>();
@@ -120,7 +122,7 @@ TEST_F(Carrot2048ViewsTest, TheScoreBoardShowsTheRoundsOfTheChosenBoard) {
   board->_btn4->FireClick();
   EXPECT_EQ(board->_list->NumItems(), 0);
   EXPECT_EQ(board->_state->SelectedIndex(), 1);
-  dialog->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   bed_.Loop().StepFrames(3);
   EXPECT_FALSE(ui::UIHelper::ContainsDialog(Carrot2048ScoreBoardDialog::DialogName));
 }

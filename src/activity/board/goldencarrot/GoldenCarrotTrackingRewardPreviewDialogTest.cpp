@@ -2,6 +2,7 @@
 // testdata/ui/Activity1023_GoldenCarrotTracking.json on the activity test bed: the floors grouped
 // by nine rows from the highest down, each floor's golden-carrot and extra awards.
 #include "activity/board/goldencarrot/GoldenCarrotTrackingRewardPreviewDialog.h"
+#include "ui/testing/TapMask.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,7 @@ class GoldenCarrotTrackingRewardPreviewDialogTest : public ::testing::Test {
     ui::UITemplateRow& row = bed_.Home().Row("GoldenCarrotTrackingRewardPreviewDialog");
     row.Package = {kGoldenCarrotPackage};
     row.Component = "GoldenCarrotTrackingRewardPreviewDialog";
+    row.MaskType = 1;  // over the modal mask, as the sample table's row has it
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1023_GoldenCarrotTracking.json"));
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n81,1123,1\n82,1123,2\n83,1123,3\n");
     bed_.NestedShared(kNineFloors, &config::ActivitySeason::ActivityGoldenCarrotTable, Rows(81));
@@ -152,7 +154,7 @@ TEST_F(GoldenCarrotTrackingRewardPreviewDialogTest, EightyFiveRowsMakeATenthFloo
   ASSERT_TRUE(top);
   EXPECT_EQ(top->_awardText->Text(), "Floor 10");
   EXPECT_EQ(Cells(*top->_list), (std::vector<std::pair<int, int>>{{2002, 0}}));
-  d->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIDialogManager::Instance().GetDialog("GoldenCarrotTrackingRewardPreviewDialog"); }));
 }
 
