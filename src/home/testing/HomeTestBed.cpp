@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "commerce/MonthCardData.h"
 #include "config/ItemTable.h"
@@ -33,6 +34,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "unlock/DefaultSysFunc.h"
 #include "widget/SysFuncButton.h"
+#include "widget/testing/TapFuncButton.h"
 
 namespace home {
 
@@ -173,15 +175,9 @@ HomeTestCell* HomeTestBed::CellOf(platform::GObject* cell) {
 }
 
 bool HomeTestBed::TapFeature(const std::shared_ptr<unlock::DefaultSysFunc>& handler) {
-  if (!handler) return false;
   auto button = std::dynamic_pointer_cast<widget::SysFuncButton>(platform::UIPackage::CreateObjectFromURL("ui://Common/Btn_Main_1"));
   if (!button) return false;
-  button->Bind(handler);
-  bool took = false;
-  button->SetClickEnable(true, [&took](widget::SysFuncButton&) { took = true; });
-  const bool tapped = button->FireClick();
-  button->Bind(nullptr);
-  return tapped && took;
+  return widget::testkit::TapFuncButton(handler, std::move(button));
 }
 
 }  // namespace home

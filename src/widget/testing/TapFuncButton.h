@@ -13,10 +13,15 @@
 
 namespace widget::testkit {
 
-inline bool TapFuncButton(const std::shared_ptr<unlock::DefaultSysFunc>& handler) {
+// `button` is the feature button to tap (one a package builds, say); without one a bare
+// feature button is made.
+inline bool TapFuncButton(const std::shared_ptr<unlock::DefaultSysFunc>& handler,
+                          std::shared_ptr<SysFuncButton> button = nullptr) {
   if (!handler) return false;
-  auto button = std::make_shared<SysFuncButton>();
-  button->ConstructFromResource();
+  if (!button) {
+    button = std::make_shared<SysFuncButton>();
+    button->ConstructFromResource();
+  }
   button->Bind(handler);
   bool passed = false;
   button->SetClickEnable(true, [&passed](SysFuncButton&) { passed = true; });
