@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/ILogTarget.h"
+#include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
@@ -192,6 +193,21 @@ std::optional<std::vector<std::string>> EndedOverlays(const std::set<std::string
   return ended;
 }
 
+// Whether the scene the sweep stands in was left (another scene entered, or one loading) while a
+// screen was looked at: a tap on a replay button enters the combat scene, and home is entered again.
+struct SceneWatch {
+  bool stop = false;
+  bool left = false;
+};
+
+platform::Task<> WatchScene(std::shared_ptr<SceneWatch> watch, core::SceneType base) {
+  auto& scenes = core::ISceneHelper::Current();
+  while (!watch->stop) {
+    if (scenes.IsLoading() || scenes.GetCurSceneType() != base) watch->left = true;
+    co_await platform::Yield();
+  }
+}
+
 // Collects the Error lines while a screen of the sweep is open; added to the log once.
 class SweepErrors final : public core::ILogTarget {
  public:
@@ -324,6 +340,7 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
   }
   for (const std::string& name : names) {
     ScreenSweepEntry entry;
+    std::shared_ptr<SceneWatch> watch;
     entry.name = name;
     if (!ui::UITemplateSource::Find(name)) {
       entry.outcome = Outcome::NoRow;
@@ -407,8 +424,16 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
         entry.outcome = Outcome::Shown;
         entry.content = ShowsContent(*dialog);
         if (look) {
+          watch = std::make_shared<SceneWatch>();
+          WatchScene(watch, core::ISceneHelper::Current().GetCurSceneType()).Forget();
           platform::Task<> looking = look(dialog);
-          co_await std::move(looking);
+          try {
+            co_await std::move(looking);
+          } catch (...) {
+            watch->stop = true;
+            throw;
+          }
+          watch->stop = true;
         }
       }
     }
@@ -422,7 +447,8 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
         core::Log::Error("[Sweep] " + name + ": leaving the scene it was opened in threw: " + e.what());
       }
     }
-    const bool left = sample && sample->leave;
+    // A scene left by the sample's own leave, or by a tap of the look, may end home's overlays.
+    const bool left = (sample && sample->leave) || (watch && watch->left);
     const int closeFrames = left ? kLeaveFrames : kCloseFrames;
     // Leaving a scene may end an overlay of home's (the tutorial's ends itself outside the home
     // scene, and shows once): once nothing but home's other dialogs has stood for a while, home is
