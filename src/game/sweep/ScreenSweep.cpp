@@ -147,8 +147,17 @@ const platform::UIPackage* ComponentPackage(const ui::UIDialog& dialog) {
   return nullptr;
 }
 
+// The screens whose description leaves all they show to their package, with no control the code
+// fills (the report's thank-you page, the how-to page of the notification settings): the texts and
+// images their package authored are their content.
+bool PackageAuthored(const std::string& name) {
+  static const std::set<std::string> names{"FakeReportSucDialog", "TurnNotificationsDialog"};
+  return names.count(name) > 0;
+}
+
 bool DialogFilled(const ui::UIDialog& dialog) {
   if (!dialog.Content) return false;
+  if (PackageAuthored(dialog.dialogName)) return Filled(*dialog.Content, nullptr);
   const platform::UIPackage* pkg = ComponentPackage(dialog);
   auto item = pkg ? pkg->GetItem(dialog.Params.ComponentName) : nullptr;
   return Filled(*dialog.Content, item && !item->factory ? &item->desc : nullptr);
