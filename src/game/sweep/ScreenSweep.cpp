@@ -148,10 +148,10 @@ const platform::UIPackage* ComponentPackage(const ui::UIDialog& dialog) {
 }
 
 // The screens whose description leaves all they show to their package, with no control the code
-// fills (the report's thank-you page, the how-to page of the notification settings): the texts and
-// images their package authored are their content.
+// fills (the report form and its thank-you page, the how-to page of the notification settings):
+// the texts and images their package authored are their content.
 bool PackageAuthored(const std::string& name) {
-  static const std::set<std::string> names{"FakeReportSucDialog", "TurnNotificationsDialog"};
+  static const std::set<std::string> names{"FakeReportDialog", "FakeReportSucDialog", "TurnNotificationsDialog"};
   return names.count(name) > 0;
 }
 
