@@ -206,7 +206,7 @@ TEST_F(BuyDialogsTest, AShopCellOpensThePurchaseDialogOfItsGoods) {
     slot.tplId = c.goods;
     slot.buyCount = c.bought;
     cell->Assign(10, slot);
-    cell->OnClick();
+    ASSERT_TRUE(component->FireClick());
     bed_.Loop().StepFrames(5);
     for (const char* name : {"BuyConfirmDialog", "BuyItemDialog"}) {
       const bool open = bed_.IsOpen(name);

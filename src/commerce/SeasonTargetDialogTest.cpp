@@ -326,7 +326,10 @@ TEST_F(SeasonTargetDialogTest, TabsShowTheirCompletionAndTheChosenTabsQuests) {
   EXPECT_EQ(dialog->chooseIndex, 1);
   ASSERT_EQ(dialog->_taskList->NumItems(), 2);
   EXPECT_EQ(dynamic_cast<platform::GTextField*>(dialog->_taskList->GetChildAt(1)->AsCom()->GetChild("title"))->Text(), "Wish more");
-  dialog->OnChooseListClick(7);  // an index past the tabs, which no item taps: kept
+  // An index past the tabs, which no item taps, reaching the tab list's item event: kept.
+  platform::EventContext pastTabs;
+  pastTabs.data = 7;
+  dialog->_chooseList->OnClickItem().Call(pastTabs);
   EXPECT_EQ(dialog->chooseIndex, 1);
   // The five-axis radar in the order 10, 9, 8, 7, 11; the season number; no season pass runs.
   EXPECT_TRUE(dialog->_percentSprite->IsPolygon());

@@ -55,6 +55,15 @@ class SeasonRewardCampTest : public ::testing::Test {
                   [this](const config::IRewardCampData*, int index) { claims_.push_back(index); }, changeValue);
   }
   platform::GComponent* Box(int index) { return dynamic_cast<platform::GComponent*>(camp_->_list->GetItemAt(index)); }
+  // A tap on box `index` as the finger gives it (false when the box does not take it); an index
+  // past the boxes reaches the list's item event as one past its items would.
+  bool TapBox(int index) {
+    if (platform::GComponent* box = Box(index)) return box->FireClick();
+    platform::EventContext ctx;
+    ctx.data = index;
+    camp_->_list->OnClickItem().Call(ctx);
+    return true;
+  }
 
   bool addedPackage_ = false;
   std::shared_ptr<platform::GComponent> root_;
@@ -90,23 +99,23 @@ TEST_F(SeasonRewardCampTest, BoxesShowTheirStateAndSpreadOverTheList) {
 TEST_F(SeasonRewardCampTest, AClaimableBoxClaimsAndAClaimedOneUnfoldsAndFolds) {
   Boxes({100, 200});
   Assign(150);
-  camp_->OnClickBox(1);
+  ASSERT_TRUE(TapBox(1));
   EXPECT_EQ(claims_, std::vector<int>{1});
   EXPECT_EQ(camp_->showAwardIndex, -1);
   claimed_ = {1};
   Assign(150);
-  camp_->OnClickBox(1);
+  ASSERT_TRUE(TapBox(1));
   EXPECT_EQ(claims_.size(), 1u);
   EXPECT_EQ(camp_->showAwardIndex, 1);
   EXPECT_EQ(Box(1)->GetController("showAward")->SelectedIndex(), 1);
   EXPECT_EQ(dynamic_cast<platform::GList*>(Box(1)->GetChild("list"))->NumItems(), 1);
-  camp_->OnClickBox(1);
+  ASSERT_TRUE(TapBox(1));
   EXPECT_EQ(camp_->showAwardIndex, -1);
-  camp_->OnClickBox(2);  // below its threshold: unfolds only
+  ASSERT_TRUE(TapBox(2));  // below its threshold: unfolds only
   EXPECT_EQ(claims_.size(), 1u);
   EXPECT_EQ(camp_->showAwardIndex, 2);
-  camp_->OnClickBox(0);  // the bar's start and boxes past the list do nothing
-  camp_->OnClickBox(9);
+  EXPECT_FALSE(TapBox(0));  // the bar's start (hidden) and boxes past the list do nothing
+  TapBox(9);
   EXPECT_EQ(camp_->showAwardIndex, 2);
 }
 

@@ -22,6 +22,7 @@
 #include "quest/QuestCompleteTip.h"
 #include "quest/SystemTipDialog.h"
 #include "quest/testing/QuestTestBed.h"
+#include "ui/testing/TapMask.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -49,6 +50,8 @@ class QuestDialogsTest : public ::testing::Test {
     bed_.AddRow("MsgDialog", "MsgBox");
     bed_.AddRow("MsgWithInputDialog", "InputBox");
     bed_.AddRow("NoticeDialog", "NoticeBox");
+    // The boxes stand over the stack's mask, which a tap beside them reaches.
+    for (const char* name : {"MsgDialog", "MsgWithInputDialog", "NoticeDialog"}) bed_.Player().Rows()[name].MaskType = 1;
     bed_.AddDialogTypes({ui::MakeDialogType<SystemTipDialog>("SystemTipDialog"),
                          ui::MakeDialogType<QuestCompleteTip>("QuestCompleteTip"),
                          ui::MakeDialogType<RelicCompleteTip>("RelicCompleteTip"),
@@ -267,7 +270,7 @@ TEST_F(QuestDialogsTest, SilenceCountsDownToOneThenEnds) {
   EXPECT_EQ(cd->SelectedIndex(), 0);
   EXPECT_EQ(text->Text(), "1s");
   // A mask tap leaves the box open.
-  box->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   Frames(3, 0.02f);
   EXPECT_EQ(box->state, ui::State::Visible);
 }
@@ -300,7 +303,7 @@ TEST_F(QuestDialogsTest, InputBox) {
   EXPECT_EQ(input->Text(), "package text");
   EXPECT_EQ(Child<platform::GButton>(widget, "rightBtn")->Title(), "Save");
   EXPECT_EQ(Child<platform::GTextField>(widget, "tips")->Text(), "Up to 12 letters");
-  box->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   Frames(3, 0.02f);
   EXPECT_EQ(box->state, ui::State::Visible);
   input->Type("Knight");
@@ -343,7 +346,8 @@ TEST_F(QuestDialogsTest, NoticeBox) {
   widget = Child<platform::GComponent>(box->Content.get(), "widget");
   EXPECT_EQ(widget->GetController("showSelect")->SelectedIndex(), 0);
   EXPECT_EQ(widget->GetController("state")->SelectedIndex(), 1);
-  box->OnClickMask();
+  Frames(3, 0.02f);  // shown before the finger reaches its mask
+  ASSERT_TRUE(ui::testkit::TapMask());
   Frames(5, 0.02f);
   EXPECT_EQ(box->state, ui::State::Close);
   EXPECT_EQ(ok, 0);

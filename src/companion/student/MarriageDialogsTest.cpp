@@ -23,6 +23,7 @@
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "social/friends/FriendsData.h"
+#include "ui/testing/TapMask.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -396,10 +397,10 @@ TEST_F(MarriageDialogsTest, TwoMarriagesPushedTogetherAreAnnouncedInTurn) {
   EXPECT_EQ(d->_score->Text(), player::UITextHelper::GetFight(std::int64_t{105}));
   ASSERT_NE(d->_head2->_info, nullptr);
   EXPECT_EQ(d->_head2->_info->Uid, "b1");
-  d->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   EXPECT_EQ(d->_shownUid, "m2");
   EXPECT_EQ(d->_score->Text(), player::UITextHelper::GetFight(std::int64_t{207}));
-  d->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   bed_.Settle();
   EXPECT_FALSE(ui::UIHelper::ContainsDialog("ConnectedSuccessDialog"));
   EXPECT_TRUE(bed_.Agent().Get<StudentData>().showMarryInfo.empty());

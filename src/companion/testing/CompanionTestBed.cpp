@@ -328,6 +328,9 @@ void CompanionTestBed::AddMarriageScreens() {
     row.Name = name;
     row.Package = {"Student"};
     row.Component = name;
+    // Pop-ups over the stack's modal mask, as the sample rows have them.
+    row.Layer = ui::DialogLayer::Popop;
+    row.MaskType = 1;
   }
   items_.AddRow("PlayerInfoDialog");
   items_.AddDialogTypes({ui::MakeDialogType<ConnectedDialog>("ConnectedDialog"),

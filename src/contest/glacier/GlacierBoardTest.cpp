@@ -17,6 +17,7 @@
 #include "contest/glacier/GlacierScreens.h"
 #include "contest/testing/GlacierTestBed.h"
 #include "platform/uitk/Controller.h"
+#include "ui/testing/TapMask.h"
 #include "ui/UIDialogManager.h"
 
 namespace contest {
@@ -101,7 +102,7 @@ TEST_F(GlacierBoardTest, ADoneEventRemovesItsRowMatesWithEffectsOnceTheBoardIsOn
   EXPECT_EQ(Shown(panel).size(), 7u);
   EXPECT_TRUE(panel.playingEffects.empty());
 
-  cover->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   ASSERT_TRUE(bed_.StepUntil([&] { return panel.cellItems.size() == 5; }));
   EXPECT_EQ(Shown(panel), (std::vector<std::int32_t>{10002, 20001, 20002, 30001, 30002}));
   EXPECT_EQ(panel.rows.at(1), 1);

@@ -29,6 +29,7 @@
 #include "player/AdditionData.h"
 #include "player/testing/PlayerTestBed.h"
 #include "sdk/ADSDKHelper.h"
+#include "ui/testing/TapMask.h"
 #include "ui/UIDialogManager.h"
 
 namespace contest {
@@ -158,7 +159,7 @@ TEST_F(GlacierEventsTest, RowsAtOrBelowAreIgnoredAndAFarCellIsRefused) {
   ASSERT_TRUE(confirm);
   EXPECT_EQ(confirm->_title->Text(), "Try?");
   EXPECT_EQ(confirm->_btnConfirm->Title(), "Go");
-  confirm->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   EXPECT_TRUE(bed_.Closed(GlacierConfirmDialog::DialogName));
   bed_.StepFrames(5);
   EXPECT_TRUE(Requests().empty());
@@ -177,7 +178,7 @@ TEST_F(GlacierEventsTest, OneBuffIsTakenAtOnceAndAGiftOnlyOpens) {
   EXPECT_TRUE(bed_.Closed(GlacierBuffDialog::DialogName)) << "no list for one buff";
   EXPECT_EQ(award->_icon->Url(), "ui://b/501");
   EXPECT_TRUE(effects_.empty());
-  award->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   ASSERT_TRUE(bed_.StepUntil([&] { return !effects_.empty(); }));
   EXPECT_EQ(effects_.front().first, config::ClientParameterTable::GlacierBuffEffect);
   EXPECT_EQ(effects_.front().second, (pbproto::GlacierCellPos{1, 2}));
@@ -204,7 +205,7 @@ TEST_F(GlacierEventsTest, TheBuffChoiceRefreshesOnceByAdvertAndThenRefusesWithIt
   EXPECT_EQ(buffs->_refreshBtn->Title(), "1/1");
   EXPECT_EQ(buffs->_adState->SelectedIndex(), 2) << "an advert pays";
   EXPECT_EQ(buffs->_adTip->SelectedIndex(), 4);
-  buffs->OnClickMask();
+  ASSERT_TRUE(ui::testkit::TapMask());
   bed_.StepFrames(3);
   EXPECT_EQ(buffs->state, ui::State::Visible) << "only a choice closes it";
 

@@ -53,6 +53,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Touches.h"
 #include "player/PlayerData.h"
 #include "player/SessionPlayer.h"
 #include "player/UITextHelper.h"
@@ -66,6 +67,18 @@
 
 namespace contest {
 namespace {
+
+// A finger goes down on `target` and lifts: the stage's touch and the control's, as a screen
+// gets them. FingerTap adds the tap the lift makes on the control.
+void FingerDown(platform::GObject& target) {
+  const auto [x, y] = platform::touch::Centre(target);
+  platform::touch::Down(target, x, y);
+  platform::touch::Up(target, x, y);
+}
+void FingerTap(platform::GObject& target) {
+  FingerDown(target);
+  EXPECT_TRUE(target.FireClick());
+}
 
 // 2026-12-29 17:00:00 UTC, the server's zone being UTC in these tests.
 constexpr std::int64_t kScreenNow = 1798563600;
@@ -377,9 +390,9 @@ TEST_F(LodeScreensTest, TheMainScreensEntriesOpenTheContestsScreensAndARefreshCl
   platform::EventContext tap;
   main->_buff->Content()->OnClick().Call(tap);
   EXPECT_NE(Visible<LodeBuffDialog>(LodeBuffDialog::DialogName), nullptr);
-  main->_gift->onClick()->Call(tap);
+  ASSERT_TRUE(main->_gift->Content() && main->_gift->Content()->FireClick());
   EXPECT_NE(Visible<LodeCashDialog>(LodeCashDialog::DialogName), nullptr);
-  main->_group->onClick()->Call(tap);
+  ASSERT_TRUE(main->_group->Content() && main->_group->Content()->FireClick());
   EXPECT_NE(Visible<LodeTeamDialog>(LodeTeamDialog::DialogName), nullptr);
   main->Refresh();
   bed_.StepFrames(3);
@@ -481,12 +494,13 @@ TEST_F(LodeScreensTest, TheOwnPitsButtonRecallsAndTheInfoPopupClosesOnTheNextTap
   EXPECT_EQ(fight->_me->_check->SelectedIndex(), 2);
 
   platform::EventContext tap;
-  fight->_infoBtn->OnClick().Call(tap);
-  fight->OnClickedMask();  // the stage sees the same tap
+  // The finger goes down on the info button (the stage sees the touch first) and its tap opens
+  // the popup; the next touch anywhere, a frame later, closes it.
+  FingerTap(*fight->_infoBtn);
   EXPECT_EQ(fight->_info->SelectedIndex(), 1);
   EXPECT_EQ(Text(fight->_num1), "0%");
   bed_.StepFrames(1);
-  fight->OnClickedMask();
+  FingerDown(*fight->Content);
   EXPECT_EQ(fight->_info->SelectedIndex(), 0);
 
   fight->_fight->OnClick().Call(tap);

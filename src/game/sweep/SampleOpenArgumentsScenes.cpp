@@ -202,6 +202,10 @@ void AddSceneSampleArguments(SampleArgumentMap& e) {
         for (const auto& member : *members) players.push_back(&member);
         d.Assign(std::move(players), members);
       });
+  // The first-occupation report (its mail entry written with the mailbox's), opened over the map:
+  // its castle, the map's castle 11, is known once the map is up, and its position link moves there.
+  e["SlgMailFirstOccupyDialog"].host = "SlgWorldDialog";
+  e["SlgMailFirstOccupyDialog"].scene = WorldUp;
   // The castle's repair, from its detail panel.
   e["SlgRepairDialog"] = InTheWorld<worldmap::ISlgRepairDialogView>(
       [](worldmap::ISlgRepairDialogView& v, worldmap::ISlgWorld&) { v.Assign(CastleDetail()); });

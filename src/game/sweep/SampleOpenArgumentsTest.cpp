@@ -182,7 +182,8 @@ TEST(SampleOpenArgumentsTest, AScreenOfALiveSceneWaitsForItsSceneAndIsLeftAloneB
     const char* host;
   } cases[] = {{"SlgTileDetailDialog", "SlgWorldDialog"}, {"SlgMigrateListDialog", "SlgWorldDialog"},
                {"SlgCoachOperationDialog", "SlgWorldDialog"}, {"SlgOtherSoldierListDialog", "SlgWorldDialog"},
-               {"SlgAssitantDialog", "SlgWorldDialog"}, {"AutoBattleDialog", ""}, {"GameOverDamageDialog", ""}};
+               {"SlgAssitantDialog", "SlgWorldDialog"}, {"SlgMailFirstOccupyDialog", "SlgWorldDialog"},
+               {"AutoBattleDialog", ""}, {"GameOverDamageDialog", ""}};
   for (const auto& c : cases) {
     const auto sample = SampleOpenArguments::Find(c.name);
     ASSERT_TRUE(sample) << c.name;

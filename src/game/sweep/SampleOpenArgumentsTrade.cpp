@@ -188,6 +188,9 @@ void AddTradeSampleArguments(SampleArgumentMap& e) {
   // The betting round's pop-up, as the pop-up entry shows it after the schedule push that opened a
   // pairing for bets once the qualifier is over.
   e["ChampGuessADDialog"].before = DeliverBetRound;
+  // The betting screen, as the pop-up's go button or the contest's betting tab opens it over that
+  // pairing (no bet placed yet).
+  e["ChampGuessDialog"].before = DeliverBetRound;
 
   // The hero reset of the seated hero on its level page, as the hero detail's reset button opens
   // it: the uid whose return lists the dialog asks the server for is set before the open.

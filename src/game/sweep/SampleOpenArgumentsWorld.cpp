@@ -236,6 +236,8 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   // pits and the player's own pit 0, as the contest's mine cell and pit cell open them.
   e["PitDialog"] = Through<contest::PitDialog>([](contest::PitDialog& d) { d.Assgin(3, 1); });
   e["LodeFightDialog"] = Through<contest::LodeFightDialog>([](contest::LodeFightDialog& d) { d.Assgin(3, 1, 0); });
+  // Opened from the contest's screen, whose open asked for the pits the fight screen reads.
+  e["LodeFightDialog"].host = "LodeDialog";
   // The mining contest's rankings and their rewards, the players' and the clans' pages, as the
   // contest's screen opens them.
   e["ClanBossRankDialog"] = Through<clan::IRankPagesDialog>([](clan::IRankPagesDialog& d) {

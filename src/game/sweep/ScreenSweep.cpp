@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/ILogTarget.h"
+#include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
@@ -146,8 +147,17 @@ const platform::UIPackage* ComponentPackage(const ui::UIDialog& dialog) {
   return nullptr;
 }
 
+// The screens whose description leaves all they show to their package, with no control the code
+// fills (the report form and its thank-you page, the how-to page of the notification settings):
+// the texts and images their package authored are their content.
+bool PackageAuthored(const std::string& name) {
+  static const std::set<std::string> names{"FakeReportDialog", "FakeReportSucDialog", "TurnNotificationsDialog"};
+  return names.count(name) > 0;
+}
+
 bool DialogFilled(const ui::UIDialog& dialog) {
   if (!dialog.Content) return false;
+  if (PackageAuthored(dialog.dialogName)) return Filled(*dialog.Content, nullptr);
   const platform::UIPackage* pkg = ComponentPackage(dialog);
   auto item = pkg ? pkg->GetItem(dialog.Params.ComponentName) : nullptr;
   return Filled(*dialog.Content, item && !item->factory ? &item->desc : nullptr);
@@ -190,6 +200,21 @@ std::optional<std::vector<std::string>> EndedOverlays(const std::set<std::string
     ended.push_back(name);
   }
   return ended;
+}
+
+// Whether the scene the sweep stands in was left (another scene entered, or one loading) while a
+// screen was looked at: a tap on a replay button enters the combat scene, and home is entered again.
+struct SceneWatch {
+  bool stop = false;
+  bool left = false;
+};
+
+platform::Task<> WatchScene(std::shared_ptr<SceneWatch> watch, core::SceneType base) {
+  auto& scenes = core::ISceneHelper::Current();
+  while (!watch->stop) {
+    if (scenes.IsLoading() || scenes.GetCurSceneType() != base) watch->left = true;
+    co_await platform::Yield();
+  }
 }
 
 // Collects the Error lines while a screen of the sweep is open; added to the log once.
@@ -324,6 +349,7 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
   }
   for (const std::string& name : names) {
     ScreenSweepEntry entry;
+    std::shared_ptr<SceneWatch> watch;
     entry.name = name;
     if (!ui::UITemplateSource::Find(name)) {
       entry.outcome = Outcome::NoRow;
@@ -407,8 +433,16 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
         entry.outcome = Outcome::Shown;
         entry.content = ShowsContent(*dialog);
         if (look) {
+          watch = std::make_shared<SceneWatch>();
+          WatchScene(watch, core::ISceneHelper::Current().GetCurSceneType()).Forget();
           platform::Task<> looking = look(dialog);
-          co_await std::move(looking);
+          try {
+            co_await std::move(looking);
+          } catch (...) {
+            watch->stop = true;
+            throw;
+          }
+          watch->stop = true;
         }
       }
     }
@@ -422,7 +456,8 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
         core::Log::Error("[Sweep] " + name + ": leaving the scene it was opened in threw: " + e.what());
       }
     }
-    const bool left = sample && sample->leave;
+    // A scene left by the sample's own leave, or by a tap of the look, may end home's overlays.
+    const bool left = (sample && sample->leave) || (watch && watch->left);
     const int closeFrames = left ? kLeaveFrames : kCloseFrames;
     // Leaving a scene may end an overlay of home's (the tutorial's ends itself outside the home
     // scene, and shows once): once nothing but home's other dialogs has stood for a while, home is

@@ -61,7 +61,8 @@ class ScreenSweep {
   // tap sweep taps its controls there); a home dialog is not handed to it.
   using Look = std::function<platform::Task<>(std::shared_ptr<ui::UIDialog>)>;
   static platform::Task<ScreenSweepReport> Run(std::vector<std::string> names, int frames = 5, Look look = {});
-  // A filled list, or a text or image set by code, anywhere in the dialog's content or its widgets'.
+  // A filled list, or a text or image set by code, anywhere in the dialog's content or its widgets';
+  // for a screen whose description leaves all it shows to its package, a text or image of it.
   static bool ShowsContent(const ui::UIDialog& dialog);
   // The names of the dialogs on the stack now, masks and closing ones left out.
   static std::set<std::string> StackNames();

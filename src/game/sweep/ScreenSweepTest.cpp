@@ -136,6 +136,40 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
   platform::UIPackage::RemoveAllPackages();
 }
 
+// A screen whose description leaves all it shows to its package (the report's thank-you page) shows
+// content with its package's own text; another screen of the same component does not, and the
+// thank-you page without a text shows nothing.
+TEST(ScreenSweepTest, APackageAuthoredScreenShowsItsPackagesOwnText) {
+  platform::TestPlayer player;
+  platform::UIPackage::RemoveAllPackages();
+  auto pkg = platform::UIPackage::AddPackage("SweepAuthored");
+  platform::ObjectDesc page;
+  page.children = {SweepChild("closeBtn", "button"), SweepChild("desc", "text", "Thank you")};
+  pkg->AddComponentDesc("Page", page);
+  platform::ObjectDesc bare;
+  bare.children = {SweepChild("closeBtn", "button")};
+  pkg->AddComponentDesc("Bare", bare);
+  const struct {
+    const char* name;
+    const char* component;
+    bool content;
+  } cases[] = {{"FakeReportSucDialog", "Page", true}, {"SomeOtherDialog", "Page", false}, {"FakeReportSucDialog", "Bare", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " on " + c.component);
+    auto dialog = std::make_shared<ui::UIDialog>();
+    dialog->dialogName = c.name;
+    dialog->Params.ComponentName = c.component;
+    dialog->Params.PackageName = {"SweepAuthored"};
+    dialog->AddPackage(pkg);
+    auto shown = std::dynamic_pointer_cast<platform::GComponent>(pkg->CreateObject(c.component));
+    ASSERT_NE(shown, nullptr);
+    dialog->SetUIReady(shown);
+    EXPECT_EQ(ScreenSweep::ShowsContent(*dialog), c.content);
+    dialog->ReleasePackages();
+  }
+  platform::UIPackage::RemoveAllPackages();
+}
+
 // The look reads the package's descriptions: a typed part of the screen (a game board that fills
 // static lists as it is made) is never made a second time by it.
 TEST(ScreenSweepTest, TheLookMakesNoSecondCopyOfTheScreensTypedParts) {

@@ -163,7 +163,7 @@ TEST_F(CombatRecordDialogTest, AChampionshipRoundHeadOpensTheProfileInTheChampio
   CombatRecordItemView* row = Row(*dialog, 0);
   ASSERT_TRUE(row && row->_head);
   EXPECT_EQ(row->_state->SelectedIndex(), 1);  // Bob won
-  row->OnClickHead();
+  ASSERT_TRUE(row->_head->FireClick());
   ASSERT_TRUE(bed_.Loop().StepUntil([&] {
     return !bed_.Sent<pbproto::PlayerDetailInfoRequest>("PlayerDetailInfoRequest").empty();
   }));

@@ -21,6 +21,7 @@
 #include "quest/testing/GuideTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "widget/SysFuncButton.h"
 
 namespace quest {
 namespace {
@@ -216,9 +217,13 @@ TEST_F(MasterDialogTest, TheRowTitleFormatsTheAttributeNameIntoTheTitleText) {
 TEST_F(MasterDialogTest, TheCampMasterEntryOpensTheCampVariantOnTheCampMaster) {
   // The entry opens the screen by name, through the class the quest module registers for it.
   ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlbMasterDialog>("SlbMasterDialog")});
-  home::MasterSlgCampLevelSysFunc entry;
-  entry.Assign(config::SystemUnlockTable::Instance().Get(config::SystemUnlockID::MasterSlgCampLevel));
-  ASSERT_TRUE(entry.OnClicked({}));
+  // Its feature button, bound to the entry, is what the player taps.
+  auto entry = std::make_shared<home::MasterSlgCampLevelSysFunc>();
+  entry->Assign(config::SystemUnlockTable::Instance().Get(config::SystemUnlockID::MasterSlgCampLevel));
+  auto button = std::make_shared<widget::SysFuncButton>();
+  button->ConstructFromResource();
+  button->Bind(entry);
+  ASSERT_TRUE(button->FireClick());
   auto camp = bed_.Home().Dialog<SlbMasterDialog>("SlbMasterDialog");
   ASSERT_TRUE(bed_.StepUntil([&] {
     camp = bed_.Home().Dialog<SlbMasterDialog>("SlbMasterDialog");

@@ -158,7 +158,7 @@ TEST_F(ChapterQuestTest, TheMainTaskTipClaimsHidesOnceClaimedAndStartsItsTutoria
   bed_.Push("QuestNotify", R"({"isInit": false, "infoList": [{"QuestID": 1, "State": 3, "Progress": 5}]})");
   tip->Show();
   EXPECT_EQ(tip->_state->SelectedIndex(), 1);
-  tip->OnTap();
+  ASSERT_TRUE(com->FireClick());
   ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Home().Received("QuestRequest") == 1; }));
 
   // Claimed: hidden, and a later push leaves it hidden until the main screen shows it again.
@@ -180,7 +180,7 @@ TEST_F(ChapterQuestTest, TheMainTaskTipClaimsHidesOnceClaimedAndStartsItsTutoria
   tip->Show();
   ASSERT_EQ(tip->_id, 2);
   GuideUIHelper::ResetGuide();
-  tip->OnTap();
+  ASSERT_TRUE(com->FireClick());
   EXPECT_EQ(guide.curGuideGroup, 0);
   bed_.StepFrames(3);
   EXPECT_EQ(bed_.Home().Received("QuestRequest"), 1);
@@ -190,7 +190,7 @@ TEST_F(ChapterQuestTest, TheMainTaskTipClaimsHidesOnceClaimedAndStartsItsTutoria
   tip->Show();
   ASSERT_EQ(tip->_id, 3);
   EXPECT_EQ(guide.curGuideGroup, 0);
-  tip->OnTap();
+  ASSERT_TRUE(com->FireClick());
   EXPECT_EQ(guide.curGuideGroup, 2);
 }
 

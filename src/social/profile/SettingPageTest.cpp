@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/PlatformFlag.h"
 #include "config/SystemUnlockTable.h"
 #include "core/SettingHelper.h"
 #include "data/params/SocialProfile.h"
@@ -9,6 +10,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "social/profile/AccountDialogs.h"
 #include "social/profile/SettingPage.h"
+#include "social/testing/SocialScreenKit.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "view/audio/AudioHelper.h"
@@ -140,9 +142,21 @@ TEST_F(SettingPageTest, ServiceButtonsCopyTipAndOpen) {
   std::string clip;
   ui::ClipboardHelper::GetBuffer([&](const std::string& text) { clip = text; });
   EXPECT_EQ(clip, config::ClientParameterTable::WechatOfficialAccount);
-  page->OnClickOtherBtn(BT::Notification);  // answered only with a tip
-  page->OnClickOtherBtn(BT::CDK);
+  Tap(page->otherBtns[1]);  // gift code
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::ContainsDialog("CodeDialog"); }));
+
+  // On a platform that keeps the notification button, its tap is answered only with a tip.
+  const auto savedNotice = config::ClientParameterTable::SettingOfNoticePlatformFlag;
+  config::ClientParameterTable::SettingOfNoticePlatformFlag = {static_cast<std::int32_t>(config::PlatformFlag::All)};
+  auto withNotice = Build();
+  config::ClientParameterTable::SettingOfNoticePlatformFlag = savedNotice;
+  ASSERT_EQ(withNotice->otherKinds[2], BT::Notification);
+  ui::UIHelper::CloseDialog("CodeDialog", true);
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<screen_kit::TipRecorder>("SystemTipDialog")});
+  screen_kit::TipRecorder::texts.clear();
+  Tap(withNotice->otherBtns[2]);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return screen_kit::TipRecorder::Shown("Soon"); }));
+  EXPECT_FALSE(ui::UIHelper::ContainsDialog("CodeDialog"));
 }
 
 }  // namespace
