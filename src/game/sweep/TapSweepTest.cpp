@@ -103,7 +103,8 @@ class HoldFixture : public GestureFixture {
 };
 
 // Taps whose only effect is where things stand or how they are drawn: a piece moved, a tile grown,
-// the focus put into an input; one tap does nothing while a wheel turns by itself beside it.
+// the focus put into an input; a tap that changes a text beside a countdown that ticks by itself;
+// one tap does nothing while a wheel turns and the countdown ticks beside it.
 class LayoutFixture : public GestureFixture {
  public:
   ~LayoutFixture() override {
@@ -120,13 +121,17 @@ class LayoutFixture : public GestureFixture {
     auto* tile = Add<platform::GObject>("tile", 200);
     auto* input = Add<platform::GTextInput>("input", 300);
     std::weak_ptr<platform::GObject> wheel = Add<platform::GObject>("wheel", 400)->weak_from_this();
+    std::weak_ptr<platform::GObject> clock = Add<platform::GTextField>("clock", 900)->weak_from_this();
     Button("hop", 500, [piece] { piece->SetXY(piece->X() + 40, piece->Y()); });
     Button("grow", 600, [tile] { tile->SetScale(1.1f, 1.1f); });
     Button("type", 700, [input] { input->FocusIn(); });
+    Button("tell", 1000, [this] { shown->SetText("told"); });
     Button("idle", 800, [] {});
     spin = platform::GTween::To(0, 100000, 1000);
-    spin->OnUpdate([wheel](platform::Vector2 v) {
+    spin->OnUpdate([wheel, clock](platform::Vector2 v) {
       if (auto o = wheel.lock()) o->SetXY(400 + v.x, 400);
+      // A countdown: its text changes every frame, whatever is tapped.
+      if (auto o = clock.lock()) static_cast<platform::GTextField&>(*o).SetText(std::to_string(100000 - static_cast<int>(v.x * 10)));
     });
   }
   std::shared_ptr<platform::GTweener> spin;
@@ -240,7 +245,8 @@ TEST_F(TapGestureTest, DragsAndHoldsGoThroughTheFingerAndAreJudgedAsTaps) {
   EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Taps] held TapHoldFixture/star: changed the screen"));
 }
 
-// A move, a scale or the focus is a change the tap made; what moves by itself is not.
+// A move, a scale, the focus or a text is a change the tap made; what moves or changes by itself
+// is not.
 TEST_F(TapGestureTest, TapsThatOnlyMoveScaleOrFocusAreChangesAndSelfMovingObjectsAreNot) {
   const TapSweepReport report = Sweep({"TapLayoutFixture"});
   ASSERT_EQ(report.screens.size(), 1u);
@@ -250,6 +256,7 @@ TEST_F(TapGestureTest, TapsThatOnlyMoveScaleOrFocusAreChangesAndSelfMovingObject
       {"hop", TapSweepTap::Did::Changed},
       {"grow", TapSweepTap::Did::Changed},
       {"type", TapSweepTap::Did::Changed},
+      {"tell", TapSweepTap::Did::Changed},
       {"idle", TapSweepTap::Did::Nothing},
   };
   for (const auto& [control, did] : cases) {
