@@ -783,6 +783,22 @@ std::vector<std::string> TapSweepReport::Summary(const std::set<std::string>& di
   return lines;
 }
 
+std::vector<std::string> TapSweepReport::Stale(const std::set<std::string>& displayOnly) const {
+  std::vector<std::string> out;
+  for (const std::string& line : displayOnly) {
+    const std::size_t slash = line.find('/');
+    if (slash == std::string::npos) continue;
+    const std::string name = line.substr(0, slash), control = line.substr(slash + 1);
+    for (const auto& s : screens) {
+      if (s.name != name) continue;
+      const bool met = std::any_of(s.taps.begin(), s.taps.end(), [&](const TapSweepTap& t) { return t.control == control; }) ||
+                       std::find(s.unreached.begin(), s.unreached.end(), control) != s.unreached.end();
+      if (!met) out.push_back(line);
+    }
+  }
+  return out;
+}
+
 platform::Task<TapSweepReport> TapSweep::Run(std::vector<std::string> names, int frames) {
   using namespace detail_TapSweep;
   // A close button's close ends in the stack a few frames after the tap (the dialog's own close

@@ -311,6 +311,10 @@ TEST(TapSweepReportTest, TheReachNamesEveryIdleTapThatIsNotListed) {
                       "nothing unlisted, 0 hidden when their turn came; 0 of the controls dragged, 0 held"),
             lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "[Taps] did nothing, not listed display-only: S/frame"), lines.end());
+  // A listed line is stale when its screen was swept and its control never met there, tapped or
+  // found hidden; a line of a screen this run did not sweep is not judged.
+  report.screens[0].unreached = {"tab2"};
+  EXPECT_EQ(report.Stale({"S/icon", "S/tab2", "S/renamed", "T/other"}), std::vector<std::string>{"S/renamed"});
 }
 
 }  // namespace
