@@ -288,9 +288,11 @@ void ShownOf(const platform::GObject& o, const platform::ObjectDesc* place, cons
   if (const auto* loader = dynamic_cast<const platform::GLoader*>(&o)) v += loader->Url();
   const auto* com = dynamic_cast<const platform::GComponent*>(&o);
   const platform::ObjectDesc* desc = com ? DescOf(o, place) : nullptr;
+  // Each controller's page on its own ("path=name"), so that a state that flips by itself (a
+  // blinking look) leaves the component's other controllers (its tab's page) in the compare.
   if (desc) {
     for (const auto& [name, pages] : desc->controllers)
-      if (const platform::Controller* c = com->GetController(name)) v += name + "=" + std::to_string(c->SelectedIndex());
+      if (const platform::Controller* c = com->GetController(name)) out[path + "=" + name] = std::to_string(c->SelectedIndex());
   }
   out[path] = std::move(v);
   if (com) {
@@ -637,6 +639,9 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
              !moved.empty()) {
     tap.did = Did::Changed;
     tap.detail = "moved " + moved;
+  } else if (std::string self = ShownChanged(shownBefore, ShownOf(*now), {}); !self.empty()) {
+    // Named for whoever settles the control: what changed was changing by itself before the tap.
+    tap.detail = "(" + self + " changes by itself)";
   }
   if (tap.did == Did::Opened || tap.did == Did::Tip) tap.openedShown = openedShown;
   if (tap.did != Did::Request && !sent.empty()) tap.detail += (tap.detail.empty() ? "" : "; ") + std::string("sent ") + Join(sent);
