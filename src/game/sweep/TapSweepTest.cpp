@@ -21,6 +21,8 @@
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/LongPressGesture.h"
 #include "platform/uitk/SwipeGesture.h"
+#include "platform/uitk/UIPackage.h"
+#include "platform/uitk/Controller.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
@@ -103,8 +105,9 @@ class HoldFixture : public GestureFixture {
 };
 
 // Taps whose only effect is where things stand or how they are drawn: a piece moved, a tile grown,
-// the focus put into an input; a tap that changes a text beside a countdown that ticks by itself;
-// one tap does nothing while a wheel turns and the countdown ticks beside it.
+// the focus put into an input; a tap that changes a text beside a countdown that ticks by itself,
+// one that turns a panel's page while its other controller blinks by itself; one tap does nothing
+// while a wheel turns, the countdown ticks and the controller blinks beside it.
 class LayoutFixture : public GestureFixture {
  public:
   ~LayoutFixture() override {
@@ -127,9 +130,19 @@ class LayoutFixture : public GestureFixture {
     Button("type", 700, [input] { input->FocusIn(); });
     Button("tell", 1000, [this] { shown->SetText("told"); });
     Button("idle", 800, [] {});
+    // A panel of its package with two controllers: one blinking by itself, the other its page.
+    std::shared_ptr<platform::GObject> made = platform::UIPackage::CreateObject("TapSweepFixture", "Panel");
+    platform::GComponent* panel = made ? made->AsCom() : nullptr;
+    if (panel) Content->AddChild(made);
+    std::weak_ptr<platform::GObject> blinking = panel ? panel->weak_from_this() : std::weak_ptr<platform::GObject>();
+    Button("turn", 1100, [panel] {
+      if (platform::Controller* page = panel ? panel->GetController("page") : nullptr) page->SetSelectedIndex(1);
+    });
     spin = platform::GTween::To(0, 100000, 1000);
-    spin->OnUpdate([wheel, clock](platform::Vector2 v) {
+    spin->OnUpdate([wheel, clock, blinking](platform::Vector2 v) {
       if (auto o = wheel.lock()) o->SetXY(400 + v.x, 400);
+      if (auto o = blinking.lock())
+        if (platform::Controller* blink = o->AsCom()->GetController("blink")) blink->SetSelectedIndex(1 - blink->SelectedIndex());
       // A countdown: its text changes every frame, whatever is tapped.
       if (auto o = clock.lock()) static_cast<platform::GTextField&>(*o).SetText(std::to_string(100000 - static_cast<int>(v.x * 10)));
     });
@@ -178,10 +191,17 @@ class TapGestureTest : public TapSweepTest {
       if (name == BootTestBed::LoginRow().Name) return &BootTestBed::LoginRow();
       return GameStartup::FindUITemplate(name);
     });
+    platform::ObjectDesc panel;
+    panel.controllers = {{"blink", {"on", "off"}}, {"page", {"first", "second"}}};
+    platform::UIPackage::AddPackage("TapSweepFixture")->AddComponentDesc("Panel", panel);
     ui::UIDialogManager::Instance().RegisterAllDialog(
         {ui::MakeDialogType<DragFixture>("TapDragFixture"), ui::MakeDialogType<HoldFixture>("TapHoldFixture"),
          ui::MakeDialogType<LayoutFixture>("TapLayoutFixture"), ui::MakeDialogType<OpenerFixture>("TapOpenerFixture"),
          ui::MakeDialogType<FrameFixture>("TapFrameFixture"), ui::MakeDialogType<PageFixture>("TapPageFixture")});
+  }
+  void TearDown() override {
+    platform::UIPackage::RemovePackage("TapSweepFixture");
+    TapSweepTest::TearDown();
   }
   std::map<std::string, ui::UITemplateRow> rows;
 };
@@ -257,6 +277,7 @@ TEST_F(TapGestureTest, TapsThatOnlyMoveScaleOrFocusAreChangesAndSelfMovingObject
       {"grow", TapSweepTap::Did::Changed},
       {"type", TapSweepTap::Did::Changed},
       {"tell", TapSweepTap::Did::Changed},
+      {"turn", TapSweepTap::Did::Changed},  // the page, beside a controller that blinks by itself
       {"idle", TapSweepTap::Did::Nothing},
   };
   for (const auto& [control, did] : cases) {
