@@ -55,6 +55,8 @@ class CommendationRewardTest : public MapScreenTest {
              ui::MakeDialogType<SlgCommendationDistributeDialog>("SlgCommendationDistributeDialog"),
              ui::MakeDialogType<SlgCommendationOperateDialog>("SlgCommendationOperateDialog"),
              ui::MakeDialogType<SlgCommendationRecordDialog>("SlgCommendationRecordDialog")});
+    // The distribution lies over the modal mask, as its row of the game's data has it.
+    AddRow("SlgCommendationDistributeDialog", "SlgCommendation", "SlgCommendationDistributeDialog").MaskType = 1;
     self_ = bed_.Agent().Get<player::PlayerData>().info.playerUid;
     ASSERT_FALSE(self_.empty());
     bed_.Push("SlgCentralCastleRewardNotify1",
