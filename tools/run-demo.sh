@@ -42,6 +42,7 @@
 #   tools/run-demo.sh build/dev views        the taps whose screens are filled through their views
 #   tools/run-demo.sh build/dev --taps I/N   the tap sweep of shard I of N:
 #                                            every control of each screen tapped (game::TapSweep)
+# With TAPS_STRICT=1 the taps fail on a control whose tap did nothing unlisted and on any fault.
 # With TAP_SHARDS=N (default 4; 0 leaves the taps out),
 # after the tour make run taps every control of every registered screen in N shards side
 # by side ( build/dev/taps-I/client.log, what each tap did in build/dev/tap-report.txt)
@@ -136,11 +137,45 @@ run_taps() {
   run_client "$build/taps-${part%/*}" --taps "$part" --taps-display-only "$display_only" "${only[@]}" --frames 2000000 "$@"
 }
 
+# Strict taps (TAPS_STRICT=1; off by default): a tap run fails on every control whose tap did
+# nothing and that docs/wiring.md does not list display-only, on every fault of a tap ("[Taps] fault
+# of") and on every Error line logged outside a tap. Prints one line for each of those in the logs
+# $@ (nothing when there is none); the listed lines naming a control the sweep never met are
+# printed as warnings, which fail nothing.
+taps_unsettled() {
+  grep -h '\[Taps\] listed display-only, never met by the sweep: ' "$@" | sed 's/.*\[Taps\] /run-demo: Warn: /' >&2 || true
+  grep -h -E '\[Taps\] (did nothing, not listed display-only: |fault of |error line outside a tap: )' "$@" |
+    sed 's/.*\[Taps\] //' |
+    awk '/^did nothing, not listed display-only: / {
+           sub(/^did nothing, not listed display-only: /, "")
+           if ($0 == "(none)") next
+           n = split($0, names, ", ")
+           for (i = 1; i <= n; i++) print "did nothing, not listed display-only: " names[i]
+           next
+         }
+         { print }' || true
+}
+
+# With TAPS_STRICT=1, fails (status 1) when the logs $@ name an unsettled control or a fault.
+taps_strict() {
+  [ "${TAPS_STRICT:-0}" = 1 ] || { taps_unsettled "$@" >/dev/null; return 0; }
+  local lines
+  lines=$(taps_unsettled "$@")
+  [ -z "$lines" ] && return 0
+  echo "$lines" | sed 's/^/run-demo: unsettled: /'
+  echo "run-demo: strict taps: $(echo "$lines" | grep -c '^did nothing') controls did nothing unlisted, $(echo "$lines" | grep -vc '^did nothing') faults"
+  return 1
+}
+
 if [ "$mode" = "--taps" ]; then
   status=0
   run_taps "$shard" || status=$?
   if [ "$status" -ne 0 ]; then
     echo "run-demo: the tap sweep of shard $shard failed (exit $status)"
+    exit 1
+  fi
+  if ! taps_strict "$build/taps-${shard%/*}/client.log"; then
+    echo "run-demo: the tap sweep of shard $shard failed in strict mode (TAPS_STRICT=1): see $build/taps-${shard%/*}/client.log and docs/wiring.md"
     exit 1
   fi
   exit 0
@@ -218,5 +253,9 @@ fi
 # The figures of each shard's reach line; the drags and holds are among the controls tapped.
 sed -n 's/.*\[Taps\] reach: \([0-9]*\) controls tapped on \([0-9]*\) screens, \([0-9]*\) did what they are for, \([0-9]*\) listed display-only, \([0-9]*\) did nothing unlisted, [0-9]* hidden when their turn came; \([0-9]*\) of the controls dragged, \([0-9]*\) held.*/\1 \2 \3 \4 \5 \6 \7/p' \
   "$build"/taps-*/client.log | awk '{t+=$1; s+=$2; w+=$3; d+=$4; n+=$5; g+=$6; h+=$7} END {printf "run-demo: tap reach: %d controls tapped on %d screens (%d of them dragged, %d held), %d did what they are for, %d listed display-only, %d did nothing unlisted (what each did: %s)\n", t, s, g, h, w, d, n, "'"$build/tap-report.txt"'"}'
+if ! taps_strict "$build"/taps-*/client.log; then
+  echo "run-demo: the tap sweep failed in strict mode (TAPS_STRICT=1): see $build/taps-*/client.log and docs/wiring.md"
+  exit 1
+fi
 fi
 sed -n 's/.*\[Data\] \([0-9].*\)/run-demo: data: \1/p' "$build/demo/client.log"

@@ -474,6 +474,10 @@ platform::Task<bool> DemoScript::SweepTaps() {
   auto report = co_await game::TapSweep::Run(detail_DemoScript::SweptNames());
   const std::set<std::string> displayOnly(DisplayOnly.begin(), DisplayOnly.end());
   for (const std::string& line : report.Summary(displayOnly)) core::Log::Info(line);
+  // A display-only line whose control this shard's screens no longer have: a warning, for the list
+  // to be mended, not a fault of the taps.
+  for (const std::string& line : report.Stale(displayOnly))
+    core::Log::Warn("[Taps] listed display-only, never met by the sweep: " + line);
   // The Error lines of the taps are the report's faults, named with their control above; the run
   // fails on a handler that threw, a stack away from home or a sanitizer report.
   ToleratedErrors += report.errorLines;

@@ -133,7 +133,11 @@ TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
   ASSERT_TRUE(screen->_rewardCamp);
   ASSERT_EQ(screen->_rewardCamp->_list->NumItems(), 3);
   EXPECT_EQ(screen->_rewardCamp->BoxState(1), widget::RewardBoxState::Completed);
-  screen->_rewardCamp->OnClickBox(1);  // the box's tap
+  // The box's tap as its list reports it (the bed's package has no art for the boxes: no item is
+  // made to take the touch).
+  platform::EventContext box;
+  box.data = 1;
+  screen->_rewardCamp->_list->OnClickItem().Call(box);
   bed.Loop().Settle();
   const auto sent = bed.Sent<pbproto::QuestRequest>("QuestRequest");
   ASSERT_EQ(sent.size(), 1u);

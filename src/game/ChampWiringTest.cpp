@@ -34,9 +34,9 @@
 #include "login/testing/LoginTestBed.h"
 #include "net/messages/champ.pb.h"
 #include "platform/uitk/Controller.h"
-#include "platform/uitk/GBasicControls.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "widget/SysFuncButton.h"
 
 namespace game {
 namespace detail_ChampWiringTest {
@@ -125,7 +125,11 @@ TEST(ChampWiringTest, TheChampionshipEntryOpensTheQualifierScreenWhoseButtonFigh
 
   auto entry = bed.Loaded(config::SystemUnlockID::Champ);
   ASSERT_NE(entry, nullptr);
-  EXPECT_TRUE(entry->OnClicked({}));
+  // The entry's button, bound as the main screen binds it, tapped.
+  auto button = std::make_shared<widget::SysFuncButton>();
+  button->ConstructFromResource();
+  button->Bind(entry);
+  EXPECT_TRUE(button->FireClick());
   ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("ChampBattleDialog"); }));
   auto dialog = bed.Home().Dialog<contest::ChampBattleDialog>("ChampBattleDialog");
   ASSERT_TRUE(dialog && dialog->_battleBtn && dialog->_freeBattleNum);

@@ -202,7 +202,9 @@ TEST(HouseKeeperWiringTest, TheSkinsAnnouncementsDotAndProfileFigureAreWired) {
   auto role = ui::UIHelper::OpenDialog<home::HouseKeeperRoleDialog>("HouseKeeperRoleDialog");
   ASSERT_TRUE(bed.StepUntil([&] { return role.IsCompleted(); }));
   ASSERT_TRUE(role.Result() && role.Result()->_houseKeeper);
-  role.Result()->_houseKeeper->OnClickRole();
+  // The figure's own click (the bed's figure takes no touch: the stage's role layer is not shown).
+  platform::EventContext tap;
+  role.Result()->_houseKeeper->OnClick().Call(tap);
   ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("HouseKeeperDialog"); }));
   EXPECT_EQ(bed.Dialog<home::HouseKeeperDialog>("HouseKeeperDialog")->MonthCardGoodId, "511");
 

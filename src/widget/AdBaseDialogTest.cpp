@@ -13,6 +13,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/UserLocalStorageHelper.h"
 #include "widget/TimeFields.h"
+#include "ui/testing/TapMask.h"
 
 namespace widget {
 namespace {
@@ -59,6 +60,7 @@ class AdBaseDialogTest : public ::testing::Test {
                    AdChild("selectBtn", "button"), AdChild("widget", "component")};
     pkg->AddComponentDesc("Ad", ad);
     bed_.AddRow("TestAdDialog", "Ad");
+    bed_.Player().Rows()["TestAdDialog"].MaskType = 1;  // the advert's row: a modal mask, whose tap reaches it
     bed_.AddRow("ItemJumpPlainDialog");
     bed_.AddDialogTypes({ui::MakeDialogType<TestAdDialog>("TestAdDialog"),
                          ui::MakeDialogType<AdJumpTargetDialog>("ItemJumpPlainDialog")});
@@ -95,7 +97,7 @@ TEST_F(AdBaseDialogTest, CloseAndMaskResetTheDailyMarkUnlessDoNotShowAgainIsSele
     if (std::string(c.how) == "close") {
       ASSERT_TRUE(ad->_close->FireClick());
     } else {
-      ad->OnClickMask();
+      ASSERT_TRUE(ui::testkit::TapMask());
     }
     Settle();
     EXPECT_EQ(Marked(), c.markKept);

@@ -9,6 +9,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/testing/WidgetTestPackages.h"
+#include "platform/uitk/GBasicControls.h"
 
 namespace widget {
 namespace {
@@ -74,7 +75,11 @@ TEST_F(MoneyResWidgetTest, BarFollowsPushesAndAnimatesGains) {
   bar_->SetWidthCoef(0.5f);
   bar_->SetWidthCoef(0.5f);
   EXPECT_FLOAT_EQ(list_->Width(), 225);
-  bar_->OnClickMoneyList(0);  // id 0: nothing
+  // A tap on an item that is no money cell (one code added to the list) asks for id 0: nothing.
+  auto stray = std::make_shared<platform::GButton>("stray");
+  list_->AddChild(stray);
+  EXPECT_TRUE(stray->FireClick());
+  list_->RemoveChild(stray.get());
 }
 
 }  // namespace

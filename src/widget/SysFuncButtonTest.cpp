@@ -358,7 +358,8 @@ TEST_F(SysFuncListTest, CollapsedGeneralListFoldsHideWayRows) {
   ASSERT_EQ(list->Count(), 1);
   EXPECT_EQ(list->FinaList()[0]->Config()->Name, "Mail");
   EXPECT_EQ(glist->NumChildren(), 2);
-  list->OnMoreCallback();
+  ASSERT_NE(list->RenderedMoreBtn(), nullptr);
+  EXPECT_TRUE(list->RenderedMoreBtn()->FireClick());
   EXPECT_EQ(list->Count(), 2);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/testing/TapMask.h"
 
 namespace battle {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(AutoBattleDialogTest, TheAutoButtonOpensTheDialogPausingOnceAndAnOutsideT
   EXPECT_TRUE(IsSelected(dialog->_listSecond, 2));
   EXPECT_FALSE(IsSelected(dialog->_listSecond, 1));
 
-  dialog->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("AutoBattleDialog"); }));
   bed_.Step(1);
   EXPECT_EQ(world().pauseCount, before);

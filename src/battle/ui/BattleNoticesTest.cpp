@@ -7,6 +7,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace battle {
 namespace notices_test {
@@ -75,7 +76,7 @@ TEST_F(BattleNoticesTest, AnAnimationWithoutMaskCloseIgnoresTapsAndEndsAfterItsT
   BattleUIAniHelper::OpenDialog("fx_boss_in", 0.5f, 1, false, [&] { ++finished; });
   auto ani = bed_.WaitOpen<Battle3DAniDialog>("Battle3DAniDialog");
   ASSERT_NE(ani, nullptr);
-  ani->OnClickMask();
+  ui::testkit::TapMask();  // taken or not, the animation stays
   bed_.Step(1);
   EXPECT_TRUE(bed_.IsOpen("Battle3DAniDialog"));
   ASSERT_TRUE(bed_.StepUntil([&] { return finished == 1; }));
@@ -85,7 +86,7 @@ TEST_F(BattleNoticesTest, AnAnimationWithoutMaskCloseIgnoresTapsAndEndsAfterItsT
   BattleUIAniHelper::OpenDialog("fx_boss_in", 100.0f, 1, true, [&] { ++finished; });
   ani = bed_.WaitOpen<Battle3DAniDialog>("Battle3DAniDialog");
   ASSERT_NE(ani, nullptr);
-  ani->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   ASSERT_TRUE(bed_.StepUntil([&] { return finished == 2; }));
 }
 

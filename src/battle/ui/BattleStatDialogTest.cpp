@@ -18,6 +18,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace battle {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(BattleStatDialogTest, AnEmptyMapShowsAnEmptyListAndATapOutsideCloses) {
   dialog->Assign({Wall(21, 10)});  // no hero at all: the first entry is the MVP
   EXPECT_EQ(dialog->_widget->_mvpUid.key.wallSkillId, 21);
   EXPECT_EQ(Page(Row(*dialog, 0)->_state), 0);
-  dialog->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   EXPECT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("BattleStatDialog"); }));
 }
 

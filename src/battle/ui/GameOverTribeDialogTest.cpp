@@ -18,6 +18,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace battle {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(GameOverTribeDialogTest, TheEventGoesOnceOnThisBattlesEndPushAndTheMaskLe
   EXPECT_EQ(dialog->_hurt->Text(), "500");
   EXPECT_EQ(dialog->record->SelectedIndex(), 0);  // equal to the best: no record
   // The mask re-sends the unanswered end request and stays.
-  dialog->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   bed_.Modes().Hero().WaitRequests("BattleEndRequest", 2);
   EXPECT_TRUE(bed_.IsOpen("GameOverTribeDialog"));
 
@@ -110,7 +111,7 @@ TEST_F(GameOverTribeDialogTest, TheEventGoesOnceOnThisBattlesEndPushAndTheMaskLe
   bed_.Step(3);
   EXPECT_EQ(Events(), 1u);
 
-  dialog->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   auto awards = bed_.WaitOpen<GameOverDialog>("GameOverDialog");
   ASSERT_NE(awards, nullptr);
   EXPECT_EQ(awards->UIDialog::Content->GetController("state")->SelectedIndex(), 0);

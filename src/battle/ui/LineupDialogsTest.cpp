@@ -69,13 +69,15 @@ TEST_F(LineupDialogsTest, TheSeatChangeRefusesSeatedHeroesAndASecondCopyOfASeate
       if (dialog->Candidates()[i]->HeroUid == uid) return static_cast<int>(i);
     return -1;
   };
+  // A hero's cell of the list, tapped.
+  auto tapHero = [&](int index) { BattleScreensBed::Tap(dialog->_list->GetItemAt(index)); };
   BattleScreensBed::Tap(dialog->_okBtn);
-  dialog->OnClickItem(indexOf("a"));
-  dialog->OnClickItem(indexOf("a2"));
+  tapHero(indexOf("a"));
+  tapHero(indexOf("a2"));
   EXPECT_EQ(dialog->TargetUID(), "a2");
   BattleScreensBed::Tap(dialog->_okBtn);
   EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"GroupSelectReplaceHero", "CannotSelectSeatedHero", "CannotSeatSameHero"}));
-  dialog->OnClickItem(indexOf("c"));
+  tapHero(indexOf("c"));
   BattleScreensBed::Tap(dialog->_okBtn);
   bed_.Modes().Hero().WaitRequests("HeroSeatSetRequest", 1);
   const auto sent = bed_.Modes().Hero().Requests<pbproto::HeroSeatSetRequest>("HeroSeatSetRequest");
@@ -103,7 +105,7 @@ TEST_F(LineupDialogsTest, TheSeatChangeRefusesTheContractTeammateOfAnotherSeated
   for (std::size_t i = 0; i < dialog->Candidates().size(); ++i)
     if (dialog->Candidates()[i]->HeroUid == "c") c = static_cast<int>(i);
   ASSERT_GE(c, 0);
-  dialog->OnClickItem(c);
+  BattleScreensBed::Tap(dialog->_list->GetItemAt(c));
   EXPECT_EQ(dialog->TargetUID(), "");
   EXPECT_TRUE(bed_.Tips().empty());  // the contract box, not a tip
   // The contract is dissolved: the next frame's rebuild lets "c" in.
@@ -111,7 +113,7 @@ TEST_F(LineupDialogsTest, TheSeatChangeRefusesTheContractTeammateOfAnotherSeated
   changed = true;
   bed_.Step(2);
   changed = false;
-  dialog->OnClickItem(c);
+  BattleScreensBed::Tap(dialog->_list->GetItemAt(c));
   EXPECT_EQ(dialog->TargetUID(), "c");
   services.contractTeammate = savedTeammate;
   services.contractChanged = savedChanged;

@@ -20,6 +20,7 @@
 #include "platform/uitk/GList.h"
 #include "sdk/ADSDKHelper.h"
 #include "ui/UIDialogManager.h"
+#include "ui/testing/TapMask.h"
 
 namespace battle {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(SkillBuildPanelTest, EachOfferOpensThePanelInTurnHoldingOnePauseLevel) {
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->card.ID, 12);
   BattleScreensBed::Tap(cell);
-  panel_->OnSelect(cell->card);  // a second tap after the choice is ignored
+  BattleScreensBed::Tap(cell);  // a second tap after the choice is ignored
   EXPECT_FALSE(panel_->visible());
   EXPECT_EQ(world().pauseCount, 0);
   EXPECT_FALSE(world().skillCardResult->HasCards());
@@ -218,7 +219,7 @@ TEST_F(SkillBuildPanelTest, TheBoxDialogsOutsideTapActsAsOkAndSavesTheToggle) {
   ASSERT_FALSE(box->_saveBtn->Selected());
   EXPECT_TRUE(box->_saveBtn->FireClick());  // the "not again today" toggle, as a touch taps it
   EXPECT_TRUE(box->_saveBtn->Selected());
-  box->OnClickMask();
+  EXPECT_TRUE(ui::testkit::TapMask());
   bed_.StepUntil([&] { return opened->IsClosed(); });
   EXPECT_TRUE(opened->IsClosed());
   EXPECT_EQ(finished, 1);

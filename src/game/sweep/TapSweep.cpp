@@ -267,43 +267,67 @@ const platform::ObjectDesc* PlaceOf(const platform::ObjectDesc* desc, const plat
   return nullptr;
 }
 
-// What the screen shows, as one text: names, visibility, grey looks, texts, the input holding the
-// focus, titles, selections,
-// list sizes and selections, images, and the pages of the controllers its description names (a
-// tab's page).
-void Digest(const platform::GObject& o, const platform::ObjectDesc* place, std::string& out) {
-  out += o.Name();
-  out += o.Visible() ? '+' : '-';
-  out += o.Grayed() ? 'g' : ' ';
-  if (const auto* text = dynamic_cast<const platform::GTextField*>(&o)) out += text->Text();
-  if (const auto* input = dynamic_cast<const platform::GTextInput*>(&o); input && input->Focused()) out += '|';
-  if (const auto* button = dynamic_cast<const platform::GButton*>(&o)) out += button->Title() + (button->Selected() ? "*" : "");
+// What the screen shows, by path (as the controls' paths are written), each object's own look:
+// its name, visibility, grey look, text, the input holding the focus, title and selection, list
+// size and selection, image, and the pages of the controllers its description names (a tab's
+// page). Kept per object so that what changes by itself (a countdown's text, a clock) is left out
+// of the compare on its own, as the layout compare leaves out what moves by itself.
+using Shown = std::map<std::string, std::string>;
+
+void ShownOf(const platform::GObject& o, const platform::ObjectDesc* place, const std::string& path, Shown& out) {
+  std::string v = o.Name();
+  v += o.Visible() ? '+' : '-';
+  v += o.Grayed() ? 'g' : ' ';
+  if (const auto* text = dynamic_cast<const platform::GTextField*>(&o)) v += text->Text();
+  if (const auto* input = dynamic_cast<const platform::GTextInput*>(&o); input && input->Focused()) v += '|';
+  if (const auto* button = dynamic_cast<const platform::GButton*>(&o)) v += button->Title() + (button->Selected() ? "*" : "");
   if (const auto* list = dynamic_cast<const platform::GList*>(&o)) {
-    out += "#" + std::to_string(list->NumItems()) + "@" + std::to_string(list->SelectedIndex());
-    for (const int i : list->GetSelection()) out += "," + std::to_string(i);
+    v += "#" + std::to_string(list->NumItems()) + "@" + std::to_string(list->SelectedIndex());
+    for (const int i : list->GetSelection()) v += "," + std::to_string(i);
   }
-  if (const auto* loader = dynamic_cast<const platform::GLoader*>(&o)) out += loader->Url();
-  if (const auto* com = dynamic_cast<const platform::GComponent*>(&o)) {
-    const platform::ObjectDesc* desc = DescOf(o, place);
-    if (desc) {
-      for (const auto& [name, pages] : desc->controllers)
-        if (const platform::Controller* c = com->GetController(name)) out += name + "=" + std::to_string(c->SelectedIndex());
-    }
-    out += '{';
+  if (const auto* loader = dynamic_cast<const platform::GLoader*>(&o)) v += loader->Url();
+  const auto* com = dynamic_cast<const platform::GComponent*>(&o);
+  const platform::ObjectDesc* desc = com ? DescOf(o, place) : nullptr;
+  // Each controller's page on its own ("path=name"), so that a state that flips by itself (a
+  // blinking look) leaves the component's other controllers (its tab's page) in the compare.
+  if (desc) {
+    for (const auto& [name, pages] : desc->controllers)
+      if (const platform::Controller* c = com->GetController(name)) out[path + "=" + name] = std::to_string(c->SelectedIndex());
+  }
+  out[path] = std::move(v);
+  if (com) {
     for (int i = 0; i < com->NumChildren(); ++i)
-      if (const platform::GObject* c = com->GetChildAt(i)) Digest(*c, PlaceOf(desc, *c, i), out);
-    out += '}';
+      if (const platform::GObject* c = com->GetChildAt(i))
+        ShownOf(*c, PlaceOf(desc, *c, i), (path.empty() || path.back() == ':' ? path : path + ".") + Segment(*com, *c, i), out);
   }
-  out += ';';
 }
 
-std::string Digest(const ui::UIDialog& dialog) {
-  std::string out;
-  for (const auto& [prefix, root] : Roots(dialog)) {
-    out += prefix;
-    Digest(*root, nullptr, out);
-  }
+Shown ShownOf(const ui::UIDialog& dialog) {
+  Shown out;
+  for (const auto& [prefix, root] : Roots(dialog)) ShownOf(*root, nullptr, prefix, out);
   return out;
+}
+
+// The paths whose look differs between `a` and `b`, and those that stand in only one of them (an
+// item added or taken away).
+std::set<std::string> Differ(const Shown& a, const Shown& b) {
+  std::set<std::string> out;
+  for (const auto& [path, v] : a) {
+    auto it = b.find(path);
+    if (it == b.end() || it->second != v) out.insert(path);
+  }
+  for (const auto& [path, v] : b)
+    if (!a.count(path)) out.insert(path);
+  return out;
+}
+
+// The first path whose look changed from `before` to `after` and that did not change while
+// nothing touched the screen (`changing`: what changes by itself, no evidence of the tap); empty
+// when there is none.
+std::string ShownChanged(const Shown& before, const Shown& after, const std::set<std::string>& changing) {
+  for (const std::string& path : Differ(before, after))
+    if (!changing.count(path)) return path;
+  return {};
 }
 
 // Where the screen's objects stand and how they are drawn, by path (as the controls' paths are
@@ -431,12 +455,12 @@ platform::GObject* DropPlace(const ui::UIDialog& dialog, platform::GObject& o) {
 // Drags or holds `control` as a finger does (platform::touch: down, moved, lifted; a slider's
 // grip, a list or a scroll view dragged their own way). `changedWhile` is set when what the
 // screen shows differed from `shownBefore` just before the finger lifted (a tip shown while a
-// press lasts).
+// press lasts), leaving out what changes by itself (`changing`); both outlive the gesture.
 platform::Task<> Perform(Target target, std::shared_ptr<platform::GObject> control, std::shared_ptr<ui::UIDialog> dialog,
-                         std::string shownBefore, bool* changedWhile) {
+                         const Shown* shownBefore, const std::set<std::string>* changing, bool* changedWhile) {
   platform::GObject& o = *control;
   auto look = [&] {
-    if (dialog) *changedWhile = *changedWhile || Digest(*dialog) != shownBefore;
+    if (dialog) *changedWhile = *changedWhile || !ShownChanged(*shownBefore, ShownOf(*dialog), *changing).empty();
   };
   const Way way = target.gesture == Gesture::Hold ? Way::Hold : WayOf(o);
   if (way == Way::Slider) {
@@ -505,17 +529,20 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
                      int frames, TapSweepScreen* screen, bool* gone) {
   auto& manager = ui::UIDialogManager::Instance();
   *gone = false;
-  // What moves by itself (a looping tween, a running game) is found first: the layout before and
-  // after as many frames as follow the tap, untouched; those objects are left out of the compare.
-  std::set<std::string> moving;
+  // What moves or changes by itself (a looping tween, a running game, a countdown's text) is found
+  // first: the layout and the looks before and after as many frames as follow the tap, untouched;
+  // those objects are left out of the compares, each on its own.
+  std::set<std::string> moving, changing;
   Layout layoutBefore;
   if (dialog) {
     const Layout untouched = LayoutOf(*dialog);
+    const Shown untouchedShown = ShownOf(*dialog);
     for (int i = 0; i < frames; ++i) co_await platform::Yield();
     if (dialog->state == ui::State::Close) dialog = nullptr;
     if (dialog) {
       layoutBefore = LayoutOf(*dialog);
       moving = Moved(untouched, layoutBefore);
+      changing = Differ(untouchedShown, ShownOf(*dialog));
     }
   }
   platform::GObject* control = dialog ? Resolve(*dialog, target.path) : nullptr;
@@ -529,7 +556,7 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   tap.gesture = target.gesture;
   std::vector<std::weak_ptr<ui::UIDialog>> before;
   for (const auto& d : Stack()) before.push_back(d);
-  const std::string shownBefore = Digest(*dialog);
+  const Shown shownBefore = ShownOf(*dialog);
   const core::SceneType sceneBefore = core::ISceneHelper::Current().GetCurSceneType();
   std::vector<std::string> sent;
   // The connection's heartbeat goes out on its own clock, whatever the tap did.
@@ -542,7 +569,7 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   try {
     if (target.gesture != Gesture::Tap) {
       if (std::shared_ptr<platform::GObject> held = control->weak_from_this().lock()) {
-        platform::Task<> gesture = Perform(target, std::move(held), dialog, shownBefore, &changedWhile);
+        platform::Task<> gesture = Perform(target, std::move(held), dialog, &shownBefore, &changing, &changedWhile);
         co_await std::move(gesture);
       }
     } else if (target.link) {
@@ -606,12 +633,15 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
     tap.detail = Join(sent);
   } else if (closed) {
     tap.did = Did::Closed;
-  } else if (Digest(*now) != shownBefore || changedWhile) {
+  } else if (!ShownChanged(shownBefore, ShownOf(*now), changing).empty() || changedWhile) {
     tap.did = Did::Changed;
   } else if (std::string moved = LayoutChanged(layoutBefore, LayoutOf(*now), moving, target.gesture == Gesture::Drag ? target.path : std::string());
              !moved.empty()) {
     tap.did = Did::Changed;
     tap.detail = "moved " + moved;
+  } else if (std::string self = ShownChanged(shownBefore, ShownOf(*now), {}); !self.empty()) {
+    // Named for whoever settles the control: what changed was changing by itself before the tap.
+    tap.detail = "(" + self + " changes by itself)";
   }
   if (tap.did == Did::Opened || tap.did == Did::Tip) tap.openedShown = openedShown;
   if (tap.did != Did::Request && !sent.empty()) tap.detail += (tap.detail.empty() ? "" : "; ") + std::string("sent ") + Join(sent);
@@ -756,6 +786,22 @@ std::vector<std::string> TapSweepReport::Summary(const std::set<std::string>& di
   for (const std::string& e : strayErrors) lines.push_back("[Taps] error line outside a tap: " + e);
   if (!NotBackHome().empty()) lines.push_back("[Taps] stack not back at home after: " + Join(NotBackHome()));
   return lines;
+}
+
+std::vector<std::string> TapSweepReport::Stale(const std::set<std::string>& displayOnly) const {
+  std::vector<std::string> out;
+  for (const std::string& line : displayOnly) {
+    const std::size_t slash = line.find('/');
+    if (slash == std::string::npos) continue;
+    const std::string name = line.substr(0, slash), control = line.substr(slash + 1);
+    for (const auto& s : screens) {
+      if (s.name != name) continue;
+      const bool met = std::any_of(s.taps.begin(), s.taps.end(), [&](const TapSweepTap& t) { return t.control == control; }) ||
+                       std::find(s.unreached.begin(), s.unreached.end(), control) != s.unreached.end();
+      if (!met) out.push_back(line);
+    }
+  }
+  return out;
 }
 
 platform::Task<TapSweepReport> TapSweep::Run(std::vector<std::string> names, int frames) {

@@ -75,6 +75,9 @@ struct TapSweepReport {
   // does nothing by design), and the names of those that did nothing without being listed; the
   // drags and holds are counted with the taps and named beside them.
   std::vector<std::string> Summary(const std::set<std::string>& displayOnly) const;
+  // The lines of `displayOnly` naming a screen the sweep swept and a control it never met there
+  // (neither tapped nor found hidden): a stale line, its control renamed or gone.
+  std::vector<std::string> Stale(const std::set<std::string>& displayOnly) const;
   static const char* Name(TapSweepTap::Did did);
 };
 

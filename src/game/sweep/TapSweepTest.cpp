@@ -21,6 +21,8 @@
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/LongPressGesture.h"
 #include "platform/uitk/SwipeGesture.h"
+#include "platform/uitk/UIPackage.h"
+#include "platform/uitk/Controller.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
@@ -103,7 +105,9 @@ class HoldFixture : public GestureFixture {
 };
 
 // Taps whose only effect is where things stand or how they are drawn: a piece moved, a tile grown,
-// the focus put into an input; one tap does nothing while a wheel turns by itself beside it.
+// the focus put into an input; a tap that changes a text beside a countdown that ticks by itself,
+// one that turns a panel's page while its other controller blinks by itself; one tap does nothing
+// while a wheel turns, the countdown ticks and the controller blinks beside it.
 class LayoutFixture : public GestureFixture {
  public:
   ~LayoutFixture() override {
@@ -120,13 +124,27 @@ class LayoutFixture : public GestureFixture {
     auto* tile = Add<platform::GObject>("tile", 200);
     auto* input = Add<platform::GTextInput>("input", 300);
     std::weak_ptr<platform::GObject> wheel = Add<platform::GObject>("wheel", 400)->weak_from_this();
+    std::weak_ptr<platform::GObject> clock = Add<platform::GTextField>("clock", 900)->weak_from_this();
     Button("hop", 500, [piece] { piece->SetXY(piece->X() + 40, piece->Y()); });
     Button("grow", 600, [tile] { tile->SetScale(1.1f, 1.1f); });
     Button("type", 700, [input] { input->FocusIn(); });
+    Button("tell", 1000, [this] { shown->SetText("told"); });
     Button("idle", 800, [] {});
+    // A panel of its package with two controllers: one blinking by itself, the other its page.
+    std::shared_ptr<platform::GObject> made = platform::UIPackage::CreateObject("TapSweepFixture", "Panel");
+    platform::GComponent* panel = made ? made->AsCom() : nullptr;
+    if (panel) Content->AddChild(made);
+    std::weak_ptr<platform::GObject> blinking = panel ? panel->weak_from_this() : std::weak_ptr<platform::GObject>();
+    Button("turn", 1100, [panel] {
+      if (platform::Controller* page = panel ? panel->GetController("page") : nullptr) page->SetSelectedIndex(1);
+    });
     spin = platform::GTween::To(0, 100000, 1000);
-    spin->OnUpdate([wheel](platform::Vector2 v) {
+    spin->OnUpdate([wheel, clock, blinking](platform::Vector2 v) {
       if (auto o = wheel.lock()) o->SetXY(400 + v.x, 400);
+      if (auto o = blinking.lock())
+        if (platform::Controller* blink = o->AsCom()->GetController("blink")) blink->SetSelectedIndex(1 - blink->SelectedIndex());
+      // A countdown: its text changes every frame, whatever is tapped.
+      if (auto o = clock.lock()) static_cast<platform::GTextField&>(*o).SetText(std::to_string(100000 - static_cast<int>(v.x * 10)));
     });
   }
   std::shared_ptr<platform::GTweener> spin;
@@ -173,10 +191,17 @@ class TapGestureTest : public TapSweepTest {
       if (name == BootTestBed::LoginRow().Name) return &BootTestBed::LoginRow();
       return GameStartup::FindUITemplate(name);
     });
+    platform::ObjectDesc panel;
+    panel.controllers = {{"blink", {"on", "off"}}, {"page", {"first", "second"}}};
+    platform::UIPackage::AddPackage("TapSweepFixture")->AddComponentDesc("Panel", panel);
     ui::UIDialogManager::Instance().RegisterAllDialog(
         {ui::MakeDialogType<DragFixture>("TapDragFixture"), ui::MakeDialogType<HoldFixture>("TapHoldFixture"),
          ui::MakeDialogType<LayoutFixture>("TapLayoutFixture"), ui::MakeDialogType<OpenerFixture>("TapOpenerFixture"),
          ui::MakeDialogType<FrameFixture>("TapFrameFixture"), ui::MakeDialogType<PageFixture>("TapPageFixture")});
+  }
+  void TearDown() override {
+    platform::UIPackage::RemovePackage("TapSweepFixture");
+    TapSweepTest::TearDown();
   }
   std::map<std::string, ui::UITemplateRow> rows;
 };
@@ -240,7 +265,8 @@ TEST_F(TapGestureTest, DragsAndHoldsGoThroughTheFingerAndAreJudgedAsTaps) {
   EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Taps] held TapHoldFixture/star: changed the screen"));
 }
 
-// A move, a scale or the focus is a change the tap made; what moves by itself is not.
+// A move, a scale, the focus or a text is a change the tap made; what moves or changes by itself
+// is not.
 TEST_F(TapGestureTest, TapsThatOnlyMoveScaleOrFocusAreChangesAndSelfMovingObjectsAreNot) {
   const TapSweepReport report = Sweep({"TapLayoutFixture"});
   ASSERT_EQ(report.screens.size(), 1u);
@@ -250,6 +276,8 @@ TEST_F(TapGestureTest, TapsThatOnlyMoveScaleOrFocusAreChangesAndSelfMovingObject
       {"hop", TapSweepTap::Did::Changed},
       {"grow", TapSweepTap::Did::Changed},
       {"type", TapSweepTap::Did::Changed},
+      {"tell", TapSweepTap::Did::Changed},
+      {"turn", TapSweepTap::Did::Changed},  // the page, beside a controller that blinks by itself
       {"idle", TapSweepTap::Did::Nothing},
   };
   for (const auto& [control, did] : cases) {
@@ -304,6 +332,10 @@ TEST(TapSweepReportTest, TheReachNamesEveryIdleTapThatIsNotListed) {
                       "nothing unlisted, 0 hidden when their turn came; 0 of the controls dragged, 0 held"),
             lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "[Taps] did nothing, not listed display-only: S/frame"), lines.end());
+  // A listed line is stale when its screen was swept and its control never met there, tapped or
+  // found hidden; a line of a screen this run did not sweep is not judged.
+  report.screens[0].unreached = {"tab2"};
+  EXPECT_EQ(report.Stale({"S/icon", "S/tab2", "S/renamed", "T/other"}), std::vector<std::string>{"S/renamed"});
 }
 
 }  // namespace

@@ -89,21 +89,6 @@ void GList::Render() {
     if (!cell || cell->ResourceURL() != url) {
       auto made = UIPackage::CreateObjectFromURL(url);
       if (!made) continue;
-      made->OnClick().Add([this, raw = made.get()](EventContext& ctx) {
-        EventContext itemCtx;
-        itemCtx.sender = this;
-        itemCtx.initiator = ctx.initiator;
-        const int index = ChildIndexToItemIndex(GetChildIndex(raw));
-        itemCtx.data = index;
-        if (selectionMode_ == SelectionMode::Multiple && index >= 0) {
-          if (std::find(selection_.begin(), selection_.end(), index) == selection_.end()) {
-            AddSelection(index, false);
-          } else {
-            RemoveSelection(index);
-          }
-        }
-        onClickItem_.Call(itemCtx);
-      });
       if (cell) RemoveChild(cell, true);
       AddChild(made);
       SetChildIndex(made.get(), slot);

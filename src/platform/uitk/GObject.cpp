@@ -1,9 +1,13 @@
 #include "platform/uitk/GObject.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Touches.h"
 #include "platform/uitk/Transition.h"
@@ -84,6 +88,57 @@ bool GObject::TakesTap() const {
   }
   return true;
 }
+
+namespace detail_GObject {
+
+// A tap on `item`, a child of `list` however it was added (made by the list, built from its
+// design, added by code): a multiple selection takes its index in or out, then the list raises
+// OnClickItem with the index.
+void ItemClicked(GList& list, GObject& item, const EventContext& tap) {
+  // A listener may dispose the list or take the item away.
+  auto keep = list.weak_from_this().lock();
+  EventContext itemCtx;
+  itemCtx.sender = &list;
+  itemCtx.initiator = tap.initiator;
+  const int index = list.ChildIndexToItemIndex(list.GetChildIndex(&item));
+  itemCtx.data = index;
+  if (list.GetSelectionMode() == GList::SelectionMode::Multiple && index >= 0) {
+    const std::vector<int>& selection = list.GetSelection();
+    if (std::find(selection.begin(), selection.end(), index) == selection.end()) {
+      list.AddSelection(index, false);
+    } else {
+      list.RemoveSelection(index);
+    }
+  }
+  list.OnClickItem().Call(itemCtx);
+}
+
+// The objects whose click already reports to the list they stand in, each once for its life: an
+// entry whose object is gone (its address taken by a new object) counts as none.
+std::map<const GObject*, std::weak_ptr<GObject>>& Reporting() {
+  static std::map<const GObject*, std::weak_ptr<GObject>> objects;
+  return objects;
+}
+
+void ReportClicksToList(GObject& item) {
+  auto& reporting = Reporting();
+  std::weak_ptr<GObject> self = item.weak_from_this();
+  if (auto it = reporting.find(&item); it != reporting.end() && !it->second.expired() && !self.expired()) return;
+  // The entries of objects that are gone are dropped as the table grows.
+  static std::size_t pruneAt = 1024;
+  if (reporting.size() >= pruneAt) {
+    std::erase_if(reporting, [](const auto& entry) { return entry.second.expired(); });
+    pruneAt = std::max<std::size_t>(1024, reporting.size() * 2);
+  }
+  reporting[&item] = self;
+  // The tap goes to the list the item stands in when it is tapped: an item taken out, or moved
+  // to another parent, reports to no list it left.
+  item.OnClick().Add([raw = &item](EventContext& ctx) {
+    if (auto* list = dynamic_cast<GList*>(raw->Parent())) ItemClicked(*list, *raw, ctx);
+  });
+}
+
+}  // namespace detail_GObject
 
 bool GObject::FireClick() {
   if (!TakesTap()) return false;
@@ -196,7 +251,9 @@ void GComponent::AddChild(std::shared_ptr<GObject> child) {
   if (child->parent_ == this) return;
   child->RemoveFromParent();
   child->parent_ = this;
+  GObject* raw = child.get();
   children_.push_back(std::move(child));
+  if (dynamic_cast<GList*>(this)) detail_GObject::ReportClicksToList(*raw);
 }
 
 std::shared_ptr<GObject> GComponent::RemoveChild(GObject* child, bool dispose) {

@@ -78,23 +78,6 @@ ObjectDesc ReadDesc(const nlohmann::json& j) {
 
 void Apply(GObject& obj, const ObjectDesc& d);
 
-// An item of a list's design (a tab bar's button) reports its click to the list as the items the
-// list makes do: OnClickItem with its index. Only while it is still that list's child, and never
-// to a list that is gone.
-void ReportClickToList(GList& list, GObject& item) {
-  std::weak_ptr<GObject> owner = list.weak_from_this();
-  item.OnClick().Add([owner, raw = &item](EventContext& ctx) {
-    auto held = owner.lock();
-    auto* target = dynamic_cast<GList*>(held.get());
-    if (!target || raw->Parent() != target) return;
-    EventContext itemCtx;
-    itemCtx.sender = target;
-    itemCtx.initiator = ctx.initiator;
-    itemCtx.data = target->ChildIndexToItemIndex(target->GetChildIndex(raw));
-    target->OnClickItem().Call(itemCtx);
-  });
-}
-
 std::shared_ptr<GObject> Build(const ObjectDesc& d) {
   std::shared_ptr<GObject> obj;
   if (!d.src.empty()) {
@@ -135,11 +118,9 @@ void Apply(GObject& obj, const ObjectDesc& d) {
     if (d.itemHeight > 0) list->SetVirtual(d.itemHeight);
   }
   if (auto* com = obj.AsCom()) {
-    auto* list = dynamic_cast<GList*>(&obj);
     for (const auto& c : d.children) {
       auto child = Build(c);
       if (!child) continue;
-      if (list) ReportClickToList(*list, *child);
       com->AddChild(std::move(child));
     }
     for (const auto& [name, pages] : d.controllers) com->AddController(name, pages);

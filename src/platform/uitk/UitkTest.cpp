@@ -458,6 +458,52 @@ TEST_F(UitkTest, ItemsOfAListsDesignReportTheirClicksToThatList) {
   UIPackage::RemovePackage("Tabs");
 }
 
+// Items a screen's code adds to a list by hand report their taps as the list's own items do, each
+// once however often it was added, only while it is that list's child, and to the list it stands
+// in now when it moved to another.
+TEST_F(UitkTest, ItemsCodeAddedToAListReportTheirClicksToTheListTheyStandIn) {
+  UIObjectFactory::SetPackageItemExtension("ui://Common/Cell", [] { return std::make_shared<UitkTestCell>(); });
+  auto first = std::make_shared<GList>("first");
+  auto second = std::make_shared<GList>("second");
+  first->SetDefaultItem("ui://Common/Cell");
+  first->SetNumItems(1);  // one item of the list's own factory, then two added by hand
+  auto a = std::make_shared<GButton>("a");
+  auto b = std::make_shared<GComponent>("b");
+  first->AddChild(a);
+  first->AddChild(b);
+  first->AddChild(a);  // already its child: nothing changes
+  std::vector<std::pair<std::string, int>> clicked;
+  for (GList* list : {first.get(), second.get()}) {
+    list->OnClickItem().Add([&clicked, list](EventContext& ctx) {
+      EXPECT_EQ(ctx.sender, list);
+      clicked.emplace_back(list->Name(), std::any_cast<int>(ctx.data));
+    });
+  }
+  EXPECT_TRUE(b->FireClick());
+  EXPECT_TRUE(a->FireClick());
+  EXPECT_TRUE(first->GetChildAt(0)->FireClick());
+  EXPECT_EQ(clicked, (std::vector<std::pair<std::string, int>>{{"first", 2}, {"first", 1}, {"first", 0}}));
+
+  // Taken out and put back: still one report a tap. Moved to the second list: reported there only.
+  clicked.clear();
+  first->RemoveChild(a.get());
+  EXPECT_TRUE(a->FireClick());
+  EXPECT_TRUE(clicked.empty());
+  first->AddChild(a);
+  second->AddChild(b);
+  EXPECT_TRUE(a->FireClick());
+  EXPECT_TRUE(b->FireClick());
+  EXPECT_EQ(clicked, (std::vector<std::pair<std::string, int>>{{"first", 1}, {"second", 0}}));  // b left the first list
+
+  // A listener that disposes the list during the tap ends the report cleanly.
+  clicked.clear();
+  std::weak_ptr<GObject> gone = second;
+  second->OnClickItem().Add([&second](EventContext&) { second.reset(); });
+  EXPECT_TRUE(b->FireClick());
+  EXPECT_TRUE(gone.expired());
+  EXPECT_EQ(clicked, (std::vector<std::pair<std::string, int>>{{"second", 0}}));
+}
+
 TEST(GTextInputTest, TheRestrictionDropsOtherCharactersBeforeTheLengthCut) {
   GTextInput input;
   input.SetRestrict("[0-9]");

@@ -26,6 +26,7 @@
 #include "ui/UIDialogManager.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/UnitLoader.h"
+#include "ui/testing/TapMask.h"
 
 namespace replay {
 namespace {
@@ -67,6 +68,8 @@ class CombatGameOverDialogTest : public ::testing::Test {
     bed_.AddDialog(ui::MakeDialogType<LodeGameOverDialog>("LodeGameOverDialog"), "GameOver", "LodeGameOverDialog");
     bed_.AddDialog(ui::MakeDialogType<BabelTowerGameOverDialog>("BabelTowerGameOverDialog"), "GameOver",
                    "BabelTowerGameOverDialog");
+    // As the tower result's row has it: a modal mask, whose tap reaches the result.
+    bed_.Modes().Hero().Player().Rows()["BabelTowerGameOverDialog"].MaskType = 1;
     bed_.AddDialog(ui::MakeDialogType<PvpCombatStatDialog>("PvpCombatStatDialog"), "GameOver", "PvpCombatStatDialog");
     bed_.AddDialog(ui::MakeDialogType<BabelTowerCombatStatDialog>("BabelTowerCombatStatDialog"), "GameOver",
                    "BabelTowerCombatStatDialog");
@@ -294,12 +297,14 @@ TEST_F(CombatGameOverDialogTest, TowerWithoutRewardsClosesAtOnceAndItsStatistics
   r2.Heroes.push_back(Hero(1, 2, 50));
   auto d = Tower({OneHero(), r2}, 2, &jumps);
   ASSERT_TRUE(d);
-  d->OnClickStat();
+  ASSERT_NE(d->_btnStat, nullptr);
+  EXPECT_TRUE(d->_btnStat->FireClick());
   auto stat = std::dynamic_pointer_cast<BabelTowerCombatStatDialog>(bed_.WaitOpen("BabelTowerCombatStatDialog"));
   ASSERT_TRUE(stat);
   ASSERT_TRUE(bed_.StepUntil([&] { return stat->_infos.size() == 2; }));
   stat->Close();
-  d->OnClickMask();
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("BabelTowerCombatStatDialog"); }));  // the result on top again
+  EXPECT_TRUE(ui::testkit::TapMask());
   ASSERT_TRUE(bed_.StepUntil([&] { return jumps.size() == 1; }));
   EXPECT_EQ(jumps[0], 67);
 }

@@ -82,13 +82,14 @@ TEST_F(AssistantTest, TheCampOwnerExpelsOthersAndWithdrawsOwnTeamsOnlyOnceArrive
   EXPECT_EQ(ButtonPage(*d, 1), 0);  // the own team on the way: nothing yet
   EXPECT_EQ(ButtonPage(*d, 2), 2);  // the own team arrived: quit
   // The toggle shows the own teams; the count stays the full one.
-  d->_selectBtn->SetSelected(true);
-  d->OnClickBlock();
+  ASSERT_FALSE(d->_selectBtn->Selected());
+  EXPECT_TRUE(d->_selectBtn->FireClick());  // a check button: the tap turns it on
+  ASSERT_TRUE(d->_selectBtn->Selected());
   EXPECT_EQ(d->_list->NumItems(), 2);
   EXPECT_EQ(d->_count->Text(), "3/5");
   // Kick out Bob: asked first, then the request with Bob and his team.
-  d->_selectBtn->SetSelected(false);
-  d->OnClickBlock();
+  EXPECT_TRUE(d->_selectBtn->FireClick());
+  ASSERT_FALSE(d->_selectBtn->Selected());
   auto* kick = dynamic_cast<platform::GButton*>(dynamic_cast<platform::GComponent*>(d->_list->GetChildAt(0))->GetChild("btn"));
   Tap(kick);
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return !camp::CampTestMsgBox::contents.empty(); }));
@@ -108,8 +109,8 @@ TEST_F(AssistantTest, WithTheToggleOnAndNoOwnTeamTheListIsEmptyButTheCountStays)
             R"({"TargetInfo": {"Type": "AssistCamp", "CampInfo": {"PlayerId": "1002", "Name": "Bob's camp", "Decoration": "h"}},
                 "AssistanceLimit": 4, "Members": [)" + Member("1002", 1, "Bob", 1) + "]}");
   bed_.Loop().StepFrames(2);
-  d->_selectBtn->SetSelected(true);
-  d->OnClickBlock();
+  EXPECT_TRUE(d->_selectBtn->FireClick());
+  ASSERT_TRUE(d->_selectBtn->Selected());
   EXPECT_EQ(d->_list->NumItems(), 0);
   EXPECT_EQ(d->_count->Text(), "1/4");
 }

@@ -17,6 +17,7 @@
 #include "platform/uitk/Controller.h"
 #include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/testing/TapMask.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/screens/MapScreenTestBed.h"
 
@@ -54,6 +55,8 @@ class CommendationRewardTest : public MapScreenTest {
              ui::MakeDialogType<SlgCommendationDistributeDialog>("SlgCommendationDistributeDialog"),
              ui::MakeDialogType<SlgCommendationOperateDialog>("SlgCommendationOperateDialog"),
              ui::MakeDialogType<SlgCommendationRecordDialog>("SlgCommendationRecordDialog")});
+    // The distribution lies over the modal mask, as its row of the game's data has it.
+    AddRow("SlgCommendationDistributeDialog", "SlgCommendation", "SlgCommendationDistributeDialog").MaskType = 1;
     self_ = bed_.Agent().Get<player::PlayerData>().info.playerUid;
     ASSERT_FALSE(self_.empty());
     bed_.Push("SlgCentralCastleRewardNotify1",
@@ -259,7 +262,7 @@ TEST_F(CommendationRewardTest, ClosingAsksOnlyWhileTheCurrentKindHasPicksAndTheS
   auto again = OpenDistribute(2);
   ASSERT_NE(again, nullptr);
   again->_tempChooseMemberInfo = d->_tempChooseMemberInfo;
-  EXPECT_EQ(NextQuestion([&] { again->OnClickMask(); }), "CommendationOperateTips10");
+  EXPECT_EQ(NextQuestion([&] { EXPECT_TRUE(ui::testkit::TapMask()); }), "CommendationOperateTips10");
   EXPECT_NE(ui::UIHelper::GetDialog<SlgCommendationDistributeDialog>(), nullptr);
   PressOk();
   view_.Rest(0.2f);

@@ -125,7 +125,7 @@ TEST_F(SearchTest, TheStoredKindAndLevelAreClampedIntoTheList) {
   EXPECT_FALSE(d->_slider->Touchable());
   EXPECT_EQ(d->_c3->SelectedIndex(), 1);
   // Closing keeps the kind and the level.
-  d->OnClickKind(0);
+  TapItem(d->_list, 0);
   d->SetLevel(12);
   ui::UIHelper::CloseDialog("SlgSearchDialog", true);
   bed_.Loop().StepFrames(2);
@@ -208,7 +208,7 @@ TEST_F(SearchTest, SearchesAreOneIntervalApartAndATooHighLevelIsLoweredFirst) {
   ASSERT_TRUE(bed_.WaitFor("SlgSearchUnitRequest", 2));
   // A resource search sends "depleted" while the resource button is not selected.
   At(base_ + 2);
-  d->OnClickKind(0);
+  TapItem(d->_list, 0);
   EXPECT_EQ(d->_c3->SelectedIndex(), 0);
   Tap(d->_btnSearch);
   ASSERT_TRUE(bed_.WaitFor("SlgSearchUnitRequest", 3));

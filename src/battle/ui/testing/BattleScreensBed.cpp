@@ -44,6 +44,9 @@ BattleScreensBed::BattleScreensBed() {
     r.Package = {package};
     r.Component = component;
     r.Layer = ui::DialogLayer::Popop;
+    // The result and choice popups lie over the modal mask, as their rows of the game's data have
+    // it, so that a tap on the mask reaches them; the battle screens themselves have none.
+    r.MaskType = name == "BattleDialog" || name == "BattleHudDialog" || name == "MsgDialog" ? 0 : 1;
   };
   for (const char* name :
        {"BattleDialog", "BattleHudDialog", "GameOverDialog", "GroupAttributeAddDialog", "GroupChangeDialog", "SkillBuildBoxDialog", "AutoBattleDialog", "BattleStatDialog", "GameOverDamageDialog", "GameOverTribeDialog"}) {

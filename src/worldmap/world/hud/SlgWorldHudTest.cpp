@@ -12,12 +12,14 @@
 #include "net/messages/slgmark.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/testing/WorldViewTestBed.h"
 #include "worldmap/world/CameraHelper.h"
+#include "worldmap/world/InputSystem.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/hud/HudHelper.h"
 #include "worldmap/world/hud/HudProcess.h"
@@ -243,6 +245,16 @@ TEST_F(SlgWorldHudTest, AreaUnitsAndMarksShowTheirSlotsByLevel) {
   EXPECT_TRUE(is(temp, HudPartIndex::Title, (worldmap::DefenseTitle*)nullptr));
 }
 
+// A tap on a HUD widget as the world's input takes it: the toolkit's touch target under the
+// finger, the first clickable widget up from it (InputSystem::GetClickableHud) given the tap.
+bool TapHud(platform::GObject* at) {
+  platform::Stage::Inst().SetTouchTarget(at ? at->shared_from_this() : nullptr);
+  worldmap::IClickableHud* hud = worldmap::InputSystem::GetClickableHud();
+  const bool taken = hud && hud->OnClick();
+  platform::Stage::Inst().SetTouchTarget(nullptr);
+  return taken;
+}
+
 TEST_F(SlgWorldHudTest, TapsOnTitlesAndOptions) {
   view_.Rest(1.5f);
   // A march title follows only the player's own march.
@@ -252,13 +264,13 @@ TEST_F(SlgWorldHudTest, TapsOnTitlesAndOptions) {
   auto theirs = std::make_shared<pbproto::SlgCoachInfoNotify>();
   theirs->PlayerUid = "1002";
   title->Assign(theirs);
-  EXPECT_FALSE(title->OnClick());
+  EXPECT_FALSE(TapHud(title.get()));
   EXPECT_EQ(view_.Camera().Follow().UnitInfo, nullptr);
   auto ours = std::make_shared<pbproto::SlgCoachInfoNotify>();
   ours->PlayerUid = "1001";
   ours->MoveEndTime = static_cast<std::uint32_t>(Now() - 5);
   title->Assign(ours);
-  EXPECT_TRUE(title->OnClick());
+  EXPECT_TRUE(TapHud(title.get()));
   EXPECT_EQ(view_.Camera().Follow().UnitInfo, ours);
   title->UpdateTime(Now(), ours.get());  // arrived: never below zero
   EXPECT_EQ(title->GetChild("time") ? dynamic_cast<platform::GTextField*>(title->GetChild("time"))->Text() : "",
@@ -279,18 +291,18 @@ TEST_F(SlgWorldHudTest, TapsOnTitlesAndOptions) {
   setOff->CoachIndex = 1;
   slg.MovableUnitsStore.AddOrUpdate("m-1", setOff);
   options->SetCoach(slg.CoachStore.GetElement(1));
-  EXPECT_FALSE(options->BackButton()->OnClick());
-  EXPECT_TRUE(options->DetailButton()->OnClick());
+  EXPECT_FALSE(TapHud(options->BackButton()));
+  EXPECT_TRUE(TapHud(options->DetailButton()));
   EXPECT_EQ(opened, 1);
   view_.Bed().Push("SlgPlayerCoachInfoNotify",
                    R"({"Index": 1, "CoachUid": "m-1", "TileIndex": 65538, "State": "SlgCoachStateMoving", "SkinId": 0})");
-  EXPECT_TRUE(options->BackButton()->OnClick());
+  EXPECT_TRUE(TapHud(options->BackButton()));
   EXPECT_TRUE(view_.Bed().WaitFor("SlgCoachBackRequest", 1));
   view_.Bed().Push("SlgPlayerCoachInfoNotify",
                    R"({"Index": 1, "CoachUid": "m-1", "TileIndex": 65538, "State": "SlgCoachStateReturning", "SkinId": 0})");
   options->SetCoach(slg.CoachStore.GetElement(1));
   EXPECT_EQ(options->GetController("state")->SelectedIndex(), 1);
-  EXPECT_TRUE(options->OnClickBack());
+  EXPECT_TRUE(TapHud(options->BackButton()));
   EXPECT_EQ(recalled, 1);
   services.openCoachGroup = nullptr;
   services.immediatelyBack = nullptr;
