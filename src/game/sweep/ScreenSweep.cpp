@@ -112,6 +112,11 @@ const platform::ObjectDesc* Counterpart(const platform::ObjectDesc* fresh, const
 // Walks `shown` beside the package's description `fresh` (null where the code added the object):
 // a text, button title or image address other than the designed one, or a list with more items.
 bool Filled(const platform::GObject& shown, const platform::ObjectDesc* fresh) {
+  // A box the player writes in, shown and taking taps, is what a writing screen shows (the
+  // message board's new message, the team number searched): it waits for the player, not the data.
+  if (const auto* input = dynamic_cast<const platform::GTextInput*>(&shown)) {
+    if (input->TakesTap()) return true;
+  }
   if (const auto* text = dynamic_cast<const platform::GTextField*>(&shown)) return TextSet(text->Text(), fresh);
   if (const auto* list = dynamic_cast<const platform::GList*>(&shown)) {
     const int designed = fresh ? static_cast<int>(fresh->children.size()) : 0;

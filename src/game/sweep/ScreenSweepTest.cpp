@@ -170,6 +170,40 @@ TEST(ScreenSweepTest, APackageAuthoredScreenShowsItsPackagesOwnText) {
   platform::UIPackage::RemoveAllPackages();
 }
 
+// A writing screen (an empty box the player writes in, and its buttons) shows content while the
+// box is shown and takes taps; the same screen with the box hidden or locked shows nothing.
+TEST(ScreenSweepTest, AnEmptyBoxThePlayerWritesInIsContent) {
+  platform::TestPlayer player;
+  platform::UIPackage::RemoveAllPackages();
+  auto pkg = platform::UIPackage::AddPackage("SweepWriting");
+  platform::ObjectDesc page;
+  page.children = {SweepChild("okBtn", "button"), SweepChild("input", "input")};
+  pkg->AddComponentDesc("Write", page);
+  enum class Box { Open, Hidden, Locked };
+  const struct {
+    Box box;
+    bool content;
+  } cases[] = {{Box::Open, true}, {Box::Hidden, false}, {Box::Locked, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.box));
+    auto dialog = std::make_shared<ui::UIDialog>();
+    dialog->dialogName = "WriteDialog";
+    dialog->Params.ComponentName = "Write";
+    dialog->Params.PackageName = {"SweepWriting"};
+    dialog->AddPackage(pkg);
+    auto shown = std::dynamic_pointer_cast<platform::GComponent>(pkg->CreateObject("Write"));
+    ASSERT_NE(shown, nullptr);
+    platform::GObject* input = shown->GetChild("input");
+    ASSERT_NE(input, nullptr);
+    if (c.box == Box::Hidden) input->SetVisible(false);
+    if (c.box == Box::Locked) input->SetTouchable(false);
+    dialog->SetUIReady(shown);
+    EXPECT_EQ(ScreenSweep::ShowsContent(*dialog), c.content);
+    dialog->ReleasePackages();
+  }
+  platform::UIPackage::RemoveAllPackages();
+}
+
 // The look reads the package's descriptions: a typed part of the screen (a game board that fills
 // static lists as it is made) is never made a second time by it.
 TEST(ScreenSweepTest, TheLookMakesNoSecondCopyOfTheScreensTypedParts) {
