@@ -158,7 +158,7 @@ taps_unsettled() {
 
 # With TAPS_STRICT=1, fails (status 1) when the logs $@ name an unsettled control or a fault.
 taps_strict() {
-  [ "${TAPS_STRICT:-0}" = 1 ] || { taps_unsettled "$@" >/dev/null; return 0; }
+  [ "${TAPS_STRICT:-1}" = 1 ] || { taps_unsettled "$@" >/dev/null; return 0; }
   local lines
   lines=$(taps_unsettled "$@")
   [ -z "$lines" ] && return 0

@@ -33,6 +33,7 @@
 #include "widget/SystemFuncList.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace game {
 namespace {
@@ -95,7 +96,8 @@ TEST(HouseKeeperWiringTest, AMissionRowsTickAndRunReachTheServer) {
   auto report = std::dynamic_pointer_cast<home::HouseKeeperReportDialog>(bed.Login().Open("HouseKeeperReportDialog"));
   ASSERT_TRUE(report && report->_desc);
   EXPECT_TRUE(report->_desc->Text().empty());
-  report->OnClickMask();
+  bed.StepFrames(1);
+  EXPECT_TRUE(ui::testkit::TapMask());  // beside the report: its mask closes it
   bed.StepFrames(2);
   EXPECT_FALSE(ui::UIHelper::IsDialogVisible("HouseKeeperReportDialog"));
 
