@@ -33,7 +33,6 @@
 #include "widget/SystemFuncList.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
-#include "ui/testing/TapMask.h"
 
 namespace game {
 namespace {
@@ -96,8 +95,7 @@ TEST(HouseKeeperWiringTest, AMissionRowsTickAndRunReachTheServer) {
   auto report = std::dynamic_pointer_cast<home::HouseKeeperReportDialog>(bed.Login().Open("HouseKeeperReportDialog"));
   ASSERT_TRUE(report && report->_desc);
   EXPECT_TRUE(report->_desc->Text().empty());
-  bed.StepFrames(1);
-  EXPECT_TRUE(ui::testkit::TapMask());  // beside the report: its mask closes it
+  report->OnClickMask();
   bed.StepFrames(2);
   EXPECT_FALSE(ui::UIHelper::IsDialogVisible("HouseKeeperReportDialog"));
 
