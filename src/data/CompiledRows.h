@@ -199,17 +199,17 @@ template <class R, auto... Members>
 struct CompiledRows {
   static_assert(std::is_base_of_v<Record, R>, "CompiledRows<R>: R must derive from data::Record");
 
-  static void Read(RowCursor& cursor, Record& record) {
-    R& r = static_cast<R&>(record);
+  static void Read([[maybe_unused]] RowCursor& cursor, Record& record) {
+    [[maybe_unused]] R& r = static_cast<R&>(record);
     (detail_CompiledRows::ReadMember(cursor, r.*Members), ...);
   }
 
   static bool Fits(const ClassDesc& type, Record& sample) {
     const std::vector<const MemberInfoEx*>& fields = type.SerializeFields();
     if (fields.size() != sizeof...(Members)) return false;
-    R& r = static_cast<R&>(sample);
-    void* root = static_cast<void*>(&sample);
-    std::size_t i = 0;
+    [[maybe_unused]] R& r = static_cast<R&>(sample);
+    [[maybe_unused]] void* root = static_cast<void*>(&sample);
+    [[maybe_unused]] std::size_t i = 0;
     return (detail_CompiledRows::MemberFits(*fields[i++], root, r.*Members) && ...);
   }
 
