@@ -243,8 +243,10 @@ TEST_F(UIDialogTest, DepthsStackIdsAndMasksPerLayer) {
   EXPECT_EQ(stack.MaskDialog()->Depth, 15);
   EXPECT_EQ(stack.MaskDialog()->maskType(), 1);
   EXPECT_FLOAT_EQ(stack.MaskDialog()->Graph()->FillColor().a, 0.8f);
-  // The tap window: the top dialog (PopB) lies 15 above the mask: nobody hears it.
-  EXPECT_TRUE(testkit::TapMask());
+  // The tap window: the top dialog (PopB) lies 15 above the mask, which stands
+  // under PopA: a tap beside PopB meets no mask, and the mask's own click reaches nobody.
+  EXPECT_FALSE(testkit::TapMask());
+  stack.MaskDialog()->OnClick();
   EXPECT_EQ(a->maskClicks + b->maskClicks, 0);
   Manager().Close(b);
   Frames(2);

@@ -5,6 +5,7 @@
 //   EXPECT_TRUE(ui::testkit::TapMask());   // the popup under test closes
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "ui/UIDialogManager.h"
@@ -12,13 +13,22 @@
 
 namespace ui::testkit {
 
-// Fires the click of the modal mask, or else of the transparent mask, whichever
-// is shown. False when neither is shown or takes the tap (a hidden or locked mask).
+// Fires the click of the shared mask (the modal or the transparent one) that lies
+// right under the active stack's top dialog, as the stack sorts them: the tap the
+// player gives beside that dialog. False when no shown mask lies right under it
+// (a mask left under another dialog passes the tap to nobody) or the mask takes
+// no tap (hidden or locked).
 inline bool TapMask() {
   auto& stack = UIDialogManager::Instance().GetUIStack();
-  for (const auto& mask : {stack.MaskDialog(), stack.TransparentMask()}) {
-    if (!mask || mask->state != State::Visible || !mask->Content) continue;
-    if (mask->Content->FireClick()) return true;
+  const auto top = stack.GetActiveStackTopDialog();
+  if (!top) return false;
+  const auto& list = stack.GetDialogList();
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    if (list[i] != top) continue;
+    const auto& under = list[i - 1];
+    const bool shared = under == stack.MaskDialog() || under == stack.TransparentMask();
+    if (!shared || under->state != State::Visible || !under->Content) return false;
+    return under->Content->FireClick();
   }
   return false;
 }
