@@ -1,5 +1,6 @@
 // Loading a 100,000-row plain table (records per second) through the table
-// core (data::TableCore, as every table loads) against a raw varint loop that
+// core (data::TableCore, as every table loads, with the record's compiled
+// reader as the generated records have theirs) against a raw varint loop that
 // decodes the same bytes into plain structs; the ratio closes the output.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "core/BinaryReader.h"
 #include "core/BinaryWriter.h"
 #include "data/BinarySerialization.h"
+#include "data/CompiledRows.h"
 #include "data/RetiredRows.h"
 #include "data/Table.h"
 
@@ -28,7 +30,10 @@ class BenchRow : public data::Record {
     static const data::ClassDesc d = data::ClassDesc::Of<BenchRow>(
         "BenchRow", {data::Field<&BenchRow::ID>("ID"), data::Field<&BenchRow::Name>("Name"),
                      data::Field<&BenchRow::Type>("Type"), data::Field<&BenchRow::Weight>("Weight"),
-                     data::Field<&BenchRow::Tags>("Tags")});
+                     data::Field<&BenchRow::Tags>("Tags")},
+        nullptr,
+        &data::CompiledRows<BenchRow, &BenchRow::ID, &BenchRow::Name, &BenchRow::Type, &BenchRow::Weight,
+                            &BenchRow::Tags>::kReader);
     return d;
   }
   const data::ClassDesc& GetClass() const override { return StaticClass(); }

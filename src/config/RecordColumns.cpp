@@ -23,8 +23,9 @@ data::ClassDesc MakeTableClass(const char* name, std::span<const RecordColumn> m
 }
 
 data::ClassDesc MakeRecordClass(const char* name, std::span<const RecordColumn> columns,
-                                data::ClassDesc::Factory factory, bool isNest) {
-  return data::ClassDesc(name, detail_RecordColumns::Members(columns), nullptr, factory, isNest);
+                                data::ClassDesc::Factory factory, bool isNest,
+                                const data::CompiledRowReader* rowReader) {
+  return data::ClassDesc(name, detail_RecordColumns::Members(columns), nullptr, factory, isNest, rowReader);
 }
 
 }  // namespace config

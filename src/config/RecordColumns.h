@@ -6,12 +6,14 @@
 //   static const config::RecordColumn kColumns[] = {
 //       {"ID", [](void* r) -> void* { return &config::RecordAt<Item>(r).ID; }, &data::TypeOf<std::int32_t>, false},
 //   };
-//   static const data::ClassDesc desc = config::MakeRecordClass("Item", kColumns, &NewItem, false);
+//   static const data::ClassDesc desc = config::MakeRecordClass("Item", kColumns, &NewItem, false,
+//       &data::CompiledRows<Item, &Item::ID>::kReader);
 #pragma once
 
 #include <span>
 
 #include "data/ClassDesc.h"
+#include "data/CompiledRows.h"
 #include "data/Record.h"
 #include "data/Table.h"
 #include "data/TypeDesc.h"
@@ -39,9 +41,11 @@ T& TableAt(void* root) {
   return *static_cast<T*>(static_cast<data::Table<>*>(root));
 }
 
-// The descriptor of a record class named `name` with these columns, in file order.
+// The descriptor of a record class named `name` with these columns, in file order; `rowReader`
+// is the class's compiled reader of the same columns (data/CompiledRows.h).
 data::ClassDesc MakeRecordClass(const char* name, std::span<const RecordColumn> columns,
-                                data::ClassDesc::Factory factory, bool isNest);
+                                data::ClassDesc::Factory factory, bool isNest,
+                                const data::CompiledRowReader* rowReader = nullptr);
 
 // The descriptor of a table class's own serialised members, in their stored order.
 data::ClassDesc MakeTableClass(const char* name, std::span<const RecordColumn> members);

@@ -7,8 +7,13 @@
 namespace data {
 
 ClassDesc::ClassDesc(std::string name, std::vector<MemberInfoEx> members, const ClassDesc* base, Factory factory,
-                     bool isNest)
-    : name_(std::move(name)), declared_(std::move(members)), base_(base), factory_(factory), isNest_(isNest) {
+                     bool isNest, const CompiledRowReader* rowReader)
+    : name_(std::move(name)),
+      declared_(std::move(members)),
+      base_(base),
+      factory_(factory),
+      isNest_(isNest),
+      rowReader_(rowReader) {
   // Own members in declaration order, then the non-private members of each
   // base, nearest base first; then properties before fields.
   std::vector<const MemberInfoEx*> chain;

@@ -29,26 +29,40 @@
 
 namespace data {
 
+class ClassDesc;
 class Record;
 class INest;
+class RowCursor;
+
+// A record class's rows read by code compiled for that class (data/CompiledRows.h makes one from
+// the class's member list), which a plain table load uses instead of going member by member
+// through the descriptors; `read` reads one record at the cursor's place. `fits` says whether `read` reads exactly the serialised members of
+// `type` with the codecs registered now (measured on `sample`, a record of the class); a load
+// asks it once and reads the general way when it does not.
+struct CompiledRowReader {
+  void (*read)(RowCursor& cursor, Record& record);
+  bool (*fits)(const ClassDesc& type, Record& sample);
+};
 
 class ClassDesc {
  public:
   using Factory = std::unique_ptr<Record> (*)();
 
   ClassDesc(std::string name, std::vector<MemberInfoEx> members, const ClassDesc* base, Factory factory,
-            bool isNest);
+            bool isNest, const CompiledRowReader* rowReader = nullptr);
   ClassDesc(const ClassDesc&) = delete;
   ClassDesc& operator=(const ClassDesc&) = delete;
 
   // The descriptor of class C; records get a factory of default instances.
   template <class C>
-  static ClassDesc Of(std::string name, std::initializer_list<MemberInfoEx> members, const ClassDesc* base = nullptr) {
+  static ClassDesc Of(std::string name, std::initializer_list<MemberInfoEx> members, const ClassDesc* base = nullptr,
+                      const CompiledRowReader* rowReader = nullptr) {
     Factory factory = nullptr;
     if constexpr (std::is_base_of_v<Record, C> && std::is_default_constructible_v<C>) {
       factory = [] { return std::unique_ptr<Record>(new C()); };
     }
-    return ClassDesc(std::move(name), std::vector<MemberInfoEx>(members), base, factory, std::is_base_of_v<INest, C>);
+    return ClassDesc(std::move(name), std::vector<MemberInfoEx>(members), base, factory, std::is_base_of_v<INest, C>,
+                     rowReader);
   }
 
   // The simple class name ("Item").
@@ -68,6 +82,8 @@ class ClassDesc {
   std::unique_ptr<Record> CreateRecord() const;
   // Whether the record class owns nested tables (implements INest).
   bool IsNest() const { return isNest_; }
+  // The reader compiled for the record class, if it has one.
+  const CompiledRowReader* RowReader() const { return rowReader_; }
 
   // The fewest bytes one object takes in the record serialisation.
   std::size_t MinEncodedSize() const;
@@ -78,6 +94,7 @@ class ClassDesc {
   const ClassDesc* base_;
   Factory factory_;
   bool isNest_;
+  const CompiledRowReader* rowReader_;
   std::vector<const MemberInfoEx*> members_;
   std::vector<const MemberInfoEx*> serialized_;
   mutable std::atomic<std::int64_t> minSize_{-1};

@@ -15,6 +15,7 @@
 
 #include "core/Log.h"
 #include "data/BlockRows.h"
+#include "data/CompiledRows.h"
 #include "data/MemberInfoEx.h"
 #include "data/RetiredRows.h"
 #include "data/TypeDesc.h"
@@ -288,10 +289,11 @@ void LoadRows(Unload&& unload, Fill&& fill, Finish&& finish) {
 
 namespace detail_TableCore {
 
-// How a plain load reads the serialised members of one record class, worked
-// out once per load: each member's place as an offset from the record's root
-// and, for the commonest column types while they keep the built-in codec
-// (numbers, texts, lists of numbers), its read done in place; every other
+// How a plain load reads the serialised members of a record class without a
+// compiled reader (CompiledRows.h) that fits, worked out once per load: each
+// member's place as an offset from the record's root and, for the commonest
+// column types while they keep the built-in codec (numbers, texts, lists of
+// numbers), its read done in place by the same cursor; every other
 // member is read the general way (BinarySerialization::ReadObject / ReadList),
 // which is what the built-in codec does too, so the bytes read, the values and
 // every error stay those of BinarySerialization::ReadMembers.
@@ -320,106 +322,35 @@ class PlainRowReader {
   }
 
   // Compared op by op rather than through a jump table: the members' order
-  // repeats row after row, which conditional branches follow better. The row's
-  // bytes are read through a local cursor while enough of them are left for
-  // the value at hand (a number's five bytes, a text's or a list's stated
-  // length); any other read goes back to the reader at the same place, so a
-  // short or bad value throws there what the reader throws.
+  // repeats row after row, which conditional branches follow better.
 #if defined(__GNUC__) && !defined(__clang__)
   __attribute__((optimize("no-jump-tables")))
 #endif
   void Read(core::BinaryReader& reader, Record& record) const {
     void* root = static_cast<void*>(&record);
     char* base = static_cast<char*>(root);
-    const std::uint8_t* const bytes = reader.Data().data();
-    const std::size_t size = reader.Data().size();
-    std::size_t pos = reader.Position();
-    // The next 7-bit number: from the cursor while five bytes are left and it ends
-    // within them, else by the reader from the same place.
-    const auto number = [&]() -> std::uint32_t {
-      if (size - pos >= 5) {
-        const std::uint8_t* p = bytes + pos;
-        std::uint32_t v = 0;
-        for (int i = 0; i < 5; ++i) {
-          v |= static_cast<std::uint32_t>(p[i] & 0x7F) << (7 * i);
-          if (p[i] < 0x80) {
-            pos += static_cast<std::size_t>(i) + 1;
-            return v;
-          }
-        }
-      }
-      reader.SetPosition(pos);
-      const std::uint32_t v = core::BinaryRWUtils::ReadUIntV(reader);
-      pos = reader.Position();
-      return v;
-    };
+    RowCursor cursor(reader);
     for (const Step& s : steps_) {
       char* at = base + s.offset;
       switch (s.op) {
         case Op::kInt32:
-          *reinterpret_cast<std::int32_t*>(at) = static_cast<std::int32_t>(number());
+          cursor.Int32(*reinterpret_cast<std::int32_t*>(at));
           break;
-        case Op::kString: {
-          const std::uint32_t length = number();
-          if (length > size - pos) {
-            reader.SetPosition(pos);
-            reader.ReadBytes(length);  // throws: the text runs past the end
-          }
-          const char* text = reinterpret_cast<const char*>(bytes + pos);
-          pos += length;
-          auto& member = *reinterpret_cast<std::string*>(at);
-          if (member.empty() && length <= member.capacity()) {
-            // A new row's text that fits the string's own buffer: made inline
-            // rather than through the general assignment, which is not.
-            member = std::string(text, length);
-          } else {
-            member.assign(text, length);
-          }
+        case Op::kString:
+          cursor.Text(*reinterpret_cast<std::string*>(at));
           break;
-        }
-        case Op::kSingle: {
-          if (size - pos < 4) {
-            reader.SetPosition(pos);
-            *reinterpret_cast<float*>(at) = reader.ReadSingle();
-            pos = reader.Position();
-            break;
-          }
-          const std::uint8_t* p = bytes + pos;
-          const std::uint32_t raw = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                                    static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-          pos += 4;
-          *reinterpret_cast<float*>(at) = std::bit_cast<float>(raw);
+        case Op::kSingle:
+          cursor.Single(*reinterpret_cast<float*>(at));
           break;
-        }
-        case Op::kInt32List: {
-          auto& list = *reinterpret_cast<std::vector<std::int32_t>*>(at);
-          list.clear();
-          const std::size_t countAt = pos;
-          auto count = static_cast<std::int32_t>(number());
-          if (!(count >= 0 && s.elementMinSize != 0 &&
-                static_cast<std::uint64_t>(count) * s.elementMinSize <= size - pos)) {
-            // BinarySerialization::ReadCount reads it again from the same place and
-            // throws what it throws.
-            reader.SetPosition(countAt);
-            count = BinarySerialization::ReadCount(reader, s.elementMinSize);
-            pos = reader.Position();
-          }
-          list.resize(static_cast<std::size_t>(count));
-          for (std::int32_t& e : list) e = static_cast<std::int32_t>(number());
+        case Op::kInt32List:
+          cursor.Int32List(*reinterpret_cast<std::vector<std::int32_t>*>(at), s.elementMinSize);
           break;
-        }
         case Op::kGeneric:
-          reader.SetPosition(pos);
-          if (s.member->isList()) {
-            BinarySerialization::ReadList(reader, s.member->Address(root), s.member->memberType());
-          } else {
-            BinarySerialization::ReadObject(reader, s.member->memberType(), s.member->Address(root));
-          }
-          pos = reader.Position();
+          cursor.General(s.member->Address(root), s.member->memberType());
           break;
       }
     }
-    reader.SetPosition(pos);
+    cursor.Finish();
   }
 
  private:
@@ -441,16 +372,23 @@ class PlainRowReader {
     if (&type == &TypeOf<std::int32_t>() && reader == &detail_TypeDesc::Builtin<std::int32_t>::Read) return Op::kInt32;
     if (&type == &TypeOf<std::string>() && reader == &detail_TypeDesc::Builtin<std::string>::Read) return Op::kString;
     if (&type == &TypeOf<float>() && reader == &detail_TypeDesc::Builtin<float>::Read) return Op::kSingle;
-    if (&type == &TypeOf<std::vector<std::int32_t>>() && reader == nullptr) {
-      // ReadList's own shortcut: the elements' built-in codec, while it is theirs.
-      const TypeOps& ops = type.Ops();
-      if (ops.readElements != nullptr && type.Element()->Reader() == ops.elementBuiltinReader) return Op::kInt32List;
+    if (&type == &TypeOf<std::vector<std::int32_t>>() && detail_CompiledRows::ElementsBuiltin(type)) {
+      return Op::kInt32List;  // ReadList's own shortcut: the elements' built-in codec, while it is theirs
     }
     return Op::kGeneric;
   }
 
   std::vector<Step> steps_;
 };
+
+// The record class's compiled reader when it reads the class's serialised members with the
+// codecs in force (checked on a record of the rows' own class); null otherwise.
+const CompiledRowReader* CompiledReaderOf(const ClassDesc& type, const RowOps& rows) {
+  const CompiledRowReader* compiled = type.RowReader();
+  if (compiled == nullptr || rows.make == nullptr) return nullptr;
+  const std::unique_ptr<Record> sample = rows.make();
+  return sample && compiled->fits(type, *sample) ? compiled : nullptr;
+}
 
 }  // namespace detail_TableCore
 
@@ -461,6 +399,16 @@ void TableCore::LoadPlainBinary(const ReadStream& stream) {
     const std::int32_t n = BinarySerialization::ReadCount(reader, recordClass.MinEncodedSize());
     rows_->reserve(*this, static_cast<std::size_t>(n));
     if (n == 0) return true;
+    if (const CompiledRowReader* compiled = detail_TableCore::CompiledReaderOf(recordClass, *rows_)) {
+      RowCursor cursor(reader);
+      for (std::int32_t i = 0; i < n; ++i) {
+        Record& record = rows_->append(*this);
+        compiled->read(cursor, record);
+        if (rows_->afterRead != nullptr) rows_->afterRead(record);
+      }
+      cursor.Finish();
+      return true;
+    }
     const detail_TableCore::PlainRowReader rowReader(recordClass, rows_->make);
     for (std::int32_t i = 0; i < n; ++i) {
       Record& record = rows_->append(*this);

@@ -13,6 +13,7 @@
 #include "core/BinaryWriter.h"
 #include "core/Exceptions.h"
 #include "data/BinarySerialization.h"
+#include "data/CompiledRows.h"
 #include "data/DataExtensionMethods.h"
 #include "core/testing/LogCapture.h"
 #include "data/testing/TestRecords.h"
@@ -249,7 +250,10 @@ void TblExpectSameRow(const TblMixedRow& a, const TblMixedRow& b) {
   EXPECT_EQ(a.Small, b.Small);
 }
 
-TEST(TableTest, PlainLoadReadsEveryMemberKindAsTheRecordReaderDoes) {
+// A plain load of `Table` (rows of TblMixedRow's members) gives the record reader's rows, and its
+// error for every cut or bad count.
+template <class Table>
+void TblExpectPlainLoadAsTheRecordReader() {
   std::vector<TblMixedRow> written(3);
   written[0].ID = 7;
   written[0].Name = "short";
@@ -267,13 +271,14 @@ TEST(TableTest, PlainLoadReadsEveryMemberKindAsTheRecordReaderDoes) {
 
   std::vector<TblMixedRow> expected;
   ASSERT_EQ(TblMixedReference(file, expected), "");
-  TblMixedTable t;
+  Table t;
   t.LoadBinary(TblBytes(file));
   ASSERT_EQ(t.Count(), 3);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    TblExpectSameRow(static_cast<const TblMixedRow&>(t.GetRecordAt(i)), expected[static_cast<std::size_t>(i)]);
-    TblExpectSameRow(static_cast<const TblMixedRow&>(t.GetRecordAt(i)), written[static_cast<std::size_t>(i)]);
+    const TblMixedRow& row = t.GetRecordAt(i);
+    TblExpectSameRow(row, expected[static_cast<std::size_t>(i)]);
+    TblExpectSameRow(row, written[static_cast<std::size_t>(i)]);
   }
   core::BinaryWriter again;
   t.SaveBinary(again);
@@ -307,6 +312,115 @@ TEST(TableTest, PlainLoadReadsEveryMemberKindAsTheRecordReaderDoes) {
     EXPECT_EQ(t.Count(), 0);
     EXPECT_FALSE(t.IsLoaded());
   }
+}
+
+// The same row with its reader compiled for the class, as generated records have theirs.
+class TblCompiledMixedRow : public TblMixedRow {
+ public:
+  using Self = TblCompiledMixedRow;
+  using Reader = data::CompiledRows<Self, &Self::ID, &Self::Name, &Self::Weight, &Self::Tags, &Self::Big,
+                                    &Self::Words, &Self::Ratio, &Self::Small>;
+  static const data::ClassDesc& StaticClass() {
+    static const data::ClassDesc d = data::ClassDesc::Of<Self>(
+        "TblCompiledMixedRow",
+        {data::Field<&Self::ID>("ID"), data::Field<&Self::Name>("Name"), data::Field<&Self::Weight>("Weight"),
+         data::Field<&Self::Tags>("Tags"), data::Field<&Self::Big>("Big"), data::Field<&Self::Words>("Words"),
+         data::Field<&Self::Ratio>("Ratio"), data::Field<&Self::Small>("Small")},
+        nullptr, &Reader::kReader);
+    return d;
+  }
+  const data::ClassDesc& GetClass() const override { return StaticClass(); }
+};
+class TblCompiledMixedTable : public data::Table<TblCompiledMixedRow> {};
+
+TEST(TableTest, PlainLoadReadsEveryMemberKindAsTheRecordReaderDoes) {
+  {
+    SCOPED_TRACE("member by member");
+    TblExpectPlainLoadAsTheRecordReader<TblMixedTable>();
+  }
+  {
+    SCOPED_TRACE("compiled reader");
+    TblCompiledMixedRow sample;
+    ASSERT_TRUE(TblCompiledMixedRow::Reader::Fits(TblCompiledMixedRow::StaticClass(), sample));
+    TblExpectPlainLoadAsTheRecordReader<TblCompiledMixedTable>();
+  }
+}
+
+// A compiled reader whose members are not the descriptor's (here two of them swapped).
+class TblMisfitRow : public data::Record {
+ public:
+  std::int32_t ID = 0;
+  std::int32_t Type = 0;
+  float Weight = 0;
+  using Reader = data::CompiledRows<TblMisfitRow, &TblMisfitRow::Type, &TblMisfitRow::ID, &TblMisfitRow::Weight>;
+  static const data::ClassDesc& StaticClass() {
+    static const data::ClassDesc d = data::ClassDesc::Of<TblMisfitRow>(
+        "TblMisfitRow",
+        {data::Field<&TblMisfitRow::ID>("ID"), data::Field<&TblMisfitRow::Type>("Type"),
+         data::Field<&TblMisfitRow::Weight>("Weight")},
+        nullptr, &Reader::kReader);
+    return d;
+  }
+  const data::ClassDesc& GetClass() const override { return StaticClass(); }
+};
+class TblMisfitTable : public data::Table<TblMisfitRow> {};
+
+// A float written as its hundredths in four bytes (the size of its own form, which bounds a
+// table's row count), for the codec test below.
+void TblWriteHundredths(core::BinaryWriter& w, const void* v) {
+  w.WriteInt32(static_cast<std::int32_t>(*static_cast<const float*>(v) * 100));
+}
+void TblReadHundredths(core::BinaryReader& r, void* v) {
+  *static_cast<float*>(v) = static_cast<float>(r.ReadInt32()) / 100;
+}
+
+// A plain table file of the one row `row`.
+Bytes TblOneRowFile(const data::Record& row) {
+  core::BinaryWriter w;
+  core::BinaryRWUtils::WriteIntV(w, 1);
+  data::BinarySerialization::WriteRecord(w, row);
+  return w.Release();
+}
+
+TEST(TableTest, ACompiledReaderThatDoesNotFitLeavesTheLoadToTheDescriptors) {
+  TblMisfitRow written;
+  written.ID = 5;
+  written.Type = 300;
+  written.Weight = 2.5f;
+
+  TblMisfitRow sample;
+  EXPECT_FALSE(TblMisfitRow::Reader::Fits(TblMisfitRow::StaticClass(), sample));
+  TblMisfitTable t;
+  t.LoadBinary(TblBytes(TblOneRowFile(written)));
+  ASSERT_EQ(t.Count(), 1);
+  EXPECT_EQ(t.GetRecordAt(0).ID, 5);
+  EXPECT_EQ(t.GetRecordAt(0).Type, 300);
+  EXPECT_EQ(t.GetRecordAt(0).Weight, 2.5f);
+
+  // A codec registered for a member type the compiled reader reads itself: the load
+  // follows the registered codec.
+  const data::TypeDesc& single = data::TypeOf<float>();
+  const data::WriteFunc builtinWrite = single.Writer();
+  const data::ReadFunc builtinRead = single.Reader();
+  data::BinarySerialization::Register<float>(&TblWriteHundredths, &TblReadHundredths);
+  TblCompiledMixedRow row;
+  row.ID = 1;
+  row.Weight = 0.75f;
+  const Bytes file = TblOneRowFile(row);
+  const bool fitsWithItsCodec = TblCompiledMixedRow::Reader::Fits(TblCompiledMixedRow::StaticClass(), row);
+  TblCompiledMixedTable ct;
+  std::string error;
+  try {
+    ct.LoadBinary(TblBytes(file));
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  data::BinarySerialization::Register<float>(builtinWrite, builtinRead);
+  EXPECT_FALSE(fitsWithItsCodec);
+  EXPECT_EQ(error, "");
+  ASSERT_EQ(ct.Count(), 1);
+  EXPECT_EQ(ct.GetRecordAt(0).Weight, 0.75f);
+  EXPECT_EQ(ct.GetRecordAt(0).ID, 1);
 }
 
 TEST(TableTest, RecordsAreToldAfterPlainAndCsvReads) {

@@ -981,8 +981,10 @@ def emit_source(schema, t):
                    % (c.name, c.name, type_cpp(schema, c.type), "true" if c.l10n else "false"))
     out.append("  };")
     out.append('  static const data::ClassDesc desc = config::MakeRecordClass(')
-    out.append('      "%s", kColumns, []() -> std::unique_ptr<data::Record> { return std::make_unique<config::%s>(); }, %s);'
+    out.append('      "%s", kColumns, []() -> std::unique_ptr<data::Record> { return std::make_unique<config::%s>(); }, %s,'
                % (t.record, t.record, "true" if t.nest else "false"))
+    # The same columns read by code compiled for the record (a plain load's rows).
+    out.append("      &data::CompiledRows<R%s>::kReader);" % "".join(", &R::%s" % c.name for c in t.columns))
     out.append("  return desc;")
     out.append("}")
     out.append("")

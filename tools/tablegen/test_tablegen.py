@@ -188,7 +188,8 @@ class GoodSchemaTest(GeneratorCase):
         self.assertIn("static HeroTable& Instance();", table)
         src = self.read(out, "config/gen/Hero.gen.cpp")
         self.assertIn('config::MakeRecordClass(\n      "Hero", kColumns, []() -> std::unique_ptr<data::Record> '
-                      '{ return std::make_unique<config::Hero>(); }, false);', src)
+                      '{ return std::make_unique<config::Hero>(); }, false,\n'
+                      '      &data::CompiledRows<R, &R::ID, &R::Name, &R::Race, &R::Tags>::kReader);', src)
         self.assertIn("HeroTable& HeroTableGen::Instance()", src)
 
     def test_a_hand_table_may_take_a_class_name_of_its_own(self):
