@@ -109,8 +109,7 @@ TEST_F(CongratulatoryGiftTest, DaysProgressAndTheClaimTheServerAnswers) {
   EXPECT_EQ(day1->_item1->GetController("state")->SelectedIndex(), 1);
 
   auto* day2 = dynamic_cast<CongratulatoryGiftItem*>(page->_list->GetChildAt(1));
-  platform::EventContext ctx;
-  day2->_click->OnClick().Call(ctx);
+  EXPECT_TRUE(day2->_click->FireClick());
   EXPECT_EQ(States(*page)[1], 1) << "nothing moves before the push";
   bed_.Loop().StepUntil([&] { return States(*page)[1] == 2; });
   EXPECT_EQ(States(*page), (std::vector<std::int32_t>{2, 2, 2, 0, 0, 0}));
@@ -134,6 +133,47 @@ TEST_F(CongratulatoryGiftTest, TheLastDayOffersMakeUps) {
   const auto sent = bed_.Sent<pbproto::ActivityDayAwardRequest>("ActivityDayAwardRequest");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].reqType, pbproto::ActivityPayReqType::ActivityPayReqReSign);
+}
+
+// The final cell outside the list, on both pages: a tap on it claims while the last day is
+// claimable; once claimed its touch area is gone and a tap sends nothing.
+TEST_F(CongratulatoryGiftTest, TheFinalCellClaimsTheLastDayOnBothPages) {
+  struct Case {
+    const char* page;
+    int reached;
+    int claimed;
+    std::int32_t finalState;
+    bool sends;
+  };
+  const std::vector<Case> cases = {
+      {"AliceCongratulatoryGiftDialog", 7, 6, 1, true},
+      {"AliceCongratulatoryGiftDialog", 7, 7, 2, false},
+      {"NewYearCongratulatoryGiftDialog", 7, 6, 1, true},
+      {"NewYearCongratulatoryGiftDialog", 6, 6, 0, false},
+  };
+  bed_.SetNow(kMidnight);
+  Season(kMidnight + 3 * 86400);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.page) + " reached " + std::to_string(c.reached) + " claimed " + std::to_string(c.claimed));
+    Recharge(50, c.reached, c.claimed);
+    auto task = ui::UIHelper::OpenDialog<AliceCongratulatoryGiftDialog>(c.page, std::any(std::int32_t{71}));
+    bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
+    ASSERT_TRUE(task.IsCompleted() && task.Result());
+    auto page = task.Result();
+    ASSERT_NE(page->_finalDay, nullptr);
+    EXPECT_EQ(page->_finalDay->btnState, c.finalState);
+    const std::size_t before = bed_.Sent<pbproto::ActivityDayAwardRequest>("ActivityDayAwardRequest").size();
+    EXPECT_EQ(page->_finalDay->_click->FireClick(), c.sends);
+    bed_.Loop().StepFrames(3);
+    const auto sent = bed_.Sent<pbproto::ActivityDayAwardRequest>("ActivityDayAwardRequest");
+    ASSERT_EQ(sent.size(), before + (c.sends ? 1u : 0u));
+    if (c.sends) {
+      EXPECT_EQ(sent.back().reqType, pbproto::ActivityPayReqType::ActivityPayReqPay);
+      EXPECT_EQ(sent.back().activityID, 1007);
+    }
+    ui::UIHelper::CloseDialog(c.page, true);
+    bed_.Loop().StepFrames(2);
+  }
 }
 
 // One missed day of seven on the last day: the gift page offers no make-up hint (one day missing),

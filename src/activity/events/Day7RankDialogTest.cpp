@@ -28,6 +28,7 @@
 #include "data/params/ActivityEvents.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/activity.pb.h"
+#include "net/messages/player.pb.h"
 #include "net/messages/rank.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -208,15 +209,23 @@ TEST_F(Day7RankDialogTest, TheRankingFillsThePodiumAndAnUnrankedOwnRowShowsTheLa
   Events(1750300000, false);
   auto d = Open();
   ASSERT_TRUE(d);
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->_list.size() == 2; }));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->_list.size() == 3; }));
   EXPECT_EQ(d->_RankMax, 100);
   EXPECT_EQ(d->self->_rankNum->Text(), "100+");
   EXPECT_EQ(d->_playerInfos[0]->_name->Text(), "Bea");
   EXPECT_EQ(d->_playerInfos[0]->_serviceName->Text(), "S3");
   EXPECT_EQ(d->_playerInfos[1]->_num->Text(), "power " + social::RankHelper::GetContentByType(pbproto::RankType::RankSevenForce, 8000));
-  EXPECT_EQ(d->_playerInfos[2]->_isEmpty->SelectedIndex(), 1);
-  EXPECT_EQ(d->_playerInfos[0]->_isEmpty->SelectedIndex(), 0);
-  EXPECT_EQ(d->ranklist->NumItems(), 2);
+  EXPECT_EQ(d->_playerInfos[2]->_name->Text(), "Eve");
+  for (const auto& figure : d->_playerInfos) EXPECT_EQ(figure->_isEmpty->SelectedIndex(), 0);
+  EXPECT_EQ(d->ranklist->NumItems(), 3);
+  // Each podium place's button opens its own player's profile.
+  for (std::size_t i = 0; i < std::size(d->_playerInfos); ++i) {
+    d->_playerInfos[i]->_infoBtn->FireClick();
+    bed_.Loop().StepFrames(2);
+    const auto asked = bed_.Sent<pbproto::PlayerDetailInfoRequest>("PlayerDetailInfoRequest");
+    ASSERT_EQ(asked.size(), i + 1);
+    EXPECT_EQ(asked.back().PlayerUid, d->_list[i].PlayerUid);
+  }
   EXPECT_EQ(dynamic_cast<Day7RankItem*>(d->ranklist->GetItemAt(0))->_rankNum->Text(), "1");
   EXPECT_EQ(d->_empty->SelectedIndex(), 0);
 
@@ -237,7 +246,7 @@ TEST_F(Day7RankDialogTest, TheResultsPhaseRewardPageClaimsUntilTheServerMarksThe
   Events(kNow - 10, false);
   auto d = Open();
   ASSERT_TRUE(d);
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->_list.size() == 2; }));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->_list.size() == 3; }));
   EXPECT_EQ(d->self->_state->SelectedIndex(), 0) << "the ranking page shows no claim";
   Page(*d, Day7RankDialog::kPageAward);
   ASSERT_EQ(d->_awardlist.size(), 4u);

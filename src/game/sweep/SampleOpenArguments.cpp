@@ -352,6 +352,11 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
                              "TradeQuestDialog"}) {
       e[name] = Given(activity::ActParam(4));
     }
+    // The congratulatory gift pages, with the recharge-day season (355) running from the login on:
+    // three days reached, the first claimed (testdata/server/welfare.json).
+    for (const char* name : {"AliceCongratulatoryGiftDialog", "NewYearCongratulatoryGiftDialog"}) {
+      e[name] = Given(activity::ActParam(355));
+    }
     // The activity pop-ups, as their daily pop-up opens them: the harvest (activity 1204), running
     // from the login on.
     for (const char* name : {"Activity7ADDialog", "ActivityNewYearADDialog", "ActivitySpringADDialog", "FlipCardADDialog",

@@ -289,7 +289,7 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
       activity::ActParam(kRescueSeason), [](activity::ChangeHeroesDialog& d) { d.Assgin({}, nullptr); });
   // The monster's damage ranking, as the monster screen hands over its rows.
   e["InjuryRankingDialog"] = Through<activity::InjuryRankingDialog>([](activity::InjuryRankingDialog& d) {
-    std::vector<pbproto::MonsterNodeAttackRankInfo> rows(2);
+    std::vector<pbproto::MonsterNodeAttackRankInfo> rows(3);
     rows[0].PlayerUid = "2001";
     rows[0].PlayerName = "Bea";
     rows[0].RegionID = 2;
@@ -302,6 +302,12 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     rows[1].Value = 3100;
     rows[1].Rank = 2;
     rows[1].Force = 900;
+    rows[2].PlayerUid = "2003";
+    rows[2].PlayerName = "Eve";
+    rows[2].RegionID = 2;
+    rows[2].Value = 2500;
+    rows[2].Rank = 3;
+    rows[2].Force = 800;
     d.Assign(&rows);
   });
   // The seated hero's blessing, as the main page hands it over after a buff was taken.

@@ -68,6 +68,34 @@ void LeadOwnTeam() {
   data->OnPlayerTeamNotify(team);
 }
 
+// What the server pushes after a step of the exploration met the Moon bandit (event 1 of the
+// season's event rows): the current event, a monster open to attack now.
+void MeetMonster() {
+  activity::BambooSwordData* data = TeamData();
+  if (!data) return;
+  pbproto::TeamAdvEventNotify event;
+  event.Type = pbproto::TeamAdvEventType::TeamAdvEventMonster;
+  event.SetEventId(1);
+  pbproto::TeamAdvEventMonsterInfo& monster = event.Monster.emplace();
+  monster.HP = 800;
+  monster.Power = 1500;
+  monster.NextAttackTime = 0;
+  data->OnEventNotify(event);
+}
+
+// What the server pushes of the player's own exploration: full strength (10), the first layer,
+// one of its three bandits defeated towards the move to the next layer.
+void ExploreFirstLayer() {
+  activity::BambooSwordData* data = TeamData();
+  if (!data) return;
+  pbproto::TeamAdvPlayerInfoNotify player;
+  player.Stamina = 10;
+  player.Layer = 1;
+  player.LayerPromoteProgress = 1;
+  player.TeamCreateTimes = 1;
+  data->OnPlayerInfoNotify(player);
+}
+
 // What the server pushes once the player has left his team: a brief naming no team.
 void LeaveTeam() {
   activity::BambooSwordData* data = TeamData();
@@ -110,8 +138,23 @@ void AddTeamsSampleArguments(SampleArgumentMap& e) {
   e["BambooSwordRegionalMapDialog"].before = LeadOwnTeam;
   e["BambooSwordMyTeamDialog"] = Given(activity::ActParam(kTeamSeason));
   e["BambooSwordMyTeamDialog"].before = LeadOwnTeam;
-  // The exploration explores with the team of the team phase: its area icon's map shows the members.
-  e["BambooSwordExploreDialog"].before = LeadOwnTeam;
+  // The exploration explores with the team of the team phase (its area icon's map shows the
+  // members) and holds the monster its last step met, which its event cell attacks, marks or skips.
+  e["BambooSwordExploreDialog"].before = [] {
+    LeadOwnTeam();
+    MeetMonster();
+  };
+  // The move to the next layer, as the regional map opens it for the player's layer.
+  e["BambooSwordNextAreaDialog"] = Given(activity::ActParam(kTeamSeason));
+  e["BambooSwordNextAreaDialog"].before = [] {
+    LeadOwnTeam();
+    ExploreFirstLayer();
+  };
+  // The mark's replacement, as the event cell's mark opens it: the current event beside the mark.
+  e["BambooSwordSubstitutionMarkDialog"].before = [] {
+    LeadOwnTeam();
+    MeetMonster();
+  };
   // The screens of a player without a team: he has left the team of an earlier screen first.
   for (const char* name : {"BambooSwordTeamHallDialog", "BambooSwordTeamTipsDialog"}) {
     e[name] = Given(activity::ActParam(kTeamSeason));

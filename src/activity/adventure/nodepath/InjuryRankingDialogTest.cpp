@@ -111,6 +111,17 @@ TEST_F(InjuryRankingDialogTest, CrownsRowsAndTheOwnRowFollowTheRankingAsSent) {
       EXPECT_EQ(Page(crown->_isEmpty), i < c.crownsFilled ? 0 : 1) << "crown " << i;
       if (i < c.crownsFilled) EXPECT_EQ(crown->_name->Text(), c.ranking[static_cast<std::size_t>(i)].PlayerName);
     }
+    // The last crown's head opens its player's profile when filled and nothing when empty.
+    const auto asked = [&] { return bed_.Loop().Server().ReceivedOf("PlayerDetailInfoRequest").size(); };
+    const std::size_t before = asked();
+    d->_playerInfos[2]->_head->FireClick();
+    if (c.crownsFilled == 3) {
+      EXPECT_TRUE(bed_.Loop().StepUntil([&] { return asked() == before + 1; }));
+    } else {
+      bed_.Loop().StepFrames(3);
+      EXPECT_EQ(asked(), before);
+    }
+    ui::UIHelper::CloseDialog("PlayerInfoDialog", true);
     EXPECT_EQ(d->_rankList->NumItems(), c.listed);
     EXPECT_EQ(Page(d->_state), c.statePage);
     EXPECT_EQ(d->_self->_rank->Text(), c.ownRank);

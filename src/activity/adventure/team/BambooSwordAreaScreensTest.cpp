@@ -14,6 +14,8 @@
 #include "net/messages/teamadv.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
+#include "widget/MoneyResWidget.h"
 
 namespace activity {
 namespace bamboo_sword_area_screens_test {
@@ -93,6 +95,9 @@ TEST_F(BambooSwordAreaScreensTest, AnAreaOrLayerAtTheIntMinimumCountsAsTheFirst)
 }
 
 TEST_F(BambooSwordAreaScreensTest, ThePromotionListsBothWaysAndTheMoveClosesBothScreens) {
+  // The currency cell, as the start-up registers it, from its package.
+  widget::MoneyResItem::Register("ui://Common/MoneyItem");
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Common.json"));
   bed_.PlayerPush(10, 1, 0, 1, 1);
   bed_.SetBag(601, 1);
   auto map = bed_.Open<BambooSwordRegionalMapDialog>("BambooSwordRegionalMapDialog");
@@ -109,6 +114,14 @@ TEST_F(BambooSwordAreaScreensTest, ThePromotionListsBothWaysAndTheMoveClosesBoth
   EXPECT_EQ(pay->desc->Text(), "Pay 1 Key");
   EXPECT_EQ(pay->costNum->Text(), "1/1");
   EXPECT_EQ(Page(pay->meet), 0);
+  // The currency bar shows the move's price item, whose cell's tap leads to its sources.
+  ASSERT_TRUE(next->_money && next->_money->Content());
+  auto* bar = dynamic_cast<platform::GList*>(next->_money->Content()->GetChild("list"));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->NumItems(), 1);
+  auto* price = dynamic_cast<widget::MoneyResItem*>(bar->GetItemAt(0));
+  ASSERT_NE(price, nullptr) << "the bar's cell is a currency cell";
+  EXPECT_EQ(price->ItemId(), 601);
   bed_.Tips().clear();
   bed_.Tap(defeat->btnGo);
   EXPECT_EQ(bed_.Tips(), std::vector<std::string>{"BambooSwordAreaTaskTips"});

@@ -247,7 +247,7 @@ TEST_F(BambooSwordTeamScreensTest, TheCaptainRemovesTheMemberOfTheRowTapped) {
   EXPECT_EQ(KickedUids().size(), 1u);
 }
 
-TEST_F(BambooSwordTeamScreensTest, AMemberSeesNoRemovalAndLeavingIsRefusedOutsideTheTeamPhase) {
+TEST_F(BambooSwordTeamScreensTest, AMemberSeesNoRemovalAndCannotLeaveOutsideTheTeamPhase) {
   bed_.Team(5, "1002", {"1002", "1001"});
   auto mine = bed_.Open<BambooSwordMyTeamDialog>("BambooSwordMyTeamDialog");
   ASSERT_TRUE(mine);
@@ -258,8 +258,9 @@ TEST_F(BambooSwordTeamScreensTest, AMemberSeesNoRemovalAndLeavingIsRefusedOutsid
   EXPECT_EQ(Page(RowAt<BambooSwordTeamMemberItem>(mine->_list, 1)->kick), 0);
   EXPECT_EQ(Page(RowAt<BambooSwordTeamMemberItem>(mine->_list, 2)->state), 1) << "an empty place";
   bed_.Tips().clear();
-  bed_.Tap(mine->_btnExit);
-  EXPECT_EQ(bed_.Tips(), std::vector<std::string>{"BambooSwordExitTeamTips"});
+  EXPECT_FALSE(mine->_btnExit->FireClick()) << "hidden outside the team phase, the exit takes no touch";
+  bed_.Loop().StepFrames(2);
+  EXPECT_TRUE(bed_.Tips().empty());
   EXPECT_TRUE(bed_.Sent<pbproto::TeamAdvTeamQuitRequest>("TeamAdvTeamQuitRequest").empty());
 }
 

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "activity/ActivityTemplateData.h"
+#include "activity/board/chicken/ChickenDetailDialog.h"
 #include "activity/board/chicken/ChickenFarmModule.h"
 #include "activity/board/chicken/ChickenPlayData.h"
 #include "activity/board/chicken/ChickenPlayDialog.h"
@@ -18,6 +20,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
 namespace activity {
@@ -30,11 +33,19 @@ class ChickenPlayDialogTest : public ::testing::Test {
   ChickenPlayDialogTest() : bed_({"testdata/server/activity.json", "testdata/server/chicken.json"}) {}
   void SetUp() override {
     RegisterChickenComponents();
-    bed_.Home().UseDialogs(ChickenFarmTypes());
+    RegisterChickenDetailComponents();
+    std::vector<ui::DialogType> types = ChickenFarmTypes();
+    for (ui::DialogType& type : ChickenDetailTypes()) types.push_back(std::move(type));
+    bed_.Home().UseDialogs(types);
     ui::UITemplateRow& row = bed_.Home().Row("ChickenPlayDialog");
     row.Package = {"Activity1006_Chicken"};
     row.Component = "ChickenPlayDialog";
+    // The detail a cell's tap opens.
+    ui::UITemplateRow& detail = bed_.Home().Row("ChickenDetailDialog");
+    detail.Package = {"Activity1006_ChickenDetail"};
+    detail.Component = "ChickenDetailDialog";
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1006_Chicken.json"));
+    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1006_ChickenDetail.json"));
     player::PlayerTestBed::LoadTexts("ChickenNumTip,{0}/{1}\n");
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n61,1006,1\n");
     bed_.Nested(61, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nMaxChickenCount,3\nMoveSpeed,100\n");
@@ -88,6 +99,25 @@ TEST_F(ChickenPlayDialogTest, OccupiedSlotsWalkTheOthersShowEmpty) {
   EXPECT_EQ(Page(page->_items[0]), 2);
   EXPECT_EQ(page->_state->SelectedIndex(), 1);
   EXPECT_EQ(page->_leaveNum->Text(), "0/3");
+}
+
+// A tap on an occupied cell opens its chicken's detail, told the slot; an empty cell's tap opens
+// nothing.
+TEST_F(ChickenPlayDialogTest, ATapOnAnOccupiedCellOpensItsDetail) {
+  Farm(Chicken(1, 0));
+  auto page = Open();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->_items.size(), 3u);
+  page->_items[0]->_click->FireClick();
+  bed_.Loop().StepFrames(5);
+  EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("ChickenDetailDialog")) << "slot 0 is empty";
+  ASSERT_TRUE(page->_items[1]->_click->FireClick()) << "the occupied cell takes the tap";
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible("ChickenDetailDialog"); }));
+  auto detail = std::dynamic_pointer_cast<ChickenDetailDialog>(ui::UIDialogManager::Instance().GetDialog("ChickenDetailDialog"));
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->_index, 1) << "the detail is told the tapped cell's slot";
+  ui::UIHelper::CloseDialog("ChickenDetailDialog", true);
+  bed_.Loop().StepFrames(2);
 }
 
 TEST_F(ChickenPlayDialogTest, AMissingCellShiftsTheSlotsOfTheCellsAfterIt) {

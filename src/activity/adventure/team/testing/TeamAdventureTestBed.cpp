@@ -1,5 +1,7 @@
 #include "activity/adventure/team/testing/TeamAdventureTestBed.h"
 
+#include <gtest/gtest.h>
+
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/adventure/team/TeamAdventureModule.h"
 #include "config/ActivityParameterTable.h"
@@ -97,8 +99,8 @@ std::vector<std::string>& TeamAdventureTestBed::Tips() {
 }
 
 void TeamAdventureTestBed::Tap(platform::GObject* target) {
-  platform::EventContext tap;
-  target->OnClick().Call(tap);
+  ASSERT_NE(target, nullptr);
+  EXPECT_TRUE(target->FireClick()) << "the control took no tap: " << target->Name();
 }
 
 void TeamAdventureTestBed::PlayerPush(int stamina, int assist, int teamCreateTimes, int layer, int progress) {

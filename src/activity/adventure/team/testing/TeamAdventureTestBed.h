@@ -86,6 +86,8 @@ class TeamAdventureTestBed {
   void StepUntilClosed(const std::string& name) { Loop().StepUntil([&] { return !IsOpen(name); }, std::chrono::milliseconds(2500)); }
   // The tips shown so far (frames stepped for them to open).
   std::vector<std::string>& Tips();
+  // A tap on the control as a touch reaches it (the toolkit's click path); fails the test when the
+  // control takes no tap (hidden or untouchable).
   static void Tap(platform::GObject* target);
 
   template <class T>
