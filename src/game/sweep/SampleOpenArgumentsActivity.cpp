@@ -289,25 +289,18 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
       activity::ActParam(kRescueSeason), [](activity::ChangeHeroesDialog& d) { d.Assgin({}, nullptr); });
   // The monster's damage ranking, as the monster screen hands over its rows.
   e["InjuryRankingDialog"] = Through<activity::InjuryRankingDialog>([](activity::InjuryRankingDialog& d) {
-    std::vector<pbproto::MonsterNodeAttackRankInfo> rows(3);
-    rows[0].PlayerUid = "2001";
-    rows[0].PlayerName = "Bea";
-    rows[0].RegionID = 2;
-    rows[0].Value = 5400;
-    rows[0].Rank = 1;
-    rows[0].Force = 1200;
-    rows[1].PlayerUid = "2002";
-    rows[1].PlayerName = "Cal";
-    rows[1].RegionID = 2;
-    rows[1].Value = 3100;
-    rows[1].Rank = 2;
-    rows[1].Force = 900;
-    rows[2].PlayerUid = "2003";
-    rows[2].PlayerName = "Eve";
-    rows[2].RegionID = 2;
-    rows[2].Value = 2500;
-    rows[2].Rank = 3;
-    rows[2].Force = 800;
+    const auto ranked = [](std::int32_t rank, const char* uid, const char* name, std::int64_t damage, std::int64_t force) {
+      pbproto::MonsterNodeAttackRankInfo row;
+      row.PlayerUid = uid;
+      row.PlayerName = name;
+      row.RegionID = 2;
+      row.Value = damage;
+      row.Rank = rank;
+      row.Force = force;
+      return row;
+    };
+    std::vector<pbproto::MonsterNodeAttackRankInfo> rows = {ranked(1, "2001", "Bea", 5400, 1200), ranked(2, "2002", "Cal", 3100, 900),
+                                                           ranked(3, "2003", "Eve", 2500, 800)};
     d.Assign(&rows);
   });
   // The seated hero's blessing, as the main page hands it over after a buff was taken.
