@@ -109,8 +109,7 @@ TEST_F(CongratulatoryGiftTest, DaysProgressAndTheClaimTheServerAnswers) {
   EXPECT_EQ(day1->_item1->GetController("state")->SelectedIndex(), 1);
 
   auto* day2 = dynamic_cast<CongratulatoryGiftItem*>(page->_list->GetChildAt(1));
-  platform::EventContext ctx;
-  day2->_click->OnClick().Call(ctx);
+  EXPECT_TRUE(day2->_click->FireClick());
   EXPECT_EQ(States(*page)[1], 1) << "nothing moves before the push";
   bed_.Loop().StepUntil([&] { return States(*page)[1] == 2; });
   EXPECT_EQ(States(*page), (std::vector<std::int32_t>{2, 2, 2, 0, 0, 0}));
@@ -174,8 +173,7 @@ TEST_F(CongratulatoryGiftTest, TheRechargeScreenClaimsTheDaysTheServerCounts) {
     EXPECT_EQ(cell._btn->_redDot->SelectedIndex(), cell.btnState == 1 ? 1 : 0) << "day " << d + 1;
   }
 
-  platform::EventContext ctx;
-  day2._btn->Content()->OnClick().Call(ctx);
+  EXPECT_TRUE(day2._btn->Content()->FireClick());
   EXPECT_EQ(States(*page)[1], 1) << "nothing moves before the push";
   bed_.Loop().StepUntil([&] { return States(*page)[1] == 2; });
   EXPECT_EQ(States(*page), (std::vector<std::int32_t>{2, 2, 2, 0, 0, 0, 0}));
