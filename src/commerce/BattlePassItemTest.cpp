@@ -69,8 +69,7 @@ class BattlePassItemTest : public ::testing::Test {
     return cell->Content()->GetController(name);
   }
   void Tap(platform::GObject* object) {
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
   }
 
   CommerceTestBed bed_;

@@ -81,8 +81,7 @@ class FirstBonusDialogTest : public ::testing::Test {
   }
   std::shared_ptr<FirstBonusDialog> Open() { return bed_.Items().Open<FirstBonusDialog>(); }
   void TapDay(FirstBonusDialog& dialog, int index) {
-    platform::EventContext context;
-    dialog._btnList->GetItemAt(index)->OnClick().Call(context);
+    EXPECT_TRUE(dialog._btnList->GetItemAt(index)->FireClick());
   }
 
   CommerceTestBed bed_;

@@ -193,8 +193,7 @@ TEST_F(PassPurchaseTest, TheBuyTapPaysTheShownGoodsAndOnlyThePassPushMarksTheLin
   auto dialog = bed_.Items().Open<BuyBPDialog>();
   ASSERT_TRUE(dialog);
   dialog->Assign(2);
-  platform::EventContext tap;
-  dialog->_buyBtn->Content()->OnClick().Call(tap);
+  EXPECT_TRUE(dialog->_buyBtn->Content()->FireClick());
   const auto clicks = tracking_->EventsNamed("click");
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0].properties["change_reason"], "3");
@@ -272,8 +271,7 @@ class ActivityPassPurchaseTest : public PassPurchaseTest {
     return counts;
   }
   void Tap(BuyBpTemplateDialog& dialog) {
-    platform::EventContext tap;
-    dialog._buyBtn->Content()->OnClick().Call(tap);
+    EXPECT_TRUE(dialog._buyBtn->Content()->FireClick());
   }
 
   std::vector<std::unique_ptr<config::ActivityBattlePass>> rows_;
@@ -497,8 +495,7 @@ TEST_F(PassScreenTest, InARunningSeasonTheLivenessTabOpensTheSeasonPass) {
   auto* tab = dynamic_cast<platform::GComponent*>(screen->_tabList->GetItemAt(1));
   ASSERT_NE(tab, nullptr);
   EXPECT_EQ(dynamic_cast<platform::GTextField*>(tab->GetChild("title"))->Text(), "Season pass");
-  platform::EventContext tap;
-  tab->OnClick().Call(tap);
+  EXPECT_TRUE(tab->FireClick());
   EXPECT_EQ(screen->_type, 9);
   EXPECT_EQ(screen->_id, 100001001);
   EXPECT_EQ(screen->_list->NumItems(), 2);
@@ -508,7 +505,7 @@ TEST_F(PassScreenTest, InARunningSeasonTheLivenessTabOpensTheSeasonPass) {
   SeasonServices::Get().startTime = [](std::int32_t) { return std::int64_t{6000}; };
   screen->Show();
   tab = dynamic_cast<platform::GComponent*>(screen->_tabList->GetItemAt(1));
-  tab->OnClick().Call(tap);
+  EXPECT_TRUE(tab->FireClick());
   EXPECT_EQ(screen->_type, 2);
   EXPECT_EQ(screen->_id, 40);
   SeasonServices::Reset();

@@ -182,8 +182,7 @@ TEST_F(SeasonBuyBPTest, TheDialogBuysAndClosesInTheFrameThePayInfoChanges) {
   EXPECT_EQ(dialog->_bPActivitySeasonId, 31);
   ASSERT_TRUE(dialog->_widget);
   EXPECT_EQ(dialog->_widget->_goodID, "sbp");
-  platform::EventContext tap;
-  dialog->_widget->_buyBtn->Content()->OnClick().Call(tap);
+  EXPECT_TRUE(dialog->_widget->_buyBtn->Content()->FireClick());
   ASSERT_TRUE(bed_.Items().WaitSent("PayStartRequest", 1));
   EXPECT_EQ(bed_.Items().Sent<pbproto::PayStartRequest>("PayStartRequest")[0].goodsID, "sbp");
   EXPECT_TRUE(ui::UIHelper::GetDialog<SeasonBuyBPDialog>());

@@ -218,8 +218,7 @@ class SeasonTargetItemTest : public ::testing::Test {
     return quest;
   }
   void Tap(const char* button) {
-    platform::EventContext tap;
-    component_->GetChild(button)->OnClick().Call(tap);
+    EXPECT_TRUE(component_->GetChild(button)->FireClick());
   }
 
   CommerceTestBed bed_;

@@ -240,8 +240,7 @@ TEST(ArcadeGamesWiringTest, TheLauncherOpensTheRegisteredBridgeTapWhichIsPlayedT
     return game && game->miniGameId == 53;
   }));
   for (int i = 0; i < 8; ++i) {
-    platform::EventContext ctx;
-    game->_click->OnClick().Call(ctx);
+    EXPECT_TRUE(game->_click->FireClick());
   }
   ASSERT_TRUE(bed.StepUntil([&] { return game->_resultPanel->visible(); }));
   EXPECT_TRUE(game->IsWon());

@@ -67,8 +67,7 @@ TEST(CashStoreWiringTest, ACardWidgetOfAnotherScreenClaimsThroughTheSlot) {
   modes::ModeServices::Get().assignMonthCard(*widget, 5, "506");
   EXPECT_EQ(name->Text(), "Battle card");
   EXPECT_EQ(state.SelectedIndex(), 1);
-  platform::EventContext tap;
-  get->OnClick().Call(tap);  // the cell made by the slot lives with the widget
+  EXPECT_TRUE(get->FireClick());  // the cell made by the slot lives with the widget
   bed.WaitRequests("MonthCardRequest", 1);
   const auto claims = bed.Requests<pbproto::MonthCardRequest>("MonthCardRequest");
   ASSERT_EQ(claims.size(), 1u);

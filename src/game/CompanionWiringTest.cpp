@@ -190,8 +190,7 @@ TEST(CompanionHubWiringTest, TheRegisteredHubTalksToTheLocalServer) {
   bed.Settle();
   ASSERT_EQ(hub->_showList->NumChildren(), 1);
   EXPECT_NE(dynamic_cast<companion::UnitBeautyShowItem*>(hub->_showList->GetChildAt(0)), nullptr);
-  platform::EventContext tap;
-  hub->_btnTalk->Content()->OnClick().Call(tap);  // no learning slots: every slot counts as taken
+  EXPECT_TRUE(hub->_btnTalk->Content()->FireClick());  // no learning slots: every slot counts as taken
   bed.Settle();
   companion::RecordingNoticeDialog::LastOk()();
   ASSERT_TRUE(bed.WaitSent("BeautyRequest", 1));
@@ -226,8 +225,7 @@ TEST(CompanionHubWiringTest, TheRegisteredTravelBoardSendsAWalkToTheLocalServer)
   bed.Settle();
   ASSERT_EQ(board->_grids.size(), 2u);
   EXPECT_NE(board->_grids[0], nullptr);
-  platform::EventContext tap;
-  board->_btnDice->Content()->OnClick().Call(tap);
+  EXPECT_TRUE(board->_btnDice->Content()->FireClick());
   ASSERT_TRUE(bed.WaitSent("TravelRequest", 1));
   EXPECT_EQ(bed.Sent<pbproto::TravelRequest>("TravelRequest")[0].reqType, pbproto::TravelRequestType::TravelReqWalk);
   ui::UIHelper::CloseDialog("TravelDialog", true);
@@ -262,21 +260,20 @@ TEST(CompanionHubWiringTest, TheHubsCellOpensTheRegisteredCultivationWhichSendsA
   ASSERT_NE(hub, nullptr);
   bed.Settle();
   ASSERT_EQ(hub->_showList->NumChildren(), 1);
-  platform::EventContext tap;
-  hub->_showList->GetChildAt(0)->OnClick().Call(tap);
+  EXPECT_TRUE(hub->_showList->GetChildAt(0)->FireClick());
   bed.Settle();
   auto screen = std::dynamic_pointer_cast<companion::BeautyCultivateDialog>(
       ui::UIDialogManager::Instance().GetDialog("BeautyCultivateDialog"));
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->curBeautyId, 1);
   EXPECT_EQ(screen->curChooseItemId, 3001);
-  screen->_btnSend->OnClick().Call(tap);
+  EXPECT_TRUE(screen->_btnSend->FireClick());
   ASSERT_TRUE(bed.WaitSent("BeautyRequest", 1));
   const auto sent = bed.Sent<pbproto::BeautyRequest>("BeautyRequest");
   EXPECT_EQ(sent[0].reqType, pbproto::BeautyRequestType::BeautyReqGift);
   EXPECT_EQ(sent[0].giftItemID(), 3001);
   // Its skill button opens the registered skill screen on the same companion.
-  screen->_btnSkill->Content()->OnClick().Call(tap);
+  EXPECT_TRUE(screen->_btnSkill->Content()->FireClick());
   bed.Settle();
   auto skills = std::dynamic_pointer_cast<companion::BeautySkillDialog>(
       ui::UIDialogManager::Instance().GetDialog("BeautySkillDialog"));
@@ -307,8 +304,7 @@ TEST(CompanionHubWiringTest, TheRegisteredLearningScreenSendsALearnRequest) {
   ASSERT_NE(screen, nullptr);
   bed.Settle();
   EXPECT_EQ(screen->CurIndex, 1);
-  platform::EventContext tap;
-  screen->_okBtn->OnClick().Call(tap);
+  EXPECT_TRUE(screen->_okBtn->FireClick());
   ASSERT_TRUE(bed.WaitSent("StudentLearningRequest", 1));
   const auto sent = bed.Sent<pbproto::StudentLearningRequest>("StudentLearningRequest");
   EXPECT_EQ(sent[0].Slot, 2);
@@ -346,8 +342,7 @@ TEST(CompanionHubWiringTest, TheRegisteredMatchingScreenAcceptsARequest) {
   bed.Settle();
   auto* row = dynamic_cast<companion::SingleItem*>(list->_single->GetChildAt(0));
   ASSERT_NE(row, nullptr);
-  platform::EventContext tap;
-  row->_enter->OnClick().Call(tap);
+  EXPECT_TRUE(row->_enter->FireClick());
   bed.Settle();
   auto matching = std::dynamic_pointer_cast<companion::ConnectedDialog>(
       ui::UIDialogManager::Instance().GetDialog("ConnectedDialog"));
@@ -356,7 +351,7 @@ TEST(CompanionHubWiringTest, TheRegisteredMatchingScreenAcceptsARequest) {
   ASSERT_EQ(matching->_ShowData.size(), 1u);
   auto* ask = dynamic_cast<companion::AskMarriedItem*>(matching->_List->GetChildAt(0));
   ASSERT_NE(ask, nullptr);
-  ask->_marry->OnClick().Call(tap);
+  EXPECT_TRUE(ask->_marry->FireClick());
   ASSERT_TRUE(bed.WaitSent("StudentMarryRequest", 1));
   const auto sent = bed.Sent<pbproto::StudentMarryRequest>("StudentMarryRequest");
   EXPECT_EQ(sent[0].Uid, "theirs");

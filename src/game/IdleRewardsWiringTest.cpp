@@ -68,15 +68,13 @@ TEST(IdleRewardsWiringTest, TheChestOpensTheRewardScreenWhoseClaimReachesTheServ
   ASSERT_NE(stage, nullptr);
   EXPECT_TRUE(bed.StepUntil([&] { return stage->SelectedIndex() == 1; }));  // past 1800 s
 
-  platform::EventContext ctx;
-  main->_chest->OnClick().Call(ctx);
+  EXPECT_TRUE(main->_chest->FireClick());
   ASSERT_TRUE(bed.StepUntil([&] { return bed.Dialog<home::TrainingDialog>("TrainingDialog") != nullptr; }));
   auto dialog = bed.Dialog<home::TrainingDialog>("TrainingDialog");
   ASSERT_TRUE(bed.StepUntil([&] { return ui::UIHelper::IsDialogVisible("TrainingDialog"); }));
   EXPECT_EQ(dialog->_showType, home::TrainingShowType::Battle);
   EXPECT_EQ(dialog->_list->NumItems(), 1);
-  platform::EventContext tap;
-  dialog->_getBtn->OnClick().Call(tap);
+  EXPECT_TRUE(dialog->_getBtn->FireClick());
   EXPECT_TRUE(bed.StepUntil([&] { return bed.Received("TrainingRequest") == 1; }));
   EXPECT_TRUE(bed.StepUntil([] { return !ui::UIHelper::IsDialogVisible("TrainingDialog"); }));
   config::ParameterTable::TrainingMaxDrawTime = saved[0];

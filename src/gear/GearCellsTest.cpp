@@ -208,9 +208,8 @@ TEST_F(GearCellsTest, SelectCellCallsTheLastCallbackOnce) {
   cell->SetCallback([&](UnitEquipSelect&) { calls.push_back("click"); });
   cell->SetHasReduceBtnCallback([&](UnitEquipSelect&) { calls.push_back("reduce"); });
   cell->SetHasReduceBtnCallback([&](UnitEquipSelect&) { calls.push_back("reduce2"); });
-  platform::EventContext tap;
-  cell->equip->OnClick().Call(tap);
-  cell->reduceBtn->OnClick().Call(tap);
+  EXPECT_TRUE(cell->equip->FireClick());
+  EXPECT_TRUE(cell->reduceBtn->FireClick());
   EXPECT_EQ(calls, (std::vector<std::string>{"click", "reduce2"}));
   cell->SetLockShow(true);
   EXPECT_EQ(cell->lockBtn->GetController("lockShow")->SelectedIndex(), 0);
@@ -241,9 +240,8 @@ TEST_F(GearCellsTest, ExchangeRowShowsPowerAndSendsPutOnAndTakeOff) {
   EXPECT_EQ(row->own->SelectedIndex(), 0);
   // A push replaces the record: the row keeps the piece it was given.
   bed_.Push("EquipNotify", "{\"isInit\": true, \"infoList\": []}");
-  platform::EventContext tap;
   hero::HeroCollectionScreenBed::Tap(row->exchangeBtn->Content());
-  row->takeOffBtn->OnClick().Call(tap);
+  EXPECT_TRUE(row->takeOffBtn->FireClick());
   bed_.Hero().WaitRequests("EquipTakeOffRequest", 1);
   auto putOn = bed_.Hero().Requests<pbproto::EquipPutOnRequest>("EquipPutOnRequest");
   ASSERT_EQ(putOn.size(), 1u);
@@ -325,10 +323,9 @@ TEST_F(GearCellsTest, GemItemCellsKeepExperienceItemsPlain) {
   EXPECT_TRUE(material->isSelect);
   EXPECT_EQ(material->_state->SelectedIndex(), 1);
   int minus = 0;
-  platform::EventContext tap;
-  material->_btnMinus->OnClick().Call(tap);  // no handler yet
+  EXPECT_TRUE(material->_btnMinus->FireClick());  // no handler yet
   material->SetBtnMinusClickedEvent([&] { ++minus; });
-  material->_btnMinus->OnClick().Call(tap);
+  EXPECT_TRUE(material->_btnMinus->FireClick());
   EXPECT_EQ(minus, 1);
   material->_item->SetLevel(5);
   material->ResetItemInfo();
@@ -378,9 +375,8 @@ TEST_F(GearCellsTest, JewelryCellsSlotAndSkillRow) {
   EXPECT_EQ(cell->_check->SelectedIndex(), 0);
   std::vector<std::string> selected;
   cell->SetSelectAction([&](const std::string& uid) { selected.push_back(uid); });
-  platform::EventContext tap;
-  cell->_icon->OnClick().Call(tap);
-  cell->_btnSearch->OnClick().Call(tap);  // no piece of uid "": no tip
+  EXPECT_TRUE(cell->_icon->FireClick());
+  EXPECT_TRUE(cell->_btnSearch->FireClick());  // no piece of uid "": no tip
   EXPECT_EQ(selected, std::vector<std::string>{""});
 
   // The hero screen's slot through its view: worn piece, lock page, red dot.

@@ -194,9 +194,7 @@ TEST_F(CommunityDialogTest, TheSurveyPageShowsItsStateAndARewardListWithoutACoun
   // A tap on the claimable reward cell claims the survey's quests.
   platform::GObject* cell = dialog->_questlist->GetItemAt(0);
   ASSERT_NE(cell, nullptr);
-  platform::EventContext tap;
-  tap.sender = tap.initiator = cell;
-  cell->OnClick().Call(tap);
+  EXPECT_TRUE(cell->FireClick());
   ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Home().Received("QuestRequest") == 1; }));
   EXPECT_EQ(claimedSubTypes_, std::vector<std::int32_t>{3});
   EXPECT_EQ(bed_.Requests<pbproto::QuestRequest>("QuestRequest")[0].questIDList, std::vector<std::int32_t>{3006});

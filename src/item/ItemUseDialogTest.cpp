@@ -133,8 +133,7 @@ TEST_F(ItemUseDialogTest, ASelectGiftSendsThePickedContentOnly) {
   ASSERT_EQ(use->_giftItemList.size(), 3u);
   EXPECT_EQ(use->_state->SelectedIndex(), 1);
 
-  platform::EventContext tap;
-  use->Content->GetChildByPath("widget.item")->OnClick().Call(tap);  // the item's own cell: its tip
+  EXPECT_TRUE(use->Content->GetChildByPath("widget.item")->FireClick());  // the item's own cell: its tip
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<ItemDetailTipDialog>() != nullptr; }));
   EXPECT_EQ(ui::UIHelper::GetDialog<ItemDetailTipDialog>()->_itemId, 3003);
   EXPECT_EQ(ui::UIHelper::GetDialog<ItemDetailTipDialog>()->_itemNum, 2);

@@ -48,8 +48,7 @@ class UnitRewardItemTest : public ::testing::Test {
     return std::dynamic_pointer_cast<UnitRewardItem>(platform::UIPackage::CreateObject("RewardCellTest", "Unit_RewardItem"));
   }
   std::shared_ptr<ItemDetailTipDialog> TapAndWaitTip(UnitRewardItem& cell) {
-    platform::EventContext tap;
-    cell.OnClick().Call(tap);
+    EXPECT_TRUE(cell.FireClick());
     bed_.Loop().StepUntil([] { return ui::UIHelper::ContainsDialog("ItemDetailTipDialog"); });
     bed_.Loop().StepFrames(2);
     return ui::UIHelper::GetDialog<ItemDetailTipDialog>();

@@ -83,8 +83,7 @@ class ActivityNewHeroDiaryDialogTest : public ::testing::Test {
   static void TapIcon(ActivityNewHeroDiaryDialog& d, int row) {
     auto* item = dynamic_cast<ActivityHeroLevelItem*>(d._tabList->GetChildAt(row));
     ASSERT_TRUE(item);
-    platform::EventContext tap;
-    item->GetChild(ActivityHeroLevelItem::kIconChild)->OnClick().Call(tap);
+    EXPECT_TRUE(item->GetChild(ActivityHeroLevelItem::kIconChild)->FireClick());
   }
 
   ActivityTestBed bed_;

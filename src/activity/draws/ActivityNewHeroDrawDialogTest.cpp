@@ -108,8 +108,7 @@ class ActivityNewHeroDrawDialogTest : public ::testing::Test {
   }
   static void Tap(platform::GObject* o) {
     ASSERT_TRUE(o);
-    platform::EventContext tap;
-    o->OnClick().Call(tap);
+    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
   }
   static int Page(commerce::DrawBtn& b, platform::Controller* commerce::DrawBtn::*c) { return (b.*c) ? (b.*c)->SelectedIndex() : -1; }
   std::vector<pbproto::ActivityLoopDrawRequest> Draws() { return bed_.Sent<pbproto::ActivityLoopDrawRequest>("ActivityLoopDrawRequest"); }

@@ -52,18 +52,17 @@ TEST_F(FlipCardChooseDialogTest, PrizesShowWinsLeftOrTheirLevelAndTheServerConfi
   }
 
   // A tap on prize 13 selects it at once and sends the choice; the server's push confirms it.
-  platform::EventContext ctx;
-  Cell(*d, 2)->_click->OnClick().Call(ctx);
+  EXPECT_TRUE(Cell(*d, 2)->_click->FireClick());
   EXPECT_TRUE(Cell(*d, 2)->_selectBtn->Selected());
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->_selectIndex == 2; }));
   EXPECT_EQ(bed_.Requests(), 1u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Cell(*d, i)->_selectBtn->Selected(), i == 2) << i;
 
   // The chosen prize again: its tip, nothing sent. The locked one is still sent: the server decides.
-  Cell(*d, 2)->_click->OnClick().Call(ctx);
+  EXPECT_TRUE(Cell(*d, 2)->_click->FireClick());
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(bed_.Requests(), 1u);
-  Cell(*d, 1)->_click->OnClick().Call(ctx);
+  EXPECT_TRUE(Cell(*d, 1)->_click->FireClick());
   bed_.Loop().StepFrames(3);
   auto sent = bed_.Bed().Sent<pbproto::ActivitySpringPainterDrawRequest>("ActivitySpringPainterDrawRequest");
   ASSERT_EQ(sent.size(), 2u);
@@ -71,7 +70,7 @@ TEST_F(FlipCardChooseDialogTest, PrizesShowWinsLeftOrTheirLevelAndTheServerConfi
   EXPECT_EQ(sent[1].FinalAwardIdx(), 12);
   EXPECT_EQ(sent[1].DrawType, pbproto::ActivitySpringPainterDrawType::SpringPainterReqSelectFinalAward);
 
-  d->_okBtn->OnClick().Call(ctx);
+  EXPECT_TRUE(d->_okBtn->FireClick());
   bed_.Loop().StepFrames(10);
   EXPECT_FALSE(DreamTreeTestBed::IsOpen("FlipCardChooseDialog"));
 }

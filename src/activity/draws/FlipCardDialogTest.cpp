@@ -82,9 +82,8 @@ TEST_F(FlipCardDialogTest, TheBoardShowsTheLevelTheLinesAndTheCosts) {
   EXPECT_EQ(d->_tenCost->_title->Text(), "x20");
 
   // A tap on the complete row claims it; the server's claim push redraws the line.
-  platform::EventContext ctx;
-  Line(d->_rowList, 1)->OnClick().Call(ctx);
-  Line(d->_rowList, 0)->OnClick().Call(ctx);  // not complete: its tip, nothing sent
+  EXPECT_TRUE(Line(d->_rowList, 1)->FireClick());
+  EXPECT_TRUE(Line(d->_rowList, 0)->FireClick());  // not complete: its tip, nothing sent
   bed_.Loop().StepFrames(3);
   auto sent = bed_.Bed().Sent<pbproto::ActivitySpringPainterDrawRequest>("ActivitySpringPainterDrawRequest");
   ASSERT_EQ(sent.size(), 1u);
@@ -104,15 +103,14 @@ TEST_F(FlipCardDialogTest, TheBoardShowsTheLevelTheLinesAndTheCosts) {
 TEST_F(FlipCardDialogTest, AFlipThroughTheServerAnimatesItsCardAndShowsTheRewardsOnce) {
   auto d = Open("");
   ASSERT_TRUE(d);
-  platform::EventContext ctx;
-  d->_btnOnce->OnClick().Call(ctx);
+  EXPECT_TRUE(d->_btnOnce->FireClick());
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->isDrawing; }));
   EXPECT_TRUE(d->Card(2)->_loader->Visible()) << "position 3 is cell 2";
   EXPECT_EQ(d->Card(2)->_state->SelectedIndex(), 1);
   EXPECT_FALSE(d->Card(0)->_loader->Visible()) << "position 0 plays nothing";
   // Flips are refused while the sequence runs.
-  d->_btnOnce->OnClick().Call(ctx);
-  d->_btnTen->OnClick().Call(ctx);
+  EXPECT_TRUE(d->_btnOnce->FireClick());
+  EXPECT_TRUE(d->_btnTen->FireClick());
   const int frames = FramesToReward(1);
   EXPECT_GE(frames, 47);
   EXPECT_LE(frames, 52);
@@ -137,7 +135,7 @@ TEST_F(FlipCardDialogTest, AFlipThroughTheServerAnimatesItsCardAndShowsTheReward
   }
   EXPECT_EQ(FramesToReward(2, 120), -1);
   EXPECT_FALSE(d->isDrawing);
-  d->_btnOnce->OnClick().Call(ctx);
+  EXPECT_TRUE(d->_btnOnce->FireClick());
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(bed_.Requests(), 2u) << "flips are accepted again";
 }
@@ -211,17 +209,16 @@ TEST_F(FlipCardDialogTest, ClosingInTheMiddleCancelsTheRestAndReopeningStartsAfr
 TEST_F(FlipCardDialogTest, ShortCostsAndTheSeasonsEndRefuseFlips) {
   auto d = Open("");
   ASSERT_TRUE(d);
-  platform::EventContext ctx;
   ASSERT_TRUE(bed_.Hold(19));
   bed_.Loop().StepFrames(1);
   EXPECT_EQ(d->_tenCost->_state->SelectedIndex(), 3) << "ten flips short";
-  d->_btnTen->OnClick().Call(ctx);  // 20 needed, 19 held: the cost's sources, nothing sent
+  EXPECT_TRUE(d->_btnTen->FireClick());  // 20 needed, 19 held: the cost's sources, nothing sent
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(bed_.Requests(), 0u);
   EXPECT_TRUE(ui::UIHelper::ContainsDialog("ItemSourceDialog"));
   ui::UIHelper::CloseDialog("ItemSourceDialog", true);
   bed_.Bed().SetNow(FlipCardTestBed::kEnd + 1);
-  d->_btnOnce->OnClick().Call(ctx);
+  EXPECT_TRUE(d->_btnOnce->FireClick());
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(bed_.Requests(), 0u);
 }

@@ -104,8 +104,7 @@ class FlipDigitLotteryDialogTest : public ::testing::Test {
   }
   std::size_t Draws() { return bed_.Bed().Sent<pbproto::ActivityDiamondDoublingRunRequest>("ActivityDiamondDoublingRunRequest").size(); }
   static void Tap(platform::GObject* o) {
-    platform::EventContext tap;
-    o->OnClick().Call(tap);
+    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
   }
   static std::vector<std::string> Digits(const FlipDigitLotteryDialog& d) {
     std::vector<std::string> out;
@@ -181,7 +180,7 @@ TEST_F(FlipDigitLotteryDialogTest, ADrawRollsTheSlotsOneByOneThenPaysOut) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->_slots->IsPlaying(); }));
   EXPECT_FALSE(d->_btnDraw->Touchable()) << "untouchable from the payout";
   EXPECT_EQ(d->_slots->_slotItems[0]->_state->SelectedIndex(), 1) << "rolling";
-  Tap(d->_btnDraw);  // refused while the slots roll
+  EXPECT_FALSE(d->_btnDraw->FireClick());  // refused while the slots roll: the button takes no tap
   // One slot stops every 0.5 s, the units first.
   std::vector<int> stoppedAt;
   int frames = 0;

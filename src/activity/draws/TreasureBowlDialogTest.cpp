@@ -140,8 +140,7 @@ class TreasureBowlDialogTest : public ::testing::Test {
     return bed_.Sent<pbproto::ActivityTreasurePotRequest>("ActivityTreasurePotRequest");
   }
   static void Tap(platform::GObject* o) {
-    platform::EventContext tap;
-    o->OnClick().Call(tap);
+    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
   }
   bool Tipped(const std::string& key) { return !DreamTreeTipBox::texts.empty() && DreamTreeTipBox::texts.back() == key; }
 

@@ -139,9 +139,8 @@ TEST_F(CelebrationTest, OpeningBoxesSendsTheItemUseAtOnceOrAfterTheAnimation) {
   EXPECT_EQ(page->_item->num->Text(), "10~50");
   EXPECT_EQ(page->_giftlist->NumItems(), 2);
 
-  platform::EventContext ctx;
   page->_chooseBtn->SetSelected(true);
-  page->_pay->OnClick().Call(ctx);
+  EXPECT_TRUE(page->_pay->FireClick());
   std::shared_ptr<CelebrationOpenBoxDialog> chooser;
   bed_.Loop().StepUntil([&] { return (chooser = Find<CelebrationOpenBoxDialog>("CelebrationOpenBoxDialog")) && chooser->_itemTotalNum > 0; });
   ASSERT_TRUE(chooser);
@@ -156,7 +155,7 @@ TEST_F(CelebrationTest, OpeningBoxesSendsTheItemUseAtOnceOrAfterTheAnimation) {
   EXPECT_EQ(first.UseType, pbproto::ItemUseType::ItemUseOpen);
 
   page->_chooseBtn->SetSelected(false);
-  page->_pay->OnClick().Call(ctx);
+  EXPECT_TRUE(page->_pay->FireClick());
   bed_.Loop().StepUntil([&] { return (chooser = Find<CelebrationOpenBoxDialog>("CelebrationOpenBoxDialog")) && chooser->_itemTotalNum > 0; });
   ASSERT_TRUE(chooser);
   chooser->OnOk();
@@ -177,9 +176,8 @@ TEST_F(CelebrationTest, BoxesHeldPastTheIntRangeStillOfferTheKindsMost) {
   auto page = Open<CelebrationDialog>("CelebrationDialog");
   ASSERT_TRUE(page);
   bed_.Loop().StepFrames(2);
-  platform::EventContext ctx;
   page->_chooseBtn->SetSelected(true);
-  page->_pay->OnClick().Call(ctx);
+  EXPECT_TRUE(page->_pay->FireClick());
   std::shared_ptr<CelebrationOpenBoxDialog> chooser;
   bed_.Loop().StepUntil([&] { return (chooser = Find<CelebrationOpenBoxDialog>("CelebrationOpenBoxDialog")) != nullptr; });
   ASSERT_TRUE(chooser);

@@ -160,8 +160,7 @@ class Day7RankDialogTest : public ::testing::Test {
     return task.IsCompleted() ? task.Result() : nullptr;
   }
   void Page(Day7RankDialog& d, int page) {
-    platform::EventContext ctx;
-    d.tabList2->GetChildAt(page)->OnClick().Call(ctx);
+    EXPECT_TRUE(d.tabList2->GetChildAt(page)->FireClick());
   }
 
   template <class Cell>
@@ -344,8 +343,7 @@ TEST_F(Day7RankDialogTest, ATargetReachedExactlyIsCollectedByItsGoodsAndItsPaidR
   EXPECT_TRUE(d->CurTagetIndex == 1 && below->_isCurIndex);
 
   // Collecting is the goods' purchase; the pushed count marks it collected in that frame.
-  platform::EventContext ctx;
-  reached->_item1->Content()->OnClick().Call(ctx);
+  EXPECT_TRUE(reached->_item1->Content()->FireClick());
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return reached->_item1->_state->SelectedIndex() == 2; }));
   const auto sent = Starts();
   ASSERT_EQ(sent.size(), 1u);

@@ -96,8 +96,7 @@ TEST_F(DiamondReturnDialogTest, RunningPhaseShowsTheDayAndEachSkinsPile) {
   auto alice = Open<AliceDiamondReturnDialog>("AliceDiamondReturnDialog");
   ASSERT_TRUE(alice);
   EXPECT_EQ(alice->_image->SelectedIndex(), 1) << "the second skin's pile grows by three days";
-  platform::EventContext ctx;
-  alice->_serverbtn->OnClick().Call(ctx);  // the record page of the same skin
+  EXPECT_TRUE(alice->_serverbtn->FireClick());  // the record page of the same skin
   std::shared_ptr<AliceDiamondBuyRecordDialog> aliceRecord;
   bed_.Loop().StepUntil([&] {
     aliceRecord = std::dynamic_pointer_cast<AliceDiamondBuyRecordDialog>(ui::UIDialogManager::Instance().GetDialog("AliceDiamondBuyRecordDialog"));

@@ -159,8 +159,7 @@ TEST_F(GiftChainTest, ThePageShowsTheChainAndAFreeClaimComesBackAsAPush) {
   EXPECT_FALSE(page->_left->Visible());
   EXPECT_TRUE(page->_right->Visible());
 
-  platform::EventContext ctx;
-  Cell(page, 0)->_click->OnClick().Call(ctx);
+  EXPECT_TRUE(Cell(page, 0)->_click->FireClick());
   EXPECT_EQ(Cell(page, 0)->_state->SelectedIndex(), 0) << "nothing changes before the push";
   bed_.Loop().StepUntil([&] { return Cell(page, 0)->_state->SelectedIndex() == 1; });
   EXPECT_EQ(Cell(page, 0)->_state->SelectedIndex(), 1);
@@ -181,7 +180,7 @@ TEST_F(GiftChainTest, ThePageShowsTheChainAndAFreeClaimComesBackAsAPush) {
   EXPECT_EQ(bed_.Sent<pbproto::PlayerLinkGiftRequest>("PlayerLinkGiftRequest").size(), 1u) << "a paid gift sends no claim";
 
   platform::GObject* right = page->_right;
-  right->OnClick().Call(ctx);
+  EXPECT_TRUE(right->FireClick());
   EXPECT_EQ(page->_activitySeasonId, 42);
   EXPECT_EQ(page->_giftList->NumChildren(), 1);
   EXPECT_TRUE(page->_left->Visible());

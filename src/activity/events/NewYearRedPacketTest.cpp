@@ -87,8 +87,7 @@ class NewYearRedPacketTest : public ::testing::Test {
   }
   static void Tap(platform::GObject* o) {
     ASSERT_NE(o, nullptr);
-    platform::EventContext ctx;
-    o->OnClick().Call(ctx);
+    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
   }
 
   ActivityTestBed bed_;

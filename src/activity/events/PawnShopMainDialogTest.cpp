@@ -86,8 +86,7 @@ class PawnShopMainDialogTest : public ::testing::Test {
   int Page(const std::shared_ptr<PawnShopMainDialog>& screen) { return screen->_stage->SelectedIndex(); }
   std::vector<pbproto::PawnShopRequest> Requests() { return bed_.Sent<pbproto::PawnShopRequest>("PawnShopRequest"); }
   void Tap(platform::GButton* button) {
-    platform::EventContext ctx;
-    button->OnClick().Call(ctx);
+    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
   }
 
   ActivityTestBed bed_;
@@ -198,9 +197,8 @@ TEST_F(PawnShopMainDialogTest, ABlindBoxIsChosenThenOpened) {
   EXPECT_EQ(Page(screen), 2);
   EXPECT_FALSE(screen->_btnAccept->Visible());
   EXPECT_EQ(screen->_goods3->_c1->SelectedIndex(), 1) << "boxes show their price";
-  Tap(screen->_btnAccept);  // nothing chosen: nothing sent
-  platform::EventContext ctx;
-  screen->_goods3->OnClick().Call(ctx);
+  EXPECT_FALSE(screen->_btnAccept->FireClick());  // hidden while nothing is chosen: no tap, nothing sent
+  EXPECT_TRUE(screen->_goods3->FireClick());
   EXPECT_EQ(screen->_selectBlindBoxId, 2);
   EXPECT_EQ(screen->_goods3->_pick->SelectedIndex(), 1);
   EXPECT_EQ(screen->_goods2->_pick->SelectedIndex(), 0);

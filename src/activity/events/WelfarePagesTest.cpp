@@ -188,9 +188,8 @@ TEST_F(WelfarePagesTest, ClaimButtonSendsEveryClaimableDayAndThePushRedraws) {
   bed_.Loop().StepFrames(1);
   auto* day3 = dynamic_cast<UnitMonthSignInItem*>(page->_list->GetChildAt(2));
   auto* day2 = dynamic_cast<UnitMonthSignInItem*>(page->_list->GetChildAt(1));
-  platform::EventContext ctx;
-  day3->_click->OnClick().Call(ctx);
-  day2->_click->OnClick().Call(ctx);
+  EXPECT_TRUE(day3->_click->FireClick());
+  EXPECT_TRUE(day2->_click->FireClick());
   bed_.Loop().StepUntil([&] { return bed_.Sent<pbproto::SignInRequest>("SignInRequest").size() == 2; });
   EXPECT_EQ(bed_.Sent<pbproto::SignInRequest>("SignInRequest")[1].params, (std::vector<std::int32_t>{2}));
 }

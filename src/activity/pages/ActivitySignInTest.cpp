@@ -88,8 +88,7 @@ class ActivitySignInTest : public ::testing::Test {
     return task.IsCompleted() ? task.Result() : nullptr;
   }
   static void Tap(platform::GObject* target) {
-    platform::EventContext tap;
-    target->OnClick().Call(tap);
+    EXPECT_TRUE(target->FireClick()) << target->Name() << " takes no tap";
   }
   static std::vector<int> States(const ActivitySignInDialog& page) {
     std::vector<int> states;

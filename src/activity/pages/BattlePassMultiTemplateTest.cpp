@@ -116,8 +116,7 @@ class BattlePassMultiTemplateTest : public ::testing::Test {
     return task.IsCompleted() ? task.Result() : nullptr;
   }
   static void Tap(const std::shared_ptr<widget::CommonCashBuyBtn>& button) {
-    platform::EventContext tap;
-    button->Content()->OnClick().Call(tap);
+    EXPECT_TRUE(button->Content()->FireClick());
   }
   std::shared_ptr<commerce::BuyBpTemplateDialog> Purchase() {
     bed_.Loop().StepFrames(3);
@@ -227,8 +226,7 @@ TEST_F(BattlePassMultiTemplateTest, CellsShowEachLineAndTheEntryRowsLook) {
   // A third-line reward of one number leaves the cell as it was (never set).
   EXPECT_EQ(second->_item3->_lock->SelectedIndex(), 0);
   // A claim tap on the second line sends that line's claim.
-  platform::EventContext tap;
-  first->_item2->Content()->OnClick().Call(tap);
+  EXPECT_TRUE(first->_item2->Content()->FireClick());
   bed_.Loop().Settle();
   const auto sent = bed_.Sent<pbproto::BattlePassRequest>("BattlePassRequest");
   ASSERT_EQ(sent.size(), 1u);

@@ -171,11 +171,10 @@ TEST_F(BattlePassTemplateTest, AClaimableFreeCellClaimsAndThePushRedraws) {
   auto page = Open<BattlePassTemplate>("BattlePassTemplate", 3);
   ASSERT_TRUE(page);
   // An unbought paid cell claims nothing.
-  platform::EventContext tap;
-  Row(*page, 1)->_item2->Content()->OnClick().Call(tap);
+  EXPECT_TRUE(Row(*page, 1)->_item2->Content()->FireClick());
   bed_.Loop().Settle();
   EXPECT_TRUE(bed_.Sent<pbproto::BattlePassRequest>("BattlePassRequest").empty());
-  Row(*page, 1)->_item1->Content()->OnClick().Call(tap);
+  EXPECT_TRUE(Row(*page, 1)->_item1->Content()->FireClick());
   bed_.Loop().Settle();
   const auto sent = bed_.Sent<pbproto::BattlePassRequest>("BattlePassRequest");
   ASSERT_EQ(sent.size(), 1u);

@@ -80,8 +80,7 @@ class CrazyHatShopTest : public ::testing::Test {
     return task.IsCompleted() ? task.Result() : nullptr;
   }
   static void Tap(platform::GObject* target) {
-    platform::EventContext tap;
-    target->OnClick().Call(tap);
+    EXPECT_TRUE(target->FireClick()) << target->Name() << " takes no tap";
   }
   static UICHShopItem* Cell(platform::GList* list, int i) { return dynamic_cast<UICHShopItem*>(list->GetChildAt(i)); }
   std::vector<pbproto::ActivityRandomShopRequest> Sent() {

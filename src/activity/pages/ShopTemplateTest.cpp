@@ -93,8 +93,7 @@ class ShopTemplateTest : public ::testing::Test {
     return task.IsCompleted() ? task.Result() : nullptr;
   }
   static void Tap(platform::GObject* target) {
-    platform::EventContext tap;
-    target->OnClick().Call(tap);
+    EXPECT_TRUE(target->FireClick()) << target->Name() << " takes no tap";
   }
   static TemplateShopItem* Cell(platform::GList* list, int i) { return dynamic_cast<TemplateShopItem*>(list->GetChildAt(i)); }
   static std::vector<int> Ids(const std::vector<const config::ActivityShop*>& rows) {

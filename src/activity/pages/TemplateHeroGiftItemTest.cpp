@@ -114,8 +114,7 @@ class TemplateHeroGiftItemTest : public ::testing::Test {
   }
   platform::GComponent* ListItem(platform::GList* list, int i) { return list->GetChildAt(i)->AsCom(); }
   static void Tap(platform::GObject* target) {
-    platform::EventContext tap;
-    target->OnClick().Call(tap);
+    EXPECT_TRUE(target->FireClick()) << target->Name() << " takes no tap";
   }
   std::vector<pbproto::PayStartRequest> Starts() {
     bed_.Step();

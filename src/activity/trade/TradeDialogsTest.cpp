@@ -79,8 +79,7 @@ TEST_F(TradeDialogsTest, TheSaleShowsTheGoodsAndTheirPriceAndSendsEvenNone) {
   EXPECT_EQ(Text(sell->_price), "120");  // 10 diamonds a unit at rate 1
   EXPECT_EQ(sell->_price->GetController("state")->SelectedIndex(), 1);
   sell->_value = 0;
-  platform::EventContext tap;
-  sell->_btn->OnClick().Call(tap);
+  EXPECT_TRUE(sell->_btn->FireClick());
   ASSERT_TRUE(bed_.WaitSent("DiamondShipRequest", 1));
   const auto sent = bed_.Sent<pbproto::DiamondShipRequest>("DiamondShipRequest");
   EXPECT_EQ(sent[0].ReqType, pbproto::DiamondShipReqType::DiamondShipReqReceive);

@@ -78,8 +78,7 @@ class TradeMainDialogTest : public ::testing::Test {
     return task.Result();
   }
   static void Tap(platform::GObject* object) {
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
   }
   std::vector<pbproto::DiamondShipRequest> Requests() {
     return bed_.Sent<pbproto::DiamondShipRequest>("DiamondShipRequest");

@@ -123,8 +123,7 @@ TEST_F(TradeRoadDialogTest, DiceOfTwelveWalkTheShipAndSettleOnTheLandingRate) {
   auto road = Open();
   ASSERT_NE(road, nullptr);
   EXPECT_EQ(road->_value, 40);
-  platform::EventContext tap;
-  road->_btnGo->OnClick().Call(tap);
+  EXPECT_TRUE(road->_btnGo->FireClick());
   ASSERT_TRUE(bed_.WaitSent("DiamondShipRequest", 1));
   EXPECT_EQ(bed_.Sent<pbproto::DiamondShipRequest>("DiamondShipRequest")[0].ReqType,
             pbproto::DiamondShipReqType::DiamondShipReqCheckView);

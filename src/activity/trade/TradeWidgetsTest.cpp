@@ -55,7 +55,7 @@ class TradeWidgetsTest : public ::testing::Test {
   }
   static void Hold(platform::TestPlayer& player, UnitTradeSetting& setting, platform::GButton* button, int frames) {
     platform::EventContext ctx;
-    button->OnClick().Call(ctx);
+    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
     button->OnTouchBegin().Call(ctx);
     for (int i = 0; i < frames; ++i) {
       player.Step(1.0 / 60);

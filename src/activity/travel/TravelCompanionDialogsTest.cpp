@@ -79,8 +79,7 @@ class TravelCompanionDialogsTest : public ::testing::Test {
   }
   void Records(const std::string& list) { bed_.Push("BeautyNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}"); }
   static void Tap(platform::GObject* object) {
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
   }
   std::vector<std::vector<std::int32_t>> Choices() {
     std::vector<std::vector<std::int32_t>> out;

@@ -191,8 +191,7 @@ class TravelDialogTest : public ::testing::Test {
   }
   std::vector<pbproto::TravelRequest> Requests() { return bed_.Sent<pbproto::TravelRequest>("TravelRequest"); }
   static void Tap(platform::GObject* object) {
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
   }
   companion::TravelData& Travel() { return bed_.Agent().Get<companion::TravelData>(); }
 

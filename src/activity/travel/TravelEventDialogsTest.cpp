@@ -68,8 +68,7 @@ class TravelEventDialogsTest : public ::testing::Test {
                                  std::to_string(amount) + "}]}");
   }
   static void Tap(platform::GObject* object) {
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
   }
   std::vector<pbproto::TravelRequest> Requests() { return bed_.Sent<pbproto::TravelRequest>("TravelRequest"); }
 

@@ -172,8 +172,7 @@ class HomeWidgetsTest : public ::testing::Test {
   }
   static void Tap(platform::GButton* button) {
     ASSERT_NE(button, nullptr);
-    platform::EventContext tap;
-    button->OnClick().Call(tap);
+    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
   }
   // The item id the item source box opened for; 0 when it did not open.
   std::int32_t SourceItem() {

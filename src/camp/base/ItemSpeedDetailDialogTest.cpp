@@ -234,14 +234,13 @@ TEST_F(HomeSpeedDetailTest, ARowUsesOneItemWhileTheResearchRunsAndTheTipListsThe
   auto* row = dynamic_cast<ItemSpeedListItem*>(d->_list->GetChildAt(0));
   ASSERT_NE(row, nullptr);
   ASSERT_NE(row->_useBtn, nullptr);
-  platform::EventContext tap;
-  row->_useBtn->OnClick().Call(tap);
+  EXPECT_TRUE(row->_useBtn->FireClick());
   ASSERT_EQ(sent_.size(), 1u);
   EXPECT_EQ(sent_[0].items.size(), 1u);
   EXPECT_EQ(sent_[0].items[0].ItemId, 501);
   EXPECT_EQ(sent_[0].items[0].Num, 1);
   end_ = -1;
-  row->_useBtn->OnClick().Call(tap);
+  EXPECT_TRUE(row->_useBtn->FireClick());
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(sent_.size(), 1u);
   ASSERT_FALSE(CampTestBed::Tips().empty());

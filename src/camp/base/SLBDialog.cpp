@@ -240,11 +240,12 @@ void SLBDialog::InitComponent() {
 void SLBDialog::OnOpen() {
   UIDialog::OnOpen();
   Init();
-  if (_widget) _widget->SetTouchable(false);
+  // The overlay and the top list are not opaque: taps beside their controls reach the base
+  // scene, while the controls take theirs. The toolkit finds no object under a point, so there
+  // is nothing to set; making them untouchable would refuse every control's tap.
   if (_btnListTop) {
     _btnListTop->SetMoreBtn(false, std::string());
     _btnListTop->Setup(1, nullptr);
-    if (_btnListTop->Content()) _btnListTop->Content()->SetTouchable(false);
   }
   if (_btnList1) _btnList1->Setup(11, [this](widget::SystemFuncList& list) { OnRefreshBtn(list); });
   if (_btnList2) _btnList2->Setup(12, [this](widget::SystemFuncList& list) { OnRefreshBtn(list); });

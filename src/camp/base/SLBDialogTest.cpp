@@ -357,8 +357,7 @@ TEST_F(SLBDialogTest, ATapOnABuildingsHudItemOpensWhatTheBuildingNeeds) {
   bed_.Loop().StepFrames(2);
   SLBHUDItem* item = dialog->GetOrCreateHudItem(10301, false);
   ASSERT_NE(item, nullptr);
-  platform::EventContext ctx;
-  item->GButton::OnClick().Call(ctx);
+  EXPECT_TRUE(item->FireClick());
   bed_.Loop().StepFrames(4);
   EXPECT_EQ(RouteTexts(), std::vector<std::string>{"SlgFarmDialog 10301 "});
 }
@@ -549,7 +548,12 @@ TEST_F(SLBDialogTest, FeatureListsChatTickerAndTimedGift) {
   ASSERT_TRUE(dialog && dialog->_btnList1 && dialog->_btnList2 && dialog->_btnListBg1 && dialog->_btnListBg2);
   EXPECT_EQ(tickers, std::vector<std::string>{"chatItem"});
   EXPECT_EQ(dialog->_btnList1->Count(), 1);
-  EXPECT_NE(dialog->_btnList1->GetButton(config::SystemUnlockID::Bag), nullptr);
+  ASSERT_NE(dialog->_btnList1->GetButton(config::SystemUnlockID::Bag), nullptr);
+  // Taps beside the overlay's controls reach the scene; the buttons on it still take theirs.
+  EXPECT_TRUE(dialog->_btnList1->GetButton(config::SystemUnlockID::Bag)->TakesTap());
+  for (platform::GObject* fixed : {static_cast<platform::GObject*>(dialog->_fixBtn1), static_cast<platform::GObject*>(dialog->_fixBtn2)}) {
+    if (fixed) EXPECT_TRUE(fixed->TakesTap()) << fixed->Name();
+  }
   EXPECT_TRUE(dialog->_btnListBg1->Visible());
   EXPECT_EQ(dialog->_btnList2->Count(), 0);
   EXPECT_FALSE(dialog->_btnListBg2->Visible());

@@ -175,12 +175,11 @@ TEST_F(SLBHudPanelTest, TapsReachTheSubscribersTheItemWasMadeWith) {
   std::vector<std::int32_t> tapped;
   panel_->AddOnClick([&](SLBHUDBaseItem* item) { tapped.push_back(static_cast<SLBHUDItem*>(item)->ID()); });
   panel_->Update();
-  platform::EventContext ctx;
-  Item(104)->GButton::OnClick().Call(ctx);
+  EXPECT_TRUE(Item(104)->FireClick());
   EXPECT_EQ(tapped, std::vector<std::int32_t>{104});
   panel_->Reset();  // drops the subscribers and the items
   panel_->Update();
-  Item(104)->GButton::OnClick().Call(ctx);
+  EXPECT_TRUE(Item(104)->FireClick());
   EXPECT_EQ(tapped, std::vector<std::int32_t>{104});
 }
 

@@ -94,8 +94,9 @@ void SLBVisitorDialog::InitComponent() {
 
 void SLBVisitorDialog::OnOpen() {
   SLBVisitorBaseDialog::OnOpen();
-  // Taps beside the head bar reach the base scene (pan and zoom).
-  if (_widget) _widget->SetTouchable(false);
+  // The head bar is not opaque: taps beside it reach the base scene (pan and zoom), while its
+  // like and back buttons take theirs. The toolkit finds no object under a point, so there is
+  // nothing to set; making it untouchable would refuse its buttons' taps.
 }
 
 void SLBVisitorDialog::Update() {

@@ -126,8 +126,7 @@ class VisitorDialogTest : public ::testing::Test {
     bed_.Loop().StepFrames(2);
     SLBHUDItem* item = dialog._panel->GetOrCreate(id, false);
     ASSERT_NE(item, nullptr) << id;
-    platform::EventContext ctx;
-    item->GButton::OnClick().Call(ctx);
+    EXPECT_TRUE(item->FireClick());
     bed_.Loop().StepFrames(4);
   }
 
@@ -253,8 +252,7 @@ TEST_F(VisitorDialogTest, OnlyTheMessageBoardBuildingOpensTheBoard) {
 TEST_F(VisitorDialogTest, ALikeIsSentOnceAndCountedUntilThePush) {
   auto dialog = Visit();
   ASSERT_TRUE(dialog && dialog->_btnLike);
-  platform::EventContext ctx;
-  dialog->_btnLike->OnClick().Call(ctx);
+  EXPECT_TRUE(dialog->_btnLike->FireClick());
   ASSERT_TRUE(bed_.WaitFor("MsgBoardRequest", 2));  // the board asked on the visit, then the like
   auto likes = Requests(pbproto::MsgBoardRequestType::MsgBoardLike);
   ASSERT_EQ(likes.size(), 1u);
@@ -262,7 +260,7 @@ TEST_F(VisitorDialogTest, ALikeIsSentOnceAndCountedUntilThePush) {
   EXPECT_EQ(dialog->_popularity->Text(), "6");
   EXPECT_EQ(dialog->_liked->SelectedIndex(), 1);
   // A second tap before the push: refused here, nothing more sent, nothing more counted.
-  dialog->_btnLike->OnClick().Call(ctx);
+  EXPECT_TRUE(dialog->_btnLike->FireClick());
   bed_.Loop().StepFrames(4);
   EXPECT_EQ(Requests(pbproto::MsgBoardRequestType::MsgBoardLike).size(), 1u);
   EXPECT_EQ(dialog->_popularity->Text(), "6");
@@ -275,13 +273,16 @@ TEST_F(VisitorDialogTest, ALikeIsSentOnceAndCountedUntilThePush) {
   EXPECT_EQ(dialog->_popularity->Text(), "5");
   EXPECT_EQ(dialog->_liked->SelectedIndex(), 0);
   // Liked again, and this time the push holds the like.
-  dialog->_btnLike->OnClick().Call(ctx);
+  EXPECT_TRUE(dialog->_btnLike->FireClick());
   bed_.Push("PlayerMyMsgBoardNotify", R"({"isInit": true, "records": [{"TargetPlayerUid": "1002", "IsLike": true,
       "IsSent": false}], "popularity": 0, "info": {"PlayerUid": "1001", "Announcement": "", "MsgList": [],
       "onlyFriend": false}})");
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(dialog->_popularity->Text(), "6");
   EXPECT_EQ(dialog->_liked->SelectedIndex(), 1);
+  // The head bar lets taps beside its controls through to the scene, not its own buttons.
+  ASSERT_TRUE(dialog->_backBtn);
+  EXPECT_TRUE(dialog->_backBtn->TakesTap());
 }
 
 // The profile's visit asks for the board first; in a battle scene it refuses with RejectVisit.

@@ -67,8 +67,7 @@ class BoardScreenTest : public ::testing::Test {
   }
   std::vector<pbproto::MsgBoardRequest> Sent() { return bed_.Sent<pbproto::MsgBoardRequest>("MsgBoardRequest"); }
   static void Tap(platform::GButton* b) {
-    platform::EventContext tap;
-    b->OnClick().Call(tap);
+    EXPECT_TRUE(b->FireClick()) << b->Name() << " takes no tap";
   }
   static platform::GComponent* Row(SlgBMsgBoardDialog& d, int i) {
     return dynamic_cast<platform::GComponent*>(d._list->GetChildAt(i));

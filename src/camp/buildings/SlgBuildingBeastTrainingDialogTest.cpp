@@ -87,8 +87,7 @@ class BeastTrainScreenTest : public ::testing::Test {
     return d && d->_train ? d : nullptr;
   }
   static void Tap(platform::GObject* o) {
-    platform::EventContext tap;
-    o->OnClick().Call(tap);
+    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
   }
   std::string LastTip() { return CampTestBed::Tips().empty() ? std::string() : CampTestBed::Tips().back(); }
 

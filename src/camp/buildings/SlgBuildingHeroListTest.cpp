@@ -138,8 +138,7 @@ class HeroSlotsTest : public ::testing::Test {
   }
   static void Tap(platform::GButton* button) {
     ASSERT_NE(button, nullptr);
-    platform::EventContext tap;
-    button->OnClick().Call(tap);
+    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
   }
   // A tap on a slot cell, as the finger reaches it.
   static void TapSlot(const std::shared_ptr<SlgBuildingHeroList>& list, int index) {

@@ -82,8 +82,7 @@ class HospitalScreenTest : public ::testing::Test {
   }
   static HospitalItem* Cell(platform::GList* list, int i) { return dynamic_cast<HospitalItem*>(list->GetChildAt(i)); }
   static void Tap(platform::GButton* b) {
-    platform::EventContext tap;
-    b->OnClick().Call(tap);
+    EXPECT_TRUE(b->FireClick()) << b->Name() << " takes no tap";
   }
 
   CampTestBed bed_;
@@ -116,8 +115,7 @@ TEST_F(HospitalScreenTest, TheSelectionFollowsTheCellsPopupAndTheAllButton) {
   // A tap on the Bear cell opens the popup at the cell; the slider's choice becomes the selection
   // when the popup hides, and its cost is the table's.
   HospitalItem* bear = Cell(d->_injuredList, 1);
-  platform::EventContext tap;
-  bear->_click->OnClick().Call(tap);
+  EXPECT_TRUE(bear->_click->FireClick());
   ASSERT_TRUE(d->_selectPopUp->Visible());
   EXPECT_LE(d->_selectPopUp->X(), 260.0f);
   EXPECT_EQ(d->_selectPopUp->_barNum->Text(), "0/4");

@@ -115,11 +115,10 @@ TEST_F(MainItemTest, WithoutARowOnlyTheIdIsKeptAndTheDetailButtonRunsItsAction) 
   item_.Assign(4242, 3);
   EXPECT_EQ(item_._slgBuildingId, 4242);
   EXPECT_EQ(T(item_._mainName), "");
-  platform::EventContext tap;
-  item_._detailBtn->OnClick().Call(tap);  // nothing set: nothing happens
+  EXPECT_TRUE(item_._detailBtn->FireClick());  // nothing set: nothing happens
   int runs = 0;
   item_.SetInfoAction([&] { ++runs; });
-  item_._detailBtn->OnClick().Call(tap);
+  EXPECT_TRUE(item_._detailBtn->FireClick());
   EXPECT_EQ(runs, 1);
 }
 

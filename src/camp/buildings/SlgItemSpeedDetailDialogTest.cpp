@@ -131,8 +131,7 @@ class SpeedDetailDialogTest : public ::testing::Test {
   static bool IsOpen() { return ui::UIHelper::IsDialogVisible("SlgItemSpeedDetailDialog"); }
   static void Tap(platform::GObject* button) {
     ASSERT_NE(button, nullptr);
-    platform::EventContext tap;
-    button->OnClick().Call(tap);
+    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
   }
   std::vector<pbproto::CampRequest> SpeedUps() {
     std::vector<pbproto::CampRequest> out;

@@ -100,8 +100,7 @@ class MainCityTest : public ::testing::Test {
     return dynamic_cast<SlgBuildingUnlockItem*>(d._list->Content()->GetChildAt(index));
   }
   static void Tap(platform::GButton* button) {
-    platform::EventContext tap;
-    button->OnClick().Call(tap);
+    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
   }
   static std::string RowText(SlgMainCityDialog& d, int row, const char* child) {
     auto* cell = dynamic_cast<platform::GComponent*>(d._addList->GetChildAt(row));

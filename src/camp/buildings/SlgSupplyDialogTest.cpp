@@ -142,8 +142,7 @@ TEST_F(SupplyScreenTest, TheSupplyListShowsFreeThenPaidSuppliesAndSendsTheFix) {
   none->ShowCost();
   EXPECT_EQ(none->_costText->Text(), "");
 
-  platform::EventContext tap;
-  dynamic_cast<platform::GButton*>(Row(*d, 0)->GetChild("getBtn"))->OnClick().Call(tap);
+  EXPECT_TRUE(dynamic_cast<platform::GButton*>(Row(*d, 0)->GetChild("getBtn"))->FireClick());
   ASSERT_TRUE(bed_.WaitFor("CampCoachRequest", 1));
   const auto sent = bed_.Sent<pbproto::CampCoachRequest>("CampCoachRequest");
   EXPECT_EQ(static_cast<int>(sent[0].reqType), 1);
@@ -160,11 +159,10 @@ TEST_F(SupplyScreenTest, TheBeastCampListsTheCarsAndMarksTheBarracksLevel) {
   ASSERT_EQ(cars->NumChildren(), 3);
   auto* locked = dynamic_cast<platform::GButton*>(cars->GetChildAt(2));
   EXPECT_EQ(locked->GetController("lock")->SelectedIndex(), 1);
-  platform::EventContext tap;
-  locked->OnClick().Call(tap);
+  EXPECT_TRUE(locked->FireClick());
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(CampTestBed::Tips(), std::vector<std::string>({"BuildingUnlockTip"}));
-  dynamic_cast<platform::GButton*>(cars->GetChildAt(0))->OnClick().Call(tap);
+  EXPECT_TRUE(dynamic_cast<platform::GButton*>(cars->GetChildAt(0))->FireClick());
   auto* tip = dynamic_cast<SlgBuildingCoachTips*>(d->_beastTip);
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->_campId, 10901);

@@ -125,8 +125,7 @@ TEST_F(UpgradeScreenTest, TheFirstAidScreenShowsItsRowsHeadAndLimitAndFollowsThe
 TEST_F(UpgradeScreenTest, AChildFactorysHelpIsItsMainFactorysAndTheBackButtonCloses) {
   auto d = Open("SlgBuildingSubResourceDialog", 10311);
   ASSERT_NE(d, nullptr);
-  platform::EventContext tap;
-  d->_helpBtn->OnClick().Call(tap);
+  EXPECT_TRUE(d->_helpBtn->FireClick());
   bed_.Loop().StepFrames(3);
   auto help = std::dynamic_pointer_cast<ui::TextDialog>(ui::UIDialogManager::Instance().GetDialog("TextDialog"));
   ASSERT_NE(help, nullptr);
@@ -148,7 +147,7 @@ TEST_F(UpgradeScreenTest, AChildFactorysHelpIsItsMainFactorysAndTheBackButtonClo
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("TextDialog"), nullptr);
 
-  d->_backBtn->OnClick().Call(tap);
+  EXPECT_TRUE(d->_backBtn->FireClick());
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("SlgBuildingSubResourceDialog"), nullptr);
 }

@@ -83,8 +83,7 @@ TEST_F(UpgradeDialogTest, TheConfirmationComparesTheLevelsAndItsButtonSendsAndCl
   d = Open<SlgUpgradeDialog>("SlgUpgradeDialog", 10201);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->_state->SelectedIndex(), 1);
-  platform::EventContext tap;
-  d->_upGradeBtn->OnClick().Call(tap);
+  EXPECT_TRUE(d->_upGradeBtn->FireClick());
   ASSERT_TRUE(bed_.WaitFor("CampRequest", 1));
   auto sent = bed_.Sent<pbproto::CampRequest>("CampRequest");
   ASSERT_EQ(sent.size(), 1u);

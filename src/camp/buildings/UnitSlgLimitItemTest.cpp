@@ -116,8 +116,7 @@ class LimitItemTest : public ::testing::Test {
   }
   static void Tap(platform::GButton* b) {
     ASSERT_NE(b, nullptr);
-    platform::EventContext tap;
-    b->OnClick().Call(tap);
+    EXPECT_TRUE(b->FireClick()) << b->Name() << " takes no tap";
   }
   std::vector<pbproto::CampRequest> Requests(pbproto::CampRequestType type) {
     std::vector<pbproto::CampRequest> out;

@@ -295,8 +295,7 @@ TEST_F(SkinScreensTest, SceneTapsAndClosing) {
   auto tap = [&](std::int32_t id) {
     SLBHUDItem* item = dialog->_panel->GetOrCreate(id, false);
     ASSERT_NE(item, nullptr) << id;
-    platform::EventContext ctx;
-    item->GButton::OnClick().Call(ctx);
+    EXPECT_TRUE(item->FireClick());
     bed_.Loop().StepFrames(2);
   };
   tap(10301);
@@ -306,8 +305,7 @@ TEST_F(SkinScreensTest, SceneTapsAndClosing) {
   EXPECT_EQ(dialog->_skins, (std::vector<std::int32_t>{304, 306}));
   EXPECT_EQ(dialog->_desc->Text(), "Tower");
   ASSERT_NE(dialog->_backBtn, nullptr);
-  platform::EventContext ctx;
-  dialog->_backBtn->OnClick().Call(ctx);
+  EXPECT_TRUE(dialog->_backBtn->FireClick());
   bed_.Loop().StepFrames(6);
   EXPECT_EQ(ui::UIHelper::GetDialog<CampSkinSelectDialog>(), nullptr);
   EXPECT_EQ(DecorateRecorder::opened, 1);
@@ -350,8 +348,7 @@ TEST_F(SkinScreensTest, TheDetailShowsTheSetWithItsActiveSkins) {
   EXPECT_EQ(icon->Url(), "ui://Icons/i303");
   // The set list opens and closes with its button.
   ASSERT_NE(dialog->_listShowController, nullptr);
-  platform::EventContext ctx;
-  dialog->_sameSetListBnt->OnClick().Call(ctx);
+  EXPECT_TRUE(dialog->_sameSetListBnt->FireClick());
   EXPECT_EQ(dialog->_listShowController->SelectedIndex(), 1);
   ui::UIHelper::CloseDialog("CampSkinDetailDialog", true);
   bed_.Loop().StepFrames(2);
@@ -430,8 +427,7 @@ TEST_F(DecorateTest, TheListsFollowTheToggleAndTheRecords) {
   EXPECT_TRUE(cells[1]->_isLock);
   EXPECT_EQ(cells[1]->_lockType->SelectedIndex(), 1);
   EXPECT_EQ(cells[1]->_lockText->Text(), "Tower is not built");
-  platform::EventContext ctx;
-  cells[1]->OnClick().Call(ctx);
+  EXPECT_TRUE(cells[1]->FireClick());
   bed_.Loop().StepFrames(4);
   EXPECT_EQ(ui::UIHelper::GetDialog<CampSkinSelectDialog>(), nullptr);
   EXPECT_NE(ui::UIHelper::GetDialog<CampDecorateDialog>(), nullptr);
@@ -485,8 +481,7 @@ TEST_F(DecorateTest, AnItemOpensTheSelectScreenAndClosesTheDecorateScreen) {
   ASSERT_TRUE(dialog);
   auto cells = Cells(*dialog);
   ASSERT_GE(cells.size(), 2u);
-  platform::EventContext ctx;
-  cells[1]->OnClick().Call(ctx);  // Autumn
+  EXPECT_TRUE(cells[1]->FireClick());  // Autumn
   bed_.Loop().StepFrames(6);
   auto select = ui::UIHelper::GetDialog<CampSkinSelectDialog>();
   ASSERT_NE(select, nullptr);

@@ -138,8 +138,7 @@ class CustomizationTest : public ::testing::Test {
   }
   void Tap(platform::GObject* object) {
     ASSERT_NE(object, nullptr);
-    platform::EventContext ctx;
-    object->OnClick().Call(ctx);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
   }
   // A tap on a tab bar's button, as the finger reaches it.
   static void TapChild(platform::GList* bar, int index) {

@@ -78,8 +78,7 @@ class BeautyCultivateDialogTest : public ::testing::Test {
                                  ", \"Amount\": " + std::to_string(amount) + "}]}");
   }
   static void Tap(platform::GObject* object) {
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
   }
   static UnitBeautySelectItem* Gift(BeautyCultivateDialog& d, int index) {
     return dynamic_cast<UnitBeautySelectItem*>(d._itemList->GetChildAt(index));

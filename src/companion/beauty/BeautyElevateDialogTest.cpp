@@ -72,8 +72,7 @@ class BeautyElevateDialogTest : public ::testing::Test {
     return elevate;
   }
   static void Tap(platform::GObject* object) {
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
   }
 
   CompanionTestBed bed_;

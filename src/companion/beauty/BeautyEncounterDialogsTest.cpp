@@ -57,8 +57,7 @@ class BeautyEncounterDialogsTest : public ::testing::Test {
                                   ", \"UnlockTime\": 0, \"RedPoint\": false, \"ExAptitude\": 0}]}");
   }
   static void Tap(platform::GObject* object) {
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
   }
 
   CompanionTestBed bed_;

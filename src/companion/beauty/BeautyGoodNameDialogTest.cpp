@@ -59,8 +59,7 @@ class BeautyGoodNameDialogTest : public ::testing::Test {
     return std::dynamic_pointer_cast<T>(task.Result());
   }
   static void Tap(platform::GObject* object) {
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
   }
   static UnitBeautyPropValueItem* Requirement(BeautyGoodNameDialog& d, int i) {
     return dynamic_cast<UnitBeautyPropValueItem*>(d._propList->GetChildAt(i));

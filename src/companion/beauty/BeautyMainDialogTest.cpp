@@ -69,8 +69,7 @@ class BeautyMainDialogTest : public ::testing::Test {
                   "\", \"Unlock\": true, \"Energy\": 0, \"UpdateTime\": 0}]}");
   }
   static void Tap(platform::GObject* object) {
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
   }
   std::vector<pbproto::BeautyRequest> Requests() { return bed_.Sent<pbproto::BeautyRequest>("BeautyRequest"); }
 

@@ -118,8 +118,7 @@ TEST_F(BeautyResultDialogsTest, ATalkReachingOneCompanionRevealsItAndSPAnywhereL
     EXPECT_EQ(d->_showText->Text(), "12");
     EXPECT_TRUE(d->_heartVfx->Visible());
     if (c.page == 0) EXPECT_EQ(d->_beautyLoader->Url(), "whole_ann");
-    platform::EventContext tap;
-    d->_click->OnClick().Call(tap);
+    EXPECT_TRUE(d->_click->FireClick());
     bed_.Settle();
     EXPECT_FALSE(ui::UIHelper::ContainsDialog("BeautyRevealDialog"));
   }

@@ -69,8 +69,7 @@ class BeautySkillDialogTest : public ::testing::Test {
     return dialog;
   }
   static void Tap(platform::GObject* object) {
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
   }
   static UnitBeautySkillItem* Cell(BeautySkillDialog& d, int index) {
     return dynamic_cast<UnitBeautySkillItem*>(d._skillList->GetChildAt(index));

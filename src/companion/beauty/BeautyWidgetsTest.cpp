@@ -189,8 +189,7 @@ TEST_F(BeautyWidgetsTest, AnEmptyPastimePriceListOffersNothing) {
   EXPECT_EQ(play->price, -1);
   EXPECT_FALSE(play->isEnough);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "no pastime price"));
-  platform::EventContext tap;
-  play->_btnGo->OnClick().Call(tap);
+  EXPECT_TRUE(play->_btnGo->FireClick());
   bed_.Settle();
   EXPECT_TRUE(Requests().empty());
   EXPECT_FALSE(ui::UIHelper::ContainsDialog("ItemSourceDialog"));
@@ -202,11 +201,10 @@ TEST_F(BeautyWidgetsTest, GoSendsThePastimeAsksOnFullSlotsAndOpensSourcesWhenSho
   Gems(12);
   Slots(true);
   auto play = Make<UnitBeautyTravelPlayItem>("Unit_BeautyTravelPlayItem");
-  platform::EventContext tap;
   play->Assign(BeautyAmusementType::Travel, 3, 0);
-  play->_btnGo->OnClick().Call(tap);
+  EXPECT_TRUE(play->_btnGo->FireClick());
   play->Assign(BeautyAmusementType::Building, 4, 0);  // 15 gems: short
-  play->_btnGo->OnClick().Call(tap);
+  EXPECT_TRUE(play->_btnGo->FireClick());
   bed_.Settle();
   EXPECT_TRUE(ui::UIHelper::ContainsDialog("ItemSourceDialog"));
   ui::UIHelper::CloseDialog("ItemSourceDialog", true);
@@ -221,7 +219,7 @@ TEST_F(BeautyWidgetsTest, GoSendsThePastimeAsksOnFullSlotsAndOpensSourcesWhenSho
   Slots(false);
   Gems(20);
   play->Assign(BeautyAmusementType::Building, 4, 0);
-  play->_btnGo->OnClick().Call(tap);
+  EXPECT_TRUE(play->_btnGo->FireClick());
   bed_.Settle();
   EXPECT_EQ(item::RecordingMsgDialog::Contents(), std::vector<std::string>({"StudentHaveNoBodyToSitTips"}));
   EXPECT_EQ(Requests().size(), 1u);

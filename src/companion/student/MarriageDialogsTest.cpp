@@ -110,11 +110,8 @@ class MarriageDialogsTest : public ::testing::Test {
   }
   static void Tap(platform::GObject* object) {
     ASSERT_NE(object, nullptr);
-    // A check button toggles before its click handlers run, as a tap does.
-    auto* button = dynamic_cast<platform::GButton*>(object);
-    if (button && button->GetMode() == platform::GButton::Mode::Check) button->SetSelected(!button->Selected());
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    // A check button toggles before its click handlers run (the toolkit's tap does it).
+    EXPECT_TRUE(object->FireClick()) << object->Name();
   }
   template <class Row>
   static Row* RowAt(platform::GList* list, int index) {

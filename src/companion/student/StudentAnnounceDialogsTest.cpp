@@ -45,8 +45,7 @@ class StudentAnnounceDialogsTest : public ::testing::Test {
     return std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
   }
   static void Tap(platform::GObject* object) {
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
   }
 
   CompanionTestBed bed_;

@@ -116,14 +116,13 @@ TEST_F(StudentCardsTest, AStudentHeadOpensTheDetailAndACompanionHeadDoesNothing)
   auto head = ui::UIObjectWrap<platform::GComponent>::Create<StudentHead>(component.get());
   ASSERT_NE(head, nullptr);
   head->Assgin(1);
-  platform::EventContext tap;
-  component->OnClick().Call(tap);
+  EXPECT_TRUE(component->FireClick());
   bed_.Settle();
   EXPECT_FALSE(ui::UIHelper::ContainsDialog("StudentInfoDialog"));
 
   head->Assgin(MakeStudent("a", season_, {{1, 10}}, {{2, 5}}));
   EXPECT_EQ(head->_sex->SelectedIndex(), 1);
-  component->OnClick().Call(tap);
+  EXPECT_TRUE(component->FireClick());
   bed_.Settle();
   auto dialog = std::dynamic_pointer_cast<StudentInfoDialog>(ui::UIDialogManager::Instance().GetDialog("StudentInfoDialog"));
   ASSERT_NE(dialog, nullptr);

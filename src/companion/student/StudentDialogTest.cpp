@@ -89,8 +89,7 @@ class StudentDialogTest : public ::testing::Test {
     bed_.Items().Loop().StepFrames(1);
   }
   static void Tap(platform::GObject* object) {
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
   }
 
   CompanionTestBed bed_;

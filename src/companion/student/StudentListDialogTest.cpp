@@ -85,8 +85,7 @@ class StudentListDialogTest : public ::testing::Test {
     return std::dynamic_pointer_cast<StudentListDialog>(task.Result());
   }
   static void Tap(platform::GObject* object) {
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
   }
 
   CompanionTestBed bed_;

@@ -72,8 +72,7 @@ class CommonRewardCampTest : public ::testing::Test {
   CommonRewardBox* Box(int index) { return dynamic_cast<CommonRewardBox*>(camp_->_list->GetItemAt(index)); }
   int StatePage(int index) { return Box(index)->_state->SelectedIndex(); }
   void Click(int index) {
-    platform::EventContext ctx;
-    Box(index)->OnClick().Call(ctx);
+    EXPECT_TRUE(Box(index)->FireClick());
   }
 
   ArenaTestBed bed_;

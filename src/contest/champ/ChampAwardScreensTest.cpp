@@ -247,8 +247,7 @@ TEST_F(ChampPreviewScreensTest, TheInvitationShowsTheOwnScoreRank) {
   auto dialog = Open<ChampInviteDialog>("ChampInviteDialog");
   ASSERT_TRUE(dialog && dialog->_rank && dialog->_goBtn);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialog->_rank->Text() == "Rank 12"; })) << dialog->_rank->Text();
-  platform::EventContext tap;
-  dialog->_goBtn->OnClick().Call(tap);
+  EXPECT_TRUE(dialog->_goBtn->FireClick());
   bed_.Step();
   EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("ChampInviteDialog"), nullptr);
 }

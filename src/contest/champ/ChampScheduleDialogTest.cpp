@@ -388,9 +388,8 @@ TEST_F(ChampScheduleDialogTest, TheHeadOpensTheProfileAndTheBetButtonTheBettingS
   ChampScheduleRole* bottom = dialog->group->GetRole(3, 1);
   ChampScheduleRole* empty = dialog->group->GetRole(3, 2);
   ASSERT_TRUE(bottom && bottom->playerHead && empty && empty->playerHead && bottom->btnBet);
-  platform::EventContext ctx;
-  empty->playerHead->OnClick().Call(ctx);
-  bottom->playerHead->OnClick().Call(ctx);
+  EXPECT_TRUE(empty->playerHead->FireClick());
+  EXPECT_TRUE(bottom->playerHead->FireClick());
   ASSERT_TRUE(bed_.WaitSent("PlayerDetailInfoRequest", 1));
   bed_.Loop().StepFrames(3);
   const auto asked = bed_.Sent<pbproto::PlayerDetailInfoRequest>("PlayerDetailInfoRequest");

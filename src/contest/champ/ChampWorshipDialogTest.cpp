@@ -53,8 +53,7 @@ class ChampWorshipDialogTest : public ::testing::Test {
   }
   void Tap(platform::GObject* button) {
     ASSERT_NE(button, nullptr);
-    platform::EventContext ctx;
-    button->OnClick().Call(ctx);
+    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
   }
 
   ChampTestBed bed_;

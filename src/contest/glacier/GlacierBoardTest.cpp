@@ -74,8 +74,7 @@ TEST_F(GlacierBoardTest, AFreshSeasonLaysOutEveryCellWithTheWalkerHidden) {
 
   // A tap on a cell's block goes to the tap rule: the cell's confirmation opens.
   ASSERT_TRUE(panel.cellItems.at(10002)->_block);
-  platform::EventContext tap;
-  panel.cellItems.at(10002)->_block->OnClick().Call(tap);
+  EXPECT_TRUE(panel.cellItems.at(10002)->_block->FireClick());
   auto confirm = bed_.Visible<GlacierConfirmDialog>(GlacierConfirmDialog::DialogName);
   ASSERT_TRUE(confirm);
   EXPECT_EQ(confirm->cellInfo->index, 10002);

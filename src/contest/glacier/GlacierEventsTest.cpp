@@ -298,8 +298,7 @@ TEST_F(GlacierEventsTest, ChoosingTheThirdBuffSendsItsPositionClosesAndPlaysTheE
   auto* third = dynamic_cast<GlacierBuffItem*>(buffs->_list->GetItemAt(2));
   ASSERT_NE(third, nullptr);
   EXPECT_EQ(third->_name->Text(), "Wind");
-  platform::EventContext tap;
-  third->OnClick().Call(tap);
+  EXPECT_TRUE(third->FireClick());
   ASSERT_TRUE(WaitRequests(2));
   EXPECT_EQ(Requests().back(), (std::tuple<EvReq, std::int32_t, std::int32_t>{EvReq::GlacierRequestDone, 10002, 2}));
   EXPECT_TRUE(bed_.Closed(GlacierBuffDialog::DialogName));
@@ -376,9 +375,8 @@ TEST_F(GlacierEventsTest, ASecondTapWhileTheDialogClosesSendsNothingMore) {
   auto* second = dynamic_cast<GlacierBuffItem*>(buffs->_list->GetItemAt(1));
   ASSERT_TRUE(first && second);
   effects_.clear();
-  platform::EventContext tap;
-  first->OnClick().Call(tap);
-  second->OnClick().Call(tap);
+  EXPECT_TRUE(first->FireClick());
+  EXPECT_TRUE(second->FireClick());
   ASSERT_TRUE(WaitRequests(3));
   bed_.StepFrames(5);
   EXPECT_EQ(Requests().size(), 3u);

@@ -362,8 +362,7 @@ TEST_F(LodeScreensTest, RecordRowsShowTheOpponentsLaterMineAndRefuseAProtectedPi
   row->AddChild(num3);
   LodeViewHelper::OnRecordValueRender(record, *row);
   EXPECT_EQ(num3->Text(), "Silver");
-  platform::EventContext click;
-  num3->OnClick().Call(click);
+  EXPECT_TRUE(num3->FireClick());
   bed_.StepFrames(3);
   ASSERT_FALSE(home::HomeTestBed::Tips().empty());
   EXPECT_EQ(home::HomeTestBed::Tips().back(), "LodeInProtect");
@@ -387,8 +386,7 @@ TEST_F(LodeScreensTest, RecordRowsShowTheOpponentsLaterMineAndRefuseAProtectedPi
 TEST_F(LodeScreensTest, TheMainScreensEntriesOpenTheContestsScreensAndARefreshClosesThem) {
   auto main = OpenMain();
   ASSERT_TRUE(main && main->_buff && main->_buff->Content() && main->_gift && main->_group);
-  platform::EventContext tap;
-  main->_buff->Content()->OnClick().Call(tap);
+  EXPECT_TRUE(main->_buff->Content()->FireClick());
   EXPECT_NE(Visible<LodeBuffDialog>(LodeBuffDialog::DialogName), nullptr);
   ASSERT_TRUE(main->_gift->Content() && main->_gift->Content()->FireClick());
   EXPECT_NE(Visible<LodeCashDialog>(LodeCashDialog::DialogName), nullptr);
@@ -473,8 +471,7 @@ TEST_F(LodeScreensTest, TheLineUpsOfferedAreTheGroupsPlansInNoPitAndTheChosenOne
 
   me._combo->Pick(1);
   LodeFightDialog::SetSelect(true);  // no line-up question
-  platform::EventContext tap;
-  fight->_fight->OnClick().Call(tap);
+  EXPECT_TRUE(fight->_fight->FireClick());
   ASSERT_TRUE(bed_.StepUntil([&] { return !SentOf<pbproto::MiningRequest>("MiningRequest").empty() &&
                                           SentOf<pbproto::MiningRequest>("MiningRequest").back().reqType ==
                                               pbproto::MiningReqType::MiningReqBattle; }));
@@ -493,7 +490,6 @@ TEST_F(LodeScreensTest, TheOwnPitsButtonRecallsAndTheInfoPopupClosesOnTheNextTap
   EXPECT_FALSE(fight->_fight->Grayed());
   EXPECT_EQ(fight->_me->_check->SelectedIndex(), 2);
 
-  platform::EventContext tap;
   // The finger goes down on the info button (the stage sees the touch first) and its tap opens
   // the popup; the next touch anywhere, a frame later, closes it.
   FingerTap(*fight->_infoBtn);
@@ -503,7 +499,7 @@ TEST_F(LodeScreensTest, TheOwnPitsButtonRecallsAndTheInfoPopupClosesOnTheNextTap
   FingerDown(*fight->Content);
   EXPECT_EQ(fight->_info->SelectedIndex(), 0);
 
-  fight->_fight->OnClick().Call(tap);
+  EXPECT_TRUE(fight->_fight->FireClick());
   ASSERT_TRUE(bed_.StepUntil([&] { return !SentOf<pbproto::MiningRequest>("MiningRequest").empty() &&
                                           SentOf<pbproto::MiningRequest>("MiningRequest").back().reqType ==
                                               pbproto::MiningReqType::MiningReqDraw; }));
@@ -538,15 +534,14 @@ TEST_F(LodeScreensTest, ThePitScreenShowsThreeFixedCellsThenTheListAndScrollsToT
   EXPECT_EQ(list.pits[0]->state->SelectedIndex(), 1) << "a free pit";
   EXPECT_EQ(list.pits[1]->protect->SelectedIndex(), 1);
   // Another player's protected pit refuses; the player's own protected pit opens the fight screen.
-  platform::EventContext tap;
-  list.pits[1]->OnClick().Call(tap);
+  EXPECT_TRUE(list.pits[1]->FireClick());
   bed_.StepFrames(3);
   ASSERT_FALSE(home::HomeTestBed::Tips().empty());
   EXPECT_EQ(home::HomeTestBed::Tips().back(), "LodeInProtect");
   auto* own = dynamic_cast<PitItem*>(list.list->GetItemAt(1));
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(own->me->SelectedIndex(), 1);
-  own->OnClick().Call(tap);
+  EXPECT_TRUE(own->FireClick());
   EXPECT_NE(Visible<LodeFightDialog>(LodeFightDialog::DialogName), nullptr);
 
   // A slot of two pits: the third fixed cell hides, the list is empty; the scroll is not redone.

@@ -102,8 +102,7 @@ class BuffSelectDialogTest : public ::testing::Test {
   }
   static void Tap(platform::GObject* button) {
     ASSERT_NE(button, nullptr);
-    platform::EventContext ctx;
-    button->OnClick().Call(ctx);
+    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
   }
 
   HomeStateTestBed bed_{{"testdata/server/building-screens.json"}};

@@ -46,8 +46,7 @@ class BuildingHelpDialogTest : public ::testing::Test {
   }
   static void Tap(platform::GObject* button) {
     ASSERT_NE(button, nullptr);
-    platform::EventContext ctx;
-    button->OnClick().Call(ctx);
+    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
   }
 
   HomeStateTestBed bed_{{"testdata/server/help.json"}};
@@ -83,6 +82,12 @@ TEST_F(BuildingHelpDialogTest, TheResearchTabListsTheRequestsAndTheButtonAnswers
   EXPECT_EQ(d->_currentTab, HelpTabType::Camp);
   EXPECT_EQ(Page(d->_state), 1);
   EXPECT_EQ(Page(d->_clan), 0);
+  // Bob's request is answered: nothing is left to answer, so no answer button until Cid asks.
+  EXPECT_FALSE(d->_okBtn->Visible());
+  bed_.Push("HelpNotify", R"({"helpList": [{"Type": "HelpHospital", "isInit": false, "infoList": [{"playerUId": "1003",
+      "Name": "Cid", "ID": 2, "HelpType": "HelpHospital", "Level": 1, "CreateTime": 0, "HelpTargetType": "HelpTargetClan",
+      "Decoration": "", "HelpTimes": 0, "HelpTimesMax": 3}]}]})");
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->_okBtn->Visible(); }));
   Tap(d->_okBtn);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return bed_.Sent<pbproto::TalentRequest>("TalentRequest").size() >= 2; }));
   EXPECT_GE(bed_.Sent<pbproto::HelpRequest>("HelpRequest").size(), 2u);

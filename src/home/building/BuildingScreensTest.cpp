@@ -61,8 +61,7 @@ int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
 void Tap(platform::GObject* button) {
   ASSERT_NE(button, nullptr);
-  platform::EventContext ctx;
-  button->OnClick().Call(ctx);
+  EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
 }
 
 std::string ChildText(platform::GObject* cell, const char* name) {

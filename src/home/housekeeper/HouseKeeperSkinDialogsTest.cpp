@@ -125,8 +125,7 @@ TEST_F(HouseKeeperSkinDialogsTest, TheProfileFigureOpensItsSkinsDetail) {
   ASSERT_TRUE(figure && figure->_name);
   figure->Assign(2);
   EXPECT_EQ(figure->_name->Text(), "Butler");
-  platform::EventContext tap;
-  figure->OnClick().Call(tap);
+  EXPECT_TRUE(figure->FireClick());
   auto detail = WaitOpen<HouseKeeperSkinDetailDialog>("HouseKeeperSkinDetailDialog");
   ASSERT_TRUE(detail);
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return detail->_skinId == 2; }));
@@ -136,7 +135,7 @@ TEST_F(HouseKeeperSkinDialogsTest, TheProfileFigureOpensItsSkinsDetail) {
   core::LogCapture log;
   figure->Assign(0);
   EXPECT_EQ(log.Count(core::LogLevel::Error, "Wrong skinId 0"), 1u);
-  figure->OnClick().Call(tap);
+  EXPECT_TRUE(figure->FireClick());
   bed_.Loop().StepFrames(5);
   EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("HouseKeeperSkinDetailDialog"));
 }

@@ -39,9 +39,7 @@ class HouseKeeperSkinLoaderTest : public ::testing::Test {
     housekeeper_skin_testing::UnloadSkinTables();
   }
   static void Tap(platform::GObject* control) {
-    platform::EventContext context;
-    context.sender = context.initiator = control;
-    control->OnClick().Call(context);
+    EXPECT_TRUE(control->FireClick()) << control->Name() << " takes no tap";
   }
 
   HomeStateTestBed bed_{{"testdata/server/housekeeper-skins.json"}};

@@ -40,8 +40,7 @@ int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
 void Tap(platform::GObject* button) {
   ASSERT_NE(button, nullptr);
-  platform::EventContext ctx;
-  button->OnClick().Call(ctx);
+  EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
 }
 
 std::string Text(platform::GObject* field) {
@@ -319,9 +318,8 @@ TEST_F(TrainingDialogTest, TheTapThatOpensABonusPopUpKeepsItAndTheNextTapHidesIt
   auto* gold = dynamic_cast<TrainingMoneyGrowItem*>(d->_moneyList->GetChildAt(0));
   ASSERT_TRUE(gold && gold->additionItem && gold->infoBtn);
   gold->additionItem->SetVisible(false);
-  platform::EventContext ctx;
   Tap(gold->infoBtn);
-  platform::Stage::Inst().Root().OnClick().Call(ctx);  // the same tap reaches the stage
+  EXPECT_TRUE(platform::Stage::Inst().Root().FireClick());  // the same tap reaches the stage
   EXPECT_TRUE(gold->additionItem->Visible());
   EXPECT_EQ(gold->additionItem->_itemId, 2);
   ASSERT_EQ(gold->additionItem->_additions.size(), 1u);
@@ -329,7 +327,7 @@ TEST_F(TrainingDialogTest, TheTapThatOpensABonusPopUpKeepsItAndTheNextTapHidesIt
   ASSERT_EQ(gold->additionItem->list->NumItems(), 1);
   EXPECT_EQ(ChildText(gold->additionItem->list->GetChildAt(0), "num"), "0%");
   bed_.Loop().StepFrames(1);
-  platform::Stage::Inst().Root().OnClick().Call(ctx);
+  EXPECT_TRUE(platform::Stage::Inst().Root().FireClick());
   EXPECT_FALSE(gold->additionItem->Visible());
 }
 

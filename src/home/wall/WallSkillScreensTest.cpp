@@ -164,7 +164,7 @@ TEST_F(WallSkillScreensTest, SlotsShowThePlayersWallAndAGetSendsTheSkinForTheSel
   EXPECT_EQ(Page(dialog->_skill2->_redDot), 0);
 
   // Tap slot 3, then the get of the cell of skin 8.
-  dialog->_skill3->Content()->OnClick().Call(*std::make_unique<platform::EventContext>());
+  EXPECT_TRUE(dialog->_skill3->Content()->FireClick());
   EXPECT_EQ(dialog->_selectIndex, 3);
   EXPECT_EQ(Page(dialog->_skill3->_select), 1);
   ASSERT_EQ(dialog->_skillShowList.size(), 2u);
@@ -257,7 +257,7 @@ TEST_F(WallSkillScreensTest, ASlotButtonsTapOpensTheDetailsOfItsSkin) {
   ASSERT_TRUE(view && view->_skill1);
   view->_skill1->Assign(501);
   view->_skill1->SetDefaultClick(config::WallSkinTable::Instance().Get(9));
-  view->_skill1->Content()->OnClick().Call(*std::make_unique<platform::EventContext>());
+  EXPECT_TRUE(view->_skill1->Content()->FireClick());
   std::shared_ptr<WallSkillDetailDialog> details;
   ASSERT_TRUE(bed_.StepUntil([&] {
     details = ui::UIHelper::GetDialog<WallSkillDetailDialog>();

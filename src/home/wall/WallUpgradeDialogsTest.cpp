@@ -182,7 +182,7 @@ TEST_F(WallUpgradeDialogsTest, ASkillSlotOpensTheSelectionWhichFollowsTheWallPus
   auto screen = bed_.Open<WallSkinUpgradeDialog>("WallSkinUpgradeDialog");
   ASSERT_TRUE(screen && screen->_skill2);
   EXPECT_EQ(screen->_skill2->_skillId, 70);  // skin 7 in slot 2
-  screen->_skill1->Content()->OnClick().Call(*std::make_unique<platform::EventContext>());
+  EXPECT_TRUE(screen->_skill1->Content()->FireClick());
   std::shared_ptr<WallSkillSelectDialog> select;
   ASSERT_TRUE(bed_.StepUntil([&] {
     select = ui::UIHelper::GetDialog<WallSkillSelectDialog>();

@@ -72,8 +72,7 @@ class MiniGame39DialogTest : public ::testing::Test {
   }
   static void Tap(platform::GObject* target) {
     ASSERT_TRUE(target);
-    platform::EventContext ctx;
-    target->OnClick().Call(ctx);
+    EXPECT_TRUE(target->FireClick()) << target->Name() << " takes no tap";
   }
   void Run(double seconds) {
     for (double t = 0; t < seconds; t += 0.05) bed_.Loop().Player().Step(0.05);
@@ -98,7 +97,7 @@ TEST_F(MiniGame39DialogTest, ThreePlacementsWinOnceAndRefusedTapsChangeNothing) 
   ASSERT_TRUE(game->iron[1]->dingziBtn->FireClick());  // re-pick: the first nail deselected
   EXPECT_FALSE(game->iron[0]->dingziBtn->Selected());
   EXPECT_EQ(game->curChooseItem, game->iron[1]);
-  Tap(game->dingzi[4]);  // hidden spot
+  EXPECT_FALSE(game->dingzi[4]->FireClick());  // a spot hidden on this page takes no tap
   EXPECT_EQ(game->curChooseAllNum, 0);
   Tap(game->dingzi[0]);
   EXPECT_EQ(game->dingzi[0]->Alpha(), 1);

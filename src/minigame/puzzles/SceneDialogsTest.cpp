@@ -78,8 +78,7 @@ class SceneDialogsTest : public ::testing::Test {
   }
   static void Tap(platform::GObject* target) {
     ASSERT_TRUE(target);
-    platform::EventContext ctx;
-    target->OnClick().Call(ctx);
+    EXPECT_TRUE(target->FireClick()) << target->Name() << " takes no tap";
   }
   void Run(double seconds) {
     for (double t = 0; t < seconds; t += 0.05) bed_.Loop().Player().Step(0.05);

@@ -67,8 +67,7 @@ class TapPuzzleDialogsTest : public ::testing::Test {
   }
   static void Tap(platform::GObject* target) {
     ASSERT_TRUE(target);
-    platform::EventContext ctx;
-    target->OnClick().Call(ctx);
+    EXPECT_TRUE(target->FireClick()) << target->Name() << " takes no tap";
   }
   std::vector<pbproto::MiniGameRequest> Sent() { return gamekit::SentRequests(bed_); }
   MiniGameTestBed bed_;

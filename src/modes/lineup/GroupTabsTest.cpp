@@ -114,8 +114,7 @@ TEST_F(GroupTabsTest, TheSeatCellShowsItsHeroAndReportsTaps) {
   EXPECT_TRUE(cell->Touchable());
   EXPECT_EQ(cell->icon->Url(), "ui://Common/icon_Race_01");
   ASSERT_TRUE(bed_.StepUntil([&] { return cell->hide->SelectedIndex() == 0; }));
-  platform::EventContext ctx;
-  cell->modelLoader->OnClick().Call(ctx);
+  EXPECT_TRUE(cell->modelLoader->FireClick());
   EXPECT_EQ(rendered, (std::vector<std::pair<std::string, std::int32_t>>{{"", 2}, {"a", 3}}));
   EXPECT_EQ(tapped, (std::vector<std::pair<std::string, std::int32_t>>{{"a", 3}}));
 }

@@ -16,13 +16,7 @@ namespace {
 // A player's tap on a mask graph or any other widget.
 void Tap(platform::GObject* o) {
   ASSERT_NE(o, nullptr);
-  if (auto* button = dynamic_cast<platform::GButton*>(o)) {
-    button->FireClick();
-    return;
-  }
-  platform::EventContext context;
-  context.sender = context.initiator = o;
-  o->OnClick().Call(context);
+  EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
 }
 
 int Alpha(const platform::GGraph* g) { return static_cast<int>(std::lround(g->FillColor().a * 255)); }

@@ -111,9 +111,7 @@ class QuestDialogTest : public ::testing::Test {
     return dynamic_cast<QuestTopItem*>(panel->_bar->_list->GetItemAt(i));
   }
   void Tap(platform::GObject* o) {
-    platform::EventContext context;
-    context.sender = context.initiator = o;
-    o->OnClick().Call(context);
+    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
   }
   template <class M>
   std::vector<M> Sent(const char* name) {

@@ -67,9 +67,7 @@ class QuestTopBarTest : public ::testing::Test {
   }
   TopBarItem* Node(int index) { return dynamic_cast<TopBarItem*>(bar_->_list->GetItemAt(index)); }
   void Tap(TopBarItem* node) {
-    platform::EventContext context;
-    context.sender = context.initiator = node;
-    node->OnClick().Call(context);
+    EXPECT_TRUE(node->FireClick()) << node->Name() << " takes no tap";
   }
   int Claims() { return bed_.Home().Received("SevenDayRequest"); }
 

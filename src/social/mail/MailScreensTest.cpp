@@ -77,8 +77,7 @@ class MailScreensTest : public ::testing::Test {
   }
   static void Tap(platform::GObject* o) {
     ASSERT_NE(o, nullptr);
-    platform::EventContext ctx;
-    o->OnClick().Call(ctx);
+    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
   }
 
   std::int64_t heroes_ = 0;

@@ -100,8 +100,7 @@ class SlgMailReportScreensTest : public ::testing::Test {
   std::size_t Received(const char* message) { return bed_.Loop().Server().ReceivedOf(message).size(); }
   static void Tap(platform::GObject* o) {
     ASSERT_NE(o, nullptr);
-    platform::EventContext ctx;
-    o->OnClick().Call(ctx);
+    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
   }
   static void TapLink(platform::GRichTextField* t) {
     ASSERT_NE(t, nullptr);

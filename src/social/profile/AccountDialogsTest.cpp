@@ -104,8 +104,7 @@ class AccountDialogsTest : public ::testing::Test {
   }
   static void Tap(platform::GObject* button) {
     ASSERT_NE(button, nullptr);
-    platform::EventContext ctx;
-    button->OnClick().Call(ctx);
+    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
   }
   template <class M>
   std::vector<M> Sent(std::string_view name) {

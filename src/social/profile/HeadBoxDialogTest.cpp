@@ -137,8 +137,7 @@ class HeadBoxDialogTest : public ::testing::Test {
   }
   static void Tap(platform::GObject* button) {
     ASSERT_NE(button, nullptr);
-    platform::EventContext ctx;
-    button->OnClick().Call(ctx);
+    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
   }
   static std::vector<std::int32_t> Ids(const HeadPage& page) {
     std::vector<std::int32_t> ids;

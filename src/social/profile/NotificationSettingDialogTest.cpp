@@ -73,8 +73,7 @@ class NotificationSettingDialogTest : public ::testing::Test {
   }
   static void Tap(platform::GObject* button) {
     ASSERT_NE(button, nullptr);
-    platform::EventContext ctx;
-    button->OnClick().Call(ctx);
+    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
   }
   std::vector<pbproto::PushSettingRequest> Sent() {
     bed_.Loop().Settle();

@@ -128,8 +128,7 @@ class PlayerInfoDialogTest : public ::testing::Test {
   }
   static void Tap(platform::GObject* button) {
     ASSERT_NE(button, nullptr);
-    platform::EventContext ctx;
-    button->OnClick().Call(ctx);
+    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
   }
   void Relation(pbproto::RelationType type, const std::string& uid) {
     bed_.Push("RelationNotify", R"({"isInit": true, "infoList": [{"RelationType": )" +

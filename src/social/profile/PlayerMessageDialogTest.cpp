@@ -118,8 +118,7 @@ class PlayerMessageDialogTest : public ::testing::Test {
   }
   static void Tap(platform::GObject* button) {
     ASSERT_NE(button, nullptr);
-    platform::EventContext ctx;
-    button->OnClick().Call(ctx);
+    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
   }
 
   player::PlayerTestBed bed_{{"testdata/server/profile.json", "testdata/server/player.json"}};

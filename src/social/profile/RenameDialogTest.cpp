@@ -92,8 +92,7 @@ class RenameDialogTest : public ::testing::Test {
   }
   static void Tap(platform::GObject* button) {
     ASSERT_NE(button, nullptr);
-    platform::EventContext ctx;
-    button->OnClick().Call(ctx);
+    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
   }
 
   player::PlayerTestBed bed_{{"testdata/server/rename.json"}};

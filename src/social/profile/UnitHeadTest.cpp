@@ -58,8 +58,7 @@ class UnitHeadTest : public ::testing::Test {
   std::string Title() const { return head_->_titleIcon->Content()->Url(); }
   std::string Box() const { return head_->_headBoxIcon->Content()->Url(); }
   void Tap() {
-    platform::EventContext ctx;
-    head_->OnClick().Call(ctx);
+    EXPECT_TRUE(head_->FireClick());
   }
 
   std::shared_ptr<platform::GObject> object_;

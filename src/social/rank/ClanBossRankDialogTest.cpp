@@ -153,21 +153,20 @@ TEST_F(ClanBossRankDialogTest, AHeadTapOpensTheProfileOnlyOnStyleZero) {
   EXPECT_EQ(crown->_value->Text(), "700");
   EXPECT_EQ(crown->_value2->Text(), "20");
   auto requests = [&] { return bed_.Loop().Server().ReceivedOf("PlayerDetailInfoRequest").size(); };
-  platform::EventContext ctx;
   crown->SetState(1);
-  crown->_head->OnClick().Call(ctx);
+  EXPECT_TRUE(crown->_head->FireClick());
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(requests(), 0u);
   crown->SetState(0);
   crown->isChampData = true;
-  crown->_head->OnClick().Call(ctx);
+  EXPECT_TRUE(crown->_head->FireClick());
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return requests() == 1; }));
   pbproto::PlayerDetailInfoRequest req;
   const auto* frame = bed_.Loop().Server().ReceivedOf("PlayerDetailInfoRequest").back();
   ASSERT_TRUE(pbproto::Decode(std::span(frame->bytes).subspan(8), req));
   EXPECT_EQ(req.ModuleType(), pbproto::SystemModuleType::SystemModuleChamp);
   crown->Assign(nullptr, 2, RT::RankNone);
-  crown->_head->OnClick().Call(ctx);
+  EXPECT_TRUE(crown->_head->FireClick());
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(requests(), 1u);
 

@@ -35,8 +35,7 @@ int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
 void Tap(platform::GObject* button) {
   ASSERT_NE(button, nullptr);
-  platform::EventContext ctx;
-  button->OnClick().Call(ctx);
+  EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
 }
 
 // The rank screens over the package testdata/ui/Rank.json against the local server

@@ -74,8 +74,7 @@ class RedPacketScreensTest : public ::testing::Test {
   std::size_t Grabs() { return bed_.Loop().Server().ReceivedOf("RegionPacketRequest").size(); }
   static void Tap(platform::GObject* o) {
     ASSERT_NE(o, nullptr);
-    platform::EventContext ctx;
-    o->OnClick().Call(ctx);
+    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
   }
 
   player::PlayerTestBed bed_{{"testdata/server/redpacket-screens.json"}};

@@ -180,8 +180,7 @@ TEST_F(InjuryRankingDialogTest, TheLastOwnRowCountsAndNamesAreEscapedInRichText)
 TEST_F(InjuryRankingDialogTest, BackClosesAndTheBossStyleScreenOpensByName) {
   auto d = Open();
   ASSERT_TRUE(d);
-  platform::EventContext tap;
-  d->_btnBack->OnClick().Call(tap);
+  EXPECT_TRUE(d->_btnBack->FireClick());
   bed_.Loop().StepFrames(2);
   EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("InjuryRankingDialog"));
   auto task = ui::UIHelper::OpenDialog<InjuryBossRankingDialog>("InjuryBossRankingDialog");

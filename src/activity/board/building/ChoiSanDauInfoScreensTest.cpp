@@ -135,8 +135,7 @@ class ChoiSanDauInfoScreensTest : public ::testing::Test {
     return t ? t->Text() : "<none>";
   }
   static void Tap(platform::GObject* o) {
-    platform::EventContext ctx;
-    o->OnClick().Call(ctx);
+    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
   }
 
   ActivityTestBed bed_;

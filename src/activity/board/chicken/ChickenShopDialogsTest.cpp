@@ -106,8 +106,7 @@ class ChickenShopDialogsTest : public ::testing::Test {
     return dynamic_cast<ChickOverviewItem*>(view._list->GetChildAt(i));
   }
   static void Tap(platform::GObject* o) {
-    platform::EventContext ctx;
-    o->OnClick().Call(ctx);
+    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
   }
 
   ActivityTestBed bed_;

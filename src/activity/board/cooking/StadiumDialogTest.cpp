@@ -107,8 +107,7 @@ class StadiumDialogTest : public ::testing::Test {
   static std::string Value(platform::GTextField* t) { return t->Text(); }
   static void Tap(platform::GObject* o) {
     ASSERT_TRUE(o);
-    platform::EventContext ctx;
-    o->OnClick().Call(ctx);
+    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
   }
   CuisineResultItem* Row(StadiumDialog& page, int i) { return dynamic_cast<CuisineResultItem*>(page._list->GetItemAt(i)); }
   int MatchStateRequests() {

@@ -273,12 +273,11 @@ TEST_F(StadiumRecordDialogsTest, ATappedRecordOpensItsPopupWhenItsBoutsArrive) {
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(records->_popups, 0) << "no record was tapped";
   // Match b-52 is not answered: nothing opens.
-  platform::EventContext tap;
-  records->_list->GetItemAt(2)->OnClick().Call(tap);
+  EXPECT_TRUE(records->_list->GetItemAt(2)->FireClick());
   EXPECT_EQ(records->showUID, "b-52");
   bed_.Loop().StepFrames(10);
   EXPECT_EQ(records->_popups, 0);
-  records->_list->GetItemAt(0)->OnClick().Call(tap);
+  EXPECT_TRUE(records->_list->GetItemAt(0)->FireClick());
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Shown<StadiumPopupsDialog>("StadiumPopupsDialog") != nullptr; }));
   EXPECT_EQ(records->_popups, 1);
   const auto sent = bed_.Sent<pbproto::CookingRecordRequest>("CookingRecordRequest");

@@ -37,8 +37,7 @@ class DigTreasureDialogsTest : public ::testing::Test {
     return dynamic_cast<DigTreasureRewardItem*>(list._list->GetChildAt(i));
   }
   static void TapLine(DigTreasureChooseItem& line) {
-    platform::EventContext tap;
-    line._click->OnClick().Call(tap);
+    EXPECT_TRUE(line._click->FireClick());
   }
   std::size_t Picks() { return d_.Sent(pbproto::TreasureReqType::TreasureReqSelect).size(); }
 

@@ -194,8 +194,7 @@ TEST_F(DigTreasureAutoDigTest, EachRewardPushStartsTheNextStepAndTheRewardsShowT
   EXPECT_EQ(page->_autoDigBtn->GetController("state")->SelectedIndex(), 1);
   EXPECT_TRUE(page->_autoDigBtn->GetTransition("diging")->Playing());
   // A tap on the covered board tips instead of digging.
-  platform::EventContext tap;
-  page->_lock->OnClick().Call(tap);
+  EXPECT_TRUE(page->_lock->FireClick());
   ASSERT_TRUE(d_.bed.Loop().StepUntil([] { return !item::RecordingTipDialog::Texts().empty(); }));
   EXPECT_EQ(item::RecordingTipDialog::Texts().back(), ui::UITextSource::GetStr("StopAutoDigFirst"));
   // Three steps, one per push; the third finds the chosen treasure and ends auto-dig.

@@ -256,9 +256,8 @@ TEST_F(Carrot2048MainPlayDialogTest, EraseTakesOneCarrotButNeverTheLast) {
   Carrot2048* boxed = screen->GetLocalCarrotByIndex(11);
   ASSERT_TRUE(boxed);
   EXPECT_EQ(boxed->Comp->_erase->SelectedIndex(), 1);
-  platform::EventContext tap;
-  boxed->Comp->OnClick().Call(tap);
-  boxed->Comp->OnClick().Call(tap);  // a second tap while it vanishes erases nothing more
+  EXPECT_TRUE(boxed->Comp->FireClick());
+  EXPECT_TRUE(boxed->Comp->FireClick());  // a second tap while it vanishes erases nothing more
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !Operations(pbproto::Game2048Operation::Game2048OperationRemoveTile).empty(); }));
   const auto erased = Operations(pbproto::Game2048Operation::Game2048OperationRemoveTile);
   ASSERT_EQ(erased.size(), 1u);
@@ -283,8 +282,7 @@ TEST_F(Carrot2048MainPlayDialogTest, ClosingWhileACarrotVanishesErasesNothing) {
   ASSERT_TRUE(screen);
   screen->_eraseBtn->Content()->FireClick();
   std::shared_ptr<Carrot2048> view = screen->_carrots[0];
-  platform::EventContext tap;
-  view->Comp->OnClick().Call(tap);
+  EXPECT_TRUE(view->Comp->FireClick());
   ui::UIHelper::CloseDialog(Carrot2048MainPlayDialog::DialogName, true);
   bed_.Loop().StepFrames(120);
   EXPECT_FALSE(Operations(pbproto::Game2048Operation::Game2048OperationLoadInput).empty());
@@ -304,8 +302,7 @@ TEST_F(Carrot2048MainPlayDialogTest, ACarrotThatSlidWhileVanishingShowsAgain) {
   Carrot2048Data* node = Carrot2048Helper::Data();
   ASSERT_TRUE(node);
   const std::int32_t erases = node->EraseCount;
-  platform::EventContext tap;
-  boxed->Comp->OnClick().Call(tap);
+  EXPECT_TRUE(boxed->Comp->FireClick());
   EXPECT_FALSE(boxed->Comp->_item->Visible());
   screen->_quitEraseBtn->FireClick();
   Swipe(*screen, -80, 10);
