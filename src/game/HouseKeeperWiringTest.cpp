@@ -33,6 +33,7 @@
 #include "widget/SystemFuncList.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace game {
 namespace {
@@ -81,7 +82,9 @@ TEST(HouseKeeperWiringTest, AMissionRowsTickAndRunReachTheServer) {
   row.Package = {"HouseKeeper"};
   row.Component = "HouseKeeperReportDialog";
   row.Layer = ui::DialogLayer::Popop;
+  row.MaskType = 1;  // as the sample row: the modal mask under it closes it
   login::LoginTestBed::AddRow(row);
+  row.MaskType = 0;
   row.Name = "HouseKeeperDialog";
   row.Component = "HouseKeeperDialog";
   login::LoginTestBed::AddRow(row);
@@ -95,7 +98,8 @@ TEST(HouseKeeperWiringTest, AMissionRowsTickAndRunReachTheServer) {
   auto report = std::dynamic_pointer_cast<home::HouseKeeperReportDialog>(bed.Login().Open("HouseKeeperReportDialog"));
   ASSERT_TRUE(report && report->_desc);
   EXPECT_TRUE(report->_desc->Text().empty());
-  report->OnClickMask();
+  bed.StepFrames(1);
+  EXPECT_TRUE(ui::testkit::TapMask());  // beside the report: its mask closes it
   bed.StepFrames(2);
   EXPECT_FALSE(ui::UIHelper::IsDialogVisible("HouseKeeperReportDialog"));
 
