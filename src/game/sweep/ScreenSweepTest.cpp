@@ -136,6 +136,25 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
   platform::UIPackage::RemoveAllPackages();
 }
 
+// Whether a dialog named `name`, showing `component` of `pkg` (after `adjust` has changed it),
+// shows content by the sweep's measure.
+bool ShowsContentOf(const std::string& name, const std::shared_ptr<platform::UIPackage>& pkg, const std::string& component,
+                    const std::function<void(platform::GComponent&)>& adjust = {}) {
+  auto dialog = std::make_shared<ui::UIDialog>();
+  dialog->dialogName = name;
+  dialog->Params.ComponentName = component;
+  dialog->Params.PackageName = {pkg->Name()};
+  dialog->AddPackage(pkg);
+  auto shown = std::dynamic_pointer_cast<platform::GComponent>(pkg->CreateObject(component));
+  EXPECT_NE(shown, nullptr);
+  if (!shown) return false;
+  if (adjust) adjust(*shown);
+  dialog->SetUIReady(shown);
+  const bool content = ScreenSweep::ShowsContent(*dialog);
+  dialog->ReleasePackages();
+  return content;
+}
+
 // A screen whose description leaves all it shows to its package (the report's thank-you page) shows
 // content with its package's own text; another screen of the same component does not, and the
 // thank-you page without a text shows nothing.
@@ -156,16 +175,7 @@ TEST(ScreenSweepTest, APackageAuthoredScreenShowsItsPackagesOwnText) {
   } cases[] = {{"FakeReportSucDialog", "Page", true}, {"SomeOtherDialog", "Page", false}, {"FakeReportSucDialog", "Bare", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " on " + c.component);
-    auto dialog = std::make_shared<ui::UIDialog>();
-    dialog->dialogName = c.name;
-    dialog->Params.ComponentName = c.component;
-    dialog->Params.PackageName = {"SweepAuthored"};
-    dialog->AddPackage(pkg);
-    auto shown = std::dynamic_pointer_cast<platform::GComponent>(pkg->CreateObject(c.component));
-    ASSERT_NE(shown, nullptr);
-    dialog->SetUIReady(shown);
-    EXPECT_EQ(ScreenSweep::ShowsContent(*dialog), c.content);
-    dialog->ReleasePackages();
+    EXPECT_EQ(ShowsContentOf(c.name, pkg, c.component), c.content);
   }
   platform::UIPackage::RemoveAllPackages();
 }
@@ -186,20 +196,13 @@ TEST(ScreenSweepTest, AnEmptyBoxThePlayerWritesInIsContent) {
   } cases[] = {{Box::Open, true}, {Box::Hidden, false}, {Box::Locked, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.box));
-    auto dialog = std::make_shared<ui::UIDialog>();
-    dialog->dialogName = "WriteDialog";
-    dialog->Params.ComponentName = "Write";
-    dialog->Params.PackageName = {"SweepWriting"};
-    dialog->AddPackage(pkg);
-    auto shown = std::dynamic_pointer_cast<platform::GComponent>(pkg->CreateObject("Write"));
-    ASSERT_NE(shown, nullptr);
-    platform::GObject* input = shown->GetChild("input");
-    ASSERT_NE(input, nullptr);
-    if (c.box == Box::Hidden) input->SetVisible(false);
-    if (c.box == Box::Locked) input->SetTouchable(false);
-    dialog->SetUIReady(shown);
-    EXPECT_EQ(ScreenSweep::ShowsContent(*dialog), c.content);
-    dialog->ReleasePackages();
+    EXPECT_EQ(ShowsContentOf("WriteDialog", pkg, "Write", [&](platform::GComponent& shown) {
+                platform::GObject* input = shown.GetChild("input");
+                ASSERT_NE(input, nullptr);
+                if (c.box == Box::Hidden) input->SetVisible(false);
+                if (c.box == Box::Locked) input->SetTouchable(false);
+              }),
+              c.content);
   }
   platform::UIPackage::RemoveAllPackages();
 }

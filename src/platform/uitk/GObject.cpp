@@ -1,7 +1,6 @@
 #include "platform/uitk/GObject.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -113,24 +112,9 @@ void ItemClicked(GList& list, GObject& item, const EventContext& tap) {
   list.OnClickItem().Call(itemCtx);
 }
 
-// The objects whose click already reports to the list they stand in, each once for its life: an
-// entry whose object is gone (its address taken by a new object) counts as none.
-std::map<const GObject*, std::weak_ptr<GObject>>& Reporting() {
-  static std::map<const GObject*, std::weak_ptr<GObject>> objects;
-  return objects;
-}
-
 void ReportClicksToList(GObject& item) {
-  auto& reporting = Reporting();
-  std::weak_ptr<GObject> self = item.weak_from_this();
-  if (auto it = reporting.find(&item); it != reporting.end() && !it->second.expired() && !self.expired()) return;
-  // The entries of objects that are gone are dropped as the table grows.
-  static std::size_t pruneAt = 1024;
-  if (reporting.size() >= pruneAt) {
-    std::erase_if(reporting, [](const auto& entry) { return entry.second.expired(); });
-    pruneAt = std::max<std::size_t>(1024, reporting.size() * 2);
-  }
-  reporting[&item] = self;
+  if (item.reportsToList_) return;
+  item.reportsToList_ = true;
   // The tap goes to the list the item stands in when it is tapped: an item taken out, or moved
   // to another parent, reports to no list it left.
   item.OnClick().Add([raw = &item](EventContext& ctx) {

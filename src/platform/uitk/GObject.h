@@ -22,9 +22,15 @@
 namespace platform {
 
 class GComponent;
+class GObject;
 class Controller;
 class Transition;
 struct PackageItem;
+
+namespace detail_GObject {
+// Hooks an object a list takes so that its click reports to the list it stands in.
+void ReportClicksToList(GObject& item);
+}  // namespace detail_GObject
 
 class GObject : public std::enable_shared_from_this<GObject> {
  public:
@@ -132,6 +138,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
  private:
   friend class GComponent;
   friend class UIPackage;
+  friend void detail_GObject::ReportClicksToList(GObject& item);
 
   void RaiseTouch(EventListener& listener, int touchId);
 
@@ -159,6 +166,8 @@ class GObject : public std::enable_shared_from_this<GObject> {
   bool touchable_ = true;
   bool grayed_ = false;
   bool disposed_ = false;
+  // Its click reports to the list it stands in (hooked once, as a list first takes it).
+  bool reportsToList_ = false;
 };
 
 class GComponent : public GObject {

@@ -14,10 +14,12 @@
 namespace ui::testkit {
 
 // Fires the click of the shared mask (the modal or the transparent one) that lies
-// right under the active stack's top dialog, as the stack sorts them: the tap the
-// player gives beside that dialog. False when no shown mask lies right under it
-// (a mask left under another dialog passes the tap to nobody) or the mask takes
-// no tap (hidden or locked).
+// right under the active stack's top dialog in the stack's list: the tap the player
+// gives beside that dialog. False when no shown mask lies right under it in that
+// list (a mask left under another dialog) or the mask takes no tap (hidden or
+// locked). The list order is all it checks: a mask the mask's own click finds too
+// far below the dialog (more than ten depths) still takes the tap and passes it to
+// nobody, as in the running client, so a test asserts the dialog's own effect.
 inline bool TapMask() {
   auto& stack = UIDialogManager::Instance().GetUIStack();
   const auto top = stack.GetActiveStackTopDialog();
