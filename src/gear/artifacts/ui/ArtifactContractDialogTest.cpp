@@ -272,7 +272,9 @@ TEST_F(ArtifactContractDialogTest, TheAppointmentRefusesWhatTheContractRulesForb
   EquipScreenBed::Tap(appoint->_backBtn);
   ASSERT_TRUE(bed_.StepUntil([] { return ui::UIHelper::GetDialog<ArtifContAppointDialog>() == nullptr; }));
   Slots(Slot(1, "c", "b") + ", " + Slot(2, "", ""));
-  EquipScreenBed::Tap(d->_artifContList[2]->_clickMask);
+  // Slot 2 stays selected (a tap on it now would open the appointment a second time, whose
+  // list is then drawn again after the push below): the side's cell opens it.
+  ASSERT_TRUE(d->_artifContList[2]->GetSelectedState());
   appoint = Appoint(*d, false);
   ASSERT_TRUE(appoint);
   ASSERT_NE(HeroCell(*appoint, "e"), nullptr);  // no contract holds Ann's type now
