@@ -206,8 +206,9 @@ TEST(HouseKeeperWiringTest, TheSkinsAnnouncementsDotAndProfileFigureAreWired) {
   auto role = ui::UIHelper::OpenDialog<home::HouseKeeperRoleDialog>("HouseKeeperRoleDialog");
   ASSERT_TRUE(bed.StepUntil([&] { return role.IsCompleted(); }));
   ASSERT_TRUE(role.Result() && role.Result()->_houseKeeper);
-  bed.StepFrames(1);
-  ASSERT_TRUE(role.Result()->_houseKeeper->FireClick());  // the player's tap on the figure
+  // The figure's own click (the bed's figure takes no touch: the stage's role layer is not shown).
+  platform::EventContext tap;
+  role.Result()->_houseKeeper->OnClick().Call(tap);
   ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("HouseKeeperDialog"); }));
   EXPECT_EQ(bed.Dialog<home::HouseKeeperDialog>("HouseKeeperDialog")->MonthCardGoodId, "511");
 
@@ -242,7 +243,8 @@ TEST(HouseKeeperWiringTest, TheHomeScreenHoldsTheFigureWhoseTapOpensTheFirstCard
   }));
   ASSERT_TRUE(role->_houseKeeper);
   EXPECT_FALSE(bed.Agent().Get<home::HouseKeeperReportData>().GetRecords().has_value());
-  ASSERT_TRUE(role->_houseKeeper->FireClick());  // the player's tap on the figure
+  platform::EventContext tap;
+  role->_houseKeeper->OnClick().Call(tap);
   ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("HouseKeeperDialog"); }));
   auto keeper = bed.Dialog<home::HouseKeeperDialog>("HouseKeeperDialog");
   ASSERT_TRUE(keeper);

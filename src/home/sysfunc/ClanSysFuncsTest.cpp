@@ -103,6 +103,9 @@ TEST(ClanSysFuncTest, ManagementButtonsFollowTheTitlesPermissionsAtTheNextFullRe
     EXPECT_EQ(button->IsUnlock(), false) << static_cast<int>(c.id);
     EXPECT_FALSE(widget::testkit::TapFuncButton(button));
   }
+  // The refreshes that binding the tapped buttons asked for run while still outside the clan.
+  bed.StepFrames(2);
+  for (const auto& button : buttons) EXPECT_FALSE(button->IsUnlock());
   // Promoted: the buttons change at their next full refresh, not before.
   inClan = true;
   unionRights = {1};
