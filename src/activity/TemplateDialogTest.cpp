@@ -15,6 +15,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 #include "widget/TimeFields.h"
 
 namespace activity {
@@ -150,7 +151,30 @@ TEST_F(TemplateDialogTest, SubPageRowClosesOnMaskTapAndDropsTheMask) {
   EXPECT_TRUE(page->clickMaskToClose);
   EXPECT_EQ(page->bgItemstateIndex, 2);
   EXPECT_EQ(page->Params.MaskType, 0);
+  bed_.Loop().StepFrames(1);
+  // The modal mask has left the page (it lies at the back of the stack): a tap beside the page
+  // reaches nobody.
+  ui::testkit::TapMask();
+  bed_.Loop().StepFrames(2);
+  EXPECT_NE(page->state, ui::State::Close);
   page->OnClickMask();
+  bed_.Loop().StepUntil([&] { return page->state == ui::State::Close; });
+  EXPECT_EQ(page->state, ui::State::Close);
+}
+
+TEST_F(TemplateDialogTest, AMaskClosingRowThatKeepsItsMaskClosesOnATapBesideThePage) {
+  bed_.Nested(11, &config::ActivitySeason::ActivitySystemUnlockTable,
+              "Name,SubID,ExtraID,SysTag,LayoutSort,Dialog,BgItem,ShowTimeParam,BgIndex\n"
+              "string,int32,int32,List<ActivitySysTag>,int32,string,string,int32,int32\n"
+              "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n"
+              "Act11Main,1,0,Main,3,TestPage,BgMain,1,0\n"
+              "Act11Sub,2,5,\"SubMain,ClickMaskAsClose\",1,TestPage,,3,2\n");
+  auto page = Open(std::any(ActParam(11, 2, 5)));
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->clickMaskToClose);
+  EXPECT_EQ(page->Params.MaskType, 1);
+  bed_.Loop().StepFrames(1);
+  EXPECT_TRUE(ui::testkit::TapMask());
   bed_.Loop().StepUntil([&] { return page->state == ui::State::Close; });
   EXPECT_EQ(page->state, ui::State::Close);
 }

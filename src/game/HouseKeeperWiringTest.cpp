@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <any>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "commerce/MonthCardData.h"
@@ -28,11 +30,13 @@
 #include "home/housekeeper/HouseKeeperSkinTestTables.h"
 #include "home/housekeeper/HouseKeeperTabDialog.h"
 #include "home/testing/HomeTestBed.h"
+#include "worldmap/model/SlgData.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "widget/SystemFuncList.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace game {
 namespace {
@@ -81,7 +85,9 @@ TEST(HouseKeeperWiringTest, AMissionRowsTickAndRunReachTheServer) {
   row.Package = {"HouseKeeper"};
   row.Component = "HouseKeeperReportDialog";
   row.Layer = ui::DialogLayer::Popop;
+  row.MaskType = 1;  // as the sample row: the modal mask under it closes it
   login::LoginTestBed::AddRow(row);
+  row.MaskType = 0;
   row.Name = "HouseKeeperDialog";
   row.Component = "HouseKeeperDialog";
   login::LoginTestBed::AddRow(row);
@@ -95,7 +101,8 @@ TEST(HouseKeeperWiringTest, AMissionRowsTickAndRunReachTheServer) {
   auto report = std::dynamic_pointer_cast<home::HouseKeeperReportDialog>(bed.Login().Open("HouseKeeperReportDialog"));
   ASSERT_TRUE(report && report->_desc);
   EXPECT_TRUE(report->_desc->Text().empty());
-  report->OnClickMask();
+  bed.StepFrames(1);
+  EXPECT_TRUE(ui::testkit::TapMask());  // beside the report: its mask closes it
   bed.StepFrames(2);
   EXPECT_FALSE(ui::UIHelper::IsDialogVisible("HouseKeeperReportDialog"));
 
@@ -165,12 +172,28 @@ TEST(HouseKeeperWiringTest, TheHousekeeperOpensWithItsTabHost) {
   EXPECT_TRUE(bed.StepUntil([&] { return tabs->_tabList->Count() == 2 && tabs->SelectedIndex() == 1; }));
 }
 
+// What the sample data gives the home screen's housekeeper figure: the entrance row of the
+// sample table, and the login's first coach (the demo account's figure script), which opens the
+// entrance and so shows the figure. Called before the login.
+void GiveTheFigureItsEntrance(home::HomeTestBed& bed) {
+  std::ifstream fixture("testdata/home/SystemUnlock.csv");
+  std::ostringstream rows;
+  rows << fixture.rdbuf();
+  player::LoadCsvText(config::SystemUnlockTable::Instance(), rows.str() + "HouseKeeperEntrance,,0,All,,Housekeeper figure,,\n");
+  std::string error;
+  auto figure = devserver::GameScript::LoadFile("testdata/server/housekeeper-figure.json", &error);
+  ASSERT_TRUE(figure) << error;
+  bed.Game().AddScript(*figure);
+  bed.Agent().Get<worldmap::SlgData>();  // made before the login, so that its pushes find it
+}
+
 // The skins on the home screen with the local server: a reward's new skin item is announced by
 // the notice of its real row; the skin entry's dot and the profile's figure are filled.
 TEST(HouseKeeperWiringTest, TheSkinsAnnouncementsDotAndProfileFigureAreWired) {
   home::HomeTestBed bed;
   HouseKeeperWiring::Install();
   ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  ASSERT_NO_FATAL_FAILURE(GiveTheFigureItsEntrance(bed));
   ASSERT_TRUE(bed.LogInToHome());
   home::housekeeper_skin_testing::LoadSkinTables();
   bed.Push("HousekeeperSkinNotify", R"({"isInit": true, "selectSkinId": 2, "infoList": [{"skinId": 2, "star": 2}]})");
@@ -202,9 +225,8 @@ TEST(HouseKeeperWiringTest, TheSkinsAnnouncementsDotAndProfileFigureAreWired) {
   auto role = ui::UIHelper::OpenDialog<home::HouseKeeperRoleDialog>("HouseKeeperRoleDialog");
   ASSERT_TRUE(bed.StepUntil([&] { return role.IsCompleted(); }));
   ASSERT_TRUE(role.Result() && role.Result()->_houseKeeper);
-  // The figure's own click (the bed's figure takes no touch: the stage's role layer is not shown).
-  platform::EventContext tap;
-  role.Result()->_houseKeeper->OnClick().Call(tap);
+  ASSERT_TRUE(bed.StepUntil([&] { return role.Result()->_houseKeeper->TakesTap(); })) << "the figure shows";
+  ASSERT_TRUE(role.Result()->_houseKeeper->FireClick());  // the player's tap on the figure
   ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("HouseKeeperDialog"); }));
   EXPECT_EQ(bed.Dialog<home::HouseKeeperDialog>("HouseKeeperDialog")->MonthCardGoodId, "511");
 
@@ -226,6 +248,7 @@ TEST(HouseKeeperWiringTest, TheHomeScreenHoldsTheFigureWhoseTapOpensTheFirstCard
   home::HomeTestBed bed;
   HouseKeeperWiring::Install();
   ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  ASSERT_NO_FATAL_FAILURE(GiveTheFigureItsEntrance(bed));
   auto main = bed.LogInToHome();
   ASSERT_TRUE(main);
   const std::vector<std::string>& widgets = main->Params.Widgets;
@@ -239,8 +262,8 @@ TEST(HouseKeeperWiringTest, TheHomeScreenHoldsTheFigureWhoseTapOpensTheFirstCard
   }));
   ASSERT_TRUE(role->_houseKeeper);
   EXPECT_FALSE(bed.Agent().Get<home::HouseKeeperReportData>().GetRecords().has_value());
-  platform::EventContext tap;
-  role->_houseKeeper->OnClick().Call(tap);
+  ASSERT_TRUE(bed.StepUntil([&] { return role->_houseKeeper->TakesTap(); })) << "the figure shows";
+  ASSERT_TRUE(role->_houseKeeper->FireClick());  // the player's tap on the figure
   ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("HouseKeeperDialog"); }));
   auto keeper = bed.Dialog<home::HouseKeeperDialog>("HouseKeeperDialog");
   ASSERT_TRUE(keeper);

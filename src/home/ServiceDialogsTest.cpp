@@ -262,7 +262,8 @@ TEST_F(TextDialogTest, TheAgreementShowsTwoBlocksThePolicyOneAndBothCloseByBackO
 
   ASSERT_TRUE(login::LoginTestBed::Tap(screen->_pri));
   ASSERT_TRUE(bed_.StepUntil([&] { return Text() && Text()->state == ui::State::Visible; }));
-  Text()->OnClickMask();
+  bed_.StepFrames(1);
+  EXPECT_TRUE(ui::testkit::TapMask());  // beside the box: its mask closes it
   ASSERT_TRUE(bed_.StepUntil([&] { return !Text(); }));
 
   // With the privacy pages of the platform, no dialog at all.

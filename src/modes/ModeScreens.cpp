@@ -27,6 +27,7 @@
 #include "modes/tower/TowerDialog.h"
 #include "modes/tower/TowerDialogs.h"
 #include "modes/tower/TowerRankComponent.h"
+#include "widget/MoneyResWidget.h"
 #include "widget/SysFuncButton.h"
 
 namespace modes {
@@ -108,6 +109,8 @@ void RegisterModeScreenCells() {
   widget::SysFuncButton::Register("ui://Tower/Btn_TowerVIPCard");
   EditorHeroInfoTip::Register("ui://ModeDialogs/Unit_EditorHeroInfo");
   BabelTowerItem::Register("ui://TowerOfBabel/Unit_BabelTowerItem");
+  // The tower's ticket cell, whose add button buys tickets.
+  widget::MoneyResItem::Register("ui://TowerOfBabel/MoneyCell");
   platform::UIObjectFactory::SetPackageItemExtension("ui://SlgGroup/Unit_RoleSelect",
                                                      [] { return std::make_shared<hero::UnitRoleSelect>(); });
   for (const char* url : {"ui://Tower/Unit_Rank", "ui://Temple/Unit_Rank", "ui://TowerOfBabel/Unit_Rank"}) {

@@ -93,12 +93,12 @@ class GameOverDamageDialogTest : public ::testing::Test {
 
 TEST_F(GameOverDamageDialogTest, AwardCellsFlyToThirtyEightPointsRightOfTheBagButton) {
   bed_.Modes().Push("ItemShowNotify", R"({"showType": "ItemShowBattleEnd", "infoList": [{"ItemID": 101, "Num": 7}]})");
-  auto dialog = Open(true, nullptr);
+  bool flown = false;  // the screen's way out, once the cell has flown
+  auto dialog = Open(true, [&](bool) { flown = true; });
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(bed_.StepUntil([&] { return dialog->_list && dialog->_list->NumChildren() == 1; }));
   platform::GObject* cell = dialog->_list->GetChildAt(0);
-  bool flown = false;
-  dialog->OnClickOK([&] { flown = true; });
+  ASSERT_TRUE(dialog->_okBtn && dialog->_okBtn->FireClick());
   ASSERT_TRUE(bed_.StepUntil([&] { return flown; }));
   // The bag button at (1200, 650), seen from the list.
   EXPECT_NEAR(cell->X() + dialog->_list->X(), 1238.0f, 0.01f);

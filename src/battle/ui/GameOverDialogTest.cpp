@@ -117,9 +117,10 @@ TEST_F(GameOverDialogTest, LeavingFliesTheCellsToTheBagAndTheMoneyAsCoinsIntoThe
   config::ClientParameterTable::DefaultMoneyList = {2, 1};
   Awards(1);
   auto h = bed_.World(BT::BattleSection, 103);
-  auto dialog = Open(h.world.get(), true, nullptr);
+  bool flown = false;  // the screen's way out, once the cells and coins have flown
+  auto dialog = Open(h.world.get(), true, [&](bool) { flown = true; });
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(dialog->_money && dialog->_list && dialog->_shakeBag);
+  ASSERT_TRUE(dialog->_money && dialog->_list && dialog->_shakeBag && dialog->_okBtn);
   EXPECT_TRUE(dialog->_money->HasMoneyID(2));
   ASSERT_EQ(dialog->_list->NumChildren(), 2);
   platform::GObject* gold = dialog->_list->GetChildAt(0);
@@ -127,8 +128,7 @@ TEST_F(GameOverDialogTest, LeavingFliesTheCellsToTheBagAndTheMoneyAsCoinsIntoThe
   const float scale = cell->ScaleX();
   const int childrenBefore = dialog->UIDialog::Content->NumChildren();
   const int shakes = dialog->_shakeBag->PlayCount();
-  bool flown = false;
-  dialog->OnClickOK([&] { flown = true; });
+  ASSERT_TRUE(dialog->_okBtn->FireClick());
   EXPECT_TRUE(dialog->_doMoneyAni || !gold->Visible());
   ASSERT_TRUE(bed_.StepUntil([&] { return flown; }));
   EXPECT_FALSE(gold->Visible());  // the gold became coins

@@ -227,5 +227,34 @@ TEST_F(StudentDialogTest, GraduatingTwinsPastTheCapShowsStudentMaxAndAFullLearni
   EXPECT_EQ(RecordingOpenedScreen::Opened(), std::vector<std::string>({"GraduationDialog"}));
 }
 
+// The energy button's refill, as the player taps it: the item's sources without the item, else
+// its use on the selected slot.
+TEST_F(StudentDialogTest, TheEnergyButtonOpensTheSourcesWithoutTheItemElseItsUseOnTheSlot) {
+  Slots(Slot(1, "L1", 0));
+  Learning("L1", 0);
+  bed_.Push("ItemNotify", R"({"isInit": true, "infoList": []})");
+  auto d = Open();
+  ASSERT_NE(d, nullptr);
+  ASSERT_NE(d->_addPsBtn, nullptr);
+  ASSERT_TRUE(d->_addPsBtn->FireClick());
+  bed_.Settle();
+  EXPECT_TRUE(ui::UIHelper::ContainsDialog("ItemSourceDialog"));
+  EXPECT_FALSE(ui::UIHelper::ContainsDialog("ItemUseDialog"));
+  ui::UIHelper::CloseDialog("ItemSourceDialog", true);
+  bed_.Settle();
+
+  Items(7);
+  ASSERT_TRUE(d->_addPsBtn->FireClick());
+  bed_.Settle();
+  auto use = ui::UIHelper::GetDialog<item::ItemUseDialog>();
+  ASSERT_NE(use, nullptr);
+  ASSERT_TRUE(use->_okBtn && use->_okBtn->FireClick());
+  // The use goes to the screen's selected slot (the request itself: the helper's tests).
+  ASSERT_TRUE(bed_.WaitSent("ItemUseRequest", 1));
+  const auto sent = bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest");
+  ASSERT_FALSE(sent[0].infoList.empty());
+  EXPECT_EQ(sent[0].infoList[0].Param1(), 1);  // the first slot, counted from 1
+}
+
 }  // namespace
 }  // namespace companion

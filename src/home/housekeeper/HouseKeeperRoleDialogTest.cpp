@@ -137,6 +137,11 @@ TEST_F(HouseKeeperRoleDialogTest, TheGreetingShowsOnceItsValueIsBelowOne) {
 
 TEST_F(HouseKeeperRoleDialogTest, ATapOpensTheSecondCardWithReportsElseTheFirst) {
   ASSERT_TRUE(bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 2, "SubType": 0, "Value": 1}]})"));
+  // The bed has no housekeeper entrance, so the figure starts hidden: the unlocked entrance's
+  // refresh shows it (Assign), and the player's finger can reach it.
+  EXPECT_FALSE(keeper_->TakesTap());
+  keeper_->Assign();
+  bed_.Loop().StepFrames(1);
   struct Case {
     const char* reports;
     const char* goods;
@@ -146,7 +151,7 @@ TEST_F(HouseKeeperRoleDialogTest, ATapOpensTheSecondCardWithReportsElseTheFirst)
     if (c.reports) ASSERT_TRUE(bed_.Push("HousekeeperReportNotify", std::string(R"({"info": )") + c.reports + "}"));
     bed_.Loop().StepFrames(2);
     EXPECT_EQ(keeper_->_tipsState->SelectedIndex(), c.bubble) << c.goods;
-    keeper_->OnClickRole();
+    ASSERT_TRUE(keeper_->FireClick());
     std::shared_ptr<HouseKeeperDialog> opened;
     ASSERT_TRUE(bed_.Loop().StepUntil([&] {
       opened = std::dynamic_pointer_cast<HouseKeeperDialog>(ui::UIDialogManager::Instance().GetDialog("HouseKeeperDialog"));

@@ -10,6 +10,7 @@
 #include "home/sysfunc/ClanSysFuncs.h"
 #include "home/testing/EntryTestBed.h"
 #include "unlock/DefaultSysFunc.h"
+#include "widget/testing/TapFuncButton.h"
 
 namespace home {
 namespace {
@@ -100,8 +101,11 @@ TEST(ClanSysFuncTest, ManagementButtonsFollowTheTitlesPermissionsAtTheNextFullRe
     ASSERT_NE(button, nullptr) << static_cast<int>(c.id);
     // Without a clan every clan permission is refused, whatever the title says.
     EXPECT_EQ(button->IsUnlock(), false) << static_cast<int>(c.id);
-    EXPECT_FALSE(button->OnClicked({}));
+    EXPECT_FALSE(widget::testkit::TapFuncButton(button));
   }
+  // The refreshes that binding the tapped buttons asked for run while still outside the clan.
+  bed.StepFrames(2);
+  for (const auto& button : buttons) EXPECT_FALSE(button->IsUnlock());
   // Promoted: the buttons change at their next full refresh, not before.
   inClan = true;
   unionRights = {1};

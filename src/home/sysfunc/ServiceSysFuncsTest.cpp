@@ -12,6 +12,7 @@
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "widget/testing/TapFuncButton.h"
 
 namespace home {
 namespace {
@@ -79,9 +80,15 @@ TEST(ServiceSysFuncTest, HousekeeperTapsOpenTheirDialogOnTheConfiguredGoods) {
   EntryTestBed bed;
   auto keeper = bed.Loaded(SystemUnlockID::HouseKeeper6);
   ASSERT_NE(keeper, nullptr);
+  // The feature button's tap, then the entry reached with an argument of its own (a jump, a
+  // popup): the configured goods either way.
   for (const std::any& arg : {std::any(), std::any(std::string("999")), std::any(42)}) {
     EntryTestScreen::Clear();
-    EXPECT_TRUE(keeper->OnClicked(arg));
+    if (!arg.has_value()) {
+      EXPECT_TRUE(widget::testkit::TapFuncButton(keeper));
+    } else {
+      EXPECT_TRUE(keeper->OnClicked(arg));
+    }
     ASSERT_TRUE(bed.StepUntil([] { return EntryTestScreen::Opened("HouseKeeperPayDialog") == 1; }));
     const auto* opening = EntryTestScreen::Last("HouseKeeperPayDialog");
     ASSERT_NE(std::any_cast<std::string>(&opening->args), nullptr);

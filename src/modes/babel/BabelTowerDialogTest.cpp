@@ -4,16 +4,22 @@
 #include <gtest/gtest.h>
 
 #include "config/BabelTowerTable.h"
+#include "config/ConsumeTable.h"
+#include "config/rules/Home.h"
 #include "config/rules/Modes.h"
+#include "config/rules/Replay.h"
 #include "core/GameAgent.h"
 #include "modes/babel/BabelTowerData.h"
 #include "modes/babel/BabelTowerDialog.h"
+#include "modes/babel/BabelTowerServices.h"
 #include "modes/chapter/ChapterData.h"
 #include "modes/testing/ModeScreensBed.h"
 #include "net/messages/babeltower.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
 #include "player/testing/PlayerTestBed.h"
+#include "widget/MoneyResWidget.h"
 
 namespace modes {
 namespace {
@@ -34,6 +40,12 @@ class BabelTowerDialogTest : public ::testing::Test {
   }
   void TearDown() override {
     config::ParameterTable::BabelTowerFreeNumPerDay = savedFree_;
+    config::ParameterTable::BabelTowerConsumeId = savedPurchase_.consumeId;
+    config::ParameterTable::BabelTowerConsumeMaxDaily = savedPurchase_.maxDaily;
+    config::ParameterTable::BabelTowerCombatTksMaxNum = savedPurchase_.tksMax;
+    config::ParameterTable::BabelTowerCombatCost = savedPurchase_.cost;
+    BabelTowerServices::Reset();
+    config::ConsumeTable::Instance().Unload();
     config::BabelTowerTable::Instance().Unload();
     BabelTowerData::screenAwardId = -1;
   }
@@ -42,8 +54,15 @@ class BabelTowerDialogTest : public ::testing::Test {
                                                std::to_string(challenges) + "}");
     bed_.Step(2);
   }
+  struct Purchase {
+    std::int32_t consumeId = config::ParameterTable::BabelTowerConsumeId;
+    std::int32_t maxDaily = config::ParameterTable::BabelTowerConsumeMaxDaily;
+    std::int32_t tksMax = config::ParameterTable::BabelTowerCombatTksMaxNum;
+    std::vector<std::int32_t> cost = config::ParameterTable::BabelTowerCombatCost;
+  };
   ModeScreensBed bed_;
   std::int32_t savedFree_ = 0;
+  Purchase savedPurchase_;
 };
 
 TEST_F(BabelTowerDialogTest, TheFirstSliceShowsFourFloorsAndTheFreeChallengesLeft) {
@@ -89,6 +108,37 @@ TEST_F(BabelTowerDialogTest, AChestFloorBlocksInputOpensThenDraws) {
   EXPECT_EQ(sent[0].reqType, pbproto::BabelTowerRequestType::BabelTowerRequestDraw);
   EXPECT_EQ(sent[0].Id, 5);
   EXPECT_TRUE(platform::Stage::Inst().Touchable());
+}
+
+// The ticket cell's add button starts the day's ticket purchase: the tower's offer of its
+// Consume row at the day's first price.
+TEST_F(BabelTowerDialogTest, TheTicketCellsAddButtonOffersTheDaysPurchase) {
+  player::LoadCsvText(config::ConsumeTable::Instance(),
+                      "ID,Cost,Value\nint32,list<int32>,list<int32>\ni,c,c\n,,\n7001,\"2;10;2;20\",\"9;1\"\n");
+  config::ParameterTable::BabelTowerConsumeId = 7001;
+  config::ParameterTable::BabelTowerConsumeMaxDaily = 5;
+  config::ParameterTable::BabelTowerCombatTksMaxNum = 10;
+  config::ParameterTable::BabelTowerCombatCost = {9, 2};
+  std::vector<BabelTicketOffer> offers;
+  BabelTowerServices::Get().openBuyDialog = [&offers](const BabelTicketOffer& offer, std::function<void()>)
+      -> platform::Task<std::shared_ptr<ui::UIDialog>> {
+    offers.push_back(offer);
+    co_return nullptr;
+  };
+  Tower(1, 4);
+  auto dialog = bed_.Open<BabelTowerDialog>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_moneyRes, nullptr);
+  auto* add = dynamic_cast<platform::GButton*>(dialog->_moneyRes->GetChild("addBtn"));
+  ASSERT_NE(add, nullptr);
+  ModeScreensBed::Touch(add);
+  ASSERT_TRUE(add->FireClick());
+  bed_.Step(3);
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0].costId, 2);
+  EXPECT_EQ(offers[0].costNum, 10);
+  EXPECT_EQ(offers[0].awardId, 9);
+  EXPECT_EQ(offers[0].maxNum, 5);
 }
 
 }  // namespace

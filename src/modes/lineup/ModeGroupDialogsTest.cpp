@@ -155,7 +155,7 @@ TEST_F(ModeGroupDialogsTest, TheHeroTestClosesAtTheLimitAndKeepsItsRequiredHeroe
   ASSERT_EQ(dialog->WrapInfos().size(), 6u);
   // A required hero stays seated whether tapped in the list or in its seat.
   ModeScreensBed::TapItem(dialog->_list, 0);
-  dialog->UpOnClickHero("101", 1);
+  ModeScreensBed::TapSeat(dialog->Area(), 1);
   EXPECT_EQ(dialog->GetGroupOperateData()->GetSeateID(std::string("101")), 1);
   overTime = core::GameTime::UnixTimeSeconds() + 60;
   ModeScreensBed::Tap(dialog->_fightBtn);

@@ -14,7 +14,9 @@
 #include "modes/chapter/MainSection.h"
 #include "modes/lineup/GroupTabs.h"
 #include "modes/lineup/HeroGroupDialog.h"
+#include "modes/lineup/GroupDialog.h"
 #include "modes/lineup/GroupDialogs.h"
+#include "modes/lineup/GroupWidgets.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -214,6 +216,19 @@ void ModeScreensBed::TapSeat(const HeroGroupOpeArea& area, std::int32_t seat) {
     return;
   }
   ADD_FAILURE() << "no seat cell of seat " << seat;
+}
+
+void ModeScreensBed::TapSeat(const GroupOperateArea& area, std::int32_t seat) {
+  for (std::size_t i = 0; i < GroupOperateArea::SEAT_MAP.size(); ++i) {
+    if (GroupOperateArea::SEAT_MAP[i] != seat) continue;
+    GroupRole* role = area.GetRole(static_cast<int>(i));
+    ASSERT_TRUE(role && role->Content()) << "no seat slot of seat " << seat;
+    Touch(role->Content());
+    // The slot's own click: refused when the slot is hidden or takes no touch.
+    EXPECT_TRUE(role->Content()->FireClick()) << "the slot of seat " << seat << " takes no tap";
+    return;
+  }
+  ADD_FAILURE() << "no seat slot of seat " << seat;
 }
 
 void ModeScreensBed::Tap(platform::GObject* control) {

@@ -29,6 +29,7 @@ namespace modes {
 
 class MainSection;
 class HeroGroupOpeArea;
+class GroupOperateArea;
 
 // An item cell that writes down what it shows.
 class RecordedItemCell : public platform::GComponent, public item::IItemCell {
@@ -108,6 +109,7 @@ class ModeScreensBed {
   static void TapItem(platform::GList* list, int index);
   // A player's tap on the seat of a line-up's seat area: the cell standing for `seat`.
   static void TapSeat(const HeroGroupOpeArea& area, std::int32_t seat);
+  static void TapSeat(const GroupOperateArea& area, std::int32_t seat);
   // A touch on the stage over `target` (null: an empty part).
   static void Touch(platform::GObject* target);
   static RecordedItemCell* CellOf(platform::GObject* cell) { return dynamic_cast<RecordedItemCell*>(cell); }

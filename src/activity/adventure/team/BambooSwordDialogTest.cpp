@@ -7,7 +7,9 @@
 
 #include <cstdio>
 
+#include "activity/ActivityPages.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/TemplateRankItem.h"
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
 #include "activity/adventure/team/testing/TeamAdventureTestBed.h"
@@ -15,6 +17,8 @@
 #include "net/messages/rank.pb.h"
 #include "net/messages/teamadv.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/UIPackage.h"
 #include "player/UserLocalStorageHelper.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/TimeFields.h"
@@ -287,6 +291,10 @@ TEST_F(BambooSwordDialogTest, RankingRowsOpenTheirTeamsMembers) {
   auto page = OpenPage();
   ASSERT_TRUE(page);
   ASSERT_TRUE(ActivityTemplateHelper::OnClickRankTips);
+  // The ranking's rows as the rank page's list makes them: its package's row, whose tips button
+  // the player taps.
+  activity::RegisterPageComponents();
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/ActivityCommon.json"));
   struct Case {
     std::string uid;
     int param3;
@@ -298,7 +306,10 @@ TEST_F(BambooSwordDialogTest, RankingRowsOpenTheirTeamsMembers) {
     row.PlayerUid = c.uid;
     row.SetParam3(c.param3);
     const std::size_t before = bed_.Sent<pbproto::TeamAdvTeamMemberListRequest>("TeamAdvTeamMemberListRequest").size();
-    ActivityTemplateHelper::OnClickRankTips(row, page->_serverbtn);
+    auto item = std::dynamic_pointer_cast<TemplateRankItem>(platform::UIPackage::CreateObject("ActivityCommon", "Unit_RankItem"));
+    ASSERT_TRUE(item && item->_btnTips);
+    item->Assign(pbproto::RankType::RankTeamAdvTeam, &row, -1);
+    ASSERT_TRUE(item->_btnTips->FireClick()) << c.uid;
     bed_.Loop().StepFrames(5);
     const auto sent = bed_.Sent<pbproto::TeamAdvTeamMemberListRequest>("TeamAdvTeamMemberListRequest");
     if (c.asked == 0) {
@@ -314,6 +325,7 @@ TEST_F(BambooSwordDialogTest, RankingRowsOpenTheirTeamsMembers) {
   page->Close();
   bed_.StepUntilClosed("BambooSwordDialog");
   EXPECT_FALSE(ActivityTemplateHelper::OnClickRankTips) << "detached on closing";
+  platform::UIPackage::RemovePackage("ActivityCommon");
 }
 
 TEST_F(BambooSwordDialogTest, TheFourRedDotsFollowThePushes) {

@@ -266,9 +266,24 @@ TEST_F(ArtifactContractDialogTest, TheAppointmentRefusesWhatTheContractRulesForb
   EquipScreenBed::Tap(appoint->_followerAltar->_clickMask);
   EquipScreenBed::Tap(HeroCell(*appoint, "x"));  // Dan's type again
   EXPECT_TRUE(TipShown("ContractFailDoc3"));
-  appoint->OnClickHero("e");  // a hero of a type another contract uses
+
+  // A hero listed when the appointment opened whose type another contract takes meanwhile: the
+  // push leaves the list as it is, and the hero's tap is refused.
+  EquipScreenBed::Tap(appoint->_backBtn);
+  ASSERT_TRUE(bed_.StepUntil([] { return ui::UIHelper::GetDialog<ArtifContAppointDialog>() == nullptr; }));
+  Slots(Slot(1, "c", "b") + ", " + Slot(2, "", ""));
+  // Slot 2 stays selected (a tap on it now would open the appointment a second time, whose
+  // list is then drawn again after the push below): the side's cell opens it.
+  ASSERT_TRUE(d->_artifContList[2]->GetSelectedState());
+  appoint = Appoint(*d, false);
+  ASSERT_TRUE(appoint);
+  ASSERT_NE(HeroCell(*appoint, "e"), nullptr);  // no contract holds Ann's type now
+  Slots(Slot(1, "a", "b") + ", " + Slot(2, "", ""));
+  ASSERT_NE(HeroCell(*appoint, "e"), nullptr);
+  EquipScreenBed::Tap(HeroCell(*appoint, "e"));  // a hero of a type another contract uses
   EXPECT_TRUE(TipShown("ContractSameHero"));
   EXPECT_TRUE(appoint->_curFollowerSelectUid.empty());
+  EXPECT_TRUE(appoint->_curCapSelectUid.empty());
   bed_.StepFrames(2);
   EXPECT_EQ(bed_.RequestCount("ArtifactContractRequest"), 0u);
 }
