@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "battle/modes/BattleSettingServices.h"
+#include "commerce/MonthCardData.h"
 #include "commerce/MonthCardItem.h"
 #include "config/GlacierEventBattleTable.h"
 #include "config/MonthCardAdditionTable.h"
 #include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "config/SkillTable.h"
+#include "core/GameAgent.h"
 #include "contest/glacier/GlacierData.h"
 #include "contest/glacier/GlacierDialog.h"
+#include "contest/glacier/GlacierHelper.h"
 #include "contest/glacier/GlacierInfoScreens.h"
 #include "contest/glacier/GlacierScreens.h"
 #include "contest/testing/GlacierTestBed.h"
@@ -202,6 +205,34 @@ TEST_F(GlacierInfoScreensTest, TheCardIsShownButNotSoldBeforeTheLastSeasonIsClea
   ASSERT_TRUE(bed_.StepUntil([] { return !GlacierTestBed::Tips().empty(); }));
   EXPECT_EQ(GlacierTestBed::Tips().back(), "GlacierVIPCardGet");
   EXPECT_EQ(bed_.Home().Received("PayStartRequest"), 0);
+}
+
+// A held glacier card whose reward of the day waits: the card's get button, tapped, claims it
+// for that card; once the server marks it drawn the button greys.
+TEST_F(GlacierInfoScreensTest, TheHeldCardsGetButtonClaimsTheDaysReward) {
+  player::LoadCsvText(config::PayStoreTable::Instance(),
+                      "GoodsID,StoreType,@Name,Price,Param1\nstring,PayStoreType,string,int32,int32\na,b,c,d,e\n,,,,\n510,1,Card,600,12\n");
+  const std::int32_t cardId = GlacierHelper::GlacierCardId();
+  ASSERT_EQ(cardId, 12);
+  core::GameAgentBase::Default()->Get<commerce::MonthCardData>();
+  const auto push = [&](bool drawn) {
+    bed_.Push("MonthCardNotify", R"({"isInit": false, "infoList": [{"ID": )" + std::to_string(cardId) +
+                                     R"(, "ExpireDay": 0, "ExpireTime": 1900000000, "IsDraw": )" +
+                                     (drawn ? "true" : "false") + "}]}");
+  };
+  push(false);
+  ASSERT_TRUE(bed_.StepUntil([] { return GlacierHelper::CheckGlacierCardRedDot(); }));
+  auto screen = bed_.Open<GlacierVIPBuyDialog>(GlacierVIPBuyDialog::DialogName);
+  ASSERT_TRUE(screen && screen->card && screen->card->_getBtn);
+  EXPECT_FALSE(screen->card->_getBtn->Grayed());
+  const int before = bed_.Home().Received("MonthCardRequest");
+  screen->card->_getBtn->FireClick();
+  ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Home().Received("MonthCardRequest") == before + 1; }));
+  push(true);
+  ASSERT_TRUE(bed_.StepUntil([&] { return screen->card->_getBtn->Grayed(); }));
+  screen->card->_getBtn->FireClick();
+  bed_.StepFrames(5);
+  EXPECT_EQ(bed_.Home().Received("MonthCardRequest"), before + 1) << "a drawn reward is not claimed again";
 }
 
 }  // namespace

@@ -623,6 +623,19 @@ TEST_F(LodeScreensTest, TeamsShowTheirPitAndForgetAPitTheyLost) {
   EXPECT_EQ(second->state->SelectedIndex(), 2) << "plan 4's hero h2 is gone";
   EXPECT_EQ(second->rolelist->NumItems(), 0);
 
+  // The occupying team's recall button asks for the team back from its pit.
+  const auto recalls = [&] {
+    std::vector<pbproto::MiningRequest> out;
+    for (const auto& req : SentOf<pbproto::MiningRequest>("MiningRequest")) {
+      if (req.reqType == pbproto::MiningReqType::MiningReqDraw) out.push_back(req);
+    }
+    return out;
+  };
+  ASSERT_TRUE(first->callbackBtn);
+  first->callbackBtn->FireClick();
+  ASSERT_TRUE(bed_.StepUntil([&] { return recalls().size() == 1; }));
+  EXPECT_EQ(recalls()[0].Id(), 6);
+
   // The pit is lost: the team forgets it and may be edited again.
   bed_.Push("MiningSlotNotify", "{\"isInit\": false, \"infoList\": [" + LodeTestBed::Pit(6, 1, 4, "2002") + "]}");
   first = dynamic_cast<LodeTeamItem*>(teams->list->GetItemAt(0));
@@ -630,11 +643,12 @@ TEST_F(LodeScreensTest, TeamsShowTheirPitAndForgetAPitTheyLost) {
   EXPECT_EQ(first->state->SelectedIndex(), 1);
   EXPECT_FALSE(first->miningPlayerInfo.has_value());
   EXPECT_EQ(first->infolist->NumItems(), 0);
-  first->Recall();
-  bed_.StepFrames(3);
-  for (const auto& req : SentOf<pbproto::MiningRequest>("MiningRequest")) {
-    EXPECT_NE(req.reqType, pbproto::MiningReqType::MiningReqDraw) << "no recall of a lost pit";
+  for (platform::GButton* button : {first->callbackBtn, first->callbackBtn3}) {
+    ASSERT_TRUE(button);
+    button->FireClick();
   }
+  bed_.StepFrames(3);
+  EXPECT_EQ(recalls().size(), 1u) << "no recall of a lost pit";
 }
 
 class LodeBuffScreenTest : public LodeScreensTest {
@@ -871,11 +885,12 @@ TEST_F(LodeRenewalTest, ATeamOffersOneRenewalWhenOneIsLeftAndRefusesAtTheLimit) 
   auto* first = dynamic_cast<LodeTeamItem*>(teams->list->GetItemAt(0));
   auto* second = dynamic_cast<LodeTeamItem*>(teams->list->GetItemAt(1));
   ASSERT_TRUE(first && second);
-  second->Renew();
+  ASSERT_TRUE(first->renewal && second->renewal);
+  second->renewal->FireClick();
   bed_.StepFrames(3);
   ASSERT_FALSE(home::HomeTestBed::Tips().empty());
   EXPECT_EQ(home::HomeTestBed::Tips().back(), "MiningRenewFull");
-  first->Renew();
+  first->renewal->FireClick();
   auto use = Use();
   ASSERT_TRUE(use);
   EXPECT_EQ(use->_itemShowNum, 1);

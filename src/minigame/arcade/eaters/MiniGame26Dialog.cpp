@@ -177,8 +177,17 @@ void MiniGame26Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   _playerStageTarget = row->AdvanceScore;
   _playerTarget = _playerStageTarget[0];
   InitMoveBoundary();
-  std::vector<platform::Vector2> points = MiniGame26Helper::GeneratePoints(_radius, _mapSize, _rejectNum);
   const std::size_t bubbles = static_cast<std::size_t>(row->ScoreX2Number) + static_cast<std::size_t>(row->ScoreX3Number);
+  // The sampling starts from the map's centre, inside the empty cross, where only candidates near
+  // the diagonals at almost twice the radius are valid: now and then every try of that first step
+  // misses and the map ends with no point. Such a map is drawn again from the same generator, a
+  // few times at most, before the level is refused; a first map that holds the bubbles stands.
+  constexpr int kMapDraws = 8;
+  const std::size_t needed = std::max<std::size_t>(bubbles, 1);
+  std::vector<platform::Vector2> points = MiniGame26Helper::GeneratePoints(_radius, _mapSize, _rejectNum);
+  for (int draw = 1; draw < kMapDraws && points.size() < needed; ++draw) {
+    points = MiniGame26Helper::GeneratePoints(_radius, _mapSize, _rejectNum);
+  }
   if (bubbles > points.size()) {
     refused_ = true;
     core::Log::Error("[MiniGame26] level " + std::to_string(_curLevel) + " cannot be played: " + std::to_string(bubbles) +

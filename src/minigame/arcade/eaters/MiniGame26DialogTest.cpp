@@ -385,6 +385,22 @@ TEST_F(MiniGame26DialogTest, LevelsThatCannotBePlayedAreRefusedWithOneLine) {
   }
 }
 
+// A first sampling can end with no point at all (every try of its first step, from the centre
+// inside the empty cross, refused): the level draws its map again and plays, with its bubbles.
+TEST_F(MiniGame26DialogTest, AnEmptyFirstMapIsDrawnAgainAndTheLevelPlays) {
+  constexpr std::uint32_t kEmptyFirstMap = 55;
+  MiniGameRandom::Seed(kEmptyFirstMap);
+  ASSERT_TRUE(MiniGame26Helper::GeneratePoints(250, {4000, 4000}, 15).empty()) << "the seed's first map is empty";
+  Levels("1,\"1,1\",\"100,150,300\",\"40,120\",10000,100,1,1\n");
+  core::LogCapture log;
+  MiniGameRandom::Seed(kEmptyFirstMap);
+  auto game = Open();
+  ASSERT_TRUE(game);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "cannot be played"), 0u);
+  EXPECT_EQ(game->Bubbles().size(), 2u);
+  EXPECT_GT(game->Fish().size(), 100u);
+}
+
 TEST_F(MiniGame26DialogTest, ALevelWithoutARowClosesTheScreen) {
   Levels("2,\"1\",\"10\",\"1\",10,100,0,0\n");
   core::LogCapture log;
