@@ -174,7 +174,8 @@ TEST(CampMarchWiringTest, TheLoginsMarchTeamShowsOnItsCoachCampsScreen) {
   ASSERT_NE(team, nullptr);
   ASSERT_EQ(team->CampCoachSlots.size(), 1u);
   EXPECT_EQ(team->CampCoachSlots[0].HeroUid, "h1");
-  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  ui::UIDialogManager::Instance().RegisterAllDialog(
+      {ui::MakeDialogType<camp::SlgBuildingCoachDialog>("SlgBuildingCoachDialog")});
   camp::CampTestBed::AddPackageFile("CampBuildingsScreens.json");
   bed.AddDialogRow("SlgBuildingCoachDialog", "SlgBuildingCoachDialog").Package = {"CampBuildingsScreens"};
   auto task = camp::CampDialogs::Open("SlgBuildingCoachDialog", 10901);
