@@ -122,7 +122,7 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
         KpInt32(8301), KpInt32(8101), KpInt32(8102), KpInt32(930001), KpInt32(930002), KpInt32(930003),
         KpInt32(6002), KpInt32(2), KpInt32(91), KpInt32(2517), KpInt32(2518), KpInt32(2519), KpInt32(1), KpInt32(22),
         KpInt32(25), KpInt32(920), KpInt32(2520), KpInt32(47), KpInt32(163), KpInt32(936),
-        KpInt32(2521)}},
+        KpInt32(2521), KpInt32(3100)}},
       {"text block key MainDialog is 0A and ten bytes", typeid(config::UITemplateTable),
        "UITemplate.csv",
        [] {
@@ -234,9 +234,10 @@ TEST(KeyPackingTest, StoredMembersFollowTheKeyIndex) {
   config::ItemTable source;
   source.LoadCsv(data::ReadStream::FromBytes(KpBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
   ASSERT_TRUE(source.IsLoaded());
-  // Gold is a common item and two rows are mining buffs: start from empty members.
+  // Gold is a common item, two rows are mining buffs and one a speed-up: start from empty members.
   source._commandItemIds.clear();
   source._miningBuffIds.clear();
+  source._techCdIds.clear();
   core::BinaryWriter plain;
   source.SaveBinary(plain);
   const std::size_t withoutMembers = plain.Data().size();

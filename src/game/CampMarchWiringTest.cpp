@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "camp/base/SlgBuildingCoachDialog.h"
 #include "camp/buildings/BeastItem.h"
+#include "camp/buildings/SlgBCoachData.h"
 #include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBMsgBoardData.h"
@@ -15,9 +17,11 @@
 #include "camp/testing/CampTestBed.h"
 #include "config/CampHospitalLevelTable.h"
 #include "config/CampSoldierLevelTable.h"
+#include "config/CampTable.h"
 #include "config/CampTrainerLevelTable.h"
 #include "core/GameAgentBase.h"
 #include "core/testing/LogCapture.h"
+#include "config/testing/PackedTables.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "modes/lineup/TeamScreenServices.h"
@@ -25,6 +29,7 @@
 #include "net/messages/camptrainer.pb.h"
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgworld.pb.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerDetailData.h"
@@ -155,6 +160,32 @@ TEST(CampMarchWiringTest, TheRegisteredTrainerScreenReceivesAndShowsTheForces) {
   bed.Loop().StepFrames(2);
   config::CampTrainerLevelTable::Instance().Unload();
   config::CampSoldierLevelTable::Instance().Unload();
+}
+
+// The demo login's march team (the housekeeper figure's script) belongs to the first coach camp:
+// the camp's screen, opened as its building's tap opens it, counts the team's soldiers against
+// its limit.
+TEST(CampMarchWiringTest, TheLoginsMarchTeamShowsOnItsCoachCampsScreen) {
+  config::PackedTables packed;
+  packed.Load(typeid(config::CampTable));
+  camp::CampTestBed bed({"testdata/server/session.json", "testdata/server/housekeeper-figure.json"});
+  bed.LogIn("t-ann");
+  const pbproto::CampCoachInfo* team = bed.Agent().Get<camp::SlgBCoachData>().Find(10901);
+  ASSERT_NE(team, nullptr);
+  ASSERT_EQ(team->CampCoachSlots.size(), 1u);
+  EXPECT_EQ(team->CampCoachSlots[0].HeroUid, "h1");
+  ui::UIDialogManager::Instance().RegisterAllDialog(
+      {ui::MakeDialogType<camp::SlgBuildingCoachDialog>("SlgBuildingCoachDialog")});
+  camp::CampTestBed::AddPackageFile("CampBuildingsScreens.json");
+  bed.AddDialogRow("SlgBuildingCoachDialog", "SlgBuildingCoachDialog").Package = {"CampBuildingsScreens"};
+  auto task = camp::CampDialogs::Open("SlgBuildingCoachDialog", 10901);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return task.IsCompleted(); }));
+  auto* coach = dynamic_cast<camp::SlgBuildingCoachDialog*>(task.Result().get());
+  ASSERT_NE(coach, nullptr);
+  ASSERT_NE(coach->_numValue, nullptr);
+  EXPECT_EQ(coach->_numValue->Text(), "30/50");
+  ui::UIHelper::CloseDialog("SlgBuildingCoachDialog", true);
+  bed.Loop().StepFrames(2);
 }
 
 // The order sheet registered at start-up opens through the world map's opener and asks the local

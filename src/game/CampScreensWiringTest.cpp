@@ -7,17 +7,23 @@
 
 #include "camp/base/HomeBuildingRules.h"
 #include "camp/buildings/CampServices.h"
+#include "camp/buildings/SlgBLevelData.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
+#include "config/ItemTable.h"
 #include "config/TalentTable.h"
 #include "core/GameAgent.h"
+#include "data/TableHelper.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "home/building/BuildingData.h"
 #include "home/building/BuildingTalentData.h"
 #include "home/building/HelpData.h"
+#include "item/ItemData.h"
+#include "net/ServerTimeHelper.h"
 #include "net/messages/building.pb.h"
 #include "net/messages/camp.pb.h"
+#include "net/messages/item.pb.h"
 #include "net/messages/talent.pb.h"
 #include "platform/uitk/Controller.h"
 #include "core/testing/LogCapture.h"
@@ -71,6 +77,50 @@ TEST_F(CampScreensWiringTest, TheSharedSpeedUpTipOpensByRowNameWithTheCampsPanel
   EXPECT_EQ(panel->_list->NumItems(), 1);
   ASSERT_NE(panel->_time, nullptr);
   EXPECT_FALSE(panel->_time->Text().empty());
+}
+
+// Through the real start-up and its dialog rows and packages: the camp speed-up screen lists the
+// owned speed-up items of the sample table in rows of the registered row class, and a row's use
+// button asks the camp rules to spend one item on the running upgrade.
+TEST_F(CampScreensWiringTest, TheSpeedUpScreenListsItsItemsInTheRegisteredRows) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  auto tables = data::TableHelper::LoadTable<config::ItemTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return tables.IsCompleted(); }));
+  ASSERT_FALSE(config::ItemTable::Instance().TechCdIds().empty());
+  const std::int32_t speedUp = config::ItemTable::Instance().TechCdIds().front();
+  pbproto::ItemNotify bag;
+  bag.isInit = true;
+  pbproto::ItemInfo owned;
+  owned.ItemUid = "speed1";
+  owned.ItemID = speedUp;
+  owned.Num = 3;
+  bag.infoList.push_back(owned);
+  agent->Get<item::ItemData>().OnItemNotify(bag);
+  pbproto::CampNotify camps;
+  camps.isInit = true;
+  pbproto::CampInfo house;
+  house.CampId = 10201;
+  house.Level = 1;
+  house.StartTime = static_cast<std::int32_t>(net::ServerTimeHelper::unixTime() - 60);
+  house.EndTime = static_cast<std::int32_t>(net::ServerTimeHelper::unixTime() + 3600);
+  camps.infos.push_back(house);
+  agent->Get<camp::SlgBLevelData>().OnCampNotify(camps);
+
+  auto task = ui::UIHelper::OpenDialog<camp::SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog");
+  ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
+  std::shared_ptr<camp::SlgItemSpeedDetailDialog> dialog = task.Result();
+  ASSERT_NE(dialog, nullptr);
+  dialog->Assign(10201, camp::SpeedUpType::Building);
+  ASSERT_NE(dialog->_itemList, nullptr);
+  ASSERT_GE(dialog->_itemList->NumChildren(), 1);
+  auto* row = dynamic_cast<camp::SlgItemSpeedListItem*>(dialog->_itemList->GetChildAt(0));
+  ASSERT_NE(row, nullptr) << "the list's rows are plain components";
+  ASSERT_NE(row->_name, nullptr);
+  EXPECT_EQ(row->_name->Text(), config::ItemTable::Instance().Get(speedUp)->Name);
+  EXPECT_FALSE(log.Contains("[UI] not a resource URL"));
+  ui::UIHelper::CloseDialog("SlgItemSpeedDetailDialog", true);
+  bed.StepUntil([] { return false; }, 2);
 }
 
 // Through the real start-up: the first-aid screen and the upgrade confirmation and result open by

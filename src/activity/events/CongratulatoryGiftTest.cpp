@@ -214,7 +214,7 @@ TEST_F(CongratulatoryGiftTest, TheRechargeScreenClaimsTheDaysTheServerCounts) {
     EXPECT_EQ(cell._btn->_redDot->SelectedIndex(), cell.btnState == 1 ? 1 : 0) << "day " << d + 1;
   }
 
-  EXPECT_TRUE(day2._btn->Content()->FireClick());
+  ASSERT_TRUE(day2._btn->Content()->FireClick());
   EXPECT_EQ(States(*page)[1], 1) << "nothing moves before the push";
   bed_.Loop().StepUntil([&] { return States(*page)[1] == 2; });
   EXPECT_EQ(States(*page), (std::vector<std::int32_t>{2, 2, 2, 0, 0, 0, 0}));

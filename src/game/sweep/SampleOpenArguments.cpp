@@ -53,6 +53,7 @@
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/HeroAltarDialog.h"
+#include "hero/ui/HeroBagDialog1.h"
 #include "hero/ui/HeroBondsMainDialog.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroGradeUpDialog.h"
@@ -96,6 +97,8 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
                              "EquipAwakenAttributesDialog", "EquipEnchantmentSussDialog"}) {
       e[name] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kEquip); });
     }
+    // The hero bag on its handbook page, as the hero list's handbook button opens it.
+    e["HeroBagDialog1"] = Through<hero::HeroBagDialog1>([](hero::HeroBagDialog1& d) { d.Assgin(1); });
     // Hero screens of the seated hero.
     for (const char* name : {"HeroArtifactRiseDialog", "SkinDialog"}) {
       e[name] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kHero); });

@@ -437,17 +437,16 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     result.ValueDelta = 150;
     agent->Get<contest::ChampBetData>().OnBetResultNotify(result);
   };
-  // The march teams of the three coach camps (their camp push), which the login leaves out (a
-  // march team unlocks the world map's coach, and with it the housekeeper's entry): for the coach
-  // camp's screen, the building score and its tips.
+  // The march teams of the second and third coach camps (their camp push; the login brings the
+  // first camp's team only): for the coach camp's screen, the building score and its tips.
   for (const char* name : {"SlgBuildingCoachDialog", "SlgBuildingScoreDialog", "SlgBuildingScoreTipsDialog"}) {
     e[name].before = [] {
       core::GameAgentBase* agent = core::GameAgentBase::Default();
       if (!agent) return;
       pbproto::CampCoachListNotify teams;
       teams.isInit = false;
-      const std::pair<std::int32_t, std::int64_t> powers[] = {{10901, 1200}, {10902, 900}, {10903, 600}};
-      std::int32_t index = 0;
+      const std::pair<std::int32_t, std::int64_t> powers[] = {{10902, 900}, {10903, 600}};
+      std::int32_t index = 1;
       for (const auto& [campId, power] : powers) {
         pbproto::CampCoachInfo team;
         team.CampId = campId;
