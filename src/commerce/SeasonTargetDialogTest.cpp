@@ -32,6 +32,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
+#include "ui/testing/TapListItem.h"
 
 namespace commerce {
 namespace season_target_dialog_test {
@@ -44,12 +45,7 @@ constexpr int kLiveness = 25;
 
 // A tap on the shown item `index` of a list, as a finger reaches it (the item's click, which the
 // list turns into its item click).
-void TapItem(platform::GList* list, int index) {
-  ASSERT_TRUE(list);
-  platform::GObject* item = list->GetItemAt(index);
-  ASSERT_TRUE(item) << "item " << index << " is not shown";
-  item->FireClick();
-}
+void TapItem(platform::GList* list, int index) { ASSERT_TRUE(ui::testkit::TapListItem(list, index)) << "item " << index; }
 
 platform::ObjectDesc Button(const char* name) {
   platform::ObjectDesc b = UiChild(name, "button");

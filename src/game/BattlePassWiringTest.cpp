@@ -34,6 +34,7 @@
 #include "quest/model/QuestHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapListItem.h"
 
 namespace game {
 namespace {
@@ -117,6 +118,9 @@ TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
   row.Package = {"SeasonTarget"};
   row.Component = commerce::SeasonTargetDialog::kName;
   ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/SeasonTarget.json"));
+  // The boxes' art, as start-up loads the common package.
+  const bool addedCommon = !platform::UIPackage::GetByName("Common");
+  if (addedCommon) ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Common.json"));
   ASSERT_TRUE(bed.LogIn());  // season 11 of activity 100 runs
   activity::ActivityTemplateData::ActivitySeasonId = 11;
   ASSERT_TRUE(bed.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "seasonID": 3,
@@ -133,11 +137,7 @@ TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
   ASSERT_TRUE(screen->_rewardCamp);
   ASSERT_EQ(screen->_rewardCamp->_list->NumItems(), 3);
   EXPECT_EQ(screen->_rewardCamp->BoxState(1), widget::RewardBoxState::Completed);
-  // The box's tap as its list reports it (the bed's package has no art for the boxes: no item is
-  // made to take the touch).
-  platform::EventContext box;
-  box.data = 1;
-  screen->_rewardCamp->_list->OnClickItem().Call(box);
+  ASSERT_TRUE(ui::testkit::TapListItem(screen->_rewardCamp->_list, 1));
   bed.Loop().Settle();
   const auto sent = bed.Sent<pbproto::QuestRequest>("QuestRequest");
   ASSERT_EQ(sent.size(), 1u);
@@ -151,6 +151,7 @@ TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
   config::QuestTable::Instance().Unload();
   config::TableServices::Get().questInfo = {};
   activity::ActivityTemplateData::ActivitySeasonId = -1;
+  if (addedCommon) platform::UIPackage::RemovePackage("Common");
   activity::ActivityServices::Reset();
   commerce::BattlePassServices::Reset();
   commerce::SeasonServices::Reset();

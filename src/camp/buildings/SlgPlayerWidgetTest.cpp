@@ -15,6 +15,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/testing/TapListItem.h"
 
 namespace camp {
 namespace {
@@ -93,10 +94,6 @@ TEST_F(SlgPlayerWidgetTest, BuffsInForceAreListedUpToTheirLastSecond) {
   bed_.SetNow(now);
   ASSERT_EQ(net::ServerTimeHelper::unixTime(), now);
   auto widget = Make();
-  bool clicked = false;
-  platform::EventContext none;
-  widget->_itemList->OnClickItem().Call(none);  // no handler set: nothing happens
-  widget->OnClickBuff = [&] { clicked = true; };
   widget->RefreshBuff();
   ASSERT_EQ(widget->BuffList().size(), 2u);  // 7 ends this very second: still in force
   EXPECT_EQ(widget->BuffList()[0]->BuffId, 7);
@@ -105,8 +102,10 @@ TEST_F(SlgPlayerWidgetTest, BuffsInForceAreListedUpToTheirLastSecond) {
   auto* cell = dynamic_cast<platform::GComponent*>(widget->_itemList->GetChildAt(0));
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(dynamic_cast<platform::GLoader*>(cell->GetChild("icon"))->Url(), "ui://Slb/buff7");
-  platform::EventContext ctx;
-  widget->_itemList->OnClickItem().Call(ctx);
+  ASSERT_TRUE(ui::testkit::TapListItem(widget->_itemList, 0));  // no handler set: nothing happens
+  bool clicked = false;
+  widget->OnClickBuff = [&] { clicked = true; };
+  ASSERT_TRUE(ui::testkit::TapListItem(widget->_itemList, 1));
   EXPECT_TRUE(clicked);
 }
 

@@ -21,6 +21,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "widget/IdNumItemLists.h"
+#include "ui/testing/TapListItem.h"
 
 namespace contest {
 namespace detail_ChampAwardScreensTest {
@@ -210,17 +211,14 @@ TEST_F(ChampPreviewScreensTest, TheAwardPreviewShowsTheSeasonsRowsOfTheTappedPag
   EXPECT_EQ(RowState(list, 1), 2);
   EXPECT_EQ(RowState(list, 3), 0);
 
-  platform::EventContext tap;
-  tap.data = 1;
-  dialog->_btnList->OnClickItem().Call(tap);
+  ASSERT_TRUE(ui::testkit::TapListItem(dialog->_btnList, 1));
   ASSERT_EQ(list.NumItems(), 3);
   EXPECT_EQ(RankText(list, 0), "Top 1");
   EXPECT_EQ(RankText(list, 2), "Top 4");
   EXPECT_EQ(RowState(list, 1), 2);
   EXPECT_EQ(RowState(list, 2), 0) << "two placing rows stand on their own page";
 
-  tap.data = 2;
-  dialog->_btnList->OnClickItem().Call(tap);
+  ASSERT_TRUE(ui::testkit::TapListItem(dialog->_btnList, 2));
   ASSERT_EQ(list.NumItems(), 2);
   EXPECT_EQ(RankText(list, 1), "999+");
 }

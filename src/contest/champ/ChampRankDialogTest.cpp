@@ -15,6 +15,7 @@
 #include "social/rank/RankData.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapListItem.h"
 
 namespace contest {
 namespace detail_ChampRankDialogTest {
@@ -59,11 +60,7 @@ class ChampRankDialogTest : public ::testing::Test {
     return std::dynamic_pointer_cast<ChampRankDialog>(ui::UIDialogManager::Instance().GetDialog("ChampRankDialog"));
   }
   std::size_t Asked() { return bed_.Loop().Server().ReceivedOf("RankRequest").size(); }
-  void TapTab(ChampRankDialog& d, int index) {
-    platform::EventContext tap;
-    tap.data = index;
-    d._btnList->OnClickItem().Call(tap);
-  }
+  void TapTab(ChampRankDialog& d, int index) { ASSERT_TRUE(ui::testkit::TapListItem(d._btnList, index)) << "tab " << index; }
 
   ChampTestBed bed_;
 };

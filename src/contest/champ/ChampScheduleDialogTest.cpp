@@ -28,6 +28,7 @@
 #include "ui/UIDialogManager.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/TimeFields.h"
+#include "ui/testing/TapListItem.h"
 
 namespace contest {
 namespace detail_ChampScheduleDialogTest {
@@ -226,9 +227,7 @@ TEST_F(ChampScheduleDialogTest, GroupTabsArrowsAndBracketTabsMoveTheView) {
 
   dialog->btnLeft->FireClick();
   EXPECT_EQ(dialog->curGroupIndex, 1) << "group 1 is the first";
-  platform::EventContext ctx;
-  ctx.data = 2;
-  dialog->tabList2->OnClickItem().Call(ctx);
+  ASSERT_TRUE(ui::testkit::TapListItem(dialog->tabList2, 2));
   EXPECT_EQ(dialog->curGroupIndex, 3);
   EXPECT_EQ(Text(dialog->group->GetRole(3, 2)->name), "N" + me_) << "group 3's match 1";
   EXPECT_EQ(Text(dialog->groupText), "ChampGroupTip");
@@ -236,15 +235,13 @@ TEST_F(ChampScheduleDialogTest, GroupTabsArrowsAndBracketTabsMoveTheView) {
   EXPECT_EQ(dialog->curGroupIndex, 8);
   EXPECT_EQ(dialog->tabList2->SelectedIndex(), 7);
 
-  ctx.data = 1;
-  dialog->tabList3->OnClickItem().Call(ctx);
+  ASSERT_TRUE(ui::testkit::TapListItem(dialog->tabList3, 1));
   EXPECT_EQ(dialog->curGroupIndex, 0);
   EXPECT_EQ(dialog->roundType, pbproto::ChampCombatRoundType::Champ);
   dialog->btnRight->FireClick();
   EXPECT_EQ(dialog->curGroupIndex, 1);
   EXPECT_EQ(dialog->roundType, pbproto::ChampCombatRoundType::Champ) << "the arrows keep the round type";
-  ctx.data = 0;
-  dialog->tabList3->OnClickItem().Call(ctx);
+  ASSERT_TRUE(ui::testkit::TapListItem(dialog->tabList3, 0));
   EXPECT_EQ(dialog->roundType, pbproto::ChampCombatRoundType::Round32);
   // The schedule's server button shows nothing.
   const std::size_t before = bed_.Sent<pbproto::ChampRegionListRequest>("ChampRegionListRequest").size();

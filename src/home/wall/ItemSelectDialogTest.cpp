@@ -14,6 +14,7 @@
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/testing/TapMask.h"
+#include "ui/testing/TapListItem.h"
 
 namespace home {
 namespace item_select_dialog_test {
@@ -64,9 +65,7 @@ TEST_F(ItemSelectDialogTest, ATapMovesTheSelectionAndTheConfirmReturnsTheRecipeI
   dialog_->Assign(recipes, [&](std::int32_t id) { returned.push_back(id); }, 12, false);
   EXPECT_EQ(Shown(), (std::vector<std::int32_t>{7, 9, 8}));  // the first cost items
   EXPECT_EQ(States(), (std::vector<int>{0, 1, 0}));
-  platform::EventContext tap;
-  tap.data = 2;
-  dialog_->_list->OnClickItem().Call(tap);
+  ASSERT_TRUE(ui::testkit::TapListItem(dialog_->_list, 2));
   EXPECT_EQ(States(), (std::vector<int>{0, 0, 1}));
   EXPECT_TRUE(returned.empty());  // nothing goes back before the confirm
   dialog_->_getBtn->FireClick();

@@ -18,6 +18,7 @@
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "widget/MoneyResWidget.h"
+#include "ui/testing/TapListItem.h"
 
 namespace home {
 namespace wall_refactor_test {
@@ -121,9 +122,7 @@ TEST_F(WallRefactorTest, TheChoiceOpensWithTheOfferedRecipesAndTheExchangeGoesTo
     return choice && !choice->_itemForgeList.empty();
   }));
   EXPECT_EQ(choice->_itemForgeList, (std::vector<std::int32_t>{21, 23}));  // no surplus of item 60
-  platform::EventContext tap;
-  tap.data = 0;
-  choice->_list->OnClickItem().Call(tap);
+  ASSERT_TRUE(ui::testkit::TapListItem(choice->_list, 0));
   choice->ClickGet();
   EXPECT_EQ(dialog_->_itemForgeId, 21);
   EXPECT_EQ(Page(dialog_->_hadItem), 1);

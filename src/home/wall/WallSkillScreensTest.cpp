@@ -21,6 +21,7 @@
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapListItem.h"
 
 namespace home {
 namespace wall_skill_screens_test {
@@ -128,12 +129,9 @@ TEST_F(WallSkillScreensTest, CandidatesAreFilteredAndListedByWallIdHighestFirst)
 
   // Type tab 1 (value 1) keeps the type-1 skins; quality tab 2 (value 4) then only skin 5.
   dialog->Assign(&candidates, 2, nullptr, false);
-  platform::EventContext tab;
-  tab.data = 1;
-  dialog->_btnL1->OnClickItem().Call(tab);
+  ASSERT_TRUE(ui::testkit::TapListItem(dialog->_btnL1, 1));
   EXPECT_EQ(dialog->_skillShowList.size(), 3u);
-  tab.data = 2;
-  dialog->_btnL2->OnClickItem().Call(tab);
+  ASSERT_TRUE(ui::testkit::TapListItem(dialog->_btnL2, 2));
   ASSERT_EQ(dialog->_skillShowList.size(), 1u);
   EXPECT_EQ(dialog->_skillShowList[0].WallId, 5);
   // Resign keeps the filters and the selected slot.

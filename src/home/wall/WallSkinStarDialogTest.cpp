@@ -20,6 +20,7 @@
 #include "ui/UIDialogManager.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/UnitConsumeAsset.h"
+#include "ui/testing/TapListItem.h"
 
 namespace home {
 namespace wall_skin_star_dialog_test {
@@ -113,9 +114,7 @@ TEST_F(WallSkinStarDialogTest, ActivationNeedsTheFirstRowsItemsAndStarUpGoesThro
   Bag(3, 30);
   screen_ = bed_.Open<WallSkinStarDialog>("WallSkinStarDialog");
   ASSERT_NE(screen_, nullptr);
-  platform::EventContext tap;
-  tap.data = 2;
-  screen_->_wallList->OnClickItem().Call(tap);
+  ASSERT_TRUE(ui::testkit::TapListItem(screen_->_wallList, 2));
   ASSERT_EQ(screen_->_curWallSkin->ID, 10);
   EXPECT_EQ(Page(screen_->_state), 0);
   // 3 of 5: the source opens, nothing is sent.
@@ -132,8 +131,7 @@ TEST_F(WallSkinStarDialogTest, ActivationNeedsTheFirstRowsItemsAndStarUpGoesThro
   EXPECT_EQ(screen_->activeEffects, 1);  // at the tap, before the server answers
 
   // Skin 7: 80 of 100 with 30 extra items opens the star-up dialog for it; nothing is sent here.
-  tap.data = 1;
-  screen_->_wallList->OnClickItem().Call(tap);
+  ASSERT_TRUE(ui::testkit::TapListItem(screen_->_wallList, 1));
   screen_->_upBtn->Content()->FireClick();
   std::shared_ptr<WallStarUpDialog> starUp;
   ASSERT_TRUE(bed_.StepUntil([&] {

@@ -124,13 +124,33 @@ std::vector<std::string> GRichTextField::EmojiImages() const {
 }
 
 std::vector<std::string> GRichTextField::Links() const {
+  // Both forms of a link, in the order they stand: [url=data] and <a href='data'> (or "data").
   std::vector<std::string> out;
   const std::string& t = Text();
+  static constexpr std::string_view kUbb = "[url=";
+  static constexpr std::string_view kHtml = "<a href=";
   std::size_t pos = 0;
-  while ((pos = t.find("[url=", pos)) != std::string::npos) {
-    const std::size_t end = t.find(']', pos);
+  while (pos < t.size()) {
+    const std::size_t ubb = t.find(kUbb, pos);
+    const std::size_t html = t.find(kHtml, pos);
+    if (ubb == std::string::npos && html == std::string::npos) break;
+    if (ubb < html) {
+      const std::size_t begin = ubb + kUbb.size();
+      const std::size_t end = t.find(']', begin);
+      if (end == std::string::npos) break;
+      out.push_back(t.substr(begin, end - begin));
+      pos = end;
+      continue;
+    }
+    const std::size_t quoteAt = html + kHtml.size();
+    const char quote = quoteAt < t.size() ? t[quoteAt] : '\0';
+    if (quote != '\'' && quote != '"') {
+      pos = quoteAt;  // not a quoted address: no link
+      continue;
+    }
+    const std::size_t end = t.find(quote, quoteAt + 1);
     if (end == std::string::npos) break;
-    out.push_back(t.substr(pos + 5, end - pos - 5));
+    out.push_back(t.substr(quoteAt + 1, end - quoteAt - 1));
     pos = end;
   }
   return out;

@@ -107,9 +107,9 @@ class GTextField : public GObject, public IColorGear {
 
 // Rich text: UBB-like markup with <img src='...'/> tags. Player-written text
 // must go through EscapeRichText (RichText.h) before it is put in.
-// Links are written [url=data]label[/url]; a tap on one raises OnClickLink with its data
-// (a std::string) in the context. Emojis of the text that the emoji map names are drawn as
-// that map's images.
+// Links are written [url=data]label[/url] or <a href='data'>label</a>; a tap on one raises
+// OnClickLink with its data (a std::string) in the context. Emojis of the text that the emoji
+// map names are drawn as that map's images.
 class GRichTextField : public GTextField {
  public:
   using EmojiMap = std::unordered_map<std::uint32_t, std::string>;

@@ -520,6 +520,34 @@ TEST(GTextInputTest, TheRestrictionDropsOtherCharactersBeforeTheLengthCut) {
   EXPECT_EQ(input.Text(), "ab");
 }
 
+// A rich text's links in both forms, in the order they stand; a tap on one reports its data, and
+// escaped outside text makes no link.
+TEST_F(UitkTest, ARichTextReportsTheLinksOfBothFormsInTheirOrder) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> links;
+  };
+  const Case cases[] = {
+      {"[url=a]A[/url] <a href='b'>B</a> <a href=\"c\">C</a> [url=d]D[/url]", {"a", "b", "c", "d"}},
+      {"<a href=''>[Color=#2CB43C]12:34[/color]</a>", {""}},
+      {"<a href=plain>x</a> <a href='cut", {}},
+      {"[url=open", {}},
+      {EscapeRichText("<a href='evil'>[url=evil]"), {}},
+  };
+  for (const Case& c : cases) {
+    GRichTextField field("field");
+    field.SetText(c.text);
+    EXPECT_EQ(field.Links(), c.links) << c.text;
+  }
+  GRichTextField field("field");
+  field.SetText("go <a href='tile'>here</a>");
+  std::vector<std::string> reported;
+  field.OnClickLink().Add([&](EventContext& ctx) { reported.push_back(std::any_cast<std::string>(ctx.data)); });
+  EXPECT_TRUE(field.ClickLink("tile"));
+  EXPECT_FALSE(field.ClickLink("elsewhere"));
+  EXPECT_EQ(reported, std::vector<std::string>{"tile"});
+}
+
 TEST_F(UitkTest, TextInputsProgressAndLoaders) {
   auto panel = MakePanel();
   auto* notice = AsType<GRichTextField>(panel->GetChild("notice"));

@@ -15,6 +15,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "replay/ui/CombatStatDialog.h"
 #include "ui/UIControlBinding.h"
+#include "ui/testing/TapListItem.h"
 
 namespace replay {
 namespace {
@@ -144,9 +145,7 @@ TEST_F(CombatStatDialogTest, ThreeRoundsMakeThreeTabsAndATabShowsItsRound) {
     EXPECT_FLOAT_EQ(tab->Width(), 200);
   }
   EXPECT_EQ(d->list->NumItems(), 1);
-  platform::EventContext click;
-  click.data = 2;
-  d->groupList->OnClickItem().Call(click);
+  ASSERT_TRUE(ui::testkit::TapListItem(d->groupList, 2));
   EXPECT_EQ(d->list->NumItems(), 3);
   d->Assign(infos[0], pbproto::CombatRecordInfo{});  // one round: no tabs
   EXPECT_EQ(d->groupCtrl->SelectedIndex(), 0);

@@ -102,10 +102,13 @@ class SlgMailReportScreensTest : public ::testing::Test {
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
   }
+  // A tap on the text's first link, as a finger reaches it.
   static void TapLink(platform::GRichTextField* t) {
     ASSERT_NE(t, nullptr);
-    platform::EventContext ctx;
-    t->OnClickLink().Call(ctx);
+    ASSERT_TRUE(t->TakesTap());
+    const std::vector<std::string> links = t->Links();
+    ASSERT_FALSE(links.empty()) << t->Text();
+    EXPECT_TRUE(t->ClickLink(links.front()));
   }
   bool IsOpen(const char* name) {
     auto d = ui::UIDialogManager::Instance().GetDialog(name);

@@ -18,6 +18,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
+#include "ui/testing/TapListItem.h"
 
 namespace social {
 namespace clan_boss_rank_dialog_test {
@@ -93,9 +94,7 @@ TEST_F(ClanBossRankDialogTest, EachPageShowsItsRankingOnCrownsRowsAndTheOwnRow) 
   EXPECT_EQ(Page(d->_self->_state), 1);
 
   const std::size_t asked = Asked();
-  platform::EventContext tap;
-  tap.data = 1;
-  d->_btnList->OnClickItem().Call(tap);
+  ASSERT_TRUE(ui::testkit::TapListItem(d->_btnList, 1));
   EXPECT_EQ(d->_tribevalue->Text(), "Clan damage");
   EXPECT_EQ(Page(d->_style), 1);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Asked() == asked + 1 && d->myInfo && d->myInfo->Rank == 0; }));
@@ -206,9 +205,7 @@ TEST_F(ClanBossRankDialogTest, RewardPagesListTheirSeasonsRowsAndCountDown) {
   EXPECT_EQ(Page(dynamic_cast<clan::ClanRankAward*>(d->_list->GetItemAt(3))->_state), 0);
   bed_.Loop().StepFrames(1);
   EXPECT_FALSE(d->_time->Content()->Text().empty());
-  platform::EventContext tap;
-  tap.data = 1;
-  d->_btnList->OnClickItem().Call(tap);
+  ASSERT_TRUE(ui::testkit::TapListItem(d->_btnList, 1));
   ASSERT_EQ(d->_list->NumItems(), 1);
   EXPECT_EQ(Page(d->_type), 1);
 }

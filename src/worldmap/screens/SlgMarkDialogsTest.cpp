@@ -33,6 +33,7 @@
 #include "worldmap/screens/MapScreenTestBed.h"
 #include "worldmap/screens/UnitShareTip.h"
 #include "worldmap/world/TilePosHelper.h"
+#include "ui/testing/TapListItem.h"
 
 namespace mapscreens {
 namespace mark_test {
@@ -163,9 +164,7 @@ TEST_F(MarkTest, ASharedMarkNeedsThePermissionAndAFutureEndTimeAndIsOfTheAllianc
   day->Pick(1);
   Child<platform::GComboBox>(d->_combList, 1, "comb")->Pick(6);
   Child<platform::GComboBox>(d->_combList, 2, "comb")->Pick(30);
-  platform::EventContext tap;
-  tap.data = 1;
-  d->_type2List->OnClickItem().Call(tap);
+  ASSERT_TRUE(ui::testkit::TapListItem(d->_type2List, 1));
   d->_top->SetSelected(true);
   Tap(d->_save);
   ASSERT_TRUE(saved_);
@@ -233,19 +232,15 @@ TEST_F(MarkTest, TheListFiltersByTabPutsPinnedMarksFirstAndLeavesEndedSharedMark
   want.push_back("C-keep");
   EXPECT_EQ(Titles(*d), want);
   EXPECT_EQ(d->_list->NumItems(), 6);
-  platform::EventContext tap;
-  tap.data = 1;
-  d->_tab->OnClickItem().Call(tap);
+  ASSERT_TRUE(ui::testkit::TapListItem(d->_tab, 1));
   EXPECT_EQ(Titles(*d), (std::vector<std::string>{"C-top", "C-keep"}));
-  tap.data = 3;  // personal marks of tag 1
-  d->_tab->OnClickItem().Call(tap);
+  ASSERT_TRUE(ui::testkit::TapListItem(d->_tab, 3));  // personal marks of tag 1
   auto tagged = Titles(*d);
   std::sort(tagged.begin(), tagged.end());
   EXPECT_EQ(tagged, (std::vector<std::string>{"P-farm", "P-top-b"}));
   // Rows: a personal mark has no countdown; a shared row without the permission is locked.
   Permit(false);
-  tap.data = 0;
-  d->_tab->OnClickItem().Call(tap);
+  ASSERT_TRUE(ui::testkit::TapListItem(d->_tab, 0));
   EXPECT_EQ(Page(d->_list, 0, "time"), 0);
   EXPECT_EQ(Page(d->_list, 0, "permission"), 1);
   EXPECT_EQ(Page(d->_list, 1, "time"), 1);

@@ -17,6 +17,7 @@
 #include "worldmap/screens/MapScreenTestBed.h"
 #include "worldmap/screens/MapToolsServices.h"
 #include "worldmap/screens/SlgSoldierListDialog.h"
+#include "ui/testing/TapListItem.h"
 
 namespace mapscreens {
 namespace warning_test {
@@ -48,11 +49,7 @@ class WarningTest : public MapScreenTest {
     for (const auto& r : bed_.Sent<pbproto::SlgWarningListRequest>("SlgWarningListRequest")) out.push_back(r.PageType);
     return out;
   }
-  void TapTab(SlgWarningDialog& d, int index) {
-    platform::EventContext tap;
-    tap.data = index;
-    d._tab->OnClickItem().Call(tap);
-  }
+  void TapTab(SlgWarningDialog& d, int index) { ASSERT_TRUE(ui::testkit::TapListItem(d._tab, index)) << "tab " << index; }
   static std::string Warning(const char* id, int type, const char* clan, const std::string& members, int unitType = 6) {
     return std::string(R"({"Id": ")") + id + R"(", "ArriveTime": 4000000000, "TileIndex": 327686, "ClanName": ")" + clan +
            R"(", "Members": [)" + members + R"(], "Type": )" + std::to_string(type) + R"(, "UnitType": )" +

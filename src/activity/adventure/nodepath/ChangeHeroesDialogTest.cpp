@@ -16,6 +16,7 @@
 #include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
 #include "player/PlayerValueData.h"
+#include "ui/testing/TapListItem.h"
 
 namespace activity {
 namespace change_heroes_dialog_test {
@@ -39,11 +40,7 @@ class ChangeHeroesDialogTest : public ::testing::Test {
     return ids;
   }
   SaveAQiuHero* Cell(int i) const { return dynamic_cast<SaveAQiuHero*>(dialog_->_list->GetItemAt(i)); }
-  void TapTab(int race) {
-    platform::EventContext tap;
-    tap.data = race;
-    dialog_->_tabList->OnClickItem().Call(tap);
-  }
+  void TapTab(int race) { ASSERT_TRUE(ui::testkit::TapListItem(dialog_->_tabList, race)); }
 
   SaveAQiuScreensBed bed_{{"ItemSourceDialog"}};
   std::shared_ptr<ChangeHeroesDialog> dialog_;

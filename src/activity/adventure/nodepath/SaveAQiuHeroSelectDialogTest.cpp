@@ -14,16 +14,18 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "hero/ui/UnitRole.h"
+#include "ui/testing/TapListItem.h"
 
 namespace activity {
 namespace save_aqiu_hero_select_test {
 
 int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
+// The player scrolls the list to the item, then taps it.
 void TapItem(platform::GList* list, int index) {
-  platform::EventContext tap;
-  tap.data = index;
-  list->OnClickItem().Call(tap);
+  ASSERT_NE(list, nullptr);
+  list->ScrollToView(index);
+  ASSERT_TRUE(ui::testkit::TapListItem(list, index)) << "item " << index;
 }
 
 std::vector<std::int32_t> Listed(const SaveAQiuHeroSelectDialog& d) {

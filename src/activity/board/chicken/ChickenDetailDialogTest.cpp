@@ -25,6 +25,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapListItem.h"
 
 namespace activity {
 namespace chicken_detail_dialog_test {
@@ -147,9 +148,7 @@ TEST_F(ChickenDetailDialogTest, AGrowingChickenShowsItsRowsBarsAndCountdown) {
   EXPECT_EQ(Row(d, 0)->_minus->SelectedIndex(), 1);
   EXPECT_DOUBLE_EQ(d->_barBack->Value(), 300 + 1200);
   // A row tap highlights that row.
-  platform::EventContext ctx;
-  ctx.data = 1;
-  d->_list->OnClickItem().Call(ctx);
+  ASSERT_TRUE(ui::testkit::TapListItem(d->_list, 1));
   EXPECT_EQ(d->_indexList, 1);
   EXPECT_EQ(Row(d, 1)->_select->SelectedIndex(), 1);
   EXPECT_EQ(Row(d, 0)->_select->SelectedIndex(), 0);
