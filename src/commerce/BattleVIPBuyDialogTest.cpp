@@ -14,6 +14,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIHelper.h"
+#include "widget/UnitConsumeAsset.h"
 
 namespace commerce {
 namespace vip_buy_test {
@@ -77,15 +78,17 @@ TEST_F(BattleVIPBuyDialogTest, TheCellSellsTheCardAndRedrawsWithItsPush) {
   EXPECT_EQ(cell._awardList->NumItems(), 2);
   EXPECT_EQ(cell._additionList->NumItems(), 2);
   EXPECT_EQ(cell._state->SelectedIndex(), MonthCardItem::kNotHeld);
-  cell.ClickGet();  // not held: nothing to claim
-  cell.ClickBuy();
+  ASSERT_TRUE(cell._getBtn && cell._buyBtn && cell._buyBtn->Content());
+  cell._getBtn->FireClick();  // not held: nothing to claim
+  cell._buyBtn->Content()->FireClick();
   ASSERT_TRUE(bed_.Items().WaitSent("PayStartRequest", 1));
   EXPECT_EQ(bed_.Items().Sent<pbproto::PayStartRequest>("PayStartRequest")[0].goodsID, "506");
+  EXPECT_TRUE(bed_.Items().Sent<pbproto::MonthCardRequest>("MonthCardRequest").empty()) << "a card not held claims nothing";
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(cell._state->SelectedIndex(), MonthCardItem::kNotHeld);  // no sooner than the push
   Card(false);
   EXPECT_EQ(cell._state->SelectedIndex(), MonthCardItem::kCanGet);
-  cell.ClickGet();
+  cell._getBtn->FireClick();
   ASSERT_TRUE(bed_.Items().WaitSent("MonthCardRequest", 1));
   EXPECT_EQ(bed_.Items().Sent<pbproto::MonthCardRequest>("MonthCardRequest")[0].ID, std::vector<std::int32_t>{5});
   Card(true);

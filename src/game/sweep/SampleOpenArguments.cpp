@@ -29,9 +29,11 @@
 #include "companion/beauty/BeautyElevateDialog.h"
 #include "companion/beauty/BeautyHelper.h"
 #include "companion/beauty/BeautyScreens.h"
+#include "config/BuildingTable.h"
 #include "config/MiniGame.h"
 #include "config/MiniGameTable.h"
 #include "core/GameAgent.h"
+#include "core/GameAgentBase.h"
 #include "data/params/HomeHousekeeper.h"
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
 #include "gear/artifacts/ui/HeroArtifactRiseDialog.h"
@@ -64,6 +66,7 @@
 #include "hero/ui/StarVRiseDialog.h"
 #include "home/building/BuffDetailDialog.h"
 #include "home/building/BuffSelectDialog.h"
+#include "home/building/BuildingHelper.h"
 #include "home/building/BuildingHeroExchangeDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "home/wall/WallInfoDialogs.h"
@@ -227,8 +230,17 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["HouseKeeperSkinDetailDialog"] =
         Through<home::HouseKeeperSkinDetailDialog>([](home::HouseKeeperSkinDetailDialog& d) { d.Assign(1); });
     e["ItemSpeedDetailDialog"] = Through<camp::ItemSpeedDetailDialog>([](camp::ItemSpeedDetailDialog& d) { d.Assign(5); });
-    e["BuildingDetailDialog"] =
-        Through<camp::IBuildingDetailDialog>([](camp::IBuildingDetailDialog& d) { d.Assign(kBuilding, {}); });
+    // The hall's detail as the base scene's tap opens it, handed the buildings the scene shows
+    // with a record (the hall and the research building), in table order.
+    e["BuildingDetailDialog"] = Through<camp::IBuildingDetailDialog>([](camp::IBuildingDetailDialog& d) {
+      std::vector<std::int32_t> held;
+      if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
+        for (std::int32_t id : config::BuildingTable::Instance().SkinGroups) {
+          if (home::BuildingHelper::IsUnlock(*agent, id)) held.push_back(id);
+        }
+      }
+      d.Assign(kBuilding, held);
+    });
     // Sign-in, ranks, the temple's sweep and the banners of a finished quest and relic suit.
     e["MonthSignInDialog"] = Through<activity::MonthSignInDialog>(
         [](activity::MonthSignInDialog& d) { d.Assign(pbproto::SignInAwardType::SignInAwardFree); });

@@ -370,10 +370,19 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     bob.SetScore(40);
     d.Assign(&bob, true);
   });
+  // The choice of wall slot 1 as the wall skin upgrade screen opens it: the base skin's skill in
+  // no slot, and that screen's actions, which put a skin into the slot and take it out again.
   e["WallSkillSelectDialog"] = Through<home::WallSkillSelectDialog>([](home::WallSkillSelectDialog& d) {
     static const std::vector<home::WallSkillWarp> candidates{{kWallSkill, 0, kWall}};
-    d.Assign(&candidates, 0, nullptr, false);
+    d.Assign(&candidates, 1, nullptr, false);
+    d.SetUnloadAction([](std::int32_t slot) {
+      if (core::GameAgentBase* agent = core::GameAgentBase::Default()) home::WallHelper::UnloadSkill(*agent, slot);
+    });
+    d.SetGetAction([](std::int32_t wallId, std::int32_t slot) {
+      if (core::GameAgentBase* agent = core::GameAgentBase::Default()) home::WallHelper::EquipSkill(*agent, wallId, slot);
+    });
   });
+  e["WallSkillSelectDialog"].hostTables = {"WallSkin"};
   // The goods chooser of the housekeeper's shop mission, nothing chosen yet, over the shop card that
   // has the daily shop's slot and goods rows loaded.
   e["HouseKeeperShopCustomDialog"] = AfterHost(

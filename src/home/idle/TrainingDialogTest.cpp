@@ -273,6 +273,31 @@ TEST_F(TrainingDialogTest, ALockedCampTabTipsAndStaysOnTheBattleTab) {
   EXPECT_EQ(Page(d->_showState), 0);
 }
 
+// With the research building held, the camp tab opens on its tap, and its info button shows the
+// camp bonus pop-up for the first box row's item (once: a shown pop-up stays as it is).
+TEST_F(TrainingDialogTest, AHeldResearchBuildingOpensTheCampTabWhoseInfoButtonShowsTheBoxBonus) {
+  player::LoadCsvText(config::BuildingTable::Instance(),
+                      "ID,Name,Type\nint32,string,BuildingType\na,b,c\n,,\n1,Hall,1\n4,Research,3\n");
+  config::BuildingTable::Instance().TechBuildingId = 4;
+  player::LoadCsvText(config::BuildingBoxTable::Instance(),
+                      "Level,BaseLevel,ProduceItemID,ProduceItemNum\nint32,int32,int32,int32\na,b,c,d\n,,,\n1,1,7,10\n");
+  bed_.Push("BuildingNotify", R"({"isInit": true, "infoList": [{"ID": 1, "Level": 3, "Worker": 0, "StartTime": 0}, {"ID": 4, "Level": 1, "Worker": 0, "StartTime": 0}]})");
+  auto d = Open();
+  ASSERT_TRUE(d && d->_tab2 && d->_campInfoBtn && d->_campItem && d->_campItem->Content());
+  d->_campInfoBtn->FireClick();  // the battle tab has read no box rows yet
+  bed_.Loop().StepFrames(2);
+  EXPECT_FALSE(d->_campItem->visible());
+  d->_tab2->FireClick();
+  bed_.Loop().StepFrames(2);
+  EXPECT_TRUE(TipRecorder::texts.empty());
+  EXPECT_EQ(d->_showType, TrainingShowType::Building);
+  EXPECT_EQ(Page(d->_showState), 1);
+  d->_campInfoBtn->FireClick();
+  bed_.Loop().StepFrames(2);
+  EXPECT_TRUE(d->_campItem->visible());
+  EXPECT_EQ(d->_campItem->_itemId, 7);
+}
+
 TEST_F(TrainingDialogTest, TheCampTabShowsTheFirstLowestBuildingAndTheLaterBoxRowOfTheCampLevel) {
   player::LoadCsvText(config::BuildingTable::Instance(),
                       "ID,Name,Type\nint32,string,BuildingType\na,b,c\n,,\n1,Hall,1\n2,Farm,2\n3,Lab,3\n");

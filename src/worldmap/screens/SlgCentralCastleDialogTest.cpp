@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/DecorationTable.h"
@@ -119,6 +120,35 @@ TEST_F(CentralCastleTest, EmptySeatsShowTheLordsPageOrTheOthersAndHoldersSitAtTh
   EXPECT_EQ(screen->_state->SelectedIndex(), 1);
   Tap(screen->_btnLeft);
   EXPECT_EQ(screen->_state->SelectedIndex(), 0);
+}
+
+// The lord's skin and a holder's head open that player's profile; an empty seat opens none.
+TEST_F(CentralCastleTest, AHoldersSkinOrHeadOpensItsProfileAndAnEmptySeatOpensNone) {
+  std::vector<std::pair<std::string, std::int32_t>> opened;
+  WorldScreenServices::Get().openPlayerInfo = [&opened](const std::string& uid, std::int32_t region) {
+    opened.emplace_back(uid, region);
+  };
+  bed_.Push("SlgCentralCastleNobilityNotify", R"({"List": [)" + Seat(1, 1, "lord", true) + "," + Seat(2, 1, "d1", true) + "]}");
+  auto screen = Open<SlgCentralCastleDialog>();
+  ASSERT_NE(screen, nullptr);
+  auto& content = *screen->_content;
+  ASSERT_TRUE(content._king && content._king->_loader && content._king->_loader->Content() && content._king->_head);
+  UnitSlgPositionItem* duke = Cell(content._list1, 0);
+  UnitSlgPositionItem* empty = Cell(content._list1, 1);
+  ASSERT_TRUE(duke && duke->_head && empty && empty->_head);
+  const std::vector<std::pair<std::string, platform::GObject*>> taps = {
+      {"lord", content._king->_loader->Content()}, {"lord", content._king->_head}, {"d1", duke->_head}, {"", empty->_head}};
+  for (const auto& [uid, control] : taps) {
+    opened.clear();
+    control->FireClick();
+    view_.Rest(0.1f);
+    if (uid.empty()) {
+      EXPECT_TRUE(opened.empty()) << "an empty seat";
+    } else {
+      ASSERT_EQ(opened.size(), 1u) << uid;
+      EXPECT_EQ(opened[0], std::make_pair(uid, 2)) << uid;
+    }
+  }
 }
 
 TEST_F(CentralCastleTest, WorshipAtTheLimitShowsTheTipAndSendsNothingAndAPendingHolderIsNotWorshipped) {
