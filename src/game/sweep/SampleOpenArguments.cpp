@@ -11,6 +11,7 @@
 #include "activity/draws/TreasureBowlRecordDialog.h"
 #include "activity/events/MonthSignInDialog.h"
 #include "activity/events/PawnShopDialogs.h"
+#include "activity/events/RechargeData.h"
 #include "activity/events/WelfarePages.h"
 #include "activity/travel/TravelCompanionDialogs.h"
 #include "activity/travel/TravelEventDialogs.h"
@@ -368,10 +369,23 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
       e[name] = Given(activity::ActParam(4));
     }
     // The congratulatory gift pages, with the recharge-day season (355) running from the login on:
-    // three days reached, the first claimed (testdata/server/welfare.json).
+    // three days reached, the first two claimed (testdata/server/session.json).
     for (const char* name : {"AliceCongratulatoryGiftDialog", "NewYearCongratulatoryGiftDialog"}) {
       e[name] = Given(activity::ActParam(355));
     }
+    // The recharge screen over the login's recharge record (three days charged, two drawn): the
+    // gift pages read the same record, and one swept before it in the same run has drawn day 3.
+    e["RechargeDialog"].before = [] {
+      core::GameAgent* agent = core::GameAgent::Default();
+      if (!agent) return;
+      pbproto::TurntablePayNotify record;
+      record.PayToday = 120;
+      record.Day = 3;
+      record.DrawDay = 2;
+      record.activityID = 1007;
+      record.turn = 1;
+      agent->Get<activity::RechargeData>().OnTurntablePayNotify(record);
+    };
     // The activity pop-ups, as their daily pop-up opens them: the harvest (activity 1204), running
     // from the login on.
     for (const char* name : {"Activity7ADDialog", "ActivityNewYearADDialog", "ActivitySpringADDialog", "FlipCardADDialog",
