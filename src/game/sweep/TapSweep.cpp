@@ -522,11 +522,23 @@ platform::Task<> Perform(Target target, std::shared_ptr<platform::GObject> contr
   platform::Stage::Inst().SetTouchTarget(nullptr);
 }
 
-// What a screen's objects did while nothing touched it, over every untouched look of the screen
-// (before each of its taps, on each of its openings), by path: what moved, and what changed its look.
+// What a screen's objects did while nothing touched it, by path: what moved, and what changed its
+// look. What the screen's first look saw, or two of its later looks (before its taps, on any of
+// its openings), changes by itself (`moving`, `changing`); what one later look alone saw may be
+// the end of the tap before it (a paint whose stones turn one after another), counted in `seen`.
 struct Untouched {
   std::set<std::string> moving, changing;
+  std::map<std::string, int> seenMoving, seenChanging;
   bool looked = false;  // the screen's first look, the long one, was taken
+  // Notes what one look saw; `first` for the screen's first look.
+  void Note(const std::set<std::string>& moved, const std::set<std::string>& changed, bool first) {
+    const auto note = [first](const std::set<std::string>& paths, std::map<std::string, int>& seen, std::set<std::string>& self) {
+      for (const std::string& path : paths)
+        if (first || ++seen[path] >= 2) self.insert(path);
+    };
+    note(moved, seenMoving, moving);
+    note(changed, seenChanging, changing);
+  }
 };
 
 // The screen's first look lasts this much game time at least (a countdown ticking once a second
@@ -535,19 +547,19 @@ constexpr float kFirstLookSeconds = 1.2f;
 constexpr int kFirstLookFrames = 150;
 
 // Taps `target` of the screen `name` (`dialog` where the sweep holds it) and records what the tap
-// did, leaving out what the screen's looks saw changing by itself (`self`, this look's added);
-// then closes what it opened and, when it entered another scene, goes back to home. `gone` is set
-// when the screen no longer stands after the tap.
+// did, leaving out what changes by itself on the screen (`self`, which this look adds to) and what
+// this look saw changing; then closes what it opened and, when it entered another scene, goes
+// back to home. `gone` is set when the screen no longer stands after the tap.
 platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Target target, std::set<std::string> home,
                      int frames, TapSweepScreen* screen, Untouched* self, bool* gone) {
   auto& manager = ui::UIDialogManager::Instance();
   *gone = false;
   // What moves or changes by itself (a looping tween, a running game, a countdown's text) is found
   // first: the screen is stepped untouched, as many frames as follow the tap (the first time, long
-  // enough for a once-a-second ticker), looked at on every frame; what moved or changed joins what
-  // the screen's earlier looks saw, and all of it is left out of this and every later compare of
-  // the screen, each object on its own.
+  // enough for a once-a-second ticker), looked at on every frame; what moved or changed is left
+  // out of this compare, each object on its own, and of the later ones as `Untouched` keeps it.
   Layout layoutBefore;
+  std::set<std::string> moving, changing;
   if (dialog) {
     Layout layout = LayoutOf(*dialog);
     Shown shown = ShownOf(*dialog);
@@ -563,15 +575,16 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
       }
       Layout nextLayout = LayoutOf(*dialog);
       Shown nextShown = ShownOf(*dialog);
-      self->moving.merge(Moved(layout, nextLayout));
-      self->changing.merge(Differ(shown, nextShown));
+      moving.merge(Moved(layout, nextLayout));
+      changing.merge(Differ(shown, nextShown));
       layout = std::move(nextLayout);
       shown = std::move(nextShown);
     }
     if (dialog) layoutBefore = std::move(layout);
+    self->Note(moving, changing, first);
   }
-  const std::set<std::string>& moving = self->moving;
-  const std::set<std::string>& changing = self->changing;
+  moving.insert(self->moving.begin(), self->moving.end());
+  changing.insert(self->changing.begin(), self->changing.end());
   platform::GObject* control = dialog ? Resolve(*dialog, target.path) : nullptr;
   const std::string key = name + "/" + target.path + Suffix(target);
   if (!control || !control->TakesTap() || NotTapped().count(key)) {
