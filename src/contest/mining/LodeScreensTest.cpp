@@ -57,6 +57,7 @@
 #include "player/PlayerData.h"
 #include "player/SessionPlayer.h"
 #include "player/UITextHelper.h"
+#include "quest/MsgDialog.h"
 #include "replay/CombatData.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -105,7 +106,9 @@ class LodeScreensTest : public ::testing::Test {
                                                        ui::MakeDialogType<PitDialog>(PitDialog::DialogName),
                                                        ui::MakeDialogType<LodeTeamDialog>(LodeTeamDialog::DialogName),
                                                        ui::MakeDialogType<LodeBuffDialog>(LodeBuffDialog::DialogName),
-                                                       ui::MakeDialogType<LodeCashDialog>(LodeCashDialog::DialogName)});
+                                                       ui::MakeDialogType<LodeCashDialog>(LodeCashDialog::DialogName),
+                                                       // The message box the client's start-up registers.
+                                                       ui::MakeDialogType<quest::MsgDialog>("MsgDialog")});
     saved2_ = {config::ParameterTable::MiningFightFreeTimes, config::ParameterTable::MiningLootRatio};
     savedCost_ = config::ParameterTable::MiningFightCost;
     config::ParameterTable::MiningFightFreeTimes = 3;
@@ -686,8 +689,16 @@ class LodeBuffScreenTest : public LodeScreensTest {
     return nullptr;
   }
   std::string LastBoxTitle() {
-    auto box = bed_.Dialog<login::LoginTestMsgBox>("MsgDialog");
-    return box ? box->title : "<none>";
+    auto box = bed_.Dialog<quest::MsgDialog>("MsgDialog");
+    return box ? box->title() : "<none>";
+  }
+  // Taps the open box's OK button through its control.
+  void TapBoxOk() {
+    auto box = bed_.Dialog<quest::MsgDialog>("MsgDialog");
+    ASSERT_NE(box, nullptr);
+    platform::GObject* ok = box->Content ? box->Content->GetChildByPath("widget.okBtn") : nullptr;
+    ASSERT_NE(ok, nullptr);
+    FingerTap(*ok);
   }
 };
 
@@ -729,7 +740,7 @@ TEST_F(LodeBuffScreenTest, UseSuccessWaitsForTheContestPushThatBringsTheBuff) {
   cell->SendReq("b1", 7051, 1, 0);
   ASSERT_TRUE(bed_.StepUntil([&] { return LastBoxTitle() == "LodeForget1Ttile"; }));
   home::HomeTestBed::Tips().clear();
-  bed_.Dialog<login::LoginTestMsgBox>("MsgDialog")->ClickOk();
+  TapBoxOk();
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Game().ReceivedOf("ItemUseRequest").empty(); }));
   bed_.StepFrames(3);
   EXPECT_TRUE(home::HomeTestBed::Tips().empty()) << "nothing granted yet";
@@ -750,7 +761,7 @@ TEST_F(LodeBuffScreenTest, AUseLeftBehindByAClosedScreenBringsNoSuccessTipLater)
   ASSERT_NE(cell, nullptr);
   cell->SendReq("b1", 7051, 1, 0);
   ASSERT_TRUE(bed_.StepUntil([&] { return LastBoxTitle() == "LodeForget1Ttile"; }));
-  bed_.Dialog<login::LoginTestMsgBox>("MsgDialog")->ClickOk();
+  TapBoxOk();
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Game().ReceivedOf("ItemUseRequest").empty(); }));
   buff->Close();
   buff.reset();

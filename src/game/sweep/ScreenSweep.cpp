@@ -215,8 +215,9 @@ struct SceneWatch {
 };
 
 platform::Task<> WatchScene(std::shared_ptr<SceneWatch> watch, core::SceneType base) {
-  auto& scenes = core::ISceneHelper::Current();
   while (!watch->stop) {
+    // The installed scene switch is asked each frame: it may be replaced meanwhile.
+    auto& scenes = core::ISceneHelper::Current();
     if (scenes.IsLoading() || scenes.GetCurSceneType() != base) watch->left = true;
     co_await platform::Yield();
   }

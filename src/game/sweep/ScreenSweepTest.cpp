@@ -16,10 +16,13 @@
 #include "config/SystemTipTable.h"
 #include "data/TableHelper.h"
 #include "config/testing/CsvPacked.h"
+#include "core/ISceneHelper.h"
 #include "core/testing/LogCapture.h"
+#include "game/GameStartup.h"
 #include "game/testing/BootedGameTest.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/testing/TestPlayer.h"
+#include "platform/tasks/Delay.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -30,6 +33,8 @@
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/UITemplate.h"
+#include "view/scene/SceneHelper.h"
 
 namespace game {
 namespace {
@@ -259,6 +264,87 @@ TEST_F(ScreenSweepHomeTest, AnOpenDialogIsLookedAtWhereItStandsAndLeftOpen) {
   EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("FightTipDialog"), tip) << "left open";
   EXPECT_TRUE(report.screens[1].backHome);
   EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("PopulationGrowthTipDialog"), nullptr) << "closed after its look";
+}
+
+// The scene switch as the sweep sees it while a tap has taken the game into the combat scene.
+class InCombatScene final : public core::ISceneHelper {
+ public:
+  core::SceneType GetCurSceneType() override { return core::SceneType::Combat; }
+};
+
+// An overlay of home's that ends itself outside the home scene, as the tutorial's does.
+class SweepOverlayFixture : public ui::UIDialog {
+  void OnUpdate() override {
+    if (core::ISceneHelper::Current().GetCurSceneType() == core::SceneType::Combat) Close();
+  }
+};
+
+// A dialog of home's that ends while a screen is looked at is taken as gone for good only when it
+// is an overlay above every screen and the look left the scene: home then stands without it. An
+// overlay ended without a scene left, or a pop-up ended with one, leaves the stack not at home.
+TEST_F(ScreenSweepHomeTest, AnOverlayEndedByALeftSceneLeavesHomeWithoutIt) {
+  const ui::UITemplateRow* box = GameStartup::FindUITemplate("MsgDialog");
+  ASSERT_NE(box, nullptr);
+  std::map<std::string, ui::UITemplateRow> rows;
+  const auto row = [&](const char* name, ui::DialogLayer layer) {
+    ui::UITemplateRow& r = rows[name];
+    r = *box;
+    r.Name = r.CodeName = name;
+    r.Layer = layer;
+  };
+  row("SweepOverlayFixture", ui::DialogLayer::TopMost);
+  row("SweepPopupFixture", ui::DialogLayer::Popop);
+  row("SweepLookedAtFixture", box->Layer);
+  ui::UITemplateSource::SetLookup([&rows](std::string_view name) -> const ui::UITemplateRow* {
+    if (auto it = rows.find(std::string(name)); it != rows.end()) return &it->second;
+    if (name == BootTestBed::LoginRow().Name) return &BootTestBed::LoginRow();
+    return GameStartup::FindUITemplate(name);
+  });
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SweepOverlayFixture>("SweepOverlayFixture"),
+                                                     ui::MakeDialogType<SweepOverlayFixture>("SweepPopupFixture"),
+                                                     ui::MakeDialogType<ui::UIDialog>("SweepLookedAtFixture")});
+  const struct {
+    const char* ended;  // the dialog of home's that ends while the screen is looked at
+    bool leavesScene;   // the look goes into the combat scene (and back), else it closes the dialog
+    bool backHome;
+  } cases[] = {
+      {"SweepOverlayFixture", true, true},
+      {"SweepOverlayFixture", false, false},
+      {"SweepPopupFixture", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.ended) + (c.leavesScene ? ", a scene left" : ", no scene left"));
+    auto& manager = ui::UIDialogManager::Instance();
+    auto opening = ui::UIHelper::OpenDialog<ui::UIDialog>(c.ended);
+    ASSERT_TRUE(bed.StepUntil([&] { return opening.IsCompleted(); }));
+    ASSERT_NE(opening.Result(), nullptr);
+    ASSERT_TRUE(bed.StepUntil([&] { return ScreenSweep::StackNames().count(c.ended) > 0 && !manager.IsOpening(); }));
+    log.Clear();
+    const std::string ended = c.ended;
+    const bool leaves = c.leavesScene;
+    auto sweep = ScreenSweep::Run({"SweepLookedAtFixture"}, 1, [ended, leaves](std::shared_ptr<ui::UIDialog>) -> platform::Task<> {
+      if (leaves) {
+        core::ISceneHelper::Install(std::make_shared<InCombatScene>());
+        for (int i = 0; i < 5; ++i) co_await platform::Yield();
+        view::SceneHelper::Install();
+      } else if (auto d = ui::UIDialogManager::Instance().GetDialog(ended)) {
+        ui::UIDialogManager::Instance().Close(d);
+      }
+      for (int i = 0; i < 3; ++i) co_await platform::Yield();
+    });
+    ASSERT_TRUE(bed.StepUntil([&] { return sweep.IsCompleted(); }, 1200));
+    const ScreenSweepReport report = sweep.Result();
+    ASSERT_EQ(report.screens.size(), 1u);
+    EXPECT_EQ(report.screens[0].outcome, ScreenSweepEntry::Outcome::Shown);
+    EXPECT_EQ(report.screens[0].backHome, c.backHome);
+    EXPECT_EQ(log.Count("[Sweep] leaving the scene of SweepLookedAtFixture ended home's " + ended) > 0,
+              c.backHome);
+    EXPECT_EQ(log.Count(core::LogLevel::Error, "[Sweep] the stack is not back at home after SweepLookedAtFixture") > 0, !c.backHome);
+    EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("SweepLookedAtFixture"), nullptr) << "closed after its look";
+    // The next case starts from home as the boot left it.
+    if (auto d = manager.GetDialog(ended)) manager.Close(d);
+    ASSERT_TRUE(bed.StepUntil([&] { return ScreenSweep::StackNames().count(ended) == 0 && !manager.IsOpening(); }));
+  }
 }
 
 // The harvest season's day sign-in, link-gift and hunting pages, opened by the sweep as their

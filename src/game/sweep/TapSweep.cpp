@@ -522,29 +522,69 @@ platform::Task<> Perform(Target target, std::shared_ptr<platform::GObject> contr
   platform::Stage::Inst().SetTouchTarget(nullptr);
 }
 
+// What a screen's objects did while nothing touched it, by path: what moved, and what changed its
+// look. What the screen's first look saw, or two of its later looks (before its taps, on any of
+// its openings), changes by itself (`moving`, `changing`); what one later look alone saw may be
+// the end of the tap before it (a paint whose stones turn one after another), counted in `seen`.
+struct Untouched {
+  std::set<std::string> moving, changing;
+  std::map<std::string, int> seenMoving, seenChanging;
+  bool looked = false;  // the screen's first look, the long one, was taken
+  // Notes what one look saw; `first` for the screen's first look.
+  void Note(const std::set<std::string>& moved, const std::set<std::string>& changed, bool first) {
+    const auto note = [first](const std::set<std::string>& paths, std::map<std::string, int>& seen, std::set<std::string>& self) {
+      for (const std::string& path : paths)
+        if (first || ++seen[path] >= 2) self.insert(path);
+    };
+    note(moved, seenMoving, moving);
+    note(changed, seenChanging, changing);
+  }
+};
+
+// The screen's first look lasts this much game time at least (a countdown ticking once a second
+// ticks in it), at most this many frames where game time stands still.
+constexpr float kFirstLookSeconds = 1.2f;
+constexpr int kFirstLookFrames = 150;
+
 // Taps `target` of the screen `name` (`dialog` where the sweep holds it) and records what the tap
-// did; then closes what it opened and, when it entered another scene, goes back to home. `gone`
-// is set when the screen no longer stands after the tap.
+// did, leaving out what changes by itself on the screen (`self`, which this look adds to) and what
+// this look saw changing; then closes what it opened and, when it entered another scene, goes
+// back to home. `gone` is set when the screen no longer stands after the tap.
 platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Target target, std::set<std::string> home,
-                     int frames, TapSweepScreen* screen, bool* gone) {
+                     int frames, TapSweepScreen* screen, Untouched* self, bool* gone) {
   auto& manager = ui::UIDialogManager::Instance();
   *gone = false;
   // What moves or changes by itself (a looping tween, a running game, a countdown's text) is found
-  // first: the layout and the looks before and after as many frames as follow the tap, untouched;
-  // those objects are left out of the compares, each on its own.
-  std::set<std::string> moving, changing;
+  // first: the screen is stepped untouched, as many frames as follow the tap (the first time, long
+  // enough for a once-a-second ticker), looked at on every frame; what moved or changed is left
+  // out of this compare, each object on its own, and of the later ones as `Untouched` keeps it.
   Layout layoutBefore;
+  std::set<std::string> moving, changing;
   if (dialog) {
-    const Layout untouched = LayoutOf(*dialog);
-    const Shown untouchedShown = ShownOf(*dialog);
-    for (int i = 0; i < frames; ++i) co_await platform::Yield();
-    if (dialog->state == ui::State::Close) dialog = nullptr;
-    if (dialog) {
-      layoutBefore = LayoutOf(*dialog);
-      moving = Moved(untouched, layoutBefore);
-      changing = Differ(untouchedShown, ShownOf(*dialog));
+    Layout layout = LayoutOf(*dialog);
+    Shown shown = ShownOf(*dialog);
+    const bool first = !self->looked;
+    self->looked = true;
+    const float start = platform::Time::CurrentTime();
+    for (int i = 0; dialog && (i < frames || (first && i < kFirstLookFrames && platform::Time::CurrentTime() - start < kFirstLookSeconds));
+         ++i) {
+      co_await platform::Yield();
+      if (dialog->state == ui::State::Close) {
+        dialog = nullptr;
+        break;
+      }
+      Layout nextLayout = LayoutOf(*dialog);
+      Shown nextShown = ShownOf(*dialog);
+      moving.merge(Moved(layout, nextLayout));
+      changing.merge(Differ(shown, nextShown));
+      layout = std::move(nextLayout);
+      shown = std::move(nextShown);
     }
+    if (dialog) layoutBefore = std::move(layout);
+    self->Note(moving, changing, first);
   }
+  moving.insert(self->moving.begin(), self->moving.end());
+  changing.insert(self->changing.begin(), self->changing.end());
   platform::GObject* control = dialog ? Resolve(*dialog, target.path) : nullptr;
   const std::string key = name + "/" + target.path + Suffix(target);
   if (!control || !control->TakesTap() || NotTapped().count(key)) {
@@ -672,13 +712,13 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
 // Taps the controls of `dialog` not in `done`, one after another, until one of them ends the
 // screen; each tapped one is added to `done`. `finished` tells whether none was left.
 platform::Task<> TapAll(std::string name, std::shared_ptr<ui::UIDialog> dialog, std::set<std::string> home, int frames,
-                        TapSweepScreen* screen, std::set<std::string>* done, bool* finished) {
+                        TapSweepScreen* screen, Untouched* self, std::set<std::string>* done, bool* finished) {
   *finished = false;
   for (const Target& target : Controls(*dialog)) {
     const std::string key = target.path + Suffix(target);
     if (!done->insert(key).second) continue;
     bool gone = false;
-    platform::Task<> tap = Tap(name, dialog, target, home, frames, screen, &gone);
+    platform::Task<> tap = Tap(name, dialog, target, home, frames, screen, self, &gone);
     co_await std::move(tap);
     std::shared_ptr<ui::UIDialog> now = Current(name, dialog);
     if (gone || !now) co_return;
@@ -818,6 +858,7 @@ platform::Task<TapSweepReport> TapSweep::Run(std::vector<std::string> names, int
     TapSweepScreen screen;
     screen.name = name;
     std::set<std::string> done;
+    Untouched self;
     if (home.count(name)) {
       // Home's own dialogs are tapped where they stand.
       if (std::shared_ptr<ui::UIDialog> dialog = ui::UIDialogManager::Instance().GetDialog(name)) {
@@ -826,7 +867,7 @@ platform::Task<TapSweepReport> TapSweep::Run(std::vector<std::string> names, int
           if (!done.insert(target.path + Suffix(target)).second) continue;
           bool gone = false;
           std::shared_ptr<ui::UIDialog> now = ui::UIDialogManager::Instance().GetDialog(name);
-          platform::Task<> tap = Tap(name, now, target, home, frames, &screen, &gone);
+          platform::Task<> tap = Tap(name, now, target, home, frames, &screen, &self, &gone);
           co_await std::move(tap);
           for (int i = 0; i < kHomeFrames && !ScreenSweep::AtHome(home); ++i) {
             ScreenSweep::CloseAllBut(home);
@@ -842,11 +883,12 @@ platform::Task<TapSweepReport> TapSweep::Run(std::vector<std::string> names, int
         bool finished = false;
         TapSweepScreen* into = &screen;
         std::set<std::string>* tapped = &done;
+        Untouched* untouched = &self;
         bool* shownFlag = &shown;
         bool* finishedFlag = &finished;
-        ScreenSweep::Look look = [name, home, frames, into, tapped, shownFlag, finishedFlag](std::shared_ptr<ui::UIDialog> dialog) {
+        ScreenSweep::Look look = [name, home, frames, into, untouched, tapped, shownFlag, finishedFlag](std::shared_ptr<ui::UIDialog> dialog) {
           *shownFlag = true;
-          return TapAll(name, std::move(dialog), home, frames, into, tapped, finishedFlag);
+          return TapAll(name, std::move(dialog), home, frames, into, untouched, tapped, finishedFlag);
         };
         platform::Task<ScreenSweepReport> cycle = ScreenSweep::Run({name}, 5, look);
         ScreenSweepReport swept = co_await std::move(cycle);

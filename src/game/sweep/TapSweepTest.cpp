@@ -106,8 +106,8 @@ class HoldFixture : public GestureFixture {
 
 // Taps whose only effect is where things stand or how they are drawn: a piece moved, a tile grown,
 // the focus put into an input; a tap that changes a text beside a countdown that ticks by itself,
-// one that turns a panel's page while its other controller blinks by itself; one tap does nothing
-// while a wheel turns, the countdown ticks and the controller blinks beside it.
+// one that turns a panel's page while its other controller blinks by itself; taps that do nothing
+// while a wheel turns, the countdown ticks, the controller blinks and a slow clock ticks beside them.
 class LayoutFixture : public GestureFixture {
  public:
   ~LayoutFixture() override {
@@ -125,11 +125,12 @@ class LayoutFixture : public GestureFixture {
     auto* input = Add<platform::GTextInput>("input", 300);
     std::weak_ptr<platform::GObject> wheel = Add<platform::GObject>("wheel", 400)->weak_from_this();
     std::weak_ptr<platform::GObject> clock = Add<platform::GTextField>("clock", 900)->weak_from_this();
+    std::weak_ptr<platform::GObject> seconds = Add<platform::GTextField>("seconds", 1200)->weak_from_this();
     Button("hop", 500, [piece] { piece->SetXY(piece->X() + 40, piece->Y()); });
     Button("grow", 600, [tile] { tile->SetScale(1.1f, 1.1f); });
     Button("type", 700, [input] { input->FocusIn(); });
     Button("tell", 1000, [this] { shown->SetText("told"); });
-    Button("idle", 800, [] {});
+    for (const char* idle : {"idle", "idle2", "idle3", "idle4", "idle5", "idle6"}) Button(idle, 800, [] {});
     // A panel of its package with two controllers: one blinking by itself, the other its page.
     std::shared_ptr<platform::GObject> made = platform::UIPackage::CreateObject("TapSweepFixture", "Panel");
     platform::GComponent* panel = made ? made->AsCom() : nullptr;
@@ -139,12 +140,16 @@ class LayoutFixture : public GestureFixture {
       if (platform::Controller* page = panel ? panel->GetController("page") : nullptr) page->SetSelectedIndex(1);
     });
     spin = platform::GTween::To(0, 100000, 1000);
-    spin->OnUpdate([wheel, clock, blinking](platform::Vector2 v) {
+    spin->OnUpdate([wheel, clock, seconds, blinking](platform::Vector2 v) {
       if (auto o = wheel.lock()) o->SetXY(400 + v.x, 400);
       if (auto o = blinking.lock())
         if (platform::Controller* blink = o->AsCom()->GetController("blink")) blink->SetSelectedIndex(1 - blink->SelectedIndex());
       // A countdown: its text changes every frame, whatever is tapped.
       if (auto o = clock.lock()) static_cast<platform::GTextField&>(*o).SetText(std::to_string(100000 - static_cast<int>(v.x * 10)));
+      // A clock that ticks once in 1.1 s (the tween runs 100 a second): slower than the frames
+      // around a tap, and out of step with them, so that its ticks fall before some taps and
+      // within others.
+      if (auto o = seconds.lock()) static_cast<platform::GTextField&>(*o).SetText(std::to_string(static_cast<int>(v.x / 110)));
     });
   }
   std::shared_ptr<platform::GTweener> spin;
@@ -278,7 +283,8 @@ TEST_F(TapGestureTest, TapsThatOnlyMoveScaleOrFocusAreChangesAndSelfMovingObject
       {"type", TapSweepTap::Did::Changed},
       {"tell", TapSweepTap::Did::Changed},
       {"turn", TapSweepTap::Did::Changed},  // the page, beside a controller that blinks by itself
-      {"idle", TapSweepTap::Did::Nothing},
+      {"idle", TapSweepTap::Did::Nothing},   {"idle2", TapSweepTap::Did::Nothing}, {"idle3", TapSweepTap::Did::Nothing},
+      {"idle4", TapSweepTap::Did::Nothing},  {"idle5", TapSweepTap::Did::Nothing}, {"idle6", TapSweepTap::Did::Nothing},
   };
   for (const auto& [control, did] : cases) {
     SCOPED_TRACE(control);

@@ -25,7 +25,9 @@
 
 namespace login {
 
-// The message box as its feature will build it, reduced to what the tests read and tap.
+// The bed's message box where a test does not hand it another: the start-up's box (quest::MsgDialog)
+// lies above this library. A test that reads a box or taps its buttons hands the bed that box among
+// its `dialogs` (or registers it over this one), as the running client opens it.
 class LoginTestMsgBox : public ui::UIDialog, public ui::IMsgDialog {
  public:
   std::string BindClassName() const override { return "MsgDialog"; }
