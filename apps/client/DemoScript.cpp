@@ -328,6 +328,11 @@ void RegisterStandInArt() {
                                    data::ClientParameterFields::MiniGame16MergeSound}) {
     if (!sound.empty() && !assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
+  // The dream trees' draw sounds (their activity parameters' defaults).
+  for (const char* sound : {"uisnd_butterfly", "uisnd_yinghe_oneDraw", "uisnd_yinghe_fiveDraw", "uisnd_shpp_oneDraw",
+                            "uisnd_shpp_fiveDraw"}) {
+    if (!assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
+  }
   // The sound pairs' clips and tunes, played by name on the game's buttons.
   for (const auto* clips : {&minigame::MiniGame63Dialog::leftAudios, &minigame::MiniGame63Dialog::rightAudios}) {
     for (const char* clip : *clips) {
@@ -359,9 +364,13 @@ void RegisterStandInArt() {
   // battle's dummy actor and monster death effect that the client parameters name by default
   // ("M:vfx_empty", "M:vfx_monster_die"), the grid room's players ("SP:game_daoshi"), the main
   // screen's effect as it turns to the elite chapters, and the dream trees' draw effects
-  // ("vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_c").
+  // (the butterfly, galaxy, fish and archer trees' lock, fight and hit effects).
   for (const char* model : {"slbcloud", "slbcloudguide", "b1", "city", "vfx_empty", "vfx_monster_die", "game_daoshi",
-                            "vfx_ui_zhuxian_elite", "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_c"}) {
+                            "vfx_ui_zhuxian_elite", "vfx_ui_shpp_a", "vfx_ui_shpp_b", "vfx_ui_shpp_c", "vfx_ui_shpp_d",
+                            "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_a", "vfx_ui_space_chouka_b",
+                            "vfx_ui_space_chouka_c", "vfx_ui_nini_shejisai_a", "vfx_ui_nini_shejisai_b",
+                            "vfx_ui_nini_shejisai_c", "vfx_ui_nini_shejisai_e", "vfx_ui_nini_shejisai_f",
+                            "vfx_ui_luojianjinghong_c", "vfx_ui_luojianjinghong_d"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }

@@ -711,9 +711,38 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
 
 // Taps the controls of `dialog` not in `done`, one after another, until one of them ends the
 // screen; each tapped one is added to `done`. `finished` tells whether none was left.
+// The screen's first look, the long one, taken before its controls are gathered: a screen that
+// binds its controls once its entrance has played (a line-up's seats, once the camera has moved)
+// then offers them to every run alike, whatever game time its first frames took.
+platform::Task<> FirstLook(std::shared_ptr<ui::UIDialog> dialog, Untouched* self) {
+  self->looked = true;
+  std::set<std::string> moving, changing;
+  Layout layout = LayoutOf(*dialog);
+  Shown shown = ShownOf(*dialog);
+  const float start = platform::Time::CurrentTime();
+  for (int i = 0; i < kFirstLookFrames && platform::Time::CurrentTime() - start < kFirstLookSeconds; ++i) {
+    co_await platform::Yield();
+    if (dialog->state == ui::State::Close) break;
+    Layout nextLayout = LayoutOf(*dialog);
+    Shown nextShown = ShownOf(*dialog);
+    moving.merge(Moved(layout, nextLayout));
+    changing.merge(Differ(shown, nextShown));
+    layout = std::move(nextLayout);
+    shown = std::move(nextShown);
+  }
+  self->Note(moving, changing, true);
+}
+
 platform::Task<> TapAll(std::string name, std::shared_ptr<ui::UIDialog> dialog, std::set<std::string> home, int frames,
                         TapSweepScreen* screen, Untouched* self, std::set<std::string>* done, bool* finished) {
   *finished = false;
+  if (!self->looked) {
+    platform::Task<> look = FirstLook(dialog, self);
+    co_await std::move(look);
+    std::shared_ptr<ui::UIDialog> now = Current(name, dialog);
+    if (!now || now->state == ui::State::Close) co_return;
+    dialog = now;
+  }
   for (const Target& target : Controls(*dialog)) {
     const std::string key = target.path + Suffix(target);
     if (!done->insert(key).second) continue;

@@ -155,6 +155,25 @@ class LayoutFixture : public GestureFixture {
   std::shared_ptr<platform::GTweener> spin;
 };
 
+// A control its screen binds once its entrance has played (half a second of game time), as a
+// line-up binds its seats once its camera has moved in.
+class LateFixture : public GestureFixture {
+ public:
+  ~LateFixture() override {
+    if (entrance) entrance->Kill();
+  }
+
+ private:
+  void InitComponent() override {
+    GestureFixture::InitComponent();
+    platform::GObject* late = Add<platform::GObject>("late", 100);
+    entrance = platform::GTween::DelayedCall(0.5, [this, late] {
+      late->OnClick().Add([this](platform::EventContext&) { shown->SetText("late"); });
+    });
+  }
+  std::shared_ptr<platform::GTweener> entrance;
+};
+
 // Screens a tap opens: a frame that shows nothing of its own (a tab bar) and a page that shows a
 // text its code set. "pair" opens both, as a tab bar opens with its page; "frame" opens the frame
 // alone.
@@ -186,7 +205,7 @@ class TapGestureTest : public TapSweepTest {
     const ui::UITemplateRow* box = GameStartup::FindUITemplate("MsgDialog");
     ASSERT_NE(box, nullptr);
     for (const char* name : {"TapDragFixture", "TapHoldFixture", "TapLayoutFixture", "TapOpenerFixture", "TapFrameFixture",
-                             "TapPageFixture"}) {
+                             "TapPageFixture", "TapLateFixture"}) {
       ui::UITemplateRow& row = rows[name];
       row = *box;
       row.Name = row.CodeName = name;
@@ -202,7 +221,8 @@ class TapGestureTest : public TapSweepTest {
     ui::UIDialogManager::Instance().RegisterAllDialog(
         {ui::MakeDialogType<DragFixture>("TapDragFixture"), ui::MakeDialogType<HoldFixture>("TapHoldFixture"),
          ui::MakeDialogType<LayoutFixture>("TapLayoutFixture"), ui::MakeDialogType<OpenerFixture>("TapOpenerFixture"),
-         ui::MakeDialogType<FrameFixture>("TapFrameFixture"), ui::MakeDialogType<PageFixture>("TapPageFixture")});
+         ui::MakeDialogType<FrameFixture>("TapFrameFixture"), ui::MakeDialogType<PageFixture>("TapPageFixture"),
+         ui::MakeDialogType<LateFixture>("TapLateFixture")});
   }
   void TearDown() override {
     platform::UIPackage::RemovePackage("TapSweepFixture");
@@ -292,6 +312,16 @@ TEST_F(TapGestureTest, TapsThatOnlyMoveScaleOrFocusAreChangesAndSelfMovingObject
     ASSERT_NE(tap, nullptr);
     EXPECT_EQ(tap->did, did);
   }
+}
+
+// The controls are gathered after the screen's first look: one bound half a second after the
+// open is tapped, whatever game time the open's first frames took.
+TEST_F(TapGestureTest, AControlTheScreenBindsOnceItsEntranceHasPlayedIsTapped) {
+  const TapSweepReport report = Sweep({"TapLateFixture"});
+  ASSERT_EQ(report.screens.size(), 1u);
+  const TapSweepTap* tap = Find(report.screens[0], "late");
+  ASSERT_NE(tap, nullptr);
+  EXPECT_EQ(tap->did, TapSweepTap::Did::Changed);
 }
 
 // A frame opened with its page is judged with it; a frame opened alone shows nothing.
