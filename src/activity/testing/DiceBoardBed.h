@@ -190,8 +190,8 @@ class DiceBoardBed {
   }
   std::vector<pbproto::MillionaireRequest> Throws() { return bed_.Sent<pbproto::MillionaireRequest>("MillionaireRequest"); }
   static void Tap(platform::GObject* object) {
-    platform::EventContext tap;
-    object->OnClick().Call(tap);
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->FireClick()) << object->Name() << " took no tap";
   }
   // The stand-in of that name once it is open and shown (null after a wait).
   std::shared_ptr<RecordingDiceBoardDialog> Shown(const char* name) {

@@ -160,8 +160,9 @@ class DigTreasureBed {
     return dynamic_cast<DigTreasureItem*>(page._list->GetChildAt(index));
   }
   static void Tap(DigTreasureTemplate& page, int index) {
-    platform::EventContext tap;
-    page._list->GetChildAt(index)->OnClick().Call(tap);
+    platform::GObject* cell = page._list->GetChildAt(index);
+    ASSERT_NE(cell, nullptr) << "no cell " << index;
+    EXPECT_TRUE(cell->FireClick()) << "cell " << index << " took no tap";
   }
   static bool Shown(const char* name) { return ui::UIHelper::IsDialogVisible(name); }
 

@@ -60,7 +60,7 @@ TEST_F(BattlePanelsTest, PausingListsTheCollectedItemsAndResumingRestoresThePaus
   BattleScreensBed::Tap(panel._okBtn);
   EXPECT_FALSE(panel.visible());
   EXPECT_EQ(world().pauseCount, before);
-  BattleScreensBed::Tap(panel._backBtn);  // closing again lifts no second level
+  EXPECT_FALSE(panel._backBtn->FireClick());  // the panel is hidden: closing again lifts no second level
   EXPECT_EQ(world().pauseCount, before);
 }
 

@@ -155,7 +155,7 @@ TEST_F(SkillListPanelTest, TheHeroPageShowsTheVisibleSkillsWithLevelsDescription
   BattleScreensBed::Tap(panel_->_backBtn);
   EXPECT_FALSE(panel_->visible());
   EXPECT_EQ(world().pauseCount, before);
-  BattleScreensBed::Tap(panel_->_closeBtn);  // a second close lifts no second level
+  EXPECT_FALSE(panel_->_closeBtn->FireClick());  // the panel is hidden: a second close lifts no second level
   EXPECT_EQ(world().pauseCount, before);
 
   // Each opening starts on the first hero.
@@ -200,6 +200,9 @@ TEST_F(SkillListPanelTest, TheSkillDetailShowsOneHeroSkillAndATapClosesIt) {
   SkillInfoPanel& info = *panel_->_infoPanel;
   ASSERT_NE(info._widget, nullptr);
   EXPECT_FALSE(info.visible());
+  // The detail opens over the skill list, which is shown first.
+  BattleScreensBed::Tap(dialog_->_skillInfoBtn);
+  ASSERT_TRUE(panel_->visible());
   world().heroList.Ref(0).actor.skilList->Ref(0).tags = static_cast<std::int32_t>(config::SkillTag::Passive);
   info.DoOpen(0, 0);
   ASSERT_TRUE(info.visible());

@@ -84,7 +84,9 @@ TEST_F(PartComposeTest, TheSecondMaterialNeverOffersTheFirstAndAnEmptyChoiceClea
   EXPECT_TRUE(panel->_chooseItem1->Visible());
   Step(3);
 
-  Tap(panel->_chooseItem2);
+  // The second material's cell stays hidden while that material is unset: its place takes the tap.
+  EXPECT_FALSE(panel->_chooseItem2->FireClick());
+  Tap(panel->_click2);
   choose = Opened<PartItemChooseDialog>();
   ASSERT_NE(choose, nullptr);
   EXPECT_EQ(Offered(*choose), (std::vector<std::string>{"c"}));

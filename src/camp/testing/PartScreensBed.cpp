@@ -110,12 +110,7 @@ std::shared_ptr<platform::GObject> PartScreensBed::MakeObject(const std::string&
 
 void PartScreensBed::Tap(platform::GObject* o) {
   ASSERT_NE(o, nullptr);
-  if (auto* button = dynamic_cast<platform::GButton*>(o)) {
-    button->FireClick();
-    return;
-  }
-  platform::EventContext tap;
-  o->OnClick().Call(tap);
+  EXPECT_TRUE(o->FireClick()) << o->Name() << " took no tap";
 }
 
 std::vector<pbproto::AccessoryRequest> PartScreensBed::Requests(std::size_t count) {

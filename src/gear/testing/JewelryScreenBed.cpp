@@ -12,6 +12,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "ui/testing/TapListItem.h"
 
 namespace gear {
 
@@ -73,9 +74,8 @@ void JewelryScreenBed::TapJewelIcon(platform::GList* list, int index) {
 
 void JewelryScreenBed::TapItem(platform::GList* list, int index) {
   ASSERT_NE(list, nullptr);
-  platform::GObject* item = list->GetItemAt(index);
-  ASSERT_NE(item, nullptr) << "no item at " << index;
-  EXPECT_TRUE(item->FireClick()) << "item " << index << " took no tap";
+  ASSERT_NE(list->GetItemAt(index), nullptr) << "no item at " << index;
+  EXPECT_TRUE(ui::testkit::TapListItem(list, index)) << "item " << index << " took no tap";
 }
 
 std::shared_ptr<JewelryTestNoticeBox> JewelryScreenBed::NoticeBox() const {

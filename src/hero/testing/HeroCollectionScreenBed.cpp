@@ -168,12 +168,7 @@ void HeroCollectionScreenBed::StepFrames(int frames) { hero_.Player().Loop().Ste
 
 void HeroCollectionScreenBed::Tap(platform::GObject* control) {
   ASSERT_NE(control, nullptr);
-  if (auto* button = dynamic_cast<platform::GButton*>(control)) {
-    button->FireClick();
-    return;
-  }
-  platform::EventContext context;
-  control->OnClick().Call(context);
+  EXPECT_TRUE(control->FireClick()) << control->Name() << " took no tap";
 }
 
 std::shared_ptr<CollectionTestMsgBox> HeroCollectionScreenBed::MsgBox() const {

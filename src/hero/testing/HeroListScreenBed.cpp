@@ -202,8 +202,7 @@ bool HeroListScreenBed::WaitSent(std::string_view name, std::size_t count) {
 
 void HeroListScreenBed::Tap(platform::GObject* obj) {
   ASSERT_NE(obj, nullptr);
-  platform::EventContext ctx;
-  obj->OnClick().Call(ctx);
+  EXPECT_TRUE(obj->FireClick()) << obj->Name() << " took no tap";
 }
 
 std::vector<std::string>& HeroListScreenBed::TipTexts() { return item::RecordingTipDialog::Texts(); }

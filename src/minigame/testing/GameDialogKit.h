@@ -100,9 +100,7 @@ inline std::vector<pbproto::MiniGameRequest> SentRequests(MiniGameTestBed& bed) 
 // A tap on any object (its click listeners); nothing for none.
 inline void Tap(platform::GObject* target) {
   if (!target) return;
-  platform::EventContext ctx;
-  ctx.sender = ctx.initiator = target;
-  target->OnClick().Call(ctx);
+  EXPECT_TRUE(target->FireClick()) << target->Name() << " took no tap";
 }
 
 // The result panel's control, kept alive past the dialog's dispose so that a closed game's panel

@@ -107,7 +107,9 @@ TEST_F(GroupTabsTest, TheSeatCellShowsItsHeroAndReportsTaps) {
   cell->SetInfo(nullptr, 2);
   EXPECT_EQ(cell->hide->SelectedIndex(), 1);
   EXPECT_FALSE(cell->Touchable());
-  ModeScreensBed::Tap(cell->select);
+  // An empty seat takes no tap.
+  ASSERT_NE(cell->select, nullptr);
+  EXPECT_FALSE(cell->select->FireClick());
   EXPECT_TRUE(tapped.empty());
   HeroRef hero = bed_.Agent().Get<hero::HeroData>().heroList.front();
   cell->SetInfo(hero, 3);

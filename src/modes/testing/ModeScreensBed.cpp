@@ -23,6 +23,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UITemplate.h"
+#include "ui/testing/TapListItem.h"
 
 namespace modes {
 
@@ -205,7 +206,8 @@ void ModeScreensBed::TapItem(platform::GList* list, int index) {
   list->ScrollToView(index);
   platform::GObject* cell = list->GetItemAt(index);
   ASSERT_NE(cell, nullptr) << "item " << index;
-  Tap(cell);
+  Touch(cell);
+  EXPECT_TRUE(ui::testkit::TapListItem(list, index)) << "item " << index << " took no tap";
 }
 
 void ModeScreensBed::TapSeat(const HeroGroupOpeArea& area, std::int32_t seat) {
@@ -234,13 +236,7 @@ void ModeScreensBed::TapSeat(const GroupOperateArea& area, std::int32_t seat) {
 void ModeScreensBed::Tap(platform::GObject* control) {
   ASSERT_NE(control, nullptr);
   Touch(control);
-  if (auto* button = dynamic_cast<platform::GButton*>(control)) {
-    button->FireClick();
-    return;
-  }
-  platform::EventContext ctx;
-  ctx.sender = ctx.initiator = control;
-  control->OnClick().Call(ctx);
+  EXPECT_TRUE(control->FireClick()) << control->Name() << " took no tap";
 }
 
 void ModeScreensBed::Touch(platform::GObject* target) {

@@ -126,14 +126,7 @@ void ChatBed::StepMs(int ms) { bed_.Loop().Player().Step(ms / 1000.0); }
 
 void Tap(platform::GObject* control) {
   ASSERT_NE(control, nullptr);
-  if (auto* button = dynamic_cast<platform::GButton*>(control)) {
-    EXPECT_TRUE(button->FireClick()) << control->Name();
-    return;
-  }
-  platform::EventContext ctx;
-  ctx.sender = control;
-  ctx.initiator = control;
-  control->OnClick().Call(ctx);
+  EXPECT_TRUE(control->FireClick()) << control->Name() << " took no tap";
 }
 
 }  // namespace social::chat_kit

@@ -23,6 +23,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
+#include "ui/testing/TapListItem.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
 #include "worldmap/testing/WorldViewTestBed.h"
 #include "worldmap/world/SlgEntities.h"
@@ -130,17 +131,16 @@ class MapScreenTest : public ::testing::Test {
     view_.Rest(0.1f);
     return task.IsCompleted() ? task.Result() : nullptr;
   }
+  // A tap through the toolkit's click path; fails the test when the control takes no tap.
   static void Tap(platform::GObject* b) {
     ASSERT_NE(b, nullptr);
-    platform::EventContext tap;
-    b->OnClick().Call(tap);
+    EXPECT_TRUE(b->FireClick()) << b->Name() << " took no tap";
   }
   // A tap on item `index` of a list through the toolkit's click path, as a finger's tap reaches it.
   static void TapItem(platform::GList* list, int index) {
     ASSERT_NE(list, nullptr);
-    platform::GObject* item = list->GetItemAt(index);
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->FireClick());
+    ASSERT_NE(list->GetItemAt(index), nullptr);
+    EXPECT_TRUE(ui::testkit::TapListItem(list, index));
   }
   // A child of a list row, by name.
   template <class T = platform::GObject>

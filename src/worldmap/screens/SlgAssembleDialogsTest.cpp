@@ -92,8 +92,9 @@ TEST_F(RallyTest, StartingARallyTakesTheChosenTimeAndTheToggleIntoTheOrder) {
   EXPECT_FALSE(d->BuildInfo().FullAutoGo);
   EXPECT_EQ(d->BuildInfo().TargetType, pbproto::SlgMobilizeDefenderType::Camp);
   d->_list->SetSelectedIndex(1);
-  d->_btnChoose->SetSelected(true);
+  // A tap on the toggle turns it on.
   Tap(d->_btnChoose);
+  EXPECT_TRUE(d->_btnChoose->Selected());
   Tap(d->_btnGo);
   // The order sheet asks the cost of attacking a camp at its tile.
   ASSERT_TRUE(bed_.WaitFor("SlgCoachBehaviorCostRequest", 1));
@@ -306,6 +307,9 @@ TEST_F(RallyTest, SharingGoesToTheLobbyOrTheClanAndNeedsAClanForTheClan) {
   EXPECT_EQ(tip->_btnWorld->Title(), "ShareWorld");
   tip->Assign({worldmap::TilePosHelper::TileToIndex(4, 5), "look"});
   EXPECT_EQ(NextTip([&] { Tap(tip->_btnWorld); }), "SlgShareSuccess");
+  // A share closes the tip; the player opens it again for the next one.
+  EXPECT_FALSE(tip->Visible());
+  tip->SetVisible(true);
   Tap(tip->_btnClan);
   ASSERT_TRUE(bed_.WaitFor("SlgShareRequest", 2));
   const auto shared = bed_.Sent<pbproto::SlgShareRequest>("SlgShareRequest");
@@ -315,6 +319,7 @@ TEST_F(RallyTest, SharingGoesToTheLobbyOrTheClanAndNeedsAClanForTheClan) {
   EXPECT_EQ(shared[1].channel, pbproto::ChatChannelType::ChatChannelClan);
   // Without a clan the clan share is refused.
   bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "ClanUid": ""}})");
+  tip->SetVisible(true);
   EXPECT_EQ(NextTip([&] { Tap(tip->_btnClan); }), "SlgCannotShareWithoutClan");
   bed_.Loop().Settle();
   EXPECT_EQ(Received("SlgShareRequest"), 2u);
@@ -326,6 +331,7 @@ TEST_F(RallyTest, SharingGoesToTheLobbyOrTheClanAndNeedsAClanForTheClan) {
   EXPECT_EQ(allianceTip->_btnClan->Title(), "ShareUnion");
   EXPECT_EQ(allianceTip->_btnWorld->Title(), "ShareSlgWorld");
   Tap(allianceTip->_btnWorld);
+  allianceTip->SetVisible(true);
   Tap(allianceTip->_btnClan);
   ASSERT_TRUE(bed_.WaitFor("SlgShareRequest", 4));
   const auto alliance = bed_.Sent<pbproto::SlgShareRequest>("SlgShareRequest");

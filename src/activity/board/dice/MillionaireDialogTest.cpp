@@ -288,7 +288,8 @@ TEST_F(MillionaireDialogTest, AFullScreenDialogOfTheWalkLeavesTheHeroOnItsWayWhe
   ASSERT_NE(bed_->Shown("MillionaireAniDialog"), nullptr);
   bed_->Bed().Loop().StepFrames(2);
   EXPECT_NE(board->state, ui::State::Visible) << "the board is under the full-screen animation";
-  DiceBoardBed::Tap(board->midDice->Content());  // no throw while the roll waits for its walk
+  // The board is hidden beneath the full-screen dialog: its dice take no tap, and no throw goes out.
+  EXPECT_FALSE(board->midDice->Content()->FireClick());
   ui::UIHelper::CloseDialog("MillionaireAniDialog", true);
   ASSERT_TRUE(bed_->Bed().Loop().StepUntil([&] { return board->state == ui::State::Visible && board->hero->TargetID != 0; }));
   EXPECT_EQ(board->hero->TargetID, 23);

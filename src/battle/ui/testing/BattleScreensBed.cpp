@@ -104,8 +104,7 @@ bool BattleScreensBed::IsOpen(const std::string& name) const {
 
 void BattleScreensBed::Tap(platform::GObject* control) {
   ASSERT_NE(control, nullptr);
-  platform::EventContext ctx;
-  control->OnClick().Call(ctx);
+  EXPECT_TRUE(control->FireClick()) << control->Name() << " took no tap";
 }
 
 }  // namespace battle

@@ -104,8 +104,7 @@ std::vector<pbproto::CampAcademyRequest> CollegeBed::Sent() {
 
 void CollegeBed::Tap(platform::GObject* target) {
   ASSERT_NE(target, nullptr);
-  platform::EventContext tap;
-  target->OnClick().Call(tap);
+  EXPECT_TRUE(target->FireClick()) << target->Name() << " took no tap";
 }
 
 }  // namespace camp

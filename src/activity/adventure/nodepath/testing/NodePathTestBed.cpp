@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 #include "activity/adventure/nodepath/NodePathModule.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "config/ActivityAQiuBossTable.h"
@@ -165,8 +167,8 @@ std::vector<std::string>& NodePathTestBed::Tips() {
 }
 
 void NodePathTestBed::Tap(platform::GObject* target) {
-  platform::EventContext tap;
-  target->OnClick().Call(tap);
+  ASSERT_NE(target, nullptr);
+  EXPECT_TRUE(target->FireClick()) << target->Name() << " took no tap";
 }
 
 std::string NodePathTestBed::Node(std::int32_t step, std::int32_t col, std::int32_t tplId, std::int32_t param) {
