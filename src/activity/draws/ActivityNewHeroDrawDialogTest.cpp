@@ -24,6 +24,7 @@
 #include "item/ItemShowData.h"
 #include "net/messages/activity.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/Stage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
@@ -133,6 +134,8 @@ TEST_F(ActivityNewHeroDrawDialogTest, OneDrawBeforeTheCapSendsTheSingleAndRefuse
 
   Tap(page->_tenBtn->Content());
   bed_.Loop().Settle();
+  // The wish effect locks the input while it plays; the player taps again once it is back.
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return platform::Stage::Inst().Touchable(); }));
   EXPECT_EQ(page->wishPlays, 1);
   EXPECT_TRUE(Draws().empty());
   EXPECT_EQ(DreamTreeTipBox::texts, (std::vector<std::string>{"DrawMaxDesc"}));
