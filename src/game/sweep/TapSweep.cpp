@@ -546,6 +546,28 @@ struct Untouched {
 constexpr float kFirstLookSeconds = 1.2f;
 constexpr int kFirstLookFrames = 150;
 
+// Steps `dialog` untouched for `frames` frames (with `first`, also until the screen's first look
+// has lasted its game time) and adds what moved or changed meanwhile, object by object; `last` is
+// the layout at the end. False when the screen closed meanwhile.
+platform::Task<bool> Look(std::shared_ptr<ui::UIDialog> dialog, int frames, bool first, std::set<std::string>* moving,
+                          std::set<std::string>* changing, Layout* last) {
+  Layout layout = LayoutOf(*dialog);
+  Shown shown = ShownOf(*dialog);
+  const float start = platform::Time::CurrentTime();
+  for (int i = 0; i < frames || (first && i < kFirstLookFrames && platform::Time::CurrentTime() - start < kFirstLookSeconds); ++i) {
+    co_await platform::Yield();
+    if (dialog->state == ui::State::Close) co_return false;
+    Layout nextLayout = LayoutOf(*dialog);
+    Shown nextShown = ShownOf(*dialog);
+    moving->merge(Moved(layout, nextLayout));
+    changing->merge(Differ(shown, nextShown));
+    layout = std::move(nextLayout);
+    shown = std::move(nextShown);
+  }
+  *last = std::move(layout);
+  co_return true;
+}
+
 // Taps `target` of the screen `name` (`dialog` where the sweep holds it) and records what the tap
 // did, leaving out what changes by itself on the screen (`self`, which this look adds to) and what
 // this look saw changing; then closes what it opened and, when it entered another scene, goes
@@ -561,26 +583,10 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   Layout layoutBefore;
   std::set<std::string> moving, changing;
   if (dialog) {
-    Layout layout = LayoutOf(*dialog);
-    Shown shown = ShownOf(*dialog);
     const bool first = !self->looked;
     self->looked = true;
-    const float start = platform::Time::CurrentTime();
-    for (int i = 0; dialog && (i < frames || (first && i < kFirstLookFrames && platform::Time::CurrentTime() - start < kFirstLookSeconds));
-         ++i) {
-      co_await platform::Yield();
-      if (dialog->state == ui::State::Close) {
-        dialog = nullptr;
-        break;
-      }
-      Layout nextLayout = LayoutOf(*dialog);
-      Shown nextShown = ShownOf(*dialog);
-      moving.merge(Moved(layout, nextLayout));
-      changing.merge(Differ(shown, nextShown));
-      layout = std::move(nextLayout);
-      shown = std::move(nextShown);
-    }
-    if (dialog) layoutBefore = std::move(layout);
+    platform::Task<bool> look = Look(dialog, frames, first, &moving, &changing, &layoutBefore);
+    if (!co_await std::move(look)) dialog = nullptr;
     self->Note(moving, changing, first);
   }
   moving.insert(self->moving.begin(), self->moving.end());
@@ -710,35 +716,20 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
 }
 
 // Taps the controls of `dialog` not in `done`, one after another, until one of them ends the
-// screen; each tapped one is added to `done`. `finished` tells whether none was left.
-// The screen's first look, the long one, taken before its controls are gathered: a screen that
+// screen; each tapped one is added to `done`. `finished` tells whether none was left. The
+// screen's first look, the long one, is taken before its controls are gathered: a screen that
 // binds its controls once its entrance has played (a line-up's seats, once the camera has moved)
 // then offers them to every run alike, whatever game time its first frames took.
-platform::Task<> FirstLook(std::shared_ptr<ui::UIDialog> dialog, Untouched* self) {
-  self->looked = true;
-  std::set<std::string> moving, changing;
-  Layout layout = LayoutOf(*dialog);
-  Shown shown = ShownOf(*dialog);
-  const float start = platform::Time::CurrentTime();
-  for (int i = 0; i < kFirstLookFrames && platform::Time::CurrentTime() - start < kFirstLookSeconds; ++i) {
-    co_await platform::Yield();
-    if (dialog->state == ui::State::Close) break;
-    Layout nextLayout = LayoutOf(*dialog);
-    Shown nextShown = ShownOf(*dialog);
-    moving.merge(Moved(layout, nextLayout));
-    changing.merge(Differ(shown, nextShown));
-    layout = std::move(nextLayout);
-    shown = std::move(nextShown);
-  }
-  self->Note(moving, changing, true);
-}
-
 platform::Task<> TapAll(std::string name, std::shared_ptr<ui::UIDialog> dialog, std::set<std::string> home, int frames,
                         TapSweepScreen* screen, Untouched* self, std::set<std::string>* done, bool* finished) {
   *finished = false;
   if (!self->looked) {
-    platform::Task<> look = FirstLook(dialog, self);
+    self->looked = true;
+    std::set<std::string> moving, changing;
+    Layout last;
+    platform::Task<bool> look = Look(dialog, 0, true, &moving, &changing, &last);
     co_await std::move(look);
+    self->Note(moving, changing, true);
     std::shared_ptr<ui::UIDialog> now = Current(name, dialog);
     if (!now || now->state == ui::State::Close) co_return;
     dialog = now;
