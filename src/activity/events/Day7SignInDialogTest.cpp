@@ -126,6 +126,11 @@ TEST_F(Day7SignInDialogTest, TheFinalDaysEffectGoesWithItsClaimAndNoRecordCloses
   auto d = Open();
   ASSERT_TRUE(d);
   EXPECT_TRUE(d->_vfx->Visible());
+  d->_finaward->_click->FireClick();  // the whole final cell claims day 7
+  bed_.Loop().StepFrames(1);
+  const auto sent = bed_.Sent<pbproto::SignInRequest>("SignInRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].params, std::vector<std::int32_t>{7});
   Record(kMidnight - 6 * 86400, "1, 2, 3, 4, 5, 6, 7");
   bed_.Loop().StepFrames(1);
   EXPECT_FALSE(d->_vfx->Visible());

@@ -141,6 +141,14 @@ TEST_F(PawnShopMainDialogTest, AVisitGoesFromTheIdleCounterThroughTheHaggleToIts
   EXPECT_TRUE(ui::UIDialogManager::Instance().GetDialog("PawnShopDealDialog"));
   EXPECT_EQ(screen->_btnAccept2->GetController("Options")->SelectedIndex(), 3) << "patience 0";
   EXPECT_TRUE(screen->_info->_txtDetail->Visible()) << "the item bought is on the shelf now";
+  // A tap on the piece now on the shelf opens the shelf at that piece.
+  EXPECT_TRUE(screen->_info->_clickarea->FireClick());
+  bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<PawnShopShelfDialog>(); });
+  auto shelf = ui::UIHelper::GetDialog<PawnShopShelfDialog>();
+  ASSERT_TRUE(shelf);
+  EXPECT_EQ(shelf->_tarUid, "t-1");
+  shelf->Close();
+  bed_.Loop().StepUntil([] { return !ui::UIHelper::IsDialogVisible<PawnShopShelfDialog>(); });
   EXPECT_EQ(screen->_money->num->Text(), player::UITextHelper::GetFight(std::int64_t{18300}));
 
   Tap(screen->_btnAccept2);

@@ -551,6 +551,37 @@ TEST_F(WelfarePagesTest, TheSeasonChoiceEndsAtTheTablesLatestSeason) {
   }
 }
 
+// A hero season chosen before: the choice opens on its cell; a tap on the "no hero" cell moves the
+// selection there, hides the hero detail button and shows the default item, and ok sends 0.
+TEST_F(WelfarePagesTest, ATapOnACellOfTheHeroChoiceSelectsIt) {
+  player::LoadCsvText(config::DailyOfferTable::Instance(), "Season,HeroId\nint32,int32\na,b\n,\n1,\n2,7\n");
+  struct BeginSeason {
+    std::int32_t saved = config::ParameterTable::DailyOfferBeginSeason;
+    ~BeginSeason() { config::ParameterTable::DailyOfferBeginSeason = saved; }
+  } restore;
+  config::ParameterTable::DailyOfferBeginSeason = 1;
+  ASSERT_TRUE(bed_.Deliver("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": 2}})"));
+  ASSERT_TRUE(bed_.Deliver("DailyOfferInfoNotify", R"({"Id": 2})"));
+  auto choose = Open<DailyOfferChooseDialog>("DailyOfferChooseDialog");
+  ASSERT_TRUE(choose);
+  ASSERT_EQ(choose->_seasons, (std::vector<std::int32_t>{0, 1, 2}));
+  EXPECT_EQ(choose->_selectIndex, 2);
+  EXPECT_TRUE(choose->_btnCheck->Visible());
+  auto selected = [&](int i) { return dynamic_cast<DailyChooseItem*>(choose->_list->GetChildAt(i))->state->SelectedIndex(); };
+  EXPECT_EQ(selected(0), 0);
+  ASSERT_TRUE(choose->_list->GetChildAt(0)->FireClick());
+  bed_.Loop().StepFrames(1);
+  EXPECT_EQ(choose->_selectIndex, 0);
+  EXPECT_EQ(selected(0), 1);
+  EXPECT_FALSE(choose->_btnCheck->Visible());
+  EXPECT_EQ(choose->_raceName->Text(), "");
+  choose->_okBtn->FireClick();
+  bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::DailyOfferSelectRequest>("DailyOfferSelectRequest").empty(); });
+  const auto sent = bed_.Sent<pbproto::DailyOfferSelectRequest>("DailyOfferSelectRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Id, 0);
+}
+
 // ---- the host ----
 
 TEST_F(WelfarePagesTest, HostHidesTabsByTheirChecksAndOpensTheSelectedPage) {

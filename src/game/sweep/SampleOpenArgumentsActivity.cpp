@@ -87,6 +87,9 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   // The shop screen has its goods' rows loaded before it opens these two.
   e["BuyItemDialog"].hostTables = {"ShopItem", "Item"};
   e["BuyConfirmDialog"].hostTables = {"ShopItem", "Item"};
+  // The daily offer's hero choice, opened from the daily offer shop, which has loaded the goods and
+  // the offers of each season (the seasons to choose from end at the offers' latest season).
+  e["DailyOfferChooseDialog"].hostTables = {"PayStore", "DailyOffer"};
   // The farm shop's purchase box: ten Gold for a chick, as the shop's cell hands it over.
   e["ChickenBuyCommonDialog"] = Through<activity::ChickenBuyCommonDialog>(
       [](activity::ChickenBuyCommonDialog& d) { d.Assign(1001, 10, "", {}); });

@@ -55,6 +55,23 @@ void SeasonOpens(std::int32_t id, std::int32_t activityId, std::int32_t turn) {
   agent->Get<activity::ActivityTemplateData>().ActivityLoopNotify(opened);
 }
 
+// The farm season opens and becomes the current season (its entry makes it so), and the farm's
+// push brings a hen to slot 0, started ten minutes ago and still growing.
+void FarmHoldsAHen() {
+  SeasonOpens(kFarmSeason, activity::ChickenPlayHelper::kFarmActivityId, 1);
+  activity::ActivityTemplateData::ActivitySeasonId = kFarmSeason;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) return;
+  pbproto::ChickenNotify farm;
+  farm.IsInit = false;
+  pbproto::ChickenInfo& hen = farm.infoList.emplace_back();
+  hen.Index = 0;
+  hen.ID = kFarmHen;
+  hen.StartTime = static_cast<std::uint32_t>(net::ServerTimeHelper::unixTime() - 600);
+  hen.state = pbproto::ChickenStateType::ChickenStateGrow;
+  agent->Get<activity::ChickenPlayData>().OnChickenNotify(farm);
+}
+
 // The rebate season and its day records: 300 diamonds spent on the first day (60 back), 120 on
 // the second (24 back), nothing claimed yet.
 void RebateRuns() {
@@ -144,20 +161,11 @@ void AddHostedSampleArguments(SampleArgumentMap& e) {
   // A growing hen in the farm's first slot, as the farm cell opens its detail: the farm season's
   // entry made it the current season, and the farm push brought the hen ten minutes ago.
   e["ChickenDetailDialog"] = Given(std::int32_t{0});
-  e["ChickenDetailDialog"].before = [] {
-    SeasonOpens(kFarmSeason, activity::ChickenPlayHelper::kFarmActivityId, 1);
-    activity::ActivityTemplateData::ActivitySeasonId = kFarmSeason;
-    core::GameAgent* agent = core::GameAgent::Default();
-    if (!agent) return;
-    pbproto::ChickenNotify farm;
-    farm.IsInit = false;
-    pbproto::ChickenInfo& hen = farm.infoList.emplace_back();
-    hen.Index = 0;
-    hen.ID = kFarmHen;
-    hen.StartTime = static_cast<std::uint32_t>(net::ServerTimeHelper::unixTime() - 600);
-    hen.state = pbproto::ChickenStateType::ChickenStateGrow;
-    agent->Get<activity::ChickenPlayData>().OnChickenNotify(farm);
-  };
+  e["ChickenDetailDialog"].before = FarmHoldsAHen;
+  // The farm page itself, as the farm season's entry opens it (no argument, the season current),
+  // over the same farm: the hen walks in cell item0, the other cells are empty slots.
+  e["ChickenPlayDialog"].hostSeason = kFarmSeason;
+  e["ChickenPlayDialog"].before = FarmHoldsAHen;
   // The breeding show the hen's detail opens after a breed, told the hen's kind's icon (its row of
   // the farm season's nested table, which the farm has loaded).
   e["ChickenBreedDialog"].hostSeason = kFarmSeason;
