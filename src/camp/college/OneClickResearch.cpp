@@ -13,11 +13,13 @@
 #include "camp/college/WarCollegeServices.h"
 #include "camp/college/WarCollegeWidgets.h"
 #include "config/CampAcademySkill.h"
+#include "config/CampAcademySkillTable.h"
 #include "config/Item.h"
 #include "config/ItemTable.h"
 #include "config/Talent.h"
 #include "core/CompositeFormat.h"
 #include "core/ServerNumber.h"
+#include "data/TableHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -203,6 +205,13 @@ void OneClickResearchDialog::InitComponent() {
   if (list) list->SetItemRenderer([this](int i, platform::GObject* cell) { ocr::RenderLine(curType, showSkillList, i, cell); });
   if (costListControl) costList = ui::UIObjectWrap<platform::GList>::Create<OneClickCostList>(costListControl);
   if (studyCom_) study = ui::UIObjectWrap<platform::GComponent>::Create<BuffSimpleItem>(studyCom_);
+}
+
+platform::Task<bool> OneClickResearchDialog::WaitReady() {
+  // Opened from a skill's panel the tree is loaded already (the load skips it); any other opener
+  // would otherwise find no levels and offer a slider of none.
+  co_await data::TableHelper::LoadTable<config::CampAcademySkillTable>();
+  co_return true;
 }
 
 void OneClickResearchDialog::OnUpdate() {

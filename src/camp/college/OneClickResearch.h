@@ -69,6 +69,8 @@ class OneClickResearchDialog : public ui::UIDialog {
  public:
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "OneClickResearchDialog"; }
+  // The war college's skill tree, which the slider's range and the lists read.
+  platform::Task<bool> WaitReady() override;
   void InitComponent() override;
   void OnUpdate() override;
   void OnClickMask() override { Close(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -7,6 +8,9 @@
 #include "camp/college/OneClickResearch.h"
 #include "camp/college/WarCollegeServices.h"
 #include "camp/college/testing/CollegeBed.h"
+#include "config/CampAcademySkillTable.h"
+#include "core/testing/LogCapture.h"
+#include "data/TableManager.h"
 #include "platform/uitk/Controller.h"
 #include "widget/IntSlider.h"
 
@@ -247,6 +251,24 @@ TEST_F(OneClickResearchTest, LearnedLevelsAtTheIntsEndsCountFromZero) {
   EXPECT_EQ(sentLevels[0].Level, 1);
   EXPECT_EQ(sentLevels[1].ID, 8);
   EXPECT_EQ(sentLevels[1].Level, 1);
+}
+
+// Opened by a screen that has not loaded the skill tree, the dialog asks for it itself: without
+// it the slider would offer no level at all. The bed has no data bundle, so the load shows as
+// its file's not-found line.
+TEST_F(OneClickResearchTest, OpeningLoadsTheSkillTree) {
+  data::TableManager& manager = data::TableManager::Instance();
+  const std::vector<data::Table<>*> saved = manager.Tables();
+  std::vector<data::Table<>*> tables = saved;
+  data::Table<>* tree = &config::CampAcademySkillTable::Instance();
+  tree->Unload();
+  if (std::find(tables.begin(), tables.end(), tree) == tables.end()) tables.push_back(tree);
+  manager.Init(tables);
+  core::LogCapture log;
+  auto d = bed_.Open<OneClickResearchDialog>("OneClickResearchDialog");
+  manager.Init(saved);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(log.Count("LoadTable CampAcademySkill."), 1u);
 }
 
 }  // namespace

@@ -258,9 +258,10 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["SystemTipDialog"] = Through<ui::ISystemTipDialog>([](ui::ISystemTipDialog& d) { d.SetText("Saved."); });
     e["QuestCompleteTip"] = Through<quest::IQuestCompleteTip>([](quest::IQuestCompleteTip& d) { d.SetQuestId(1001); });
     e["RelicCompleteTip"] = Through<gear::IRelicCompleteTip>([](gear::IRelicCompleteTip& d) { d.SetSuit(1, 1); });
-    // Items of the bag: the gems and the box.
+    // Items of the bag: the gems, and the supply box pieces (ten held, five make a box) as the
+    // bag's use button opens them, so that the dialog both uses and composes.
     e["ItemTipDialog"] = Through<item::ItemTipDialog>([](item::ItemTipDialog& d) { d.Assign(5, 37); });
-    e["ItemUseDialog"] = Through<item::ItemUseDialog>([](item::ItemUseDialog& d) { d.Assign("box1", 2001, 2, false, {}); });
+    e["ItemUseDialog"] = Through<item::ItemUseDialog>([](item::ItemUseDialog& d) { d.Assign("piece1", 2010, 10, false, {}); });
     // Modes: the babel tower's first floor, the temple's first race.
     e["TempleLevelDialog"] = Through<modes::TempleLevelDialog>(
         [](modes::TempleLevelDialog& d) { d.Assign(static_cast<pbproto::HeroRaceType>(1)); });
