@@ -10,6 +10,7 @@
 #include "camp/buildings/BeastItem.h"
 #include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/SlgBuildingHelper.h"
+#include "camp/buildings/SlgItemSpeedDetailDialog.h"
 #include "camp/buildings/UnitSlgLimitItem.h"
 #include "camp/testing/CampTestBed.h"
 #include "config/CampSoldierLevelTable.h"
@@ -93,6 +94,34 @@ class BeastTrainScreenTest : public ::testing::Test {
 
   CampTestBed bed_;
 };
+
+// Without a clan to ask for help, the speed-up button of a running batch opens the item speed-up
+// of the batch's level; with no batch running it does nothing.
+TEST_F(BeastTrainScreenTest, TheSpeedUpButtonOfARunningBatchOpensTheItemSpeedUp) {
+  CampTestBed::AddPackageFile("CampBuildingsScreens.json");
+  bed_.AddDialogRow("SlgItemSpeedDetailDialog", "SlgItemSpeedDetailDialog").Package = {"CampBuildingsScreens"};
+  ui::UIDialogManager::Instance().RegisterAllDialog(
+      {ui::MakeDialogType<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog")});
+  auto speedUp = [] { return ui::UIHelper::GetDialog<SlgItemSpeedDetailDialog>(); };
+  Beasts();
+  {
+    auto idle = Open();
+    ASSERT_NE(idle, nullptr);
+    Tap(idle->_train->_speedUpBtn);
+    bed_.Loop().StepFrames(3);
+    EXPECT_EQ(speedUp(), nullptr) << "no batch runs";
+    ui::UIHelper::CloseDialog("SlgBuildingBeastTrainingDialog", true);
+    bed_.Loop().StepFrames(2);
+  }
+  Batch(2, 3, 20000, false);
+  auto d = Open();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->_train->_type->SelectedIndex(), 3);
+  Tap(d->_train->_speedUpBtn);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return speedUp() != nullptr; }));
+  ui::UIHelper::CloseDialog("SlgItemSpeedDetailDialog", true);
+  bed_.Loop().StepFrames(2);
+}
 
 TEST_F(BeastTrainScreenTest, EnteringDuringAnUpgradeFollowsItsLevel) {
   Beasts();

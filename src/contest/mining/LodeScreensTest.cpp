@@ -39,6 +39,7 @@
 #include "hero/data/HeroPlanData.h"
 #include "hero/testing/HeroTestBed.h"
 #include "home/testing/HomeTestBed.h"
+#include "home/wall/WallSkillDetailDialog.h"
 #include "item/ItemUIRules.h"
 #include "item/ItemUseDialog.h"
 #include "login/testing/LoginTestBed.h"
@@ -434,6 +435,33 @@ TEST_F(LodeScreensTest, TheOccupantsPowerIsAHeldSum) {
   auto fight = OpenFight(6, 1, 0);
   ASSERT_TRUE(fight && fight->_enemy && fight->_enemy->_fight);
   EXPECT_EQ(fight->_enemy->_fight->Text(), player::UITextHelper::GetFight(std::numeric_limits<std::int64_t>::max()));
+}
+
+// The occupant's wall skills open from the wall button only once the player has scouted the pit.
+TEST_F(LodeScreensTest, TheOccupantsWallSkillsOpenOnlyOnceThePitIsScouted) {
+  ui::UITemplateRow row;
+  row.Name = "WallSkillDialog";
+  row.Package = {"Lode"};
+  row.Component = "bg2";  // an empty component: only the open counts here
+  row.Layer = ui::DialogLayer::Popop;
+  login::LoginTestBed::AddRow(row);
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<home::WallSkillDialog>("WallSkillDialog")});
+  PushTicker(1);
+  const std::string plan = "\"battlePlan\": {\"PlanID\": 4, \"WallSkillList\": [7]}";
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" + LodeTestBed::Pit(6, 1, 0, "2001", "c", plan) + "]}");
+  auto fight = OpenFight(6, 1, 0);
+  ASSERT_TRUE(fight && fight->_enemy && fight->_enemy->_wall);
+  auto walls = [this] { return bed_.Dialog<home::WallSkillDialog>("WallSkillDialog"); };
+  EXPECT_TRUE(fight->_enemy->_wall->FireClick());
+  bed_.StepFrames(3);
+  EXPECT_EQ(walls(), nullptr) << "not scouted yet";
+  bed_.Push("MiningSlotNotify", "{\"isInit\": false, \"infoList\": [" +
+                                    LodeTestBed::Pit(6, 1, 0, "2001", "c", "\"DetectionList\": [\"1001\"], " + plan) + "]}");
+  bed_.StepFrames(2);
+  EXPECT_TRUE(fight->_enemy->_wall->FireClick());
+  EXPECT_NE(Visible<home::WallSkillDialog>("WallSkillDialog"), nullptr);
+  ui::UIHelper::CloseDialog("WallSkillDialog", true);
+  bed_.StepFrames(2);
 }
 
 // Season 3's group [3, 4, 11] with plan 4 in a pit offers positions 1 and 3; the second entry

@@ -8,14 +8,18 @@
 #include <utility>
 #include <vector>
 
+#include "clan/ClanMemberData.h"
 #include "clan/UnionData.h"
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "game/sweep/SampleOpenArgumentsParts.h"
 #include "minigame/gridroom/EvilScreens.h"
+#include "net/ServerTimeHelper.h"
+#include "net/messages/clan.pb.h"
 #include "net/messages/combat.pb.h"
 #include "net/messages/player.pb.h"
+#include "net/messages/slgterritory.pb.h"
 #include "net/messages/slgunion.pb.h"
 #include "platform/tasks/Delay.h"
 #include "player/PlayerData.h"
@@ -26,6 +30,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "view/scene/SceneHelper.h"
+#include "worldmap/model/SlgFinalizationData.h"
 
 namespace game::detail_SampleOpenArguments {
 
@@ -115,6 +120,43 @@ void PushClan(const std::string& clanUid) {
   me.HandlePlayerInfoNotify(push);
 }
 
+// The demo account's clan members as the server pushes them: the account leads (`leads`) two
+// members without a class, or the list is emptied (out of the clan again).
+void PushClanMembers(bool leads) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return;
+  pbproto::ClanMemberNotify push;
+  push.isInit = true;
+  if (leads) {
+    for (const auto& [uid, title] : {std::pair{agent->Get<player::PlayerData>().GetPlayerUID(), pbproto::ClanTitleType::ClanTitleLeader},
+                                     std::pair{std::string("2002"), pbproto::ClanTitleType::ClanTitleMember},
+                                     std::pair{std::string("2003"), pbproto::ClanTitleType::ClanTitleMember}}) {
+      pbproto::ClanMemberInfo member;
+      member.PlayerUid = uid;
+      member.titile = title;
+      push.infoList.push_back(std::move(member));
+    }
+  }
+  agent->Get<clan::ClanMemberData>().OnClanMemberNotify(push);
+}
+
+// The world-map season's settlement as the server pushes it once the season is settled: condition 1
+// reached a minute ago, its classes open for an hour, nobody placed yet; or no settlement (`reached`
+// false), as before the season's end.
+void PushSettlement(bool reached) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return;
+  pbproto::SlgFinalizationNotify push;
+  push.isInit = true;
+  if (reached) {
+    const std::int64_t now = net::ServerTimeHelper::unixTime();
+    push.ConditionId = 1;
+    push.FinalizationTime = static_cast<std::uint32_t>(now - 60);
+    push.FinalizationEndTime = static_cast<std::uint32_t>(now + 3600);
+  }
+  agent->Get<worldmap::SlgFinalizationData>().OnSlgFinalizationNotify(push);
+}
+
 }  // namespace
 
 void AddLiveSampleArguments(SampleArgumentMap& e) {
@@ -158,6 +200,24 @@ void AddLiveSampleArguments(SampleArgumentMap& e) {
       co_return;
     };
     e["SlgAssembleDialog"] = std::move(rallies);
+  }
+  // The season's stage rewards once the season was settled, as the clan's leader sees them: the
+  // account leads a clan of two other members (the screen asks the server for their cards) and
+  // places them into a class; it leaves the clan and the settlement is gone again after.
+  {
+    SampleOpenArgument stage;
+    stage.before = [] {
+      PushClan(kAlliance);
+      PushClanMembers(true);
+      PushSettlement(true);
+    };
+    stage.leave = []() -> platform::Task<> {
+      PushSettlement(false);
+      PushClanMembers(false);
+      PushClan("");
+      co_return;
+    };
+    e["SlgSeasonStageRewardDialog"] = std::move(stage);
   }
 }
 

@@ -233,11 +233,14 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["SlgGroupDialog"] = Through<modes::SlgGroupDialog>(
       [](modes::SlgGroupDialog& d) { d.Show(0, data::ClientParameterFields::SlgGroupAndGateMenu); });
   // The mining contest's mine 3, slot 1 (its pits answered when the contest's screen opened): the
-  // pits and the player's own pit 0, as the contest's mine cell and pit cell open them.
+  // pits, as the contest's mine cell opens them, and pit 1, held by another player whose team the
+  // player has scouted (its line-up and wall skills shown), as that pit's cell opens it.
   e["PitDialog"] = Through<contest::PitDialog>([](contest::PitDialog& d) { d.Assgin(3, 1); });
-  e["LodeFightDialog"] = Through<contest::LodeFightDialog>([](contest::LodeFightDialog& d) { d.Assgin(3, 1, 0); });
-  // Opened from the contest's screen, whose open asked for the pits the fight screen reads.
+  e["LodeFightDialog"] = Through<contest::LodeFightDialog>([](contest::LodeFightDialog& d) { d.Assgin(3, 1, 1); });
+  // Both opened from the contest's screen, whose open asks for the pits they read: the teams'
+  // screen shows the first team holding the player's pit 0 even after an earlier screen recalled it.
   e["LodeFightDialog"].host = "LodeDialog";
+  e["LodeTeamDialog"].host = "LodeDialog";
   // The mining contest's rankings and their rewards, the players' and the clans' pages, as the
   // contest's screen opens them.
   e["ClanBossRankDialog"] = Through<clan::IRankPagesDialog>([](clan::IRankPagesDialog& d) {

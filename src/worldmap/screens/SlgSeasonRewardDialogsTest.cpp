@@ -283,7 +283,7 @@ TEST_F(SeasonRewardTest, ThePickerOffersUnplacedMembersUpToThePlacesLeftAndSends
   ASSERT_TRUE(d->pages[1]->FireClick());
   view_.Rest(0.1f);
   ASSERT_EQ(d->curClass, 2);
-  d->Allocate();
+  ASSERT_TRUE(d->_allocationBtn->FireClick());
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<SlgCommendationOperateDialog>() != nullptr; }));
   view_.Rest(0.1f);
   auto picker = ui::UIHelper::GetDialog<SlgCommendationOperateDialog>();
