@@ -107,9 +107,10 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     // The hero bag on its handbook page, as the hero list's handbook button opens it.
     e["HeroBagDialog1"] = Through<hero::HeroBagDialog1>([](hero::HeroBagDialog1& d) { d.Assgin(1); });
     // Hero screens of the seated hero.
-    for (const char* name : {"HeroArtifactRiseDialog", "SkinDialog"}) {
-      e[name] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kHero); });
-    }
+    e["HeroArtifactRiseDialog"] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kHero); });
+    // The skin screen of the seated Mage (hero 8), as its hero screen's skin button opens it: its arrows
+    // step to the Archers, whose skins and look differ.
+    e["SkinDialog"] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign("h2"); });
     e["EquipExchangeDialog"] = Through<hero::IHeroSlotDialog>([](hero::IHeroSlotDialog& d) { d.Assign(kHero, 1); });
     e["JewelryExchangeDialog"] = Through<hero::IHeroSlotDialog>([](hero::IHeroSlotDialog& d) { d.Assign(kHero, 1); });
     e["SkinPreviewDialog"] = Through<hero::IIdAssignDialog>([](hero::IIdAssignDialog& d) { d.Assign(kSkin); });

@@ -14,6 +14,7 @@
 #include "gear/artifacts/ui/ArtifactScreens.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
 #include "gear/testing/EquipScreenBed.h"
+#include "hero/data/HomeHeroHelper.h"
 #include "item/ItemData.h"
 #include "item/RedDotHelper.h"
 #include "net/messages/artifact.pb.h"
@@ -131,6 +132,30 @@ TEST_F(HeroArtifactRiseDialogTest, TheInactiveTrackShowsTheActivationPageAndItsS
   EXPECT_EQ(sent[0].reqType, pbproto::ArtifactRequestType::ArtifactReqStarUp);
   EXPECT_EQ(sent[0].heroUid, "h1");
   EXPECT_TRUE(d->_activation->Visible());
+}
+
+TEST_F(HeroArtifactRiseDialogTest, ThePartnerButtonSwitchesBetweenTheContractCaptainAndItsMember) {
+  bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5) + ", " + HT::Hero("h3", 101, 5) +
+                         "]}");
+  Artifacts(Artifact(3) + R"(, {"HeroUid": "h3", "Level": 1, "Star": 12, "Skills": []})");
+  bed_.Push("ArtifactContractNotify", R"({"infoList": [{"No": 1, "CaptainHeroUid": "h1", "FollowerHeroUid": "h3"}]})");
+  bed_.StepFrames(2);
+  hero::HomeHeroHelper::GetHeroInfo(bed_.Agent(), "h3")->IsArtifactFollower = true;
+  auto d = Open();
+  ASSERT_TRUE(d && d->_hero && d->_go);
+  EXPECT_EQ(d->_states, 1);
+  EXPECT_FALSE(d->isAltar);
+
+  EquipScreenBed::Tap(d->_go);
+  ASSERT_TRUE(d->_hero && d->_equipInfo);
+  EXPECT_EQ(d->_hero->HeroUid, "h3");
+  EXPECT_EQ(d->_equipInfo->Star, 12);
+  EXPECT_EQ(d->_states, 2);
+  EXPECT_TRUE(d->isAltar);
+
+  EquipScreenBed::Tap(d->_go);
+  EXPECT_EQ(d->_hero->HeroUid, "h1");
+  EXPECT_FALSE(d->isAltar);
 }
 
 TEST_F(HeroArtifactRiseDialogTest, AfterTheFirstDrawARowWhoseValueMovedPlaysItsEffectForTwoSeconds) {
