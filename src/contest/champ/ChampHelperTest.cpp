@@ -103,7 +103,8 @@ TEST(ChampHelperTest, TheRoundWindowsIncludeTheirBounds) {
 }
 
 // The local server's schedule pairs the player (uid 1001) with 2001 in group 3, pairing 2 of Round8,
-// and has one finished Round32 match of two others (2001 and 2004) in group 2.
+// and fills group 2's bracket with others (its Round32 and Round16 matches fought, its Round8 not
+// yet); no final-bracket round has begun.
 TEST(ChampHelperTest, TheBracketQuestionsOverTheServersSchedule) {
   ChampTestBed bed;
   bed.LogIn("t-ann");
@@ -124,7 +125,8 @@ TEST(ChampHelperTest, TheBracketQuestionsOverTheServersSchedule) {
   EXPECT_FALSE(ChampHelper::HasMyRoundInfo("1001", 2)) << "group 2's match is of two others";
   EXPECT_TRUE(ChampHelper::HadBattleData(pbproto::ChampCombatRoundType::Round8));
   EXPECT_TRUE(ChampHelper::HadBattleData(pbproto::ChampCombatRoundType::Round32));
-  EXPECT_FALSE(ChampHelper::HadBattleData(pbproto::ChampCombatRoundType::Round16));
+  EXPECT_TRUE(ChampHelper::HadBattleData(pbproto::ChampCombatRoundType::Round16));
+  EXPECT_FALSE(ChampHelper::HadBattleData(pbproto::ChampCombatRoundType::Round4));
   bed.SetNow(kNow + 100);
   EXPECT_FALSE(ChampHelper::IsRoundTurn()) << "from the second the rounds start";
 }

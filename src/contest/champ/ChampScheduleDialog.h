@@ -1,8 +1,9 @@
 // The championship's knock-out schedule: one bracket of eight at a time, either a group of the
 // first stage (players numbered 64 down to the group winner, 8) or the final bracket of the
 // eight group winners (8 down to the champion, 1), and a second page with the player's own
-// position (MyRoundComp). Every bracket cell is a ChampScheduleRole, every connector a
-// ChampScheduleLine; the screen redraws whenever ChampPlayerData changes.
+// position (MyRoundComp), which a jump row naming the screen with the index "2" opens on. Every
+// bracket cell is a ChampScheduleRole, every connector a ChampScheduleLine; the screen redraws
+// whenever ChampPlayerData changes.
 //
 //   home::DialogByName::Open("ChampScheduleDialog").Forget();
 #pragma once
@@ -14,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "item/SystemJumpHelper.h"
 #include "net/messages/champ.pb.h"
 #include "net/messages/combat.pb.h"
 #include "platform/uitk/GBasicControls.h"
-#include "social/chat/ChatDialog.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
 #include "ui/UIObjectWrap.h"
@@ -118,7 +119,7 @@ class ChampScheduleGroup : public ui::UIObjectWrap<platform::GComponent> {
   void FillLine(int level, int index, const pbproto::ChampRoundInfo* record, ChampScheduleRoleType type);
 };
 
-class ChampScheduleDialog : public ui::UIDialog, public social::IJumpIndexDialog {
+class ChampScheduleDialog : public ui::UIDialog, public item::IJumpIndexDialog {
  public:
   // The schedule's feature buttons' layout group.
   static constexpr std::int32_t FuncGroupId = 25;

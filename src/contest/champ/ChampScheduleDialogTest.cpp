@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "config/SystemJump.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/champ/ChampRoundsGameOverDialog.h"
 #include "contest/champ/MyRoundComp.h"
 #include "contest/testing/ChampTestBed.h"
 #include "hero/data/HeroPlanData.h"
+#include "item/SystemJumpHelper.h"
 #include "home/DialogByName.h"
 #include "modes/ModeScreens.h"
 #include "modes/lineup/ContestGroupDialogs.h"
@@ -399,6 +401,32 @@ TEST_F(ChampScheduleDialogTest, TheHeadOpensTheProfileAndTheBetButtonTheBettingS
   auto& dialogs = ui::UIDialogManager::Instance();
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialogs.GetDialog("ChampGuessDialog") != nullptr; }));
   dialogs.Close("ChampGuessDialog");
+}
+
+// A jump row naming the screen with the page "2" (an item source's or a quest's go button) opens
+// it on the own-round page, whose cells then hold the player's last match and take their taps.
+TEST_F(ChampScheduleDialogTest, AJumpRowWithThePageOpensTheOwnRoundPageWhoseCellsTakeTheirTaps) {
+  Info(kNow - 100, kNow - 50);
+  const std::vector<Match> matches = {{"Round8", 3, 0, me_, "g1", false, "", true}};
+  Schedule(matches);
+  config::SystemJump row;
+  row.JumpDialog = {"ChampScheduleDialog", "2"};
+  row.JumpSystemID = config::SystemUnlockID::None;
+  auto jump = item::SystemJumpHelper::Jump(bed_.Agent(), &row);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return jump.IsCompleted(); }));
+  auto dialog = std::dynamic_pointer_cast<ChampScheduleDialog>(jump.Result());
+  ASSERT_TRUE(dialog && dialog->myRound);
+  EXPECT_EQ(Page(dialog->type), ChampScheduleDialog::MyRoundPage);
+  ASSERT_TRUE(bed_.WaitSent("ChampFetchScheduleInfoRequest", 1));
+  bed_.Loop().StepFrames(5);
+  Schedule(matches);  // the test's bracket over the server's
+  MyRoundComp& mine = *dialog->myRound;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Text(mine.champOther ? mine.champOther->name : nullptr) == "Ng1"; }));
+  const std::size_t asked = bed_.Sent<pbproto::PlayerDetailInfoRequest>("PlayerDetailInfoRequest").size();
+  ASSERT_TRUE(mine.champOther->playerHead && mine.champOther->playerHead->FireClick());
+  ASSERT_TRUE(bed_.WaitSent("PlayerDetailInfoRequest", asked + 1));
+  EXPECT_EQ(bed_.Sent<pbproto::PlayerDetailInfoRequest>("PlayerDetailInfoRequest").back().PlayerUid, "g1");
+  ui::UIDialogManager::Instance().Close("PlayerInfoDialog");
 }
 
 // The own-round panel's set button opens the line-up editor on the three knock-out line-ups.

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "activity/ActParam.h"
@@ -80,6 +82,7 @@
 #include "modes/temple/TempleDialogs.h"
 #include "modes/tower/TowerDialogs.h"
 #include "net/messages/battle.pb.h"
+#include "net/messages/turntable.pb.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "quest/model/MiniGameViews.h"
 #include "quest/model/QuestHelper.h"
@@ -375,19 +378,31 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     for (const char* name : {"AliceCongratulatoryGiftDialog", "NewYearCongratulatoryGiftDialog"}) {
       e[name] = Given(activity::ActParam(355));
     }
-    // The recharge screen over the login's recharge record (three days charged, two drawn): the
-    // gift pages read the same record, and one swept before it in the same run has drawn day 3.
-    e["RechargeDialog"].before = [] {
-      core::GameAgent* agent = core::GameAgent::Default();
-      if (!agent) return;
-      pbproto::TurntablePayNotify record;
-      record.PayToday = 120;
-      record.Day = 3;
-      record.DrawDay = 2;
-      record.activityID = 1007;
-      record.turn = 1;
-      agent->Get<activity::RechargeData>().OnTurntablePayNotify(record);
-    };
+    // The gift pages and the recharge screen read the login's recharge record (three days charged,
+    // two drawn), and a draw tapped on one of them draws day 3: each leaves the record as it found
+    // it, so that the next of them opens over the login's record again.
+    for (const char* name : {"AliceCongratulatoryGiftDialog", "NewYearCongratulatoryGiftDialog", "RechargeDialog"}) {
+      auto found = std::make_shared<std::optional<pbproto::TurntablePayNotify>>();
+      e[name].before = [found] {
+        core::GameAgent* agent = core::GameAgent::Default();
+        if (!agent) return;
+        const activity::RechargeData& data = agent->Get<activity::RechargeData>();
+        pbproto::TurntablePayNotify record;
+        record.PayToday = data.payToday;
+        record.Day = data.chargeDay;
+        record.DrawDay = data.getDay;
+        record.activityID = data.activityID;
+        record.turn = data.turn;
+        if (data.resignTimes != 0) record.SetReSignTimes(data.resignTimes);
+        *found = record;
+      };
+      e[name].leave = [found]() -> platform::Task<> {
+        core::GameAgent* agent = core::GameAgent::Default();
+        if (agent && *found) agent->Get<activity::RechargeData>().OnTurntablePayNotify(**found);
+        found->reset();
+        co_return;
+      };
+    }
     // The activity pop-ups, as their daily pop-up opens them: the harvest (activity 1204), running
     // from the login on.
     for (const char* name : {"Activity7ADDialog", "ActivityNewYearADDialog", "ActivitySpringADDialog", "FlipCardADDialog",

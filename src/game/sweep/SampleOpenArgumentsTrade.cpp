@@ -1,5 +1,5 @@
-// Sample open arguments of the pawn shop, the trade voyage, the hero reset and the championship
-// betting round.
+// Sample open arguments of the pawn shop, the trade voyage, the hero reset, the championship
+// betting round and the championship schedule.
 #include "game/sweep/SampleOpenArgumentsParts.h"
 
 #include <cstdint>
@@ -10,11 +10,13 @@
 #include "activity/events/PawnShopData.h"
 #include "activity/events/PawnShopMainDialog.h"
 #include "companion/trade/TradeData.h"
+#include "config/SystemJumpTable.h"
 #include "contest/champ/ChampData.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/HeroScreenCells.h"
+#include "item/SystemJumpHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/champ.pb.h"
 #include "net/messages/diamond.pb.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr std::int32_t kPawnShopSeason = 401;  // the pawn shop's season (activity 401, turn 1)
 constexpr std::int32_t kTradeSeason = 402;     // the trade voyage's season (activity 402, turn 1)
 constexpr std::int32_t kTradeGoods = 600;      // the goods on board of the sample voyage
+constexpr std::int32_t kChampRoundsJump = 195;  // the jump row of the championship's knock-out rounds (its own-round page)
 
 activity::PawnShopData* PawnShop() {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -100,9 +103,9 @@ pbproto::DiamondShipNotify Voyage() {
   return voyage;
 }
 
-// The championship past its qualifier, in the betting of the last eight: the times push of that
-// stage, then the schedule push that opens the pairing of Bob and Cid for bets.
-void DeliverBetRound() {
+// The times push of the championship past its qualifier, in the betting of the last eight (the
+// stage of the local server's schedule): the schedule's feature entry opens it only from then on.
+void DeliverRoundStage() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   const auto at = [now = net::ServerTimeHelper::unixTime()](std::int64_t offset) { return static_cast<std::uint32_t>(now + offset); };
@@ -119,6 +122,14 @@ void DeliverBetRound() {
   times.TodayChallengeNum = 1;
   times.Season = 2;
   agent->Get<contest::ChampData>().OnChampInfoNotify(times);
+}
+
+// The championship in that stage, then the schedule push that opens the pairing of Bob and Cid for
+// bets.
+void DeliverBetRound() {
+  DeliverRoundStage();
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) return;
   pbproto::ChampScheduleNotify schedule;
   schedule.ChampStage = pbproto::ChampStageType::Round8Betting;
   pbproto::ChampRoundInfo& round = schedule.GroupInfo.mutable_value().Round8.emplace_back();
@@ -191,6 +202,14 @@ void AddTradeSampleArguments(SampleArgumentMap& e) {
   // The betting screen, as the pop-up's go button or the contest's betting tab opens it over that
   // pairing (no bet placed yet).
   e["ChampGuessDialog"].before = DeliverBetRound;
+  // The schedule in that stage on its own-round page, as the jump row of the knock-out rounds opens
+  // it (the screen, then its jump index); the bracket comes with the screen's own fetch.
+  e["ChampScheduleDialog"] = Through<item::IJumpIndexDialog>([](item::IJumpIndexDialog& d) {
+    const config::SystemJump* row = config::SystemJumpTable::Instance().Get(kChampRoundsJump);
+    if (row && row->JumpDialog.size() >= 2) d.JumpIndex(row->JumpDialog[1]);
+  });
+  e["ChampScheduleDialog"].hostTables = {"SystemJump"};
+  e["ChampScheduleDialog"].before = DeliverRoundStage;
 
   // The hero reset of the seated hero on its level page, as the hero detail's reset button opens
   // it: the uid whose return lists the dialog asks the server for is set before the open.
