@@ -20,6 +20,7 @@
 #include "platform/uitk/GList.h"
 #include "social/chat/ChatData.h"
 #include "social/chat/ChatHelper.h"
+#include "item/SystemJumpHelper.h"
 #include "social/chat/ChatLines.h"
 #include "ui/UIDialog.h"
 
@@ -37,13 +38,6 @@ class ChatEmojiComp;
 class UnitHead;
 
 enum class ChatPageType : std::int32_t { Lobby = 0, System = 1, Clan = 2, Private = 3, BattleZone = 4, Union = 5, World = 6 };
-
-// A jump row's target screen: shows the named part.
-class IJumpIndexDialog {
- public:
-  virtual ~IJumpIndexDialog() = default;
-  virtual void JumpIndex(const std::string& name) = 0;
-};
 
 // One partner cell of the private page.
 class ChatPlayerItem : public platform::GButton, public ui::IBindable {
@@ -63,7 +57,7 @@ class ChatPlayerItem : public platform::GButton, public ui::IBindable {
   std::string _playerUid;
 };
 
-class ChatDialog : public ui::UIDialog, public IChatDialog, public IJumpIndexDialog {
+class ChatDialog : public ui::UIDialog, public IChatDialog, public item::IJumpIndexDialog {
  public:
   static constexpr std::int32_t maxLength = 50;
   // The line components.

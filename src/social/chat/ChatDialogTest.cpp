@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "config/SystemJump.h"
+#include "item/SystemJumpHelper.h"
+
 #include "clan/ClanHelper.h"
 #include "clan/ClanRedPacketData.h"
 #include "clan/UnionData.h"
+#include "config/SystemJump.h"
 #include "core/GameAgent.h"
 #include "data/params/ContestChamp.h"
+#include "item/SystemJumpHelper.h"
 #include "net/NetConnection.h"
 #include "net/NetProtoBridge.h"
 #include "net/ServerTimeHelper.h"
@@ -212,6 +217,20 @@ TEST_F(ChatDialogTest, AJumpByValueNameOrNumberShowsTheClanPageAndAnythingElseNo
   dialog->JumpIndex("Clan");
   dialog->JumpIndex("99");
   EXPECT_EQ(dialog->_type, C::ChatChannelClan);
+}
+
+// A jump row naming the chat screen and a page reaches it through the jump helper, as a quest or
+// item jump does.
+TEST_F(ChatDialogTest, AJumpRowNamingThePageOpensTheChatOnIt) {
+  config::SystemJump row;
+  row.JumpDialog = {"ChatDialog", "4"};
+  row.JumpSystemID = config::SystemUnlockID::None;
+  auto jump = item::SystemJumpHelper::Jump(bed_.Agent(), &row);
+  ASSERT_TRUE(Loop().StepUntil([&] { return jump.IsCompleted(); }));
+  auto dialog = std::dynamic_pointer_cast<ChatDialog>(jump.Result());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->_type, C::ChatChannelClan);
+  EXPECT_EQ(dialog->_page->SelectedIndex(), 2);
 }
 
 // ---- lines ----
