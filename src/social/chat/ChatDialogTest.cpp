@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "config/SystemJump.h"
-#include "item/SystemJumpHelper.h"
-
 #include "clan/ClanHelper.h"
 #include "clan/ClanRedPacketData.h"
 #include "clan/UnionData.h"
