@@ -104,9 +104,9 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     // The hero bag on its handbook page, as the hero list's handbook button opens it.
     e["HeroBagDialog1"] = Through<hero::HeroBagDialog1>([](hero::HeroBagDialog1& d) { d.Assgin(1); });
     // Hero screens of the seated hero.
-    for (const char* name : {"HeroArtifactRiseDialog", "SkinDialog"}) {
-      e[name] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kHero); });
-    }
+    e["HeroArtifactRiseDialog"] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kHero); });
+    // The skins of h3, which wears its activated skin 701; its arrows step to h1 in its own look.
+    e["SkinDialog"] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kCappedHero); });
     e["EquipExchangeDialog"] = Through<hero::IHeroSlotDialog>([](hero::IHeroSlotDialog& d) { d.Assign(kHero, 1); });
     e["JewelryExchangeDialog"] = Through<hero::IHeroSlotDialog>([](hero::IHeroSlotDialog& d) { d.Assign(kHero, 1); });
     e["SkinPreviewDialog"] = Through<hero::IIdAssignDialog>([](hero::IIdAssignDialog& d) { d.Assign(kSkin); });
