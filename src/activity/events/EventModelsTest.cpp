@@ -473,6 +473,20 @@ TEST_F(EventModelsTest, CollectionSignInCellsAndTheFinalCellFollowTheClaimedDays
   bed_.SetNow(kMidnight + 6 * 86400 + 1);
   page->Refresh();
   EXPECT_EQ(page->_finaward->_stateInt, 2);
+
+  // On the seventh day the final cell claims through its touch areas: the whole cell, and a reward
+  // area the day's row has no item for (a claimable day claims from every area).
+  for (platform::GObject* area : {static_cast<platform::GObject*>(page->_finaward->_click),
+                                  static_cast<platform::GObject*>(page->_finaward->_clickitem3)}) {
+    ASSERT_NE(area, nullptr);
+    area->FireClick();
+  }
+  auto claimsSent = [&] { return bed_.Sent<pbproto::ActivityNationalDaySignInRequest>("ActivityNationalDaySignInRequest"); };
+  bed_.Loop().StepUntil([&] { return claimsSent().size() >= 3; });
+  const auto claims = claimsSent();
+  ASSERT_EQ(claims.size(), 3u);
+  EXPECT_EQ(claims[1].DayID, 3);
+  EXPECT_EQ(claims[2].DayID, 3);
 }
 
 // The second skin: the days left, the fixed day cells filled like list cells, the claim naming the

@@ -15,6 +15,7 @@
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
 #include "gear/testing/EquipScreenBed.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HomeHeroHelper.h"
 #include "item/ItemData.h"
 #include "item/RedDotHelper.h"
 #include "net/messages/artifact.pb.h"
@@ -134,37 +135,54 @@ TEST_F(HeroArtifactRiseDialogTest, TheInactiveTrackShowsTheActivationPageAndItsS
   EXPECT_TRUE(d->_activation->Visible());
 }
 
-// The partner button moves to the captain's member; a captain whose member is still empty has
-// no partner, so the tap keeps the hero and the browse position.
-TEST_F(HeroArtifactRiseDialogTest, ThePartnerButtonSwitchesOnlyToAMemberThatIsThere) {
+// A captain whose member is still empty has no partner: the tap keeps the hero and the browse
+// position.
+TEST_F(HeroArtifactRiseDialogTest, ThePartnerButtonOfACaptainWithoutAMemberKeepsTheHero) {
   bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5) + ", " + HT::Hero("h2", 101, 5) +
                          "]}");
   Artifacts(Artifact(3) + R"(, {"HeroUid": "h2", "Level": 1, "Star": 0, "Skills": []})");
+  bed_.Push("ArtifactContractNotify", R"({"infoList": [{"No": 1, "CaptainHeroUid": "h1", "FollowerHeroUid": ""}]})");
+  bed_.StepFrames(2);
   hero::HeroData& data = bed_.Agent().Get<hero::HeroData>();
-  for (const char* member : {"", "h2"}) {
-    SCOPED_TRACE(member);
-    bed_.Push("ArtifactContractNotify", std::string(R"({"infoList": [{"No": 1, "CaptainHeroUid": "h1", "FollowerHeroUid": ")") +
-                                            member + "\"}]}");
-    bed_.StepFrames(2);
-    auto list = std::make_shared<std::vector<hero::HeroWrapInfo>>();
-    for (const char* uid : {"h1", "h2"}) {
-      for (const auto& info : data.heroList) {
-        if (info->HeroUid == uid) list->emplace_back(info);
-      }
+  auto list = std::make_shared<std::vector<hero::HeroWrapInfo>>();
+  for (const char* uid : {"h1", "h2"}) {
+    for (const auto& info : data.heroList) {
+      if (info->HeroUid == uid) list->emplace_back(info);
     }
-    data.SetUID(list, 0);
-    auto d = Open();
-    ASSERT_TRUE(d && d->_hero && d->_go);
-    EquipScreenBed::Tap(d->_go);
-    bed_.StepFrames(2);
-    ASSERT_TRUE(d->_hero);
-    const std::string expected = *member ? member : "h1";
-    EXPECT_EQ(d->_hero->HeroUid, expected);
-    const auto shown = data.GetSelectWrapInfo();
-    EXPECT_EQ(shown ? shown->UID() : std::string("<none>"), expected);
-    d->Close();
-    bed_.StepFrames(2);
   }
+  data.SetUID(list, 0);
+  auto d = Open();
+  ASSERT_TRUE(d && d->_hero && d->_go);
+  EquipScreenBed::Tap(d->_go);
+  bed_.StepFrames(2);
+  ASSERT_TRUE(d->_hero);
+  EXPECT_EQ(d->_hero->HeroUid, "h1");
+  const auto shown = data.GetSelectWrapInfo();
+  EXPECT_EQ(shown ? shown->UID() : std::string("<none>"), "h1");
+}
+
+TEST_F(HeroArtifactRiseDialogTest, ThePartnerButtonSwitchesBetweenTheContractCaptainAndItsMember) {
+  bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5) + ", " + HT::Hero("h3", 101, 5) +
+                         "]}");
+  Artifacts(Artifact(3) + R"(, {"HeroUid": "h3", "Level": 1, "Star": 12, "Skills": []})");
+  bed_.Push("ArtifactContractNotify", R"({"infoList": [{"No": 1, "CaptainHeroUid": "h1", "FollowerHeroUid": "h3"}]})");
+  bed_.StepFrames(2);
+  hero::HomeHeroHelper::GetHeroInfo(bed_.Agent(), "h3")->IsArtifactFollower = true;
+  auto d = Open();
+  ASSERT_TRUE(d && d->_hero && d->_go);
+  EXPECT_EQ(d->_states, 1);
+  EXPECT_FALSE(d->isAltar);
+
+  EquipScreenBed::Tap(d->_go);
+  ASSERT_TRUE(d->_hero && d->_equipInfo);
+  EXPECT_EQ(d->_hero->HeroUid, "h3");
+  EXPECT_EQ(d->_equipInfo->Star, 12);
+  EXPECT_EQ(d->_states, 2);
+  EXPECT_TRUE(d->isAltar);
+
+  EquipScreenBed::Tap(d->_go);
+  EXPECT_EQ(d->_hero->HeroUid, "h1");
+  EXPECT_FALSE(d->isAltar);
 }
 
 TEST_F(HeroArtifactRiseDialogTest, AfterTheFirstDrawARowWhoseValueMovedPlaysItsEffectForTwoSeconds) {
