@@ -147,9 +147,21 @@ void HeroSkinLoaderBase::Clear() {
   _model = nullptr;
   _modelQ = nullptr;
   _skinType = nullptr;
+  StopRelax();
+}
+
+void HeroSkinLoaderBase::StopRelax() {
   if (_cts) _cts->Cancel();
   _cts.reset();
   _isPlaying = false;
+}
+
+void HeroSkinLoaderBase::Dispose() {
+  StopRelax();
+  ui::UIObjectWrap<platform::GLoader>::Dispose();
+  _model = nullptr;
+  _modelQ = nullptr;
+  _skinType = nullptr;
 }
 
 void HeroSkinLoaderBase::SetBirthAction(std::vector<std::string> action) {
@@ -175,14 +187,28 @@ void HeroSkinLoaderBase::Done() {
   if (_skinType && style >= 0 && style <= _skinType->PageCount() - 1) _skinType->SetSelectedIndex(style);
   if (_isPlaying) return;
   _isPlaying = true;
-  if (_actionLoop) ShowRelax(this, alive_, _cts->Token()).Forget();
+  if (!_actionLoop) return;
+  std::weak_ptr<platform::GObject> shown;
+  if (Content()) shown = Content()->weak_from_this();
+  ShowRelax(this, alive_, std::move(shown), _cts->Token()).Forget();
 }
 
 platform::Task<> HeroSkinLoaderBase::ShowRelax(HeroSkinLoaderBase* self, std::weak_ptr<int> alive,
+                                               std::weak_ptr<platform::GObject> shown,
                                                platform::CancellationToken token) {
+  // A display component that a screen owns can be disposed while the loop waits; one that no
+  // shared owner holds (no weak reference to take) is not watched.
+  const bool unowned = !shown.owner_before(std::weak_ptr<platform::GObject>{}) &&
+                       !std::weak_ptr<platform::GObject>{}.owner_before(shown);
+  auto gone = [&] {
+    if (alive.expired()) return true;
+    if (unowned) return false;
+    const std::shared_ptr<platform::GObject> content = shown.lock();
+    return !content || content->IsDisposed();
+  };
   try {
     co_await platform::Delay(HeroSpineViewHelper::DrawRelaxWaitMs() / 1000.0, token);
-    if (alive.expired()) co_return;
+    if (gone()) co_return;
     platform::GLoader3D* model = self->_skinStyle == SkinStyle::Cute ? self->_modelQ : self->_model;
     if (!model) co_return;  // no model to relax: the loop ends until Clear and a new Assign
     const float length = PlayOnce(model, "relax");
@@ -190,8 +216,8 @@ platform::Task<> HeroSkinLoaderBase::ShowRelax(HeroSkinLoaderBase* self, std::we
   } catch (const platform::OperationCanceledError&) {
     co_return;
   }
-  if (alive.expired() || !self->_cts) co_return;
-  ShowRelax(self, alive, self->_cts->Token()).Forget();
+  if (gone() || !self->_cts) co_return;
+  ShowRelax(self, alive, std::move(shown), self->_cts->Token()).Forget();
 }
 
 // ---- the tap reactions ----

@@ -50,6 +50,8 @@ class HeroSkinLoaderBase : public ui::UIObjectWrap<platform::GLoader>, public IH
   void Assign(const std::string& componentUrl, const std::string& cuteModel);
   void AssignPet(const std::string& petShowModel);
   void Clear() override;
+  // Ends the relax loop with the display: its component and models go with the screen.
+  void Dispose() override;
   void SetBirthAction(std::vector<std::string> action);
   void BindFields();
   void Done();
@@ -93,9 +95,11 @@ class HeroSkinLoaderBase : public ui::UIObjectWrap<platform::GLoader>, public IH
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
  private:
-  // `alive` expires with the wrapper, so that a pending relax finds it gone.
+  // `alive` expires with the wrapper and `shown` with the display component, so that a
+  // pending relax finds either gone.
   static platform::Task<> ShowRelax(HeroSkinLoaderBase* self, std::weak_ptr<int> alive,
-                                    platform::CancellationToken token);
+                                    std::weak_ptr<platform::GObject> shown, platform::CancellationToken token);
+  void StopRelax();
 };
 
 // The hero skin display that reacts to taps.

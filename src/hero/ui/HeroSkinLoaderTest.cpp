@@ -95,6 +95,25 @@ TEST_F(SkinDisplayTest, OneRelaxLoopPerDisplayAndNoneAfterClear) {
   EXPECT_TRUE(relaxAt_.empty());
 }
 
+// A screen that closes disposes its wrappers, then its component with the models in it; a relax
+// still waiting must not reach the freed model (either order, and the component alone).
+TEST_F(SkinDisplayTest, AWaitingRelaxEndsWithTheDisplay) {
+  for (const bool wrapperFirst : {true, false}) {
+    SCOPED_TRACE(wrapperFirst ? "wrapper disposed, then its component" : "component disposed alone");
+    auto control = std::make_shared<platform::GLoader>();
+    auto loader = ui::UIObjectWrap<platform::GLoader>::Create<HeroSkinLoader>(control.get());
+    loader->Assign(0, SkinStyle::Auto, 101, SkinUseScene::None);
+    ASSERT_TRUE(bed_.StepUntil([&] { return loader->_modelQ && loader->_modelQ->Animation() != nullptr; }));
+    if (wrapperFirst) loader->Dispose();
+    control->Dispose();
+    StepSeconds(20);  // past the longest wait: a relax that ran would play on a freed model
+    if (wrapperFirst) {
+      EXPECT_EQ(loader->_modelQ, nullptr);
+      EXPECT_FALSE(loader->_isPlaying);
+    }
+  }
+}
+
 TEST_F(SkinDisplayTest, AdultTapsPoolTheirEffectLoaders) {
   player::LoadCsvText(config::SkinTable::Instance(),
                       "ID,HeroID,ShowModel3,ClickEff\nint32,int32,string,string\ni,h,m,c\n,,,\n11,101,adult11,fx:tap\n");
