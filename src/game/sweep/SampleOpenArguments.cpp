@@ -108,9 +108,9 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["HeroBagDialog1"] = Through<hero::HeroBagDialog1>([](hero::HeroBagDialog1& d) { d.Assgin(1); });
     // Hero screens of the seated hero.
     e["HeroArtifactRiseDialog"] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kHero); });
-    // The skin screen of the seated Mage (hero 8), as its hero screen's skin button opens it: its arrows
-    // step to the Archers, whose skins and look differ.
-    e["SkinDialog"] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign("h2"); });
+    // The skins of h3, which wears its activated skin 701, as its hero screen's skin button opens
+    // it: its arrows step to another owned hero with skins, in its own look, and back.
+    e["SkinDialog"] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kCappedHero); });
     e["EquipExchangeDialog"] = Through<hero::IHeroSlotDialog>([](hero::IHeroSlotDialog& d) { d.Assign(kHero, 1); });
     e["JewelryExchangeDialog"] = Through<hero::IHeroSlotDialog>([](hero::IHeroSlotDialog& d) { d.Assign(kHero, 1); });
     e["SkinPreviewDialog"] = Through<hero::IIdAssignDialog>([](hero::IIdAssignDialog& d) { d.Assign(kSkin); });

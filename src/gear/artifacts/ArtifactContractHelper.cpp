@@ -81,6 +81,13 @@ std::optional<std::string> ArtifactContractHelper::GetTeammateUid(core::GameAgen
   return std::nullopt;
 }
 
+std::optional<std::string> ArtifactContractHelper::GetPartnerUid(core::GameAgentBase& agent,
+                                                                  const std::string& heroUid) {
+  std::optional<std::string> teammate = GetTeammateUid(agent, heroUid);
+  if (teammate && teammate->empty()) teammate.reset();
+  return teammate;
+}
+
 std::vector<std::string> ArtifactContractHelper::CanAllContractUidLst(core::GameAgentBase& agent,
                                                                       std::int32_t skipSlotNo) {
   std::vector<std::string> out;

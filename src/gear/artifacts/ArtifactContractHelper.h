@@ -54,6 +54,9 @@ class ArtifactContractHelper {
   static bool IsFollowerHero(core::GameAgentBase& agent, const std::string& heroUid);
   // The other hero of the first slot holding the uid; none when in no slot.
   static std::optional<std::string> GetTeammateUid(core::GameAgentBase& agent, const std::string& heroUid);
+  // The teammate a hero's screens switch to: none when the hero is in no slot or the slot's
+  // other position is still empty (a captain without a member).
+  static std::optional<std::string> GetPartnerUid(core::GameAgentBase& agent, const std::string& heroUid);
   static std::vector<std::string> CanAllContractUidLst(core::GameAgentBase& agent, std::int32_t skipSlotNo);
   static const pbproto::ArtifactContractInfo* GetArtifactContractInfo(core::GameAgentBase& agent, std::int32_t slotNo);
   static const pbproto::ArtifactInfo* GetArtifactInfo(core::GameAgentBase& agent, const std::string& heroUid);

@@ -66,6 +66,10 @@ TEST_F(ArtifactContractTest, TeammatesBoundUidsAndHeroKinds) {
   EXPECT_EQ(ArtifactContractHelper::GetTeammateUid(A(), "c"), std::optional<std::string>("a"));
   EXPECT_EQ(ArtifactContractHelper::GetTeammateUid(A(), "d"), std::optional<std::string>(""));
   EXPECT_EQ(ArtifactContractHelper::GetTeammateUid(A(), "e"), std::nullopt);
+  // As a partner to switch to, a captain's empty member counts as none.
+  EXPECT_EQ(ArtifactContractHelper::GetPartnerUid(A(), "a"), std::optional<std::string>("c"));
+  EXPECT_EQ(ArtifactContractHelper::GetPartnerUid(A(), "d"), std::nullopt);
+  EXPECT_EQ(ArtifactContractHelper::GetPartnerUid(A(), "e"), std::nullopt);
   EXPECT_EQ(ArtifactContractHelper::CanAllContractUidLst(A(), 3), (std::vector<std::string>{"a", "c", "b"}));
   const auto* slot3 = ArtifactContractHelper::GetArtifactContractInfo(A(), 3);
   EXPECT_TRUE(ArtifactContractHelper::CheckSameWithOtherContract(A(), "e", slot3));   // a's kind is bound

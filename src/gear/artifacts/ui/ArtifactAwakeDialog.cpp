@@ -271,7 +271,7 @@ void ArtifactAwakeDialog::Assign(const pbproto::HeroInfo& hero) {
   StoreLevels();
   aad::Page(w.altar, isAltar ? 1 : 0);
   if (isAltar) aad::Page(w.itemNum, 0);
-  if (auto partner = ArtifactContractHelper::GetTeammateUid(*agent, hero.HeroUid); partner && w.contract) {
+  if (auto partner = ArtifactContractHelper::GetPartnerUid(*agent, hero.HeroUid); partner && w.contract) {
     std::string name;
     if (isAltar) {
       if (const pbproto::HeroInfo* p = hero::HomeHeroHelper::GetHeroInfo(*agent, *partner)) {
@@ -479,7 +479,7 @@ void ArtifactAwakeDialog::OnForge() {
 void ArtifactAwakeDialog::OnPartner() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
-  const std::optional<std::string> partner = ArtifactContractHelper::GetTeammateUid(*agent, heroInfo.HeroUid);
+  const std::optional<std::string> partner = ArtifactContractHelper::GetPartnerUid(*agent, heroInfo.HeroUid);
   if (!partner) return;
   agent->Get<hero::HeroData>().JumpTo(*partner);
   if (auto rise = ui::UIHelper::GetDialog<HeroArtifactRiseDialog>()) rise->Assign(*partner);

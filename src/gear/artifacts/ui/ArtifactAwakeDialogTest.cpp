@@ -12,6 +12,7 @@
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/artifacts/ui/ArtifactScreens.h"
 #include "gear/testing/EquipScreenBed.h"
+#include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "item/ItemData.h"
 #include "net/messages/artifact.pb.h"
@@ -202,6 +203,26 @@ TEST_F(ArtifactAwakeDialogTest, ALevelPushFliesTheEffectToTheNewPipAndALevelWith
   EXPECT_FALSE(d->w.vfxUpgrade->Visible());
   EXPECT_EQ(Filled(Row(*d, 2)), 0);
   EXPECT_EQ(d->state, ui::State::Visible);
+}
+
+TEST_F(ArtifactAwakeDialogTest, ACaptainWithoutAMemberShowsNoPartnerAndItsGoKeepsTheHero) {
+  Artifacts(true, Awake("h1", 60, 1, {7, 10, 5}));
+  bed_.Push("ArtifactContractNotify", R"({"infoList": [{"No": 1, "CaptainHeroUid": "h1", "FollowerHeroUid": ""}]})");
+  bed_.StepFrames(2);
+  hero::HeroData& data = bed_.Agent().Get<hero::HeroData>();
+  data.SetUID(std::make_shared<std::vector<hero::HeroWrapInfo>>(
+                  std::vector<hero::HeroWrapInfo>{hero::HeroWrapInfo(data.heroList.at(0)), hero::HeroWrapInfo(data.heroList.at(1))}),
+              0);
+  const std::int32_t index = data.selectIndex;
+  auto d = Open("h1");
+  ASSERT_TRUE(d && d->w.go && d->w.contract);
+  const std::string contractText = d->w.contract->Text();
+  EXPECT_NE(contractText, "ArtifactAwakeContract");
+  EquipScreenBed::Tap(d->w.go);
+  bed_.StepFrames(2);
+  EXPECT_EQ(d->heroInfo.HeroUid, "h1");
+  EXPECT_EQ(data.selectIndex, index);
+  EXPECT_EQ(d->w.contract->Text(), contractText);
 }
 
 TEST_F(ArtifactAwakeDialogTest, AContractMemberIsRefusedAndTheResetAsksThenSends) {

@@ -1,6 +1,7 @@
 #include "gear/artifacts/ui/ArtifactContractFormationDialog.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 
 #include "config/ArtifactContractTable.h"
@@ -285,9 +286,18 @@ void ArtifactContractFormationDialog::RenderRow(int index, platform::GObject* ob
     hero::UnitRole* cell = captain ? row->_captainRole : row->_memberRole;
     if (!cell) continue;
     cell->OnDrop().Clear();
+    cell->OnDragStart().Clear();
     cell->SetDraggable(false);
     if (record) {
-      if (std::abs(cell->Alpha() - 1.0f) < 0.01f) cell->SetDraggable(true);
+      if (std::abs(cell->Alpha() - 1.0f) < 0.01f) {
+        cell->SetDraggable(true);
+        // The touch that starts the cell's drag carries the drag agent instead (its id rides in
+        // the event's data).
+        cell->OnDragStart().Add([this, row, captain](platform::EventContext& ctx) {
+          const int* touch = std::any_cast<int>(&ctx.data);
+          BeginDrag(*row, captain, touch ? *touch : 0);
+        });
+      }
       cell->SetClickEnable(true, [this, row, captain](item::UnitItem&) { OnClickPosition(*row, captain); });
     }
     cell->OnDrop().Add([this, row, captain](platform::EventContext&) { OnDrop(*row, captain); });

@@ -15,6 +15,7 @@
 #include "net/messages/artifact.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Stage.h"
+#include "platform/uitk/Touches.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/ArtifContItemDragDropManager.h"
@@ -68,17 +69,23 @@ class ArtifactContractFormationDialogTest : public ::testing::Test {
     bed_.Push("ArtifactContractNotify", "{\"infoList\": [" + list + "]}");
     bed_.StepFrames(2);
   }
-  // Drags the hero of one cell onto another, as a finger does.
+  // Drags the hero of one cell onto another, as a finger does: down on the cell (its drag start
+  // hands the touch to the drag agent), moved over the target and lifted there.
   void Drag(ArtifactContractFormationDialog& d, std::int32_t fromNo, bool fromCaptain, std::int32_t toNo, bool toCaptain) {
     ArtifactContractFormationItem* from = d.Row(fromNo);
     ArtifactContractFormationItem* to = d.Row(toNo);
     ASSERT_TRUE(from && to);
-    d.BeginDrag(*from, fromCaptain, 1);
+    hero::UnitRole* source = fromCaptain ? from->_captainRole : from->_memberRole;
+    hero::UnitRole* target = toCaptain ? to->_captainRole : to->_memberRole;
+    const auto [fx, fy] = platform::touch::Centre(*source);
+    const auto [tx, ty] = platform::touch::Centre(*target);
+    platform::touch::Down(*source, fx, fy);
     auto& drag = ui::ArtifContItemDragDropManager::inst();
     ASSERT_TRUE(drag.dragging());
-    hero::UnitRole* target = toCaptain ? to->_captainRole : to->_memberRole;
-    platform::Stage::Inst().SetTouchTarget(target->shared_from_this());
-    drag.dragAgent()->EndDrag();
+    EXPECT_FLOAT_EQ(source->Alpha(), 0.5f);
+    platform::touch::MoveTo(*source, tx, ty);
+    platform::touch::Up(*source, tx, ty, target);
+    EXPECT_FALSE(drag.dragging());
   }
   // Taps a slot's captain or member cell as a finger does.
   static void TapPosition(ArtifactContractFormationItem& row, bool captain) {
@@ -196,6 +203,35 @@ TEST_F(ArtifactContractFormationDialogTest, TappingTheChosenCaptainRemovesTheCon
   ASSERT_TRUE(bed_.WaitRequests("ArtifactContractRequest", 2));
   EXPECT_EQ(Sent()[1].captainHeroUid(), "c");
   EXPECT_EQ(Sent()[1].followerHeroUid(), "");
+}
+
+// A hero tapped into an empty member position that cannot go there asks in a message box: the
+// main line-up prompt when it and the captain both hold a seat, the activation prompt when it has
+// no artifact yet. Nothing is sent.
+TEST_F(ArtifactContractFormationDialogTest, AHeroThatCannotBeTheMemberOpensItsPrompt) {
+  bed_.Hero().PushHeroes("{\"isInit\": false, \"infoList\": [" + HT::Hero("e", 103, 5) + "]}");
+  bed_.StepFrames(2);
+  struct Case {
+    const char* hero;
+    const char* title;
+    const char* content;
+  };
+  for (const Case& c : {Case{"b", "ContractSamePlan", "ContractChangePlan"}, Case{"e", "ContractFailDoc9", "ContractFailDoc10"}}) {
+    SCOPED_TRACE(c.hero);
+    Slots(Slot(1, "a", ""));
+    auto d = bed_.Open<ArtifactContractFormationDialog>();
+    ASSERT_TRUE(d && d->Row(1));
+    TapPosition(*d->Row(1), false);
+    TapHero(*d, c.hero);
+    std::shared_ptr<hero::CollectionTestMsgBox> box;
+    ASSERT_TRUE(bed_.StepUntil([&] { return (box = bed_.Screens().MsgBox()) != nullptr; }));
+    EXPECT_EQ(box->title, c.title);
+    EXPECT_EQ(box->content, c.content);
+    box->ClickCancel();
+    d->Close();
+    bed_.StepFrames(3);
+    EXPECT_EQ(bed_.RequestCount("ArtifactContractRequest"), 0u);
+  }
 }
 
 }  // namespace detail_ArtifactContractFormationDialogTest

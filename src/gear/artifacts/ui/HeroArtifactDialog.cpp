@@ -244,7 +244,7 @@ void HeroArtifactDialog::BuildPage() {
   had::SelectIfPage(_altar, isAltar ? 1 : 0);
   if (isAltar && _contract) {
     std::string partnerName;
-    if (auto partner = ArtifactContractHelper::GetTeammateUid(*agent, _hero->HeroUid)) {
+    if (auto partner = ArtifactContractHelper::GetPartnerUid(*agent, _hero->HeroUid)) {
       if (const pbproto::HeroInfo* p = hero::HomeHeroHelper::GetHeroInfo(*agent, *partner)) {
         partnerName = hero::HeroWrapInfo(p->HeroID).Name();
       }
@@ -496,7 +496,7 @@ void HeroArtifactDialog::OnMaster() {
 void HeroArtifactDialog::OnPartner() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || !_hero) return;
-  const std::optional<std::string> partner = ArtifactContractHelper::GetTeammateUid(*agent, _hero->HeroUid);
+  const std::optional<std::string> partner = ArtifactContractHelper::GetPartnerUid(*agent, _hero->HeroUid);
   if (!partner) return;
   agent->Get<hero::HeroData>().JumpTo(*partner);
   Refresh(false);

@@ -221,6 +221,23 @@ TEST_F(HeroArtifactDialogTest, AContractMemberRefusesLevelAndResetAndJumpsToItsP
   EXPECT_FALSE(d->_resetbtn->Grayed());
 }
 
+TEST_F(HeroArtifactDialogTest, ACaptainWithoutAMemberHasNoPartnerToSwitchTo) {
+  Artifacts(true, Artifact("h1", 5, 0));
+  bed_.Push("ArtifactContractNotify", R"({"infoList": [{"No": 1, "CaptainHeroUid": "h1", "FollowerHeroUid": ""}]})");
+  bed_.StepFrames(2);
+  auto d = Open("h1");
+  ASSERT_TRUE(d && d->_hero && d->_go);
+  const hero::HeroData& data = bed_.Agent().Get<hero::HeroData>();
+  const std::int32_t index = data.selectIndex;
+  const std::size_t listed = data.ShowDeatilList->size();
+  EquipScreenBed::Tap(d->_go);
+  bed_.StepFrames(2);
+  ASSERT_TRUE(d->_hero);
+  EXPECT_EQ(d->_hero->HeroUid, "h1");
+  EXPECT_EQ(data.selectIndex, index);
+  EXPECT_EQ(data.ShowDeatilList->size(), listed);
+}
+
 TEST_F(HeroArtifactDialogTest, BrowsingSkipsHeroesWithoutAnArtifactRowAndStopsAfterOneLap) {
   auto d = Open("h1");
   ASSERT_TRUE(d && d->_hero && d->_rightBtn && d->_leftBtn);

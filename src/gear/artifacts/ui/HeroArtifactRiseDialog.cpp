@@ -274,7 +274,7 @@ void HeroArtifactRiseDialog::StageView() {
   ard::SelectIfPage(_stateAwake, showAwakeBtn && _page && _page->SelectedIndex() != 0 ? 1 : 0);
   if (isAltar && _contract) {
     std::string partnerName;
-    if (auto partner = ArtifactContractHelper::GetTeammateUid(*agent, _hero->HeroUid)) {
+    if (auto partner = ArtifactContractHelper::GetPartnerUid(*agent, _hero->HeroUid)) {
       if (const pbproto::HeroInfo* p = hero::HomeHeroHelper::GetHeroInfo(*agent, *partner)) {
         partnerName = hero::HeroWrapInfo(p->HeroID).Name();
       }
@@ -488,7 +488,7 @@ void HeroArtifactRiseDialog::OnAwake() {
 void HeroArtifactRiseDialog::OnPartner() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || !_hero) return;
-  const std::optional<std::string> partner = ArtifactContractHelper::GetTeammateUid(*agent, _hero->HeroUid);
+  const std::optional<std::string> partner = ArtifactContractHelper::GetPartnerUid(*agent, _hero->HeroUid);
   if (!partner) return;
   agent->Get<hero::HeroData>().JumpTo(*partner);
   Assign(*partner);

@@ -14,6 +14,7 @@
 #include "gear/artifacts/ui/ArtifactScreens.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
 #include "gear/testing/EquipScreenBed.h"
+#include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "item/ItemData.h"
 #include "item/RedDotHelper.h"
@@ -132,6 +133,32 @@ TEST_F(HeroArtifactRiseDialogTest, TheInactiveTrackShowsTheActivationPageAndItsS
   EXPECT_EQ(sent[0].reqType, pbproto::ArtifactRequestType::ArtifactReqStarUp);
   EXPECT_EQ(sent[0].heroUid, "h1");
   EXPECT_TRUE(d->_activation->Visible());
+}
+
+// A captain whose member is still empty has no partner: the tap keeps the hero and the browse
+// position.
+TEST_F(HeroArtifactRiseDialogTest, ThePartnerButtonOfACaptainWithoutAMemberKeepsTheHero) {
+  bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5) + ", " + HT::Hero("h2", 101, 5) +
+                         "]}");
+  Artifacts(Artifact(3) + R"(, {"HeroUid": "h2", "Level": 1, "Star": 0, "Skills": []})");
+  bed_.Push("ArtifactContractNotify", R"({"infoList": [{"No": 1, "CaptainHeroUid": "h1", "FollowerHeroUid": ""}]})");
+  bed_.StepFrames(2);
+  hero::HeroData& data = bed_.Agent().Get<hero::HeroData>();
+  auto list = std::make_shared<std::vector<hero::HeroWrapInfo>>();
+  for (const char* uid : {"h1", "h2"}) {
+    for (const auto& info : data.heroList) {
+      if (info->HeroUid == uid) list->emplace_back(info);
+    }
+  }
+  data.SetUID(list, 0);
+  auto d = Open();
+  ASSERT_TRUE(d && d->_hero && d->_go);
+  EquipScreenBed::Tap(d->_go);
+  bed_.StepFrames(2);
+  ASSERT_TRUE(d->_hero);
+  EXPECT_EQ(d->_hero->HeroUid, "h1");
+  const auto shown = data.GetSelectWrapInfo();
+  EXPECT_EQ(shown ? shown->UID() : std::string("<none>"), "h1");
 }
 
 TEST_F(HeroArtifactRiseDialogTest, ThePartnerButtonSwitchesBetweenTheContractCaptainAndItsMember) {
