@@ -476,8 +476,12 @@ platform::Task<> Perform(Target target, std::shared_ptr<platform::GObject> contr
     co_return;
   }
   if (way == Way::List) {
+    // One item forward, as a finger's flick; a list that stands at its end (a chat opens at its
+    // newest line) is flicked one item back instead.
     auto& list = static_cast<platform::GList&>(o);
-    list.SetFirstIndex(list.FirstIndex() + 1);
+    const int first = list.FirstIndex();
+    list.SetFirstIndex(first + 1);
+    if (list.FirstIndex() == first && first > 0) list.SetFirstIndex(first - 1);
     co_return;
   }
   if (way == Way::Scroll) {
