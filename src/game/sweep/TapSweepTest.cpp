@@ -17,6 +17,7 @@
 #include "game/testing/BootedGameTest.h"
 #include "platform/uitk/DragDropManager.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/GSlider.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/LongPressGesture.h"
@@ -83,6 +84,13 @@ class DragFixture : public GestureFixture {
     swipe->OnEnd().Add([this](platform::EventContext&) { shown->SetText("swiped " + std::to_string(static_cast<int>(swipe->Delta().x))); });
     auto* bar = Add<platform::GSlider>("bar", 700);
     bar->OnChanged().Add([this, bar](platform::EventContext&) { shown->SetText("bar " + std::to_string(static_cast<int>(bar->Value()))); });
+    // A list that opens at its last lines, as a chat does: a flick forward cannot move it.
+    auto* lines = Add<platform::GList>("lines", 800);
+    lines->SetDefaultItem("ui://TapSweepFixture/Line");
+    lines->SetVirtual(20);
+    lines->SetNumItems(10);
+    lines->SetFirstIndex(lines->NumItems());
+    lines->OnScroll().Add([this, lines](platform::EventContext&) { shown->SetText("from " + std::to_string(lines->FirstIndex())); });
   }
   std::unique_ptr<platform::SwipeGesture> swipe;
 };
@@ -217,7 +225,12 @@ class TapGestureTest : public TapSweepTest {
     });
     platform::ObjectDesc panel;
     panel.controllers = {{"blink", {"on", "off"}}, {"page", {"first", "second"}}};
-    platform::UIPackage::AddPackage("TapSweepFixture")->AddComponentDesc("Panel", panel);
+    std::shared_ptr<platform::UIPackage> fixtures = platform::UIPackage::AddPackage("TapSweepFixture");
+    fixtures->AddComponentDesc("Panel", panel);
+    platform::ObjectDesc line;
+    line.width = 60;
+    line.height = 20;
+    fixtures->AddComponentDesc("Line", line);
     ui::UIDialogManager::Instance().RegisterAllDialog(
         {ui::MakeDialogType<DragFixture>("TapDragFixture"), ui::MakeDialogType<HoldFixture>("TapHoldFixture"),
          ui::MakeDialogType<LayoutFixture>("TapLayoutFixture"), ui::MakeDialogType<OpenerFixture>("TapOpenerFixture"),
@@ -267,6 +280,7 @@ TEST_F(TapGestureTest, DragsAndHoldsGoThroughTheFingerAndAreJudgedAsTaps) {
       {0, "still#drag", G::Drag, D::Nothing},
       {0, "ring#drag", G::Drag, D::Changed},
       {0, "bar#drag", G::Drag, D::Changed},
+      {0, "lines#drag", G::Drag, D::Changed},  // flicked back from its end
       {1, "star#hold", G::Hold, D::Changed},  // held past the long press's time
       {1, "info#hold", G::Hold, D::Changed},  // its tip showed while the press lasted
       {1, "dead#hold", G::Hold, D::Nothing},
@@ -282,7 +296,7 @@ TEST_F(TapGestureTest, DragsAndHoldsGoThroughTheFingerAndAreJudgedAsTaps) {
     EXPECT_EQ(tap->did, c.did);
     EXPECT_FALSE(tap->threw);
   }
-  EXPECT_EQ(report.Gestured(G::Drag), 4);
+  EXPECT_EQ(report.Gestured(G::Drag), 5);
   EXPECT_EQ(report.Gestured(G::Hold), 3);
   const std::vector<std::string> idle = report.Idle();
   EXPECT_NE(std::find(idle.begin(), idle.end(), "TapDragFixture/still#drag"), idle.end());
