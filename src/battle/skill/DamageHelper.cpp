@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "battle/buff/BuffHelper.h"
@@ -348,7 +349,10 @@ void DamageSystem::OnStart() {
 
 void DamageSystem::OnUpdate(float) {
   DamageData& data = DamageHelper::Data(*world_);
-  while (!data.submitDamages.empty()) {
+  // Only the records queued before this step: a hook inside one of these
+  // damages that queues another (a reflected hit) waits for the next step, so
+  // two such hooks cannot keep the step settling forever.
+  for (std::size_t waiting = data.submitDamages.size(); waiting > 0 && !data.submitDamages.empty(); --waiting) {
     const SubmitDamage entry = data.submitDamages.front();
     data.submitDamages.pop_front();
     Actor& caster = world_->GetActor(UID(entry.inAttrUID));

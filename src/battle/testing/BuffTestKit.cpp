@@ -25,7 +25,10 @@ void RecordingBuffProcess::OnInterval(BuffData& b, Actor& o) {
   if (onInterval) onInterval(b, o);
 }
 void RecordingBuffProcess::OnKill(BuffData& b, Actor&, Actor&) { Note("OnKill", b); }
-void RecordingBuffProcess::OnHurt(BuffData& b, Actor&, std::int32_t, double) { Note("OnHurt", b); }
+void RecordingBuffProcess::OnHurt(BuffData& b, Actor& o, std::int32_t, double) {
+  Note("OnHurt", b);
+  if (onHurt) onHurt(b, o);
+}
 void RecordingBuffProcess::OnCollect(BuffData& b, Actor&, Actor&) { Note("OnCollect", b); }
 void RecordingBuffProcess::OnCasterAtk(BuffData& b, Actor&, Actor&) { Note("OnCasterAtk", b); }
 void RecordingBuffProcess::OnPostRevive(BuffData& b, Actor&) { Note("OnPostRevive", b); }

@@ -46,6 +46,8 @@ class RecordingBuffProcess final : public BuffProcess {
   // Runs inside OnInterval when set (tests of hooks that change the buff).
   std::function<void(BuffData&, Actor&)> onInterval;
   std::function<void(BuffData&, Actor&)> onUpdate;
+  // Runs inside OnHurt when set (tests of hurt hooks that deal or queue damage).
+  std::function<void(BuffData&, Actor&)> onHurt;
 
  private:
   void Note(const char* slot, const BuffData& buff, const std::string& extra = "");

@@ -3,6 +3,9 @@
 // landings in a circle and a band, delayed damage and heals with numbers.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "battle/buff/BuffHelper.h"
 #include "battle/bullet/BulletServices.h"
 #include "battle/bullet/LastDamage.h"
 #include "battle/bullet/BulletProcessHelper.h"
@@ -33,7 +36,7 @@ struct HitEffect {
 // A world whose hits always land and never crit, with the damage rules behind
 // the bullet hits and the hit effects recorded.
 struct DamageBed {
-  DamageBed() {
+  explicit DamageBed(std::function<void(InMemoryBattleTables&)> rows = {}) : bed(std::move(rows)) {
     BulletServices s;
     s.DoDamage = [](BattleWorld& world, Attribute& a, Actor& target, std::int32_t atkType, std::int32_t skillId,
                     std::int32_t flag, std::int32_t display) {
@@ -209,6 +212,43 @@ TEST(DamageTasksTest, DelayedDamageInQueueOrderDroppedWhenItsAttackerLeft) {
   system.OnUpdate(0.1f);
   EXPECT_LT(d.bed.World().GetActor(t1Uid).hp.change, 0);
   EXPECT_EQ(d.bed.World().GetActor(t2Uid).hp.change, 0);
+  EXPECT_TRUE(queue.empty());
+}
+
+// A hurt hook that queues a hit back (a reflect) while the queue is being
+// settled: the new record waits for the next step, so two such hooks cannot
+// keep one step settling forever.
+TEST(DamageTasksTest, ADamageQueuedWhileTheQueueSettlesWaitsForTheNextStep) {
+  DamageBed d([](InMemoryBattleTables& t) { t.Add(BuffRowOf(1, "RecordingBuff", FlagValue(config::BuffTag::PostHurt))); });
+  BattleWorld& w = d.bed.World();
+  Actor& hero = d.Attacker(d.bed.AddHero(1), 100);
+  Actor& enemy = d.Attacker(d.bed.AddEnemy(100000), 100);
+  BuffHelper::AddBuff(w, 0, nullptr, enemy, 1, -1);
+  const UID heroUid = hero.uid, enemyUid = enemy.uid;
+  auto& queue = DamageHelper::Data(w).submitDamages;
+  int reflected = 0;
+  d.bed.Recorder().onHurt = [&](BuffData&, Actor&) {
+    SubmitDamage back;
+    back.inAttrUID = enemyUid.value;
+    back.inDamageRatio = 1.0f;
+    back.inTarget = heroUid.value;
+    back.inAttackType = 64;
+    queue.push_back(back);
+    ++reflected;
+  };
+  d.Graph({GameTask("DoDelayDamage", {{"inAttrUID", heroUid.value}, {"inDamageRatio", 1.0f}, {"inTarget", enemyUid.value},
+                                      {"inAttackType", 64}})})
+      ->Start(1);
+  ASSERT_EQ(queue.size(), 1u);
+  DamageSystem system(w);
+  system.OnUpdate(0.1f);
+  EXPECT_EQ(reflected, 1);
+  EXPECT_LT(w.GetActor(enemyUid).hp.change, 0);
+  EXPECT_EQ(w.GetActor(heroUid).hp.change, 0) << "the reflected hit belongs to the next step";
+  ASSERT_EQ(queue.size(), 1u);
+  EXPECT_EQ(queue.front().inTarget, heroUid.value);
+  system.OnUpdate(0.1f);
+  EXPECT_LT(w.GetActor(heroUid).hp.change, 0);
   EXPECT_TRUE(queue.empty());
 }
 
