@@ -9,7 +9,7 @@
 #include "core/GameHomeContext.h"
 #include "core/HotResHelper.h"
 #include "core/Log.h"
-#include "core/ProfilerHelper.h"
+#include "core/ProfilerWatch.h"
 #include "core/SettingHelper.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
@@ -70,8 +70,9 @@ void Entry::InitSDK() {
 }
 
 void Entry::InitSDKImpl() {
-  auto scope = core::ProfilerHelper::Begin("Entry [SDK] ");
+  auto scope = core::ProfilerWatch::Begin("Entry [SDK] ", 0);
   sdk::SdkStartup::StartSDKs();
+  if (scope) scope->Dispose();
 }
 
 void Entry::CreateAgent() {
@@ -99,8 +100,9 @@ platform::Task<> Entry::StartImpl() {
   sdk::ReportHelper::ReportBeginLoading();
   platform::Task<> tables = LoadBootTables();
   {
-    auto scope = core::ProfilerHelper::Begin("[QebEntry] Start");
+    auto scope = core::ProfilerWatch::Begin("[QebEntry] Start", 0);
     CreateAgent();
+    if (scope) scope->Dispose();
   }
   // Built before the co_await: GCC 12 destroys aggregate temporaries of a co_await expression twice.
   const ui::UIStartupParams params = GameStartup::UIParams();

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/AliLogService.h"
 #include "core/NodeIns.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
@@ -48,6 +49,10 @@ class SdkPlatform : public net::ISessionPlatform {
     p["tag"] = std::string(tag);
     for (const auto& [k, v] : props) p[k] = v;
     TrackHelper::TrackEvent("net_log", std::move(p));
+  }
+  // The remote error log's records carry the platform account from the login on.
+  void SetRemoteLogOpenIds(std::string_view sdkOpenUid, std::string_view nativeOpenUid) override {
+    if (auto log = core::AliLogService::GetInstance()) log->SetSDKOpenUID(sdkOpenUid).SetNativeOpenUID(nativeOpenUid);
   }
   void OnPlayerLogined(std::string_view playerUid, std::string_view playerName, bool isRegister) override {
     if (isRegister) ReportHelper::ReportRegister(playerUid);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/AliLogService.h"
 #include "net/SessionHooks.h"
 #include "core/testing/LogCapture.h"
 #include "sdk/HealthSDKHelper.h"
@@ -51,6 +52,19 @@ TEST_F(SessionBridgeTest, APlayerLoginIsReportedAndBoundThroughTheFacades) {
   const int bound = Lines(log, "[SDK] GravityEngineHelper BindThirdPlatform u1");
   platform.BindThirdPlatform("u1", "delayBind");
   EXPECT_EQ(Lines(log, "[SDK] GravityEngineHelper BindThirdPlatform u1"), bound + 1);
+}
+
+TEST_F(SessionBridgeTest, ThePlatformLoginsOpenIdsReachTheRemoteErrorLog) {
+  auto remoteLog = core::AliLogService::GetInstance();
+  ASSERT_TRUE(remoteLog);
+  const std::string savedSdk = remoteLog->sdkOpenUID;
+  const std::string savedNative = remoteLog->nativeOpenUID;
+  // The login node hands the ids of every successful platform login to the installed facade.
+  net::SessionHooks::Platform().SetRemoteLogOpenIds("open-7", "native-7");
+  EXPECT_EQ(remoteLog->sdkOpenUID, "open-7");
+  EXPECT_EQ(remoteLog->nativeOpenUID, "native-7");
+  remoteLog->sdkOpenUID = savedSdk;
+  remoteLog->nativeOpenUID = savedNative;
 }
 
 }  // namespace
