@@ -62,8 +62,8 @@ class SdkPlatform : public net::ISessionPlatform {
   }
   void OnGameLogined() override {
     // One registration at a time: every game login of the process registers it again.
-    if (healthListener_ != 0) HealthSDKHelper::RemoveMsgDialogCallback(healthListener_);
-    healthListener_ = HealthSDKHelper::AddMsgDialogCallback(&SDKHelper::OnHeathPost);
+    SessionBridge::RemovePlayTimeHandler();
+    healthListener = HealthSDKHelper::AddMsgDialogCallback(&SDKHelper::OnHeathPost);
     SDKHelper::WxAuthPrivateMessage([](const std::string& encryptedData, const std::string& iv) {
       if (SDKHelper::OnWxInviteAuth) SDKHelper::OnWxInviteAuth(encryptedData, iv);
     });
@@ -72,8 +72,8 @@ class SdkPlatform : public net::ISessionPlatform {
     GravityEngineHelper::BindThirdPlatform(playerUid, way);
   }
 
- private:
-  ListenerId healthListener_ = 0;
+  // The registration of SDKHelper::OnHeathPost of the current session; 0 when none.
+  static inline ListenerId healthListener = 0;
 };
 
 class NetSession : public ISdkSession {
@@ -97,6 +97,12 @@ class NetSession : public ISdkSession {
 };
 
 }  // namespace detail_SessionBridge
+
+void SessionBridge::RemovePlayTimeHandler() {
+  ListenerId& id = detail_SessionBridge::SdkPlatform::healthListener;
+  if (id != 0) HealthSDKHelper::RemoveMsgDialogCallback(id);
+  id = 0;
+}
 
 void SessionBridge::Install() {
   net::SessionHooks::SetPlatform(std::make_shared<detail_SessionBridge::SdkPlatform>());

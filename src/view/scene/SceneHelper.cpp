@@ -14,7 +14,7 @@
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Stage.h"
-#include "sdk/HealthSDKHelper.h"
+#include "sdk/SessionBridge.h"
 #include "ui/UIDialogManager.h"
 #include "view/scene/AssetHelper.h"
 #include "view/scene/SceneSwitchHooks.h"
@@ -139,10 +139,7 @@ platform::Task<> SceneHelper::SwitchScene(SceneType type, platform::LoadSceneMod
     ui::UIDialogManager::Instance().CloseAll(ui::UILayer::TopMost);
     net::LoginHelper::DisconnectNet();
     if (SceneSwitchHooks::clearFeatureEntries) SceneSwitchHooks::clearFeatureEntries();
-    if (SceneSwitchHooks::healthPostListener) {
-      sdk::HealthSDKHelper::RemoveMsgDialogCallback(*SceneSwitchHooks::healthPostListener);
-      SceneSwitchHooks::healthPostListener.reset();
-    }
+    sdk::SessionBridge::RemovePlayTimeHandler();
   } else if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
     agent->Get<net::NetNode>();
   }

@@ -15,6 +15,7 @@
 #include "core/testing/LogCapture.h"
 #include "data/params/ViewScene.h"
 #include "net/NetNode.h"
+#include "net/SessionHooks.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
@@ -24,6 +25,7 @@
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackageManager.h"
 #include "sdk/HealthSDKHelper.h"
+#include "sdk/SessionBridge.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "view/scene/AssetHelper.h"
@@ -267,7 +269,10 @@ TEST_F(SceneHelperTest, TheReturnToBootTearsTheSessionDownAndKeepsTheTopMostLaye
   SceneSwitchHooks::clearFeatureEntries = [&cleared] { ++cleared; };
   auto health = std::make_shared<SceneTestHealth>();
   sdk::HealthSDKHelper::SetSDKIns(health);
-  SceneSwitchHooks::healthPostListener = 77;
+  health->last = 76;
+  // The game login registers the play-time handler through the session bridge.
+  sdk::SessionBridge::Install();
+  net::SessionHooks::Platform().OnGameLogined();
   SceneHelper::BootExtraBg = "tex/bootbg";
 
   auto task = SceneHelper::SwitchScene(SceneType::Boot);
@@ -276,6 +281,10 @@ TEST_F(SceneHelperTest, TheReturnToBootTearsTheSessionDownAndKeepsTheTopMostLaye
   EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Boot);
   EXPECT_EQ(cleared, 1);
   EXPECT_EQ(health->removed, std::vector<sdk::ListenerId>{77});
+  // Removed once: a later login registers afresh and nothing stale is removed again.
+  net::SessionHooks::Platform().OnGameLogined();
+  EXPECT_EQ(health->removed, std::vector<sdk::ListenerId>{77});
+  net::SessionHooks::Reset();
   EXPECT_EQ(open["TopDlg"]->state, ui::State::Visible);
   EXPECT_NE(open["RootDlg"]->state, ui::State::Visible);
   EXPECT_NE(open["PopDlg"]->state, ui::State::Visible);
