@@ -8,12 +8,16 @@
 #include "battle/core/BattleManager.h"
 #include "battle/view/ViewAudio.h"
 #include "battle/view/ViewModelFactory.h"
+#include "config/ArtifactStarTable.h"
+#include "config/HeroAwakeTable.h"
+#include "config/HeroStarTable.h"
 #include "config/ItemTable.h"
 #include "config/MapTable.h"
 #include "config/SectionTable.h"
 #include "config/SystemTipTable.h"
 #include "config/TableServices.h"
 #include "config/Tables.h"
+#include "config/TrialTable.h"
 #include "config/UITemplateTable.h"
 #include "core/AgentModule.h"
 #include "core/Boot.h"
@@ -224,6 +228,18 @@ void FillTableServices() {
     return agent ? player::AdditionHelper::GetAdditionValue(*agent, static_cast<pbproto::AdditionType>(additionType), 0)
                  : 0.0;
   };
+  // The season caps of the hero-growth tables follow every profile push: the tables load at
+  // boot, before any profile, so their own load cannot know the season.
+  static const bool seasonCapsHooked = [] {
+    player::PlayerData::SeasonTableMaxHandlers().push_back([](std::int32_t seasonId) {
+      config::TrialTable::Instance().SetMaxTrail(seasonId);
+      config::HeroStarTable::Instance().SetMaxStar(seasonId);
+      config::HeroAwakeTable::Instance().SetMaxAwake(seasonId);
+      config::ArtifactStarTable::Instance().SetMaxStar(seasonId);
+    });
+    return true;
+  }();
+  (void)seasonCapsHooked;
 }
 
 }  // namespace detail_GameStartup
