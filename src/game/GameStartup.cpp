@@ -165,6 +165,7 @@
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
+#include "unlock/PlatformTagHelper.h"
 #include "unlock/SysFuncHelper.h"
 #include "unlock/SystemUnlockData.h"
 #include "view/model/ModelRes.h"
@@ -227,6 +228,10 @@ void FillTableServices() {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent ? player::AdditionHelper::GetAdditionValue(*agent, static_cast<pbproto::AdditionType>(additionType), 0)
                  : 0.0;
+  };
+  // Goods and entries for other platforms (or kept from an audit server) stay out of the shop tabs.
+  services.platformAccepts = [](config::PlatformFlag tag, bool auditCheck) {
+    return unlock::PlatformTagHelper::CheckPlatformTag(static_cast<std::int32_t>(tag), auditCheck);
   };
   // The season caps of the hero-growth tables follow every profile push: the tables load at
   // boot, before any profile, so their own load cannot know the season.

@@ -6,6 +6,7 @@
 #include "config/ArtifactStarTable.h"
 #include "config/HeroAwakeTable.h"
 #include "config/HeroStarTable.h"
+#include "config/PayStoreTable.h"
 #include "config/TrialTable.h"
 #include "core/GameAgent.h"
 #include "data/ReadStream.h"
@@ -105,6 +106,21 @@ TEST_F(LoginPushesWiringTest, EveryProfilePushAppliesItsSeasonToTheGrowthTablesC
   config::HeroStarTable::Instance().Unload();
   config::HeroAwakeTable::Instance().Unload();
   config::ArtifactStarTable::Instance().Unload();
+}
+
+// The shop tabs keep only the goods of the running platform (the headless client runs as the
+// native web build): a goods row for WeChat alone is in no tab.
+TEST_F(LoginPushesWiringTest, ShopTabsLeaveOutTheGoodsOfOtherPlatforms) {
+  auto& goods = config::PayStoreTable::Instance();
+  goods.Unload();
+  const std::string csv =
+      "GoodsID,Lab,PlatformTags\n\n\n\n"
+      "g_all,1,All\ng_web,1,NativeWebGL\ng_wechat,1,Wechat\ng_not_web,1,\"All,NativeWebGL\"\n";
+  goods.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
+  const std::vector<std::string>* tab = goods.GetGoodsByLab(1);
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(*tab, (std::vector<std::string>{"g_all", "g_web"}));
+  goods.Unload();  // the next start-up reads the sample rows again
 }
 
 }  // namespace
