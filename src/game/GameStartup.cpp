@@ -8,12 +8,16 @@
 #include "battle/core/BattleManager.h"
 #include "battle/view/ViewAudio.h"
 #include "battle/view/ViewModelFactory.h"
+#include "config/ArtifactStarTable.h"
+#include "config/HeroAwakeTable.h"
+#include "config/HeroStarTable.h"
 #include "config/ItemTable.h"
 #include "config/MapTable.h"
 #include "config/SectionTable.h"
 #include "config/SystemTipTable.h"
 #include "config/TableServices.h"
 #include "config/Tables.h"
+#include "config/TrialTable.h"
 #include "config/UITemplateTable.h"
 #include "core/AgentModule.h"
 #include "core/Boot.h"
@@ -161,6 +165,7 @@
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
+#include "unlock/PlatformTagHelper.h"
 #include "unlock/SysFuncHelper.h"
 #include "unlock/SystemUnlockData.h"
 #include "view/model/ModelRes.h"
@@ -224,6 +229,22 @@ void FillTableServices() {
     return agent ? player::AdditionHelper::GetAdditionValue(*agent, static_cast<pbproto::AdditionType>(additionType), 0)
                  : 0.0;
   };
+  // Goods and entries for other platforms (or kept from an audit server) stay out of the shop tabs.
+  services.platformAccepts = [](config::PlatformFlag tag, bool auditCheck) {
+    return unlock::PlatformTagHelper::CheckPlatformTag(static_cast<std::int32_t>(tag), auditCheck);
+  };
+  // The season caps of the hero-growth tables follow every profile push: the tables load at
+  // boot, before any profile, so their own load cannot know the season.
+  static const bool seasonCapsHooked = [] {
+    player::PlayerData::SeasonTableMaxHandlers().push_back([](std::int32_t seasonId) {
+      config::TrialTable::Instance().SetMaxTrail(seasonId);
+      config::HeroStarTable::Instance().SetMaxStar(seasonId);
+      config::HeroAwakeTable::Instance().SetMaxAwake(seasonId);
+      config::ArtifactStarTable::Instance().SetMaxStar(seasonId);
+    });
+    return true;
+  }();
+  (void)seasonCapsHooked;
 }
 
 }  // namespace detail_GameStartup
