@@ -194,9 +194,11 @@ class LoginChainPlatform : public ISessionPlatform {
   }
   void RemoveLoginListener(std::uint64_t id) override { listeners.erase(id); }
   bool HasUserCenter() override { return userCenter; }
-  void TrackNetLog(std::string_view tag, const std::map<std::string, std::string>& props) override {
+  void TrackNetLog(std::string_view tag, const std::map<std::string, std::string>& props,
+                   const std::map<std::string, bool>& flags) override {
     tags.emplace_back(tag);
     for (const auto& [key, value] : props) tracked += key + "=" + value + ";";
+    for (const auto& [key, value] : flags) tracked += key + (value ? "=yes;" : "=no;");
   }
   std::string tracked;
 };
@@ -234,6 +236,8 @@ TEST_F(LoginChainSdkTest, APlatformLoginAsksTheFrontServerWithTheOpenIdAndFollow
   EXPECT_EQ(login_.sdkOpenId, "ann");
   EXPECT_EQ(login_.token, "secret-token");
   EXPECT_TRUE(login_.isFirstLogin);
+  // The first-login fact goes out as a yes/no value, as the game start's event carries it.
+  EXPECT_NE(sdk_->tracked.find("isFirstLogin=yes;"), std::string::npos) << sdk_->tracked;
   ASSERT_TRUE(login_.playerData);
   EXPECT_EQ(login_.playerData->playerUid, "1001");
   EXPECT_EQ(bed_.Front().Received().back().params.at("devicePlatform"), "2");

@@ -205,7 +205,7 @@ void LoginHelper::AssignGameLogin(pbproto::GameLoginRequest& req, bool isRelogin
   req.playerUid = node ? node->playerUid : std::string();
   req.regionID = node ? node->ServerID() : 0;
   req.accountName = GetSDKOpenIDOrAccount();
-  req.Setos("android");
+  req.Setos(SessionHooks::Platform().FindDevice());
   req.devicePlatform = GetDevicePlatform();
   req.SetplatformToken(node ? node->token : std::string());
   req.SetdeviceId(SessionHooks::Platform().DistinctId());

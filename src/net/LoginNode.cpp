@@ -112,7 +112,7 @@ void LoginNode::OnLoginResult(const LoginResult& msg) {
   token = msg.token;
   navtiveOpenId = msg.nativeOpenID;
   core::Log::Info("[SDK] " + sdkOpenId + "  " + (isFirstLogin ? "True" : "False") + " " + navtiveOpenId);
-  SessionHooks::Platform().TrackNetLog("SDKLoginOK", {{"isFirstLogin", isFirstLogin ? "True" : "False"}});
+  SessionHooks::Platform().TrackNetLog("SDKLoginOK", {}, {{"isFirstLogin", isFirstLogin}});
   SessionHooks::Platform().SetRemoteLogOpenIds(sdkOpenId, navtiveOpenId);
 }
 

@@ -52,8 +52,13 @@ class ISessionPlatform {
   virtual std::string CodeId() { return {}; }
   // The event-tracking service's distinct id of the device.
   virtual std::string DistinctId() { return {}; }
-  // The game event "net_log" with its properties (the token is never among them).
-  virtual void TrackNetLog(std::string_view tag, const std::map<std::string, std::string>& props) {}
+  // Finds the device kind of the build (the platform's device facts) and answers its name in
+  // lower case, the "os" of the game login.
+  virtual std::string FindDevice() { return "android"; }
+  // The game event "net_log" with its text properties and its yes/no properties (the token is
+  // never among them).
+  virtual void TrackNetLog(std::string_view tag, const std::map<std::string, std::string>& props,
+                           const std::map<std::string, bool>& flags = {}) {}
   // The open ids for the remote error log.
   virtual void SetRemoteLogOpenIds(std::string_view sdkOpenUid, std::string_view nativeOpenUid) {}
   // The player logged in to the game: the registration report when `isRegister`, the

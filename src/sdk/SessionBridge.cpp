@@ -44,10 +44,20 @@ class SdkPlatform : public net::ISessionPlatform {
   std::string ChannelId() override { return LoginSDKHelper::GetChannel(); }
   std::string CodeId() override { return LoginSDKHelper::GetCodeID(); }
   std::string DistinctId() override { return AnalyticsSDK::GetDistinctId(); }
-  void TrackNetLog(std::string_view tag, const std::map<std::string, std::string>& props) override {
+  std::string FindDevice() override {
+    DeviceInfoHelper::FindDevice();
+    switch (DeviceInfoHelper::Device()) {
+      case DeviceInfo::IOS: return "ios";
+      case DeviceInfo::Android: return "android";
+      default: return "default";
+    }
+  }
+  void TrackNetLog(std::string_view tag, const std::map<std::string, std::string>& props,
+                   const std::map<std::string, bool>& flags) override {
     platform::AnalyticsProps p = platform::AnalyticsProps::object();
     p["tag"] = std::string(tag);
     for (const auto& [k, v] : props) p[k] = v;
+    for (const auto& [k, v] : flags) p[k] = v;
     TrackHelper::TrackEvent("net_log", std::move(p));
   }
   // The remote error log's records carry the platform account from the login on.

@@ -6,6 +6,7 @@
 #include "net/SessionHooks.h"
 #include "core/testing/LogCapture.h"
 #include "sdk/HealthSDKHelper.h"
+#include "sdk/SDKHelper.h"
 #include "sdk/SdkStartup.h"
 #include "sdk/testing/SdkTestBed.h"
 
@@ -65,6 +66,28 @@ TEST_F(SessionBridgeTest, ThePlatformLoginsOpenIdsReachTheRemoteErrorLog) {
   EXPECT_EQ(remoteLog->nativeOpenUID, "native-7");
   remoteLog->sdkOpenUID = savedSdk;
   remoteLog->nativeOpenUID = savedNative;
+}
+
+// The game login finds the device kind: from then on features read it as Android, and the login
+// sends its name.
+TEST_F(SessionBridgeTest, TheGameLoginFindsTheDeviceKind) {
+  DeviceInfoHelper::Reset();
+  EXPECT_EQ(DeviceInfoHelper::Device(), DeviceInfo::Default);
+  EXPECT_EQ(net::SessionHooks::Platform().FindDevice(), "android");
+  EXPECT_EQ(DeviceInfoHelper::Device(), DeviceInfo::Android);
+}
+
+// A login-chain report reaches the event tracking as "net_log" with its tag, its texts and its
+// yes/no values as JSON booleans.
+TEST_F(SessionBridgeTest, NetLogReportsCarryTextsAndYesNoValues) {
+  net::SessionHooks::Platform().TrackNetLog("SDKLoginOK", {{"error", "none"}}, {{"isFirstLogin", true}});
+  const auto events = bed_.tracking->EventsNamed("net_log");
+  ASSERT_FALSE(events.empty());
+  const auto& props = events.back().properties;
+  EXPECT_EQ(props["tag"], "SDKLoginOK");
+  EXPECT_EQ(props["error"], "none");
+  EXPECT_TRUE(props["isFirstLogin"].is_boolean());
+  EXPECT_EQ(props["isFirstLogin"], true);
 }
 
 }  // namespace

@@ -122,8 +122,14 @@ void UIControlBinding::BindFields(IBindable* obj, platform::GObject* rootObj) {
       }
     }
   }
-  for (auto& [id, handler] : Handlers()) {
+  // The handlers attached when the raise begins, each looked up again by id: a handler may attach
+  // or detach handlers (itself too) while it runs, which would leave a held iterator dangling.
+  const int lastAttached = LastId();
+  for (auto it = Handlers().begin(); it != Handlers().end() && it->first <= lastAttached;) {
+    const int id = it->first;
+    const UIControlBinding::CustomDataHandler handler = it->second;
     if (handler) handler(controls);
+    it = Handlers().upper_bound(id);
   }
   fields.Clear();
   controls.clear();

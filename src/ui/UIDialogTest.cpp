@@ -228,6 +228,31 @@ TEST_F(UIDialogTest, WrapperOfTheWrongClassIsLoggedAndWrongClassControlsArePasse
   EXPECT_EQ(p->children().size(), 1u);
 }
 
+// The controls-found handlers may detach themselves, or attach others, from inside the raise.
+TEST(UIControlBindingTest, HandlersDetachingOrAttachingDuringTheRaiseAreSafe) {
+  struct Plain : IBindable {
+    std::string BindClassName() const override { return "Plain"; }
+  } plain;
+  auto root = std::make_shared<platform::GComponent>("root");
+  root->AddChild(std::make_shared<platform::GTextField>("title"));
+  std::vector<std::string> calls;
+  int selfId = 0;
+  int lateId = 0;
+  selfId = UIControlBinding::AddCustomDataHandle([&](const std::vector<platform::GObject*>& controls) {
+    calls.push_back("self:" + std::to_string(controls.size()));
+    UIControlBinding::RemoveCustomDataHandle(selfId);
+    lateId = UIControlBinding::AddCustomDataHandle([&](const auto&) { calls.push_back("late"); });
+  });
+  const int otherId = UIControlBinding::AddCustomDataHandle([&](const auto&) { calls.push_back("other"); });
+  UIControlBinding::BindFields(&plain, root.get());
+  EXPECT_EQ(calls, (std::vector<std::string>{"self:1", "other"}));  // the late one waits for the next raise
+  calls.clear();
+  UIControlBinding::BindFields(&plain, root.get());
+  EXPECT_EQ(calls, (std::vector<std::string>{"other", "late"}));
+  UIControlBinding::RemoveCustomDataHandle(otherId);
+  UIControlBinding::RemoveCustomDataHandle(lateId);
+}
+
 TEST_F(UIDialogTest, DepthsStackIdsAndMasksPerLayer) {
   auto root = Open("Root1");
   auto a = Open("PopA");

@@ -5,6 +5,7 @@
 #include "data/params/BattleUi.h"
 #include "platform/tasks/Task.h"
 #include "ui/UIDialog.h"
+#include "ui/UIHelper.h"
 #include "view/audio/EngineAudioPlayer.h"
 
 namespace view {
@@ -51,6 +52,7 @@ void AudioHelper::Init() {
     OnChange().Add([] { OnChangeSetting(); });
   }
   ReadSetting();
+  ApplyUIVolume();
 }
 
 void AudioHelper::ReadSetting() {
@@ -131,7 +133,12 @@ void AudioHelper::OnOpenDialog() { PlaySound(data::ClientParameterFields::SoundO
 
 void AudioHelper::OnCloseDialog() { PlaySound(data::ClientParameterFields::SoundCloseDialog, AudioType::UI, 0.0f); }
 
+void AudioHelper::ApplyUIVolume() {
+  ui::UIHelper::OnAudioChange(GetSettingVolume(AudioType::UI, false), setting_.sndMute);
+}
+
 void AudioHelper::OnChangeSetting() {
+  ApplyUIVolume();
   if (EngineAudioPlayer::Instance().GetPlayingAudioSource(AudioType::Bgm) == nullptr &&
       GetSettingVolume(AudioType::Bgm, true) > 0) {
     SwitchBGM(bgmClip_, ambientClip_);

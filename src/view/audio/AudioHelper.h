@@ -46,6 +46,9 @@ class AudioHelper {
   static void OnOpenDialog();
   static void OnCloseDialog();
   static void OnChangeSetting();
+  // The UI toolkit's own sounds (the button click) play at the stage's volume: the UI volume,
+  // muted counting as 0. Applied at Init and after every settings change.
+  static void ApplyUIVolume();
 
   static const std::string& BGM_CLIP() { return bgmClip_; }
   static const std::string& AMBIENT_CLIP() { return ambientClip_; }

@@ -9,6 +9,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
+#include "platform/uitk/Stage.h"
 #include "view/audio/EngineAudioPlayer.h"
 
 namespace view {
@@ -58,6 +59,31 @@ TEST_F(AudioHelperTest, SettingsRoundTripThroughTheStoredJson) {
   EXPECT_FLOAT_EQ(AudioHelper::GetSettingVolume(AudioType::UI, false), 0.8f);
   EXPECT_FLOAT_EQ(AudioHelper::GetSettingVolume(AudioType::Ambient, true), 0.25f);
   EXPECT_FLOAT_EQ(AudioHelper::GetSettingVolume(static_cast<AudioType>(9), false), 0.0f);
+}
+
+// The button click plays at the UI toolkit's stage volume, which follows the stored setting at
+// start-up and every later change.
+TEST_F(AudioHelperTest, TheStageSoundVolumeFollowsTheUiVolumeAndItsMute) {
+  AudioSetting muted;
+  muted.sndVolume = 0.6f;
+  muted.sndMute = true;
+  platform::PlayerPrefs::SetString("_AudioSetting", muted.ToJson());
+  platform::Stage::Inst().SetSoundVolume(1.0f);
+  AudioHelper::Init();
+  EXPECT_FLOAT_EQ(platform::Stage::Inst().SoundVolume(), 0.0f);
+  struct Case {
+    float volume;
+    bool mute;
+    float want;
+  };
+  for (const Case& c : {Case{0.4f, false, 0.4f}, Case{0.9f, true, 0.0f}, Case{1.0f, false, 1.0f}}) {
+    AudioSetting s;
+    s.sndVolume = c.volume;
+    s.sndMute = c.mute;
+    s.bgmMute = true;
+    AudioHelper::SetSetting(s);
+    EXPECT_FLOAT_EQ(platform::Stage::Inst().SoundVolume(), c.want) << c.volume << " mute " << c.mute;
+  }
 }
 
 TEST_F(AudioHelperTest, StoredTextThatIsNoUsableJsonGivesDefaultsAndMissingKeysKeepTheirs) {
