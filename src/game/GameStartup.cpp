@@ -538,6 +538,7 @@ ui::UIStartupParams GameStartup::UIParams() {
   params.UiDialogUpdateWhenHide = P::UiDialogUpdateWhenHide;
   params.UseUIMemoryOpt = P::UseUIMemoryOpt;
   params.UseUIBlurMask = P::UseUIBlurMask;
+  params.InstantClose = P::InstantClose;
   params.SoundClick = P::SoundClick;
   params.fontName = core::BootConfig::GetInstance().fontName;
   params.packageIndex = Settings().uiPackageIndex;

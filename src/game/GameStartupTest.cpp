@@ -11,6 +11,7 @@
 #include "battle/core/BattleManager.h"
 #include "battle/core/BattleWorld.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/Game.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "game/testing/SampleTestBattle.h"
@@ -33,6 +34,18 @@ TEST(GameStartupTest, TheQRServerSettingReachesTheServiceScreenAndTheSmallItemTi
   EXPECT_FALSE(home::VIPServiceDialog::QRServer.empty());
   EXPECT_TRUE(DialogRegistry::Has("ItemTipDialog"));
   GameStartup::Settings().qrServer = saved;
+}
+
+// The dialog framework's start-up settings follow their client parameters; the typed close
+// reads InstantClose from them.
+TEST(GameStartupTest, TheUISettingsFollowTheirClientParameters) {
+  namespace P = config::ClientParameterTable;
+  const bool saved = P::InstantClose;
+  for (bool on : {true, false}) {
+    P::InstantClose = on;
+    EXPECT_EQ(GameStartup::UIParams().InstantClose, on);
+  }
+  P::InstantClose = saved;
 }
 
 // A refused name opens nothing, with one Warning line that names it and no Error line; a second

@@ -10,6 +10,7 @@ namespace data::ClientParameterFields {
 extern bool UseRTRender;
 extern bool UiDialogUpdateWhenHide;
 extern bool UseUIBlurMask;
+extern bool InstantClose;
 extern bool EnableMiniGameGuide;
 extern bool SocketTimeOut;
 extern bool GE_FakeFirstLogin;

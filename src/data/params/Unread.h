@@ -15,7 +15,6 @@ extern bool EnableGEMPRegister;
 extern bool OldCode_FSMAssetGraph;
 extern bool NTextureInstanteRelease;
 extern bool EnableTryPayEvent;
-extern bool InstantClose;
 extern bool GE_TrackPayEvent;
 extern bool WebGLUseResolution;
 extern bool GuideDisable;
