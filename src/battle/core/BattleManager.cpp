@@ -6,6 +6,7 @@
 #include "battle/units/CameraSystem.h"
 #include "core/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/uitk/GTween.h"
 
 namespace battle {
 
@@ -78,6 +79,8 @@ void BattleManager::OnDestroy() {
   if (systems_) systems_->OnDestory();
   systems_.reset();
   platform::Time::SetTimeScale(1.0f);
+  // The battle screens' tweens may call back into the world: none outlives the battle.
+  platform::GTween::KillAll();
 }
 
 }  // namespace battle

@@ -11,6 +11,7 @@
 #include "battle/units/CameraSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/uitk/GTween.h"
 #include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/tasks/CompletionSource.h"
@@ -84,12 +85,16 @@ TEST(BattleManagerTest, BuildsTheBattleWhenLoadedAndDrivesItFromTheEnginesPhases
   EXPECT_EQ(world.frame, 3);
 
   platform::Time::SetTimeScale(3);
+  // A screen's tween still running when the battle ends must not outlive it:
+  // its callbacks may point into the world being destroyed.
+  std::shared_ptr<platform::GTweener> tween = platform::GTween::To(0.0f, 1.0f, 60.0);
   scene.journal->clear();
   platform::Object::Destroy(&manager->GetGameObject());
   player.Step(0.05);
   EXPECT_EQ(scene.unloadedWorld, &world);
   EXPECT_EQ(*scene.journal, (std::vector<std::string>{"MapSystem.Destroy", "HUDSystem.Destroy"}));
   EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
+  EXPECT_TRUE(tween->Killed()) << "the battle's end stops every UI tween";
 }
 
 TEST(BattleManagerTest, WithoutStartDataNoSystemEverRuns) {
