@@ -83,6 +83,11 @@ TEST_F(SampleBattleTest, TheForestIsWonByTheDemoLineUp) {
   EXPECT_GT(Of(run.buffFrames, 3001), 0) << "burning enemies (the arrow's hit graph)";
   EXPECT_GT(Of(run.graphTicks, 3001), 0) << "the burn's tick graph ran";
   EXPECT_GT(Of(run.buffFrames, 3004), 0) << "chilled enemies (the frost bolt's hit debuff)";
+  // The archer's star-1 card carries a mod row of the chill: the battle's copy of the chill
+  // row lasts 1.5 s + 0.5 s, and the frost bolt's debuff lands with the copy's lifetime.
+  const auto chill = run.buffDuration.find(3004);
+  ASSERT_NE(chill, run.buffDuration.end());
+  EXPECT_FLOAT_EQ(chill->second, 2.0f) << "the card's mod of the chill reached the landed buffs";
   EXPECT_GT(Of(run.buffFrames, 3006), 0) << "enemies in their frenzy (the enemy's own graph)";
   EXPECT_GT(Of(run.buffFrames, 501), 0) << "heroes under the start push's rally";
   EXPECT_GT(Of(run.buffFrames, 3005), 0) << "the wall in the spitters' acid (the enemy skill's graph)";

@@ -69,14 +69,17 @@ class FolderGraphBundles final : public IGraphBundleSource {
   std::filesystem::path folder_;
 };
 
-// Counts the frame for each buff the unit holds, and keeps the most ticks each of its graph
-// buffs counted so far ("ticks" in the buff's value store), by owner and buff.
+// Counts the frame for each buff the unit holds, keeps the longest lifetime of its records, and
+// keeps the most ticks each of its graph buffs counted so far ("ticks" in the buff's value
+// store), by owner and buff.
 void CountBuffs(const Actor& actor, SampleBattleRun& run, std::map<std::pair<std::int32_t, std::int32_t>, int>& ticks) {
   if (!actor.buffList) return;
   std::set<std::int32_t> seen;
   for (int i = 0; i < actor.buffList->Count(); ++i) {
     const BuffData& buff = actor.buffList->GetRawBuffer()[i];
     seen.insert(buff.id);
+    const auto [it, added] = run.buffDuration.emplace(buff.id, buff.duration);
+    if (!added) it->second = std::max(it->second, buff.duration);
     if (buff.mapping) {
       int& most = ticks[{actor.uid.value, buff.id}];
       most = std::max(most, buff.mapping->GetValue<int>("ticks"));

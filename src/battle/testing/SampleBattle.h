@@ -93,6 +93,8 @@ struct SampleBattleRun {
   std::map<std::int32_t, std::int64_t> casts;
   // Unit-frames under a buff, by buff id (heroes, the wall and enemies).
   std::map<std::int32_t, std::int64_t> buffFrames;
+  // The longest lifetime a record of each buff was given, by buff id.
+  std::map<std::int32_t, float> buffDuration;
   // Interval events counted by graph buffs ("ticks" in their value store), by buff id.
   std::map<std::int32_t, std::int64_t> graphTicks;
   double damageDealt = 0;
