@@ -197,12 +197,11 @@ platform::Task<> HeroSkinLoaderBase::ShowRelax(HeroSkinLoaderBase* self, std::we
                                                std::weak_ptr<platform::GObject> shown,
                                                platform::CancellationToken token) {
   // A display component that a screen owns can be disposed while the loop waits; one that no
-  // shared owner holds (no weak reference to take) is not watched.
-  const bool unowned = !shown.owner_before(std::weak_ptr<platform::GObject>{}) &&
-                       !std::weak_ptr<platform::GObject>{}.owner_before(shown);
+  // shared owner held when the loop began (no weak reference to take) is not watched.
+  const bool watched = !shown.expired();
   auto gone = [&] {
     if (alive.expired()) return true;
-    if (unowned) return false;
+    if (!watched) return false;
     const std::shared_ptr<platform::GObject> content = shown.lock();
     return !content || content->IsDisposed();
   };
