@@ -23,6 +23,7 @@
 #include "game/CommonNode.h"
 #include "game/testing/BootTestBed.h"
 #include "minigame/framework/MiniGameHelper.h"
+#include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "net/ServerTimeHelper.h"
 #include "net/SessionSettings.h"
@@ -360,6 +361,34 @@ TEST(GameEntryTest, RemoteLogRecordsCarryTheTopDialogOnceTheLoginScreenIsOpen) {
       if (r.Field("desc") == "[Test] after the login screen") {
         EXPECT_EQ(r.Field("extra"), "TopUI: LoginDialog");
       }
+    }
+  }
+  core::AliLogService::Settings() = saved;
+}
+
+// The platform login that the login chain runs at start-up hands its open ids to the remote error
+// log: a record written after it carries them (the game's platform facade sets them; before, every
+// record said "null").
+TEST(GameEntryTest, RemoteLogRecordsCarryThePlatformLoginsOpenIds) {
+  core::LogCapture log;
+  devserver::LogEndpoint endpoint(platform::NetService::Default());
+  ASSERT_TRUE(endpoint.Listen());
+  const core::AliLogSettings saved = core::AliLogService::Settings();
+  core::AliLogService::Settings().address = endpoint.Address();
+  {
+    BootTestBed bed;
+    net::LoginHelper::USE_SDK = true;  // a client started without a local test account
+    bed.EnterBootScene();
+    ASSERT_TRUE(bed.StepUntil([&] { return EntryCount(EntryLogLines(log), "[SDK] SDKLogin callback success!!") > 0; }));
+    core::Log::Error("[Test] after the platform login");
+    ASSERT_TRUE(bed.StepUntil([&] {
+      return std::any_of(endpoint.Records().begin(), endpoint.Records().end(),
+                         [](const auto& r) { return r.Field("desc") == "[Test] after the platform login"; });
+    }));
+    for (const auto& r : endpoint.Records()) {
+      if (r.Field("desc") != "[Test] after the platform login") continue;
+      EXPECT_EQ(r.Field("sdkOpenUID"), "desktop-open-id");
+      EXPECT_EQ(r.Field("nativeOpenUID"), "desktop-user");
     }
   }
   core::AliLogService::Settings() = saved;
