@@ -214,14 +214,17 @@ void ChatData::HandleEvent(const pbproto::ChatNotify& msg) {
   SetDirty();
 }
 
-void ChatData::StoreBatchEntry(const pbproto::ChatHistoryInfo& entry) {
+bool ChatData::StoreBatchEntry(const pbproto::ChatHistoryInfo& entry) {
   const pbproto::ChatChannelType channel = entry.info->channel;
   if (channel == pbproto::ChatChannelType::ChatChannelPrivate) {
     StorePrivate(*entry.info, *entry.sender, entry.target(), Intake::Batch);
     RegisterPartner(*entry.sender, entry.target());
-  } else {
-    StorePublic(ChannelKey(channel), channel, *entry.info, *entry.sender, entry.target());
+    return true;
   }
+  // A public line of a blacklisted sender is dropped in every push, as a live one is.
+  if (Blocked(entry.sender->playerUid)) return false;
+  StorePublic(ChannelKey(channel), channel, *entry.info, *entry.sender, entry.target());
+  return true;
 }
 
 namespace detail_ChatData {
@@ -269,8 +272,7 @@ void ChatData::HandleEvent(const pbproto::ChatHistoryNotify& msg) {
 
 void ChatData::HandleEvent(const pbproto::ChatListNotify& msg) {
   for (const auto* entry : ByTime(msg.infoList, "ChatListNotify")) {
-    StoreBatchEntry(*entry);
-    CountUnread(ChannelKey(entry->info->channel), *entry->sender);
+    if (StoreBatchEntry(*entry)) CountUnread(ChannelKey(entry->info->channel), *entry->sender);
   }
   SetDirty();
 }

@@ -209,7 +209,9 @@ class ChatData : public core::GameDataNode, public core::IPreloadNode {
                    const pbproto::ChatPlayer& sender, const std::string& target);
   void StorePrivate(const pbproto::ChatInfo& info, const pbproto::ChatPlayer& sender, const std::string& target,
                     Intake intake);
-  void StoreBatchEntry(const pbproto::ChatHistoryInfo& entry);
+  // Stores one line of a history or list push; false when it is dropped (a public line of a
+  // blacklisted sender; private lines of these pushes are kept whoever wrote them).
+  bool StoreBatchEntry(const pbproto::ChatHistoryInfo& entry);
   void RegisterPartner(const pbproto::ChatPlayer& sender, const std::string& target);
   void CountUnread(const std::string& key, const pbproto::ChatPlayer& sender);
   bool Blocked(const std::string& uid) const;

@@ -195,6 +195,30 @@ TEST_F(ChatDataTest, CountersSkipTheShownChannelPodcastsOwnLinesAndBlockedSender
   EXPECT_TRUE(Chat().HadSysMessage("loud"));
 }
 
+// The blacklist holds for the lines of history and list pushes too: a blacklisted sender's public
+// lines are dropped and count nothing; private lines of these pushes are kept whoever wrote them.
+TEST_F(ChatDataTest, BatchPushesDropTheBlockedSendersPublicLines) {
+  Push("RelationNotify",
+       "{\"isInit\": true, \"infoList\": [{\"RelationType\": 4, \"info\": {\"PlayerUid\": \"3001\", "
+       "\"PlayerName\": \"Mal\"}}], \"delList\": []}");
+  ASSERT_TRUE(agent_->Get<FriendsData>().InBlackList("3001"));
+  const std::string mal = "\"sender\": {\"playerUid\": \"3001\", \"playerName\": \"Mal\", \"Decoration\": \"\"}";
+  const std::string cid = "\"sender\": {\"playerUid\": \"2001\", \"playerName\": \"Cid\", \"Decoration\": \"\"}";
+  Push("ChatListNotify",
+       "{\"infoList\": [{\"info\": {\"channel\": 3, \"data\": \"spam\", \"time\": 30}, " + mal + "}, "
+       "{\"info\": {\"channel\": 3, \"data\": \"third\", \"time\": 31}, " + cid + "}, "
+       "{\"info\": {\"channel\": 2, \"data\": \"psst\", \"time\": 32}, " + mal + ", \"target\": \"3001\"}]}");
+  EXPECT_EQ(Texts("ChatChannelLobby"), (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_EQ(Chat().NewMessageCount("ChatChannelLobby"), 1);
+  ASSERT_NE(Chat().ChatList("3001", 15), nullptr);
+  EXPECT_EQ(Texts("3001"), (std::vector<std::string>{"psst"}));
+
+  Push("ChatHistoryNotify",
+       "{\"isInit\": false, \"infoList\": [{\"info\": {\"channel\": 4, \"data\": \"clan spam\", \"time\": 33}, " +
+           mal + "}, {\"info\": {\"channel\": 4, \"data\": \"clan line\", \"time\": 34}, " + cid + "}]}");
+  EXPECT_EQ(Texts("ChatChannelClan"), (std::vector<std::string>{"clan line"}));
+}
+
 TEST_F(ChatDataTest, ShortAndLongListsAndTheirCut) {
   for (int i = 0; i < 70; ++i) Line(C::ChatChannelSlgUnion, std::to_string(i), "2001");
   auto shortList = Chat().ChatList("ChatChannelSlgUnion", 15);
