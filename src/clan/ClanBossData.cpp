@@ -16,11 +16,10 @@ void ClanBossData::OnClanBossNotify(const pbproto::ClanBossNotify& msg) {
 }
 
 void ClanBossData::OnClanBossPersonNotify(const pbproto::ClanBossPersonNotify& msg) {
-  // A factor of 0 would wipe the figure; the server sends 1 when it scales nothing.
-  const double factor = msg.DamageFactor != 0 ? msg.DamageFactor : 1;
-  const double dayFactor = msg.DamageDayFactor() != 0 ? msg.DamageDayFactor() : 1;
-  _damage = static_cast<double>(msg.Damage) * factor;
-  _damageDay = static_cast<double>(msg.DamageDay()) * dayFactor;
+  // The server scales both figures by its factors (1 when it scales nothing); a factor of 0 is
+  // a damage of 0.
+  _damage = static_cast<double>(msg.Damage) * static_cast<double>(msg.DamageFactor);
+  _damageDay = static_cast<double>(msg.DamageDay()) * static_cast<double>(msg.DamageDayFactor());
   personalRank = msg.Rank;
   personalRankToday = msg.RankDay();
   SetDirty();

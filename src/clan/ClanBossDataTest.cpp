@@ -35,10 +35,13 @@ TEST_F(ClanBossDataTest, PushesGiveTheSeasonTheScaledDamageAndTheRanks) {
   EXPECT_DOUBLE_EQ(boss.GetDamageToday(), 30);
   EXPECT_EQ(boss.personalRank, 7);
   EXPECT_EQ(boss.personalRankToday, 2);
-  // A push without a factor keeps the figure as sent.
+  // A factor of 0 is a damage of 0, whatever the damage; a push without today's figures has none.
   bed_.Push("ClanBossPersonNotify", R"({"Damage": 25, "DrawID": 0, "Challenge": 1, "Rank": 7, "DamageFactor": 0})");
-  EXPECT_DOUBLE_EQ(boss.GetDamage(), 25);
+  EXPECT_DOUBLE_EQ(boss.GetDamage(), 0);
+  EXPECT_DOUBLE_EQ(boss.GetDamageToday(), 0);
   EXPECT_EQ(boss.personalRankToday, 0);
+  bed_.Push("ClanBossPersonNotify", R"({"Damage": 25, "DrawID": 0, "Challenge": 1, "Rank": 7, "DamageFactor": 1})");
+  EXPECT_DOUBLE_EQ(boss.GetDamage(), 25);
 }
 
 // The detail request names the ranking and the player; its answer without a damage table does
