@@ -14,6 +14,8 @@ const pbproto::RedPacketInfo* ClanRedPacketData::Find(const std::string& packetU
 }
 
 void ClanRedPacketData::OnClanRedPacketNotify(const pbproto::ClanRedPacketNotify& msg) {
+  // The login's list (isInit) replaces the held packets; a later one replaces or adds by uid.
+  if (msg.isInit) RedPackets.clear();
   for (const pbproto::RedPacketInfo& got : msg.infoList) {
     auto it = std::ranges::find(RedPackets, got.PacketUid, &pbproto::RedPacketInfo::PacketUid);
     if (it == RedPackets.end())
