@@ -193,6 +193,30 @@ TEST(LoginFlowTest, TabsRunFromTheHighestRangeDownAndSortByStateThenIdDescending
   EXPECT_FALSE(dynamic_cast<platform::GButton*>(list->_tabList->GetItemAt(1))->Selected());
 }
 
+// A server id far beyond the others (from the front server's answer) makes no range tabs of its own:
+// it is listed where its state puts it, and the range tabs still end at the other servers.
+TEST(LoginFlowTest, AServerIdBeyondTheRangeTabsMakesNoTabs) {
+  std::string error;
+  auto fixture = devserver::FrontFixture::LoadFile("testdata/server/front.json", &error);
+  ASSERT_TRUE(fixture) << error;
+  fixture->servers.clear();
+  for (int id : {1, 250, 2000000000}) {
+    devserver::FrontServerLine line;
+    line.id = id;
+    line.state = 0;
+    fixture->servers.push_back(line);
+  }
+  LoginTestBed bed("testdata/server/front.json", {"testdata/server/session.json"}, "nobody");
+  bed.Front().SetFixture(*fixture);
+  auto screen = bed.OpenLogin();
+  ASSERT_TRUE(bed.WaitForAnswer(screen));
+  auto list = LoginFlowOpenList(bed, screen);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->TabMax(), 2);
+  EXPECT_EQ(list->_tabList->NumItems(), 5);
+  EXPECT_EQ(LoginFlowIds(list->ServerList()), (std::vector<int>{2000000000, 250, 1}));
+}
+
 TEST(LoginFlowTest, TheStartButtonDoesNothingWhileALoginIsUnderWay) {
   LoginTestBed bed;
   auto screen = bed.OpenLogin();

@@ -160,8 +160,16 @@ platform::Task<> SelectServerDialog::ReqServerList() {
 
 void SelectServerDialog::Refresh() {
   if (!_serverData || !Content || Content->IsDisposed()) return;
+  // The range tabs run from the highest id down: an id from the front server beyond the last
+  // range tab would make millions of tabs, so it is left out of them (it stays in the other tabs).
   int maxId = 0;
-  for (const auto& line : _serverData->svrlist) maxId = std::max(maxId, line.id);
+  for (const auto& line : _serverData->svrlist) {
+    if (line.id > MAX_RANGED_ID) {
+      core::Log::Error("[SelectServerDialog] server " + std::to_string(line.id) + " lies beyond the range tabs");
+      continue;
+    }
+    maxId = std::max(maxId, line.id);
+  }
   _tabMax = maxId / RANGE;
   _selectTab = _serverData->playerlist.empty() ? TAB_RECOMMEND_SERVERS : TAB_MY_SERVERS;
   if (_tabList) _tabList->SetNumItems(_tabMax + 3);

@@ -29,6 +29,8 @@ class SelectServerDialog : public ui::UIDialog {
   static constexpr int TAB_MY_SERVERS = 0;
   static constexpr int TAB_RECOMMEND_SERVERS = 1;
   static constexpr int RANGE = 100;
+  // The highest server id a range tab covers (1000 range tabs).
+  static constexpr int MAX_RANGED_ID = 1000 * RANGE;
 
   // One server of the list.
   class Item : public ui::UIObjectWrap<platform::GComponent> {
