@@ -55,13 +55,7 @@ void CampWiring::Install() {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent ? SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(*agent, skinId) : nullptr;
   };
-  auto& checks = home::GetRewardDialog::RewardChecks();
-  using Check = void (*)(const std::vector<item::ItemWrapInfo>&);
-  const bool present = std::any_of(checks.begin(), checks.end(), [](const auto& check) {
-    const Check* target = check.template target<Check>();
-    return target && *target == &NewFlagCheck;
-  });
-  if (!present) checks.push_back(&NewFlagCheck);
+  home::GetRewardDialog::RewardCheckSlot(home::GetRewardDialog::RewardCheck::NewCampFlag) = &NewFlagCheck;
   worldmap::SlgBuildingHelper::Get().campLevel = [](std::int32_t campId) -> std::optional<std::int32_t> {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     if (!agent) return std::nullopt;

@@ -61,13 +61,7 @@ void InstallHeroGrowthPages() {
   // The item tips: a skin item's detail here; every other kind goes on to the opener set before.
   item::ItemServices& items = item::ItemServices::Get();
   if (!items.openTip.target<SkinItemTip>()) items.openTip = SkinItemTip{items.openTip};
-  auto& checks = home::GetRewardDialog::RewardChecks();
-  using Check = void (*)(const std::vector<item::ItemWrapInfo>&);
-  const bool present = std::any_of(checks.begin(), checks.end(), [](const auto& check) {
-    const Check* target = check.template target<Check>();
-    return target && *target == &NewSkinCheck;
-  });
-  if (!present) checks.push_back(&NewSkinCheck);
+  home::GetRewardDialog::RewardCheckSlot(home::GetRewardDialog::RewardCheck::NewHeroSkin) = &NewSkinCheck;
   item::ItemShowServices::Get().openNewHeroDialog = [](std::int32_t itemId) { OpenNewHero(itemId).Forget(); };
   // The line-up screen's recommend button opens the recommended teams, as the hero bag's does.
   modes::ModeServices::Get().openRecommend = [] { hero::OpenDialogByName("RecommendDialog").Forget(); };

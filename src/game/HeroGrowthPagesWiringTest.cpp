@@ -65,7 +65,10 @@ TEST_F(HeroGrowthPagesWiringTest, TheStarReturnAndTheTargetRiseOpenByTheirRows) 
 // result open by their rows.
 TEST_F(HeroGrowthPagesWiringTest, TheSkinScreensOpenThroughTheStartUpsSlotsAndRows) {
 
-  EXPECT_FALSE(home::GetRewardDialog::RewardChecks().empty());
+  // The reward dialog's three checks, each in its own slot of the fixed order.
+  using Check = home::GetRewardDialog::RewardCheck;
+  for (Check check : {Check::NewHeroSkin, Check::NewHouseKeeperSkin, Check::NewCampFlag})
+    EXPECT_TRUE(home::GetRewardDialog::RewardCheckSlot(check)) << static_cast<int>(check);
   ASSERT_TRUE(hero::HeroServices::Get().openNewSkinDialog);
   ASSERT_TRUE(hero::HeroServices::Get().openSkinInvertDialog);
   bool finished = false;

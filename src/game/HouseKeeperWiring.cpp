@@ -72,13 +72,8 @@ void HouseKeeperWiring::Install() {
   // The figure on the home screen, opened as a widget by the rows that list it.
   DialogRegistry::Add(ui::MakeDialogType<home::HouseKeeperRoleDialog>("HouseKeeperRoleDialog"));
   home::HouseKeeperDragItem::Register("ui://HouseKeeper/HouseKeeperDragItem");
-  auto& checks = home::GetRewardDialog::RewardChecks();
-  using Check = void (*)(const std::vector<item::ItemWrapInfo>&);
-  const bool present = std::any_of(checks.begin(), checks.end(), [](const auto& check) {
-    const Check* target = check.template target<Check>();
-    return target && *target == &detail_HouseKeeperWiring::NewHouseKeeperSkinCheck;
-  });
-  if (!present) checks.push_back(&detail_HouseKeeperWiring::NewHouseKeeperSkinCheck);
+  home::GetRewardDialog::RewardCheckSlot(home::GetRewardDialog::RewardCheck::NewHouseKeeperSkin) =
+      &detail_HouseKeeperWiring::NewHouseKeeperSkinCheck;
 }
 
 }  // namespace game

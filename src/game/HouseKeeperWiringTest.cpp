@@ -203,7 +203,9 @@ TEST(HouseKeeperWiringTest, TheSkinsAnnouncementsDotAndProfileFigureAreWired) {
   ASSERT_TRUE(home::HomeServices::Get().houseKeeper.haveSkinCanUp);
   EXPECT_TRUE(home::HomeServices::Get().houseKeeper.haveSkinCanUp());
 
-  for (const auto& check : home::GetRewardDialog::RewardChecks()) check({item::ItemWrapInfo(7003, 1)});
+  const auto& check = home::GetRewardDialog::RewardCheckSlot(home::GetRewardDialog::RewardCheck::NewHouseKeeperSkin);
+  ASSERT_TRUE(check);
+  check({item::ItemWrapInfo(7003, 1)});
   ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("HouseKeeperNewSkinDialog"); }));
   auto notice = bed.Dialog<home::HouseKeeperNewSkinDialog>("HouseKeeperNewSkinDialog");
   ASSERT_TRUE(notice);

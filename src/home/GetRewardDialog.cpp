@@ -49,8 +49,9 @@ platform::Task<> OpenVipLevelUp(std::int32_t oldLevel, std::int32_t newLevel) {
 
 }  // namespace detail_GetRewardDialog
 
-std::vector<std::function<void(const std::vector<item::ItemWrapInfo>&)>>& GetRewardDialog::RewardChecks() {
-  static std::vector<std::function<void(const std::vector<item::ItemWrapInfo>&)>> checks;
+std::array<GetRewardDialog::RewardCheckFn, static_cast<std::size_t>(GetRewardDialog::RewardCheck::Count)>&
+GetRewardDialog::RewardChecks() {
+  static std::array<RewardCheckFn, static_cast<std::size_t>(RewardCheck::Count)> checks;
   return checks;
 }
 

@@ -8,6 +8,8 @@
 //   dialog->ClickBack();   // the mask tap: VIP check, callback, flight, fade, close
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,9 +40,13 @@ class IGoldenCarrotItem {
 class GetRewardDialog : public ui::UIDialog, public ui::IGetRewardDialog {
  public:
   static constexpr int kFitItems = 12;
-  // The checks of other features that may open a dialog of their own over the rewards
-  // (new hero skins, new housekeeper skins, a first camp flag), filled at start-up.
-  static std::vector<std::function<void(const std::vector<item::ItemWrapInfo>&)>>& RewardChecks();
+  // The checks of other features that may open a dialog of their own over the rewards, filled at
+  // start-up and run in this order whatever order they were filled in: a hero skin obtained for the
+  // first time, a new housekeeper skin, a camp flag obtained for the first time.
+  enum class RewardCheck : std::size_t { NewHeroSkin, NewHouseKeeperSkin, NewCampFlag, Count };
+  using RewardCheckFn = std::function<void(const std::vector<item::ItemWrapInfo>&)>;
+  static std::array<RewardCheckFn, static_cast<std::size_t>(RewardCheck::Count)>& RewardChecks();
+  static RewardCheckFn& RewardCheckSlot(RewardCheck check) { return RewardChecks()[static_cast<std::size_t>(check)]; }
 
   void OnClickMask() override { ClickBack(); }
   void OnOpen() override;

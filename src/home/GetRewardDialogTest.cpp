@@ -79,6 +79,20 @@ TEST_F(RewardDialogTest, ARewardPushOpensTheDialogWithOneCellPerRewardOfTheClass
   EXPECT_FALSE(shownNode.isNewRed);
 }
 
+// The other features' checks run in their fixed order (a new hero skin, a new housekeeper skin,
+// a new camp flag), whichever filled its slot first, so their dialogs stack the same way.
+TEST_F(RewardDialogTest, TheRewardChecksRunInTheirFixedOrderWhateverOrderTheyWereFilledIn) {
+  using Check = GetRewardDialog::RewardCheck;
+  std::vector<std::string> ran;
+  GetRewardDialog::RewardCheckSlot(Check::NewCampFlag) = [&](const auto& rewards) {
+    ran.push_back("flag " + std::to_string(rewards.size()));
+  };
+  GetRewardDialog::RewardCheckSlot(Check::NewHouseKeeperSkin) = [&](const auto&) { ran.push_back("keeper skin"); };
+  GetRewardDialog::RewardCheckSlot(Check::NewHeroSkin) = [&](const auto&) { ran.push_back("hero skin"); };
+  ASSERT_NE(RewardOpen(bed_, RewardList(2), nullptr), nullptr);
+  EXPECT_EQ(ran, (std::vector<std::string>{"hero skin", "keeper skin", "flag 2"}));
+}
+
 TEST_F(RewardDialogTest, OnlyANewFiveStarHeroDuringTheSeatGuideLightsTheNewHeroDot) {
   auto& node = bed_.Agent().Get<item::ItemShowData>();
   bed_.Push("PlayerValueNotify", R"({"isInit": true, "infoList": [{"Type": 131, "SubType": 0, "Value": 1}]})");

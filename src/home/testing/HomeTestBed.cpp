@@ -66,7 +66,7 @@ HomeTestBed::HomeTestBed() {
   unlock::UnlockServices::Reset();
   unlock::SysFuncImplAttribute::Clear();
   MainDialog::PostedSysMessages().clear();
-  GetRewardDialog::RewardChecks().clear();
+  GetRewardDialog::RewardChecks() = {};
   item::ItemShowData::treasureAutoDig = nullptr;
   lastSection = 0;
   login_ = std::make_unique<login::LoginTestBed>("testdata/server/front.json",
@@ -129,7 +129,7 @@ HomeTestBed::~HomeTestBed() {
   login::HomeTabHelper::refreshTab = nullptr;
   unlock::UnlockServices::Reset();
   unlock::SysFuncImplAttribute::Clear();
-  GetRewardDialog::RewardChecks().clear();
+  GetRewardDialog::RewardChecks() = {};
   data::TableManager::Instance().Clear();
   data::BundleFilesManager::Instance().Clear();
 }
