@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -342,56 +344,50 @@ TEST(GameEntryTest, TheStartUpFillsTheSessionAndTheDialogFrameworkFromTheBootCon
   EXPECT_TRUE(tables.additionValue);
 }
 
-TEST(GameEntryTest, RemoteLogRecordsCarryTheTopDialogOnceTheLoginScreenIsOpen) {
+// Boots the client with the remote error log pointed at a local endpoint, waits until `ready`
+// holds, logs `line` as an error and returns the endpoint's record of that line.
+std::optional<devserver::LogRecord> RemoteLogRecordOf(const std::string& line, bool platformLogin,
+                                                      const std::function<bool(const core::LogCapture&)>& ready) {
   core::LogCapture log;
   devserver::LogEndpoint endpoint(platform::NetService::Default());
-  ASSERT_TRUE(endpoint.Listen());
+  if (!endpoint.Listen()) return std::nullopt;
   const core::AliLogSettings saved = core::AliLogService::Settings();
   core::AliLogService::Settings().address = endpoint.Address();
+  std::optional<devserver::LogRecord> found;
   {
     BootTestBed bed;
+    if (platformLogin) net::LoginHelper::USE_SDK = true;  // a client started without a local test account
     bed.EnterBootScene();
-    ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
-    core::Log::Error("[Test] after the login screen");
-    ASSERT_TRUE(bed.StepUntil([&] {
-      return std::any_of(endpoint.Records().begin(), endpoint.Records().end(),
-                         [](const auto& r) { return r.Field("desc") == "[Test] after the login screen"; });
-    }));
-    for (const auto& r : endpoint.Records()) {
-      if (r.Field("desc") == "[Test] after the login screen") {
-        EXPECT_EQ(r.Field("extra"), "TopUI: LoginDialog");
-      }
+    if (bed.StepUntil([&] { return ready(log); })) {
+      core::Log::Error(line);
+      bed.StepUntil([&] {
+        for (const auto& r : endpoint.Records())
+          if (r.Field("desc") == line) found = r;
+        return found.has_value();
+      });
     }
   }
   core::AliLogService::Settings() = saved;
+  return found;
+}
+
+TEST(GameEntryTest, RemoteLogRecordsCarryTheTopDialogOnceTheLoginScreenIsOpen) {
+  const auto record = RemoteLogRecordOf("[Test] after the login screen", false,
+                                        [](const core::LogCapture& log) { return EntryBootEnded(log); });
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->Field("extra"), "TopUI: LoginDialog");
 }
 
 // The platform login that the login chain runs at start-up hands its open ids to the remote error
 // log: a record written after it carries them (the game's platform facade sets them; before, every
 // record said "null").
 TEST(GameEntryTest, RemoteLogRecordsCarryThePlatformLoginsOpenIds) {
-  core::LogCapture log;
-  devserver::LogEndpoint endpoint(platform::NetService::Default());
-  ASSERT_TRUE(endpoint.Listen());
-  const core::AliLogSettings saved = core::AliLogService::Settings();
-  core::AliLogService::Settings().address = endpoint.Address();
-  {
-    BootTestBed bed;
-    net::LoginHelper::USE_SDK = true;  // a client started without a local test account
-    bed.EnterBootScene();
-    ASSERT_TRUE(bed.StepUntil([&] { return EntryCount(EntryLogLines(log), "[SDK] SDKLogin callback success!!") > 0; }));
-    core::Log::Error("[Test] after the platform login");
-    ASSERT_TRUE(bed.StepUntil([&] {
-      return std::any_of(endpoint.Records().begin(), endpoint.Records().end(),
-                         [](const auto& r) { return r.Field("desc") == "[Test] after the platform login"; });
-    }));
-    for (const auto& r : endpoint.Records()) {
-      if (r.Field("desc") != "[Test] after the platform login") continue;
-      EXPECT_EQ(r.Field("sdkOpenUID"), "desktop-open-id");
-      EXPECT_EQ(r.Field("nativeOpenUID"), "desktop-user");
-    }
-  }
-  core::AliLogService::Settings() = saved;
+  const auto record = RemoteLogRecordOf("[Test] after the platform login", true, [](const core::LogCapture& log) {
+    return EntryCount(EntryLogLines(log), "[SDK] SDKLogin callback success!!") > 0;
+  });
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->Field("sdkOpenUID"), "desktop-open-id");
+  EXPECT_EQ(record->Field("nativeOpenUID"), "desktop-user");
 }
 
 TEST(GameEntryTest, TheBootBackgroundChangesOnlyWhenTheStartsMiniGameIsTheEvilOne) {

@@ -44,6 +44,17 @@ std::shared_ptr<SelectServerDialog> LoginFlowOpenList(LoginTestBed& bed, const s
   return shown ? list : nullptr;
 }
 
+// The local front server of `bed` answers with these servers in place of the sample's.
+bool LoginFlowServers(LoginTestBed& bed, std::vector<devserver::FrontServerLine> servers) {
+  std::string error;
+  auto fixture = devserver::FrontFixture::LoadFile("testdata/server/front.json", &error);
+  EXPECT_TRUE(fixture) << error;
+  if (!fixture) return false;
+  fixture->servers = std::move(servers);
+  bed.Front().SetFixture(*fixture);
+  return true;
+}
+
 TEST(LoginFlowTest, AgreePickAServerStartAndReachHome) {
   LoginTestBed bed;
   auto screen = bed.OpenLogin();
@@ -142,19 +153,16 @@ TEST(LoginFlowTest, TheListIsFetchedAtEveryOpeningAndAnEmptyListShowsNoServers) 
 
 TEST(LoginFlowTest, TabsRunFromTheHighestRangeDownAndSortByStateThenIdDescending) {
   // Servers 1 to 250: every seventh is New, every fifth (not New) in maintenance, the rest Hot.
-  std::string error;
-  auto fixture = devserver::FrontFixture::LoadFile("testdata/server/front.json", &error);
-  ASSERT_TRUE(fixture) << error;
-  fixture->servers.clear();
+  std::vector<devserver::FrontServerLine> servers;
   for (int id = 1; id <= 250; ++id) {
     devserver::FrontServerLine line;
     line.id = id;
     line.name = id == 7 ? "Seven" : "";
     line.state = id % 7 == 0 ? 0 : id % 5 == 0 ? 2 : 1;
-    fixture->servers.push_back(line);
+    servers.push_back(line);
   }
   LoginTestBed bed("testdata/server/front.json", {"testdata/server/session.json"}, "nobody");
-  bed.Front().SetFixture(*fixture);
+  ASSERT_TRUE(LoginFlowServers(bed, std::move(servers)));
   auto screen = bed.OpenLogin();
   ASSERT_TRUE(bed.WaitForAnswer(screen));
   auto list = LoginFlowOpenList(bed, screen);
@@ -196,18 +204,15 @@ TEST(LoginFlowTest, TabsRunFromTheHighestRangeDownAndSortByStateThenIdDescending
 // A server id far beyond the others (from the front server's answer) makes no range tabs of its own:
 // it is listed where its state puts it, and the range tabs still end at the other servers.
 TEST(LoginFlowTest, AServerIdBeyondTheRangeTabsMakesNoTabs) {
-  std::string error;
-  auto fixture = devserver::FrontFixture::LoadFile("testdata/server/front.json", &error);
-  ASSERT_TRUE(fixture) << error;
-  fixture->servers.clear();
+  std::vector<devserver::FrontServerLine> servers;
   for (int id : {1, 250, 2000000000}) {
     devserver::FrontServerLine line;
     line.id = id;
     line.state = 0;
-    fixture->servers.push_back(line);
+    servers.push_back(line);
   }
   LoginTestBed bed("testdata/server/front.json", {"testdata/server/session.json"}, "nobody");
-  bed.Front().SetFixture(*fixture);
+  ASSERT_TRUE(LoginFlowServers(bed, std::move(servers)));
   auto screen = bed.OpenLogin();
   ASSERT_TRUE(bed.WaitForAnswer(screen));
   auto list = LoginFlowOpenList(bed, screen);
