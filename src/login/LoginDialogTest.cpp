@@ -44,15 +44,18 @@ std::shared_ptr<SelectServerDialog> LoginFlowOpenList(LoginTestBed& bed, const s
   return shown ? list : nullptr;
 }
 
-// The local front server of `bed` answers with these servers in place of the sample's.
-bool LoginFlowServers(LoginTestBed& bed, std::vector<devserver::FrontServerLine> servers) {
+// The server list as the player opens it from the login screen, the local front server answering
+// with these servers in place of the sample's.
+std::shared_ptr<SelectServerDialog> LoginFlowListOf(LoginTestBed& bed, std::vector<devserver::FrontServerLine> servers) {
   std::string error;
   auto fixture = devserver::FrontFixture::LoadFile("testdata/server/front.json", &error);
   EXPECT_TRUE(fixture) << error;
-  if (!fixture) return false;
+  if (!fixture) return nullptr;
   fixture->servers = std::move(servers);
   bed.Front().SetFixture(*fixture);
-  return true;
+  auto screen = bed.OpenLogin();
+  if (!bed.WaitForAnswer(screen)) return nullptr;
+  return LoginFlowOpenList(bed, screen);
 }
 
 TEST(LoginFlowTest, AgreePickAServerStartAndReachHome) {
@@ -162,10 +165,7 @@ TEST(LoginFlowTest, TabsRunFromTheHighestRangeDownAndSortByStateThenIdDescending
     servers.push_back(line);
   }
   LoginTestBed bed("testdata/server/front.json", {"testdata/server/session.json"}, "nobody");
-  ASSERT_TRUE(LoginFlowServers(bed, std::move(servers)));
-  auto screen = bed.OpenLogin();
-  ASSERT_TRUE(bed.WaitForAnswer(screen));
-  auto list = LoginFlowOpenList(bed, screen);
+  auto list = LoginFlowListOf(bed, std::move(servers));
   ASSERT_NE(list, nullptr);
 
   // No character anywhere: the recommended tab, the New servers only, the highest id first.
@@ -205,17 +205,9 @@ TEST(LoginFlowTest, TabsRunFromTheHighestRangeDownAndSortByStateThenIdDescending
 // it is listed where its state puts it, and the range tabs still end at the other servers.
 TEST(LoginFlowTest, AServerIdBeyondTheRangeTabsMakesNoTabs) {
   std::vector<devserver::FrontServerLine> servers;
-  for (int id : {1, 250, 2000000000}) {
-    devserver::FrontServerLine line;
-    line.id = id;
-    line.state = 0;
-    servers.push_back(line);
-  }
+  for (int id : {1, 250, 2000000000}) servers.push_back({.id = id, .state = 0});
   LoginTestBed bed("testdata/server/front.json", {"testdata/server/session.json"}, "nobody");
-  ASSERT_TRUE(LoginFlowServers(bed, std::move(servers)));
-  auto screen = bed.OpenLogin();
-  ASSERT_TRUE(bed.WaitForAnswer(screen));
-  auto list = LoginFlowOpenList(bed, screen);
+  auto list = LoginFlowListOf(bed, std::move(servers));
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->TabMax(), 2);
   EXPECT_EQ(list->_tabList->NumItems(), 5);
