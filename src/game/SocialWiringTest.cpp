@@ -6,6 +6,12 @@
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "hero/testing/HeroTestBed.h"
+#include "home/MainDialog.h"
+#include "home/testing/HomeTestBed.h"
+#include "login/testing/LoginTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "ui/UITemplate.h"
 #include "home/HomeServices.h"
 #include "item/ItemServices.h"
 #include "modes/ModeServices.h"
@@ -160,6 +166,35 @@ TEST(SocialWiringTest, TheHomePlayerWidgetShowsTheLoggedInPlayer) {
   home::HomeServices::Get().panels.refreshPlayer(*widget, true);
   EXPECT_FALSE(name->Text().empty());
   EXPECT_EQ(name->Text(), bed.Agent().Get<player::PlayerData>().info.playerName);
+}
+
+// On the sample main screen the player widget follows the profile pushes while the screen stays
+// up (a rename, a level), and a tap on it opens the own profile.
+TEST(SocialWiringTest, TheMainScreensPlayerWidgetFollowsTheProfileAndOpensTheOwnProfile) {
+  home::HomeTestBed bed;
+  InstallSocial();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  ui::UITemplateRow row;
+  row.Name = "PlayerMessageDialog";
+  row.Package = {"PlayerMessage"};
+  row.Component = "PlayerMessageDialog";
+  row.Layer = ui::DialogLayer::Popop;
+  login::LoginTestBed::AddRow(row);
+  auto main = bed.LogInToHome();
+  ASSERT_TRUE(main && main->_player && main->_player->AsCom());
+  auto* widget = main->_player->AsCom();
+  auto* name = dynamic_cast<platform::GTextField*>(widget->GetChild("name"));
+  auto* level = dynamic_cast<platform::GTextField*>(widget->GetChild("level"));
+  ASSERT_TRUE(name && level);
+  EXPECT_EQ(name->Text(), "Ann");
+  EXPECT_EQ(level->Text(), "12");
+
+  bed.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Bea", "level": 13, "seasonID": 1}})");
+  EXPECT_TRUE(bed.StepUntil([&] { return name->Text() == "Bea"; }));
+  EXPECT_EQ(level->Text(), "13");
+
+  ASSERT_TRUE(widget->FireClick());
+  EXPECT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("PlayerMessageDialog"); }));
 }
 
 // A head's tap and the world map's player lookup open the profile through the start-up's

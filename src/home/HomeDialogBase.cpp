@@ -19,4 +19,12 @@ void HomeDialogBase::OnOpen() {
   if (_money) _money->Refresh(true);
 }
 
+// The profile widget redraws itself only in a frame in which the profile or the decorations changed.
+void HomeDialogBase::OnUpdate() {
+  UIDialog::OnUpdate();
+  if (_player) {
+    if (const auto& refresh = HomeServices::Get().panels.refreshPlayer) refresh(*_player, false);
+  }
+}
+
 }  // namespace home

@@ -1,5 +1,6 @@
 // The base of the home-tab screens that carry the profile widget and the currency bar:
-// both are redrawn whenever the screen opens or shows again.
+// both are redrawn whenever the screen opens or shows again, and the profile widget follows
+// the profile's changes every frame while the screen is up.
 //
 //   class HeroDialog : public home::HomeDialogBase { ... };   // _player and _money bound by name
 #pragma once
@@ -18,6 +19,7 @@ namespace home {
 class HomeDialogBase : public ui::UIDialog {
  public:
   void OnOpen() override;
+  void OnUpdate() override;
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "HomeDialogBase"; }
 

@@ -296,6 +296,28 @@ TEST_F(ChatDialogTest, NoticesTakeTheSystemLookOnlyWithoutUidAndOnlySystemTextKe
   EXPECT_EQ(Part<platform::GTextField>(*dialog, 1, "content")->Text(), "&lt;b&gt;x&lt;/b&gt;");
 }
 
+// The sender's season top marks (item 7 of the decoration) give the title's mark list its rows; a
+// count no season record holds draws none rather than a list of that size.
+TEST_F(ChatDialogTest, TheTitleShowsTheSendersSeasonTopMarksWithinTheirRange) {
+  const struct {
+    const char* marks;
+    int rows;
+  } cases[] = {{"3", 3}, {"0", 0}, {"-2", 0}, {"100", 100}, {"101", 0}, {"2000000", 0}};
+  for (const auto& c : cases) {
+    bed_.Bed().Push("ChatNotify", R"({"info": {"channel": "ChatChannelLobby", "data": "hi", "time": 100},
+        "sender": {"playerUid": "2001", "playerName": "Cid", "Decoration": "0;0;0;0;0;0;0;)" +
+                                      std::string(c.marks) + R"("}})");
+  }
+  auto dialog = OpenOn(C::ChatChannelLobby);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->_chatList->NumItems(), static_cast<int>(std::size(cases)));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    auto* title = Part<ChatItemTitle>(*dialog, static_cast<int>(i), "title");
+    ASSERT_TRUE(title && title->_listMarks) << i;
+    EXPECT_EQ(title->_listMarks->NumItems(), cases[i].rows) << cases[i].marks;
+  }
+}
+
 TEST_F(ChatDialogTest, ALongTextWrapsAtTheLimitOfItsPage) {
   bed_.Line("ChatChannelLobby", "long", "2001", "Cid");
   bed_.Line("ChatChannelPrivate", "long", "2001", "Cid", "", "ChatSpecNone", "2001");

@@ -7,6 +7,7 @@
 #include "config/DecorationTable.h"
 #include "config/SystemTipID.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/SocialChat.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/RichText.h"
@@ -128,7 +129,11 @@ void ChatItemTitle::Assign(int index, const std::string& name, const std::string
   }
   platform::uitk::SelectPage(_badge, medalIcon.empty() ? 1 : 0);
   if (!medalIcon.empty() && _medal) _medal->SetUrl(medalIcon);
-  if (_listMarks) _listMarks->SetNumItems(std::max(DecorationHelper::GetSeasonTopMarksCount(decoration), 0));
+  if (_listMarks) {
+    // The count comes from the server and sizes the list: one out of its range draws no marks.
+    _listMarks->SetNumItems(core::ServerNumber::Or<int>(DecorationHelper::GetSeasonTopMarksCount(decoration), 0,
+                                                        "season top marks", 0, ChatListHelper::MostSeasonTopMarks));
+  }
 }
 
 // ---- ChatBox ----

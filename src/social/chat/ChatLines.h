@@ -43,6 +43,8 @@ class ChatListHelper {
   static constexpr const char* ItemSpeedRightComp = "ui://Chat/Unit_ChatResearchInstituteRight";
   // The text every notice line's bubble shows.
   static constexpr const char* NoticeBubble = "1021;2001;3001;4010";
+  // The most season top marks a title shows (one per season topped); a larger count draws none.
+  static constexpr int MostSeasonTopMarks = 100;
 
   // The research-help pair, the red-packet pair or the normal pair; the right one for the player's own.
   static const char* GetChatComp(pbproto::ChatSpecType type, bool isSelf);

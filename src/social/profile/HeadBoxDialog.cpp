@@ -1,6 +1,7 @@
 #include "social/profile/HeadBoxDialog.h"
 
 #include <algorithm>
+#include <array>
 
 #include "config/DecorationTable.h"
 #include "core/CompositeFormat.h"
@@ -298,8 +299,15 @@ void TitlePage::DescribeFields(ui::BindFieldList& f) {
 
 void TitlePage::InitComponent() {
   HeadPage::InitComponent();
-  for (const auto& tab : {_tab1, _tab2}) {
-    if (tab && tab->Content()) tab->Content()->OnClick().Add([this](platform::EventContext&) { OnTabClicked(); });
+  // Tab N shows page N - 1 of the inner `_page` (titles, warfare titles), as the package links
+  // its tabs, before the tab's handler reads the page.
+  const std::array<std::shared_ptr<widget::ButtonWithRedDot>, 2> tabs = {_tab1, _tab2};
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    if (!tabs[i] || !tabs[i]->Content()) continue;
+    tabs[i]->Content()->OnClick().Add([this, i](platform::EventContext&) {
+      platform::uitk::SelectPage(_page, static_cast<int>(i));
+      OnTabClicked();
+    });
   }
   if (_attrList) _attrList->SetItemRenderer([this](int index, platform::GObject* item) { OnRenderAttr1(index, item); });
 }

@@ -237,8 +237,8 @@ TEST_F(HeadBoxDialogTest, TitlesShowTheirTimeLeftAndWarfareTitlesWearWithTheirOw
   EXPECT_EQ(page._stateCode, 1);
 
   // The inner warfare tab: nothing selected, warfare titles listed, worn with request 7.
-  page._page->SetSelectedIndex(1);
   Tap(page._tab2->Content());
+  EXPECT_EQ(page._page->SelectedIndex(), 1);
   EXPECT_EQ(page.DType(), T::DecorationWarfareTitle);
   EXPECT_EQ(page._type->SelectedIndex(), 1);
   EXPECT_EQ(page._showState->SelectedIndex(), 0);
@@ -254,6 +254,11 @@ TEST_F(HeadBoxDialogTest, TitlesShowTheirTimeLeftAndWarfareTitlesWearWithTheirOw
   EXPECT_EQ(wears[0].param1(), 71);
   EXPECT_EQ(page._ID, 71);
   EXPECT_EQ(dialog->_playerInfo->_player->_titleIcon->Content()->Url(), "ui://T/w71");
+  // Back to the titles through their own tab.
+  Tap(page._tab1->Content());
+  EXPECT_EQ(page._page->SelectedIndex(), 0);
+  EXPECT_EQ(page.DType(), T::DecorationTitle);
+  EXPECT_EQ(Ids(page), (std::vector<std::int32_t>{31, 32}));
 }
 
 TEST_F(HeadBoxDialogTest, ABubbleLeavesTheHeadPreviewAndTheCardTabSwitchesThePreview) {
