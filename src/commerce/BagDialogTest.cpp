@@ -8,7 +8,9 @@
 #include "core/GameAgent.h"
 #include "data/params/Commerce2.h"
 #include "gear/jewelry/JewelryData.h"
+#include "gear/jewelry/ui/JewelryTips.h"
 #include "item/FragmentCells.h"
+#include "item/ItemBubble.h"
 #include "item/ItemData.h"
 #include "item/ItemUseDialog.h"
 #include "item/UnitItem.h"
@@ -18,6 +20,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
 namespace commerce {
@@ -44,6 +47,12 @@ void AddBagComponents() {
   for (const char* text : {"name", "desc"}) bag.children.push_back(UiChild(text, "text"));
   for (const char* button : {"useBtn", "getBtn", "onekeyUse", "onekeyCompose", "backBtn", "backBgBtn", "selectBtn"})
     bag.children.push_back(UiChild(button, "button"));
+  platform::ObjectDesc bubble;
+  bubble.children = {UiChild("name", "text"), UiChild("desc", "text")};
+  pkg->AddComponentDesc("Bubble", bubble);
+  item::ItemBubble::Register("ui://ItemTest/Bubble");
+  bag.children.push_back(UiChild("bubble", "component"));
+  bag.children.back().src = "ui://ItemTest/Bubble";
   pkg->AddComponentDesc("Bag", bag);
   // The one-key confirmation with its buttons, so that its OK is tapped as a finger taps it.
   platform::ObjectDesc onekey;
@@ -125,6 +134,23 @@ TEST_F(BagDialogTest, TabsSortTheirEntriesAndKeepTheSelectionClamped) {
   EXPECT_EQ(bag->_button->SelectedIndex(), 1);  // usable with sources
 }
 
+// A tapped prop opens the bubble above the middle of its cell's top edge, placed in the
+// dialog's coordinates although the cell lies in a grid of its own.
+TEST_F(BagDialogTest, ATappedPropShowsTheBubbleAboveItsCell) {
+  Bag({{"u1", 4101, 1, false}, {"u2", 4105, 1, false}});
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  ASSERT_TRUE(bag->_bubble);
+  bag->_lists[0]->SetXY(100, 200);
+  auto* cell = dynamic_cast<item::UnitItem*>(bag->_lists[0]->GetItemAt(1));
+  ASSERT_TRUE(cell);
+  cell->FireClick();
+  EXPECT_EQ(bag->_selectIndex, 1);
+  EXPECT_TRUE(bag->_bubble->Visible());
+  EXPECT_FLOAT_EQ(bag->_bubble->X(), 100 + cell->X() + cell->Width() / 2);
+  EXPECT_FLOAT_EQ(bag->_bubble->Y(), 200 + cell->Y());
+}
+
 // Leaving the props tab marks its new entries read before the pieces are listed; a new
 // entry lights its cell's red dot, and so does a piece that can be composed.
 TEST_F(BagDialogTest, LeavingPropsMarksTheNewPropsRead) {
@@ -170,6 +196,47 @@ TEST_F(BagDialogTest, WornJewelryIsListedOnlyWithTheTickButton) {
   bag->_page->SetSelectedIndex(0);
   EXPECT_EQ(bag->_page2->SelectedIndex(), 0);  // back to the first sub-tab
   jewels.clear();
+}
+
+// A tap on a jewel of the jewelry sub-tab opens the detail of that owned jewel (by its uid),
+// not the preview of its kind.
+TEST_F(BagDialogTest, AJewelCellOpensTheDetailOfThatJewel) {
+  // The jewelry page's cell, a plain item cell here.
+  auto common = platform::UIPackage::GetByName("Common");
+  const bool ownCommon = !common;
+  if (ownCommon) common = platform::UIPackage::AddPackage("Common");
+  platform::ObjectDesc jewelCell;
+  jewelCell.children = {UiChild("icon", "loader")};
+  common->AddComponentDesc("BagUnitJewel", jewelCell);
+  item::UnitItem::Register("ui://Common/BagUnitJewel");
+  bed_.Items().AddRow("JewelryBagDetailTip", "Onekey");
+  bed_.Items().AddDialogTypes({ui::MakeDialogType<gear::JewelryBagDetailTip>("JewelryBagDetailTip")});
+  auto& jewels = bed_.Agent().Get<gear::JewelryData>().InfoList;
+  for (const char* uid : {"ja", "jb"}) {
+    pbproto::JewelryInfo j;
+    j.JewelryUid = uid;
+    j.ItemID = 4301;
+    jewels.push_back(j);
+  }
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  bag->_page2->SetSelectedIndexSilently(3);
+  bag->_page->SetSelectedIndex(1);
+  ASSERT_EQ(bag->_itemWrapInfos.size(), 2u);
+  const std::string second = bag->_itemWrapInfos[1].UID();
+  auto* cell = dynamic_cast<item::UnitItem*>(bag->_lists[1]->GetItemAt(1));
+  ASSERT_TRUE(cell);
+  cell->FireClick();
+  std::shared_ptr<gear::JewelryBagDetailTip> tip;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    tip = std::dynamic_pointer_cast<gear::JewelryBagDetailTip>(ui::UIDialogManager::Instance().GetDialog("JewelryBagDetailTip"));
+    return tip && !tip->_jewelryUid.empty();
+  }));
+  EXPECT_EQ(tip->_jewelryUid, second);
+  EXPECT_EQ(tip->_itemId, 4301);
+  EXPECT_EQ(bag->_selectIndex, 1);
+  jewels.clear();
+  if (ownCommon) platform::UIPackage::RemovePackage("Common");
 }
 
 struct OneKeyCase {
