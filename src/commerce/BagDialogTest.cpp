@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "camp/buildings/SlgBPartData.h"
+#include "camp/parts/PartDetailDialog.h"
+#include "camp/parts/PartScreens.h"
 #include "commerce/BagDialog.h"
 #include "commerce/testing/CommerceTestBed.h"
 #include "config/ItemTable.h"
@@ -22,6 +25,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "widget/testing/WidgetTestPackages.h"
 
 namespace commerce {
 namespace bag_dialog_test {
@@ -237,6 +241,44 @@ TEST_F(BagDialogTest, AJewelCellOpensTheDetailOfThatJewel) {
   EXPECT_EQ(bag->_selectIndex, 1);
   jewels.clear();
   if (ownCommon) platform::UIPackage::RemovePackage("Common");
+}
+
+// A tap on a part of the parts tab shows that owned part (its record), in show-only mode.
+TEST_F(BagDialogTest, APartCellShowsThatOwnedPart) {
+  platform::UIPackage::AddPackageFromFile(widget::WidgetTestPackages::DataDir() + "Slb_CommonParts.json");
+  camp::RegisterPartWidgets();
+  for (const ui::DialogType& type : camp::PartDialogTypes()) {
+    if (type.name == "PartDetailDialog") {
+      bed_.Items().AddRow(type.name, type.name);
+      bed_.Items().Player().Rows()[type.name].Package = {"Slb_Common"};
+      bed_.Items().AddDialogTypes({type});
+    }
+  }
+  auto& parts = bed_.Agent().Get<camp::SlgBPartData>().AccessoryInfoLst;
+  for (auto [uid, owner] : {std::pair{"pa", 0}, std::pair{"pb", 0}, std::pair{"pw", 501}}) {
+    pbproto::AccessoryInfo part;
+    part.AccessoryUid = uid;
+    part.AccessoryID = 4401;
+    part.Owner = owner;
+    parts.push_back(part);
+  }
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  bag->_page->SetSelectedIndex(3);
+  ASSERT_EQ(bag->_itemWrapInfos.size(), 2u);  // the worn one is left out
+  auto* cell = dynamic_cast<item::UnitItem*>(bag->_lists[3]->GetItemAt(1));
+  ASSERT_TRUE(cell);
+  cell->FireClick();
+  std::shared_ptr<camp::PartDetailDialog> detail;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    detail = std::dynamic_pointer_cast<camp::PartDetailDialog>(ui::UIDialogManager::Instance().GetDialog("PartDetailDialog"));
+    return detail && detail->_curchoosePart && detail->_curchoosePart->_info;
+  }));
+  EXPECT_EQ(detail->_curchoosePart->_info->AccessoryUid, bag->_itemWrapInfos[1].UID());
+  parts.clear();
+  ui::UIHelper::CloseDialog("PartDetailDialog", true);
+  bed_.Loop().StepFrames(2);
+  platform::UIPackage::RemovePackage("Slb_Common");
 }
 
 struct OneKeyCase {
