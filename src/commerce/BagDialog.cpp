@@ -35,8 +35,8 @@
 #include "net/messages/jewelry.pb.h"
 #include "net/messages/relic.pb.h"
 #include "platform/uitk/Controller.h"
-#include "platform/uitk/Touches.h"
 #include "platform/uitk/UIPackage.h"
+#include "widget/GTweenerTool.h"
 
 namespace commerce {
 
@@ -367,9 +367,9 @@ void BagDialog::ShowBubble(item::UnitItem& cell) {
   if (!_bubble) return;
   // The middle of the cell's top edge, in the dialog content's coordinates (the cell sits in a
   // scrolled grid, the bubble in the content).
-  const auto [cellX, cellY] = platform::touch::Origin(cell);
-  const auto [rootX, rootY] = Content ? platform::touch::Origin(*Content) : std::pair<float, float>{0, 0};
-  _bubble->SetOpen(cellX + cell.Width() / 2 - rootX, cellY - rootY);
+  const platform::Vector2 top = widget::GTweenerTool::LocalToGlobal(&cell, {cell.Width() / 2, 0});
+  const platform::Vector2 at = Content ? widget::GTweenerTool::GlobalToLocal(Content.get(), top) : top;
+  _bubble->SetOpen(at.x, at.y);
   _bubble->Assign(cell);
 }
 
