@@ -1,10 +1,7 @@
 #include "gear/relics/ui/RelicInfoDialog.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,12 +9,11 @@
 
 #include "config/RelicSuitTable.h"
 #include "config/SkillTable.h"
-#include "data/BundleFilesManager.h"
-#include "data/TableManager.h"
 #include "data/params/GearRelics.h"
 #include "gear/relics/ui/RelicDetailDialog.h"
 #include "gear/relics/ui/RelicInfoWidgets.h"
 #include "gear/relics/ui/RelicScreens.h"
+#include "gear/testing/LooseTableFiles.h"
 #include "gear/testing/RelicScreenBed.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "net/messages/relic.pb.h"
@@ -44,21 +40,6 @@ struct DetailSeen {
   std::vector<std::int32_t> ids;
   bool preview = false;
 };
-
-// The process's table loader as the other tests leave it, put back after a test that reads a
-// table file of its own.
-struct BundleState {
-  std::string root;
-  bool useBin;
-};
-BundleState SaveBundleState() {
-  const data::BundleFilesManager& files = data::BundleFilesManager::Instance();
-  return {files.EditorRootPath(), files.UseBin()};
-}
-void RestoreBundleState(const BundleState& state) {
-  data::BundleFilesManager::Instance().Init(state.root, state.useBin);
-  data::TableManager::Instance().Init({});
-}
 
 // Relics 1-4 of quality 3 (1 and 3 attack, 2 and 4 HP), 5 of quality 4; 1 and 3 make suit 2.
 constexpr const char* kRows =
@@ -255,14 +236,8 @@ TEST_F(RelicInfoDialogTest, SuitTiersAreBrightOnlyWhenEveryRelicReachesTheirStar
 
 // The suit lines name their tier's skill: the screen loads the skill table with its own.
 TEST_F(RelicInfoDialogTest, OpeningLoadsTheSkillTableTheSuitLinesRead) {
-  namespace fs = std::filesystem;
-  const BundleState saved = SaveBundleState();
-  const fs::path dir = fs::temp_directory_path() / ("relic_info_tables_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  { std::ofstream(dir / "Skill.csv") << "ID,Desc\nint32,string\nid,desc\n,\n7,Burns the foes\n"; }
-  data::BundleFilesManager::Instance().Init(dir.string(), false);
-  data::TableManager::Instance().Init({&config::SkillTable::Instance()});
-  config::SkillTable::Instance().Unload();
+  const LooseTableFiles files({{"Skill.csv", "ID,Desc\nint32,string\nid,desc\n,\n7,Burns the foes\n"}},
+                              {&config::SkillTable::Instance()});
   player::LoadCsvText(config::RelicSuitTable::Instance(),
                       "ID,Star,@Name,SkillID,AdditionDesc\nint32,int32,string,int32,string\n"
                       "a,b,c,d,e\n,,,,\n2,0,Pair,7,\n");
@@ -276,8 +251,6 @@ TEST_F(RelicInfoDialogTest, OpeningLoadsTheSkillTableTheSuitLinesRead) {
   ASSERT_TRUE(tier && tier->_title);
   EXPECT_NE(tier->_title->Text().find("Burns the foes"), std::string::npos) << tier->_title->Text();
   config::SkillTable::Instance().Unload();
-  RestoreBundleState(saved);
-  fs::remove_all(dir);
 }
 
 TEST_F(RelicInfoDialogTest, TheAttributePopupOpensWithItsBlocksAndATapElsewhereClosesIt) {
