@@ -88,6 +88,22 @@ class BagDialogTest : public ::testing::Test {
     bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [)" + list + "]}");
   }
   std::shared_ptr<BagDialog> Open() { return bed_.Items().Open<BagDialog>(); }
+  // Jewels of item 4301 by (uid, hero wearing it), then the bag opened on its jewelry page.
+  std::shared_ptr<BagDialog> OpenJewelry(const std::vector<std::pair<std::string, std::string>>& worn) {
+    auto& jewels = bed_.Agent().Get<gear::JewelryData>().InfoList;
+    for (const auto& [uid, hero] : worn) {
+      pbproto::JewelryInfo j;
+      j.JewelryUid = uid;
+      j.ItemID = 4301;
+      j.HeroUid = hero;
+      jewels.push_back(j);
+    }
+    auto bag = Open();
+    if (!bag) return nullptr;
+    bag->_page2->SetSelectedIndexSilently(3);
+    bag->_page->SetSelectedIndex(1);
+    return bag;
+  }
   std::vector<std::pair<std::string, std::int64_t>> OneKey(const BagDialog& bag) {
     std::vector<std::pair<std::string, std::int64_t>> out;
     for (const auto& e : bag._oneKeyItem) out.emplace_back(e.UID(), e.Num());
@@ -180,17 +196,8 @@ TEST_F(BagDialogTest, LeavingPropsMarksTheNewPropsRead) {
 // has no description panel.
 TEST_F(BagDialogTest, WornJewelryIsListedOnlyWithTheTickButton) {
   auto& jewels = bed_.Agent().Get<gear::JewelryData>().InfoList;
-  for (const char* hero : {"", "h1"}) {
-    pbproto::JewelryInfo j;
-    j.JewelryUid = std::string("j") + hero;
-    j.ItemID = 4301;
-    j.HeroUid = hero;
-    jewels.push_back(j);
-  }
-  auto bag = Open();
+  auto bag = OpenJewelry({{"j", ""}, {"jh1", "h1"}});
   ASSERT_TRUE(bag);
-  bag->_page2->SetSelectedIndexSilently(3);
-  bag->_page->SetSelectedIndex(1);
   ASSERT_EQ(bag->_itemWrapInfos.size(), 1u);
   EXPECT_EQ(bag->_itemWrapInfos[0].UID(), "j");
   EXPECT_EQ(bag->_hasDesc->SelectedIndex(), 0);
@@ -216,16 +223,8 @@ TEST_F(BagDialogTest, AJewelCellOpensTheDetailOfThatJewel) {
   bed_.Items().AddRow("JewelryBagDetailTip", "Onekey");
   bed_.Items().AddDialogTypes({ui::MakeDialogType<gear::JewelryBagDetailTip>("JewelryBagDetailTip")});
   auto& jewels = bed_.Agent().Get<gear::JewelryData>().InfoList;
-  for (const char* uid : {"ja", "jb"}) {
-    pbproto::JewelryInfo j;
-    j.JewelryUid = uid;
-    j.ItemID = 4301;
-    jewels.push_back(j);
-  }
-  auto bag = Open();
+  auto bag = OpenJewelry({{"ja", ""}, {"jb", ""}});
   ASSERT_TRUE(bag);
-  bag->_page2->SetSelectedIndexSilently(3);
-  bag->_page->SetSelectedIndex(1);
   ASSERT_EQ(bag->_itemWrapInfos.size(), 2u);
   const std::string second = bag->_itemWrapInfos[1].UID();
   auto* cell = dynamic_cast<item::UnitItem*>(bag->_lists[1]->GetItemAt(1));
