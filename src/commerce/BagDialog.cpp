@@ -18,6 +18,7 @@
 #include "gear/equipment/EquipHelper.h"
 #include "gear/gems/GemData.h"
 #include "gear/jewelry/JewelryData.h"
+#include "gear/jewelry/JewelryHelper.h"
 #include "gear/relics/RelicData.h"
 #include "item/BuyHelper.h"
 #include "item/FragmentCells.h"
@@ -35,6 +36,7 @@
 #include "net/messages/relic.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
+#include "widget/GTweenerTool.h"
 
 namespace commerce {
 
@@ -251,7 +253,8 @@ void BagDialog::OnRenderCommonItem(int index, platform::GObject* object) {
     if (tab == 1 && sub == 2) {
       OpenGemBagDetailDialog(entry.UID());
     } else if (tab == 1 && sub == 3) {
-      if (const auto& open = item::ItemServices::Get().openTip) open(item::ItemTipKind::Jewelry, entry.ID());
+      // The detail of this very jewel (its words and skills), not the preview of its kind.
+      gear::JewelryHelper::OpenDetail(entry.ID(), entry.UID());
     } else if (tab == 3) {
       OpenPartBagDetailDialog(entry);
     } else {
@@ -362,7 +365,11 @@ void BagDialog::DoClose() {
 
 void BagDialog::ShowBubble(item::UnitItem& cell) {
   if (!_bubble) return;
-  _bubble->SetOpen(cell.X() + cell.Width() / 2, cell.Y());
+  // The middle of the cell's top edge, in the dialog content's coordinates (the cell sits in a
+  // scrolled grid, the bubble in the content).
+  const platform::Vector2 top = widget::GTweenerTool::LocalToGlobal(&cell, {cell.Width() / 2, 0});
+  const platform::Vector2 at = Content ? widget::GTweenerTool::GlobalToLocal(Content.get(), top) : top;
+  _bubble->SetOpen(at.x, at.y);
   _bubble->Assign(cell);
 }
 

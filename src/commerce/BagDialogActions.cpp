@@ -5,6 +5,7 @@
 #include "camp/base/SLBBuffHelper.h"
 #include "camp/base/TimeViewHelper.h"
 #include "clan/ClanBattleHelper.h"
+#include "camp/parts/PartDetailDialog.h"
 #include "commerce/BagDialog.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipID.h"
@@ -216,8 +217,12 @@ void BagDialog::OpenGemBagDetailDialog(const std::string& gemStoneUid) {
 }
 
 void BagDialog::OpenPartBagDetailDialog(const item::ItemWrapInfo& info) {
-  if (!info.GetInfo<pbproto::AccessoryInfo>()) return;
-  if (const auto& open = item::ItemServices::Get().openTip) open(item::ItemTipKind::Accessory, info.ID());
+  // The owned part itself (its record), shown only: not the item tip of its kind.
+  const auto part = info.GetInfo<pbproto::AccessoryInfo>();
+  if (!part) return;
+  detail_BagDialogActions::OpenTyped<camp::PartDetailDialog>([part](camp::PartDetailDialog& dialog) {
+    dialog.OnlyShow(part.get());
+  }).Forget();
 }
 
 void BagDialog::OpenRegionRedPacketDialog(std::int32_t redPacketId) {

@@ -2,13 +2,18 @@
 
 #include <limits>
 
+#include "camp/buildings/SlgBPartData.h"
+#include "camp/parts/PartDetailDialog.h"
+#include "camp/parts/PartScreens.h"
 #include "commerce/BagDialog.h"
 #include "commerce/testing/CommerceTestBed.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "data/params/Commerce2.h"
 #include "gear/jewelry/JewelryData.h"
+#include "gear/jewelry/ui/JewelryTips.h"
 #include "item/FragmentCells.h"
+#include "item/ItemBubble.h"
 #include "item/ItemData.h"
 #include "item/ItemUseDialog.h"
 #include "item/UnitItem.h"
@@ -18,7 +23,9 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "widget/testing/WidgetTestPackages.h"
 
 namespace commerce {
 namespace bag_dialog_test {
@@ -44,6 +51,12 @@ void AddBagComponents() {
   for (const char* text : {"name", "desc"}) bag.children.push_back(UiChild(text, "text"));
   for (const char* button : {"useBtn", "getBtn", "onekeyUse", "onekeyCompose", "backBtn", "backBgBtn", "selectBtn"})
     bag.children.push_back(UiChild(button, "button"));
+  platform::ObjectDesc bubble;
+  bubble.children = {UiChild("name", "text"), UiChild("desc", "text")};
+  pkg->AddComponentDesc("Bubble", bubble);
+  item::ItemBubble::Register("ui://ItemTest/Bubble");
+  bag.children.push_back(UiChild("bubble", "component"));
+  bag.children.back().src = "ui://ItemTest/Bubble";
   pkg->AddComponentDesc("Bag", bag);
   // The one-key confirmation with its buttons, so that its OK is tapped as a finger taps it.
   platform::ObjectDesc onekey;
@@ -75,6 +88,22 @@ class BagDialogTest : public ::testing::Test {
     bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [)" + list + "]}");
   }
   std::shared_ptr<BagDialog> Open() { return bed_.Items().Open<BagDialog>(); }
+  // Jewels of item 4301 by (uid, hero wearing it), then the bag opened on its jewelry page.
+  std::shared_ptr<BagDialog> OpenJewelry(const std::vector<std::pair<std::string, std::string>>& worn) {
+    auto& jewels = bed_.Agent().Get<gear::JewelryData>().InfoList;
+    for (const auto& [uid, hero] : worn) {
+      pbproto::JewelryInfo j;
+      j.JewelryUid = uid;
+      j.ItemID = 4301;
+      j.HeroUid = hero;
+      jewels.push_back(j);
+    }
+    auto bag = Open();
+    if (!bag) return nullptr;
+    bag->_page2->SetSelectedIndexSilently(3);
+    bag->_page->SetSelectedIndex(1);
+    return bag;
+  }
   std::vector<std::pair<std::string, std::int64_t>> OneKey(const BagDialog& bag) {
     std::vector<std::pair<std::string, std::int64_t>> out;
     for (const auto& e : bag._oneKeyItem) out.emplace_back(e.UID(), e.Num());
@@ -125,6 +154,23 @@ TEST_F(BagDialogTest, TabsSortTheirEntriesAndKeepTheSelectionClamped) {
   EXPECT_EQ(bag->_button->SelectedIndex(), 1);  // usable with sources
 }
 
+// A tapped prop opens the bubble above the middle of its cell's top edge, placed in the
+// dialog's coordinates although the cell lies in a grid of its own.
+TEST_F(BagDialogTest, ATappedPropShowsTheBubbleAboveItsCell) {
+  Bag({{"u1", 4101, 1, false}, {"u2", 4105, 1, false}});
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  ASSERT_TRUE(bag->_bubble);
+  bag->_lists[0]->SetXY(100, 200);
+  auto* cell = dynamic_cast<item::UnitItem*>(bag->_lists[0]->GetItemAt(1));
+  ASSERT_TRUE(cell);
+  cell->FireClick();
+  EXPECT_EQ(bag->_selectIndex, 1);
+  EXPECT_TRUE(bag->_bubble->Visible());
+  EXPECT_FLOAT_EQ(bag->_bubble->X(), 100 + cell->X() + cell->Width() / 2);
+  EXPECT_FLOAT_EQ(bag->_bubble->Y(), 200 + cell->Y());
+}
+
 // Leaving the props tab marks its new entries read before the pieces are listed; a new
 // entry lights its cell's red dot, and so does a piece that can be composed.
 TEST_F(BagDialogTest, LeavingPropsMarksTheNewPropsRead) {
@@ -150,17 +196,8 @@ TEST_F(BagDialogTest, LeavingPropsMarksTheNewPropsRead) {
 // has no description panel.
 TEST_F(BagDialogTest, WornJewelryIsListedOnlyWithTheTickButton) {
   auto& jewels = bed_.Agent().Get<gear::JewelryData>().InfoList;
-  for (const char* hero : {"", "h1"}) {
-    pbproto::JewelryInfo j;
-    j.JewelryUid = std::string("j") + hero;
-    j.ItemID = 4301;
-    j.HeroUid = hero;
-    jewels.push_back(j);
-  }
-  auto bag = Open();
+  auto bag = OpenJewelry({{"j", ""}, {"jh1", "h1"}});
   ASSERT_TRUE(bag);
-  bag->_page2->SetSelectedIndexSilently(3);
-  bag->_page->SetSelectedIndex(1);
   ASSERT_EQ(bag->_itemWrapInfos.size(), 1u);
   EXPECT_EQ(bag->_itemWrapInfos[0].UID(), "j");
   EXPECT_EQ(bag->_hasDesc->SelectedIndex(), 0);
@@ -170,6 +207,77 @@ TEST_F(BagDialogTest, WornJewelryIsListedOnlyWithTheTickButton) {
   bag->_page->SetSelectedIndex(0);
   EXPECT_EQ(bag->_page2->SelectedIndex(), 0);  // back to the first sub-tab
   jewels.clear();
+}
+
+// A tap on a jewel of the jewelry sub-tab opens the detail of that owned jewel (by its uid),
+// not the preview of its kind.
+TEST_F(BagDialogTest, AJewelCellOpensTheDetailOfThatJewel) {
+  // The jewelry page's cell, a plain item cell here.
+  auto common = platform::UIPackage::GetByName("Common");
+  const bool ownCommon = !common;
+  if (ownCommon) common = platform::UIPackage::AddPackage("Common");
+  platform::ObjectDesc jewelCell;
+  jewelCell.children = {UiChild("icon", "loader")};
+  common->AddComponentDesc("BagUnitJewel", jewelCell);
+  item::UnitItem::Register("ui://Common/BagUnitJewel");
+  bed_.Items().AddRow("JewelryBagDetailTip", "Onekey");
+  bed_.Items().AddDialogTypes({ui::MakeDialogType<gear::JewelryBagDetailTip>("JewelryBagDetailTip")});
+  auto& jewels = bed_.Agent().Get<gear::JewelryData>().InfoList;
+  auto bag = OpenJewelry({{"ja", ""}, {"jb", ""}});
+  ASSERT_TRUE(bag);
+  ASSERT_EQ(bag->_itemWrapInfos.size(), 2u);
+  const std::string second = bag->_itemWrapInfos[1].UID();
+  auto* cell = dynamic_cast<item::UnitItem*>(bag->_lists[1]->GetItemAt(1));
+  ASSERT_TRUE(cell);
+  cell->FireClick();
+  std::shared_ptr<gear::JewelryBagDetailTip> tip;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    tip = std::dynamic_pointer_cast<gear::JewelryBagDetailTip>(ui::UIDialogManager::Instance().GetDialog("JewelryBagDetailTip"));
+    return tip && !tip->_jewelryUid.empty();
+  }));
+  EXPECT_EQ(tip->_jewelryUid, second);
+  EXPECT_EQ(tip->_itemId, 4301);
+  EXPECT_EQ(bag->_selectIndex, 1);
+  jewels.clear();
+  if (ownCommon) platform::UIPackage::RemovePackage("Common");
+}
+
+// A tap on a part of the parts tab shows that owned part (its record), in show-only mode.
+TEST_F(BagDialogTest, APartCellShowsThatOwnedPart) {
+  platform::UIPackage::AddPackageFromFile(widget::WidgetTestPackages::DataDir() + "Slb_CommonParts.json");
+  camp::RegisterPartWidgets();
+  for (const ui::DialogType& type : camp::PartDialogTypes()) {
+    if (type.name == "PartDetailDialog") {
+      bed_.Items().AddRow(type.name, type.name);
+      bed_.Items().Player().Rows()[type.name].Package = {"Slb_Common"};
+      bed_.Items().AddDialogTypes({type});
+    }
+  }
+  auto& parts = bed_.Agent().Get<camp::SlgBPartData>().AccessoryInfoLst;
+  for (auto [uid, owner] : {std::pair{"pa", 0}, std::pair{"pb", 0}, std::pair{"pw", 501}}) {
+    pbproto::AccessoryInfo part;
+    part.AccessoryUid = uid;
+    part.AccessoryID = 4401;
+    part.Owner = owner;
+    parts.push_back(part);
+  }
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  bag->_page->SetSelectedIndex(3);
+  ASSERT_EQ(bag->_itemWrapInfos.size(), 2u);  // the worn one is left out
+  auto* cell = dynamic_cast<item::UnitItem*>(bag->_lists[3]->GetItemAt(1));
+  ASSERT_TRUE(cell);
+  cell->FireClick();
+  std::shared_ptr<camp::PartDetailDialog> detail;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    detail = std::dynamic_pointer_cast<camp::PartDetailDialog>(ui::UIDialogManager::Instance().GetDialog("PartDetailDialog"));
+    return detail && detail->_curchoosePart && detail->_curchoosePart->_info;
+  }));
+  EXPECT_EQ(detail->_curchoosePart->_info->AccessoryUid, bag->_itemWrapInfos[1].UID());
+  parts.clear();
+  ui::UIHelper::CloseDialog("PartDetailDialog", true);
+  bed_.Loop().StepFrames(2);
+  platform::UIPackage::RemovePackage("Slb_Common");
 }
 
 struct OneKeyCase {

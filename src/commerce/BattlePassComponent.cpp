@@ -252,7 +252,9 @@ void BattlePassComponent::Show() {
   if (first && _curContent) {
     if (const std::optional<std::int32_t> progress = BattlePassHelper::Progress(static_cast<std::int32_t>(first->Type));
         progress && first->Type != pbproto::BattlePassType::BattlePassThousandDraw) {
-      _curContent->SetText(std::to_string(*progress));
+      // The count goes into the text's "count" variable, so the package's wording around it stays.
+      _curContent->SetVar("count", std::to_string(*progress));
+      _curContent->FlushVars();
     }
   }
   // 7. The points bar of a level pass.
@@ -350,7 +352,10 @@ void BattlePassComponent::ShowGoods() {
   if (!stores.IsLoaded()) return;
   const std::string buttonGoods = FindGoods(true);
   if (const config::PayStore* row = buttonGoods.empty() ? nullptr : stores.Get(buttonGoods)) {
-    if (_title) _title->SetText(row->Desc);
+    if (_title) {
+      _title->SetVar("name", row->Desc);
+      _title->FlushVars();
+    }
     if (_buyBtn) _buyBtn->Show(row->Price);
   }
   const std::string tagGoods = FindGoods(false);

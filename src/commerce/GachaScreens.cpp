@@ -456,6 +456,9 @@ void GachaRaceComponent::Show() {
     _store->Content()->SetVisible(true);
     const config::DrawPool* point = Pool(row->DefineId);
     if (point && point->Cost.size() >= 2) {
+      // The race side's button carries the icon of its point currency.
+      if (const config::Item* currency = config::ItemTable::Instance().Get(point->Cost[0]))
+        _store->Content()->SetIcon(currency->Icon);
       const std::int64_t points = MoneyOf(point->Cost[0]);
       const double need = point->Cost[1] - Addition(pbproto::AdditionType::AdditionReduceDrawRaceAccumulateTimes);
       _store->Assign(Ratio(points, need), false, static_cast<float>(points / need));

@@ -123,6 +123,24 @@ TEST_F(GachaScreensTest, ARaceDrawShortOfItsCostOpensTheSourceAndSendsNothing) {
   EXPECT_EQ(sent[0].useType, pbproto::DrawUseType::DrawUseNormal);
 }
 
+// The race side's point button shows the point currency of the pool it resolves to, its
+// points against the cost lowered by the race reduction.
+TEST_F(GachaScreensTest, TheRacePointButtonShowsThePointCurrencyAndItsProgress) {
+  P::RaceDrawPool = {1400};
+  bed_.SetMoney(21, 40);
+  bed_.SetAddition(static_cast<std::int32_t>(pbproto::AdditionType::AdditionReduceDrawRaceAccumulateTimes), 0, 20);
+  auto screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  screen->JumpIndex("999");
+  auto& race = *screen->_gachaRace;
+  ASSERT_NE(race._store, nullptr);
+  platform::GButton* store = race._store->Content();
+  ASSERT_NE(store, nullptr);
+  EXPECT_TRUE(store->Visible());
+  EXPECT_EQ(store->Icon(), "icon/racepoint");
+  EXPECT_EQ(race._store->_num1->Text(), "40/80");
+}
+
 TEST_F(GachaScreensTest, TheTabDotNeedsExactlyTenSingleCosts) {
   bed_.SetBag(24, 10);
   auto screen = OpenScreen();

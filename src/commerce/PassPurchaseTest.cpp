@@ -8,6 +8,7 @@
 
 #include "commerce/BPCommonComp.h"
 #include "commerce/BattlePassComponent.h"
+#include "commerce/BattlePassHelper.h"
 #include "commerce/BattlePassData.h"
 #include "commerce/BattlePassItem.h"
 #include "commerce/BuyBPDialog.h"
@@ -378,6 +379,11 @@ void AddScreenComponents() {
   screen.children.push_back(milestone);
   for (const char* text : {"barText", "curContent", "levelText", "discount2", "title", "sTitle", "sTitle2", "time", "time2"})
     screen.children.push_back(UiChild(text, "text"));
+  // The two texts that carry the package's own wording around a variable.
+  for (platform::ObjectDesc& child : screen.children) {
+    if (child.name == "curContent") child.text = "Sections: {count}";
+    if (child.name == "title") child.text = "Buy {name}";
+  }
   for (const char* button : {"buyBtn", "btnGo"}) screen.children.push_back(UiChild(button, "button"));
   pkg->AddComponentDesc("PassScreen", screen);
 }
@@ -444,6 +450,8 @@ TEST_F(PassScreenTest, AKindWithoutAShownPassKeepsTheMainPass) {
   EXPECT_EQ(screen->_list->NumItems(), 3);
   EXPECT_EQ(screen->_page->SelectedIndex(), 0);
   EXPECT_EQ(screen->_tabList->SelectedIndex(), 0);
+  // The main pass's progress number, the chapter sections, in the text's "count" variable.
+  EXPECT_EQ(Text(screen->_curContent), "Sections: " + std::to_string(BattlePassHelper::Progress(1).value_or(-1)));
   screen->Assign(pbproto::BattlePassType::BattlePassTemple);
   EXPECT_EQ(screen->_type, 11);
   EXPECT_TRUE(screen->_ids.empty());
@@ -463,7 +471,7 @@ TEST_F(PassScreenTest, TheBuyButtonPricesTheFirstUnboughtPassFromTheEnd) {
   screen->Assign(pbproto::BattlePassType::BattlePassLiveness);
   EXPECT_EQ(screen->_ids, (std::vector<std::int32_t>{40, 41, 42}));
   EXPECT_EQ(screen->_buyBtn->Content()->Title(), widget::CashPriceText(1000));
-  EXPECT_EQ(Text(screen->_title), "First pass");
+  EXPECT_EQ(Text(screen->_title), "Buy First pass");  // the goods' Desc in the "name" variable
   EXPECT_EQ(screen->_tabList->SelectedIndex(), 1);
   EXPECT_EQ(screen->_page->SelectedIndex(), 1);
   EXPECT_EQ(screen->_state->SelectedIndex(), 0);

@@ -200,6 +200,10 @@ void TenGoodsDialog::Reset() {
 
 void TenGoodsDialog::ShowList() {
   if (!_list) return;
+  // Several results fill the list from its top left; a single one sits in its middle.
+  const bool single = ResultCount() == 1;
+  _list->SetAlign(single ? platform::GList::Align::Center : platform::GList::Align::Left);
+  _list->SetVerticalAlign(single ? platform::GList::VertAlign::Middle : platform::GList::VertAlign::Top);
   // Setting a new count renders the cells; the same count renders them again.
   if (_list->NumItems() != _showIndex + 1) {
     ui::ListRows::SetNumItems(_list, cells_, _showIndex + 1);
@@ -298,22 +302,31 @@ void TenGoodsDialog::ClickMore() {
   if (!agent) return;
   const std::int32_t pool = DrawCardHelper::CurrentPool;
   const config::DrawPool* row = config::DrawPoolTable::Instance().Get(pool);
+  const TenGoodsServices& services = TenGoodsServices::Get();
+  // A pool without a DrawPool row is the running season's: its first draw pool decides, and
+  // the season's own draw request goes out (no bag-room check there).
+  std::optional<TenGoodsServices::ActivityPool> activity;
   if (!row) {
-    auto& activity = TenGoodsServices::Get().activityDrawAgain;
-    if (activity) activity(*this, _showNum2);
-    return;
+    if (services.activityPool) activity = services.activityPool();
+    if (!activity || !services.activityEnoughBuy || !services.activityEnoughBuy(activity->cost, _showNum2)) return;
+  } else {
+    if (!DrawCardHelper::IsEnoughBuy(*agent, pool, _showNum2, true)) return;
+    if (!item::ItemHelper::CheckItemBoxHeroMax(_showNum2)) return;
   }
-  if (!DrawCardHelper::IsEnoughBuy(*agent, pool, _showNum2, true)) return;
-  if (!item::ItemHelper::CheckItemBoxHeroMax(_showNum2)) return;
   ShowPendingNew();
   if (_showIndex < _showNum - 1) {
     JumpToEnd();
     return;
   }
-  if (row->MaxNum >= DrawCardHelper::GetHadDrawNum(*agent, pool) + _showNum2) {
+  const std::int32_t maxNum = row ? row->MaxNum : activity->maxNum;
+  if (maxNum >= static_cast<std::int64_t>(DrawCardHelper::GetHadDrawNum(*agent, pool)) + _showNum2) {
     Reset();
     if (_data) _data->LastShowInfos.clear();
-    DrawCardHelper::DrawCard(*agent, pool, _showNum2, pbproto::DrawUseType::DrawUseNormal);
+    if (row) {
+      DrawCardHelper::DrawCard(*agent, pool, _showNum2, pbproto::DrawUseType::DrawUseNormal);
+    } else if (services.activityDrawCard) {
+      services.activityDrawCard(activity->activityId, pool, _showNum2);
+    }
   } else {
     ui::UIHelper::ShowTip(player::UITextHelper::GetStr("DrawMaxDesc")).Forget();
   }
@@ -341,16 +354,32 @@ void TenGoodsDialog::ClickSkip() {
 void TenGoodsDialog::ShowMoreBtn() {
   if (!_moreBtn) return;
   core::GameAgent* agent = detail_TenGoodsDialog::Agent();
+  if (!agent) return;
   const config::DrawPool* row = config::DrawPoolTable::Instance().Get(DrawCardHelper::CurrentPool);
-  if (!agent || !row || row->Cost.size() < 2) return;
-  const config::Item* costItem = config::ItemTable::Instance().Get(row->Cost[0]);
+  // Without a DrawPool row the running season's first draw pool serves, with the activity title.
+  std::vector<std::int32_t> costPair;
+  std::int32_t maxNum = 0;
+  std::size_t title = 2;
+  if (row) {
+    costPair = row->Cost;
+    maxNum = row->MaxNum;
+    title = row->Type == pbproto::DrawType::DrawRelic ? 1 : 0;
+  } else {
+    const auto& activityPool = TenGoodsServices::Get().activityPool;
+    const std::optional<TenGoodsServices::ActivityPool> activity = activityPool ? activityPool() : std::nullopt;
+    if (!activity) return;
+    costPair = activity->cost;
+    maxNum = activity->maxNum;
+  }
+  if (costPair.size() < 2) return;
+  const config::Item* costItem = config::ItemTable::Instance().Get(costPair[0]);
   if (!costItem) return;
-  const std::int64_t cost = static_cast<std::int64_t>(row->Cost[1]) * _showNum2;
-  _moreBtn->Assign(static_cast<std::int32_t>(cost), costItem->Icon,
-                   detail_TenGoodsDialog::Title(row->Type == pbproto::DrawType::DrawRelic ? 1 : 0));
-  const bool enough = detail_TenGoodsDialog::Owned(row->Cost[0]) >= cost;
+  const std::int64_t cost = static_cast<std::int64_t>(costPair[1]) * _showNum2;
+  _moreBtn->Assign(static_cast<std::int32_t>(cost), costItem->Icon, detail_TenGoodsDialog::Title(title));
+  const bool enough = detail_TenGoodsDialog::Owned(costPair[0]) >= cost;
   platform::uitk::SelectPage(_moreBtn->_enough, enough ? 1 : 0);
-  const bool room = row->MaxNum >= DrawCardHelper::GetHadDrawNum(*agent, DrawCardHelper::CurrentPool) + _showNum2;
+  const bool room =
+      maxNum >= static_cast<std::int64_t>(DrawCardHelper::GetHadDrawNum(*agent, DrawCardHelper::CurrentPool)) + _showNum2;
   platform::uitk::SelectPage(_moreBtn->_redDot, room && enough ? 1 : 0);
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,18 @@ class TenGoodsDialog;
 // What the results need of the season activities, filled at start-up. Empty: a draw pool
 // without a DrawPool row (an activity pool) neither shows a draw-again cost nor draws again.
 struct TenGoodsServices {
-  // The activity pool's draw again for the given count: true when a draw was sent.
-  std::function<bool(TenGoodsDialog& dialog, std::int32_t count)> activityDrawAgain;
+  // The first draw pool of the running season (ActivityTemplateHelper.GetDrawPoolTable): the
+  // activity whose season it is, the pool's cost pair and its draw limit.
+  struct ActivityPool {
+    std::int32_t activityId = 0;
+    std::vector<std::int32_t> cost;
+    std::int32_t maxNum = 0;
+  };
+  std::function<std::optional<ActivityPool>()> activityPool;
+  // ActivityTemplateHelper.IsEnoughBuy: false after opening the purchase or item source dialog.
+  std::function<bool(const std::vector<std::int32_t>& cost, std::int32_t count)> activityEnoughBuy;
+  // ActivityTemplateHelper.DrawCard(activityId, pool, count, DrawUseNormal).
+  std::function<void(std::int32_t activityId, std::int32_t pool, std::int32_t count)> activityDrawCard;
 
   static TenGoodsServices& Get();
   static void Reset() { Get() = TenGoodsServices{}; }

@@ -14,6 +14,7 @@
 #include "gear/relics/ui/NewRelicDialog.h"
 #include "gear/relics/ui/RelicItem.h"
 #include "hero/ui/PreviewDialog.h"
+#include "item/BuyHelper.h"
 #include "item/ItemCells.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemShowData.h"
@@ -188,6 +189,90 @@ TEST_F(TenGoodsDialogTest, DrawAgainShowsTheSkippedNewResultsFirst) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return NewHeroOpen(); }));
   ASSERT_TRUE(bed_.Items().WaitSent("DrawRequest", 1));
   EXPECT_EQ(bed_.Items().Sent<pbproto::DrawRequest>("DrawRequest")[0].times, 10);
+}
+
+// Several results fill the list from its top left; a single one sits in its middle.
+TEST_F(TenGoodsDialogTest, ASingleResultIsCentredAndSeveralStartTopLeft) {
+  PushTen(-1);
+  auto d = WaitResults();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->_list->GetAlign(), platform::GList::Align::Left);
+  EXPECT_EQ(d->_list->GetVerticalAlign(), platform::GList::VertAlign::Top);
+  d->_skipBtn->FireClick();
+  d->_skipBtn->FireClick();
+  bed_.Loop().StepFrames(3);
+
+  DrawCardHelper::PoolCount = 1;
+  ASSERT_TRUE(bed_.Loop().Server().PushJson(bed_.Loop().LastSession(), "ItemShowNotify",
+                                            R"({"showType": 3, "infoList": [{"ItemID": 2001, "Num": 1}]})"));
+  d = WaitResults();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->_list->GetAlign(), platform::GList::Align::Center);
+  EXPECT_EQ(d->_list->GetVerticalAlign(), platform::GList::VertAlign::Middle);
+  d->_skipBtn->FireClick();  // one result: the first skip closes
+  bed_.Loop().StepFrames(3);
+  EXPECT_NE(d->state, ui::State::Visible);
+}
+
+// Results of a season activity's pool (no DrawPool row): the draw again shows and charges the
+// season's first pool, with the activity title, and sends the season's own draw within its limit.
+TEST_F(TenGoodsDialogTest, DrawAgainOnAnActivityPoolUsesTheSeasonsPool) {
+  constexpr std::int32_t kPool = 7001;
+  struct Case {
+    const char* name;
+    std::int32_t used;   // draws already made in the pool
+    std::int64_t owned;  // of the cost item 24
+    bool drawn;
+    const char* tip;
+  };
+  const Case cases[] = {
+      {"room and money", 0, 100, true, nullptr},
+      {"the limit would be passed", 15, 100, false, "No more draws"},
+      {"short of the cost", 0, 5, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::vector<std::int32_t>> draws;
+    std::vector<std::int32_t> charged;
+    TenGoodsServices& services = TenGoodsServices::Get();
+    services.activityPool = [] { return std::optional<TenGoodsServices::ActivityPool>({1203, {24, 1}, 20}); };
+    services.activityEnoughBuy = [&](const std::vector<std::int32_t>& cost, std::int32_t count) {
+      charged.push_back(count);
+      return item::BuyHelper::GetMoneyNum(bed_.Agent(), cost[0]) >= count * cost[1];
+    };
+    services.activityDrawCard = [&](std::int32_t activityId, std::int32_t pool, std::int32_t count) {
+      draws.push_back({activityId, pool, count});
+    };
+    bed_.SetBag(24, c.owned);
+    bed_.SetDraw(kPool, c.used, 0);
+    bed_.Tips().clear();
+    DrawCardHelper::CurrentPool = kPool;
+    DrawCardHelper::PoolCount = 10;
+    PushTen(-1);
+    auto d = WaitResults();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->_moreBtn->_num->Text(), "x10");
+    EXPECT_EQ(d->_moreBtn->_title->Text().rfind("Event ", 0), 0u) << d->_moreBtn->_title->Text();
+    EXPECT_EQ(d->_moreBtn->_enough->SelectedIndex(), c.owned >= 10 ? 1 : 0);
+    EXPECT_EQ(d->_moreBtn->_redDot->SelectedIndex(), c.owned >= 10 && c.used + 10 <= 20 ? 1 : 0);
+    d->_skipBtn->FireClick();
+    d->_moreBtn->Content()->FireClick();
+    EXPECT_EQ(charged, (std::vector<std::int32_t>{10}));
+    if (c.drawn) {
+      EXPECT_EQ(draws, (std::vector<std::vector<std::int32_t>>{{1203, kPool, 10}}));
+      EXPECT_TRUE(d->_data->LastShowInfos.empty());
+    } else {
+      EXPECT_TRUE(draws.empty());
+    }
+    bed_.Step();
+    if (c.tip) {
+      EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{c.tip}));
+    }
+    EXPECT_TRUE(bed_.Game().ReceivedOf("DrawRequest").empty());
+    d->Close();
+    bed_.Loop().StepFrames(3);
+    TenGoodsServices::Reset();
+  }
 }
 
 TEST_F(TenGoodsDialogTest, TheSecondSkipClosesAndStartsTheFlyEffect) {

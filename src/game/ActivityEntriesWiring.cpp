@@ -2,12 +2,17 @@
 
 #include "activity/ActivityData.h"
 #include "activity/ActivityServices.h"
+#include "activity/ActivityTemplateData.h"
+#include "activity/ActivityTemplateHelper.h"
 #include "activity/ads/AdComponent.h"
 #include "activity/ads/AdPopups.h"
 #include "activity/ads/SeasonPreviewDialog.h"
 #include "activity/pages/SeasonBoxDialog.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/SeasonData.h"
+#include "commerce/TenGoodsDialog.h"
+#include "config/ActivityDrawPoolTable.h"
+#include "config/ActivitySeason.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "home/idle/TrainingQuickDialog.h"
@@ -45,6 +50,21 @@ void InstallActivityEntries() {
   };
   gacha.setAdTitle = [](platform::GComponent* adComp, const std::string& title) {
     if (auto ad = activity::AdComponent::On(adComp)) ad->SetTitle(title);
+  };
+  // The draw results' draw again on a season activity's pool: the season's first draw pool.
+  commerce::TenGoodsServices& results = commerce::TenGoodsServices::Get();
+  results.activityPool = []() -> std::optional<commerce::TenGoodsServices::ActivityPool> {
+    const config::ActivityDrawPool* pool = activity::ActivityTemplateHelper::GetDrawPoolTable();
+    const config::ActivitySeason* season =
+        activity::ActivityTemplateHelper::GetSeasonConfig(activity::ActivityTemplateData::ActivitySeasonId);
+    if (!pool || !season) return std::nullopt;
+    return commerce::TenGoodsServices::ActivityPool{season->ActivityID, pool->Cost, pool->MaxNum};
+  };
+  results.activityEnoughBuy = [](const std::vector<std::int32_t>& cost, std::int32_t count) {
+    return activity::ActivityTemplateHelper::IsEnoughBuy(cost, count);
+  };
+  results.activityDrawCard = [](std::int32_t activityId, std::int32_t pool, std::int32_t count) {
+    activity::ActivityTemplateHelper::DrawCard(activityId, pool, count, pbproto::DrawUseType::DrawUseNormal);
   };
   home::TrainingQuickServices::Get().assignAd = [](platform::GComponent& adButton, const home::TrainingAdOffer& offer) {
     if (auto ad = activity::AdComponent::On(&adButton)) ad->Assign(offer.count, offer.maxCount, offer.placement, offer.award);

@@ -919,7 +919,9 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   }
   {
     auto& s = commerce::TenGoodsServices::Get();
-    SLOT("commerce::TenGoodsServices", s, activityDrawAgain);
+    SLOT("commerce::TenGoodsServices", s, activityPool);
+    SLOT("commerce::TenGoodsServices", s, activityEnoughBuy);
+    SLOT("commerce::TenGoodsServices", s, activityDrawCard);
   }
   // ---- quest jumps, the tutorial and the quest screens ----
   {

@@ -14,6 +14,7 @@
 #include "item/ItemCells.h"
 #include "item/ItemHelper.h"
 #include "platform/uitk/ControllerPage.h"
+#include "platform/uitk/Stage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 
@@ -270,10 +271,15 @@ void UnitItem::SetPressEnable(bool enabled, PressAction onPress) {
     if (pressTimer_) pressTimer_->Cancel();
     std::weak_ptr<platform::GObject> alive = weak_from_this();
     platform::GObject* sender = context.sender;
-    pressTimer_ = platform::Timers::CallLater(0.2, [this, alive, sender] {
+    // Where the finger went down, copied now: handlers place their bubbles there.
+    const int* touchId = std::any_cast<int>(&context.data);
+    const auto [x, y] = platform::Stage::Inst().TouchPosition(touchId ? *touchId : 0);
+    pressTimer_ = platform::Timers::CallLater(0.2, [this, alive, sender, x, y] {
       if (alive.expired() || !_touchBegan) return;
       _pressEvent = std::make_shared<PressEvent>();
       _pressEvent->sender = sender;
+      _pressEvent->posX = x;
+      _pressEvent->posY = y;
       _pressEvent->isPress = true;
       if (_customPressAction) {
         PressAction action = _customPressAction;

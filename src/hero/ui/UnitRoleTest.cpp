@@ -10,6 +10,7 @@
 #include "hero/ui/UnitStarQuality.h"
 #include "item/ItemUIHelper.h"
 #include "item/UnitItem.h"
+#include "platform/uitk/Touches.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -195,25 +196,29 @@ TEST_F(GrowthCellsTest, SelectCellsCountAndMarkThroughTheInnerCell) {
 TEST_F(GrowthCellsTest, ALongPressReportsPressAndReleaseOnlyWhenHeld) {
   auto cell = Make<item::UnitItem>("Unit_Item");
   ASSERT_TRUE(cell);
-  std::vector<bool> presses;
-  cell->SetPressEnable(true, [&](item::UnitItem&, item::PressEvent& e) { presses.push_back(e.isPress); });
-  platform::EventContext touch;
-  touch.sender = cell.get();
-  cell->OnTouchBegin().Call(touch);
+  struct Seen {
+    bool isPress;
+    float x, y;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> presses;
+  cell->SetPressEnable(true, [&](item::UnitItem&, item::PressEvent& e) { presses.push_back({e.isPress, e.posX, e.posY}); });
+  platform::touch::Down(*cell, 12, 34);
   bed_.StepFrames(6);  // 0.1 s
-  cell->OnTouchEnd().Call(touch);
+  platform::touch::Up(*cell, 12, 34);
   bed_.StepFrames(12);
   EXPECT_TRUE(presses.empty());
-  cell->OnTouchBegin().Call(touch);
-  bed_.StepFrames(18);  // 0.3 s
-  cell->OnTouchEnd().Call(touch);
-  EXPECT_EQ(presses, (std::vector<bool>{true, false}));
+  // Held for 0.3 s: pressed, then released, both at the place the finger went down.
+  platform::touch::Down(*cell, 40, 50);
+  bed_.StepFrames(18);
+  platform::touch::Up(*cell, 90, 95);
+  EXPECT_EQ(presses, (std::vector<Seen>{{true, 40, 50}, {false, 40, 50}}));
   // Switched off while held: the press ends with a release.
   presses.clear();
-  cell->OnTouchBegin().Call(touch);
+  platform::touch::Down(*cell, 7, 8);
   bed_.StepFrames(18);
   cell->SetPressEnable(false, nullptr);
-  EXPECT_EQ(presses, (std::vector<bool>{true, false}));
+  EXPECT_EQ(presses, (std::vector<Seen>{{true, 7, 8}, {false, 7, 8}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "config/ArtifactLevelTable.h"
 #include "config/ArtifactStarTable.h"
+#include "config/SkillTable.h"
 #include "config/ArtifactTable.h"
 #include "config/rules/Gear.h"
 #include "config/SystemUnlockTable.h"
@@ -23,7 +24,9 @@
 namespace gear {
 
 platform::Task<bool> ArtifactDetailDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::ArtifactTable, config::ArtifactLevelTable, config::ArtifactStarTable>();
+  // The slot lines name their chosen skills (SkillTable).
+  co_await data::TableHelper::LoadTable<config::ArtifactTable, config::ArtifactLevelTable, config::ArtifactStarTable,
+                                        config::SkillTable>();
   co_return true;
 }
 

@@ -13,6 +13,7 @@
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/artifacts/ui/AltarCellItem.h"
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
+#include "gear/testing/LooseTableFiles.h"
 #include "gear/artifacts/ui/ArtifactScreens.h"
 #include "gear/artifacts/ui/Unit_ArtifacSkill.h"
 #include "gear/testing/EquipScreenBed.h"
@@ -315,6 +316,17 @@ TEST_F(ArtifactDetailTest, StarTwentyFiveListsEverySlotWithItsSkillOrTheStarThat
   EXPECT_EQ(d->lvlist->NumItems(), 1);  // level 3: attack only (zeros left out)
   EXPECT_EQ(d->starlist->NumItems(), 1);
   EXPECT_EQ(d->activeEffect->SelectedIndex(), 1);
+}
+
+// The slot lines name their chosen skills: the detail loads the skill table with its own, also
+// when no screen before it did (another player's hero from the information panel).
+TEST_F(ArtifactDetailTest, OpeningLoadsTheSkillTableTheSlotLinesRead) {
+  const LooseTableFiles files({{"Skill.csv", "ID,Name,Desc\nint32,string,string\nid,name,desc\n,,\n501,Flame,burns\n"}},
+                              {&config::SkillTable::Instance()});
+  Artifacts(Artifact("h1", 3, 25, Skill(0, 501)));
+  auto d = Detail("h1");
+  ASSERT_TRUE(d && d->skilllist);
+  EXPECT_EQ(Text(d->skilllist, 0, "equipdesc"), "Flame:burns");
 }
 
 TEST_F(ArtifactDetailTest, AStarWithoutARowShowsNoStarAttributesAndAHeroWithoutARecordShowsItsBaseArtifact) {

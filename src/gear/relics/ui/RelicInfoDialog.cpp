@@ -6,6 +6,7 @@
 #include "config/RelicLevelTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicSuitTable.h"
+#include "config/SkillTable.h"
 #include "config/RelicTable.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
@@ -72,8 +73,9 @@ void RelicInfoDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> RelicInfoDialog::WaitReady() {
+  // The suit lines name their tier's skill (SkillTable).
   co_await data::TableHelper::LoadTable<config::RelicTable, config::RelicStarTable, config::RelicLevelTable,
-                                        config::RelicSuitTable>();
+                                        config::RelicSuitTable, config::SkillTable>();
   platform::Task<bool> base = UIDialog::WaitReady();
   co_return co_await std::move(base);
 }

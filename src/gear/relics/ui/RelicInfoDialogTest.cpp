@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "config/RelicSuitTable.h"
+#include "config/SkillTable.h"
 #include "data/params/GearRelics.h"
 #include "gear/relics/ui/RelicDetailDialog.h"
 #include "gear/relics/ui/RelicInfoWidgets.h"
 #include "gear/relics/ui/RelicScreens.h"
+#include "gear/testing/LooseTableFiles.h"
 #include "gear/testing/RelicScreenBed.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "net/messages/relic.pb.h"
@@ -54,6 +56,20 @@ class RelicInfoDialogTest : public ::testing::Test {
     return d;
   }
   void SelectPage(RelicInfoDialog& d, int page) { d._page->SetSelectedIndex(page); }
+  // The suits page with the tiers of `suitCsv` (rows of suit 2) over relic 1 at star 1 and 3 at 0.
+  std::shared_ptr<RelicInfoDialog> OpenSuits(const std::string& suitCsv) {
+    player::LoadCsvText(config::RelicSuitTable::Instance(), suitCsv);
+    bed_.Relics(Bed::Relic(1, 1, 0, 0) + "," + Bed::Relic(3, 0, 0, 0));
+    auto d = OpenInfo();
+    if (!d || !d->_suit) return nullptr;
+    SelectPage(*d, 1);
+    return d->_suit->NumItems() == 1 ? d : nullptr;
+  }
+  static RelicSuitItem* Suit(RelicInfoDialog& d) { return dynamic_cast<RelicSuitItem*>(d._suit->GetItemAt(0)); }
+  static RelicSuitText* Tier(RelicInfoDialog& d, int i) {
+    RelicSuitItem* suit = Suit(d);
+    return suit && suit->_addlist ? dynamic_cast<RelicSuitText*>(suit->_addlist->GetItemAt(i)) : nullptr;
+  }
   // The rows as text: "T<key>" for a title, the relic ids of a cell row otherwise.
   static std::vector<std::string> Rows(const RelicInfoDialog& d) {
     std::vector<std::string> rows;
@@ -190,22 +206,17 @@ TEST_F(RelicInfoDialogTest, TheHandbookOpensAPreviewAndChangesUnderTheDetailWait
 }
 
 TEST_F(RelicInfoDialogTest, SuitTiersAreBrightOnlyWhenEveryRelicReachesTheirStar) {
-  player::LoadCsvText(config::RelicSuitTable::Instance(),
-                      "ID,Star,@Name,Attack,SkillID,AdditionDesc\nint32,int32,string,double,int32,string\n"
-                      "a,b,c,d,e,f\n,,,,,\n2,0,Pair,100,0,\n2,1,Pair,200,0,+crit\n");
-  bed_.Relics(Bed::Relic(1, 1, 0, 0) + "," + Bed::Relic(3, 0, 0, 0));
-  auto d = OpenInfo();
-  ASSERT_TRUE(d && d->_suit);
-  SelectPage(*d, 1);
-  ASSERT_EQ(d->_suit->NumItems(), 1);
-  auto* suit = dynamic_cast<RelicSuitItem*>(d->_suit->GetItemAt(0));
+  auto d = OpenSuits("ID,Star,@Name,Attack,SkillID,AdditionDesc\nint32,int32,string,double,int32,string\n"
+                     "a,b,c,d,e,f\n,,,,,\n2,0,Pair,100,0,\n2,1,Pair,200,0,+crit\n");
+  ASSERT_TRUE(d);
+  auto* suit = Suit(*d);
   ASSERT_TRUE(suit && suit->_num && suit->_title && suit->_addlist && suit->_style);
   EXPECT_EQ(suit->_num->Text(), "(2/2)");
   EXPECT_EQ(suit->_title->Text(), "Pair");
   EXPECT_EQ(suit->_style->SelectedIndex(), 2);
   ASSERT_EQ(suit->_addlist->NumItems(), 2);
-  auto* tier0 = dynamic_cast<RelicSuitText*>(suit->_addlist->GetItemAt(0));
-  auto* tier1 = dynamic_cast<RelicSuitText*>(suit->_addlist->GetItemAt(1));
+  auto* tier0 = Tier(*d, 0);
+  auto* tier1 = Tier(*d, 1);
   ASSERT_TRUE(tier0 && tier1 && tier0->_title && tier1->_title);
   // Both relics reach star 0; relic 3 is below star 1.
   EXPECT_EQ(tier0->_state->SelectedIndex(), 1);
@@ -226,10 +237,22 @@ TEST_F(RelicInfoDialogTest, SuitTiersAreBrightOnlyWhenEveryRelicReachesTheirStar
   bed_.Relics(Bed::Relic(1, 1, 0, 0) + "," + Bed::Relic(3, 1, 0, 0));
   ui::UIHelper::CloseDialog(RelicInfoDialog::kDetailDialog, true);
   ASSERT_TRUE(bed_.StepUntil([&] {
-    auto* s = dynamic_cast<RelicSuitItem*>(d->_suit->GetItemAt(0));
-    auto* t = s && s->_addlist ? dynamic_cast<RelicSuitText*>(s->_addlist->GetItemAt(1)) : nullptr;
+    auto* t = Tier(*d, 1);
     return t && t->_state->SelectedIndex() == 1;
   }));
+}
+
+// The suit lines name their tier's skill: the screen loads the skill table with its own.
+TEST_F(RelicInfoDialogTest, OpeningLoadsTheSkillTableTheSuitLinesRead) {
+  const LooseTableFiles files({{"Skill.csv", "ID,Desc\nint32,string\nid,desc\n,\n7,Burns the foes\n"}},
+                              {&config::SkillTable::Instance()});
+  auto d = OpenSuits("ID,Star,@Name,SkillID,AdditionDesc\nint32,int32,string,int32,string\n"
+                     "a,b,c,d,e\n,,,,\n2,0,Pair,7,\n");
+  ASSERT_TRUE(d);
+  auto* tier = Tier(*d, 0);
+  ASSERT_TRUE(tier && tier->_title);
+  EXPECT_NE(tier->_title->Text().find("Burns the foes"), std::string::npos) << tier->_title->Text();
+  config::SkillTable::Instance().Unload();
 }
 
 TEST_F(RelicInfoDialogTest, TheAttributePopupOpensWithItsBlocksAndATapElsewhereClosesIt) {
