@@ -18,6 +18,7 @@
 #include "gear/equipment/EquipHelper.h"
 #include "gear/gems/GemData.h"
 #include "gear/jewelry/JewelryData.h"
+#include "gear/jewelry/JewelryHelper.h"
 #include "gear/relics/RelicData.h"
 #include "item/BuyHelper.h"
 #include "item/FragmentCells.h"
@@ -251,7 +252,8 @@ void BagDialog::OnRenderCommonItem(int index, platform::GObject* object) {
     if (tab == 1 && sub == 2) {
       OpenGemBagDetailDialog(entry.UID());
     } else if (tab == 1 && sub == 3) {
-      if (const auto& open = item::ItemServices::Get().openTip) open(item::ItemTipKind::Jewelry, entry.ID());
+      // The piece itself (lock, compose, decompose, re-roll), not the preview of its kind.
+      gear::JewelryHelper::OpenDetail(entry.ID(), entry.UID());
     } else if (tab == 3) {
       OpenPartBagDetailDialog(entry);
     } else {
