@@ -1,10 +1,12 @@
-// The demo account's equipment along the player's path through the real start-up: the login's
-// hero and equipment pushes (the local server's session script) leave the first hero wearing a
+// The demo account's gear along the player's path through the real start-up: the login's hero,
+// equipment and jewelry pushes (the local server's session script) leave the first hero wearing a
 // piece that the detail page offers for enchanting, whose enchantment screen lists words it can
 // take, and whose forge button leads to the awakening screen with its attribute rows and, from
-// there, to the awakening attributes with a gained step.
+// there, to the awakening attributes with a gained step; and the bag holds enough jewelry of one
+// kind for the compose screen's automatic fill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,8 @@
 #include "gear/equipment/ui/EquipAwakeningDialog.h"
 #include "gear/equipment/ui/EquipDetailDialog.h"
 #include "gear/equipment/ui/EquipEnchantmentDialog.h"
+#include "gear/jewelry/ui/JewelryComposeTip.h"
+#include "config/rules/Gear2.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/messages/Descriptor.h"
@@ -45,7 +49,7 @@
 namespace game {
 namespace {
 
-class SampleEquipTracksTest : public BootedGameTest {
+class SampleGearTracksTest : public BootedGameTest {
  protected:
   // The hero and equipment pushes of the demo account's accepted login, dispatched as they arrive.
   void PushLoginState() {
@@ -59,7 +63,7 @@ class SampleEquipTracksTest : public BootedGameTest {
       for (const devserver::ScriptPush& push : answer.pushes) {
         if (!push.message) continue;
         const std::string name = push.message->name;
-        if (name != "HeroNotify" && name != "EquipNotify") continue;
+        if (name != "HeroNotify" && name != "EquipNotify" && name != "JewelryNotify") continue;
         auto body = devserver::MessageJson::Encode(*push.message, push.fields, {}, &error);
         ASSERT_TRUE(body) << name << ": " << error;
         dispatcher.Dispatch(push.message->id, *body);
@@ -67,7 +71,7 @@ class SampleEquipTracksTest : public BootedGameTest {
       }
       break;
     }
-    ASSERT_EQ(pushed, 2);
+    ASSERT_EQ(pushed, 3);
   }
 
   // The equipment tables, in by the time the hero list has opened.
@@ -102,7 +106,7 @@ class SampleEquipTracksTest : public BootedGameTest {
   }
 };
 
-TEST_F(SampleEquipTracksTest, TheFirstHeroWearsAPieceOnTheEnchantmentAndAwakeningTracks) {
+TEST_F(SampleGearTracksTest, TheFirstHeroWearsAPieceOnTheEnchantmentAndAwakeningTracks) {
   PushLoginState();
   LoadEquipTables();
   core::GameAgent& agent = *core::GameAgent::Default();
@@ -150,6 +154,23 @@ TEST_F(SampleEquipTracksTest, TheFirstHeroWearsAPieceOnTheEnchantmentAndAwakenin
   ASSERT_NE(attributes, nullptr);
   EXPECT_FALSE(attributes->equipSkillList.empty()) << "no step of the piece's type grants awaken attributes";
   EXPECT_FALSE(attributes->equipAwakeAttrs.empty()) << "the piece has gained no awaken attributes";
+}
+
+TEST_F(SampleGearTracksTest, TheBagHoldsEnoughJewelryOfOneKindForTheComposeFill) {
+  PushLoginState();
+  auto items = data::TableHelper::LoadTable<config::ItemTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return items.IsCompleted(); }));
+  hero::OpenDialogByName("JewelryComposeTip", {}).Forget();
+  auto compose = WaitVisible<gear::JewelryComposeTip>([](const gear::JewelryComposeTip&) { return true; });
+  ASSERT_NE(compose, nullptr);
+  ASSERT_TRUE(compose->_putBtn);
+  compose->_putBtn->FireClick();
+  const auto& slots = compose->_infosByComposeList;
+  ASSERT_GT(config::ParameterTable::JewelryComposeNum, 0);
+  EXPECT_EQ(slots.size(), static_cast<std::size_t>(config::ParameterTable::JewelryComposeNum))
+      << "the automatic fill found no kind with enough pieces in the bag";
+  EXPECT_TRUE(std::none_of(slots.begin(), slots.end(), [](const std::string& uid) { return uid.empty(); }));
+  EXPECT_GT(compose->_composeQualityId, 0);
 }
 
 }  // namespace
