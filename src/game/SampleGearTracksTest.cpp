@@ -3,7 +3,8 @@
 // piece that the detail page offers for enchanting, whose enchantment screen lists words it can
 // take, and whose forge button leads to the awakening screen with its attribute rows and, from
 // there, to the awakening attributes with a gained step; and the bag holds enough jewelry of one
-// kind for the compose screen's automatic fill.
+// kind for the compose screen's automatic fill; the pet and halidom feature entries open their
+// screens, which their sample rows name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,8 @@
 #include "config/EquipWordPriorityTable.h"
 #include "config/EquipWordTable.h"
 #include "config/ItemTable.h"
+#include "config/SystemUnlockID.h"
+#include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
 #include "devserver/GameScript.h"
@@ -36,7 +39,11 @@
 #include "gear/equipment/ui/EquipEnchantmentDialog.h"
 #include "gear/jewelry/ui/JewelryComposeTip.h"
 #include "config/rules/Gear2.h"
+#include "gear/halidoms/ui/HalidomDialog.h"
+#include "gear/pets/ui/PetDialog.h"
 #include "hero/ui/HeroScreenCells.h"
+#include "unlock/DefaultSysFunc.h"
+#include "unlock/SysFuncHelper.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/messages/Descriptor.h"
 #include "net/messages/equip.pb.h"
@@ -171,6 +178,22 @@ TEST_F(SampleGearTracksTest, TheBagHoldsEnoughJewelryOfOneKindForTheComposeFill)
       << "the automatic fill found no kind with enough pieces in the bag";
   EXPECT_TRUE(std::none_of(slots.begin(), slots.end(), [](const std::string& uid) { return uid.empty(); }));
   EXPECT_GT(compose->_composeQualityId, 0);
+}
+
+TEST_F(SampleGearTracksTest, ThePetAndHalidomEntriesOpenTheirScreens) {
+  auto rows = data::TableHelper::LoadTable<config::SystemUnlockTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return rows.IsCompleted(); }));
+  for (const config::SystemUnlockID id : {config::SystemUnlockID::Pet, config::SystemUnlockID::Halidom}) {
+    SCOPED_TRACE(static_cast<int>(id));
+    const std::shared_ptr<unlock::DefaultSysFunc> entry = unlock::SysFuncHelper::GetFuncImplt(id, 0);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->Config(), nullptr);
+    EXPECT_TRUE(entry->OnClicked({}));
+  }
+  EXPECT_NE(WaitVisible<gear::PetDialog>([](const gear::PetDialog&) { return true; }), nullptr)
+      << "the pet entry opened no pet screen";
+  EXPECT_NE(WaitVisible<gear::HalidomDialog>([](const gear::HalidomDialog&) { return true; }), nullptr)
+      << "the halidom entry opened no halidom screen";
 }
 
 }  // namespace
