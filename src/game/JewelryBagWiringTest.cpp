@@ -23,9 +23,9 @@
 namespace game {
 namespace {
 
-class BagJewelryWiringTest : public BootedGameTest {};
+class JewelryBagWiringTest : public BootedGameTest {};
 
-TEST_F(BagJewelryWiringTest, ATapOnAJewelryCellOpensThatPiecesBagDetailTip) {
+TEST_F(JewelryBagWiringTest, ATapOnAJewelryCellOpensThatPiecesBagDetailTip) {
   auto items = data::TableHelper::LoadTable<config::ItemTable>();
   ASSERT_TRUE(bed.StepUntil([&] { return items.IsCompleted(); }));
   core::GameAgent& agent = *core::GameAgent::Default();
