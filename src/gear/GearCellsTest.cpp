@@ -429,5 +429,35 @@ TEST_F(GearCellsTest, JewelryCellsSlotAndSkillRow) {
   EXPECT_EQ(skill->_skillIcon->_rank->SelectedIndex(), 0);
 }
 
+// The bag's jewelry cell reads the piece of the item value's uid: lock mark, worn mark and the
+// wearer's hero cell; a uid that names no piece turns the worn mark off.
+TEST_F(GearCellsTest, BagJewelryCellShowsLockAndWearer) {
+  bed_.Push("JewelryNotify", "{\"isInit\": true, \"infoList\": [" + Jewel("w", 700, "h3", 1, true) + ", " +
+                                 Jewel("bag", 701, "", 0, false) + "]}");
+  auto cell = Make<BagUnitJewel>("BagUnitJewel");
+  ASSERT_TRUE(cell && cell->_lock && cell->_state2 && cell->_role);
+  struct BagCase {
+    const char* uid;
+    int lock, worn;
+    const char* wearerIcon;
+  };
+  for (const BagCase& c : {BagCase{"w", 1, 1, "cid_icon"}, BagCase{"bag", 0, 0, nullptr}, BagCase{"gone", -1, 0, nullptr}}) {
+    SCOPED_TRACE(c.uid);
+    cell->Assign("w");  // worn and locked before
+    pbproto::JewelryInfo value;
+    value.JewelryUid = c.uid;
+    value.ItemID = 700;
+    cell->SetInfo(item::ItemWrapInfo(std::make_shared<const pbproto::JewelryInfo>(value)));
+    EXPECT_EQ(cell->_state2->SelectedIndex(), c.worn);
+    if (c.lock >= 0) {
+      EXPECT_EQ(cell->_lock->SelectedIndex(), c.lock);
+    }
+    if (c.wearerIcon) {
+      ASSERT_TRUE(cell->_role->icon);
+      EXPECT_EQ(cell->_role->icon->Url(), c.wearerIcon);
+    }
+  }
+}
+
 }  // namespace detail_GearCellsTest
 }  // namespace gear

@@ -7,7 +7,11 @@
 #include "data/params/GearJewelry.h"
 #include "gear/jewelry/JewelryHelper.h"
 #include "gear/jewelry/ui/JewelryTips.h"
+#include "hero/data/HeroWrapInfo.h"
+#include "hero/data/HomeHeroHelper.h"
+#include "hero/ui/UnitRole.h"
 #include "item/ItemHelper.h"
+#include "net/messages/hero.pb.h"
 #include "net/messages/jewelry.pb.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -28,6 +32,7 @@ const config::Item* ItemRow(std::int32_t id) {
 void RegisterJewelryCells() {
   using detail_UnitJewelry::RegisterAt;
   RegisterAt<UnitJewelry>("ui://Common/Unit_Jewelry");
+  RegisterAt<BagUnitJewel>("ui://Common/BagUnitJewel");
   RegisterAt<JewelrySlot>("ui://Common/JewelrySlot");
   RegisterAt<JewelrySkillItem>("ui://Common/JewelrySkillItem");
 }
@@ -84,6 +89,33 @@ void UnitJewelry::OnClickSearch() {
   hero::OpenDialogByName("JewelryDetailTip", [record = *jewel](ui::UIDialog& dialog) {
     if (auto* tip = dynamic_cast<JewelryDetailTip*>(&dialog)) tip->AssignFromDetail(record);
   }).Forget();
+}
+
+// ---- BagUnitJewel ----
+
+void BagUnitJewel::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state2", _state2);
+  f.Controller("_lock", _lock);
+  f.Control("_role", _role, "UnitRole");
+  item::UnitItem::DescribeFields(f);
+}
+
+void BagUnitJewel::OnSetInfo(const item::ItemWrapInfo& wrapInfo) { Assign(wrapInfo.UID()); }
+
+void BagUnitJewel::Assign(const std::string& uid) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  const pbproto::JewelryInfo* jewel = agent && !uid.empty() ? JewelryHelper::GetInfo(*agent, uid) : nullptr;
+  if (!jewel) {
+    platform::uitk::SelectPage(_state2, 0);
+    return;
+  }
+  platform::uitk::SelectPage(_lock, jewel->Locked ? 1 : 0);
+  const bool worn = !jewel->HeroUid.empty();
+  platform::uitk::SelectPage(_state2, worn ? 1 : 0);
+  if (!worn || !_role) return;
+  if (const pbproto::HeroInfo* hero = hero::HomeHeroHelper::GetHeroInfo(*agent, jewel->HeroUid)) {
+    _role->SetInfo(hero::HeroWrapInfo(std::make_shared<const pbproto::HeroInfo>(*hero)));
+  }
 }
 
 // ---- JewelrySlot ----

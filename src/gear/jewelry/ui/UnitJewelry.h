@@ -19,6 +19,9 @@
 namespace config {
 class CombatSkill;
 }
+namespace hero {
+class UnitRole;
+}
 namespace pbproto {
 class JewelryInfo;
 }
@@ -55,6 +58,23 @@ class UnitJewelry : public item::UnitItem {
   std::int32_t _id = 0;
   std::string _uid;
   std::function<void(const std::string&)> _selectAction;
+};
+
+// The bag's jewelry cell: the item cell of a piece with its lock mark and, for a worn piece, the
+// worn mark and the wearer's hero cell. The bag hands it item values whose uid names a piece.
+class BagUnitJewel : public item::UnitItem {
+ public:
+  const char* TypeName() const override { return "BagUnitJewel"; }
+  std::string BindClassName() const override { return "BagUnitJewel"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  // The item cell's own drawing, then the piece of the value's uid.
+  void OnSetInfo(const item::ItemWrapInfo& wrapInfo) override;
+  // The piece `uid` of the player's jewelry; none: the worn mark off, nothing else changes.
+  void Assign(const std::string& uid);
+
+  platform::Controller* _state2 = nullptr;
+  platform::Controller* _lock = nullptr;
+  hero::UnitRole* _role = nullptr;
 };
 
 class JewelrySlot : public platform::GComponent, public ui::IBindable, public hero::IJewelrySlot {
