@@ -3,7 +3,6 @@
 #include "camp/scene/ModelHelper.h"
 #include "camp/scene/SLBHelper.h"
 #include "config/Building.h"
-#include "config/Camp.h"
 #include "config/CampSkin.h"
 #include "config/CampSkinTable.h"
 #include "data/params/CampBase.h"
@@ -139,12 +138,10 @@ const std::vector<std::int32_t>& SLBWorld::GetActiveIDs() {
 }
 
 namespace {
-// The Model column of the building's own row, never a skin's.
-std::string RowModel(const config::ISLBConfig* config) {
-  if (const auto* building = dynamic_cast<const config::Building*>(config)) return building->Model;
-  if (const auto* camp = dynamic_cast<const config::Camp*>(config)) return camp->Model;
-  return {};
-}
+// The row's model: the model of the skin the player wears on the building when there is one,
+// else the row's own Model. A record that names no skin (a preview taken back sets 0) therefore
+// shows what the player really wears.
+std::string RowModel(const config::ISLBConfig* config) { return config ? config->GetModel() : std::string(); }
 std::string RowUpGradeModel(const config::ISLBConfig* config) {
   return config ? config->GetUpGradeModel() : std::string();
 }
