@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config/Camp.h"
+#include "config/CampTable.h"
 #include "config/TableCatalogue.h"
 #include "config/UITemplateTable.h"
 #include "config/testing/PackedTables.h"
@@ -121,6 +123,22 @@ TEST(SampleDataTest, EveryRegisteredTableHasItsFileInTheBundle) {
 
   files.erase(data::BinaryBundle::FileKey("Pet.csv"));
   EXPECT_EQ(Join(TablesWithoutFile(registered, files)), "Pet.csv\n");
+}
+
+// A tap on a sample camp building opens the screen its row names (a house and a building with a
+// feature go their own ways): every such row names a screen the start-up registers, so the tap
+// opens something in the running client.
+TEST(SampleDataTest, EverySampleCampsTapNamesARegisteredScreen) {
+  const std::set<std::string> classes = RegisteredScreens();
+  ASSERT_FALSE(classes.empty());
+  config::PackedTables packed;
+  packed.Load(typeid(config::CampTable));
+  const auto& camps = config::CampTable::Instance();
+  ASSERT_GT(camps.Count(), 0);
+  for (const config::Camp& row : camps.RawData()) {
+    if (row.Type == pbproto::CampType::CampHouse || row.SystemID != config::SystemUnlockID{}) continue;
+    EXPECT_TRUE(classes.count(row.Dialog)) << row.ID << " " << row.Name << " opens \"" << row.Dialog << "\"";
+  }
 }
 
 }  // namespace
