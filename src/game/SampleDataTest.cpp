@@ -14,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "camp/base/SLBHudBuilding.h"
+#include "config/Building.h"
+#include "config/BuildingTable.h"
 #include "config/Camp.h"
 #include "config/CampTable.h"
 #include "config/TableCatalogue.h"
@@ -24,6 +27,7 @@
 #include "data/Table.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "platform/uitk/UIPackage.h"
 
 namespace game {
 namespace {
@@ -139,6 +143,24 @@ TEST(SampleDataTest, EverySampleCampsTapNamesARegisteredScreen) {
     if (row.Type == pbproto::CampType::CampHouse || row.SystemID != config::SystemUnlockID{}) continue;
     EXPECT_TRUE(classes.count(row.Dialog)) << row.ID << " " << row.Name << " opens \"" << row.Dialog << "\"";
   }
+}
+
+// A sample home building's HUD item, built as the base screen builds it (the row's HUD URL in the
+// sample package "Slb_Entrance"), follows the home building rules: a plain item would show every
+// built building as locked and never tick.
+TEST(SampleDataTest, EverySampleHomeBuildingsHudFollowsTheHomeBuildingRules) {
+  BootTestBed bed;
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  platform::UIPackage::AddPackageFromFile((std::filesystem::path(src ? src : ".") / "testdata" / "ui" / "Slb_Entrance.json").string());
+  config::PackedTables packed;
+  packed.Load(typeid(config::BuildingTable));
+  const auto& buildings = config::BuildingTable::Instance();
+  ASSERT_GT(buildings.Count(), 0);
+  for (const config::Building& row : buildings.RawData()) {
+    const std::shared_ptr<platform::GObject> item = platform::UIPackage::CreateObjectFromURL(row.HUD);
+    EXPECT_NE(dynamic_cast<camp::SLBHudBuilding*>(item.get()), nullptr) << row.ID << " " << row.Name << ": " << row.HUD;
+  }
+  platform::UIPackage::RemovePackage("Slb_Entrance");
 }
 
 }  // namespace
