@@ -139,6 +139,13 @@ TEST_F(SLBWorldTest, ARecordWithoutSkinShowsTheSkinThePlayerWears) {
   EXPECT_EQ(e.actor.res, "");
   world.UptBuildingInfo(&info);
   EXPECT_EQ(e.actor.res, "SP:worn");
+  // A visited base never shows the visitor's skins: the bare row model.
+  SLBWorld visited(1);
+  visited.ownBase = false;
+  visited.AddBuilding(row);
+  info.Skin = 0;
+  visited.UptCampInfo(&info);
+  EXPECT_EQ(visited.GetBuildingEntityByBuildID(101).actor.res, "SP:camp_row");
   config::CampSkinModels::SetSource(nullptr);
 }
 
