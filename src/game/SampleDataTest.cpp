@@ -14,6 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "camp/base/SLBHudBuilding.h"
+#include "config/Building.h"
+#include "config/BuildingTable.h"
+#include "config/Camp.h"
+#include "config/CampTable.h"
 #include "config/TableCatalogue.h"
 #include "config/UITemplateTable.h"
 #include "config/testing/PackedTables.h"
@@ -22,6 +27,7 @@
 #include "data/Table.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "platform/uitk/UIPackage.h"
 
 namespace game {
 namespace {
@@ -121,6 +127,40 @@ TEST(SampleDataTest, EveryRegisteredTableHasItsFileInTheBundle) {
 
   files.erase(data::BinaryBundle::FileKey("Pet.csv"));
   EXPECT_EQ(Join(TablesWithoutFile(registered, files)), "Pet.csv\n");
+}
+
+// A tap on a sample camp building opens the screen its row names (a house and a building with a
+// feature go their own ways): every such row names a screen the start-up registers, so the tap
+// opens something in the running client.
+TEST(SampleDataTest, EverySampleCampsTapNamesARegisteredScreen) {
+  const std::set<std::string> classes = RegisteredScreens();
+  ASSERT_FALSE(classes.empty());
+  config::PackedTables packed;
+  packed.Load(typeid(config::CampTable));
+  const auto& camps = config::CampTable::Instance();
+  ASSERT_GT(camps.Count(), 0);
+  for (const config::Camp& row : camps.RawData()) {
+    if (row.Type == pbproto::CampType::CampHouse || row.SystemID != config::SystemUnlockID{}) continue;
+    EXPECT_TRUE(classes.count(row.Dialog)) << row.ID << " " << row.Name << " opens \"" << row.Dialog << "\"";
+  }
+}
+
+// A sample home building's HUD item, built as the base screen builds it (the row's HUD URL in the
+// sample package "Slb_Entrance"), follows the home building rules: a plain item would show every
+// built building as locked and never tick.
+TEST(SampleDataTest, EverySampleHomeBuildingsHudFollowsTheHomeBuildingRules) {
+  BootTestBed bed;
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  platform::UIPackage::AddPackageFromFile((std::filesystem::path(src ? src : ".") / "testdata" / "ui" / "Slb_Entrance.json").string());
+  config::PackedTables packed;
+  packed.Load(typeid(config::BuildingTable));
+  const auto& buildings = config::BuildingTable::Instance();
+  ASSERT_GT(buildings.Count(), 0);
+  for (const config::Building& row : buildings.RawData()) {
+    const std::shared_ptr<platform::GObject> item = platform::UIPackage::CreateObjectFromURL(row.HUD);
+    EXPECT_NE(dynamic_cast<camp::SLBHudBuilding*>(item.get()), nullptr) << row.ID << " " << row.Name << ": " << row.HUD;
+  }
+  platform::UIPackage::RemovePackage("Slb_Entrance");
 }
 
 }  // namespace

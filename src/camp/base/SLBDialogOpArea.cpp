@@ -21,7 +21,9 @@
 #include "modes/lineup/TeamScreenServices.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/building.pb.h"
+#include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/AdditionData.h"
 #include "ui/UIDialogManager.h"
@@ -326,6 +328,24 @@ void SLBDialogOpArea::Update() {
   }
   if (agent->Get<SlgBCoachData>().IsDirty()) SetCoachList();
   if (H::IsCampDirty(*agent, P::SlgBeastTrainerId) || H::BeastTrainerDataDirty()) RefreshTraingQueue();
+  StepRows();
+}
+
+void SLBDialogOpArea::StepRows() {
+  const float deltaTime = platform::Time::DeltaTime();
+  auto each = [](widget::MoreExtList* ext, const auto& step) {
+    if (!ext || !ext->list || !ext->Visible()) return;
+    for (int i = 0; i < ext->list->NumChildren(); ++i) step(ext->list->GetChildAt(i));
+  };
+  each(_opList1, [](platform::GObject* item) {
+    if (auto* row = dynamic_cast<SlgOpWorkItem*>(item)) row->OnUpdate();
+  });
+  each(_opList2, [deltaTime](platform::GObject* item) {
+    if (auto* bar = dynamic_cast<UnitSlgBarTechItem*>(item)) bar->OnUpdate(deltaTime);
+  });
+  each(_opList3, [](platform::GObject* item) {
+    if (auto* row = dynamic_cast<SlgOpTraingItem*>(item)) row->OnUpdate();
+  });
 }
 
 // ---- SlgChapterPanel ----

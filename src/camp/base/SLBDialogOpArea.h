@@ -64,8 +64,11 @@ class SLBDialogOpArea : public ui::IBindable {
   void InitComponent(platform::GComponent* comp);
   void InitShowParam(bool showAll);
   void OnShow();
+  // Each frame (the base screen's): refreshes what changed and steps the shown rows and bars.
   void Update();
 
+  // The rows and research bars have no per-frame hook of their own: the area steps the shown ones.
+  void StepRows();
   void InitWork();
   void ShowBuildQueue();
   void InitTech();

@@ -136,6 +136,24 @@ TEST_F(OpAreaTest, TwoBuildersAndTwoWaitPlacesFromAnOffsetOfAHundredGiveFourRows
   EXPECT_EQ(wait1->_info->Id, 2);
 }
 
+// The base screen's frames move the area's rows: the running builder's bar fills against its
+// table time, and when its countdown ends the row re-reads its slot a second later.
+TEST_F(OpAreaTest, TheAreasFramesStepItsShownRows) {
+  bed_.SetNow(195);
+  SLBDialogOpArea& area = Area();
+  ASSERT_TRUE(area._opList1->Visible());
+  auto* builder = dynamic_cast<SlgOpWorkItem*>(area._opList1->list->GetItemAt(0));
+  ASSERT_TRUE(builder);
+  ASSERT_EQ(builder->_state->SelectedIndex(), 1);
+  area.Update();
+  EXPECT_DOUBLE_EQ(builder->_bar->Value(), 0.5);  // 5 s left of the next level's 10 s
+  bed_.SetNow(201);
+  area.Update();  // the countdown ends in this step
+  bed_.Loop().StepFrames(70);
+  EXPECT_EQ(builder->_state->SelectedIndex(), 2);
+  EXPECT_FALSE(builder->_timeField->Visible());
+}
+
 TEST_F(OpAreaTest, ALockedCityHidesTheBuildersAndAnUnbuiltCollegeTheResearch) {
   SLBDialogOpArea& area = Area();
   EXPECT_EQ(area._workList, (std::vector<std::int32_t>{1, 2}));  // no wait places

@@ -56,6 +56,7 @@ void SLBVisitorBaseDialog::Init() {
     return;
   }
   _world = std::make_shared<SLBWorld>(1);
+  _world->ownBase = ShowsOwnBase();
   _mgr->GetGameObject().GetTransform().SetPosition(SLBHelper::GetViewPos({}));
   _mgr->SetWorld(_world);
   InitWorld(*_mgr->world());

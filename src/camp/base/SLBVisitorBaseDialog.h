@@ -58,6 +58,9 @@ class SLBVisitorBaseDialog : public ui::UIDialog {
   // The shown base has a camp record of the id; a subclass whose GetCampInfo copies may answer
   // without copying.
   virtual bool HasCampInfo(std::int32_t id) { return GetCampInfo(id) != nullptr; }
+  // Whether the world built is the player's own base seen through this screen (a skin preview)
+  // rather than another player's: decides SLBWorld::ownBase.
+  virtual bool ShowsOwnBase() const { return true; }
   virtual void HandleConfigOnCreate_Building(config::Building& config) {}
   virtual void HandleConfigOnCreate_Camp(config::Camp& config) {}
 

@@ -80,6 +80,7 @@ class SLBVisitorDialog : public SLBVisitorBaseDialog {
   void OnClickLike();
 
   bool HasInfo() const override { return _detailInfo.has_value(); }
+  bool ShowsOwnBase() const override { return false; }
   const pbproto::CampInfo* GetCampInfo(std::int32_t id) override;
   const pbproto::BuildingInfo* GetBuildingInfo(std::int32_t id) override;
   void HandleConfigOnCreate_Building(config::Building& config) override;

@@ -22,6 +22,7 @@
 #include "config/BuildingTable.h"
 #include "config/Camp.h"
 #include "config/CampTable.h"
+#include "config/ISLBConfig.h"
 #include "config/rules/Camp.h"
 #include "core/GameAgent.h"
 #include "data/params/CampBase.h"
@@ -199,6 +200,18 @@ TEST_F(VisitorDialogTest, TheVisitedBaseIsBuiltFromTheProfilesSkins) {
     ui::UIHelper::CloseDialog("SLBVisitorDialog", true);
     bed_.Loop().StepFrames(2);
   }
+}
+
+// A visited building whose entry names no skin shows its row's bare model, never the skin the
+// visiting player wears on his own building of that id.
+TEST_F(VisitorDialogTest, AVisitedBuildingWithoutSkinShowsItsRowsModelNotTheVisitorsSkin) {
+  config::CampSkinModels::SetSource([](std::int32_t id) { return id == 1 ? std::string("SP:my_hall_skin") : std::string(); });
+  Skin(1, 0);
+  auto dialog = Visit();
+  ASSERT_TRUE(dialog && dialog->_world);
+  EXPECT_FALSE(dialog->_world->ownBase);
+  EXPECT_EQ(dialog->_world->GetBuildingEntityByBuildID(1).actor.res, "SP:b1");
+  config::CampSkinModels::SetSource(nullptr);
 }
 
 // The head bar: the name as plain text, the power, the cached popularity and the medal of the

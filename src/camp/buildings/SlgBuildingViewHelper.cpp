@@ -138,7 +138,7 @@ void FactoryChildRows(SlgBuildingViewHelper::Attrs& out, std::int32_t id, std::i
   auto efficient = [&](const config::CampFactoryChildLevel* r) {
     return core::CompositeFormat::Format("{0:P1}", eff + (r ? r->Efficient : 0.0f));
   };
-  // Without a main factory the label keeps the bare suffix, as for any id of 0.
+  // The main factory's id always ends the key, 0 too for a child without its row.
   auto label = [&](std::string_view suffix) {
     std::string key(pbproto::EnumName(kind));
     key += suffix;

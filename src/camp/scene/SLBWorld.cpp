@@ -139,8 +139,13 @@ const std::vector<std::int32_t>& SLBWorld::GetActiveIDs() {
 }
 
 namespace {
-// The Model column of the building's own row, never a skin's.
-std::string RowModel(const config::ISLBConfig* config) {
+// The row's model. In the player's own base it is the model of the skin the player wears on the
+// building when there is one, else the row's own Model, so that a record that names no skin (a
+// preview taken back sets 0) shows what the player really wears; a visited base takes the bare
+// Model column.
+std::string RowModel(const config::ISLBConfig* config, bool ownBase) {
+  if (!config) return {};
+  if (ownBase) return config->GetModel();
   if (const auto* building = dynamic_cast<const config::Building*>(config)) return building->Model;
   if (const auto* camp = dynamic_cast<const config::Camp*>(config)) return camp->Model;
   return {};
@@ -165,11 +170,11 @@ void SLBWorld::UptInfo(const pbproto::ISLBInfo& info, bool campFallback) {
   entity.Info = CopyInfo(info);
   const config::CampSkin* skin = config::CampSkinTable::Instance().Get(info.GetSkin());
   if (!skin) {
-    entity.actor.res = RowModel(entity.Config);
+    entity.actor.res = RowModel(entity.Config, ownBase);
   } else if (!skin->Model.empty() || campFallback) {
     entity.actor.res = skin->Model;
   } else {
-    entity.actor.res = RowModel(entity.Config);
+    entity.actor.res = RowModel(entity.Config, ownBase);
   }
   entity.actor.offset = SLBHelper::GetViewPos(target) - entity.actor.oriPos;
   entity.IsDirty = true;
@@ -190,7 +195,7 @@ void SLBWorld::UptUpGradeState(std::int32_t campID, bool upgrade) {
       SLBHelper::Pos3(upgrade ? entity.Config->GetUpGradePos() : entity.Config->GetPos());
   const config::CampSkin* skin = config::CampSkinTable::Instance().Get(entity.Info->GetSkin());
   if (!skin || skin->IsDefault != 0) {
-    entity.actor.res = upgrade ? RowUpGradeModel(entity.Config) : RowModel(entity.Config);
+    entity.actor.res = upgrade ? RowUpGradeModel(entity.Config) : RowModel(entity.Config, ownBase);
   } else {
     entity.actor.res = upgrade ? skin->UpGradeModel : skin->Model;
   }

@@ -106,6 +106,10 @@ class SLBWorld {
   std::vector<std::int32_t> activeBuildIDs;
   std::int32_t worldID = 0;
   std::unique_ptr<gridlib::Grid> grid;
+  // Whether the world shows the player's own base: there a record that names no skin model
+  // shows the row's model property, which is the skin the player wears; a visited base shows
+  // the row's bare model instead, never the visitor's skins.
+  bool ownBase = true;
 
   // Throws on bytes that are not a grid file.
   void LoadGrid(const std::vector<std::uint8_t>& bytes);

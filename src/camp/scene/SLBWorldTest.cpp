@@ -113,6 +113,42 @@ TEST_F(SLBWorldTest, RecordsChooseTheModelBySkinAndShowItAtPosThroughTheOffset) 
   }
 }
 
+TEST_F(SLBWorldTest, ARecordWithoutSkinShowsTheSkinThePlayerWears) {
+  // The row's model is the worn skin's when the player wears one: a record whose skin is cleared
+  // (a preview taken back) shows what the player really wears, not the row's bare model.
+  config::CampSkinModels::SetSource([](std::int32_t id) { return id == 101 ? std::string("SP:worn") : std::string(); });
+  SLBWorld world(0);
+  config::Camp row = CampRow(101, {}, {4, 6, 0});
+  world.AddBuilding(row);
+  BuildingEntity& e = world.GetBuildingEntityByBuildID(101);
+  pbproto::CampInfo info;
+  info.CampId = 101;
+  for (std::int32_t skin : {0, 99}) {  // no skin, a skin without a row
+    info.Skin = skin;
+    world.UptCampInfo(&info);
+    EXPECT_EQ(e.actor.res, "SP:worn") << skin;
+    world.UptBuildingInfo(&info);
+    EXPECT_EQ(e.actor.res, "SP:worn") << skin;
+    world.UptUpGradeState(101, false);
+    EXPECT_EQ(e.actor.res, "SP:worn") << skin;
+    world.UptUpGradeState(101, true);
+    EXPECT_EQ(e.actor.res, "SP:camp_row_up") << skin;
+  }
+  info.Skin = 6;  // a skin row with an empty model: the camp record shows none
+  world.UptCampInfo(&info);
+  EXPECT_EQ(e.actor.res, "");
+  world.UptBuildingInfo(&info);
+  EXPECT_EQ(e.actor.res, "SP:worn");
+  // A visited base never shows the visitor's skins: the bare row model.
+  SLBWorld visited(1);
+  visited.ownBase = false;
+  visited.AddBuilding(row);
+  info.Skin = 0;
+  visited.UptCampInfo(&info);
+  EXPECT_EQ(visited.GetBuildingEntityByBuildID(101).actor.res, "SP:camp_row");
+  config::CampSkinModels::SetSource(nullptr);
+}
+
 TEST_F(SLBWorldTest, MissingRecordsAndUnknownIdsChangeNothing) {
   SLBWorld world(0);
   config::Camp row = CampRow(101, {}, {});
