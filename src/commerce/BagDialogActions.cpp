@@ -3,6 +3,7 @@
 #include <set>
 
 #include "camp/base/SLBBuffHelper.h"
+#include "camp/parts/PartDetailDialog.h"
 #include "camp/base/TimeViewHelper.h"
 #include "clan/ClanBattleHelper.h"
 #include "commerce/BagDialog.h"
@@ -216,8 +217,13 @@ void BagDialog::OpenGemBagDetailDialog(const std::string& gemStoneUid) {
 }
 
 void BagDialog::OpenPartBagDetailDialog(const item::ItemWrapInfo& info) {
-  if (!info.GetInfo<pbproto::AccessoryInfo>()) return;
-  if (const auto& open = item::ItemServices::Get().openTip) open(item::ItemTipKind::Accessory, info.ID());
+  const auto held = info.GetInfo<pbproto::AccessoryInfo>();
+  if (!held) return;
+  // The part itself, shown for viewing on the card's bag page (a copy: a push may replace the list).
+  const pbproto::AccessoryInfo part = *held;
+  detail_BagDialogActions::OpenTyped<camp::PartDetailDialog>([part](camp::PartDetailDialog& dialog) {
+    dialog.OnlyShow(&part);
+  }).Forget();
 }
 
 void BagDialog::OpenRegionRedPacketDialog(std::int32_t redPacketId) {
