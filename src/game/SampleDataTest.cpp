@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config/Camp.h"
+#include "config/CampTable.h"
 #include "config/PopupType.h"
 #include "config/SystemPopup.h"
 #include "config/SystemPopupTable.h"
@@ -132,6 +134,7 @@ TEST(SampleDataTest, EveryRegisteredTableHasItsFileInTheBundle) {
 // the screen it opens (without it the queue "opens" nothing and, the flag never taken, offers the
 // entry again at every pause).
 TEST(SampleDataTest, TheNewFlagEntryHasItsPopUpRowAndNamesItsScreen) {
+  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
   config::PackedTables packed;
   packed.Load(typeid(config::SystemPopupTable));
   packed.Load(typeid(config::SystemUnlockTable));
@@ -142,8 +145,33 @@ TEST(SampleDataTest, TheNewFlagEntryHasItsPopUpRowAndNamesItsScreen) {
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->Dialog, "SlgNewFlagDialog");
   bool hasRow = false;
-  for (const TemplateRowName& row : SampleTemplateRows()) hasRow |= row.name == entry->Dialog;
+  for (const TemplateRowName& row : rows) hasRow |= row.name == entry->Dialog;
   EXPECT_TRUE(hasRow);
+}
+
+// A tap on a built camp building in the base scene opens the screen its Camp row names: the coach
+// camps, the town gate and the war college name theirs, each a screen with its UITemplate row.
+TEST(SampleDataTest, TheCampBuildingsWithAScreenNameIt) {
+  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
+  config::PackedTables packed;
+  packed.Load(typeid(config::CampTable));
+  const struct {
+    std::int32_t camp;
+    const char* dialog;
+  } cases[] = {{10801, "SlgBuildingTownGateDialog"},
+               {10901, "SlgBuildingCoachDialog"},
+               {10902, "SlgBuildingCoachDialog"},
+               {10903, "SlgBuildingCoachDialog"},
+               {11001, "SlgBuildingWarCollegeDialog"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.camp);
+    const config::Camp* camp = config::CampTable::Instance().Get(c.camp);
+    ASSERT_NE(camp, nullptr);
+    EXPECT_EQ(camp->Dialog, c.dialog);
+    bool hasRow = false;
+    for (const TemplateRowName& row : rows) hasRow |= row.name == camp->Dialog;
+    EXPECT_TRUE(hasRow);
+  }
 }
 
 }  // namespace
