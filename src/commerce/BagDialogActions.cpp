@@ -3,9 +3,9 @@
 #include <set>
 
 #include "camp/base/SLBBuffHelper.h"
+#include "camp/parts/PartDetailDialog.h"
 #include "camp/base/TimeViewHelper.h"
 #include "clan/ClanBattleHelper.h"
-#include "camp/parts/PartDetailDialog.h"
 #include "commerce/BagDialog.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipID.h"

@@ -7,6 +7,7 @@
 #include "camp/parts/PartScreens.h"
 #include "commerce/BagDialog.h"
 #include "commerce/testing/CommerceTestBed.h"
+#include "config/AccessoryTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "data/params/Commerce2.h"
@@ -23,6 +24,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
+#include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/testing/WidgetTestPackages.h"
@@ -411,6 +413,53 @@ TEST_F(BagDialogTest, APieceHeldPastTheIntRangeShowsTheIntMaximum) {
   EXPECT_EQ(piece->_barNum->Text(), player::UITextHelper::GetMoney(std::numeric_limits<std::int32_t>::max()) + "/" +
                                            player::UITextHelper::GetMoney(10));
   item::UnitItem::Register("ui://ItemTest/BagCell");
+}
+
+// A part of the parts tab opens its detail as the bag's own (the part itself, on the card's bag
+// page), not as a bare item row, which shows the page of a part the player does not hold.
+TEST_F(BagDialogTest, APartOfThePartsTabOpensItsDetailOnTheBagPage) {
+  player::LoadCsvText(config::ItemTable::Instance(),
+                      "ID,Name,Desc,Type,Quality,SysJump\nint32,string,string,ItemType,int32,int32\na,b,c,d,e,f\n,,,,,\n"
+                      "1101,Cannon I,Fires,111,1,0\n");
+  player::LoadCsvText(config::AccessoryTable::Instance(),
+                      "ID,Type,Quality,NextID,Score,BaseShowDesc,AdvanceShowDesc\n"
+                      "int32,AccessoryType,int32,int32,int32,list<double>,list<float>\na,b,c,d,e,f,g\n,,,,,,\n"
+                      "1101,1,1,0,10,\"1,10\",\n");
+  auto pkg = platform::UIPackage::GetByName("ItemTest");
+  platform::ObjectDesc card;
+  card.controllers = {{"state", {"PutOn", "PutOff", "See", "Bag", "Change"}}, {"rank", {"0", "1", "2"}},
+                      {"hasAdv", {"0", "1"}}, {"wear", {"0", "1"}}};
+  card.children = {UiChild("itemName", "text"), UiChild("itemScore", "text"), UiChild("desc", "text")};
+  pkg->AddComponentDesc("PartTips", card);
+  camp::PartDetail::Register("ui://ItemTest/PartTips");
+  platform::ObjectDesc detail;
+  detail.controllers = {{"type", {"0", "1"}}};
+  platform::ObjectDesc widget = UiChild("widget", "component");
+  widget.children = {UiChild("curchoosePart", "component"), UiChild("contrast", "component")};
+  widget.children[0].src = widget.children[1].src = "ui://ItemTest/PartTips";
+  detail.children = {widget};
+  pkg->AddComponentDesc("PartDetail", detail);
+  bed_.Items().AddRow("PartDetailDialog", "PartDetail");
+  bed_.Items().AddDialogTypes({ui::MakeDialogType<camp::PartDetailDialog>("PartDetailDialog")});
+  core::GameAgentBase::Default()->Get<camp::SlgBPartData>();  // the node takes the push
+  bed_.Push("AccessoryNotify",
+            R"({"isInit": true, "infoList": [{"AccessoryUid": "p7", "AccessoryID": 1101, "Owner": 0}]})");
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  bag->_page->SetSelectedIndex(3);
+  ASSERT_EQ(bag->_itemWrapInfos.size(), 1u);
+  auto* cell = dynamic_cast<item::UnitItem*>(bag->_lists[3]->GetItemAt(0));
+  ASSERT_TRUE(cell);
+  cell->FireClick();
+  std::shared_ptr<camp::PartDetailDialog> shown;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    shown = ui::UIHelper::GetDialog<camp::PartDetailDialog>();
+    return shown && shown->_curchoosePart && !shown->_curchoosePart->_itemName->Text().empty();
+  }));
+  EXPECT_EQ(shown->_curchoosePart->_itemName->Text(), "Cannon I");
+  EXPECT_EQ(shown->_curchoosePart->_state->SelectedIndex(), static_cast<int>(camp::PartBtnState::Bag));
+  ASSERT_TRUE(shown->_curchoosePart->_info.has_value());
+  EXPECT_EQ(shown->_curchoosePart->_info->AccessoryUid, "p7");
 }
 
 }  // namespace bag_dialog_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/SkillTable.h"
 #include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "hero/ui/HeroCollectionDialogs.h"
@@ -154,6 +155,17 @@ TEST_F(HeroGrowthPagesWiringTest, TheLineUpsRecommendSlotOpensTheRecommendedTeam
   ASSERT_NE(recommend, nullptr);
   EXPECT_NE(recommend->list, nullptr);
   EXPECT_NE(recommend->btnList, nullptr);
+}
+
+// Through the real start-up: the hero preview loads the skill table its stats panel lists the
+// hero's skills from, so that a preview opened before any other hero screen lists them.
+TEST_F(HeroGrowthPagesWiringTest, TheHeroPreviewLoadsTheSkillTableItsPanelReads) {
+  config::SkillTable::Instance().Unload();
+  ASSERT_FALSE(config::SkillTable::Instance().IsLoaded());
+  auto preview = hero::OpenDialogByName("PreviewDialog");
+  ASSERT_TRUE(bed.StepUntil([&] { return preview.IsCompleted(); }));
+  ASSERT_NE(dynamic_cast<hero::PreviewDialog*>(preview.Result().get()), nullptr);
+  EXPECT_TRUE(config::SkillTable::Instance().IsLoaded());
 }
 
 }  // namespace

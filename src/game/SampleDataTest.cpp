@@ -19,6 +19,10 @@
 #include "config/BuildingTable.h"
 #include "config/Camp.h"
 #include "config/CampTable.h"
+#include "config/PopupType.h"
+#include "config/SystemPopup.h"
+#include "config/SystemPopupTable.h"
+#include "config/SystemUnlockTable.h"
 #include "config/TableCatalogue.h"
 #include "config/UITemplateTable.h"
 #include "config/testing/PackedTables.h"
@@ -161,6 +165,26 @@ TEST(SampleDataTest, EverySampleHomeBuildingsHudFollowsTheHomeBuildingRules) {
     EXPECT_NE(dynamic_cast<camp::SLBHudBuilding*>(item.get()), nullptr) << row.ID << " " << row.Name << ": " << row.HUD;
   }
   platform::UIPackage::RemovePackage("Slb_Entrance");
+}
+
+// The new-flag announcement reaches the player through the pop-up queue: the sample needs the
+// entry's pop-up row (without it the queue never offers the screen) and the entry's row must name
+// the screen it opens (without it the queue "opens" nothing and, the flag never taken, offers the
+// entry again at every pause).
+TEST(SampleDataTest, TheNewFlagEntryHasItsPopUpRowAndNamesItsScreen) {
+  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemPopupTable));
+  packed.Load(typeid(config::SystemUnlockTable));
+  const config::SystemPopup* popup = config::SystemPopupTable::Instance().Get("CampNewFlag");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->PopupType, config::PopupType::None);  // once per new flag, not once per login
+  const config::SystemUnlock* entry = config::SystemUnlockTable::Instance().Get(config::SystemUnlockID::CampNewFlag);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->Dialog, "SlgNewFlagDialog");
+  bool hasRow = false;
+  for (const TemplateRowName& row : rows) hasRow |= row.name == entry->Dialog;
+  EXPECT_TRUE(hasRow);
 }
 
 }  // namespace

@@ -137,8 +137,11 @@ void HeroSkinLoaderBase::AssignPet(const std::string& petShowModel) {
     _skinStyle = static_cast<SkinStyle>(_skinType->SelectedIndex());
   }
   if (_skinStyle != SkinStyle::Cute || !_modelQ) return;
+  // The parsed name at the parsed scale: the loader would apply the string's own scale (and its
+  // actions) a second time to the whole string.
   const view::ModelResPtr parsed = view::ModelResHelper::ParseRes(petShowModel);
-  ui::UIHelper::LoadSpineModel(_modelQ, petShowModel, parsed ? parsed->scale : 1, {}, {"idle"}).Forget();
+  if (!parsed || parsed->res.empty()) return;
+  ui::UIHelper::LoadSpineModel(_modelQ, parsed->res, parsed->scale, {}, {"idle"}).Forget();
 }
 
 void HeroSkinLoaderBase::Clear() {

@@ -12,6 +12,7 @@
 #include "platform/uitk/Stage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/ModelRes.h"
+#include "view/model/ModelRes.h"
 
 namespace hero {
 namespace {
@@ -162,6 +163,27 @@ TEST_F(SkinDisplayTest, TapEffectStandsAtTheTapPosition) {
   EXPECT_FLOAT_EQ(effect->Y(), 80 - hostY);
   EXPECT_NE(effect->X(), loader_->_model->X());
   platform::Stage::Inst().SetTouchPosition(0, 0, 0);
+}
+
+// A pet's model string carries its own scale (and may carry actions): the cute model takes the
+// parsed resource at that scale once, playing "idle", not the whole string scaled a second time.
+TEST_F(SkinDisplayTest, APetShowsItsParsedResourceAtItsOwnScale) {
+  view::ModelResHelper::InstallUiParser();
+  platform::AssetManager::Current().RegisterText(
+      "pets/pet7_SkeletonData",
+      R"({"bones": [{"name": "root"}], "skins": ["default"],
+          "animations": {"idle": {"duration": 1.0}, "walk": {"duration": 0.5}}})");
+  loader_->AssignPet("Pets/Pet7*0.5#action:walk");
+  ASSERT_NE(loader_->_modelQ, nullptr);
+  EXPECT_EQ(loader_->_skinType->SelectedIndex(), 1);
+  ASSERT_TRUE(bed_.StepUntil([&] { return loader_->_modelQ->Animation() != nullptr; }));
+  EXPECT_EQ(loader_->_modelQ->Resource(), "pets/pet7");
+  EXPECT_FLOAT_EQ(loader_->_modelQ->Scale(), 0.5f);
+  bed_.StepFrames(2);  // the queued animation starts on the next update
+  const platform::TrackEntry* current = loader_->_modelQ->Animation()->state().GetCurrent(0);
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->Name(), "idle");
+  EXPECT_FALSE(loader_->_isPlaying);  // a pet never relaxes
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "config/HeroTable.h"
 #include "config/Item.h"
 #include "config/ItemTable.h"
+#include "config/SkillTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
@@ -51,6 +52,8 @@ platform::Task<bool> PreviewDialog::WaitReady() {
   co_await data::TableHelper::LoadTable<config::HeroTable, config::HeroStarTable, config::HeroLevelTable,
                                         config::HeroGradeTable, config::CombatSkillTable>();
   co_await data::TableHelper::LoadTable<config::HeroAwakeTable>();
+  // The stats panel lists the hero's skills from the skill rows, which no table before home holds.
+  co_await data::TableHelper::LoadTable<config::SkillTable>();
   co_return true;
 }
 

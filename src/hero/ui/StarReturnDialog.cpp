@@ -138,7 +138,9 @@ void StarReturnDialog::Refresh() {
   if (_page) _tabPage = _page->SelectedIndex() == 1 ? Page::ReturnStar : Page::ReturnLevel;
   if (!_wrapInfo.HasHero()) return;
   const bool starPage = _tabPage == Page::ReturnStar;
-  const std::int32_t level = _wrapInfo.Level();
+  // The record's own level: a hero in an altar cell shows the altar's level elsewhere, but its
+  // reset returns what its own levels cost.
+  const std::int32_t level = _wrapInfo.Info() ? _wrapInfo.Info()->Level() : 0;
   const std::int32_t spc = config::ClientParameterTable::StarUpSpcBgLevel;
   if (_role1) {
     if (_role1->role) {

@@ -8,6 +8,7 @@
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
 #include "core/testing/LogCapture.h"
+#include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
 
 namespace hero {
@@ -186,6 +187,26 @@ TEST_F(StarReturnDialogTest, AClosedDialogDropsItsAnswerAndAnEmptyGemListStaysOf
   HeroCollectionScreenBed::Tap(d->_useBtn);
   bed_.StepFrames(5);
   EXPECT_EQ(bed_.RequestCount("HeroRequest"), before);
+}
+
+// A hero seated in an altar cell shows and is reset by its own level, not the altar's: at its own
+// level 1 the level page offers nothing, however high the altar stands.
+TEST_F(StarReturnDialogTest, AnAltarHeroIsResetByItsOwnLevel) {
+  std::string seated = HeroAt("seated", 101, 6, 1);
+  seated.replace(seated.find("\"AltarCellID\": 0"), 16, "\"AltarCellID\": 3");
+  Heroes(seated);
+  bed_.Push("AltarNotify", R"({"Heroes": ["seated"], "Level": 80, "Weapon": "", "Clothes": "", "Pants": "",
+                               "Shoe": "", "Grade": 4})");
+  bed_.StepFrames(2);
+  ASSERT_TRUE(HeroWrapInfo(bed_.Agent().Get<HeroData>().heroDict.at("seated")).HasAltar());
+  auto d = OpenOn("seated", true);
+  ASSERT_TRUE(d && d->_role1 && d->_role1->roleLevel);
+  EXPECT_EQ(d->_role1->roleLevel->Text(), player::UITextHelper::GetLevel(1, false));
+  EXPECT_FALSE(d->_canDo);
+  EXPECT_EQ(d->_isLow->SelectedIndex(), 1);
+  bed_.Tap(d->_useBtn);
+  bed_.StepFrames(2);
+  for (const pbproto::HeroRequest& r : Sent()) EXPECT_NE(r.reqType, pbproto::HeroRequestType::HeroReqLevelReset);
 }
 
 }  // namespace
