@@ -14,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "config/SlgMapParameterTable.h"
+#include "config/SlgVersion.h"
+#include "config/SlgVersionTable.h"
 #include "config/TableCatalogue.h"
 #include "config/UITemplateTable.h"
 #include "config/testing/PackedTables.h"
@@ -121,6 +124,39 @@ TEST(SampleDataTest, EveryRegisteredTableHasItsFileInTheBundle) {
 
   files.erase(data::BinaryBundle::FileKey("Pet.csv"));
   EXPECT_EQ(Join(TablesWithoutFile(registered, files)), "Pet.csv\n");
+}
+
+// The world-map versions of the sample: every version folder the bundle holds has a file for
+// each table nested in a version row, and its map is wider and taller than one tile (bounds
+// are smallest x, largest x, smallest y, largest y).
+TEST(SampleDataTest, EachWorldMapVersionFolderHoldsItsTablesAndAPlayableMap) {
+  config::PackedTables packed;
+  packed.Load(typeid(config::SlgVersionTable));
+  data::BinaryBundle bundle("Default", true);
+  bundle.LoadBin("data_data", config::PackedBundleBytes(), true);
+  std::set<std::string> files;
+  for (const auto& [key, entry] : bundle.Files()) files.insert(std::string(key));
+  std::vector<std::string> nested;
+  for (const config::TableInfo& t : config::TableCatalogue::All())
+    if (t.place == config::TablePlace::Nested && t.owner == "SlgVersion") nested.emplace_back(t.record);
+  ASSERT_FALSE(nested.empty());
+  std::set<std::string> folders;
+  for (const config::SlgVersion& version : config::SlgVersionTable::Instance().RawData()) {
+    const std::string folder = version.GetNestPath();
+    bool held = false;
+    for (const std::string& f : files) held |= f.rfind(folder, 0) == 0;
+    if (!held || !folders.insert(folder).second) continue;
+    std::vector<std::string> inFolder;
+    for (const std::string& record : nested) inFolder.push_back(folder + record);
+    EXPECT_EQ(Join(TablesWithoutFile(inFolder, files)), "") << folder;
+    config::SlgMapParameterTable parameters;
+    (void)packed.Manager().TryLoadTable(folder + "SlgMapParameter.csv", parameters, true);
+    const std::vector<std::int32_t>& b = parameters.MapBounds;
+    ASSERT_EQ(b.size(), 4u) << folder;
+    EXPECT_LT(b[0], b[1]) << folder;
+    EXPECT_LT(b[2], b[3]) << folder;
+  }
+  EXPECT_TRUE(folders.count("Slg/S1/")) << "the demo login's version 1";
 }
 
 }  // namespace
