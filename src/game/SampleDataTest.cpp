@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "config/CombatMapTable.h"
 #include "config/SlgMapParameterTable.h"
 #include "config/SlgVersion.h"
 #include "config/SlgVersionTable.h"
@@ -25,6 +27,7 @@
 #include "data/Table.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/SourceTree.h"
 
 namespace game {
 namespace {
@@ -157,6 +160,28 @@ TEST(SampleDataTest, EachWorldMapVersionFolderHoldsItsTablesAndAPlayableMap) {
     EXPECT_LT(b[2], b[3]) << folder;
   }
   EXPECT_TRUE(folders.count("Slg/S1/")) << "the demo login's version 1";
+}
+
+// Every fight map the sample server's replays name has its layout row: the map picture, the
+// camera and a position for each of the five seats of both sides.
+TEST(SampleDataTest, EveryMapTheSampleReplaysPlayHasItsLayout) {
+  std::set<int> maps;
+  const std::regex mapId("\"MapId\"\\s*:\\s*(\\d+)");
+  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(testing::SourceDir()) / "testdata/server")) {
+    const std::string text = testing::ReadFile(file.path());
+    for (std::sregex_iterator it(text.begin(), text.end(), mapId), end; it != end; ++it) maps.insert(std::stoi((*it)[1]));
+  }
+  ASSERT_FALSE(maps.empty());
+  config::PackedTables packed;
+  packed.Load(typeid(config::CombatMapTable));
+  for (const int id : maps) {
+    const config::CombatMap* row = config::CombatMapTable::Instance().Get(id);
+    ASSERT_NE(row, nullptr) << "map " << id;
+    EXPECT_FALSE(row->Res.empty()) << "map " << id;
+    EXPECT_GT(row->CameraSize, 0) << "map " << id;
+    EXPECT_GE(row->HeroesPosA.size(), 10u) << "map " << id;
+    EXPECT_GE(row->HeroesPosB.size(), 10u) << "map " << id;
+  }
 }
 
 }  // namespace
