@@ -19,6 +19,7 @@
 #include "config/SlgMapParameterTable.h"
 #include "config/SlgVersion.h"
 #include "config/SlgVersionTable.h"
+#include "config/SystemTipTable.h"
 #include "config/TableCatalogue.h"
 #include "config/UITemplateTable.h"
 #include "config/testing/PackedTables.h"
@@ -182,6 +183,13 @@ TEST(SampleDataTest, EveryMapTheSampleReplaysPlayHasItsLayout) {
     EXPECT_GE(row->HeroesPosA.size(), 10u) << "map " << id;
     EXPECT_GE(row->HeroesPosB.size(), 10u) << "map " << id;
   }
+}
+
+// The world map's tap outside the map names its tip by key: the sample has its text.
+TEST(SampleDataTest, TheWorldMapsOutsideTheMapTipHasItsText) {
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemTipTable));
+  EXPECT_TRUE(config::SystemTipTable::Instance().Has("SlgClickOutsideTheMapBounds"));
 }
 
 }  // namespace
