@@ -17,8 +17,10 @@
 
 #include "config/CombatMapTable.h"
 #include "config/SlgMapParameterTable.h"
+#include "config/SlgSeasonStageTable.h"
 #include "config/SlgVersion.h"
 #include "config/SlgVersionTable.h"
+#include "config/SlgZoneQuestTable.h"
 #include "config/SystemTipTable.h"
 #include "config/TableCatalogue.h"
 #include "config/UITemplateTable.h"
@@ -132,8 +134,8 @@ TEST(SampleDataTest, EveryRegisteredTableHasItsFileInTheBundle) {
 
 // The world-map versions of the sample: every version folder the bundle holds has a file for
 // each table nested in a version row, and its map is wider and taller than one tile (bounds
-// are smallest x, largest x, smallest y, largest y).
-TEST(SampleDataTest, EachWorldMapVersionFolderHoldsItsTablesAndAPlayableMap) {
+// are smallest x, largest x, smallest y, largest y), and every quest its stages list has its row.
+TEST(SampleDataTest, EachWorldMapVersionFolderHoldsItsTablesAPlayableMapAndItsStageQuests) {
   config::PackedTables packed;
   packed.Load(typeid(config::SlgVersionTable));
   data::BinaryBundle bundle("Default", true);
@@ -159,6 +161,13 @@ TEST(SampleDataTest, EachWorldMapVersionFolderHoldsItsTablesAndAPlayableMap) {
     ASSERT_EQ(b.size(), 4u) << folder;
     EXPECT_LT(b[0], b[1]) << folder;
     EXPECT_LT(b[2], b[3]) << folder;
+    // Each stage's quests have their rows (names, targets and awards of the stage screen).
+    config::SlgSeasonStageTable stages;
+    config::SlgZoneQuestTable quests;
+    (void)packed.Manager().TryLoadTable(folder + "SlgSeasonStage.csv", stages, true);
+    (void)packed.Manager().TryLoadTable(folder + "SlgZoneQuest.csv", quests, true);
+    for (const config::SlgSeasonStage& stage : stages.RawData())
+      for (const std::int32_t quest : stage.QuestIdList) EXPECT_NE(quests.Get(quest), nullptr) << folder << " quest " << quest;
   }
   EXPECT_TRUE(folders.count("Slg/S1/")) << "the demo login's version 1";
 }
