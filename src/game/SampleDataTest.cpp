@@ -194,11 +194,18 @@ TEST(SampleDataTest, EveryMapTheSampleReplaysPlayHasItsLayout) {
   }
 }
 
-// The world map's tap outside the map names its tip by key: the sample has its text.
-TEST(SampleDataTest, TheWorldMapsOutsideTheMapTipHasItsText) {
+// The world map's tips, labels and titles name their texts by key: the sample has each one.
+TEST(SampleDataTest, TheWorldMapsTipsAndLabelsHaveTheirTexts) {
   config::PackedTables packed;
   packed.Load(typeid(config::SystemTipTable));
-  EXPECT_TRUE(config::SystemTipTable::Instance().Has("SlgClickOutsideTheMapBounds"));
+  for (const char* key :
+       {"SlgClickOutsideTheMapBounds", "SlgWorldLockTips", "SlgUnopenTips", "SlgMonsterSweepOverLevel",
+        "SlgCoachReplenishNotIdle", "SlgNotSolider", "SlgCoachImmediatelyBackLock", "SlgCoachImmediatelyBackTitle",
+        "SlgCoachImmediatelyBackContent", "SlgCollectSpeed", "CampUnitLabel", "SlgMigrateHasCoach",
+        "SlgMigrateAnyCoachOutCamp", "SlgMigrateHasTempCamp", "SlgNpcUnitHudTitle", "SlgCastleLabel",
+        "SlgCastleOverviewLabel", "SlgCastleDetailPanelTitle"}) {
+    EXPECT_TRUE(config::SystemTipTable::Instance().Has(key)) << key;
+  }
 }
 
 }  // namespace
