@@ -169,7 +169,7 @@ TEST_F(NestTablesPacked, VersionsAndMapsReadTheirFolders) {
   const config::SlgMapParameterTable* settings = v1->SlgMapParameterTable();
   ASSERT_TRUE(settings->IsLoaded());
   EXPECT_EQ(settings->Count(), 0);
-  EXPECT_EQ(settings->MapBounds, (std::vector<std::int32_t>{0, 0, 600, 600}));
+  EXPECT_EQ(settings->MapBounds, (std::vector<std::int32_t>{0, 600, 0, 600}));
   EXPECT_EQ(settings->SlgCameraZoomRange, (std::vector<float>{17, 29, 39, 50, 700, 1000}));
   EXPECT_EQ(v1->SlgCoachBehaviorCostTable()->Get(pbproto::CoachBehaviorCostType::CoachBehaviorCostCollectResource)->Stamina, 2);
   EXPECT_EQ(v2->SlgCastleTable(), castles);  // the same Path

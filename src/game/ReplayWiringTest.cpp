@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/view/ViewAudio.h"
+#include "battle/view/ViewModelFactory.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "game/GmServices.h"
@@ -40,6 +41,26 @@ TEST(ReplayWiringTest, TheConsolesTestFightPlaysToItsEndAndLeavesTheScene) {
   EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Combat] state Combating"));
   // Without its result dialog the replay is left: the combat scene goes.
   EXPECT_TRUE(bed.Loop().StepUntil([] { return !view::SceneHelper::HasScene(core::SceneType::Combat, true); }));
+  GmServices::Reset();
+}
+
+// The fight scene's units and effects are made through the scene's display factory: the
+// start-up gives it, the fight world installs it from its first frame and takes it down when
+// the combat scene goes.
+TEST(ReplayWiringTest, TheFightWorldShowsItsUnitsThroughTheScenesDisplayFactory) {
+  replay::CombatTransition::Clear();
+  player::PlayerTestBed bed({"testdata/server/player.json", "testdata/server/combat.json"});
+  InstallReplay();
+  ASSERT_NE(dynamic_cast<battle::ViewModelFactory*>(replay::ModelHelper::SceneFactory()), nullptr);
+  bed.Agent().Get<replay::CombatData>();
+  bed.LogIn("t-ann");
+  core::LogCapture log;
+  GmServices::Get().requestTestCombat(1, 1);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return log.Contains(platform::LogType::Log, "[Combat] state Combating"); }));
+  EXPECT_EQ(replay::ModelHelper::Factory(), replay::ModelHelper::SceneFactory());
+  EXPECT_TRUE(bed.Loop().StepUntil([] { return !view::SceneHelper::HasScene(core::SceneType::Combat, true); }));
+  bed.Loop().StepFrames(1);
+  EXPECT_EQ(replay::ModelHelper::Factory(), nullptr);
   GmServices::Reset();
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,9 +20,16 @@
 #include "config/BuildingTable.h"
 #include "config/Camp.h"
 #include "config/CampTable.h"
+#include "config/CombatMapTable.h"
 #include "config/PopupType.h"
+#include "config/SlgMapParameterTable.h"
+#include "config/SlgSeasonStageTable.h"
+#include "config/SlgVersion.h"
+#include "config/SlgVersionTable.h"
+#include "config/SlgZoneQuestTable.h"
 #include "config/SystemPopup.h"
 #include "config/SystemPopupTable.h"
+#include "config/SystemTipTable.h"
 #include "config/SystemUnlockTable.h"
 #include "config/TableCatalogue.h"
 #include "config/UITemplateTable.h"
@@ -31,6 +39,7 @@
 #include "data/Table.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/SourceTree.h"
 #include "platform/uitk/UIPackage.h"
 
 namespace game {
@@ -185,6 +194,80 @@ TEST(SampleDataTest, TheNewFlagEntryHasItsPopUpRowAndNamesItsScreen) {
   bool hasRow = false;
   for (const TemplateRowName& row : rows) hasRow |= row.name == entry->Dialog;
   EXPECT_TRUE(hasRow);
+// The world-map versions of the sample: every version folder the bundle holds has a file for
+// each table nested in a version row, and its map is wider and taller than one tile (bounds
+// are smallest x, largest x, smallest y, largest y), and every quest its stages list has its row.
+TEST(SampleDataTest, EachWorldMapVersionFolderHoldsItsTablesAPlayableMapAndItsStageQuests) {
+  config::PackedTables packed;
+  packed.Load(typeid(config::SlgVersionTable));
+  data::BinaryBundle bundle("Default", true);
+  bundle.LoadBin("data_data", config::PackedBundleBytes(), true);
+  std::set<std::string> files;
+  for (const auto& [key, entry] : bundle.Files()) files.insert(std::string(key));
+  std::vector<std::string> nested;
+  for (const config::TableInfo& t : config::TableCatalogue::All())
+    if (t.place == config::TablePlace::Nested && t.owner == "SlgVersion") nested.emplace_back(t.record);
+  ASSERT_FALSE(nested.empty());
+  std::set<std::string> folders;
+  for (const config::SlgVersion& version : config::SlgVersionTable::Instance().RawData()) {
+    const std::string folder = version.GetNestPath();
+    bool held = false;
+    for (const std::string& f : files) held |= f.rfind(folder, 0) == 0;
+    if (!held || !folders.insert(folder).second) continue;
+    std::vector<std::string> inFolder;
+    for (const std::string& record : nested) inFolder.push_back(folder + record);
+    EXPECT_EQ(Join(TablesWithoutFile(inFolder, files)), "") << folder;
+    config::SlgMapParameterTable parameters;
+    (void)packed.Manager().TryLoadTable(folder + "SlgMapParameter.csv", parameters, true);
+    const std::vector<std::int32_t>& b = parameters.MapBounds;
+    ASSERT_EQ(b.size(), 4u) << folder;
+    EXPECT_LT(b[0], b[1]) << folder;
+    EXPECT_LT(b[2], b[3]) << folder;
+    // Each stage's quests have their rows (names, targets and awards of the stage screen).
+    config::SlgSeasonStageTable stages;
+    config::SlgZoneQuestTable quests;
+    (void)packed.Manager().TryLoadTable(folder + "SlgSeasonStage.csv", stages, true);
+    (void)packed.Manager().TryLoadTable(folder + "SlgZoneQuest.csv", quests, true);
+    for (const config::SlgSeasonStage& stage : stages.RawData())
+      for (const std::int32_t quest : stage.QuestIdList) EXPECT_NE(quests.Get(quest), nullptr) << folder << " quest " << quest;
+  }
+  EXPECT_TRUE(folders.count("Slg/S1/")) << "the demo login's version 1";
+}
+
+// Every fight map the sample server's replays name has its layout row: the map picture, the
+// camera and a position for each of the five seats of both sides.
+TEST(SampleDataTest, EveryMapTheSampleReplaysPlayHasItsLayout) {
+  std::set<int> maps;
+  const std::regex mapId("\"MapId\"\\s*:\\s*(\\d+)");
+  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(testing::SourceDir()) / "testdata/server")) {
+    const std::string text = testing::ReadFile(file.path());
+    for (std::sregex_iterator it(text.begin(), text.end(), mapId), end; it != end; ++it) maps.insert(std::stoi((*it)[1]));
+  }
+  ASSERT_FALSE(maps.empty());
+  config::PackedTables packed;
+  packed.Load(typeid(config::CombatMapTable));
+  for (const int id : maps) {
+    const config::CombatMap* row = config::CombatMapTable::Instance().Get(id);
+    ASSERT_NE(row, nullptr) << "map " << id;
+    EXPECT_FALSE(row->Res.empty()) << "map " << id;
+    EXPECT_GT(row->CameraSize, 0) << "map " << id;
+    EXPECT_GE(row->HeroesPosA.size(), 10u) << "map " << id;
+    EXPECT_GE(row->HeroesPosB.size(), 10u) << "map " << id;
+  }
+}
+
+// The world map's tips, labels and titles name their texts by key: the sample has each one.
+TEST(SampleDataTest, TheWorldMapsTipsAndLabelsHaveTheirTexts) {
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemTipTable));
+  for (const char* key :
+       {"SlgClickOutsideTheMapBounds", "SlgWorldLockTips", "SlgUnopenTips", "SlgMonsterSweepOverLevel",
+        "SlgCoachReplenishNotIdle", "SlgNotSolider", "SlgCoachImmediatelyBackLock", "SlgCoachImmediatelyBackTitle",
+        "SlgCoachImmediatelyBackContent", "SlgCollectSpeed", "CampUnitLabel", "SlgMigrateHasCoach",
+        "SlgMigrateAnyCoachOutCamp", "SlgMigrateHasTempCamp", "SlgNpcUnitHudTitle", "SlgCastleLabel",
+        "SlgCastleOverviewLabel", "SlgCastleDetailPanelTitle"}) {
+    EXPECT_TRUE(config::SystemTipTable::Instance().Has(key)) << key;
+  }
 }
 
 }  // namespace

@@ -857,6 +857,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("replay::ReplayServices", s, initChatBtn);
   }
   HOOK("replay::CombatAudio::Set", replay::CombatAudio::Get());
+  HOOK("replay::ModelHelper::SetSceneFactory", replay::ModelHelper::SceneFactory());
   // ---- team screens: mining pages and world-map march teams ----
   {
     auto& s = modes::TeamScreenServices::Get();

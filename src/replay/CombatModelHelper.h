@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "battle/core/BattleDisplay.h"
 #include "battle/units/ModelHelper.h"
@@ -30,6 +31,10 @@ class ModelHelper {
   static void SetFactory(battle::IModelObjectFactory* factory) { s_factory = factory; }
   static void UnsetFactory() { s_factory = nullptr; }
   static battle::IModelObjectFactory* Factory() { return s_factory; }
+  // The fight scene's display factory, filled at start-up: each fight world installs it
+  // when it starts (SetFactory) and takes it down when it is destroyed (UnsetFactory).
+  static void SetSceneFactory(std::shared_ptr<battle::IModelObjectFactory> factory) { s_sceneFactory = std::move(factory); }
+  static battle::IModelObjectFactory* SceneFactory() { return s_sceneFactory.get(); }
 
   // Null without a factory or for an empty resource. The factory takes the resource as
   // written; the skin channel is not passed on yet.
@@ -60,6 +65,7 @@ class ModelHelper {
 
  private:
   static inline battle::IModelObjectFactory* s_factory = nullptr;
+  static inline std::shared_ptr<battle::IModelObjectFactory> s_sceneFactory;
 };
 
 // The fight scene's sounds, through the audio the scene installs (none: silent).

@@ -92,7 +92,9 @@ void CombatWorld::Awake() {
 }
 
 void CombatWorld::Start() {
-  // The display factory is installed with the combat scene; the floating numbers are the scene's.
+  // The scene's display factory (when start-up gave one; a world set up by hand keeps the
+  // factory it was given) and the scene's floating numbers.
+  if (battle::IModelObjectFactory* factory = ModelHelper::SceneFactory()) ModelHelper::SetFactory(factory);
   HUDHelper::SetRenderer(_reference ? _reference->hudNumberRenderer : nullptr);
   _provider = CombatTransition::TakeProvider();
   Initialize();

@@ -20,10 +20,11 @@ platform::Task<bool> SlgTableHelper::LoaTables() {
     LogHelper::Warn("no world-map version row for version " + std::to_string(version));
     co_return false;
   }
-  // The copy shares the row's nested tables, which are filled in place.
+  // The copy shares the row's nested tables, which are filled in place. Every
+  // table of a version is needed: one missing from its folder is logged.
   auto copy = std::make_shared<config::SlgVersion>(*row);
   s_version = copy;
-  co_await data::TableHelper::LoadNests(copy.get(), false);
+  co_await data::TableHelper::LoadNests(copy.get(), true);
   co_return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
+#include "core/testing/LogCapture.h"
 #include "config/SlgVersion.h"
 #include "config/SlgVersionTable.h"
 #include "data/ReadStream.h"
@@ -148,6 +149,26 @@ TEST_F(SlgWorldDriverTest, TablesOfAVersionWithoutARowAreNotLoaded) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
   EXPECT_FALSE(task.Result());  // version 3 has no row here
   EXPECT_EQ(worldmap::SlgTableHelper::Version(), nullptr);
+}
+
+// Every nested table of a world-map version is needed: a table missing from the
+// version's folder is logged as an error, naming its file.
+TEST_F(SlgWorldDriverTest, ATableMissingFromTheVersionFolderIsLoggedAsAnError) {
+  const std::string csv = "Version,Path,Season\nint32,string,int32\nv,p,s\n,,\n3,MissingTablesCheck,1\n";
+  config::SlgVersionTable::Instance().Unload();
+  config::SlgVersionTable::Instance().LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
+  core::LogCapture log;
+  auto task = worldmap::SlgTableHelper::LoaTables();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+  EXPECT_TRUE(task.Result());
+  for (const char* table : {"SlgCastlesMap", "SlgDistrictsMap", "SlgMapParameter"}) {
+    EXPECT_EQ(log.Count(core::LogLevel::Error, std::string("[TableManager] LoadTable Slg/MissingTablesCheck/") + table +
+                                                   ".csv not found!"),
+              1u)
+        << table;
+  }
+  worldmap::SlgTableHelper::Reset();
+  config::SlgVersionTable::Instance().Unload();
 }
 
 // The version row the tables were loaded for stays readable, with its values, through a reload of
