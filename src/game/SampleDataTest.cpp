@@ -14,12 +14,16 @@
 #include <string_view>
 #include <vector>
 
+#include "config/Camp.h"
+#include "config/CampTable.h"
 #include "config/TableCatalogue.h"
 #include "config/UITemplateTable.h"
 #include "config/testing/PackedTables.h"
 #include "data/BinaryBundle.h"
 #include "data/ReadStream.h"
 #include "data/Table.h"
+#include "data/params/CampBase.h"
+#include "net/messages/camp.pb.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 
@@ -53,6 +57,22 @@ std::vector<std::string> TablesWithoutFile(const std::vector<std::string>& regis
   for (const std::string& record : registered)
     if (!bundleFiles.count(data::BinaryBundle::FileKey(record + ".csv"))) missing.push_back(record + ".csv");
   return missing;
+}
+
+// The camp buildings whose tap on the base map opens the screen their row names (a house opens
+// its own pair of screens, a building with a feature id the feature's), named when that screen
+// is no registered class; and the trainer's camp id without a row of its own.
+std::vector<std::string> CampScreenGaps(const std::set<std::string>& classes, const std::vector<config::Camp>& rows) {
+  std::vector<std::string> problems;
+  bool trainer = false;
+  for (const config::Camp& row : rows) {
+    trainer |= row.ID == data::ClientParameterFields::SlgBeastTrainerId;
+    if (row.Type == pbproto::CampType::CampHouse || row.SystemID != config::SystemUnlockID{}) continue;
+    if (!classes.count(row.Dialog))
+      problems.push_back("the camp " + std::to_string(row.ID) + " opens \"" + row.Dialog + "\", no registered screen");
+  }
+  if (!trainer) problems.push_back("the trainer camp " + std::to_string(data::ClientParameterFields::SlgBeastTrainerId) + " has no row");
+  return problems;
 }
 
 std::set<std::string> RegisteredScreens() {
@@ -106,6 +126,27 @@ TEST(SampleDataTest, EveryScreenClassHasItsTemplateRowAndEveryRowAClass) {
   bool named = false;
   for (const std::string& p : orphan) named |= p == "the UITemplate row " + removed + " names no registered class";
   EXPECT_TRUE(named) << Join(orphan);
+}
+
+TEST(SampleDataTest, EveryCampBuildingsTapOpensARegisteredScreen) {
+  const std::set<std::string> classes = RegisteredScreens();
+  ASSERT_FALSE(classes.empty());
+  config::PackedTables packed;
+  packed.Load(typeid(config::CampTable));
+  const std::vector<config::Camp> rows = config::CampTable::Instance().RawData();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(Join(CampScreenGaps(classes, rows)), "");
+
+  // The city's screen taken away from its row, and the trainer's row taken away, are named.
+  std::vector<config::Camp> fewer;
+  for (config::Camp row : rows) {
+    if (row.ID == data::ClientParameterFields::SlgBeastTrainerId) continue;
+    if (row.ID == data::ClientParameterFields::SlgMainCityId) row.Dialog.clear();
+    fewer.push_back(row);
+  }
+  EXPECT_EQ(Join(CampScreenGaps(classes, fewer)),
+            "the camp " + std::to_string(data::ClientParameterFields::SlgMainCityId) + " opens \"\", no registered screen\n" +
+                "the trainer camp " + std::to_string(data::ClientParameterFields::SlgBeastTrainerId) + " has no row\n");
 }
 
 TEST(SampleDataTest, EveryRegisteredTableHasItsFileInTheBundle) {
