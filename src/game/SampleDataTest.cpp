@@ -16,6 +16,7 @@
 
 #include "config/Camp.h"
 #include "config/CampTable.h"
+#include "config/SlgMarkTagTable.h"
 #include "config/TableCatalogue.h"
 #include "config/UITemplateTable.h"
 #include "config/testing/PackedTables.h"
@@ -23,6 +24,8 @@
 #include "data/ReadStream.h"
 #include "data/Table.h"
 #include "data/params/CampBase.h"
+#include "devserver/GameScript.h"
+#include "game/testing/SourceTree.h"
 #include "net/messages/camp.pb.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
@@ -72,6 +75,35 @@ std::vector<std::string> CampScreenGaps(const std::set<std::string>& classes, co
       problems.push_back("the camp " + std::to_string(row.ID) + " opens \"" + row.Dialog + "\", no registered screen");
   }
   if (!trainer) problems.push_back("the trainer camp " + std::to_string(data::ClientParameterFields::SlgBeastTrainerId) + " has no row");
+  return problems;
+}
+
+// The tags of the demo login's personal marks (its SlgMarkNotify), in push order.
+std::vector<std::int32_t> LoginMarkTags() {
+  std::string error;
+  auto script = devserver::GameScript::LoadFile(game::testing::SourceDir() + "/testdata/server/session.json", &error);
+  EXPECT_TRUE(script) << error;
+  std::vector<std::int32_t> tags;
+  if (!script) return tags;
+  for (const devserver::ScriptAnswer& answer : script->answers) {
+    if (!answer.request || std::string(answer.request->name) != "GameLoginRequest" || !answer.when.is_null()) continue;
+    for (const devserver::ScriptPush& push : answer.pushes) {
+      if (!push.message || std::string(push.message->name) != "SlgMarkNotify") continue;
+      for (const auto& mark : push.fields.value("infoList", nlohmann::json::array())) tags.push_back(mark.value("Tag", 0));
+    }
+    break;
+  }
+  return tags;
+}
+
+// What the mark screens miss in the tag table: a tag group (1 personal, 2 shared) without
+// entries, a mark's tag that is no entry of the personal group.
+std::vector<std::string> MarkTagGaps(const config::SlgMarkTagTable& tags, const std::vector<std::int32_t>& markTags) {
+  std::vector<std::string> problems;
+  for (std::int32_t group : {1, 2})
+    if (tags.Get(group).empty()) problems.push_back("the mark tag group " + std::to_string(group) + " has no entries");
+  for (std::int32_t tag : markTags)
+    if (!tags.Get(1, tag)) problems.push_back("the login's mark tag " + std::to_string(tag) + " is no personal tag");
   return problems;
 }
 
@@ -147,6 +179,20 @@ TEST(SampleDataTest, EveryCampBuildingsTapOpensARegisteredScreen) {
   EXPECT_EQ(Join(CampScreenGaps(classes, fewer)),
             "the camp " + std::to_string(data::ClientParameterFields::SlgMainCityId) + " opens \"\", no registered screen\n" +
                 "the trainer camp " + std::to_string(data::ClientParameterFields::SlgBeastTrainerId) + " has no row\n");
+}
+
+TEST(SampleDataTest, TheMarkScreensTagGroupsHoldTheLoginsMarkTags) {
+  config::PackedTables packed;
+  packed.Load(typeid(config::SlgMarkTagTable));
+  const std::vector<std::int32_t> tags = LoginMarkTags();
+  ASSERT_FALSE(tags.empty());
+  EXPECT_EQ(Join(MarkTagGaps(config::SlgMarkTagTable::Instance(), tags)), "");
+
+  // A tag past the personal group, and an empty table, are named.
+  EXPECT_EQ(Join(MarkTagGaps(config::SlgMarkTagTable::Instance(), {99})), "the login's mark tag 99 is no personal tag\n");
+  config::SlgMarkTagTable::Instance().Unload();
+  EXPECT_EQ(Join(MarkTagGaps(config::SlgMarkTagTable::Instance(), {})),
+            "the mark tag group 1 has no entries\nthe mark tag group 2 has no entries\n");
 }
 
 TEST(SampleDataTest, EveryRegisteredTableHasItsFileInTheBundle) {
