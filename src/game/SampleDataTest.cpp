@@ -24,6 +24,7 @@
 #include "data/ReadStream.h"
 #include "data/Table.h"
 #include "data/params/CampBase.h"
+#include "data/params/WorldmapScreens.h"
 #include "devserver/GameScript.h"
 #include "game/testing/SourceTree.h"
 #include "net/messages/camp.pb.h"
@@ -78,22 +79,47 @@ std::vector<std::string> CampScreenGaps(const std::set<std::string>& classes, co
   return problems;
 }
 
-// The tags of the demo login's personal marks (its SlgMarkNotify), in push order.
-std::vector<std::int32_t> LoginMarkTags() {
+// The fields of every push of one message in the demo login's accepted answer, in push order.
+std::vector<nlohmann::json> LoginPushFields(const std::string& message) {
   std::string error;
   auto script = devserver::GameScript::LoadFile(game::testing::SourceDir() + "/testdata/server/session.json", &error);
   EXPECT_TRUE(script) << error;
-  std::vector<std::int32_t> tags;
-  if (!script) return tags;
+  std::vector<nlohmann::json> out;
+  if (!script) return out;
   for (const devserver::ScriptAnswer& answer : script->answers) {
     if (!answer.request || std::string(answer.request->name) != "GameLoginRequest" || !answer.when.is_null()) continue;
-    for (const devserver::ScriptPush& push : answer.pushes) {
-      if (!push.message || std::string(push.message->name) != "SlgMarkNotify") continue;
-      for (const auto& mark : push.fields.value("infoList", nlohmann::json::array())) tags.push_back(mark.value("Tag", 0));
-    }
+    for (const devserver::ScriptPush& push : answer.pushes)
+      if (push.message && push.message->name == message) out.push_back(push.fields);
     break;
   }
+  return out;
+}
+
+// The tags of the demo login's personal marks (its SlgMarkNotify), in push order.
+std::vector<std::int32_t> LoginMarkTags() {
+  std::vector<std::int32_t> tags;
+  for (const nlohmann::json& fields : LoginPushFields("SlgMarkNotify"))
+    for (const auto& mark : fields.value("infoList", nlohmann::json::array())) tags.push_back(mark.value("Tag", 0));
   return tags;
+}
+
+// Why the world screen of the demo login would keep its warning button hidden: no warning id
+// pushed, or the camp building that opens the warnings below its level.
+std::vector<std::string> WarningButtonGaps(const std::vector<nlohmann::json>& warnings,
+                                           const std::vector<nlohmann::json>& camps) {
+  std::vector<std::string> problems;
+  bool any = false;
+  for (const nlohmann::json& w : warnings) any |= !w.value("List", nlohmann::json::array()).empty();
+  if (!any) problems.push_back("the login pushes no warning");
+  const std::int32_t campId = data::ClientParameterFields::SlgWarningUnlockCampId;
+  std::int32_t level = 0;
+  for (const nlohmann::json& c : camps)
+    for (const auto& info : c.value("infos", nlohmann::json::array()))
+      if (info.value("CampId", 0) == campId) level = info.value("Level", 0);
+  if (level < data::ClientParameterFields::SlgWarningUnlockLevel)
+    problems.push_back("the camp " + std::to_string(campId) + " is at level " + std::to_string(level) + ", below " +
+                       std::to_string(data::ClientParameterFields::SlgWarningUnlockLevel));
+  return problems;
 }
 
 // What the mark screens miss in the tag table: a tag group (1 personal, 2 shared) without
@@ -193,6 +219,18 @@ TEST(SampleDataTest, TheMarkScreensTagGroupsHoldTheLoginsMarkTags) {
   config::SlgMarkTagTable::Instance().Unload();
   EXPECT_EQ(Join(MarkTagGaps(config::SlgMarkTagTable::Instance(), {})),
             "the mark tag group 1 has no entries\nthe mark tag group 2 has no entries\n");
+}
+
+TEST(SampleDataTest, TheDemoLoginShowsTheWorldScreensWarningButton) {
+  const std::vector<nlohmann::json> warnings = LoginPushFields("SlgWarningNotify");
+  const std::vector<nlohmann::json> camps = LoginPushFields("CampNotify");
+  ASSERT_FALSE(camps.empty());
+  EXPECT_EQ(Join(WarningButtonGaps(warnings, camps)), "");
+
+  // Without the warning push, and without the camp record, both reasons are named.
+  const std::string campId = std::to_string(data::ClientParameterFields::SlgWarningUnlockCampId);
+  EXPECT_EQ(Join(WarningButtonGaps({}, {})), "the login pushes no warning\nthe camp " + campId + " is at level 0, below " +
+                                                 std::to_string(data::ClientParameterFields::SlgWarningUnlockLevel) + "\n");
 }
 
 TEST(SampleDataTest, EveryRegisteredTableHasItsFileInTheBundle) {
