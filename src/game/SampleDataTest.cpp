@@ -23,6 +23,7 @@
 #include "config/CombatMapTable.h"
 #include "config/PopupType.h"
 #include "config/SlgMapParameterTable.h"
+#include "config/SlgMarkTagTable.h"
 #include "config/SlgSeasonStageTable.h"
 #include "config/SlgVersion.h"
 #include "config/SlgVersionTable.h"
@@ -37,6 +38,11 @@
 #include "data/BinaryBundle.h"
 #include "data/ReadStream.h"
 #include "data/Table.h"
+#include "data/params/CampBase.h"
+#include "data/params/WorldmapScreens.h"
+#include "devserver/GameScript.h"
+#include "game/testing/SourceTree.h"
+#include "net/messages/camp.pb.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "game/testing/SourceTree.h"
@@ -72,6 +78,76 @@ std::vector<std::string> TablesWithoutFile(const std::vector<std::string>& regis
   for (const std::string& record : registered)
     if (!bundleFiles.count(data::BinaryBundle::FileKey(record + ".csv"))) missing.push_back(record + ".csv");
   return missing;
+}
+
+// The camp buildings whose tap on the base map opens the screen their row names (a house opens
+// its own pair of screens, a building with a feature id the feature's), named when that screen
+// is no registered class; and the trainer's camp id without a row of its own.
+std::vector<std::string> CampScreenGaps(const std::set<std::string>& classes, const std::vector<config::Camp>& rows) {
+  std::vector<std::string> problems;
+  bool trainer = false;
+  for (const config::Camp& row : rows) {
+    trainer |= row.ID == data::ClientParameterFields::SlgBeastTrainerId;
+    if (row.Type == pbproto::CampType::CampHouse || row.SystemID != config::SystemUnlockID{}) continue;
+    if (!classes.count(row.Dialog))
+      problems.push_back("the camp " + std::to_string(row.ID) + " opens \"" + row.Dialog + "\", no registered screen");
+  }
+  if (!trainer) problems.push_back("the trainer camp " + std::to_string(data::ClientParameterFields::SlgBeastTrainerId) + " has no row");
+  return problems;
+}
+
+// The fields of every push of one message in the demo login's accepted answer, in push order.
+std::vector<nlohmann::json> LoginPushFields(const std::string& message) {
+  std::string error;
+  auto script = devserver::GameScript::LoadFile(game::testing::SourceDir() + "/testdata/server/session.json", &error);
+  EXPECT_TRUE(script) << error;
+  std::vector<nlohmann::json> out;
+  if (!script) return out;
+  for (const devserver::ScriptAnswer& answer : script->answers) {
+    if (!answer.request || std::string(answer.request->name) != "GameLoginRequest" || !answer.when.is_null()) continue;
+    for (const devserver::ScriptPush& push : answer.pushes)
+      if (push.message && push.message->name == message) out.push_back(push.fields);
+    break;
+  }
+  return out;
+}
+
+// The tags of the demo login's personal marks (its SlgMarkNotify), in push order.
+std::vector<std::int32_t> LoginMarkTags() {
+  std::vector<std::int32_t> tags;
+  for (const nlohmann::json& fields : LoginPushFields("SlgMarkNotify"))
+    for (const auto& mark : fields.value("infoList", nlohmann::json::array())) tags.push_back(mark.value("Tag", 0));
+  return tags;
+}
+
+// Why the world screen of the demo login would keep its warning button hidden: no warning id
+// pushed, or the camp building that opens the warnings below its level.
+std::vector<std::string> WarningButtonGaps(const std::vector<nlohmann::json>& warnings,
+                                           const std::vector<nlohmann::json>& camps) {
+  std::vector<std::string> problems;
+  bool any = false;
+  for (const nlohmann::json& w : warnings) any |= !w.value("List", nlohmann::json::array()).empty();
+  if (!any) problems.push_back("the login pushes no warning");
+  const std::int32_t campId = data::ClientParameterFields::SlgWarningUnlockCampId;
+  std::int32_t level = 0;
+  for (const nlohmann::json& c : camps)
+    for (const auto& info : c.value("infos", nlohmann::json::array()))
+      if (info.value("CampId", 0) == campId) level = info.value("Level", 0);
+  if (level < data::ClientParameterFields::SlgWarningUnlockLevel)
+    problems.push_back("the camp " + std::to_string(campId) + " is at level " + std::to_string(level) + ", below " +
+                       std::to_string(data::ClientParameterFields::SlgWarningUnlockLevel));
+  return problems;
+}
+
+// What the mark screens miss in the tag table: a tag group (1 personal, 2 shared) without
+// entries, a mark's tag that is no entry of the personal group.
+std::vector<std::string> MarkTagGaps(const config::SlgMarkTagTable& tags, const std::vector<std::int32_t>& markTags) {
+  std::vector<std::string> problems;
+  for (std::int32_t group : {1, 2})
+    if (tags.Get(group).empty()) problems.push_back("the mark tag group " + std::to_string(group) + " has no entries");
+  for (std::int32_t tag : markTags)
+    if (!tags.Get(1, tag)) problems.push_back("the login's mark tag " + std::to_string(tag) + " is no personal tag");
+  return problems;
 }
 
 std::set<std::string> RegisteredScreens() {
@@ -127,6 +203,53 @@ TEST(SampleDataTest, EveryScreenClassHasItsTemplateRowAndEveryRowAClass) {
   EXPECT_TRUE(named) << Join(orphan);
 }
 
+TEST(SampleDataTest, EveryCampBuildingsTapOpensARegisteredScreen) {
+  const std::set<std::string> classes = RegisteredScreens();
+  ASSERT_FALSE(classes.empty());
+  config::PackedTables packed;
+  packed.Load(typeid(config::CampTable));
+  const std::vector<config::Camp> rows = config::CampTable::Instance().RawData();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(Join(CampScreenGaps(classes, rows)), "");
+
+  // The city's screen taken away from its row, and the trainer's row taken away, are named.
+  std::vector<config::Camp> fewer;
+  for (config::Camp row : rows) {
+    if (row.ID == data::ClientParameterFields::SlgBeastTrainerId) continue;
+    if (row.ID == data::ClientParameterFields::SlgMainCityId) row.Dialog.clear();
+    fewer.push_back(row);
+  }
+  EXPECT_EQ(Join(CampScreenGaps(classes, fewer)),
+            "the camp " + std::to_string(data::ClientParameterFields::SlgMainCityId) + " opens \"\", no registered screen\n" +
+                "the trainer camp " + std::to_string(data::ClientParameterFields::SlgBeastTrainerId) + " has no row\n");
+}
+
+TEST(SampleDataTest, TheMarkScreensTagGroupsHoldTheLoginsMarkTags) {
+  config::PackedTables packed;
+  packed.Load(typeid(config::SlgMarkTagTable));
+  const std::vector<std::int32_t> tags = LoginMarkTags();
+  ASSERT_FALSE(tags.empty());
+  EXPECT_EQ(Join(MarkTagGaps(config::SlgMarkTagTable::Instance(), tags)), "");
+
+  // A tag past the personal group, and an empty table, are named.
+  EXPECT_EQ(Join(MarkTagGaps(config::SlgMarkTagTable::Instance(), {99})), "the login's mark tag 99 is no personal tag\n");
+  config::SlgMarkTagTable::Instance().Unload();
+  EXPECT_EQ(Join(MarkTagGaps(config::SlgMarkTagTable::Instance(), {})),
+            "the mark tag group 1 has no entries\nthe mark tag group 2 has no entries\n");
+}
+
+TEST(SampleDataTest, TheDemoLoginShowsTheWorldScreensWarningButton) {
+  const std::vector<nlohmann::json> warnings = LoginPushFields("SlgWarningNotify");
+  const std::vector<nlohmann::json> camps = LoginPushFields("CampNotify");
+  ASSERT_FALSE(camps.empty());
+  EXPECT_EQ(Join(WarningButtonGaps(warnings, camps)), "");
+
+  // Without the warning push, and without the camp record, both reasons are named.
+  const std::string campId = std::to_string(data::ClientParameterFields::SlgWarningUnlockCampId);
+  EXPECT_EQ(Join(WarningButtonGaps({}, {})), "the login pushes no warning\nthe camp " + campId + " is at level 0, below " +
+                                                 std::to_string(data::ClientParameterFields::SlgWarningUnlockLevel) + "\n");
+}
+
 TEST(SampleDataTest, EveryRegisteredTableHasItsFileInTheBundle) {
   std::vector<std::string> registered;
   for (const config::TableInfo& t : config::TableCatalogue::All())
@@ -140,22 +263,6 @@ TEST(SampleDataTest, EveryRegisteredTableHasItsFileInTheBundle) {
 
   files.erase(data::BinaryBundle::FileKey("Pet.csv"));
   EXPECT_EQ(Join(TablesWithoutFile(registered, files)), "Pet.csv\n");
-}
-
-// A tap on a sample camp building opens the screen its row names (a house and a building with a
-// feature go their own ways): every such row names a screen the start-up registers, so the tap
-// opens something in the running client.
-TEST(SampleDataTest, EverySampleCampsTapNamesARegisteredScreen) {
-  const std::set<std::string> classes = RegisteredScreens();
-  ASSERT_FALSE(classes.empty());
-  config::PackedTables packed;
-  packed.Load(typeid(config::CampTable));
-  const auto& camps = config::CampTable::Instance();
-  ASSERT_GT(camps.Count(), 0);
-  for (const config::Camp& row : camps.RawData()) {
-    if (row.Type == pbproto::CampType::CampHouse || row.SystemID != config::SystemUnlockID{}) continue;
-    EXPECT_TRUE(classes.count(row.Dialog)) << row.ID << " " << row.Name << " opens \"" << row.Dialog << "\"";
-  }
 }
 
 // A sample home building's HUD item, built as the base screen builds it (the row's HUD URL in the

@@ -159,12 +159,13 @@ std::int64_t SlgBuildingHelper::HospitalCureNum() {
     const config::CampSoldierLevel* row = config::CampSoldierLevelTable::Instance().Get(entry.Lv);
     if (!row) continue;
     const std::int32_t unit = ServerNumber::Or<std::int32_t>(
-        std::floor(static_cast<std::int32_t>(row->HealCostSec * 1000) / rate), 0, "hospital soldier's heal time");
-    // A soldier that takes no time adds nothing instead of dividing by zero.
-    if (unit <= 0) continue;
+        std::floor(static_cast<std::int32_t>(row->HealCostSec * 1000) / rate), -1, "hospital soldier's heal time");
+    // A refused or negative time (a rate of 0, below 0 or NaN from the additions) cures nothing.
+    if (unit < 0) continue;
     if (budget < unit) break;
     std::int64_t n = entry.Count;
-    if (n > budget / unit) n = budget / unit;  // n * unit > budget, without the product
+    // A soldier that takes no time is cured at once and takes nothing from the budget.
+    if (unit > 0 && n > budget / unit) n = budget / unit;  // n * unit > budget, without the product
     cured = ServerNumber::HeldSum(cured, n);
     budget = ServerNumber::HeldDifference(budget, ServerNumber::HeldProduct(n, std::int64_t{unit}));
   }

@@ -30,7 +30,8 @@ class HospitalRulesTest : public ::testing::Test {
                         "Level,Capacity\nint32,int32\na,b\n,\n1,100\n");
     player::LoadCsvText(config::CampSoldierLevelTable::Instance(),
                         "Level,Name,HealCostSec,HealCost\nint32,string,int32,list<int32>\na,b,c,d\n,,,\n"
-                        "1,B1,10,\"501,7\"\n2,B2,10,\"501,3\"\n3,B3,100,7\n4,B4,1,\"501,1\"\n");
+                        "1,B1,10,\"501,7\"\n2,B2,10,\"501,3\"\n3,B3,100,7\n4,B4,1,\"501,1\"\n"
+                        "5,B5,0,\"501,1\"\n");
     savedTreat_ = config::ParameterTable::HelpTreatTimes;
     Built(1);
   }
@@ -115,7 +116,10 @@ TEST_F(HospitalRulesTest, CuredSoldiersFinishEntryByEntryInListOrder) {
   };
   for (const Case& c : {Case{45, R"({"Lv": 1, "Count": 3}, {"Lv": 2, "Count": 5})", 4},
                         Case{9, R"({"Lv": 1, "Count": 3}, {"Lv": 4, "Count": 5})", 0},
-                        Case{1000, R"({"Lv": 9, "Count": 3}, {"Lv": 2, "Count": 5})", 5}}) {
+                        Case{1000, R"({"Lv": 9, "Count": 3}, {"Lv": 2, "Count": 5})", 5},
+                        // A level cured in no time is done at once and leaves the budget to the next.
+                        Case{9, R"({"Lv": 5, "Count": 2}, {"Lv": 1, "Count": 3})", 2},
+                        Case{25, R"({"Lv": 1, "Count": 1}, {"Lv": 5, "Count": 4}, {"Lv": 2, "Count": 3})", 6}}) {
     Cure("", c.healing, now - c.elapsed, now + 100);
     bed_.SetNow(now);
     EXPECT_EQ(H::HospitalCureNum(), c.cured) << c.healing;

@@ -125,8 +125,15 @@ void SlgHeroAttrComp::RefreshState() {
   platform::uitk::SelectPage(_activeState, info->OpenCampAttr > 0 ? 1 : 0);
 }
 
+SlgHeroAttrComp::~SlgHeroAttrComp() { *alive_ = false; }
+
 void SlgHeroAttrComp::ClickActive() {
-  if (core::GameAgentBase* agent = LimitAgent()) agent->Get<SlgBLevelData>().ActiveVfxOn = [this] { PlayVfx(); };
+  if (core::GameAgentBase* agent = LimitAgent()) {
+    std::weak_ptr<bool> alive = alive_;
+    agent->Get<SlgBLevelData>().ActiveVfxOn = [this, alive] {
+      if (auto a = alive.lock(); a && *a) PlayVfx();
+    };
+  }
   SlgBuildingHelper::ReqActive(_slgBuildingId);
 }
 

@@ -62,6 +62,7 @@ class SlgHeroAttrList : public ui::UIObjectWrap<platform::GList> {
 // The master attributes of a camp: their rows, and the button that makes them active.
 class SlgHeroAttrComp : public ui::UIObjectWrap<platform::GComponent> {
  public:
+  ~SlgHeroAttrComp() override;
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "SlgHeroAttrComp"; }
   void InitComponent() override;
@@ -78,6 +79,10 @@ class SlgHeroAttrComp : public ui::UIObjectWrap<platform::GComponent> {
   std::int32_t _curLevel = 0;
   std::int32_t _slgBuildingId = 0;
   std::vector<SlgBuildingUpgradeAttr> _attrs;
+
+ private:
+  // The opening effect runs when the server's push arrives, which may come after the panel is gone.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class UnitSlgConditionItem : public platform::GComponent, public ui::IBindable {

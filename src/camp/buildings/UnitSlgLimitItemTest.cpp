@@ -8,6 +8,7 @@
 
 #include "camp/base/TimeViewHelper.h"
 #include "camp/buildings/CampServices.h"
+#include "camp/buildings/SlgBLevelData.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
 #include "camp/testing/CampTestBed.h"
 #include "config/CampLevelTable.h"
@@ -277,6 +278,17 @@ TEST_F(LimitItemTest, TheMasterAttributesShowTheirStateAndAskToBeActive) {
   comp->RefreshState();
   EXPECT_EQ(comp->_activeState->SelectedIndex(), 1);
   EXPECT_TRUE(comp->_activeVFX->Visible());
+
+  // A panel closed before the server's answer: the opening push finds no panel to play on.
+  Camp(10201, 1, 100, 200);
+  comp->Assign(10201, 1);
+  Tap(comp->_activeBtn);
+  ASSERT_TRUE(bed_.WaitFor("CampRequest", 2));
+  comp.reset();
+  root.reset();
+  bed_.Push("CampNotify", R"({"isInit": false, "infos": [{"CampId": 10201, "Level": 1, "StartTime": 100,
+                              "EndTime": 200, "Skin": 0, "OpenCampAttr": 1}]})");
+  EXPECT_FALSE(bed_.Agent().Get<SlgBLevelData>().ActiveVfxOn);
 }
 
 TEST_F(LimitItemTest, TheBeastCampAsksBeforeItsSixthLevelUnderFirstInvincibility) {

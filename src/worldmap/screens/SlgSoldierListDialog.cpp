@@ -79,7 +79,6 @@ SlgSoldierListDialog::SlgSoldierItem& SlgSoldierListDialog::RowOf(platform::GObj
 }
 
 void SlgSoldierListDialog::Assign(const worldmap::SlgCoachModel& model) {
-  _model = &model;
   if (_list) _list->SetItemRenderer([this](int i, platform::GObject* row) { RenderOwnRow(i, row); });
   if (_soldiersNum) _soldiersNum->SetText(player::UITextHelper::GetFight(model.GetSoldiersCount()));
   _heroes.clear();
@@ -90,15 +89,22 @@ void SlgSoldierListDialog::Assign(const worldmap::SlgCoachModel& model) {
       if (const pbproto::HeroInfo* info = heroData.Find(uid)) _heroes.push_back(*info);
     }
   }
+  _seatSoldiers.clear();
+  for (const pbproto::HeroInfo& info : _heroes) {
+    const pbproto::CampCoachSlot* seat = model.GetSlotByHeroUid(info.HeroUid);
+    _seatSoldiers.push_back(seat ? seat->Soldiers : std::vector<pbproto::CampCoachSoldier>{});
+  }
   ui::ListRows::SetNumItems(_list, rows_, static_cast<int>(_heroes.size()));
 }
 
 void SlgSoldierListDialog::RenderOwnRow(int index, platform::GObject* row) {
-  if (!row || index < 0 || static_cast<std::size_t>(index) >= _heroes.size() || !_model) return;
+  if (!row || index < 0 || static_cast<std::size_t>(index) >= _heroes.size() ||
+      static_cast<std::size_t>(index) >= _seatSoldiers.size()) {
+    return;
+  }
   const pbproto::HeroInfo& info = _heroes[static_cast<std::size_t>(index)];
-  const pbproto::CampCoachSlot* seat = _model->GetSlotByHeroUid(info.HeroUid);
   RowOf(row).Show(hero::HeroWrapInfo(std::make_shared<const pbproto::HeroInfo>(info)),
-                  seat ? seat->Soldiers : std::vector<pbproto::CampCoachSoldier>{});
+                  _seatSoldiers[static_cast<std::size_t>(index)]);
 }
 
 void SlgSoldierListDialog::Assign(const std::vector<pbproto::SlgPlanHeroInfo>* heros, std::int64_t soldierAmount) {

@@ -69,7 +69,10 @@ class SlgSoldierListDialog : public ui::UIDialog {
   platform::GList* _list = nullptr;
   std::vector<pbproto::HeroInfo> _heroes;
   std::vector<pbproto::SlgPlanHeroInfo> _slgPlanHeroes;
-  const worldmap::SlgCoachModel* _model = nullptr;
+  // The own team's seats as assigned, one soldier list per hero of _heroes (empty without a
+  // seat): the team's model belongs to the world store, which a push may replace while the
+  // list still draws rows.
+  std::vector<std::vector<pbproto::CampCoachSoldier>> _seatSoldiers;
 
  private:
   void RenderOwnRow(int index, platform::GObject* row);

@@ -101,7 +101,7 @@ TEST_F(SoldierListTest, TheOwnTeamShowsItsHeroesWithTheirSeatsSoldiersFromHighTo
     if (campId != 501) return std::nullopt;
     return std::vector<std::string>{"h1", "h2"};
   };
-  worldmap::SlgCoachModel team(1);
+  auto team = std::make_unique<worldmap::SlgCoachModel>(1);
   pbproto::CampCoachInfo info;
   info.CampId = 501;
   pbproto::CampCoachSlot seat;
@@ -114,11 +114,11 @@ TEST_F(SoldierListTest, TheOwnTeamShowsItsHeroesWithTheirSeatsSoldiersFromHighTo
     seat.Soldiers.push_back(s);
   }
   info.CampCoachSlots.push_back(seat);
-  team.SetData(info);
+  team->SetData(info);
 
   auto d = Open<SlgSoldierListDialog>("SlgSoldierListDialog");
   ASSERT_NE(d, nullptr);
-  d->Assign(team);
+  d->Assign(*team);
   EXPECT_EQ(d->_soldiersNum->Text(), player::UITextHelper::GetFight(std::int64_t{14}));
   ASSERT_EQ(d->_list->NumChildren(), 2);
   EXPECT_EQ(RoleOf(d->_list->GetChildAt(0)), 11);
@@ -128,6 +128,13 @@ TEST_F(SoldierListTest, TheOwnTeamShowsItsHeroesWithTheirSeatsSoldiersFromHighTo
   // The second hero has no seat: no soldiers.
   EXPECT_EQ(RoleOf(d->_list->GetChildAt(1)), 12);
   EXPECT_TRUE(Cells(d->_list->GetChildAt(1), "list").empty());
+
+  // The team's model goes with a world push while the list is open; rows drawn again (a list
+  // that draws its rows as they scroll into view) still show the team as it was assigned.
+  team.reset();
+  d->_list->SetNumItems(2);
+  EXPECT_EQ(Cells(d->_list->GetChildAt(0), "list"),
+            std::vector<std::string>({"Lv.4 Drake 2", "Lv.3 Bear 7", "Lv.1 Pup 5"}));
 }
 
 TEST_F(SoldierListTest, AMembersFormShowsThePassedTotalAndHidesEmptyGroups) {
