@@ -301,6 +301,8 @@ TEST(SampleDataTest, TheNewFlagEntryHasItsPopUpRowAndNamesItsScreen) {
   bool hasRow = false;
   for (const TemplateRowName& row : rows) hasRow |= row.name == entry->Dialog;
   EXPECT_TRUE(hasRow);
+}
+
 // The world-map versions of the sample: every version folder the bundle holds has a file for
 // each table nested in a version row, and its map is wider and taller than one tile (bounds
 // are smallest x, largest x, smallest y, largest y), and every quest its stages list has its row.
