@@ -17,6 +17,7 @@
 #include "platform/uitk/Controller.h"
 #include "player/PlayerValueData.h"
 #include "player/UserLocalStorageHelper.h"
+#include "ui/UIServiceDialogs.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/SysFuncButton.h"
 
@@ -122,7 +123,7 @@ TEST(HomeTabTest, TheWorldMapTabIsRefusedWithTheTipOfTheMapsState) {
     ASSERT_TRUE(login::LoginTestBed::Tap(bar->slgWorldBtn));
     if (c.tip) {
       ASSERT_TRUE(bed.StepUntil([] { return !HomeTestBed::Tips().empty(); })) << c.tip;
-      EXPECT_EQ(HomeTestBed::Tips(), std::vector<std::string>{c.tip});
+      EXPECT_EQ(HomeTestBed::Tips(), std::vector<std::string>{ui::UITextSource::GetStr(c.tip)});  // its row's text, or the key
       EXPECT_EQ(TabBarSelected(*bar), std::vector<SystemUnlockID>{SystemUnlockID::Main}) << c.tip;
     } else {
       ASSERT_TRUE(bed.StepUntil([] { return HomeTestTabScreen::opened["SlgWorldDialog"] == 1; }));
