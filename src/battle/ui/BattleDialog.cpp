@@ -154,7 +154,10 @@ void BattleDialog::InitComponent() {
   if (_auto) _auto->OnClick().Add([this](platform::EventContext&) { OnAutoClick(); });
   if (_btnGroupAttr) _btnGroupAttr->OnClick().Add([this](platform::EventContext&) { ClickOpenAttr(); });
   if (_skillInfoBtn) _skillInfoBtn->OnClick().Add([this](platform::EventContext&) { OnShowSkillList(); });
-  if (_btnChat) _btnChatDot = ui::UIObjectWrap<platform::GButton>::Create<widget::ButtonWithRedDot>(_btnChat);
+  if (_btnChat) {
+    _btnChatDot = ui::UIObjectWrap<platform::GButton>::Create<widget::ButtonWithRedDot>(_btnChat);
+    _btnChat->OnClick().Add([this](platform::EventContext&) { OnChatClick(); });
+  }
   if (_reportBtn) _reportBtn->OnClick().Add([this](platform::EventContext&) { FakeReport(); });
   if (_redPacketShow) _redPacketShow->OnClick().Add([this](platform::EventContext&) { OnRedPacketShowClick(); });
   if (_bufflist) _bufflist->SetItemRenderer([this](int index, platform::GObject* cell) { RenderBuff(index, cell); });
