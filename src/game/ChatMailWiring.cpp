@@ -112,38 +112,18 @@ void ShowRedPacket(platform::GObject& entry, int count) {
   }
 }
 
-// The battle screen's chat entry and region red packets.
+// The battle screen's chat entry and region red packet cell (its red dot, the chat node's change
+// and the packets' count and pop-up come with the home screens' fills, in the social wiring).
 void InstallBattleChat() {
   auto& battle = battle::BattleScreenServices::Get();
   battle.chatButtonChosen = [] { return social::ChatSettingDialog::ChatBtnType == social::ChatSettingDialog::Show; };
   battle.showLobbyChat = ShowLobbyTicker;
   battle.openLobbyChat = [] { social::ChatViewHelper::OpenChatDialog(pbproto::ChatChannelType::ChatChannelLobby); };
-  battle.hadAllNewMessage = [] {
-    core::GameAgentBase* agent = core::GameAgentBase::Default();
-    return agent && social::ChatHelper::HadAllNewMessage(*agent);
-  };
-  battle.chatChanged = [] {
-    core::GameAgentBase* agent = core::GameAgentBase::Default();
-    return agent && agent->Get<social::ChatData>().IsDirty();
-  };
   battle.chatBtnChanged = [] {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent && agent->Get<social::ChatData>().IsDirty(social::ChatDataFlag::Btn);
   };
-  battle.drawableRedPackets = [] {
-    core::GameAgentBase* agent = core::GameAgentBase::Default();
-    return agent ? static_cast<int>(social::RegionRedPacketHelper::GetHandleRegionRedPacketInfo(*agent).size()) : 0;
-  };
   battle.showRedPacket = ShowRedPacket;
-  battle.redPacketsChanged = [] {
-    core::GameAgentBase* agent = core::GameAgentBase::Default();
-    return agent && agent->Get<social::RegionRedPacketData>().IsDirty();
-  };
-  battle.checkOpenRegionRedPacketDialog = [] {
-    if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
-      social::RegionRedPacketHelper::CheckOpenRegionRedPacketDialog(*agent);
-    }
-  };
 }
 
 }  // namespace detail_ChatMailWiring
