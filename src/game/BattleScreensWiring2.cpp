@@ -5,12 +5,15 @@
 #include "battle/ui/BattleDialog.h"
 #include "battle/ui/BattleGuidePanels.h"
 #include "battle/ui/BattleScreenServices.h"
+#include "data/params/BattleUi.h"
 #include "game/DialogRegistry.h"
 #include "home/DialogByName.h"
 #include "home/wall/WallHelper.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Stage.h"
+#include "sdk/ADSDKHelper.h"
+#include "sdk/VideoAdUtils.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -21,6 +24,13 @@ void InstallBattleScreensMore() {
   screens.wallIdBySkill = [](std::int32_t skillId) { return home::WallHelper::GetWallIdBySkill(skillId); };
   // The month-card offer by its dialog name (refused while no screen describes it).
   screens.openMonthCard = [] { home::DialogByName::Open("MonthCardComponent").Forget(); };
+  // The result screens' rewarded video on the battle's placement; a failed video grants nothing
+  // (the advert service shows its own error text).
+  screens.showAdvert = [](std::function<void()> onAward) {
+    sdk::VideoAdUtils::ShowAsync(sdk::AdSDK::Instance().videoAd, config::ClientParameterTable::BattleAdUid,
+                                 std::move(onAward), nullptr)
+        .Forget();
+  };
 
   battle::BattleUIAniServices& ani = battle::BattleUIAniServices::Installed();
   ani.OpenDialog = &battle::BattleUIAniHelper::OpenDialog;

@@ -11,7 +11,10 @@
 #include "net/messages/enums.pb.h"
 #include "replay/CombatViews.h"
 #include "config/WallSkinTable.h"
+#include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
+#include "platform/engine/LogStream.h"
+#include "sdk/ADSDKHelper.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace game {
@@ -54,6 +57,28 @@ TEST(BattleScreensWiring2Test, TheStartUpJoinsThePresentationsGuidePanelsAndTheR
     EXPECT_NE(dynamic_cast<replay::IBattleNoticeView*>(dialog.get()), nullptr);
   }
   EXPECT_TRUE(found);
+}
+
+// The result screens' advert plays the SDK's rewarded video and grants its award when watched.
+TEST(BattleScreensWiring2Test, TheResultScreensAdvertPlaysTheRewardedVideo) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  sdk::ADSDKHelper::Init();
+  bed.Player().Step(1.0 / 30);
+  const auto& show = battle::BattleScreenServices::Get().showAdvert;
+  ASSERT_TRUE(show);
+  int awards = 0;
+  show([&] { ++awards; });
+  EXPECT_TRUE(bed.StepUntil([&] { return awards == 1; }, 60));
+  bed.Desktop().settings.adLoadFails = true;
+  show([&] { ++awards; });
+  bed.Player().Step(1.0 / 30);
+  EXPECT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "[SDK]"); }, 60));
+  for (int i = 0; i < 30; ++i) bed.Player().Step(1.0 / 30);
+  EXPECT_EQ(awards, 1);
+  bed.Desktop().settings.adLoadFails = false;
 }
 
 }  // namespace

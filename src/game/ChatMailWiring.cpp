@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/ui/BattleScreenServices.h"
 #include "camp/buildings/CampServices.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
@@ -13,8 +14,10 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "social/chat/ChatData.h"
 #include "social/chat/ChatDialog.h"
 #include "social/chat/ChatEmoji.h"
+#include "social/chat/ChatHelper.h"
 #include "social/chat/ChatLines.h"
 #include "social/chat/ChatSettingDialog.h"
 #include "social/chat/ChatShowWarp.h"
@@ -109,6 +112,20 @@ void ShowRedPacket(platform::GObject& entry, int count) {
   }
 }
 
+// The battle screen's chat entry and region red packet cell (its red dot, the chat node's change
+// and the packets' count and pop-up come with the home screens' fills, in the social wiring).
+void InstallBattleChat() {
+  auto& battle = battle::BattleScreenServices::Get();
+  battle.chatButtonChosen = [] { return social::ChatSettingDialog::ChatBtnType == social::ChatSettingDialog::Show; };
+  battle.showLobbyChat = ShowLobbyTicker;
+  battle.openLobbyChat = [] { social::ChatViewHelper::OpenChatDialog(pbproto::ChatChannelType::ChatChannelLobby); };
+  battle.chatBtnChanged = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && agent->Get<social::ChatData>().IsDirty(social::ChatDataFlag::Btn);
+  };
+  battle.showRedPacket = ShowRedPacket;
+}
+
 }  // namespace detail_ChatMailWiring
 
 void InstallChatMail() {
@@ -130,6 +147,7 @@ void InstallChatMail() {
   home::HomeServices::Get().panels.showLobbyChat = ShowLobbyTicker;
   home::HomeServices::Get().panels.showRedPacket = ShowRedPacket;
   camp::CampServices::Get().showLobbyChat = ShowLobbyTicker;
+  InstallBattleChat();
 
   // The research-help lines read the home base's research.
   social::ChatListHelper::canHelp = [](core::GameAgentBase& agent, const std::string& uid, std::int32_t id,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/ui/BattleScreenServices.h"
 #include "camp/buildings/CampServices.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
@@ -24,6 +25,10 @@ TEST(ChatMailWiringTest, TheStartUpRegistersTheChatScreensAndFillsTheTickersAndR
   EXPECT_TRUE(home::HomeServices::Get().panels.showLobbyChat);
   EXPECT_TRUE(camp::CampServices::Get().showLobbyChat);
   EXPECT_TRUE(home::HomeServices::Get().panels.showRedPacket);
+  const battle::BattleScreenServices& battle = battle::BattleScreenServices::Get();
+  EXPECT_TRUE(battle.chatButtonChosen && battle.showLobbyChat && battle.openLobbyChat && battle.hadAllNewMessage &&
+              battle.chatChanged && battle.chatBtnChanged && battle.drawableRedPackets && battle.showRedPacket &&
+              battle.redPacketsChanged && battle.checkOpenRegionRedPacketDialog);
   for (const char* name : {"RegionRedPacketDownDialog", "RegionGetRedPacketDialog", "RegionRedPacketListDialog",
                            "RegionSendRedPacketDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;

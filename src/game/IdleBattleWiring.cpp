@@ -56,10 +56,11 @@ void IdleBattleWiring::Install() {
   idle.setGamePause = [](bool pause, bool stopRender) { IdleHelper::SetGamePause(nullptr, pause, stopRender); };
 
   modes::ModeServices::Get().refreshIdle = [](std::int32_t battleType) { IdleHelper::Refresh(battleType, 0, 0); };
-  // The chapter screens follow the track the idle battle runs (the cached type: 7 the hard track).
-  modes::ModeServices::Get().homeChapterType = [] {
+  // The chapter screens follow the track the idle battle runs (7 the hard track): the cached type,
+  // or read again from the device's storage.
+  modes::ModeServices::Get().homeChapterType = [](bool force) {
     home::IdleNode* node = IdleHelper::Node(nullptr);
-    return node ? node->GetBattleType(false) : 1;
+    return node ? node->GetBattleType(force) : 1;
   };
   modes::IdleScene::Install(std::make_shared<home::HomeIdleScene>());
   view::SceneSwitchHooks::attachMapRes = [] { return IdleHelper::AttachMapRes(); };

@@ -423,9 +423,19 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = battle::BattleScreenServices::Get();
     SLOT("battle::BattleScreenServices", s, askAdReminder);
+    SLOT("battle::BattleScreenServices", s, chatBtnChanged);
+    SLOT("battle::BattleScreenServices", s, chatButtonChosen);
+    SLOT("battle::BattleScreenServices", s, chatChanged);
+    SLOT("battle::BattleScreenServices", s, checkOpenRegionRedPacketDialog);
+    SLOT("battle::BattleScreenServices", s, drawableRedPackets);
+    SLOT("battle::BattleScreenServices", s, hadAllNewMessage);
     SLOT("battle::BattleScreenServices", s, monthCardChanged);
     SLOT("battle::BattleScreenServices", s, openMonthCard);
+    SLOT("battle::BattleScreenServices", s, openLobbyChat);
     SLOT("battle::BattleScreenServices", s, openResultByName);
+    SLOT("battle::BattleScreenServices", s, redPacketsChanged);
+    SLOT("battle::BattleScreenServices", s, showLobbyChat);
+    SLOT("battle::BattleScreenServices", s, showRedPacket);
     SLOT("battle::BattleScreenServices", s, showAdvert);
     SLOT("battle::BattleScreenServices", s, skipBattleAd);
     SLOT("battle::BattleScreenServices", s, triggerHeroLevelGift);

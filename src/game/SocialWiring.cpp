@@ -1,5 +1,6 @@
 #include "game/SocialWiring.h"
 
+#include "battle/ui/BattleScreenServices.h"
 #include "core/GameAgentBase.h"
 #include "home/HomeServices.h"
 #include "player/PlayerData.h"
@@ -143,6 +144,11 @@ void InstallRedPackets() {
   home.daily.checkOpenRegionRedPacketDialog = [] {
     if (core::GameAgentBase* agent = Agent()) social::RegionRedPacketHelper::CheckOpenRegionRedPacketDialog(*agent);
   };
+  // The battle screen's region red packet cell reads the same.
+  auto& battle = battle::BattleScreenServices::Get();
+  battle.drawableRedPackets = home.panels.drawableRedPackets;
+  battle.redPacketsChanged = home.panels.redPacketsChanged;
+  battle.checkOpenRegionRedPacketDialog = home.daily.checkOpenRegionRedPacketDialog;
   item::ItemServices::Get().regionRedPacketInTime = [] {
     return social::RegionRedPacketHelper::CheckRegionRedPacketIsInTime();
   };
@@ -331,6 +337,9 @@ void InstallSocial() {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent && agent->Get<social::ChatData>().IsDirty();
   };
+  // The battle screen's chat button reads the same red dot and change mark.
+  battle::BattleScreenServices::Get().hadAllNewMessage = welfare.hadAllNewMessage;
+  battle::BattleScreenServices::Get().chatChanged = welfare.chatChanged;
   home::HomeServices::Get().panels.sendSysMessage = [](const std::string& content) {
     if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
       social::ChatHelper::SendSysMessage(*agent, content, true);

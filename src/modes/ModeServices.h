@@ -70,8 +70,9 @@ struct ModeServices {
   std::function<void()> enterHomeScene;
   // The state of a quest (QuestStateType: 3 complete, 4 awarded). Empty: 0.
   std::function<std::int32_t(std::int32_t questId)> questState;
-  // The home screen's chapter type (cached): 7 shows the hard track. Empty: 1.
-  std::function<std::int32_t()> homeChapterType;
+  // The home screen's chapter type: 7 shows the hard track. `force` reads it again from the
+  // device's per-player storage; otherwise the cached value. Empty: 1.
+  std::function<std::int32_t(bool force)> homeChapterType;
   // Shows the SystemTip text of a key (the key itself without a row) with its arguments.
   // Empty: the short-tip dialog with that text.
   std::function<void(const std::string& key, const std::vector<std::string>& args)> showTip;

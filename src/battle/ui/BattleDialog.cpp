@@ -29,14 +29,22 @@
 #include "battle/ui/UltimateWallPanels.h"
 #include "battle/units/CameraSystem.h"
 #include "config/BuffTable.h"
+#include "config/MapStyleTable.h"
 #include "config/MapTable.h"
+#include "config/NpcTable.h"
+#include "config/RegionRedPacketTable.h"
+#include "config/SkillShowTable.h"
+#include "config/SystemUnlockTable.h"
+#include "config/VipAdditionTable.h"
 #include "core/BootConfig.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
+#include "data/TableHelper.h"
 #include "data/params/BattleUi.h"
+#include "data/params/FormatTimeMinuteSecond.h"
 #include "hero/data/HeroData.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleEndAwardData.h"
@@ -56,6 +64,7 @@
 #include "player/AdditionData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "unlock/SystemUnlockHelper.h"
 #include "view/scene/SceneHelper.h"
 #include "widget/ButtonWithRedDot.h"
 #include "ui/ListRows.h"
@@ -106,8 +115,20 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_state", _state);
   f.Control("_range1", _range1);
   f.Control("_range2", _range2);
+  f.Control("_btnChat", _btnChat);
+  f.Control("_chatItem", _chatItem);
+  f.Controller("_redPacket", _redPacket);
+  f.Control("_redPacketShow", _redPacketShow);
+  f.Control("_reportBtn", _reportBtn);
   for (std::size_t i = 0; i < _addComs.size(); ++i) f.Control(detail_BattleDialog::kAddNames[i], _addComs[i]);
   UIDialog::DescribeFields(f);
+}
+
+platform::Task<bool> BattleDialog::WaitReady() {
+  co_await data::TableHelper::LoadTable<config::SkillShowTable, config::VipAdditionTable, config::SystemUnlockTable,
+                                        config::MapTable, config::NpcTable>();
+  co_await data::TableHelper::LoadTable<config::MapStyleTable, config::RegionRedPacketTable>();
+  co_return true;
 }
 
 void BattleDialog::InitComponent() {
@@ -133,6 +154,12 @@ void BattleDialog::InitComponent() {
   if (_auto) _auto->OnClick().Add([this](platform::EventContext&) { OnAutoClick(); });
   if (_btnGroupAttr) _btnGroupAttr->OnClick().Add([this](platform::EventContext&) { ClickOpenAttr(); });
   if (_skillInfoBtn) _skillInfoBtn->OnClick().Add([this](platform::EventContext&) { OnShowSkillList(); });
+  if (_btnChat) {
+    _btnChatDot = ui::UIObjectWrap<platform::GButton>::Create<widget::ButtonWithRedDot>(_btnChat);
+    _btnChat->OnClick().Add([this](platform::EventContext&) { OnChatClick(); });
+  }
+  if (_reportBtn) _reportBtn->OnClick().Add([this](platform::EventContext&) { FakeReport(); });
+  if (_redPacketShow) _redPacketShow->OnClick().Add([this](platform::EventContext&) { OnRedPacketShowClick(); });
   if (_bufflist) _bufflist->SetItemRenderer([this](int index, platform::GObject* cell) { RenderBuff(index, cell); });
   for (std::size_t i = 0; i < _addComs.size(); ++i) {
     if (!_addComs[i]) continue;
@@ -146,6 +173,7 @@ void BattleDialog::OnOpen() {
   _showingNotice = false;
   if (_roundNotice) _roundNotice->Reset();
   HideSkillRange();
+  RefreshRegionRedPacketShow();
   widget::FitScreenUtil::FitWidget(_left, widget::FitScreenUtil::ScreenFitType::Left, 0);
   widget::FitScreenUtil::FitWidget(_right, widget::FitScreenUtil::ScreenFitType::Right, 0);
 }
@@ -208,6 +236,7 @@ void BattleDialog::SetWorld(BattleWorld* world) {
   ShowAttrColor();
   ShowBuffList();
   SetAutoBtn();
+  SetChatBtn();
 }
 
 void BattleDialog::OnUpdate() {
@@ -223,6 +252,51 @@ void BattleDialog::OnUpdate() {
   if (!_world) return;
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (agent && agent->Get<hero::HeroData>().IsDirty()) ShowAttrColor();
+  const BattleScreenServices& services = BattleScreenServices::Get();
+  if (services.chatBtnChanged && services.chatBtnChanged()) SetChatBtn();
+  if (_btnChatDot && services.chatChanged && services.chatChanged()) {
+    _btnChatDot->SetMode(services.hadAllNewMessage && services.hadAllNewMessage());
+  }
+  if (services.redPacketsChanged && services.redPacketsChanged()) {
+    RefreshRegionRedPacketShow();
+    if (services.checkOpenRegionRedPacketDialog) services.checkOpenRegionRedPacketDialog();
+  }
+}
+
+void BattleDialog::SetChatBtn() {
+  if (!_world) return;
+  const BattleScreenServices& services = BattleScreenServices::Get();
+  const bool unlocked =
+      unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::Chat, false);
+  const bool button = services.chatButtonChosen && services.chatButtonChosen();
+  const bool simulate = _world->simulate;
+  if (_btnChat) {
+    _btnChat->SetVisible(simulate || (unlocked && button));
+    _btnChat->OnClick().Clear();
+    _btnChat->OnClick().Add([this](platform::EventContext&) { OnChatClick(); });
+  }
+  if (_btnChatDot) _btnChatDot->SetMode(services.hadAllNewMessage && services.hadAllNewMessage());
+  if (_chatItem) {
+    _chatItem->SetVisible(simulate || (unlocked && !button));
+    if (services.showLobbyChat) services.showLobbyChat(*_chatItem);
+  }
+}
+
+void BattleDialog::OnChatClick() {
+  if (const auto& open = BattleScreenServices::Get().openLobbyChat) open();
+}
+
+void BattleDialog::FakeReport() { ui::UIHelper::OpenDialog<ui::UIDialog>("FakeReportDialog").Forget(); }
+
+void BattleDialog::OnRedPacketShowClick() { ui::UIHelper::OpenDialog<ui::UIDialog>("RegionRedPacketListDialog").Forget(); }
+
+void BattleDialog::RefreshRegionRedPacketShow() {
+  const BattleScreenServices& services = BattleScreenServices::Get();
+  const int count = services.drawableRedPackets ? services.drawableRedPackets() : 0;
+  const bool unlocked = unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(),
+                                                                config::SystemUnlockID::RegionRedPacket, false);
+  modes::SetPage(_redPacket, unlocked && count > 0 ? 1 : 0);
+  if (count > 0 && _redPacketShow && services.showRedPacket) services.showRedPacket(*_redPacketShow, count);
 }
 
 void BattleDialog::UpdateBars() {
@@ -311,8 +385,8 @@ void BattleDialog::UpdateStatusBar() {
   // shown figure, held (not below 0) without a refusal per redraw.
   const auto seconds = std::max<std::int64_t>(0, core::ServerNumber::HeldForDisplay<std::int64_t>(shown));
   if (_timeNum) {
-    _timeNum->SetText((seconds / 60 < 10 ? "0" : "") + detail_BattleDialog::Text(seconds / 60) + ":" +
-                      (seconds % 60 < 10 ? "0" : "") + detail_BattleDialog::Text(seconds % 60));
+    _timeNum->SetText(core::CompositeFormat::FormatSpan(core::TimeSpan::FromSeconds(seconds),
+                                                        data::ClientParameterFields::FormatTimeMinuteSecond));
   }
   if (_world->playerList.Count() > 0) {
     if (_goldNum) {

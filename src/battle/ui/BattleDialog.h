@@ -34,6 +34,10 @@ class RaceAttrColor;
 class UnitBuff;
 }  // namespace modes
 
+namespace widget {
+class ButtonWithRedDot;
+}  // namespace widget
+
 namespace battle {
 
 class BattleWorld;
@@ -59,6 +63,9 @@ class BattleDialog : public ui::UIDialog {
   ~BattleDialog() override;
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "BattleDialog"; }
+  // Loads the tables the screen and its panels read: SkillShow, VipAddition, SystemUnlock,
+  // Map and Npc together, then MapStyle and RegionRedPacket.
+  platform::Task<bool> WaitReady() override;
   void InitComponent() override;
   void OnOpen() override;
   void OnUpdate() override;
@@ -78,6 +85,12 @@ class BattleDialog : public ui::UIDialog {
   void OnGamePause();
   // The damage statistics button: shows or hides the popup.
   void OnClickDamageStats();
+  // The chat button: the chat screen on the lobby channel.
+  void OnChatClick();
+  // The report button: the report dialog.
+  void FakeReport();
+  // The region red packet cell: the list of drawable packets.
+  void OnRedPacketShowClick();
   bool IsOpenedResult() const { return _isOpenedResult; }
   const std::vector<std::int32_t>& BuffList() const { return _buffList; }
 
@@ -129,12 +142,22 @@ class BattleDialog : public ui::UIDialog {
   // The two range strips of a held skill: flat (ground-aimed skills) and reaching.
   platform::GObject* _range1 = nullptr;
   platform::GObject* _range2 = nullptr;
+  // The chat entry: a button with a red dot, or the lobby ticker, as the player chose.
+  platform::GButton* _btnChat = nullptr;
+  std::shared_ptr<widget::ButtonWithRedDot> _btnChatDot;
+  platform::GObject* _chatItem = nullptr;
+  // The region red packet cell and the page that shows it.
+  platform::Controller* _redPacket = nullptr;
+  platform::GObject* _redPacketShow = nullptr;
+  platform::GButton* _reportBtn = nullptr;
 
  private:
   void CheckResult();
   void ShowAttrColor();
   void ShowBuffList();
   void SetAutoBtn();
+  void SetChatBtn();
+  void RefreshRegionRedPacketShow();
   void UpdateStatusBar();
   // The level bar and the boss bars, every frame (their tweens chase the real values).
   void UpdateBars();

@@ -14,6 +14,7 @@
 #include "battle/ui/BattleDialog.h"
 #include "core/testing/LogCapture.h"
 #include "battle/ui/BattleNotices.h"
+#include "battle/ui/BattleScreenServices.h"
 #include "battle/ui/BattlePanels.h"
 #include "battle/ui/BattleUIHelper.h"
 #include "battle/ui/BattleWidgets.h"
@@ -21,9 +22,16 @@
 #include "battle/ui/testing/BattleScreensBed.h"
 #include "battle/units/CameraSystem.h"
 #include "config/BuffTable.h"
+#include "config/MapStyleTable.h"
+#include "data/testing/KnownTables.h"
+#include "config/RegionRedPacketTable.h"
+#include "config/SkillShowTable.h"
+#include "config/SystemUnlockTable.h"
+#include "config/VipAdditionTable.h"
 #include "core/GameAgent.h"
 #include "data/params/BattleModes.h"
 #include "data/params/BattleUi.h"
+#include "data/params/FormatTimeMinuteSecond.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/chapter/ChapterData.h"
@@ -39,6 +47,7 @@
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
 
 namespace battle {
@@ -484,8 +493,9 @@ TEST_F(BattleDialogTest, TheShownTimeAndGoldHoldNumbersNoIntegerHolds) {
   } cases[] = {
       {"a plain limit", BT::BattleSnake, 130.0f, 12.5f, "02:05", "12"},
       {"a NaN limit", BT::BattleSnake, std::nanf(""), 3.0f, "00:00", "3"},
-      {"a limit past any integer", BT::BattleSnake, 1e30f, 3.0f, "153722867280912930:07", "3"},
-      {"an infinite limit", BT::BattleSnake, INFINITY, 3.0f, "153722867280912930:07", "3"},
+      // Held at the longest time span, written in the clock's minutes and seconds.
+      {"a limit past any integer", BT::BattleSnake, 1e30f, 3.0f, "48:05", "3"},
+      {"an infinite limit", BT::BattleSnake, INFINITY, 3.0f, "48:05", "3"},
       {"gold past any integer", BT::BattleSection, 0.0f, 1e30f, "00:05", "9223372036854775807"},
       {"gold below any integer", BT::BattleSection, 0.0f, -1e30f, "00:05", "-9223372036854775808"},
       {"NaN gold", BT::BattleSection, 0.0f, std::nanf(""), "00:05", "0"},
@@ -509,6 +519,136 @@ TEST_F(BattleDialogTest, TheShownTimeAndGoldHoldNumbersNoIntegerHolds) {
     bed_.Step(1);
   }
   EXPECT_EQ(log.Count(core::LogLevel::Warn, "[ServerNumber]"), 0u);
+}
+
+TEST_F(BattleDialogTest, TheClockIsWrittenInTheTimeFormatParameter) {
+  const std::string saved = data::ClientParameterFields::FormatTimeMinuteSecond;
+  struct Case {
+    const char* format;
+    BT type;
+    float time, timeMax;
+    const char* shown;
+  } cases[] = {
+      {"mm\\:ss", BT::BattleSection, 125.0f, 0.0f, "02:05"},
+      {"m\\:ss", BT::BattleSection, 125.0f, 0.0f, "2:05"},
+      {"hh\\:mm\\:ss", BT::BattleSection, 3725.0f, 0.0f, "01:02:05"},
+      // The clan boss counts down to its time limit, never below zero.
+      {"mm\\:ss", BT::BattleSnake, 20.0f, 90.0f, "01:10"},
+      {"mm\\:ss", BT::BattleSnake, 95.0f, 90.0f, "00:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    data::ClientParameterFields::FormatTimeMinuteSecond = c.format;
+    auto h = bed_.World(c.type, c.type == BT::BattleSnake ? 7001 : 101);
+    auto dialog = bed_.OpenBattleDialog(*h.world);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->_timeNum, nullptr);
+    h.world->Pause();
+    h.world->timeMax = c.timeMax;
+    h.world->time = c.time;
+    bed_.Step(1);
+    EXPECT_EQ(dialog->_timeNum->Text(), c.shown);
+    dialog->SetWorld(nullptr);
+    dialog->Close();
+    bed_.Step(1);
+  }
+  data::ClientParameterFields::FormatTimeMinuteSecond = saved;
+}
+
+// The chat entry, the region red packet and the report button, each through its control.
+TEST_F(BattleDialogTest, TheChatEntryRedPacketAndReportButtonFollowTheirNodesAndOpenTheirScreens) {
+  const BattleScreenServices saved = BattleScreenServices::Get();
+  BattleScreenServices& services = BattleScreenServices::Get();
+  bool chosen = false, btnChanged = false, chatChanged = false, newMessage = false, packetsChanged = false;
+  int packets = 0, chats = 0, checks = 0, shownCount = -1;
+  std::vector<platform::GObject*> tickers;
+  services.chatButtonChosen = [&] { return chosen; };
+  services.chatBtnChanged = [&] { return btnChanged; };
+  services.chatChanged = [&] { return chatChanged; };
+  services.hadAllNewMessage = [&] { return newMessage; };
+  services.showLobbyChat = [&](platform::GObject& ticker) { tickers.push_back(&ticker); };
+  services.openLobbyChat = [&] { ++chats; };
+  services.drawableRedPackets = [&] { return packets; };
+  services.showRedPacket = [&](platform::GObject&, int count) { shownCount = count; };
+  services.redPacketsChanged = [&] { return packetsChanged; };
+  services.checkOpenRegionRedPacketDialog = [&] { ++checks; };
+  // The two screens of later features, as plain boxes.
+  for (const char* name : {"FakeReportDialog", "RegionRedPacketListDialog"}) {
+    ui::UITemplateRow& row = bed_.Modes().Hero().Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"BattleTest"};
+    row.Component = "Box";
+    row.Layer = ui::DialogLayer::Popop;
+  }
+
+  auto h = bed_.World(BT::BattleSection, 101);
+  auto dialog = bed_.OpenBattleDialog(*h.world);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->_btnChat && dialog->_chatItem && dialog->_redPacket && dialog->_redPacketShow &&
+              dialog->_reportBtn);
+  // The ticker by default, on the lobby channel.
+  EXPECT_FALSE(dialog->_btnChat->Visible());
+  EXPECT_TRUE(dialog->_chatItem->Visible());
+  EXPECT_EQ(tickers, (std::vector<platform::GObject*>{dialog->_chatItem}));
+  EXPECT_EQ(dialog->_redPacket->SelectedIndex(), 0);
+  // The player chose the button: the choice's mark redraws the entry; new messages light its dot.
+  chosen = btnChanged = true;
+  bed_.Step(1);
+  btnChanged = false;
+  EXPECT_TRUE(dialog->_btnChat->Visible());
+  EXPECT_FALSE(dialog->_chatItem->Visible());
+  platform::Controller* dot = dialog->_btnChat->GetController("redDot");
+  ASSERT_NE(dot, nullptr);
+  EXPECT_EQ(dot->SelectedIndex(), 0);
+  newMessage = chatChanged = true;
+  bed_.Step(1);
+  chatChanged = false;
+  EXPECT_EQ(dot->SelectedIndex(), 1);
+  BattleScreensBed::Tap(dialog->_btnChat);
+  EXPECT_EQ(chats, 1);
+  // Drawable packets show the cell with their count, and the packet pop-up is checked.
+  packets = 2;
+  packetsChanged = true;
+  bed_.Step(1);
+  packetsChanged = false;
+  EXPECT_EQ(dialog->_redPacket->SelectedIndex(), 1);
+  EXPECT_EQ(shownCount, 2);
+  EXPECT_EQ(checks, 1);
+  BattleScreensBed::Tap(dialog->_redPacketShow);
+  BattleScreensBed::Tap(dialog->_reportBtn);
+  bed_.Step(10);
+  EXPECT_TRUE(bed_.IsOpen("RegionRedPacketListDialog"));
+  EXPECT_TRUE(bed_.IsOpen("FakeReportDialog"));
+  dialog->SetWorld(nullptr);
+  dialog->Close();
+  bed_.Step(1);
+
+  // A simulated battle shows both the button and the ticker.
+  chosen = false;
+  auto sim = bed_.World(BT::BattleSection, 101);
+  sim.world->simulate = true;
+  auto second = bed_.OpenBattleDialog(*sim.world);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->_btnChat->Visible());
+  EXPECT_TRUE(second->_chatItem->Visible());
+  second->SetWorld(nullptr);
+  BattleScreenServices::Get() = saved;
+}
+
+// The screen and its panels read the skill show rows, the VIP additions, the unlocks and the region
+// red packets, which no earlier screen on the way into a battle need have loaded: opening asks for
+// them. The bed has no table files, so each load shows as its file's not-found line.
+TEST_F(BattleDialogTest, OpeningLoadsTheTablesItsPanelsRead) {
+  data::testing_records::KnownTables known(
+      {&config::SkillShowTable::Instance(), &config::VipAdditionTable::Instance(),
+       &config::SystemUnlockTable::Instance(), &config::MapStyleTable::Instance(),
+       &config::RegionRedPacketTable::Instance()});
+  core::LogCapture log;
+  ui::UIHelper::OpenDialog<BattleDialog>().Forget();
+  for (const char* line : {"LoadTable SkillShow.", "LoadTable VipAddition.", "LoadTable SystemUnlock.",
+                           "LoadTable MapStyle.", "LoadTable RegionRedPacket."}) {
+    EXPECT_TRUE(bed_.StepUntil([&] { return log.Count(line) > 0; })) << line;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // What the battle screens ask of features built later (the month-card offer,
 // the advert service, the pop-up gifts, the tutorial's skip-advert choice,
 // the result screens of the clan boss and of the damage variant, the report
-// and line-up bonus dialogs). Each slot is filled at start-up by its owner; an
-// empty slot gives the neutral answer beside it.
+// and line-up bonus dialogs, the chat entry and the region red packets). Each
+// slot is filled at start-up by its owner; an empty slot gives the neutral
+// answer beside it.
 //
 //   battle::BattleScreenServices::Get().openMonthCard = [] { commerce::OpenMonthCardComponent(); };
 #pragma once
@@ -10,6 +11,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+
+namespace platform {
+class GObject;
+}  // namespace platform
 
 namespace battle {
 
@@ -35,6 +40,27 @@ struct BattleScreenServices {
       openResultByName;
   // WallHelper.GetWallIdBySkill: the wall skin that carries a wall skill. Empty: 0 (none).
   std::function<std::int32_t(std::int32_t skillId)> wallIdBySkill;
+
+  // The battle screen's chat entry. The player's choice of a chat button over the ticker
+  // (ChatSettingDialog.ChatBtnType is Show); empty: the ticker.
+  std::function<bool()> chatButtonChosen;
+  // ChatShowWarp.Show(ChatChannelLobby) of the ticker. Empty: the ticker stays as it is.
+  std::function<void(platform::GObject& ticker)> showLobbyChat;
+  // ChatViewHelper.OpenChatDialog(ChatChannelLobby). Empty: nothing opens.
+  std::function<void()> openLobbyChat;
+  // ChatHelper.HadAllNewMessage, the chat button's red dot. Empty: false.
+  std::function<bool()> hadAllNewMessage;
+  // The chat node changed this frame; and changed with its Btn flag (the button choice). Empty: false.
+  std::function<bool()> chatChanged;
+  std::function<bool()> chatBtnChanged;
+  // The region red packets the player can still draw; the cell shows the first and the count.
+  // Empty: none.
+  std::function<int()> drawableRedPackets;
+  std::function<void(platform::GObject& cell, int count)> showRedPacket;
+  // The region red packet node changed this frame. Empty: false.
+  std::function<bool()> redPacketsChanged;
+  // RegionRedPacketHelper.CheckOpenRegionRedPacketDialog. Empty: nothing.
+  std::function<void()> checkOpenRegionRedPacketDialog;
 
   static BattleScreenServices& Get();
   static void Reset() { Get() = BattleScreenServices{}; }

@@ -143,6 +143,7 @@ void GameOverDialog::Refresh(bool force) {
   modes::BattleEndAwardData* award = detail_GameOverDialog::Award();
   if (!award) return;
   if (!force && !award->IsDirty()) return;
+  _adPending = false;
   _itemDatas = award->itemList.value_or(std::vector<pbproto::ItemShowInfo>{});
   _adCount = std::max(award->multiple, 1) - 1;  // the server's multiple may be the int minimum
   const bool hidden = !_isWin || !HasAdReward() || _adCount >= config::ClientParameterTable::AdMaxCount ||
@@ -332,8 +333,11 @@ void GameOverDialog::JumpToShop() {
 }
 
 void GameOverDialog::AdAward() {
-  if (UIDialog::state != ui::State::Visible) return;
-  if (core::GameAgentBase* agent = core::GameAgentBase::Default()) modes::BattleHelper::ReqBattleAward(*agent, _battleType);
+  if (UIDialog::state != ui::State::Visible || _adPending) return;
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return;
+  _adPending = true;
+  modes::BattleHelper::ReqBattleAward(*agent, _battleType);
 }
 
 void GameOverDialog::WatchAd() {

@@ -122,6 +122,9 @@ class GameOverDialog : public GameOverBaseDialog {
   bool _interruptAutoBattle = false;
   bool _left = false;
   std::int32_t _adCount = 0;
+  // An advert reward was asked for and the award node has not changed since: one request per
+  // claimed count (a card holder's quick double tap would otherwise send two).
+  bool _adPending = false;
   ExitCallback OnExit;
   std::function<void()> _afterFly;
   std::vector<pbproto::ItemShowInfo> _itemDatas;

@@ -208,5 +208,24 @@ TEST_F(GameOverDialogTest, ASkipPushOpensTheResultAsAWinAndTheLastSectionLeadsTo
   EXPECT_EQ(nextChapters, 1);
 }
 
+// A card holder's advert reward is granted without a video: a quick second tap before the server
+// answers sends no second request; once the answer raised the multiple, the next tap claims again.
+TEST_F(GameOverDialogTest, ACardHoldersDoubleTapClaimsOneAdvertRewardPerAnswer) {
+  modes::ModeServices::Get().monthCardActive = [] { return true; };
+  Awards(1);
+  auto h = bed_.World(BT::BattleSection, 103);
+  auto dialog = Open(h.world.get(), true, nullptr);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_adBtn, nullptr);
+  BattleScreensBed::Tap(dialog->_adBtn);
+  BattleScreensBed::Tap(dialog->_adBtn);
+  ASSERT_TRUE(bed_.StepUntil([&] { return Award().multiple == 2; }));
+  bed_.Step(2);
+  EXPECT_EQ(bed_.Modes().Hero().Requests<pbproto::BattleAwardRequest>("BattleAwardRequest").size(), 1u);
+  BattleScreensBed::Tap(dialog->_adBtn);
+  bed_.Modes().Hero().WaitRequests("BattleAwardRequest", 2);
+  EXPECT_EQ(bed_.Modes().Hero().Requests<pbproto::BattleAwardRequest>("BattleAwardRequest").size(), 2u);
+}
+
 }  // namespace
 }  // namespace battle

@@ -1,14 +1,19 @@
 // The line-up bonus and seat change dialogs, opened over the battle screens' package.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "battle/ui/testing/BattleScreensBed.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
+#include "hero/ui/UnitRole.h"
 #include "modes/lineup/GroupDialogs.h"
 #include "modes/lineup/GroupOperateData.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
 #include "ui/UIHelper.h"
 
 namespace battle {
@@ -117,6 +122,36 @@ TEST_F(LineupDialogsTest, TheSeatChangeRefusesTheContractTeammateOfAnotherSeated
   EXPECT_EQ(dialog->TargetUID(), "c");
   services.contractTeammate = savedTeammate;
   services.contractChanged = savedChanged;
+}
+
+// The dialog shows the hero being replaced on the left and, once one is chosen, the replacement
+// on the right (the hero cells of the common package).
+TEST_F(LineupDialogsTest, TheSeatChangeShowsTheReplacedHeroAndTheChosenOne) {
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  platform::UIPackage::RemovePackage("Common");
+  ASSERT_NE(platform::UIPackage::AddPackageFromFile(std::string(dir ? dir : ".") + "/testdata/ui/Common.json"), nullptr);
+  hero::UnitRole::RegisterAll();
+  bed_.Modes().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("b", 102, 5, 2) + ", " +
+                                 HT::Hero("c", 103, 5, 0) + "]}");
+  modes::MainGroupOperateData main;
+  auto dialog = Open<modes::GroupChangeDialog>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_role1, nullptr);
+  ASSERT_NE(dialog->_role2, nullptr);
+  dialog->Assign(&main, "b", 2, 1, main.GetSortedInfos());
+  ASSERT_NE(dialog->_role1->heroName, nullptr);
+  EXPECT_EQ(dialog->_role1->heroName->Text(), "B");
+  EXPECT_EQ(dialog->_role2->heroName->Text(), "");
+  int c = -1;
+  for (std::size_t i = 0; i < dialog->Candidates().size(); ++i)
+    if (dialog->Candidates()[i]->HeroUid == "c") c = static_cast<int>(i);
+  ASSERT_GE(c, 0);
+  BattleScreensBed::Tap(dialog->_list->GetItemAt(c));
+  EXPECT_EQ(dialog->_state->SelectedIndex(), 1);
+  EXPECT_EQ(dialog->_role2->heroName->Text(), "C");
+  dialog->Close();
+  bed_.Step(2);
+  platform::UIPackage::RemovePackage("Common");
 }
 
 }  // namespace

@@ -189,11 +189,10 @@ void BabelTowerDialog::FirstSetGroup() {
   if (!agent) return;
   const pbproto::PlanInfo* plan = hero::HeroPlanHelper::GetPlanInfo(*agent, pbproto::PlanDefine::PlanDefineBabelTower1);
   if (plan && !plan->HeroUidList.empty()) return;
+  // The heroes seated in the main line-up (the section battle's seated heroes, by seat).
   std::vector<std::string> uids;
-  if (auto seated = hero::HeroPlanHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::BattleType::BattleSection), false)) {
-    for (const auto& h : *seated) {
-      if (h) uids.push_back(h->HeroUid);
-    }
+  for (const auto& h : hero::HomeHeroHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::BattleType::BattleSection), 0)) {
+    if (h) uids.push_back(h->HeroUid);
   }
   std::vector<std::int32_t> walls;
   if (plan && !plan->WallSkillList.empty()) {

@@ -13,7 +13,11 @@
 #include "modes/babel/BabelTowerDialog.h"
 #include "modes/babel/BabelTowerServices.h"
 #include "modes/chapter/ChapterData.h"
+#include "hero/testing/HeroTestBed.h"
+#include "modes/ModeServices.h"
 #include "modes/testing/ModeScreensBed.h"
+#include "net/messages/enums.pb.h"
+#include "net/messages/plan.pb.h"
 #include "net/messages/babeltower.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -75,6 +79,27 @@ TEST_F(BabelTowerDialogTest, TheFirstSliceShowsFourFloorsAndTheFreeChallengesLef
   EXPECT_EQ(dialog->_state->SelectedIndex(), 0);
   EXPECT_EQ(dialog->_Times->Text(), "6/10");
 
+}
+
+// Without a first babel team the screen saves one from the heroes seated in the main line-up (not
+// from another plan), with the wall's equipped skills.
+TEST_F(BabelTowerDialogTest, TheFirstTeamStartsFromTheMainLineUp) {
+  using HT = hero::HeroTestBed;
+  bed_.Modes().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 2) + ", " +
+                                 HT::Hero("b", 102, 5, 1) + ", " + HT::Hero("c", 103, 5, 0) + "]}");
+  // The trial plan holds another hero: it must not become the babel team.
+  bed_.Modes().Push("PlanNotify", R"({"isInit": true, "infoList": [{"PlanID": 1, "HeroUidList": ["c"]}]})");
+  ModeServices::Get().wallEquippedSkills = [] { return std::vector<std::int32_t>{7, 0, 0}; };
+  Tower(1, 0);
+  auto dialog = bed_.Open<BabelTowerDialog>();
+  ASSERT_NE(dialog, nullptr);
+  bed_.Modes().Hero().WaitRequests("PlanSaveRequest", 1);
+  const auto saves = bed_.Modes().Hero().Requests<pbproto::PlanSaveRequest>("PlanSaveRequest");
+  ASSERT_EQ(saves.size(), 1u);
+  EXPECT_EQ(saves[0].PlanID, static_cast<std::int32_t>(pbproto::PlanDefine::PlanDefineBabelTower1));
+  EXPECT_EQ(saves[0].HeroUidList, (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(saves[0].WallSkillList, (std::vector<std::int32_t>{7, 0, 0}));
+  ModeServices::Get().wallEquippedSkills = nullptr;
 }
 
 TEST_F(BabelTowerDialogTest, AClimbMadeElsewhereIsPlayedFromThePreviousSlice) {

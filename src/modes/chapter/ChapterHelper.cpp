@@ -178,7 +178,7 @@ void ChapterHelper::StartHardSection() {
 
 std::int32_t ChapterHelper::GetBattleType() {
   const auto& type = ModeServices::Get().homeChapterType;
-  return type && type() == detail_ChapterHelper::kHardSection ? detail_ChapterHelper::kHardSection
+  return type && type(false) == detail_ChapterHelper::kHardSection ? detail_ChapterHelper::kHardSection
                                                                : detail_ChapterHelper::kSection;
 }
 

@@ -3,6 +3,8 @@
 // next-chapter dialog, against the local game server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config/ChapterTable.h"
 #include "config/HardChapterTable.h"
 #include "config/MapTable.h"
@@ -333,6 +335,31 @@ TEST_F(MainSectionTest, TheHardTrackIsRefusedWhileLockedAndTheToggleFollowsTheHe
   EXPECT_NE(s._vfx, nullptr);
   ASSERT_TRUE(bed_.StepUntil([&] { return s._vfx == nullptr; }));
   EXPECT_EQ(tracks, (std::vector<std::int32_t>{7}));
+}
+
+// The screen's showing reads the chosen track again from the device (another player's choice may
+// be cached); the countdown and the helpers read the cached one.
+TEST_F(MainSectionTest, ShowingTheScreenReadsTheChosenTrackAgain) {
+  bed_.Profile(102, 2);
+  std::vector<bool> reads;
+  std::int32_t stored = 7, cached = 1;
+  ModeServices::Get().homeChapterType = [&](bool force) {
+    reads.push_back(force);
+    if (force) cached = stored;
+    return cached;
+  };
+  auto host = OpenHost();
+  ASSERT_NE(host, nullptr);
+  MainSection& s = *host->section;
+  EXPECT_EQ(s._tab->SelectedIndex(), 2);
+  EXPECT_TRUE(s._btnBattleHard->Content()->Visible());
+  EXPECT_FALSE(s._btnBattle->Content()->Visible());
+  ASSERT_FALSE(reads.empty());
+  EXPECT_TRUE(reads.front());
+  reads.clear();
+  bed_.Step(2);
+  EXPECT_EQ(std::count(reads.begin(), reads.end(), true), 0);
+  EXPECT_EQ(ChapterHelper::GetBattleType(), 7);
 }
 
 TEST_F(ChapterScreensTest, TheNextChapterDialogClosesItselfAndThenRunsItsAction) {

@@ -36,9 +36,9 @@ platform::GButton* ButtonOf(const std::shared_ptr<widget::ButtonWithCost>& wrap)
   return wrap ? wrap->Content() : nullptr;
 }
 
-std::int32_t ChapterType() {
+std::int32_t ChapterType(bool force) {
   const auto& type = ModeServices::Get().homeChapterType;
-  return type ? type() : MainSection::kMainTrack;
+  return type ? type(force) : MainSection::kMainTrack;
 }
 
 template <class T>
@@ -230,7 +230,8 @@ void MainSection::RefreshBattleBtn() {
   const config::SystemUnlockTable& unlocks = config::SystemUnlockTable::Instance();
   const config::SystemUnlock* row = unlocks.IsLoaded() ? unlocks.Get(config::SystemUnlockID::HardChapter) : nullptr;
   _isHardChapterSeasonOk = unlock::SystemUnlockHelper::CheckSeason(row);
-  const bool hard = detail_MainSection::ChapterType() == kHardTrack;
+  // The track the player chose, read again from the device (it is kept per player).
+  const bool hard = detail_MainSection::ChapterType(true) == kHardTrack;
   SetPage(_tab, !_isHardChapterSeasonOk ? 0 : (hard ? 2 : 1));
   if (_btnBattle) _btnBattle->SetVisible(!hard);
   if (_btnHard) _btnHard->SetVisible(!hard);
@@ -254,7 +255,7 @@ void MainSection::SectionUpdate() {
 }
 
 void MainSection::TryAutoChallenge() {
-  const std::int32_t track = detail_MainSection::ChapterType();
+  const std::int32_t track = detail_MainSection::ChapterType(false);
   platform::GButton* button = nullptr;
   std::function<void()>* start = nullptr;
   if (track == kHardTrack) {

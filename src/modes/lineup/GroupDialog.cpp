@@ -512,9 +512,8 @@ void GroupDialog::OnClickListHero(int index) {
   const std::int32_t partner = record ? hero::HeroBondHelper::GetHeroBondId(*record) : 0;
   const auto battleType = static_cast<std::int32_t>(_battleType);
   const bool mainLine = _battleType == pbproto::BattleType::BattleSection;
-  if (partner >= 1 && agent &&
-      (mainLine ? hero::HomeHeroHelper::GetSeatedHero(*agent, partner, battleType) != nullptr
-                : _data->GetSeateID(partner) != 0)) {
+  // The partner is looked for among the heroes seated for the battle type (its setting's line-up).
+  if (partner >= 1 && agent && hero::HomeHeroHelper::GetSeatedHero(*agent, partner, battleType) != nullptr) {
     ModeServices::ShowTip("HeroBondWantSeatTip");
     return;
   }

@@ -6,6 +6,7 @@
 #include "config/MapTable.h"
 #include "config/SectionTable.h"
 #include "core/GameAgent.h"
+#include "hero/data/HeroBondData.h"
 #include "hero/data/HeroData.h"
 #include "hero/testing/HeroTestBed.h"
 #include "modes/ModeServices.h"
@@ -207,6 +208,23 @@ TEST_F(GroupDialogTest, AModeLineUpUnseatsOnATapAndSwapsSeatsByDrag) {
   ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "a"));
   EXPECT_EQ(data.GetSeateID(std::string("a")), 0);
   EXPECT_EQ(data.GetEmptySeatID(), 1);
+}
+
+// In a mode line-up the bond partner is looked up among the heroes seated for the battle type (the
+// mode's own line-up as its battle setting answers it: here the trial's, which is the main line-up
+// while the trial plan is empty), not among the edited seats.
+TEST_F(GroupDialogTest, AModeLineUpLooksForTheBondPartnerAmongTheBattleTypesSeatedHeroes) {
+  bed_.Agent().Get<hero::HeroBondData>();
+  bed_.Modes().Push("HeroBondNotify", R"({"HeroUID": "e", "BondHeroUID": "b"})");
+  auto dialog = OpenAssigned<HeldGroupDialog>(pbproto::BattleType::BattleTrial, [this](HeldGroupDialog& d) {
+    d.start = {Owned("d"), nullptr, nullptr, nullptr, nullptr};
+  });
+  ASSERT_NE(dialog, nullptr);
+  IGroupOperateData& data = *dialog->GetGroupOperateData();
+  ASSERT_EQ(data.GetSeateID(std::int32_t{102}), 0);  // b is not among the edited seats
+  ModeScreensBed::TapItem(dialog->_list, IndexOf(*dialog, "e"));
+  EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"HeroBondWantSeatTip"}));
+  EXPECT_EQ(data.GetSeateID(std::string("e")), 0);
 }
 
 TEST_F(GroupDialogTest, TheFightSkipsOrStartsByPower) {

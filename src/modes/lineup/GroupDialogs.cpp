@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "hero/data/HeroWrapInfo.h"
+#include "hero/ui/UnitRole.h"
+
 #include "config/AttribTable.h"
 #include "config/GroupAdditionTable.h"
 #include "config/HeroTable.h"
@@ -157,6 +160,8 @@ void GroupChangeDialog::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_state", _state);
   f.Controller("_page", _page);
   f.Control("_list", _list);
+  f.Control("_role1", _role1);
+  f.Control("_role2", _role2);
   UIDialog::DescribeFields(f);
 }
 
@@ -198,9 +203,14 @@ void GroupChangeDialog::SetContractUids() {
 
 void GroupChangeDialog::Refresh() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (!agent || !hero::HomeHeroHelper::GetHeroInfo(*agent, _heroUID)) return;
+  if (!agent) return;
+  const HeroRef replaced = OwnedHero(*agent, _heroUID);
+  if (!replaced) return;
+  if (_role1) _role1->SetInfo(hero::HeroWrapInfo(replaced));
   SetContractUids();
-  SetPage(_state, hero::HomeHeroHelper::GetHeroInfo(*agent, _targetUID) ? 1 : 0);
+  const HeroRef target = OwnedHero(*agent, _targetUID);
+  SetPage(_state, target ? 1 : 0);
+  if (target && _role2) _role2->SetInfo(hero::HeroWrapInfo(target));
   const int page = _page ? _page->SelectedIndex() : 0;
   _wrapInfos.clear();
   for (const auto& h : agent->Get<hero::HeroData>().heroList) {
@@ -218,9 +228,15 @@ void GroupChangeDialog::Refresh() {
 void GroupChangeDialog::OnRenderItem(int index, platform::GObject* cell) {
   if (index < 0 || static_cast<std::size_t>(index) >= _wrapInfos.size() || !cell || !cell->AsCom()) return;
   const HeroRef& h = _wrapInfos[static_cast<std::size_t>(index)];
-  SetPage(cell->AsCom()->GetController("choose"), h->Seat != 0 ? 1 : 0);
-  if (const config::Hero* row = detail_GroupDialogs::HeroRow(h->HeroID)) {
-    if (auto* name = detail_GroupDialogs::Child<platform::GTextField>(cell, "name")) name->SetText(row->Name);
+  if (auto* role = dynamic_cast<hero::UnitRoleSelect*>(cell)) {
+    role->SetInfo(hero::HeroWrapInfo(h));
+    role->SetHasName(true);
+    role->SetSelected(h->Seat != 0 ? 1 : 0);
+  } else {
+    SetPage(cell->AsCom()->GetController("choose"), h->Seat != 0 ? 1 : 0);
+    if (const config::Hero* row = detail_GroupDialogs::HeroRow(h->HeroID)) {
+      if (auto* name = detail_GroupDialogs::Child<platform::GTextField>(cell, "name")) name->SetText(row->Name);
+    }
   }
   cell->OnClick().Clear();
   cell->OnClick().Add([this, index](platform::EventContext&) { OnClickItem(index); });
@@ -256,14 +272,17 @@ void GroupChangeDialog::OnClickItem(int index) {
   Refresh();
 }
 
+HeroRef GroupChangeDialog::OwnedHero(core::GameAgentBase& agent, const std::string& uid) {
+  if (uid.empty()) return nullptr;
+  for (const auto& h : agent.Get<hero::HeroData>().heroList) {
+    if (h && h->HeroUid == uid) return h;
+  }
+  return nullptr;
+}
+
 void GroupChangeDialog::OnClickOK() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
-  HeroRef target;
-  if (agent) {
-    for (const auto& h : agent->Get<hero::HeroData>().heroList) {
-      if (!_targetUID.empty() && h->HeroUid == _targetUID) target = h;
-    }
-  }
+  const HeroRef target = agent ? OwnedHero(*agent, _targetUID) : nullptr;
   if (!target || !_data) {
     ModeServices::ShowTip("GroupSelectReplaceHero");
     return;

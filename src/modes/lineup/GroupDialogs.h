@@ -29,6 +29,14 @@ class GObject;
 class GTextField;
 }  // namespace platform
 
+namespace core {
+class GameAgentBase;
+}  // namespace core
+
+namespace hero {
+class UnitRole;
+}  // namespace hero
+
 namespace modes {
 
 class RaceAttrColor;
@@ -82,6 +90,8 @@ class GroupChangeDialog : public ui::UIDialog {
   // A tap on the hero at `index` of the list.
   void OnClickItem(int index);
   void OnClickOK();
+  // The owned hero of a uid, none for an empty or unknown one.
+  static HeroRef OwnedHero(core::GameAgentBase& agent, const std::string& uid);
   const std::vector<HeroRef>& Candidates() const { return _wrapInfos; }
   const std::string& TargetUID() const { return _targetUID; }
 
@@ -91,6 +101,9 @@ class GroupChangeDialog : public ui::UIDialog {
   platform::Controller* _state = nullptr;
   platform::Controller* _page = nullptr;
   platform::GList* _list = nullptr;
+  // The seated hero being replaced and the chosen replacement.
+  hero::UnitRole* _role1 = nullptr;
+  hero::UnitRole* _role2 = nullptr;
 
  private:
   void SetContractUids();

@@ -106,7 +106,9 @@ void TempGroupOperateData::BaseSeatChange(const HeroRef& info, std::int32_t toSe
   const std::int32_t fromSeat = GetSeateID(info->HeroID);
   HeroRef old = _infoArray[static_cast<std::size_t>(toSeatID - 1)];
   _infoArray[static_cast<std::size_t>(toSeatID - 1)] = info;
-  if (ValidSeat(fromSeat) && fromSeat != toSeatID) _infoArray[static_cast<std::size_t>(fromSeat - 1)] = old;
+  // The kind's former seat takes the target's occupant; on the kind's own seat that puts the
+  // occupant back, so a second copy never replaces the first.
+  if (ValidSeat(fromSeat)) _infoArray[static_cast<std::size_t>(fromSeat - 1)] = old;
   _dirty = true;
 }
 

@@ -64,6 +64,9 @@ TEST_F(GroupOperateDataTest, SeatChangesSwapByKindAndKeepOneHeroOfAKind) {
   EXPECT_EQ(group.GetSeateID(std::string("c")), 5);
   EXPECT_EQ(group.GetSeateID(999), 0);
   EXPECT_EQ(group.GetEmptySeatID(), 2);
+  // The other copy placed onto its own kind's seat: the seat gets its occupant back, nothing moves.
+  group.DoSeatChange(H("a"), 4, true);
+  EXPECT_EQ(group.GetUIDsHaveEmpty(), (Uids{"d", "", "", "a2", "c"}));
   group.RemoveSeat(1);
   EXPECT_EQ(group.GetHeroBySeatID(nullptr, 1), nullptr);
   TempGroupOperateData full({H("a"), H("b"), H("c"), H("d"), H("e")});
