@@ -58,10 +58,12 @@ const std::string& SceneHelper::GetSceneName(SceneType type) {
 }
 
 SceneType SceneHelper::GetType(platform::Scene scene) {
-  if (auto it = nameToTypes_.find(scene.Handle()); it != nameToTypes_.end()) return it->second;
-  const auto parsed = core::ParseSceneType(scene.Name(), true);
+  const std::string name = scene.Name();
+  if (auto it = nameToTypes_.find(scene.Handle()); it != nameToTypes_.end() && it->second.first == name)
+    return it->second.second;
+  const auto parsed = core::ParseSceneType(name, true);
   if (!parsed) return SceneType::None;
-  nameToTypes_[scene.Handle()] = *parsed;
+  nameToTypes_[scene.Handle()] = {name, *parsed};
   return *parsed;
 }
 

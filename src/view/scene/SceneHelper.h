@@ -66,7 +66,9 @@ class SceneHelper {
   static platform::Task<> PreloadMapRes();
 
   static inline std::vector<std::string> sceneNames_;
-  static inline std::unordered_map<int, SceneType> nameToTypes_;
+  // The parsed type of each scene by its handle, with the name it was parsed from: a handle can
+  // name another scene once the engine that made it is gone.
+  static inline std::unordered_map<int, std::pair<std::string, SceneType>> nameToTypes_;
   static inline SceneType loadingType_ = SceneType::None;
   static inline std::shared_ptr<platform::AssetHandle> extraDispose_;
   static inline std::shared_ptr<platform::AssetHandle> cacheMapResOp_;

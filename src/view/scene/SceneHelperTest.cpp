@@ -201,6 +201,29 @@ TEST_F(SceneHelperTest, SceneNamesAndTypesIncludingNamesOutsideSceneType) {
   EXPECT_EQ(SceneHelper::GetType(lobby), SceneType::None);
 }
 
+// A scene's type is looked up again when its handle names another scene: a later engine (a new
+// player) numbers its scenes from the start again, and its battle scene must not read as the home
+// scene an earlier engine had under that handle.
+TEST_F(SceneHelperTest, AHandleReusedByALaterEngineIsTypedByItsOwnName) {
+  platform::SceneManager::LoadScene("Home");
+  player.Step(0.02);
+  const platform::Scene home = platform::SceneManager::GetActiveScene();
+  ASSERT_EQ(SceneHelper::GetCurSceneType(), SceneType::Home);
+  const int handle = home.Handle();
+  {
+    platform::TestPlayer later;
+    platform::AssetManager::Current().RegisterScene("Battle", [](platform::Scene) {});
+    platform::SceneManager::Register("Boot");
+    for (int i = 0; i < 8 && platform::SceneManager::GetActiveScene().Handle() != handle; ++i) {
+      platform::SceneManager::LoadScene(i % 2 ? "Boot" : "Battle");
+      later.Step(0.02);
+    }
+    if (platform::SceneManager::GetActiveScene().Handle() != handle) GTEST_SKIP() << "the later engine never reused the handle";
+    const platform::Scene reused = platform::SceneManager::GetActiveScene();
+    EXPECT_EQ(SceneHelper::GetType(reused), reused.Name() == "Battle" ? SceneType::Battle : SceneType::Boot);
+  }
+}
+
 TEST_F(SceneHelperTest, TypesWithoutASceneAreRefusedWithoutHanging) {
   core::LogCapture log;
   // BattleExperience is a listed type whose scene nothing registered here: one line, no retries.
