@@ -42,6 +42,9 @@
 #   tools/run-demo.sh build/dev views        the taps whose screens are filled through their views
 #   tools/run-demo.sh build/dev --taps I/N   the tap sweep of shard I of N:
 #                                            every control of each screen tapped (game::TapSweep)
+# The game server's clock runs from DEMO_START_HOUR (default 20) o'clock of the current day in the
+# server zone (UTC+8) on, so that the daily windows the screens follow (the 2048 board's new games
+# before 22:00, the rescue's play hours) stand alike whenever a run starts.
 # With TAPS_STRICT=1 the taps fail on a control whose tap did nothing unlisted and on any fault.
 # With TAP_SHARDS=N (default 4; 0 leaves the taps out),
 # after the tour make run taps every control of every registered screen in N shards side
@@ -89,7 +92,7 @@ run_client() {
     features+=(--script "testdata/server/$f.json")
   done
 
-  start_local_peers "$demo" --script testdata/server/session.json --script testdata/server/combat.json \
+  start_local_peers "$demo" --start-hour "${DEMO_START_HOUR:-20}" --script testdata/server/session.json --script testdata/server/combat.json \
     --script testdata/server/summon.json --script testdata/server/minigame-run.json \
     --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
     --script testdata/server/draws.json --script testdata/server/idle-run.json \

@@ -376,6 +376,20 @@ void GameServer::AddPlayer(ScriptPlayer player) { impl_->extraPlayers.push_back(
 void GameServer::AddFeed(RequestFeed feed) { impl_->feeds.push_back(std::move(feed)); }
 
 void GameServer::SetClock(std::function<std::int64_t()> unixNanoseconds) { impl_->clock = std::move(unixNanoseconds); }
+
+std::int64_t GameServer::StartHourOffset(std::int64_t unixSeconds, int hour) {
+  constexpr std::int64_t kDay = 86400;
+  constexpr std::int64_t kZone = 8 * 3600;  // the server zone, UTC+8
+  const std::int64_t local = unixSeconds + kZone;
+  const std::int64_t midnight = (local >= 0 ? local / kDay : (local - kDay + 1) / kDay) * kDay - kZone;
+  return midnight + std::int64_t{hour} * 3600 - unixSeconds;
+}
+
+void GameServer::StartAtHour(int hour) {
+  const std::int64_t now = detail_GameServer::SystemNow();
+  const std::int64_t offset = StartHourOffset(now / 1000000000, hour) * 1000000000;
+  SetClock([offset] { return detail_GameServer::SystemNow() + offset; });
+}
 std::int64_t GameServer::Now() const { return impl_->Now(); }
 
 std::vector<GameSessionId> GameServer::Sessions() const { return impl_->ws.Sessions(); }

@@ -547,5 +547,31 @@ TEST(GameScriptBattleEndTest, AnEndAnswerNamesTheResultItAnswers) {
   EXPECT_TRUE(GameScript::Parse(R"({"answers": [{"request": "BattleEndRequest", "also": true}]})", &error)) << error;
 }
 
+// The start hour: the offset puts the clock at that hour of the server-zone (UTC+8) day of the given
+// time, which begins at 16:00 UTC of the day before.
+TEST(GameServerClockTest, TheStartHourIsOfTheServerZonesDay) {
+  struct Case {
+    std::int64_t unixSeconds;
+    int hour;
+    std::int64_t offset;
+  };
+  const Case cases[] = {
+      {1798901220, 20, -(2 * 3600 + 47 * 60)},           // 2027-01-02 14:47 UTC = 22:47 in the zone
+      {1798905599, 20, -(3 * 3600 + 59 * 60 + 59)},      // 23:59:59 in the zone: still that day
+      {1798905600, 20, 20 * 3600},                       // midnight in the zone: the next day
+      {1798905600, 0, 0},
+      {0, 8, 0},                                         // 1970-01-01 00:00 UTC = 08:00 in the zone
+      {-3600, 7, 0},                                     // 1969-12-31 23:00 UTC = 07:00 in the zone
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GameServer::StartHourOffset(c.unixSeconds, c.hour), c.offset) << c.unixSeconds << " at " << c.hour;
+  }
+  platform::NetService net;
+  GameServer server(net);
+  server.StartAtHour(20);
+  const std::int64_t zoned = server.Now() / 1000000000 + 8 * 3600;
+  EXPECT_EQ((zoned % 86400) / 3600, 20);
+}
+
 }  // namespace
 }  // namespace devserver

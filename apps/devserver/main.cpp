@@ -1,7 +1,7 @@
 // The local peers as a program, for the demo and for trying the client by hand.
 //
 //   devserver [--port N] [--script FILE]... [--world-map FILE] [--front-port M] [--front FILE]
-//            [--asset-root DIR] [--asset-port N] [--log-port N] [--tls DIR]
+//            [--asset-root DIR] [--asset-port N] [--log-port N] [--tls DIR] [--start-hour H]
 //
 // Serves the game server on ws://127.0.0.1:N/game (N 0: a free port, printed on
 // start) with the answers of the given script files, and, with a front fixture,
@@ -12,7 +12,8 @@
 // (WorldMapFeed.h). With --tls every peer serves TLS instead (wss://, https://)
 // with a certificate for 127.0.0.1 and localhost made at start into DIR, signed
 // by an authority made with it, whose certificate "DIR/ca.pem" a client names as
-// its extra CA.
+// its extra CA. With --start-hour the game server's clock runs from hour H (0 to 23) of the
+// current day in the server zone (UTC+8) on, so that a run meets the same hour whenever it starts.
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -39,7 +40,7 @@ void DevserverOnSignal(int) { devserverStop = 1; }
 int DevserverUsage() {
   std::fprintf(stderr,
                "usage: devserver [--port N] [--script FILE]... [--world-map FILE] [--front-port M] [--front FILE]"
-               " [--asset-root DIR] [--asset-port N] [--log-port N] [--tls DIR]\n");
+               " [--asset-root DIR] [--asset-port N] [--log-port N] [--tls DIR] [--start-hour H]\n");
   return 2;
 }
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   std::string assetRoot;
   int assetPort = 9200;
   int logPort = -1;
+  int startHour = -1;
   std::string tlsDir;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -94,6 +96,10 @@ int main(int argc, char** argv) {
       frontFile = argv[++i];
     } else if (arg == "--script" && i + 1 < argc) {
       scripts.emplace_back(argv[++i]);
+    } else if (arg == "--start-hour" && i + 1 < argc) {
+      const std::string_view value = argv[++i];
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), startHour);
+      if (ec != std::errc() || end != value.data() + value.size() || startHour < 0 || startHour > 23) return DevserverUsage();
     } else if (arg == "--tls" && i + 1 < argc) {
       tlsDir = argv[++i];
     } else if (arg == "--world-map" && i + 1 < argc) {
@@ -132,6 +138,10 @@ int main(int argc, char** argv) {
   platform::NetService& net = platform::NetService::Default();
   devserver::GameServer game(net);
   game.SetScript(std::move(script));
+  if (startHour >= 0) {
+    game.StartAtHour(startHour);
+    std::printf("devserver: the server clock runs from %02d:00 of the server zone (UTC+8)\n", startHour);
+  }
   if (!worldMapFile.empty()) {
     std::string error;
     auto feed = devserver::WorldMapFeed::LoadFile(worldMapFile, &error);

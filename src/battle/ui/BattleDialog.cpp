@@ -272,8 +272,6 @@ void BattleDialog::SetChatBtn() {
   const bool simulate = _world->simulate;
   if (_btnChat) {
     _btnChat->SetVisible(simulate || (unlocked && button));
-    _btnChat->OnClick().Clear();
-    _btnChat->OnClick().Add([this](platform::EventContext&) { OnChatClick(); });
   }
   if (_btnChatDot) _btnChatDot->SetMode(services.hadAllNewMessage && services.hadAllNewMessage());
   if (_chatItem) {

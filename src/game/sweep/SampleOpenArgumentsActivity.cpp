@@ -1,6 +1,7 @@
 // Sample open arguments of the activities and the shops.
 #include "game/sweep/SampleOpenArgumentsParts.h"
 
+#include <tuple>
 #include <utility>
 
 #include "activity/ActParam.h"
@@ -57,6 +58,49 @@
 #include "ui/UIServiceDialogs.h"
 
 namespace game::detail_SampleOpenArguments {
+
+// The boards and score log of the local server's new-game answer, through the node's push handlers.
+void DeliverCarrot2048Boards() {
+  activity::Carrot2048Data* node = activity::Carrot2048Helper::Data();
+  if (!node) return;
+  const auto tile = [](std::int32_t id, std::int32_t row, std::int32_t col, std::int32_t value, std::int32_t award) {
+    pbproto::Game2048Tile t;
+    t.ID = id;
+    t.Row = row;
+    t.Col = col;
+    t.Value = value;
+    if (award > 0) t.SetAwardId(award);
+    return t;
+  };
+  pbproto::Game2048Info info;
+  info.CostStamina = 1;
+  info.InputID = 1;
+  pbproto::Game2048Board& one = info.board.emplace_back();
+  one.input = 1;
+  one.Score = 12;
+  one.MaxScore = 40;
+  one.TotalScore = 100;
+  one.TileInfo = {tile(1, 0, 0, 2, 0), tile(1, 0, 2, 2, 0), tile(2, 2, 3, 4, 7)};
+  pbproto::Game2048Board& four = info.board.emplace_back();
+  four.input = 4;
+  four.MaxScore = 64;
+  four.GameOver = true;
+  four.TotalScore = 30;
+  four.TileInfo = {tile(3, 1, 1, 8, 0)};
+  pbproto::Game2048Notify boards;
+  boards.IsInit = true;
+  boards.Info = std::move(info);
+  node->OnCarrot2048Notify(boards);
+  pbproto::Game2048LogNotify logs;
+  logs.IsInit = true;
+  for (const auto& [index, score, cost] : {std::tuple{1, 30, 1}, std::tuple{2, -5, 4}, std::tuple{3, 50, 1}}) {
+    pbproto::Game2048Log& row = logs.LogList.emplace_back();
+    row.Index = index;
+    row.Score = score;
+    row.input = cost;
+  }
+  node->OnCarrot2048ScoreNotify(logs);
+}
 
 void AddActivitySampleArguments(SampleArgumentMap& e) {
   // The team adventure's screens, of its season (9, in its exploration phase from the login on), as
@@ -259,6 +303,11 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     }
     if (activity::Carrot2048Data* node = activity::Carrot2048Helper::Data()) node->OnCarrot2048ScoreNotify(logs);
   };
+  // The 2048 play screen over the player's two boards and their score log, as the server's
+  // new-game answer leaves them (testdata/server/game2048.json). The screen asks for a new game
+  // only before 22:00 of the server zone; later its boards are those the server pushed before, so
+  // they are delivered before the open, and the screen plays alike at every hour.
+  e["Carrot2048MainPlayDialog"].before = DeliverCarrot2048Boards;
   // The harvest pass's purchase (goods 542), as its pass page hands over the season's pass rows.
   e["BuyBpTemplateDialog"] = Through<commerce::BuyBpTemplateDialog>([](commerce::BuyBpTemplateDialog& d) {
     const config::ActivitySeasonTable& seasons = config::ActivitySeasonTable::Instance();

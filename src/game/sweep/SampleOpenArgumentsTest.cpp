@@ -16,10 +16,12 @@
 #include "activity/ActParam.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/board/chicken/ChickenPlayData.h"
+#include "activity/board/game2048/Carrot2048Data.h"
 #include "activity/board/digging/DigTreasureData.h"
 #include "activity/draws/DrawWheelData.h"
 #include "activity/draws/FlipDigitLotteryData.h"
 #include "activity/events/DiamondReturnData.h"
+#include "activity/testing/ActivityTestBed.h"
 #include "clan/UnionData.h"
 #include "config/ActivityChickenTable.h"
 #include "config/ActivityQuestTable.h"
@@ -34,6 +36,7 @@
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "net/ServerTime.h"
+#include "net/TimeHelper.h"
 #include "net/messages/player.pb.h"
 #include "player/PlayerData.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
@@ -347,6 +350,58 @@ TEST_F(SampleOpenArgumentsBootedTest, AScreenOfAStartedSceneStartsItAndLeavesItA
   ASSERT_TRUE(bed.StepUntil([&] { return leave.IsCompleted(); }));
   EXPECT_FALSE(alliance.HaveUnion()) << "the account is out of the alliance again";
   EXPECT_FALSE(worldmap::SlgViewHelper::HaveClanOrUnion()) << "and out of the clan";
+}
+
+// The 2048 board of one node, written out: each board's tiles and figures, the chosen board and
+// the score log.
+std::string Carrot2048State(activity::Carrot2048Data& node) {
+  std::string out = "cost " + std::to_string(node.SelectCost) + (node.carrot2048ClientState == activity::Carrot2048ClientState::Going ? " going" : " waiting");
+  for (std::int32_t cost : {1, 4}) {
+    out += " | board " + std::to_string(cost) + ":";
+    for (const activity::Carrot2048Info& t : node.GetCarrot2048Infos(cost)) {
+      out += " " + std::to_string(t.Index) + "=" + std::to_string(t.Id) + (t.Box ? "+box" : "");
+    }
+    out += " score " + std::to_string(node.Score[cost]) + " best " + std::to_string(node.HistoryMaxScore[cost]) + " total " +
+           std::to_string(node.AccumulateScore[cost]) + (node.GameOver[cost] ? " over" : "") + (node.IsNewGame[cost] ? " new" : "");
+  }
+  out += " | log:";
+  for (const pbproto::Game2048Log& row : node.Scores()) {
+    out += " " + std::to_string(row.Index) + "/" + std::to_string(row.Score) + "/" + std::to_string(row.input);
+  }
+  return out;
+}
+
+// The 2048 play screen asks the server for a new game only before 22:00 of the server zone. Its
+// entry delivers the boards that the local server's new-game answer gives, so that after 22:00 the
+// screen's board plays and its score board lists as before (the tap sweep judged its buttons by
+// the hour it ran at).
+TEST(SampleOpenArgumentsTest, TheBoardScreensEntryGivesTheBoardsOfTheNewGameAnswerAtEveryHour) {
+  std::string answered;
+  {
+    activity::ActivityTestBed bed({"testdata/server/activity.json", "testdata/server/game2048.json"});
+    ASSERT_TRUE(bed.LogIn());
+    activity::Carrot2048Data& node = bed.Agent().Get<activity::Carrot2048Data>();
+    bed.SetNow(1798509600);
+    bed.SetNow(net::TimeHelper::BJTimeHour(22) - 3600);
+    ASSERT_TRUE(activity::Carrot2048Helper::CanHaveNewGame());
+    activity::Carrot2048Helper::SendNewGame(4);
+    ASSERT_TRUE(bed.Loop().StepUntil([&] { return !node.Scores().empty(); }));
+    answered = Carrot2048State(node);
+  }
+  BootTestBed engine;
+  core::AgentModule module("SampleOpenArgumentsTest");
+  core::GameAgentBase::DestroyAll();
+  core::GameAgent& agent = core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module);
+  agent.SetDefault();
+  agent.Get<net::ServerTime>().SetServerTime(std::int64_t{1798509600} * 1000000000);
+  agent.Get<net::ServerTime>().SetServerTime((net::TimeHelper::BJTimeHour(22) + 1800) * 1000000000);
+  ASSERT_FALSE(activity::Carrot2048Helper::CanHaveNewGame());
+  const auto sample = SampleOpenArguments::Find("Carrot2048MainPlayDialog");
+  ASSERT_TRUE(sample && sample->before);
+  sample->before();
+  EXPECT_EQ(Carrot2048State(agent.Get<activity::Carrot2048Data>()), answered);
+  EXPECT_NE(answered.find("going"), std::string::npos);
+  core::GameAgentBase::DestroyAll();
 }
 
 }  // namespace

@@ -274,10 +274,9 @@ void GroupChangeDialog::OnClickItem(int index) {
 
 HeroRef GroupChangeDialog::OwnedHero(core::GameAgentBase& agent, const std::string& uid) {
   if (uid.empty()) return nullptr;
-  for (const auto& h : agent.Get<hero::HeroData>().heroList) {
-    if (h && h->HeroUid == uid) return h;
-  }
-  return nullptr;
+  const auto& heroes = agent.Get<hero::HeroData>().heroDict;
+  const auto found = heroes.find(uid);
+  return found == heroes.end() ? nullptr : found->second;
 }
 
 void GroupChangeDialog::OnClickOK() {
