@@ -41,6 +41,7 @@ class BambooSwordTeamTipsDialog : public BambooSwordDialogBase {
   void DescribeFields(ui::BindFieldList& f) override;
   void InitComponent() override;
   void OnOpen() override;
+  void OnClickMask() override { Close(); }
 
   platform::GTextField* _title = nullptr;
   platform::GTextField* _text = nullptr;
@@ -112,6 +113,7 @@ class BambooSwordTeamListDialog : public BambooSwordDialogBase {
  public:
   void DescribeFields(ui::BindFieldList& f) override;
   void InitComponent() override;
+  void OnClickMask() override { Close(); }
 
   platform::GComponent* _widget = nullptr;
   std::shared_ptr<widget::MoneyResWidget> _money;
@@ -160,6 +162,7 @@ class BambooSwordTipsDialog : public BambooSwordDialogBase {
   void OnOpen() override;
   void OnUpdate() override;
   void OnClose() override;
+  void OnClickMask() override { Close(); }
   void Assign(std::int32_t teamId, platform::GObject* target);
   void RenderRow(int index, platform::GObject* row);
 
@@ -181,6 +184,7 @@ class BambooSwordBuildTeamDialog : public BambooSwordDialogBase {
   void InitComponent() override;
   void OnOpen() override;
   void OnUpdate() override;
+  void OnClickMask() override { Close(); }
   void OnClickCreate();
 
   platform::GComponent* _widget = nullptr;
@@ -201,6 +205,7 @@ class BambooSwordCreatedSuccessfullyDialog : public BambooSwordDialogBase {
   void DescribeFields(ui::BindFieldList& f) override;
   void InitComponent() override;
   void OnUpdate() override;
+  void OnClickMask() override { Close(); }
   void Assign(std::int32_t type);
   void Refresh();
 
@@ -250,6 +255,7 @@ class BambooSwordMyTeamDialog : public BambooSwordDialogBase {
   void InitComponent() override;
   void OnOpen() override;
   void OnUpdate() override;
+  void OnClickMask() override { Close(); }
   void RefreshTeam();
   void RefreshExit();
   void RefreshApplyRed();
@@ -308,6 +314,7 @@ class BambooSwordApplicationListDialog : public BambooSwordDialogBase {
   void OnOpen() override;
   void OnUpdate() override;
   void OnClose() override;
+  void OnClickMask() override { Close(); }
   void RefreshList();
 
   platform::GComponent* _widget = nullptr;
@@ -325,6 +332,7 @@ class BambooSwordTeamSettingDialog : public BambooSwordDialogBase {
   std::string BindClassName() const override { return "BambooSwordTeamSettingDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
   void OnOpen() override;
+  void OnClickMask() override { Close(); }
 
   std::shared_ptr<widget::MoneyResWidget> _money;
   platform::GButton* _backBtn = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/UserLocalStorageHelper.h"
+#include "ui/testing/TapMask.h"
 #include "widget/ButtonWithRedDot.h"
 
 namespace activity {
@@ -312,6 +313,20 @@ TEST_F(BambooSwordTeamScreensTest, TheSettingsPopupClosesAtItsFirstCheck) {
   ASSERT_TRUE(bed_.Open<BambooSwordTeamSettingDialog>("BambooSwordTeamSettingDialog"));
   bed_.StepUntilClosed("BambooSwordTeamSettingDialog");
   EXPECT_FALSE(bed_.IsOpen("BambooSwordTeamSettingDialog"));
+}
+
+// Every team screen closes on a tap on the mask beside it, as the back button does.
+TEST_F(BambooSwordTeamScreensTest, ATapOnTheMaskBesideATeamScreenClosesIt) {
+  for (const char* name : {"BambooSwordTeamTipsDialog", "BambooSwordTeamHallDialog", "BambooSwordTeamInquiryDialog",
+                           "BambooSwordTipsDialog", "BambooSwordBuildTeamDialog", "BambooSwordCreatedSuccessfullyDialog",
+                           "BambooSwordMyTeamDialog", "BambooSwordApplicationListDialog"}) {
+    ASSERT_TRUE(bed_.Open<ui::UIDialog>(name)) << name;
+    ASSERT_TRUE(bed_.WaitDialog(name)) << name;
+    EXPECT_TRUE(ui::testkit::TapMask()) << name;
+    bed_.StepUntilClosed(name);
+    EXPECT_FALSE(bed_.IsOpen(name)) << name;
+    ui::UIHelper::CloseDialog(name, true);
+  }
 }
 
 }  // namespace bamboo_sword_team_screens_test
