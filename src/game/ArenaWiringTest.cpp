@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config/PayStoreTable.h"
+#include "contest/arena/ArenaBattlePassDialog.h"
 #include "contest/arena/ArenaData.h"
 #include "contest/arena/ArenaHelper.h"
 #include "contest/arena/ArenaServices.h"
@@ -11,6 +13,7 @@
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "home/HomeServices.h"
 #include "home/ui/WorldDialog.h"
 #include "net/messages/combat.pb.h"
@@ -128,6 +131,18 @@ TEST(ArenaWiringTest, TheRewardSlotOpensTheRankingRewardScreenWithItsPages) {
   EXPECT_EQ(dialog->_btnList->SelectedIndex(), 0);
   ui::UIDialogManager::Instance().Close("ClanRankRewardListDialog");
   bed.Loop().StepFrames(2);
+}
+
+class ArenaScreensBootTest : public BootedGameTest {};
+
+// Through the real start-up: the arena pass screen loads the store table its buy button's price
+// is read from, also when no screen before it has loaded that table.
+TEST_F(ArenaScreensBootTest, TheArenaPassScreenLoadsTheStoreTableItsPriceReads) {
+  config::PayStoreTable::Instance().Unload();
+  ASSERT_FALSE(config::PayStoreTable::Instance().IsLoaded());
+  ASSERT_NE(OpenScreen<contest::ArenaBattlePassDialog>(contest::ArenaBattlePassDialog::DialogName), nullptr);
+  EXPECT_TRUE(config::PayStoreTable::Instance().IsLoaded());
+  CloseScreen(contest::ArenaBattlePassDialog::DialogName);
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 
 #include "battle/modes/BattleSetting.h"
 #include "battle/modes/BattleSettingServices.h"
+#include "config/SkillBuildTable.h"
+#include "config/SkillShowTable.h"
 #include "contest/glacier/GlacierData.h"
+#include "contest/glacier/GlacierInfoScreens.h"
 #include "contest/glacier/GlacierHelper.h"
 #include "contest/testing/GlacierTestBed.h"
 #include "core/GameAgent.h"
@@ -16,6 +19,7 @@
 #include "data/params/DefaultPlayerHPMax.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "hero/data/HeroPlanData.h"
 #include "hero/data/HeroServices.h"
 #include "hero/testing/HeroTestBed.h"
@@ -127,6 +131,19 @@ TEST(GlacierWiringTest, TheLineUpsFightSelectsTheCellAndStartsItsBattle) {
   EXPECT_EQ(start.battleType, pbproto::BattleType::BattleGlacier);
   EXPECT_EQ(start.param1(), 7) << "the map of event 101";
   EXPECT_EQ(start.param2(), 3) << "the season";
+}
+
+class GlacierScreensBootTest : public BootedGameTest {};
+
+// Through the real start-up: the glacier info screen loads the tables its skill panel reads (which
+// skills are listed depends on the skill build rows), also when no battle has loaded them yet.
+TEST_F(GlacierScreensBootTest, TheInfoScreenLoadsTheTablesItsSkillPanelReads) {
+  config::SkillBuildTable::Instance().Unload();
+  config::SkillShowTable::Instance().Unload();
+  ASSERT_NE(OpenScreen<contest::GlacierInfoDialog>(contest::GlacierInfoDialog::DialogName), nullptr);
+  EXPECT_TRUE(config::SkillBuildTable::Instance().IsLoaded());
+  EXPECT_TRUE(config::SkillShowTable::Instance().IsLoaded());
+  CloseScreen(contest::GlacierInfoDialog::DialogName);
 }
 
 }  // namespace

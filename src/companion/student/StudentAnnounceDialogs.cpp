@@ -50,6 +50,21 @@ T* ChildOf(platform::GComponent* component, const char* name) {
   return component ? dynamic_cast<T*>(component->GetChild(name)) : nullptr;
 }
 
+// Takes the first graduate off the queue. A student the server deleted while it waited (kept only
+// to be shown) leaves the student map with it, whichever button drops it.
+void DropFirstGraduate(StudentData& data) {
+  auto& queue = data.GetGraduateUIDs();
+  if (queue.empty()) return;
+  auto& waiting = data.GetWaitUIDs();
+  auto gone = std::find(waiting.begin(), waiting.end(), queue.front());
+  if (gone != waiting.end()) {
+    data.StudentListInfo.erase(queue.front());
+    waiting.erase(gone);
+    data.SetDirty(StudentDataFlag::Student);
+  }
+  queue.erase(queue.begin());
+}
+
 }  // namespace detail_StudentAnnounceDialogs
 
 using namespace detail_StudentAnnounceDialogs;
@@ -177,19 +192,8 @@ void GraduationDialog::InitComponent() {
     _okBtn->OnClick().Add([this](platform::EventContext&) {
       StudentData* data = Students();
       if (data == nullptr) return;
-      auto& queue = data->GetGraduateUIDs();
-      if (!queue.empty()) {
-        // A student the server deleted while it waited leaves once it has been shown.
-        auto& waiting = data->GetWaitUIDs();
-        auto gone = std::find(waiting.begin(), waiting.end(), queue.front());
-        if (gone != waiting.end()) {
-          data->StudentListInfo.erase(queue.front());
-          waiting.erase(gone);
-          data->SetDirty(StudentDataFlag::Student);
-        }
-        queue.erase(queue.begin());
-      }
-      if (queue.empty()) {
+      DropFirstGraduate(*data);
+      if (data->GetGraduateUIDs().empty()) {
         Close();
       } else {
         Refresh();
@@ -198,7 +202,10 @@ void GraduationDialog::InitComponent() {
   }
   if (_goBtn) {
     _goBtn->OnClick().Add([this](platform::EventContext&) {
-      if (StudentData* data = Students()) data->GetGraduateUIDs().clear();
+      // The whole queue goes, and with it the deleted students that only waited to be shown.
+      if (StudentData* data = Students()) {
+        while (!data->GetGraduateUIDs().empty()) DropFirstGraduate(*data);
+      }
       Close();
       item::SystemJumpHelper::OpenDialog(config::SystemUnlockID::Marry, {});
     });

@@ -99,5 +99,26 @@ TEST_F(StudentAnnounceDialogsTest, AGraduateDeletedWhileQueuedIsShownOnceAndLeav
   EXPECT_FALSE(ui::UIHelper::ContainsDialog("GraduationDialog"));
 }
 
+// The second button drops the whole queue: a queued student the server deleted meanwhile leaves
+// the student map with it, as it does on confirm, instead of staying behind as a live student.
+TEST_F(StudentAnnounceDialogsTest, TheSecondButtonAlsoRemovesTheDeletedGraduatesItDrops) {
+  bed_.Push("StudentNotify", R"({"IsInit": true, "InfoList": []})");
+  bed_.Push("StudentNotify", "{\"IsInit\": false, \"InfoList\": [" + Student("g1") + "," + Student("g2") + "," +
+                                 Student("g3") + "]}");
+  bed_.Push("StudentDelNotify", R"({"delList": ["g2", "g3"]})");
+  auto task = ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("GraduationDialog"), {});
+  ASSERT_TRUE(bed_.Items().Loop().StepUntil([&] { return task.IsCompleted(); }));
+  auto d = std::dynamic_pointer_cast<GraduationDialog>(task.Result());
+  ASSERT_NE(d, nullptr);
+  bed_.Settle();
+  Tap(d->_goBtn);
+  bed_.Settle();
+  EXPECT_TRUE(Data().GetGraduateUIDs().empty());
+  EXPECT_TRUE(Data().GetWaitUIDs().empty());
+  EXPECT_TRUE(Data().GetStudentList().count("g1"));
+  EXPECT_FALSE(Data().GetStudentList().count("g2"));
+  EXPECT_FALSE(Data().GetStudentList().count("g3"));
+}
+
 }  // namespace
 }  // namespace companion

@@ -178,6 +178,8 @@ void ArenaBattlePassDialog::DescribeFields(ui::BindFieldList& f) {
 
 platform::Task<bool> ArenaBattlePassDialog::WaitReady() {
   co_await data::TableHelper::LoadTable<config::BattlePassTable>();
+  // The buy button's price comes from the pass's store goods.
+  co_await data::TableHelper::LoadTable<config::PayStoreTable>();
   co_return true;
 }
 

@@ -240,7 +240,9 @@ void GlacierInfoSkillPanel::RefreshSkills() {
 // ---- GlacierInfoDialog ----
 
 platform::Task<bool> GlacierInfoDialog::WaitReady() {
-  const std::vector<std::string> tables = {"Buff"};
+  // The buff rows, and what the skill panel reads: the skill rows and their build and show rows
+  // (which skills are listed, their tags) and the hero and skin rows of the hero icons.
+  const std::vector<std::string> tables = {"Buff", "Skill", "SkillBuild", "SkillShow", "Hero", "Skin"};
   co_await data::TableHelper::LoadTables(tables);
   co_return true;
 }

@@ -12,8 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 
 namespace game {
 
@@ -22,6 +27,20 @@ class BootedGameTest : public ::testing::Test {
   void SetUp() override {
     bed.EnterBootScene();
     ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  }
+
+  // Opens screen T by its dialog row name through the client's opening path and steps until the
+  // opening has ended: the screen, or none when it did not open.
+  template <class T>
+  std::shared_ptr<T> OpenScreen(const std::string& name) {
+    auto task = ui::UIHelper::OpenDialog<T>(name);
+    if (!bed.StepUntil([&] { return task.IsCompleted(); })) return nullptr;
+    return task.Result();
+  }
+  // Closes the screen of the row name and steps until it is gone.
+  void CloseScreen(const std::string& name) {
+    ui::UIDialogManager::Instance().Close(name);
+    bed.StepUntil([&] { return !ui::UIDialogManager::Instance().GetDialog(name); });
   }
 
   // Made before the bed, so that it sees the whole boot.
