@@ -22,6 +22,7 @@
 #include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Stage.h"
 #include "platform/uitk/Touches.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -259,14 +260,16 @@ TEST_F(MiniGameSampleRowsTest, TheMixedRowPlaysItsGamesInTurnFromTheEntrance) {
 
   // The money dragged onto the first level's target wins the row's last game: the panel shows.
   ASSERT_TRUE(second->moneyBtn && second->door);
-  const auto [fx, fy] = platform::touch::Origin(*second->moneyBtn);
+  // The finger's drag as the toolkit hands it to the money (its drag moves follow the touch).
   const auto [tx, ty] = platform::touch::Centre(*second->door);
-  platform::touch::Down(*second->moneyBtn, fx, fy);
+  second->moneyBtn->StartDrag(0);
   for (int step = 1; step <= 10 && !second->isWin; ++step) {
+    const auto [fx, fy] = platform::touch::Centre(*second->moneyBtn);
     const float share = static_cast<float>(step) / 10;
-    platform::touch::MoveTo(*second->moneyBtn, fx + (tx - fx) * share, fy + (ty - fy) * share);
+    platform::Stage::Inst().SetTouchPosition(0, fx + (tx - fx) * share, fy + (ty - fy) * share);
+    second->moneyBtn->DragTo(0, 0);
   }
-  platform::touch::Up(*second->moneyBtn, tx, ty);
+  if (second->moneyBtn->IsDragging()) second->moneyBtn->EndDrag();
   ASSERT_TRUE(second->isWin);
   ASSERT_TRUE(bed.StepUntil([&] {
     return second->_resultPanel && second->_resultPanel->Content() && second->_resultPanel->Content()->Visible();
