@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/modes/BattleSettingServices.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
@@ -11,6 +13,19 @@
 #include "game/CommerceWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
+#include "config/MiniGameTable.h"
+#include "minigame/framework/MiniGameChooseTemplateDialog.h"
+#include "minigame/framework/MiniGameEntrance.h"
+#include "minigame/framework/MiniGameResult.h"
+#include "minigame/puzzles/MiniGame31Dialog.h"
+#include "minigame/puzzles/TapPuzzleDialogs.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/Stage.h"
+#include "platform/uitk/Touches.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "minigame/brainteasers/MiniGame46Dialog.h"
 #include "minigame/brainteasers/MiniGame47Dialog.h"
 #include "minigame/brainteasers/MiniGame48Dialog.h"
@@ -171,6 +186,95 @@ TEST(MiniGameWiringTest, TheStartUpRegistersTheLogicPuzzlesAndTheirItemClasses) 
 TEST(MiniGameWiringTest, TheStartUpRegistersTheConnectionPuzzle) {
   BootTestBed bed;
   EXPECT_TRUE(DialogRegistry::Has("MiniGame67Dialog"));
+}
+
+class MiniGameSampleRowsTest : public BootedGameTest {};
+
+// The sample's mixed row plays from the entrance's list of every game: its level choice shows the
+// row's own levels, its first game opens under its own id at the chosen level, and its win hands
+// over to the row's next game at the same level after the change effect, without a result panel;
+// the last game's win shows the panel.
+TEST_F(MiniGameSampleRowsTest, TheMixedRowPlaysItsGamesInTurnFromTheEntrance) {
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  // The entrance loads the MiniGame table before it shows.
+  dialogs.Open(ui::UIHelper::GetConfig("MiniGameEntrance")).Forget();
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    entrance = std::dynamic_pointer_cast<minigame::MiniGameEntrance>(dialogs.GetDialog("MiniGameEntrance"));
+    return entrance && entrance->_list;
+  }));
+  const config::MiniGameTable& table = config::MiniGameTable::Instance();
+  ASSERT_TRUE(table.IsLoaded());
+  const config::MiniGame* mixed = nullptr;
+  for (std::int32_t i = 0; i < table.Count() && !mixed; ++i) {
+    if (table.GetRecordAt(i).IsMixed == 1) mixed = &table.GetRecordAt(i);
+  }
+  ASSERT_TRUE(mixed) << "the sample MiniGame table has no mixed row";
+  ASSERT_EQ(mixed->MixGameIds, (std::vector<std::int32_t>{13, 31}));
+  const std::int32_t mixedId = mixed->ID;
+  const std::int32_t mixedAward = mixed->AwardId;
+
+  entrance->ShowAllGames();
+  const auto at = std::find(entrance->ShowGameIds.begin(), entrance->ShowGameIds.end(), mixedId);
+  ASSERT_NE(at, entrance->ShowGameIds.end());
+  const int index = static_cast<int>(at - entrance->ShowGameIds.begin());
+  entrance->_list->ScrollToView(index);
+  auto* button = dynamic_cast<platform::GButton*>(entrance->_list->GetItemAt(index));
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(button->FireClick());
+
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    choose = std::dynamic_pointer_cast<minigame::MiniGameChooseTemplateDialog>(dialogs.GetDialog("MiniGameChooseTemplateDialog"));
+    return choose && choose->isinit;
+  }));
+  EXPECT_EQ(choose->gameID, mixedId);
+  EXPECT_EQ(choose->gameAwardId, mixedAward);
+  ASSERT_EQ(choose->cfg.size(), 3u);
+  ASSERT_TRUE(choose->Line(0) && choose->Line(0)->_btnEntry);
+  ASSERT_TRUE(choose->Line(0)->_btnEntry->FireClick());
+
+  std::shared_ptr<minigame::MiniGame13Dialog> first;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    first = std::dynamic_pointer_cast<minigame::MiniGame13Dialog>(dialogs.GetDialog("MiniGame13Dialog"));
+    return first && first->miniGameId == 13;
+  }));
+  EXPECT_EQ(first->miniGameLevel, 0);
+  EXPECT_EQ(minigame::MiniGameHelper::MixedGameId, mixedId);
+  for (platform::GLoader* figure : {first->_n138, first->_n139, first->_n140}) {
+    ASSERT_TRUE(figure);
+    ASSERT_TRUE(figure->FireClick());
+  }
+  // The change effect plays first: no result panel, the game stays until the hand-over.
+  for (int frame = 0; frame < 3; ++frame) bed.Player().Step(1.0 / 30);
+  ASSERT_TRUE(first->_resultPanel && first->_resultPanel->Content());
+  EXPECT_FALSE(first->_resultPanel->Content()->Visible());
+  EXPECT_TRUE(dialogs.GetDialog("MiniGame13Dialog"));
+  first.reset();
+  std::shared_ptr<minigame::MiniGame31Dialog> second;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    second = std::dynamic_pointer_cast<minigame::MiniGame31Dialog>(dialogs.GetDialog("MiniGame31Dialog"));
+    return second && second->curLevel == 1;
+  }, 600));
+  EXPECT_FALSE(dialogs.GetDialog("MiniGame13Dialog"));
+
+  // The money dragged onto the first level's target wins the row's last game: the panel shows.
+  ASSERT_TRUE(second->moneyBtn && second->door);
+  // The finger's drag as the toolkit hands it to the money (its drag moves follow the touch).
+  const auto [tx, ty] = platform::touch::Centre(*second->door);
+  second->moneyBtn->StartDrag(0);
+  for (int step = 1; step <= 10 && !second->isWin; ++step) {
+    const auto [fx, fy] = platform::touch::Centre(*second->moneyBtn);
+    const float share = static_cast<float>(step) / 10;
+    platform::Stage::Inst().SetTouchPosition(0, fx + (tx - fx) * share, fy + (ty - fy) * share);
+    second->moneyBtn->DragTo(0, 0);
+  }
+  if (second->moneyBtn->IsDragging()) second->moneyBtn->EndDrag();
+  ASSERT_TRUE(second->isWin);
+  ASSERT_TRUE(bed.StepUntil([&] {
+    return second->_resultPanel && second->_resultPanel->Content() && second->_resultPanel->Content()->Visible();
+  }, 600));
+  minigame::MiniGameHelper::MixedGameId = 0;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/GTweenerTool.h"
 
@@ -379,7 +380,15 @@ void BagLikeDialog::OnBtnBackClicked() { BackTask().Forget(); }
 
 platform::Task<> BagLikeDialog::BackTask() {
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
-  co_await MiniGameTemplateDialog::GotoGameAsync(miniGameId);
+  // The level choice the game was started from comes back as it stands, with no new row: a
+  // mixed row chosen earlier (MixedGameId is never cleared) must not take its place. A game
+  // started without one (the login's launch) opens it through the game's own row.
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  if (dialogs.GetDialog(kChooseDialog)) {
+    co_await dialogs.Open(ui::UIHelper::GetConfig(kChooseDialog));
+  } else {
+    co_await MiniGameTemplateDialog::GotoGameAsync(miniGameId);
+  }
   if (auto self = weak.lock()) self->Close();
 }
 

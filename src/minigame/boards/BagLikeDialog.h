@@ -94,6 +94,7 @@ class BagLikeDialog : public BoardGameDialog {
   void Assign(std::int32_t gameId, std::int32_t level) override;
   // Back to the level choice, then this dialog closes.
   void OnBtnBackClicked() override;
+  static constexpr const char* kChooseDialog = "MiniGameChooseTemplateDialog";
   std::string BindClassName() const override { return "BagLikeDialog"; }
 
   void OnSwap() { Assign(miniGameId, Level); }

@@ -8,6 +8,8 @@
 #include "config/BackpackLevelTable.h"
 #include "config/MiniGameAwardTable.h"
 #include "minigame/boards/BoardTestKit.h"
+#include "minigame/framework/MiniGameChooseTemplateDialog.h"
+#include "minigame/framework/MiniGameChooseTemplateItem.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "player/testing/PlayerTestBed.h"
@@ -180,6 +182,35 @@ TEST_F(BagLikeDialogTest, TheRedrawCountAndTheButtonsThatDoNothing) {
   EXPECT_EQ(game->Cell(0)->State(), 0);
   EXPECT_EQ(game->Cell(0)->drag, nullptr);
   EXPECT_TRUE(Sent(bed_).empty());
+}
+
+// The back button brings back the level choice the game was started from as it stands: a mixed
+// row left in MixedGameId by an earlier sequence does not replace the bag's own levels.
+TEST_F(BagLikeDialogTest, BackReturnsToTheLevelChoiceItCameFrom) {
+  bed_.Games("90,600,BagLikeDialog,0,\n95,700,BagLikeDialog,1,\"90\"\n");
+  bed_.AddChoose();
+  MiniGameHelper::MixedGameId = 0;
+  MiniGameTemplateDialog::GotoGame(90);
+  std::shared_ptr<MiniGameChooseTemplateDialog> choose;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    choose = std::dynamic_pointer_cast<MiniGameChooseTemplateDialog>(
+        ui::UIDialogManager::Instance().GetDialog(BagLikeDialog::kChooseDialog));
+    return choose && choose->isinit;
+  }));
+  ASSERT_TRUE(choose->Line(0) && choose->Line(0)->_btnEntry);
+  ASSERT_TRUE(choose->Line(0)->_btnEntry->FireClick());
+  std::shared_ptr<BagLikeDialog> game;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    game = std::dynamic_pointer_cast<BagLikeDialog>(ui::UIDialogManager::Instance().GetDialog("BagLikeDialog"));
+    return game && game->miniGameId == 90;
+  }));
+  MiniGameHelper::MixedGameId = 95;  // left over from an earlier mixed row
+  ASSERT_TRUE(MiniGameTestBed::Click(*game, "btnBack"));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !ui::UIDialogManager::Instance().GetDialog("BagLikeDialog"); }));
+  EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog(BagLikeDialog::kChooseDialog), choose);
+  EXPECT_EQ(choose->gameID, 90);
+  EXPECT_EQ(choose->gameAwardId, 600);
+  MiniGameHelper::MixedGameId = 0;
 }
 
 }  // namespace test_bag

@@ -16,6 +16,7 @@
 #include "minigame/testing/MiniGameTestBed.h"
 #include "net/ServerTime.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
 #include "player/UserLocalStorageHelper.h"
 #include "quest/guide/GuideUIHelper.h"
 #include "net/messages/battle.pb.h"
@@ -131,6 +132,31 @@ TEST_F(MiniGameChooseTemplateDialogTest, NoProgressLocksEveryLineButTheFirst) {
   ASSERT_TRUE(choose);
   EXPECT_EQ(States(*choose), (std::vector<int>{1, 0, 0, 0, 0}));
   EXPECT_EQ(choose->curLevel, 0);
+}
+
+TEST_F(MiniGameChooseTemplateDialogTest, AVirtualListCellStartsOnlyTheLevelItShows) {
+  bed_.Push("MiniGameNotify", R"({"isInit": false, "infoList": [{"ID": 500, "Level": 4, "DrawLevel": 4}]})");
+  auto choose = OpenChoose();
+  ASSERT_TRUE(choose);
+  // A window of two cells over five lines: the first cell shows level 1, then level 4, then
+  // level 1 again.
+  choose->_list->SetVirtual(100);
+  choose->_list->SetSize(choose->_list->Width(), 50);
+  choose->Refresh();
+  choose->_list->ScrollToView(0, false, true);
+  choose->_list->ScrollToView(3, false, true);
+  choose->_list->ScrollToView(0, false, true);
+  auto* cell = dynamic_cast<platform::GComponent*>(choose->_list->GetItemAt(0));
+  ASSERT_TRUE(cell);
+  auto* entry = dynamic_cast<platform::GButton*>(cell->GetChild("btnEntry"));
+  ASSERT_TRUE(entry);
+  ASSERT_TRUE(entry->FireClick());
+  std::shared_ptr<TwoTapsGame> game;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return (game = bed_.Game("GameA")) && game->assigns >= 1; }));
+  bed_.Loop().Settle();
+  EXPECT_EQ(game->assigns, 1);
+  EXPECT_EQ(game->miniGameLevel, 0);
+  EXPECT_EQ(bed_.MiniGameEvents(), (std::vector<std::string>{"game_id=13,level=0,state=0"}));
 }
 
 TEST_F(MiniGameChooseTemplateDialogTest, AuditCloseControlShowsAfterTheWaitingTime) {

@@ -17,19 +17,30 @@
 namespace minigame {
 
 void MiniGameChooseTemplateItem::BindButton(platform::GComponent* component) {
-  if (component == _component) return;
-  _component = component;
+  if (component != _component) {
+    _component = component;
+    if (!component) return;
+    _imgPoster = dynamic_cast<platform::GLoader*>(component->GetChild("imgPoster"));
+    _txtName = dynamic_cast<platform::GTextField*>(component->GetChild("txtName"));
+    _txtLockDesc = dynamic_cast<platform::GTextField*>(component->GetChild("txtLockDesc"));
+    _btnEntry = dynamic_cast<platform::GButton*>(component->GetChild("btnEntry"));
+    _get = dynamic_cast<platform::GButton*>(component->GetChild("get"));
+    _state = component->GetController("state");
+    _list.reset();
+    if (auto* list = dynamic_cast<platform::GList*>(component->GetChild("list")))
+      _list = ui::UIObjectWrap<platform::GList>::Create<widget::IdNumItemList>(list);
+  }
   if (!component) return;
-  _imgPoster = dynamic_cast<platform::GLoader*>(component->GetChild("imgPoster"));
-  _txtName = dynamic_cast<platform::GTextField*>(component->GetChild("txtName"));
-  _txtLockDesc = dynamic_cast<platform::GTextField*>(component->GetChild("txtLockDesc"));
-  _btnEntry = dynamic_cast<platform::GButton*>(component->GetChild("btnEntry"));
-  _get = dynamic_cast<platform::GButton*>(component->GetChild("get"));
-  _state = component->GetController("state");
-  if (auto* list = dynamic_cast<platform::GList*>(component->GetChild("list")))
-    _list = ui::UIObjectWrap<platform::GList>::Create<widget::IdNumItemList>(list);
-  if (_btnEntry) _btnEntry->OnClick().Add([this](platform::EventContext&) { Go(); });
-  if (_get) _get->OnClick().Add([this](platform::EventContext&) { Get(); });
+  // A virtual list hands one cell to several lines in turn: the cell's buttons answer only the
+  // line that rendered it last.
+  if (_btnEntry) {
+    _btnEntry->OnClick().Clear();
+    _btnEntry->OnClick().Add([this](platform::EventContext&) { Go(); });
+  }
+  if (_get) {
+    _get->OnClick().Clear();
+    _get->OnClick().Add([this](platform::EventContext&) { Get(); });
+  }
 }
 
 void MiniGameChooseTemplateItem::Go() {
