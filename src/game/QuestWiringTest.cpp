@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/AchievementAwardTable.h"
 #include "config/QuestTable.h"
+#include "config/testing/PackedTables.h"
 #include "config/TableServices.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
@@ -14,7 +16,9 @@
 #include "quest/model/Day7QuestData.h"
 #include "quest/model/QuestData.h"
 #include "quest/model/RegionQuestData.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/UIPackage.h"
 #include "quest/ui/QuestDialog.h"
 #include "quest/ui/QuestItem.h"
 #include "quest/ui/QuestTopBar.h"
@@ -101,6 +105,42 @@ TEST(QuestWiringTest, TheStartUpRegistersTheQuestScreensCells) {
   }
   // The temple hub's achievement button opens a class of its own.
   EXPECT_TRUE(DialogRegistry::Has("TempleAchieveDialog"));
+}
+
+// The sample quest screen as the player meets it: each liveness tab has its bar with chest
+// cells, the sample table has the chests of a daily bar (a single chest is not shown) and the
+// achievement tab its level bar over sample levels.
+TEST(QuestWiringTest, TheSampleQuestScreenHasItsLivenessChestsAndAchievementBar) {
+  BootTestBed bed;
+  for (const char* name : {"Quest", "QuestUiScreens"}) {
+    platform::UIPackage::RemovePackage(name);
+    ASSERT_NE(platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + name + ".json"), nullptr) << name;
+  }
+  auto screen = platform::UIPackage::CreateObject("QuestUiScreens", "QuestDialog");
+  platform::GComponent* widget = screen && screen->AsCom() ? dynamic_cast<platform::GComponent*>(screen->AsCom()->GetChild("widget")) : nullptr;
+  ASSERT_NE(widget, nullptr);
+  for (const char* tab : {"daily", "weekly"}) {
+    auto* panel = dynamic_cast<platform::GComponent*>(widget->GetChild(tab));
+    auto* bar = panel ? dynamic_cast<platform::GComponent*>(panel->GetChild("bar")) : nullptr;
+    ASSERT_NE(bar, nullptr) << tab;
+    EXPECT_NE(bar->GetChild("numText"), nullptr) << tab;
+    auto* chests = dynamic_cast<platform::GList*>(bar->GetChild("list"));
+    ASSERT_NE(chests, nullptr) << tab;
+    chests->SetNumItems(1);
+    EXPECT_NE(dynamic_cast<quest::QuestTopItem*>(chests->GetChildAt(0)), nullptr) << tab;
+  }
+  auto* achievement = dynamic_cast<platform::GComponent*>(widget->GetChild("achievement"));
+  ASSERT_NE(achievement, nullptr);
+  EXPECT_NE(dynamic_cast<quest::AchievementTopBar*>(achievement->GetChild("bar")), nullptr);
+  screen.reset();
+  platform::UIPackage::RemovePackage("QuestUiScreens");
+  platform::UIPackage::RemovePackage("Quest");
+
+  config::PackedTables packed;
+  packed.Load(typeid(config::QuestTable));
+  packed.Load(typeid(config::AchievementAwardTable));
+  EXPECT_GE(config::QuestTable::Instance().GetListByType(pbproto::QuestType::QuestDailyLiveness).size(), 2u);
+  EXPECT_GE(config::AchievementAwardTable::Instance().Count(), 2);
 }
 
 }  // namespace

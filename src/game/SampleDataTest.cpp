@@ -303,6 +303,32 @@ TEST(SampleDataTest, TheNewFlagEntryHasItsPopUpRowAndNamesItsScreen) {
   EXPECT_TRUE(hasRow);
 }
 
+// Screens opened through their feature entries without an argument: each entry's row names its
+// screen, which has its UITemplate row (an entry without a screen opens nothing; the wall level
+// entry named the skin item tip, blank without its skin id).
+TEST(SampleDataTest, TheEntriesOfTheIdleWallAndHousekeeperScreensNameThem) {
+  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemUnlockTable));
+  struct Case {
+    config::SystemUnlockID id;
+    const char* dialog;
+  };
+  const Case cases[] = {
+      {config::SystemUnlockID::WallLevelUp, "WallSkinUpgradeDialog"},
+      {config::SystemUnlockID::TrainingQuick, "TrainingQuickDialog"},
+      {config::SystemUnlockID::HouseKeeperSkin, "HouseKeeperSkinDialog"},
+  };
+  for (const Case& c : cases) {
+    const config::SystemUnlock* entry = config::SystemUnlockTable::Instance().Get(c.id);
+    ASSERT_NE(entry, nullptr) << c.dialog;
+    EXPECT_EQ(entry->Dialog, c.dialog);
+    bool hasRow = false;
+    for (const TemplateRowName& row : rows) hasRow |= row.name == entry->Dialog;
+    EXPECT_TRUE(hasRow) << c.dialog;
+  }
+}
+
 // The world-map versions of the sample: every version folder the bundle holds has a file for
 // each table nested in a version row, and its map is wider and taller than one tile (bounds
 // are smallest x, largest x, smallest y, largest y), and every quest its stages list has its row.

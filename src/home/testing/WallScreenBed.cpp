@@ -11,6 +11,7 @@ WallScreenBed::WallScreenBed() {
   WallTestTip::texts.clear();
   WallTestMsg::shown.clear();
   WallTestMsg::onOk = nullptr;
+  WallTestMsg::onCancel = nullptr;
   std::vector<ui::DialogType> types = WallDialogTypes();
   std::vector<ui::DialogType> all = types;
   all.push_back(ui::MakeDialogType<WallTestTip>("SystemTipDialog"));

@@ -32,9 +32,11 @@ class WallTestTip : public ui::UIDialog, public ui::ISystemTipDialog {
 class WallTestMsg : public ui::UIDialog, public ui::IMsgDialog {
  public:
   std::string BindClassName() const override { return "WallTestMsg"; }
-  void Setup(const std::string& title, const std::string& content, std::function<void()> ok, std::function<void()>) override {
+  void Setup(const std::string& title, const std::string& content, std::function<void()> ok,
+             std::function<void()> cancel) override {
     shown.push_back({title, content});
     onOk = std::move(ok);
+    onCancel = std::move(cancel);
   }
   void SetupWithHook(const std::string& title, const std::string& content, const std::string&, std::function<void()> ok,
                      std::function<void()> cancel, std::function<void(bool)>) override {
@@ -43,6 +45,8 @@ class WallTestMsg : public ui::UIDialog, public ui::IMsgDialog {
   void SetSilenceCountDown(std::int64_t) override {}
   static inline std::vector<std::pair<std::string, std::string>> shown;
   static inline std::function<void()> onOk;
+  // The cancel action: a box without one shows no cancel button.
+  static inline std::function<void()> onCancel;
 };
 
 class WallScreenBed {

@@ -199,9 +199,14 @@ void WallStarUpDialog::OnStarUp() {
   const std::string text = player::UITextHelper::GetStr("WallStarUpExTips", static_cast<std::int64_t>(need - owned),
                                                         extraRow ? extraRow->Icon : std::string(),
                                                         extraRow ? extraRow->Name : std::string());
-  ui::UIHelper::ShowMsgDialog(TipOrKey("GlacierGroupConfirmTitle"), text, [wallId] {
-    if (core::GameAgentBase* a = ScreenAgent()) WallHelper::StarUpgradeWall(*a, wallId);
-  }).Forget();
+  // A cancel action, though it does nothing, gives the box its cancel button: the player may decline.
+  ui::UIHelper::ShowMsgDialog(
+      TipOrKey("GlacierGroupConfirmTitle"), text,
+      [wallId] {
+        if (core::GameAgentBase* a = ScreenAgent()) WallHelper::StarUpgradeWall(*a, wallId);
+      },
+      [] {})
+      .Forget();
 }
 
 // ---- WallStarActiveItem ----

@@ -124,6 +124,11 @@ TEST_F(WallStarDialogsTest, ExtraItemsMakeUpTheShortfallOnlyAfterAConfirmation) 
   EXPECT_EQ(WallTestMsg::shown[0].first, "Confirm");
   EXPECT_EQ(WallTestMsg::shown[0].second, "Use 20 x Universal shard?");
   EXPECT_EQ(Requests(), 0u);
+  // The box offers a cancel, which sends nothing; its OK sends the star-up.
+  ASSERT_TRUE(WallTestMsg::onCancel);
+  WallTestMsg::onCancel();
+  bed_.State().Loop().StepFrames(3);
+  EXPECT_EQ(Requests(), 0u);
   ASSERT_TRUE(WallTestMsg::onOk);
   WallTestMsg::onOk();
   ASSERT_TRUE(bed_.StepUntil([&] { return Requests() == 1; }));

@@ -104,6 +104,9 @@ void MasterDialog::InitComponent() {
     platform::GObject* tab = _widget ? _widget->GetChild("tab" + std::to_string(i + 1)) : nullptr;
     platform::GComponent* com = tab ? tab->AsCom() : nullptr;
     _redDotTabs[i] = com ? com->GetController("redot") : nullptr;
+    // The tab picks its master: a tap selects the tab's page of `_page`, whose change shows it.
+    const int page = static_cast<int>(i);
+    if (tab) tab->OnClick().Add([this, page](platform::EventContext&) { platform::uitk::SelectPage(_page, page); });
   }
 }
 

@@ -123,15 +123,21 @@ TEST_F(MasterDialogTest, TheEquipmentMasterOpensOnTab2WithItsNextGradeAndRequire
   EXPECT_EQ(home::HomeTestBed::Tips().back(), "MasterCanNotUpgrade");
   EXPECT_EQ(bed_.Home().Received("MasterUpgradeRequest"), 0);
 
-  // The hero master at grade 0 shows the step from grade 0 to 1; its grade texts stay as they were.
-  dialog->_page->SetSelectedIndex(0);
+  // The first tab picks the hero master, at grade 0: it shows the step from grade 0 to 1; its grade
+  // texts stay as they were.
+  platform::GObject* tab1 = dialog->_widget->GetChild("tab1");
+  ASSERT_NE(tab1, nullptr);
+  EXPECT_TRUE(tab1->FireClick());
+  EXPECT_EQ(dialog->_page->SelectedIndex(), 0);
   EXPECT_EQ(dialog->_model->Type, pbproto::MasterType::MasterHeroLevel);
   EXPECT_EQ(dialog->_state->SelectedIndex(), 0);
   EXPECT_EQ(dialog->_attrs.size(), 2u);
   EXPECT_EQ(dialog->_txtBeforeGrade->Text(), "Lv.1");
 
   // A locked tab shows the lock message and goes back.
-  dialog->_page->SetSelectedIndex(2);
+  platform::GObject* tab3 = dialog->_widget->GetChild("tab3");
+  ASSERT_NE(tab3, nullptr);
+  EXPECT_TRUE(tab3->FireClick());
   EXPECT_EQ(dialog->_page->SelectedIndex(), 0);
   EXPECT_EQ(dialog->_model->Type, pbproto::MasterType::MasterHeroLevel);
 }

@@ -332,6 +332,12 @@ void QuestDialog::InitComponent() {
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   if (_state) _state->OnChanged().Add([this](platform::EventContext&) { Show(); });
+  // The tab buttons pick the tab: a tap selects the tab's page of `_state`, whose change shows it.
+  const std::shared_ptr<widget::ButtonWithRedDot>* tabs[] = {&_dailyBtn, &_weeklyBtn, &_achievementBtn};
+  for (int page = 0; page < 3; ++page) {
+    platform::EventListener* tap = *tabs[page] ? (*tabs[page])->onClick() : nullptr;
+    if (tap) tap->Add([this, page](platform::EventContext&) { platform::uitk::SelectPage(_state, page); });
+  }
 }
 
 void QuestDialog::OnUpdate() {

@@ -147,8 +147,9 @@ TEST_F(QuestDialogTest, TheDailyTabListsClaimableQuestsFirstAndRedrawsOnAPush) {
   EXPECT_EQ(Chest(dialog->_daily, 0)->_list->NumItems(), 2);
   EXPECT_EQ(Chest(dialog->_daily, 0)->_num->Text(), "20");
 
-  // The weekly tab has a single chest: the chest row is empty.
-  dialog->_state->SetSelectedIndex(1);
+  // The weekly tab button picks the weekly tab, which has a single chest: the chest row is empty.
+  Tap(dialog->_weeklyBtn->Content());
+  EXPECT_EQ(dialog->_state->SelectedIndex(), 1);
   EXPECT_EQ(dialog->_weekly->_bar->_list->NumItems(), 0);
   EXPECT_EQ(dialog->_weekly->_bar->_state->SelectedIndex(), 1);
 
@@ -197,7 +198,8 @@ TEST_F(QuestDialogTest, TheAchievementClaimWalksToTheHighestLevelThePointsReach)
       {"Type": 117, "SubType": 0, "Value": 1}]})");
   auto dialog = Open();
   ASSERT_NE(dialog, nullptr);
-  dialog->_state->SetSelectedIndex(2);
+  Tap(dialog->_achievementBtn->Content());
+  EXPECT_EQ(dialog->_state->SelectedIndex(), 2);
   AchievementTopBar* bar = dialog->_achievement->_bar;
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->_num->Text(), "Lv.1");
