@@ -1363,16 +1363,17 @@ platform::Task<bool> DemoScript::OpenTeamAdventure() {
   co_return co_await std::move(home);
 }
 
+namespace detail_DemoScript {
+template <class T>
+platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID feature, const char* name, const char* what);
+}  // namespace detail_DemoScript
+
 platform::Task<bool> DemoScript::ClaimSignIn() {
   using namespace detail_DemoScript;
-  core::Log::Info("[Demo] opening the welfare screen");
-  ui::UIHelper::OpenDialog<activity::BonusTabWidget>("BonusTabWidget").Forget();
-  std::shared_ptr<activity::BonusTabWidget> host;
-  auto hostShown = [&] {
-    host = Visible<activity::BonusTabWidget>("BonusTabWidget");
-    return host != nullptr;
-  };
-  if (!co_await WaitFor(hostShown, "the welfare screen")) co_return false;
+  core::Log::Info("[Demo] opening the welfare screen from its main-screen entry");
+  std::shared_ptr<activity::BonusTabWidget> host =
+      co_await OpenFromFeature<activity::BonusTabWidget>(config::SystemUnlockID::Bonus, "BonusTabWidget", "the welfare screen");
+  if (!host) co_return false;
   if (host->SelectedTab() != 1) {
     host->SelectTab(1);
     host->ClickIndex();

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "activity/ActivityServices.h"
 #include "activity/events/BonusTabWidget.h"
+#include "activity/events/DailyOfferDialog.h"
+#include "activity/events/Day7GoalDialog.h"
+#include "activity/events/Day7SignInDialog.h"
+#include "activity/events/OnlineRewardsDialog.h"
 #include "activity/events/MonthSignInDialog.h"
 #include "activity/events/WelfareModule.h"
 #include "activity/testing/ActivityTestBed.h"
@@ -14,13 +21,21 @@
 #include "config/BattlePassTable.h"
 #include "config/PayStoreTable.h"
 #include "config/SignInTable.h"
+#include "config/OnlineAwardTable.h"
+#include "config/SystemUnlockID.h"
 #include "config/SystemUnlockTable.h"
 #include "config/TableServices.h"
+#include "core/GameAgent.h"
 #include "game/CommerceWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/SummonShopWiring.h"
 #include "game/testing/BootTestBed.h"
 #include "game/testing/BootedGameTest.h"
+#include "game/testing/SourceTree.h"
+#include "devserver/GameScript.h"
+#include "devserver/MessageJson.h"
+#include "net/ProtoDispatcherNode.h"
+#include "net/ServerTimeHelper.h"
 #include "config/SystemTipTable.h"
 #include "data/TableHelper.h"
 #include "ui/TextDialog.h"
@@ -29,6 +44,9 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/PlayerData.h"
+#include "unlock/DefaultSysFunc.h"
+#include "unlock/SysFuncHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "sdk/SdkHooks.h"
 #include "ui/UIHelper.h"
@@ -137,6 +155,91 @@ TEST_F(MonthSignInRuleTest, TheRuleButtonShowsTheRowsHelp) {
   help->Close();
   page->Close();
   bed.StepUntil([] { return !ui::UIHelper::GetDialog<activity::MonthSignInDialog>(); });
+}
+
+// Through the real start-up and the sample tables: the welfare screen, the daily offers and the
+// online rewards are opened by their feature entries, which sit in a main-screen column and name
+// their screens, and the online rewards list rows with a time and a reward.
+class WelfareEntriesTest : public BootedGameTest {
+ protected:
+  template <class T>
+  std::shared_ptr<T> WaitVisible() {
+    std::shared_ptr<T> dialog;
+    bed.StepUntil([&] {
+      dialog = ui::UIHelper::GetDialog<T>();
+      return dialog && dialog->state == ui::State::Visible;
+    });
+    return dialog && dialog->state == ui::State::Visible ? dialog : nullptr;
+  }
+
+  // The named pushes of the demo account's accepted login (the local server's session script).
+  void PushLogin(const std::set<std::string>& names) {
+    std::string error;
+    auto script = devserver::GameScript::LoadFile(testing::SourceDir() + "/testdata/server/session.json", &error);
+    ASSERT_TRUE(script) << error;
+    net::ProtoDispatcher& dispatcher = *core::GameAgent::Default()->Get<net::ProtoDispatcherNode>().dispatcher;
+    const devserver::PlaceholderResolver resolve =
+        devserver::ScriptPlaceholders(nullptr, net::ServerTimeHelper::unixTime() * std::int64_t{1000000000});
+    std::size_t pushed = 0;
+    for (const devserver::ScriptAnswer& answer : script->answers) {
+      if (!answer.request || std::string(answer.request->name) != "GameLoginRequest" || !answer.when.is_null()) continue;
+      for (const devserver::ScriptPush& push : answer.pushes) {
+        if (!push.message || !names.contains(push.message->name)) continue;
+        auto body = devserver::MessageJson::Encode(*push.message, push.fields, resolve, &error);
+        ASSERT_TRUE(body) << push.message->name << ": " << error;
+        dispatcher.Dispatch(push.message->id, *body);
+        ++pushed;
+      }
+      break;
+    }
+    ASSERT_EQ(pushed, names.size());
+  }
+
+  // The screen the entry's handler opens on the main screen button's click; null (with a failure)
+  // when the entry sits in no main-screen column, refuses the click or opens nothing.
+  template <class T>
+  std::shared_ptr<T> OpenByEntry(config::SystemUnlockID id) {
+    std::shared_ptr<unlock::DefaultSysFunc> entry = unlock::SysFuncHelper::GetFuncImplt(id, 0);
+    if (!entry || !entry->Config()) {
+      ADD_FAILURE() << "no entry " << static_cast<int>(id);
+      return nullptr;
+    }
+    const std::vector<std::int32_t>& groups = entry->Config()->LayoutGroup;
+    EXPECT_TRUE(std::any_of(groups.begin(), groups.end(), [](std::int32_t g) { return g >= 1 && g <= 3; }))
+        << entry->Config()->Name << " sits in no column of the main screen";
+    EXPECT_TRUE(entry->OnClicked({})) << entry->Config()->Name << " refused the click";
+    std::shared_ptr<T> screen = WaitVisible<T>();
+    EXPECT_NE(screen, nullptr) << entry->Config()->Name << " opened no screen";
+    return screen;
+  }
+};
+
+TEST_F(WelfareEntriesTest, TheEntriesOpenTheirScreens) {
+  // The unlock rows, the online rewards the entry's own readiness loads, and the goods that other
+  // entries of the main screen load before the daily offers' entry asks for them.
+  auto tables = data::TableHelper::LoadTable<config::SystemUnlockTable, config::OnlineAwardTable, config::PayStoreTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return tables.IsCompleted(); }));
+  // The demo account's season, at which the daily offers sell the season's goods.
+  core::GameAgent::Default()->Get<player::PlayerData>().info.seasonID = 1;
+
+  if (auto host = OpenByEntry<activity::BonusTabWidget>(config::SystemUnlockID::Bonus)) host->DoClose();
+  if (auto shop = OpenByEntry<activity::DailyOfferDialog>(config::SystemUnlockID::DailyOffer)) {
+    EXPECT_FALSE(shop->_ids.empty());
+    shop->Close();
+  }
+  if (auto rewards = OpenByEntry<activity::OnlineRewardsDialog>(config::SystemUnlockID::OnlineRewards)) {
+    EXPECT_FALSE(rewards->Awards.empty());
+    for (const config::OnlineAward& row : rewards->Awards) {
+      EXPECT_GT(row.ID, 0);
+      EXPECT_GT(row.Time, 0) << row.ID;
+      EXPECT_GE(row.Award.size(), 2u) << row.ID;
+    }
+    rewards->Close();
+  }
+  // The seven-day goal and the seven-day sign-in run from the login's pushes.
+  PushLogin({"SevenDayNotify", "SignInNotify"});
+  if (auto goal = OpenByEntry<activity::Day7GoalDialog>(config::SystemUnlockID::SevenQuest)) goal->Close();
+  if (auto days = OpenByEntry<activity::Day7SignInDialog>(config::SystemUnlockID::SevenSignIn)) days->Close();
 }
 
 }  // namespace

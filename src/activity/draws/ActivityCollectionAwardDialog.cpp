@@ -163,13 +163,15 @@ void CollectionSuitRewardItem::Assign(const config::ActivityTotemCollection* inf
   if (!info) return;
   if (_list) _list->Update(info->Award, true);
   if (_title) _title->SetText(info->Name);
-  if (_desc) _desc->SetText(core::CompositeFormat::Format(suitDesc, index + 1, info->Name));
+  // In 64 bits: the server's claimed count may be the int's last.
+  const std::int64_t next = std::int64_t{index} + 1;
+  if (_desc) _desc->SetText(core::CompositeFormat::Format(suitDesc, next, info->Name));
   std::int32_t k = index;
   if (rewardSuitData) {
     auto it = rewardSuitData->find(info->ID);
     if (it != rewardSuitData->end() && it->second >= 1) k = it->second;
   }
-  const double value = static_cast<double>(k) / static_cast<double>(index + 1);
+  const double value = static_cast<double>(k) / static_cast<double>(next);
   if (_bar) {
     _bar->SetMax(1);
     _bar->SetValue(value);

@@ -105,6 +105,20 @@ TEST_F(ActivityCollectionAwardDialogTest, SuitsMeasureFromTheShownCountAndReward
   }
 }
 
+// A claimed count at the int's end from the server: the reward row names the next claim in
+// 64 bits and its bar stays short.
+TEST_F(ActivityCollectionAwardDialogTest, AClaimedCountAtTheIntsEndNamesTheNextClaim) {
+  Owned(R"({"ID": 1, "Num": 5}, {"ID": 2, "Num": 2})", R"({"ID": 1, "Count": 2147483647})");
+  auto d = OpenAlbum();
+  ASSERT_TRUE(d && d->_type);
+  d->Assgin(2);
+  auto* reward = Cell<CollectionSuitRewardItem>(d->_award, 0);
+  ASSERT_TRUE(reward);
+  EXPECT_EQ(reward->_desc->Text(), "Claim 2147483648 of Sun");
+  EXPECT_LT(reward->_bar->Value(), 1.0);
+  EXPECT_EQ(Page(reward->_state), 0);
+}
+
 TEST_F(ActivityCollectionAwardDialogTest, TheHandbookShowsEachTotemsShareOfThePool) {
   auto d = OpenAlbum();
   ASSERT_TRUE(d && d->_handbook);

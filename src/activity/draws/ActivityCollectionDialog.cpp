@@ -334,7 +334,8 @@ void ActivityCollectionDialog::ShowBtn(commerce::DrawBtn& btn, std::int32_t Num)
   const pbproto::TotemDrawInfo* info = PoolInfo();
   currentNum = info ? info->totalNum : 0;
   maxNum = drawPool->MaxNum;
-  btn.RedDotShow(SeasonCostMatches(cost) && owned >= cost && maxNum >= currentNum + Num);
+  // In 64 bits: the server's draw count may be the int's last.
+  btn.RedDotShow(SeasonCostMatches(cost) && owned >= cost && maxNum >= std::int64_t{currentNum} + Num);
 }
 
 void ActivityCollectionDialog::OnClickHelp() {

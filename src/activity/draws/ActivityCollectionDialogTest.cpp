@@ -104,6 +104,19 @@ TEST_F(ActivityCollectionDialogTest, TheButtonsShowCostShortMarksAndDots) {
   }
 }
 
+// The server's draw count at the int's end: the page is at its cap and no button has a dot,
+// worked out without overflowing.
+TEST_F(ActivityCollectionDialogTest, ADrawCountAtTheIntsEndIsAtTheCap) {
+  Hold(15);
+  Counters(2147483647, 0);
+  auto d = OpenPage();
+  ASSERT_TRUE(d && d->_oneBtn && d->_tenBtn);
+  EXPECT_TRUE(d->isMax);
+  EXPECT_EQ(Page(d->_limit), 1);
+  EXPECT_EQ(Page(d->_oneBtn->_redDot), 0);
+  EXPECT_EQ(Page(d->_tenBtn->_redDot), 0);
+}
+
 TEST_F(ActivityCollectionDialogTest, AtTheCapNothingIsDrawnAndTheAdvertTitleCountsTheAddition) {
   Hold(40);
   Counters(12, 1);

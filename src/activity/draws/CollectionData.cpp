@@ -1,5 +1,8 @@
 #include "activity/draws/CollectionData.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "activity/ActivitySend.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "config/ActivitySeason.h"
@@ -78,14 +81,14 @@ void CollectionHelper::CollectionReq(pbproto::TotemReqType type, std::int32_t ac
   SendOnMain(req);
 }
 
-bool CollectionHelper::IsComplete(const config::ActivityTotemCollection& suit, const CollectionData& data, std::int32_t times) {
+bool CollectionHelper::IsComplete(const config::ActivityTotemCollection& suit, const CollectionData& data, std::int64_t times) {
   bool anyNeed = false;
   for (std::size_t i = 0; i + 1 < suit.CollectionList.size(); i += 2) {
     const std::int32_t need = suit.CollectionList[i + 1];
     anyNeed = anyNeed || need > 0;
     auto it = data.itemDic.find(suit.CollectionList[i]);
     if (it == data.itemDic.end()) return false;
-    if (static_cast<std::int64_t>(it->second.Num) < static_cast<std::int64_t>(times) * need) return false;
+    if (static_cast<std::int64_t>(it->second.Num) < times * need) return false;
   }
   return anyNeed;
 }
@@ -96,7 +99,7 @@ bool CollectionHelper::GetRewardsRedDot(const config::ActivitySeason* table) {
   const config::ActivityTotemCollectionTable* suits = table->ActivityTotemCollectionTable();
   if (!suits) return false;
   for (const config::ActivityTotemCollection& suit : suits->RawData()) {
-    if (IsComplete(suit, *data, detail_CollectionData::Claimed(*data, suit.ID) + 1)) return true;
+    if (IsComplete(suit, *data, std::int64_t{detail_CollectionData::Claimed(*data, suit.ID)} + 1)) return true;
   }
   return false;
 }
@@ -107,7 +110,19 @@ void CollectionHelper::GetAvailableSuitRewards(const config::ActivitySeason* tab
   const config::ActivityTotemCollectionTable* suits = table ? table->ActivityTotemCollectionTable() : nullptr;
   if (!data || !suits) return;
   for (const config::ActivityTotemCollection& suit : suits->RawData()) {
-    for (std::int32_t k = detail_CollectionData::Claimed(*data, suit.ID); IsComplete(suit, *data, k + 1); ++k) suitData[suit.ID] = k + 1;
+    const std::int64_t claimed = detail_CollectionData::Claimed(*data, suit.ID);
+    if (!IsComplete(suit, *data, claimed + 1)) continue;
+    // Complete once more than claimed: the highest count is the least owned / needed over the
+    // pairs that need pieces, worked out at once (the server's counts may reach the int's end).
+    std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    for (std::size_t i = 0; i + 1 < suit.CollectionList.size(); i += 2) {
+      const std::int32_t need = suit.CollectionList[i + 1];
+      if (need <= 0) continue;
+      const std::int64_t owned = data->itemDic.at(suit.CollectionList[i]).Num;
+      // Rounded down, also below 0.
+      most = std::min(most, owned >= 0 ? owned / need : -((-owned + need - 1) / need));
+    }
+    suitData[suit.ID] = static_cast<std::int32_t>(std::max(most, claimed + 1));
   }
 }
 

@@ -71,7 +71,7 @@ class CollectionHelper {
   static std::int32_t SetWeight(const config::ActivitySeason* table, std::map<std::int32_t, std::int64_t>& drawWeight);
   // Whether the suit is complete `times` times with the given counts. A suit without pairs, or
   // whose pairs all need 0, never is: it would be complete without end.
-  static bool IsComplete(const config::ActivityTotemCollection& suit, const CollectionData& data, std::int32_t times);
+  static bool IsComplete(const config::ActivityTotemCollection& suit, const CollectionData& data, std::int64_t times);
   // The node of the default agent; null without one.
   static CollectionData* Data();
 };

@@ -87,6 +87,11 @@ TEST_F(CollectionDataTest, SuitCompletionsClaimsAndTheDot) {
            {R"({"ID": 1, "Num": 1}, {"ID": 2, "Num": 9})", "", {}, false},
            {R"({"ID": 1, "Num": 4}, {"ID": 2, "Num": 2})", R"({"ID": 1, "Count": 2})", {}, false},
            {R"({"ID": 3, "Num": 3})", R"({"ID": 4, "Count": 1})", {{4, 3}}, true},
+           // The server's counts at the int's ends: a claimed count at the top leaves nothing to
+           // claim, a totem count at the top is counted at once, not one completion at a time.
+           {R"({"ID": 3, "Num": 3})", R"({"ID": 4, "Count": 2147483647})", {}, false},
+           {R"({"ID": 3, "Num": 2147483647})", "", {{4, 2147483647}}, true},
+           {R"({"ID": 3, "Num": 7})", R"({"ID": 4, "Count": -2147483648})", {{4, 7}}, true},
        }) {
     Totems(c.totems, true);
     Claimed(c.claimed);

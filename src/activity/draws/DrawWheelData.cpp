@@ -13,6 +13,7 @@
 #include "config/ActivityTurntableTable.h"
 #include "config/activity_params/Draws.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "item/BuyHelper.h"
 #include "net/ProtoEvent.h"
 
@@ -135,7 +136,8 @@ bool DrawWheelActivityWrap::IsAnyMasterRewards() const {
   for (std::int32_t id : row->RareID) {
     const config::ActivityTurntableItem* item = items->Get(id);
     if (!item) continue;
-    const std::int32_t remaining = std::max(0, item->Num - Data->GetSelectedCount(id));
+    // Held: the server's count taken may lie at either end of the int.
+    const std::int32_t remaining = std::max(0, core::ServerNumber::HeldDifference(item->Num, Data->GetSelectedCount(id)));
     if (Data->Floor.Value() >= item->NeedIndex && remaining > 0) return true;
   }
   return false;

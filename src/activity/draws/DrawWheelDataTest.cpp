@@ -100,6 +100,8 @@ TEST_F(DrawWheelDataTest, FloorRowCostAndDrawRules) {
            {2, 2, {3001, 2}, R"({"ID": 201, "Num": 1})", false, false},  // 201 used up, 203 needs floor 3
            {1, 1, {3001, 1}, R"({"ID": 201, "Num": 1}, {"ID": 202, "Num": 1})", true, true},  // 202 once of twice
            {1, 1, {3001, 1}, R"({"ID": 201, "Num": 1}, {"ID": 202, "Num": 2})", false, false},
+           // A count taken at the int's minimum (the server's) leaves the candidate open, counted in 64 bits.
+           {1, 1, {3001, 1}, R"({"ID": 201, "Num": -2147483648})", true, true},
        }) {
     Wheel(c.floor, 0, "", c.selected, true, 0);
     DrawWheelActivityWrap wrap = Wrap();

@@ -16,6 +16,7 @@
 #include "config/SystemTipID.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/FormatTimeDayHourMinute.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
@@ -373,7 +374,9 @@ void DrawWheelChooseItem::Assign(const DrawWheelActivityWrap& wrap, const config
     if (_content) _content->SetText(player::UITextHelper::GetStr("DrawWheelMasterItemLock", config.NeedIndex));
     return;
   }
-  const std::int32_t remaining = std::max(0, config.Num - (wrap.Data ? wrap.Data->GetSelectedCount(config.ID) : 0));
+  // Held: the server's count taken may lie at either end of the int.
+  const std::int32_t remaining =
+      std::max(0, core::ServerNumber::HeldDifference(config.Num, wrap.Data ? wrap.Data->GetSelectedCount(config.ID) : 0));
   platform::uitk::SelectPage(_state, remaining < 1 ? 1 : 0);
   if (_content) _content->SetText(player::UITextHelper::GetStr("DrawWheelMasterItemCount", remaining));
 }
@@ -428,7 +431,7 @@ void DrawWheelChooseDialog::OnClickItem(int index) {
   const config::ActivityTurntableItem& row = *_configs[static_cast<std::size_t>(index)];
   const std::int32_t floor = _wrap.Data ? _wrap.Data->Floor.Value() : 0;
   const std::int32_t taken = _wrap.Data ? _wrap.Data->GetSelectedCount(row.ID) : 0;
-  if (floor < row.NeedIndex || row.Num - taken < 1) return;
+  if (floor < row.NeedIndex || core::ServerNumber::HeldDifference(row.Num, taken) < 1) return;
   _selectIndex = index;
   if (_list) _list->RefreshVirtualList();
 }

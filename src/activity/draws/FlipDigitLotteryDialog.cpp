@@ -15,6 +15,7 @@
 #include "config/ActivitySystemUnlock.h"
 #include "config/activity_params/Draws.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/params/ActivityDraws.h"
 #include "data/params/ActivityEvents.h"
 #include "data/params/FormatTimeDayHourMinute.h"
@@ -432,7 +433,8 @@ void FlipDigitLotteryDialog::SetTotalCharge() {
   }
   platform::uitk::SelectPage(_chargeCtrl, 0);
   if (_txtTotalCharge) {
-    _txtTotalCharge->SetVar("pay", std::to_string(std::max(0, task->Need - _data->TotalPayCount)));
+    // Held: the server's paid total may lie at either end of the int.
+    _txtTotalCharge->SetVar("pay", std::to_string(std::max(0, core::ServerNumber::HeldDifference(task->Need, _data->TotalPayCount))));
     _txtTotalCharge->SetVar("count", std::to_string(task->Award.size() > 1 ? task->Award[1] : 0));
     _txtTotalCharge->FlushVars();
   }

@@ -9,6 +9,7 @@
 #include "config/ActivitySeasonTable.h"
 #include "config/ActivityTotalPayTable.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/FormatTimeDayHourMinute.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
@@ -195,7 +196,8 @@ void AliceCongratulatoryGiftDialog::RefreshSignInShow() {
   if (data && left < 86400 && ShowsMakeUpHint()) {
     platform::uitk::SelectPage(_state, 1);
     const std::int64_t resign = RechargeHelper::ResignCost(_seasonId);
-    const std::int64_t beyond = std::max(data->payToday - RechargeHelper::GetCost(_seasonId), 0);
+    // Held: the server's pay of today may lie at either end of the int.
+    const std::int64_t beyond = std::max(core::ServerNumber::HeldDifference(data->payToday, RechargeHelper::GetCost(_seasonId)), 0);
     if (_contentDesc) {
       _contentDesc->SetText(player::UITextHelper::GetStr("CongratulatoryGiftTip", resign, beyond, resign, static_cast<std::int64_t>(data->resignTimes)));
     }

@@ -135,6 +135,18 @@ TEST_F(CongratulatoryGiftTest, TheLastDayOffersMakeUps) {
   EXPECT_EQ(sent[0].reqType, pbproto::ActivityPayReqType::ActivityPayReqReSign);
 }
 
+// Today's pay at the int's minimum from the server on the last day: the make-up hint shows 0
+// beyond the daily amount, worked out without overflowing.
+TEST_F(CongratulatoryGiftTest, TheMakeUpHintHoldsTodaysPayAtTheIntsEnd) {
+  bed_.SetNow(kMidnight);
+  Season(kMidnight + 86399);
+  Recharge(-2147483647 - 1, 3, 3);
+  auto page = Open();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->_state->SelectedIndex(), 1);
+  EXPECT_EQ(page->_contentDesc->Text(), "60 0 60 1");
+}
+
 // The final cell outside the list, on both pages: a tap on it claims while the last day is
 // claimable; once claimed its touch area is gone and a tap sends nothing.
 TEST_F(CongratulatoryGiftTest, TheFinalCellClaimsTheLastDayOnBothPages) {

@@ -14,6 +14,7 @@
 #include "config/SevenRankGift.h"
 #include "config/SystemTipID.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "item/BuyHelper.h"
 #include "item/ItemHelper.h"
 #include "item/SystemJumpHelper.h"
@@ -187,8 +188,10 @@ void Day7RankTargetItem::Show() {
         _buyBtn->Show(goods->Price);
         if (_buyBtn->Content()) _buyBtn->Content()->SetGrayed(!isFinish);
       }
-      if (_limit) _limit->SetText(player::UITextHelper::GetStr("Dailyoffer_1", goods->LimitTimes - count, goods->LimitTimes));
-      platform::uitk::SelectPage(_buy, goods->LimitTimes - count < 1 ? 1 : 0);
+      // Held: the server's purchase count may lie at either end of the int.
+      const std::int32_t left = core::ServerNumber::HeldDifference(goods->LimitTimes, count);
+      if (_limit) _limit->SetText(player::UITextHelper::GetStr("Dailyoffer_1", left, goods->LimitTimes));
+      platform::uitk::SelectPage(_buy, left < 1 ? 1 : 0);
     }
   }
   if (_value && !isFinish) _value->SetText(player::UITextHelper::GetMoney(static_cast<std::int64_t>(_curInfo.Value())));
@@ -279,7 +282,8 @@ void Day7RankUnitHuntBox::RefreshGift() {
   const std::int32_t bought = agent ? ActivityHelper::GetGiftBuyNum(*agent, gift.ID) : 0;
   if (_costNum) {
     const char* key = gift.GiftType == pbproto::SevenRankGiftType::SevenRankGiftDay ? "Dailyoffer_2" : "Dailyoffer_1";
-    _costNum->SetText(gift.Count < 1 ? std::string() : player::UITextHelper::GetStr(key, gift.Count - bought, gift.Count));
+    // Held: the server's bought count may lie at either end of the int.
+    _costNum->SetText(gift.Count < 1 ? std::string() : player::UITextHelper::GetStr(key, core::ServerNumber::HeldDifference(gift.Count, bought), gift.Count));
   }
   if (_title) _title->SetText(gift.Name);
   platform::uitk::SelectPage(_sold, gift.Count != 0 && bought >= gift.Count ? 1 : 0);
@@ -316,10 +320,12 @@ void Day7RankUnitHuntBox::Refresh() {
     } else {
       const char* key = store.StoreType == pbproto::PayStoreType::PayStoreSevenRankDay ? "Dailyoffer_2" : "Dailyoffer_1";
       if (store.AdCount < 1) {
-        _costNum->SetText(player::UITextHelper::GetStr(key, store.LimitTimes - count, store.LimitTimes));
+        // Held: the server's counts may lie at either end of the int.
+        _costNum->SetText(player::UITextHelper::GetStr(key, core::ServerNumber::HeldDifference(store.LimitTimes, count), store.LimitTimes));
       } else {
-        const std::int32_t total = store.AdCount + extra + store.LimitTimes;
-        _costNum->SetText(player::UITextHelper::GetStr(key, total - adverts - count, total));
+        const std::int32_t total = core::ServerNumber::HeldSum(core::ServerNumber::HeldSum(store.AdCount, extra), store.LimitTimes);
+        const std::int32_t left = core::ServerNumber::HeldDifference(core::ServerNumber::HeldDifference(total, adverts), count);
+        _costNum->SetText(player::UITextHelper::GetStr(key, left, total));
       }
     }
   }

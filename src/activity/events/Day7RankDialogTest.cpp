@@ -309,6 +309,20 @@ TEST_F(Day7RankDialogTest, TargetRowsGroupByDrawLimitAndTheFirstUnreachedIsCurre
   EXPECT_EQ(ids, (std::vector<std::int32_t>{35, 41, 42, 34}));
 }
 
+// A bought count at the int's minimum from the server: the gift's count text is worked out in
+// 64 bits (it overflowed the int) and the gift stays on sale.
+TEST_F(Day7RankDialogTest, AGiftsBoughtCountAtTheIntsEndStillShowsItsAllowance) {
+  Events(1750300000, false);
+  ASSERT_TRUE(bed_.Deliver("SevenRankGiftNotify", R"({"isInit": true, "infoList": [{"ID": 34, "Count": -2147483648}]})"));
+  auto d = Open();
+  ASSERT_TRUE(d);
+  Page(*d, Day7RankDialog::kPageGift);
+  Day7RankUnitHuntBox* box = Box(*d, 34);
+  ASSERT_TRUE(box);
+  EXPECT_FALSE(box->_costNum->Text().empty());
+  EXPECT_EQ(box->_sold->SelectedIndex(), 0);
+}
+
 TEST_F(Day7RankDialogTest, AClosedGroupClosesTheScreen) {
   Events(1750300000, false);
   auto d = Open();

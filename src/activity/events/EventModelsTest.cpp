@@ -259,7 +259,9 @@ TEST_F(EventModelsTest, CollectionExchangesCountWhatIsOwnedAndWhatIsLeft) {
     std::int32_t num;
   };
   // Row 1 costs 2 x 501 and 3 x 502, five uses: min(7/2, 9/3, 5 - done).
-  for (const Case& c : std::vector<Case>{{1, 0, true, 3}, {1, 3, true, 2}, {1, 5, false, 0}, {2, 0, false, 0}, {3, 0, true, 0}, {4, 0, true, 0}}) {
+  // A count done at the int's minimum (the server's) leaves every use open, counted without overflow.
+  for (const Case& c : std::vector<Case>{{1, 0, true, 3}, {1, 3, true, 2}, {1, 5, false, 0}, {2, 0, false, 0}, {3, 0, true, 0}, {4, 0, true, 0},
+                                         {1, -2147483647 - 1, true, 3}}) {
     ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": )" +
                                                                   std::to_string(c.id) + R"(, "Num": )" + std::to_string(c.done) +
                                                                   R"(, "UseRedPoint": true}]})"));
@@ -344,6 +346,24 @@ TEST_F(EventModelsTest, CollectionPageOrdersRowsAndPlansEachExchange) {
   EXPECT_EQ(sent[0].ActivityID, 1017);
   EXPECT_EQ(sent[0].ID, 1);
   EXPECT_EQ(sent[0].Num(), 2);
+}
+
+// A count done at the int's minimum from the server: the row's cell shows every use left, counted
+// in 64 bits, and stays open.
+TEST_F(EventModelsTest, CollectionCellCountsTheUsesLeftOfAServerCountAtTheIntsEnd) {
+  UseCollectionScreen();
+  Seasons(kMidnight, kMidnight + 7 * 86400);
+  bed_.SetNow(kMidnight + 10);
+  ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": -2147483648, "UseRedPoint": true}]})"));
+  auto page = OpenCollection();
+  ASSERT_TRUE(page);
+  CollectionListItem* one = nullptr;
+  for (int i = 0; i < page->_list->NumChildren(); ++i) {
+    auto* cell = dynamic_cast<CollectionListItem*>(page->_list->GetChildAt(i));
+    if (cell && cell->_coll && cell->_coll->ID == 1) one = cell;
+  }
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->_state->SelectedIndex(), 0) << "not sold out";
 }
 
 TEST_F(EventModelsTest, CollectionGiftTabListsThePacksAsPayGiftBoxes) {

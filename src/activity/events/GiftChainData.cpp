@@ -8,6 +8,7 @@
 #include "config/ActivityLinkGiftTable.h"
 #include "config/ActivitySeason.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
 
@@ -66,7 +67,8 @@ bool GiftChainHelper::RewardGot(std::int32_t activityId, std::int32_t turn, std:
 bool GiftChainHelper::IsUnlock(std::int32_t activityId, std::int32_t turn, std::int32_t id) {
   const GiftChainData* data = Data();
   const std::int32_t max = data ? data->GetGiftChainMaxData(activityId, turn) : 0;
-  return max + 1 >= id;
+  // Held: the server's highest taken id may be the int's last.
+  return core::ServerNumber::HeldSum(max, 1) >= id;
 }
 
 std::int32_t GiftChainHelper::ShowId(std::int32_t activityId, std::int32_t turn, std::int32_t max) {
@@ -81,8 +83,10 @@ bool GiftChainHelper::HadFreeItem(std::int32_t activitySeasonId) {
   const config::ActivityLinkGiftTable* chain = detail_GiftChainData::Chain(activitySeasonId);
   if (!season || !chain) return false;
   const GiftChainData* data = Data();
-  const std::int32_t next = (data ? data->GetGiftChainMaxData(season->ActivityID, season->Turn) : 0) + 1;
-  const config::ActivityLinkGift* gift = chain->Get(next);
+  // In 64 bits: past the int's last id there is no next gift.
+  const std::int64_t next = std::int64_t{data ? data->GetGiftChainMaxData(season->ActivityID, season->Turn) : 0} + 1;
+  if (next > std::numeric_limits<std::int32_t>::max()) return false;
+  const config::ActivityLinkGift* gift = chain->Get(static_cast<std::int32_t>(next));
   return gift && gift->PayStoreID.empty();
 }
 

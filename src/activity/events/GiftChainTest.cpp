@@ -137,6 +137,16 @@ TEST_F(GiftChainTest, TakenIdsAreKeptPerActivityAndTurn) {
   EXPECT_EQ(GiftChainHelper::GetSeasonIds(1034), (std::vector<std::int32_t>{})) << "the reset cleared the loops too";
 }
 
+// A taken id at the int's end from the server: the next gift's id lies past the int, so every
+// gift is open and no free gift follows, read without overflowing.
+TEST_F(GiftChainTest, ATakenIdAtTheIntsEndOpensEveryGift) {
+  Taken(1, "2147483647", true);
+  EXPECT_EQ(Data().GetGiftChainMaxData(1034, 1), 2147483647);
+  EXPECT_TRUE(GiftChainHelper::IsUnlock(1034, 1, 8));
+  EXPECT_TRUE(GiftChainHelper::IsUnlock(1034, 1, 2147483647));
+  EXPECT_FALSE(GiftChainHelper::HadFreeItem(41));
+}
+
 TEST_F(GiftChainTest, ThePageShowsTheChainAndAFreeClaimComesBackAsAPush) {
   EXPECT_EQ(GiftChainHelper::GetSeasonIds(1034), (std::vector<std::int32_t>{41, 42})) << "the closed season is left out";
   auto page = Open();

@@ -14,6 +14,7 @@
 #include "config/ActivitySeasonTable.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/FormatTimeDayHourMinute.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
@@ -117,7 +118,8 @@ void CollectionListItem::Refresh() {
     if (detail_EventCellParts::Owned(itemId) < need) _enough = false;
   }
   if (_list) _list->SetNumItems(static_cast<int>(pairs.size()));
-  const std::int32_t left = _coll->Count - ParadiseHelper::GetCollBuyNum(_coll->ID);
+  // Held: the server's count done may lie at either end of the int.
+  const std::int32_t left = core::ServerNumber::HeldDifference(_coll->Count, ParadiseHelper::GetCollBuyNum(_coll->ID));
   if (_costNum) _costNum->SetText(player::UITextHelper::GetStr("Dailyoffer_1", static_cast<std::int64_t>(left), static_cast<std::int64_t>(_coll->Count)));
   const bool reminder = ParadiseHelper::GetUseRedPointState(_coll->ID);
   if (_buyBtn) {

@@ -10,6 +10,7 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivitySignInTable.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "item/ItemHelper.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
@@ -115,7 +116,8 @@ std::int32_t ParadiseHelper::CheckCollNum(const config::ActivityCollectChar& row
   const auto pairs = CostPairs(row);
   // A row without cost pairs has no measure: no exchange is offered.
   if (pairs.empty()) return 0;
-  std::int64_t result = row.Count - done;
+  // Held: the server's count done may lie at either end of the int.
+  std::int64_t result = core::ServerNumber::HeldDifference(row.Count, done);
   for (const auto& [itemId, count] : pairs) {
     if (count <= 0) return 0;
     const std::int64_t owned = detail_EventCellParts::Owned(itemId);
