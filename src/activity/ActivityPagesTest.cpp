@@ -343,6 +343,7 @@ TEST(RankTextsTest, TierRangesAndSectionLabels) {
   EXPECT_EQ(TemplateRankAward::RangeText(3, 3), "3");
   EXPECT_EQ(TemplateRankItem::SectionText("A_B"), "[B]");
   EXPECT_EQ(TemplateRankItem::SectionText("A"), "[A]");
+  EXPECT_EQ(TemplateRankItem::SectionText("A_B_C"), "[B_C]");
   EXPECT_EQ(TemplateRankItem::SectionText(""), "");
 }
 

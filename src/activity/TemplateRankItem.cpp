@@ -85,10 +85,10 @@ void TemplateRankItem::ShowTips(pbproto::RankType rankType) {
 
 std::string TemplateRankItem::SectionText(const std::string& extraData) {
   if (extraData.empty()) return "";
+  // At most two parts: the label is everything after the first "_", further ones included.
   const std::size_t cut = extraData.find('_');
   if (cut == std::string::npos) return "[" + extraData + "]";
-  const std::string second = extraData.substr(cut + 1);
-  return "[" + second.substr(0, second.find('_')) + "]";
+  return "[" + extraData.substr(cut + 1) + "]";
 }
 
 void TemplateRankItem::Show() {

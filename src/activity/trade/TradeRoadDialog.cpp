@@ -1,6 +1,7 @@
 #include "activity/trade/TradeRoadDialog.h"
 
 #include <memory>
+#include <optional>
 
 #include "activity/events/EventCellParts.h"
 #include "activity/trade/UnitDicePlay.h"
@@ -9,6 +10,7 @@
 #include "config/ActivityDiamondShipMap.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -130,9 +132,16 @@ void TradeRoadDialog::Play() {
   _dicePlay->Play(dice, [weak, dice] {
     auto self = std::dynamic_pointer_cast<TradeRoadDialog>(weak.lock());
     if (!self) return;
-    std::int32_t sum = 0;
+    // The server's points become the walk's length: summed in 64 bits, and a walk of no point
+    // (or past the int) is refused, since it would never reach its aim.
+    std::int64_t sum = 0;
     for (const auto& d : dice) sum += d.dicePoint;
-    self->StartMove(sum);
+    const std::optional<std::int32_t> steps = core::ServerNumber::To<std::int32_t>(sum, "trade dice walk", 1);
+    if (!steps) {
+      self->_isPlaying = false;
+      return;
+    }
+    self->StartMove(*steps);
   });
 }
 
@@ -182,7 +191,7 @@ void TradeRoadDialog::Arrive() {
     After(*this, kResultTime, [moveAdd](TradeRoadDialog& self) {
       if (self._result) self._result->SetVisible(false);
       After(self, kResumeDelay, [moveAdd](TradeRoadDialog& again) {
-        again._aimIdx += moveAdd;
+        again._aimIdx = core::ServerNumber::HeldSum(again._aimIdx, moveAdd);
         if (again._mapInfo) again._mapInfo->moveAdd = 0;  // the event is spent
         again._isMove = true;
       });

@@ -76,11 +76,16 @@ class TradeRoadDialogTest : public ::testing::Test {
     ui::ModelResSource::SetParser(nullptr);
     config::ActivitySeasonTable::Instance().Unload();
   }
-  void Voyage(int moveAdd, bool viewed) {
+  void Voyage(int moveAdd, bool viewed, const std::vector<std::int64_t>& points = {3, 4, 5}) {
+    std::string dice;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      dice += std::string(i ? ", " : "") + R"({"dicePoint": )" + std::to_string(points[i]) + R"(, "diceIndex": )" +
+              std::to_string(i) + "}";
+    }
     bed_.Push("DiamondShipNotify", std::string(R"({"IsInit": false, "info": {"mapInfo": [{"mapId": 1, "multi": 0,
         "index": 0, "view": )") + (viewed ? "true" : "false") + R"(, "moveAdd": )" + std::to_string(moveAdd) +
-                                       R"(, "diceInfo": [{"dicePoint": 3, "diceIndex": 0}, {"dicePoint": 4, "diceIndex": 1},
-        {"dicePoint": 5, "diceIndex": 2}]}], "curIndex": 1, "ActivityId": 28, "Turn": 3, "Count": 40, "PayAwardCount": 1}})");
+                                       R"(, "diceInfo": [)" + dice +
+                                       R"(]}], "curIndex": 1, "ActivityId": 28, "Turn": 3, "Count": 40, "PayAwardCount": 1}})");
     bed_.Settle();
   }
   std::shared_ptr<TradeRoadDialog> Open() {
@@ -141,6 +146,25 @@ TEST_F(TradeRoadDialogTest, DiceOfTwelveWalkTheShipAndSettleOnTheLandingRate) {
   EXPECT_FLOAT_EQ(road->_settlement.Rate, 10.0f);
   EXPECT_EQ(road->_settlement.Value, 40);
   EXPECT_EQ(road->_settlement.OriginPrice, 400);
+}
+
+// Points whose sum is no walk (nothing, or more than an int holds) end the roll after the dice:
+// no endless walk, no settlement, and the dialog can be closed again.
+TEST_F(TradeRoadDialogTest, DiceThatSumToNoWalkEndTheRollWithoutMoving) {
+  const std::vector<std::vector<std::int64_t>> rolls = {{0, 0, 0}, {2147483647, 2147483647, 1}};
+  for (const auto& points : rolls) {
+    SCOPED_TRACE(points[0]);
+    Voyage(0, false, points);
+    auto road = Open();
+    ASSERT_NE(road, nullptr);
+    road->Play();
+    ASSERT_TRUE(road->_isPlaying);
+    ASSERT_TRUE(bed_.Items().Loop().StepUntil([&] { return !road->_isPlaying; }, std::chrono::milliseconds(5000)));
+    EXPECT_FALSE(road->_isMove);
+    EXPECT_FALSE(ui::UIHelper::ContainsDialog("TradeSettlementDialog"));
+    ui::UIHelper::CloseDialog("TradeRoadDialog", true);
+    bed_.Settle();
+  }
 }
 
 TEST_F(TradeRoadDialogTest, AMapEventWalksBackBeforeSettling) {

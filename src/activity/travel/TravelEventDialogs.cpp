@@ -87,8 +87,10 @@ void TravelChatDialog::Assign(const std::string& title, const std::string& text,
   _hasCost = _param.cost.size() > 1;
   if (_asset && _asset->Content()) _asset->Content()->SetVisible(_hasCost);
   // The handlers of an earlier chat go: the dialog acts on the latest parameters only.
+  platform::GLoader* picture = _loader ? _loader->Content() : nullptr;
   if (_okBtn) _okBtn->OnClick().Clear();
   if (_cancelBtn) _cancelBtn->OnClick().Clear();
+  if (picture) picture->OnClick().Clear();
   if (Content) Content->OnClick().Clear();
   if (twoButtons) {
     const std::vector<std::string> labels = SplitAtBars(_param.btnStyle);
@@ -104,8 +106,12 @@ void TravelChatDialog::Assign(const std::string& title, const std::string& text,
     }
   } else {
     if (_okBtn) _okBtn->SetTitle(_param.btnStyle);
-    // A tap anywhere on the chat (its button included) confirms.
-    if (Content) Content->OnClick().Add([this](platform::EventContext&) { OnOKClicked(); });
+    // A tap anywhere on the chat confirms. The toolkit does not pass a child's tap on to its
+    // parent, so the button and the picture confirm with their own handlers.
+    for (platform::GObject* target : {static_cast<platform::GObject*>(Content.get()), static_cast<platform::GObject*>(_okBtn),
+                                      static_cast<platform::GObject*>(picture)}) {
+      if (target) target->OnClick().Add([this](platform::EventContext&) { OnOKClicked(); });
+    }
   }
   if (_title) _title->SetText(title);
   if (_text) _text->SetText(text);

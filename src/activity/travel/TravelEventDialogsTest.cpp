@@ -117,6 +117,25 @@ TEST_F(TravelEventDialogsTest, AOneButtonChatClosesOnItsPictureAndActsOnTheLates
   EXPECT_FALSE(ui::UIHelper::ContainsDialog("TravelChatDialog"));
 }
 
+// The player taps the labelled button or the picture of a one-button chat: either confirms once
+// and closes, as a tap on the chat's content does.
+TEST_F(TravelEventDialogsTest, AOneButtonChatConfirmsFromItsButtonAndItsPicture) {
+  for (const char* where : {"button", "picture"}) {
+    SCOPED_TRACE(where);
+    auto chat = Open<TravelChatDialog>("TravelChatDialog");
+    ASSERT_NE(chat, nullptr);
+    int oks = 0;
+    chat->Assign("A", "text", "", TravelChatDialog::Param::Create("Fine", [&] { ++oks; }, {}));
+    platform::GObject* target = std::string(where) == "button" ? static_cast<platform::GObject*>(chat->_okBtn)
+                                                               : static_cast<platform::GObject*>(chat->_loader->Content());
+    ASSERT_NE(target, nullptr);
+    Tap(target);
+    bed_.Settle();
+    EXPECT_EQ(oks, 1);
+    EXPECT_FALSE(ui::UIHelper::ContainsDialog("TravelChatDialog"));
+  }
+}
+
 TEST_F(TravelEventDialogsTest, BuffsOfOneIdShowAsOneLineAndNoBuffShowsTheEmptyPage) {
   player::LoadCsvText(config::TravelAdditionTable::Instance(),
                       "ID,Type,@RemainTip,@BuffTip\nint32,TravelAdditionType,string,string\na,b,c,d\n,,,\n"
