@@ -25,11 +25,13 @@
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
 #include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
+#include "config/MiniGame70LevelTable.h"
 #include "config/MiniGameAwardTable.h"
 #include "config/MiniGameTable.h"
 #include "core/testing/LogCapture.h"
 #include "minigame/arcade/bridgetap/MiniGame53Dialog.h"
 #include "minigame/framework/MiniGameHelper.h"
+#include "minigame/framework/MiniGameTemplateDialog.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
@@ -250,6 +252,50 @@ TEST(ArcadeGamesWiringTest, TheLauncherOpensTheRegisteredBridgeTapWhichIsPlayedT
   ui::UITemplateSource::SetLookup(nullptr);
   config::MiniGameTable::Instance().Unload();
   config::MiniGameAwardTable::Instance().Unload();
+}
+
+// The sample packages of the throwing game (which has no loss), the ricochet shot and the tunnel
+// runner give each dialog its back button: opened as the launcher opens them, a tap on it leaves
+// the game before it is decided.
+TEST(ArcadeGamesWiringTest, TheSampleGamesWithoutALossCanBeLeftWithTheirBackButton) {
+  struct Case {
+    const char* dialog;
+    const char* package;
+    std::int32_t id;
+  };
+  const Case cases[] = {{"MiniGame25Dialog", "MiniGame25", 25},
+                        {"MiniGame69Dialog", "MiniGame69", 69},
+                        {"MiniGame70Dialog", "MinigameArcadeTunnelScreens", 70}};
+  BootTestBed bed;
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  player::LoadCsvText(config::MiniGameTable::Instance(),
+                      "ID,AwardId,UIName,IsMixed,MixGameIds\nint32,int32,string,int32,list<int32>\nid,award,ui,mixed,mix\n,,,,\n"
+                      "25,525,MiniGame25Dialog,0,\n69,569,MiniGame69Dialog,0,\n70,570,MiniGame70Dialog,0,\n");
+  player::LoadCsvText(config::MiniGameAwardTable::Instance(), "ID,Level\nint32,int32\nid,level\n,\n525,1\n569,1\n570,1\n");
+  player::LoadCsvText(config::MiniGame70LevelTable::Instance(),
+                      "ID,Count,Rotation,Length\nint32,int32,list<int32>,list<float>\nid,count,rotation,length\n,,,\n1,1,\"0\",\"3\"\n");
+  for (const Case& c : cases) {
+    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + c.package + ".json")) << c.package;
+    ui::UITemplateRow row;
+    row.Name = c.dialog;
+    row.Package = {c.package};
+    row.Component = c.dialog;
+    ui::UITemplateSource::SetLookup([&](std::string_view n) -> const ui::UITemplateRow* { return n == row.Name ? &row : nullptr; });
+    minigame::MiniGameHelper::InMiniGame(c.id, 0);
+    std::shared_ptr<minigame::MiniGameTemplateDialog> game;
+    ASSERT_TRUE(bed.StepUntil([&] {
+      game = std::dynamic_pointer_cast<minigame::MiniGameTemplateDialog>(ui::UIDialogManager::Instance().GetDialog(c.dialog));
+      return game && game->miniGameId == c.id;
+    })) << c.dialog;
+    ASSERT_TRUE(game->_btnBack) << c.dialog;
+    EXPECT_TRUE(game->_btnBack->FireClick()) << c.dialog;
+    EXPECT_TRUE(game->IsClosed()) << c.dialog;
+    bed.StepUntil([] { return false; }, 3);
+  }
+  ui::UITemplateSource::SetLookup(nullptr);
+  config::MiniGameTable::Instance().Unload();
+  config::MiniGameAwardTable::Instance().Unload();
+  config::MiniGame70LevelTable::Instance().Unload();
 }
 
 }  // namespace

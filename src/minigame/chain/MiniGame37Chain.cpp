@@ -72,7 +72,7 @@ bool MiniGame37Helper::CheckAddBuffCollision(const platform::GObject& gate, cons
 }
 
 void MiniGame37Helper::RefreshHeroAttackTime() {
-  attackTime = attackCD / (attackCDSpeed + static_cast<float>(attackCDExtraSpeed) + 1);
+  attackTime = attackCD / (attackCDSpeed + attackCDExtraSpeed + 1);
 }
 
 bool MiniGame37Helper::CheckCollision(const platform::GObject& a, const platform::GObject& b) {
@@ -190,7 +190,7 @@ void BulletAddBuff::DoHeroGetTreasure(AddBulletBuffType type) {
       break;
     case AddBulletBuffType::BulletSpeed:
       if (h.attackCDExtraSpeed >= h.maxSpeedUpValue) return;
-      h.attackCDExtraSpeed += n;
+      h.attackCDExtraSpeed += static_cast<float>(n);
       if (h.attackCDExtraSpeed >= h.maxSpeedUpValue) h.attackCDExtraSpeed = h.maxSpeedUpValue;
       if (h.attackCDExtraSpeed <= 0) h.attackCDExtraSpeed = 1;
       h.RefreshHeroAttackTime();

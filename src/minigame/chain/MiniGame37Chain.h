@@ -92,7 +92,8 @@ class MiniGame37Helper : public ChainGameState {
   std::vector<std::int32_t> buffRefreshGroup;     // gaps between treasure groups
   std::int32_t speedUpRate = 0, bulletAddRate = 0, levelUpAddAttackRate = 0, towerRate = 0;
   std::int32_t maxAttackUpValue = 0, attackUpValue = 0;
-  std::int32_t attackCDExtraSpeed = 0, maxSpeedUpValue = 0, speedUpValue = 0;
+  // The fire-rate bonus and its steps are fractions (the level row's SpeedUpValue and MaxSpeed).
+  float attackCDExtraSpeed = 0, maxSpeedUpValue = 0, speedUpValue = 0;
   float attackCD = 1, attackCDSpeed = 0, attackTime = 1;
   float towerExtraAddTime = 0, towerLastTime = 0;
   std::int32_t mySkillNeedCount = 0, mySkillHaveCount = 0;

@@ -263,15 +263,21 @@ TEST_F(MiniGame37ChainTest, NumberGateNumbersAndUpgrades) {
   };
   for (const Case& c : cases) {
     TipRecorder::Texts().clear();
+    // The fire-rate bonus is a fraction; the other values are whole numbers.
+    const bool speed = c.type == AddBulletBuffType::BulletSpeed;
     std::int32_t* value = c.type == AddBulletBuffType::BulletDamage  ? &h.damage
-                          : c.type == AddBulletBuffType::BulletSpeed ? &h.attackCDExtraSpeed
                           : c.type == AddBulletBuffType::BulletCount ? &h.bulletCount
                                                                      : &h.towerRate;
-    *value = c.before;
+    if (speed) {
+      h.attackCDExtraSpeed = static_cast<float>(c.before);
+    } else {
+      *value = c.before;
+    }
     Gate(0).addCount = c.n;
     Gate(0).DoHeroGetTreasure(c.type);
     for (int i = 0; i < 3; ++i) Frame(bed_);
-    EXPECT_EQ(*value, c.after) << static_cast<int>(c.type);
+    EXPECT_FLOAT_EQ(speed ? h.attackCDExtraSpeed : static_cast<float>(*value), static_cast<float>(c.after))
+        << static_cast<int>(c.type);
     EXPECT_EQ(TipRecorder::Texts(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{})
         << static_cast<int>(c.type);
   }
@@ -305,7 +311,7 @@ TEST_F(MiniGame37ChainTest, NumberGatesDropOnTheirTimetableAndAreCaughtOnlyOnceL
   Step();
   EXPECT_FALSE(Gate(0).isDropping);
   EXPECT_FLOAT_EQ(Gate(0).Y(), 100);  // back at rest
-  EXPECT_EQ(h.attackCDExtraSpeed, 1);
+  EXPECT_FLOAT_EQ(h.attackCDExtraSpeed, 1);
   hero_->SetXY(2000, 1000);
   Run(9.8);
   EXPECT_FALSE(Gate(0).isDropping);

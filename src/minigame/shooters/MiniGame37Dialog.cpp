@@ -296,8 +296,8 @@ void MiniGame37Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   h.bulletSpeed = row.BulletSpeed;
   h.bulletLimittCount = row.BulletLimitCount;
   h.speedUpRate = row.SpeedUpRate;
-  h.speedUpValue = static_cast<std::int32_t>(row.SpeedUpValue);
-  h.maxSpeedUpValue = static_cast<std::int32_t>(row.MaxSpeed);
+  h.speedUpValue = row.SpeedUpValue;
+  h.maxSpeedUpValue = row.MaxSpeed;
   h.bulletAddRate = row.BulletAddRate;
   h.levelUpAddAttackRate = row.LevelUpAddAttackRate;
   h.maxAttackUpValue = row.AttackMaxValue;

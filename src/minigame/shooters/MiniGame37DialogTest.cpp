@@ -110,7 +110,10 @@ class MiniGame37DialogTest : public ::testing::Test {
     bed_.Games("37,537,MiniGame37Dialog,0,\n21,800,GameA,0,\n30,900,Mixed,1,\"37,21\"\n");
     bed_.AddGame("GameA");
     player::LoadCsvText(config::MiniGame37LevelTable::Instance(),
-                        LevelRows({{}, {{"ID", "2"}, {"BuffRefreshGrouop", ""}}, {{"ID", "3"}, {"MonsterHeadHp", "100000"}}}));
+                        LevelRows({{},
+                                   {{"ID", "2"}, {"BuffRefreshGrouop", ""}},
+                                   {{"ID", "3"}, {"MonsterHeadHp", "100000"}},
+                                   {{"ID", "4"}, {"MonsterHeadHp", "100000"}, {"SpeedUpValue", "0.5"}, {"MaxSpeed", "1.25"}}}));
     bed_.LogIn();
   }
   void TearDown() override { MiniGameHelper::MixedGameId = 0; }
@@ -349,6 +352,29 @@ TEST_F(MiniGame37DialogTest, TheBigSkillNeedsItsSunsAndSlowsTheChainForTenSecond
   gamekit::StepFor(bed_, 0.4, 0.05);
   EXPECT_FALSE(h.isInBigSkillMode);
   EXPECT_FLOAT_EQ(h.snakeMoveSpeed, 0.05f);
+}
+
+TEST_F(MiniGame37DialogTest, SpeedTreasuresRaiseTheFireRateByTheRowsFractionUpToItsCap) {
+  auto game = Start(3);
+  ASSERT_TRUE(game);
+  MiniGame37Helper& h = MiniGame37Helper::Get();
+  ASSERT_FALSE(h.heroList.empty());
+  auto* hero = ChildAs<MiniGame37Hero>(game->_widget, "hero");
+  ASSERT_TRUE(hero);
+  // Each treasure is caught by the hero it falls on: +0.5, +0.5, then held at 1.25, then no more.
+  const float expected[] = {0.5f, 1.0f, 1.25f, 1.25f};
+  for (const float bonus : expected) {
+    auto treasure = std::dynamic_pointer_cast<Snake37Treasure>(platform::UIPackage::CreateObject("MiniGame37", "Unit_Treasure"));
+    ASSERT_TRUE(treasure);
+    treasure->isTreasure = true;
+    treasure->addType = AddBulletBuffType::BulletSpeed;
+    treasure->SetXY(hero->X(), hero->Y());
+    game->_resRoot->AddChild(treasure);
+    h.sunList.push_back(treasure);
+    Frame(bed_);
+    EXPECT_FLOAT_EQ(h.attackCDExtraSpeed, bonus);
+    EXPECT_FLOAT_EQ(h.attackTime, 0.2f / (0 + bonus + 1));
+  }
 }
 
 TEST_F(MiniGame37DialogTest, LevelsWithoutARowOrWithoutTreasureGapsAreRefused) {

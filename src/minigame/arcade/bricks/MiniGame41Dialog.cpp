@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <vector>
 
 #include "config/MiniGame41Level.h"
 #include "config/MiniGame41LevelTable.h"
 #include "config/MiniGameAwardTable.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"
@@ -21,6 +23,18 @@
 namespace minigame::mg41 {
 
 namespace detail_MiniGame41Dialog {
+
+// The most cells a level's grid may have: each is a component of the list, so a count beyond it
+// (table data) refuses the level before anything is made.
+constexpr std::int64_t kMaxCells = 1000;
+
+// The number of cells the (state, count) pairs of `panel` lay out; 0 for an odd list.
+std::int64_t PanelCells(const std::vector<std::int32_t>& panel) {
+  if (panel.size() % 2 != 0) return 0;
+  std::int64_t cells = 0;
+  for (std::size_t i = 0; i + 1 < panel.size(); i += 2) cells += std::max(panel[i + 1], 0);
+  return cells;
+}
 
 platform::Vector2 Normalized(platform::Vector2 v) {
   const float length = std::sqrt(v.x * v.x + v.y * v.y);
@@ -437,6 +451,11 @@ void MiniGame41Dialog::Assign(std::int32_t gameId, std::int32_t level) {
     // Nothing starts: the first release launches nothing and the game never ends.
     MiniGame41Helper::IsGameOver = true;
     return LevelRowMissing("MiniGame41Level");
+  }
+  if (!core::ServerNumber::To<std::int64_t>(detail_MiniGame41Dialog::PanelCells(row->Panel), "brick grid cells", 0,
+                                            detail_MiniGame41Dialog::kMaxCells)) {
+    MiniGame41Helper::IsGameOver = true;
+    return LevelRowMissing("MiniGame41Level with a Panel of at most 1000 cells");
   }
   if (row->Panel.size() % 2 == 0) {
     for (std::size_t i = 0; i + 1 < row->Panel.size(); i += 2) {

@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <vector>
 
 #include "config/MiniGame41LevelTable.h"
@@ -278,6 +281,44 @@ TEST_F(MiniGame41DialogTest, OnlyUnbreakableBlocksWinRightAfterTheLaunchAndRepor
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].ID, 541);
   EXPECT_EQ(sent[0].Level, 1);
+}
+
+// The sample levels give the player blocks to break: after the launch the game goes on.
+TEST_F(MiniGame41DialogTest, TheSampleLevelsHaveBreakableBlocks) {
+  std::ifstream in("testdata/tables/MiniGame41Level.csv");
+  ASSERT_TRUE(in) << "run from the repository root";
+  std::stringstream csv;
+  csv << in.rdbuf();
+  player::LoadCsvText(config::MiniGame41LevelTable::Instance(), csv.str());
+  for (std::int32_t level = 0; level < 3; ++level) {
+    auto game = Open(level);
+    ASSERT_TRUE(game) << level;
+    EXPECT_TRUE(std::any_of(MiniGame41Helper::BlockList.begin(), MiniGame41Helper::BlockList.end(), [](const MiniGame41Block* b) { return b && b->GetState() == 0; })) << "level " << level + 1 << " has no breakable block";
+    Drag(*game, 500, 520);
+    Frames(2);
+    EXPECT_FALSE(game->IsFinished()) << level;
+    game->Close();
+    bed_.Loop().StepFrames(2);
+  }
+}
+
+// A grid of more cells than the list can hold is refused before anything is made.
+TEST_F(MiniGame41DialogTest, AGridBeyondAThousandCellsIsRefused) {
+  Levels("1,\"0,1000\"\n2,\"0,600,1,401\"\n3,\"0,2000000000\"\n");
+  auto game = Open(0);
+  ASSERT_TRUE(game);
+  EXPECT_FALSE(game->LevelMissing());
+  EXPECT_EQ(MiniGame41Helper::BlockData.size(), 1000u);
+  game->Close();
+  bed_.Loop().StepFrames(2);
+  for (std::int32_t level : {1, 2}) {
+    game = Open(level);
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(game->LevelMissing()) << level;
+    EXPECT_TRUE(MiniGame41Helper::BlockData.empty()) << level;
+    game->Close();
+    bed_.Loop().StepFrames(2);
+  }
 }
 
 // Many balls among many blocks on the seeded source: which blocks break, in which frame, and

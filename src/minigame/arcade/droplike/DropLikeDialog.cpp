@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "config/DropLikeLevel.h"
 #include "config/DropLikeLevelTable.h"
 #include "config/MiniGameAwardTable.h"
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"
@@ -352,6 +354,12 @@ void DropLikeDialog::Assign(std::int32_t gameId, std::int32_t level) {
   if (rows.empty()) return LevelRowMissing("DropLikeLevel");
   const config::DropLikeLevel& row = *rows.front();
   FindBuilders();
+  // Monsters made in one frame: table data, bounded before it becomes the spawn loop.
+  if (!core::ServerNumber::To<std::int32_t>(row.SpawnNum, "SpawnNum", std::numeric_limits<std::int32_t>::lowest(),
+                                            kMaxMonstersPerWave)) {
+    refused_ = true;
+    return LevelRowMissing("DropLikeLevel with a SpawnNum of at most 100");
+  }
   if (row.BuilderMag.size() < DropLikeHelper::builderList.size()) {
     // Checked before any state is set, so that nothing is left half set.
     refused_ = true;

@@ -149,6 +149,8 @@ struct DropLikeHelper {
 
 class DropLikeDialog final : public ArcadeGameDialog {
  public:
+  // The most monsters of a wave; a level row asking more is refused.
+  static constexpr std::int32_t kMaxMonstersPerWave = 100;
   static void RegisterItems();
 
   ~DropLikeDialog() override;

@@ -240,13 +240,15 @@ TEST_F(DropLikeDialogTest, ABallRestsOnALevelPlatformAndSlidesDownATurnedOne) {
   DropLikeHelper::platList.clear();
 }
 
-TEST_F(DropLikeDialogTest, ShortMagnitudesAndAMissingRowAreRefusedWithOneLine) {
+TEST_F(DropLikeDialogTest, ShortMagnitudesHugeWavesAndAMissingRowAreRefusedWithOneLine) {
   struct Case {
     const char* row;
     const char* line;
   };
   const Case cases[] = {{"1,1,20,\"3\"\n", "BuilderMag has 1 magnitudes for 2 gates"},
-                        {"2,1,20,\"1,1\"\n", "no DropLikeLevel row for level 1"}};
+                        {"2,1,20,\"1,1\"\n", "no DropLikeLevel row for level 1"},
+                        // More monsters a wave than any playfield holds.
+                        {"1,101,20,\"1,1\"\n", "with a SpawnNum of at most 100"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Levels(c.row);

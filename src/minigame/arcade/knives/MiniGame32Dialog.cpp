@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "config/MiniGame32Level.h"
 #include "config/MiniGame32LevelTable.h"
 #include "config/MiniGameAwardTable.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "minigame/arcade/knives/MG32Joystick.h"
 #include "minigame/framework/MiniGameRandom.h"
@@ -199,6 +201,12 @@ void MiniGame32Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   _playing = false;
   _levelConfig = config::MiniGame32LevelTable::Instance().Get(level + 1);
   if (!_levelConfig) return LevelRowMissing("MiniGame32Level");
+  // Monsters and loose knives made in one frame: table data, bounded before they become loops.
+  constexpr std::int32_t kLow = std::numeric_limits<std::int32_t>::lowest();
+  if (!core::ServerNumber::To<std::int32_t>(_levelConfig->MonsterNum, "MonsterNum", kLow, kMaxUnitsPerWave) ||
+      !core::ServerNumber::To<std::int32_t>(_levelConfig->ItemNum, "ItemNum", kLow, kMaxUnitsPerWave)) {
+    return LevelRowMissing("MiniGame32Level with a MonsterNum and an ItemNum of at most 100");
+  }
   _waveInterval = _levelConfig->NPCRate;
   _maxWave = _levelConfig->NPCNum;
   _waveIntervalMonster = _levelConfig->MonsterRate;

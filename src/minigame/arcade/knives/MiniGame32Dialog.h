@@ -105,6 +105,8 @@ class MG32Player final : public platform::GComponent {
 class MiniGame32Dialog final : public ArcadeGameDialog {
  public:
   static constexpr float Speed = 5;
+  // The most monsters of a batch and loose knives of a wave; a level row asking more is refused.
+  static constexpr std::int32_t kMaxUnitsPerWave = 100;
   static void RegisterItems();
 
   ~MiniGame32Dialog() override;

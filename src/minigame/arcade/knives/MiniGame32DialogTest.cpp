@@ -277,5 +277,18 @@ TEST_F(MiniGame32DialogTest, AMissingLevelRowStartsNothingAndTheBackButtonLeaves
                                           });
 }
 
+// Monsters of a batch and loose knives of a wave are bounded: a row asking more starts nothing.
+TEST_F(MiniGame32DialogTest, ALevelAskingMoreThanAHundredUnitsAWaveStartsNothing) {
+  Levels("1,0,1,0,101,0,1\n2,0,1,0,3,0,101\n");
+  for (std::int32_t level : {0, 1}) {
+    SCOPED_TRACE(level);
+    ExpectRefusedAndLeave<MiniGame32Dialog>(bed_, "MiniGame32Dialog", 32, level, "with a MonsterNum and an ItemNum of at most 100",
+                                            [](MiniGame32Dialog& game) {
+                                              EXPECT_TRUE(game.LevelMissing());
+                                              EXPECT_TRUE(game.Monsters().empty());
+                                            });
+  }
+}
+
 }  // namespace test_mg32
 }  // namespace minigame::mg32

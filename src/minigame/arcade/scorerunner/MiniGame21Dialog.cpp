@@ -40,6 +40,7 @@ bool ParseStr(std::string_view road, std::vector<std::int32_t>& track) {
     const std::vector<std::string_view> fields = roads::Split(segment, ';');
     std::int32_t value = 0, count = 0;
     if (fields.size() != 2 || !roads::ParseInt(fields[0], value) || !roads::ParseInt(fields[1], count)) return false;
+    if (!roads::WavesFit(waves.size(), count)) return false;
     for (std::int32_t i = 0; i < count; ++i) waves.push_back(value);
   }
   track.insert(track.end(), waves.begin(), waves.end());

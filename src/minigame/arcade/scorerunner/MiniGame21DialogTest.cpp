@@ -36,6 +36,11 @@ TEST(MiniGame21RulesTest, RoadStringsExpandToOneValuePerWave) {
       {"1;2|", false, {}},
       {"1 ;2", false, {}},
       {"1,2", false, {}},
+      // Counts are bounded before anything is allocated: at most 10,000 waves a road.
+      {"0;10000", true, std::vector<std::int32_t>(10000, 0)},
+      {"0;10001", false, {}},
+      {"0;6000|1;4001", false, {}},
+      {"1;2000000000", false, {}},
   };
   for (const Case& c : cases) {
     std::vector<std::int32_t> track{9};

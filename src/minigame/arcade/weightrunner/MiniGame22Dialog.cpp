@@ -69,6 +69,7 @@ bool ParseStr(std::string_view road, std::vector<MGObjctInfo>& track) {
     if (fields.size() < 2 || fields.size() > 3 || !roads::ParseInt(fields[0], type) || !roads::ParseInt(fields[1], count)) return false;
     const bool card = type == static_cast<std::int32_t>(ItemType::Card);
     if (card && fields.size() != 3) return false;  // another item's third field is not read
+    if (!roads::WavesFit(waves.size(), count)) return false;
     for (std::int32_t i = 0; i < count; ++i) waves.emplace_back(type, card ? std::string(fields[2]) : std::string());
   }
   track.insert(track.end(), waves.begin(), waves.end());

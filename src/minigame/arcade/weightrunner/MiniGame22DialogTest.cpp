@@ -34,6 +34,10 @@ TEST(MiniGame22RulesTest, RoadStringsExpandToOneItemPerWave) {
       {"1;2|", false, {}},
       {"1;b", false, {}},
       {"3;1;+1;2", false, {}},
+      // Counts are bounded before anything is allocated: at most 10,000 waves a road.
+      {"0;10000", true, std::vector<MGObjctInfo>(10000, empty)},
+      {"0;6000|3;4001;+1", false, {}},
+      {"1;2000000000", false, {}},
   };
   for (const Case& c : cases) {
     std::vector<MGObjctInfo> track;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/shooters/GetNearComp.h"
 #include "platform/engine/Time.h"
@@ -289,6 +291,12 @@ void AutoShooterDialog::Assign(std::int32_t gameId, std::int32_t level) {
   if (!ReadLevel(level + 1, row)) {
     h.isGaming = false;
     return LevelRowMissing(h.Rules().levelTable);
+  }
+  // Monsters made per area in one frame: table data, bounded before it becomes the spawn loop.
+  if (!core::ServerNumber::To<std::int32_t>(row.MonsterNum, "MonsterNum", std::numeric_limits<std::int32_t>::lowest(),
+                                            kMaxMonstersPerWave)) {
+    h.isGaming = false;
+    return LevelRowMissing(h.Rules().levelTable + " with a MonsterNum of at most 100");
   }
   AssignBase(gameId, level, _level);
   const std::string& game = h.Rules().package;

@@ -231,6 +231,9 @@ class AutoShooterUpComp : public platform::GComponent {
 // The dialog of the three games, on the arcade frame.
 class AutoShooterDialog : public ArcadeGameDialog {
  public:
+  // The most monsters one spawn area makes in a wave; a level row asking more is refused.
+  static constexpr std::int32_t kMaxMonstersPerWave = 100;
+
   void DescribeFields(ui::BindFieldList& f) override;
   void InitComponent() override;
   void OnOpen() override;

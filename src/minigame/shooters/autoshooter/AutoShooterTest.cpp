@@ -96,13 +96,15 @@ class AutoShooterTest : public ::testing::Test {
                               Desc("bound", "component", 400, 100, 200, 100)}));
     bed_.Games("3,503,MiniGame3Dialog,0,\n12,512,MiniGame12Dialog,0,\n20,520,MiniGame20Dialog,0,\n");
     // Level 1: weak monsters and a price list of two steps; level 2: monsters nothing kills;
-    // level 3: picture addresses from outside the package.
+    // level 3: picture addresses from outside the package; level 4: more monsters a wave than any
+    // playfield holds.
     const std::string rows = std::string(kLevelHeader) +
                              "1,1,2,0.1,3,\"1,5,2,7,3,9\",\"1,50,2,80\",ui://MiniGame3/heroA,ui://MiniGame3/pig,"
                              "\"ui://MiniGame3/b1,ui://MiniGame3/b2,ui://MiniGame3/b3\"\n"
                              "2,100000,2,0.1,5,\"1,5,2,7,3,9\",\"1,50,2,80\",,,\"ui://MiniGame3/b1,ui://MiniGame3/b2,ui://MiniGame3/b3\"\n"
                              "3,1,1,0.1,5,\"1,1\",\"1,50\",http://example.org/h.png,ui://Other/pig,"
-                             "\"../b1,ui://MiniGame3/b2,ui://MiniGame3/b3\"\n";
+                             "\"../b1,ui://MiniGame3/b2,ui://MiniGame3/b3\"\n"
+                             "4,1,101,0.1,3,\"1,5\",\"1,50\",,,\"ui://MiniGame3/b1,ui://MiniGame3/b2,ui://MiniGame3/b3\"\n";
     player::LoadCsvText(config::MiniGame3LevelTable::Instance(), rows);
     player::LoadCsvText(config::MiniGame12LevelTable::Instance(), rows);
     player::LoadCsvText(config::MiniGame20LevelTable::Instance(), rows);
@@ -380,6 +382,11 @@ TEST_F(AutoShooterTest, ALevelWithoutARowStartsNothing) {
                                                         EXPECT_TRUE(MiniGame20Helper::Get().bulletList.empty());
                                                         EXPECT_TRUE(MiniGame20Helper::Get().monsterList.empty());
                                                       });
+}
+
+TEST_F(AutoShooterTest, ALevelAskingMoreThanAHundredMonstersAWaveStartsNothing) {
+  arcadetest::ExpectRefusedAndLeave<MiniGame3Dialog>(bed_, "MiniGame3Dialog", 3, 3, "with a MonsterNum of at most 100",
+                                                     [](MiniGame3Dialog&) { EXPECT_TRUE(Mini3Helper::Get().monsterList.empty()); });
 }
 
 TEST_F(AutoShooterTest, PictureAddressesOutsideTheLoadedPackagesAreRefused) {
