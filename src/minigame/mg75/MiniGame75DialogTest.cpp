@@ -7,8 +7,12 @@
 
 #include <algorithm>
 
+#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/mg75/MiniGame75Cards.h"
 #include "minigame/mg75/MiniGame75TestKit.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
 
 namespace minigame {
 namespace test_mg75 {
@@ -261,6 +265,66 @@ TEST_F(MiniGame75DialogTest, ALevelWithoutARowIsRefused) {
   EXPECT_FALSE(H().snakeMovePanel);
   gamekit::StepFrames(bed_, 5, 0.05);
   EXPECT_TRUE(H().monsterList.empty());
+}
+
+
+// The game as the client plays it, from the sample package and tables: the hero's figure is the
+// model its "role" names, the level's default card gives it the gun, and the sample level's first
+// group is a weapon box.
+class MiniGame75SampleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterMiniGame75Items();
+    arcadetest::AddPackageDialog<MiniGame75Dialog>(bed_, "MiniGame75", "MiniGame75Dialog");
+    arcadetest::LoadSampleRows(config::MiniGame75LevelTable::Instance(), "MiniGame75Level");
+    arcadetest::LoadSampleRows(config::MiniGame75CardTable::Instance(), "MiniGame75Card");
+    arcadetest::LoadSampleRows(config::MiniGame75CardPropTable::Instance(), "MiniGame75CardProp");
+    // The model's data, as the game's asset package holds it.
+    platform::AssetManager::Current().RegisterText(
+        "minigame75_hero_SkeletonData",
+        R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {"idle": {"duration": 1},)"
+        R"( "attack": {"duration": 0.6}, "attack5-move": {"duration": 0.6}, "dead": {"duration": 1}}})");
+    bed_.Games("75,75,MiniGame75Dialog,0,\n");
+    bed_.LogIn();
+  }
+  void TearDown() override {
+    MiniGame75Helper::Get().Close();
+    config::MiniGame75LevelTable::Instance().Unload();
+    config::MiniGame75CardTable::Instance().Unload();
+    config::MiniGame75CardPropTable::Instance().Unload();
+  }
+  MiniGame75Helper& H() { return MiniGame75Helper::Get(); }
+
+  MiniGameTestBed bed_;
+};
+
+TEST_F(MiniGame75SampleTest, TheHeroLoadsItsFigureAndItsGunShootsTheChain) {
+  auto game = Start(bed_, 0);
+  ASSERT_TRUE(game);
+  MiniGame75Hero* hero = H().Hero();
+  ASSERT_TRUE(hero && hero->_role);
+  EXPECT_EQ(hero->_role->Url(), "SP:minigame75_hero");
+  ASSERT_TRUE(FramesUntil(bed_, 1, [&] { return hero->Skeleton() != nullptr; }));
+  MiniGame75SkillBase* gun = hero->SkillMgr->GetSkill(1);
+  ASSERT_TRUE(gun);
+  // The chain crosses the gun's column on its first row within a few seconds.
+  EXPECT_TRUE(FramesUntil(bed_, 10, [&] { return gun->TotalDamage > 0; }));
+  EXPECT_EQ(hero->CurrentAnimation(), MiniGame75Hero::ATTACK);
+}
+
+TEST_F(MiniGame75SampleTest, TheFirstGroupIsAWeaponBoxOfferingTheBouncer) {
+  auto game = Start(bed_, 0);
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(FramesUntil(bed_, 5, [&] { return GroupParts(1).size() == 6; }));
+  Kill(1);
+  Frame(bed_);
+  ASSERT_EQ(H().GameState, MiniGame75State::Stop);
+  MiniGame75TowerSkillBuildDialog* panel = game->_towerSkillBuildPanel.get();
+  ASSERT_TRUE(panel && panel->_list);
+  EXPECT_EQ(panel->cardsList, std::vector<std::int32_t>{201});
+  gamekit::Tap(panel->_list->GetChildAt(0));
+  EXPECT_EQ(H().GameState, MiniGame75State::Gaming);
+  EXPECT_TRUE(H().Hero()->SkillMgr->GetSkill(2));
 }
 
 }  // namespace test_mg75
