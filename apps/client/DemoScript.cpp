@@ -393,17 +393,10 @@ void RegisterStandInArt() {
     const std::string address = std::string(spine) + "_SkeletonData";
     if (!assets.IsRegistered(address)) assets.RegisterText(address, skeleton);
   }
-  // Mini-game 75's hero, the model its package names on "role", with the actions the game plays.
-  if (!assets.IsRegistered("minigame75_hero_SkeletonData")) {
-    assets.RegisterText("minigame75_hero_SkeletonData",
-                        R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {"idle": {"duration": 1},)"
-                        R"( "attack": {"duration": 0.6}, "attack5-move": {"duration": 0.6}, "dead": {"duration": 1}}})");
-  }
   // The music and sounds the screens play by name, and the backgrounds of the camp and world maps.
   for (const char* clip : {"bgm_MiniGame38_0", "bgm_MiniGame38_1", "bgm_MiniGame38_2", "uisnd_show", "snd_shiqu_zhadan",
                            "uisnd_minigame37_knifeShoot", "uisnd_minigame37_knifeHit", "uisnd_minigame37_levelUp",
-                           "uisnd_minigame37_getSun", "uisnd_minigame75_gunShoot", "uisnd_minigame75_bulletShoot",
-                           "uisnd_minigame75_baoliegong_hit"}) {
+                           "uisnd_minigame37_getSun"}) {
     if (!assets.IsRegistered(clip)) assets.RegisterAsset(clip, std::make_shared<platform::AudioClip>(clip, 60.0f));
   }
   // The sample battle's music (its map style's) and the sounds its units play.

@@ -10,7 +10,6 @@
 #include "minigame/arcade/ArcadeTestKit.h"
 #include "minigame/mg75/MiniGame75Cards.h"
 #include "minigame/mg75/MiniGame75TestKit.h"
-#include "platform/assets/AssetManager.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 
@@ -268,9 +267,8 @@ TEST_F(MiniGame75DialogTest, ALevelWithoutARowIsRefused) {
 }
 
 
-// The game as the client plays it, from the sample package and tables: the hero's figure is the
-// model its "role" names, the level's default card gives it the gun, and the sample level's first
-// group is a weapon box.
+// The game as the client plays it, from the sample package and tables: the level's default card
+// gives the hero the gun, and the sample level's first group is a weapon box.
 class MiniGame75SampleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -279,11 +277,6 @@ class MiniGame75SampleTest : public ::testing::Test {
     arcadetest::LoadSampleRows(config::MiniGame75LevelTable::Instance(), "MiniGame75Level");
     arcadetest::LoadSampleRows(config::MiniGame75CardTable::Instance(), "MiniGame75Card");
     arcadetest::LoadSampleRows(config::MiniGame75CardPropTable::Instance(), "MiniGame75CardProp");
-    // The model's data, as the game's asset package holds it.
-    platform::AssetManager::Current().RegisterText(
-        "minigame75_hero_SkeletonData",
-        R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {"idle": {"duration": 1},)"
-        R"( "attack": {"duration": 0.6}, "attack5-move": {"duration": 0.6}, "dead": {"duration": 1}}})");
     bed_.Games("75,75,MiniGame75Dialog,0,\n");
     bed_.LogIn();
   }
@@ -297,20 +290,6 @@ class MiniGame75SampleTest : public ::testing::Test {
 
   MiniGameTestBed bed_;
 };
-
-TEST_F(MiniGame75SampleTest, TheHeroLoadsItsFigureAndItsGunShootsTheChain) {
-  auto game = Start(bed_, 0);
-  ASSERT_TRUE(game);
-  MiniGame75Hero* hero = H().Hero();
-  ASSERT_TRUE(hero && hero->_role);
-  EXPECT_EQ(hero->_role->Url(), "SP:minigame75_hero");
-  ASSERT_TRUE(FramesUntil(bed_, 1, [&] { return hero->Skeleton() != nullptr; }));
-  MiniGame75SkillBase* gun = hero->SkillMgr->GetSkill(1);
-  ASSERT_TRUE(gun);
-  // The chain crosses the gun's column on its first row within a few seconds.
-  EXPECT_TRUE(FramesUntil(bed_, 10, [&] { return gun->TotalDamage > 0; }));
-  EXPECT_EQ(hero->CurrentAnimation(), MiniGame75Hero::ATTACK);
-}
 
 TEST_F(MiniGame75SampleTest, TheFirstGroupIsAWeaponBoxOfferingTheBouncer) {
   auto game = Start(bed_, 0);

@@ -14,7 +14,6 @@
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
-#include "ui/UIHelper.h"
 
 namespace minigame {
 
@@ -44,9 +43,6 @@ void MiniGame75SkillManager::Update() {
 void MiniGame75Hero::ConstructFromResource() {
   _state = GetController("state");
   _role = dynamic_cast<platform::GLoader3D*>(GetChild("role"));
-  // The figure is the skeletal model the package names on "role"; the toolkit leaves an authored
-  // model to its owner, so the hero loads it here (the skills wait for it, Update).
-  if (_role && !_role->Url().empty() && !_role->Animation()) ui::UIHelper::LoadSpineModel(_role, _role->Url(), 1.0f).Forget();
   SetDraggable(true);
   OnDragStart().Add([this](platform::EventContext&) { OnRoleOnDragStart(); });
   OnDragMove().Add([this](platform::EventContext&) { OnRoleOnDragMove(); });
