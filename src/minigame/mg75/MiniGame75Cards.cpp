@@ -1,6 +1,7 @@
 #include "minigame/mg75/MiniGame75Cards.h"
 
 #include <algorithm>
+#include <any>
 #include <chrono>
 
 #include "config/MiniGame75Card.h"
@@ -85,7 +86,13 @@ void MiniGame75TowerSkillBuildDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void MiniGame75TowerSkillBuildDialog::InitComponent() {
-  if (_list) _list->SetItemRenderer([this](int index, platform::GObject* item) { OnRender(index, item); });
+  if (_list) {
+    _list->SetItemRenderer([this](int index, platform::GObject* item) { OnRender(index, item); });
+    // A tap on a card takes it: OnSelect confirms at once.
+    _list->OnClickItem().Add([this](platform::EventContext& ctx) {
+      if (const int* index = std::any_cast<int>(&ctx.data)) OnSelect(*index);
+    });
+  }
   if (_okBtn) _okBtn->OnClick().Add([this](platform::EventContext&) { ConfirmCard(); });
 }
 

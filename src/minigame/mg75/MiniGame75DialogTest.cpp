@@ -7,8 +7,11 @@
 
 #include <algorithm>
 
+#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/mg75/MiniGame75Cards.h"
 #include "minigame/mg75/MiniGame75TestKit.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
 
 namespace minigame {
 namespace test_mg75 {
@@ -261,6 +264,46 @@ TEST_F(MiniGame75DialogTest, ALevelWithoutARowIsRefused) {
   EXPECT_FALSE(H().snakeMovePanel);
   gamekit::StepFrames(bed_, 5, 0.05);
   EXPECT_TRUE(H().monsterList.empty());
+}
+
+
+// The game as the client plays it, from the sample package and tables: the level's default card
+// gives the hero the gun, and the sample level's first group is a weapon box.
+class MiniGame75SampleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterMiniGame75Items();
+    arcadetest::AddPackageDialog<MiniGame75Dialog>(bed_, "MiniGame75", "MiniGame75Dialog");
+    arcadetest::LoadSampleRows(config::MiniGame75LevelTable::Instance(), "MiniGame75Level");
+    arcadetest::LoadSampleRows(config::MiniGame75CardTable::Instance(), "MiniGame75Card");
+    arcadetest::LoadSampleRows(config::MiniGame75CardPropTable::Instance(), "MiniGame75CardProp");
+    bed_.Games("75,75,MiniGame75Dialog,0,\n");
+    bed_.LogIn();
+  }
+  void TearDown() override {
+    MiniGame75Helper::Get().Close();
+    config::MiniGame75LevelTable::Instance().Unload();
+    config::MiniGame75CardTable::Instance().Unload();
+    config::MiniGame75CardPropTable::Instance().Unload();
+  }
+  MiniGame75Helper& H() { return MiniGame75Helper::Get(); }
+
+  MiniGameTestBed bed_;
+};
+
+TEST_F(MiniGame75SampleTest, TheFirstGroupIsAWeaponBoxOfferingTheBouncer) {
+  auto game = Start(bed_, 0);
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(FramesUntil(bed_, 5, [&] { return GroupParts(1).size() == 6; }));
+  Kill(1);
+  Frame(bed_);
+  ASSERT_EQ(H().GameState, MiniGame75State::Stop);
+  MiniGame75TowerSkillBuildDialog* panel = game->_towerSkillBuildPanel.get();
+  ASSERT_TRUE(panel && panel->_list);
+  EXPECT_EQ(panel->cardsList, std::vector<std::int32_t>{201});
+  gamekit::Tap(panel->_list->GetChildAt(0));
+  EXPECT_EQ(H().GameState, MiniGame75State::Gaming);
+  EXPECT_TRUE(H().Hero()->SkillMgr->GetSkill(2));
 }
 
 }  // namespace test_mg75
