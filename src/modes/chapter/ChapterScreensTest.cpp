@@ -300,6 +300,30 @@ TEST_F(MainSectionTest, ATapElsewhereBreaksAutoChallengeOnlyWhileTheScreenIsOnTo
   EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"BreakAutoBattleTips"}));
 }
 
+// The start-up keeps one section across main screens. Once the screen it was given is gone, a
+// touch on the stage finds no screen and leaves the auto-challenge alone (the section read the
+// freed screen before).
+TEST_F(MainSectionTest, ATouchAfterItsScreenIsGoneLeavesTheAutoChallengeAlone) {
+  bed_.Profile(102, 2);
+  std::shared_ptr<MainSection> kept;
+  {
+    auto host = OpenHost();
+    ASSERT_NE(host, nullptr);
+    kept = host->section;
+    host->section.reset();  // the screen goes without closing its section, which stays with its stage handler
+    host->Close();
+    ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("SectionHostDialog"); }));
+  }
+  bed_.Step(2);
+  Countdown(4000);
+  auto cover = bed_.Open<CoverDialog>();
+  ASSERT_NE(cover, nullptr);
+  ModeScreensBed::Touch(cover->Content.get());
+  EXPECT_TRUE(Main().autoChallenge);
+  EXPECT_TRUE(bed_.Tips().empty());
+  kept->Close();
+}
+
 TEST_F(MainSectionTest, TheHardTrackIsRefusedWhileLockedAndTheToggleFollowsTheHelper) {
   // The hard track is closed until the section far ahead.
   player::LoadCsvText(config::SystemUnlockTable::Instance(), "Name,Section\nstring,int32\nn,s\n,\nHardChapter,301\n");

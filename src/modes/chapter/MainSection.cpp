@@ -304,9 +304,10 @@ bool MainSection::IsOwnButton(platform::GObject* touched) const {
 }
 
 void MainSection::BreakAutoBattle(platform::GObject* touched) {
-  if (!_mainUI || _mainUI->state != ui::State::Visible) return;
+  const std::shared_ptr<ui::UIDialog> main = _mainUI.lock();
+  if (!main || main->state != ui::State::Visible) return;
   auto top = ui::UIDialogManager::Instance().GetUIStack().GetActiveStackTopDialog();
-  if (top.get() != _mainUI) return;
+  if (top != main) return;
   ChapterData* data = ChapterHelper::Data();
   if (!data || !data->autoChallenge || IsOwnButton(touched)) return;
   data->autoChallenge = false;
@@ -330,9 +331,10 @@ void MainSection::SwitchHardChapter() {
 
 void MainSection::PlaySwitchEffect(const std::string& effect, std::int32_t track) {
   DropVfx();
-  if (_mainUI && _mainUI->Content) {
+  const std::shared_ptr<ui::UIDialog> main = _mainUI.lock();
+  if (main && main->Content) {
     auto loader = std::make_shared<platform::GLoader3D>("vfx");
-    platform::GComponent& content = *_mainUI->Content;
+    platform::GComponent& content = *main->Content;
     content.AddChild(loader);
     loader->SetPivot(0.5f, 0.5f, true);
     loader->SetXY(content.Width() / 2, content.Height() / 2);

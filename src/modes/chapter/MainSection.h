@@ -114,7 +114,9 @@ class MainSection : public ui::UIObjectWrap<platform::GComponent> {
   void InitComponent() override;
 
   // The main screen that hosts the widget.
-  void SetParent(ui::UIDialog* main) { _mainUI = main; }
+  // The screen the section sits on, held weakly: the section can outlive it (the start-up keeps
+  // one section across main screens), and a stage touch then finds no screen.
+  void SetParent(ui::UIDialog* main) { _mainUI = main ? main->weak_from_this() : std::weak_ptr<ui::UIDialog>(); }
   void Assign();
   void SectionUpdate();
   void Close();
@@ -141,7 +143,7 @@ class MainSection : public ui::UIObjectWrap<platform::GComponent> {
   platform::Transition* _hard = nullptr;
   std::function<void()> _startSectionAction;
   std::function<void()> _startHardSectionAction;
-  ui::UIDialog* _mainUI = nullptr;
+  std::weak_ptr<ui::UIDialog> _mainUI;
   bool _isHardChapterSeasonOk = false;
 
  private:
