@@ -109,6 +109,7 @@
 #include "minigame/boards/MiniGame63Dialog.h"
 #include "minigame/merge/MiniGame1Dialog.h"
 #include "minigame/merge/MiniGame1Units.h"
+#include "minigame/mg75/MiniGame75Helper.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -337,6 +338,15 @@ void RegisterStandInArt() {
   for (const auto* clips : {&minigame::MiniGame63Dialog::leftAudios, &minigame::MiniGame63Dialog::rightAudios}) {
     for (const char* clip : *clips) {
       if (!assets.IsRegistered(clip)) assets.RegisterAsset(clip, std::make_shared<platform::AudioClip>(clip, 2.0f));
+    }
+  }
+  // The chain shooter's shot and hit sounds (game 75's hero fires once its model is placed).
+  {
+    const minigame::MiniGame75Helper& mg75 = minigame::MiniGame75Helper::Get();
+    std::vector<std::string> sounds = {mg75.gunShootSound, mg75.bulletShootSound};
+    for (const auto& [skill, sound] : mg75.weaponHitSounds) sounds.push_back(sound);
+    for (const std::string& sound : sounds) {
+      if (!sound.empty() && !assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
     }
   }
   RegisterStandInTexture(data::ClientParameterFields::EvilBackgroundRes, 256, 256);

@@ -280,7 +280,9 @@ class GLoader3D : public GObject, public IColorGear {
   const UIColor& Color() const override;
   void SetColor(const UIColor& color) override;
   const std::string& Url() const { return url_; }
-  // A new address starts loading (an empty one clears the content).
+  // A new address starts loading (an empty one clears the content). An address naming a
+  // skeletal model of a package ("ui://<package>/<model>", item kind "skeleton") shows it at
+  // once (Loaded, its animation active); the next address takes it away again.
   void SetUrl(std::string url);
   LoadState State() const { return state_; }
   // The loader of the content reports the outcome.

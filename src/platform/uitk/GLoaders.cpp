@@ -65,6 +65,7 @@ struct GLoader3D::Content {
   bool wrapCache = false;
   std::function<void(GLoader3D*)> effectLoad;
   bool effectLoadPending = false;
+  bool fromUrl = false;  // the skeleton is the package item the address names
 };
 
 GLoader3D::GLoader3D() : content_(std::make_unique<Content>()) {}
@@ -111,6 +112,7 @@ void GLoader3D::Clear() {
   content_->animation.reset();
   if (content_->skeletonHandle) content_->skeletonHandle->Release();
   content_->skeletonHandle.reset();
+  content_->fromUrl = false;
   ResetState();
 }
 
@@ -128,6 +130,7 @@ void GLoader3D::SetSkeleton(std::shared_ptr<SkeletonAnimation> animation, std::s
   c.skeletonHandle = std::move(handle);
   scale_ = scale;
   c.cloneMaterial = cloneMaterial;
+  c.fromUrl = false;
   state_ = LoadState::Loaded;
 }
 
@@ -186,8 +189,17 @@ void GLoader3D::SetAnimationActive(bool on) {
 }
 
 void GLoader3D::SetUrl(std::string url) {
+  // The skeleton an earlier package address showed goes with that address.
+  if (content_->fromUrl) Clear();
   url_ = std::move(url);
   state_ = url_.empty() ? LoadState::None : LoadState::Loading;
+  if (url_.empty()) return;
+  // A skeletal model of a package shows at once, as the designer placed it; any other address
+  // waits for the loader of its content.
+  std::shared_ptr<const PackageItem> item = UIPackage::GetItemByURL(url_);
+  if (!item || !item->skeleton) return;
+  SetSkeleton(std::make_shared<SkeletonAnimation>(item->skeleton), nullptr, scale_, false);
+  content_->fromUrl = true;
 }
 
 }  // namespace platform

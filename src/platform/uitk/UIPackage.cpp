@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Debug.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/uitk/GImage.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -176,6 +177,20 @@ std::shared_ptr<UIPackage> UIPackage::AddPackageFromJson(std::string_view json, 
         item->name = res.get<std::string>();
         item->desc.type = "image";
         item->isComponent = false;
+        pkg->items_.insert_or_assign(item->name, std::move(item));
+      }
+    }
+    if (auto it = j.find("skeletons"); it != j.end()) {
+      for (const auto& [res, desc] : it->items()) {
+        // A broken model is refused with its error line; the package keeps its other items.
+        auto data = SkeletonData::FromJson(desc.dump(), "ui://" + name + "/" + res);
+        if (!data) continue;
+        auto item = std::make_shared<PackageItem>();
+        item->owner = name;
+        item->name = res;
+        item->desc.type = "skeleton";
+        item->isComponent = false;
+        item->skeleton = std::move(data);
         pkg->items_.insert_or_assign(item->name, std::move(item));
       }
     }

@@ -23,6 +23,8 @@
 
 namespace platform {
 
+class SkeletonData;
+
 // How an object of a package item is built: its kind ("component", "button",
 // "text", "richtext", "input", "progress", "graph", "loader", "loader3d",
 // "list", "object"), or `src`, the "ui://" address of another item to create.
@@ -59,6 +61,9 @@ struct PackageItem {
   bool isComponent = true;
   // Makes the object instead of the description's kind (typed components).
   Factory factory;
+  // A skeletal model of the package (kind "skeleton"): a 3D loader whose address names the
+  // item shows it (GLoader3D::SetUrl).
+  std::shared_ptr<const SkeletonData> skeleton;
 
   std::string URL() const { return "ui://" + owner + "/" + name; }
 };
