@@ -93,7 +93,15 @@ void CommunityDialog::InitComponent() {
     _get->OnClick().Add([this](platform::EventContext&) { ClickGet(); });
     _getRedDot = _get->GetController("redDot");
   }
-  if (_page) _page->OnChanged().Add([this](platform::EventContext&) { Refresh(); });
+  if (_page) {
+    _page->OnChanged().Add([this](platform::EventContext&) { Refresh(); });
+    // The tab buttons select their pages: club, subscription, survey.
+    const std::pair<widget::ButtonWithRedDot*, int> tabs[] = {{_clubbtn.get(), 0}, {_subbtn.get(), 1}, {_quesbtn.get(), 2}};
+    for (const auto& [tab, page] : tabs) {
+      platform::EventListener* click = tab ? tab->onClick() : nullptr;
+      if (click) click->Add([this, page = page](platform::EventContext&) { _page->SetSelectedIndex(page); });
+    }
+  }
   if (_clublist) _clublist->SetItemRenderer([this](int i, platform::GObject* cell) { RenderQuest(i, cell); });
   if (_questlist) {
     _questlist->SetItemRenderer([this](int i, platform::GObject* cell) { RenderReward(i, cell); });

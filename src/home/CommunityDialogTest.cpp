@@ -68,6 +68,11 @@ class CommunityDialogTest : public ::testing::Test {
     EXPECT_TRUE(dialog && dialog->_page && dialog->_get && dialog->_clubbtn && dialog->_getRedDot);
     return dialog;
   }
+  // The player's tap on a tab button.
+  static void TapTab(const std::shared_ptr<widget::ButtonWithRedDot>& tab) {
+    ASSERT_TRUE(tab && tab->Content());
+    EXPECT_TRUE(tab->Content()->FireClick());
+  }
   bool ClubDot(const CommunityDialog& d) const { return d._clubbtn->redDot && d._clubbtn->redDot->SelectedIndex() == 1; }
 
   struct Shown {
@@ -98,6 +103,9 @@ TEST_F(CommunityDialogTest, TheClubPageListsItsQuestsTracksTheOpeningAndTheVisit
   EXPECT_EQ(dialog->_getRedDot->SelectedIndex(), 1);
   EXPECT_TRUE(ClubDot(*dialog));
 
+  TapTab(dialog->_quesbtn);
+  TapTab(dialog->_clubbtn);  // back to the club page
+  EXPECT_EQ(dialog->_page->SelectedIndex(), 0);
   dialog->OnClubVisited();  // the platform's club button reports a visit
   EXPECT_EQ(player::UserLocalStorageHelper::GetInt(CommunityDialog::Key, 0), 1);
   EXPECT_EQ(dialog->_getRedDot->SelectedIndex(), 0);
@@ -132,7 +140,8 @@ TEST_F(CommunityDialogTest, AClaimableSubscriptionClaimsItsOwnSubTypeAndNothingT
   states_[3004] = 1;
   auto dialog = OpenDialog();
   ASSERT_NE(dialog, nullptr);
-  dialog->_page->SetSelectedIndex(1);
+  TapTab(dialog->_subbtn);
+  EXPECT_EQ(dialog->_page->SelectedIndex(), 1);
   EXPECT_TRUE(dialog->_canGet);
   ASSERT_FALSE(shown_.empty());
   EXPECT_EQ(shown_.back().id, 1002);
@@ -147,7 +156,8 @@ TEST_F(CommunityDialogTest, AClaimableSubscriptionClaimsItsOwnSubTypeAndNothingT
   EXPECT_EQ(sent[0].questIDList, std::vector<std::int32_t>{3004});
 
   // The survey page with its quest in progress: the button tells the server and opens the survey.
-  dialog->_page->SetSelectedIndex(2);
+  TapTab(dialog->_quesbtn);
+  EXPECT_EQ(dialog->_page->SelectedIndex(), 2);
   EXPECT_FALSE(dialog->_canGet);
   EXPECT_EQ(dialog->_get->Title(), player::UITextHelper::GetStr("CommunityDialog_2"));
   dialog->ClickGet();
@@ -159,7 +169,7 @@ TEST_F(CommunityDialogTest, AClaimableSubscriptionClaimsItsOwnSubTypeAndNothingT
 
   // No subscription quest at all: the page shows nothing new and the button opens the survey.
   quests_[2].clear();
-  dialog->_page->SetSelectedIndex(1);
+  TapTab(dialog->_subbtn);
   EXPECT_FALSE(dialog->_canGet);
   dialog->ClickGet();
   ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Home().Received("QuestRequest") == 3; }));
@@ -176,7 +186,8 @@ TEST_F(CommunityDialogTest, TheSurveyPageShowsItsStateAndARewardListWithoutACoun
   states_[3005] = 2;
   auto dialog = OpenDialog();
   ASSERT_NE(dialog, nullptr);
-  dialog->_page->SetSelectedIndex(2);
+  TapTab(dialog->_quesbtn);
+  EXPECT_EQ(dialog->_page->SelectedIndex(), 2);
   EXPECT_TRUE(dialog->_getedimg->Visible());
   EXPECT_FALSE(dialog->_get->Visible());
   ASSERT_EQ(dialog->_questlist->NumItems(), 1);
