@@ -87,8 +87,15 @@ TEST_F(CollectTest, AWaitingDropHoldsBackCollectionUntilItRests) {
 }
 
 TEST_F(CollectTest, ARestingDropThatStartsFlyingMovesToTheTopEffectLayer) {
-  platform::SortingLayer::SetLayers({{"Default", 0}, {"EffectTop", 5}});
-  view::SortLayerHelper::ClearCache();
+  // The process-wide layer list, put back however the test ends.
+  struct Layers {
+    Layers() { Set({{"Default", 0}, {"EffectTop", 5}}); }
+    ~Layers() { Set({{"Default", 0}}); }
+    static void Set(std::vector<platform::SortingLayer::Layer> layers) {
+      platform::SortingLayer::SetLayers(std::move(layers));
+      view::SortLayerHelper::ClearCache();
+    }
+  } layers;
   config::Npc gem;
   gem.ID = 7003;
   gem.Model = "gem";
@@ -105,8 +112,6 @@ TEST_F(CollectTest, ARestingDropThatStartsFlyingMovesToTheTopEffectLayer) {
   EXPECT_EQ(view->customLayerID, -1) << "at rest before the collection tick";
   for (int i = 0; i < 5; ++i) system.OnUpdate(0.1f);
   EXPECT_EQ(view->customLayerID, 5) << "flying toward the wall";
-  platform::SortingLayer::SetLayers({{"Default", 0}});
-  view::SortLayerHelper::ClearCache();
 }
 
 // With the built-in parameters the drop delay is on and a drop that comes to rest holds the
