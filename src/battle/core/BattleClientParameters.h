@@ -61,6 +61,8 @@ struct BattleClientParameters {
   float CollectionPopDamping = 0;
   float CollectionPopVSpeedMin = 0;
   float CollectionOffsetSpeed = 0;
+  // Render layer a resting drop's model moves to when it starts flying to the wall.
+  std::string TopEffectLayer = "effecttop";
   float CollectionSpeedUp = 0;
   bool WaveReset = false;
   bool UseActWallVFX = false;

@@ -74,6 +74,7 @@ void CopyBattleParameters(BattleClientParameters& into) {
   BATTLE_PARAMETER(CollectionPopDamping)
   BATTLE_PARAMETER(CollectionPopVSpeedMin)
   BATTLE_PARAMETER(CollectionOffsetSpeed)
+  BATTLE_PARAMETER(TopEffectLayer)
   BATTLE_PARAMETER(CollectionSpeedUp)
   BATTLE_PARAMETER(WaveReset)
   BATTLE_PARAMETER(UseActWallVFX)

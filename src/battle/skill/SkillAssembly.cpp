@@ -426,16 +426,17 @@ void SkillHelper::NotifySkillCardChange(Actor& owner) {
 }
 
 void SkillHelper::StartHeroSkills(BattleWorld& world) {
+  // Hero by hero: a hero's skills start, then that hero's card-change notice, before the next hero.
   for (int h = 0; h < world.heroList.Count(); ++h) {
-    Actor& hero = world.heroList.Ref(h).actor;
-    std::shared_ptr<SkillList> list = hero.skilList;
-    if (!list) continue;
-    for (int i = 0; i < list->Count(); ++i) {
-      SkillData& s = list->GetRawBuffer()[i];
-      if (s.process) s.process->OnStart(s, hero);
+    std::shared_ptr<SkillList> list = world.heroList.Ref(h).actor.skilList;
+    if (list) {
+      for (int i = 0; i < list->Count(); ++i) {
+        SkillData& s = list->GetRawBuffer()[i];
+        if (s.process) s.process->OnStart(s, world.heroList.Ref(h).actor);
+      }
     }
+    NotifySkillCardChange(world.heroList.Ref(h).actor);
   }
-  for (int h = 0; h < world.heroList.Count(); ++h) NotifySkillCardChange(world.heroList.Ref(h).actor);
 }
 
 }  // namespace battle

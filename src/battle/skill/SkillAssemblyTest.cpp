@@ -78,6 +78,20 @@ TEST(SkillAssemblyTest, AddingFillsTheRecordStartsItAndRepeatsOnlyCount) {
   EXPECT_EQ(bed.SkillLog(), std::vector<std::string>{"RecordingSkill.GenConfigBlackboard 2001"});
 }
 
+// At the end of the world's set-up each hero's start skills run OnStart and then that hero's
+// card-change notice goes out, before the next hero's skills start.
+TEST(SkillAssemblyTest, HeroSkillsStartAndNotifyHeroByHero) {
+  testkit::SkillTestBed bed(AssemblyRows);
+  Actor& first = bed.AddHero(7);
+  SkillHelper::AddOrUpgradeSkillOf(bed.World(), first, 2001, 1, true);
+  Actor& second = bed.AddHero(8);
+  SkillHelper::AddOrUpgradeSkillOf(bed.World(), second, 2001, 1, true);
+  bed.SkillLog().clear();
+  SkillHelper::StartHeroSkills(bed.World());
+  EXPECT_EQ(bed.SkillLog(), (std::vector<std::string>{"RecordingSkill.OnStart 2001", "RecordingSkill.OnCardChange 2001",
+                                                      "RecordingSkill.OnStart 2001", "RecordingSkill.OnCardChange 2001"}));
+}
+
 TEST(SkillAssemblyTest, ModifiersChangeTheirBaseRecordPerLevelAndWidenOnlyHighTags) {
   testkit::SkillTestBed bed(AssemblyRows);
   Actor& hero = bed.AddHero(7);

@@ -54,6 +54,8 @@ class RecordedModel final : public IModelObject, public IUnitModelView {
   void PlayHit(std::int32_t style, std::string_view name) override { hits.emplace_back(name); }
   void SetActiveID(std::int32_t id) override { activeIds.push_back(id); }
   void SetCustomHitHard(float seconds) override { customHitHard = seconds; }
+  std::int32_t CustomLayerID() const override { return customLayerID; }
+  void SetCustomLayerID(std::int32_t id) override { customLayerID = id; }
   float Duration() const override { return duration; }
   platform::Vector3 Position() const override { return position; }
   platform::Vector3 Scale() const override { return scale; }
@@ -89,6 +91,8 @@ class RecordedModel final : public IModelObject, public IUnitModelView {
   std::vector<std::string> hits;
   std::vector<std::int32_t> activeIds;
   float customHitHard = 0;
+  // The render layer the rules set (-1: none).
+  std::int32_t customLayerID = -1;
   float duration = 0;
   std::string name;
   bool flipX = false;

@@ -4,6 +4,8 @@
 #include "battle/units/NpcHelper.h"
 #include "battle/units/PlayerSystems.h"
 #include "battle/units/testing/UnitTestKit.h"
+#include "platform/engine/SortingLayer.h"
+#include "view/model/SortLayerHelper.h"
 
 namespace battle {
 namespace {
@@ -82,6 +84,34 @@ TEST_F(CollectTest, AWaitingDropHoldsBackCollectionUntilItRests) {
   system.OnUpdate(0.1f);
   system.OnUpdate(0.1f);
   EXPECT_LT(h_.world->collectionList.Ref(0).actor.body.pos.y, 0);
+}
+
+TEST_F(CollectTest, ARestingDropThatStartsFlyingMovesToTheTopEffectLayer) {
+  // The process-wide layer list, put back however the test ends.
+  struct Layers {
+    Layers() { Set({{"Default", 0}, {"EffectTop", 5}}); }
+    ~Layers() { Set({{"Default", 0}}); }
+    static void Set(std::vector<platform::SortingLayer::Layer> layers) {
+      platform::SortingLayer::SetLayers(std::move(layers));
+      view::SortLayerHelper::ClearCache();
+    }
+  } layers;
+  config::Npc gem;
+  gem.ID = 7003;
+  gem.Model = "gem";
+  gem.TagList = {config::UnitTag::Collection, config::UnitTag::Exp};
+  testkit::BattleWorldBuilder builder = testkit::UnitBuilder();
+  builder.Parameters([](BattleClientParameters& p) { p.CollectionInterval = 0.5f; });
+  builder.Tables().Add(gem);
+  testkit::BattleHarness h = builder.Build();
+  NpcHelper::CreateNpc(*h.world, 7003, {0, 0, 0}, {}, 0);
+  auto* view = dynamic_cast<testkit::RecordedModel*>(h.world->collectionList.Ref(0).actor.model.obj.get());
+  ASSERT_NE(view, nullptr);
+  PlayerCollectSystem system(*h.world);
+  system.OnUpdate(0.1f);
+  EXPECT_EQ(view->customLayerID, -1) << "at rest before the collection tick";
+  for (int i = 0; i < 5; ++i) system.OnUpdate(0.1f);
+  EXPECT_EQ(view->customLayerID, 5) << "flying toward the wall";
 }
 
 // With the built-in parameters the drop delay is on and a drop that comes to rest holds the

@@ -219,7 +219,10 @@ void PlayerCollectSystem::OnUpdate(float dt) {
         }
         const bool resting = move.dir == platform::Vector3::Zero();
         if (resting && !tick && !skillCard) break;
-        if (resting) move.speed = -p.CollectionOffsetSpeed;
+        if (resting) {
+          move.speed = -p.CollectionOffsetSpeed;
+          ModelHelper::SetLayerID(actor.model, p.TopEffectLayer);
+        }
         const platform::Vector3 d = target - actor.body.pos;
         const float dist = d.Magnitude();
         if (dist > 0) move.dir = d / dist;

@@ -94,6 +94,7 @@ extern std::string HitMonsterVFX;
 extern std::string HitEliteVFX;
 extern std::string HeroLevelUpVFX;
 extern std::string DummyActorModel;
+extern std::string TopEffectLayer;
 extern CpIntArray Skill6000ParallelList;
 extern CpIntArray CheckTimeMaxToFault;
 extern CpFloatArray Skill6000RangeList;

@@ -142,7 +142,6 @@ extern std::string NormalTreasure;
 extern std::string SoundEvolution;
 extern std::string SoundBomb;
 extern std::string HitBossVFX;
-extern std::string TopEffectLayer;
 extern std::string AgreeUserProtocolKeyVersion;
 extern std::string DailySeasonDefault;
 extern std::string MonthCardGoodId;
