@@ -659,7 +659,7 @@ class GetFromFixedList final : public FixedListTask<T> {
 class SortVector3ToFixedList final : public ActionTask {
  public:
   BBParameter<Vector3List> refList;
-  CompareMethod checkType = CompareMethod::LessThan;
+  CompareMethod checkType = CompareMethod::EqualTo;
   CompareAxis sortAxis = CompareAxis::Magnitude;
   void Fields(TaskFields& f) override { f("refList", refList), f("checkType", checkType), f("sortAxis", sortAxis); }
 

@@ -2,6 +2,8 @@
 // the transition they open, actions by the variables they leave.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "battle/graph/testing/GraphDocs.h"
 #include "battle/testing/ScriptedRandom.h"
 #include "core/testing/LogCapture.h"
@@ -181,6 +183,31 @@ TEST(BuiltInTasksTest, KeyedBlackboardValuesAndFixedLists) {
   EXPECT_EQ(*run->Get<graph::IntList>("dst"), (std::vector<int>{}));
   EXPECT_EQ(run->Get<std::string>("str"), "keep");
   EXPECT_FLOAT_EQ(run->Get<float>("last"), 2.5f);
+}
+
+TEST(BuiltInTasksTest, SortVector3ToFixedListOrderByCompareMethod) {
+  // Less-than methods sort by ascending key, every other method (also the default when the
+  // file leaves the field out: EqualTo) by descending key.
+  const struct {
+    const char* what;
+    std::optional<int> checkType;
+    std::vector<float> ys;
+  } cases[] = {
+      {"checkType left out", std::nullopt, {3, 2, 1}},
+      {"EqualTo", 0, {3, 2, 1}},
+      {"GreaterThan", 1, {3, 2, 1}},
+      {"LessThan", 2, {1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    Json fields = {{"refList", Var("points")}, {"sortAxis", 2}};
+    if (c.checkType) fields["checkType"] = *c.checkType;
+    auto run = TasksRun({Task(kTasksA + "SortVector3ToFixedList", fields)},
+                        {{"points", VarDecl("List<Vector3>", Json::array({Json::array({0, 1, 0}), Json::array({0, 3, 0}),
+                                                                          Json::array({0, 2, 0})}))}});
+    std::vector<float> ys;
+    for (const platform::Vector3& p : *run->Get<graph::Vector3List>("points")) ys.push_back(p.y);
+    EXPECT_EQ(ys, c.ys) << c.what;
+  }
 }
 
 TEST(BuiltInTasksTest, ListCopyThenClearAndIteratorWritesInOrder) {

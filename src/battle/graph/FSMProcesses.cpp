@@ -150,7 +150,8 @@ void FSMBullet::OnUpdate(BulletEntity& bullet, float deltaTime) {
   const auto* config = static_cast<const FSMBulletData*>(slot);
   if (!config->OnUpdate) return;
   const std::int32_t d = GetWorld().frame - bullet.createFrame;
-  const bool raise = config->Frame == 0 ? d == 0 : config->Frame == -1 ? true : config->Frame > 0 && d % config->Frame == 0;
+  // 0: the creation frame only; -1: every frame; any other period, of either sign, its multiples.
+  const bool raise = config->Frame == 0 ? d == 0 : config->Frame == -1 ? true : d % config->Frame == 0;
   if (!raise) return;
   GetWorld().fsmDeltaTime = deltaTime;
   FSMBatHelper::Start(bullet.graphOwner.get(), GraphEventOf(GameBulletEvent::Update), bullet);

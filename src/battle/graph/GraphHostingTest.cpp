@@ -315,19 +315,33 @@ TEST(GraphHostingTest, ProcessesRaiseTheirEvents) {
   EXPECT_EQ(bullet.mapping->GetValue<int>("target"), 4242);
   EXPECT_EQ(bullet.mapping->GetValue<int>("last"), 300);
 
-  config::Bullet onlyFirst = bulletRow;
-  onlyFirst.CanvasParam = R"({"OnUpdate": true, "Frame": 0})";
-  onlyFirst.ConfigIns.reset();
-  BulletEntity b0;
-  b0.createFrame = 10;
-  bulletProcess.GenConfigBlackboard(b0, onlyFirst);
-  int raised = 0;
-  for (int f = 10; f <= 13; ++f) {
-    h.world->frame = f;
-    bulletProcess.OnUpdate(b0, 0.02f);
-    raised = b0.mapping ? b0.mapping->GetValue<int>("n") : 0;
+  // The period in frames since creation: 0 only the creation frame, -1 every frame, any other
+  // value (of either sign) its multiples.
+  const struct {
+    int frame;
+    std::vector<int> raisedOn;
+  } periods[] = {
+      {0, {10}},
+      {-1, {10, 11, 12, 13, 14}},
+      {-2, {10, 12, 14}},
+      {2, {10, 12, 14}},
+  };
+  for (const auto& c : periods) {
+    config::Bullet row = bulletRow;
+    row.CanvasParam = R"({"OnUpdate": true, "Frame": )" + std::to_string(c.frame) + "}";
+    row.ConfigIns.reset();
+    BulletEntity b;
+    b.createFrame = 10;
+    bulletProcess.GenConfigBlackboard(b, row);
+    std::vector<int> raisedOn;
+    for (int f = 10; f <= 14; ++f) {
+      h.world->frame = f;
+      const int before = b.mapping ? b.mapping->GetValue<int>("n") : 0;
+      bulletProcess.OnUpdate(b, 0.02f);
+      if ((b.mapping ? b.mapping->GetValue<int>("n") : 0) > before) raisedOn.push_back(f);
+    }
+    EXPECT_EQ(raisedOn, c.raisedOn) << "Frame " << c.frame;
   }
-  EXPECT_EQ(raised, 1) << "Frame 0 raises only on the creation frame";
 
   FSMNpc npcProcess(*h.world);
   config::Npc npcRow;

@@ -129,6 +129,9 @@ class RecordingDisplay final : public IModelObjectFactory {
   std::shared_ptr<IModelObject> Create(std::string_view res, std::int32_t flag) override;
   void Destroy(const std::shared_ptr<IModelObject>& obj, bool tryClear) override;
   std::shared_ptr<IModelObject> GetOneShotObject(std::int32_t id) override;
+  void SetAsOneShot(const std::shared_ptr<IModelObject>& obj, float seconds) override {
+    oneShots.emplace_back(obj ? obj->ID() : 0, seconds);
+  }
   void SetTimeScale(float timeScale) override { timeScales.push_back(timeScale); }
   void SetPoolCapacity(std::string_view rawRes, std::int32_t capacity) override {
     poolCapacities[std::string(rawRes)] = capacity;
@@ -138,6 +141,8 @@ class RecordingDisplay final : public IModelObjectFactory {
   std::vector<std::shared_ptr<RecordedModel>> created;
   std::vector<std::shared_ptr<IModelObject>> destroyed;
   std::vector<float> timeScales;
+  // Every object made a one-shot effect: (its id, its seconds), in order.
+  std::vector<std::pair<std::int32_t, float>> oneShots;
   std::map<std::string, std::int32_t> poolCapacities;
   // The last time scale set, 1 before any.
   float TimeScale() const { return timeScales.empty() ? 1.0f : timeScales.back(); }

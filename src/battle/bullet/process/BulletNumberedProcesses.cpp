@@ -22,10 +22,8 @@ namespace battle {
 namespace detail_BulletNumberedProcesses {
 constexpr float kDeg2Rad = 0.017453292f;
 constexpr float kRad2Deg = 57.29578f;
-// AttackType True; damage displays Miss and Shield.
+// AttackType True.
 constexpr std::int32_t kAttackTypeTrue = 128;
-constexpr std::int32_t kDisplayMiss = 5;
-constexpr std::int32_t kDisplayShield = 7;
 
 float HeadingOf(platform::Vector3 d) {
   const float len = d.Magnitude();
@@ -74,10 +72,9 @@ void Bullet15108::OnHit(BulletEntity& bullet, Actor& target) {
   a = std::min(a, 2 * attr[AttributeType::Attack]);
   ActorHelper::AddHPChange(target, -a, (bullet.atkType & kAttackTypeTrue) != 0);
   const std::int32_t key = attr.SrcSkillID != 0 ? attr.SrcSkillID : 15108;
-  std::int32_t display = bullet.damageDisplay;
-  if (display != kDisplayMiss && !target.hp.shields.empty()) display = kDisplayShield;
+  // The accounts skip a Miss display; the number is shown either way, as Shield on a shielded target.
   const auto& add = BuffServices::Installed().AddDamage;
-  if (add && bullet.damageDisplay != kDisplayMiss) add(world, key, a, false, target, display);
+  if (add) add(world, key, a, false, target, bullet.damageDisplay);
 }
 
 // ---- Bullet3006 ------------------------------------------------------------------------

@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "battle/buff/BuffHelper.h"
+#include "battle/buff/BuffServices.h"
 #include "battle/bullet/BulletHelper.h"
 #include "battle/bullet/BulletServices.h"
 #include "battle/bullet/process/BulletNumberedProcesses.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/ProcessManager.h"
+#include "battle/skill/DamageHelper.h"
 #include "battle/skill/SkillHelper.h"
 #include "battle/skill/process/ProcessServices.h"
 #include "battle/testing/BulletTestKit.h"
@@ -341,6 +343,39 @@ TEST(BulletProcNumberedTest, Bullet15108TakesTwoPercentCappedAtTwiceTheAttack) {
     const double before = enemy.hp.change;
     BulletProcOf<Bullet15108>(t, "Bullet15108").OnHit(b, enemy);
     EXPECT_NEAR(before - enemy.hp.change, c.taken, 1e-3) << c.hpMax;
+  }
+}
+
+TEST(BulletProcNumberedTest, Bullet15108CountsUnlessMissAndAlwaysShowsItsNumber) {
+  // A Miss display keeps the hit out of the accounts, not off the screen.
+  struct Case {
+    std::int32_t display;
+    bool counted;
+  };
+  // The battle's own account step, as the skill rules install it.
+  BuffServices buffs = BuffServices::Installed();
+  buffs.AddDamage = [](BattleWorld& w, std::int32_t skillId, double value, bool crit, Actor& target, std::int32_t display) {
+    DamageHelper::AddDamage(w, skillId, value, crit, target, static_cast<DamageDisplay>(display));
+  };
+  ScopedBuffServices scopedBuffs(buffs);
+  for (const Case& c : {Case{0, true}, Case{static_cast<std::int32_t>(DamageDisplay::Miss), false}}) {
+    ProcessTestBed t([](testkit::InMemoryBattleTables& tables) { tables.Add(BulletRowOf(15108)); });
+    Actor& enemy = t.AddEnemy(50000, {0, 5, 0});
+    Attribute caster;
+    caster[AttributeType::Attack] = 50;  // capped at 2 x 50
+    BattleWorld& w = t.World();
+    w.showDamageHud = true;
+    const std::int32_t uid = BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true,
+                                                         BulletHelper::GetCachedConfig(w, 15108), 0, &caster, 0,
+                                                         {0, 5, 0}, {0, 1, 0}, 0, 0);
+    BulletEntity& b = w.heroBulletList.Ref(UID(uid).Index());
+    b.damageDisplay = c.display;
+    BulletProcOf<Bullet15108>(t, "Bullet15108").OnHit(b, enemy);
+    const DamageData& data = DamageHelper::Data(w);
+    EXPECT_EQ(data.skillDamages.count(15108), c.counted ? 1u : 0u) << c.display;
+    ASSERT_EQ(data.showDamageCount, 1) << c.display;
+    EXPECT_EQ(data.showDamageList[0].value, 100) << c.display;
+    EXPECT_EQ(static_cast<std::int32_t>(data.showDamageList[0].display), c.display);
   }
 }
 

@@ -51,15 +51,20 @@ bool Touch(const Actor& a, const Actor& b) {
   return dx * dx + dy * dy <= r * r;
 }
 
-// The link effect of 24004 and 24008: from the owner toward the hero, stretched to the distance.
-void ShowLink(BattleWorld& world, const SkillData& skill, const Actor& owner, platform::Vector3 heroPos) {
-  const float d = (heroPos - owner.body.pos).Magnitude();
+// The link effect of 24004 and 24008: at the owner, turned toward the hero and stretched to the
+// distance; it ends after `lifetime` seconds when that is above 0, else it stays.
+void ShowLink(BattleWorld& world, const SkillData& skill, const Actor& owner, platform::Vector3 heroPos,
+              float lifetime = 0) {
+  const platform::Vector3 toHero = heroPos - owner.body.pos;
+  const float d = toHero.Magnitude();
   if (!(d > 0) || skill.vfx.empty()) return;
   std::shared_ptr<IModelObject> obj = ModelHelper::Create(world, skill.vfx, false, 0);
   if (!obj) return;
   const BuffServices& s = BuffServices::Installed();
   if (s.SetPosition) s.SetPosition(*obj, owner.body.pos);
+  if (auto* view = dynamic_cast<IUnitModelView*>(obj.get())) view->SetRotationZ(SkillProcessUtils::SignedAngle(toHero));
   if (s.SetScale) s.SetScale(*obj, {d, 1, 1});
+  if (lifetime > 0 && obj->Factory()) obj->Factory()->SetAsOneShot(obj, lifetime);
 }
 
 // n instant hits of the skill's first row on the target, each with `step` more attack.
@@ -378,7 +383,7 @@ bool Skill24008::DoShoot(SkillData& skill, Actor& owner, std::int32_t) {
       }
     }
     if (hero.actor.body.pos != owner.body.pos) {
-      detail_SkillNumberedProcesses::ShowLink(world, skill, owner, hero.actor.body.pos);
+      detail_SkillNumberedProcesses::ShowLink(world, skill, owner, hero.actor.body.pos, skill.interval);
     }
     break;
   }

@@ -10,6 +10,7 @@
 #include "battle/buff/BuffHelper.h"
 #include "battle/testing/BulletTestKit.h"
 #include "battle/testing/ProcessTestKit.h"
+#include "battle/testing/RecordingDisplay.h"
 
 namespace battle {
 namespace {
@@ -197,6 +198,38 @@ TEST(SkillLinkTest, Skill24008BeforeTheLinkOnlyCountsACast) {
   link.bbValue1 = 24;
   ASSERT_TRUE(static_cast<SkillShootBase*>(s.process)->DoShoot(s, owner, 1));
   EXPECT_TRUE(BuffHelper::HasBuff(other, 24081, false));
+}
+
+TEST(SkillLinkTest, LinkEffectsTurnTowardTheLinkedHeroAndOnly24008sEndAfterTheInterval) {
+  ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
+    tables.Add(testkit::BuffRowOf(24081, "RecordingBuff", 0, 5));
+  });
+  Actor& owner = t.AddHero(30);
+  Actor& other = t.AddHero(24);
+  owner.body.pos = {0, 0, 0};
+  other.body.pos = {-3, 3, 0};
+  (*other.attribute)[AttributeType::Attack] = 900;
+  SkillData& link = t.AddSkill(owner, "Skill24004", {}, 24004);
+  link.vfx = "fx_link_a";
+  SkillData& s = t.AddSkill(owner, "Skill24008", {}, 24008);
+  s.vfx = "fx_link_b";
+  s.buffList = {24081};
+  s.parallel = 1;
+  s.interval = 2;
+  link.process->OnUpdate(link, owner, 0.1f);
+  ASSERT_EQ(link.bbValue1, 24);
+  ASSERT_TRUE(static_cast<SkillShootBase*>(s.process)->DoShoot(s, owner, 1));
+
+  testkit::RecordingDisplay& display = *t.harness.display;
+  for (const char* res : {"fx_link_a", "fx_link_b"}) {
+    const auto made = display.Made(res);
+    ASSERT_EQ(made.size(), 1u) << res;
+    EXPECT_NEAR(made[0]->rotationZ, 135, 1e-3) << res << ": turned toward the hero up and to the left";
+  }
+  // The link of 24004 stays for the battle; that of 24008 goes after the skill's interval.
+  ASSERT_EQ(display.oneShots.size(), 1u);
+  EXPECT_EQ(display.oneShots[0].first, display.Made("fx_link_b")[0]->ID());
+  EXPECT_FLOAT_EQ(display.oneShots[0].second, 2);
 }
 
 }  // namespace
