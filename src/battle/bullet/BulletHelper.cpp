@@ -334,14 +334,17 @@ platform::Vector3 BulletHelper::CalShootPos(const Actor& caster, platform::Vecto
   return pos;
 }
 
-platform::Vector2 BulletHelper::SetShoot(Actor& caster, SkillData& skill, const Actor& target,
+platform::Vector2 BulletHelper::SetShoot(BattleWorld& world, Actor& caster, SkillData& skill, const Actor& target,
                                          platform::Vector2 offset) {
   float flip = skill.flipX;
   if (flip == 0) flip = target.body.pos.x - offset.x;
   skill.flipX = flip;
   const platform::Vector3 pos = CalShootPos(caster, offset, flip);
   skill.aimDir = detail_BulletHelper::UnitTo(pos, target.body.pos, 1e-5f);
-  // Facing the shot waits for the skill rules' ShouldFace; until then the caster keeps its facing.
+  if (flip != 0 && caster.body.facing != flip && skill.charge == 0 && skill.ShouldFace()) {
+    caster.body.facing = flip;
+    ModelHelper::Sync(world, caster, false);
+  }
   return {pos.x, pos.y};
 }
 
@@ -410,7 +413,8 @@ int TagTest(BulletEntity& bullet, Actor& target) {
   if (HasFlag(bullet.tags, config::BulletTag::NoHit)) return 0;
   if (HasFlag(bullet.tags, config::BulletTag::HitAll)) return 1;
   if (!HasFlag(bullet.tags, config::BulletTag::Air) && HasFlag(target.tags, config::UnitTag::Air)) return 0;
-  if (HasFlag(bullet.tags, config::BulletTag::CustomHit) && !bullet.processList.empty()) {
+  // A custom-hit bullet hits only through its processes: with none it hits nothing.
+  if (HasFlag(bullet.tags, config::BulletTag::CustomHit)) {
     for (std::size_t i = 0; i < bullet.processList.size(); ++i) {
       if (auto* custom = dynamic_cast<IBulletCustomHit*>(bullet.processList[i])) {
         if (custom->CheckHit(bullet, target)) return 1;

@@ -70,7 +70,9 @@ class BulletHelper {
   static void ShootAt(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill,
                       Actor& target, float radius);
   static platform::Vector3 CalShootPos(const Actor& caster, platform::Vector2 shootOffset, float flipX);
-  static platform::Vector2 SetShoot(Actor& caster, SkillData& skill, const Actor& target,
+  // Aims the skill from the muzzle at the target and, for a skill that turns its caster and has
+  // not begun charging, turns the caster toward the shot.
+  static platform::Vector2 SetShoot(BattleWorld& world, Actor& caster, SkillData& skill, const Actor& target,
                                     platform::Vector2 shootOffset);
   // distance * (-sin a, cos a, 0): angle 0 points up the battle plane.
   static platform::Vector3 GetVecByAngel(float distance, float angle);

@@ -320,6 +320,7 @@ TEST(BulletHitTest, CustomHitAsksTheProcessesAndTheWallTestUsesTheOffset) {
         t.Add(BulletRowOf(40, {"CustomHitNo", "RecordingBulletA", "CustomHitYes"}, custom));
         t.Add(BulletRowOf(41, {"CustomHitNo"}, custom));
         t.Add(BulletRowOf(42));
+        t.Add(BulletRowOf(43, {}, custom));
       },
       [](testkit::BattleWorldBuilder& b) {
         b.Parameters([](BattleClientParameters& p) { p.EnemyBulletHitPlayerOffset = 1; });
@@ -330,6 +331,14 @@ TEST(BulletHitTest, CustomHitAsksTheProcessesAndTheWallTestUsesTheOffset) {
   bed.Log().clear();
   EXPECT_TRUE(BulletHelper::CheckHit(w.GetBullet(CreateHeroBullet(w, 40)), far));
   EXPECT_FALSE(BulletHelper::CheckHit(w.GetBullet(CreateHeroBullet(w, 41)), far));
+  // Without processes a custom-hit bullet touches nothing, not even a unit on top of it.
+  Actor near;
+  near.body.pos = {1, 2, 0};
+  near.body.radius = 1;
+  BulletEntity& bare = w.GetBullet(CreateHeroBullet(w, 43));
+  EXPECT_FALSE(BulletHelper::CheckHit(bare, near));
+  bare.actor.body.pos.y = bed.Wall().body.pos.y - 5;
+  EXPECT_FALSE(BulletHelper::CheckHitPlayer(w, bare, bed.Wall()));
 
   Actor& wall = bed.Wall();
   BulletEntity& b = w.GetBullet(CreateHeroBullet(w, 42));
@@ -392,6 +401,46 @@ TEST(BulletShootTest, ShotPositionsAimsAndRings) {
   EXPECT_NEAR(skill.aimDir.x, -1, 1e-6f);
   EXPECT_FLOAT_EQ(w.heroBulletList.Ref(12).actor.body.pos.x, 0);
   EXPECT_EQ(w.heroBulletList.Ref(12).target, 0);
+}
+
+// SetShoot aims from the muzzle and turns the caster toward the shot only for a skill that turns
+// its caster and has not begun charging.
+TEST(BulletShootTest, SetShootTurnsTheCasterOnlyForAFacingSkillBeforeItsCharge) {
+  struct Case {
+    const char* name;
+    std::int32_t tags;
+    std::int32_t charge;
+    float facing;
+    float expectedFacing;
+  };
+  const std::int32_t active = static_cast<std::int32_t>(config::SkillTag::Active);
+  const std::int32_t extra = static_cast<std::int32_t>(config::SkillTag::Extra);
+  const std::int32_t noFace = static_cast<std::int32_t>(config::SkillTag::NoFace);
+  const Case cases[] = {
+      {"active skill turns", active, 0, 1, -7},
+      {"extra skill turns", extra, 0, 1, -7},
+      {"no-face skill keeps", active | noFace, 0, 1, 1},
+      {"passive skill keeps", 0, 0, 1, 1},
+      {"charging skill keeps", active, 1, 1, 1},
+      {"already facing keeps", active, 0, -7, -7},
+  };
+  for (const Case& c : cases) {
+    BulletTestBed bed;
+    BattleWorld& w = bed.World();
+    Actor& hero = bed.AddHero(1);
+    hero.body.pos = {1, 1, 0};
+    hero.body.facing = c.facing;
+    Actor& enemy = bed.AddEnemy(1000, {-5, 1, 0});
+    SkillData skill;
+    skill.tags = c.tags;
+    skill.charge = c.charge;
+    // flipX 0: the flip is the target's x less the offset's x, -5 - 2.
+    const platform::Vector2 pos = BulletHelper::SetShoot(w, hero, skill, enemy, {2, 0});
+    EXPECT_FLOAT_EQ(skill.flipX, -7) << c.name;
+    EXPECT_FLOAT_EQ(pos.x, -1) << c.name;
+    EXPECT_NEAR(skill.aimDir.x, -1, 1e-6f) << c.name;
+    EXPECT_FLOAT_EQ(hero.body.facing, c.expectedFacing) << c.name;
+  }
 }
 
 TEST(BulletSkipIntervalTest, PostponesTheNextCheck) {

@@ -264,7 +264,8 @@ void EnemyBulletSystem::OnUpdate(float deltaTime) {
         hit = true;
       } else if (!HasFlag(bullet->tags, config::BulletTag::Air) && target.IsAir()) {
         hit = false;
-      } else if (HasFlag(bullet->tags, config::BulletTag::CustomHit) && !bullet->processList.empty()) {
+      } else if (HasFlag(bullet->tags, config::BulletTag::CustomHit)) {
+        // Only the processes decide; a custom-hit bullet without any never reaches the wall.
         for (BulletProcess* p : bullet->processList) {
           auto* custom = dynamic_cast<IBulletCustomHit*>(p);
           if (custom && custom->CheckHit(*bullet, target)) {

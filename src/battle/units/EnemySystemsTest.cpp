@@ -355,6 +355,21 @@ TEST_F(EnemySystemsTest, EnemyBulletsPaceTheirHitsAndDieAtTheirHitLimit) {
   EXPECT_EQ(world.enemyBulletList.Count(), 0);
 }
 
+// A custom-hit bullet decides its hits through its processes alone: without any it never reaches
+// the wall, however far past the wall's line it flies.
+TEST_F(EnemySystemsTest, ACustomHitEnemyBulletWithoutProcessesMissesTheWall) {
+  BattleWorld& world = *h_.world;
+  const UID uid = testkit::AddUnit(world, IDType::EnemyBullet, 0);
+  BulletEntity& b = world.GetBullet(uid);
+  b.tags = static_cast<std::int32_t>(config::BulletTag::CustomHit);
+  // No pierce limit: the bullet stays in its list whether or not it hits.
+  b.hitMax = 0;
+  b.actor.body.pos = {0, -20, 0};
+  EnemyBulletSystem(world).OnUpdate(0.1f);
+  ASSERT_EQ(world.GetBullet(uid).uid.value, uid.value);
+  EXPECT_EQ(world.GetBullet(uid).hitCount, 0);
+}
+
 // On its hit, adds enough enemy bullets to move the list's storage (as a split does).
 class AddsEnemyBulletsOnHit final : public BulletProcess {
  public:
