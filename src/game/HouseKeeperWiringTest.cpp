@@ -24,6 +24,7 @@
 #include "home/housekeeper/HouseKeeperReportDialog.h"
 #include "home/housekeeper/HouseKeeperRoleDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
+#include "home/housekeeper/ResultDialog.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
 #include "home/housekeeper/HouseKeeperSkinDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
@@ -91,6 +92,9 @@ TEST(HouseKeeperWiringTest, AMissionRowsTickAndRunReachTheServer) {
   row.Name = "HouseKeeperDialog";
   row.Component = "HouseKeeperDialog";
   login::LoginTestBed::AddRow(row);
+  row.Name = "ResultDialog";
+  row.Component = "ResultDialog";
+  login::LoginTestBed::AddRow(row);
   std::string error;
   auto script = devserver::GameScript::LoadFile("testdata/server/housekeeper-missions.json", &error);
   ASSERT_TRUE(script) << error;
@@ -128,8 +132,8 @@ TEST(HouseKeeperWiringTest, AMissionRowsTickAndRunReachTheServer) {
   item.reset();
 
   // The housekeeper dialog by row name with the first card's goods id: once the card is
-  // active its run goes to the server, which answers with an output push; nothing to show
-  // gives the tip.
+  // active the ok button's run goes to the server, which answers with an output push, and the
+  // result screen shows the sample row's line for it.
   pbproto::MonthCardInfo card;
   card.ID = 11;  // the first card's month card without a goods row
   card.ExpireDay = 30;
@@ -142,11 +146,17 @@ TEST(HouseKeeperWiringTest, AMissionRowsTickAndRunReachTheServer) {
   EXPECT_EQ(dialog->MonthCardGoodId, "511");
   ASSERT_TRUE(dialog->_okBtn);
   const int before = bed.Received("HousekeeperRequest");
-  dialog->ClickGet();
-  EXPECT_TRUE(bed.StepUntil([&] { return bed.Received("HousekeeperRequest") == before + 1; }));
+  ASSERT_TRUE(dialog->_okBtn->FireClick());
+  EXPECT_TRUE(bed.StepUntil([&] { return bed.Received("HousekeeperRequest") > before; }));
   EXPECT_TRUE(bed.StepUntil([&] { return !bed.Agent().Get<home::HouseKeeperData>().GetResult().empty(); }));
-  ASSERT_TRUE(bed.StepUntil([] { return !home::HomeTestBed::Tips().empty(); }));
-  EXPECT_EQ(home::HomeTestBed::Tips().back(), "NoHouseKeeper");
+  ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("ResultDialog"); }));
+  auto result = std::dynamic_pointer_cast<home::ResultDialog>(ui::UIDialogManager::Instance().GetDialog("ResultDialog"));
+  ASSERT_TRUE(result && result->_sucList);
+  ASSERT_TRUE(bed.StepUntil([&] { return result->_sucList->NumItems() > 0; }));
+  auto* line = dynamic_cast<platform::GComponent*>(result->_sucList->GetItemAt(0));
+  auto* stats = line ? dynamic_cast<platform::GTextField*>(line->GetChild("stats")) : nullptr;
+  ASSERT_TRUE(stats);
+  EXPECT_EQ(stats->Text(), "Sent 3 friend gifts");
 }
 
 // The housekeeper's own rows: opening the second edition brings the tab host as its widget,

@@ -21,6 +21,7 @@
 #include "config/Camp.h"
 #include "config/CampTable.h"
 #include "config/CombatMapTable.h"
+#include "config/HousekeeperTable.h"
 #include "config/PopupType.h"
 #include "config/SlgMapParameterTable.h"
 #include "config/SlgMarkTagTable.h"
@@ -45,6 +46,7 @@
 #include "net/messages/camp.pb.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "home/housekeeper/HouseKeeperHelper.h"
 #include "game/testing/SourceTree.h"
 #include "platform/uitk/UIPackage.h"
 
@@ -326,6 +328,51 @@ TEST(SampleDataTest, TheEntriesOfTheIdleWallAndHousekeeperScreensNameThem) {
     bool hasRow = false;
     for (const TemplateRowName& row : rows) hasRow |= row.name == entry->Dialog;
     EXPECT_TRUE(hasRow) << c.dialog;
+  }
+}
+
+// The housekeeper's mission rows: each mission is shown by its own card (a march-team mission
+// on the plain tick card sent no team and its run nothing), names a registered mission data
+// class and has its result text, which the demo server's run output fills.
+TEST(SampleDataTest, TheHousekeeperMissionRowsUseTheirCardsAndResultTexts) {
+  config::PackedTables packed;
+  packed.Load(typeid(config::HousekeeperTable));
+  using Type = pbproto::HousekeeperMissionType;
+  struct Case {
+    Type type;
+    const char* item;
+    const char* className;
+  };
+  const Case cases[] = {
+      {Type::HousekeeperMissionRelation, "ui://HouseKeeper/Unit_Mission", "intParamsHKData"},
+      {Type::HousekeeperMissionShop, "ui://HouseKeeper/Unit_Shop", "ShopHKData"},
+      {Type::HousekeeperMissionClanSignIn, "ui://HouseKeeper/Unit_ClanSignIn", "ClanParamsHKData"},
+      {Type::HousekeeperMissionBabelTower, "ui://HouseKeeper/Unit_BabelTower", "intParamsHKData"},
+      {Type::HousekeeperMissionMonthSignIn, "ui://HouseKeeper/Unit_MonthCard", "MonthSignInHKData"},
+      {Type::HousekeeperMissionSweepRhinoceros, "ui://HouseKeeper/Unit_Rhino", "SlgHKData"},
+      {Type::HousekeeperMissionAttackSnake, "ui://HouseKeeper/Unit_Snake", "SlgHKData"},
+      {Type::HousekeeperMissionMobilizeSnowMonster, "ui://HouseKeeper/Unit_SnowMonster", "SlgHKData"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    const config::Housekeeper* found = nullptr;
+    for (const config::Housekeeper& row : config::HousekeeperTable::Instance().RawData()) {
+      if (row.Type == c.type) found = &row;
+    }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Item, c.item);
+    EXPECT_EQ(found->ClassName, c.className);
+    EXPECT_NE(home::HouseKeeperHelper::FindClass(std::string(home::HouseKeeperHelper::ClassPrefix) + found->ClassName), nullptr);
+    EXPECT_FALSE(found->ResultSuccess.empty());
+    EXPECT_FALSE(found->ResultFault.empty());
+    if (c.type != Type::HousekeeperMissionRelation) continue;
+    std::shared_ptr<home::IHousekeeperData> data;
+    home::HouseKeeperHelper::GetIHousekeeperData(data, *found);
+    pbproto::HousekeeperOutput output;  // the demo server's answer to a run
+    output.missionType = c.type;
+    output.SetisSuccess(true);
+    output.intParams = {3};
+    EXPECT_EQ(data->GeResultDesc(output), "Sent 3 friend gifts");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "config/ActivityPainterFinalItemTable.h"
 #include "config/ActivitySeasonTable.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "item/ItemHelper.h"
 #include "item/UnitItem.h"
@@ -25,7 +26,8 @@ void FlipCardChooseItem::Register(const std::string& url) {
 void FlipCardChooseItem::Assign(std::int32_t seasonId, std::int32_t level, const config::ActivityPainterFinalItem& config) {
   _seasonId = seasonId;
   _id = config.ID;
-  const std::int32_t remaining = config.Num - FlipCardHelper::GetFinalRewardClaimedCount(seasonId, _id);
+  // The wins are the server's count: the difference is held at the int's ends.
+  const std::int32_t remaining = core::ServerNumber::HeldDifference(config.Num, FlipCardHelper::GetFinalRewardClaimedCount(seasonId, _id));
   const bool locked = config.NeedLevel > 0 && level < config.NeedLevel;
   ShowOffer({config.Award, remaining, config.NeedLevel, !locked});
 }

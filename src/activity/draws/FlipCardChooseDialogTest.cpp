@@ -75,6 +75,18 @@ TEST_F(FlipCardChooseDialogTest, PrizesShowWinsLeftOrTheirLevelAndTheServerConfi
   EXPECT_FALSE(DreamTreeTestBed::IsOpen("FlipCardChooseDialog"));
 }
 
+// The wins of a prize are the server's count: the wins left are held at the int's end.
+TEST_F(FlipCardChooseDialogTest, AWinCountAtTheIntsEndLeavesTheWinsLeftHeld) {
+  ASSERT_TRUE(bed_.Board(R"(, "isInit": true, "Round": 1, "Level": 2, "FinalAwardList": [{"ID": 11, "Num": -2147483648}])"));
+  auto d = bed_.Open<FlipCardChooseDialog>("FlipCardChooseDialog");
+  ASSERT_TRUE(d && d->_list);
+  d->Assign(FlipCardTestBed::kSeason, 2);
+  ASSERT_GE(d->_list->NumItems(), 1);
+  FlipCardChooseItem* cell = Cell(*d, 0);
+  ASSERT_TRUE(cell && cell->_id == 11);
+  EXPECT_EQ(cell->_content->Text(), "left 2147483647");
+}
+
 TEST_F(FlipCardChooseDialogTest, OddsShowEachRowsShareOfTheWeights) {
   const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(FlipCardTestBed::kSeason);
   ASSERT_TRUE(season && season->ActivityPainterBoxTable());

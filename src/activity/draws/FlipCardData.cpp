@@ -67,8 +67,13 @@ void FlipCardData::HandleEvent(const pbproto::ActivitySpringPainterInfoNotify& n
              std::to_string(notify.ReceivedList.front().Pos);
     });
     NewFlipCardIds.clear();
+    // The positions become card and line indexes of the board: one off the board is dropped.
     for (const pbproto::ActivitySpringPainterInfo& card : notify.ReceivedList) {
-      if (card.Pos >= 1) NewFlipCardIds.push_back(card.Pos);
+      if (card.Pos >= 1 && card.Pos <= kCardCount) {
+        NewFlipCardIds.push_back(card.Pos);
+      } else if (card.Pos != 0) {
+        core::Log::Warn("[ActivitySpringPainterInfoNotify]---> flip card position " + std::to_string(card.Pos) + " is off the board");
+      }
     }
     state.ReceivedList.insert(state.ReceivedList.end(), notify.ReceivedList.begin(), notify.ReceivedList.end());
     SetDirty(FlipCardDataFlag::FlipCard);

@@ -35,6 +35,8 @@ enum class FlipCardDataFlag : std::int32_t {
 
 class FlipCardData : public core::GameDataNode, public core::IPreloadNode {
  public:
+  // Cards of the board, positions 1 to 36.
+  static constexpr std::int32_t kCardCount = 36;
   // A full push stores the board of its season; a later one updates the stored board.
   void HandleEvent(const pbproto::ActivitySpringPainterInfoNotify& notify);
   // Keeps the rewards of a flip (show type 22).

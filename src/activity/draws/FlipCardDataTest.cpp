@@ -108,6 +108,22 @@ TEST_F(FlipCardDataTest, FlipsLinesAndTheGrandPrize) {
   EXPECT_EQ(State().SelectId(), 0);
 }
 
+// The flipped positions become card and line indexes: a position off the 6 x 6 board is
+// dropped from the last flip (a line check of position 2147483647 ran past the int's end).
+TEST_F(FlipCardDataTest, AFlipOffTheBoardIsNotAnimated) {
+  Board(R"(, "isInit": true, "Round": 1, "Level": 1)");
+  struct Case {
+    const char* cards;
+    std::vector<std::int32_t> animated;
+  };
+  for (const Case& c : {Case{R"({"Pos": 36}, {"Pos": 37})", {36}}, Case{R"({"Pos": 2147483647}, {"Pos": 1})", {1}},
+                        Case{R"({"Pos": -5})", {}}}) {
+    SCOPED_TRACE(c.cards);
+    Board(std::string(R"(, "ReceivedList": [)") + c.cards + R"(], "Round": 1, "Level": 1)");
+    EXPECT_EQ(Data().NewFlipCardIds, c.animated);
+  }
+}
+
 TEST_F(FlipCardDataTest, LinesCostAndTheDot) {
   struct Case {
     std::string cards, rows, columns;

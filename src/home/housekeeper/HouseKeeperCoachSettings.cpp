@@ -8,6 +8,7 @@
 #include "config/rules/Home.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "home/housekeeper/HouseKeeperHelper.h"
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
@@ -37,6 +38,15 @@ std::optional<nlohmann::json> CoachJsonObject(const std::string& text) {
   return json;
 }
 
+// A stored number as an int: the setting text is the server's, so a number outside the int
+// (or a fraction's whole part outside it) is refused with a logged warning.
+std::optional<std::int32_t> CoachNumber(const nlohmann::json& value) {
+  if (value.is_number_float()) return core::ServerNumber::To<std::int32_t>(value.get<double>(), "march-team setting");
+  if (value.is_number_unsigned()) return core::ServerNumber::To<std::int32_t>(value.get<std::uint64_t>(), "march-team setting");
+  if (value.is_number_integer()) return core::ServerNumber::To<std::int32_t>(value.get<std::int64_t>(), "march-team setting");
+  return std::nullopt;
+}
+
 }  // namespace detail_HouseKeeperCoachSettings
 
 using namespace detail_HouseKeeperCoachSettings;
@@ -56,7 +66,7 @@ void HouseKeeperRhinoSetting::FromJson(const std::string& json) {
   for (const auto& [key, value] : parsed->items()) {
     std::vector<std::int32_t> list;
     if (value.is_array()) {
-      for (const auto& v : value) list.push_back(v.is_number() ? v.get<std::int32_t>() : 0);
+      for (const auto& v : value) list.push_back(CoachNumber(v).value_or(0));
     }
     dict[key] = std::move(list);
   }
@@ -136,7 +146,7 @@ void HouseKeeperSnakeSnowMonsterSetting::FromJson(const std::string& json) {
   if (!parsed) return;
   std::map<std::string, std::int32_t> dict;
   for (const auto& [key, value] : parsed->items()) {
-    if (value.is_number()) dict[key] = value.get<std::int32_t>();
+    if (const auto number = CoachNumber(value)) dict[key] = *number;
   }
   _dict = std::move(dict);
 }

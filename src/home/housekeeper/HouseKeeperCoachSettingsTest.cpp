@@ -94,5 +94,17 @@ TEST_F(HouseKeeperCoachSettingsTest, OneTeamGoesWithTheDaysCountOrTimesWithoutAL
   EXPECT_EQ(unlimited.ToString(), R"({"Coach2":0,"Coach3":1,"Times":4,"WaitTime":45})");
 }
 
+// The stored texts are the server's: a number outside the int is refused, so a rhino list reads
+// 0 there and a one-team entry keeps its default.
+TEST_F(HouseKeeperCoachSettingsTest, StoredNumbersOutsideTheIntAreRefused) {
+  HouseKeeperRhinoSetting rhino(R"({"2": [1, 1e300, 5000000000], "3": [1, 2.5, -7]})");
+  EXPECT_EQ(*rhino.Get("2"), (std::vector<std::int32_t>{1, 0, 0}));
+  EXPECT_EQ(*rhino.Get("3"), (std::vector<std::int32_t>{1, 2, -7}));
+  HouseKeeperSnakeSnowMonsterSetting snake(R"({"Coach1": 1, "Level": -1e300, "Times": 18446744073709551615, "WaitTime": 30})", 1, -1);
+  EXPECT_EQ(snake.Get(E::Level), 1);
+  EXPECT_EQ(snake.Get(E::Times), 1);
+  EXPECT_EQ(snake.Get(E::WaitTime), 30);
+}
+
 }  // namespace housekeeper_coach_settings_test
 }  // namespace home

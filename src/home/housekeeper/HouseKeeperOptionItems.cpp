@@ -271,9 +271,10 @@ void HouseKeeperUnit_CompBabelTowerItem::Register(const std::string& url) {
 }
 
 std::int32_t HouseKeeperUnit_CompBabelTowerItem::TicketsLeft(core::GameAgentBase& agent) {
-  return config::ParameterTable::BabelTowerConsumeMaxDaily +
-         OptionAddition(agent, pbproto::AdditionType::AdditionBabelTowerTickMax) -
-         agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount, 0);
+  return core::ServerNumber::HeldDifference(
+      core::ServerNumber::HeldSum(config::ParameterTable::BabelTowerConsumeMaxDaily,
+                                  OptionAddition(agent, pbproto::AdditionType::AdditionBabelTowerTickMax)),
+      agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount, 0));
 }
 
 std::pair<std::int32_t, std::int64_t> HouseKeeperUnit_CompBabelTowerItem::NextPrice(core::GameAgentBase& agent,

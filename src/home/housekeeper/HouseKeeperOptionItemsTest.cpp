@@ -224,6 +224,18 @@ TEST_F(HouseKeeperOptionItemsTest, BabelPricesTakeThePairOfThePurchaseCountOrThe
   }
   Value(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount, 4);
   EXPECT_EQ(HouseKeeperUnit_CompBabelTowerItem::TicketsLeft(bed_.Agent()), 1);
+  // The server's purchase count and ticket addition at the int's ends hold the tickets left there.
+  // The count is the value's low 32 bits: 2147483648 reads as the int's bottom.
+  ASSERT_TRUE(bed_.Push("PlayerValueNotify", "{\"isInit\": false, \"infoList\": [{\"Type\": " +
+                                                 std::to_string(static_cast<int>(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount)) +
+                                                 ", \"SubType\": 0, \"Value\": 2147483648}]}"));
+  EXPECT_EQ(HouseKeeperUnit_CompBabelTowerItem::TicketsLeft(bed_.Agent()), std::numeric_limits<int>::max());
+  Value(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount, 0);
+  ASSERT_TRUE(bed_.Push("AdditionNotify",
+                        R"({"isInit": true, "infoList": [{"additionType": "AdditionBabelTowerTickMax", "additionID": 0, "value": 2147483647}]})"));
+  EXPECT_EQ(HouseKeeperUnit_CompBabelTowerItem::TicketsLeft(bed_.Agent()), std::numeric_limits<int>::max());
+  auto item = Item<HouseKeeperUnit_CompBabelTowerItem>("Unit_BabelTower", HousekeeperMissionType::HousekeeperMissionBabelTower);
+  ASSERT_TRUE(item && item->desc1);
   // An empty cost list prices nothing.
   player::LoadCsvText(config::ConsumeTable::Instance(), "ID,Cost\nint32,list<int32>\nn,c\n,\n4001,\n");
   EXPECT_EQ(HouseKeeperUnit_CompBabelTowerItem::NextPrice(bed_.Agent(), 0), (std::pair<std::int32_t, std::int64_t>{0, 0}));

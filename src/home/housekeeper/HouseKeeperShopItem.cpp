@@ -13,6 +13,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "modes/chapter/ChapterData.h"
@@ -132,15 +133,17 @@ void HouseKeeperShopItem::InitState() {
   HouseKeeperShopCustomDialog::ShowDiscount(_discount, _discountTex, _discountNum);
 }
 
+// The counts are the server's: the sums and differences are held at the int's ends.
 std::int32_t HouseKeeperShopItem::FreeRefreshesLeft(core::GameAgentBase& agent, const config::Shop& shop) {
-  return std::max(0, commerce::ShopHelper::GetFreeMaxCount(agent, shop) - commerce::ShopHelper::GetFreeCount(agent, shop));
+  return std::max(0, core::ServerNumber::HeldDifference(commerce::ShopHelper::GetFreeMaxCount(agent, shop),
+                                                        commerce::ShopHelper::GetFreeCount(agent, shop)));
 }
 
 std::int32_t HouseKeeperShopItem::PaidRefreshesLeft(core::GameAgentBase& agent, const config::Shop& shop) {
   const std::int32_t addition = player::AdditionHelper::GetAdditionCount(agent, pbproto::AdditionType::AdditionShopRefreshMax, shop.ID);
   const std::int32_t used =
       agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueShopRefreshCount, shop.ID);
-  return std::max(0, shop.MaxRefresh + addition - used);
+  return std::max(0, core::ServerNumber::HeldDifference(core::ServerNumber::HeldSum(shop.MaxRefresh, addition), used));
 }
 
 void HouseKeeperShopItem::RefreshShopTimes() {
@@ -167,13 +170,16 @@ std::int64_t HouseKeeperShopItem::GetCost(const config::Shop* shop, std::int32_t
   const std::int32_t used =
       agent ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueShopRefreshCount, shop->ID)
             : 0;
+  // Refresh k of the chosen ones is the day's paid refresh used + k; every one from the last
+  // pair on costs the last pair's price, so the walk stops there (times may be as large as
+  // the server's counts allow).
+  const std::size_t last = pairs - 1;
+  const std::size_t start = std::min(static_cast<std::size_t>(std::max(0, used)), last);
+  _itemId = shop->RefreshCost[2 * start];
   std::int64_t total = 0;
-  for (std::int32_t k = 0; k < times; ++k) {
-    const std::size_t pair = std::min(static_cast<std::size_t>(std::max(0, used + k)), pairs - 1);
-    if (k == 0) _itemId = shop->RefreshCost[2 * pair];
-    total += shop->RefreshCost[2 * pair + 1];
-  }
-  return total;
+  std::int64_t k = 0;
+  for (std::size_t pair = start; k < times && pair < last; ++k, ++pair) total += shop->RefreshCost[2 * pair + 1];
+  return total + (times - k) * static_cast<std::int64_t>(shop->RefreshCost[2 * last + 1]);
 }
 
 void HouseKeeperShopItem::SetRefreshText() {
@@ -185,7 +191,7 @@ void HouseKeeperShopItem::SetRefreshText() {
   const std::string paidText = Colored(std::to_string(_refreshTimes), _refreshTimes > 0);
   if (_refreshCountTex) _refreshCountTex->SetText(core::CompositeFormat::Format(Config.Desc1, freeText, paidText, priceText));
   if (_payCountTex) _payCountTex->SetText(core::CompositeFormat::Format(Config.Desc2, paidText, _maxTimes));
-  _totalRefreshTimes = _freeTimes + _refreshTimes;
+  _totalRefreshTimes = core::ServerNumber::HeldSum(_freeTimes, _refreshTimes);
 }
 
 void HouseKeeperShopItem::RefreshUnlockState() {
@@ -350,7 +356,7 @@ std::shared_ptr<IHousekeeperData> HouseKeeperShopItem::GetHKData() {
   } else {
     _shopHKData->SetSendReqData(std::nullopt);
   }
-  _shopHKData->SetRefreshTimes(refresh ? _totalRefreshTimes + 1 : 1);
+  _shopHKData->SetRefreshTimes(refresh ? core::ServerNumber::HeldSum(_totalRefreshTimes, 1) : 1);
   _shopHKData->SetMaxRefreshTimes(_maxTimes);
   HKData = _shopHKData;
   return _shopHKData;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "config/ShopSlotTable.h"
 #include "config/ShopTable.h"
 #include "config/SystemUnlockTable.h"
+#include "core/ServerNumber.h"
 #include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
@@ -219,6 +221,45 @@ TEST_F(HouseKeeperShopItemTest, RefreshPassesAndTheSlider) {
   EXPECT_FALSE(card->_bar->Touchable());
   card->OnAddSlider();
   EXPECT_EQ(card->_refreshTimes, 0);
+}
+
+// The refresh counts are the server's: a used count or an addition at the int's ends is held
+// there, and a slider as long as the int prices its refreshes without a step per refresh.
+TEST_F(HouseKeeperShopItemTest, RefreshCountsAtTheIntsEndsAreHeldAndPricedByTheLastPair) {
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+  const config::Shop* shop = config::ShopTable::Instance().Get(77);
+  ASSERT_TRUE(shop);
+  struct Case {
+    const char* paidUsed;  // player value 115; 2147483648 reads as the int's bottom
+    const char* freeUsed;  // player value 144; 4294967291 reads as -5
+    const char* addition;  // AdditionShopRefreshMax of the shop
+    std::int32_t freeLeft;
+    std::int32_t maxTimes;
+    std::int32_t priced;   // refreshes priced
+    std::int64_t price;
+  };
+  for (const Case& c : {Case{"2147483648", "0", "0", 2, kTop, kTop, 10 + 20 + 30LL * (kTop - 2)},
+                        Case{"2147483647", "2147483648", "0", kTop, 0, 2, 60},
+                        Case{"0", "4294967291", "2147483647", 7, kTop, 3, 60},
+                        Case{"1", "2147483647", "0", 0, 2, 2, 50}}) {
+    SCOPED_TRACE(std::string(c.paidUsed) + " " + c.freeUsed + " " + c.addition);
+    ASSERT_TRUE(bed_.Push("PlayerValueNotify", std::string(R"({"isInit": false, "infoList": [{"Type": 115, "SubType": 77, "Value": )") +
+                                                   c.paidUsed + R"(}, {"Type": 144, "SubType": 77, "Value": )" + c.freeUsed + "}]}"));
+    ASSERT_TRUE(bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionShopRefreshMax", "additionID": 77, "value": )") +
+                                                c.addition + "}]}"));
+    auto card = Card();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->_freeTimes, c.freeLeft);
+    EXPECT_EQ(card->_maxTimes, c.maxTimes);
+    EXPECT_EQ(card->GetCost(shop, c.priced), c.price);
+    EXPECT_EQ(card->_itemId, 1);
+    if (c.maxTimes > 0) {
+      ASSERT_TRUE(card->_bar->Drag(c.maxTimes));
+      EXPECT_EQ(card->_refreshTimes, c.maxTimes);
+      auto data = std::dynamic_pointer_cast<ShopHKData>(card->GetHKData());
+      EXPECT_EQ(data->GetRefreshTimes(), core::ServerNumber::HeldSum(core::ServerNumber::HeldSum(c.freeLeft, c.maxTimes), 1));
+    }
+  }
 }
 
 }  // namespace housekeeper_shop_card_test

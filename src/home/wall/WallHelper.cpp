@@ -87,6 +87,14 @@ std::int32_t WallHelper::GetWallStar(Agent& agent, std::int32_t id) {
   return it == skins.end() ? 0 : it->Star;
 }
 
+std::int32_t WallHelper::GetWallTopStar(std::int32_t id) {
+  std::int32_t top = 0;
+  for (const config::WallSkinStar* row : config::WallSkinStarTable::Instance().Get(id)) {
+    if (row) top = std::max(top, row->Star);
+  }
+  return top;
+}
+
 std::int32_t WallHelper::GetSkillIdByWallId(Agent& agent, std::int32_t wallId) {
   const config::WallSkin* row = config::WallSkinTable::Instance().Get(wallId);
   return row ? SkillAtStar(*row, GetWallStar(agent, wallId)) : 0;

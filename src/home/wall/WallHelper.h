@@ -42,6 +42,8 @@ class WallHelper {
   static bool IsWear(Agent& agent, std::int32_t id);
   static bool IsActive(Agent& agent, std::int32_t id);
   static std::int32_t GetWallStar(Agent& agent, std::int32_t id);
+  // The highest star among the skin's WallSkinStar rows; 0 without rows.
+  static std::int32_t GetWallTopStar(std::int32_t id);
   static std::int32_t GetSkillIdByWallId(Agent& agent, std::int32_t wallId);
   // `index` counts from 0: the slot numbered index + 1.
   static std::int32_t GetSkillId(Agent& agent, std::int32_t index);

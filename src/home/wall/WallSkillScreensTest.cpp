@@ -187,6 +187,31 @@ TEST_F(WallSkillScreensTest, SlotsShowThePlayersWallAndAGetSendsTheSkinForTheSel
   EXPECT_FALSE(bed_.State().Sent<pbproto::WallRequest>("WallRequest")[1].ShouldSerializeparam2());
 }
 
+// A cell draws one star picture per star of its skin; a server star past the skin's star rows
+// is drawn at the top row's star instead of building a list that long.
+TEST_F(WallSkillScreensTest, ACellsStarsStayWithinTheSkinsStarRows) {
+  player::LoadCsvText(config::WallSkinStarTable::Instance(),
+                      "ID,Star\nint32,int32\na,b\n,\n7,0\n7,1\n7,2\n7,3\n7,4\n7,5\n8,0\n");
+  auto dialog = Open<WallSkillSelectDialog>("WallSkillSelectDialog");
+  ASSERT_TRUE(dialog);
+  struct Case {
+    const char* star;  // skin 7's star in the push
+    int shown;
+  };
+  for (const Case& c : {Case{"4", 4}, Case{"2147483647", 5}}) {
+    SCOPED_TRACE(c.star);
+    ASSERT_TRUE(bed_.State().Push("WallSkinNotify", std::string(R"({"isInit": true, "infoList": [{"ID": 7, "Star": )") + c.star +
+                                                        R"(}, {"ID": 8, "Star": 0}]})"));
+    const std::vector<WallSkillWarp> candidates = WallHelper::GetAllActiveSkillWarp(bed_.Agent());
+    dialog->Assign(&candidates, 1, nullptr, false);
+    ASSERT_EQ(dialog->_skillShowList.size(), 2u);
+    ASSERT_EQ(dialog->_skillShowList[1].WallId, 7);
+    WallSkillItem* cell = Cell(*dialog, 1);
+    ASSERT_TRUE(cell && cell->_starList);
+    EXPECT_EQ(cell->_starList->NumItems(), c.shown);
+  }
+}
+
 TEST_F(WallSkillScreensTest, ALineUpsOwnWallsFillOnlyTheSlotsItHas) {
   auto dialog = Open<WallSkillSelectDialog>("WallSkillSelectDialog");
   ASSERT_TRUE(dialog && dialog->_skill3);

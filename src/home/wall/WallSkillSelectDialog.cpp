@@ -285,7 +285,11 @@ void WallSkillSelectDialog::RenderCell(int index, platform::GObject* object) {
     auto self = std::dynamic_pointer_cast<WallSkillSelectDialog>(weak.lock());
     if (self && self->_getAction) self->_getAction(wallId, self->_selectIndex);
   });
-  if (core::GameAgentBase* agent = ScreenAgent()) cell->SetStar(WallHelper::GetWallStar(*agent, c.WallId));
+  // One star picture per star: the server's star is drawn within the skin's star rows, so a
+  // star past them never builds a list that long.
+  if (core::GameAgentBase* agent = ScreenAgent()) {
+    cell->SetStar(std::clamp(WallHelper::GetWallStar(*agent, c.WallId), 0, WallHelper::GetWallTopStar(c.WallId)));
+  }
   if (const config::WallSkin* skin = Skin(c.WallId)) cell->SetQuality(skin->Quality);
 }
 
