@@ -33,6 +33,7 @@
 #include "camp/scene/RectClickableObject.h"
 #include "view/scene/CameraExtensions.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Material.h"
 #include "camp/scene/SLBWorld.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/SignInData.h"
@@ -172,6 +173,7 @@
 #include "unlock/SysFuncHelper.h"
 #include "view/model/SpriteHelper.h"
 #include "view/scene/SceneHelper.h"
+#include "view/scene/AssetHelper.h"
 #include "widget/SysFuncButton.h"
 #include "widget/SystemFuncList.h"
 #include "worldmap/screens/SlgWorldDialog.h"
@@ -301,6 +303,11 @@ void RegisterStandInArt() {
     idle.frameCells.push_back(view::SpriteSeqFrame{"unit_0", atlas, 0});
     config->actions.push_back(std::move(idle));
     assets.RegisterAsset("SpriteConfig", config);
+  }
+  // The shader variants the login screen warms up.
+  if (!assets.IsRegistered(view::AssetHelper::kShaderCollection)) {
+    assets.RegisterAsset(view::AssetHelper::kShaderCollection,
+                         std::make_shared<platform::ShaderVariantCollection>(view::AssetHelper::kShaderCollection, 8));
   }
   // The grid room's skeleton models (its players and boss on the match and its screens) and the
   // ground of its scene.

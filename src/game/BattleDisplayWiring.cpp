@@ -1,19 +1,24 @@
 #include "game/BattleDisplayWiring.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/buff/BuffServices.h"
 #include "battle/core/Actor.h"
 #include "battle/skill/SkillServices.h"
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleHooks.h"
+#include "battle/core/BattleTables.h"
+#include "battle/core/BattleWorld.h"
 #include "battle/core/BuffData.h"
 #include "battle/core/SkillStats.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/HUDHelper.h"
 #include "battle/units/UnitServices.h"
 #include "battle/view/BattleBackground.h"
+#include "config/Skin.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "platform/engine/GameObject.h"
 #include "view/hud/HudNumberRenderer.h"
@@ -88,6 +93,19 @@ void InstallBattleDisplay() {
   // The hero's model: its skin's show model, else the hero's own.
   units.HeroModelRes = [](battle::BattleWorld&, const battle::BattleHeroInfo& info) {
     return hero::HomeHeroHelper::GetModel(info.heroId, info.skin);
+  };
+  // A hero in a skin shows its skin's effects: the skin row's battle pairs go into the
+  // battle's skin channel, through which every battle resource is read.
+  units.ApplyHeroSkinPattern = [](battle::BattleWorld& world, const battle::BattleHeroInfo& info) {
+    constexpr std::uint32_t channel = view::SkinHelper::DefaultChanelID;
+    if (info.skin < 1) {
+      view::SkinHelper::UnsetReplacePattern(info.heroId, channel);
+      return;
+    }
+    const config::Skin* row = world.Tables().GetSkin(info.skin);
+    std::optional<std::vector<std::string>> pattern;
+    if (row) pattern = std::vector<std::string>(row->BattlePattern.begin(), row->BattlePattern.end());
+    view::SkinHelper::ReplacePattern(info.heroId, std::move(pattern), channel);
   };
 }
 

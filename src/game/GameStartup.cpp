@@ -169,6 +169,7 @@
 #include "unlock/SysFuncHelper.h"
 #include "unlock/SystemUnlockData.h"
 #include "view/model/ModelRes.h"
+#include "view/model/SkinHelper.h"
 #include "view/model/UIModelBridge.h"
 #include "view/scene/AssetHelper.h"
 #include "view/scene/SceneHelper.h"
@@ -299,7 +300,8 @@ void GameStartup::Install() {
   // ... and make their display objects through the scene's model-object manager.
   view::UIModelBridge::Install();
   // Battles show their units through the battle scene's model-object manager.
-  battle::BattleManager::DefaultSetup().services.display = std::make_shared<battle::ViewModelFactory>();
+  battle::BattleManager::DefaultSetup().services.display =
+      std::make_shared<battle::ViewModelFactory>(view::SkinHelper::DefaultChanelID);
   // ... and play their music and sounds through the view's audio (the idle battle takes the same).
   battle::BattleManager::DefaultSetup().services.audio = std::make_shared<battle::ViewAudio>();
   InstallBattleDisplay();  // ... and the skills', bullets' and buffs' effects through the model rules

@@ -322,6 +322,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("battle::UnitServices", s, HudFrameOf);
     SLOT("battle::UnitServices", s, CreateBackgroundMap);
     SLOT("battle::UnitServices", s, HeroModelRes);
+    SLOT("battle::UnitServices", s, ApplyHeroSkinPattern);
   }
   {
     auto& s = config::TableServices::Get();

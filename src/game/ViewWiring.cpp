@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "login/LoginServices.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetManager.h"
 #include "ui/UIHelper.h"
@@ -14,6 +15,7 @@
 #include "view/model/SpriteAnim.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
+#include "view/scene/AssetHelper.h"
 #include "view/scene/CameraManager.h"
 
 namespace game {
@@ -46,6 +48,13 @@ platform::Task<bool> LoadKept(std::string name) {
   KeptAssets().push_back(std::move(handle));
   co_return true;
 }
+
+// The shader variants are warmed up once when the packages carry their collection; a package
+// without one has nothing to warm up, and nobody waits.
+platform::Task<> WarmUpShaders() {
+  if (!platform::AssetManager::Current().IsRegistered(view::AssetHelper::kShaderCollection)) co_return;
+  co_await view::AssetHelper::WarnUpShader();
+}
 }  // namespace detail_ViewWiring
 
 void InstallView() {
@@ -53,6 +62,9 @@ void InstallView() {
   // The UI's font and click sound are assets by name.
   ui::UIHelper::FontLoader = &detail_ViewWiring::LoadKept;
   ui::UIHelper::SoundLoader = &detail_ViewWiring::LoadKept;
+  // The login screen starts the shader warm-up; a skeletal model in a screen waits for it.
+  ui::UIHelper::ShaderWarmUp = &detail_ViewWiring::WarmUpShaders;
+  login::LoginServices::Get().warmUpShaders = &detail_ViewWiring::WarmUpShaders;
   // The built-in resources are the running engine's asset catalogue (none before a player runs).
   if (platform::Engine::CurrentOrNull() == nullptr) return;
   auto& assets = platform::AssetManager::Current();

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "game/testing/BootTestBed.h"
+#include "login/LoginServices.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/Material.h"
+#include "platform/uitk/GBasicControls.h"
+#include "ui/UIHelper.h"
+#include "view/scene/AssetHelper.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "core/testing/LogCapture.h"
@@ -64,6 +70,31 @@ TEST(ViewWiringTest, TheStartUpGivesTheBuiltInSpriteObject) {
     EXPECT_EQ(log.Count(platform::LogType::Error), 0u);
   }
   view::SpriteHelper::ResetAll();
+}
+
+// A skeletal model in a screen waits for the shader warm-up, which compiles the packages'
+// variant collection once; without a collection in the packages nothing is loaded or waited for.
+TEST(ViewWiringTest, ASkeletalModelInAScreenWaitsForTheShaderWarmUpOfThePackagesCollection) {
+  for (const bool packaged : {true, false}) {
+    view::AssetHelper::Reset();
+    BootTestBed bed;
+    core::LogCapture log;
+    platform::AssetManager& assets = platform::AssetManager::Current();
+    auto collection = std::make_shared<platform::ShaderVariantCollection>(view::AssetHelper::kShaderCollection, 4);
+    if (packaged) assets.RegisterAsset(view::AssetHelper::kShaderCollection, collection);
+    ASSERT_TRUE(login::LoginServices::Get().warmUpShaders) << packaged;
+    auto loader = std::make_shared<platform::GLoader3D>();
+    auto load = ui::UIHelper::LoadSpineModel(loader.get(), "SP:hero07", 1);
+    EXPECT_EQ(view::AssetHelper::ShaderState(),
+              packaged ? view::AssetHelper::State::Loading : view::AssetHelper::State::None)
+        << packaged;
+    bed.StepUntil([&] { return view::AssetHelper::ShaderState() == view::AssetHelper::State::Finish; }, 5);
+    EXPECT_EQ(collection->IsWarmedUp(), packaged);
+    EXPECT_EQ(view::AssetHelper::ShaderState(),
+              packaged ? view::AssetHelper::State::Finish : view::AssetHelper::State::None);
+    EXPECT_FALSE(log.Contains(platform::LogType::Error, view::AssetHelper::kShaderCollection)) << packaged;
+  }
+  view::AssetHelper::Reset();
 }
 
 }  // namespace view_wiring_test

@@ -9,9 +9,9 @@
 
 namespace replay {
 
-std::shared_ptr<battle::IModelObject> ModelHelper::Create(std::string_view rawRes, std::uint32_t /*skinChannel*/) {
+std::shared_ptr<battle::IModelObject> ModelHelper::Create(std::string_view rawRes, std::uint32_t skinChannel) {
   if (!s_factory || rawRes.empty()) return nullptr;
-  return s_factory->Create(rawRes, 0);
+  return s_factory->CreateInChannel(rawRes, 0, skinChannel);
 }
 
 void ModelHelper::Destroy(const std::shared_ptr<battle::IModelObject>& object) {

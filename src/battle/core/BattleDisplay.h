@@ -46,6 +46,12 @@ class IModelObjectFactory {
   virtual ~IModelObjectFactory() = default;
   // None for an empty resource.
   virtual std::shared_ptr<IModelObject> Create(std::string_view res, std::int32_t flag) = 0;
+  // As Create, with the resource first rewritten by a skin channel (0: none).
+  // Default: the resource as written.
+  virtual std::shared_ptr<IModelObject> CreateInChannel(std::string_view res, std::int32_t flag,
+                                                        std::uint32_t /*skinChannel*/) {
+    return Create(res, flag);
+  }
   // Back to the factory's pools; nothing for none.
   virtual void Destroy(const std::shared_ptr<IModelObject>& obj, bool tryClear) = 0;
   // The live one-shot effect with that id, or none.

@@ -88,6 +88,7 @@ void HeroHelper::CreateHero(BattleWorld& world, std::int32_t index, const Battle
   actor.buffList = std::make_shared<core::RefStructList<BuffData>>(16, &BuffData::Reset);
   InitHeroBuffs(world, actor, world.map.heroBuffList);
   const UnitServices& services = UnitServices::Installed();
+  if (services.ApplyHeroSkinPattern) services.ApplyHeroSkinPattern(world, initInfo);
   const std::string res = services.HeroModelRes ? services.HeroModelRes(world, initInfo) : std::string();
   ModelHelper::Create(world, actor.model, res, actor.body);
 }

@@ -196,6 +196,8 @@ bool ModelHelper::SetWall(BattleWorld& world, float beforePercent, float percent
       std::max(1e-6f * std::max(std::fabs(before), std::fabs(now)), std::numeric_limits<float>::min() * 8);
   // A share that is no number changes nothing shown.
   if (std::isnan(before) || std::isnan(now) || std::fabs(before - now) < tolerance) return false;
+  // The wall's HP bar: a rise shows at once, a fall slides down.
+  if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) view->SetWorldBarPercent(now, before < now);
   const std::int32_t stages = world.Params().WallBrokenStages;
   // The raw stages are compared (full HP is stage 0), the shown one is at least 1.
   if (RawWallStage(before, stages) == RawWallStage(now, stages)) return false;
@@ -214,6 +216,9 @@ bool ModelHelper::SetWall(BattleWorld& world, float beforePercent, float percent
 void ModelHelper::SetWallInit(BattleWorld& world, float percent, Model& model) {
   const std::int32_t shown = WallStage(percent, world.Params().WallBrokenStages);
   if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) {
+    // The HP bar shows the start share at once, when the wall's object has loaded.
+    const float share = std::isnan(percent) ? 1.0f : std::clamp(percent, 0.0f, 1.0f);
+    view->WhenLoaded([share](IUnitModelView& loaded) { loaded.SetWorldBarPercent(share, true); });
     char name[16];
     std::snprintf(name, sizeof name, "idle%02d", shown);
     view->PlayAnim(name, true, AniMode::None);

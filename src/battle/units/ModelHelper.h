@@ -112,6 +112,9 @@ class IUnitModelView {
   virtual void AssignDura(std::int32_t, float) {}
   // and the active-child selector's separately switched groups (false without one).
   virtual bool SetSeparateGroupDirect(const std::string&, bool) { return false; }
+  // The fill bar on the loaded object, when it has one: the share it shows (at once, or
+  // sliding there with `rightNow` false).
+  virtual void SetWorldBarPercent(float /*percent*/, bool /*rightNow*/) {}
 };
 
 class ModelHelper {

@@ -135,6 +135,9 @@ struct UnitServices {
   // ---- heroes ----
   // The hero's model resource from the hero data. Empty: none.
   std::function<std::string(BattleWorld&, const BattleHeroInfo&)> HeroModelRes;
+  // Puts the hero's skin rewrites of its effects in place before its model is made (or
+  // takes them away for a hero without a skin). Empty: none.
+  std::function<void(BattleWorld&, const BattleHeroInfo&)> ApplyHeroSkinPattern;
 
   static UnitServices& Installed();
 };

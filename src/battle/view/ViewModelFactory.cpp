@@ -10,6 +10,7 @@
 #include "view/model/ModelRes.h"
 #include "platform/engine/Renderer.h"
 #include "view/model/SpriteColorTweener.h"
+#include "view/model/WorldBar.h"
 #include "view/render/EffectComponents.h"
 
 namespace battle {
@@ -136,6 +137,9 @@ class ViewUnitModel final : public IModelObject, public IUnitModelView, public s
   void AssignDura(std::int32_t id, float normalTime) override {
     if (view::SpriteColorTweener* t = Tweener()) t->AssignDura(id, normalTime);
   }
+  void SetWorldBarPercent(float percent, bool rightNow) override {
+    if (view::WorldBar* bar = inner_ ? inner_->GetComp<view::WorldBar>() : nullptr) bar->SetPercent(percent, rightNow);
+  }
   bool SetSeparateGroupDirect(const std::string& group, bool visible) override {
     view::ObjActiveSetuper* setuper = inner_ ? inner_->GetComp<view::ObjActiveSetuper>() : nullptr;
     if (!setuper) return false;
@@ -162,11 +166,16 @@ class ViewUnitModel final : public IModelObject, public IUnitModelView, public s
 }  // namespace detail_ViewModelFactory
 
 std::shared_ptr<IModelObject> ViewModelFactory::Create(std::string_view res, std::int32_t flag) {
+  return CreateInChannel(res, flag, skinChannel_);
+}
+
+std::shared_ptr<IModelObject> ViewModelFactory::CreateInChannel(std::string_view res, std::int32_t flag,
+                                                                std::uint32_t skinChannel) {
   if (res.empty()) return nullptr;
   view::IModelObjectFactory* manager = view::ModelObjectManager::GetInstance();
   if (!manager) return nullptr;
   std::shared_ptr<view::IModelObject> inner =
-      manager->Create(view::ModelResHelper::ParseRes(res), static_cast<view::InitFlag>(flag));
+      manager->Create(view::ModelResHelper::ParseRes(res, skinChannel), static_cast<view::InitFlag>(flag));
   if (!inner) return nullptr;
   const view::IModelObject* key = inner.get();
   // The manager hands out pooled objects again once it has destroyed them (a

@@ -23,7 +23,12 @@ namespace battle {
 
 class ViewModelFactory final : public IModelObjectFactory, public std::enable_shared_from_this<ViewModelFactory> {
  public:
+  // `skinChannel`: the skin channel Create rewrites every resource through (the
+  // real-time battle's heroes share channel 1; 0 rewrites nothing).
+  explicit ViewModelFactory(std::uint32_t skinChannel = 0) : skinChannel_(skinChannel) {}
   std::shared_ptr<IModelObject> Create(std::string_view res, std::int32_t flag) override;
+  std::shared_ptr<IModelObject> CreateInChannel(std::string_view res, std::int32_t flag,
+                                                std::uint32_t skinChannel) override;
   void Destroy(const std::shared_ptr<IModelObject>& obj, bool tryClear) override;
   std::shared_ptr<IModelObject> GetOneShotObject(std::int32_t id) override;
   void SetAsOneShot(const std::shared_ptr<IModelObject>& obj, float seconds) override;
@@ -36,6 +41,7 @@ class ViewModelFactory final : public IModelObjectFactory, public std::enable_sh
 
   // The view's object behind a battle one made here; none once it was given back.
   static std::shared_ptr<view::IModelObject> Inner(const IModelObject* obj);
+  std::uint32_t SkinChannel() const { return skinChannel_; }
   // Objects made and not given back (one-shots the manager ended may still count).
   std::size_t LiveCount() const { return live_.size(); }
 
@@ -43,6 +49,7 @@ class ViewModelFactory final : public IModelObjectFactory, public std::enable_sh
   // By the view object's address: ids restart with each manager.
   std::map<const view::IModelObject*, std::weak_ptr<IModelObject>> live_;
   int createsSinceSweep_ = 0;
+  std::uint32_t skinChannel_ = 0;
 };
 
 }  // namespace battle

@@ -3,12 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/core/BattleWorld.h"
 #include "battle/units/ModelHelper.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/Animation.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Renderer.h"
 #include "platform/skeleton/SkeletonComponent.h"
 #include "view/model/ModelObjectManager.h"
+#include "view/model/SkinHelper.h"
+#include "view/model/WorldBar.h"
 #include "view/model/SpineSpriteObject.h"
 #include "view/model/testing/ModelTestBed.h"
 
@@ -93,6 +102,64 @@ TEST_F(ViewModelFactoryTest, OneShotsTimeScaleAndPoolCapacityReachTheManager) {
   factory_->SetPoolCapacity("M:tree", 3);
   factory_->SetTimeScale(0.0f);
   EXPECT_EQ(factory_->Create("", 0), nullptr);
+}
+
+TEST_F(ViewModelFactoryTest, ResourcesAreReadThroughTheFactorysOrTheCallersSkinChannel) {
+  // Hero 7's skin turns its hit effect into the tree in channel 1 only.
+  view::SkinHelper::ReplacePattern(7, std::vector<std::string>{"M:fx_hit", "M:tree"}, 1);
+  auto battleFactory = std::make_shared<ViewModelFactory>(view::SkinHelper::DefaultChanelID);
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<IModelObject>()> create;
+    const char* res;
+  };
+  const Case cases[] = {
+      {"battle factory", [&] { return battleFactory->Create("M:fx_hit#time:1", 0); }, "tree"},
+      {"battle factory, own channel asked", [&] { return battleFactory->CreateInChannel("M:fx_hit", 0, 1); }, "tree"},
+      {"factory without a channel", [&] { return factory_->Create("M:fx_hit#time:1", 0); }, "fx_hit"},
+      {"caller's channel 1", [&] { return factory_->CreateInChannel("M:fx_hit#time:1", 0, 1); }, "tree"},
+      {"caller's channel 2", [&] { return factory_->CreateInChannel("M:fx_hit#time:1", 0, 2); }, "fx_hit"},
+  };
+  for (const Case& c : cases) {
+    std::shared_ptr<IModelObject> obj = c.create();
+    ASSERT_NE(obj, nullptr) << c.name;
+    std::shared_ptr<view::IModelObject> inner = ViewModelFactory::Inner(obj.get());
+    ASSERT_NE(inner, nullptr) << c.name;
+    EXPECT_EQ(inner->Res()->res, c.res) << c.name;
+  }
+  view::SkinHelper::Clear(view::SkinHelper::DefaultChanelID);
+}
+
+// The wall's HP bar follows the wall's share of its HP: the start share once the wall has
+// loaded, a fall sliding down at the bar's speed, a rise at once.
+TEST_F(ViewModelFactoryTest, TheWallsHpBarFollowsTheWallsShare) {
+  platform::AssetManager::Current().RegisterTemplate("wall_bar", [](platform::GameObject& root) {
+    auto* anim = root.AddComponent<platform::Animation>();
+    for (const char* clip : {"wall_idle01", "wall_idle02"}) anim->AddClip(std::make_shared<platform::AnimationClip>(clip, 1.0f));
+    platform::GameObject* bar = platform::GameObject::Create("Bar", &root);
+    bar->AddComponent<platform::SpriteRenderer>()->size = {10, 1};
+    bar->AddComponent<view::WorldBar>();
+  });
+  BattleServices services;
+  services.display = factory_;
+  BattleWorld world(services);
+  Model model;
+  Body body;
+  ModelHelper::Create(world, model, "M:wall_bar", body);
+  ASSERT_NE(model.obj, nullptr);
+  ModelHelper::SetWallInit(world, 0.4f, model);  // before the load
+  bed_.Step(3);
+  std::shared_ptr<view::IModelObject> inner = ViewModelFactory::Inner(model.obj.get());
+  ASSERT_NE(inner, nullptr);
+  view::WorldBar* bar = inner->GetComp<view::WorldBar>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_NEAR(bar->GetPercent(), 0.4f, 1e-5) << "the start share";
+  ModelHelper::SetWall(world, 0.4f, 0.2f, model);
+  EXPECT_NEAR(bar->GetPercent(), 0.4f, 1e-5) << "a fall slides";
+  bed_.Step(10, 0.1f);
+  EXPECT_NEAR(bar->GetPercent(), 0.2f, 1e-5);
+  ModelHelper::SetWall(world, 0.2f, 0.9f, model);
+  EXPECT_NEAR(bar->GetPercent(), 0.9f, 1e-5) << "a rise shows at once";
 }
 
 TEST_F(ViewModelFactoryTest, WithoutAManagerNothingIsMade) {

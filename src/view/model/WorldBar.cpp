@@ -7,6 +7,10 @@
 
 namespace view {
 
+void WorldBar::Awake() {
+  if (!render.Get()) render = GetComponent<platform::SpriteRenderer>();
+}
+
 void WorldBar::Start() { render = GetComponent<platform::SpriteRenderer>(); }
 
 void WorldBar::SetPercent(float percent, bool rightNow) {

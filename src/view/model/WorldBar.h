@@ -24,6 +24,9 @@ class WorldBar : public platform::Component {
   std::unique_ptr<platform::Component> Clone() const override;
 
  protected:
+  // The renderer is taken as soon as the component exists, so that a share set right after
+  // its object loads shows at once.
+  void Awake() override;
   void Start() override;
   void Update() override;
 

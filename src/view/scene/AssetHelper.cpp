@@ -56,7 +56,7 @@ platform::Task<> AssetHelper::WarnUpShader() {
     co_return;
   }
   state_ = State::Loading;
-  auto handle = co_await platform::LoadAssetAsync("ShaderCollection");
+  auto handle = co_await platform::LoadAssetAsync(kShaderCollection);
   auto collection = handle ? handle->As<platform::ShaderVariantCollection>() : nullptr;
   if (!collection) {
     // Back to None: the warm-up is tried again by a later caller, and nobody waits for ever.

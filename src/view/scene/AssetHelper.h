@@ -16,6 +16,8 @@ namespace view {
 class AssetHelper {
  public:
   enum class State : std::int32_t { None = 0, Loading = 1, Finish = 2 };
+  // The address of the shader variant collection the warm-up compiles.
+  static constexpr const char* kShaderCollection = "ShaderCollection";
 
   static void TryUnload(bool force);
   static platform::Task<> TryUnloadImpl(bool force);
