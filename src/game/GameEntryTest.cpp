@@ -321,11 +321,15 @@ TEST(GameEntryTest, TheStartUpFillsTheSessionAndTheDialogFrameworkFromTheBootCon
   EXPECT_TRUE(session.addressTypeFront);
   EXPECT_EQ(sdk::SdkHooks::Settings().appBuildVersion, "1.2.3");
   config::ClientParameterTable::GameLoginMaxDelay = 3.5f;
+  config::ClientParameterTable::FailAdCount = 5;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
-  // The boot tables' rows do not name it: the value set before stays, copied at the start.
+  // The boot tables' rows do not name them: the values set before stay, copied at the start.
   EXPECT_DOUBLE_EQ(session.gameLoginMaxDelay, 3.5);
+  EXPECT_EQ(sdk::SdkHooks::Settings().failAdCount, 5);
   config::ClientParameterTable::GameLoginMaxDelay = 8.0f;
+  config::ClientParameterTable::FailAdCount = 3;
+  sdk::SdkHooks::Settings().failAdCount = 3;
   EXPECT_EQ(ui::UIHelper::Params().packageIndex, "testdata/ui/client_fui.json");
   EXPECT_EQ(ui::UIHelper::Params().fontName, "FZCuYuan-Da-M03S.ttf");
   EXPECT_EQ(ui::UIHelper::Font(), "FZCuYuan-Da-M03S");

@@ -525,6 +525,7 @@ void GameStartup::ApplyClientParameters() {
   session.iosReBindTATime = P::IOSReBindTATime;
   session.fakeFirstLogin = P::GE_FakeFirstLogin;
   sdk::SdkHooks::Settings().quillomarGameName = P::QuillomarGameName;
+  sdk::SdkHooks::Settings().failAdCount = P::FailAdCount;
   ui::UIServiceHooks::Get().getRewardDialogAllowMultiple = P::GetRewardDialogAllowMultiple;
 }
 

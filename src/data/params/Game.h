@@ -20,6 +20,7 @@ extern std::int32_t IOSReBindTATime;
 extern std::int32_t EvilMiniGameID;
 extern std::int32_t UIPkgUnloadCountPerTick;
 extern std::int32_t GuideSectionID;
+extern std::int32_t FailAdCount;
 extern float GameLoginMaxDelay;
 extern float UIPkgTickUnloadInterval;
 extern float UIPkgRetainTime;

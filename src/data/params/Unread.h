@@ -61,7 +61,6 @@ extern std::int32_t ArenaChallengeItem;
 extern std::int32_t ChatBtnDirty;
 extern std::int32_t ShowBtnRedPacketCount;
 extern std::int32_t TowerDefenceId;
-extern std::int32_t FailAdCount;
 extern std::int32_t JumpChampBattle;
 extern std::int32_t ClanPositionMaxCount;
 extern std::int32_t PageBoxMaxNum;

@@ -64,17 +64,8 @@ std::vector<pbproto::PlanDefine> SlgGroupMenu() {
 }
 std::int32_t CoachCampId(std::int32_t plan) {
   const auto& map = config::ClientParameterTable::CoachCampIDByPlanDefine;
-  if (!map.empty()) {
-    auto it = map.find(plan);
-    return it == map.end() ? 0 : it->second;
-  }
-  switch (plan) {
-    case 15: return 10901;
-    case 16: return 10902;
-    case 17: return 10903;
-    case 14: return 10801;
-    default: return 0;
-  }
+  const auto it = map.find(plan);
+  return it == map.end() ? 0 : it->second;
 }
 }  // namespace detail_HeroBagDialog1
 

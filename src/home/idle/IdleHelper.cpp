@@ -1,6 +1,7 @@
 #include "home/idle/IdleHelper.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleWorld.h"
@@ -65,6 +66,13 @@ bool WorldReady() {
   if (!core::ISceneHelper::Current().InScene(core::SceneType::Home)) return false;
   IdleNode* node = IdleHelper::Node(nullptr);
   return node && (node->world || node->errorCode != IdleNode::None);
+}
+
+// A seat of the idle battle, 1 to the seats the client knows: the seat sizes the hero list, so
+// one past them (a server's number) is refused with a logged warning.
+std::optional<std::int32_t> IdleSeat(std::int32_t seat) {
+  return core::ServerNumber::To<std::int32_t>(seat, "idle battle seat", 1,
+                                              std::max<std::int32_t>(1, config::ClientParameterTable::HeroSeatMaxID));
 }
 
 }  // namespace detail_IdleHelper
@@ -141,14 +149,12 @@ std::shared_ptr<battle::BattleInitData> IdleHelper::CreateIdleData(core::GameAge
     info.awake = 0;
     info.attribute = std::make_shared<battle::Attribute>();
     (*info.attribute)[battle::AttributeType::Attack] = config::ClientParameterTable::DefaultHeroAttack;
-    // Entries by seat: a later hero in the same seat replaces an earlier one. The seat sizes the
-    // list, so one past the seats the client knows is refused.
-    const auto seat = core::ServerNumber::To<std::size_t>(
-        hero->Seat, "idle battle seat", 1,
-        static_cast<std::size_t>(std::max<std::int32_t>(1, config::ClientParameterTable::HeroSeatMaxID)));
+    // Entries by seat: a later hero in the same seat replaces an earlier one.
+    const std::optional<std::int32_t> seat = detail_IdleHelper::IdleSeat(hero->Seat);
     if (!seat) continue;
-    if (init->heroList.size() < *seat) init->heroList.resize(*seat);
-    init->heroList[*seat - 1] = std::move(info);
+    const auto at = static_cast<std::size_t>(*seat);
+    if (init->heroList.size() < at) init->heroList.resize(at);
+    init->heroList[at - 1] = std::move(info);
   }
   return init;
 }
@@ -256,6 +262,9 @@ void IdleHelper::CreateHero(core::GameAgentBase* agent, const pbproto::HeroInfo*
   if (!hero || hero->HeroID <= 0 || !world) return;
   if (seat == 0) seat = hero->Seat;
   if (seat < 1) return;
+  const std::optional<std::int32_t> checked = detail_IdleHelper::IdleSeat(seat);
+  if (!checked) return;
+  seat = *checked;
   auto attribute = std::make_shared<battle::Attribute>();
   for (const pbproto::AttributeInfo& a : hero->Attributes) {
     if (battle::Attribute::HasSlot(a.Type)) attribute->values[static_cast<std::size_t>(a.Type)] = a.Value;

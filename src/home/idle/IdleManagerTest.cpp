@@ -147,6 +147,36 @@ TEST_F(IdleManagerTest, ASeatPastTheKnownSeatsIsRefusedNotAllocated) {
   EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[ServerNumber] idle battle seat 6 refused"));
 }
 
+// A hero put into the running idle battle at its own saved seat: a seat past the known ones is
+// refused with a logged warning instead of sizing the world's hero list.
+TEST_F(IdleManagerTest, AHeroCreatedAtItsOwnSeatKeepsToTheKnownSeats) {
+  Heroes(SeatedHero("a", 11, 5, 1) + ", " + SeatedHero("b", 12, 5, 2000000000) + ", " + SeatedHero("c", 13, 5, 4));
+  StartManager();
+  ASSERT_NE(Node().world, nullptr);
+  const std::int32_t listed = Node().world->heroList.Count();
+  struct Case {
+    std::string uid;
+    std::int32_t seat;      // passed to CreateHero; 0 = the hero's own seat
+    std::int32_t createdAt;  // 0: nothing created
+  };
+  const Case cases[] = {{"b", 0, 0}, {"c", 0, 4}, {"a", 6, 0}, {"a", 3, 3}};
+  for (const Case& c : cases) {
+    core::LogCapture log;
+    const pbproto::HeroInfo* hero = nullptr;
+    for (const auto& h : bed_.Agent().Get<hero::HeroData>().heroList) {
+      if (h->HeroUid == c.uid) hero = h.get();
+    }
+    ASSERT_NE(hero, nullptr);
+    IdleHelper::CreateHero(&bed_.Agent(), hero, c.seat);
+    if (c.createdAt > 0) {
+      EXPECT_EQ(IdleHelper::GetHeroID(&bed_.Agent(), c.createdAt), hero->HeroID) << c.uid;
+    } else {
+      EXPECT_TRUE(log.Contains(platform::LogType::Warning, "idle battle seat")) << c.uid;
+    }
+    EXPECT_LE(Node().world->heroList.Count(), std::max(listed, 5)) << c.uid;
+  }
+}
+
 TEST_F(IdleManagerTest, TheManagerBuildsTheIdleWorldAndALineUpRefreshKeepsItUntilTheChapterComesBack) {
   Heroes(SeatedHero("a", 11, 5, 1) + ", " + SeatedHero("b", 12, 5, 3));
   StartManager();

@@ -263,20 +263,10 @@ void BabelTowerGroupOperateData::SavePlan() { SaveTo(_plane, true); }
 SlgGroupOperateData::SlgGroupOperateData(pbproto::PlanDefine groupPlan, bool useMain, pbproto::PlanDefine usePlane,
                                          bool compact)
     : CombatGroupOperateData(groupPlan, useMain, usePlane, compact) {
+  // The coach camp of the plan; a plan the parameter does not map has none.
   const auto& table = config::ClientParameterTable::CoachCampIDByPlanDefine;
-  const auto plan = static_cast<std::int32_t>(groupPlan);
-  if (auto it = table.find(plan); it != table.end()) {
-    _campID = it->second;
-  } else {
-    // The built-in coach camps of the four world-map plans.
-    switch (plan) {
-      case 14: _campID = 10801; break;
-      case 15: _campID = 10901; break;
-      case 16: _campID = 10902; break;
-      case 17: _campID = 10903; break;
-      default: _campID = 0; break;
-    }
-  }
+  const auto it = table.find(static_cast<std::int32_t>(groupPlan));
+  _campID = it == table.end() ? 0 : it->second;
 }
 
 bool SlgGroupOperateData::CoachBusy() const {

@@ -2,6 +2,7 @@
 
 #include "config/HeroTable.h"
 #include "core/GameAgent.h"
+#include "data/params/HeroUi2.h"
 #include "hero/data/HeroData.h"
 #include "modes/ModeServices.h"
 #include "modes/lineup/GroupHelper.h"
@@ -195,6 +196,31 @@ TEST_F(GroupOperateDataTest, RaceBonusesSwitchOnAtTheirExactCount) {
   EXPECT_EQ(GroupHelper::GetRaceNum(bed_.Agent(), 1), (GroupHelper::RaceNum{{1, 1}, {2, 2}}));
   EXPECT_EQ(GroupHelper::GetActiveGroup(bed_.Agent(), 1), (std::vector<std::int32_t>{1}));
   EXPECT_EQ(GroupHelper::GetRaceNum(std::vector<HeroRef>{nullptr, H("f")}), (GroupHelper::RaceNum{{2, 1}}));
+}
+
+TEST_F(GroupOperateDataTest, AWorldMapLineUpTakesItsCoachCampFromTheParameterOnly) {
+  const auto saved = config::ClientParameterTable::CoachCampIDByPlanDefine;
+  struct Case {
+    data::CpIntIntDict map;
+    P plan;
+    std::int32_t camp;
+  };
+  const Case cases[] = {
+      {saved, P::PlanDefineCampRampart, 10801},
+      {saved, P::PlanDefineCampCoach1, 10901},
+      {saved, P::PlanDefineCampCoach3, 10903},
+      {saved, P::PlanDefineMain, 0},
+      // A row that maps only one plan leaves the others without a camp.
+      {{{15, 20001}}, P::PlanDefineCampCoach1, 20001},
+      {{{15, 20001}}, P::PlanDefineCampRampart, 0},
+      {{{15, 20001}}, P::PlanDefineCampCoach2, 0},
+  };
+  for (const Case& c : cases) {
+    config::ClientParameterTable::CoachCampIDByPlanDefine = c.map;
+    SlgGroupOperateData data(c.plan, false, P::PlanDefineMain, false);
+    EXPECT_EQ(data.CampID(), c.camp) << static_cast<int>(c.plan) << " with " << c.map.size() << " entries";
+  }
+  config::ClientParameterTable::CoachCampIDByPlanDefine = saved;
 }
 
 }  // namespace

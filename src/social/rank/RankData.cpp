@@ -1,5 +1,7 @@
 #include "social/rank/RankData.h"
 
+#include <utility>
+
 #include "config/HardSectionTable.h"
 #include "config/SectionTable.h"
 #include "core/GameAgentBase.h"
@@ -189,7 +191,8 @@ std::vector<pbproto::RankTopInfo> RankHelper::GetRankTopList(core::GameAgentBase
 
 std::string RankHelper::GetContentByType(pbproto::RankType rankType, std::int64_t infoValue) {
   using T = pbproto::RankType;
-  const auto id = static_cast<std::int32_t>(infoValue);
+  // A section value outside the id range names no row (0 is no section id either).
+  const std::int32_t id = std::in_range<std::int32_t>(infoValue) ? static_cast<std::int32_t>(infoValue) : 0;
   switch (rankType) {
     case T::RankSection:
       if (const auto* row = config::SectionTable::Instance().Get(id)) return row->Name;

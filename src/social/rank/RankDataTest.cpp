@@ -163,6 +163,10 @@ TEST_F(RankDataTest, ValueTextsByRankType) {
   EXPECT_EQ(RankHelper::GetContentByType(RT::RankSection, 105), "Forest 5");
   EXPECT_EQ(RankHelper::GetContentByType(RT::RankSection, 999), "Not yet");
   EXPECT_EQ(RankHelper::GetContentByType(RT::RankSevenSection, 999), "");
+  // A value past the int range names no section: it does not wrap onto section 105.
+  const std::int64_t wrapped = 105 + (std::int64_t{1} << 32);
+  EXPECT_EQ(RankHelper::GetContentByType(RT::RankSection, wrapped), "Not yet");
+  EXPECT_EQ(RankHelper::GetContentByType(RT::RankSevenSection, wrapped), "");
   EXPECT_EQ(RankHelper::GetContentByType(RT::RankForce, 123456), player::UITextHelper::GetFight(std::int64_t{123456}));
   EXPECT_EQ(RankHelper::GetContentByType(RT::RankPet, 123456),
             player::UITextHelper::GetStudentAndPetFight(std::int64_t{123456}));
