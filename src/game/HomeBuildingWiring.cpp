@@ -46,7 +46,7 @@ void HomeBuildingWiring::Install() {
     return OnAgent(
         [](core::GameAgentBase& a) {
           return home::BuildingHelper::HasEmptySlot(a) || home::TalentHelper::HasResearch(a) ||
-                 home::BuildingHelper::HadFullTime(a) || home::HelpHelper::HadHelp(a);
+                 home::BuildingHelper::HadFullTime(a) || !home::TalentHelper::TechHelpInfos(a).empty();
         },
         false);
   };

@@ -10,6 +10,12 @@
 #include "home/building/BuildingData.h"
 #include "home/building/BuildingTalentData.h"
 #include "home/building/HelpData.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/MasterData.h"
+#include "gear/equipment/EquipData.h"
+#include "gear/pets/PetData.h"
+#include "contest/mining/LodeData.h"
+#include "net/messages/talent.pb.h"
 #include "social/friends/FriendsData.h"
 #include "core/testing/LogCapture.h"
 
@@ -120,6 +126,64 @@ TEST_F(HomeBuildingWiringTest, TheProductBoxIsFullAfterItsLongestTime) {
   at(1000 + longest);
   EXPECT_TRUE(full());
   data.startTime = 0;
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Through the real start-up: a research help request waiting in the help list lights the
+// building tab, with or without a clan; the request's removal puts it out.
+TEST_F(HomeBuildingWiringTest, AWaitingResearchHelpRequestLightsTheBuildingTab) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  const auto& red = home::HomeServices::Get().buildings.redPoint;
+  ASSERT_TRUE(red);
+  EXPECT_FALSE(red());
+  pbproto::TechHelpNotify ask;
+  ask.isInit = true;
+  pbproto::TechHelpInfo info;
+  info.playerUId = "501";
+  info.TalentID = 5;
+  info.Level = 2;
+  ask.infoList = {info};
+  agent->Get<home::BuildingTalentData>().OnTechHelpNotify(ask);
+  EXPECT_TRUE(red());
+  pbproto::TechHelpNotify done;
+  done.removeList = {"501"};
+  agent->Get<home::BuildingTalentData>().OnTechHelpNotify(done);
+  EXPECT_FALSE(red());
+}
+
+// Through the real start-up: the hero tab's dot is recomputed in a frame in which any node it
+// reads changed: the hero node's red flag, masters, equipment, the mining contest or pets.
+TEST_F(HomeBuildingWiringTest, TheHeroTabsDotFollowsEveryNodeItReads) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  const auto& changed = home::HomeServices::Get().heroes.changed;
+  ASSERT_TRUE(changed);
+  struct Case {
+    const char* node;
+    core::GameDataNode* data;
+    std::function<void()> mark;
+  };
+  hero::HeroData& heroes = agent->Get<hero::HeroData>();
+  const std::vector<Case> cases = {
+      {"hero red flag", &heroes, [&] { heroes.SetDirty(hero::HeroDataDirtyFlag::Red); }},
+      {"master", &agent->Get<hero::MasterData>(), [&] { agent->Get<hero::MasterData>().SetDirty(); }},
+      {"equipment", &agent->Get<gear::EquipData>(), [&] { agent->Get<gear::EquipData>().SetDirty(); }},
+      {"mining", &agent->Get<contest::LodeData>(), [&] { agent->Get<contest::LodeData>().SetDirty(); }},
+      {"pets", &agent->Get<gear::PetData>(), [&] { agent->Get<gear::PetData>().SetDirty(); }},
+  };
+  for (const Case& c : cases) {
+    for (const Case& other : cases) other.data->ClearDirty();
+    EXPECT_FALSE(changed()) << c.node;
+    c.mark();
+    EXPECT_TRUE(changed()) << c.node;
+    c.data->ClearDirty();
+  }
 }
 
 }  // namespace

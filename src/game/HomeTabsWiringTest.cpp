@@ -37,7 +37,13 @@
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/SlgTableHelper.h"
 
+#include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
+
+#include "config/SystemUnlockTable.h"
+#include "config/testing/CsvPacked.h"
 
 namespace game {
 namespace {
@@ -298,6 +304,37 @@ TEST_F(NianShouWiringTest, SeasonFourCountsTheChallengesLeftAndAsksBeforeTheLast
   EXPECT_EQ(RedDot(*dialog), 0);
   Tap(*dialog);
   EXPECT_EQ(JumpTarget::opened["MapTarget"], 3);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+std::string SampleTableText(const std::string& file) {
+  std::ifstream in("testdata/tables/" + file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The sample data's home tabs that open the screen their row names: each row names a screen
+// with a dialog row in the sample, so the tab's tap opens something.
+TEST(HomeTabsWiringTest, EverySampleTabThatOpensItsRowsScreenNamesOneWithADialogRow) {
+  const auto rows = config::CsvPacked<config::SystemUnlockTable>(SampleTableText("SystemUnlock.csv"));
+  ASSERT_TRUE(rows->IsLoaded());
+  std::set<std::string> dialogs;
+  std::istringstream templates(SampleTableText("UITemplate.csv"));
+  for (std::string line; std::getline(templates, line);) dialogs.insert(line.substr(0, line.find(',')));
+  using config::SystemUnlockID;
+  for (SystemUnlockID id : {SystemUnlockID::Hero, SystemUnlockID::AssistNav, SystemUnlockID::Building,
+                            SystemUnlockID::World, SystemUnlockID::SlgWorld}) {
+    const config::SystemUnlock* row = rows->Get(id);
+    ASSERT_NE(row, nullptr) << static_cast<int>(id);
+    EXPECT_FALSE(row->Dialog.empty()) << row->Name;
+    EXPECT_TRUE(dialogs.count(row->Dialog)) << row->Name << " opens " << row->Dialog;
+  }
 }
 
 }  // namespace

@@ -51,6 +51,9 @@
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/data/MasterData.h"
+#include "gear/equipment/EquipData.h"
+#include "gear/pets/PetData.h"
+#include "contest/mining/LodeData.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/HeroScreenServices.h"
@@ -168,11 +171,12 @@ void FillHeroViews() {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent && agent->Get<hero::MasterData>().IsDirty();
   };
-  // The hero and master nodes; the equipment, mining and pet nodes join when they land.
+  // The hero (its red flag), master, equipment, mining and pet nodes.
   home.changed = [] {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent && (agent->Get<hero::HeroData>().IsDirty(hero::HeroDataDirtyFlag::Red) ||
-                     agent->Get<hero::MasterData>().IsDirty());
+                     agent->Get<hero::MasterData>().IsDirty() || agent->Get<gear::EquipData>().IsDirty() ||
+                     agent->Get<contest::LodeData>().IsDirty() || agent->Get<gear::PetData>().IsDirty());
   };
 }
 

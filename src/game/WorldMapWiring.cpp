@@ -12,7 +12,7 @@ void WorldMapWiring::Install() {
   worldmap::RegisterWorldMapModule();
   home::HomeServices& home = home::HomeServices::Get();
   home.worldMap.campUnlocked = [] { return worldmap::SlgDataHelper::IsUnlock(); };
-  home.clan.loadSlgTables = [] { worldmap::SlgTableHelper::LoaTables().Forget(); };
+  home.clan.loadSlgTables = []() -> platform::Task<> { co_await worldmap::SlgTableHelper::LoaTables(); };
   WorldMapPlayWiring::Install();  // the world map's commands behind the HUD and its camp facts
 }
 

@@ -132,8 +132,9 @@ struct HomeServices {
     std::function<bool()> redPoint;
     // A clan node, the profile, the counters, money or quests changed this frame.
     std::function<bool()> changed;
-    // SlgTableHelper.LoaTables(): the world-map tables the clan screens read.
-    std::function<void()> loadSlgTables;
+    // SlgTableHelper.LoaTables(): the world-map tables the clan screens read; its result is
+    // not needed, only its end.
+    std::function<platform::Task<>()> loadSlgTables;
     // The clan battle record's StartTime (ClanBattleData); none without a record.
     std::function<std::optional<std::int64_t>()> battleStartTime;
     // ClanBattleHelper.GetBattleState: NoStart 1, Battle 2, End 3. Empty: NoStart.

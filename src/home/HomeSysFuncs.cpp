@@ -162,7 +162,8 @@ void WorldSysFunc::OnOpenDialog(ui::UIDialog::Args args) {
 
 platform::Task<bool> TribeSysFunc::WaitReady() {
   co_await detail_HomeSysFuncs::LoadGroup(detail_HomeSysFuncs::TribeTables());
-  if (const auto& load = HomeServices::Get().clan.loadSlgTables) load();
+  // The world-map tables load after the clan tables; their own answer is not needed.
+  if (const auto& load = HomeServices::Get().clan.loadSlgTables) co_await load();
   co_return true;
 }
 

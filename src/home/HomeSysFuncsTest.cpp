@@ -7,6 +7,7 @@
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
 #include "net/messages/building.pb.h"
+#include "platform/tasks/Delay.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace home {
@@ -94,6 +95,28 @@ TEST_F(HomeRedDotTest, TheBuildingEntryUnlocksTheFirstBuildingOnceWithCountOne) 
   EXPECT_EQ(req.ID, 1);
   EXPECT_EQ(req.Num, 1);
   hasRecord = saved;
+}
+
+// The tribe tab's handler counts as ready only once the world-map tables have loaded after its
+// clan tables.
+TEST(TribeTablesTest, TheTribeHandlerIsReadyOnlyOnceTheWorldMapTablesHaveLoaded) {
+  HomeTestBed bed;
+  ASSERT_NE(bed.LogInToHome(), nullptr);
+  bool started = false;
+  bool loaded = false;
+  HomeServices::Get().clan.loadSlgTables = [&]() -> platform::Task<> {
+    started = true;
+    while (!loaded) co_await platform::Yield();
+  };
+  TribeSysFunc tribe;
+  auto ready = tribe.WaitReady();
+  ASSERT_TRUE(bed.StepUntil([&] { return started; }));
+  bed.StepFrames(3);
+  EXPECT_FALSE(ready.IsCompleted());
+  loaded = true;
+  ASSERT_TRUE(bed.StepUntil([&] { return ready.IsCompleted(); }));
+  EXPECT_TRUE(ready.Result());
+  HomeServices::Get().clan.loadSlgTables = nullptr;
 }
 
 }  // namespace

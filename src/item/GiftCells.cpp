@@ -21,6 +21,19 @@ ItemCellKind KindOfStyle(config::ItemStyle style) {
   }
 }
 
+// The kinds whose cells are item cells (the plain cell and the piece, hero, equipment and gem
+// cells built on it), which show any item with its count and tap.
+bool IsItemCell(ItemCellKind kind) {
+  switch (kind) {
+    case ItemCellKind::Item:
+    case ItemCellKind::Piece:
+    case ItemCellKind::Role:
+    case ItemCellKind::Equip:
+    case ItemCellKind::GemStone: return true;
+    default: return false;
+  }
+}
+
 }  // namespace detail_GiftCells
 
 GiftSelectItem::GiftSelectItem(platform::GComponent* component) {
@@ -40,7 +53,7 @@ void GiftSelectItem::SetInfo(const ItemWrapInfo& info, bool isSelect, bool ShowN
       if ((equip && cell->Kind() == ItemCellKind::Equip) || (hero && cell->Kind() == ItemCellKind::Role)) {
         cell->SetInfo(info);
         cell->SetClickDefault(canClick);
-      } else if (!equip && !hero && cell->Kind() == ItemCellKind::Item) {
+      } else if (!equip && !hero && detail_GiftCells::IsItemCell(cell->Kind())) {
         cell->SetInfo(info);
         cell->SetHasNum(ShowNum);
         cell->SetClickDefault(canClick);

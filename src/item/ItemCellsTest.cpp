@@ -109,6 +109,31 @@ TEST_F(ItemCellsTest, GiftCellsShowTheItemSelectionAndChanceOrDay) {
   select.SetChance("25.00%");
   EXPECT_EQ(select._chance->Text(), "25.00%");
 
+  // Any other item shows in the cell its style loads, pieces and gems too; an equipment or hero
+  // item shows only in its own cell.
+  struct Case {
+    std::int32_t id;
+    ItemCellKind loaded;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {4003, ItemCellKind::Piece, {"info:4003", "num:0", "click:1"}},  // a piece, in its piece cell
+      {2002, ItemCellKind::Piece, {"info:2002", "num:0", "click:1"}},  // a plain item in a piece cell
+      {2002, ItemCellKind::DrawCard, {}},                               // not an item cell
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ItemCells::Get().urls[ItemCellKind::Item] =
+        c.loaded == ItemCellKind::DrawCard ? "ui://ItemTest/DrawCell" : "ui://ItemTest/PieceCell";
+    auto other = platform::UIPackage::CreateObjectFromURL("ui://ItemTest/Cell");
+    GiftSelectItem gift(other->AsCom());
+    gift.SetInfo(ItemWrapInfo(c.id, 1), false, false, true);
+    ASSERT_NE(ProbeOf(*gift.item), nullptr);
+    EXPECT_EQ(ProbeOf(*gift.item)->Kind(), c.loaded);
+    EXPECT_EQ(ProbeOf(*gift.item)->calls, c.calls);
+    EXPECT_EQ(gift.state->SelectedIndex(), 0);
+  }
+  ItemCells::Get().urls[ItemCellKind::Item] = "ui://ItemTest/ItemCell";
+
   GiftDailyItem day(cell->AsCom());
   day.days->SetText("kept");
   day.SetInfo(ItemWrapInfo(31337, 1), 2, "Day 9");  // no row: the day text stays

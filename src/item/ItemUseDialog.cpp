@@ -1,5 +1,7 @@
 #include "item/ItemUseDialog.h"
 
+#include "platform/uitk/GSlider.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -150,6 +152,9 @@ void ItemUseDialog::InitComponent() {
     _bar = dynamic_cast<platform::GProgressBar*>(detail_ItemUseDialog::ChildAt(root, "widget/slider/bar"));
   }
   if (_bar) _bar->SetMin(0);
+  if (auto* slider = dynamic_cast<platform::GSlider*>(_bar)) {
+    slider->OnChanged().Add([this](platform::EventContext&) { SliderChange(); });
+  }
   if (platform::GObject* cell = detail_ItemUseDialog::ChildAt(root, "widget/item")) {
     cell->OnClick().Add([this](platform::EventContext&) { ClickMainItem(); });
   }
@@ -332,12 +337,14 @@ void ItemUseDialog::ClickCancel() { ui::UIHelper::CloseDialog<ItemUseDialog>(); 
 void ItemUseDialog::SliderChange() {
   if (!_bar) return;
   double value = _bar->Value();
+  auto* slider = dynamic_cast<platform::GSlider*>(_bar);
+  // At the largest count the grip stops taking drags; below it, it takes them again.
   if (value >= detail_ItemUseDialog::kMaxCount) {
     value = detail_ItemUseDialog::kMaxCount;
     _bar->SetValue(value);
-    _bar->SetTouchable(false);
-  } else {
-    _bar->SetTouchable(true);
+    if (slider) slider->SetCanDrag(false);
+  } else if (slider) {
+    slider->SetCanDrag(true);
   }
   _itemNum = static_cast<std::int32_t>(std::trunc(value));
   if (_itemNum <= 1) {

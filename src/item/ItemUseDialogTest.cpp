@@ -10,6 +10,7 @@
 #include "net/messages/item.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GSlider.h"
 
 namespace item {
 namespace {
@@ -61,11 +62,12 @@ TEST_F(ItemUseDialogTest, AComposePieceSendsTheChosenCountAndCloses) {
   EXPECT_EQ(use->_barText->Text(), "1/3");
   EXPECT_EQ(use->_style->SelectedIndex(), 1);  // compose mode from the start
   EXPECT_EQ(use->_state->SelectedIndex(), 6);
-  use->_bar->SetValue(7);  // dragged past the end
-  use->SliderChange();
+  auto* slider = dynamic_cast<platform::GSlider*>(use->_bar);
+  ASSERT_NE(slider, nullptr);
+  ASSERT_TRUE(slider->Drag(7));  // dragged past the end
   EXPECT_EQ(use->_itemNum, 3);
-  use->_bar->SetValue(0.4);
-  use->SliderChange();
+  EXPECT_EQ(use->_barText->Text(), "3/3");
+  ASSERT_TRUE(slider->Drag(0.4));
   EXPECT_EQ(use->_itemNum, 1);
   use->ItemNumAdd();
   use->ItemNumAdd();

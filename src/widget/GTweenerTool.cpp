@@ -9,6 +9,9 @@
 #include "item/ItemHelper.h"
 #include "item/ItemUIHelper.h"
 #include "platform/uitk/GList.h"
+#include "ui/UIHelper.h"
+#include "widget/SysFuncButton.h"
+#include "widget/SystemFuncList.h"
 #include "widget/UnitLoader.h"
 
 namespace widget {
@@ -156,6 +159,21 @@ void GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& conten
     else platform::GTween::DelayedCall(static_cast<double>(interval) * k, launch);
   }
   if (done) platform::GTween::DelayedCall(static_cast<double>(interval) * copyTimes, std::move(done));
+}
+
+bool GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& content, std::int32_t moneyID,
+                             const SystemFuncList* funcList, config::SystemUnlockID unlockID, std::int32_t copyTimes,
+                             platform::Vector2 start, float interval, float flyTime, float maxAngle,
+                             OnceCallback onceCallback, std::function<void()> done) {
+  const SysFuncButton* button = funcList ? funcList->GetButton(unlockID) : nullptr;
+  if (!button) {
+    if (done) done();
+    return false;
+  }
+  const platform::Vector2 to = LocalToGlobal(button, ui::UIHelper::GetLocalCenter(*button));
+  FlyMoneys(content, to, moneyID, copyTimes, start, interval, flyTime, maxAngle, std::move(onceCallback),
+            std::move(done));
+  return true;
 }
 
 void GTweenerTool::CreatFlyItem(const std::shared_ptr<platform::GComponent>& content, platform::Vector2 modify,

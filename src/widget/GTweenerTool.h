@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "config/SystemUnlockID.h"
 #include "item/ItemWrapInfo.h"
 #include "platform/engine/Vector.h"
 #include "platform/uitk/GObject.h"
@@ -24,6 +25,8 @@ class GList;
 }
 
 namespace widget {
+
+class SystemFuncList;
 
 // The property a flight drives (the toolkit's tween property kinds).
 enum class TweenPropType : std::int32_t { Position = 4, Scale = 11, Alpha = 15 };
@@ -78,6 +81,12 @@ class GTweenerTool {
   static void FlyMoneys(const std::shared_ptr<platform::GComponent>& content, platform::Vector2 to,
                         std::int32_t moneyID, std::int32_t copyTimes, platform::Vector2 start, float interval,
                         float flyTime, float maxAngle, OnceCallback onceCallback, std::function<void()> done = {});
+  // The same to the centre of the list's button of `unlockID`; false, with nothing flown and
+  // `done` run at once, when the list has no such button.
+  static bool FlyMoneys(const std::shared_ptr<platform::GComponent>& content, std::int32_t moneyID,
+                        const SystemFuncList* funcList, config::SystemUnlockID unlockID, std::int32_t copyTimes,
+                        platform::Vector2 start, float interval, float flyTime, float maxAngle,
+                        OnceCallback onceCallback, std::function<void()> done = {});
 
   // One icon per item flies from `start` to `endObj` + `modify`, fading in from
   // `alpha`; onceCallback runs per fade and per flight, endCallback one flight

@@ -16,6 +16,8 @@
 #include "unlock/UnlockServices.h"
 #include "widget/SysFuncActButton.h"
 #include "widget/SysFuncButton.h"
+#include "platform/uitk/GTween.h"
+#include "widget/GTweenerTool.h"
 #include "widget/SystemFuncList.h"
 #include "widget/testing/WidgetTestPackages.h"
 
@@ -361,6 +363,49 @@ TEST_F(SysFuncListTest, CollapsedGeneralListFoldsHideWayRows) {
   ASSERT_NE(list->RenderedMoreBtn(), nullptr);
   EXPECT_TRUE(list->RenderedMoreBtn()->FireClick());
   EXPECT_EQ(list->Count(), 2);
+}
+
+// Currency copies fly to the centre of the list's button of a feature; a list without that
+// button flies nothing and ends at once.
+TEST_F(SysFuncListTest, MoneyCopiesFlyToTheCentreOfAFeaturesButtonOrNowhere) {
+  LoadRows({{"Mail", 0, "Lock", 2, 0, 0}});
+  HomeFrame();
+  holder_ = packages_.Create("FuncList");
+  auto* glist = dynamic_cast<platform::GList*>(holder_->GetChild("list"));
+  auto list = ui::UIObjectWrap<platform::GList>::Create<SystemFuncList>(glist);
+  list->Setup(2, nullptr);
+  list->Refresh(false);
+  SysFuncButton* mail = list->GetButton(SystemUnlockID::Mail);
+  ASSERT_NE(mail, nullptr);
+  mail->SetXY(20, 40);
+  auto root = packages_.Create("FlyRoot");
+  ASSERT_TRUE(root);
+  auto content = std::dynamic_pointer_cast<platform::GComponent>(root->GetChild("content")->shared_from_this());
+  const int children = content->NumChildren();
+  struct Case {
+    SystemUnlockID id;
+    bool flies;
+  } cases[] = {{SystemUnlockID::Mail, true}, {SystemUnlockID::Bag, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.id));
+    std::vector<platform::Vector2> landed;
+    bool done = false;
+    const bool started = GTweenerTool::FlyMoneys(
+        content, 2, list.get(), c.id, 2, {10, 20}, 0.05f, 0.2f, 50,
+        [&](platform::GObject* cell) { landed.push_back({cell->X(), cell->Y()}); }, [&] { done = true; });
+    EXPECT_EQ(started, c.flies);
+    EXPECT_EQ(done, !c.flies);  // without a button the run ends at once
+    bed_.Loop().StepFrames(40);
+    EXPECT_TRUE(done);
+    ASSERT_EQ(landed.size(), c.flies ? 2u : 0u);
+    for (const platform::Vector2& at : landed) {
+      // The button's centre (20 + 50, 40 + 50) on screen, less the content's (100, 50).
+      EXPECT_NEAR(at.x, 70 - 100, 1e-3);
+      EXPECT_NEAR(at.y, 90 - 50, 1e-3);
+    }
+    if (!c.flies) EXPECT_EQ(content->NumChildren(), children + 2);  // the Mail run's copies alone
+  }
+  platform::GTween::KillAll();
 }
 
 }  // namespace

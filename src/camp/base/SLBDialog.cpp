@@ -424,14 +424,15 @@ void SLBDialog::FlyProducts(std::int32_t itemID, Vector2 globalPos) {
                                     angle, dispose);
     return;
   }
-  widget::SysFuncButton* bag = _btnList1 ? _btnList1->GetButton(config::SystemUnlockID::Bag) : nullptr;
+  // Without a bag button nothing flies and the page stays.
+  if (!_btnList1 || !_btnList1->GetButton(config::SystemUnlockID::Bag)) return;
   platform::uitk::SelectPage(showBag, 1);
   AllFlyCount += count;
-  const Vector2 to = bag ? widget::GTweenerTool::LocalToGlobal(bag, {0, 0}) : Vector2();
   // Each copy that arrives plays the bag's bounce; the last of every flight started turns the
   // bag page back. The screen may close while copies are in the air.
   std::weak_ptr<bool> alive = alive_;
-  widget::GTweenerTool::FlyMoneys(content, to, itemID, count, start, interval, time, angle,
+  widget::GTweenerTool::FlyMoneys(
+      content, itemID, _btnList1.get(), config::SystemUnlockID::Bag, count, start, interval, time, angle,
                                   [this, alive](platform::GObject* icon) {
                                     if (icon) icon->RemoveFromParent();
                                     auto a = alive.lock();

@@ -595,6 +595,13 @@ TEST_F(SLBDialogTest, CollectedProductsFlyToTheCurrencyBarOrTheBag) {
   const auto savedList = ClientParameterFields::BuildingMoneyList;
   const auto savedSlgList = ClientParameterFields::SlgWorldMoneyList;
   ClientParameterFields::BuildingMoneyList = ClientParameterFields::SlgWorldMoneyList = {1};
+  LoadCsvText(config::SystemUnlockTable::Instance(),
+              "Name,Section,LockWay,LayoutGroup,LayoutSort,HideWay,PlatformTags,BtnName\n"
+              "string,int32,LockWay,List<int32>,int32,int32,List<PlatformFlag>,string\n"
+              "name,section,lockway,layoutgroup,layoutsort,hideway,platformtags,btnname\n"
+              ",,,,,,,\n"
+              "Bag,0,Lock,11,0,0,All,Bag\n");
+  for (const auto& handler : unlock::SysFuncHelper::List()) handler->LoadConfig(true);
   LoadCsvText(config::BuildingTable::Instance(),
               "ID,Type,SystemID,Pos,HUD,ProduceItemID\nint32,BuildingType,SystemUnlockID,list<float>,string,int32\n"
               "a,b,c,d,e,f\n,,,,,\n1,1,0,1;1;0,ui://Slb_Entrance/Unit_Hud,7\n");
@@ -629,6 +636,17 @@ TEST_F(SLBDialogTest, CollectedProductsFlyToTheCurrencyBarOrTheBag) {
   dialog->OnGetProducts(item);
   EXPECT_EQ(dialog->showBag->SelectedIndex(), 1);
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return dialog->showBag->SelectedIndex() == 0; }));
+
+  // Without a bag button nothing flies and the bag page stays.
+  config::SystemUnlockTable::Instance().Unload();
+  dialog->_btnList1->Refresh(false);
+  ASSERT_EQ(dialog->_btnList1->GetButton(config::SystemUnlockID::Bag), nullptr);
+  bed_.Loop().StepFrames(2);
+  const int before = dialog->_widget->NumChildren();
+  dialog->FlyProducts(7, {100, 100});
+  EXPECT_EQ(dialog->_widget->NumChildren(), before);
+  EXPECT_EQ(dialog->showBag->SelectedIndex(), 0);
+  EXPECT_EQ(dialog->AllFlyCount, 0);
   ClientParameterFields::BuildingMoneyList = savedList;
   ClientParameterFields::SlgWorldMoneyList = savedSlgList;
 }

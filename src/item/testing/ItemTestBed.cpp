@@ -60,7 +60,7 @@ void AddPackage() {
   widget.controllers.push_back({"state", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}});
   widget.controllers.push_back({"style", {"0", "1", "2"}});
   platform::ObjectDesc slider = Child("slider", "component");
-  slider.children = {Child("barText", "text"), Child("bar", "progress")};
+  slider.children = {Child("barText", "text"), Child("bar", "slider")};
   widget.children = {slider, Child("item", "component")};
   use.children = {widget};
   for (const char* text : {"name", "num", "craftText", "contenttitle", "title"}) use.children.push_back(Child(text, "text"));
