@@ -68,17 +68,11 @@ void InstallGear() {
     return gear::GemHelper::CheckHeroGemstone(agent, uid, false);
   };
 
-  // Keyed by hero row id: the copies of that hero wear no pet while some pet is on no hero.
-  rules.petRedDot = [](core::GameAgentBase& agent, std::int32_t heroId) {
+  // The hero with this uid wears no pet while some pet is on no hero.
+  rules.petRedDot = [](core::GameAgentBase& agent, const std::string& heroUid) {
     if (!gear::PetHelper::CheckUnlineupPet(agent)) return false;
-    const auto& pets = agent.Get<gear::PetData>();
-    bool found = false;
-    for (const auto& [uid, hero] : agent.Get<hero::HeroData>().heroDict) {
-      if (!hero || hero->HeroID != heroId) continue;
-      if (pets.GetPetByHeroId(uid)) return false;
-      found = true;
-    }
-    return found;
+    if (!agent.Get<hero::HeroData>().Find(heroUid)) return false;
+    return agent.Get<gear::PetData>().GetPetByHeroId(heroUid) == nullptr;
   };
   rules.heroArtifact = [](core::GameAgentBase& agent,
                           const std::string& heroUid) -> std::optional<std::pair<std::int32_t, std::int32_t>> {

@@ -119,8 +119,8 @@ TEST_F(GearWiringTest, TheCollectionSlotsReadThePetRelicAndArtifactNodes) {
   EXPECT_FALSE(item::RedDotSources::Get().isFollowerHero("h1"));
 }
 
-// Through the real start-up: the hero's pet dot, keyed by hero id, asks for a free pet while no
-// copy of that hero wears one.
+// Through the real start-up: the hero's pet dot asks for a free pet while that very hero (by uid)
+// wears none; a copy of the same hero wearing a pet does not hide it.
 TEST_F(GearWiringTest, TheHeroPetDotWantsAFreePetAndAHeroWithoutOne) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
@@ -133,26 +133,37 @@ TEST_F(GearWiringTest, TheHeroPetDotWantsAFreePetAndAHeroWithoutOne) {
     heroes.heroDict[uid] = info;
     heroes.heroList.push_back(info);
   }
-  auto push = [&](const std::string& secondHero) {
+  // Pets p1..pn, worn by the given owners ("" = free).
+  auto push = [&](const std::vector<std::string>& owners) {
     pbproto::PetNotify pets;
     pets.Init = true;
-    for (const auto& [id, owner] : std::vector<std::pair<std::string, std::string>>{{"p1", "h1"}, {"p2", secondHero}}) {
+    for (std::size_t i = 0; i < owners.size(); ++i) {
       pbproto::PetInfo pet;
-      pet.ID = id;
+      pet.ID = "p" + std::to_string(i + 1);
       pet.PetId = 4;
       pet.Level = 1;
-      pet.HeroUid = owner;
+      pet.HeroUid = owners[i];
       pets.Pets.push_back(pet);
     }
     agent->Get<gear::PetData>().OnPetNotify(pets);
   };
   const auto& dot = hero::HeroServices::Get().petRedDot;
-  push("");  // p2 is free
-  EXPECT_FALSE(dot(*agent, 101));  // it wears p1
-  EXPECT_TRUE(dot(*agent, 102));
-  EXPECT_FALSE(dot(*agent, 999));  // not owned
-  push("h3");  // one copy of 102 wears p2, and no pet is free
-  EXPECT_FALSE(dot(*agent, 102));
+  struct Case {
+    std::vector<std::string> owners;
+    std::string hero;
+    bool red;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"h1", ""}, "h1", false},       // it wears p1
+           {{"h1", ""}, "h2", true},        // p2 is free
+           {{"h1", ""}, "nobody", false},   // not owned
+           {{"h1", "h3", ""}, "h2", true},  // its copy h3 wears a pet; h2 still has none
+           {{"h1", "h3", ""}, "h3", false},
+           {{"h1", "h3"}, "h2", false},     // no pet is free
+       }) {
+    push(c.owners);
+    EXPECT_EQ(dot(*agent, c.hero), c.red) << c.hero << " with " << c.owners.size() << " pets";
+  }
 }
 
 // Through the real start-up: the line-up screens' contract slots and the main screen's

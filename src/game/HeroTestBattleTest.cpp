@@ -55,6 +55,7 @@
 #include "platform/uitk/GList.h"
 #include "ui/UIHelper.h"
 #include "view/scene/SceneHelper.h"
+#include "platform/uitk/GComboBox.h"
 
 namespace game {
 namespace {
@@ -205,7 +206,13 @@ TEST(HeroTestBattleScreen, TheDetailScreensTestMapChoiceStartsTheBattleWithTheSh
     page = ui::UIHelper::GetDialog<hero::HeroUpgradeDialog>();
     return page && page->state == ui::State::Visible && page->_heroWrapInfo.HasUID();
   }));
-  page->OnComboChanged(1);
+  // The test controls show while the parameter is set; the player picks the second test map.
+  const bool shown = config::ClientParameterTable::ShowHeroBattleTestBtn;
+  config::ClientParameterTable::ShowHeroBattleTestBtn = true;
+  bed.Loop().StepFrames(2);
+  ASSERT_NE(page->_combo, nullptr);
+  EXPECT_TRUE(page->_combo->Pick(1));
+  config::ClientParameterTable::ShowHeroBattleTestBtn = shown;
 
   battle::BattleManager* manager = nullptr;
   bed.Loop().StepUntil([&] {

@@ -64,7 +64,7 @@ struct HeroServices {
   std::function<bool(core::GameAgentBase&, const std::string& heroUid)> canUpHeroEquips;
   // GemHelper.CheckHeroGemstone; pet red dot (no pet while a pet is free). Empty: false.
   std::function<bool(core::GameAgentBase&, const std::string& heroUid)> gemRedDot;
-  std::function<bool(core::GameAgentBase&, std::int32_t heroId)> petRedDot;
+  std::function<bool(core::GameAgentBase&, const std::string& heroUid)> petRedDot;
   // The artifact node's HeroArtifact entry of a hero: (level, star), nullopt without one.
   std::function<std::optional<std::pair<std::int32_t, std::int32_t>>(core::GameAgentBase&, const std::string& heroUid)>
       heroArtifact;

@@ -174,7 +174,7 @@ bool HomeHeroHelper::CheckMainHeroRedPoint(core::GameAgentBase& agent) {
     if (SkinHelper::CheckHeroRedpoint(agent, hero.ID(), -1)) return true;
     if (s.gemRedDot && s.gemRedDot(agent, hero.UID())) return true;
     if (CanStarUp(agent, hero)) return true;
-    if (s.petRedDot && s.petRedDot(agent, hero.ID())) return true;
+    if (s.petRedDot && s.petRedDot(agent, hero.UID())) return true;
   }
   return false;
 }

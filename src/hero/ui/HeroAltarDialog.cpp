@@ -521,16 +521,21 @@ void HeroAltarSuccessDialog::DescribeFields(ui::BindFieldList& f) {
 
 void HeroAltarSuccessDialog::InitComponent() {
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
+  // The items are the equipment library's cells: each draws the record of its uid.
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* item) {
-      if (item && i >= 0 && static_cast<std::size_t>(i) < _equips.size()) item->SetCustomData(_equips[static_cast<std::size_t>(i)]);
+      if (!item || i < 0 || static_cast<std::size_t>(i) >= _equips.size()) return;
+      const std::string& uid = _equips[static_cast<std::size_t>(i)];
+      item->SetCustomData(uid);
+      if (auto* cell = CellOf<IUnitEquip>(item)) cell->ShowEquip(uid, false);
     });
   }
   if (_list2) {
     _list2->SetItemRenderer([this](int i, platform::GObject* item) {
-      if (item && i >= 0 && static_cast<std::size_t>(i) < _gemstrons.size()) {
-        item->SetCustomData(_gemstrons[static_cast<std::size_t>(i)]);
-      }
+      if (!item || i < 0 || static_cast<std::size_t>(i) >= _gemstrons.size()) return;
+      const std::string& uid = _gemstrons[static_cast<std::size_t>(i)];
+      item->SetCustomData(uid);
+      if (auto* cell = CellOf<IUnitGemStone>(item)) cell->ShowGem(uid, false, false);
     });
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "config/AltarCellTable.h"
 #include "config/rules/Hero.h"
 #include "core/GameAgent.h"
@@ -16,6 +18,7 @@
 #include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
@@ -55,6 +58,19 @@ class AltarTestGemCell : public platform::GButton, public IUnitGemStone {
     shown = uid + (owner ? " with owner" : "") + (num ? " with count" : "");
   }
   std::string shown;
+};
+// The equipment library's cells at the common package's addresses, for one test.
+struct AltarTestCells {
+  AltarTestCells() {
+    platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_Equip",
+                                                       [] { return std::make_shared<AltarTestEquipCell>(); });
+    platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_GemStone",
+                                                       [] { return std::make_shared<AltarTestGemCell>(); });
+  }
+  ~AltarTestCells() {
+    for (const char* url : {"ui://Common/Unit_Equip", "ui://Common/Unit_GemStone"})
+      platform::UIObjectFactory::SetPackageItemExtension(url, nullptr);
+  }
 };
 class AltarTestEquipDetail : public ui::UIDialog, public IEquipDetailDialog {
  public:
@@ -335,16 +351,7 @@ TEST_F(HeroAltarScreenTest, TakingOffHasNoResultAndGearPagesSkipUnknownRecords) 
 
 // The gear pages' brands draw their piece in the equipment library's cells and open its detail.
 TEST_F(HeroAltarScreenTest, GearBrandsShowTheirPieceAndOpenItsDetailWhenTapped) {
-  struct CellClasses {
-    ~CellClasses() {
-      for (const char* url : {"ui://HeroCollection/AltarEquipCell", "ui://HeroCollection/AltarGemCell"})
-        platform::UIObjectFactory::SetPackageItemExtension(url, nullptr);
-    }
-  } cellClasses;
-  platform::UIObjectFactory::SetPackageItemExtension("ui://HeroCollection/AltarEquipCell",
-                                                     [] { return std::make_shared<AltarTestEquipCell>(); });
-  platform::UIObjectFactory::SetPackageItemExtension("ui://HeroCollection/AltarGemCell",
-                                                     [] { return std::make_shared<AltarTestGemCell>(); });
+  AltarTestCells cellClasses;
   ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<AltarTestEquipDetail>("EquipDetailDialog"),
                                                      ui::MakeDialogType<AltarTestGemDialog>("GemAltarDialog")});
   bed_.AddRow("EquipDetailDialog", "Empty");
@@ -388,6 +395,30 @@ TEST_F(HeroAltarScreenTest, GearBrandsShowTheirPieceAndOpenItsDetailWhenTapped) 
     return gem && !gem->assigned.empty();
   }));
   EXPECT_EQ(gem->assigned, "g7 0 no hero");
+}
+
+// The result screen lists the altar's pieces, in slot order, in the equipment library's cells:
+// equipment without a count, gemstones without owner or count.
+TEST_F(HeroAltarScreenTest, TheResultScreenDrawsTheAltarsPiecesInTheirCells) {
+  AltarTestCells cellClasses;
+  bed_.Push("AltarNotify", R"({"Heroes": ["own"], "Level": 80, "Weapon": "w1", "Clothes": "", "Pants": "",
+                               "Shoe": "s1", "Grade": 3, "GemstoneSlot2": "g7"})");
+  auto result = bed_.Open<HeroAltarSuccessDialog>();
+  ASSERT_TRUE(result);
+  result->Assign("a");
+  auto shown = [](platform::GList& list, auto* cellType) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.NumChildren(); ++i) {
+      auto* cell = dynamic_cast<std::remove_pointer_t<decltype(cellType)>*>(list.GetChildAt(i));
+      out.push_back(cell ? cell->shown : "no cell");
+    }
+    return out;
+  };
+  ASSERT_NE(result->_list, nullptr);
+  ASSERT_NE(result->_list2, nullptr);
+  EXPECT_EQ(shown(*result->_list, static_cast<AltarTestEquipCell*>(nullptr)), (std::vector<std::string>{"w1", "s1"}));
+  EXPECT_EQ(shown(*result->_list2, static_cast<AltarTestGemCell*>(nullptr)), (std::vector<std::string>{"g7"}));
+  EXPECT_EQ(result->_state->SelectedIndex(), 3);
 }
 
 // The real hero box: cancel sends nothing, OK sends the take-off, and both close the box.

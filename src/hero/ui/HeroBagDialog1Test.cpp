@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "config/CampTable.h"
 #include "config/HeroRecommendTable.h"
 #include "config/HeroTable.h"
+#include "config/SystemJumpTable.h"
 #include "config/rules/Commerce.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
@@ -12,10 +17,18 @@
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "ui/testing/TapMask.h"
 
 namespace hero {
 namespace {
+
+// The break screen, reduced to being opened by name.
+class BagTestBreakScreen : public ui::UIDialog {
+ public:
+  std::string BindClassName() const override { return "HeroBreakDialog"; }
+};
 
 using HT = HeroTestBed;
 
@@ -173,6 +186,22 @@ TEST_F(HeroBagScreenTest, TheBagMaxNoticeClosesAndJumpsToBreakOrStarUp) {
   ASSERT_TRUE(notice);
   EXPECT_TRUE(ui::testkit::TapMask());
   ASSERT_TRUE(bed_.StepUntil([&] { return !ui::UIHelper::GetDialog<HeroBagMaxDialog>(); }));
+}
+
+// The break button's jump row of the sample tables opens the break screen.
+TEST_F(HeroBagScreenTest, TheBagMaxNoticesBreakButtonOpensTheBreakScreenThroughTheSampleJumpRow) {
+  const char* source = std::getenv("CLIENT_SOURCE_DIR");
+  std::ifstream in(std::string(source ? source : ".") + "/testdata/tables/SystemJump.csv", std::ios::binary);
+  ASSERT_TRUE(in);
+  player::LoadCsvText(config::SystemJumpTable::Instance(),
+                      std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<BagTestBreakScreen>("HeroBreakDialog")});
+  bed_.AddRow("HeroBreakDialog", "Empty");
+  auto notice = bed_.Open<HeroBagMaxDialog>();
+  ASSERT_TRUE(notice);
+  bed_.Tap(notice->_break->GetChild("btn"));
+  EXPECT_TRUE(bed_.StepUntil([&] { return ui::UIDialogManager::Instance().GetDialog("HeroBreakDialog") != nullptr; }));
+  EXPECT_FALSE(ui::UIHelper::GetDialog<HeroBagMaxDialog>());
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ void HeorDialogItem::SetInfo(const HeroWrapInfo& wrapInfo, std::function<void()>
             item::RedDotHelper::CheckHeroArtifact(*agent, _heroUID, true) ||
             SkinHelper::CheckHeroRedpoint(*agent, wrapInfo.ID(), -1) || HeroScreenServices::JewelryRed(_heroUID) ||
             HeroScreenServices::Gemstone(*agent, _heroUID, false) || HeroBondHelper::CheckShowBondRedDot(*agent, wrapInfo) ||
-            (HeroServices::Get().petRedDot && HeroServices::Get().petRedDot(*agent, wrapInfo.ID()));
+            (HeroServices::Get().petRedDot && HeroServices::Get().petRedDot(*agent, _heroUID));
     }
     role->SetRedPoint(red);
     role->SetGemCanUpgrade(!red && agent && HeroScreenServices::Gemstone(*agent, _heroUID, true));

@@ -172,6 +172,16 @@ void HeroInfoPanel::InitComponent() {
       detail_HeroInfoDialog::ReplaceClick(cell, std::move(open));
     });
   }
+  // The artifact's name is a link to its detail, once it has a star.
+  if (_txtSuperEquipName) {
+    _txtSuperEquipName->OnClickLink().Add([this](platform::EventContext&) {
+      if (!_record.Artifact || _record.Artifact->Star < 1) return;
+      const pbproto::ArtifactInfo artifact = *_record.Artifact;
+      auto hero = std::make_shared<pbproto::HeroDetailInfo>(_record);
+      OpenDialogAs<IArtifactDetailView>("ArtifactDetailDialog",
+                                        [artifact, hero](IArtifactDetailView& d) { d.Assign(artifact, *hero); });
+    });
+  }
   if (_btnInfo) {
     _btnInfo->OnClick().Add([this](platform::EventContext&) {
       [](std::vector<pbproto::AttributeInfo> attrs) -> platform::Task<> {

@@ -195,6 +195,37 @@ TEST_F(HeroInfoScreenTest, TappingAGemOpensTheGemTipWithThatGemsRecord) {
   EXPECT_EQ(gem->assigned, "g2 level 12 slot 0 no hero");
 }
 
+// The artifact's name links to the artifact detail of this record and hero once it has a star;
+// below that the name is plain text.
+class InfoTestArtifactDetail : public ui::UIDialog, public IArtifactDetailView {
+ public:
+  std::string BindClassName() const override { return "ArtifactDetailDialog"; }
+  void Assign(const pbproto::ArtifactInfo& info, const pbproto::IHeroInfo& hero) override {
+    assigned = hero.HeroUid() + " star " + std::to_string(info.Star) + " level " + std::to_string(info.Level);
+  }
+  std::string assigned;
+};
+
+TEST_F(HeroInfoScreenTest, TheArtifactNameLinksToTheArtifactDetailOfThisRecord) {
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<InfoTestArtifactDetail>("ArtifactDetailDialog")});
+  bed_.AddRow("ArtifactDetailDialog", "Empty");
+  auto r = Record();
+  r.SetIsArtifactUnlock(true);
+  r.Artifact = Artifact(3, 0, 1);
+  info_->Assign(r);
+  ASSERT_NE(Panel()._txtSuperEquipName, nullptr);
+  EXPECT_FALSE(Panel()._txtSuperEquipName->ClickLink("name"));
+  r.Artifact = Artifact(3, 12, 2);
+  info_->Assign(r);
+  ASSERT_TRUE(Panel()._txtSuperEquipName->ClickLink("name"));
+  std::shared_ptr<InfoTestArtifactDetail> detail;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    detail = std::dynamic_pointer_cast<InfoTestArtifactDetail>(ui::UIDialogManager::Instance().GetDialog("ArtifactDetailDialog"));
+    return detail && !detail->assigned.empty();
+  }));
+  EXPECT_EQ(detail->assigned, "x1 star 12 level 3");
+}
+
 // The jewelry tip of the gear screens as the shown hero's jewel cells open it.
 class InfoTestJewelTip : public ui::UIDialog, public IJewelryDetailTip {
  public:

@@ -21,7 +21,9 @@
 #include "ui/UIHelper.h"
 
 namespace pbproto {
+class ArtifactInfo;
 class GemstoneInfo;
+class IHeroInfo;
 class JewelryInfo;
 }  // namespace pbproto
 
@@ -144,6 +146,12 @@ class IGemAltarDialog {  // GemAltarDialog.Assign(gemstone, slotChooseIndex, wit
   virtual void Assign(const std::string& stoneUid, std::int32_t slotChooseIndex, bool withOutHeroDesc) = 0;
   // A gem record that need not be one of the player's own (a gem of another player's hero).
   virtual void AssignRecord(const pbproto::GemstoneInfo& gem, std::int32_t slotChooseIndex, bool withOutHeroDesc) = 0;
+};
+class IArtifactDetailView {  // ArtifactDetailDialog.Assign(artifact record, hero)
+ public:
+  virtual ~IArtifactDetailView() = default;
+  // An artifact record that need not be one of the player's own, for the hero that carries it.
+  virtual void Assign(const pbproto::ArtifactInfo& info, const pbproto::IHeroInfo& hero) = 0;
 };
 class IHeroSlotDialog {  // EquipExchangeDialog(hero uid, type), JewelryExchangeDialog(hero uid, slot)
  public:

@@ -28,6 +28,7 @@
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroCollectionCells.h"
 #include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/HeroScreenServices.h"
 #include "hero/ui/HeroStats.h"
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/StarRiseCards.h"
@@ -445,7 +446,10 @@ void HeroStarUpDialog::OnUpdate() {
     Refresh();
     return;
   }
-  if (agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty()) Refresh();
+  if (agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty() ||
+      HeroScreenServices::NodeChanged(HeroScreenNode::Equip) || HeroScreenServices::NodeChanged(HeroScreenNode::Jewelry)) {
+    Refresh();
+  }
 }
 
 void HeroStarUpDialog::OneKeyClicked() {

@@ -12,12 +12,14 @@
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroStarUpDialog.h"
+#include "hero/ui/HeroScreenServices.h"
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/AttrConfigHelper.h"
+#include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -258,6 +260,25 @@ TEST_F(HeroStarUpScreenTest, ASelectionThatIsNoLongerOwnedKeepsTheShownHero) {
   data.SetUID(std::make_shared<std::vector<HeroWrapInfo>>(), 0);  // an empty browse list
   tab_->Refresh();
   EXPECT_EQ(tab_->_heroWrapInfo.UID(), "a");
+}
+
+// The screen also redraws when the equipment or the jewelry node changed in the frame (a hero's
+// power follows its gear).
+TEST_F(HeroStarUpScreenTest, AnEquipmentOrJewelryChangeRedrawsTheScreen) {
+  Show(HT::Hero("a", 101, 7), "a");
+  auto& services = HeroScreenServices::Get();
+  const auto previous = services.nodeChanged;
+  HeroData& data = bed_.Agent().Get<HeroData>();
+  for (HeroScreenNode node : {HeroScreenNode::Equip, HeroScreenNode::Jewelry}) {
+    const std::int64_t force = node == HeroScreenNode::Equip ? 4321 : 8765;
+    data.Find("a")->Force = force;  // as a gear push leaves the hero record
+    bool changed = true;
+    services.nodeChanged = [&changed, node](HeroScreenNode asked) { return asked == node && changed; };
+    bed_.StepFrames(1);
+    changed = false;
+    EXPECT_EQ(tab_->_fight->Text(), player::UITextHelper::GetFight(force)) << static_cast<int>(node);
+  }
+  services.nodeChanged = previous;
 }
 
 // Whole values past the int64 (2^63 is the double of its top) are shown held at its ends, NaN as 0.

@@ -40,6 +40,7 @@
 #include "hero/ui/HeroSkinLoader.h"
 #include "item/ItemData.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
@@ -106,7 +107,7 @@ void HeroUpgradeDialog::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_showBonds", _showBonds);
   f.Wrap("_bonds", _bonds);
   f.Wrap("_petItem", _petItem);
-  f.Control("_combo", _combo);
+  f.Control("_combo", _combo, "GComboBox");
   f.Controller("_editor", _editor);
   UIDialog::DescribeFields(f);
 }
@@ -126,6 +127,15 @@ void HeroUpgradeDialog::InitComponent() {
   tap(_switch, [this] { OnSwitch(); });
   tap(_globalView, [this] { OnGlobalView(); });
   tap(_bonds ? _bonds->Content() : nullptr, [this] { OnBonds(); });
+  if (_combo) {
+    // The test maps by selector index; a package that lists no entries gets one per map id.
+    if (_combo->Items().empty()) {
+      std::vector<std::string> entries;
+      for (std::int32_t id : config::ClientParameterTable::HeroBattleTestMapIds) entries.push_back(std::to_string(id));
+      _combo->SetItems(std::move(entries));
+    }
+    _combo->OnChanged().Add([this](platform::EventContext&) { OnComboChanged(_combo->SelectedIndex()); });
+  }
   _equipPage.BintComponet(Content.get());
 }
 
@@ -334,6 +344,8 @@ void HeroUpgradeDialog::OnUpdate() {
   }
   if (agent->Get<HeroBondData>().IsDirty()) Refresh();
   SelectHeroPage(_editor, config::ClientParameterTable::ShowHeroBattleTestBtn ? 1 : 0);
+  // The test-battle choice is offered only while the parameter shows the test controls.
+  if (_combo) _combo->SetVisible(config::ClientParameterTable::ShowHeroBattleTestBtn);
   if (HeroScreenServices::NodeChanged(HeroScreenNode::PetFlagPet)) {
     if (_petItem) {
       if (auto selected = agent->Get<HeroData>().GetSelectWrapInfo()) _petItem->Assign(selected->UID());

@@ -25,6 +25,7 @@
 namespace platform {
 class Controller;
 class GButton;
+class GComboBox;
 class GLoader;
 class GLoader3D;
 class GTextField;
@@ -83,7 +84,7 @@ class HeroUpgradeDialog : public ui::UIDialog {
   platform::Controller* _showBonds = nullptr;
   std::shared_ptr<UnitBondsSlot> _bonds;
   std::shared_ptr<HeroPetItem> _petItem;
-  platform::GObject* _combo = nullptr;
+  platform::GComboBox* _combo = nullptr;
   platform::Controller* _editor = nullptr;
   HeroWrapInfo _heroWrapInfo;
 

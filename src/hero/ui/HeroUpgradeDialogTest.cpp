@@ -15,6 +15,8 @@
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroSkinLoader.h"
 #include "hero/ui/HeroUpgradeDialog.h"
+#include "data/params/Game.h"
+#include "platform/uitk/GComboBox.h"
 #include "hero/ui/UpgradePage.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
@@ -298,7 +300,18 @@ TEST_F(HeroUpgradeDialogTest, TheTestBattleChoiceAndTheResetButton) {
   auto page = OpenDetail(0);
   ASSERT_NE(page, nullptr);
   core::LogCapture log;
-  page->OnComboChanged(1);
+  // The choice lists the test maps and is hidden (no pick reaches it) until the parameter shows
+  // the test controls.
+  ASSERT_NE(page->_combo, nullptr);
+  EXPECT_EQ(page->_combo->Items(), (std::vector<std::string>{"51", "52", "53"}));
+  const bool shown = config::ClientParameterTable::ShowHeroBattleTestBtn;
+  config::ClientParameterTable::ShowHeroBattleTestBtn = false;
+  bed_.Loop().StepFrames(2);
+  EXPECT_FALSE(page->_combo->Pick(2));
+  config::ClientParameterTable::ShowHeroBattleTestBtn = true;
+  bed_.Loop().StepFrames(2);
+  EXPECT_TRUE(page->_combo->Pick(1));
+  config::ClientParameterTable::ShowHeroBattleTestBtn = shown;
   page->OnComboChanged(3);  // past the map list: logged, nothing starts
   EXPECT_EQ(started, std::vector<std::string>{"52 h1"});
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "no test battle map at 3"));

@@ -17,6 +17,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/AttrConfigHelper.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "ui/UIDialog.h"
 
 namespace pbproto {
@@ -27,7 +28,7 @@ namespace gear {
 
 class UnitEquip;
 
-class ArtifactDetailDialog : public ui::UIDialog {
+class ArtifactDetailDialog : public ui::UIDialog, public hero::IArtifactDetailView {
  public:
   platform::Task<bool> WaitReady() override;
   void DescribeFields(ui::BindFieldList& f) override;
@@ -35,8 +36,8 @@ class ArtifactDetailDialog : public ui::UIDialog {
   void InitComponent() override;
   void OnClickMask() override { Close(); }
 
-  // Another player's hero: its artifact record and the hero.
-  void Assign(const pbproto::ArtifactInfo& info, const pbproto::IHeroInfo& hero);
+  // Another player's hero: its artifact record and the hero (hero::IArtifactDetailView).
+  void Assign(const pbproto::ArtifactInfo& info, const pbproto::IHeroInfo& hero) override;
   // One of the player's heroes; a hero without a record shows its level-0 artifact.
   void Assign(const std::string& HeroUId);
   void Refresh();
