@@ -59,7 +59,20 @@ void HomeData::Update() {
   // frame) and a scene switch may clear the registry.
   for (std::size_t i = 0; i < unlock::SysFuncHelper::List().size(); ++i) {
     const unlock::SysFuncHelper::Handler handler = unlock::SysFuncHelper::List()[i];
-    if (handler) handler->Update();
+    if (!handler) continue;
+    // A failing handler costs only its own step: the others still update this frame.
+    std::string failure;
+    try {
+      handler->Update();
+    } catch (const std::exception& e) {
+      failure = e.what();
+    } catch (...) {
+      failure = "unknown exception";
+    }
+    if (!failure.empty()) {
+      core::Log::Error("[HomeData] " + (handler->Config() ? handler->Config()->Name : std::string("?")) +
+                       " Update failed: " + failure);
+    }
   }
 }
 

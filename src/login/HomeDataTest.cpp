@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,41 @@ TEST(HomeDataTest, TheEndOfFrameShiftsTheRedDotHistoryAndTheTabIsKept) {
   EXPECT_FALSE(mail->IsDirty);
   // No battle pass of the thousand-draw kind: the tutorial condition holds.
   EXPECT_TRUE(MainGuideHelper::CheckKiol());
+}
+
+// A handler whose step throws costs only its own step: the handlers after it still update.
+class ThrowingSysFunc : public unlock::DefaultSysFunc {
+ public:
+  void Update() override { throw std::runtime_error("broken"); }
+};
+class CountingSysFunc : public unlock::DefaultSysFunc {
+ public:
+  void Update() override {
+    ++updates;
+    unlock::DefaultSysFunc::Update();
+  }
+  int updates = 0;
+};
+
+TEST(HomeDataTest, AHandlerThatThrowsDoesNotStopTheOthersUpdating) {
+  LoginTestBed bed;
+  const auto& rows = config::SystemUnlockTable::Instance().RawData();
+  ASSERT_GE(rows.size(), 2u);
+  const std::string first = rows.front().Name, last = rows.back().Name;
+  auto keep = [](const std::string& name) {
+    const unlock::SysFuncImplAttribute::Factory* f = unlock::SysFuncImplAttribute::GetType(name);
+    return f ? *f : unlock::SysFuncImplAttribute::Factory();
+  };
+  const unlock::SysFuncImplAttribute::Factory firstType = keep(first), lastType = keep(last);
+  std::shared_ptr<CountingSysFunc> counter;
+  unlock::SysFuncImplAttribute::Register(first, [] { return std::make_shared<ThrowingSysFunc>(); });
+  unlock::SysFuncImplAttribute::Register(last, [&] { return counter = std::make_shared<CountingSysFunc>(); });
+  bed.Agent().Get<HomeData>();
+  bed.StepFrames(3);
+  unlock::SysFuncImplAttribute::Register(first, firstType ? firstType : [] { return std::make_shared<unlock::DefaultSysFunc>(); });
+  unlock::SysFuncImplAttribute::Register(last, lastType ? lastType : [] { return std::make_shared<unlock::DefaultSysFunc>(); });
+  ASSERT_NE(counter, nullptr);
+  EXPECT_GE(counter->updates, 2);
 }
 
 }  // namespace
