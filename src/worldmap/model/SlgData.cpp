@@ -9,6 +9,7 @@
 #include "core/EventManager.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
+#include "core/ServerNumber.h"
 #include "data/params/WorldmapModel.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
@@ -40,7 +41,8 @@ std::int32_t Remind(std::int32_t limit, const core::ObservableDictionary<std::in
   if (limit < 0) return -1;
   std::int32_t used = 0;
   defeats.TryGetValue(tag, used);
-  return std::max(0, limit - used);
+  // The defeat count is the server's: a negative one must not overflow the subtraction.
+  return std::max(0, core::ServerNumber::HeldDifference(limit, used));
 }
 
 template <class M>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/rules/WorldMap.h"
+#include "config/rules/WorldMap2.h"
 #include "core/EventManager.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
@@ -295,6 +296,37 @@ TEST_F(SlgDataTest, MalformedPushIsDroppedAndTheModelKeepsWhatItHeld) {
   bed_.Loop().Settle();
   EXPECT_TRUE(slg().AoiUnitsStore.Contains(7));
   EXPECT_EQ(slg().AoiUnitsStore.Count(), 1);
+}
+
+// The daily limits are read from the rule settings when the node is made; the
+// remaining count is the limit less the pushed defeats, never below 0, and a
+// pushed count far out of range neither wraps nor stops the client.
+TEST(SlgDataDailyLimitsTest, RemainingChallengesFollowThePushedDefeats) {
+  config::ParameterTable::SlgMonsterOneTeamDailyChallengeTimes = "10001;5";
+  config::ParameterTable::SlgMonsterMobilizeDailyChallengeTimes = "10001;3";
+  config::ParameterTable::SlgUnionSeason = 5;
+  struct Case {
+    std::int64_t defeats;
+    std::int32_t team, rally;
+  };
+  {
+    worldmap::WorldMapTestBed bed;
+    bed.LogIn("t-ann");
+    EXPECT_EQ(bed.Slg().GetSelfTeamDailyChallengeMaxTimesByTag(10001), 5);
+    EXPECT_EQ(bed.Slg().GetAssembleMonsterMaxTimesByTag(10001), 3);
+    EXPECT_EQ(bed.Slg().GetSelfTeamDailyChallengeRemindTimesByTag(10001), 5);  // nothing pushed yet
+    for (const Case& c : {Case{2, 3, 1}, Case{3, 2, 0}, Case{9, 0, 0}, Case{-2147483648LL, 2147483647, 2147483647}}) {
+      const std::string times = std::to_string(c.defeats);
+      bed.Push("SlgPlayerInfoNotify", R"({"OneTeamDailyMonsterDefeatInfo": [{"Tag": 10001, "Times": )" + times +
+                                          R"(}], "MobilizeDailyMonsterDefeatInfo": [{"Tag": 10001, "Times": )" + times + "}]}");
+      EXPECT_EQ(bed.Slg().GetSelfTeamDailyChallengeRemindTimesByTag(10001), c.team) << c.defeats;
+      EXPECT_EQ(bed.Slg().GetAssembleMonsterDailyChallengeRemindTimesByTag(10001), c.rally) << c.defeats;
+      EXPECT_EQ(bed.Slg().GetAssembleMonsterDailyChallengeRemindTimesByTag(10002), -1) << "no limit for the tag";
+    }
+  }
+  config::ParameterTable::SlgMonsterOneTeamDailyChallengeTimes.clear();
+  config::ParameterTable::SlgMonsterMobilizeDailyChallengeTimes.clear();
+  config::ParameterTable::SlgUnionSeason = 0;
 }
 
 }  // namespace
