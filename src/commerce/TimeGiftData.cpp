@@ -116,7 +116,9 @@ void TimeGiftData::OnClearDirty() { ShowNewId.clear(); }
 void TimeGiftHelper::TriggerPop(core::GameAgentBase& agent, pbproto::PopGiftType popType, std::int64_t param) {
   const std::uint64_t coolDown = agent.Get<player::PlayerValueData>().GetValue(
       pbproto::PlayerValueType::PlayerValuePopGiftCD, static_cast<std::int32_t>(popType));
-  if (net::ServerTimeHelper::unixTime() < static_cast<std::int64_t>(coolDown)) return;
+  // Compared unsigned: a cool-down past the signed range lies ahead, it does not wrap into the past.
+  const std::int64_t now = net::ServerTimeHelper::unixTime();
+  if (now < 0 || static_cast<std::uint64_t>(now) < coolDown) return;
   const config::PopGiftTable& table = config::PopGiftTable::Instance();
   const config::PopGift* first = nullptr;
   for (std::int32_t i = 0; i < table.Count() && !first; ++i) {

@@ -98,14 +98,19 @@ TEST_F(TimeGiftDataTest, ATypedCheckOpensOnlyForAnUnseenGiftOfItsType) {
 // The cool-down and the cleared sections of the first row of the type decide the request.
 TEST_F(TimeGiftDataTest, ATriggerAsksTheServerOnlyAfterTheCoolDownWithTheSectionsCleared) {
   Agent().Get<modes::ChapterData>().totalSection = 5;
-  auto coolDown = [&](std::int64_t until) {
-    bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 129, "SubType": 8, "Value": )" +
-                                       std::to_string(until) + "}]}");
+  auto coolDownText = [&](const std::string& until) {
+    bed_.Push("PlayerValueNotify",
+              R"({"isInit": false, "infoList": [{"Type": 129, "SubType": 8, "Value": )" + until + "}]}");
   };
-  coolDown(Now() + 60);
-  TimeGiftHelper::TriggerPop(Agent(), PopGiftType::PopGiftBuilding, 0);
-  bed_.Step();
-  EXPECT_TRUE(Requests().empty());
+  auto coolDown = [&](std::int64_t until) { coolDownText(std::to_string(until)); };
+  // A cool-down beyond the signed range (the counter is unsigned) still lies ahead.
+  for (const std::string& ahead : {std::to_string(Now() + 60), std::string("18446744073709551615"),
+                                   std::string("9223372036854775808")}) {
+    coolDownText(ahead);
+    TimeGiftHelper::TriggerPop(Agent(), PopGiftType::PopGiftBuilding, 0);
+    bed_.Step();
+    EXPECT_TRUE(Requests().empty()) << ahead;
+  }
   coolDown(Now() - 1);
   Agent().Get<modes::ChapterData>().totalSection = 4;  // the first type-8 row needs 5
   TimeGiftHelper::TriggerPop(Agent(), PopGiftType::PopGiftBuilding, 0);

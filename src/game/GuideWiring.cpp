@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/result/BattleResultServices.h"
+#include "battle/ui/BattleScreenServices.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/params/BattleUi.h"
@@ -81,6 +82,10 @@ void InstallGuide() {
   results.ReportEndGuideMap = [](battle::BattleWorld&) { sdk::ReportHelper::ReportEndGuideMap(); };
   home::HomeServices::Get().growth.skinQuestFinish = [] { return quest::SkinQuestHelper::IsQuestFinish(); };
   home::HomeServices::Get().panels.showMainTask = &detail_GuideWiring::ShowMainTask;
+  // The result screen's advert reminder: its "don't remind me" tick lives in the tutorial helper.
+  battle::BattleScreenServices& screens = battle::BattleScreenServices::Get();
+  screens.skipBattleAd = [] { return quest::GuideUIHelper::SkipBattleAd; };
+  screens.setSkipBattleAd = [](bool ticked) { quest::GuideUIHelper::SetSelect(ticked); };
 }
 
 }  // namespace game

@@ -5,16 +5,21 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/modes/BattleSettingServices.h"
 #include "battle/result/BattleResultServices.h"
+#include "battle/ui/BattleScreenServices.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "home/HomeServices.h"
 #include "home/MainDialog.h"
 #include "modes/ModesModule.h"
 #include "modes/ModeServices.h"
 #include "net/SessionHooks.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GObject.h"
 #include "quest/guide/GuideStrong.h"
 #include "quest/guide/GuideUIData.h"
 #include "quest/guide/GuideUIHelper.h"
 #include "quest/testing/GuideTestBed.h"
+#include "ui/UIDialogManager.h"
 #include "unlock/UnlockServices.h"
 
 namespace game {
@@ -28,6 +33,42 @@ TEST(GuideWiringTest, TheStartUpFillsTheTutorialSlots) {
   EXPECT_TRUE(battle::BattleResultServices::Installed().ReportEndGuideMap);
   EXPECT_TRUE(home::HomeServices::Get().growth.skinQuestFinish);
   EXPECT_TRUE(home::HomeServices::Get().panels.showMainTask);
+}
+
+// The result screen's advert reminder keeps its "don't remind me" tick in the tutorial helper:
+// a tap on the notice's tick box sets it there, and the helper's own setter is what the result
+// screen reads.
+class GuideBootedTest : public BootedGameTest {};
+
+TEST_F(GuideBootedTest, TheAdvertRemindersTickIsTheTutorialHelpersChoice) {
+  quest::GuideUIHelper::SetSelect(false);
+  const battle::BattleScreenServices& screens = battle::BattleScreenServices::Get();
+  ASSERT_TRUE(screens.askAdReminder);
+  ASSERT_TRUE(screens.skipBattleAd);
+  EXPECT_FALSE(screens.skipBattleAd());
+
+  int left = 0;
+  screens.askAdReminder([&] { ++left; });
+  std::shared_ptr<ui::UIDialog> box;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    box = ui::UIDialogManager::Instance().GetDialog("NoticeDialog");
+    return box && box->state == ui::State::Visible;
+  }));
+  platform::GObject* child = box->Content ? box->Content->GetChild("widget") : nullptr;
+  platform::GComponent* widget = child ? child->AsCom() : nullptr;
+  ASSERT_NE(widget, nullptr);
+  auto* tick = dynamic_cast<platform::GButton*>(widget->GetChild("selectBtn"));
+  ASSERT_NE(tick, nullptr);
+  tick->FireClick();
+  EXPECT_TRUE(quest::GuideUIHelper::SkipBattleAd);
+  EXPECT_TRUE(screens.skipBattleAd());
+  EXPECT_EQ(left, 0);  // ticking keeps the notice open
+
+  quest::GuideUIHelper::SetSelect(false);
+  EXPECT_FALSE(screens.skipBattleAd());
+  quest::GuideUIHelper::SetSelect(true);
+  EXPECT_TRUE(screens.skipBattleAd());
+  quest::GuideUIHelper::SetSelect(false);
 }
 
 // The road of a new account on the local game server: the tutorial battle instead of home, its

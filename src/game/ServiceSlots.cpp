@@ -440,6 +440,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("battle::BattleScreenServices", s, showAdvert);
     SLOT("battle::BattleScreenServices", s, skipBattleAd);
     SLOT("battle::BattleScreenServices", s, triggerHeroLevelGift);
+    SLOT("battle::BattleScreenServices", s, setSkipBattleAd);
   }
   {
     auto& s = modes::ModeServices::Get();

@@ -25,6 +25,8 @@ struct BattleScreenServices {
   std::function<void()> triggerHeroLevelGift;
   // GuideUIHelper.SkipBattleAd: the player ticked "don't remind me". Empty: the screens' own flag.
   std::function<bool()> skipBattleAd;
+  // GuideUIHelper.SetSelect: stores that tick for the rest of the run. Empty: the screens' own flag.
+  std::function<void(bool ticked)> setSkipBattleAd;
   // Asks a card holder whether to leave without the advert reward; `onOk` leaves. Empty: the
   // notice box with the texts "CommonTip" and "GameOverAdTip".
   std::function<void(std::function<void()> onOk)> askAdReminder;

@@ -142,7 +142,14 @@ void InstallBattleScreens() {
   if (!screens.askAdReminder) {
     screens.askAdReminder = [](std::function<void()> onOk) {
       ui::UIHelper::ShowNoticeDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("GameOverAdTip"),
-                                     false, std::move(onOk), {}, [](bool ticked) { detail_BattleScreens::skipBattleAd = ticked; })
+                                     false, std::move(onOk), {}, [](bool ticked) {
+                                       const auto& store = BattleScreenServices::Get().setSkipBattleAd;
+                                       if (store) {
+                                         store(ticked);
+                                       } else {
+                                         detail_BattleScreens::skipBattleAd = ticked;
+                                       }
+                                     })
           .Forget();
     };
   }

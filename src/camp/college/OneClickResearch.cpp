@@ -268,8 +268,11 @@ void OneClickResearchDialog::ShowLists() {
 void OneClickResearchDialog::ShowTimeAndItems() {
   const ocr::Tree tree{IsWarCollege()};
   oneKeyNeedTime = tree.NeedSeconds(talentId, toLevel);
-  accelerateItemList = tree.AutoSpeedUp(net::ServerTimeHelper::unixTime() + oneKeyNeedTime);
-  ocr::SetText(needTime, TimeViewHelper::GetTimeTextSec(oneKeyNeedTime * TimeViewHelper::TicksPerSecond));
+  // The time may be held at the int64's top (a study rate near zero): sums and ticks stay held too.
+  accelerateItemList =
+      tree.AutoSpeedUp(core::ServerNumber::HeldSum<std::int64_t>(net::ServerTimeHelper::unixTime(), oneKeyNeedTime));
+  ocr::SetText(needTime, TimeViewHelper::GetTimeTextSec(
+                             core::ServerNumber::HeldProduct<std::int64_t>(oneKeyNeedTime, TimeViewHelper::TicksPerSecond)));
   itemCostTime = tree.ItemSeconds(accelerateItemList);
   platform::uitk::SelectPage(timeEnough, itemCostTime >= oneKeyNeedTime ? 1 : 0);
   ShowLevels();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "camp/base/TimeViewHelper.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/college/OneClickResearch.h"
 #include "camp/college/WarCollegeServices.h"
@@ -150,6 +151,19 @@ TEST_F(OneClickResearchTest, TheAccelerationBonusCountsTowardTheNeededTime) {
   EXPECT_EQ(d->accelerateItemList[0].Num, 3);
   EXPECT_EQ(d->itemCostTime, 1350);
   EXPECT_EQ(d->timeEnough->SelectedIndex(), 1);
+}
+
+// A study rate the server's final bonus drives near zero makes the needed time longer than the
+// time text can count in ticks: the text shows the longest span, the time itself stays whole.
+TEST_F(OneClickResearchTest, ANearZeroStudyRateShowsTheLongestTimeText) {
+  bed_.Camp().Push("AdditionNotify",
+                   R"({"isInit": true, "infoList": [{"additionType": 714, "additionID": 0, "value": -0.99999999999}]})");
+  bed_.Bag({{1, 100}, {2, 10}, {601, 4}});
+  auto d = Open(104);
+  ASSERT_TRUE(d);
+  EXPECT_GT(d->oneKeyNeedTime, std::numeric_limits<std::int64_t>::max() / TimeViewHelper::TicksPerSecond);
+  EXPECT_EQ(d->needTime->Text(), TimeViewHelper::GetTimeTextSec(std::numeric_limits<std::int64_t>::max()));
+  EXPECT_EQ(d->timeEnough->SelectedIndex(), 0);
 }
 
 TEST_F(OneClickResearchTest, TheSliderRaisesTheTargetUntilABuildingStopsIt) {

@@ -120,8 +120,8 @@ void SlgWarCollegeSlectBottomComp::Show() {
   const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, core::ServerNumber::HeldSum(lv, 1));
   if (next) {
     if (needTime) {
-      needTime->SetText(TimeViewHelper::GetTimeTextSec(SlgBuildingHelper::GetAfterEffectCostTime(next->CostTime) *
-                                                       TimeViewHelper::TicksPerSecond));
+      needTime->SetText(TimeViewHelper::GetTimeTextSec(core::ServerNumber::HeldProduct<std::int64_t>(
+          SlgBuildingHelper::GetAfterEffectCostTime(next->CostTime), TimeViewHelper::TicksPerSecond)));
     }
     _levelUpCost = next->Cost;
     if (costList) costList->Assign(_levelUpCost);

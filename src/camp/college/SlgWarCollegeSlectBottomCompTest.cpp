@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
+#include "camp/base/TimeViewHelper.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/college/SlgWarCollegeSlectBottomComp.h"
 #include "camp/college/WarCollegeResearchDialogs.h"
@@ -85,6 +87,19 @@ TEST_F(SlgWarCollegeSlectBottomCompTest, ALevelAtTheIntMaximumHasNoNextLevel) {
   bar->Assign(101, 1);
   EXPECT_EQ(bar->controlState, Bar::Max);
   EXPECT_TRUE(bar->_lockList.empty()) << "no next row, no conditions";
+}
+
+TEST_F(SlgWarCollegeSlectBottomCompTest, ANearZeroStudyRateShowsTheLongestTimeText) {
+  // The server's final study bonus at almost -100 %: the next level's time is held at the int64's top.
+  bed_.Camp().Push("AdditionNotify",
+                   R"({"isInit": true, "infoList": [{"additionType": 714, "additionID": 0, "value": -0.99999999999}]})");
+  bed_.Talents(R"({"Id": 101, "Level": 1})");
+  bed_.Research(0, 0);
+  auto bar = Make();
+  ASSERT_TRUE(bar);
+  bar->Assign(101, 1);
+  ASSERT_NE(bar->needTime, nullptr);
+  EXPECT_EQ(bar->needTime->Text(), TimeViewHelper::GetTimeTextSec(std::numeric_limits<std::int64_t>::max()));
 }
 
 TEST_F(SlgWarCollegeSlectBottomCompTest, ALockedLevelListsItsBuildingThenItsSkillConditions) {

@@ -17,6 +17,7 @@
 #include "config/Talent.h"
 #include "config/TalentTable.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/CampCollege.h"
 #include "item/BuyHelper.h"
@@ -221,8 +222,8 @@ void SlgBuildingWarCollegeUpgradeDialog::Assign(std::int32_t id) {
       if (costList) costList->SetNumItems(static_cast<int>(_levelUpCost.size() / 2));
     }
     if (costTime) {
-      costTime->SetText(TimeViewHelper::GetTimeTextSec(SlgBuildingHelper::GetAfterEffectCostTime(next->CostTime) *
-                                                       TimeViewHelper::TicksPerSecond));
+      costTime->SetText(TimeViewHelper::GetTimeTextSec(core::ServerNumber::HeldProduct<std::int64_t>(
+          SlgBuildingHelper::GetAfterEffectCostTime(next->CostTime), TimeViewHelper::TicksPerSecond)));
     }
   }
   if (buffCamp) buffCamp->Assign(id);

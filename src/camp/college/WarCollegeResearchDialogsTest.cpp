@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "camp/base/TimeViewHelper.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/college/WarCollegeResearchDialogs.h"
@@ -51,6 +53,18 @@ TEST_F(WarCollegeResearchDialogsTest, ALevelZeroSkillShowsNoEffectYetAndItsGainF
   ASSERT_NE(cost, nullptr);
   EXPECT_EQ(cost->GetController("state")->SelectedIndex(), 0);
   EXPECT_EQ(up->buffCamp->name->Text(), "Drill");
+}
+
+// A study rate near zero (the server's final bonus at almost -100 %): the research time text shows
+// the longest span instead of wrapping.
+TEST_F(WarCollegeResearchDialogsTest, ANearZeroStudyRateShowsTheLongestTimeText) {
+  bed_.Camp().Push("AdditionNotify",
+                   R"({"isInit": true, "infoList": [{"additionType": 714, "additionID": 0, "value": -0.99999999999}]})");
+  bed_.Bag({{1, 10}});
+  auto up = bed_.Open<Up>("SlgBuildingWarCollegeUpgradeDialog");
+  ASSERT_TRUE(up);
+  up->Assign(101);
+  EXPECT_EQ(up->costTime->Text(), TimeViewHelper::GetTimeTextSec(std::numeric_limits<std::int64_t>::max()));
 }
 
 TEST_F(WarCollegeResearchDialogsTest, LearningSendsOneStartAndClosesAShortItemOpensItsSource) {
