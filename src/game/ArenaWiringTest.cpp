@@ -149,7 +149,7 @@ TEST_F(ArenaScreensBootTest, TheArenaPassScreenLoadsTheStoreTableItsPriceReads) 
 
 // The sample data of the arena pass: the demo login's season (4, past the first-turn pass) and its
 // progress in the arena pass give the screen the pass's levels of that season and its buy button
-// with the store's price; the rows of other seasons stay out.
+// with the store's price, whose tap opens the purchase screen; the rows of other seasons stay out.
 TEST_F(ArenaScreensBootTest, TheDemoLoginsArenaPassShowsItsSeasonsLevelsAndBuyButton) {
   PushLogin({"PlayerInfoNotify", "BattlePassNotify"});
   auto screen = OpenScreen<contest::ArenaBattlePassDialog>(contest::ArenaBattlePassDialog::DialogName);
@@ -164,6 +164,13 @@ TEST_F(ArenaScreensBootTest, TheDemoLoginsArenaPassShowsItsSeasonsLevelsAndBuyBu
   EXPECT_EQ(comp->_curLevel->Text(), "1");
   EXPECT_TRUE(comp->_buy->Visible());
   EXPECT_EQ(comp->_buyBtn->Content()->Title(), widget::CashPriceText(68));
+  // The buy button opens the purchase screen, which finds the pass's goods and stays open.
+  ASSERT_TRUE(comp->_buyBtn->Content()->FireClick());
+  EXPECT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("BuyBPDialog"); }));
+  int frames = 0;
+  bed.StepUntil([&] { return ++frames > 3; });  // a screen without its goods closes itself in these frames
+  EXPECT_TRUE(ui::UIHelper::IsDialogVisible("BuyBPDialog"));
+  CloseScreen("BuyBPDialog");
   CloseScreen(contest::ArenaBattlePassDialog::DialogName);
 }
 
