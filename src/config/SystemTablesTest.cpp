@@ -3,6 +3,7 @@
 // is read in the server's zone.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "config/SystemPopup.h"
@@ -110,9 +111,10 @@ TEST(SystemTablesTest, ButtonGroupsSortByLayoutSortAndKeepTheirList) {
   EXPECT_EQ(one[0]->Name, "quest");  // LayoutSort 10 before 30
   EXPECT_EQ(one[1]->Name, "Mail");
   EXPECT_EQ(&unlocks.GetGroupsSorted(1), &one);
-  const auto& two = unlocks.GetGroupsSorted(2);
-  ASSERT_EQ(two.size(), 2u);
-  EXPECT_EQ(two[0]->Name, "Shop");
+  std::vector<std::string> two;
+  for (const config::SystemUnlock* row : unlocks.GetGroupsSorted(2)) two.push_back(row->Name);
+  EXPECT_EQ(two, (std::vector<std::string>{"WallLevelUp", "Shop", "TrainingQuick", "GameClub", "VIPService",
+                                           "HouseKeeperSkin", "Mail"}));  // LayoutSort 1, 20 to 24, 30
   const auto& none = unlocks.GetGroupsSorted(99);
   EXPECT_TRUE(none.empty());
   EXPECT_EQ(&unlocks.GetGroupsSorted(98), &none);  // the shared empty list

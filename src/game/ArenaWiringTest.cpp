@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/BattlePass.h"
 #include "config/PayStoreTable.h"
 #include "contest/arena/ArenaBattlePassDialog.h"
 #include "contest/arena/ArenaData.h"
@@ -24,6 +25,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "social/rank/ClanBossRankDialog.h"
 #include "ui/UIDialogManager.h"
+#include "widget/UnitConsumeAsset.h"
 
 namespace game {
 namespace {
@@ -142,6 +144,33 @@ TEST_F(ArenaScreensBootTest, TheArenaPassScreenLoadsTheStoreTableItsPriceReads) 
   ASSERT_FALSE(config::PayStoreTable::Instance().IsLoaded());
   ASSERT_NE(OpenScreen<contest::ArenaBattlePassDialog>(contest::ArenaBattlePassDialog::DialogName), nullptr);
   EXPECT_TRUE(config::PayStoreTable::Instance().IsLoaded());
+  CloseScreen(contest::ArenaBattlePassDialog::DialogName);
+}
+
+// The sample data of the arena pass: the demo login's season (4, past the first-turn pass) and its
+// progress in the arena pass give the screen the pass's levels of that season and its buy button
+// with the store's price, whose tap opens the purchase screen; the rows of other seasons stay out.
+TEST_F(ArenaScreensBootTest, TheDemoLoginsArenaPassShowsItsSeasonsLevelsAndBuyButton) {
+  PushLogin({"PlayerInfoNotify", "BattlePassNotify"});
+  auto screen = OpenScreen<contest::ArenaBattlePassDialog>(contest::ArenaBattlePassDialog::DialogName);
+  ASSERT_NE(screen, nullptr);
+  auto comp = screen->_battlePassComp;
+  ASSERT_TRUE(comp && comp->_list && comp->_buy && comp->_buyBtn && comp->_curLevel);
+  EXPECT_EQ(comp->type, pbproto::BattlePassType::BattlePassArena);
+  EXPECT_EQ(comp->id, 71);
+  ASSERT_EQ(comp->battlePasses.size(), 3u);
+  for (const config::BattlePass& row : comp->battlePasses) EXPECT_EQ(row.Season, 4) << row.Index;
+  EXPECT_EQ(comp->_list->NumItems(), 3);
+  EXPECT_EQ(comp->_curLevel->Text(), "1");
+  EXPECT_TRUE(comp->_buy->Visible());
+  EXPECT_EQ(comp->_buyBtn->Content()->Title(), widget::CashPriceText(68));
+  // The buy button opens the purchase screen, which finds the pass's goods and stays open.
+  ASSERT_TRUE(comp->_buyBtn->Content()->FireClick());
+  EXPECT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("BuyBPDialog"); }));
+  int frames = 0;
+  bed.StepUntil([&] { return ++frames > 3; });  // a screen without its goods closes itself in these frames
+  EXPECT_TRUE(ui::UIHelper::IsDialogVisible("BuyBPDialog"));
+  CloseScreen("BuyBPDialog");
   CloseScreen(contest::ArenaBattlePassDialog::DialogName);
 }
 

@@ -111,7 +111,7 @@ void InstallCommerce() {
   dots.totalPay = []() -> std::optional<item::TotalPayRecord> {
     const commerce::TotalPayData* totals = Find<commerce::TotalPayData>();
     if (!totals) return std::nullopt;
-    return item::TotalPayRecord{totals->PayDay, totals->PayCount, totals->ExpireTime};
+    return item::TotalPayRecord{totals->PayDay, totals->PayCount, totals->ExpireTime, totals->GetTotalPayCount()};
   };
   dots.totalPaySeason = []() -> std::optional<item::TotalPaySeasonRecord> {
     const commerce::TotalPaySeasonData* season = Find<commerce::TotalPaySeasonData>();

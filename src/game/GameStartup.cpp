@@ -408,7 +408,7 @@ void GameStartup::Install() {
                           "ui://Common/Btn_Function3", "ui://Common/Btn_Function4", "ui://Common/Btn_Function6",
                           "ui://Common/Btn_TabMenu", "ui://ActivityCommon/Btn_TabMenuNINI",
                           "ui://ActivityCommon/Btn_TabFunction", "ui://AssistNav/item_Assist", "ui://Common/Btn_Tab5",
-                          "ui://Training/Btn_BattleSpecilDard", "ui://Widgets/FuncBtn"})
+                          "ui://Training/Btn_BattleSpecilDard", "ui://Widgets/FuncBtn", "ui://Wall/Btn_Tab"})
     widget::SysFuncButton::Register(url);
   widget::SysFuncButton::Register("ui://Main/TabBtn");
   widget::MoreBtn::Register("ui://Common/Btn_More");

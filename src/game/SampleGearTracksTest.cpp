@@ -59,27 +59,7 @@ namespace {
 class SampleGearTracksTest : public BootedGameTest {
  protected:
   // The hero and equipment pushes of the demo account's accepted login, dispatched as they arrive.
-  void PushLoginState() {
-    std::string error;
-    auto script = devserver::GameScript::LoadFile(testing::SourceDir() + "/testdata/server/session.json", &error);
-    ASSERT_TRUE(script) << error;
-    net::ProtoDispatcher& dispatcher = *core::GameAgent::Default()->Get<net::ProtoDispatcherNode>().dispatcher;
-    int pushed = 0;
-    for (const devserver::ScriptAnswer& answer : script->answers) {
-      if (!answer.request || std::string(answer.request->name) != "GameLoginRequest" || !answer.when.is_null()) continue;
-      for (const devserver::ScriptPush& push : answer.pushes) {
-        if (!push.message) continue;
-        const std::string name = push.message->name;
-        if (name != "HeroNotify" && name != "EquipNotify" && name != "JewelryNotify") continue;
-        auto body = devserver::MessageJson::Encode(*push.message, push.fields, {}, &error);
-        ASSERT_TRUE(body) << name << ": " << error;
-        dispatcher.Dispatch(push.message->id, *body);
-        ++pushed;
-      }
-      break;
-    }
-    ASSERT_EQ(pushed, 3);
-  }
+  void PushLoginState() { PushLogin({"HeroNotify", "EquipNotify", "JewelryNotify"}); }
 
   // The equipment tables, in by the time the hero list has opened.
   void LoadEquipTables() {

@@ -162,39 +162,6 @@ TEST_F(MonthSignInRuleTest, TheRuleButtonShowsTheRowsHelp) {
 // their screens, and the online rewards list rows with a time and a reward.
 class WelfareEntriesTest : public BootedGameTest {
  protected:
-  template <class T>
-  std::shared_ptr<T> WaitVisible() {
-    std::shared_ptr<T> dialog;
-    bed.StepUntil([&] {
-      dialog = ui::UIHelper::GetDialog<T>();
-      return dialog && dialog->state == ui::State::Visible;
-    });
-    return dialog && dialog->state == ui::State::Visible ? dialog : nullptr;
-  }
-
-  // The named pushes of the demo account's accepted login (the local server's session script).
-  void PushLogin(const std::set<std::string>& names) {
-    std::string error;
-    auto script = devserver::GameScript::LoadFile(testing::SourceDir() + "/testdata/server/session.json", &error);
-    ASSERT_TRUE(script) << error;
-    net::ProtoDispatcher& dispatcher = *core::GameAgent::Default()->Get<net::ProtoDispatcherNode>().dispatcher;
-    const devserver::PlaceholderResolver resolve =
-        devserver::ScriptPlaceholders(nullptr, net::ServerTimeHelper::unixTime() * std::int64_t{1000000000});
-    std::size_t pushed = 0;
-    for (const devserver::ScriptAnswer& answer : script->answers) {
-      if (!answer.request || std::string(answer.request->name) != "GameLoginRequest" || !answer.when.is_null()) continue;
-      for (const devserver::ScriptPush& push : answer.pushes) {
-        if (!push.message || !names.contains(push.message->name)) continue;
-        auto body = devserver::MessageJson::Encode(*push.message, push.fields, resolve, &error);
-        ASSERT_TRUE(body) << push.message->name << ": " << error;
-        dispatcher.Dispatch(push.message->id, *body);
-        ++pushed;
-      }
-      break;
-    }
-    ASSERT_EQ(pushed, names.size());
-  }
-
   // The screen the entry's handler opens on the main screen button's click; null (with a failure)
   // when the entry sits in no main-screen column, refuses the click or opens nothing.
   template <class T>

@@ -34,6 +34,7 @@ struct TotalPayRecord {
   std::int64_t PayDay = 0;
   std::int64_t PayCount = 0;
   std::int64_t ExpireTime = 0;
+  std::int64_t TotalPayCount = 0;  // the accumulated pay total of every recharge
 };
 struct TotalPaySeasonRecord {
   std::int64_t TotalPayCount = 0;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/testing/LogCapture.h"
@@ -37,11 +38,25 @@ class BootedGameTest : public ::testing::Test {
     if (!bed.StepUntil([&] { return task.IsCompleted(); })) return nullptr;
     return task.Result();
   }
+  // Steps until a screen of class T is open and visible: that screen, or none when none became so.
+  template <class T>
+  std::shared_ptr<T> WaitVisible() {
+    std::shared_ptr<T> dialog;
+    bed.StepUntil([&] {
+      dialog = ui::UIHelper::GetDialog<T>();
+      return dialog && dialog->state == ui::State::Visible;
+    });
+    return dialog && dialog->state == ui::State::Visible ? dialog : nullptr;
+  }
   // Closes the screen of the row name and steps until it is gone.
   void CloseScreen(const std::string& name) {
     ui::UIDialogManager::Instance().Close(name);
     bed.StepUntil([&] { return !ui::UIDialogManager::Instance().GetDialog(name); });
   }
+
+  // Dispatches the named pushes of the demo account's accepted login (the local server's session
+  // script), in the script's order, as the client receives them; fails when one is not there.
+  void PushLogin(const std::set<std::string>& names);
 
   // Made before the bed, so that it sees the whole boot.
   core::LogCapture log;

@@ -101,7 +101,7 @@ bool VIPServiceSysFunc::CheckUnlock() {
   if (!DefaultSysFunc::CheckUnlock()) return false;
   const auto& totalPay = item::RedDotSources::Get().totalPay;
   const std::optional<item::TotalPayRecord> record = totalPay ? totalPay() : std::nullopt;
-  if (!record || record->PayCount < config::ClientParameterTable::VIPServicePayCount) return false;
+  if (!record || record->TotalPayCount < config::ClientParameterTable::VIPServicePayCount) return false;
   return entry::Counter(pbproto::PlayerValueType::PlayerValueActivationCodeAwarded,
                         config::ClientParameterTable::VIPServiceActiveCodeID) == 0;
 }

@@ -22,13 +22,17 @@ using config::SystemUnlockID;
 TEST(ServiceSysFuncTest, TheVipServiceOpensFromThePayTotalUntilItsCodeAwardIsGiven) {
   EntryTestBed bed;
   std::int64_t paid = 1999;
+  std::int64_t otherCount = 5000;  // the node's other recharge count, which the entry does not read
   bool payChanged = false;
-  item::RedDotSources::Get().totalPay = [&] { return std::optional<item::TotalPayRecord>(item::TotalPayRecord{0, paid, 0}); };
+  item::RedDotSources::Get().totalPay = [&] {
+    return std::optional<item::TotalPayRecord>(item::TotalPayRecord{0, otherCount, 0, paid});
+  };
   HomeServices::Get().pay.totalChanged = [&] { return payChanged; };
   auto vip = bed.Loaded(SystemUnlockID::VIPService);
   ASSERT_NE(vip, nullptr);
-  EXPECT_FALSE(vip->IsUnlock()) << "1999 paid";
+  EXPECT_FALSE(vip->IsUnlock()) << "1999 paid in all";
   paid = 2000;
+  otherCount = 0;
   payChanged = true;
   EXPECT_TRUE(bed.UnlockedAfterFrame(*vip)) << "the pay push refreshes it";
   payChanged = false;

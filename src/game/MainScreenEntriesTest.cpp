@@ -1,0 +1,134 @@
+// The main screen's buttons of the sample data that lead to screens no other screen opens: through
+// the real start-up, the sample tables and the demo login's pushes, each entry's button sits in the
+// screen's second column and the player's tap on it opens the entry's screen, which shows the
+// sample rows it reads.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "config/SystemUnlock.h"
+#include "config/SystemUnlockID.h"
+#include "config/SystemUnlockTable.h"
+#include "data/TableHelper.h"
+#include "game/testing/BootedGameTest.h"
+#include "home/CommunityDialog.h"
+#include "home/MainDialog.h"
+#include "home/wall/WallInfoDialogs.h"
+#include "login/HomeEntry.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
+#include "unlock/SysFuncHelper.h"
+#include "widget/ButtonWithRedDot.h"
+#include "widget/SysFuncButton.h"
+#include "widget/SystemFuncList.h"
+
+namespace game {
+namespace {
+
+using config::SystemUnlockID;
+
+class MainScreenEntriesTest : public BootedGameTest {
+ protected:
+  void SetUp() override {
+    BootedGameTest::SetUp();
+    // The login state the entries read: the quests of the game club, the pay total of the VIP
+    // service, the wall of the upgrade screen.
+    PushLogin({"QuestNotify", "TotalPayNotify", "WallBaseNotify", "WallSkinNotify"});
+    // The unlock rows, which the login has loaded by the time the main screen opens.
+    auto rows = data::TableHelper::LoadTable<config::SystemUnlockTable>();
+    ASSERT_TRUE(bed.StepUntil([&] { return rows.IsCompleted(); }));
+    // The home node's start-up makes every entry handler and, once the home map is in (this bed
+    // loads none), loads each one's configuration; the entries of these tests are loaded so.
+    login::HomeEntry::StartHomeNode();
+    for (SystemUnlockID id : {SystemUnlockID::GameClub, SystemUnlockID::VIPService, SystemUnlockID::TrainingQuick,
+                              SystemUnlockID::HouseKeeperSkin, SystemUnlockID::WallLevelUp, SystemUnlockID::WallStarUp,
+                              SystemUnlockID::WallSkin})
+      if (auto handler = unlock::SysFuncHelper::GetFuncImplt(id, 0)) handler->LoadConfig(true);
+    main = OpenScreen<home::MainDialog>("MainDialog");
+    ASSERT_TRUE(main && main->_list2);
+  }
+
+  // The unlocked button of the entry in the main screen's second column, once the column lists it;
+  // null when it never does.
+  widget::SysFuncButton* ColumnButton(SystemUnlockID id) {
+    widget::SysFuncButton* button = nullptr;
+    bed.StepUntil([&] {
+      button = main->_list2->GetButton(id);
+      return button && button->Impl() && button->Impl()->IsUnlock();
+    });
+    return button && button->Impl() && button->Impl()->IsUnlock() ? button : nullptr;
+  }
+
+  // Taps the entry's button and steps until the named screen is visible.
+  bool TapOpens(SystemUnlockID id, const std::string& screen) {
+    widget::SysFuncButton* button = ColumnButton(id);
+    if (!button) {
+      ADD_FAILURE() << screen << ": no unlocked button in the main screen's column";
+      return false;
+    }
+    EXPECT_TRUE(button->FireClick()) << screen;
+    return bed.StepUntil([&] { return ui::UIHelper::IsDialogVisible(screen); });
+  }
+
+  std::shared_ptr<home::MainDialog> main;
+};
+
+TEST_F(MainScreenEntriesTest, EachButtonOpensItsEntrysScreen) {
+  struct Case {
+    SystemUnlockID id;
+    const char* screen;
+  };
+  const Case cases[] = {
+      {SystemUnlockID::GameClub, "CommunityDialog"},
+      {SystemUnlockID::VIPService, "VIPServiceDialog"},  // the login's pay total reaches its threshold
+      {SystemUnlockID::TrainingQuick, "TrainingQuickDialog"},
+      {SystemUnlockID::HouseKeeperSkin, "HouseKeeperSkinDialog"},
+      {SystemUnlockID::WallLevelUp, "WallSkinUpgradeDialog"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    EXPECT_TRUE(TapOpens(c.id, c.screen));
+    ui::UIHelper::CloseALLPopop();
+    bed.StepUntil([&] { return !ui::UIHelper::IsDialogVisible(c.screen); });
+  }
+}
+
+// The game club's pages list the login's game-club quests: three on the club page, the
+// subscription page's claimable quest, and the club tab's dot for the claimable main quest.
+TEST_F(MainScreenEntriesTest, TheGameClubsPagesShowTheLoginsClubQuests) {
+  ASSERT_TRUE(TapOpens(SystemUnlockID::GameClub, "CommunityDialog"));
+  auto club = ui::UIHelper::GetDialog<home::CommunityDialog>();
+  ASSERT_TRUE(club && club->_clublist && club->_page && club->_clubbtn && club->_subbtn);
+  EXPECT_EQ(club->_page->SelectedIndex(), 0);
+  EXPECT_EQ(club->_clublist->NumItems(), 3);  // 3001, 3002 and 3003
+  ASSERT_TRUE(club->_clubbtn->redDot);
+  EXPECT_EQ(club->_clubbtn->redDot->SelectedIndex(), 1);  // 3001 can be claimed
+
+  club->_page->SetSelectedIndex(1);
+  EXPECT_TRUE(club->_canGet);  // 3004 is complete
+}
+
+// The wall's level entry leads to the wall's tab strip, which lists the three wall entries; its
+// star-up tab opens the star-up screen.
+TEST_F(MainScreenEntriesTest, TheWallButtonLeadsToTheWallsTabStrip) {
+  ASSERT_TRUE(TapOpens(SystemUnlockID::WallLevelUp, "WallSkinUpgradeDialog"));
+  auto upgrade = ui::UIDialogManager::Instance().GetDialog("WallSkinUpgradeDialog");
+  ASSERT_NE(upgrade, nullptr);
+  std::shared_ptr<home::WallTabWidget> tabs;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    for (const auto& widget : upgrade->widgets())
+      if (auto found = std::dynamic_pointer_cast<home::WallTabWidget>(widget)) tabs = found;
+    return tabs && tabs->state == ui::State::Visible && tabs->_tabList && tabs->_tabList->Count() == 3;
+  }));
+  widget::SysFuncButton* starUp = tabs->_tabList->GetButton(SystemUnlockID::WallStarUp);
+  ASSERT_NE(starUp, nullptr);
+  EXPECT_TRUE(starUp->FireClick());
+  EXPECT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("WallStarUpDialog"); }));
+}
+
+}  // namespace
+}  // namespace game

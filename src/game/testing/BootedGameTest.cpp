@@ -1,0 +1,37 @@
+#include "game/testing/BootedGameTest.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/GameAgent.h"
+#include "devserver/GameScript.h"
+#include "devserver/MessageJson.h"
+#include "game/testing/SourceTree.h"
+#include "net/ProtoDispatcherNode.h"
+#include "net/ServerTimeHelper.h"
+
+namespace game {
+
+void BootedGameTest::PushLogin(const std::set<std::string>& names) {
+  std::string error;
+  auto script = devserver::GameScript::LoadFile(testing::SourceDir() + "/testdata/server/session.json", &error);
+  ASSERT_TRUE(script) << error;
+  net::ProtoDispatcher& dispatcher = *core::GameAgent::Default()->Get<net::ProtoDispatcherNode>().dispatcher;
+  const devserver::PlaceholderResolver resolve =
+      devserver::ScriptPlaceholders(nullptr, net::ServerTimeHelper::unixTime() * std::int64_t{1000000000});
+  std::set<std::string> pushed;
+  for (const devserver::ScriptAnswer& answer : script->answers) {
+    if (!answer.request || std::string(answer.request->name) != "GameLoginRequest" || !answer.when.is_null()) continue;
+    for (const devserver::ScriptPush& push : answer.pushes) {
+      if (!push.message || !names.contains(push.message->name)) continue;
+      auto body = devserver::MessageJson::Encode(*push.message, push.fields, resolve, &error);
+      ASSERT_TRUE(body) << push.message->name << ": " << error;
+      dispatcher.Dispatch(push.message->id, *body);
+      pushed.insert(push.message->name);
+    }
+    break;
+  }
+  EXPECT_EQ(pushed, names) << "pushes missing from the demo login";
+}
+
+}  // namespace game
