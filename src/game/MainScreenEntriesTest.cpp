@@ -108,8 +108,13 @@ TEST_F(MainScreenEntriesTest, TheGameClubsPagesShowTheLoginsClubQuests) {
   ASSERT_TRUE(club->_clubbtn->redDot);
   EXPECT_EQ(club->_clubbtn->redDot->SelectedIndex(), 1);  // 3001 can be claimed
 
-  club->_page->SetSelectedIndex(1);
+  ASSERT_TRUE(club->_subbtn->Content() && club->_quesbtn && club->_quesbtn->Content() && club->_get);
+  EXPECT_TRUE(club->_subbtn->Content()->FireClick());
+  EXPECT_EQ(club->_page->SelectedIndex(), 1);
   EXPECT_TRUE(club->_canGet);  // 3004 is complete
+
+  EXPECT_TRUE(club->_quesbtn->Content()->FireClick());
+  EXPECT_EQ(club->_page->SelectedIndex(), 2);
 }
 
 // The wall's level entry leads to the wall's tab strip, which lists the three wall entries; its

@@ -452,5 +452,13 @@ TEST(SampleDataTest, TheWorldMapsTipsAndLabelsHaveTheirTexts) {
   }
 }
 
+// The community dialog names its button by page and survey state: the sample has each text.
+TEST(SampleDataTest, TheCommunityDialogsButtonTextsAreInTheSample) {
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemTipTable));
+  for (const char* key : {"CommunityDialog_1", "CommunityDialog_2", "CommunityDialog_3"})
+    EXPECT_TRUE(config::SystemTipTable::Instance().Has(key)) << key;
+}
+
 }  // namespace
 }  // namespace game
