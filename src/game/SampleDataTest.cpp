@@ -460,5 +460,16 @@ TEST(SampleDataTest, TheCommunityDialogsButtonTextsAreInTheSample) {
     EXPECT_TRUE(config::SystemTipTable::Instance().Has(key)) << key;
 }
 
+// The auto-battle dialog offers the waiting times of its client parameter: the sample names three,
+// the first of them no wait, so its list is not empty and a pick is not always at once.
+TEST(SampleDataTest, TheAutoBattleWaitingTimesAreInTheSample) {
+  std::ifstream in("testdata/tables/ClientParameter.csv");
+  ASSERT_TRUE(in);
+  std::string line, value;
+  while (std::getline(in, line))
+    if (line.rfind("AutoBattleSeconds,", 0) == 0) value = line.substr(std::string("AutoBattleSeconds,").size());
+  EXPECT_EQ(value.substr(0, value.find_last_not_of(',') + 1), "\"0,3,5\"");
+}
+
 }  // namespace
 }  // namespace game
