@@ -16,7 +16,7 @@
 #include "battle/result/MemeHelper.h"
 #include "battle/skill/DamageHelper.h"
 #include "battle/testing/BattleWorldBuilder.h"
-#include "battle/ui/BattleHudDialog.h"
+#include "battleui/BattleHudDialog.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HUDHelper.h"
 #include "data/params/BattleUi.h"

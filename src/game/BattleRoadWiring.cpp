@@ -1,6 +1,6 @@
 #include "game/BattleRoadWiring.h"
 
-#include "battle/ui/BattleScreens.h"
+#include "battleui/BattleScreens.h"
 #include "clan/ClanBossData.h"
 #include "clan/ClanHelper.h"
 #include "core/GameAgentBase.h"

@@ -2,9 +2,9 @@
 
 #include "battle/graph/tasks/BattleUIAniServices.h"
 #include "battle/loot/ProcessScreenServices.h"
-#include "battle/ui/BattleDialog.h"
-#include "battle/ui/BattleGuidePanels.h"
-#include "battle/ui/BattleScreenServices.h"
+#include "battleui/BattleDialog.h"
+#include "battleui/BattleGuidePanels.h"
+#include "battleui/BattleScreenServices.h"
 #include "data/params/BattleUi.h"
 #include "game/DialogRegistry.h"
 #include "home/DialogByName.h"

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "battle/ui/BattleNotices.h"
+#include "battleui/BattleNotices.h"
 #include "replay/CombatViews.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "battle/graph/tasks/BattleUIAniServices.h"
 #include "battle/loot/ProcessScreenServices.h"
 #include "battle/testing/BattleWorldBuilder.h"
-#include "battle/ui/BattleScreenServices.h"
+#include "battleui/BattleScreenServices.h"
 #include "game/DialogRegistry.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"

@@ -20,11 +20,11 @@
 #include "social/friends/FriendsData.h"
 #include "social/profile/UnitHead.h"
 #include "ui/UIDialogManager.h"
-#include "worldmap/screens/SlgAssembleDialogs.h"
-#include "worldmap/screens/SlgAssitantDialog.h"
-#include "worldmap/screens/SlgCoachOperationDialog.h"
-#include "worldmap/screens/SlgSoldierListDialog.h"
-#include "worldmap/screens/UnitShareTip.h"
+#include "mapscreens/SlgAssembleDialogs.h"
+#include "mapscreens/SlgAssitantDialog.h"
+#include "mapscreens/SlgCoachOperationDialog.h"
+#include "mapscreens/SlgSoldierListDialog.h"
+#include "mapscreens/UnitShareTip.h"
 
 namespace game {
 

@@ -39,7 +39,7 @@
 #include "ui/UITemplate.h"
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
-#include "worldmap/screens/SlgCoachOperationDialog.h"
+#include "mapscreens/SlgCoachOperationDialog.h"
 #include "worldmap/testing/WorldViewTestBed.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TilePosHelper.h"

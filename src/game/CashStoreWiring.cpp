@@ -7,7 +7,7 @@
 
 #include "activity/ActivityServices.h"
 #include "activity/ActivityTemplateData.h"
-#include "battle/ui/BattleScreenServices.h"
+#include "battleui/BattleScreenServices.h"
 #include "commerce/BagDialog.h"
 #include "commerce/BattleVIPBuyDialog.h"
 #include "commerce/DailyOfferData.h"

@@ -15,7 +15,7 @@
 #include "net/messages/champ.pb.h"
 #include "social/chat/ChatData.h"
 #include "ui/UIDialogManager.h"
-#include "worldmap/screens/WorldScreenServices.h"
+#include "mapscreens/WorldScreenServices.h"
 
 namespace game {
 

@@ -36,7 +36,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "social/chat/ChatData.h"
 #include "ui/UITemplate.h"
-#include "worldmap/screens/WorldScreenServices.h"
+#include "mapscreens/WorldScreenServices.h"
 
 namespace game {
 namespace detail_ChampScreensWiringTest {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/ui/BattleScreenServices.h"
+#include "battleui/BattleScreenServices.h"
 #include "camp/buildings/CampServices.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/ui/BattleScreenServices.h"
+#include "battleui/BattleScreenServices.h"
 #include "camp/buildings/CampServices.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "battle/result/BattleResultServices.h"
-#include "battle/ui/BattleScreenServices.h"
+#include "battleui/BattleScreenServices.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/params/BattleUi.h"

@@ -5,7 +5,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/modes/BattleSettingServices.h"
 #include "battle/result/BattleResultServices.h"
-#include "battle/ui/BattleScreenServices.h"
+#include "battleui/BattleScreenServices.h"
 #include "game/testing/BootTestBed.h"
 #include "game/testing/BootedGameTest.h"
 #include "home/HomeServices.h"

@@ -16,7 +16,7 @@
 #include "replay/DebugBuffDetailDialog.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/testing/TestUnits.h"
-#include "battle/ui/BattleHudDialog.h"
+#include "battleui/BattleHudDialog.h"
 #include "item/ItemShowData.h"
 #include "hero/data/HeroServices.h"
 #include "home/GetRewardDialog.h"

@@ -8,7 +8,7 @@
 #include "social/mail/SlgMailReportScreens.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
-#include "worldmap/screens/SlgSoldierListDialog.h"
+#include "mapscreens/SlgSoldierListDialog.h"
 
 namespace game {
 

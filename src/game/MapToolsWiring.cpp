@@ -4,13 +4,13 @@
 #include "game/DialogRegistry.h"
 #include "social/feed/InfoFlowData.h"
 #include "ui/UIDialogManager.h"
-#include "worldmap/screens/MapToolsServices.h"
-#include "worldmap/screens/SlgMarkDialog.h"
-#include "worldmap/screens/SlgMarkListDialog.h"
-#include "worldmap/screens/SlgMigrateDialogs.h"
-#include "worldmap/screens/SlgRepairDialog.h"
-#include "worldmap/screens/SlgSearchDialog.h"
-#include "worldmap/screens/SlgWarningDialog.h"
+#include "mapscreens/MapToolsServices.h"
+#include "mapscreens/SlgMarkDialog.h"
+#include "mapscreens/SlgMarkListDialog.h"
+#include "mapscreens/SlgMigrateDialogs.h"
+#include "mapscreens/SlgRepairDialog.h"
+#include "mapscreens/SlgSearchDialog.h"
+#include "mapscreens/SlgWarningDialog.h"
 
 namespace game {
 

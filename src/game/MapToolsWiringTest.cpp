@@ -9,9 +9,9 @@
 #include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "platform/uitk/UIObjectFactory.h"
-#include "worldmap/screens/MapToolsServices.h"
-#include "worldmap/screens/SlgMarkDialog.h"
-#include "worldmap/screens/SlgMigrateDialogs.h"
+#include "mapscreens/MapToolsServices.h"
+#include "mapscreens/SlgMarkDialog.h"
+#include "mapscreens/SlgMigrateDialogs.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/SocialWiring.h"
 
-#include "battle/ui/BattleScreenServices.h"
+#include "battleui/BattleScreenServices.h"
 #include "core/GameAgentBase.h"
 #include "home/HomeServices.h"
 #include "player/PlayerData.h"

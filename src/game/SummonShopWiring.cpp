@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "activity/ActivityServices.h"
-#include "battle/ui/BattleScreenServices.h"
+#include "battleui/BattleScreenServices.h"
 #include "camp/buildings/CampServices.h"
 #include "commerce/BuyCommonDialogs.h"
 #include "commerce/BuyDialogs.h"

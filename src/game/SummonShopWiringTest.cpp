@@ -16,7 +16,7 @@
 #include "ui/UIDialogManager.h"
 #include "widget/IntSlider.h"
 
-#include "battle/ui/BattleScreenServices.h"
+#include "battleui/BattleScreenServices.h"
 #include "config/PopGiftTable.h"
 #include "net/messages/pay.pb.h"
 #include "player/testing/PlayerTestBed.h"

@@ -16,7 +16,7 @@
 #include "battle/core/Attribute.h"
 #include "battle/core/BuffData.h"
 #include "battle/core/UID.h"
-#include "battle/ui/BuffDetailView.h"
+#include "battleui/BuffDetailView.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GComboBox.h"

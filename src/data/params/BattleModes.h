@@ -1,4 +1,4 @@
-// The client parameters read in src/battle/modes, src/battle/ui, src/minigame/gridroom, src/modes/lineup, src/player.
+// The client parameters read in src/battle/modes, src/battleui, src/minigame/gridroom, src/modes/lineup, src/player.
 // Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
 // changed default rebuilds only the parameters' own objects.
 #pragma once

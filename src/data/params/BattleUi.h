@@ -1,4 +1,4 @@
-// The client parameters read in src/battle/ui, src/bench, src/commerce, src/game, src/home, src/home/idle, src/minigame/arcade, src/modes/battle, src/modes/lineup, src/quest/model, src/replay/ui, src/view/audio, src/widget.
+// The client parameters read in src/battleui, src/bench, src/commerce, src/game, src/home, src/home/idle, src/minigame/arcade, src/modes/battle, src/modes/lineup, src/quest/model, src/replay/ui, src/view/audio, src/widget.
 // Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
 // changed default rebuilds only the parameters' own objects.
 #pragma once

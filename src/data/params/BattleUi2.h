@@ -1,4 +1,4 @@
-// The client parameters read in src/battle/ui, src/game, src/replay/ui.
+// The client parameters read in src/battleui, src/game, src/replay/ui.
 // Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
 // changed default rebuilds only the parameters' own objects.
 #pragma once

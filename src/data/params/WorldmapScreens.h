@@ -1,4 +1,4 @@
-// The client parameters read in src/camp/base, src/camp/buildings, src/modes/lineup, src/worldmap/screens, src/worldmap/world.
+// The client parameters read in src/camp/base, src/camp/buildings, src/modes/lineup, src/mapscreens, src/worldmap/world.
 // Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
 // changed default rebuilds only the parameters' own objects.
 #pragma once

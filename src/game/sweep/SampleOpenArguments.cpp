@@ -90,7 +90,7 @@
 #include "social/rank/RankData.h"
 #include "social/rank/RankScreens.h"
 #include "ui/UIServiceDialogs.h"
-#include "worldmap/screens/SlgCommendationRewardDialogs.h"
+#include "mapscreens/SlgCommendationRewardDialogs.h"
 
 namespace game {
 

@@ -20,7 +20,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/UnionPolicyData.h"
-#include "worldmap/screens/SlgCommendationRewardDialogs.h"
+#include "mapscreens/SlgCommendationRewardDialogs.h"
 
 namespace game::detail_SampleOpenArguments {
 

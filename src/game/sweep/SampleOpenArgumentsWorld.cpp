@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "battle/ui/GameOverDialog.h"
+#include "battleui/GameOverDialog.h"
 #include "battle/modes/BattleSettingServices.h"
 #include "battle/result/GameOverDamageData.h"
-#include "battle/ui/BattleStatDialog.h"
+#include "battleui/BattleStatDialog.h"
 #include "camp/college/OneClickResearch.h"
 #include "camp/flags/SlgFlagInfoDialog.h"
 #include "camp/flags/SlgFlagScreens.h"
@@ -77,8 +77,8 @@
 #include "social/rank/ClanBossRankDialog.h"
 #include "replay/CombatProviders.h"
 #include "replay/ui/CombatStatDialog.h"
-#include "worldmap/screens/SlgSeasonRewardDialogs.h"
-#include "worldmap/screens/SlgSoldierListDialog.h"
+#include "mapscreens/SlgSeasonRewardDialogs.h"
+#include "mapscreens/SlgSoldierListDialog.h"
 
 namespace game::detail_SampleOpenArguments {
 

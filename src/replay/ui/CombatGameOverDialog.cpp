@@ -4,7 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include "battle/ui/RoleCard.h"
+#include "battleui/RoleCard.h"
 #include "config/ItemTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"

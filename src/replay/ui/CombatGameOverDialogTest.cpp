@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/ui/RoleCard.h"
+#include "battleui/RoleCard.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "data/params/BattleUi.h"

@@ -1,0 +1,10 @@
+#include "mapscreens/WorldScreenServices.h"
+
+namespace mapscreens {
+
+WorldScreenServices& WorldScreenServices::Get() {
+  static WorldScreenServices services;
+  return services;
+}
+
+}  // namespace mapscreens
