@@ -2,8 +2,10 @@
 // contains, a count chosen with a slider and plus and minus buttons, then open,
 // compose or pick. One dialog serves plain consumables, fixed and random gifts,
 // select gifts, daily time gifts and composable pieces. An opener may pass its
-// own use action in place of the standard request. A use or compose that sends
-// nothing (nothing picked, the roster full) leaves the dialog open.
+// own use action in place of the standard request. The use button closes the
+// dialog after every use of a count above 0 and the compose button after every
+// compose, also when no request went out (a refused pick has shown its tip, a full
+// roster its box): the use ends there either way.
 //
 //   auto use = co_await ui::UIHelper::OpenDialog<item::ItemUseDialog>();
 //   if (use) use->Assign(uid, id, owned, false, {});
