@@ -2,7 +2,7 @@
 // updates, buffs created, revalued, restacked and ended, skill casts and cooldowns) over 20
 // units, played by the replay world from Preparing to GameOver at 60 frames a second with no
 // display-object factory installed, beside decoding the same event bodies alone (the goal: the
-// played fight within 8 times the decode, a ratio line of 0.125x or more; docs/decisions.md
+// played fight within 8 times the decode, a ratio line of 0.125x or more; docs/replay.md
 // says how the first estimate of 3 times was revised). The same units over
 // the same length without the other events show what the clock and the systems cost alone.
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 namespace devserver {
 namespace {
 
-// The worked example of the check code's layout (docs/decisions.md).
+// The worked example of the check code's layout (docs/devserver.md, "Decisions").
 const nlohmann::json kEnd = {{"battleType", "BattleSection"}, {"battleUid", "b-77"}, {"param3", 2500},
                              {"passed", true}, {"time", 95},
                              {"dropList", {{{"itemID", 101}, {"itemNum", 7}}, {{"itemID", 305}, {"itemNum", 2}}}}};
