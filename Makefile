@@ -4,8 +4,9 @@
 # make sweep builds, then opens every registered screen of the client (game::ScreenSweep) and
 #            prints its figures (about three minutes; make test runs it in four shards)
 # make test  installs what is missing, builds, and runs every test
-# make bench builds the benchmarks in Release, runs them and ends with one table of every figure
-#            that has a goal or a peer (tools/bench-table, goals in bench/goals.tsv)
+# make bench builds the benchmarks in Release, measures every screen's frames (the frame-cost
+#            sweep, build/bench/frame-report.txt), runs the benchmarks and ends with one table of
+#            every figure that has a goal or a peer (tools/bench-table, goals in bench/goals.tsv)
 # make fuzz  builds, then runs every fuzzer for FUZZ_SECONDS (default 60) on JOBS workers
 # make soak  builds, then runs the client's push storm for SOAK_SECONDS (default 600) on JOBS
 #            workers, each with its own seed, and prints messages, classes reached and faults
@@ -40,6 +41,7 @@ sweep: build
 bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
+	@TAP_SHARDS=0 tools/run-demo.sh build/bench framecost
 	@mkdir -p build/bench/results && rm -f build/bench/results/*.txt build/bench/results/*.json
 	@for b in build/bench/bench/*_bench; do n=$$(basename $$b); echo "== $$b"; \
 	  $$b --benchmark_out=build/bench/results/$$n.json --benchmark_out_format=json | tee build/bench/results/$$n.txt; done

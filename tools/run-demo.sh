@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Runs the client against the local server: publishes the packed data bundle as
-# the asset package "main", starts the local peers (game server, front server,
-# asset host, log endpoint) on free ports, writes a Dev boot configuration that
-# points at them and runs the client, whose demo script plays the login screens
+# the asset package "main" and runs the client with the local peers (game server, front server,
+# asset host, log endpoint) on free ports inside its own process (client --peers), on the
+# client's simulated clock: frames run back to back, each a fixed step of the frame pace, and the
+# device's and the server's clocks move with them, so a wait costs frames, not wall time
+# (CLOCK=realtime paces them to the frame rate). The client writes a Dev boot configuration that
+# points at the peers; its demo script plays the login screens
 # (agreement, server selection, start) as a player would, reaches the main screen and the idle
 # battle behind it (its world "Idle-" and the map id),
 # lists its feature buttons and home tabs, logs the dialog stack, then tours the hero
@@ -39,6 +42,7 @@
 #   tools/run-demo.sh build/dev sweep        the sweep of every screen, with its figures (make sweep)
 #   tools/run-demo.sh build/dev --sweep I/N  only the sweep of shard I of N (the screen_sweep tests)
 #   SWEEP_ONLY=A,B tools/run-demo.sh build/dev --sweep 0/1   only those screens
+#   tools/run-demo.sh build/bench framecost  every screen's mean and worst frame (build/bench/frame-report.txt)
 #   tools/run-demo.sh build/dev views        the taps whose screens are filled through their views
 #   tools/run-demo.sh build/dev --taps I/N   the tap sweep of shard I of N:
 #                                            every control of each screen tapped (game::TapSweep)
@@ -56,7 +60,6 @@ set -euo pipefail
 build=${1:-build/dev}
 mode=${2:-tour}
 shard=${3:-0/1}
-peers_name=run-demo
 # shellcheck source=tools/local-peers.sh
 . "$(dirname "$0")/local-peers.sh"
 
@@ -92,35 +95,21 @@ run_client() {
     features+=(--script "testdata/server/$f.json")
   done
 
-  start_local_peers "$demo" --start-hour "${DEMO_START_HOUR:-20}" --script testdata/server/session.json --script testdata/server/combat.json \
+  local_peer_args "$demo" --start-hour "${DEMO_START_HOUR:-20}" --script testdata/server/session.json --script testdata/server/combat.json \
     --script testdata/server/summon.json --script testdata/server/minigame-run.json \
     --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
     --script testdata/server/draws.json --script testdata/server/idle-run.json \
     --script testdata/server/arena-run.json --script testdata/server/arena.json --script testdata/server/quest-run.json \
     --script testdata/server/worldmap-run.json \
     "${features[@]}" "${tls_args[@]}"
-  echo "run-demo: front $front, assets $assets, log endpoint $logs"
-  local tls_entry=""
-  if [ "${TLS:-}" = 1 ]; then
-    local ca
-    ca=$(sed -n 's/^devserver: TLS authority //p' "$demo/devserver.log")
-    if [ -z "$ca" ]; then
-      cat "$demo/devserver.log"
-      echo "run-demo: the local server did not report its TLS authority"
-      exit 1
-    fi
-    tls_entry=",\"tlsCaFile\":\"$ca\""
-    echo "run-demo: TLS on every peer, authority $ca"
-  fi
 
-  write_boot_config "$demo" "$tls_entry"
-
+  # The peers run inside the client, on its simulated clock (CLOCK=realtime paces the frames to
+  # the frame rate instead).
   set +e
-  "$build/apps/client/client" --boot-config "$demo/BootConfig.json" --data "$demo/data" \
-    --account ann --remote-log "$logs" --qr-server "$assets" "$@" 2>&1 | tee "$demo/client.log"
+  "$build/apps/client/client" --data "$demo/data" --account ann --clock "${CLOCK:-simulated}" "$@" \
+    --peers "${peer_args[@]}" 2>&1 | tee "$demo/client.log"
   local status=${PIPESTATUS[0]}
   set -e
-  stop_local_peers
   return "$status"
 }
 
@@ -203,6 +192,26 @@ if [ "$mode" = "views" ]; then
   run_client "$build/views" --views on --frames 40000 || status=$?
   if [ "$status" -ne 0 ]; then
     echo "run-demo: the views run failed (exit $status): see $build/views/client.log"
+    exit 1
+  fi
+  exit 0
+fi
+
+# Every screen's frame cost (make bench, on the Release build): the sweep of every registered screen
+# with 30 frames of each shown screen (and of home first) measured after its opening frames; each
+# one's mean and worst frame processor time go to $build/frame-report.txt, the dearest first, which
+# the frame benchmark (bench/client_frames_bench) reads against bench/goals.tsv.
+if [ "$mode" = "framecost" ]; then
+  status=0
+  echo "run-demo: measuring every registered screen's frames (log: $build/framecost.log)"
+  run_client "$build/framecost" --sweep 0/1 --sweep-known "$known" --frame-cost 30 --frames 400000 \
+    >"$build/framecost.log" 2>&1 || status=$?
+  sed -n 's/.*\[Sweep\] frame cost: \(.*\)/\1/p' "$build/framecost.log" >"$build/frame-report.txt"
+  sed -n 's/.*\[Sweep\] swept \(.*\)/run-demo: reach: the sweep swept \1/p' "$build/framecost.log"
+  echo "run-demo: frame costs of $(grep -c . "$build/frame-report.txt") screens and home in $build/frame-report.txt; the dearest:"
+  head -n 5 "$build/frame-report.txt" | sed 's/^/run-demo:   /'
+  if [ "$status" -ne 0 ]; then
+    echo "run-demo: the frame-cost sweep failed (exit $status): see $build/framecost.log"
     exit 1
   fi
   exit 0

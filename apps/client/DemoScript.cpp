@@ -475,6 +475,7 @@ std::vector<std::string> SweptNames() {
 platform::Task<bool> DemoScript::Sweep() {
   auto report = co_await game::ScreenSweep::Run(detail_DemoScript::SweptNames());
   for (const std::string& line : report.Summary()) core::Log::Info(line);
+  for (const std::string& line : report.FrameCosts()) core::Log::Info(line);
   const std::set<std::string> known(SweepKnown.begin(), SweepKnown.end());
   std::string clean;
   for (const game::ScreenSweepEntry& e : report.screens) {

@@ -29,6 +29,17 @@
 //   --storm-messages N, --storm-seconds S, --storm-rounds R: where the storm stops (the first reached,
 //                      once every handled class has had R bodies; default 3 rounds)
 //   --storm-replay I   only body I of the seed, to every handled class (a fault's input)
+//   --frame-cost N     with --sweep: N frames of each shown screen (and of home first) measured after
+//                      its opening frames; the sweep logs each one's mean and worst frame processor time
+//   --clock simulated|realtime
+//                      simulated: frames run back to back, each one fixed step of the frame pace,
+//                      and the device clock (and the local peers' clock) moves on by that step;
+//                      realtime: frames are paced to the frame rate by the machine's clocks, for a
+//                      client that faces a person. Default: simulated with --peers, else realtime
+//   --peers ARGS...    the rest of the arguments are the local server's (devserver's): its peers
+//                      run inside this program on the client's network service and clock; the boot
+//                      configuration (unless --boot-config), the remote log's address and the QR
+//                      server (unless given) then point at them
 //
 // Exit code 0 when home was reached through the login screens and no Error line was logged,
 // 1 otherwise, 2 for bad arguments or a boot configuration that cannot boot (not a JSON object, a
@@ -39,9 +50,12 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "DemoScript.h"
 #include "PushStorm.h"
@@ -53,14 +67,22 @@
 #include "core/Log.h"
 #include "game/DialogRegistry.h"
 #include "game/GameStartup.h"
+#include "game/sweep/ScreenSweep.h"
+#include "devserver/AssetHost.h"
+#include "devserver/FrontServer.h"
+#include "devserver/GameServer.h"
+#include "devserver/LocalPeers.h"
+#include "devserver/LogEndpoint.h"
 #include "net/LoginHelper.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/net/NetService.h"
 #include "ui/UIDialogManager.h"
 #include "view/BootBGImage.h"
 
@@ -86,7 +108,7 @@ int ClientUsage() {
                "usage: client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR] [--account NAME]"
                " [--remote-log URL] [--qr-server URL] [--sweep I/N] [--sweep-known A,B] [--sweep-only A,B]"
                " [--storm SEED [--storm-messages N] [--storm-seconds S] [--storm-rounds R]"
-               " [--storm-replay I]]\n");
+               " [--storm-replay I]] [--clock simulated|realtime] [--peers DEVSERVER-ARGS...]\n");
   return 2;
 }
 
@@ -121,12 +143,20 @@ int main(int argc, char** argv) {
   std::string qrServer;
   bool storm = false;
   bool framesGiven = false;
+  bool bootConfigGiven = false;
   auto number = [](const std::string& value, auto& out) {
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
     return ec == std::errc() && end == value.data() + value.size();
   };
+  // Simulated or real time; unset: simulated with local peers.
+  std::optional<bool> simulated;
+  std::optional<std::vector<std::string_view>> peerArgs;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--peers") {
+      peerArgs.emplace(argv + i + 1, argv + argc);
+      break;
+    }
     if (i + 1 >= argc) return ClientUsage();
     const std::string value = argv[++i];
     if (arg == "--frames") {
@@ -150,12 +180,18 @@ int main(int argc, char** argv) {
       if (!number(value, client::PushStorm::settings.replayIndex) || client::PushStorm::settings.replayIndex < 0) {
         return ClientUsage();
       }
+    } else if (arg == "--frame-cost") {
+      if (!number(value, game::ScreenSweep::measureFrames) || game::ScreenSweep::measureFrames < 0) return ClientUsage();
+    } else if (arg == "--clock") {
+      if (value != "simulated" && value != "realtime") return ClientUsage();
+      simulated = value == "simulated";
     } else if (arg == "--boot-config") {
       if (!ClientReadFile(value, bootConfig)) {
         std::fprintf(stderr, "client: cannot read %s\n", value.c_str());
         return 2;
       }
       bootConfigFile = value;
+      bootConfigGiven = true;
     } else if (arg == "--ui-index") {
       uiIndex = value;
     } else if (arg == "--data") {
@@ -195,6 +231,57 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The local peers, inside this program: they run on the client's network service, so that a
+  // frame's poll runs both sides' handlers, and answer by the client's device clock.
+  std::optional<devserver::LocalPeersOptions> peerOptions;
+  if (peerArgs) {
+    std::string error;
+    peerOptions = devserver::LocalPeersOptions::Parse(*peerArgs, &error);
+    if (!peerOptions) {
+      std::fprintf(stderr, "client: --peers: %s\n", error.c_str());
+      return ClientUsage();
+    }
+  }
+  if (!simulated) simulated = peerArgs.has_value();
+  // On simulated time the device clock starts at the machine's time and then moves with the frames.
+  platform::ManualDeviceClock* simulatedClock = nullptr;
+  std::unique_ptr<platform::DeviceClock> clock;
+  if (*simulated) {
+    // It starts at a whole second, and with local peers that keep a start hour at that hour of
+    // today in the server zone: every run of a day then meets the same times in the same frames
+    // (a countdown's ticks, a daily window), whatever the second it was started in.
+    const platform::SystemDeviceClock system;
+    std::int64_t startSeconds = system.UnixTimeNs() / 1000000000;
+    if (peerOptions && peerOptions->startHour >= 0) {
+      startSeconds += devserver::GameServer::StartHourOffset(startSeconds, peerOptions->startHour);
+    }
+    auto manual = std::make_unique<platform::ManualDeviceClock>(startSeconds * 1000000000, system.UtcOffsetSeconds());
+    simulatedClock = manual.get();
+    clock = std::move(manual);
+  }
+  std::unique_ptr<devserver::LocalPeers> peers;
+  if (peerOptions) {
+    if (simulatedClock) peerOptions->clock = [simulatedClock] { return simulatedClock->UnixTimeNs(); };
+    std::string error;
+    peers = devserver::LocalPeers::Start(platform::NetService::Default(), *peerOptions, &error);
+    if (!peers) {
+      std::fprintf(stderr, "client: the local peers cannot start: %s\n", error.c_str());
+      return 1;
+    }
+    for (const std::string& line : peers->StartLines()) std::printf("%s\n", line.c_str());
+    if (!bootConfigGiven && peers->Front() && peers->Assets()) {
+      std::string tlsEntry;
+      if (!peers->TlsAuthority().empty()) tlsEntry = R"(,"tlsCaFile":")" + peers->TlsAuthority() + "\"";
+      bootConfig = R"({"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0","buildNum":1},"url":")" +
+                   peers->Front()->BaseUrl() + R"(","urlType":"Front","assetPackageNames":"main","assetCDNUri":")" +
+                   peers->Assets()->Address() + "\"" + tlsEntry + "}";
+      bootConfigFile = "the local peers' boot configuration";
+    }
+    if (remoteLog.empty() && peers->Logs()) remoteLog = peers->Logs()->Address();
+    if (qrServer.empty() && peers->Assets()) qrServer = peers->Assets()->Address();
+    std::fflush(stdout);
+  }
+
   // The configuration is checked before anything starts: a broken one stops the client with one
   // line naming the file and the field, before any request. The boot scene starts the asset package
   // from the asset host (ClientBootScene), so its address is needed too.
@@ -208,6 +295,7 @@ int main(int argc, char** argv) {
 
   platform::PlayerOptions options;
   options.application.persistentDataPath = dataDir;
+  if (clock) options.clock = std::move(clock);
   platform::Player player(std::move(options));
   auto errors = std::make_shared<ClientErrorCount>();
   core::Log::logger().AddTarget(errors);
@@ -233,7 +321,7 @@ int main(int argc, char** argv) {
   platform::SceneManager::Register("Boot", &ClientBootScene);
   platform::SceneManager::LoadScene("Boot");
   const auto start = std::chrono::steady_clock::now();
-  const int ran = player.Run(frames);
+  const int ran = *simulated ? player.RunSimulated(frames) : player.Run(frames);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const int errorLines = errors->count.load() - client::DemoScript::ToleratedErrors;
   char line[200];
@@ -241,6 +329,8 @@ int main(int argc, char** argv) {
                 seconds, platform::Time::CurrentTimeAsDouble(),
                 client::DemoScript::Finished ? "home reached" : "home not reached", errorLines);
   core::Log::Info(line);
+  // The peers go before the engine, whose clock they read.
+  peers.reset();
   // The storm tells its faults from the logged refusals of its bad input (PushStorm.h).
   if (storm) return client::PushStorm::Finished && client::PushStorm::faults == 0 ? 0 : 1;
   // The tap sweep lists its Error lines with the control whose tap logged them (its report's

@@ -147,12 +147,22 @@ PlaceholderResolver ScriptPlaceholders(const ScriptPlayer* player, std::int64_t 
     if (key == "player.uid") return uid;
     if (key == "player.name") return name;
     // "request.<field>": a top-level field of the request being answered ("*" stands for any field).
+    // "request.<field>|<default>": the default (a JSON value, or else a text) where the request
+    // leaves the field out, as an optional field the client sends only when set.
     if (key.starts_with("request.")) {
-      const std::string field(key.substr(8));
-      if (!fields.is_object()) return std::nullopt;
+      std::string_view rest = key.substr(8);
+      std::optional<nlohmann::json> fallback;
+      if (const std::size_t bar = rest.find('|'); bar != std::string_view::npos) {
+        const std::string text(rest.substr(bar + 1));
+        nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+        fallback = value.is_discarded() ? nlohmann::json(text) : std::move(value);
+        rest = rest.substr(0, bar);
+      }
+      const std::string field(rest);
+      if (!fields.is_object()) return fallback;
       if (auto it = fields.find(field); it != fields.end()) return *it;
       if (auto any = fields.find("*"); any != fields.end()) return *any;
-      return std::nullopt;
+      return fallback;
     }
     // "now.s", "now.ms", "now.ns", each optionally with a whole offset in its own unit: "now.s+3600", "now.ms-5".
     std::int64_t offset = 0;

@@ -32,7 +32,8 @@
 // player), "$now.s", "$now.ms", "$now.ns" (the server clock), each with an optional whole
 // offset in its own unit ("$now.s+3600", "$now.ms-500"), and "$request.<field>" (a top-level
 // field of the request being answered, e.g. "$request.targetPlayerUid"; a push naming a field
-// the request lacks is not sent, with an error logged).
+// the request lacks is not sent, with an error logged, unless the placeholder gives a default
+// after a bar, "$request.param2|0", for an optional field the client leaves out when unset).
 #pragma once
 
 #include <cstdint>

@@ -56,6 +56,10 @@ TEST(GameScriptTest, RequestFieldsStandInForPushValues) {
   EXPECT_EQ(resolve("request.regionID"), nlohmann::json(7));
   EXPECT_FALSE(resolve("request.other"));  // a field the request lacks: the push is not built
   EXPECT_FALSE(ScriptPlaceholders(nullptr, 0)("request.param"));
+  // A default after a bar stands for a field the request leaves out, and only then.
+  EXPECT_EQ(resolve("request.other|0"), nlohmann::json(0));
+  EXPECT_EQ(resolve("request.other|none"), nlohmann::json("none"));
+  EXPECT_EQ(resolve("request.regionID|0"), nlohmann::json(7));
 }
 
 // A time before the server clock fits an unsigned field: the load check runs on a clock of today's order.

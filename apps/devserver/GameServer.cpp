@@ -386,9 +386,11 @@ std::int64_t GameServer::StartHourOffset(std::int64_t unixSeconds, int hour) {
 }
 
 void GameServer::StartAtHour(int hour) {
-  const std::int64_t now = detail_GameServer::SystemNow();
-  const std::int64_t offset = StartHourOffset(now / 1000000000, hour) * 1000000000;
-  SetClock([offset] { return detail_GameServer::SystemNow() + offset; });
+  // On the clock set before (a client's simulated clock), or the system clock.
+  std::function<std::int64_t()> base = impl_->clock;
+  if (!base) base = [] { return detail_GameServer::SystemNow(); };
+  const std::int64_t offset = StartHourOffset(base() / 1000000000, hour) * 1000000000;
+  SetClock([base = std::move(base), offset] { return base() + offset; });
 }
 std::int64_t GameServer::Now() const { return impl_->Now(); }
 

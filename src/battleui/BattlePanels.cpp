@@ -10,6 +10,7 @@
 #include "core/ConsoleHelper.h"
 #include "core/GameConfig.h"
 #include "data/params/BattleUi.h"
+#include "data/params/DialogSounds.h"
 #include "data/params/BattleUi2.h"
 #include "item/ItemCells.h"
 #include "item/ItemWrapInfo.h"

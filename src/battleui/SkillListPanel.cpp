@@ -19,7 +19,7 @@
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
-#include "data/params/BattleUi.h"
+#include "data/params/DialogSounds.h"
 #include "data/params/BattleUi2.h"
 #include "data/params/Commerce2.h"
 #include "modes/chapter/MonsterItem.h"

@@ -7,7 +7,7 @@
 #include "config/SkillTable.h"
 #include "config/SlgMonster.h"
 #include "data/TableManager.h"
-#include "data/params/BattleUi.h"
+#include "data/params/DialogSounds.h"
 #include "home/testing/SharedDialogsTestBed.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"

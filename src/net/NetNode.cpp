@@ -23,6 +23,11 @@ NetConnection* MainConnection() {
   return agent ? &agent->Get<NetClientNode>().mainConn : nullptr;
 }
 double Now() { return platform::Time::RealtimeSinceStartupAsDouble(); }
+// A connect of main is under way (the first login's, or a login's again): no relogin races it.
+bool MainConnecting() {
+  NetConnection* main = MainConnection();
+  return main && main->IsConnecting();
+}
 }  // namespace detail_NetNode
 
 bool NetNode::IsMainConnected() {
@@ -62,7 +67,7 @@ void NetNode::Update() {
     triggerSilentRelogin = false;
   }
   if (platform::Time::FrameCount() % 30 == 0 && !SessionHooks::Game().IsBootScene() && !IsMainConnected() &&
-      silentDuraTime <= 0) {
+      !detail_NetNode::MainConnecting() && silentDuraTime <= 0) {
     TriggerSilentRelogin("updateCheck");
   }
 }
@@ -79,7 +84,9 @@ void NetNode::TriggerSilentRelogin(const std::string& causeText) {
 }
 
 bool NetNode::ReloginIfDisconnection(const std::string& tag) {
-  if (IsMainConnected()) {
+  // A relogin follows a connect that failed or a socket that dropped: while a connect is still
+  // under way (a slow first connect) its outcome decides, and the periodic check comes back after.
+  if (IsMainConnected() || (!retrying_ && detail_NetNode::MainConnecting())) {
     silentDuraTime = 0;
     return false;
   }

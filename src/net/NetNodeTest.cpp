@@ -15,6 +15,7 @@
 #include "net/PacketHelper.h"
 #include "net/SessionSettings.h"
 #include "net/messages/player.pb.h"
+#include "core/testing/LogCapture.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/engine/Time.h"
 
@@ -305,5 +306,36 @@ TEST_F(NetNodeTest, DisconnectNetClosesMainAndDropsTheKeeper) {
   EXPECT_EQ(core::NodeIns<NetNode>::node.Get(), nullptr);
 }
 
+// The keeper starts (and checks every 30 frames) while the first connect of main is still under
+// way: a slow connect is waited for, not raced by a relogin; once it fails, the relogin follows.
+TEST(NetNodeFirstConnectTest, ASlowFirstConnectIsNotRacedByARelogin) {
+  SessionTestBed bed({"testdata/server/session.json"}, "testdata/server/front.json", {std::chrono::milliseconds(60000)});
+  const bool timeOut = SessionSettings::Current().socketTimeOut;
+  SessionSettings::Current().socketTimeOut = true;  // the first login gives its connect six seconds
+  LoginNode& login = bed.Agent().Get<LoginNode>();
+  login.account = "ann";
+  login.gameAddress = bed.Game().Address("t-ann");
+  bed.Scenes().bootScene = false;
+  bed.Game().SetConnectFault(devserver::ConnectFault::Stall);
+  core::LogCapture log;
+  auto first = LoginHelper::GameLoginReq(false);
+  bed.Loop().StepFrames(2);
+  bed.Agent().Get<NetNode>();
+  // Four of the keeper's checks while the upgrade hangs: the first connect goes on alone.
+  bed.Loop().StepFrames(120);
+  EXPECT_FALSE(first.IsCompleted());
+  EXPECT_TRUE(bed.Agent().Get<NetClientNode>().mainConn.IsConnecting());
+  EXPECT_EQ(log.Count("ReloginIfDisconnection"), 0u);
+  EXPECT_EQ(log.Count("isRelogin: True"), 0u);
+  // The six seconds run out: the connect failed, and the keeper's next check logs in again.
+  bed.Game().SetConnectFault(devserver::ConnectFault::None);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return first.IsCompleted(); }, std::chrono::milliseconds(7000)));
+  EXPECT_EQ(first.Result(), "[Login] Connect Main(Game) failed");
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return !bed.Game().ReceivedOf("GameLoginRequest").empty(); },
+                                   std::chrono::milliseconds(5000)));
+  EXPECT_TRUE(NetNodeDecoded<pbproto::GameLoginRequest>(*bed.Game().ReceivedOf("GameLoginRequest")[0]).isReLogin);
+  EXPECT_GE(log.Count("ReloginIfDisconnection"), 1u);
+  SessionSettings::Current().socketTimeOut = timeOut;
+}
 }  // namespace
 }  // namespace net

@@ -5,7 +5,7 @@
 
 #include "core/GameAgent.h"
 #include "core/Log.h"
-#include "data/params/BattleUi.h"
+#include "data/params/DialogSounds.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "net/NetClientNode.h"

@@ -339,6 +339,10 @@ TEST_F(MoneyGiftTempleTest, AWealthBoardGiftRowCountsDownToTheBoardsEndOnceItsPu
   EXPECT_EQ(left, 52000 - 2000);  // at 2000
   EXPECT_NE(hosts, left);
   bed_.Agent().Get<ChoiSanDauData>().Info.reset();
+  // The render writes to this test's local: the page goes before it does.
+  page->BgItem()->_time->SetCustomRender({});
+  page->Close();
+  bed_.Loop().StepFrames(3);
 }
 
 }  // namespace money_gift_test

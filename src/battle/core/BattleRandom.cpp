@@ -5,6 +5,9 @@
 #include <cstdlib>
 
 #include "battle/core/StateDigest.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/DeviceClock.h"
+#include "platform/engine/Time.h"
 
 namespace battle {
 
@@ -15,10 +18,14 @@ constexpr std::int32_t MSEED = 161803398;
 // Two's-complement wrapping, as the platform's unchecked int arithmetic.
 inline std::int32_t Wrap(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
+// The device clock's milliseconds: the machine's time on a device, the stepped time of a
+// headless run on simulated time (so that such a run deals the same draws each time).
 std::int32_t ClockSeed() {
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count();
+  const std::int64_t ms =
+      platform::Engine::CurrentOrNull()
+          ? platform::Time::Clock().UnixTimeNs() / 1000000
+          : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
 }
 }  // namespace detail_BattleRandom

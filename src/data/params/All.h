@@ -27,6 +27,7 @@
 #include "data/params/Clan.h"
 #include "data/params/Commerce.h"
 #include "data/params/Commerce2.h"
+#include "data/params/DialogSounds.h"
 #include "data/params/CompanionBeauty.h"
 #include "data/params/CompanionStudent.h"
 #include "data/params/ContestArena.h"

@@ -1,4 +1,4 @@
-// The client parameters read in src/battleui, src/bench, src/commerce, src/game, src/home, src/home/idle, src/minigame/arcade, src/modes/battle, src/modes/lineup, src/quest/model, src/replay/ui, src/view/audio, src/widget.
+// The client parameters read in src/battleui, src/bench, src/commerce, src/game, src/home/idle, src/minigame/arcade, src/modes/battle, src/modes/lineup, src/quest/model, src/replay/ui.
 // Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
 // changed default rebuilds only the parameters' own objects.
 #pragma once
@@ -59,8 +59,6 @@ extern std::string HeroHudComponentName;
 extern std::string EnemyHudPackageName;
 extern std::string EnemyHudComponentName;
 extern std::string FormatValue1PlusValue2;
-extern std::string SoundOpenDialog;
-extern std::string SoundCloseDialog;
 extern std::string SoundAlertBoss;
 extern std::string SoundAlertEnemy;
 extern std::string SoundStart;

@@ -42,7 +42,6 @@ using Outcome = MiniGameSweepEntry::Outcome;
 constexpr int kOpenFrames = 120;
 constexpr int kCloseFrames = 60;
 // Game time the screen is watched untouched (what moves by itself), and after the move.
-constexpr double kStillSeconds = 1.0;
 constexpr double kAfterSeconds = 1.0;
 constexpr double kLookSeconds = 0.1;
 // The steps of a drag between its down and its up.
@@ -451,13 +450,14 @@ std::string Join(const std::vector<std::string>& items, std::size_t most = 4) {
 // inputs and watches again: Taken when an object that stood still shows another state. No inputs:
 // the game plays a scene by itself, Taken when its screen moves.
 platform::Task<Outcome> Judge(std::shared_ptr<ui::UIDialog> game, std::vector<MiniGameInput> inputs,
-                              std::function<std::string(const ui::UIDialog&)> state, std::string* detail) {
+                              std::function<std::string(const ui::UIDialog&)> state, double stillSeconds,
+                              std::string* detail) {
   // Looked at every tenth of a second, so that a state that comes and goes (an animation
   // playing, a number ticking) counts too.
   const Snapshot still = Take(*game);
   Snapshot before = still;
   std::set<std::string> drifting, grown;
-  for (double t = 0; t < kStillSeconds; t += kLookSeconds) {
+  for (double t = 0; t < stillSeconds; t += kLookSeconds) {
     co_await platform::Delay(kLookSeconds);
     Snapshot now = Take(*game);
     for (const std::string& p : Changed(still, now, &grown)) drifting.insert(p);
@@ -535,7 +535,7 @@ platform::Task<MiniGameSweepEntry> Sweep(std::string dialog) {
     std::vector<std::vector<MiniGameInput>> ways = {move->inputs};
     ways.insert(ways.end(), move->orElse.begin(), move->orElse.end());
     for (std::size_t w = 0; w < ways.size(); ++w) {
-      platform::Task<Outcome> judged = Judge(game, ways[w], move->state, &entry.detail);
+      platform::Task<Outcome> judged = Judge(game, ways[w], move->state, move->still, &entry.detail);
       entry.outcome = co_await std::move(judged);
       if (w > 0) entry.move += " (refused; then " + MiniGameFirstMove{ways[w]}.Describe() + ")";
       if (entry.outcome != Outcome::Refused || game->state == ui::State::Close) break;

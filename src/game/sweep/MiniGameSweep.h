@@ -60,6 +60,9 @@ struct MiniGameFirstMove {
   // that grows by itself. Read right before the move's first input and right after its last; the
   // move is taken too when the two differ. Empty for a game whose screen shows its move.
   std::function<std::string(const ui::UIDialog&)> state = {};
+  // Game time the screen is watched untouched before the move, so that what moves by itself is
+  // left out of the judgement: shorter for a game whose play ends by itself soon after it starts.
+  double still = 1.0;
   std::string Describe() const;
 };
 

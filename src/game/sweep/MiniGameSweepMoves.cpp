@@ -83,7 +83,9 @@ const std::map<std::string, MiniGameFirstMove>& Moves() {
       {"MiniGame61Dialog", {{Tap("widget.bottom1")}}},
       {"MiniGame69Dialog", {{Tap("widget.gameArea")}}},
       {"MiniGame6Dialog", {{Tap("widget.btnUp")}}},
-      {"MiniGame70Dialog", {{Tap("btnLeft")}}},
+      // The runner jumps at once and falls at the first platform turned the wrong way (0.8 s of
+      // jump and 0.7 s of fall): the next platform is turned while the first jump lasts.
+      {"MiniGame70Dialog", MiniGameFirstMove{{Tap("btnLeft")}, 0.1, 0, {}, {}, {}, 0.3}},
       {"MiniGame79Dialog", {{Tap("widget.btnHit")}}},
       {"MiniGame7Dialog", {{Tap("widget.btnRight")}, 0.2, 0, {{Tap("widget.btnUp")}, {Tap("widget.btnLeft")}, {Tap("widget.btnDown")}}}},
       {"MiniGame19Dialog", {{Tap("widget.cards.@0")}}},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <exception>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "game/DialogRegistry.h"
 #include "game/sweep/SampleOpenArguments.h"
 #include "game/sweep/SweepStack.h"
+#include "platform/engine/FrameCost.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -307,6 +309,24 @@ std::vector<std::string> ScreenSweepReport::Summary() const {
   return lines;
 }
 
+std::vector<std::string> ScreenSweepReport::FrameCosts() const {
+  std::vector<const ScreenSweepEntry*> measured;
+  for (const ScreenSweepEntry& e : screens) {
+    if (e.framesMeasured > 0) measured.push_back(&e);
+  }
+  std::stable_sort(measured.begin(), measured.end(),
+                   [](const ScreenSweepEntry* a, const ScreenSweepEntry* b) { return a->frameMeanMs > b->frameMeanMs; });
+  if (home.framesMeasured > 0) measured.insert(measured.begin(), &home);
+  std::vector<std::string> lines;
+  for (const ScreenSweepEntry* e : measured) {
+    char line[256];
+    std::snprintf(line, sizeof line, "[Sweep] frame cost: %s mean %.3f ms, worst %.3f ms over %d frames", e->name.c_str(),
+                  e->frameMeanMs, e->frameWorstMs, e->framesMeasured);
+    lines.emplace_back(line);
+  }
+  return lines;
+}
+
 std::vector<std::string> ScreenSweep::Names(int index, int count) {
   std::vector<std::string> names;
   for (const ui::DialogType& t : DialogRegistry::Types()) names.push_back(t.name);
@@ -331,6 +351,24 @@ std::set<std::string> ScreenSweep::StackNames() { return detail_ScreenSweep::Sta
 bool ScreenSweep::AtHome(const std::set<std::string>& home) { return detail_ScreenSweep::AtHome(home); }
 void ScreenSweep::CloseAllBut(const std::set<std::string>& home) { detail_ScreenSweep::CloseAllBut(home); }
 
+namespace detail_ScreenSweep {
+// Steps `frames` frames and keeps their processor time in `entry`.
+platform::Task<> MeasureFrames(ScreenSweepEntry& entry, int frames) {
+  double sum = 0.0;
+  double worst = 0.0;
+  for (int i = 0; i < frames; ++i) {
+    co_await platform::Yield();
+    // The frame that just ended, which the screen stood open for.
+    const double ms = platform::FrameCost::LastFrameCpuSeconds() * 1e3;
+    sum += ms;
+    worst = std::max(worst, ms);
+  }
+  entry.framesMeasured = frames;
+  entry.frameMeanMs = frames > 0 ? sum / frames : 0.0;
+  entry.frameWorstMs = worst;
+}
+}  // namespace detail_ScreenSweep
+
 platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> names, int frames, Look look) {
   using namespace detail_ScreenSweep;
   ScreenSweepReport report;
@@ -338,6 +376,10 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
   std::set<std::string> home = StackNames();
   // The sample arguments read the mini-games' rows, as the entrance loads them.
   if (!config::MiniGameTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGameTable>();
+  if (measureFrames > 0) {
+    report.home.name = "(home)";
+    co_await MeasureFrames(report.home, measureFrames);
+  }
   auto& manager = ui::UIDialogManager::Instance();
   // Home's own dialogs are open already: they are looked at where they stand, before any screen
   // of the sweep (a scene one of them starts and leaves may end an overlay of home's).
@@ -438,6 +480,7 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
       if (dialog->state == ui::State::Visible) {
         entry.outcome = Outcome::Shown;
         entry.content = ShowsContent(*dialog);
+        if (measureFrames > 0) co_await MeasureFrames(entry, measureFrames);
         if (look) {
           watch = std::make_shared<SceneWatch>();
           WatchScene(watch, core::ISceneHelper::Current().GetCurSceneType()).Forget();

@@ -34,6 +34,11 @@ struct ScreenSweepEntry {
   bool content = false;   // a filled list, or a bound text or image
   bool backHome = false;  // the stack held the home dialogs again after the close
   std::vector<std::string> errors;  // the Error lines logged from its open to its close
+  // Its frames' processor time while it stood open after its opening frames (ScreenSweep::
+  // measureFrames of them; none measured when that is 0), in milliseconds.
+  int framesMeasured = 0;
+  double frameMeanMs = 0.0;
+  double frameWorstMs = 0.0;
 };
 
 struct ScreenSweepReport {
@@ -49,6 +54,10 @@ struct ScreenSweepReport {
   std::vector<std::string> Errors() const;
   // "[Sweep] ..." lines: the figures, then the names of each group.
   std::vector<std::string> Summary() const;
+  // "[Sweep] frame cost: <name> mean <ms> ms, worst <ms> ms over <n> frames" for home (before the
+  // first screen) and every screen measured, the dearest mean first.
+  std::vector<std::string> FrameCosts() const;
+  ScreenSweepEntry home;  // home's frames, measured before the first screen ("(home)")
 };
 
 class ScreenSweep {
@@ -61,6 +70,9 @@ class ScreenSweep {
   // tap sweep taps its controls there); a home dialog is not handed to it.
   using Look = std::function<platform::Task<>(std::shared_ptr<ui::UIDialog>)>;
   static platform::Task<ScreenSweepReport> Run(std::vector<std::string> names, int frames = 5, Look look = {});
+  // Frames measured on each shown screen after its opening frames, and on home before the first
+  // screen (the client's --frame-cost); 0 measures nothing.
+  static inline int measureFrames = 0;
   // A filled list, or a text or image set by code, anywhere in the dialog's content or its widgets';
   // for a screen whose description leaves all it shows to its package, a text or image of it.
   static bool ShowsContent(const ui::UIDialog& dialog);

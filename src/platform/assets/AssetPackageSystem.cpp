@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetPump.h"
 #include "platform/net/NetService.h"
@@ -68,6 +69,7 @@ void AssetPackageSystem::OnUpdate() {
   if (operations_.empty()) return;
   const auto start = std::chrono::steady_clock::now();
   const auto slice = std::chrono::milliseconds(timeSliceMs_);
+  const bool simulated = Time::Clock().Simulated();
   // Operations started during this pass wait for the next frame.
   const std::size_t count = operations_.size();
   if (next_ >= count) next_ = 0;
@@ -84,7 +86,9 @@ void AssetPackageSystem::OnUpdate() {
         op->Fail("operation step failed");
       }
     }
-    if (std::chrono::steady_clock::now() - start >= slice) break;
+    // On a simulated clock every operation steps each frame: a slice of real time would make what
+    // a frame loads depend on the machine's speed and load.
+    if (!simulated && std::chrono::steady_clock::now() - start >= slice) break;
   }
   // The next pass begins where this one stopped, so that no operation starves.
   next_ = (next_ + stepped) % count;

@@ -24,6 +24,10 @@ class DeviceClock {
   // A frame of this many seconds was stepped (Player::Step). A manual clock
   // moves on with it; the system clock ignores it.
   virtual void OnStep(double seconds) {}
+  // Whether the clock moves only with the stepped frames (a simulated clock): work that is paced
+  // by real time within a frame (the asset loads' time slice) then runs whole, so that a run does
+  // the same in each frame however fast the machine is.
+  virtual bool Simulated() const { return false; }
 };
 
 // The machine's own clocks.
@@ -51,6 +55,7 @@ class ManualDeviceClock final : public DeviceClock {
   void OnStep(double seconds) override {
     if (followSteps_) Advance(seconds);
   }
+  bool Simulated() const override { return true; }
 
   // Moves real time and wall time on together (negative values are ignored).
   void Advance(double seconds);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameCost.h"
 #include "platform/engine/Heap.h"
 
 namespace platform {
@@ -17,7 +18,9 @@ void Player::Step(double deltaSeconds) {
   if (engine_->InFrame()) throw std::logic_error("Player::Step cannot be called from inside a frame");
   const double d = deltaSeconds > 0.0 ? deltaSeconds : 0.0;
   engine_->Clock().OnStep(d);
+  const double cpu = FrameCost::ThreadCpuSeconds();
   engine_->RunFrame(d);
+  FrameCost::SetLastFrameCpuSeconds(FrameCost::ThreadCpuSeconds() - cpu);
 }
 
 void Player::StepFrames(int frames, double deltaSeconds) {
@@ -57,6 +60,16 @@ int Player::Run(int maxFrames) {
     delta = std::chrono::duration<double>(now - last).count();
     last = now;
     if (delta > engine_->time.maximumDeltaTime) delta = engine_->time.maximumDeltaTime;
+  }
+  return frames;
+}
+
+int Player::RunSimulated(int maxFrames) {
+  int frames = 0;
+  while (!engine_->app.quitRequested && (maxFrames < 0 || frames < maxFrames)) {
+    const int fps = detail_Player::FramePace(*engine_);
+    Step(1.0 / (fps > 0 ? fps : 60));
+    ++frames;
   }
   return frames;
 }

@@ -7,6 +7,7 @@
 //   platform::SceneManager::Register("Boot", setupBoot);
 //   platform::SceneManager::LoadScene("Boot");
 //   player.Run(300);                         // up to 300 frames, or until Application::Quit
+//   player.RunSimulated(300);                // the same frames back to back on simulated time
 //
 //   platform::Player test(std::move(options)); // tests: see testing/TestPlayer.h
 //   test.Step(1.0 / 30);                     // exactly one frame of 1/30 s
@@ -53,6 +54,13 @@ class Player {
   // have run (no limit when negative). A real frame longer than
   // Time::MaximumDeltaTime counts as that long. Returns the frames run.
   int Run(int maxFrames = -1);
+  // Runs frames back to back on simulated time, until Application::Quit is called or maxFrames
+  // frames have run: each frame is one fixed step of the frame pace (1 / the target frame rate or
+  // the vertical sync's rate, 1/60 s when the pace is free), the device clock moves on by that
+  // step with it (a ManualDeviceClock that follows steps), and nothing waits for real time. A
+  // headless run then costs its frames' work, not the length of its waits, and does the same
+  // whatever the machine's load. Returns the frames run.
+  int RunSimulated(int maxFrames = -1);
 
   // The application gains or loses focus, or is paused or resumed by the
   // system: the state changes and the components hear of it at the start of the next frame.

@@ -22,6 +22,8 @@
 #include "quest/guide/GuideUIHelper.h"
 #include "quest/model/MiniGameViews.h"
 #include "quest/model/QuestHelper.h"
+#include "platform/engine/DeviceClock.h"
+#include "platform/engine/Time.h"
 #include "quest/model/QuestHelperDetail.h"
 #include "quest/model/QuestServices.h"
 #include "quest/model/SkinQuestHelper.h"
@@ -80,7 +82,7 @@ void QuestHelper::JumpTo(std::int32_t id) {
       core::Log::Warn("[Quest] share quest " + std::to_string(id) + " without share card ids");
       return;
     }
-    std::mt19937 random(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    std::mt19937 random(static_cast<std::uint32_t>(platform::Time::Clock().UnixTimeNs()));
     std::uniform_int_distribution<std::size_t> pick(0, cards.size() - 1);
     sdk::SDKHelper::VuzudaSDKShare(std::to_string(cards[pick(random)]));
     SendQuestRequestShare().Forget();

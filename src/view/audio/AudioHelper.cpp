@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "core/PlayerPrefsHelper.h"
-#include "data/params/BattleUi.h"
+#include "data/params/DialogSounds.h"
 #include "platform/tasks/Task.h"
 #include "ui/UIDialog.h"
 #include "ui/UIHelper.h"
