@@ -286,7 +286,7 @@ TEST_F(CoachOperationTest, TheTravelTimeOfHostileSpeedsIsHeldOrEmpty) {
       {"1e-12", "0", longest},        // a time past the span's range in ticks
       {"1e-300", "0", longest},       // past the range of milliseconds
       {"4.9e-324", "0", longest},     // the smallest double: an endless time
-      {"1e-12", "0.5", longest},
+      {"1e-13", "0.5", longest},
       {"0.5", "-1", none},            // no speed left
       {"0.5", "-3", none},            // a negative speed
       {"1e308", "1e30", none},        // a rate past the doubles

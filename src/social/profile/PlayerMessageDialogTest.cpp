@@ -219,9 +219,8 @@ TEST_F(PlayerMessageDialogTest, TheForceTipHoldsTheSharesOfForcesAtTheEnds) {
   for (const Case& c : cases) {
     bed_.Send("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "seasonID": 2, "force": )" +
                                       std::to_string(c.force) + R"(, "ForceNoSeason": )" + std::to_string(c.noSeason) + "}}");
-    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return page._forceTips->_force2->Text() == fight(c.season); }))
-        << c.force << " " << c.noSeason << ": " << page._forceTips->_force2->Text();
-    EXPECT_EQ(page._forceTips->_force->Text(), fight(c.force));
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return page._forceTips->_force->Text() == fight(c.force); })) << c.force;
+    EXPECT_EQ(page._forceTips->_force2->Text(), fight(c.season)) << c.force << " " << c.noSeason;
     EXPECT_EQ(page._forceTips->_force1->Text(), fight(c.rest)) << c.force << " " << c.noSeason;
   }
   bed_.StopWatching();

@@ -29,6 +29,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "widget/TimeFields.h"
 
 namespace activity {
 namespace carrot2048_main_play_dialog_test {
@@ -252,13 +253,14 @@ TEST_F(Carrot2048MainPlayDialogTest, TheStaminaCountdownHoldsAtTheEndOfTheServer
   config::ParameterTable::Game2048StaminaRecover = {600, 1, 100};
   auto screen = Open();
   ASSERT_TRUE(screen);
+  screen->_rechargeText->SetBaseFormat("{0}");  // the sample has no text row: the time alone
   auto countdown = [&](std::int64_t last) {
     EXPECT_TRUE(bed_.Deliver("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": "PlayerValueGame2048RecoverTime", "SubType": 0, "Value": )" +
                                                       std::to_string(last) + "}]}"));
     Stamina(40);
     Stamina(50);  // a stamina change redraws the countdown
     bed_.Loop().StepFrames(2);
-    EXPECT_TRUE(screen->_rechargeText->Visible());
+    EXPECT_TRUE(screen->_rechargeText->visible());
     return screen->_rechargeText->Content() ? screen->_rechargeText->Content()->Text() : std::string("<none>");
   };
   constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
