@@ -16,6 +16,7 @@
 #include "config/TimeGiftTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/BattleUi.h"
 #include "data/params/Commerce.h"
 #include "net/NetClientNode.h"
@@ -107,7 +108,9 @@ bool OpenByServerDays(core::GameAgentBase& agent, std::size_t index) {
   if (auto it = overrides.find(row->Name); it != overrides.end()) days = it->second.Value;
   if (days == 0) return true;
   const std::int64_t open = agent.Get<player::PlayerData>().serverOpenTime;
-  return net::ServerTimeHelper::unixTime() - open >= days * 86400;
+  // The days may be the server's value at the ends of its field: the span they make is held there.
+  return core::ServerNumber::HeldDifference(net::ServerTimeHelper::unixTime(), open) >=
+         core::ServerNumber::HeldProduct<std::int64_t>(days, 86400);
 }
 
 }  // namespace detail_FirstBonusHelper

@@ -84,6 +84,16 @@ TEST_F(FirstBonusDaysTest, ALaterBonusOpensByServerDays) {
   // The server's value for the row replaces its open days.
   bed_.Push("PlayerPecSysUnlockNotify", R"({"infoList": [{"Name": "FirstBonus30", "Value": 9}]})");
   EXPECT_EQ(FirstBonusHelper::GetGoodIds(Agent()), (std::vector<std::int32_t>{801}));
+  // Values at the ends of the field: their span of days is held at the ends of the range.
+  struct Case {
+    const char* value;
+    std::vector<std::int32_t> ids;
+  };
+  for (const Case& c : {Case{"9223372036854775807", {801}}, Case{"106751991167301", {801}},
+                        Case{"-9223372036854775808", {801, 802}}, Case{"2", {801, 802}}}) {
+    bed_.Push("PlayerPecSysUnlockNotify", std::string(R"({"infoList": [{"Name": "FirstBonus30", "Value": )") + c.value + "}]}");
+    EXPECT_EQ(FirstBonusHelper::GetGoodIds(Agent()), c.ids) << c.value;
+  }
 }
 
 TEST_F(FirstBonusDaysTest, TheClaimReachesTheServer) {

@@ -44,7 +44,10 @@ int DateTimeOffset::Day() const {
 }
 
 std::int64_t DateTimeOffset::TimeOfDay() const {
-  return clockTicks_ - detail_DateTimeOffset::FloorDiv(clockTicks_, TimeSpan::TicksPerDay) * TimeSpan::TicksPerDay;
+  // The remainder, not the floor times a day: the floor of a time at the start of the tick range
+  // times a day lies before the range.
+  const std::int64_t r = clockTicks_ % TimeSpan::TicksPerDay;
+  return r < 0 ? r + TimeSpan::TicksPerDay : r;
 }
 
 std::int64_t DateTimeOffset::ToUnixTimeSeconds() const {

@@ -28,16 +28,17 @@ class DateTimeOffset {
 
   // The instant utcTicks (ticks since 0001-01-01 UTC) shown in the offset.
   static constexpr DateTimeOffset FromUtcTicks(std::int64_t utcTicks, TimeSpan offset) {
-    return DateTimeOffset(utcTicks + offset.Ticks(), offset);
+    return DateTimeOffset(HeldTicks(utcTicks, offset.Ticks()), offset);
   }
-  // The instant `seconds` after 1970-01-01 00:00:00 UTC, in offset zero.
+  // The instant `seconds` after 1970-01-01 00:00:00 UTC, in offset zero (a count of seconds
+  // past the tick range, a server's time at the ends of its field, is held at the range's end).
   static constexpr DateTimeOffset FromUnixTimeSeconds(std::int64_t seconds) {
-    return FromUtcTicks(UnixEpochTicks + seconds * TimeSpan::TicksPerSecond, TimeSpan());
+    return FromUtcTicks(HeldTicks(UnixEpochTicks, TimeSpan::FromSeconds(seconds).Ticks()), TimeSpan());
   }
 
   // The clock ticks of the value's own zone.
   constexpr std::int64_t Ticks() const { return clockTicks_; }
-  constexpr std::int64_t UtcTicks() const { return clockTicks_ - offset_.Ticks(); }
+  constexpr std::int64_t UtcTicks() const { return (TimeSpan(clockTicks_) - offset_).Ticks(); }
   constexpr TimeSpan Offset() const { return offset_; }
 
   int Year() const;
@@ -53,10 +54,12 @@ class DateTimeOffset {
   // The same instant in another offset.
   constexpr DateTimeOffset ToOffset(TimeSpan offset) const { return FromUtcTicks(UtcTicks(), offset); }
   // Midnight of the same calendar date, in the same offset.
-  DateTimeOffset Date() const { return DateTimeOffset(clockTicks_ - TimeOfDay(), offset_); }
-  constexpr DateTimeOffset operator+(TimeSpan span) const { return DateTimeOffset(clockTicks_ + span.Ticks(), offset_); }
-  constexpr DateTimeOffset operator-(TimeSpan span) const { return DateTimeOffset(clockTicks_ - span.Ticks(), offset_); }
-  constexpr TimeSpan operator-(const DateTimeOffset& other) const { return TimeSpan(UtcTicks() - other.UtcTicks()); }
+  DateTimeOffset Date() const { return *this - TimeSpan(TimeOfDay()); }
+  // A time plus or minus a span, and the span between two times, are held at the ends of the
+  // tick range (as the span's own operators are) instead of overflowing.
+  constexpr DateTimeOffset operator+(TimeSpan span) const { return DateTimeOffset(HeldTicks(clockTicks_, span.Ticks()), offset_); }
+  constexpr DateTimeOffset operator-(TimeSpan span) const { return DateTimeOffset((TimeSpan(clockTicks_) - span).Ticks(), offset_); }
+  constexpr TimeSpan operator-(const DateTimeOffset& other) const { return TimeSpan(UtcTicks()) - TimeSpan(other.UtcTicks()); }
 
   // Whole seconds (milliseconds) since 1970-01-01 00:00:00 UTC, rounded down.
   std::int64_t ToUnixTimeSeconds() const;
@@ -70,6 +73,7 @@ class DateTimeOffset {
 
  private:
   constexpr DateTimeOffset(std::int64_t clockTicks, TimeSpan offset) : clockTicks_(clockTicks), offset_(offset) {}
+  static constexpr std::int64_t HeldTicks(std::int64_t ticks, std::int64_t more) { return (TimeSpan(ticks) + TimeSpan(more)).Ticks(); }
 
   std::int64_t clockTicks_ = 0;
   TimeSpan offset_;

@@ -133,3 +133,69 @@ TEST(TimeSpanTest, CountsPastTheTickRangeHoldAtItsEnds) {
   for (const Case& c : cases) EXPECT_EQ(c.span.Ticks(), c.ticks) << c.what;
   static_assert(TimeSpan::FromHours(8).Ticks() == 8 * TimeSpan::TicksPerHour);
 }
+
+// Sums, differences and negations of spans past the tick range hold at its ends, as the counts
+// above do: a span already held at its end plus a little stays there.
+TEST(TimeSpanTest, OperatorsPastTheTickRangeHoldAtItsEnds) {
+  using core::TimeSpan;
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  const TimeSpan top(kMax), bottom(kMin), tick(1), ms = TimeSpan::FromMilliseconds(600);
+  struct Case {
+    const char* what;
+    TimeSpan span;
+    std::int64_t ticks;
+  };
+  const Case cases[] = {
+      {"in range", TimeSpan::FromSeconds(1) + ms, TimeSpan::TicksPerSecond + 600 * TimeSpan::TicksPerMillisecond},
+      {"in range, negative", ms - TimeSpan::FromSeconds(1), -400 * TimeSpan::TicksPerMillisecond},
+      {"the top plus a little", top + ms, kMax},
+      {"the top plus the top", top + top, kMax},
+      {"the top less a little", top - ms, kMax - 600 * TimeSpan::TicksPerMillisecond},
+      {"the top less the bottom", top - bottom, kMax},
+      {"a little less the bottom", tick - bottom, kMax},
+      {"the bottom less a little", bottom - ms, kMin},
+      {"the bottom plus the bottom", bottom + bottom, kMin},
+      {"the bottom less the top", bottom - top, kMin},
+      {"the bottom plus the top", bottom + top, -1},
+      {"minus the bottom", -bottom, kMax},
+      {"minus the top", -top, -kMax},
+      {"held seconds plus a little", TimeSpan::FromSeconds(kMax / 1000) + ms, kMax},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.span.Ticks(), c.ticks) << c.what;
+  static_assert((TimeSpan(kMax) + TimeSpan(1)).Ticks() == kMax);
+}
+
+// A time plus or minus a span and the span between two times hold at the ends of the tick range:
+// a server's time at the ends of its field (in seconds) never wraps round to a time far off.
+TEST(DateTimeOffsetTest, ArithmeticPastTheTickRangeHoldsAtItsEnds) {
+  using core::DateTimeOffset;
+  using core::TimeSpan;
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  const TimeSpan zone = TimeSpan::FromHours(8);
+  struct Case {
+    const char* what;
+    std::int64_t utcTicks;
+    std::int64_t expected;
+  };
+  const Case cases[] = {
+      {"seconds past the top", DateTimeOffset::FromUnixTimeSeconds(kMax).UtcTicks(), kMax},
+      {"seconds past the bottom: the held span after 1970", DateTimeOffset::FromUnixTimeSeconds(kMin).UtcTicks(),
+       kMin + DateTimeOffset::UnixEpochTicks},
+      {"the top plus a day", (DateTimeOffset::FromUnixTimeSeconds(kMax) + TimeSpan::FromDays(1)).UtcTicks(), kMax},
+      {"the bottom less a day", (DateTimeOffset::FromUtcTicks(kMin, TimeSpan()) - TimeSpan::FromDays(1)).UtcTicks(), kMin},
+      {"the top in a zone ahead", DateTimeOffset::FromUtcTicks(kMax, zone).Ticks(), kMax},
+      {"the bottom in a zone behind", DateTimeOffset::FromUtcTicks(kMin, -zone).Ticks(), kMin},
+      {"the top's day's end", (DateTimeOffset::FromUnixTimeSeconds(kMax).Date() + TimeSpan::FromDays(1)).UtcTicks(), kMax},
+      {"the span between the ends", (DateTimeOffset::FromUnixTimeSeconds(kMax) - DateTimeOffset::FromUnixTimeSeconds(kMin)).Ticks(),
+       kMax},
+      {"in range", (DateTimeOffset::FromUnixTimeSeconds(0) + TimeSpan::FromSeconds(90)).UtcTicks(),
+       DateTimeOffset::UnixEpochTicks + 90 * TimeSpan::TicksPerSecond},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.utcTicks, c.expected) << c.what;
+  // The time of day of a time at the bottom of the range lies within its day.
+  const std::int64_t ofDay = DateTimeOffset::FromUtcTicks(kMin, TimeSpan()).TimeOfDay();
+  EXPECT_GE(ofDay, 0);
+  EXPECT_LT(ofDay, TimeSpan::TicksPerDay);
+}

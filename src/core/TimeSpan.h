@@ -32,9 +32,20 @@ class TimeSpan {
   constexpr std::int64_t Ticks() const { return ticks_; }
   constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / TicksPerSecond; }
 
-  constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(ticks_ + o.ticks_); }
-  constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(ticks_ - o.ticks_); }
-  constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
+  // Sums, differences and negations past the 64-bit range are held at its ends, as the From*
+  // constructors are: a span held at its end (a server's time that lies nowhere near now) plus a
+  // little stays the longest span instead of wrapping round to a negative one.
+  constexpr TimeSpan operator+(TimeSpan o) const {
+    std::int64_t ticks = 0;
+    if (__builtin_add_overflow(ticks_, o.ticks_, &ticks)) ticks = o.ticks_ < 0 ? INT64_MIN : INT64_MAX;
+    return TimeSpan(ticks);
+  }
+  constexpr TimeSpan operator-(TimeSpan o) const {
+    std::int64_t ticks = 0;
+    if (__builtin_sub_overflow(ticks_, o.ticks_, &ticks)) ticks = o.ticks_ < 0 ? INT64_MAX : INT64_MIN;
+    return TimeSpan(ticks);
+  }
+  constexpr TimeSpan operator-() const { return TimeSpan(ticks_ == INT64_MIN ? INT64_MAX : -ticks_); }
   constexpr auto operator<=>(const TimeSpan&) const = default;
 
  private:

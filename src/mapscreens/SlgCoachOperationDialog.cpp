@@ -12,6 +12,7 @@
 #include "config/SlgUnitResourceTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/HomeHousekeeper.h"
 #include "data/params/ModesLineup.h"
 #include "data/params/WorldmapScreens.h"
@@ -144,7 +145,7 @@ void UnitCoachCost::Show(const worldmap::SlgCoachModel& model, double cost) {
 void UnitCoachCost::Assign(worldmap::SlgCoachModel& model, const pbproto::SlgCoachBehaviorCostNotify& cost,
                            std::int32_t times) {
   opsheet::SetText(_ownedValue, player::UITextHelper::GetMoney(model.Stamina()));
-  opsheet::SetText(_deltaValue, "-" + player::UITextHelper::GetMoney(cost.Stamina() * times));
+  opsheet::SetText(_deltaValue, "-" + player::UITextHelper::GetMoney(core::ServerNumber::HeldProduct<std::int64_t>(cost.Stamina(), times)));
 }
 
 void UnitCoachCost::Assign(worldmap::SlgCoachModel& model, std::int32_t times) {
@@ -369,7 +370,8 @@ void SlgCoachOperationDialog::ShowLoad() {
   const config::SlgUnitResource* row = opsheet::ResourceRow(resource->UnitId);
   if (!row) return;
   const std::int64_t capacity = row->Capacity.size() >= 2 ? row->Capacity[1] : 0;
-  const std::int64_t left = std::max<std::int64_t>(capacity - resource->CollectedNum, 0);
+  // The collected count is the server's: what is left is held at the ends of the range.
+  const std::int64_t left = std::max<std::int64_t>(core::ServerNumber::HeldDifference(capacity, resource->CollectedNum), 0);
   opsheet::SetText(_selfValue, worldmap::SlgViewHelper::FormatBurden(static_cast<double>(std::min(left, _coachModel->Burden()))));
   opsheet::SetText(_targetValue, worldmap::SlgViewHelper::FormatCollectSpeed(resource->SpeedSecond * 60));
 }
@@ -538,7 +540,8 @@ bool SlgCoachOperationDialog::CheckCoachWithTips() const {
   }
   // Before the first cost answer there is nothing to compare the stamina with: nothing is sent.
   if (!cost) return false;
-  if (_coachModel->Stamina() < cost->Stamina() * _attackTimes) {
+  // The cost per sweep is the server's: the whole cost is held at the ends of the range.
+  if (_coachModel->Stamina() < core::ServerNumber::HeldProduct<std::int64_t>(cost->Stamina(), _attackTimes)) {
     ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("SlgSupplyDialog"), ui::UIDialog::Args{}).Forget();
     return false;
   }

@@ -6,18 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "config/SlgCoachSpeedTable.h"
 #include "config/SlgUnitMonsterTable.h"
+#include "config/SlgUnitResourceTable.h"
 #include "config/SlgVersion.h"
+#include "core/CompositeFormat.h"
+#include "core/TimeSpan.h"
 #include "data/ReadStream.h"
+#include "data/params/Commerce.h"
+#include "data/params/WorldmapWorld.h"
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgorder.pb.h"
 #include "net/messages/slgcamp.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "player/UITextHelper.h"
+#include "player/testing/PlayerTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GSlider.h"
 #include "worldmap/model/SlgCoachModel.h"
@@ -256,6 +264,92 @@ TEST_F(CoachOperationTest, ACollectUnderProtectionGoesWithoutAQuestion) {
   const auto sent = bed_.Sent<pbproto::SlgCollectResourceRequest>("SlgCollectResourceRequest");
   EXPECT_EQ(sent[0].TileIndex, resource->DestinationTileIndex());
   EXPECT_EQ(sent[0].CoachIndex, 1);
+}
+
+// The server's march speed and the speed-ups of the travel time: a speed near zero makes a time past
+// any span, shown as the longest span; a speed-up of -100 % or less, or a speed that is no number
+// the time can be made from, shows no time (as a speed of 0 does). Team 2 stands one tile from
+// the target.
+TEST_F(CoachOperationTest, TheTravelTimeOfHostileSpeedsIsHeldOrEmpty) {
+  namespace F = data::ClientParameterFields;
+  const std::string longest = core::CompositeFormat::FormatSpan(core::TimeSpan(std::numeric_limits<std::int64_t>::max()),
+                                                                F::FormatTimeDayHour);
+  const std::string none = core::CompositeFormat::FormatSpan(core::TimeSpan::FromMilliseconds(600), F::LocalFormatTimeSecond);
+  const std::string twoSeconds = core::CompositeFormat::FormatSpan(core::TimeSpan::FromMilliseconds(2600), F::LocalFormatTimeSecond);
+  struct Case {
+    const char* speed;
+    const char* speedUp;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"0.5", "0", twoSeconds},
+      {"1e-12", "0", longest},        // a time past the span's range in ticks
+      {"1e-300", "0", longest},       // past the range of milliseconds
+      {"4.9e-324", "0", longest},     // the smallest double: an endless time
+      {"1e-13", "0.5", longest},
+      {"0.5", "-1", none},            // no speed left
+      {"0.5", "-3", none},            // a negative speed
+      {"1e308", "1e30", none},        // a rate past the doubles
+      {"0", "0", none},
+      {"-1e-300", "0", none},
+  };
+  for (const Case& c : cases) {
+    player::LoadCsvText(config::SlgCoachSpeedTable::Instance(),
+                        std::string("SlgCoachTaskType,BaseSpeedUp,SeasonCardSpeedUp\nint32,float,float\na,b,c\n,,\n4,") +
+                            c.speedUp + ",0\n");
+    bed_.Push("CampCoachNotify", std::string(R"({"info": {"CampId": 502, "Index": 2, "Power": 20, "Stamina": 5, "Destruction": 1,
+        "Burden": 100, "Speed": )") + c.speed + R"(, "SoldierLimit": 50, "StaminaLimit": 10, "LastStaminaRecoverTime": 0,
+        "CollectEfficient": 1.0}})");
+    auto sheet = Open(SlgCoachOperationType::Attack, Camp(worldmap::TilePosHelper::TileToIndex(3, 4)));
+    ASSERT_NE(sheet, nullptr) << c.speed;
+    ASSERT_EQ(sheet->CoachModel()->Index, 2);
+    EXPECT_EQ(sheet->_time->Text(), c.shown) << c.speed << " " << c.speedUp;
+    sheet->Close();
+    bed_.Loop().StepFrames(3);
+  }
+  config::SlgCoachSpeedTable::Instance().Unload();
+}
+
+// The server's cost per sweep and a resource's collected count at the ends of their fields: the
+// whole cost and what is left to collect are held at the ends of the range, so a cost past any
+// stamina opens the supply and a count below any capacity leaves the team's whole burden.
+TEST_F(CoachOperationTest, CostsAndCountsAtTheEndsAreHeld) {
+  constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kBottom = std::numeric_limits<std::int64_t>::min();
+  const std::string rows = "ID,Tag,Level\n\n\n\n3,4,1\n";
+  view_.Version().SlgUnitMonsterTable()->LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
+  auto sheet = Open(SlgCoachOperationType::Sweep, Monster(worldmap::TilePosHelper::TileToIndex(1, 3)));
+  ASSERT_NE(sheet, nullptr);
+  Cost(kTop / 2 + 1);
+  sheet->_slider->Drag(2);
+  EXPECT_EQ(sheet->_coachCost->_deltaValue->Text(), "-" + player::UITextHelper::GetMoney(kTop));
+  Tap(sheet->_btnConfirm);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible("SlgSupplyDialog"); }));
+  EXPECT_EQ(Received("SlgSweepMonstersRequest"), 0u);
+  ui::UIHelper::CloseDialog("SlgSupplyDialog", true);
+  Cost(kBottom / 2 - 1);
+  EXPECT_EQ(sheet->_coachCost->_deltaValue->Text(), "-" + player::UITextHelper::GetMoney(kBottom));
+  sheet->Close();
+  bed_.Loop().StepFrames(3);
+
+  const std::string resources = "ID,Capacity\n\n\n\n40,\"101,1000\"\n";
+  view_.Version().SlgUnitResourceTable()->LoadCsv(
+      data::ReadStream::FromBytes(std::vector<std::uint8_t>(resources.begin(), resources.end())));
+  struct Case {
+    std::int64_t collected;
+    std::int64_t shown;  // the team's burden is 100
+  };
+  for (const Case& c : {Case{kBottom, 100}, Case{kBottom + 1, 100}, Case{kTop, 0}, Case{950, 50}}) {
+    auto resource = std::make_shared<pbproto::SlgResourceDetailNotify>();
+    resource->TileIndex = worldmap::TilePosHelper::TileToIndex(1, 3);
+    resource->UnitId = 40;
+    resource->CollectedNum = c.collected;
+    sheet = Open(SlgCoachOperationType::Collect, resource);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->_selfValue->Text(), worldmap::SlgViewHelper::FormatBurden(static_cast<double>(c.shown))) << c.collected;
+    sheet->Close();
+    bed_.Loop().StepFrames(3);
+  }
 }
 
 // The task type (travel time) and the target's own cost behaviour by order and target class.

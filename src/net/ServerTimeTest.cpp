@@ -180,5 +180,38 @@ TEST_F(ServerTimeTest, DurationTextsFormatTheirTipsAndDropSlashes) {
   EXPECT_EQ(TimeHelper::GetTimeName(now - 125), "2min");
 }
 
+// The day helpers take the server's times (end times, login times), which may lie at the ends of
+// the 64-bit range: the days and midnights of such times are held at the ends instead of
+// overflowing, and the times in range keep their days.
+TEST_F(ServerTimeTest, DayHelpersHoldTimesAtTheEndsOfTheRange) {
+  SessionHooks::SetUi(std::make_shared<TimeTextsUi>());
+  ServerTimeHelper::SerTzong = 28800;
+  core::GameTime::SetTimeZone(core::TimeSpan::FromHours(8));
+  clock_.SetServerTime(1'700'000'000 * kServerTimeNs);
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  struct Case {
+    const char* what;
+    std::int64_t got, expected;
+  };
+  const std::int64_t topDay = (kMax / 86400) * 86400 - 28800;  // the last midnight the range holds
+  const Case cases[] = {
+      {"fixed-zone day of the top", TimeHelper::FixedZoneDayStart(kMax), topDay},
+      {"fixed-zone day of the bottom", TimeHelper::FixedZoneDayStart(kMin), kMin},
+      {"start of day of the top", TimeHelper::GetStartOfDayTimestamp(kMax), topDay},
+      {"server midnight of the top", TimeHelper::BJZeroTimeCurrentDay(kMax), topDay},
+      {"server midnight after the top", TimeHelper::BJZeroTimeNextDay(kMax), kMax - 28800},
+      {"server midnight of the bottom", TimeHelper::BJZeroTimeCurrentDay(kMin), kMin},
+      {"next week of the top", TimeHelper::BJZeroTimeNextWeek(kMax), kMax - 28800},
+      {"in range", TimeHelper::FixedZoneDayStart(57600 + 5), 57600},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+  EXPECT_EQ(TimeHelper::GetTwoTimeDiffDays(kMin, kMax), static_cast<double>(kMax) / 86400.0);
+  EXPECT_EQ(TimeHelper::GetTimeName(kMin), "7d");
+  EXPECT_FALSE(TimeHelper::AreInSameWeek(kMax, kMin));
+  EXPECT_TRUE(TimeHelper::AreInSameWeek(kMax, kMax - 1));
+  EXPECT_EQ(TimeHelper::GetDateTime(kMax).ToUnixTimeSeconds(), (core::DateTimeOffset::FromUtcTicks(kMax, {})).ToUnixTimeSeconds());
+}
+
 }  // namespace
 }  // namespace net

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameTime.h"
+#include "core/ServerNumber.h"
 #include "core/StringHelper.h"
 #include "net/LoginHelper.h"
 #include "net/ServerTimeHelper.h"
@@ -15,12 +16,17 @@
 namespace net {
 
 namespace detail_TimeHelper {
+// The times these helpers take are often the server's (an end time, a login time) and may lie at
+// the ends of the 64-bit range: sums, differences and products of them are held at the ends.
+using N = core::ServerNumber;
 constexpr std::int64_t Day = 86400;
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 // Days since the epoch of the server-zone date of `unix`.
-std::int64_t ServerDay(std::int64_t unix) { return FloorDiv(unix + ServerTimeHelper::SerTzong, Day); }
+std::int64_t ServerDay(std::int64_t unix) { return FloorDiv(N::HeldSum<std::int64_t>(unix, ServerTimeHelper::SerTzong), Day); }
 // Unix seconds of server-zone midnight of a day number.
-std::int64_t ServerMidnight(std::int64_t day) { return day * Day - ServerTimeHelper::SerTzong; }
+std::int64_t ServerMidnight(std::int64_t day) {
+  return N::HeldDifference<std::int64_t>(N::HeldProduct(day, Day), ServerTimeHelper::SerTzong);
+}
 // Sunday 0 ... Saturday 6 (1970-01-01 was a Thursday).
 int WeekDay(std::int64_t day) { return static_cast<int>(((day + 4) % 7 + 7) % 7); }
 std::string Tip(const char* key, std::int64_t value) {
@@ -67,15 +73,18 @@ core::DateTimeOffset TimeHelper::UnixTimeToDateTime(std::uint32_t unixTimeStamp)
 
 core::DateTimeOffset TimeHelper::GetDateTime(std::int64_t time) {
   // The server's wall-clock reading, carried as a zone-less (UTC) value.
-  return core::DateTimeOffset::FromUnixTimeSeconds(time + ServerTimeHelper::SerTzong);
+  return core::DateTimeOffset::FromUnixTimeSeconds(detail_TimeHelper::N::HeldSum<std::int64_t>(time, ServerTimeHelper::SerTzong));
 }
 
 std::int64_t TimeHelper::GetStartOfDayTimestamp(std::int64_t timestamp) {
-  return (timestamp + 28800) / 86400 * 86400 - 28800;
+  using detail_TimeHelper::N;
+  return N::HeldDifference<std::int64_t>(N::HeldSum<std::int64_t>(timestamp, 28800) / 86400 * 86400, 28800);
 }
 
 std::int64_t TimeHelper::FixedZoneDayStart(std::int64_t t) {
-  return detail_TimeHelper::FloorDiv(t + 28800, detail_TimeHelper::Day) * detail_TimeHelper::Day - 28800;
+  using detail_TimeHelper::N;
+  const std::int64_t day = detail_TimeHelper::FloorDiv(N::HeldSum<std::int64_t>(t, 28800), detail_TimeHelper::Day);
+  return N::HeldDifference<std::int64_t>(N::HeldProduct(day, detail_TimeHelper::Day), 28800);
 }
 
 std::int64_t TimeHelper::BJZeroTimeCurrentDay(std::int64_t startTime) {
@@ -89,7 +98,7 @@ std::int64_t TimeHelper::BJZeroTimeNextDay(std::int64_t startTime) {
 }
 
 std::int64_t TimeHelper::BJTimeHour(int Hour) {
-  return BJZeroTimeCurrentDay(ServerTimeHelper::unixTime()) + static_cast<std::int64_t>(Hour) * 3600;
+  return detail_TimeHelper::N::HeldSum(BJZeroTimeCurrentDay(ServerTimeHelper::unixTime()), static_cast<std::int64_t>(Hour) * 3600);
 }
 
 std::int64_t TimeHelper::GetTimeDayAndHourAndMin(int Day, int Hour, int Min) {
@@ -139,18 +148,18 @@ std::int64_t TimeHelper::GetCreatDay() {
 bool TimeHelper::AreInSameWeek(std::int64_t a, std::int64_t b) {
   const std::int64_t zone = static_cast<std::int64_t>(core::GameTime::TimeZone().TotalSeconds());
   auto weekKey = [zone](std::int64_t t) {
-    const std::int64_t day = detail_TimeHelper::FloorDiv(t + zone, detail_TimeHelper::Day);
+    const std::int64_t day = detail_TimeHelper::FloorDiv(detail_TimeHelper::N::HeldSum(t, zone), detail_TimeHelper::Day);
     return day + 1 - detail_TimeHelper::WeekDay(day);
   };
   return weekKey(a) == weekKey(b);
 }
 
 double TimeHelper::GetTwoTimeDiffDays(std::int64_t startTime, std::int64_t endTime) {
-  return static_cast<double>(endTime - startTime) / 86400.0;
+  return static_cast<double>(detail_TimeHelper::N::HeldDifference(endTime, startTime)) / 86400.0;
 }
 
 std::string TimeHelper::GetTimeName(std::int64_t time) {
-  const std::int64_t e = ServerTimeHelper::unixTime() - time;
+  const std::int64_t e = detail_TimeHelper::N::HeldDifference(ServerTimeHelper::unixTime(), time);
   if (e >= 7 * 86400) return detail_TimeHelper::Tip("ClanTimeDay", 7);
   if (e >= 86400) return detail_TimeHelper::Tip("ClanTimeDay", e / 86400);
   if (e >= 3600) return detail_TimeHelper::Tip("ClanTimeHour", e / 3600 % 24);

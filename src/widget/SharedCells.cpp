@@ -11,6 +11,7 @@
 #include "config/SlgMonster.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/messages/quest.pb.h"
@@ -167,7 +168,7 @@ void Unit_OutPutList::ConstructFromResource() { ui::UIControlBinding::BindFields
 
 void Unit_OutPutList::Assign(std::int64_t tot, std::int64_t season) {
   if (_force) _force->SetText(player::UITextHelper::GetFight(tot));
-  if (_force1) _force1->SetText(player::UITextHelper::GetFight(tot - season));
+  if (_force1) _force1->SetText(player::UITextHelper::GetFight(core::ServerNumber::HeldDifference(tot, season)));
   if (_force2) _force2->SetText(player::UITextHelper::GetFight(season));
 }
 

@@ -19,6 +19,7 @@
 #include "config/activity_params/Seasons.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/Activity.h"
 #include "net/LoginHelper.h"
@@ -76,7 +77,7 @@ platform::Task<bool> SeasonPreviewDialog::WaitReady() {
   core::GameAgent* agent = core::GameAgent::Default();
   const std::int32_t nowSeason = agent ? agent->Get<player::PlayerData>().info.seasonID : 0;
   for (const config::ActivitySeason& row : seasons.RawData()) {
-    if (row.ActivityID == config::ClientParameterTable::SeasonActivityId && row.Turn == nowSeason + 1) {
+    if (row.ActivityID == config::ClientParameterTable::SeasonActivityId && row.Turn == core::ServerNumber::HeldSum(nowSeason, 1)) {
       co_await dsp::LoadNestsOf(&row);
       break;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -107,6 +108,20 @@ TEST_F(SeasonPreviewDialogTest, TheFirstDayOffersDayOneTakenAfterThePush) {
   bed_.Loop().StepFrames(5);
   EXPECT_EQ(sent().size(), 1u)
       << "a taken day is not asked again";
+}
+
+// The open loads the next season's tables: a season at the top of the server's int field has its
+// next season held there instead of overflowing, and the preview opens as for any season.
+TEST_F(SeasonPreviewDialogTest, ThePreviewOpensInTheLastSeasonTheFieldHolds) {
+  for (std::int32_t season : {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), 1}) {
+    ASSERT_TRUE(bed_.Deliver("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": )" +
+                                                     std::to_string(season) + "}}"));
+    auto preview = Open();
+    ASSERT_NE(preview, nullptr) << season;
+    EXPECT_EQ(preview->_award->SelectedIndex(), 1) << season;
+    preview->Close();
+    bed_.Loop().StepFrames(3);
+  }
 }
 
 TEST_F(SeasonPreviewDialogTest, PagesWrapRoundAndOnlyGoOrCloseStoreTheCheck) {

@@ -293,7 +293,7 @@ void TravelBuffTip::Assign() {
       bool merged = false;
       for (pbproto::TravelAddition& held : _buffs) {
         if (held.Id == buff.Id) {
-          held.Count += buff.Count;
+          held.Count = core::ServerNumber::HeldSum(held.Count, buff.Count);  // the server's counts
           merged = true;
           break;
         }

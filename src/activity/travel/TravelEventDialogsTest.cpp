@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,15 @@ TEST_F(TravelEventDialogsTest, BuffsOfOneIdShowAsOneLineAndNoBuffShowsTheEmptyPa
   EXPECT_EQ(dynamic_cast<TravelBuffTip::Item*>(tip->_list->GetChildAt(0))->_text->Text(), "Luck x5");
   EXPECT_FLOAT_EQ(tip->_bg->Height(), 40 + 120);
   EXPECT_EQ(bed_.Agent().Get<companion::TravelData>().Buffs()->size(), 3u);  // the state is untouched
+
+  // Counts at the top of the server's int field: the line's count is held there.
+  bed_.Push("TravelNotify", R"({"isInit": false, "info": {"CurID": 1, "LastDicePoint": 0, "CurEvent": 0,
+      "CurEventType": 0, "Done": true, "MoonElder": [], "Kannon": 0, "IsPassByEvent": false,
+      "TriggerByPassByEvent": false, "Additions": [{"Id": 9, "Count": 2147483647}, {"Id": 9, "Count": 2147483647}]}})");
+  bed_.Settle();
+  tip->Assign();
+  ASSERT_EQ(tip->_buffs.size(), 1u);
+  EXPECT_EQ(tip->GetInfo(9)->Count, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(TravelEventDialogsTest, TheHouseOfferUpgradesOrDeclinesWithOneChoice) {

@@ -657,10 +657,11 @@ void SlgMainCivilianResidenceiHud::OnRefresh() {
   }
   if (!house || house->People == 0 || house->People == people) return;
   platform::uitk::SelectPage(_fireTip, 1);
-  const std::int64_t delta = house->People - people;
+  // The populations are the server's: the change and the total before it are held at the ends.
+  const std::int64_t delta = core::ServerNumber::HeldDifference(house->People, people);
   people = house->People;
   const std::int64_t total = H::GetAllHousePeople();
-  DisplayTownRatingToast(total - delta, total).Forget();
+  DisplayTownRatingToast(core::ServerNumber::HeldDifference(total, delta), total).Forget();
   ShowAwardTip(_rewardTip, data::ClientParameterFields::SlgHumanId, delta);
   if (_showTip) {
     _showTip->Stop(false);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "net/messages/campacademy.pb.h"
 #include "net/messages/campcity.pb.h"
 #include "net/messages/campfactory.pb.h"
+#include "player/UITextHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
@@ -333,6 +335,22 @@ TEST_F(CampHudTest, AResidenceThatCanLevelUpShowsTheMarkAndItsPopulationChangeWa
   bed_.Push("CampCityHouseNotify", R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": 0}]})");
   house->Refresh();
   EXPECT_EQ(house->people, 45);
+
+  // Populations at the ends of the server's field: the change is held at the ends of the range.
+  struct Case {
+    std::int64_t population, change;
+  };
+  constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kBottom = std::numeric_limits<std::int64_t>::min();
+  for (const Case& c : {Case{kBottom, kBottom}, Case{kTop, kTop}, Case{kBottom, kBottom}, Case{45, kTop}}) {
+    bed_.Push("CampCityHouseNotify", R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": )" +
+                                         std::to_string(c.population) + "}]}");
+    house->Refresh();
+    EXPECT_EQ(house->people, c.population);
+    EXPECT_EQ(static_cast<platform::GTextField*>(house->_rewardTip->GetChild("num"))->Text(),
+              player::UITextHelper::GetItemNum(data::ClientParameterFields::SlgHumanId, c.change))
+        << c.population;
+  }
 
   house->_promptBubble->FireClick();
   ASSERT_TRUE(bed_.WaitFor("CampCityRequest", 1));

@@ -81,7 +81,7 @@ std::int32_t StartableTalent() {
   std::int64_t costOwned = 0;
   bool costKnown = false;
   for (std::int32_t id : table.TalentIds()) {
-    const config::CampAcademySkill* next = SkillRow(table, id, college.TalentLevel(id) + 1);
+    const config::CampAcademySkill* next = SkillRow(table, id, core::ServerNumber::HeldSum(college.TalentLevel(id), 1));
     if (!next) continue;
     if (next->Cost.size() >= 2) {
       const auto item = static_cast<std::int32_t>(next->Cost[0]);

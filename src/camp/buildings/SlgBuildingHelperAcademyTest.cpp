@@ -118,6 +118,28 @@ TEST_F(AcademyRulesTest, WithoutResearchTheRedDotIsTheFirstStartableTalent) {
   EXPECT_EQ(H::HasResearchId(), 4);
 }
 
+// Talent levels at the ends of the server's int field: the next level of one at the top is held
+// there and has no row, so the walk goes on to the next talent instead of overflowing.
+TEST_F(AcademyRulesTest, ATalentAtTheTopLevelHasNoNextLevelToStart) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    std::string talents;
+    std::int32_t startable;
+  };
+  const Case cases[] = {
+      {"{\"Id\": 1, \"Level\": " + std::to_string(kMax) + "}", 2},  // talent 1 at the top opens talent 2
+      {"{\"Id\": 1, \"Level\": " + std::to_string(kMax) + "}, {\"Id\": 2, \"Level\": " + std::to_string(kMax) +
+           "}, {\"Id\": 3, \"Level\": " + std::to_string(kMax) + "}, {\"Id\": 5, \"Level\": " + std::to_string(kMax) + "}",
+       0},  // talent 4 costs 50 of item 1
+      {"{\"Id\": 1, \"Level\": " + std::to_string(kMin) + "}", 3},
+  };
+  for (const Case& c : cases) {
+    Talents(c.talents);
+    EXPECT_EQ(H::HasResearchId(), c.startable) << c.talents;
+  }
+}
+
 TEST_F(AcademyRulesTest, UnlockFloorsDefaultsAndRecommendation) {
   EXPECT_EQ(H::IsTalentUnlock(A(), 2, 0), H::IsTalentUnlock(A(), 2, 1));
   EXPECT_FALSE(H::IsTalentUnlock(A(), 2, 1));  // talent 1 not at 2

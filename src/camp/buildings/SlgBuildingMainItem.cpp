@@ -9,6 +9,7 @@
 #include "config/SlgSkinTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "net/messages/Message.h"
 #include "net/messages/campcoach.pb.h"
 #include "platform/uitk/Controller.h"
@@ -105,14 +106,14 @@ void SlgBuildingMainItem::Assign(std::int32_t campId, std::int32_t curLevel) {
   platform::uitk::SelectPage(_type, static_cast<int>(row->Type));
   HeadText(_levelNum, UITextHelper::GetStr("LevelText", curLevel));
   HeadText(_levelCur, UITextHelper::GetStr("LevelText", curLevel));
-  HeadText(_levelNext, UITextHelper::GetStr("LevelText", curLevel + 1));
+  HeadText(_levelNext, UITextHelper::GetStr("LevelText", core::ServerNumber::HeldSum(curLevel, 1)));
 
   using CT = pbproto::CampType;
   const CT type = row->Type;
   const std::int64_t v = HeadProduce(campId, type);
   if (type == CT::CampHospital) {
-    HeadText(_produceNum8, UITextHelper::GetMoney(SlgBuildingHelper::HospitalInjuredNum() +
-                                                  SlgBuildingHelper::HospitalInCureNum()) +
+    HeadText(_produceNum8, UITextHelper::GetMoney(core::ServerNumber::HeldSum(
+                                   SlgBuildingHelper::HospitalInjuredNum(), std::int64_t{SlgBuildingHelper::HospitalInCureNum()})) +
                                "/" + UITextHelper::GetMoney(SlgBuildingHelper::HospitalMaxNum()));
   } else if (type == CT::CampBarrack) {
     if (const config::CampBarrackLevel* barrack =

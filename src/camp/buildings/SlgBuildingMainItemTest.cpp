@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -109,6 +110,33 @@ TEST_F(MainItemTest, ProductionKeysAndFigures) {
   EXPECT_NE(T(item_._produceNum7).find('%'), std::string::npos);
   item_.Assign(10601, 1);
   EXPECT_NE(T(item_._produceNum8).find('/'), std::string::npos);
+}
+
+// The server's extremes: the hospital's injured and healing counts and the level at the ends of
+// their fields give held figures instead of overflowing.
+TEST_F(MainItemTest, HospitalCountsAndLevelsAtTheEndsAreHeld) {
+  constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int32_t kIntTop = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    const char* injured;
+    const char* healing;
+    std::int32_t level;
+    std::int64_t shown;  // injured plus healing
+    std::string next;
+  };
+  const Case cases[] = {
+      {R"({"Lv": 1, "Count": 9223372036854775807})", R"({"Lv": 1, "Count": 5})", kIntTop, kTop, "Lv." + std::to_string(kIntTop)},
+      {R"({"Lv": 1, "Count": 9223372036854775807})", R"({"Lv": 1, "Count": 9223372036854775807})", 1, kTop, "Lv.2"},
+      {R"({"Lv": 1, "Count": 7})", R"({"Lv": 1, "Count": 5})", kIntTop - 1, 12, "Lv." + std::to_string(kIntTop)},
+  };
+  for (const Case& c : cases) {
+    bed_.Push("CampHospitalNotify", std::string(R"({"isInit": true, "Soldier": [)") + c.injured + R"(], "HealingSoldier": [)" +
+                                        c.healing + R"(], "StartTime": 0, "LastHealTime": 0, "EndTime": 0, "SpeedUpSecond": 0})");
+    item_.Assign(10601, c.level);
+    const std::string text = T(item_._produceNum8);
+    EXPECT_EQ(text.substr(0, text.find('/')), player::UITextHelper::GetMoney(c.shown)) << c.injured << " " << c.healing;
+    EXPECT_EQ(T(item_._levelNext), c.next) << c.level;
+  }
 }
 
 TEST_F(MainItemTest, WithoutARowOnlyTheIdIsKeptAndTheDetailButtonRunsItsAction) {

@@ -5,6 +5,7 @@
 #include "config/ArtifactLevelTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/GearArtifacts.h"
 #include "gear/GearRequests.h"
 #include "gear/artifacts/ArtifactData.h"
@@ -64,6 +65,16 @@ std::optional<std::int32_t> ArtifactHelper::ResetPrice(core::GameAgentBase& agen
   return prices[std::min<std::uint64_t>(times, prices.size() - 1)];
 }
 
+namespace {
+
+// The star that unlocks skill slot `index`: ten a slot, from 10. The slot is the server's, so the
+// product is held at the int's ends.
+std::int32_t UnlockStar(std::int32_t index) {
+  return core::ServerNumber::HeldSum(core::ServerNumber::HeldProduct(index, 10), 10);
+}
+
+}  // namespace
+
 std::optional<std::vector<std::int32_t>> ArtifactHelper::GetArtifactSkill(core::GameAgentBase& agent,
                                                                           const std::string& heroUid) {
   pbproto::ArtifactInfo* info = agent.Get<ArtifactData>().GetMutable(heroUid);
@@ -72,14 +83,14 @@ std::optional<std::vector<std::int32_t>> ArtifactHelper::GetArtifactSkill(core::
                    [](const pbproto::ArtifactSkill& a, const pbproto::ArtifactSkill& b) { return a.Order < b.Order; });
   std::vector<std::int32_t> out;
   for (const pbproto::ArtifactSkill& skill : info->Skills) {
-    if (info->Star >= skill.Index * 10 + 10) out.push_back(skill.SkillID);
+    if (info->Star >= UnlockStar(skill.Index)) out.push_back(skill.SkillID);
   }
   return out;
 }
 
 bool ArtifactHelper::IsUnlock(core::GameAgentBase& agent, const std::string& heroUid, std::int32_t slot) {
   const pbproto::ArtifactInfo* info = agent.Get<ArtifactData>().Get(heroUid);
-  return info && info->Star >= slot * 10 + 10;
+  return info && info->Star >= UnlockStar(slot);
 }
 
 std::map<std::int32_t, ArtifactHelper::Cost> ArtifactHelper::CheckCanUpQuick(core::GameAgentBase& agent,

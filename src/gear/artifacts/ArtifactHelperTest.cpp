@@ -104,6 +104,32 @@ TEST_F(ArtifactTest, SkillSlotsOpenEveryTenStarsInOrder) {
   EXPECT_EQ(ArtifactHelper::GetArtifactSkill(A(), "nobody"), std::nullopt);
 }
 
+// Slots and stars at the ends of the server's int fields: the star a slot needs is held at the
+// int's ends instead of overflowing, so a slot past the top opens only at the top star.
+TEST_F(ArtifactTest, SkillSlotsAtTheEndsOfTheRangeNeedAHeldStar) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    std::int32_t star, index;
+    bool open;
+  };
+  const Case cases[] = {
+      {kMax, kMax, true},           // needs the held top star
+      {kMax - 1, kMax, false},
+      {kMax - 1, kMax / 10, false},  // 10 x index + 10 lies past the top
+      {0, kMin, true},              // needs the held bottom star plus ten
+      {kMin + 10, kMin, true},
+      {kMin + 9, kMin, false},
+      {kMin, -1, false},            // needs 0
+  };
+  for (const Case& c : cases) {
+    Push(true, Artifact("a", 1, c.star, "\"Skills\": [" + Skill(c.index, 81, 0) + "]"));
+    EXPECT_EQ(ArtifactHelper::GetArtifactSkill(A(), "a"), c.open ? std::vector<std::int32_t>{81} : std::vector<std::int32_t>{})
+        << c.star << " " << c.index;
+    EXPECT_EQ(ArtifactHelper::IsUnlock(A(), "a", c.index), c.open) << c.star << " " << c.index;
+  }
+}
+
 TEST_F(ArtifactTest, QuickLevelUpsByTenAndAHundred) {
   Stock(1000);
   Push(true, Artifact("a", 1, 0, "\"OriginalLevel\": 1") + ", " + Artifact("b", 25, 0) + ", " + Artifact("c", 25, 0));

@@ -44,7 +44,8 @@ std::int32_t BuildingHelper::GetLevel(Agent& agent, std::int32_t buildingId) {
 
 std::int32_t BuildingHelper::GetAllLevel(Agent& agent) {
   std::int32_t sum = 0;
-  for (std::int32_t id : config::BuildingTable::Instance().SkinGroups) sum += GetLevel(agent, id);
+  // The levels are the server's: the sum is held at the int's ends.
+  for (std::int32_t id : config::BuildingTable::Instance().SkinGroups) sum = core::ServerNumber::HeldSum(sum, GetLevel(agent, id));
   return sum;
 }
 

@@ -211,6 +211,19 @@ TEST_F(BuildingHelperTest, AnEmptySnapshotEmptiesRecordsAndSeats) {
   EXPECT_EQ(BuildingHelper::GetAllLevel(A()), 0);
 }
 
+// The server's levels at the ends of the int field: their sum is held at the ends.
+TEST_F(BuildingHelperTest, TheSumOfLevelsAtTheEndsIsHeld) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    std::int32_t first, second, sum;
+  };
+  for (const Case& c : {Case{kMax, 1, kMax}, Case{kMax, kMax, kMax}, Case{kMin, -1, kMin}, Case{kMax, kMin, -1}}) {
+    Buildings(true, Info(1, c.first) + ", " + Info(2, c.second));
+    EXPECT_EQ(BuildingHelper::GetAllLevel(A()), c.sum) << c.first << " " << c.second;
+  }
+}
+
 // Next-level conditions of building 2 (and 1, 3) over the levels 1: 3 and 2: 1 of the snapshot.
 TEST_F(BuildingHelperTest, LevelUpConditionsWalkThePairs) {
   struct Case {

@@ -1,5 +1,6 @@
 #include "home/housekeeper/HouseKeeperData.h"
 
+#include "core/ServerNumber.h"
 #include "net/ProtoEvent.h"
 
 namespace home {
@@ -13,7 +14,8 @@ void CoachPrecostStamina::SetValue(std::int32_t coachIndex, std::int32_t playInd
 std::int64_t CoachPrecostStamina::GetValue(std::int32_t coachIndex) const {
   if (coachIndex < 0 || coachIndex >= kTeams) return 0;
   std::int64_t sum = 0;
-  for (const auto& slot : _data) sum += slot[static_cast<std::size_t>(coachIndex)];
+  // The planned stamina comes from the server's costs: the sum is held at the ends of the range.
+  for (const auto& slot : _data) sum = core::ServerNumber::HeldSum(sum, slot[static_cast<std::size_t>(coachIndex)]);
   return sum;
 }
 

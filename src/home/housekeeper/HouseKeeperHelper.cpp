@@ -10,6 +10,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "item/ItemHelper.h"
 #include "net/NetClientNode.h"
@@ -315,7 +316,7 @@ void HouseKeeperHelper::GetIHousekeeperData(std::shared_ptr<IHousekeeperData>& d
 }
 
 std::int64_t HouseKeeperHelper::GetCoachPrecostValue(core::GameAgentBase& agent, const worldmap::SlgCoachModel& coach) {
-  return coach.Stamina() - agent.Get<HouseKeeperData>().CoachPrecost.GetValue(coach.Index);
+  return core::ServerNumber::HeldDifference(coach.Stamina(), agent.Get<HouseKeeperData>().CoachPrecost.GetValue(coach.Index));
 }
 
 void HouseKeeperHelper::SetCoachPrecostValue(core::GameAgentBase& agent, const worldmap::SlgCoachModel& coach,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "item/ItemHelper.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
+#include "worldmap/model/SlgCoachModel.h"
 
 namespace home {
 namespace housekeeper_helper_test {
@@ -203,6 +205,36 @@ TEST_F(HouseKeeperHelperTest, ClanAndAllianceFailures) {
   EXPECT_EQ(clanItems->GeResultDesc(failed), "bag full {0}");
   config::ParameterTable::SlgUnionSeason = 0;  // alliance mode: the clan does not count
   EXPECT_EQ(clanItems->GeResultDesc(failed), "join an alliance");
+}
+
+// The team's stamina is the server's and the plan its costs: what is left and the planned sum are
+// held at the ends of the range.
+TEST_F(HouseKeeperHelperTest, TheStaminaLeftAfterThePlanIsHeldAtTheEnds) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  struct Case {
+    std::int64_t stamina, first, second, planned, left;
+  };
+  const Case cases[] = {
+      {10, 3, 4, 7, 3},
+      {kMin, 1, 0, 1, kMin},
+      {kMax, -1, 0, -1, kMax},
+      {0, kMax, kMax, kMax, -kMax},
+      {0, kMin, -1, kMin, kMax},
+  };
+  auto& plan = bed_.Agent().Get<HouseKeeperData>().CoachPrecost;
+  for (const Case& c : cases) {
+    plan.Clear();
+    plan.SetValue(1, 0, c.first);
+    plan.SetValue(1, 1, c.second);
+    worldmap::SlgCoachModel team(1);
+    pbproto::CampCoachInfo info;
+    info.Index = 1;
+    info.Stamina = c.stamina;
+    team.SetData(info);
+    EXPECT_EQ(plan.GetValue(1), c.planned) << c.stamina << " " << c.first << " " << c.second;
+    EXPECT_EQ(HouseKeeperHelper::GetCoachPrecostValue(bed_.Agent(), team), c.left) << c.stamina << " " << c.first;
+  }
 }
 
 TEST_F(HouseKeeperHelperTest, ShopPassTexts) {

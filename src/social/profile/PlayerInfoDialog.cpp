@@ -11,6 +11,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/HeroRaceIconFormat.h"
 #include "data/params/SocialProfile.h"
@@ -258,7 +259,7 @@ void PlayerInfoPanel::RefreshBase(core::GameAgentBase& agent) {
   if (_forceDetailBtn) {
     _forceDetailBtn->SetVisible(unlock::SystemUnlockHelper::CheckUnlock(&agent, config::SystemUnlockID::ForceDetail, false));
   }
-  if (_forceTips) _forceTips->Assign(info.Force, info.Force - info.ForceNoSeason());
+  if (_forceTips) _forceTips->Assign(info.Force, core::ServerNumber::HeldDifference(info.Force, info.ForceNoSeason()));
   if (_card) _card->SetIcon(DecorationHelper::GetCardIcon(info.decoration));
 }
 
@@ -402,7 +403,7 @@ void PlayerInfoPanel::OnLikeClicked() {
   }
   player::PlayerDetailHelper::SendLike(*agent, _playerInfo->PlayerUid, _planType);
   // The count goes up here and in the node's record, until the next push replaces both.
-  _playerInfo->SetLikeCount(_playerInfo->LikeCount() + 1);
+  _playerInfo->SetLikeCount(core::ServerNumber::HeldSum(_playerInfo->LikeCount(), 1));
   for (auto& record : agent->Get<player::PlayerDetailData>().infolist) {
     if (record.PlayerUid == _playerInfo->PlayerUid) record.SetLikeCount(_playerInfo->LikeCount());
   }

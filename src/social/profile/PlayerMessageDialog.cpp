@@ -6,6 +6,7 @@
 #include "config/SystemUnlockID.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/SocialProfile.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/UnitRole.h"
@@ -226,7 +227,7 @@ void InfoPage::Refresh() {
   const pbproto::PlayerInfo& me = agent->Get<player::PlayerData>().info;
   if (_playerName) _playerName->SetText(me.playerName);
   if (_fight) _fight->SetText(player::UITextHelper::GetFight(me.force));
-  if (_forceTips) _forceTips->Assign(me.force, me.force - me.ForceNoSeason());
+  if (_forceTips) _forceTips->Assign(me.force, core::ServerNumber::HeldDifference(me.force, me.ForceNoSeason()));
   if (_player) _player->Assign(me.decoration, true, false);
   platform::uitk::SelectPage(_redDot, DecorationHelper::CheckRedPoint(*agent) ? 1 : 0);
   if (_card) _card->SetIcon(DecorationHelper::GetCardIcon(me.decoration));

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/SocialProfile.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "social/profile/DecorationData.h"
 #include "social/profile/PlayerMessageDialog.h"
@@ -13,6 +16,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "widget/SharedCells.h"
 
 namespace social {
 namespace own_profile_test {
@@ -76,6 +80,11 @@ class PlayerMessageDialogTest : public ::testing::Test {
                      OwnPart("list", "list", {}, RoleRank::ComponentUrl), OwnPart("planName", "text"),
                      OwnPart("seasonText", "text"), OwnPart("numLike", "text"), OwnPart("clanName", "text")};
     for (int i = 1; i <= 4; ++i) info.children.push_back(OwnPart("info" + std::to_string(i), "component", InfoCamp::ComponentUrl));
+    platform::ObjectDesc forces;
+    forces.children = {OwnPart("force", "text"), OwnPart("force1", "text"), OwnPart("force2", "text")};
+    pkg->AddComponentDesc("Unit_OutPutList", forces);
+    widget::Unit_OutPutList::Register("ui://PlayerMessage/Unit_OutPutList");
+    info.children.push_back(OwnPart("forceTips", "component", "ui://PlayerMessage/Unit_OutPutList"));
     platform::ObjectDesc widget = OwnPart("widget", "component");
     widget.controllers = {{"page", {"0", "1"}}, {"branch", {"0", "1"}}};
     widget.children = {OwnPart("seasonBtn", "button"), info, OwnPart("settingPage", "component"),
@@ -184,6 +193,36 @@ TEST_F(PlayerMessageDialogTest, TheInfoPageShowsMyDetailRanksAndCopiesTheUid) {
     return std::find(t.begin(), t.end(), "CopiedToClipboard") != t.end();
   }));
   EXPECT_EQ(dialog->_branch->SelectedIndex(), 1);
+  bed_.StopWatching();
+}
+
+// The force tip splits the server's force into its season and non-season shares; forces at the
+// ends of their field give shares held at the ends of the range instead of overflowing.
+TEST_F(PlayerMessageDialogTest, TheForceTipHoldsTheSharesOfForcesAtTheEnds) {
+  auto dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  InfoPage& page = *dialog->_infoPage;
+  ASSERT_NE(page._forceTips, nullptr);
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  auto fight = [](std::int64_t v) { return player::UITextHelper::GetFight(v); };
+  struct Case {
+    std::int64_t force, noSeason, season, rest;
+  };
+  const Case cases[] = {
+      {5000, 4000, 1000, 4000},
+      {kMax, -1, kMax, 0},      // the season share is held at the top
+      {kMin, 1, kMin, 0},       // and at the bottom
+      {kMax, kMin, kMax, 0},
+      {-1, kMax, kMin, kMax},
+  };
+  for (const Case& c : cases) {
+    bed_.Send("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "seasonID": 2, "force": )" +
+                                      std::to_string(c.force) + R"(, "ForceNoSeason": )" + std::to_string(c.noSeason) + "}}");
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return page._forceTips->_force->Text() == fight(c.force); })) << c.force;
+    EXPECT_EQ(page._forceTips->_force2->Text(), fight(c.season)) << c.force << " " << c.noSeason;
+    EXPECT_EQ(page._forceTips->_force1->Text(), fight(c.rest)) << c.force << " " << c.noSeason;
+  }
   bed_.StopWatching();
 }
 

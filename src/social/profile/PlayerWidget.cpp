@@ -40,7 +40,8 @@ void PlayerWidget::Update() {
 }
 
 std::string PlayerWidget::GetSeasonForceStr(const pbproto::PlayerInfo& info) {
-  const std::int64_t season = info.force - info.ForceNoSeason();
+  // Both forces are the server's: the season's share is held at the ends of the range.
+  const std::int64_t season = core::ServerNumber::HeldDifference(info.force, info.ForceNoSeason());
   if (season < 1) return {};
   return player::UITextHelper::GetStr("SeasonForceFormat", player::UITextHelper::GetFight(info.ForceNoSeason()),
                                       player::UITextHelper::GetFight(season));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "config/LevelTable.h"
 #include "core/GameAgent.h"
@@ -91,6 +92,31 @@ TEST_F(PlayerWidgetTest, TheSeasonShareReadsOnlyWhenThereIsOne) {
   info.SetForceNoSeason(4000);
   EXPECT_EQ(PlayerWidget::GetSeasonForceStr(info),
             player::UITextHelper::GetFight(std::int64_t{4000}) + " + " + player::UITextHelper::GetFight(std::int64_t{1000}));
+}
+
+// The server's forces at the ends of their field: the season's share is held at the ends of the
+// range instead of overflowing.
+TEST_F(PlayerWidgetTest, TheSeasonShareOfForcesAtTheEndsIsHeld) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  auto fight = [](std::int64_t v) { return player::UITextHelper::GetFight(v); };
+  struct Case {
+    std::int64_t force, noSeason;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {kMax, -1, fight(-1) + " + " + fight(kMax)},    // past the top: held there
+      {kMax, kMin, fight(kMin) + " + " + fight(kMax)},
+      {kMin, 1, ""},                                  // past the bottom: no season share
+      {kMin, kMax, ""},
+      {kMax, kMax, ""},
+  };
+  for (const Case& c : cases) {
+    pbproto::PlayerInfo info;
+    info.force = c.force;
+    info.SetForceNoSeason(c.noSeason);
+    EXPECT_EQ(PlayerWidget::GetSeasonForceStr(info), c.expected) << c.force << " " << c.noSeason;
+  }
 }
 
 // The server detail of a merged server: one row per range.

@@ -96,11 +96,16 @@ const pbproto::CampCoachSlot* SlgCoachModel::GetSlotByHeroUid(const std::string&
 }
 
 double SlgCoachModel::GetArriveDuration(pbproto::SlgCoachTaskType type, std::int32_t tileIndex) const {
-  if (!_campData || _campData->Speed <= 0) return 0.0;
+  if (!_campData || !(_campData->Speed > 0)) return 0.0;
+  // The speed and the speed-ups are the server's: a speed-up of -100 % or less, or a rate that is
+  // no number, gives no time (as a speed of 0 does) instead of a division by zero or a negative
+  // time. A speed near zero gives a time past any span, which the formatting holds at its end.
+  const double rate = _campData->Speed * (1.0 + GetSpeedActionAddition(type, tileIndex));
+  if (!(rate > 0) || !std::isfinite(rate)) return 0.0;
   const SlgTilePos from = TilePosHelper::IndexToTile(TileIndex()), to = TilePosHelper::IndexToTile(tileIndex);
   const float dx = static_cast<float>(from.x - to.x), dy = static_cast<float>(from.y - to.y);
   const float distance = std::sqrt(dx * dx + dy * dy);
-  return static_cast<double>(distance) / (_campData->Speed * (1.0 + GetSpeedActionAddition(type, tileIndex)));
+  return static_cast<double>(distance) / rate;
 }
 
 double SlgCoachModel::GetSpeedActionAddition(pbproto::SlgCoachTaskType type, std::int32_t tileIndex) const {

@@ -19,6 +19,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/ActivityBoard.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
@@ -518,7 +519,8 @@ void Carrot2048MainPlayDialog::RefreshCost() {
   const std::int64_t last = agent ? static_cast<std::int64_t>(agent->Get<player::PlayerValueData>().GetValue(
                                         pbproto::PlayerValueType::PlayerValueGame2048RecoverTime, 0))
                                   : 0;
-  _rechargeText->SetEndTime(last + (recover.empty() ? 0 : recover[0]), {});
+  // The last recovery time is the server's: the next one is held at the end of the range.
+  _rechargeText->SetEndTime(core::ServerNumber::HeldSum(last, std::int64_t{recover.empty() ? 0 : recover[0]}), {});
 }
 
 void Carrot2048MainPlayDialog::RefreshBtn() {

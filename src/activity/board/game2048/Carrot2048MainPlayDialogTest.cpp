@@ -7,6 +7,7 @@
 
 #include <any>
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "config/Activity2048Table.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ItemTable.h"
+#include "config/rules/Activity.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/TimeHelper.h"
 #include "platform/uitk/Controller.h"
@@ -27,6 +29,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "widget/TimeFields.h"
 
 namespace activity {
 namespace carrot2048_main_play_dialog_test {
@@ -241,6 +244,30 @@ TEST_F(Carrot2048MainPlayDialogTest, TooLittleStaminaForTheCostFourBoardRefusesT
   EXPECT_EQ(Tips(), std::vector<std::string>{"体力不够咯"});
   EXPECT_TRUE(bed_.Sent<pbproto::Game2048DecorationRequest>("Game2048DecorationRequest").empty());
   EXPECT_EQ(screen->GetLocalCarrotByIndex(0)->Type, Movement::Idle);
+}
+
+// The stamina countdown runs to the server's last recovery time plus one recovery step; a last
+// time at the end of its field holds the countdown's end there instead of overflowing.
+TEST_F(Carrot2048MainPlayDialogTest, TheStaminaCountdownHoldsAtTheEndOfTheServersTime) {
+  const std::vector<std::int32_t> saved = config::ParameterTable::Game2048StaminaRecover;
+  config::ParameterTable::Game2048StaminaRecover = {600, 1, 100};
+  auto screen = Open();
+  ASSERT_TRUE(screen);
+  screen->_rechargeText->SetBaseFormat("{0}");  // the sample has no text row: the time alone
+  auto countdown = [&](std::int64_t last) {
+    EXPECT_TRUE(bed_.Deliver("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": "PlayerValueGame2048RecoverTime", "SubType": 0, "Value": )" +
+                                                      std::to_string(last) + "}]}"));
+    Stamina(40);
+    Stamina(50);  // a stamina change redraws the countdown
+    bed_.Loop().StepFrames(2);
+    EXPECT_TRUE(screen->_rechargeText->visible());
+    return screen->_rechargeText->Content() ? screen->_rechargeText->Content()->Text() : std::string("<none>");
+  };
+  constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+  const std::string exact = countdown(kTop - 600);  // ends at the top exactly
+  EXPECT_NE(exact, countdown(net::TimeHelper::BJTimeHour(22)));
+  for (std::int64_t last : {kTop, kTop - 1, kTop - 599}) EXPECT_EQ(countdown(last), exact) << last;
+  config::ParameterTable::Game2048StaminaRecover = saved;
 }
 
 // With the erase item: one carrot cannot be erased; with more, the mode lets one carrot go, which

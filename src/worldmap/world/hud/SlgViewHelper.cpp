@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CompositeFormat.h"
+#include "core/ServerNumber.h"
 #include "data/params/Commerce.h"
 #include "data/params/WorldmapWorld.h"
 
@@ -23,7 +24,9 @@ std::string SlgViewHelper::FormatDuration(core::TimeSpan duration) {
 }
 
 std::string SlgViewHelper::FormatDuration(double seconds) {
-  return FormatDuration(core::TimeSpan::FromMilliseconds(static_cast<std::int64_t>(std::llround(seconds * 1000))));
+  // A time past the 64-bit range of milliseconds (a march at a speed near zero) or no number is held
+  // at the range's ends (NaN as 0) before it becomes a span.
+  return FormatDuration(core::TimeSpan::FromMilliseconds(core::ServerNumber::HeldForDisplay<std::int64_t>(std::round(seconds * 1000))));
 }
 
 }  // namespace worldmap
