@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/graph/GraphLoader.h"
+#include "battle/graph/OwnerFinder.h"
 #include "core/HashHelper.h"
 #include "core/Log.h"
 #include "data/BundleFilesManager.h"
@@ -57,6 +58,8 @@ void FSMHelper::InitEnv(data::BundleFilesManager& files) {
   auto& s = detail_FSMHelper::S();
   graph::GraphLoader::SetProvider(std::make_shared<graph::BundleGraphLoader>(files));
   graph::RTGraphJsonSystem::FSMUseBson = data::ClientParameterFields::FSMUseBson;
+  graph::JSONSerializer::SetJsonSystemProvider(std::make_shared<graph::RTGraphJsonSystem>());
+  OwnerFinder::SetProvider(std::make_shared<BattleOwnerFinder>());
   std::lock_guard guard(s.lock);
   s.pools.clear();
   s.preLoadCount = 0;

@@ -7,6 +7,7 @@
 
 #include "battle/graph/Graph.h"
 #include "battle/graph/GraphReader.h"
+#include "battle/graph/GraphWriter.h"
 #include "battle/graph/TaskRegistry.h"
 #include "core/Log.h"
 #include "data/BundleFilesManager.h"
@@ -28,6 +29,7 @@ struct DocumentCache {
   std::mutex lock;
   std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> documents;
   const TaskRegistry* registry = nullptr;
+  std::shared_ptr<IGraphJsonSystem> jsonSystem;
 };
 DocumentCache& Cache() {
   static DocumentCache cache;
@@ -154,7 +156,38 @@ bool JSONSerializer::Deserialize(Graph& graph, const std::string& fileName, bool
   return false;
 }
 
+std::string JSONSerializer::Serialize(Graph& graph) { return WriteGraphDocument(graph).dump(); }
+
+void JSONSerializer::SetJsonSystemProvider(std::shared_ptr<IGraphJsonSystem> provider) {
+  auto& cache = detail_GraphLoader::Cache();
+  std::lock_guard guard(cache.lock);
+  cache.jsonSystem = std::move(provider);
+}
+
+std::shared_ptr<IGraphJsonSystem> JSONSerializer::JsonSystem() {
+  auto& cache = detail_GraphLoader::Cache();
+  std::lock_guard guard(cache.lock);
+  return cache.jsonSystem;
+}
+
+std::optional<std::string> JSONSerializer::SaveJson(Graph& graph, const std::string& name, std::int32_t select) {
+  const std::shared_ptr<IGraphJsonSystem> system = JsonSystem();
+  if (!system) return std::nullopt;
+  return system->SaveJson(graph, name, select);
+}
+
+void JSONSerializer::SetJsonFolder(const std::string& folder) {
+  if (const std::shared_ptr<IGraphJsonSystem> system = JsonSystem()) system->SetJsonFolder(folder);
+}
+
 // ---- RTGraphJsonSystem -------------------------------------------------------
+
+std::optional<std::string> RTGraphJsonSystem::SaveJson(Graph& graph, const std::string& name, std::int32_t select) {
+  (void)graph, (void)name, (void)select;
+  return std::nullopt;
+}
+
+void RTGraphJsonSystem::SetJsonFolder(const std::string& folder) { (void)folder; }
 
 bool RTGraphJsonSystem::FSMUseBson = false;
 

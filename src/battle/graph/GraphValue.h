@@ -118,12 +118,20 @@ T ValueFromJson(const nlohmann::json& j);
 template <class T>
 std::string ValueToText(const T& value);
 
+// The document value ValueFromJson reads back as the same value: vectors as {"x","y"(,"z")},
+// lists as arrays (absent: null), objects as their content (a task's record, which documents
+// never hold, and an absent object as null).
+template <class T>
+nlohmann::json ValueToJson(const T& value);
+
 
 #define BATTLE_GRAPH_VALUE_IO(Type)                          \
   template <>                                                \
   Type ValueFromJson<Type>(const nlohmann::json& j);         \
   template <>                                                \
-  std::string ValueToText<Type>(const Type& value);
+  std::string ValueToText<Type>(const Type& value);          \
+  template <>                                                \
+  nlohmann::json ValueToJson<Type>(const Type& value);
 BATTLE_GRAPH_VALUE_IO(bool)
 BATTLE_GRAPH_VALUE_IO(std::int32_t)
 BATTLE_GRAPH_VALUE_IO(float)
