@@ -8,6 +8,7 @@
 #include "battle/graph/Graph.h"
 #include "battle/graph/GraphReader.h"
 #include "battle/graph/GraphWriter.h"
+#include "battle/graph/ProviderSlot.h"
 #include "battle/graph/TaskRegistry.h"
 #include "core/Log.h"
 #include "data/BundleFilesManager.h"
@@ -16,12 +17,13 @@ namespace battle::graph {
 
 namespace detail_GraphLoader {
 
-struct LoaderSlot {
-  std::mutex lock;
-  std::shared_ptr<IGraphLoader> provider;
-};
-LoaderSlot& Slot() {
-  static LoaderSlot slot;
+ProviderSlot<IGraphLoader>& Slot() {
+  static ProviderSlot<IGraphLoader> slot;
+  return slot;
+}
+
+ProviderSlot<IGraphJsonSystem>& JsonSystemSlot() {
+  static ProviderSlot<IGraphJsonSystem> slot;
   return slot;
 }
 
@@ -29,7 +31,6 @@ struct DocumentCache {
   std::mutex lock;
   std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> documents;
   const TaskRegistry* registry = nullptr;
-  std::shared_ptr<IGraphJsonSystem> jsonSystem;
 };
 DocumentCache& Cache() {
   static DocumentCache cache;
@@ -40,17 +41,9 @@ DocumentCache& Cache() {
 
 // ---- GraphLoader -------------------------------------------------------------
 
-void GraphLoader::SetProvider(std::shared_ptr<IGraphLoader> provider) {
-  auto& slot = detail_GraphLoader::Slot();
-  std::lock_guard guard(slot.lock);
-  slot.provider = std::move(provider);
-}
+void GraphLoader::SetProvider(std::shared_ptr<IGraphLoader> provider) { detail_GraphLoader::Slot().Set(std::move(provider)); }
 
-std::shared_ptr<IGraphLoader> GraphLoader::Provider() {
-  auto& slot = detail_GraphLoader::Slot();
-  std::lock_guard guard(slot.lock);
-  return slot.provider;
-}
+std::shared_ptr<IGraphLoader> GraphLoader::Provider() { return detail_GraphLoader::Slot().Get(); }
 
 bool GraphLoader::Contains(std::string_view name) {
   auto p = Provider();
@@ -159,16 +152,10 @@ bool JSONSerializer::Deserialize(Graph& graph, const std::string& fileName, bool
 std::string JSONSerializer::Serialize(Graph& graph) { return WriteGraphDocument(graph).dump(); }
 
 void JSONSerializer::SetJsonSystemProvider(std::shared_ptr<IGraphJsonSystem> provider) {
-  auto& cache = detail_GraphLoader::Cache();
-  std::lock_guard guard(cache.lock);
-  cache.jsonSystem = std::move(provider);
+  detail_GraphLoader::JsonSystemSlot().Set(std::move(provider));
 }
 
-std::shared_ptr<IGraphJsonSystem> JSONSerializer::JsonSystem() {
-  auto& cache = detail_GraphLoader::Cache();
-  std::lock_guard guard(cache.lock);
-  return cache.jsonSystem;
-}
+std::shared_ptr<IGraphJsonSystem> JSONSerializer::JsonSystem() { return detail_GraphLoader::JsonSystemSlot().Get(); }
 
 std::optional<std::string> JSONSerializer::SaveJson(Graph& graph, const std::string& name, std::int32_t select) {
   const std::shared_ptr<IGraphJsonSystem> system = JsonSystem();

@@ -225,20 +225,7 @@ class Builder {
     switch (var.varType()) {
 #define BATTLE_GRAPH_SET(Kind, Type) \
   case ValueType::Kind: static_cast<Variable<Type>&>(var).Own() = ValueFromJson<Type>(j); break;
-      BATTLE_GRAPH_SET(Bool, bool)
-      BATTLE_GRAPH_SET(Int, std::int32_t)
-      BATTLE_GRAPH_SET(Float, float)
-      BATTLE_GRAPH_SET(Double, double)
-      BATTLE_GRAPH_SET(String, std::string)
-      BATTLE_GRAPH_SET(Vector2, platform::Vector2)
-      BATTLE_GRAPH_SET(Vector3, platform::Vector3)
-      BATTLE_GRAPH_SET(Object, Object)
-      BATTLE_GRAPH_SET(IntList, IntList)
-      BATTLE_GRAPH_SET(FloatList, FloatList)
-      BATTLE_GRAPH_SET(DoubleList, DoubleList)
-      BATTLE_GRAPH_SET(StringList, StringList)
-      BATTLE_GRAPH_SET(Vector3List, Vector3List)
-      BATTLE_GRAPH_SET(ObjectList, ObjectList)
+      BATTLE_GRAPH_FOR_EACH_KIND(BATTLE_GRAPH_SET)
 #undef BATTLE_GRAPH_SET
     }
   }

@@ -55,20 +55,7 @@ nlohmann::json WriteOwnValue(const VariableBase& var) {
   switch (var.varType()) {
 #define BATTLE_GRAPH_GET(Kind, Type) \
   case ValueType::Kind: return ValueToJson<Type>(static_cast<const Variable<Type>&>(var).Own());
-    BATTLE_GRAPH_GET(Bool, bool)
-    BATTLE_GRAPH_GET(Int, std::int32_t)
-    BATTLE_GRAPH_GET(Float, float)
-    BATTLE_GRAPH_GET(Double, double)
-    BATTLE_GRAPH_GET(String, std::string)
-    BATTLE_GRAPH_GET(Vector2, platform::Vector2)
-    BATTLE_GRAPH_GET(Vector3, platform::Vector3)
-    BATTLE_GRAPH_GET(Object, Object)
-    BATTLE_GRAPH_GET(IntList, IntList)
-    BATTLE_GRAPH_GET(FloatList, FloatList)
-    BATTLE_GRAPH_GET(DoubleList, DoubleList)
-    BATTLE_GRAPH_GET(StringList, StringList)
-    BATTLE_GRAPH_GET(Vector3List, Vector3List)
-    BATTLE_GRAPH_GET(ObjectList, ObjectList)
+    BATTLE_GRAPH_FOR_EACH_KIND(BATTLE_GRAPH_GET)
 #undef BATTLE_GRAPH_GET
   }
   return nullptr;
