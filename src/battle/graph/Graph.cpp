@@ -166,8 +166,14 @@ void Graph::UpdateReferences(BattleWorld* newAgent, Blackboard* parent) {
 }
 
 void Graph::Initialize(BattleWorld* newAgent, Blackboard* parent, bool preInitializeSubGraphs) {
-  (void)preInitializeSubGraphs;  // battle graphs hold no sub-graphs
   UpdateReferences(newAgent, parent);
+  if (preInitializeSubGraphs) {
+    // Nested states' sub-machines, with this graph's local blackboard as their parent.
+    for (auto& n : nodes) {
+      auto* state = dynamic_cast<FSMState*>(n.get());
+      if (FSM* sub = state ? state->subFSM() : nullptr) sub->Initialize(newAgent, blackboard(), true);
+    }
+  }
   hasInitialized = true;
 }
 

@@ -243,16 +243,18 @@ TEST(GraphRuntimeTest, ANestedStateRunsItsSubMachineAndFinishesWhenThatStops) {
     auto fsm = std::make_unique<graph::FSM>();
     ASSERT_TRUE(graph::ReadGraphDocument(*fsm, NestedDoc(type), graph::TaskRegistry::Installed(), error)) << error;
     GraphRunner agent(GraphDoc({}, {}, {}, {}));
-    GraphOwner owner;
-    owner.SetupGraph(std::move(fsm), 1, &agent.world(), nullptr);
-    owner.updateMode = graph::UpdateMode::Manual;
-    owner.StartBehaviour(graph::GraphEvent(1), false);
-    graph::FSM& root = *owner.graph();
-    auto* nested = dynamic_cast<graph::NestedFSMState*>(root.GetStateWithName("N"));
+    auto* nested = dynamic_cast<graph::NestedFSMState*>(fsm->GetStateWithName("N"));
     ASSERT_NE(nested, nullptr);
     EXPECT_STREQ(nested->typeName(), type);
     ASSERT_NE(nested->subGraph, nullptr);
     graph::FSM& sub = *nested->subGraph;
+    GraphOwner owner;
+    owner.SetupGraph(std::move(fsm), 1, &agent.world(), nullptr);
+    EXPECT_TRUE(sub.hasInitialized) << "the owner's set-up initialises sub-machines too";
+    EXPECT_EQ(sub.agent, &agent.world());
+    owner.updateMode = graph::UpdateMode::Manual;
+    owner.StartBehaviour(graph::GraphEvent(1), false);
+    graph::FSM& root = *owner.graph();
 
     // Pass by pass: the names of the root's and the innermost machine's current and previous
     // states, and whether the sub-machine runs.
