@@ -8,13 +8,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Vector.h"
 #include "replay/CombatComponents.h"
 
 namespace battle {
-class IUnitModelView;
+class IModelObject;
 }
 
 namespace replay {
@@ -22,8 +23,9 @@ namespace replay {
 class LinkBuffParams : public IBuffParams {
  public:
   // The loaded link effect's views, whose line renderers draw the link; filled by the process
-  // once the effect has loaded.
-  std::vector<battle::IUnitModelView*> LineVfxList;
+  // once the effect has loaded. Held weakly: the effect belongs to the buff's model, and a
+  // pooled record keeps its list until the next load refills it.
+  std::vector<std::weak_ptr<battle::IModelObject>> LineVfxList;
   std::int32_t FromUid = 0;
   void Reset() { FromUid = 0; }
   void Clear() override { FromUid = 0; }
@@ -31,7 +33,7 @@ class LinkBuffParams : public IBuffParams {
 
 class LinkBulletParams : public IBulletParams {
  public:
-  std::vector<battle::IUnitModelView*> LineVfxList;
+  std::vector<std::weak_ptr<battle::IModelObject>> LineVfxList;  // as a link buff's
   platform::Vector2 FromPos{};
   platform::Vector2 ToPos{};
   void Clear() override {

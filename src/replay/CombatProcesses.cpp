@@ -30,13 +30,15 @@ platform::Vector2 PositionOf(ICombatWorld& world, std::int32_t uid) {
   return model ? model->Transform().Position : platform::Vector2{};
 }
 
-// Draws the link on every line of the loaded effect's views.
-void DrawLines(const std::vector<battle::IUnitModelView*>& lines, platform::Vector2 start, platform::Vector2 end) {
+// Draws the link on every line of the loaded effect's views that still exist.
+void DrawLines(const std::vector<std::weak_ptr<battle::IModelObject>>& lines, platform::Vector2 start,
+               platform::Vector2 end) {
   battle::LinkEnds ends;
   ends.startPosition = platform::Vector3(start.x, start.y, 0);
   ends.endPosition = platform::Vector3(end.x, end.y, 0);
-  for (battle::IUnitModelView* line : lines) {
-    if (line) line->SetLinkEnds(ends);
+  for (const std::weak_ptr<battle::IModelObject>& weak : lines) {
+    const std::shared_ptr<battle::IModelObject> object = weak.lock();
+    if (auto* line = dynamic_cast<battle::IUnitModelView*>(object.get())) line->SetLinkEnds(ends);
   }
 }
 
@@ -90,7 +92,8 @@ void LinkBuffProcess::AddVfx(BuffEntity& entity) {
     if (!object || !StillTheSame(*target, index, target->Identity())) return;
     auto* params = dynamic_cast<LinkBuffParams*>(target->Buff().Params.get());
     if (!params) return;
-    params->LineVfxList.assign(1, &loaded);
+    (void)loaded;  // the loaded view is the effect object itself
+    params->LineVfxList.assign(1, weak);
     Link(*target, *object, true);
   });
 }
@@ -159,11 +162,13 @@ void LinkBulletProcess::OnCreate(BulletEntity& entity) {
   if (!view) return;
   const std::uint32_t index = entity.CreationIndex();
   BulletEntity* target = &entity;
-  view->WhenLoaded([target, index](battle::IUnitModelView& loaded) {
-    if (!StillTheSame(*target, index, target->Identity())) return;
+  std::weak_ptr<battle::IModelObject> weak = entity.Model().Object;
+  view->WhenLoaded([target, index, weak](battle::IUnitModelView& loaded) {
+    (void)loaded;  // the loaded view is the model object itself
+    if (weak.expired() || !StillTheSame(*target, index, target->Identity())) return;
     auto* params = dynamic_cast<LinkBulletParams*>(target->Bullet().Params.get());
     if (!params) return;
-    params->LineVfxList.assign(1, &loaded);
+    params->LineVfxList.assign(1, weak);
     Link(*target, true);
   });
 }

@@ -248,47 +248,121 @@ TEST_F(ReplayProcessesTest, AWallOfCampTwoUsesTheDefaultSkinsSecondAndFourthReso
   }
 }
 
-TEST_F(ReplayProcessesTest, ALateLoadedLinkSparesAReusedEntityAndSwingsKeepTheirLastAngle) {
+TEST_F(ReplayProcessesTest, ALateLoadedLinkDrawsOnlyForTheLiveBulletItWasMadeFor) {
   config::CombatBullet beam;
   beam.Model = "beam";
   beam.Canvas = "LinkBulletProcess";
-  bed_.Display().lateLoads = true;
-  auto params = ClassPoolHelper::Get<LinkBulletParams>();
-  params->FromPos = {0, 0};
-  params->ToPos = {0, 10};
-  BulletEntity* first = BulletHelper::CreateBullet(World(), 300, &beam, {0, 0}, 1, nullptr, std::move(params));
-  auto firstModel = bed_.Display().Made("beam").at(0);
-  first->Destroy();
-  bed_.Display().lateLoads = false;
-  config::CombatBullet plain;
-  plain.Model = "arrow";
-  plain.Canvas = "BulletProcess";
-  BulletEntity* second = BulletHelper::CreateBullet(World(), 301, &plain, {2, 2}, 1, nullptr, nullptr);
-  ASSERT_EQ(second, first);  // the same entity object, reused
-  const platform::Vector2 before = second->Transform().Position;
-  firstModel->FinishLoad();
-  EXPECT_EQ(second->Transform().Position.x, before.x);
-  EXPECT_EQ(second->Transform().Position.y, before.y);
-
-  auto swing = ClassPoolHelper::Get<SwingBulletParams>();
-  const float now = World().Time().Time();
-  swing->Init(now, 90, 50, 1);
-  config::CombatBullet blade;
-  blade.Model = "blade";
-  BulletEntity* b = BulletHelper::CreateBullet(World(), 302, &blade, {0, 0}, 1,
-                                               World().ProcessFactory().Get<SwingBulletProcess>(), std::move(swing));
-  ASSERT_TRUE(bed_.StepUntil([&] { return World().Time().Time() > now + 50; }));
-  b->Bullet().Process->Moving(*b, 16);
-  const float last = b->Transform().Rotation;
-  bed_.StepFrames(3);
-  b->Bullet().Process->Moving(*b, 16);
-  EXPECT_EQ(b->Transform().Rotation, last);
+  enum class Before { Nothing, Dying, Reused };
+  struct Case {
+    const char* what;
+    Before before;  // what happens to the bullet before its model finishes loading
+    bool linked;
+  };
+  const Case cases[] = {
+      {"a live bullet is linked when its model loads", Before::Nothing, true},
+      {"a bullet that began to die is left alone", Before::Dying, false},
+      {"a destroyed bullet's entity, reused by a link bullet, is left alone", Before::Reused, false},
+  };
+  std::int32_t uid = 300;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bed_.Display().lateLoads = true;
+    auto params = ClassPoolHelper::Get<LinkBulletParams>();
+    params->FromPos = {0, 0};
+    params->ToPos = {0, 10};
+    BulletEntity* bullet = BulletHelper::CreateBullet(World(), uid++, &beam, {2, 2}, 1, nullptr, std::move(params));
+    ASSERT_NE(bullet, nullptr);
+    auto model = bed_.Display().Made("beam").back();
+    bed_.Display().lateLoads = false;
+    BulletEntity* watched = bullet;
+    if (c.before == Before::Dying) bullet->Identity().Death = DeathStatus::Begin;
+    if (c.before == Before::Reused) {
+      bullet->Destroy();
+      // The entity is taken by a bullet with link parameters of its own.
+      config::CombatBullet plain;
+      plain.Model = "arrow";
+      plain.Canvas = "BulletProcess";
+      auto other = ClassPoolHelper::Get<LinkBulletParams>();
+      other->FromPos = {4, 20};
+      other->ToPos = {4, 40};
+      watched = BulletHelper::CreateBullet(World(), uid++, &plain, {2, 2}, 1, nullptr, std::move(other));
+      ASSERT_EQ(watched, bullet);  // the same entity object, reused
+    }
+    auto* kept = dynamic_cast<LinkBulletParams*>(watched->Bullet().Params.get());
+    ASSERT_NE(kept, nullptr);
+    const platform::Vector2 before = watched->Transform().Position;
+    model->FinishLoad();
+    EXPECT_EQ(kept->LineVfxList.size(), c.linked ? 1u : 0u);
+    // Linked: the beam stands at the world centre's x, midway between its ends less 1.
+    const platform::Vector2 want = c.linked ? platform::Vector2{ModelHelper::WorldCenter().x, 4} : before;
+    EXPECT_EQ(watched->Transform().Position.x, want.x);
+    EXPECT_EQ(watched->Transform().Position.y, want.y);
+  }
 
   pbproto::CombatEventBulletHitData hit;
   hit.TargetUid = 12345;
   hit.Value = 10;
+  config::CombatBullet plain;
+  plain.Model = "arrow";
+  plain.Canvas = "BulletProcess";
+  BulletEntity* b = BulletHelper::CreateBullet(World(), uid++, &plain, {0, 0}, 1, nullptr, nullptr);
   b->Bullet().Process->OnHit(*b, hit);  // no such target: nothing
   EXPECT_TRUE(sink_.numbers.empty());
+}
+
+TEST_F(ReplayProcessesTest, ALinkDrawsOnlyOnLineEffectsThatStillExist) {
+  Hero(11);
+  Hero(12);
+  config::CombatBuff tether;
+  tether.Canvas = "LinkBuffProcess";
+  tether.VFX = "vfx_tether";
+  auto params = ClassPoolHelper::Get<LinkBuffParams>();
+  params->FromUid = 12;
+  BuffEntity* buff = BuffHelper::CreateBuff(World(), 210, &tether, 11, CombatDefines::CampB, nullptr, std::move(params));
+  ASSERT_NE(buff, nullptr);
+  auto* link = dynamic_cast<LinkBuffProcess*>(buff->Buff().Process);
+  ASSERT_NE(link, nullptr);
+  auto* kept = dynamic_cast<LinkBuffParams*>(buff->Buff().Params.get());
+  ASSERT_NE(kept, nullptr);
+  // The list a pooled record kept names one effect that is gone and one that lives.
+  auto alive = std::make_shared<battle::testkit::RecordedModel>(nullptr, "line", 1, 0);
+  auto gone = std::make_shared<battle::testkit::RecordedModel>(nullptr, "line", 2, 0);
+  kept->LineVfxList = {std::weak_ptr<battle::IModelObject>(gone), std::weak_ptr<battle::IModelObject>(alive)};
+  gone.reset();
+  link->Link(*buff, *alive, true);
+  EXPECT_EQ(alive->links.size(), 1u);
+}
+
+TEST_F(ReplayProcessesTest, ASwingTurnsUntilItsEndAndThenKeepsItsLastAngle) {
+  auto swing = ClassPoolHelper::Get<SwingBulletParams>();
+  const float now = World().Time().Time();
+  swing->Init(now, 90, 200, 1);
+  const float startAngle = swing->StartAngle;
+  const float angleSpeed = swing->AngleSpeed;
+  const float endTime = swing->EndTime;
+  ASSERT_NE(angleSpeed, 0.0f);
+  config::CombatBullet blade;
+  blade.Model = "blade";
+  BulletEntity* b = BulletHelper::CreateBullet(World(), 302, &blade, {0, 0}, 1,
+                                               World().ProcessFactory().Get<SwingBulletProcess>(), std::move(swing));
+  // Frame by frame through the swing: the angle follows the world time.
+  float last = b->Transform().Rotation;
+  int swingFrames = 0;
+  while (World().Time().Time() <= endTime) {
+    b->Bullet().Process->Moving(*b, 16);
+    const float t = World().Time().Time();
+    EXPECT_FLOAT_EQ(b->Transform().Rotation, startAngle + (t - now) * angleSpeed) << t;
+    last = b->Transform().Rotation;
+    ++swingFrames;
+    bed_.StepFrames(1);
+  }
+  EXPECT_GE(swingFrames, 3);
+  EXPECT_NE(last, startAngle) << "the blade turned";
+  for (int i = 0; i < 3; ++i) {
+    b->Bullet().Process->Moving(*b, 16);
+    EXPECT_EQ(b->Transform().Rotation, last) << i;
+    bed_.StepFrames(1);
+  }
 }
 
 TEST_F(ReplayProcessesTest, AHeroLosesItsModelWhenItsDeathHasPlayedOut) {

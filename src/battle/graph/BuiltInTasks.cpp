@@ -257,18 +257,24 @@ class BBVariableChanged final : public ConditionTask {
     return {};
   }
   void OnEnable() override {
-    watched_ = blackboard() && targetVariable.name() ? blackboard()->GetVariable(*targetVariable.name()) : nullptr;
-    if (watched_) listener_ = watched_->AddValueChanged([] {});
+    watched_.reset();
+    if (!blackboard() || !targetVariable.name()) return;
+    const auto& vars = blackboard()->variables();
+    auto it = vars.find(*targetVariable.name());
+    if (it == vars.end() || !it->second) return;
+    watched_ = it->second;
+    listener_ = it->second->AddValueChanged([] {});
   }
   void OnDisable() override {
-    if (watched_ && blackboard() && blackboard()->GetVariable(watched_->name()) == watched_)
-      watched_->RemoveValueChanged(listener_);
-    watched_ = nullptr;
+    // The variable may have been replaced or removed while the state ran: the listener goes from
+    // the very variable it was added to, if that one still exists anywhere.
+    if (auto v = watched_.lock()) v->RemoveValueChanged(listener_);
+    watched_.reset();
   }
   bool OnCheck() override { return false; }
 
  private:
-  VariableBase* watched_ = nullptr;
+  std::weak_ptr<VariableBase> watched_;
   int listener_ = 0;
 };
 

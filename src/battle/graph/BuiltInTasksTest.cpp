@@ -91,6 +91,49 @@ TEST(BuiltInTasksTest, ComparisonConditions) {
   }
 }
 
+// A one-state watch of "w", running: the watch listens to the variable until its state ends.
+struct RunningWatch {
+  RunningWatch()
+      : run(GraphDoc({ActionState("A", {}), ActionState("B", {})},
+                     {Transition("A", "B", Task(kTasksC + "BBVariableChanged", {{"targetVariable", Var("w")}}))},
+                     {{"w", VarDecl("int", 1)}}, {{1, "A"}})) {
+    EXPECT_TRUE(run.Read()) << run.error;
+    run.Start(1);
+    EXPECT_TRUE(run.fsm().isRunning);
+  }
+  GraphRunner run;
+};
+
+// Run under the address checker: the old watch read the freed variable's name on disable.
+TEST(BuiltInTasksTest, AVariableWatchSurvivesItsVariableBeingReplacedOrRemoved) {
+  {
+    RunningWatch w;
+    std::weak_ptr<graph::VariableBase> old = w.run.bb().variables().at("w");
+    ASSERT_EQ(old.lock()->onValueChanged.size(), 1u);
+    graph::VariableBase* replacement = w.run.bb().AddVariable<int>("w", 2);
+    EXPECT_TRUE(old.expired());
+    w.run.fsm().Stop();
+    EXPECT_TRUE(replacement->onValueChanged.empty()) << "nothing is taken from or added to the replacement";
+  }
+  {
+    RunningWatch w;
+    std::weak_ptr<graph::VariableBase> old = w.run.bb().variables().at("w");
+    ASSERT_TRUE(w.run.bb().RemoveVariable("w"));
+    EXPECT_TRUE(old.expired());
+    w.run.fsm().Stop();
+    EXPECT_EQ(w.run.bb().GetVariable("w"), nullptr);
+  }
+}
+
+TEST(BuiltInTasksTest, AVariableWatchRemovesItsListenerFromAVariableRemovedButStillHeld) {
+  RunningWatch w;
+  std::shared_ptr<graph::VariableBase> held = w.run.bb().variables().at("w");
+  ASSERT_EQ(held->onValueChanged.size(), 1u);
+  ASSERT_TRUE(w.run.bb().RemoveVariable("w"));
+  w.run.fsm().Stop();
+  EXPECT_TRUE(held->onValueChanged.empty());
+}
+
 TEST(BuiltInTasksTest, ABooleanTriggerPassesOnceAndIsConsumed) {
   Json trigger = Task(kTasksC + "CheckBooleanTrigger", {{"trigger", Var("t")}});
   Json count = Task(kTasksA + "SetInt", {{"valueA", Var("n")}, {"Operation", 1}, {"valueB", 1}});

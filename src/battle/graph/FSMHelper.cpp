@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/graph/GraphLoader.h"
+#include "battle/graph/OwnerFinder.h"
 #include "core/HashHelper.h"
 #include "core/Log.h"
 #include "data/BundleFilesManager.h"
@@ -42,6 +43,20 @@ std::shared_ptr<graph::Blackboard> CopyVariables(const graph::Blackboard& from) 
   return asset;
 }
 
+// A graph read through the serializer's installed JSON system (the game's when none is).
+std::unique_ptr<graph::FSM> LoadGraph(const std::string& graphName, std::int32_t select) {
+  std::unique_ptr<graph::FSM> fsm;
+  if (const std::shared_ptr<graph::IGraphJsonSystem> system = graph::JSONSerializer::JsonSystem())
+    fsm = system->LoadJson(nullptr, graphName, select);
+  else
+    fsm = graph::RTGraphJsonSystem().LoadJson(nullptr, graphName, select);
+  if (!fsm) {
+    fsm = std::make_unique<graph::FSM>();
+    fsm->name = graphName;
+  }
+  return fsm;
+}
+
 }  // namespace detail_FSMHelper
 
 void FSMHelper::InitEnv() {
@@ -57,6 +72,8 @@ void FSMHelper::InitEnv(data::BundleFilesManager& files) {
   auto& s = detail_FSMHelper::S();
   graph::GraphLoader::SetProvider(std::make_shared<graph::BundleGraphLoader>(files));
   graph::RTGraphJsonSystem::FSMUseBson = data::ClientParameterFields::FSMUseBson;
+  graph::JSONSerializer::SetJsonSystemProvider(std::make_shared<graph::RTGraphJsonSystem>());
+  OwnerFinder::SetProvider(std::make_shared<BattleOwnerFinder>());
   std::lock_guard guard(s.lock);
   s.pools.clear();
   s.preLoadCount = 0;
@@ -87,7 +104,7 @@ void FSMHelper::PreloadGraphToPool(const std::string& graphName, bool createEmpt
       if (it != s.pools.end() && !it->second.empty()) return;
     }
   }
-  std::unique_ptr<graph::FSM> fsm = graph::RTGraphJsonSystem().LoadJson(nullptr, graphName, 1);
+  std::unique_ptr<graph::FSM> fsm = detail_FSMHelper::LoadGraph(graphName, 1);
   SetupBoardAsset(*fsm);
   std::lock_guard guard(s.lock);
   s.pools[graphName].push_back(std::move(fsm));
@@ -121,7 +138,7 @@ std::unique_ptr<graph::FSM> FSMHelper::GetNewGraphFromPool(const std::string& gr
     }
     s.enablePoolInBackground = false;
   }
-  std::unique_ptr<graph::FSM> fsm = graph::RTGraphJsonSystem().LoadJson(nullptr, graphName, 0);
+  std::unique_ptr<graph::FSM> fsm = detail_FSMHelper::LoadGraph(graphName, 0);
   SetupBoardAsset(*fsm);
   return fsm;
 }

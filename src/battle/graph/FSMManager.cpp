@@ -77,6 +77,12 @@ std::shared_ptr<GraphOwner> FSMManager::GetFSM(const std::string& name, std::str
   return owner;
 }
 
+std::shared_ptr<GraphOwner> FSMManager::FindOwner(const graph::Graph& graph) const {
+  if (auto it = _lookup.find(graph.name); it != _lookup.end() && it->second && it->second->graph() == &graph)
+    return it->second;
+  return nullptr;
+}
+
 void FSMManager::OnWorldEnd() {
   for (auto& [name, owner] : _lookup) FSMHelper::ReturnToPool(name, owner->TakeGraph(), true);
   _lookup.clear();

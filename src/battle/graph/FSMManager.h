@@ -61,6 +61,8 @@ class FSMManager {
   // bundle holds is then one Error line naming the row, the graph and its
   // bundle, logged on the battle's first request of the name.
   std::shared_ptr<GraphOwner> GetFSM(const std::string& name, std::string_view namedBy = {});
+  // The owner holding `graph` (looked up by the graph's name), or null.
+  std::shared_ptr<GraphOwner> FindOwner(const graph::Graph& graph) const;
   BattleWorld& GetWorld() const { return *world_; }
   LoopSystem& GetSystem() { return system_; }
   // Every graph goes back to its pool (kept only when the pool is empty); the owners are forgotten.

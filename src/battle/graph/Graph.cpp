@@ -166,8 +166,14 @@ void Graph::UpdateReferences(BattleWorld* newAgent, Blackboard* parent) {
 }
 
 void Graph::Initialize(BattleWorld* newAgent, Blackboard* parent, bool preInitializeSubGraphs) {
-  (void)preInitializeSubGraphs;  // battle graphs hold no sub-graphs
   UpdateReferences(newAgent, parent);
+  if (preInitializeSubGraphs) {
+    // Nested states' sub-machines, with this graph's local blackboard as their parent.
+    for (auto& n : nodes) {
+      auto* state = dynamic_cast<FSMState*>(n.get());
+      if (FSM* sub = state ? state->subFSM() : nullptr) sub->Initialize(newAgent, blackboard(), true);
+    }
+  }
   hasInitialized = true;
 }
 
@@ -261,7 +267,8 @@ void Graph::UpdateGraph(float dt) {
 }
 
 void Graph::UpdateGraphUnguarded(float dt) {
-  if (!isRunning || isPaused) return;
+  // A paused graph still updates when asked to: a pause stops its running actions, not the graph.
+  if (!isRunning) return;
   elapsedTime += dt;
   lastDeltaTime = dt;
   lastUpdateFrame = frameCount();
@@ -330,15 +337,15 @@ void Graph::RemoveUpdateCall(UpdateMode mode, int id) {
 bool FSM::EnterState(FSMState* state, TransitionCallMode callMode) {
   if (!state || !isRunning) return false;
   if (currentState) {
-    if (onStateExit) onStateExit(*currentState);
+    onStateExit.Raise(*currentState);
     currentState->Reset(callMode == TransitionCallMode::Stacked ? RESET::STACK_JUMP : RESET::CHANGE_NODE);
     if (callMode == TransitionCallMode::Stacked) stateStack.push_back(currentState);
   }
   if (callMode == TransitionCallMode::Clean) ResetStacks();
   previousState = currentState;
   currentState = state;
-  if (onStateTransition) onStateTransition(*state);
-  if (onStateEnter) onStateEnter(*state);
+  onStateTransition.Raise(*state);
+  onStateEnter.Raise(*state);
   state->Execute(agent, blackboard());
   return true;
 }
@@ -397,7 +404,7 @@ bool FSM::OnGraphUpdate() {
   currentState->Update();
   if (!isRunning || !currentState) return false;
   if (currentState->status() == Status::Running) {
-    if (onStateUpdate) onStateUpdate(*currentState);
+    onStateUpdate.Raise(*currentState);
     return WantsNextPass(*currentState);
   }
 
@@ -438,6 +445,49 @@ bool FSM::OnGraphUpdate() {
 void FSM::OnGraphStoped() {
   currentState = nullptr;
   previousState = nullptr;
+}
+
+// ---- nested state machines ------------------------------------------------------
+
+NestedFSMState::NestedFSMState() = default;
+NestedFSMState::~NestedFSMState() = default;
+
+void NestedFSMState::OnEnter() {
+  if (!subGraph || !_graph) {
+    Finish();
+    return;
+  }
+  running_ = true;
+  // Not instant: a sub-machine that comes to rest stops, and its stop finishes this state.
+  subGraph->InstantNext = false;
+  if (!subGraph->hasInitialized) subGraph->Initialize(_graph->agent, _graph->blackboard(), true);
+  subGraph->updateSystem = _graph->updateSystem;
+  subGraph->StartGraph(_graph->agent, _graph->blackboard(), UpdateMode::Manual, GraphEvent(0),
+                       [this](bool success) {
+                         if (!running_) return;
+                         running_ = false;
+                         Finish(success);
+                       });
+  if (running_ && !subGraph->isRunning) {
+    running_ = false;
+    Finish(false);  // the sub-machine could not start (no prime state or no agent)
+  }
+}
+
+void NestedFSMState::OnUpdate() {
+  if (!running_ || !subGraph) return;
+  subGraph->UpdateGraph(_graph ? _graph->lastDeltaTime : 0.0f);
+}
+
+void NestedFSMState::OnExit(RESET flag) {
+  (void)flag;
+  if (!subGraph || !running_) return;
+  running_ = false;  // leaving the state: the sub-machine's stop no longer finishes it
+  subGraph->Stop(true);
+}
+
+void NestedFSMState::OnPause() {
+  if (subGraph) subGraph->Pause();
 }
 
 }  // namespace battle::graph

@@ -33,6 +33,14 @@ namespace battle::graph {
 class Graph;
 class Node;
 class FSMState;
+class FSM;
+
+// The document class names of the node kinds.
+inline constexpr const char* kActionStateType = "Taskweave.StateMachines.ActionState";
+inline constexpr const char* kEmptyStateType = "Taskweave.StateMachines.EmptyState";
+inline constexpr const char* kAnyStateType = "Taskweave.StateMachines.AnyState";
+inline constexpr const char* kNestedFSMStateType = "Taskweave.StateMachines.NestedFSMState";
+inline constexpr const char* kConcurrentSubFSMType = "Taskweave.StateMachines.ConcurrentSubFSM";
 
 // A transition of a state machine.
 class Connection {
@@ -71,6 +79,8 @@ class Node {
   bool isChecked = false;
 
   Status status() const { return _status; }
+  // The node's class name in a graph document.
+  virtual const char* typeName() const = 0;
   // May be the state a graph starts in (every node but an any-state). A flag, not a virtual
   // call: a start and its passes ask it of the nodes several times.
   bool allowAsPrime() const { return allowAsPrime_; }
@@ -104,6 +114,8 @@ class FSMState : public Node {
   void Finish(Status status);
   virtual void Update();
   bool CheckTransitions();
+  // The state machine this state runs inside it (nested states), else null.
+  virtual FSM* subFSM() const { return nullptr; }
 
  protected:
   Status OnExecute(BattleWorld* agent, Blackboard* blackboard) override;
@@ -122,6 +134,7 @@ class ActionState final : public FSMState {
  public:
   ActionList _actionList;
   bool _repeatStateActions = false;
+  const char* typeName() const override { return kActionStateType; }
 
   void OnGraphPaused() override { OnPause(); }
 
@@ -134,6 +147,9 @@ class ActionState final : public FSMState {
 
 // Finishes as soon as it is entered.
 class EmptyState final : public FSMState {
+ public:
+  const char* typeName() const override { return kEmptyStateType; }
+
  protected:
   void OnEnter() override { Finish(); }
 };
@@ -143,6 +159,7 @@ class AnyState final : public FSMState {
  public:
   AnyState() { allowAsPrime_ = false; }
   bool dontRetriggerStates = false;
+  const char* typeName() const override { return kAnyStateType; }
   void Update() override;
   void OnGraphStarted() override;
   void OnGraphStoped() override;
@@ -253,10 +270,32 @@ class FSM final : public Graph {
   std::vector<FSMState*> stateStack;
   FSMState* currentState = nullptr;
   FSMState* previousState = nullptr;
-  std::function<void(FSMState&)> onStateEnter;
-  std::function<void(FSMState&)> onStateUpdate;
-  std::function<void(FSMState&)> onStateExit;
-  std::function<void(FSMState&)> onStateTransition;
+  // Listeners added and removed by id; a listener may remove itself (or another) while it is called.
+  class StateCallbacks {
+   public:
+    int Add(std::function<void(FSMState&)> call) {
+      calls_.emplace_back(++last_, std::make_shared<std::function<void(FSMState&)>>(std::move(call)));
+      return last_;
+    }
+    void Remove(int id) {
+      std::erase_if(calls_, [id](const auto& c) { return c.first == id; });
+    }
+    bool empty() const { return calls_.empty(); }
+    void Raise(FSMState& state) const {
+      if (calls_.empty()) return;
+      const auto calls = calls_;
+      for (const auto& [id, call] : calls)
+        if (*call) (*call)(state);
+    }
+
+   private:
+    std::vector<std::pair<int, std::shared_ptr<std::function<void(FSMState&)>>>> calls_;
+    int last_ = 0;
+  };
+  StateCallbacks onStateEnter;
+  StateCallbacks onStateUpdate;
+  StateCallbacks onStateExit;
+  StateCallbacks onStateTransition;
 
   bool EnterState(FSMState* state, TransitionCallMode callMode);
   FSMState* TriggerState(const std::string& stateName, TransitionCallMode callMode);
@@ -279,6 +318,35 @@ class FSM final : public Graph {
   void ResetStackedStates();
   // Step 3 of a pass: another pass at once when the state or the graph is instant.
   bool WantsNextPass(const FSMState& state) const { return state.instantNext || InstantNext; }
+};
+
+// A state that runs a state machine of its own (in a document, the node's "subGraph" holds the
+// sub-machine's document): entering it starts the sub-machine at its prime state (with this
+// graph's agent and the local blackboard as its parent), each update of the state updates it
+// once, and the state finishes with the sub-machine's result when that stops; leaving the state
+// stops the sub-machine. Without a sub-machine it finishes as soon as it is entered.
+// `ConcurrentSubFSM` is the same kind of state under its own document name.
+class NestedFSMState : public FSMState {
+ public:
+  NestedFSMState();
+  ~NestedFSMState() override;
+  std::unique_ptr<FSM> subGraph;
+  const char* typeName() const override { return kNestedFSMStateType; }
+  FSM* subFSM() const override { return subGraph.get(); }
+
+ protected:
+  void OnEnter() override;
+  void OnUpdate() override;
+  void OnExit(RESET flag) override;
+  void OnPause() override;
+
+ private:
+  bool running_ = false;
+};
+
+class ConcurrentSubFSM final : public NestedFSMState {
+ public:
+  const char* typeName() const override { return kConcurrentSubFSMType; }
 };
 
 }  // namespace battle::graph

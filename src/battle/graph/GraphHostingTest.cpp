@@ -13,6 +13,7 @@
 #include "battle/graph/FSMManager.h"
 #include "battle/graph/FSMProcesses.h"
 #include "battle/graph/GraphLoader.h"
+#include "battle/graph/OwnerFinder.h"
 #include "battle/graph/testing/GraphDocs.h"
 #include "core/testing/LogCapture.h"
 #include "platform/tasks/CompletionSource.h"
@@ -39,6 +40,18 @@ Json HostingBuffDoc() {
 
 BattleHarness HostingWorld() {
   return BattleWorldBuilder().Hooks([](BattleHooks& h) { InstallGraphHooks(h); }).Build();
+}
+
+TEST(GraphHostingTest, TheOwnerFinderFindsTheBattlesOwnerOfAGraph) {
+  GraphBundles bundles;  // sets the graph environment up, the owner finder included
+  bundles.Add("Common", "Buff", HostingBuffDoc(), false);
+  BattleHarness h = HostingWorld();
+  std::shared_ptr<GraphOwner> owner = h.world->fsmManager->GetFSM("Common/Buff");
+  ASSERT_NE(owner->graph(), nullptr);
+  EXPECT_EQ(OwnerFinder::FindOwner(*owner->graph()), owner);
+  graph::FSM stranger;  // a graph no battle holds
+  stranger.name = "Common/Buff";
+  EXPECT_EQ(OwnerFinder::FindOwner(stranger), nullptr);
 }
 
 TEST(GraphHostingTest, BundleNamesOfABattle) {

@@ -7,6 +7,8 @@
 
 #include "battle/graph/Graph.h"
 #include "battle/graph/GraphReader.h"
+#include "battle/graph/GraphWriter.h"
+#include "battle/graph/ProviderSlot.h"
 #include "battle/graph/TaskRegistry.h"
 #include "core/Log.h"
 #include "data/BundleFilesManager.h"
@@ -15,12 +17,13 @@ namespace battle::graph {
 
 namespace detail_GraphLoader {
 
-struct LoaderSlot {
-  std::mutex lock;
-  std::shared_ptr<IGraphLoader> provider;
-};
-LoaderSlot& Slot() {
-  static LoaderSlot slot;
+ProviderSlot<IGraphLoader>& Slot() {
+  static ProviderSlot<IGraphLoader> slot;
+  return slot;
+}
+
+ProviderSlot<IGraphJsonSystem>& JsonSystemSlot() {
+  static ProviderSlot<IGraphJsonSystem> slot;
   return slot;
 }
 
@@ -38,17 +41,9 @@ DocumentCache& Cache() {
 
 // ---- GraphLoader -------------------------------------------------------------
 
-void GraphLoader::SetProvider(std::shared_ptr<IGraphLoader> provider) {
-  auto& slot = detail_GraphLoader::Slot();
-  std::lock_guard guard(slot.lock);
-  slot.provider = std::move(provider);
-}
+void GraphLoader::SetProvider(std::shared_ptr<IGraphLoader> provider) { detail_GraphLoader::Slot().Set(std::move(provider)); }
 
-std::shared_ptr<IGraphLoader> GraphLoader::Provider() {
-  auto& slot = detail_GraphLoader::Slot();
-  std::lock_guard guard(slot.lock);
-  return slot.provider;
-}
+std::shared_ptr<IGraphLoader> GraphLoader::Provider() { return detail_GraphLoader::Slot().Get(); }
 
 bool GraphLoader::Contains(std::string_view name) {
   auto p = Provider();
@@ -154,7 +149,32 @@ bool JSONSerializer::Deserialize(Graph& graph, const std::string& fileName, bool
   return false;
 }
 
+std::string JSONSerializer::Serialize(Graph& graph) { return WriteGraphDocument(graph).dump(); }
+
+void JSONSerializer::SetJsonSystemProvider(std::shared_ptr<IGraphJsonSystem> provider) {
+  detail_GraphLoader::JsonSystemSlot().Set(std::move(provider));
+}
+
+std::shared_ptr<IGraphJsonSystem> JSONSerializer::JsonSystem() { return detail_GraphLoader::JsonSystemSlot().Get(); }
+
+std::optional<std::string> JSONSerializer::SaveJson(Graph& graph, const std::string& name, std::int32_t select) {
+  const std::shared_ptr<IGraphJsonSystem> system = JsonSystem();
+  if (!system) return std::nullopt;
+  return system->SaveJson(graph, name, select);
+}
+
+void JSONSerializer::SetJsonFolder(const std::string& folder) {
+  if (const std::shared_ptr<IGraphJsonSystem> system = JsonSystem()) system->SetJsonFolder(folder);
+}
+
 // ---- RTGraphJsonSystem -------------------------------------------------------
+
+std::optional<std::string> RTGraphJsonSystem::SaveJson(Graph& graph, const std::string& name, std::int32_t select) {
+  (void)graph, (void)name, (void)select;
+  return std::nullopt;
+}
+
+void RTGraphJsonSystem::SetJsonFolder(const std::string& folder) { (void)folder; }
 
 bool RTGraphJsonSystem::FSMUseBson = false;
 

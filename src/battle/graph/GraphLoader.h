@@ -2,15 +2,18 @@
 // one file provider (the game's reads the data bundle manager: the graph
 // bundles, by the bundle index only); `JSONSerializer` reads a file into a
 // graph, as JSON text or, with flag bit 16, as BSON, caching each parsed
-// document by file name under one lock; `RTGraphJsonSystem` makes a graph from
-// a file name as the hosting asks for it.
+// document by file name under one lock, and writes a graph back as its
+// document (`Serialize`); its JSON system (`IGraphJsonSystem`, the game's is
+// `RTGraphJsonSystem`) makes a graph from a file name as the hosting asks for it.
 //
 //   battle::graph::GraphLoader::SetProvider(std::make_shared<battle::graph::BundleGraphLoader>(files));
 //   auto fsm = battle::graph::RTGraphJsonSystem().LoadJson(nullptr, "Hero01/Skill1", 1);
+//   std::string text = battle::graph::JSONSerializer::Serialize(*fsm);
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +63,18 @@ class BundleGraphLoader final : public IGraphLoader {
   data::BundleFilesManager& files_;
 };
 
+// Makes graphs from files and, where the system writes files, files from graphs.
+class IGraphJsonSystem {
+ public:
+  virtual ~IGraphJsonSystem() = default;
+  // A graph for `name`, read into `loader` (a new FSM when null).
+  virtual std::unique_ptr<FSM> LoadJson(std::unique_ptr<FSM> loader, const std::string& name, std::int32_t select) = 0;
+  // Writes `graph` as the file `name` of the folder; the written text, or none when nothing is written.
+  virtual std::optional<std::string> SaveJson(Graph& graph, const std::string& name, std::int32_t select) = 0;
+  // The folder SaveJson writes into.
+  virtual void SetJsonFolder(const std::string& folder) = 0;
+};
+
 class JSONSerializer {
  public:
   // Flag bits: 8 a thread clone, 16 the binary (BSON) form.
@@ -76,16 +91,28 @@ class JSONSerializer {
   // The task classes graphs are read with (the installed registry unless set).
   static void SetTaskRegistry(const TaskRegistry* registry);
   static const TaskRegistry& Registry();
+
+  // The graph's document as JSON text: Deserialize of that text gives the same graph.
+  static std::string Serialize(Graph& graph);
+  // The JSON system the hosting loads graphs through (null until one is installed).
+  static void SetJsonSystemProvider(std::shared_ptr<IGraphJsonSystem> provider);
+  static std::shared_ptr<IGraphJsonSystem> JsonSystem();
+  // Through the installed system; none without one.
+  static std::optional<std::string> SaveJson(Graph& graph, const std::string& name, std::int32_t select);
+  static void SetJsonFolder(const std::string& folder);
 };
 
-class RTGraphJsonSystem {
+class RTGraphJsonSystem final : public IGraphJsonSystem {
  public:
   // Whether graph files are BSON: false until the client parameters are applied.
   static bool FSMUseBson;
 
   // A graph for `name` (a new FSM when `loader` is null): empty when the name
   // is empty or the loader has no such file (logged), else read from the file.
-  std::unique_ptr<FSM> LoadJson(std::unique_ptr<FSM> loader, const std::string& name, std::int32_t select);
+  std::unique_ptr<FSM> LoadJson(std::unique_ptr<FSM> loader, const std::string& name, std::int32_t select) override;
+  // The running game writes no graph files: nothing is written and none is returned.
+  std::optional<std::string> SaveJson(Graph& graph, const std::string& name, std::int32_t select) override;
+  void SetJsonFolder(const std::string& folder) override;
 };
 
 }  // namespace battle::graph

@@ -87,6 +87,29 @@ std::string GraphOwner::previousRootStateName() const {
   return _graph && _graph->previousState ? _graph->previousState->_name : std::string();
 }
 
+namespace detail_GraphOwner {
+// The innermost machine reached from `fsm` through current states whose sub-machines run.
+const graph::FSM* DeepestMachine(const graph::FSM* fsm) {
+  // A sub-machine chain is as deep as its document allowed; the bound only guards a cycle.
+  for (int depth = 0; fsm && fsm->currentState && depth < 64; ++depth) {
+    const graph::FSM* sub = fsm->currentState->subFSM();
+    if (!sub || !sub->isRunning || !sub->currentState) break;
+    fsm = sub;
+  }
+  return fsm;
+}
+}  // namespace detail_GraphOwner
+
+std::string GraphOwner::currentDeepStateName() const {
+  const graph::FSM* deepest = detail_GraphOwner::DeepestMachine(_graph.get());
+  return deepest && deepest->currentState ? deepest->currentState->_name : std::string();
+}
+
+std::string GraphOwner::previousDeepStateName() const {
+  const graph::FSM* deepest = detail_GraphOwner::DeepestMachine(_graph.get());
+  return deepest && deepest->previousState ? deepest->previousState->_name : std::string();
+}
+
 graph::FSMState* GraphOwner::TriggerState(const std::string& name) {
   return _graph ? _graph->TriggerState(name, graph::TransitionCallMode::Normal) : nullptr;
 }

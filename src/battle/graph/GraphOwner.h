@@ -77,6 +77,10 @@ class GraphOwner {
   // State-machine queries.
   std::string currentRootStateName() const;
   std::string previousRootStateName() const;
+  // The same inside nested state machines: the current state of the innermost running machine
+  // reached through the current states, and that machine's previous state.
+  std::string currentDeepStateName() const;
+  std::string previousDeepStateName() const;
   graph::FSMState* GetCurrentState() const { return _graph ? _graph->currentState : nullptr; }
   graph::FSMState* GetPreviousState() const { return _graph ? _graph->previousState : nullptr; }
   graph::FSMState* TriggerState(const std::string& name);

@@ -34,7 +34,8 @@ std::string TypeOf(const nlohmann::json& obj) {
 
 class Builder {
  public:
-  Builder(Graph& graph, const TaskRegistry& registry) : graph_(graph), registry_(registry) {}
+  Builder(Graph& graph, const TaskRegistry& registry, int depth = 0)
+      : graph_(graph), registry_(registry), depth_(depth) {}
 
   void ReadTaskBase(Task& task, const nlohmann::json& obj) {
     task._isUserDisabled = Get<bool>(obj, "_isUserDisabled", false);
@@ -109,6 +110,21 @@ class Builder {
       auto s = std::make_unique<AnyState>();
       s->dontRetriggerStates = Get<bool>(obj, "dontRetriggerStates", false);
       state = std::move(s);
+    } else if (type == kNestedFSMStateType || type == kConcurrentSubFSMType) {
+      std::unique_ptr<NestedFSMState> s;
+      if (type == kNestedFSMStateType) s = std::make_unique<NestedFSMState>();
+      else s = std::make_unique<ConcurrentSubFSM>();
+      if (auto it = obj.find("subGraph"); it != obj.end() && !it->is_null()) {
+        if (++depth_ > kMaxNesting) throw Refused("sub-machines nested deeper than " + std::to_string(kMaxNesting));
+        auto sub = std::make_unique<FSM>();
+        // A sub-machine has no file of its own: it keeps its document's name (else its state's).
+        if (it->is_object()) sub->name = Get<std::string>(*it, "_name", "");
+        if (sub->name.empty()) sub->name = Get<std::string>(obj, "_name", "");
+        Builder(*sub, registry_, depth_).Read(*it);
+        --depth_;
+        s->subGraph = std::move(sub);
+      }
+      state = std::move(s);
     } else {
       throw Refused("unknown node class " + type);
     }
@@ -142,6 +158,9 @@ class Builder {
 
   void Read(const nlohmann::json& doc) {
     if (!doc.is_object()) throw Refused("the document is not an object");
+    if (auto t = doc.find("_type"); depth_ > 0 && t != doc.end() && t->is_string() &&
+                                   t->get<std::string>() != graph_.graphTypeName())
+      throw Refused("a sub-machine is a document of " + t->get<std::string>());
     // The graph keeps the name it was loaded by (its file name); the document's own name is not used.
     graph_.category = Get<std::string>(doc, "_category", "");
     graph_.speed = Get<std::int32_t>(doc, "_speed", 0);
@@ -206,26 +225,16 @@ class Builder {
     switch (var.varType()) {
 #define BATTLE_GRAPH_SET(Kind, Type) \
   case ValueType::Kind: static_cast<Variable<Type>&>(var).Own() = ValueFromJson<Type>(j); break;
-      BATTLE_GRAPH_SET(Bool, bool)
-      BATTLE_GRAPH_SET(Int, std::int32_t)
-      BATTLE_GRAPH_SET(Float, float)
-      BATTLE_GRAPH_SET(Double, double)
-      BATTLE_GRAPH_SET(String, std::string)
-      BATTLE_GRAPH_SET(Vector2, platform::Vector2)
-      BATTLE_GRAPH_SET(Vector3, platform::Vector3)
-      BATTLE_GRAPH_SET(Object, Object)
-      BATTLE_GRAPH_SET(IntList, IntList)
-      BATTLE_GRAPH_SET(FloatList, FloatList)
-      BATTLE_GRAPH_SET(DoubleList, DoubleList)
-      BATTLE_GRAPH_SET(StringList, StringList)
-      BATTLE_GRAPH_SET(Vector3List, Vector3List)
-      BATTLE_GRAPH_SET(ObjectList, ObjectList)
+      BATTLE_GRAPH_FOR_EACH_KIND(BATTLE_GRAPH_SET)
 #undef BATTLE_GRAPH_SET
     }
   }
 
+  // Documents are outside input: a chain of sub-machines is cut before it exhausts the stack.
+  static constexpr int kMaxNesting = 8;
   Graph& graph_;
   const TaskRegistry& registry_;
+  int depth_ = 0;
 };
 
 }  // namespace detail_GraphReader

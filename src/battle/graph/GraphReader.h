@@ -29,10 +29,7 @@ namespace battle::graph {
 class Graph;
 class TaskRegistry;
 
-// The node classes graph files may name.
-inline constexpr const char* kActionStateType = "Taskweave.StateMachines.ActionState";
-inline constexpr const char* kEmptyStateType = "Taskweave.StateMachines.EmptyState";
-inline constexpr const char* kAnyStateType = "Taskweave.StateMachines.AnyState";
+// The list classes graph files may name (the node classes are in Graph.h).
 inline constexpr const char* kActionListType = "Taskweave.Framework.ActionList";
 inline constexpr const char* kConditionListType = "Taskweave.Framework.ConditionList";
 

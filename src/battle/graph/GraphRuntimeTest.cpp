@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/graph/GraphLoader.h"
+#include "battle/graph/GraphOwner.h"
+#include "battle/graph/GraphReader.h"
+#include "battle/graph/TaskRegistry.h"
 #include "battle/graph/testing/GraphDocs.h"
 #include "core/testing/LogCapture.h"
 
@@ -213,6 +216,142 @@ TEST(GraphRuntimeTest, RefusedDocumentsLoadAsEmptyGraphsWithALoggedError) {
     EXPECT_TRUE(log.Contains(platform::LogType::Error, c.logged));
   }
   graph::RTGraphJsonSystem::FSMUseBson = false;
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+using namespace battle::testkit;
+
+// A state running a sub-machine of its own: S1 (k += 1), then S2 waits 1 s.
+Json NestedDoc(const char* nestedType) {
+  Json sub = GraphDoc({ActionState("S1", {RuntimeAddTo("k", 1)}), ActionState("S2", {Task(kRuntimeWait, {{"waitTime", 1.0}})}, 0)},
+                      {Transition("S1", "S2")}, {{"k", VarDecl("int", 0)}}, {});
+  Json nested{{"$type", nestedType}, {"_UID", "N"}, {"_name", "N"}, {"_transitionEvaluation", 1}, {"subGraph", sub}};
+  return GraphDoc({ActionState("A", {RuntimeAddTo("n", 1)}), nested, ActionState("B", {RuntimeAddTo("m", 10)})},
+                  {Transition("A", "N"), Transition("N", "B")}, {{"n", VarDecl("int", 0)}, {"m", VarDecl("int", 0)}},
+                  {{1, "A"}});
+}
+
+TEST(GraphRuntimeTest, ANestedStateRunsItsSubMachineAndFinishesWhenThatStops) {
+  for (const char* type : {graph::kNestedFSMStateType, graph::kConcurrentSubFSMType}) {
+    SCOPED_TRACE(type);
+    std::string error;
+    auto fsm = std::make_unique<graph::FSM>();
+    ASSERT_TRUE(graph::ReadGraphDocument(*fsm, NestedDoc(type), graph::TaskRegistry::Installed(), error)) << error;
+    GraphRunner agent(GraphDoc({}, {}, {}, {}));
+    auto* nested = dynamic_cast<graph::NestedFSMState*>(fsm->GetStateWithName("N"));
+    ASSERT_NE(nested, nullptr);
+    EXPECT_STREQ(nested->typeName(), type);
+    ASSERT_NE(nested->subGraph, nullptr);
+    graph::FSM& sub = *nested->subGraph;
+    GraphOwner owner;
+    owner.SetupGraph(std::move(fsm), 1, &agent.world(), nullptr);
+    EXPECT_TRUE(sub.hasInitialized) << "the owner's set-up initialises sub-machines too";
+    EXPECT_EQ(sub.agent, &agent.world());
+    owner.updateMode = graph::UpdateMode::Manual;
+    owner.StartBehaviour(graph::GraphEvent(1), false);
+    graph::FSM& root = *owner.graph();
+
+    // Pass by pass: the names of the root's and the innermost machine's current and previous
+    // states, and whether the sub-machine runs.
+    struct Step {
+      float dt;
+      const char* root;
+      const char* deep;
+      const char* previousDeep;
+      bool subRunning;
+    };
+    const Step steps[] = {
+        {0.0f, "N", "S1", "", true},    // A finished: N entered, its sub-machine started at S1
+        {0.0f, "N", "S2", "S1", true},  // the sub-machine moves on and waits
+        {1.0f, "N", "N", "A", false},   // the wait is over: the sub-machine stops, N finishes
+        {0.0f, "", "", "", false},      // B ran and the machine came to rest: stopped
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+      const Step& s = steps[i];
+      root.UpdateGraph(s.dt);
+      EXPECT_EQ(owner.currentRootStateName(), s.root) << i;
+      EXPECT_EQ(owner.currentDeepStateName(), s.deep) << i;
+      EXPECT_EQ(owner.previousDeepStateName(), s.previousDeep) << i;
+      EXPECT_EQ(sub.isRunning, s.subRunning) << i;
+    }
+    EXPECT_FALSE(root.isRunning);
+    EXPECT_EQ(sub.blackboard()->GetVariable<int>("k")->GetValue(), 1);
+    EXPECT_EQ(root.blackboard()->GetVariable<int>("m")->GetValue(), 10);
+  }
+}
+
+TEST(GraphRuntimeTest, StoppingTheGraphStopsARunningSubMachine) {
+  GraphRunner run(NestedDoc(graph::kNestedFSMStateType));
+  ASSERT_TRUE(run.Read()) << run.error;
+  run.StartPassByPass(1);
+  run.fsm().UpdateGraph(0.0f);
+  auto* nested = dynamic_cast<graph::NestedFSMState*>(run.fsm().GetStateWithName("N"));
+  ASSERT_NE(nested, nullptr);
+  ASSERT_TRUE(nested->subGraph->isRunning);
+  run.fsm().Stop(true);
+  EXPECT_FALSE(nested->subGraph->isRunning);
+  EXPECT_FALSE(run.fsm().isRunning);
+}
+
+TEST(GraphRuntimeTest, ANestedStateWithoutASubMachineFinishesAtOnce) {
+  Json empty{{"$type", graph::kNestedFSMStateType}, {"_UID", "N"}, {"_name", "N"}, {"_transitionEvaluation", 1}};
+  GraphRunner run(GraphDoc({empty, ActionState("B", {RuntimeAddTo("m", 1)})}, {Transition("N", "B")},
+                           {{"m", VarDecl("int", 0)}}, {{1, "N"}}));
+  ASSERT_TRUE(run.Read()) << run.error;
+  run.Start(1);
+  EXPECT_EQ(run.Get<int>("m"), 1);
+}
+
+TEST(GraphRuntimeTest, SubMachinesNestedWithoutEndAreRefused) {
+  Json doc = GraphDoc({ActionState("S", {})}, {}, {}, {});
+  for (int i = 0; i < 20; ++i) {
+    Json nested{{"$type", graph::kNestedFSMStateType}, {"_UID", "N"}, {"_name", "N"}, {"subGraph", doc}};
+    doc = GraphDoc({nested}, {}, {}, {});
+  }
+  GraphRunner run(doc);
+  EXPECT_FALSE(run.Read());
+  EXPECT_NE(run.error.find("nested deeper"), std::string::npos) << run.error;
+}
+
+TEST(GraphRuntimeTest, StateListenersAreAddedAndRemovedEvenWhileTheyAreCalled) {
+  GraphRunner run(RuntimeTwoStateDoc());
+  graph::FSM& fsm = run.fsm();
+  std::vector<std::string> seen;
+  const int first = fsm.onStateEnter.Add([&](graph::FSMState& s) { seen.push_back("1" + s._name); });
+  int second = 0;
+  second = fsm.onStateEnter.Add([&](graph::FSMState& s) {
+    seen.push_back("2" + s._name);
+    fsm.onStateEnter.Remove(second);  // once only
+  });
+  const int exits = fsm.onStateExit.Add([&](graph::FSMState& s) { seen.push_back("x" + s._name); });
+  run.Start(201);
+  EXPECT_EQ(seen, (std::vector<std::string>{"1A", "2A", "xA", "1B"}));
+  fsm.onStateEnter.Remove(first);
+  fsm.onStateExit.Remove(exits);
+  seen.clear();
+  run.Start(202);
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(run.Get<int>("m"), 20);
+}
+
+TEST(GraphRuntimeTest, APausedGraphStillUpdatesWhenAsked) {
+  Json doc = GraphDoc({ActionState("A", {Task(kRuntimeWait, {{"waitTime", 1.0}})}, 0), ActionState("B", {RuntimeAddTo("m", 1)})},
+                      {Transition("A", "B")}, {{"m", VarDecl("int", 0)}}, {{1, "A"}});
+  GraphRunner run(doc);
+  run.StartPassByPass(1);
+  run.fsm().Pause();
+  ASSERT_TRUE(run.fsm().isPaused);
+  const float before = run.fsm().elapsedTime;
+  run.fsm().UpdateGraph(0.25f);
+  EXPECT_FLOAT_EQ(run.fsm().elapsedTime, before + 0.25f);
+  run.fsm().Stop(true);
+  run.fsm().UpdateGraph(0.25f);
+  EXPECT_FLOAT_EQ(run.fsm().elapsedTime, 0.0f) << "a stopped graph does not update";
 }
 
 }  // namespace

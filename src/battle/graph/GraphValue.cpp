@@ -68,6 +68,14 @@ std::string ListText(const List<T>& l) {
   return out + "]";
 }
 
+template <class T>
+nlohmann::json WriteList(const List<T>& l) {
+  if (!l) return nullptr;
+  nlohmann::json out = nlohmann::json::array();
+  for (const T& e : *l) out.push_back(ValueToJson<T>(e));
+  return out;
+}
+
 }  // namespace detail_GraphValue
 
 std::string_view ValueTypeName(ValueType type) {
@@ -214,6 +222,72 @@ std::string ValueToText<Vector3List>(const Vector3List& v) {
 template <>
 std::string ValueToText<ObjectList>(const ObjectList& v) {
   return detail_GraphValue::ListText(v);
+}
+
+template <>
+nlohmann::json ValueToJson<bool>(const bool& v) {
+  return v;
+}
+template <>
+nlohmann::json ValueToJson<std::int32_t>(const std::int32_t& v) {
+  return v;
+}
+template <>
+nlohmann::json ValueToJson<float>(const float& v) {
+  return v;
+}
+template <>
+nlohmann::json ValueToJson<double>(const double& v) {
+  return v;
+}
+template <>
+nlohmann::json ValueToJson<std::string>(const std::string& v) {
+  return v;
+}
+template <>
+nlohmann::json ValueToJson<platform::Vector2>(const platform::Vector2& v) {
+  return {{"x", v.x}, {"y", v.y}};
+}
+template <>
+nlohmann::json ValueToJson<platform::Vector3>(const platform::Vector3& v) {
+  return {{"x", v.x}, {"y", v.y}, {"z", v.z}};
+}
+template <>
+nlohmann::json ValueToJson<Object>(const Object& o) {
+  return std::visit(
+      [](const auto& x) -> nlohmann::json {
+        using X = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<X, std::monostate> || std::is_same_v<X, std::shared_ptr<ObjectRef>>) {
+          return nullptr;
+        } else {
+          return ValueToJson<X>(x);
+        }
+      },
+      o.v);
+}
+template <>
+nlohmann::json ValueToJson<IntList>(const IntList& v) {
+  return detail_GraphValue::WriteList(v);
+}
+template <>
+nlohmann::json ValueToJson<FloatList>(const FloatList& v) {
+  return detail_GraphValue::WriteList(v);
+}
+template <>
+nlohmann::json ValueToJson<DoubleList>(const DoubleList& v) {
+  return detail_GraphValue::WriteList(v);
+}
+template <>
+nlohmann::json ValueToJson<StringList>(const StringList& v) {
+  return detail_GraphValue::WriteList(v);
+}
+template <>
+nlohmann::json ValueToJson<Vector3List>(const Vector3List& v) {
+  return detail_GraphValue::WriteList(v);
+}
+template <>
+nlohmann::json ValueToJson<ObjectList>(const ObjectList& v) {
+  return detail_GraphValue::WriteList(v);
 }
 
 }  // namespace battle::graph

@@ -103,6 +103,24 @@ BATTLE_GRAPH_VALUE(ObjectList, ObjectList, "List<object>")
 template <class T>
 constexpr ValueType KindOf = ValueTraits<T>::kind;
 
+// Every kind with its C++ type, in declaration order: X(Kind, Type) once each, for a switch
+// over a variable's kind.
+#define BATTLE_GRAPH_FOR_EACH_KIND(X)                                                                  \
+  X(Bool, bool)                                                                                        \
+  X(Int, std::int32_t)                                                                                 \
+  X(Float, float)                                                                                      \
+  X(Double, double)                                                                                    \
+  X(String, std::string)                                                                               \
+  X(Vector2, platform::Vector2)                                                                        \
+  X(Vector3, platform::Vector3)                                                                        \
+  X(Object, Object)                                                                                    \
+  X(IntList, IntList)                                                                                  \
+  X(FloatList, FloatList)                                                                              \
+  X(DoubleList, DoubleList)                                                                            \
+  X(StringList, StringList)                                                                            \
+  X(Vector3List, Vector3List)                                                                          \
+  X(ObjectList, ObjectList)
+
 // The file name of a kind, and the kind of a file name (false when unknown).
 std::string_view ValueTypeName(ValueType type);
 bool ParseValueType(std::string_view name, ValueType& out);
@@ -118,12 +136,20 @@ T ValueFromJson(const nlohmann::json& j);
 template <class T>
 std::string ValueToText(const T& value);
 
+// The document value ValueFromJson reads back as the same value: vectors as {"x","y"(,"z")},
+// lists as arrays (absent: null), objects as their content (a task's record, which documents
+// never hold, and an absent object as null).
+template <class T>
+nlohmann::json ValueToJson(const T& value);
+
 
 #define BATTLE_GRAPH_VALUE_IO(Type)                          \
   template <>                                                \
   Type ValueFromJson<Type>(const nlohmann::json& j);         \
   template <>                                                \
-  std::string ValueToText<Type>(const Type& value);
+  std::string ValueToText<Type>(const Type& value);          \
+  template <>                                                \
+  nlohmann::json ValueToJson<Type>(const Type& value);
 BATTLE_GRAPH_VALUE_IO(bool)
 BATTLE_GRAPH_VALUE_IO(std::int32_t)
 BATTLE_GRAPH_VALUE_IO(float)

@@ -1,7 +1,8 @@
 // The visitor a task's `Fields` walks: it reads each named field from the
 // task's object in a graph document (a missing key keeps the default) and
-// collects the task's parameters for binding. Included by the files that
-// define tasks; it brings in the JSON reader.
+// collects the task's parameters for binding, or, made with a sink, writes
+// each field into the task's object as the reading takes it back. Included
+// by the files that define tasks; it brings in the JSON reader.
 //
 //   void SetInt::Fields(TaskFields& f) { f("valueA", valueA); f("Operation", Operation); f("valueB", valueB); }
 #pragma once
@@ -22,12 +23,23 @@ class TaskFields {
   // Reads from `source` (an object) and/or collects parameters into `parameters`.
   TaskFields(const nlohmann::json* source, std::vector<BBParameterBase*>* parameters)
       : source_(source), parameters_(parameters) {}
+  // Writes every field into `sink` (made an object).
+  explicit TaskFields(nlohmann::json* sink) : source_(nullptr), parameters_(nullptr), sink_(sink) {
+    if (sink_ && !sink_->is_object()) *sink_ = nlohmann::json::object();
+  }
 
   // A parameter: {"_name": "var"} names a variable ({"_name": ""} none,
   // {"_name": null} or no "_name" a literal), "_value" the literal; any other
   // document value is the literal itself.
   template <class T>
   void operator()(const char* key, BBParameter<T>& p) {
+    if (sink_) {
+      nlohmann::json out = nlohmann::json::object();
+      if (p.name()) out["_name"] = *p.name();
+      out["_value"] = ValueToJson<T>(p.literal());
+      (*sink_)[key] = std::move(out);
+      return;
+    }
     if (parameters_) parameters_->push_back(&p);
     const nlohmann::json* j = Find(key);
     if (!j) return;
@@ -42,6 +54,11 @@ class TaskFields {
   // A plain field: a number, bool or text, or an enumeration by its number.
   template <class T>
   void operator()(const char* key, T& field) {
+    if (sink_) {
+      if constexpr (std::is_enum_v<T>) (*sink_)[key] = static_cast<std::underlying_type_t<T>>(field);
+      else (*sink_)[key] = field;
+      return;
+    }
     const nlohmann::json* j = Find(key);
     if (!j) return;
     if constexpr (std::is_enum_v<T>) {
@@ -52,6 +69,12 @@ class TaskFields {
   }
 
   const nlohmann::json* source() const { return source_; }
+  // The object being written, or null while reading.
+  nlohmann::json* sink() const { return sink_; }
+  // While writing: leaves `key` out, for a field whose absence the reading takes as a value.
+  void Omit(const char* key) {
+    if (sink_) sink_->erase(key);
+  }
 
  private:
   const nlohmann::json* Find(const char* key) const {
@@ -62,6 +85,7 @@ class TaskFields {
 
   const nlohmann::json* source_;
   std::vector<BBParameterBase*>* parameters_;
+  nlohmann::json* sink_ = nullptr;
 };
 
 }  // namespace battle::graph

@@ -89,7 +89,9 @@ TEST(PlayerCheatTest, TheSpecialSetUpGivesItsTwoHeroesTheirSkillsOrReadiesThem) 
     }
     PlayerCheatHelper::SpecialCheat(w);
     EXPECT_EQ(added, c.added);
-    if (held) EXPECT_FLOAT_EQ(held->cdRemain, c.cdRemainOf81014 < 0 ? 7.0f : c.cdRemainOf81014);
+    // No record (-1) where no hero was given the skill; else 7 unless the cheat reset it.
+    const float expectedCd = c.heroWith81014 == 0 ? -1.0f : (c.cdRemainOf81014 < 0 ? 7.0f : c.cdRemainOf81014);
+    EXPECT_FLOAT_EQ(held ? held->cdRemain : -1.0f, expectedCd);
     for (int i = 0; i < w.heroList.Count(); ++i) {
       const HeroEntity& hero = w.heroList.Ref(i);
       const bool gauge = hero.heroId == 92;

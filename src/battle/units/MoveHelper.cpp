@@ -250,7 +250,9 @@ bool MoveHelper::TraceStep(BattleWorld& world, BulletEntity& bullet, Trace& comp
   if (comp.skipHit) {
     if (dist > bullet.actor.body.radius) {
       bullet.tags |= FlagValue(config::BulletTag::NoHit);
-    } else {
+    } else if (HasFlag(bullet.tags, config::BulletTag::NoHit)) {
+      // Only the frame that lifts the tag restarts the hit countdown: a bullet that stays on its
+      // target keeps its interval and hits once per interval, not every frame.
       bullet.tags &= ~FlagValue(config::BulletTag::NoHit);
       bullet.timeIntv = 0;
     }

@@ -268,6 +268,39 @@ TEST_F(MovementTest, MoveToArrivesWithoutMovingAndHomingBulletsSkipHits) {
   EXPECT_EQ(bullet.timeIntv, 0);
 }
 
+TEST_F(MovementTest, TrackingRestartsTheHitCountdownOnlyWhenItLiftsNoHit) {
+  NpcEntity& e = Enemy(9002, {0, 0, 0});
+  const UID b = testkit::AddUnit(*h_.world, IDType::HeroBullet, 1);
+  BulletEntity& bullet = h_.world->GetBullet(b);
+  bullet.actor.body.radius = 1;
+  bullet.trace.target = e.uid.value;
+  bullet.trace.skipHit = true;
+  // Frame by frame: where the bullet is, the countdown the hit left it with before the step, and
+  // what the step leaves (tag, countdown).
+  struct Frame {
+    float y;
+    float intvBefore;
+    bool noHit;
+    float intvAfter;
+  };
+  const Frame frames[] = {
+      {5.0f, 0.3f, true, 0.3f},   // far away: tagged, countdown untouched
+      {0.5f, 0.3f, false, 0.0f},  // arrives: the tag goes and the countdown restarts
+      {0.4f, 0.2f, false, 0.2f},  // stays on the target: the running interval is kept
+      {0.3f, 0.1f, false, 0.1f},
+      {4.0f, 0.1f, true, 0.1f},   // leaves again
+      {0.2f, 0.4f, false, 0.0f},  // comes back: restarts once more
+  };
+  for (std::size_t i = 0; i < std::size(frames); ++i) {
+    const Frame& f = frames[i];
+    bullet.actor.body.pos = {0, f.y, 0};
+    bullet.timeIntv = f.intvBefore;
+    EXPECT_TRUE(MoveHelper::SetBulletTrace(*h_.world, bullet, bullet.trace)) << i;
+    EXPECT_EQ(HasFlag(bullet.tags, config::BulletTag::NoHit), f.noHit) << i;
+    EXPECT_FLOAT_EQ(bullet.timeIntv, f.intvAfter) << i;
+  }
+}
+
 TEST(MoveHelperTest, FacingAndRotateTowards) {
   EXPECT_FLOAT_EQ(MoveHelper::GetRotation({0, 1, 0}), 90);
   EXPECT_FLOAT_EQ(MoveHelper::GetRotation({0, -1, 0}), -90);

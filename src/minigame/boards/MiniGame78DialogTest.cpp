@@ -106,7 +106,8 @@ class MiniGame78DialogTest : public ::testing::Test {
   }
   std::shared_ptr<MiniGame78Dialog> Open(int level) {
     auto game = Start<MiniGame78Dialog>(bed_, "MiniGame78Dialog", 78, level);
-    if (game) EXPECT_EQ(game->_elements.size(), 36u);
+    EXPECT_NE(game, nullptr);
+    EXPECT_EQ(game ? game->_elements.size() : 0u, 36u);
     return game;
   }
   static void TapCell(MiniGame78Dialog& game, int cell) { Tap(game._elements[static_cast<std::size_t>(cell)]); }

@@ -164,6 +164,7 @@ void MiniGame75Hero::PlayDeathAnimation() {
 }
 
 void MiniGame75Hero::OnRoleOnDragStart() {
+  _standX = X();  // where a dead hero is held while the toolkit drags it
   if (_isDead || !Draggable()) return;
   _isMoving = true;
   if (_state && _state->PageCount() > 1) _state->SetSelectedIndex(1);
@@ -173,7 +174,9 @@ void MiniGame75Hero::OnRoleOnDragStart() {
 
 void MiniGame75Hero::OnRoleOnDragMove() {
   if (_isDead || !Draggable()) {
-    SetXY(_previousX, originalY);  // a dead hero stays where it fell
+    // A dead hero stays where it fell: the toolkit has already moved it to the pointer. Not
+    // _previousX, which is 0 for a hero that was never dragged.
+    SetXY(_standX, originalY);
     return;
   }
   // The toolkit has moved the hero to the pointer's point in the parent's space.
@@ -182,6 +185,7 @@ void MiniGame75Hero::OnRoleOnDragMove() {
   else if (x < _previousX) SetScale(-1, ScaleY());
   SetXY(x, originalY);
   _previousX = x;
+  _standX = x;
 }
 
 void MiniGame75Hero::OnRoleoOnDragEnd() {

@@ -98,6 +98,8 @@ class MiniGame75Hero : public platform::GComponent {
   platform::GLoader3D* _role = nullptr;
 
  private:
+  // Where the hero stood at the drag's start or after its last live move.
+  float _standX = 0;
   std::string _curAnimationName;
   float _lastAttackCheck = 0;
   MiniGame75State _lastGameState = MiniGame75State::Gaming;

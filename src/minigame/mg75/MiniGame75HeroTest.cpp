@@ -115,6 +115,19 @@ TEST_F(MiniGame75HeroTest, ADragIsHeldWithinTheLaneAndFacesItsWay) {
   EXPECT_FALSE(hero_->IsMoving());
 }
 
+TEST_F(MiniGame75HeroTest, ADeadHeroThatWasNeverDraggedStaysWhereItStands) {
+  hero_->SetXY(450, 1830);
+  hero_->PlayDeathAnimation();
+  hero_->StartDrag(0);
+  for (float to : {700.0f, 20.0f}) {
+    hero_->DragTo(to, 500);
+    EXPECT_FLOAT_EQ(hero_->X(), 450) << to;
+    EXPECT_FLOAT_EQ(hero_->Y(), 1830) << to;
+  }
+  hero_->EndDrag();
+  EXPECT_FALSE(hero_->IsMoving());
+}
+
 TEST_F(MiniGame75HeroTest, APauseFreezesTheAnimationAndTheResumeRestartsTheAttack) {
   Gun(0.3f);
   Frame(bed_);

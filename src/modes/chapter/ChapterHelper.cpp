@@ -61,14 +61,15 @@ float RatioFactor(std::int32_t sectionId, pbproto::BattleType type) {
   return map->Ratio + 1.0f;
 }
 
-// Offers the skip when the power reaches the row's SkipForce (times the ratio), else starts.
+// Offers the skip when the power reaches the row's SkipForce (times the ratio), else starts. The
+// comparison is in single precision, as the line-up screens' fight buttons make it.
 void StartOrSkip(pbproto::BattleType type, std::int32_t sectionId, std::int64_t skipForce) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
   ChapterHelper::isClickBattle = true;
   const float factor = RatioFactor(sectionId, type);
   const std::int64_t force = agent->Get<player::PlayerData>().info.force;
-  if (static_cast<double>(factor) * static_cast<double>(skipForce) <= static_cast<double>(force)) {
+  if (factor * static_cast<float>(skipForce) <= static_cast<float>(force)) {
     if (const auto& close = ModeServices::Get().closeAllPopups) close();
     BattleHelper::OpenSkip(type, sectionId, 0);
   } else {

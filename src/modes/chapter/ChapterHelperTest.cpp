@@ -28,10 +28,10 @@ class ChapterHelperTest : public ::testing::Test {
   }
   ChapterData& Main() { return bed_.Agent().Get<ChapterData>(); }
   HardChapterData& Hard() { return bed_.Agent().Get<HardChapterData>(); }
-  void Profile(std::int32_t section, std::int32_t season, std::int32_t hard = 0) {
+  void Profile(std::int32_t section, std::int32_t season, std::int32_t hard = 0, std::int64_t force = 1000) {
     bed_.Push("PlayerInfoNotify", "{\"playerInfo\": {\"playerUid\": \"1001\", \"sectionID\": " + std::to_string(section) +
                                       ", \"seasonID\": " + std::to_string(season) + ", \"hardSectionID\": " +
-                                      std::to_string(hard) + ", \"force\": 1000}}");
+                                      std::to_string(hard) + ", \"force\": " + std::to_string(force) + "}}");
   }
   void Cards(bool month, bool forever) {
     ModeServices::Get().monthCardActive = [month] { return month; };
@@ -122,6 +122,18 @@ TEST_F(ChapterHelperTest, StartingASectionOffersTheSkipOnceThePowerSuffices) {
   Profile(303, 2);  // at the cap
   ChapterHelper::StartSection();
   EXPECT_EQ(bed_.tips, (std::vector<std::string>{"InMaxSection"}));
+}
+
+TEST_F(ChapterHelperTest, ThePowerIsComparedWithTheSkipForceInSinglePrecision) {
+  // 16,777,217 is no single-precision number: as floats it is 16,777,216, which the power reaches,
+  // as the line-up screen's fight button compares the same two numbers.
+  ModesTestBed::LoadSections("101,1,1,500,S101\n102,1,1,16777217,S102\n");
+  std::vector<std::int32_t> skips;
+  ModeServices::Get().openSkipDialog = [&](std::int32_t mapId, std::int32_t, std::function<void()>,
+                                           std::function<void()>) { skips.push_back(mapId); };
+  Profile(101, 1, 0, 16777216);
+  ChapterHelper::StartSection();
+  EXPECT_EQ(skips, (std::vector<std::int32_t>{102}));
 }
 
 TEST_F(ChapterHelperTest, AutoChallengeNeedsBothCardsAndEndsAfterTwoLossesInARow) {

@@ -407,9 +407,12 @@ TEST_F(SlgGroupDialogTest, TheStaminaPaneCountsDownToTheNextPointAndToFullStamin
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(dialog->_nextPowerTime && dialog->_allPowerTime && dialog->_powerRecoverCycle);
   dialog->_powerRecoverCycle->SetText("Every {time}");  // the designed text around its variable
+  // The cycle's 600 seconds in the time format the slot gives (here one that marks its input).
+  TeamScreenServices::Get().formatDuration = [](double seconds) { return "<" + std::to_string(static_cast<int>(seconds)) + ">"; };
   ModeScreensBed::Tap(dialog->_psInfo);
   EXPECT_EQ(dialog->Pane(), 2);
-  EXPECT_EQ(dialog->_powerRecoverCycle->Text(), "Every " + TeamScreenServices::Get().FormatDuration(600));
+  EXPECT_EQ(dialog->_powerRecoverCycle->Text(), "Every <600>");
+  TeamScreenServices::Get().formatDuration = nullptr;
   struct Case {
     std::int64_t at;
     const char* next;

@@ -66,7 +66,7 @@ void Bullet15108::OnHit(BulletEntity& bullet, Actor& target) {
   BattleWorld& world = GetWorld();
   if (!bullet.actor.attribute) return;
   const Attribute& attr = *bullet.actor.attribute;
-  const double hpMax = target.attribute ? (*target.attribute)[AttributeType::HPMax] : target.hp.max;
+  const double hpMax = target.hp.max;  // the unit's maximum HP (HPMaxPct counted), not the base attribute
   double a = hpMax * static_cast<double>(0.02f);
   if (!(a > 0)) return;
   a = std::min(a, 2 * attr[AttributeType::Attack]);

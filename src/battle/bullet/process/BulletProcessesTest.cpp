@@ -9,6 +9,7 @@
 #include "battle/bullet/BulletHelper.h"
 #include "battle/bullet/BulletServices.h"
 #include "battle/bullet/process/BulletNumberedProcesses.h"
+#include "battle/core/ActorHelper.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/ProcessManager.h"
 #include "battle/skill/DamageHelper.h"
@@ -327,12 +328,15 @@ TEST(BulletProcFollowTest, HomingTurnsTowardTheTargetAndTheBeamStretches) {
 TEST(BulletProcNumberedTest, Bullet15108TakesTwoPercentCappedAtTwiceTheAttack) {
   struct Case {
     double hpMax;
+    double hpMaxPct;  // the share of the unit's maximum HP is taken, which counts HPMaxPct
     double attack;
     double taken;
   };
-  for (const Case& c : {Case{10000, 50, 100}, Case{1000, 50, 20}}) {
+  for (const Case& c : {Case{10000, 0, 50, 100}, Case{1000, 0, 50, 20}, Case{1000, 1.0, 50, 40}}) {
     ProcessTestBed t([](testkit::InMemoryBattleTables& tables) { tables.Add(BulletRowOf(15108)); });
     Actor& enemy = t.AddEnemy(c.hpMax, {0, 5, 0});
+    (*enemy.attribute)[AttributeType::HPMaxPct] = c.hpMaxPct;
+    ActorHelper::ApplyAttributes(t.World(), enemy);
     Attribute caster;
     caster[AttributeType::Attack] = c.attack;
     BattleWorld& w = t.World();

@@ -34,6 +34,7 @@ class SetBulletArc final : public graph::ActionTask {
     f("inBulletUID", inBulletUID), f("inTargetUID", inTargetUID), f("inTargetPos", inTargetPos),
         f("inMethod", inMethod), f("inLineDist", inLineDist), f("inStartAngle", inStartAngle), f("inCoef", inCoef),
         f("inArriveDead", inArriveDead);
+    if (!hasTargetPos_) f.Omit("inTargetPos");
   }
 
  protected:

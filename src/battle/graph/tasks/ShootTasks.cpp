@@ -50,6 +50,7 @@ class Shoot final : public graph::ActionTask {
         f("inFPos", inFPos), f("inAimDir", inAimDir), f("inAngleOffset", inAngleOffset), f("inDelay", inDelay),
         f("outBulletUID", outBulletUID);
     if (const auto* source = f.source(); source && source->is_object()) hasTargetPos_ = source->contains("inTargetPos");
+    if (!hasTargetPos_) f.Omit("inTargetPos");
   }
 
  protected:

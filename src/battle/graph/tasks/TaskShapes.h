@@ -38,6 +38,12 @@ inline bool InsidePolygon(const platform::Vector3& center, const std::vector<pla
 // The polygon's vertices: a literal array of [x, y] or {"x", "y"} (also as
 // {"_value": [...]}); graphs keep no variables of this kind.
 inline void ReadPoints(graph::TaskFields& f, const char* key, std::vector<platform::Vector2>& points) {
+  if (nlohmann::json* sink = f.sink()) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const platform::Vector2& p : points) out.push_back(nlohmann::json::array({p.x, p.y}));
+    (*sink)[key] = std::move(out);
+    return;
+  }
   const nlohmann::json* source = f.source();
   if (!source || !source->is_object()) return;
   auto it = source->find(key);

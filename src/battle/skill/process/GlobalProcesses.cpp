@@ -35,7 +35,8 @@ void Global14103::OnCalcDamage(BulletEntity&, Actor& target, Attribute& casterAt
 void Global16013::OnCalcDamage(BulletEntity& bullet, Actor& target, Attribute& casterAttribute) {
   using namespace detail_GlobalProcesses;
   if (!IsEnemy(target) || IsMagic(bullet)) return;
-  const double hpMax = target.attribute ? (*target.attribute)[AttributeType::HPMax] : target.hp.max;
+  // The unit's maximum HP (base HPMax raised by HPMaxPct), not the base attribute alone.
+  const double hpMax = target.hp.max;
   if (!(hpMax > 0)) return;
   const float r = static_cast<float>(target.hp.val / hpMax);
   double bonus;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "battle/buff/BuffHelper.h"
+#include "battle/core/ActorHelper.h"
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BuffData.h"
@@ -71,8 +72,13 @@ TEST(GlobalProcessRelayTest, BulletDamageBonusesReachTheHitsCopyInListOrder) {
     w.globalProcessList.clear();
     GlobalProcessHelper::Apply(w, "Global16013");
     GlobalProcessHelper::Apply(w, "Global14013");
+    // The enemy's maximum HP (2000) counts its HPMaxPct on top of the base HPMax (1000): the share is
+    // taken of the maximum, so a base-only division would read every case twice as healthy.
     Actor& enemy = t.AddEnemy(1000, {0, 5, 0});
-    enemy.hp.val = 1000 * c.hpPct;
+    (*enemy.attribute)[AttributeType::HPMaxPct] = 1.0;
+    ActorHelper::ApplyAttributes(w, enemy);
+    ASSERT_DOUBLE_EQ(enemy.hp.max, 2000.0);
+    enemy.hp.val = enemy.hp.max * c.hpPct;
     if (c.controlled) {
       enemy.status.Add(config::StatusTag::ForbidSkill, 1);
       enemy.status.Add(config::StatusTag::ForbidMove, 1);

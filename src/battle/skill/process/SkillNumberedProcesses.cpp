@@ -286,7 +286,7 @@ std::int32_t Skill5001::FindTarget(SkillData& skill, Actor& owner, float range) 
     if (!air && HasFlag(a.tags, config::UnitTag::Air)) continue;
     if ((a.body.pos - owner.body.pos).SqrMagnitude() > range * range) continue;
     if ((a.body.pos - heroPos).SqrMagnitude() > heroRange * heroRange) continue;
-    const double hp = a.attribute ? (*a.attribute)[AttributeType::HPMax] : a.hp.max;
+    const double hp = a.hp.max;  // the unit's maximum HP (HPMaxPct counted)
     if (hp > bestHp) {
       bestHp = hp;
       best = i;
@@ -304,7 +304,7 @@ void Skill5001::DoHit(SkillData& skill, Actor& actor, Actor& target) {
   const BuffData& mark = BuffHelper::GetBuff(target, 3005);
   const bool marked = mark.id == 3005;
   if (SkillHelper::HasCachedConfig(world, 5105) && marked && mark.delay <= 0) {
-    const double hpMax = target.attribute ? (*target.attribute)[AttributeType::HPMax] : target.hp.max;
+    const double hpMax = target.hp.max;  // the unit's maximum HP (HPMaxPct counted)
     const double saved = attr[AttributeType::Attack];
     attr[AttributeType::Attack] += std::min(0.02 * hpMax, saved);
     if (damage) damage(world, actor, attr, target, skill.atkType, skill.id);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/core/ActorHelper.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BuffData.h"
 #include "battle/buff/BuffHelper.h"
@@ -150,6 +151,24 @@ TEST(SkillDashTest, Skill5001AimsAtTheStrongestNearTheHeroAndAddsTheMarkBonus) {
   // Attack 300 + min(0.02 x 10,000, 300); restored afterwards.
   EXPECT_NEAR(d.damage.hits[0].second, 500, 1e-6);
   EXPECT_NEAR((*d.unit.attribute)[AttributeType::Attack], 300, 1e-9);
+}
+
+TEST(SkillDashTest, Skill5001MeasuresEnemiesByTheirMaximumHP) {
+  // The first enemy's base HPMax is the smaller, but its HPMaxPct makes its maximum HP the larger:
+  // it is the one chosen, and its maximum HP gives the mark bonus.
+  DashBed d("Skill5001");
+  d.skill.parallelMax = 0;
+  Actor& raised = d.t.AddEnemy(5000, {0, 8, 0});
+  (*raised.attribute)[AttributeType::HPMaxPct] = 1.0;
+  ActorHelper::ApplyAttributes(d.t.World(), raised);
+  ASSERT_DOUBLE_EQ(raised.hp.max, 10000);
+  d.t.AddEnemy(8000, {2, 8, 0});
+  ASSERT_TRUE(BuffHelper::AddBuff(d.t.World(), 0, nullptr, raised, 3005, -1));
+  SkillHelper::GetCachedConfig(d.t.World(), 5105);
+  ASSERT_TRUE(d.Process().DoShoot(d.skill, d.unit, 1));
+  ASSERT_EQ(d.damage.hits.size(), 1u);
+  EXPECT_EQ(d.damage.hits[0].first, raised.uid.value);
+  EXPECT_NEAR(d.damage.hits[0].second, 300 + 0.02 * 10000, 1e-6);
 }
 
 TEST(SkillLinkTest, Skill24004LinksTheStrongestHeroAndAnswersItsHits) {

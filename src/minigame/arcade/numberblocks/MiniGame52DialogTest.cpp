@@ -157,12 +157,14 @@ TEST_F(MiniGame52DialogTest, ABonusBlockOffersAChoiceThatPausesAndAddsABeam) {
   EXPECT_EQ(game->_selectCount, 0);
   EXPECT_TRUE(game->_select->Visible());
   const float dt = game->_dt;
-  const float y = game->_items.empty() ? 0 : game->_items[0]->Y();
+  ASSERT_FALSE(game->_items.empty()) << "a falling block to watch while the choice is open";
+  const float y = game->_items[0]->Y();
   Frame(0.05);
   Frame(0.05);
   EXPECT_TRUE(game->Paused());
   EXPECT_FLOAT_EQ(game->_dt, dt);
-  if (!game->_items.empty()) EXPECT_FLOAT_EQ(game->_items[0]->Y(), y);
+  ASSERT_FALSE(game->_items.empty());
+  EXPECT_FLOAT_EQ(game->_items[0]->Y(), y);
   arcadetest::Tap(game->_select->GetChild("n221"));
   EXPECT_EQ(game->_targetCount, 2);
   EXPECT_FALSE(game->_select->Visible());

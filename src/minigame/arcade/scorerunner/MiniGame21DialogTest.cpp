@@ -150,8 +150,8 @@ TEST_F(MiniGame21DialogTest, PlaysOfScriptedRoadsEndAsTheirContactsSay) {
     EXPECT_EQ(game->_player->Dead(), !c.won && c.num != 2);
     EXPECT_TRUE(game->_resultPanel->visible());
     const auto sent = gamekit::SentRequests(bed_);
-    EXPECT_EQ(sent.size(), c.won ? 1u : 0u);
-    if (c.won && !sent.empty()) EXPECT_EQ(sent[0].Level, 1);
+    ASSERT_EQ(sent.size(), c.won ? 1u : 0u);
+    for (const auto& request : sent) EXPECT_EQ(request.Level, 1);
     Tap(game->_btnBack);
     gamekit::StepFrames(bed_, 2, 0.05);
     ASSERT_TRUE(game->IsClosed());

@@ -168,7 +168,7 @@ TEST_F(MiniGame22DialogTest, PlaysOfBothTypesEndWithTheirVerdict) {
     EXPECT_TRUE(game->_resultPanel->visible());
     const auto sent = gamekit::SentRequests(bed_);
     ASSERT_EQ(sent.size(), c.won ? 1u : 0u);
-    if (c.won) EXPECT_EQ(sent[0].Level, 1);
+    for (const auto& request : sent) EXPECT_EQ(request.Level, 1);
     Leave(*game);
   }
 }
