@@ -4,11 +4,13 @@
 // a row or a table taken away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -16,6 +18,12 @@
 #include <vector>
 
 #include "camp/base/SLBHudBuilding.h"
+#include "camp/base/SlgServiceHuds.h"
+#include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
+#include "config/ActivitySystemUnlock.h"
+#include "config/ActivitySystemUnlockTable.h"
+#include "config/ActivityTable.h"
 #include "config/Building.h"
 #include "config/BuildingTable.h"
 #include "config/Camp.h"
@@ -23,6 +31,8 @@
 #include "config/CombatMapTable.h"
 #include "config/HousekeeperTable.h"
 #include "config/PopupType.h"
+#include "config/PayStoreTable.h"
+#include "config/SevenRankGiftTable.h"
 #include "config/SlgMapParameterTable.h"
 #include "config/SlgMarkTagTable.h"
 #include "config/SlgSeasonStageTable.h"
@@ -285,6 +295,43 @@ TEST(SampleDataTest, EverySampleHomeBuildingsHudFollowsTheHomeBuildingRules) {
   platform::UIPackage::RemovePackage("Slb_Entrance");
 }
 
+// The hospital and the beast trainer show their service items on the base screen: their camp rows
+// name the items of the sample package "Slb_Entrance", which the start-up builds as the service
+// classes with every part they bind (without a row's address neither item ever appeared).
+TEST(SampleDataTest, TheHospitalAndBeastTrainerCampsShowTheirServiceHuds) {
+  BootTestBed bed;
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  platform::UIPackage::AddPackageFromFile((std::filesystem::path(src ? src : ".") / "testdata" / "ui" / "Slb_Entrance.json").string());
+  config::PackedTables packed;
+  packed.Load(typeid(config::CampTable));
+  struct Case {
+    std::int32_t camp;
+    bool hospital;
+  };
+  for (const Case& c : {Case{10601, true}, Case{10501, false}}) {
+    const config::Camp* row = config::CampTable::Instance().Get(c.camp);
+    ASSERT_NE(row, nullptr) << c.camp;
+    const std::shared_ptr<platform::GObject> item = platform::UIPackage::CreateObjectFromURL(row->HUD);
+    auto* hud = dynamic_cast<camp::SlgServiceHudBase*>(item.get());
+    ASSERT_NE(hud, nullptr) << c.camp << ": " << row->HUD;
+    EXPECT_EQ(dynamic_cast<camp::SlgHospitalHud*>(hud) != nullptr, c.hospital) << c.camp;
+    EXPECT_EQ(dynamic_cast<camp::SlgBeastTrainerHud*>(hud) != nullptr, !c.hospital) << c.camp;
+    EXPECT_NE(hud->_fin, nullptr) << c.camp;
+    EXPECT_NE(hud->_type, nullptr) << c.camp;
+    EXPECT_NE(hud->_work, nullptr) << c.camp;
+    EXPECT_NE(hud->_promptBubble, nullptr) << c.camp;
+    EXPECT_NE(hud->_working, nullptr) << c.camp;
+    EXPECT_NE(hud->_rewardTip, nullptr) << c.camp;
+    EXPECT_NE(hud->_showTip, nullptr) << c.camp;
+  }
+  const std::shared_ptr<platform::GObject> item = platform::UIPackage::CreateObjectFromURL(config::CampTable::Instance().Get(10601)->HUD);
+  auto* hospital = dynamic_cast<camp::SlgHospitalHud*>(item.get());
+  ASSERT_NE(hospital, nullptr);
+  EXPECT_NE(hospital->_injuredBtn, nullptr);
+  EXPECT_NE(hospital->_hasInjured, nullptr);
+  platform::UIPackage::RemovePackage("Slb_Entrance");
+}
+
 // The new-flag announcement reaches the player through the pop-up queue: the sample needs the
 // entry's pop-up row (without it the queue never offers the screen) and the entry's row must name
 // the screen it opens (without it the queue "opens" nothing and, the flag never taken, offers the
@@ -320,6 +367,8 @@ TEST(SampleDataTest, TheEntriesOfTheIdleWallAndHousekeeperScreensNameThem) {
       {config::SystemUnlockID::WallLevelUp, "WallSkinUpgradeDialog"},
       {config::SystemUnlockID::TrainingQuick, "TrainingQuickDialog"},
       {config::SystemUnlockID::HouseKeeperSkin, "HouseKeeperSkinDialog"},
+      {config::SystemUnlockID::SkinQuest, "SkinQuestDialog"},
+      {config::SystemUnlockID::BuildingVIPCard, "BuildingVIPBuyDialog"},
   };
   for (const Case& c : cases) {
     const config::SystemUnlock* entry = config::SystemUnlockTable::Instance().Get(c.id);
@@ -328,6 +377,111 @@ TEST(SampleDataTest, TheEntriesOfTheIdleWallAndHousekeeperScreensNameThem) {
     bool hasRow = false;
     for (const TemplateRowName& row : rows) hasRow |= row.name == entry->Dialog;
     EXPECT_TRUE(hasRow) << c.dialog;
+  }
+}
+
+// The seven-day ranking (event 701) sells gift packs of its rank type in the demo's season 4: its
+// page menu offers the target pass and gift pages, a draw limit holds the collected and the paid
+// reward (two rows, each with its pay-store row), and the gift page has a pack to buy with
+// diamonds (the sample's packs were placeholders of no rank type, so both pages stayed empty).
+TEST(SampleDataTest, TheSevenDayRankingSellsTargetPassesAndGiftsInTheDemosSeason) {
+  config::PackedTables packed;
+  packed.Load(typeid(config::ActivityTable));
+  packed.Load(typeid(config::SevenRankGiftTable));
+  packed.Load(typeid(config::PayStoreTable));
+  constexpr std::int32_t kSeason = 4;
+  const config::Activity* event = config::ActivityTable::Instance().Get(701);
+  ASSERT_NE(event, nullptr);
+  for (std::int32_t page : {3, 4})
+    EXPECT_NE(std::find(event->ShowStateMenu.begin(), event->ShowStateMenu.end(), page), event->ShowStateMenu.end()) << page;
+  const auto gifts = config::SevenRankGiftTable::Instance().GetRankTypeData(event->Param1);
+  ASSERT_TRUE(gifts.has_value());
+  std::map<std::int32_t, std::vector<const config::SevenRankGift*>> targets;
+  std::vector<const config::SevenRankGift*> packs;
+  for (const config::SevenRankGift* gift : *gifts) {
+    ASSERT_EQ(gift->Season.size(), 2u) << gift->ID;
+    if (gift->Season[0] > kSeason || kSeason > gift->Season[1]) continue;
+    EXPECT_FALSE(gift->Award.empty()) << gift->ID;
+    EXPECT_EQ(gift->Award.size() % 2, 0u) << gift->ID;
+    if (gift->GiftType == pbproto::SevenRankGiftType::SevenRankGiftTarget) {
+      targets[gift->DrawLimit].push_back(gift);
+      EXPECT_NE(config::PayStoreTable::Instance().Get(std::to_string(gift->ID)), nullptr) << gift->ID;
+    } else {
+      packs.push_back(gift);
+    }
+  }
+  ASSERT_FALSE(targets.empty());
+  for (const auto& [limit, rows] : targets) EXPECT_EQ(rows.size(), 2u) << "draw limit " << limit;
+  ASSERT_FALSE(packs.empty());
+  for (const config::SevenRankGift* pack : packs) {
+    EXPECT_EQ(pack->BuyType, pbproto::SevenGiftBuyType::SevenGiftBuyDiamond) << pack->ID;
+    EXPECT_EQ(pack->Cost.size(), 2u) << pack->ID;
+  }
+}
+
+// The dream-tree season (activity 1015) is reached from the main screen's season column: an entry
+// of layout group 3 names the activity, and the season's own entry table opens the butterfly skin
+// as its main page and the galaxy skin beside it, both screens with their UITemplate rows (the
+// season's folder had no entry table, so neither skin was ever opened).
+TEST(SampleDataTest, TheDreamTreeSeasonsEntriesOpenItsTwoSkins) {
+  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
+  BootTestBed bed;
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemUnlockTable));
+  packed.Load(typeid(config::ActivitySeasonTable));
+  constexpr std::int32_t kDreamTree = 1015;
+  bool entered = false;
+  for (const config::SystemUnlock* entry : config::SystemUnlockTable::Instance().GetGroupsSorted(3))
+    entered |= entry->Param.size() == 1 && entry->Param[0] == kDreamTree && entry->Tag() == config::PlatformFlag::All;
+  EXPECT_TRUE(entered) << "no open entry of the main screen's season column names activity " << kDreamTree;
+  config::ActivitySeason* season = nullptr;
+  for (const config::ActivitySeason& row : config::ActivitySeasonTable::Instance().RawData())
+    if (!season && row.ActivityID == kDreamTree && row.Turn == 1) season = const_cast<config::ActivitySeason*>(&row);
+  ASSERT_NE(season, nullptr);
+  platform::Task<> load = packed.Manager().LoadNests(season, false);
+  bed.Player().Step(1.0 / 30);
+  ASSERT_TRUE(load.IsCompleted());
+  load.Result();
+  const config::ActivitySystemUnlockTable* entries = season->ActivitySystemUnlockTable();
+  ASSERT_TRUE(entries && entries->IsLoaded());
+  const config::ActivitySystemUnlock* main = entries->GetBySysTag(config::ActivitySysTag::Main);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->Dialog, "ActivityButterflyDreamTreeDialog");
+  std::set<std::string> dialogs;
+  for (const config::ActivitySystemUnlock& row : entries->RawData()) dialogs.insert(row.Dialog);
+  EXPECT_EQ(dialogs, (std::set<std::string>{"ActivityButterflyDreamTreeDialog", "ActivityGalaxyButterflyDreamTreeDialog"}));
+  for (const std::string& dialog : dialogs) {
+    bool hasRow = false;
+    for (const TemplateRowName& row : rows) hasRow |= row.name == dialog;
+    EXPECT_TRUE(hasRow) << dialog;
+  }
+}
+
+// The season tab host lists layout group 37 (clan mode) or 41 (alliance mode): each holds the stage
+// screen and then the settlement screen of its mode, open on every platform, each with its
+// UITemplate row (with the stage screen alone, the settlement screens had no tab).
+TEST(SampleDataTest, TheSeasonTabGroupsHoldTheStageAndTheSettlementScreens) {
+  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemUnlockTable));
+  struct Case {
+    std::int32_t group;
+    std::vector<std::string> dialogs;
+  };
+  const Case cases[] = {
+      {37, {"SlgSeasonStageDialog", "SlgSeasonStageRewardDialog"}},
+      {41, {"SlgSeasonStageDialog", "SlgSeasonStageRewardDialogUnion"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> dialogs;
+    for (const config::SystemUnlock* entry : config::SystemUnlockTable::Instance().GetGroupsSorted(c.group)) {
+      dialogs.push_back(entry->Dialog);
+      EXPECT_EQ(entry->Tag(), config::PlatformFlag::All) << entry->Name;
+      bool hasRow = false;
+      for (const TemplateRowName& row : rows) hasRow |= row.name == entry->Dialog;
+      EXPECT_TRUE(hasRow) << entry->Dialog;
+    }
+    EXPECT_EQ(dialogs, c.dialogs) << "group " << c.group;
   }
 }
 
