@@ -19,6 +19,8 @@
 
 #include "camp/base/SLBHudBuilding.h"
 #include "camp/base/SlgServiceHuds.h"
+#include "config/Activity2048Input.h"
+#include "config/Activity2048InputTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/ActivitySystemUnlock.h"
@@ -419,11 +421,42 @@ TEST(SampleDataTest, TheSevenDayRankingSellsTargetPassesAndGiftsInTheDemosSeason
   }
 }
 
-// The dream-tree season (activity 1015) is reached from the main screen's season column: an entry
-// of layout group 3 names the activity, and the season's own entry table opens the butterfly skin
-// as its main page and the galaxy skin beside it, both screens with their UITemplate rows (the
-// season's folder had no entry table, so neither skin was ever opened).
-TEST(SampleDataTest, TheDreamTreeSeasonsEntriesOpenItsTwoSkins) {
+// The sample season of the activity and turn with its folder's tables loaded; none without a row.
+const config::ActivitySeason* LoadedSeason(BootTestBed& bed, config::PackedTables& packed, std::int32_t activity,
+                                           std::int32_t turn) {
+  config::ActivitySeason* season = nullptr;
+  for (const config::ActivitySeason& row : config::ActivitySeasonTable::Instance().RawData())
+    if (!season && row.ActivityID == activity && row.Turn == turn) season = const_cast<config::ActivitySeason*>(&row);
+  if (!season) return nullptr;
+  platform::Task<> load = packed.Manager().LoadNests(season, false);
+  bed.Player().Step(1.0 / 30);
+  EXPECT_TRUE(load.IsCompleted());
+  if (!load.IsCompleted()) return nullptr;
+  load.Result();
+  return season;
+}
+
+// The dialogs the entry rows of a sample season's folder name, the main row's first; none when the
+// season (activity and turn) has no row or no entry table.
+std::vector<std::string> SeasonEntryDialogs(BootTestBed& bed, config::PackedTables& packed, std::int32_t activity,
+                                            std::int32_t turn) {
+  const config::ActivitySeason* season = LoadedSeason(bed, packed, activity, turn);
+  if (!season) return {};
+  const config::ActivitySystemUnlockTable* entries = season->ActivitySystemUnlockTable();
+  if (!entries || !entries->IsLoaded()) return {};
+  std::vector<std::string> dialogs;
+  if (const config::ActivitySystemUnlock* main = entries->GetBySysTag(config::ActivitySysTag::Main)) dialogs.push_back(main->Dialog);
+  for (const config::ActivitySystemUnlock& row : entries->RawData())
+    if (dialogs.empty() || row.Dialog != dialogs.front()) dialogs.push_back(row.Dialog);
+  return dialogs;
+}
+
+// Seasons whose screens only the sweeps opened: the dream-tree season (activity 1015), reached from
+// the main screen's season column by an entry of layout group 3 that names the activity, opens the
+// butterfly skin as its main page and the galaxy skin beside it (its folder had no entry table);
+// the harvest (1204) holds the celebration box and the card flip among its pages. Every screen
+// named has its UITemplate row.
+TEST(SampleDataTest, TheSeasonEntriesOpenTheDreamTreeSkinsTheCelebrationBoxAndTheCardFlip) {
   const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
   BootTestBed bed;
   config::PackedTables packed;
@@ -434,27 +467,53 @@ TEST(SampleDataTest, TheDreamTreeSeasonsEntriesOpenItsTwoSkins) {
   for (const config::SystemUnlock* entry : config::SystemUnlockTable::Instance().GetGroupsSorted(3))
     entered |= entry->Param.size() == 1 && entry->Param[0] == kDreamTree && entry->Tag() == config::PlatformFlag::All;
   EXPECT_TRUE(entered) << "no open entry of the main screen's season column names activity " << kDreamTree;
-  config::ActivitySeason* season = nullptr;
-  for (const config::ActivitySeason& row : config::ActivitySeasonTable::Instance().RawData())
-    if (!season && row.ActivityID == kDreamTree && row.Turn == 1) season = const_cast<config::ActivitySeason*>(&row);
-  ASSERT_NE(season, nullptr);
-  platform::Task<> load = packed.Manager().LoadNests(season, false);
-  bed.Player().Step(1.0 / 30);
-  ASSERT_TRUE(load.IsCompleted());
-  load.Result();
-  const config::ActivitySystemUnlockTable* entries = season->ActivitySystemUnlockTable();
-  ASSERT_TRUE(entries && entries->IsLoaded());
-  const config::ActivitySystemUnlock* main = entries->GetBySysTag(config::ActivitySysTag::Main);
-  ASSERT_NE(main, nullptr);
-  EXPECT_EQ(main->Dialog, "ActivityButterflyDreamTreeDialog");
-  std::set<std::string> dialogs;
-  for (const config::ActivitySystemUnlock& row : entries->RawData()) dialogs.insert(row.Dialog);
-  EXPECT_EQ(dialogs, (std::set<std::string>{"ActivityButterflyDreamTreeDialog", "ActivityGalaxyButterflyDreamTreeDialog"}));
-  for (const std::string& dialog : dialogs) {
-    bool hasRow = false;
-    for (const TemplateRowName& row : rows) hasRow |= row.name == dialog;
-    EXPECT_TRUE(hasRow) << dialog;
+  EXPECT_EQ(SeasonEntryDialogs(bed, packed, kDreamTree, 1),
+            (std::vector<std::string>{"ActivityButterflyDreamTreeDialog", "ActivityGalaxyButterflyDreamTreeDialog"}));
+  const std::vector<std::string> harvest = SeasonEntryDialogs(bed, packed, 1204, 1);
+  for (const char* page : {"CelebrationDialog", "FlipCardDialog"})
+    EXPECT_NE(std::find(harvest.begin(), harvest.end(), page), harvest.end()) << page;
+  for (const std::vector<std::string>& dialogs : {SeasonEntryDialogs(bed, packed, kDreamTree, 1), harvest}) {
+    for (const std::string& dialog : dialogs) {
+      if (dialog.empty()) continue;  // a page the season's host draws itself
+      bool hasRow = false;
+      for (const TemplateRowName& row : rows) hasRow |= row.name == dialog;
+      EXPECT_TRUE(hasRow) << dialog;
+    }
   }
+}
+
+// The harvest's carrot 2048 board switch reads the unlock of its four-stamina board from the
+// season's input table (row 4), which the sample folder lacked: the boards of cost 1 and 4.
+TEST(SampleDataTest, TheCarrot2048SeasonHasTheInputRowsOfItsTwoBoards) {
+  BootTestBed bed;
+  config::PackedTables packed;
+  packed.Load(typeid(config::ActivitySeasonTable));
+  const config::ActivitySeason* season = LoadedSeason(bed, packed, 1204, 1);
+  ASSERT_NE(season, nullptr);
+  ASSERT_NE(season->Activity2048Table(), nullptr);
+  const config::Activity2048InputTable* inputs = season->Acivity2048InputTable();
+  ASSERT_TRUE(inputs && inputs->IsLoaded());
+  for (std::int32_t cost : {1, 4}) {
+    const config::Activity2048Input* row = inputs->Get(cost);
+    ASSERT_NE(row, nullptr) << cost;
+    EXPECT_EQ(row->Cost, cost);
+  }
+}
+
+// The celebration box's model and opening time have no built-in value: the sample gives both.
+TEST(SampleDataTest, TheCelebrationBoxHasItsModelAndOpeningTime) {
+  std::ifstream in("testdata/tables/ClientParameter.csv");
+  ASSERT_TRUE(in);
+  std::map<std::string, std::string> values;
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto comma = line.find(',');
+    if (comma == std::string::npos) continue;
+    std::string value = line.substr(comma + 1);
+    values[line.substr(0, comma)] = value.substr(0, value.find_last_not_of(',') + 1);
+  }
+  EXPECT_EQ(values["CelebrationSpine"].rfind("SP:", 0), 0u) << values["CelebrationSpine"];
+  EXPECT_GT(std::atof(values["CelebrationOpenTime"].c_str()), 0.0) << values["CelebrationOpenTime"];
 }
 
 // The season tab host lists layout group 37 (clan mode) or 41 (alliance mode): each holds the stage
