@@ -16,10 +16,12 @@
 #include "commerce/SeasonRewardCamp.h"
 #include "commerce/SeasonTargetDialog.h"
 #include "config/ActivityQuestTable.h"
+#include "config/ActivitySeasonTable.h"
 #include "config/BattlePassTable.h"
 #include "config/QuestTable.h"
 #include "config/TableServices.h"
 #include "core/GameAgent.h"
+#include "data/TableHelper.h"
 #include "data/params/Commerce2.h"
 #include "game/CommerceWiring.h"
 #include "game/DialogRegistry.h"
@@ -168,7 +170,10 @@ TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
 class SeasonPassSampleTest : public BootedGameTest {};
 
 TEST_F(SeasonPassSampleTest, TheDemoSeasonsPassPurchaseListsThePassTheGoodsAndWhatTheyReach) {
-  PushLogin({"PlayerInfoNotify", "BattlePassNotify", "ActivityLoopNotify"});
+  PushLogin({"PlayerInfoNotify", "BattlePassNotify"});
+  // The season rows, which the season's pages that offer the purchase have loaded.
+  auto seasons = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return seasons.IsCompleted(); }));
   auto opening = commerce::SeasonHelper::OpenBuyBPDialog(4);
   ASSERT_TRUE(bed.StepUntil([&] { return opening.IsCompleted() && ui::UIHelper::IsDialogVisible("SeasonBuyBPDialog"); }));
   auto dialog = ui::UIHelper::GetDialog<commerce::SeasonBuyBPDialog>();

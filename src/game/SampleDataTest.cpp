@@ -61,6 +61,8 @@
 #include "home/housekeeper/HouseKeeperHelper.h"
 #include "game/testing/SourceTree.h"
 #include "platform/uitk/UIPackage.h"
+#include "widget/SysFuncButton.h"
+#include "platform/uitk/GList.h"
 
 namespace game {
 namespace {
@@ -332,6 +334,40 @@ TEST(SampleDataTest, TheHospitalAndBeastTrainerCampsShowTheirServiceHuds) {
   EXPECT_NE(hospital->_injuredBtn, nullptr);
   EXPECT_NE(hospital->_hasInjured, nullptr);
   platform::UIPackage::RemovePackage("Slb_Entrance");
+}
+
+// The base screen's bag button: the screen's feature lists and fixed buttons are in the sample
+// package (as the start-up's feature buttons), and the first list's layout group 11 holds the bag,
+// whose screen has its UITemplate row; products of the base fly to that button (without it
+// nothing flew and the bag page never showed).
+TEST(SampleDataTest, TheBaseScreenHasItsBagButton) {
+  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
+  BootTestBed bed;
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  const std::filesystem::path ui = std::filesystem::path(src ? src : ".") / "testdata" / "ui";
+  platform::UIPackage::AddPackageFromFile((ui / "Common.json").string());
+  platform::UIPackage::AddPackageFromFile((ui / "Slb_Entrance.json").string());
+  const std::shared_ptr<platform::GObject> screen = platform::UIPackage::CreateObjectFromURL("ui://Slb_Entrance/SLBDialog");
+  auto* root = dynamic_cast<platform::GComponent*>(screen.get());
+  ASSERT_NE(root, nullptr);
+  auto* widget = dynamic_cast<platform::GComponent*>(root->GetChild("widget"));
+  ASSERT_NE(widget, nullptr);
+  EXPECT_NE(widget->GetTransition("bag"), nullptr);
+  for (const char* list : {"btnList1", "btnList2"}) EXPECT_NE(dynamic_cast<platform::GList*>(widget->GetChild(list)), nullptr) << list;
+  for (const char* button : {"fixBtn1", "fixBtn2"})
+    EXPECT_NE(dynamic_cast<widget::SysFuncButton*>(widget->GetChild(button)), nullptr) << button;
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemUnlockTable));
+  const config::SystemUnlock* bag = nullptr;
+  for (const config::SystemUnlock* entry : config::SystemUnlockTable::Instance().GetGroupsSorted(11))
+    if (entry->ID() == config::SystemUnlockID::Bag) bag = entry;
+  ASSERT_NE(bag, nullptr) << "layout group 11 holds no bag";
+  EXPECT_EQ(bag->Tag(), config::PlatformFlag::All);
+  bool hasRow = false;
+  for (const TemplateRowName& row : rows) hasRow |= !bag->Dialog.empty() && row.name == bag->Dialog;
+  EXPECT_TRUE(hasRow) << bag->Dialog;
+  platform::UIPackage::RemovePackage("Slb_Entrance");
+  platform::UIPackage::RemovePackage("Common");
 }
 
 // The new-flag announcement reaches the player through the pop-up queue: the sample needs the
