@@ -536,6 +536,37 @@ TEST(SampleDataTest, TheCarrot2048SeasonHasTheInputRowsOfItsTwoBoards) {
   }
 }
 
+// The draw seasons (the totem collection, the lucky wheel, the digit lottery and the treasure pot),
+// which the demo login runs, are entered from the main screen's season column: an entry of layout
+// group 3 names each activity, and each season's entry table opens its draw page as the main row
+// (their folders had no entry table, so only the sweeps opened those pages).
+TEST(SampleDataTest, TheDrawSeasonsAreEnteredFromTheMainScreensSeasonColumn) {
+  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
+  BootTestBed bed;
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemUnlockTable));
+  packed.Load(typeid(config::ActivitySeasonTable));
+  struct Case {
+    std::int32_t activity;
+    const char* page;
+  };
+  const Case cases[] = {{300, "ActivityCollectionDialog"}, {301, "DrawWheelDialog"}, {302, "FlipDigitLotteryDialog"},
+                        {303, "TreasureBowlDialog"}};
+  const auto& column = config::SystemUnlockTable::Instance().GetGroupsSorted(3);
+  for (const Case& c : cases) {
+    bool entered = false;
+    for (const config::SystemUnlock* entry : column)
+      entered |= entry->Param.size() == 1 && entry->Param[0] == c.activity && entry->Tag() == config::PlatformFlag::All;
+    EXPECT_TRUE(entered) << "no open entry of the season column names activity " << c.activity;
+    const std::vector<std::string> dialogs = SeasonEntryDialogs(bed, packed, c.activity, 1);
+    ASSERT_FALSE(dialogs.empty()) << c.activity;
+    EXPECT_EQ(dialogs.front(), c.page) << c.activity;
+    bool hasRow = false;
+    for (const TemplateRowName& row : rows) hasRow |= row.name == c.page;
+    EXPECT_TRUE(hasRow) << c.page;
+  }
+}
+
 // The celebration box's model and opening time have no built-in value: the sample gives both.
 TEST(SampleDataTest, TheCelebrationBoxHasItsModelAndOpeningTime) {
   std::ifstream in("testdata/tables/ClientParameter.csv");
