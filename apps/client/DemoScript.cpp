@@ -331,6 +331,11 @@ void RegisterStandInArt() {
     assets.RegisterText("item_chunjiezhuye01_SkeletonData", R"({"bones": [{"name": "root"}], "skins": ["default"],
         "animations": {"appear": {"duration": 1}, "idle": {"duration": 1}, "show": {"duration": 1}, "hide": {"duration": 1}}})");
   }
+  // The celebration box's model (the sample's CelebrationSpine), closed, opening and open.
+  if (!assets.IsRegistered("item_celebrationbox_SkeletonData")) {
+    assets.RegisterText("item_celebrationbox_SkeletonData", R"({"bones": [{"name": "root"}], "skins": ["default"],
+        "animations": {"closed": {"duration": 1}, "open": {"duration": 2}, "opened": {"duration": 1}}})");
+  }
   // The draw reveal's one- and ten-draw sounds, and the sliding merge game's merge sound.
   for (const std::string& sound : {data::ClientParameterFields::SoundDrawOne, data::ClientParameterFields::SoundDrawTen,
                                    data::ClientParameterFields::MiniGame16MergeSound}) {

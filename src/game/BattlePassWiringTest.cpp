@@ -10,13 +10,18 @@
 #include "activity/testing/ActivityTestBed.h"
 #include "commerce/BattlePassData.h"
 #include "commerce/SeasonData.h"
+#include "item/ItemWrapInfo.h"
+#include "game/testing/BootedGameTest.h"
+#include "commerce/SeasonBuyBP.h"
 #include "commerce/SeasonRewardCamp.h"
 #include "commerce/SeasonTargetDialog.h"
 #include "config/ActivityQuestTable.h"
+#include "config/ActivitySeasonTable.h"
 #include "config/BattlePassTable.h"
 #include "config/QuestTable.h"
 #include "config/TableServices.h"
 #include "core/GameAgent.h"
+#include "data/TableHelper.h"
 #include "data/params/Commerce2.h"
 #include "game/CommerceWiring.h"
 #include "game/DialogRegistry.h"
@@ -158,4 +163,42 @@ TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
 }
 
 }  // namespace
+// The sample data of the season pass purchase: the demo login's season 4 sells the pass of season
+// activity 1204's fourth turn (its own season row and pass levels), the goods bring pass points and
+// items, and the login's first level on that pass lets the points reach two more levels, so that
+// all three lists of the purchase fill (without the season's row all three stayed empty).
+class SeasonPassSampleTest : public BootedGameTest {};
+
+TEST_F(SeasonPassSampleTest, TheDemoSeasonsPassPurchaseListsThePassTheGoodsAndWhatTheyReach) {
+  PushLogin({"PlayerInfoNotify", "BattlePassNotify"});
+  // The season rows, which the season's pages that offer the purchase have loaded.
+  auto seasons = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return seasons.IsCompleted(); }));
+  auto opening = commerce::SeasonHelper::OpenBuyBPDialog(4);
+  ASSERT_TRUE(bed.StepUntil([&] { return opening.IsCompleted() && ui::UIHelper::IsDialogVisible("SeasonBuyBPDialog"); }));
+  auto dialog = ui::UIHelper::GetDialog<commerce::SeasonBuyBPDialog>();
+  ASSERT_TRUE(dialog && dialog->_widget);
+  const commerce::SeasonBuyBPContent& panel = *dialog->_widget;
+  EXPECT_EQ(panel._goodID, "542");
+  EXPECT_EQ(panel._tableList.size(), 4u);
+  ASSERT_TRUE(panel._list1 && panel._list2 && panel._list3);
+  const auto counts = [](const std::vector<item::ItemWrapInfo>& items) {
+    std::vector<std::pair<std::int32_t, std::int64_t>> out;
+    for (const item::ItemWrapInfo& i : items) out.emplace_back(i.ID(), i.Num());
+    return out;
+  };
+  using Counts = std::vector<std::pair<std::int32_t, std::int64_t>>;
+  // The pass: every level's free and paid rewards, none claimed yet.
+  EXPECT_EQ(counts(panel._items), (Counts{{1001, 50}, {2001, 6}}));
+  // The goods: the pass points and the coins, the diamonds left out.
+  EXPECT_EQ(counts(panel._itemsPre), (Counts{{99, 200}, {1001, 500}}));
+  // Reached at once: level 1 and the two levels of 100 points each that 200 points buy.
+  EXPECT_EQ(panel._canAwardList.size(), 3u);
+  EXPECT_EQ(counts(panel._itemsGetable), (Counts{{1001, 30}, {2001, 4}}));
+  EXPECT_EQ(panel._list1->NumItems(), 2);
+  EXPECT_EQ(panel._list2->NumItems(), 2);
+  EXPECT_EQ(panel._list3->NumItems(), 2);
+  CloseScreen("SeasonBuyBPDialog");
+}
+
 }  // namespace game

@@ -7,17 +7,22 @@
 #include <memory>
 #include <string>
 
+#include "camp/base/SLBDialogOpArea.h"
+#include "config/SlgChapter.h"
+#include "config/SlgChapterTable.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
 #include "config/SystemUnlockTable.h"
 #include "data/TableHelper.h"
 #include "game/testing/BootedGameTest.h"
 #include "home/CommunityDialog.h"
+#include "home/HomeServices.h"
 #include "home/MainDialog.h"
 #include "home/wall/WallInfoDialogs.h"
 #include "login/HomeEntry.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
+#include "social/redpacket/RedPacketScreens.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "unlock/DefaultSysFunc.h"
@@ -95,6 +100,28 @@ TEST_F(MainScreenEntriesTest, EachButtonOpensItsEntrysScreen) {
     ui::UIHelper::CloseALLPopop();
     bed.StepUntil([&] { return !ui::UIHelper::IsDialogVisible(c.screen); });
   }
+}
+
+// The main screen's world-map chapter panel and region red-packet entry are the sample package's
+// widgets of those classes (plain stand-ins drew no chapter and showed no countdown): the start-up's
+// chapter fill draws the sample's first chapter on the panel, and the entry binds its count and
+// countdown.
+TEST_F(MainScreenEntriesTest, TheChapterPanelAndTheRedPacketEntryAreTheirWidgets) {
+  auto* chapter = dynamic_cast<camp::SlgChapterPanel*>(main->_slgChapter);
+  ASSERT_NE(chapter, nullptr);
+  ASSERT_TRUE(chapter->_text && chapter->_num && chapter->_bar && chapter->_icon && chapter->_redDot);
+  auto chapters = data::TableHelper::LoadTable<config::SlgChapterTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return chapters.IsCompleted(); }));
+  const config::SlgChapter* first = config::SlgChapterTable::Instance().Get(1);
+  ASSERT_NE(first, nullptr);
+  const auto& assign = home::HomeServices::Get().panels.assignSlgChapter;
+  ASSERT_TRUE(assign);
+  assign(*main->_slgChapter, 1);
+  EXPECT_EQ(chapter->_text->Text(), first->Name);
+  auto* packet = dynamic_cast<social::Unit_RegionRedPacketShow*>(main->_redPacketShow);
+  ASSERT_NE(packet, nullptr);
+  EXPECT_NE(packet->_count, nullptr);
+  EXPECT_NE(packet->_time, nullptr);
 }
 
 // The game club's pages list the login's game-club quests: three on the club page, the

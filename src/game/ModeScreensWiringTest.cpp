@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
+#include "modes/babel/BabelTowerDialog.h"
+#include "modes/temple/TempleDialog.h"
+#include "modes/tower/TowerRankComponent.h"
+#include "net/messages/enums.pb.h"
 #include "home/HomeServices.h"
 #include "modes/ModeServices.h"
 #include "game/DialogRegistry.h"
@@ -22,6 +27,28 @@ TEST(ModeScreensWiringTest, TheStartUpHostsTheChapterEntryAndRegistersTheModeScr
                            "SlgGatePresetDialog", "BattleSkipDialog", "AssistNavDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
+}
+
+// The temple level and babel tower screens of the sample packages carry the rank strip their
+// rankings are shown in: the strip with its "more" button and three rank rows made as the rank row
+// class (the packages had none, so neither screen showed or requested its ranking).
+class ModeRankStripsTest : public BootedGameTest {};
+
+TEST_F(ModeRankStripsTest, TheTempleLevelAndBabelTowerScreensShowTheirRankStrips) {
+  const auto strip = [](const modes::TowerRankComponent* rank, const char* screen) {
+    ASSERT_NE(rank, nullptr) << screen;
+    EXPECT_NE(rank->_moreBtn, nullptr) << screen;
+    for (const modes::TowerRankItem* row : rank->_rankItems) EXPECT_NE(row, nullptr) << screen;
+  };
+  auto temple = OpenScreen<modes::TempleLevelDialog>("TempleLevelDialog");
+  ASSERT_NE(temple, nullptr);
+  temple->Assign(static_cast<pbproto::HeroRaceType>(1));
+  strip(temple->_rank.get(), "TempleLevelDialog");
+  CloseScreen("TempleLevelDialog");
+  auto tower = OpenScreen<modes::BabelTowerDialog>("BabelTowerDialog");
+  ASSERT_NE(tower, nullptr);
+  strip(tower->_rank.get(), "BabelTowerDialog");
+  CloseScreen("BabelTowerDialog");
 }
 
 }  // namespace

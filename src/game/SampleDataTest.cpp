@@ -4,11 +4,13 @@
 // a row or a table taken away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -16,6 +18,14 @@
 #include <vector>
 
 #include "camp/base/SLBHudBuilding.h"
+#include "camp/base/SlgServiceHuds.h"
+#include "config/Activity2048Input.h"
+#include "config/Activity2048InputTable.h"
+#include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
+#include "config/ActivitySystemUnlock.h"
+#include "config/ActivitySystemUnlockTable.h"
+#include "config/ActivityTable.h"
 #include "config/Building.h"
 #include "config/BuildingTable.h"
 #include "config/Camp.h"
@@ -23,6 +33,8 @@
 #include "config/CombatMapTable.h"
 #include "config/HousekeeperTable.h"
 #include "config/PopupType.h"
+#include "config/PayStoreTable.h"
+#include "config/SevenRankGiftTable.h"
 #include "config/SlgMapParameterTable.h"
 #include "config/SlgMarkTagTable.h"
 #include "config/SlgSeasonStageTable.h"
@@ -49,6 +61,8 @@
 #include "home/housekeeper/HouseKeeperHelper.h"
 #include "game/testing/SourceTree.h"
 #include "platform/uitk/UIPackage.h"
+#include "widget/SysFuncButton.h"
+#include "platform/uitk/GList.h"
 
 namespace game {
 namespace {
@@ -285,6 +299,77 @@ TEST(SampleDataTest, EverySampleHomeBuildingsHudFollowsTheHomeBuildingRules) {
   platform::UIPackage::RemovePackage("Slb_Entrance");
 }
 
+// The hospital and the beast trainer show their service items on the base screen: their camp rows
+// name the items of the sample package "Slb_Entrance", which the start-up builds as the service
+// classes with every part they bind (without a row's address neither item ever appeared).
+TEST(SampleDataTest, TheHospitalAndBeastTrainerCampsShowTheirServiceHuds) {
+  BootTestBed bed;
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  platform::UIPackage::AddPackageFromFile((std::filesystem::path(src ? src : ".") / "testdata" / "ui" / "Slb_Entrance.json").string());
+  config::PackedTables packed;
+  packed.Load(typeid(config::CampTable));
+  struct Case {
+    std::int32_t camp;
+    bool hospital;
+  };
+  for (const Case& c : {Case{10601, true}, Case{10501, false}}) {
+    const config::Camp* row = config::CampTable::Instance().Get(c.camp);
+    ASSERT_NE(row, nullptr) << c.camp;
+    const std::shared_ptr<platform::GObject> item = platform::UIPackage::CreateObjectFromURL(row->HUD);
+    auto* hud = dynamic_cast<camp::SlgServiceHudBase*>(item.get());
+    ASSERT_NE(hud, nullptr) << c.camp << ": " << row->HUD;
+    EXPECT_EQ(dynamic_cast<camp::SlgHospitalHud*>(hud) != nullptr, c.hospital) << c.camp;
+    EXPECT_EQ(dynamic_cast<camp::SlgBeastTrainerHud*>(hud) != nullptr, !c.hospital) << c.camp;
+    EXPECT_NE(hud->_fin, nullptr) << c.camp;
+    EXPECT_NE(hud->_type, nullptr) << c.camp;
+    EXPECT_NE(hud->_work, nullptr) << c.camp;
+    EXPECT_NE(hud->_promptBubble, nullptr) << c.camp;
+    EXPECT_NE(hud->_working, nullptr) << c.camp;
+    EXPECT_NE(hud->_rewardTip, nullptr) << c.camp;
+    EXPECT_NE(hud->_showTip, nullptr) << c.camp;
+  }
+  const std::shared_ptr<platform::GObject> item = platform::UIPackage::CreateObjectFromURL(config::CampTable::Instance().Get(10601)->HUD);
+  auto* hospital = dynamic_cast<camp::SlgHospitalHud*>(item.get());
+  ASSERT_NE(hospital, nullptr);
+  EXPECT_NE(hospital->_injuredBtn, nullptr);
+  EXPECT_NE(hospital->_hasInjured, nullptr);
+  platform::UIPackage::RemovePackage("Slb_Entrance");
+}
+
+// The base screen's bag button: the screen's feature lists and fixed buttons are in the sample
+// package (as the start-up's feature buttons), and the first list's layout group 11 holds the bag,
+// whose screen has its UITemplate row; products of the base fly to that button (without it
+// nothing flew and the bag page never showed).
+TEST(SampleDataTest, TheBaseScreenHasItsBagButton) {
+  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
+  BootTestBed bed;
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  const std::filesystem::path ui = std::filesystem::path(src ? src : ".") / "testdata" / "ui";
+  platform::UIPackage::AddPackageFromFile((ui / "Common.json").string());
+  platform::UIPackage::AddPackageFromFile((ui / "Slb_Entrance.json").string());
+  const std::shared_ptr<platform::GObject> screen = platform::UIPackage::CreateObjectFromURL("ui://Slb_Entrance/SLBDialog");
+  auto* root = dynamic_cast<platform::GComponent*>(screen.get());
+  ASSERT_NE(root, nullptr);
+  auto* widget = dynamic_cast<platform::GComponent*>(root->GetChild("widget"));
+  ASSERT_NE(widget, nullptr);
+  EXPECT_NE(widget->GetTransition("bag"), nullptr);
+  for (const char* list : {"btnList1", "btnList2"}) EXPECT_NE(dynamic_cast<platform::GList*>(widget->GetChild(list)), nullptr) << list;
+  for (const char* button : {"fixBtn1", "fixBtn2"})
+    EXPECT_NE(dynamic_cast<widget::SysFuncButton*>(widget->GetChild(button)), nullptr) << button;
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemUnlockTable));
+  const config::SystemUnlock* bag = nullptr;
+  for (const config::SystemUnlock* entry : config::SystemUnlockTable::Instance().GetGroupsSorted(11))
+    if (entry->ID() == config::SystemUnlockID::Bag) bag = entry;
+  ASSERT_NE(bag, nullptr) << "layout group 11 holds no bag";
+  EXPECT_EQ(bag->Tag(), config::PlatformFlag::All);
+  bool hasRow = false;
+  for (const TemplateRowName& row : rows) hasRow |= !bag->Dialog.empty() && row.name == bag->Dialog;
+  EXPECT_TRUE(hasRow) << bag->Dialog;
+  platform::UIPackage::RemovePackage("Slb_Entrance");
+  platform::UIPackage::RemovePackage("Common");
+}
+
 // The new-flag announcement reaches the player through the pop-up queue: the sample needs the
 // entry's pop-up row (without it the queue never offers the screen) and the entry's row must name
 // the screen it opens (without it the queue "opens" nothing and, the flag never taken, offers the
@@ -320,6 +405,8 @@ TEST(SampleDataTest, TheEntriesOfTheIdleWallAndHousekeeperScreensNameThem) {
       {config::SystemUnlockID::WallLevelUp, "WallSkinUpgradeDialog"},
       {config::SystemUnlockID::TrainingQuick, "TrainingQuickDialog"},
       {config::SystemUnlockID::HouseKeeperSkin, "HouseKeeperSkinDialog"},
+      {config::SystemUnlockID::SkinQuest, "SkinQuestDialog"},
+      {config::SystemUnlockID::BuildingVIPCard, "BuildingVIPBuyDialog"},
   };
   for (const Case& c : cases) {
     const config::SystemUnlock* entry = config::SystemUnlockTable::Instance().Get(c.id);
@@ -328,6 +415,199 @@ TEST(SampleDataTest, TheEntriesOfTheIdleWallAndHousekeeperScreensNameThem) {
     bool hasRow = false;
     for (const TemplateRowName& row : rows) hasRow |= row.name == entry->Dialog;
     EXPECT_TRUE(hasRow) << c.dialog;
+  }
+}
+
+// The seven-day ranking (event 701) sells gift packs of its rank type in the demo's season 4: its
+// page menu offers the target pass and gift pages, a draw limit holds the collected and the paid
+// reward (two rows, each with its pay-store row), and the gift page has a pack to buy with
+// diamonds (the sample's packs were placeholders of no rank type, so both pages stayed empty).
+TEST(SampleDataTest, TheSevenDayRankingSellsTargetPassesAndGiftsInTheDemosSeason) {
+  config::PackedTables packed;
+  packed.Load(typeid(config::ActivityTable));
+  packed.Load(typeid(config::SevenRankGiftTable));
+  packed.Load(typeid(config::PayStoreTable));
+  constexpr std::int32_t kSeason = 4;
+  const config::Activity* event = config::ActivityTable::Instance().Get(701);
+  ASSERT_NE(event, nullptr);
+  for (std::int32_t page : {3, 4})
+    EXPECT_NE(std::find(event->ShowStateMenu.begin(), event->ShowStateMenu.end(), page), event->ShowStateMenu.end()) << page;
+  const auto gifts = config::SevenRankGiftTable::Instance().GetRankTypeData(event->Param1);
+  ASSERT_TRUE(gifts.has_value());
+  std::map<std::int32_t, std::vector<const config::SevenRankGift*>> targets;
+  std::vector<const config::SevenRankGift*> packs;
+  for (const config::SevenRankGift* gift : *gifts) {
+    ASSERT_EQ(gift->Season.size(), 2u) << gift->ID;
+    if (gift->Season[0] > kSeason || kSeason > gift->Season[1]) continue;
+    EXPECT_FALSE(gift->Award.empty()) << gift->ID;
+    EXPECT_EQ(gift->Award.size() % 2, 0u) << gift->ID;
+    if (gift->GiftType == pbproto::SevenRankGiftType::SevenRankGiftTarget) {
+      targets[gift->DrawLimit].push_back(gift);
+      EXPECT_NE(config::PayStoreTable::Instance().Get(std::to_string(gift->ID)), nullptr) << gift->ID;
+    } else {
+      packs.push_back(gift);
+    }
+  }
+  ASSERT_FALSE(targets.empty());
+  for (const auto& [limit, rows] : targets) EXPECT_EQ(rows.size(), 2u) << "draw limit " << limit;
+  ASSERT_FALSE(packs.empty());
+  for (const config::SevenRankGift* pack : packs) {
+    EXPECT_EQ(pack->BuyType, pbproto::SevenGiftBuyType::SevenGiftBuyDiamond) << pack->ID;
+    EXPECT_EQ(pack->Cost.size(), 2u) << pack->ID;
+  }
+}
+
+// The sample season of the activity and turn with its folder's tables loaded; none without a row.
+const config::ActivitySeason* LoadedSeason(BootTestBed& bed, config::PackedTables& packed, std::int32_t activity,
+                                           std::int32_t turn) {
+  config::ActivitySeason* season = nullptr;
+  for (const config::ActivitySeason& row : config::ActivitySeasonTable::Instance().RawData())
+    if (!season && row.ActivityID == activity && row.Turn == turn) season = const_cast<config::ActivitySeason*>(&row);
+  if (!season) return nullptr;
+  platform::Task<> load = packed.Manager().LoadNests(season, false);
+  bed.Player().Step(1.0 / 30);
+  EXPECT_TRUE(load.IsCompleted());
+  if (!load.IsCompleted()) return nullptr;
+  load.Result();
+  return season;
+}
+
+// The dialogs the entry rows of a sample season's folder name, the main row's first; none when the
+// season (activity and turn) has no row or no entry table.
+std::vector<std::string> SeasonEntryDialogs(BootTestBed& bed, config::PackedTables& packed, std::int32_t activity,
+                                            std::int32_t turn) {
+  const config::ActivitySeason* season = LoadedSeason(bed, packed, activity, turn);
+  if (!season) return {};
+  const config::ActivitySystemUnlockTable* entries = season->ActivitySystemUnlockTable();
+  if (!entries || !entries->IsLoaded()) return {};
+  std::vector<std::string> dialogs;
+  if (const config::ActivitySystemUnlock* main = entries->GetBySysTag(config::ActivitySysTag::Main)) dialogs.push_back(main->Dialog);
+  for (const config::ActivitySystemUnlock& row : entries->RawData())
+    if (dialogs.empty() || row.Dialog != dialogs.front()) dialogs.push_back(row.Dialog);
+  return dialogs;
+}
+
+// Seasons whose screens only the sweeps opened: the dream-tree season (activity 1015), reached from
+// the main screen's season column by an entry of layout group 3 that names the activity, opens the
+// butterfly skin as its main page and the galaxy skin beside it (its folder had no entry table);
+// the harvest (1204) holds the celebration box and the card flip among its pages. Every screen
+// named has its UITemplate row.
+TEST(SampleDataTest, TheSeasonEntriesOpenTheDreamTreeSkinsTheCelebrationBoxAndTheCardFlip) {
+  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
+  BootTestBed bed;
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemUnlockTable));
+  packed.Load(typeid(config::ActivitySeasonTable));
+  constexpr std::int32_t kDreamTree = 1015;
+  bool entered = false;
+  for (const config::SystemUnlock* entry : config::SystemUnlockTable::Instance().GetGroupsSorted(3))
+    entered |= entry->Param.size() == 1 && entry->Param[0] == kDreamTree && entry->Tag() == config::PlatformFlag::All;
+  EXPECT_TRUE(entered) << "no open entry of the main screen's season column names activity " << kDreamTree;
+  EXPECT_EQ(SeasonEntryDialogs(bed, packed, kDreamTree, 1),
+            (std::vector<std::string>{"ActivityButterflyDreamTreeDialog", "ActivityGalaxyButterflyDreamTreeDialog"}));
+  const std::vector<std::string> harvest = SeasonEntryDialogs(bed, packed, 1204, 1);
+  for (const char* page : {"CelebrationDialog", "FlipCardDialog"})
+    EXPECT_NE(std::find(harvest.begin(), harvest.end(), page), harvest.end()) << page;
+  for (const std::vector<std::string>& dialogs : {SeasonEntryDialogs(bed, packed, kDreamTree, 1), harvest}) {
+    for (const std::string& dialog : dialogs) {
+      if (dialog.empty()) continue;  // a page the season's host draws itself
+      bool hasRow = false;
+      for (const TemplateRowName& row : rows) hasRow |= row.name == dialog;
+      EXPECT_TRUE(hasRow) << dialog;
+    }
+  }
+}
+
+// The harvest's carrot 2048 board switch reads the unlock of its four-stamina board from the
+// season's input table (row 4), which the sample folder lacked: the boards of cost 1 and 4.
+TEST(SampleDataTest, TheCarrot2048SeasonHasTheInputRowsOfItsTwoBoards) {
+  BootTestBed bed;
+  config::PackedTables packed;
+  packed.Load(typeid(config::ActivitySeasonTable));
+  const config::ActivitySeason* season = LoadedSeason(bed, packed, 1204, 1);
+  ASSERT_NE(season, nullptr);
+  ASSERT_NE(season->Activity2048Table(), nullptr);
+  const config::Activity2048InputTable* inputs = season->Acivity2048InputTable();
+  ASSERT_TRUE(inputs && inputs->IsLoaded());
+  for (std::int32_t cost : {1, 4}) {
+    const config::Activity2048Input* row = inputs->Get(cost);
+    ASSERT_NE(row, nullptr) << cost;
+    EXPECT_EQ(row->Cost, cost);
+  }
+}
+
+// The draw seasons (the totem collection, the lucky wheel, the digit lottery and the treasure pot),
+// which the demo login runs, are entered from the main screen's season column: an entry of layout
+// group 3 names each activity, and each season's entry table opens its draw page as the main row
+// (their folders had no entry table, so only the sweeps opened those pages).
+TEST(SampleDataTest, TheDrawSeasonsAreEnteredFromTheMainScreensSeasonColumn) {
+  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
+  BootTestBed bed;
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemUnlockTable));
+  packed.Load(typeid(config::ActivitySeasonTable));
+  struct Case {
+    std::int32_t activity;
+    const char* page;
+  };
+  const Case cases[] = {{300, "ActivityCollectionDialog"}, {301, "DrawWheelDialog"}, {302, "FlipDigitLotteryDialog"},
+                        {303, "TreasureBowlDialog"}};
+  const auto& column = config::SystemUnlockTable::Instance().GetGroupsSorted(3);
+  for (const Case& c : cases) {
+    bool entered = false;
+    for (const config::SystemUnlock* entry : column)
+      entered |= entry->Param.size() == 1 && entry->Param[0] == c.activity && entry->Tag() == config::PlatformFlag::All;
+    EXPECT_TRUE(entered) << "no open entry of the season column names activity " << c.activity;
+    const std::vector<std::string> dialogs = SeasonEntryDialogs(bed, packed, c.activity, 1);
+    ASSERT_FALSE(dialogs.empty()) << c.activity;
+    EXPECT_EQ(dialogs.front(), c.page) << c.activity;
+    bool hasRow = false;
+    for (const TemplateRowName& row : rows) hasRow |= row.name == c.page;
+    EXPECT_TRUE(hasRow) << c.page;
+  }
+}
+
+// The celebration box's model and opening time have no built-in value: the sample gives both.
+TEST(SampleDataTest, TheCelebrationBoxHasItsModelAndOpeningTime) {
+  std::ifstream in("testdata/tables/ClientParameter.csv");
+  ASSERT_TRUE(in);
+  std::map<std::string, std::string> values;
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto comma = line.find(',');
+    if (comma == std::string::npos) continue;
+    std::string value = line.substr(comma + 1);
+    values[line.substr(0, comma)] = value.substr(0, value.find_last_not_of(',') + 1);
+  }
+  EXPECT_EQ(values["CelebrationSpine"].rfind("SP:", 0), 0u) << values["CelebrationSpine"];
+  EXPECT_GT(std::atof(values["CelebrationOpenTime"].c_str()), 0.0) << values["CelebrationOpenTime"];
+}
+
+// The season tab host lists layout group 37 (clan mode) or 41 (alliance mode): each holds the stage
+// screen and then the settlement screen of its mode, open on every platform, each with its
+// UITemplate row (with the stage screen alone, the settlement screens had no tab).
+TEST(SampleDataTest, TheSeasonTabGroupsHoldTheStageAndTheSettlementScreens) {
+  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemUnlockTable));
+  struct Case {
+    std::int32_t group;
+    std::vector<std::string> dialogs;
+  };
+  const Case cases[] = {
+      {37, {"SlgSeasonStageDialog", "SlgSeasonStageRewardDialog"}},
+      {41, {"SlgSeasonStageDialog", "SlgSeasonStageRewardDialogUnion"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> dialogs;
+    for (const config::SystemUnlock* entry : config::SystemUnlockTable::Instance().GetGroupsSorted(c.group)) {
+      dialogs.push_back(entry->Dialog);
+      EXPECT_EQ(entry->Tag(), config::PlatformFlag::All) << entry->Name;
+      bool hasRow = false;
+      for (const TemplateRowName& row : rows) hasRow |= row.name == entry->Dialog;
+      EXPECT_TRUE(hasRow) << entry->Dialog;
+    }
+    EXPECT_EQ(dialogs, c.dialogs) << "group " << c.group;
   }
 }
 

@@ -374,6 +374,12 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
   ScreenSweepReport report;
   report.registered = static_cast<int>(DialogRegistry::Types().size());
   std::set<std::string> home = StackNames();
+  // A screen the main screen's pop-up queue opened is no part of home: it is closed first, as the
+  // player closes it, before home's own dialogs are looked at.
+  for (int i = 0; i < kCloseFrames && !AtHome(home); ++i) {
+    CloseAllBut(home);
+    co_await platform::Yield();
+  }
   // The sample arguments read the mini-games' rows, as the entrance loads them.
   if (!config::MiniGameTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGameTable>();
   if (measureFrames > 0) {

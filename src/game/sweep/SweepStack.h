@@ -1,5 +1,6 @@
 // What the sweeps read of the dialog stack: the dialogs standing on it (masks and closed ones left
-// out) and their names, the stack the sweeps return to after each screen or game.
+// out) and their names, the stack the sweeps return to after each screen or game (the screens the
+// main screen's pop-up queue opened left out: home is what stands without them).
 //
 //   const std::set<std::string> home = game::SweepStackNames();
 #pragma once

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "minigame/arcade/ArcadeTestKit.h"
 #include "minigame/mg75/MiniGame75Cards.h"
@@ -268,7 +269,8 @@ TEST_F(MiniGame75DialogTest, ALevelWithoutARowIsRefused) {
 
 
 // The game as the client plays it, from the sample package and tables: the level's default card
-// gives the hero the gun, and the sample level's first group is a weapon box.
+// gives the hero the gun, the sample level's first group is a weapon box, and the card table deals
+// a weapon of every other kind.
 class MiniGame75SampleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -291,7 +293,7 @@ class MiniGame75SampleTest : public ::testing::Test {
   MiniGameTestBed bed_;
 };
 
-TEST_F(MiniGame75SampleTest, TheFirstGroupIsAWeaponBoxOfferingTheBouncer) {
+TEST_F(MiniGame75SampleTest, TheFirstGroupIsAWeaponBoxOfferingThreeNewWeapons) {
   auto game = Start(bed_, 0);
   ASSERT_TRUE(game);
   ASSERT_TRUE(FramesUntil(bed_, 5, [&] { return GroupParts(1).size() == 6; }));
@@ -300,10 +302,48 @@ TEST_F(MiniGame75SampleTest, TheFirstGroupIsAWeaponBoxOfferingTheBouncer) {
   ASSERT_EQ(H().GameState, MiniGame75State::Stop);
   MiniGame75TowerSkillBuildDialog* panel = game->_towerSkillBuildPanel.get();
   ASSERT_TRUE(panel && panel->_list);
-  EXPECT_EQ(panel->cardsList, std::vector<std::int32_t>{201});
+  ASSERT_EQ(panel->cardsList.size(), 3u);
+  std::set<std::int32_t> kinds;
+  for (std::int32_t id : panel->cardsList) {
+    const config::MiniGame75CardProp* prop = config::MiniGame75CardPropTable::Instance().Get(id);
+    ASSERT_NE(prop, nullptr) << id;
+    EXPECT_EQ(prop->AddType, 0) << id;
+    EXPECT_NE(prop->SkillId, 1) << id;  // the gun is carried already
+    kinds.insert(prop->SkillId);
+  }
+  EXPECT_EQ(kinds.size(), 3u);
+  const std::int32_t taken = config::MiniGame75CardPropTable::Instance().Get(panel->cardsList[0])->SkillId;
   gamekit::Tap(panel->_list->GetChildAt(0));
   EXPECT_EQ(H().GameState, MiniGame75State::Gaming);
-  EXPECT_TRUE(H().Hero()->SkillMgr->GetSkill(2));
+  EXPECT_TRUE(H().Hero()->SkillMgr->GetSkill(taken));
+}
+
+// Weapon box after weapon box, the player taking the first card each time, ends with one weapon of
+// each of the ten kinds, and each of them fires at the chain in range (the chain is kept whole so
+// that the level runs on).
+TEST_F(MiniGame75SampleTest, TheWeaponBoxesDealEveryKindAndEveryKindFires) {
+  auto game = Start(bed_, 0);
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(FramesUntil(bed_, 10, [&] { return H().Panel() && H().Panel()->_group > H().MonsterLength; }));
+  MiniGame75TowerSkillBuildDialog* panel = game->_towerSkillBuildPanel.get();
+  ASSERT_TRUE(panel && panel->_list);
+  for (int box = 0; box < 20; ++box) {
+    panel->ShowSkillSelection(1);
+    if (panel->cardsList.empty()) break;
+    gamekit::Tap(panel->_list->GetChildAt(0));
+    ASSERT_EQ(H().GameState, MiniGame75State::Gaming);
+  }
+  const std::vector<std::int32_t>& owned = H().Hero()->SkillMgr->GetSkillIds();
+  EXPECT_EQ(owned.size(), 10u);
+  EXPECT_EQ(std::set<std::int32_t>(owned.begin(), owned.end()), (std::set<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  std::set<std::int32_t> fired;
+  FramesUntil(bed_, 12, [&] {
+    for (std::size_t i = 0; i < H().monsterList.size(); ++i) H().PartAt(i)->hurtDamage = 0;
+    for (const auto& skill : H().Hero()->SkillMgr->GetAllSkills())
+      if (!skill->BulletList.empty()) fired.insert(skill->SkillId);
+    return fired.size() == 10;
+  });
+  EXPECT_EQ(fired, (std::set<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 }  // namespace test_mg75

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "config/MiniGame9BuffTable.h"
 #include "config/MiniGame9LevelTable.h"
 #include "core/testing/LogCapture.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/arcade/ArcadeTestKit.h"
 #include "minigame/testing/GameDialogKit.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -254,6 +258,21 @@ TEST_F(MiniGame9DialogTest, ALevelWithoutRowOrWithNoBulletsPerVolleyClosesTheGam
   gamekit::StepFrames(bed_, 30, 0.05);
   EXPECT_FALSE(ui::UIDialogManager::Instance().GetDialog("MiniGame9Dialog"));
   EXPECT_FALSE(MiniGame9Helper::gameStarted);
+}
+
+// The sample pick-ups hold good and bad ones of the damage and cool-down effects (the sample dealt
+// good pick-ups only); a bad one carries its amount with its own sign, as the effect adds it.
+TEST(MiniGame9SampleTest, ThePickUpsHoldGoodAndBadOnesOfDamageAndCoolDown) {
+  arcadetest::LoadSampleRows(config::MiniGame9BuffTable::Instance(), "MiniGame9Buff");
+  std::set<std::pair<std::int32_t, std::int32_t>> kinds;  // (effect, type)
+  for (const config::MiniGame9Buff& row : config::MiniGame9BuffTable::Instance().RawData()) {
+    if (row.ID < 1) continue;
+    kinds.insert({row.BuffEffect, row.BuffType});
+    if (row.BuffType == 2) EXPECT_TRUE(row.Num < 0 || row.Per < 0) << row.ID;
+  }
+  for (std::int32_t effect : {1, 2})
+    for (std::int32_t type : {1, 2}) EXPECT_TRUE(kinds.count({effect, type})) << "effect " << effect << " type " << type;
+  config::MiniGame9BuffTable::Instance().Unload();
 }
 
 }  // namespace test_mg9

@@ -2,9 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "config/GemstoneLevelTable.h"
 #include "config/GemstoneTable.h"
 #include "core/GameAgent.h"
+#include "gear/gems/GemData.h"
 #include "gear/gems/GemHelper.h"
 #include "gear/gems/ui/GemInheritResultDialog.h"
 #include "gear/gems/ui/UnitGemStone.h"
@@ -152,6 +163,84 @@ TEST_F(GemInheritDialogTest, AnAnswerAfterTheSecondOpensTheResultInItsFrame) {
   bed_.Push("GemstoneNotify", R"({"isInit": false, "delList": ["eaten"]})");
   EXPECT_TRUE(bed_.StepUntil([] { return ResultOpen(); }));
   EXPECT_FALSE(d_->awaitingResult);
+}
+
+// The inheritance as the demo account plays it, from the sample gem rows, the login's gems and the
+// local server's answer: the Great Ruby keeps, the Ruby (a lower row) is eaten, and the answer takes
+// the Ruby away (the sample had a single gradable gem, so the second slot was never filled).
+class GemInheritSampleTest : public ::testing::Test {
+ protected:
+  static std::string SourceFile(const std::string& path) {
+    const char* src = std::getenv("CLIENT_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") + "/" + path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // The gems of the demo login's gem push, as push JSON objects joined by commas.
+  static std::string LoginGems() {
+    const nlohmann::json session = nlohmann::json::parse(SourceFile("testdata/server/session.json"));
+    std::string list;
+    const std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& j) {
+      if (j.is_object() && j.value("message", std::string()) == "GemstoneNotify" && j.contains("fields")) {
+        for (const nlohmann::json& gem : j["fields"]["infoList"]) list += (list.empty() ? "" : ",") + gem.dump();
+        return;
+      }
+      if (j.is_structured())
+        for (const auto& item : j) find(item);
+    };
+    find(session);
+    return list;
+  }
+  void SetUp() override {
+    player::PlayerTestBed::LoadTexts();
+    player::LoadCsvText(config::GemstoneTable::Instance(), SourceFile("testdata/tables/Gemstone.csv"));
+    player::LoadCsvText(config::GemstoneLevelTable::Instance(), SourceFile("testdata/tables/GemstoneLevel.csv"));
+    bed_.LogIn();
+    const std::string gems = LoginGems();
+    ASSERT_FALSE(gems.empty());
+    bed_.Gems(gems);
+    d_ = bed_.Open<GemInheritDialog>();
+    ASSERT_TRUE(d_);
+  }
+  void TearDown() override {
+    config::GemstoneTable::Instance().Unload();
+    config::GemstoneLevelTable::Instance().Unload();
+  }
+  void TapGem(const std::string& uid) {
+    for (std::size_t i = 0; i < d_->gemWrapInfos.size(); ++i) {
+      if (d_->gemWrapInfos[i].UID() == uid) {
+        GemBed::Tap(d_->_gemList->GetChildAt(static_cast<int>(i)));
+        return;
+      }
+    }
+    ADD_FAILURE() << "no candidate " << uid;
+  }
+
+  GemBed bed_;
+  std::shared_ptr<GemInheritDialog> d_;
+};
+
+TEST_F(GemInheritSampleTest, TheGreatRubyInheritsFromTheRubyAndTheServerTakesTheRuby) {
+  std::set<std::string> candidates;
+  for (const GemWrapInfo& g : d_->gemWrapInfos) candidates.insert(g.UID());
+  EXPECT_EQ(candidates, (std::set<std::string>{"g1", "g3"}));
+  GemBed::Tap(d_->_gemSlot_1);
+  TapGem("g3");
+  GemBed::Tap(d_->_gemSlot_2);
+  TapGem("g1");
+  ASSERT_EQ(d_->gemWrapInfo1.UID(), "g3");
+  ASSERT_EQ(d_->gemWrapInfo2.UID(), "g1");
+  GemBed::Tap(d_->_btnInherit);
+  std::shared_ptr<hero::CollectionTestMsgBox> box;
+  ASSERT_TRUE(bed_.StepUntil([&] { return (box = bed_.Equip().Screens().MsgBox()) != nullptr && box->onOk; }));
+  box->ClickOk();
+  ASSERT_TRUE(bed_.WaitRequests("GemstoneInheritRequest", 1));
+  auto sent = bed_.Requests<pbproto::GemstoneInheritRequest>("GemstoneInheritRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].GemstoneUid, "g3");
+  EXPECT_EQ(sent[0].ToEatGemstoneUid, "g1");
+  ASSERT_TRUE(bed_.StepUntil([] { return ui::UIHelper::IsDialogVisible("GemInheritResultDialog"); }));
+  const auto& held = bed_.Agent().Get<GemData>().infolist;
+  EXPECT_TRUE(std::none_of(held.begin(), held.end(), [](const pbproto::GemstoneInfo& g) { return g.StoneUid == "g1"; }));
 }
 
 }  // namespace
