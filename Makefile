@@ -1,8 +1,9 @@
-# make run   installs what is missing, builds, and runs the client through its demo tour (about a
-#            minute), then taps every control of every registered screen in four shards side by side
-#            (game::TapSweep, about four minutes), ending with the tour's reach and the tap reach
+# make run   installs what is missing, builds, and runs the client through its demo tour, then taps
+#            every control of every registered screen in four shards side by side (game::TapSweep),
+#            ending with the tour's reach and the tap reach; about twenty seconds after the build,
+#            on simulated time (frames back to back, the local peers inside the client on its clock)
 # make sweep builds, then opens every registered screen of the client (game::ScreenSweep) and
-#            prints its figures (about three minutes; make test runs it in four shards)
+#            prints its figures (make test runs it in four shards)
 # make test  installs what is missing, builds, and runs every test
 # make bench builds the benchmarks in Release, measures every screen's frames (the frame-cost
 #            sweep, build/bench/frame-report.txt), runs the benchmarks and ends with one table of
