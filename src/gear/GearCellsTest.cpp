@@ -145,7 +145,7 @@ TEST_F(GearCellsTest, WordRacesPickTheRacePageByEquality) {
     auto* loader = dynamic_cast<platform::GLoader*>(cell->races->GetChild("word_slot" + std::to_string(i)));
     ASSERT_TRUE(loader);
     EXPECT_EQ(loader->Url(),
-              std::vector<std::string>{"ui://Common/img_jb3", "ui://Common/img_jb1", "ui://Common/img_jb2"}[i]);
+              (std::vector<std::string>{"ui://Common/img_jb3", "ui://Common/img_jb1", "ui://Common/img_jb2"}[i]));
   }
   // One word: the race icon; step 0 keeps degree page 0 and still writes the label.
   cell->SetInfo(EquipWrapInfo(Equip("one"), std::nullopt));

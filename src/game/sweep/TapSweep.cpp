@@ -225,8 +225,11 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
   const std::set<const platform::GObject*> bound = BoundButtons(dialog);
   std::set<const platform::GObject*> seen;
   std::vector<Target> out;
-  std::function<void(const platform::GComponent&, const std::string&)> walk = [&](const platform::GComponent& com,
-                                                                                   const std::string& prefix) {
+  // `inCell`: below an item cell, whose parts (its own item or hero loader) are the one cell the
+  // finger taps, not cells of their own.
+  std::function<void(const platform::GComponent&, const std::string&, bool)> walk = [&](const platform::GComponent& com,
+                                                                                         const std::string& prefix,
+                                                                                         bool inCell) {
     const auto* list = dynamic_cast<const platform::GList*>(&com);
     for (int i = 0; i < com.NumChildren(); ++i) {
       platform::GObject* child = com.GetChildAt(i);
@@ -238,17 +241,17 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
       // tap shows the item's tip where the screen gives it the default click, and one that shows
       // none is named by the report.
       const int own = child->OnClick().Count() - (list ? 1 : 0);
-      if (own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) || bound.count(child) ||
-          IsItemCell(*child))
+      const bool cell = !inCell && IsItemCell(*child);
+      if (own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) || bound.count(child) || cell)
         out.push_back({path, false});
       if (auto* rich = dynamic_cast<platform::GRichTextField*>(child); rich && !rich->OnClickLink().IsEmpty() && !rich->Links().empty())
         out.push_back({path, true});
       if (const std::optional<Gesture> gesture = GestureOf(*child)) out.push_back({path, false, *gesture});
-      if (const platform::GComponent* sub = child->AsCom()) walk(*sub, path + ".");
+      if (const platform::GComponent* sub = child->AsCom()) walk(*sub, path + ".", inCell || cell);
     }
   };
   for (const auto& [prefix, root] : Roots(dialog)) {
-    if (seen.insert(root).second) walk(*root, prefix);
+    if (seen.insert(root).second) walk(*root, prefix, false);
   }
   std::stable_partition(out.begin(), out.end(), [](const Target& t) { return !Leaves(t.path); });
   return out;
