@@ -19,7 +19,6 @@
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HUDHelper.h"
 #include "battle/units/ModelHelper.h"
-#include "core/CompositeFormat.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/BattleUi.h"
 #include "net/messages/battle.pb.h"
@@ -263,8 +262,7 @@ TEST_F(BattleHudDialogTest, TheWallPanelShowsHpAndShieldOnlyWhenTheyChange) {
   hp.val = 500;
   hp.shields.push_back(Shield{1, 1e300, 0, 0});
   bed_.Step(1);
-  EXPECT_EQ(panel.num->Text(), core::CompositeFormat::Format(std::string(CP::FormatValue1PlusValue2), std::int64_t{500},
-                                                             std::numeric_limits<std::int64_t>::max()));
+  EXPECT_EQ(panel.num->Text(), "500+9223372036854775807");
   hp.shields.clear();
   EXPECT_EQ(log.Count(core::LogLevel::Warn, "[ServerNumber]"), 0u);
   dialog->SetWorld(nullptr);

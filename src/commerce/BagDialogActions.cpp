@@ -25,6 +25,7 @@
 #include "item/ItemServices.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUseDialog.h"
+#include "commerce/OnekeyItemDialog.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/messages/accessory.pb.h"
@@ -283,8 +284,8 @@ void BagDialog::SetOneKeyComPoseItem() {
 
 void BagDialog::OpenOneKey(const std::string& desc, std::function<void(bool)> select, std::function<void()> okAction) {
   std::vector<item::ItemWrapInfo> items = _oneKeyItem;
-  detail_BagDialogActions::OpenTyped<item::OnekeyItemDialog>(
-      [items, desc, select, okAction](item::OnekeyItemDialog& dialog) { dialog.Assign(items, desc, select, okAction); })
+  detail_BagDialogActions::OpenTyped<OnekeyItemDialog>(
+      [items, desc, select, okAction](OnekeyItemDialog& dialog) { dialog.Assign(items, desc, select, okAction); })
       .Forget();
 }
 

@@ -17,6 +17,7 @@
 #include "item/ItemBubble.h"
 #include "item/ItemData.h"
 #include "item/ItemUseDialog.h"
+#include "commerce/OnekeyItemDialog.h"
 #include "item/UnitItem.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/item.pb.h"
@@ -76,7 +77,7 @@ class BagDialogTest : public ::testing::Test {
     bed_.Items().AddRow("BagDialog", "Bag");
     bed_.Items().AddRow("OnekeyItemDialog", "Onekey");
     bed_.Items().AddDialogTypes({ui::MakeDialogType<BagDialog>("BagDialog"),
-                                 ui::MakeDialogType<item::OnekeyItemDialog>("OnekeyItemDialog")});
+                                 ui::MakeDialogType<OnekeyItemDialog>("OnekeyItemDialog")});
     item::RecordingTipDialog::Texts().clear();
   }
   // The bag's items: (uid, id, count, new).
@@ -324,8 +325,8 @@ TEST_F(BagDialogTest, OneKeyComposeAsksFirstAndSendsTheNumberOfCompositions) {
   bag->JumpIndex("2");
   ASSERT_TRUE(bag->_onekeyCompose);
   bag->_onekeyCompose->FireClick();
-  bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<item::OnekeyItemDialog>() != nullptr; });
-  auto confirm = ui::UIHelper::GetDialog<item::OnekeyItemDialog>();
+  bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<OnekeyItemDialog>() != nullptr; });
+  auto confirm = ui::UIHelper::GetDialog<OnekeyItemDialog>();
   ASSERT_TRUE(confirm);
   bed_.Step();
   EXPECT_TRUE(Uses().empty());
@@ -351,7 +352,7 @@ TEST_F(BagDialogTest, OneKeyUseWithTheQuickSwitchSendsAtOnce) {
   EXPECT_EQ(uses[0].UseType, pbproto::ItemUseType::ItemUseOpen);
   ASSERT_EQ(uses[0].infoList.size(), 2u);
   EXPECT_EQ(uses[0].infoList[1].Num, 400);
-  EXPECT_FALSE(ui::UIHelper::GetDialog<item::OnekeyItemDialog>());
+  EXPECT_FALSE(ui::UIHelper::GetDialog<OnekeyItemDialog>());
 }
 
 // The use button: a skin cannot be used; an instant camp buff with none running is used at

@@ -144,7 +144,7 @@ void FirstBonusHelper::GetAwardReq(core::GameAgentBase& agent, const std::string
 bool MoneyShopHelper::HadVipReward(core::GameAgentBase& agent, std::int32_t vipLevel) {
   const auto& values = agent.Get<player::PlayerValueData>();
   for (std::int32_t level = 0; level <= vipLevel; ++level) {
-    if (static_cast<std::uint32_t>(values.GetValue(pbproto::PlayerValueType::PlayerValueVipGift, level)) == 0) return true;
+    if (values.GetIntValue(pbproto::PlayerValueType::PlayerValueVipGift, level) < 1) return true;
   }
   return false;
 }

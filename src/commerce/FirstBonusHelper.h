@@ -42,10 +42,13 @@ class FirstBonusHelper {
 // goods of a store tab.
 class MoneyShopHelper {
  public:
-  // The VIP gift of some level from 0 to `vipLevel` is unclaimed (PlayerValueVipGift by level).
+  // The VIP gift of some level from 0 to `vipLevel` is unclaimed (PlayerValueVipGift by level):
+  // a gift is claimed when its counter, read as an int, is 1 or more.
   static bool HadVipReward(core::GameAgentBase& agent, std::int32_t vipLevel);
   // The VIP gift of some level from `vipLevel` up to the player's own level (below the number
-  // of Vip rows) is unclaimed.
+  // of Vip rows) is unclaimed, by the same rule. Kept for the store's VIP tab, the one screen
+  // its description names as a user; that tab is not built here, and the shop entry's red dot
+  // asks HadVipReward, so nothing in the client calls it yet.
   static bool HadVipRewardRight(core::GameAgentBase& agent, std::int32_t vipLevel);
   // The free month card (MonthCardFree) not yet taken, or a card of MonthCardShow active with
   // today's reward unclaimed.

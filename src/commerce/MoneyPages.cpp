@@ -9,6 +9,7 @@
 #include "data/TableHelper.h"
 #include "data/params/Commerce.h"
 #include "player/UITextHelper.h"
+#include "sdk/GravityEngineHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "widget/MoneyResWidget.h"
 #include "ui/ListRows.h"
@@ -133,6 +134,11 @@ void Money2Component::DescribeFields(ui::BindFieldList& f) {
 void Money2Component::InitComponent() {
   MoneyPageBase::InitComponent();
   if (_money) _money->SetShowList(config::ClientParameterTable::CashMoneyList);
+}
+
+void Money2Component::OnOpen() {
+  sdk::GravityEngineHelper::TrackMPOpenShop(std::string_view(dialogName));
+  Refresh();
 }
 
 void Money2Component::Refresh() {

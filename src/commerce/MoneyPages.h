@@ -99,6 +99,8 @@ class Money2Component : public MoneyPageBase {
   std::string BindClassName() const override { return "Money2Component"; }
   void DescribeFields(ui::BindFieldList& f) override;
   void InitComponent() override;
+  // Reports the page as an opened shop by its dialog name, then refreshes.
+  void OnOpen() override;
   // The cash packs of the tab, without those whose LockId names a locked feature.
   void Refresh() override;
 

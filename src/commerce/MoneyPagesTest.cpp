@@ -8,6 +8,7 @@
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
 #include "item/testing/ItemTestBed.h"
+#include "platform/analytics/RecordingAttribution.h"
 #include "platform/uitk/Controller.h"
 #include "ui/UIHelper.h"
 #include "unlock/UnlockServices.h"
@@ -45,6 +46,24 @@ class MoneyPagesTest : public ::testing::Test {
   platform::Controller* first_ = nullptr;
   std::shared_ptr<platform::GTextField> price_, amount_, bonus_;
 };
+
+// The cash page reports its opening as a shop's to the second analytics service, by its dialog
+// name; the gem page reports nothing.
+TEST_F(MoneyPagesTest, TheCashPageReportsItsOpeningAsAShopByItsName) {
+  const std::shared_ptr<platform::AttributionService> saved = platform::AttributionService::Current();
+  auto attribution = std::make_shared<platform::RecordingAttribution>();
+  platform::AttributionService::Install(attribution);
+  auto gems = bed_.Items().Open<MoneyComponent>();
+  ASSERT_TRUE(gems);
+  EXPECT_TRUE(attribution->CallsOf("Track").empty());
+  auto page = bed_.Items().Open<Money2Component>();
+  ASSERT_TRUE(page);
+  const auto tracks = attribution->CallsOf("Track");
+  platform::AttributionService::Install(saved);
+  ASSERT_EQ(tracks.size(), 1u);
+  EXPECT_EQ(tracks[0].args.dump(), R"({"event":"$OpenShop","properties":{"$shop_id":"Money2Component"}})");
+  EXPECT_EQ(page->_goodIds, (std::vector<std::string>{"cash_6", "cash_free"}));
+}
 
 // A locked pack joins the list at the first refresh after its feature unlocks: here the
 // purchase counter push that follows.

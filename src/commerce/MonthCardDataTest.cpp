@@ -181,6 +181,11 @@ TEST_F(CashStoreTest, VipGiftsWaitUntilEachLevelIsClaimed) {
   EXPECT_FALSE(MoneyShopHelper::HadVipReward(Agent(), 0));
   EXPECT_FALSE(MoneyShopHelper::HadVipReward(Agent(), 1));
   EXPECT_TRUE(MoneyShopHelper::HadVipReward(Agent(), 3));  // level 2 unclaimed
+  // A counter is claimed from 1 up: one whose low half reads as a negative number is unclaimed.
+  values(claim(0) + R"(, {"Type": 122, "SubType": 1, "Value": 4294967295})");
+  EXPECT_FALSE(MoneyShopHelper::HadVipReward(Agent(), 0));
+  EXPECT_TRUE(MoneyShopHelper::HadVipReward(Agent(), 1));
+  values(claim(0) + "," + claim(1) + "," + claim(3));
   item::LoadFixtureTable(config::VipTable::Instance(), "commerce/cashstore/Vip.csv");
   Agent().Get<player::PlayerData>().info.vipLevel = 3;
   EXPECT_TRUE(MoneyShopHelper::HadVipRewardRight(Agent(), 2));

@@ -92,11 +92,10 @@ TEST_F(SeasonHelperTest, TheSeasonComparisonsReadThePlayersSeason) {
   Agent().Get<player::PlayerData>().info.seasonID = 5;
   config::ClientParameterTable::SlgSeasonTargetShow = 5;
   config::ClientParameterTable::BeautySeasonTargetShow = 6;
-  EXPECT_EQ(S::GetSeason(Agent()), Agent().Get<player::PlayerData>().HasProfile() ? 5 : 1);
-  if (Agent().Get<player::PlayerData>().HasProfile()) {
-    EXPECT_TRUE(S::CheckIsMoreThanSlgSeason(Agent()));
-    EXPECT_FALSE(S::CheckIsMoreThanBeautySeason(Agent()));
-  }
+  ASSERT_TRUE(Agent().Get<player::PlayerData>().HasProfile()) << "the login gives the profile";
+  EXPECT_EQ(S::GetSeason(Agent()), 5);
+  EXPECT_TRUE(S::CheckIsMoreThanSlgSeason(Agent()));
+  EXPECT_FALSE(S::CheckIsMoreThanBeautySeason(Agent()));
   Agent().Get<player::PlayerData>().OnReset();
   EXPECT_EQ(S::GetSeason(Agent()), 1);  // before the profile
   EXPECT_FALSE(S::CheckIsMoreThanSlgSeason(Agent()));

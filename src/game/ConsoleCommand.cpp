@@ -15,6 +15,7 @@
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "net/NetClientNode.h"
+#include "net/NetPacketDefine.h"
 #include "net/NetProtoBridge.h"
 #include "net/SessionHooks.h"
 #include "net/messages/player.pb.h"
@@ -184,14 +185,13 @@ void ConsoleCommand::DrawLoginRow() {
 
 void ConsoleCommand::DrawHomeRow() {
   platform::GUI& gui = platform::GUI::Current();
-  GmServices& gm = GmServices::Get();
   if (gui.Button("返回登陆界面")) {
     view::SceneHelper::SwitchScene(core::SceneType::Boot, platform::LoadSceneMode::Single).Forget();
     Hide();
   }
-  if (gui.Button(std::string("网络日志:") + (gm.netRecvLog ? "True" : "False"))) {
-    gm.netSendLog = !gm.netSendLog;
-    gm.netRecvLog = !gm.netRecvLog;
+  if (gui.Button(std::string("网络日志:") + (net::NetPacketDefine::EnableEditorRecvLog ? "True" : "False"))) {
+    net::NetPacketDefine::EnableEditorSendLog = !net::NetPacketDefine::EnableEditorSendLog;
+    net::NetPacketDefine::EnableEditorRecvLog = !net::NetPacketDefine::EnableEditorRecvLog;
   }
   if (gui.Button("清除缓存")) core::PlayerPrefsHelper::DeleteAll();
 }

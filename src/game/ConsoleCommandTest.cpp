@@ -15,6 +15,7 @@
 #include "game/ConsoleSetup.h"
 #include "game/GmServices.h"
 #include "net/NetClientNode.h"
+#include "net/NetPacketDefine.h"
 #include "net/NetProtoBridge.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/engine/SceneManager.h"
@@ -66,6 +67,7 @@ class ConsoleCommandTest : public ::testing::Test {
     core::BootConfig::instance.reset();
     GmServices::Reset();
     platform::GUI::Reset();
+    net::NetPacketDefine::EnableEditorSendLog = net::NetPacketDefine::EnableEditorRecvLog = false;
   }
 
   void GmScene(const char* name) {
@@ -153,6 +155,39 @@ TEST_F(ConsoleCommandTest, LinesGoOutAsWrittenOnlyWhileTheConsoleIsOpenAndConnec
   platform::GUI::Current().Click("发送");
   GmPass();
   EXPECT_EQ(GmSent(), (std::vector<std::string>{"herorest 5", "item 2 100", "section 7"}));
+}
+
+// The network log button turns the packet log on and off: while it is on, every packet sent and
+// received is logged by its message class, never by its content.
+TEST_F(ConsoleCommandTest, TheNetworkLogButtonLogsEveryPacketWhileOn) {
+  GmScene("Home");
+  GmConnect();
+  console_->SetShowConsonle(true);
+  core::LogCapture log;
+  const devserver::GameSessionId session = bed_.Loop().LastSession();
+  ASSERT_NE(session, 0u);
+  auto exchange = [&] {
+    GmPass({{"加100", 0}});
+    ASSERT_TRUE(bed_.Game().PushJson(session, "PlayerValueNotify", R"({"isInit": false, "infoList": []})"));
+    bed_.Loop().Settle();
+  };
+  exchange();
+  EXPECT_FALSE(log.Contains(platform::LogType::Log, "[Net] "));
+  GmPass({{"网络日志:False", 0}});
+  GmPass();
+  EXPECT_TRUE(net::NetPacketDefine::EnableEditorSendLog && net::NetPacketDefine::EnableEditorRecvLog);
+  const auto buttons = platform::GUI::Current().Buttons();
+  EXPECT_NE(std::find(buttons.begin(), buttons.end(), "网络日志:True"), buttons.end());
+  exchange();
+  EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Net] send GmCommandRequest id="));
+  EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Net] recv PlayerValueNotify id="));
+  GmPass({{"网络日志:True", 0}});
+  GmPass();
+  EXPECT_FALSE(net::NetPacketDefine::EnableEditorSendLog || net::NetPacketDefine::EnableEditorRecvLog);
+  log.Clear();
+  exchange();
+  EXPECT_FALSE(log.Contains(platform::LogType::Log, "[Net] "));
+  EXPECT_EQ(GmSent(), (std::vector<std::string>{"item 2 100", "item 2 100", "item 2 100"}));
 }
 
 TEST_F(ConsoleCommandTest, TheCommandListSendsTheKeyWithOrWithoutItsParameter) {

@@ -134,6 +134,7 @@
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUIRules.h"
 #include "item/ItemUseDialog.h"
+#include "commerce/OnekeyItemDialog.h"
 #include "home/VIPServiceDialog.h"
 #include "login/HomeEntry.h"
 #include "login/LoginAlertDialog.h"
@@ -383,7 +384,7 @@ void GameStartup::Install() {
   DialogRegistry::Add(ui::MakeDialogType<ui::TextDialog>("TextDialog"));
   DialogRegistry::Add(ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"));
   DialogRegistry::Add(ui::MakeDialogType<item::ItemUseDialog>("ItemUseDialog"));
-  DialogRegistry::Add(ui::MakeDialogType<item::OnekeyItemDialog>("OnekeyItemDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::OnekeyItemDialog>("OnekeyItemDialog"));
   DialogRegistry::Add(ui::MakeDialogType<item::ItemDetailTipDialog>("ItemDetailTipDialog"));
   DialogRegistry::Add(ui::MakeDialogType<item::ItemTipDialog>("ItemTipDialog"));
   // The number pop-ups: the player's power (opened by the profile on a power change), the camp's

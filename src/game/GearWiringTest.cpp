@@ -60,15 +60,19 @@ TEST_F(GearWiringTest, TheHeroSlotsReadTheEquipmentNode) {
   // The gear cells: the loaders' equipment and gem kinds, and the hero screens' slot views.
   EXPECT_EQ(item::ItemCells::Get().Url(item::ItemCellKind::Equip), "ui://Common/Unit_Equip");
   EXPECT_EQ(item::ItemCells::Get().Url(item::ItemCellKind::GemStone), "ui://Common/Unit_GemStone");
-  if (platform::UIPackage::GetByName("Common")) {
-    auto slot = platform::UIPackage::CreateObjectFromURL("ui://Common/Unit_EquipSlot");
-    auto* view = hero::CellOf<hero::IUnitEquipSlot>(slot.get());
-    ASSERT_TRUE(view);
-    view->ShowEquip("e1", "h1");
-    EXPECT_EQ(dynamic_cast<gear::UnitEquipSlot*>(slot.get())->altar->SelectedIndex(), 0);  // its own wearer
-    auto jewel = platform::UIPackage::CreateObjectFromURL("ui://Common/JewelrySlot");
-    EXPECT_TRUE(hero::CellOf<hero::IJewelrySlot>(jewel.get()));
-  }
+  // The slots' package items, as start-up loads the common package.
+  const bool addedCommon = !platform::UIPackage::GetByName("Common");
+  if (addedCommon) ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Common.json"));
+  auto slot = platform::UIPackage::CreateObjectFromURL("ui://Common/Unit_EquipSlot");
+  auto* view = hero::CellOf<hero::IUnitEquipSlot>(slot.get());
+  ASSERT_TRUE(view);
+  view->ShowEquip("e1", "h1");
+  EXPECT_EQ(dynamic_cast<gear::UnitEquipSlot*>(slot.get())->altar->SelectedIndex(), 0);  // its own wearer
+  auto jewel = platform::UIPackage::CreateObjectFromURL("ui://Common/JewelrySlot");
+  EXPECT_TRUE(hero::CellOf<hero::IJewelrySlot>(jewel.get()));
+  slot.reset();
+  jewel.reset();
+  if (addedCommon) platform::UIPackage::RemovePackage("Common");
 }
 
 // Through the real start-up: the pet slot, the relic pieces and the artifact entries answer

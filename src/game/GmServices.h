@@ -94,9 +94,7 @@ struct GmServices {
   std::function<std::vector<std::string>()> tileRes;
   // The item's display name (Tables.Item.Get(id).Name); "" for none.
   std::function<std::string(int id)> itemName;
-  // NetPacketDefine.EnableEditorSendLog / EnableEditorRecvLog, and the UI toolkit's touch-hit debugging.
-  bool netSendLog = false;
-  bool netRecvLog = false;
+  // The UI toolkit's touch-hit debugging.
   bool touchHitDebug = false;
 
   static GmServices& Get();

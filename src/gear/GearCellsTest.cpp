@@ -9,7 +9,6 @@
 #include "config/GemstoneTable.h"
 #include "config/ItemTable.h"
 #include "config/JewelrySkillQualityTable.h"
-#include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/params/Gear.h"
 #include "data/params/GearEquipment.h"
@@ -146,11 +145,11 @@ TEST_F(GearCellsTest, WordRacesPickTheRacePageByEquality) {
     auto* loader = dynamic_cast<platform::GLoader*>(cell->races->GetChild("word_slot" + std::to_string(i)));
     ASSERT_TRUE(loader);
     EXPECT_EQ(loader->Url(),
-              core::CompositeFormat::Format(config::ClientParameterTable::EquipRaceIconFormat2, std::vector{3, 1, 2}[i]));
+              (std::vector<std::string>{"ui://Common/img_jb3", "ui://Common/img_jb1", "ui://Common/img_jb2"}[i]));
   }
   // One word: the race icon; step 0 keeps degree page 0 and still writes the label.
   cell->SetInfo(EquipWrapInfo(Equip("one"), std::nullopt));
-  EXPECT_EQ(cell->raceIcon->Url(), core::CompositeFormat::Format(config::ClientParameterTable::EquipRaceIconFormat, 3));
+  EXPECT_EQ(cell->raceIcon->Url(), "ui://Common/dync_icon_Race3");
   EXPECT_EQ(cell->degree->SelectedIndex(), 0);
   EXPECT_EQ(cell->equiplevel->Text(), player::UITextHelper::GetStr("RelicLv", 0));
   EXPECT_EQ(cell->hasStar->SelectedIndex(), 1);
@@ -316,7 +315,7 @@ TEST_F(GearCellsTest, GemItemCellsKeepExperienceItemsPlain) {
   material->Assign(item::ItemWrapInfo(600, 10));
   EXPECT_EQ(material->haveNum, 10);
   material->SetChooseMaterialNum(3);
-  EXPECT_EQ(material->_num->Text(), core::CompositeFormat::Format("{0}/{1}", 3, 10));
+  EXPECT_EQ(material->_num->Text(), "3/10");
   material->SetChooseMaterialState(true);
   EXPECT_EQ(material->_state->SelectedIndex(), 2);
   material->SetSelectState(true);
@@ -419,7 +418,7 @@ TEST_F(GearCellsTest, JewelryCellsSlotAndSkillRow) {
   EXPECT_EQ(skill->_skillDesc->Text(), "Burns");
   EXPECT_EQ(skill->_skillName->_nameSkill->Text(), "Flare");
   EXPECT_EQ(skill->_skillName->_nameSkill2->Text(),
-            core::CompositeFormat::Format(config::ClientParameterTable::RingFontColor, "Flare"));
+            "[color=#ff99d7,#adfffa]Flare[/color]");
   EXPECT_EQ(skill->_skillName->_quality->SelectedIndex(), 4);
   EXPECT_EQ(skill->_skillIcon->_icon->Url(), "flare_icon");
   EXPECT_EQ(skill->_skillIcon->_rank->SelectedIndex(), 4);

@@ -128,7 +128,9 @@ struct HomeServices {
     std::function<bool()> hadClan;
     // ClanHelper.CanJoinClan: the re-join wait has ended. Empty: true.
     std::function<bool()> canJoinClan;
-    // Any of the clan's own red dots (join requests, sign-in, quests, tech, chests, ...).
+    // The clan's own red dots the clan screens keep: join applications waiting, the clan
+    // sign-in, the quest award, bargaining, tech, the same-name reward, the chest and the power
+    // award. The packets and the help requests are asked directly (ClanHelper, HelpHelper).
     std::function<bool()> redPoint;
     // A clan node, the profile, the counters, money or quests changed this frame.
     std::function<bool()> changed;

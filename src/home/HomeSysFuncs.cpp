@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "clan/ClanHelper.h"
+#include "clan/ClanRedPacketData.h"
 #include "config/rules/Camp.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
@@ -13,6 +15,7 @@
 #include "home/HomeServices.h"
 #include "home/MainDialog.h"
 #include "home/building/BuildingHelper.h"
+#include "home/building/HelpHelper.h"
 #include "item/ItemData.h"
 #include "item/ItemShowData.h"
 #include "login/HomeTabHelper.h"
@@ -191,14 +194,19 @@ void TribeSysFunc::UpdateRedPoint(bool force) {
   const HomeServices::Clan& clan = HomeServices::Get().clan;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
-  const bool changed = Slot(clan.changed) || agent->Get<player::PlayerData>().IsDirty() ||
-                       agent->Get<player::PlayerValueData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty();
+  const bool changed = Slot(clan.changed) || agent->Get<clan::ClanRedPacketData>().IsDirty() ||
+                       agent->Get<player::PlayerData>().IsDirty() || agent->Get<player::PlayerValueData>().IsDirty() ||
+                       agent->Get<player::MoneyData>().IsDirty();
   if (!force && !changed) return;
   if (clan.canJoinClan && !clan.canJoinClan()) {
     SetRedDot(false, false);
     return;
   }
-  SetRedDot(!detail_HomeSysFuncs::HadClan() || Slot(clan.redPoint), false);
+  // A packet left to take and a clan mate's request the player can still help come from here;
+  // the clan's other dots come through the slot.
+  SetRedDot(!detail_HomeSysFuncs::HadClan() || clan::ClanHelper::RedPacketRed() || HelpHelper::HadRewardHelp(*agent) ||
+                Slot(clan.redPoint),
+            false);
 }
 
 bool SlgWorldSysFunc::OnClicked(ui::UIDialog::Args arg) {

@@ -9,9 +9,6 @@
 //
 //   auto use = co_await ui::UIHelper::OpenDialog<item::ItemUseDialog>();
 //   if (use) use->Assign(uid, id, owned, false, {});
-//
-// OnekeyItemDialog confirms the bag's one-key use and compose, with a tick box not
-// to be asked again that the caller stores.
 #pragma once
 
 #include <cstdint>
@@ -107,29 +104,6 @@ class ItemUseDialog : public ui::UIDialog {
   void RenderSelectItem(int index, platform::GObject* cell);
   void RenderDailyItem(int index, platform::GObject* cell);
   void OpenTip(std::int32_t id, bool detail);
-};
-
-class OnekeyItemDialog : public ui::UIDialog {
- public:
-  void InitComponent() override;
-  void DescribeFields(ui::BindFieldList& f) override;
-  std::string BindClassName() const override { return "OnekeyItemDialog"; }
-  void OnClickMask() override { Close(); }
-
-  void Assign(std::vector<ItemWrapInfo> oneKeyItem, const std::string& desc, std::function<void(bool)> selecAction,
-              std::function<void()> OkAction);
-  void Select();
-  void OK();
-
-  platform::GButton* _backBtn = nullptr;
-  platform::GButton* _okBtn = nullptr;
-  platform::GButton* _cancelBtn = nullptr;
-  platform::GButton* _selectBtn = nullptr;
-  platform::GTextField* _desc = nullptr;
-  platform::GList* _list = nullptr;
-  std::vector<ItemWrapInfo> _items;
-  std::function<void(bool)> _selecAction;
-  std::function<void()> _OkAction;
 };
 
 }  // namespace item

@@ -21,8 +21,9 @@ namespace modes {
 // Plays the transition again each time it ends while on; off stops it without its callback.
 void SetLooping(platform::Transition* transition, bool on);
 
-// Shows one item cell per (id, count) pair (a trailing odd number is dropped); the cells
-// are the item cells of item::ItemCells, with or without their counts.
+// Shows one item cell per (id, count) pair (a trailing odd number is dropped), as the shared
+// item list draws them (widget::IdNumItemList::Show): each cell by its item's Style, with or
+// without its count, and a tap on it opens the item's tip.
 void ShowItemPairs(platform::GList& list, const std::vector<std::int64_t>& pairs, bool showNum);
 void ShowItemPairs(platform::GList& list, const std::vector<std::int32_t>& pairs, bool showNum);
 // Empties a list that ShowItemPairs fed.

@@ -6,8 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
+#include <vector>
 
+#include "core/BootConfig.h"
 #include "core/GameAgent.h"
+#include "core/GameConfig.h"
 #include "core/GameTime.h"
 #include "core/NodeIns.h"
 #include "core/RealTime.h"
@@ -23,6 +27,7 @@
 #include "net/ServerTime.h"
 #include "net/ServerTimeHelper.h"
 #include "net/SessionSettings.h"
+#include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/assets/AssetManager.h"
@@ -176,6 +181,29 @@ TEST_F(GameLoginTest, PreloadsAreKeptAndAFailedOneIsSkipped) {
   // The loaded one stays in use; the failed one holds nothing.
   EXPECT_EQ(platform::AssetManager::Current().LoadCount("Models_Home"), 1);
   EXPECT_EQ(platform::AssetManager::Current().LoadCount("Missing_Asset"), 0);
+}
+
+// The version the front and game servers receive is the boot configuration's build version, not
+// the engine's application version.
+TEST_F(GameLoginTest, BothServersReceiveTheBuildVersionOfTheBootConfiguration) {
+  const std::string engineVersion = platform::Application::Settings().version;
+  platform::Application::Settings().version = "1.0.0";
+  core::BootConfig::instance = core::BootConfig::FromJson(R"({"CodeName": "Dev", "appVersion": {"buildVersion": "1.4.0"}})");
+  core::GameConfig::ResetAppVersion();
+  FrontLogin("ann");
+  EXPECT_EQ(GameLogin(), "");
+  core::BootConfig::instance.reset();
+  core::GameConfig::ResetAppVersion();
+  platform::Application::Settings().version = engineVersion;
+  ASSERT_EQ(bed_.Front().Received().size(), 1u);
+  EXPECT_EQ(bed_.Front().Received()[0].params.at("ver"), "1.4.0");
+  std::vector<pbproto::GameLoginRequest> sent;
+  for (const devserver::ReceivedFrame* f : bed_.Game().ReceivedOf("GameLoginRequest")) {
+    pbproto::GameLoginRequest req;
+    if (f->bytes.size() >= 8 && pbproto::Decode(std::span(f->bytes).subspan(8), req)) sent.push_back(req);
+  }
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].version, "1.4.0");
 }
 
 TEST_F(GameLoginTest, TheRequestCarriesTheLoginFacts) {

@@ -4,6 +4,7 @@
 
 #include "core/BootConfigHelper.h"
 #include "core/GameAgentBase.h"
+#include "core/GameConfig.h"
 #include "core/Log.h"
 #include "net/LoginNode.h"
 #include "core/NodeIns.h"
@@ -151,7 +152,10 @@ void LoginHelper::SetAUPValue(std::int32_t value) { platform::PlayerPrefs::SetIn
 std::int32_t LoginHelper::GetAUPValue() { return platform::PlayerPrefs::GetInt(AgreeUserProtocolKey, 0); }
 
 std::string LoginHelper::ShortVersion() {
-  // "major.minor.revision" of the application version; missing parts read as 0.
+  if (const core::GameVersion* version = core::GameConfig::AppVersion()) return version->ToShortString();
+  // A build without a readable build version: the engine's application version stands in
+  // ("major.minor.revision", missing parts read as 0), so that the login still names one.
+  core::Log::Warn("[Login] the boot configuration has no readable build version; sending the application version");
   const std::string& version = platform::Application::Version();
   int parts[3] = {0, 0, 0};
   std::size_t i = 0;

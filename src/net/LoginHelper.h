@@ -65,7 +65,9 @@ class LoginHelper {
   static void SetAUPValue(std::int32_t value);
   static std::int32_t GetAUPValue();
 
-  // The application version in its short form "major.minor.revision".
+  // The application version in its short form "major.minor.revision": the boot
+  // configuration's build version (core::GameConfig::AppVersion); without a readable one,
+  // the engine's application version, with a warning.
   static std::string ShortVersion();
 
   // Connects the main connection to the login node's game address and sends

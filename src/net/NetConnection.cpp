@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Log.h"
+#include "net/NetPacketDefine.h"
 #include "net/PacketHelper.h"
 #include "platform/net/NetPump.h"
 #include "platform/net/NetService.h"
@@ -84,6 +85,10 @@ void NetConnection::Send(std::string_view text) {
 
 void NetConnection::Send(std::uint16_t pktType, ByteBuffer&& packetStream) {
   if (!IsConnected()) return;
+  if (NetPacketDefine::EnableEditorSendLog) {
+    const std::size_t head = static_cast<std::size_t>(Packet::offset());
+    NetPacketDefine::LogSent(pktType, packetStream.size() > head ? packetStream.size() - head : 0);
+  }
   const ByteBuffer frame = PacketHelper::Encode(pktType, std::move(packetStream));
   _socket->Send(frame);
 }
@@ -142,6 +147,7 @@ void NetConnection::OnMessage(platform::WebSocketClient& sender, platform::WebSo
     Disconnect("Packet error ");
     return;
   }
+  if (NetPacketDefine::EnableEditorRecvLog) NetPacketDefine::LogReceived(packet.pktType, static_cast<std::size_t>(packet.size));
   if (_handlePacketCountPerFrame < 1) {
     Deliver(packet);
   } else {

@@ -47,9 +47,11 @@ TEST(ProtoHelperTest, WorkedMessageIds) {
   const auto& schema = pbproto::MessageRegistry::Schema();
   for (const auto& [name, id] : ids) {
     EXPECT_EQ(core::HashHelper::GetHash16(name), id) << name;
-    if (const pbproto::MessageDescriptor* d = schema.FindByName(name)) {
-      EXPECT_EQ(d->id, id) << name;
-    }
+    // The two local events are no wire messages; every other name is a class of the schema.
+    const bool localEvent = std::string_view(name) == "NetConnectResult" || std::string_view(name) == "NetDisconnect";
+    const pbproto::MessageDescriptor* d = schema.FindByName(name);
+    ASSERT_EQ(d == nullptr, localEvent) << name;
+    if (!localEvent) EXPECT_EQ(d->id, id) << name;
   }
   // Classes whose names end otherwise are listed by name too.
   EXPECT_EQ(static_cast<int>(pbproto::PktType::SLG_CENTRAL_CASTLE_REWARD_NOTIFY1), 42320);

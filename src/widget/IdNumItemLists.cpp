@@ -69,9 +69,13 @@ void IdNumItemList::Clear() {
 }
 
 void IdNumItemList::Show(platform::GList& list, const std::vector<std::int32_t>& pairs, bool hasNum) {
+  Show(list, std::vector<std::int64_t>(pairs.begin(), pairs.end()), hasNum);
+}
+
+void IdNumItemList::Show(platform::GList& list, const std::vector<std::int64_t>& pairs, bool hasNum) {
   auto wrap = std::make_shared<IdNumItemList>();
   wrap->SetContent(&list);
-  wrap->dataList.assign(pairs.begin(), pairs.end());
+  wrap->dataList = pairs;
   wrap->hasNum = hasNum;
   // The list's callbacks hold the wrapper; the content is the list itself, which outlives them.
   list.SetItemRenderer([wrap](int index, platform::GObject* cell) { wrap->Render(index, cell); });

@@ -41,6 +41,7 @@ class IdNumItemList : public IdNumItemListBase {
   // The same drawing on a list that has no wrapper: the renderer and provider keep their own
   // copy of the pairs.
   static void Show(platform::GList& list, const std::vector<std::int32_t>& pairs, bool hasNum);
+  static void Show(platform::GList& list, const std::vector<std::int64_t>& pairs, bool hasNum);
 
   // The list's item provider: the entry's cell by its item's Style, the list's default item
   // without an Item row, none outside the data.

@@ -65,7 +65,7 @@ TEST_F(IdNumItemListsTest, PairsShowOneCellPerWholePairWithTheCountsAsAsked) {
   EXPECT_TRUE(rewards->dataList.empty());
   // Without a wrapper of its own, as the quest rows show their awards.
   rewards.reset();
-  IdNumItemList::Show(*list_, {2002, 7, 2001}, true);
+  IdNumItemList::Show(*list_, std::vector<std::int32_t>{2002, 7, 2001}, true);
   ASSERT_EQ(list_->NumItems(), 1);
   EXPECT_EQ(CellAt(0)->itemId, 2002);
   EXPECT_EQ(CellAt(0)->num->Text(), "7");

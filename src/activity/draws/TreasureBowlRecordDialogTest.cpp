@@ -14,7 +14,6 @@
 #include "activity/draws/TreasureBowlRecordDialog.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityTreasurePotTable.h"
-#include "core/CompositeFormat.h"
 #include "core/GameTime.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
@@ -85,7 +84,6 @@ class TreasureBowlRecordDialogTest : public ::testing::Test {
     auto* t = c ? dynamic_cast<platform::GTextField*>(c->GetChild(child)) : nullptr;
     return t ? t->Text() : "<none>";
   }
-  static std::string Pct(double v) { return core::CompositeFormat::Format("{0:p}", v); }
 
   ActivityTestBed bed_;
 };
@@ -99,7 +97,6 @@ TEST_F(TreasureBowlRecordDialogTest, TheChanceListSharesEachGroupAndOutcomeOfThe
   auto* prizes = dynamic_cast<TreasureBowlProbabilityItem*>(d->_list->GetChildAt(0));
   auto* multipliers = dynamic_cast<TreasureBowlProbabilityItem*>(d->_list->GetChildAt(1));
   ASSERT_TRUE(prizes && multipliers);
-  EXPECT_EQ(Pct(0.4), "40.00%");
   EXPECT_EQ(prizes->_state->SelectedIndex(), 0);
   EXPECT_EQ(multipliers->_state->SelectedIndex(), 1);
   struct Row {
@@ -107,7 +104,7 @@ TEST_F(TreasureBowlRecordDialogTest, TheChanceListSharesEachGroupAndOutcomeOfThe
     std::string share;
     std::vector<std::string> cells;  // each outcome's share
   };
-  for (const Row& r : {Row{prizes, Pct(0.4), {Pct(0.1), Pct(0.3)}}, Row{multipliers, Pct(0.6), {Pct(0.4), Pct(0.2)}}}) {
+  for (const Row& r : {Row{prizes, "40.00%", {"10.00%", "30.00%"}}, Row{multipliers, "60.00%", {"40.00%", "20.00%"}}}) {
     EXPECT_EQ(r.group->_num->Text(), r.share);
     ASSERT_EQ(r.group->_itemList->NumItems(), static_cast<int>(r.cells.size()));
     for (std::size_t i = 0; i < r.cells.size(); ++i) {
@@ -134,9 +131,9 @@ TEST_F(TreasureBowlRecordDialogTest, ABoardWithoutWeightsReadsNoShare) {
   for (int i = 0; i < 2; ++i) {
     auto* group = dynamic_cast<TreasureBowlProbabilityItem*>(d->_list->GetChildAt(i));
     ASSERT_TRUE(group);
-    EXPECT_EQ(group->_num->Text(), Pct(0)) << i;
+    EXPECT_EQ(group->_num->Text(), "0.00%") << i;
     ASSERT_EQ(group->_itemList->NumItems(), 1);
-    EXPECT_EQ(Text(group->_itemList->GetChildAt(0)->AsCom(), "probability"), Pct(0)) << i;
+    EXPECT_EQ(Text(group->_itemList->GetChildAt(0)->AsCom(), "probability"), "0.00%") << i;
   }
   // Without rows at all (a season without its pot table) both groups are empty.
   d->Assign(nullptr);
@@ -144,7 +141,7 @@ TEST_F(TreasureBowlRecordDialogTest, ABoardWithoutWeightsReadsNoShare) {
   auto* group = dynamic_cast<TreasureBowlProbabilityItem*>(d->_list->GetChildAt(0));
   ASSERT_TRUE(group);
   EXPECT_EQ(group->_itemList->NumItems(), 0);
-  EXPECT_EQ(group->_num->Text(), Pct(0));
+  EXPECT_EQ(group->_num->Text(), "0.00%");
 }
 
 TEST_F(TreasureBowlRecordDialogTest, TheHistoryListsSettledBoardsNewestFirstInTheServerZone) {

@@ -109,7 +109,10 @@ void CelebrationDialog::InitComponent() {
   if (_giftlist) {
     _giftlist->SetItemRenderer([this](int index, platform::GObject* cell) {
       if (index < 0 || index >= static_cast<int>(giftList.size())) return;
-      if (auto* unit = dynamic_cast<item::IItemCell*>(cell)) unit->SetInfo(giftList[static_cast<std::size_t>(index)]);
+      if (auto* unit = dynamic_cast<item::IItemCell*>(cell)) {
+        unit->SetInfo(giftList[static_cast<std::size_t>(index)]);
+        unit->SetClickDefault(true);
+      }
     });
   }
 }
@@ -139,6 +142,7 @@ void CelebrationDialog::Refresh() {
     const item::ItemWrapInfo shown = must.back();
     std::stable_sort(must.begin(), must.end(), [](const item::ItemWrapInfo& x, const item::ItemWrapInfo& y) { return dc::Count(x) < dc::Count(y); });
     _item->SetInfo(shown);
+    _item->SetClickDefault(true);
     _item->SetNum(std::to_string(dc::Count(must.front())) + "~" + std::to_string(dc::Count(must.back())));
   }
 

@@ -9,6 +9,7 @@
 
 #include "activity/ActivityTemplateData.h"
 #include "activity/events/CelebrationDialog.h"
+#include "item/ItemDetailTipDialog.h"
 #include "activity/events/PawnShopModule.h"
 #include "activity/events/PawnShopTestParts.h"
 #include "activity/testing/ActivityTestBed.h"
@@ -129,6 +130,38 @@ TEST_F(CelebrationTest, TheChooserOffersAtMostWhatTheKindOfBoxAllows) {
 
 // The player holds 35 boxes: the page shows the range 10~50 and 35 owned; the chooser offers 20;
 // with the skip switch the use goes at once, without it after the whole second of the 1.7 s opening.
+// The guaranteed reward and each cell of the extra pool show their item's tip when tapped.
+TEST_F(CelebrationTest, ATapOnARewardCellShowsItsItemsTip) {
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<item::ItemDetailTipDialog>("ItemDetailTipDialog")});
+  ui::UITemplateRow& tip = bed_.Home().Row("ItemDetailTipDialog");
+  tip.Package = {"ActivityCelebration"};
+  tip.Component = "CelebrationOpenBoxDialog";
+  Hold(7701, 35);
+  auto page = Open<CelebrationDialog>("CelebrationDialog");
+  ASSERT_TRUE(page && page->_item && page->_giftlist);
+  bed_.Loop().StepFrames(2);
+  ASSERT_EQ(page->_giftlist->NumItems(), 2);
+  const struct {
+    const char* what;
+    platform::GObject* cell;
+    std::int32_t itemId;
+  } cells[] = {{"the guaranteed reward", page->_item, 3},
+               {"the pool's first", page->_giftlist->GetItemAt(0), 4},
+               {"the pool's second", page->_giftlist->GetItemAt(1), 5}};
+  for (const auto& c : cells) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(c.cell, nullptr);
+    c.cell->FireClick();
+    std::shared_ptr<item::ItemDetailTipDialog> shown;
+    ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+      shown = ui::UIHelper::GetDialog<item::ItemDetailTipDialog>();
+      return shown && shown->_itemId == c.itemId;
+    }));
+    shown->Close();
+    bed_.Loop().StepFrames(3);
+  }
+}
+
 TEST_F(CelebrationTest, OpeningBoxesSendsTheItemUseAtOnceOrAfterTheAnimation) {
   Hold(7701, 35);
   auto page = Open<CelebrationDialog>("CelebrationDialog");

@@ -48,6 +48,7 @@
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUseDialog.h"
+#include "commerce/OnekeyItemDialog.h"
 #include "item/ItemWrapInfo.h"
 #include "item/PropsUseDialog.h"
 #include "net/messages/talent.pb.h"
@@ -354,7 +355,7 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     const config::ItemTable& items = config::ItemTable::Instance();
     if (const config::Item* row = items.IsLoaded() ? items.Get(5) : nullptr) d.SetInfo(gear::GemWrapInfo(kGem), *row);
   });
-  e["OnekeyItemDialog"] = Through<item::OnekeyItemDialog>([](item::OnekeyItemDialog& d) {
+  e["OnekeyItemDialog"] = Through<commerce::OnekeyItemDialog>([](commerce::OnekeyItemDialog& d) {
     d.Assign({item::ItemWrapInfo(2001, 2)}, "Open every supply box?", {}, {});
   });
   e["PlayerServerDetailDialog"] = Through<social::PlayerServerDetailDialog>([](social::PlayerServerDetailDialog& d) {

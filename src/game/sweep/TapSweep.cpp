@@ -14,6 +14,7 @@
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "game/sweep/ScreenSweep.h"
+#include "item/ItemCells.h"
 #include "net/NetProtoBridge.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
@@ -215,14 +216,20 @@ std::set<const platform::GObject*> BoundButtons(ui::UIDialog& dialog) {
   return out;
 }
 
+// A cell that shows an item (item::ItemCells: the item cells and their kin).
+bool IsItemCell(platform::GObject& o) { return item::ItemCells::Get().CellOf(o.AsCom()) != nullptr; }
+
 // Every control of the screen that takes a tap, in the order of its component (those that leave
 // the screen last). Of a list, only the first item is taken (its items share their renderer).
 std::vector<Target> Controls(ui::UIDialog& dialog) {
   const std::set<const platform::GObject*> bound = BoundButtons(dialog);
   std::set<const platform::GObject*> seen;
   std::vector<Target> out;
-  std::function<void(const platform::GComponent&, const std::string&)> walk = [&](const platform::GComponent& com,
-                                                                                   const std::string& prefix) {
+  // `inCell`: below an item cell, whose parts (its own item or hero loader) are the one cell the
+  // finger taps, not cells of their own.
+  std::function<void(const platform::GComponent&, const std::string&, bool)> walk = [&](const platform::GComponent& com,
+                                                                                         const std::string& prefix,
+                                                                                         bool inCell) {
     const auto* list = dynamic_cast<const platform::GList*>(&com);
     for (int i = 0; i < com.NumChildren(); ++i) {
       platform::GObject* child = com.GetChildAt(i);
@@ -230,18 +237,21 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
       if (list && i > 0) continue;
       const std::string path = prefix + Segment(com, *child, i);
       // An item reports its tap to the list (one listener of its own): a tap when the list listens,
-      // or the item has listeners besides.
+      // or the item has listeners besides. An item cell is tapped whether or not it listens: its
+      // tap shows the item's tip where the screen gives it the default click, and one that shows
+      // none is named by the report.
       const int own = child->OnClick().Count() - (list ? 1 : 0);
-      if (own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) || bound.count(child))
+      const bool cell = !inCell && IsItemCell(*child);
+      if (own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) || bound.count(child) || cell)
         out.push_back({path, false});
       if (auto* rich = dynamic_cast<platform::GRichTextField*>(child); rich && !rich->OnClickLink().IsEmpty() && !rich->Links().empty())
         out.push_back({path, true});
       if (const std::optional<Gesture> gesture = GestureOf(*child)) out.push_back({path, false, *gesture});
-      if (const platform::GComponent* sub = child->AsCom()) walk(*sub, path + ".");
+      if (const platform::GComponent* sub = child->AsCom()) walk(*sub, path + ".", inCell || cell);
     }
   };
   for (const auto& [prefix, root] : Roots(dialog)) {
-    if (seen.insert(root).second) walk(*root, prefix);
+    if (seen.insert(root).second) walk(*root, prefix, false);
   }
   std::stable_partition(out.begin(), out.end(), [](const Target& t) { return !Leaves(t.path); });
   return out;

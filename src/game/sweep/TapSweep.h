@@ -1,6 +1,7 @@
 // Taps every control of every registered screen as a touch reaches it: each screen is opened as the
 // screen sweep opens it (ScreenSweep::Run), and each control it binds that takes a tap (a control
-// with a click listener, a bound button, the first item of a list with an item listener) gets the
+// with a click listener, a bound button, the first item of a list with an item listener, an item
+// cell, listening or not) gets the
 // toolkit's tap (GObject::FireClick); each control that reads a drag or a held press (a draggable
 // object, a touch area, a slider, a scrolled list, a long press) gets the finger's drag or hold
 // (platform::touch), frames are stepped and what the tap or gesture did is recorded: a request

@@ -15,6 +15,8 @@
 
 #include "game/GameStartup.h"
 #include "game/testing/BootedGameTest.h"
+#include "item/ItemCells.h"
+#include "item/ItemWrapInfo.h"
 #include "platform/uitk/DragDropManager.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -27,6 +29,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
+#include "widget/IdNumItemLists.h"
 
 namespace game {
 namespace {
@@ -205,6 +208,32 @@ class OpenerFixture : public GestureFixture {
   }
 };
 
+// Item cells that no code listens to besides their own default click: one given the default
+// click (its tap shows the item's tip), one given none, and a list of item cells drawn by the
+// shared item list, which does not listen to its items.
+class ItemFixture : public GestureFixture {
+  void InitComponent() override {
+    GestureFixture::InitComponent();
+    const std::string url = item::ItemCells::Get().Url(item::ItemCellKind::Item);
+    float x = 100;
+    for (const char* name : {"tipped", "bare"}) {
+      std::shared_ptr<platform::GObject> cell = platform::UIPackage::CreateObjectFromURL(url);
+      if (!cell) continue;
+      cell->SetName(name);
+      cell->SetXY(x, 400);
+      x += 100;
+      Content->AddChild(cell);
+      if (item::IItemCell* shows = item::ItemCells::Get().CellOf(cell->AsCom())) {
+        shows->SetInfo(item::ItemWrapInfo(2001, 3));
+        if (std::string(name) == "tipped") shows->SetClickDefault(true);
+      }
+    }
+    auto* rewards = Add<platform::GList>("rewards", 400);
+    rewards->SetDefaultItem(url);
+    widget::IdNumItemList::Show(*rewards, std::vector<std::int32_t>{2001, 2, 1001, 50}, true);
+  }
+};
+
 // The fixtures under their names, on the message box's row; the game's rows stay as they were.
 class TapGestureTest : public TapSweepTest {
  protected:
@@ -213,11 +242,12 @@ class TapGestureTest : public TapSweepTest {
     const ui::UITemplateRow* box = GameStartup::FindUITemplate("MsgDialog");
     ASSERT_NE(box, nullptr);
     for (const char* name : {"TapDragFixture", "TapHoldFixture", "TapLayoutFixture", "TapOpenerFixture", "TapFrameFixture",
-                             "TapPageFixture", "TapLateFixture"}) {
+                             "TapPageFixture", "TapLateFixture", "TapItemFixture"}) {
       ui::UITemplateRow& row = rows[name];
       row = *box;
       row.Name = row.CodeName = name;
     }
+    rows["TapItemFixture"].Package.push_back("Common");
     ui::UITemplateSource::SetLookup([this](std::string_view name) -> const ui::UITemplateRow* {
       if (auto it = rows.find(std::string(name)); it != rows.end()) return &it->second;
       if (name == BootTestBed::LoginRow().Name) return &BootTestBed::LoginRow();
@@ -235,7 +265,7 @@ class TapGestureTest : public TapSweepTest {
         {ui::MakeDialogType<DragFixture>("TapDragFixture"), ui::MakeDialogType<HoldFixture>("TapHoldFixture"),
          ui::MakeDialogType<LayoutFixture>("TapLayoutFixture"), ui::MakeDialogType<OpenerFixture>("TapOpenerFixture"),
          ui::MakeDialogType<FrameFixture>("TapFrameFixture"), ui::MakeDialogType<PageFixture>("TapPageFixture"),
-         ui::MakeDialogType<LateFixture>("TapLateFixture")});
+         ui::MakeDialogType<LateFixture>("TapLateFixture"), ui::MakeDialogType<ItemFixture>("TapItemFixture")});
   }
   void TearDown() override {
     platform::UIPackage::RemovePackage("TapSweepFixture");
@@ -354,6 +384,29 @@ TEST_F(TapGestureTest, ScreensOpenedTogetherAreJudgedByWhatTheyShowTogether) {
   const std::vector<std::string> faults = report.Faults();
   EXPECT_EQ(std::count_if(faults.begin(), faults.end(), [](const std::string& f) { return f.rfind("TapOpenerFixture/frame:", 0) == 0; }), 1);
   EXPECT_EQ(std::count_if(faults.begin(), faults.end(), [](const std::string& f) { return f.rfind("TapOpenerFixture/pair:", 0) == 0; }), 0);
+}
+
+// Every item cell is tapped, listening or not: a cell with the default click and the first
+// cell of the shared item list show the item's tip, a cell given no click does nothing.
+TEST_F(TapGestureTest, EveryItemCellIsTappedAndOnlyThoseWithTheDefaultClickShowATip) {
+  const TapSweepReport report = Sweep({"TapItemFixture"});
+  ASSERT_EQ(report.screens.size(), 1u);
+  const TapSweepScreen& screen = report.screens[0];
+  EXPECT_TRUE(screen.shown);
+  const struct {
+    const char* control;
+    TapSweepTap::Did did;
+  } cases[] = {{"tipped", TapSweepTap::Did::Tip}, {"bare", TapSweepTap::Did::Nothing}, {"rewards.", TapSweepTap::Did::Tip}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    auto it = std::find_if(screen.taps.begin(), screen.taps.end(),
+                           [&](const TapSweepTap& t) { return t.control.rfind(c.control, 0) == 0; });
+    ASSERT_NE(it, screen.taps.end());
+    EXPECT_EQ(it->did, c.did) << it->control << " " << it->detail;
+  }
+  const auto inList = std::count_if(screen.taps.begin(), screen.taps.end(),
+                                    [](const TapSweepTap& t) { return t.control.rfind("rewards.", 0) == 0; });
+  EXPECT_EQ(inList, 1) << "of a list, its first cell only";
 }
 
 // A report's figures: every tap that did nothing is either listed display-only or named.

@@ -155,12 +155,10 @@ TEST_F(RecommendDialogTest, AnExpandedRowStaysExpandedWhenRedrawnForAnotherTeam)
   EXPECT_EQ(first->Height(), expanded);
   bed_.Tap(Tab(*d, 2));
   RecommendItem* again = Row(*d, 0);
-  ASSERT_TRUE(again);
-  if (again == first) {
-    EXPECT_TRUE(again->_isExpend);
-    EXPECT_EQ(again->desc->Text(), "No heroes");
-    EXPECT_EQ(again->Height(), expanded);
-  }
+  ASSERT_EQ(again, first) << "the list redraws its first cell for the other team";
+  EXPECT_TRUE(again->_isExpend);
+  EXPECT_EQ(again->desc->Text(), "No heroes");
+  EXPECT_EQ(again->Height(), expanded);
   bed_.Tap(again->btnArrow);
   EXPECT_EQ(again->Height(), RecommendItem::CollapsedHeight);
   d->Close();

@@ -4,6 +4,7 @@
 
 #include "config/rules/Camp.h"
 #include "config/rules/Home.h"
+#include "home/HomeSysFuncs.h"
 #include "home/building/BuildingHelper.h"
 #include "home/building/BuildingTalentData.h"
 #include "home/building/HelpData.h"
@@ -145,6 +146,29 @@ TEST_F(HelpHelperTest, HelpableRequestsComeFromClanMatesWithHelpLeft) {
   config::ParameterTable::CampHelpTimes = 3;  // the helps given have reached the limit
   EXPECT_FALSE(HelpHelper::HadRewardHelp(A()));
   EXPECT_TRUE(HelpHelper::HadHelp(A()));
+}
+
+// The clan entry's red dot shows a clan mate's request while the player has helps left to give.
+TEST_F(HelpHelperTest, TheClanEntryDotShowsARequestThePlayerCanStillHelp) {
+  TribeSysFunc tribe;
+  struct Case {
+    const char* what;
+    std::string list;
+    std::int32_t campHelpTimes;
+    bool dot;
+  };
+  const std::vector<Case> cases = {
+      {"a clan mate's request, helps left", Info("1003", 1, 0, 3, "\"1002\""), 10, true},
+      {"the helps given reached the limit", Info("1003", 1, 0, 3, "\"1002\""), 3, false},
+      {"helped by the player already", Info("1002", 1, 0, 3, "\"1001\""), 10, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    config::ParameterTable::CampHelpTimes = c.campHelpTimes;
+    Requests(1, true, c.list);
+    tribe.UpdateRedPoint(true);
+    EXPECT_EQ(tribe.RDValueSelf, c.dot);
+  }
 }
 
 TEST_F(HelpHelperTest, TheOneKeyHelpSendsBothRequestsAndThePushesFollow) {

@@ -140,6 +140,7 @@ TEST_F(ChapterScreensTest, TheDetailShowsTheNextSectionsMonstersAndEachDropOnce)
     auto* cell = ModeScreensBed::CellOf(dialog->_list->GetItemAt(i));
     ASSERT_NE(cell, nullptr);
     EXPECT_FALSE(cell->hasNum);
+    EXPECT_TRUE(cell->clickDefault) << "a tap on the drop shows its tip";
     drops.emplace_back(cell->id, cell->num);
   }
   EXPECT_EQ(drops, (std::vector<std::pair<std::int32_t, std::int64_t>>{{2, 10}, {3, 5}, {7, 1}}));

@@ -59,6 +59,7 @@ TEST_F(TowerDialogsTest, AwardsListInThreeBandsAndEveryRowClaimsTheDueOne) {
   EXPECT_EQ(row->state->SelectedIndex(), 2);
   ASSERT_EQ(row->list->NumItems(), 1);
   EXPECT_EQ(ModeScreensBed::CellOf(row->list->GetItemAt(0))->num, 10);
+  EXPECT_TRUE(ModeScreensBed::CellOf(row->list->GetItemAt(0))->clickDefault) << "a tap on the award shows its tip";
   ModeScreensBed::Tap(row->getBtn);
   bed_.Modes().Hero().WaitRequests("TrialRequest", 1);
   const auto sent = bed_.Modes().Hero().Requests<pbproto::TrialRequest>("TrialRequest");

@@ -2,8 +2,6 @@
 
 #include "config/SlgMailTable.h"
 #include "config/SystemTipTable.h"
-#include "core/CompositeFormat.h"
-#include "core/GameTime.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "social/mail/MailModel.h"
@@ -109,8 +107,7 @@ TEST_F(MailModelTest, ANormalMailShowsItsRecordAndRefusesAWorldMapRecord) {
   EXPECT_EQ(mail.GetContentTitle(), "Sub");
   EXPECT_EQ(mail.GetContent(), "Body");
   EXPECT_EQ(mail.GetChannelKey(), MailChannelKey::Normal);
-  EXPECT_EQ(mail.GetDate(), core::CompositeFormat::FormatDate(core::GameTime::FromUnixTimeSeconds(86400 * 3),
-                                                              "yyyy-MM-dd"));
+  EXPECT_EQ(mail.GetDate(), "1970-01-04");
   // A record of the other kind changes nothing.
   const auto version = mail.DataVersion();
   EXPECT_FALSE(mail.SetData(WorldRecord({})));

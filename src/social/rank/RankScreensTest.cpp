@@ -236,16 +236,19 @@ TEST_F(RankScreensTest, MilestonesShowTheirStatesAndTheListGoesToTheFirstClaimab
   EXPECT_EQ(Page(d->_state), 1);
   ASSERT_EQ(d->_quests, (std::vector<std::int32_t>{101, 102, 103}));
   EXPECT_EQ(d->_list->FirstIndex(), 1);
+  // The first row lies above the scrolled window: scrolled back into it to be read, then the
+  // window goes back to the first claimable row.
+  d->_list->SetFirstIndex(0);
   auto* one = dynamic_cast<RankAwardItem*>(d->_list->GetItemAt(0));
+  ASSERT_TRUE(one != nullptr);
+  EXPECT_EQ(Page(one->_state), 2);
+  EXPECT_EQ(Page(one->_more), 0);
+  EXPECT_EQ(one->_name->Text(), "Cid");
+  EXPECT_EQ(one->_serviceName->Text(), "S3");
+  EXPECT_EQ(one->_list->NumItems(), 2);  // 7 x1, 8 x2; the lone 9 is no pair
+  d->_list->SetFirstIndex(1);
   auto* three = dynamic_cast<RankAwardItem*>(d->_list->GetItemAt(1));
   ASSERT_TRUE(three != nullptr);
-  if (one) {
-    EXPECT_EQ(Page(one->_state), 2);
-    EXPECT_EQ(Page(one->_more), 0);
-    EXPECT_EQ(one->_name->Text(), "Cid");
-    EXPECT_EQ(one->_serviceName->Text(), "S3");
-    EXPECT_EQ(one->_list->NumItems(), 2);  // 7 x1, 8 x2; the lone 9 is no pair
-  }
   EXPECT_EQ(Page(three->_state), 1);
   EXPECT_EQ(Page(three->_more), 1);  // with several finishers only the look changes
   // The claim sends the rank type only.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -220,17 +221,39 @@ TEST_F(SlgCommandsTest, AScoutWithExactlyTheCostSendsAndOneShortSendsNothing) {
             detail->CenterTitleIndex());
 }
 
+// Each march order sends its request, stops the team's sweep and closes the operation dialogs
+// (the order sheet and the tile detail), leaving the other screens open.
 TEST_F(SlgCommandsTest, OrdersSendTheirRequestAndStopTheTeamsSweep) {
   auto team = bed_.Slg().CoachStore.GetElement(1);
   ASSERT_TRUE(team);
-  team->StartSweep(3, 65538, 1, 1);
-  SlgViewHelper::Collect(196611, *team);
-  ASSERT_TRUE(bed_.WaitFor("SlgCollectResourceRequest", 1));
+  auto& manager = ui::UIDialogManager::Instance();
+  const struct {
+    const char* request;
+    std::function<void(worldmap::SlgCoachModel&)> order;
+  } orders[] = {{"SlgCollectResourceRequest", [](worldmap::SlgCoachModel& t) { SlgViewHelper::Collect(196611, t); }},
+                {"SlgAttackRequest", [](worldmap::SlgCoachModel& t) { SlgViewHelper::Attack(65538, t); }}};
+  for (const auto& o : orders) {
+    SCOPED_TRACE(o.request);
+    for (const char* row : {"SlgCoachOperationDialog", "SlgTileDetailDialog", "SlgRepairDialog"}) {
+      auto open = manager.Open(ui::UIHelper::GetConfig(row), ui::UIDialog::Args{});
+      ASSERT_TRUE(bed_.Loop().StepUntil([&] { return open.IsCompleted() && open.Result() != nullptr; })) << row;
+    }
+    team->StartSweep(3, 65538, 1, 1);
+    ASSERT_TRUE(team->IsSweeping());
+    o.order(*team);
+    ASSERT_TRUE(bed_.WaitFor(o.request, 1));
+    EXPECT_FALSE(team->IsSweeping());
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] {
+      return !manager.IsOpeningOrOpend("SlgCoachOperationDialog") && !manager.IsOpeningOrOpend("SlgTileDetailDialog");
+    }));
+    EXPECT_TRUE(manager.IsOpeningOrOpend("SlgRepairDialog"));
+    ui::UIHelper::CloseDialog("SlgRepairDialog", true);
+    bed_.Loop().StepUntil([&] { return !manager.IsOpeningOrOpend("SlgRepairDialog"); });
+  }
   const auto collect = bed_.Sent<pbproto::SlgCollectResourceRequest>("SlgCollectResourceRequest");
+  ASSERT_EQ(collect.size(), 1u);
   EXPECT_EQ(collect[0].TileIndex, 196611);
   EXPECT_EQ(collect[0].CoachIndex, 1);
-  SlgViewHelper::Attack(65538, *team);
-  EXPECT_TRUE(bed_.WaitFor("SlgAttackRequest", 1));
 }
 
 TEST_F(SlgCommandsTest, SelectOnALockedMapShowsTheLockTipAndSelectsNothing) {

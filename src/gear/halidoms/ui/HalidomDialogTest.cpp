@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CompositeFormat.h"
 #include "gear/halidoms/ui/HalidomTabDialog.h"
 #include "gear/halidoms/ui/HalidomTotemDialog.h"
 #include "gear/halidoms/ui/HalidomWidgets.h"
@@ -135,8 +134,8 @@ TEST_F(HalidomDialogTest, TheDetailsListEveryUnlockedHalidomsAttributes) {
   auto* attack = dynamic_cast<UnitHalidomPropData*>(first->_list1->GetItemAt(0));
   auto* hp = dynamic_cast<UnitHalidomPropData*>(first->_list2->GetItemAt(0));
   ASSERT_TRUE(attack && hp);
-  EXPECT_EQ(attack->_value->Text(), "+" + core::CompositeFormat::Format("{0:p2}", 0.08));
-  EXPECT_EQ(hp->_value->Text(), "+" + core::CompositeFormat::Format("{0:p2}", 0.125));
+  EXPECT_EQ(attack->_value->Text(), "+8.00%");
+  EXPECT_EQ(hp->_value->Text(), "+12.50%");
 }
 
 }  // namespace

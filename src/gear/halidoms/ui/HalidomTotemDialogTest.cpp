@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CompositeFormat.h"
 #include "gear/halidoms/ui/HalidomWidgets.h"
 #include "gear/testing/HalidomScreenBed.h"
 #include "hero/ui/HeroScreenCells.h"
@@ -49,7 +48,6 @@ class HalidomTotemDialogTest : public ::testing::Test {
   static UnitHalidomAttrLine* Line(platform::GList* list, int i) {
     return dynamic_cast<UnitHalidomAttrLine*>(list->GetItemAt(i));
   }
-  static std::string Pct(double v) { return core::CompositeFormat::Format("{0:p2}", v); }
 
   TBed bed_{TotemLevels(), "", 10};
 };
@@ -74,8 +72,8 @@ TEST_F(HalidomTotemDialogTest, AFiveLevelJumpPricesTheNextFiveRows) {
   EXPECT_FALSE(d->_halidom->Touchable());
   // Row 18's attributes beside row 13's.
   ASSERT_EQ(d->_attrList->NumItems(), 2);
-  EXPECT_EQ(Line(d->_attrList, 0)->_num2->Text(), Pct(0.13));
-  EXPECT_EQ(Line(d->_attrList, 0)->_num3->Text(), Pct(0.18));
+  EXPECT_EQ(Line(d->_attrList, 0)->_num2->Text(), "13.00%");
+  EXPECT_EQ(Line(d->_attrList, 0)->_num3->Text(), "18.00%");
   EXPECT_EQ(Line(d->_attrList, 1)->_stateLevelMax->SelectedIndex(), 0);
   TBed::Tap(d->_btnSoul->Content());
   ASSERT_TRUE(bed_.WaitRequests("HalidomRequest", 1));
@@ -108,9 +106,9 @@ TEST_F(HalidomTotemDialogTest, ABreakthroughIsASingleLevelAndItsStarPushOpensThe
   EXPECT_EQ(up->_curImage->Url(), "img1");
   ASSERT_EQ(up->_attrList->NumItems(), 2);
   UnitHalidomAttrLine* pct = Line(up->_attrList, 0);
-  EXPECT_EQ(pct->_num1->Text(), Pct(0.19));
-  EXPECT_EQ(pct->_num2->Text(), Pct(0.20 - 0.19));
-  EXPECT_EQ(pct->_num3->Text(), Pct(0.20));
+  EXPECT_EQ(pct->_num1->Text(), "19.00%");
+  EXPECT_EQ(pct->_num2->Text(), "1.00%");
+  EXPECT_EQ(pct->_num3->Text(), "20.00%");
   EXPECT_EQ(d->_curLevel->Text(), "Lv.20");
   // A push without a new star refreshes the totem only.
   up->Close();
