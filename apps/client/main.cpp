@@ -29,6 +29,8 @@
 //   --storm-messages N, --storm-seconds S, --storm-rounds R: where the storm stops (the first reached,
 //                      once every handled class has had R bodies; default 3 rounds)
 //   --storm-replay I   only body I of the seed, to every handled class (a fault's input)
+//   --storm-screen S   with --storm-replay: screen S opened with its argument first (the fault line's)
+//   --storm-battles on|off  whether the storm plays stage battles (default on)
 //
 // Exit code 0 when home was reached through the login screens and no Error line was logged,
 // 1 otherwise, 2 for bad arguments or a boot configuration that cannot boot (not a JSON object, a
@@ -86,7 +88,7 @@ int ClientUsage() {
                "usage: client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR] [--account NAME]"
                " [--remote-log URL] [--qr-server URL] [--sweep I/N] [--sweep-known A,B] [--sweep-only A,B]"
                " [--storm SEED [--storm-messages N] [--storm-seconds S] [--storm-rounds R]"
-               " [--storm-replay I]]\n");
+               " [--storm-replay I [--storm-screen S]] [--storm-battles on|off]]\n");
   return 2;
 }
 
@@ -150,6 +152,11 @@ int main(int argc, char** argv) {
       if (!number(value, client::PushStorm::settings.replayIndex) || client::PushStorm::settings.replayIndex < 0) {
         return ClientUsage();
       }
+    } else if (arg == "--storm-screen") {
+      client::PushStorm::settings.replayScreen = value;
+    } else if (arg == "--storm-battles") {
+      if (value != "on" && value != "off") return ClientUsage();
+      client::PushStorm::settings.battles = value == "on";
     } else if (arg == "--boot-config") {
       if (!ClientReadFile(value, bootConfig)) {
         std::fprintf(stderr, "client: cannot read %s\n", value.c_str());
