@@ -199,6 +199,12 @@ platform::Task<bool> LogIn() {
 }
 
 
+std::string Names(const std::set<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out.empty() ? "(none)" : out;
+}
+
 // Frames of the node watch on an opened screen or a started battle (their Update steps poll the
 // nodes they read), the closes' bound back to home, and the bound after a left scene.
 constexpr int kWatchFrames = 3;
@@ -241,7 +247,7 @@ struct ScreenFigures {
            " registered screens in rotation; " + std::to_string(screens.size()) + " opened, " + std::to_string(shown) +
            " shown, " + std::to_string(withArgument) + " opened with their argument, " + std::to_string(content) +
            " showed content (" + std::to_string(contentWithArgument) + " of them under their argument); " +
-           std::to_string(notBackHome) + " closes left the stack away from home";
+           std::to_string(notBackHome) + " closes left the stack away from home's";
   }
 };
 
@@ -261,7 +267,7 @@ struct Battle {
 
 struct BattleFigures {
   int played = 0, refusedAtStart = 0, won = 0, lost = 0, gone = 0, pastTime = 0, resultShown = 0;
-  int refusedEnds = 0, wrongIds = 0, awardLists = 0;
+  int refusedEnds = 0, wrongIds = 0, awardLists = 0, notBackHome = 0;
   std::set<std::int32_t> maps;
 
   void Count(const Battle& b) {
@@ -288,7 +294,8 @@ struct BattleFigures {
            std::to_string(gone) + " ended otherwise, " + std::to_string(pastTime) + " past their time; " +
            std::to_string(refusedAtStart) + " refused at their start; answers: " + std::to_string(refusedEnds) +
            " refused ends, " + std::to_string(wrongIds) + " wrong combat ids, " + std::to_string(awardLists) +
-           " award lists out of range; " + std::to_string(resultShown) + " result screens shown";
+           " award lists out of range; " + std::to_string(resultShown) + " result screens shown, " +
+           std::to_string(notBackHome) + " without the main screen after them";
   }
 };
 
@@ -414,7 +421,11 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
                                  const std::vector<const pbproto::MessageDescriptor*>& handled, Favoured& favoured,
                                  std::function<void()> pushFrame) {
   b.map = modes::ChapterHelper::CurSection();
-  if (!AtHome() || !DemoScript::TapMainBattle()) co_return;
+  if (!AtHome() || !DemoScript::TapMainBattle()) {
+    std::fprintf(stderr, "[Storm] battle %d refused at its start on map %d; the stack is %s\n", b.number, b.map,
+                 Names(game::ScreenSweep::StackNames()).c_str());
+    co_return;
+  }
   favoured.classes = ClassesTaken(homeNodes, handled);
   std::shared_ptr<battle::BattleDialog> dialog;
   for (int i = 0; i < kBattleStartFrames; ++i) {
@@ -624,6 +635,28 @@ platform::Task<> PushStorm::Run() {
       send(index++, *m);
     }
   };
+  // Home again through the login screens when a push took the game away from it (a battle or
+  // another scene a push started, the main screen closed): as the player who restarts.
+  std::uint64_t homeRecoveries = 0;
+  auto recoverHome = [&](const char* after) -> platform::Task<bool> {
+    if (AtHome() && !Visible<battle::BattleDialog>("BattleDialog")) co_return true;
+    ++homeRecoveries;
+    if (homeRecoveries <= 5) {
+      std::fprintf(stderr, "[Storm] away from home after %s (the stack: %s): back through the login screens\n", after,
+                   Names(game::ScreenSweep::StackNames()).c_str());
+    }
+    const char* phase = gContext.phase;
+    gContext.phase = "login after a push left home";
+    if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<net::NetNode>().BackToLoginScene();
+    const bool in = co_await detail_PushStorm::LogIn();
+    gContext.phase = phase;
+    if (!in) {
+      core::Log::Error(std::string("[Storm] the login after leaving home (after ") + after + ") did not reach home");
+      co_return false;
+    }
+    home = game::ScreenSweep::StackNames();
+    co_return true;
+  };
   auto closeScreen = [&]() -> platform::Task<> {
     if (!screen) co_return;
     gContext.phase = "screen close";
@@ -640,7 +673,13 @@ platform::Task<> PushStorm::Run() {
       // A push may have ended one of home's overlays (the tutorial's) or left a screen of its own:
       // home is taken as it stands once its main screen shows.
       ++screenFigures.notBackHome;
-      if (AtHome()) home = game::ScreenSweep::StackNames();
+      if (AtHome()) {
+        home = game::ScreenSweep::StackNames();
+      } else {
+        const std::string after = "closing " + screen->name;
+        platform::Task<bool> recovering = recoverHome(after.c_str());
+        co_await std::move(recovering);
+      }
     }
     screen.reset();
     gContext.screen.clear();
@@ -670,6 +709,10 @@ platform::Task<> PushStorm::Run() {
     gContext.phase = "stage battle";
     platform::Task<> closing = closeScreen();
     co_await std::move(closing);
+    {
+      platform::Task<bool> recovering = recoverHome("the rotation's last screen");
+      if (!co_await std::move(recovering)) co_return;
+    }
     Battle battle;
     battle.number = battles.played + battles.refusedAtStart;
     // Named before the await: GCC 12 destroys a temporary with captures made inside one twice.
@@ -678,19 +721,13 @@ platform::Task<> PushStorm::Run() {
     co_await std::move(playing);
     favoured = {};
     battles.Count(battle);
-    if (!AtHome()) {
-      // The battle's screens left over: closed back to home's, as the player backs out.
-      for (int i = 0; i < kLeaveFrames && !AtHome(); ++i) {
-        game::ScreenSweep::CloseAllBut(home);
-        Unpaced();
-        co_await platform::Yield();
-      }
-    }
-    if (AtHome()) {
-      home = game::ScreenSweep::StackNames();
-    } else {
-      core::Log::Error("[Storm] battle " + std::to_string(battle.number) + ": the main screen did not come back");
-    }
+    // A battle that did not bring the main screen back (a push that ended it otherwise, a result
+    // screen that never came): home again through the login screens, counted.
+    if (!AtHome() || Visible<battle::BattleDialog>("BattleDialog")) ++battles.notBackHome;
+    const std::string after = "battle " + std::to_string(battle.number);
+    platform::Task<bool> recovering = recoverHome(after.c_str());
+    co_await std::move(recovering);
+    home = game::ScreenSweep::StackNames();
   };
 
   std::uint64_t nextScreen = settings.screenEvery;
@@ -806,13 +843,15 @@ platform::Task<> PushStorm::Run() {
   char line[1000];
   std::snprintf(line, sizeof line,
                 "[Storm] seed %llu: %llu messages (%llu tame, %llu to the open screen's or battle's classes) over %zu "
-                "of %zu handled classes in %.1f s; %llu table reloads, %llu relogins, %llu login resets (%.1f s in them); "
+                "of %zu handled classes in %.1f s; %llu table reloads, %llu relogins, %llu login resets (%.1f s in them), %llu logins "
+                "after a push left home; "
                 "%llu session pushes left to the login flows; %llu refused server numbers, %llu logged errors of bad "
                 "input; %llu faults; home %s",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(sent),
                 static_cast<unsigned long long>(tame), static_cast<unsigned long long>(favouredSent), classes,
                 everHandled, elapsed(), static_cast<unsigned long long>(reloads),
                 static_cast<unsigned long long>(relogins), static_cast<unsigned long long>(resets), flowSeconds,
+                static_cast<unsigned long long>(homeRecoveries),
                 static_cast<unsigned long long>(skipped),
                 static_cast<unsigned long long>(core::ServerNumber::Refusals()), static_cast<unsigned long long>(refusals),
                 static_cast<unsigned long long>(faults), reachedHome ? "reached" : "not reached");
