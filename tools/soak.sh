@@ -20,7 +20,7 @@ worker() {
     local left=$((start + seconds - $(date +%s)))
     [ "$left" -le 5 ] && break
     local seed=$((first + w + n * jobs))
-    tools/storm.sh "$build" "$seed" --storm-seconds "$left" >"$out/worker-$w-$n.txt" 2>&1 ||
+    STORM_SCREEN_LINES=1 tools/storm.sh "$build" "$seed" --storm-seconds "$left" >"$out/worker-$w-$n.txt" 2>&1 ||
       echo "[Storm] fault seed $seed: the storm ended with a fault (see above)" >>"$out/worker-$w-$n.txt"
     n=$((n + 1))
   done
@@ -32,7 +32,7 @@ for w in $(seq 0 $((jobs - 1))); do
 done
 for p in "${pids[@]}"; do wait "$p"; done
 end=$(date +%s)
-cat "$out"/worker-*.txt | grep -v "^\[Storm\] sent "
+cat "$out"/worker-*.txt | grep -v -e "^\[Storm\] sent " -e "^\[Storm\] screen "
 # Each storm's messages: its summary's count, or for one a fault ended the number of the message
 # its first fault names (bodies are numbered from 0 in the order sent), else its last progress line.
 messages=0
@@ -46,6 +46,19 @@ for f in "$out"/worker-*.txt; do
 done
 classes=$(sed -n 's/^\[Storm\] seed .* over \([0-9]*\) of.*/\1/p' "$out"/worker-*.txt | sort -n | tail -1)
 faults=$(cat "$out"/worker-*.txt | grep -c "^\[Storm\] fault")
+# The screens over every storm: how often each registered screen of the rotation was opened, and
+# how many of those that open (shown at least once) were shown three times or more.
+cat "$out"/worker-*.txt | sed -n 's/^\[Storm\] screen \([^:]*\): opened \([0-9]*\), shown \([0-9]*\), with its argument \([0-9]*\), with content \([0-9]*\)$/\1 \2 \3 \4 \5/p' |
+  awk '{o[$1]+=$2; s[$1]+=$3; a[$1]+=$4; c[$1]+=$5}
+       END {n=0; shown=0; three=0; arg=0; content=0; least=""; min=-1;
+            for (k in o) {n++; if (s[k]>0) {shown++; if (s[k]>=3) three++; else if (min<0 || s[k]<min) {min=s[k]; least=k}}
+                          if (a[k]>0) arg++; if (c[k]>0) content++}
+            printf "soak: screens: %d opened, %d shown, %d of them three times or more, %d opened with their argument, %d showed content%s\n",
+                   n, shown, three, arg, content, (least=="" ? "" : sprintf("; fewest shown: %s, %d times", least, min))}'
+# The battles over every storm.
+cat "$out"/worker-*.txt | sed -n 's/^\[Storm\] battles: \([0-9]*\) played (maps [^)]*): \([0-9]*\) won and \([0-9]*\) lost by their own rules, \([0-9]*\) ended otherwise, \([0-9]*\) past their time; \([0-9]*\) refused at their start.*/\1 \2 \3 \4 \5 \6/p' |
+  awk '{p+=$1; w+=$2; l+=$3; g+=$4; t+=$5; r+=$6}
+       END {printf "soak: battles: %d played, %d won and %d lost by their own rules, %d ended otherwise, %d past their time, %d refused at their start\n", p, w, l, g, t, r}'
 echo "soak: $messages messages, ${classes:-0} handled classes reached, $((end - start)) s, $jobs workers," \
   "$runs storms, $faults fault lines"
 [ "$faults" -eq 0 ]

@@ -3,14 +3,31 @@
 # asset package "main" and runs
 #   client --storm SEED [more client arguments] --peers <the local peers' arguments>
 # with the local peers inside the client, on its simulated clock (the demo's scripts, so that the
-# login reaches home)
-# in a folder of its own. Prints the storm's summary line and its fault lines; exits with the
-# client's status (0: home reached after the last login and no Error line).
+# login reaches home), in a folder of its own. Prints the storm's summary lines and its fault lines;
+# exits with the client's status (0: home reached after the last login and no fault).
 #   tools/storm.sh build/dev 7 --storm-rounds 3
+# SEED may be a list, "20261230,commit": the storms run one after another, each with its own peers,
+# and "commit" stands for a seed made from the checkout's commit (its hash's first 12 hex digits),
+# so that each commit meets a seed no one tuned it to. A fault line prints how to replay it.
 set -euo pipefail
 build=${1:-build/dev}
-seed=${2:-1}
+seeds=${2:-1}
 shift 2 || true
+
+if [ "${seeds#*,}" != "$seeds" ] || [ "$seeds" = commit ]; then
+  status=0
+  IFS=, read -r -a list <<<"$seeds"
+  for seed in "${list[@]}"; do
+    if [ "$seed" = commit ]; then
+      hash=$(git -C "$(dirname "$0")/.." rev-parse HEAD 2>/dev/null || echo 0)
+      seed=$((16#${hash:0:12}))
+      echo "[Storm] seed $seed is made from commit $hash"
+    fi
+    "$0" "$build" "$seed" "$@" || status=1
+  done
+  exit "$status"
+fi
+seed=$seeds
 # shellcheck source=tools/local-peers.sh
 . "$(dirname "$0")/local-peers.sh"
 work="$build/storm/$seed-$$"
@@ -27,10 +44,22 @@ local_peer_args "$work" --script testdata/server/session.json --script testdata/
 status=0
 "$build/apps/client/client" --data "$work/data" --account ann --storm "$seed" "$@" \
   --peers "${peer_args[@]}" >"$work/client.log" 2>"$work/client.err" || status=$?
-grep -h "^\[Storm\]" "$work/client.log" "$work/client.err" || true
+# The per-screen figures ("[Storm] screen NAME: opened ...") only when asked (the soak's totals).
+if [ -n "${STORM_SCREEN_LINES:-}" ]; then
+  grep -h "^\[Storm\]" "$work/client.log" "$work/client.err" || true
+else
+  grep -h "^\[Storm\]" "$work/client.log" "$work/client.err" | grep -v "^\[Storm\] screen " || true
+fi
 if [ "$status" -ne 0 ]; then
   echo "storm: seed $seed failed (exit $status); the client's output is in $work"
   grep -h -m 20 -E "ERROR|Sanitizer|runtime error" "$work/client.err" "$work/client.log" || true
+  # The first fault's input: its message of the seed, under the screen that was open.
+  fault=$(grep -h -m 1 "^\[Storm\] fault seed $seed message [0-9]" "$work/client.err" || true)
+  if [ -n "$fault" ]; then
+    message=$(sed -n 's/^\[Storm\] fault seed [0-9]* message \([0-9]*\) .*/\1/p' <<<"$fault")
+    screen=$(sed -n 's/^[^(]*([^)]*, screen \([A-Za-z0-9_]*\)).*/\1/p' <<<"$fault")
+    echo "storm: replay with client --storm $seed --storm-replay $message${screen:+ --storm-screen $screen}"
+  fi
   exit 1
 fi
 rm -rf "$work"

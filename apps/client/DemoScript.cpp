@@ -998,12 +998,7 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
                      std::to_string(modes::ChapterHelper::CurSection()) + ")");
     co_return false;
   }
-  // The speed button, as a player taps it, up to the fastest speed the player has.
-  const std::vector<float> speeds = player::AdditionHelper::SpeedList();
-  const float fastest = speeds.empty() ? 1.0f : *std::max_element(speeds.begin(), speeds.end());
-  for (std::size_t i = 0; i < speeds.size() && world->speed < fastest; ++i) {
-    Click(battleDialog->_speedBtn, "the battle's speed button");
-  }
+  DemoScript::TapFastestSpeed(*battleDialog);
   core::Log::Info("[Demo] the battle of map " + std::to_string(world->map.mapId) + " runs at speed " +
                   std::to_string(world->speed) + ", " + std::to_string(world->timeMax) + " s at most");
   // The battle decides by itself: its waves, its units and its result check; nothing here sets it.
@@ -1014,9 +1009,7 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
   int revivesDeclined = 0;
   bool offerTapped = false;
   while (!alive.expired() && world->result == 0) {
-    // The player's part: the first card of each offer, and no revive (the battle decides).
-    if (PickOfferedCard(*battleDialog, offerTapped)) ++cardsTaken;
-    if (DeclineRevive(*battleDialog)) ++revivesDeclined;
+    DemoScript::PlayerPart(*battleDialog, offerTapped, cardsTaken, revivesDeclined);
     if (platform::Time::RealtimeSinceStartupAsDouble() > limit) {
       core::Log::Error(std::string("[Demo] ") + what + " did not end by itself: " + world->stats->Line(*world));
       co_return false;
@@ -1057,6 +1050,26 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
 }
 
 }  // namespace detail_DemoScript
+
+bool DemoScript::TapMainBattle() { return detail_DemoScript::TapMainBattle(); }
+
+void DemoScript::TapFastestSpeed(battle::BattleDialog& dialog) {
+  // The speed button, as a player taps it, up to the fastest speed the player has.
+  battle::BattleWorld* world = dialog.World();
+  const std::vector<float> speeds = player::AdditionHelper::SpeedList();
+  const float fastest = speeds.empty() ? 1.0f : *std::max_element(speeds.begin(), speeds.end());
+  for (std::size_t i = 0; world && i < speeds.size() && world->speed < fastest; ++i) {
+    detail_DemoScript::Click(dialog._speedBtn, "the battle's speed button");
+  }
+}
+
+void DemoScript::PlayerPart(battle::BattleDialog& dialog, bool& offerTapped, int& cards, int& revives) {
+  // The player's part: the first card of each offer, and no revive (the battle decides).
+  if (detail_DemoScript::PickOfferedCard(dialog, offerTapped)) ++cards;
+  if (detail_DemoScript::DeclineRevive(dialog)) ++revives;
+}
+
+bool DemoScript::TapButton(platform::GObject* control, const char* what) { return detail_DemoScript::Click(control, what); }
 
 platform::Task<bool> DemoScript::PlaySection() {
   using detail_DemoScript::PlayBattle;

@@ -29,8 +29,14 @@
 
 #include "platform/tasks/Task.h"
 
+namespace battle {
+class BattleDialog;
+}
 namespace home {
 class MainDialog;
+}
+namespace platform {
+class GObject;
 }
 
 namespace client {
@@ -64,6 +70,15 @@ class DemoScript {
   // DisplayOnly holds the "Screen/control" whose tap does nothing by design (docs/wiring.md).
   static inline bool Taps = false;
   static inline std::vector<std::string> DisplayOnly;
+  // The stage battle's taps as the tour gives them (the storm plays its battles with them): the main
+  // screen's battle button (false, with an Error line, without one); the battle screen's speed
+  // button up to the fastest speed the player has; the player's part in one frame, the first card
+  // of each offer (`offerTapped` is cleared when the offer goes) and no revive, counted into
+  // `cards` and `revives`; a button's click (false when it takes none).
+  static bool TapMainBattle();
+  static void TapFastestSpeed(battle::BattleDialog& dialog);
+  static void PlayerPart(battle::BattleDialog& dialog, bool& offerTapped, int& cards, int& revives);
+  static bool TapButton(platform::GObject* control, const char* what);
   // One line per dialog of the stack: name, layer, state, stack id, depth.
   static std::string DialogStack();
   // One line per dialog of the stack: name, layer, state and whether it is in the main screen's

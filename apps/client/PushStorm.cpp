@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
-#include <map>
 #include <cstdio>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <typeindex>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -12,18 +17,31 @@
 
 #include "DemoScript.h"
 #include "PushStormGenerator.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/core/StatsData.h"
+#include "battleui/BattleDialog.h"
+#include "battleui/GameOverDialog.h"
 #include "config/Tables.h"
+#include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/NodeIns.h"
+#include "core/NodeReadWatch.h"
 #include "core/ServerNumber.h"
 #include "data/Table.h"
 #include "data/TableManager.h"
 #include "game/DialogRegistry.h"
-#include "home/DialogByName.h"
+#include "game/sweep/ScreenSweep.h"
+#include "modes/battle/BattleEndAwardData.h"
+#include "modes/chapter/ChapterHelper.h"
 #include "net/NetNode.h"
 #include "net/ProtoDispatcher.h"
 #include "net/ProtoDispatcherNode.h"
+#include "net/ProtoEvent.h"
+#include "net/messages/Codec.h"
 #include "net/messages/MessageRegistry.h"
+#include "net/messages/battle.pb.h"
+#include "net/messages/item.pb.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -48,13 +66,15 @@ struct Context {
   std::int64_t index = -1;
   const char* className = "";
   const char* phase = "start-up";
+  std::string screen;  // the rotation's open screen, when one is
 };
 Context gContext;
 
 void PrintContext(const char* what, std::string_view line) {
-  std::fprintf(stderr, "[Storm] fault seed %llu message %lld %s (%s): %.*s\n",
+  std::fprintf(stderr, "[Storm] fault seed %llu message %lld %s (%s%s%s): %.*s\n",
                static_cast<unsigned long long>(gContext.seed), static_cast<long long>(gContext.index),
-               gContext.className, gContext.phase, static_cast<int>(line.size()), line.data());
+               gContext.className, gContext.phase, gContext.screen.empty() ? "" : ", screen ", gContext.screen.c_str(),
+               static_cast<int>(line.size()), line.data());
   (void)what;
 }
 
@@ -178,6 +198,324 @@ platform::Task<bool> LogIn() {
   co_return outcome->home;
 }
 
+
+std::string Names(const std::set<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out.empty() ? "(none)" : out;
+}
+
+// Frames of the node watch on an opened screen or a started battle (their Update steps poll the
+// nodes they read), the closes' bound back to home, and the bound after a left scene.
+constexpr int kWatchFrames = 3;
+constexpr int kCloseFrames = 60;
+constexpr int kLeaveFrames = 600;
+// The battle's bounds in frames: its screen after the tap, the end request after its result, the
+// result screen after the answer.
+constexpr int kBattleStartFrames = 900;
+constexpr int kEndRequestFrames = 300;
+constexpr int kResultFrames = 900;
+// Draws the favoured-or-not choice of a body apart from its content.
+constexpr std::uint64_t kFavourSalt = 0x5A17F00Dull;
+
+// The classes the storm favours now, in turn.
+struct Favoured {
+  std::vector<const pbproto::MessageDescriptor*> classes;
+  std::size_t at = 0;
+};
+
+struct ScreenFigures {
+  struct Of {
+    int opened = 0;
+    int shown = 0;
+    int withArgument = 0;
+    int content = 0;
+  };
+  std::map<std::string, Of> screens;
+  std::uint64_t openings = 0;
+  std::uint64_t notBackHome = 0;
+
+  std::string Line(std::size_t inRotation) const {
+    int shown = 0, withArgument = 0, content = 0, contentWithArgument = 0;
+    for (const auto& [name, of] : screens) {
+      shown += of.shown > 0;
+      withArgument += of.withArgument > 0;
+      content += of.content > 0;
+      contentWithArgument += of.withArgument > 0 && of.content > 0;
+    }
+    return "[Storm] screens: " + std::to_string(openings) + " openings of " + std::to_string(inRotation) +
+           " registered screens in rotation; " + std::to_string(screens.size()) + " opened, " + std::to_string(shown) +
+           " shown, " + std::to_string(withArgument) + " opened with their argument, " + std::to_string(content) +
+           " showed content (" + std::to_string(contentWithArgument) + " of them under their argument); " +
+           std::to_string(notBackHome) + " closes left the stack away from home's";
+  }
+};
+
+// One stage battle of the storm and how it ended.
+struct Battle {
+  enum class End { RefusedAtStart, Won, Lost, Gone, PastItsTime };
+  // The storm's answer to its end request before the server's.
+  enum class Answer { None, RefusedEnd, WrongCombatId, AwardsOutOfRange };
+  int number = 0;
+  std::int32_t map = 0;
+  End end = End::RefusedAtStart;
+  Answer answer = Answer::None;
+  bool resultShown = false;
+  int cards = 0;
+  int revives = 0;
+};
+
+struct BattleFigures {
+  int played = 0, refusedAtStart = 0, won = 0, lost = 0, gone = 0, pastTime = 0, resultShown = 0;
+  int refusedEnds = 0, wrongIds = 0, awardLists = 0, notBackHome = 0;
+  std::set<std::int32_t> maps;
+
+  void Count(const Battle& b) {
+    if (b.end == Battle::End::RefusedAtStart) {
+      ++refusedAtStart;
+      return;
+    }
+    ++played;
+    maps.insert(b.map);
+    won += b.end == Battle::End::Won;
+    lost += b.end == Battle::End::Lost;
+    gone += b.end == Battle::End::Gone;
+    pastTime += b.end == Battle::End::PastItsTime;
+    resultShown += b.resultShown;
+    refusedEnds += b.answer == Battle::Answer::RefusedEnd;
+    wrongIds += b.answer == Battle::Answer::WrongCombatId;
+    awardLists += b.answer == Battle::Answer::AwardsOutOfRange;
+  }
+  std::string Line() const {
+    std::string mapList;
+    for (std::int32_t m : maps) mapList += (mapList.empty() ? "" : ",") + std::to_string(m);
+    return "[Storm] battles: " + std::to_string(played) + " played (maps " + (mapList.empty() ? "none" : mapList) +
+           "): " + std::to_string(won) + " won and " + std::to_string(lost) + " lost by their own rules, " +
+           std::to_string(gone) + " ended otherwise, " + std::to_string(pastTime) + " past their time; " +
+           std::to_string(refusedAtStart) + " refused at their start; answers: " + std::to_string(refusedEnds) +
+           " refused ends, " + std::to_string(wrongIds) + " wrong combat ids, " + std::to_string(awardLists) +
+           " award lists out of range; " + std::to_string(resultShown) + " result screens shown, " +
+           std::to_string(notBackHome) + " without the main screen after them";
+  }
+};
+
+// The node types read while a watch runs.
+std::set<std::type_index> gNodesRead;
+void OnNodeRead(const core::GameAgentNode& node) { gNodesRead.insert(std::type_index(typeid(node))); }
+
+// For `frames` frames, every node type the code reads: the nodes' process-wide slots are emptied
+// so that each read takes the agent's node map, which the watch hears, and filled again after.
+// The dialog's own classes (and its widgets') count as read: their handlers take classes too.
+platform::Task<std::set<std::type_index>> WatchNodeReads(std::shared_ptr<ui::UIDialog> dialog, int frames) {
+  struct Emptied {
+    std::unique_ptr<core::NodeIns<>> slot;
+    platform::Ref<core::GameAgentNode> node;
+  };
+  std::vector<Emptied> emptied;
+  for (core::AgentModule* module : core::AgentModule::All()) {
+    for (const core::AgentTypeInfo* type : module->Types()) {
+      if (type->kind != core::AgentTypeInfo::Kind::Node || !type->makeNodeIns) continue;
+      std::unique_ptr<core::NodeIns<>> slot = type->makeNodeIns();
+      core::GameAgentNode* node = slot->GetNode();
+      if (!node) continue;
+      slot->SetNode(nullptr);
+      emptied.push_back({std::move(slot), platform::Ref<core::GameAgentNode>(node)});
+    }
+  }
+  gNodesRead.clear();
+  core::SetNodeReadWatch(&OnNodeRead);
+  for (int i = 0; i < frames; ++i) {
+    Unpaced();
+    co_await platform::Yield();
+  }
+  core::SetNodeReadWatch(nullptr);
+  for (Emptied& e : emptied) {
+    if (!e.slot->GetNode() && e.node) e.slot->SetNode(e.node.Get());
+  }
+  std::set<std::type_index> read = std::move(gNodesRead);
+  gNodesRead.clear();
+  if (dialog) {
+    read.insert(std::type_index(typeid(*dialog)));
+    for (const auto& w : dialog->widgets()) {
+      if (w) read.insert(std::type_index(typeid(*w)));
+    }
+  }
+  co_return read;
+}
+
+// The handled classes that handlers of these types take.
+std::vector<const pbproto::MessageDescriptor*> ClassesTaken(const std::set<std::type_index>& types,
+                                                            const std::vector<const pbproto::MessageDescriptor*>& handled) {
+  std::set<std::type_index> messages;
+  for (const std::type_index& type : types) {
+    for (const net::ProtoEventRegistry::Handler& h : net::ProtoEventRegistry::HandlersOf(type)) messages.insert(h.message);
+  }
+  std::vector<const pbproto::MessageDescriptor*> out;
+  net::ProtoDispatcher* dispatcher = Dispatcher();
+  if (!dispatcher) return out;
+  for (const pbproto::MessageDescriptor* m : handled) {
+    const net::ProtoChannel* channel = dispatcher->FindChannel(m->id);
+    if (channel && !SessionControl(*m) && messages.count(channel->protoType().type)) out.push_back(m);
+  }
+  return out;
+}
+
+template <class T>
+std::shared_ptr<T> Visible(const char* name) {
+  auto dialog = std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
+  return dialog && dialog->state == ui::State::Visible ? dialog : nullptr;
+}
+
+// A message as the server sends it: its body through the dispatcher.
+void Answer(const pbproto::Message& msg) {
+  if (net::ProtoDispatcher* dispatcher = Dispatcher()) {
+    const std::vector<std::uint8_t> body = pbproto::Encode(msg);
+    dispatcher->Dispatch(msg.GetDescriptor().id, body);
+  }
+}
+
+// The storm's answer to a battle's end request, ahead of the server's: a refused end, an answer of
+// another combat, or an award list of ids and counts out of every range.
+void HostileEndAnswer(Battle::Answer kind) {
+  constexpr std::int64_t kEnds[] = {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+                                    -1, 0, std::numeric_limits<std::int32_t>::max() + 1ll};
+  pbproto::BattleEndNotify end;
+  switch (kind) {
+    case Battle::Answer::RefusedEnd:
+      end.IsSuccess = false;
+      end.Setparam1(-1);
+      Answer(end);
+      break;
+    case Battle::Answer::WrongCombatId:
+      end.IsSuccess = true;
+      end.Setparam1(kEnds[0]);
+      end.Setparam2(kEnds[1]);
+      Answer(end);
+      break;
+    case Battle::Answer::AwardsOutOfRange: {
+      pbproto::ItemShowNotify awards;
+      awards.showType = pbproto::ItemShowType::ItemShowBattleEnd;
+      constexpr std::int32_t kIds[] = {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                                       -1, 0, 99999999};
+      for (std::size_t i = 0; i < 200; ++i) {
+        pbproto::ItemShowInfo info;
+        info.ItemID = kIds[i % std::size(kIds)];
+        info.Num = kEnds[(i / std::size(kIds)) % std::size(kEnds)];
+        awards.infoList.push_back(info);
+      }
+      Answer(awards);
+      end.IsSuccess = true;
+      Answer(end);
+      break;
+    }
+    case Battle::Answer::None:
+      break;
+  }
+}
+
+// A stage battle from the main screen's battle button, as the tour plays it (its taps), with the
+// storm's bodies in every frame: home's classes while the battle screen comes, the battle's and
+// home's while it plays and until home is back. Its end request is answered by the storm first,
+// with one of the hostile answers in turn; the result screen's OK is tapped when it shows.
+platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& homeNodes,
+                                 const std::vector<const pbproto::MessageDescriptor*>& handled, Favoured& favoured,
+                                 std::function<void()> pushFrame) {
+  b.map = modes::ChapterHelper::CurSection();
+  if (!AtHome() || !DemoScript::TapMainBattle()) {
+    std::fprintf(stderr, "[Storm] battle %d refused at its start on map %d; the stack is %s\n", b.number, b.map,
+                 Names(game::ScreenSweep::StackNames()).c_str());
+    co_return;
+  }
+  favoured.classes = ClassesTaken(homeNodes, handled);
+  std::shared_ptr<battle::BattleDialog> dialog;
+  for (int i = 0; i < kBattleStartFrames; ++i) {
+    dialog = Visible<battle::BattleDialog>("BattleDialog");
+    if (dialog && dialog->World()) break;
+    dialog.reset();
+    pushFrame();
+    Unpaced();
+    co_await platform::Yield();
+  }
+  if (!dialog) {
+    std::fprintf(stderr, "[Storm] battle %d: no battle screen after the tap on map %d\n", b.number, b.map);
+    co_return;
+  }
+  battle::BattleWorld* world = dialog->World();
+  const std::weak_ptr<const void> alive = world->LifeToken();
+  b.map = world->map.mapId;
+  b.end = Battle::End::Gone;
+  DemoScript::TapFastestSpeed(*dialog);
+  {
+    platform::Task<std::set<std::type_index>> watching = WatchNodeReads(dialog, kWatchFrames);
+    std::set<std::type_index> nodes = co_await std::move(watching);
+    nodes.insert(homeNodes.begin(), homeNodes.end());
+    favoured.classes = ClassesTaken(nodes, handled);
+  }
+  // Its bound in game time: its own longest time at its speed, and two minutes beyond.
+  const double limit = alive.expired() ? 0
+                                       : platform::Time::UnscaledTimeAsDouble() +
+                                             std::min<double>(world->timeMax, 600.0) / std::max(world->speed, 1.0f) + 120.0;
+  bool offerTapped = false;
+  while (!alive.expired() && world->result == 0) {
+    if (platform::Time::UnscaledTimeAsDouble() > limit) {
+      b.end = Battle::End::PastItsTime;
+      core::Log::Error("[Storm] battle " + std::to_string(b.number) + " on map " + std::to_string(b.map) +
+                       " did not end by its own rules: " + world->stats->Line(*world));
+      co_return;
+    }
+    if (dialog->state == ui::State::Visible) DemoScript::PlayerPart(*dialog, offerTapped, b.cards, b.revives);
+    pushFrame();
+    Unpaced();
+    co_await platform::Yield();
+  }
+  if (alive.expired()) {
+    std::fprintf(stderr, "[Storm] battle %d on map %d: its world went before its result\n", b.number, b.map);
+    co_return;
+  }
+  const bool decided = world->stats->decided != battle::StatsData::Decided::None &&
+                       world->stats->decided != battle::StatsData::Decided::Abandon;
+  b.end = !decided ? Battle::End::Gone : world->result > 0 ? Battle::End::Won : Battle::End::Lost;
+  dialog.reset();
+  // The end request, then the storm's answer ahead of the server's.
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  for (int i = 0; i < kEndRequestFrames && agent && !agent->Get<modes::BattleEndAwardData>().IsRequesting(); ++i) {
+    pushFrame();
+    Unpaced();
+    co_await platform::Yield();
+    agent = core::GameAgentBase::Default();
+  }
+  if (agent && agent->Get<modes::BattleEndAwardData>().IsRequesting()) {
+    b.answer = static_cast<Battle::Answer>(1 + b.number % 3);
+    gContext.phase = "battle end answer";
+    HostileEndAnswer(b.answer);
+  }
+  std::shared_ptr<battle::GameOverDialog> result;
+  for (int i = 0; i < kResultFrames && !result; ++i) {
+    result = Visible<battle::GameOverDialog>("GameOverDialog");
+    if (result) break;
+    pushFrame();
+    Unpaced();
+    co_await platform::Yield();
+  }
+  if (!result) {
+    std::fprintf(stderr, "[Storm] battle %d on map %d: no result screen after its end\n", b.number, b.map);
+    co_return;
+  }
+  b.resultShown = true;
+  for (int i = 0; i < kWatchFrames; ++i) {
+    pushFrame();
+    Unpaced();
+    co_await platform::Yield();
+  }
+  if (result->state == ui::State::Visible) DemoScript::TapButton(result->_okBtn, "OK on the result screen");
+  result.reset();
+  for (int i = 0; i < kLeaveFrames && !(AtHome() && !Visible<battle::BattleDialog>("BattleDialog")); ++i) {
+    pushFrame();
+    Unpaced();
+    co_await platform::Yield();
+  }
+}
+
 }  // namespace detail_PushStorm
 
 void PushStorm::Start() {
@@ -216,12 +554,20 @@ platform::Task<> PushStorm::Run() {
   };
   const std::vector<std::string> screens = Screens();
   std::size_t screenAt = Mix(seed, 1) % (screens.empty() ? 1 : screens.size());
-  std::string openScreen;
-  std::uint64_t tame = 0, reloads = 0, relogins = 0, resets = 0, skipped = 0, opened = 0;
+  std::uint64_t tame = 0, reloads = 0, relogins = 0, resets = 0, skipped = 0, favouredSent = 0;
   std::size_t tableAt = Mix(seed, 2);
   std::size_t everHandled = 0;
-  bool droppedOnce = false, resetOnce = false;
+  bool droppedOnce = false, resetOnce = false, battledOnce = false;
   double flowSeconds = 0;  // in the relogins and the login resets
+  std::set<std::string> home = game::ScreenSweep::StackNames();
+  // The nodes home reads in its own frames: a screen's favoured classes are those of the nodes it
+  // reads beyond them, a battle's those of its nodes and home's.
+  platform::Task<std::set<std::type_index>> watchingHome = WatchNodeReads(nullptr, kWatchFrames);
+  const std::set<std::type_index> homeNodes = co_await std::move(watchingHome);
+  std::optional<game::ScreenSweepOpening> screen;
+  Favoured favoured;
+  ScreenFigures screenFigures;
+  BattleFigures battles;
 
   auto send = [&](std::uint64_t index, const pbproto::MessageDescriptor& m) {
     const bool isTame = index % 4 == 3;
@@ -239,8 +585,17 @@ platform::Task<> PushStorm::Run() {
   };
 
   if (settings.replayIndex >= 0) {
-    // One body of the seed, to each handled class named on the command line's class (or all).
-    for (const pbproto::MessageDescriptor* m : handled) send(static_cast<std::uint64_t>(settings.replayIndex), *m);
+    // The screen the fault was found under, opened with its argument, when one is named.
+    if (!settings.replayScreen.empty()) {
+      gContext.screen = settings.replayScreen;
+      platform::Task<game::ScreenSweepOpening> opening = game::ScreenSweep::OpenWithArgument(settings.replayScreen);
+      screen = co_await std::move(opening);
+      if (!screen->dialog) std::fprintf(stderr, "[Storm] replay: %s did not open\n", settings.replayScreen.c_str());
+    }
+    // One body of the seed, to each handled class.
+    for (const pbproto::MessageDescriptor* m : handled) {
+      if (!SessionControl(*m)) send(static_cast<std::uint64_t>(settings.replayIndex), *m);
+    }
     for (int i = 0; i < 10; ++i) co_await platform::Yield();
     Finished = true;
     platform::Application::Quit();
@@ -257,35 +612,159 @@ platform::Task<> PushStorm::Run() {
         if (!SessionControl(*m) && reached[slotOf(m)] < static_cast<std::uint64_t>(settings.rounds)) roundsDone = false;
       }
     }
-    if (!roundsDone) return false;
+    if (!roundsDone || (settings.battles && !battledOnce)) return false;
     if (settings.messages && sent >= settings.messages) return true;
     if (settings.seconds > 0 && elapsed() >= settings.seconds) return true;
     return !settings.messages && settings.seconds <= 0;
   };
-  while (!done()) {
-    if (handled.empty()) break;
-    everHandled = std::max(everHandled, handled.size());
-    const pbproto::MessageDescriptor* m = handled[classAt++ % handled.size()];
-    if (SessionControl(*m)) {
-      ++skipped;
-      continue;
+  // The bodies of one frame: the favoured classes (those the open screen's or the battle's nodes
+  // take) get every other body, the rest go round the handled classes.
+  auto pushFrame = [&] {
+    for (int i = 0; i < settings.perFrame && !handled.empty(); ++i) {
+      const pbproto::MessageDescriptor* m = nullptr;
+      if (!favoured.classes.empty() && Mix(seed ^ kFavourSalt, index) % 2 == 0) {
+        m = favoured.classes[favoured.at++ % favoured.classes.size()];
+        ++favouredSent;
+      } else {
+        m = handled[classAt++ % handled.size()];
+        if (SessionControl(*m)) {
+          ++skipped;
+          continue;
+        }
+      }
+      send(index++, *m);
     }
-    send(index++, *m);
-
-    if (index % static_cast<std::uint64_t>(settings.perFrame) == 0) {
-      gContext.phase = "frame";
+  };
+  // Home again through the login screens when a push took the game away from it (a battle or
+  // another scene a push started, the main screen closed): as the player who restarts.
+  std::uint64_t homeRecoveries = 0;
+  auto recoverHome = [&](const char* after) -> platform::Task<bool> {
+    if (AtHome() && !Visible<battle::BattleDialog>("BattleDialog")) co_return true;
+    ++homeRecoveries;
+    if (homeRecoveries <= 5) {
+      std::fprintf(stderr, "[Storm] away from home after %s (the stack: %s): back through the login screens\n", after,
+                   Names(game::ScreenSweep::StackNames()).c_str());
+    }
+    const char* phase = gContext.phase;
+    gContext.phase = "login after a push left home";
+    if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<net::NetNode>().BackToLoginScene();
+    const bool in = co_await detail_PushStorm::LogIn();
+    gContext.phase = phase;
+    if (!in) {
+      core::Log::Error(std::string("[Storm] the login after leaving home (after ") + after + ") did not reach home");
+      co_return false;
+    }
+    home = game::ScreenSweep::StackNames();
+    co_return true;
+  };
+  auto closeScreen = [&]() -> platform::Task<> {
+    if (!screen) co_return;
+    gContext.phase = "screen close";
+    screen->dialog.reset();
+    platform::Task<bool> leaving = game::ScreenSweep::LeaveScene(*screen);
+    const bool left = co_await std::move(leaving);
+    const int bound = left ? kLeaveFrames : kCloseFrames;
+    for (int i = 0; i < bound && !game::ScreenSweep::AtHome(home); ++i) {
+      game::ScreenSweep::CloseAllBut(home);
       Unpaced();
       co_await platform::Yield();
     }
-    // The next screen of the rotation.
-    if (!screens.empty() && settings.screenEvery && index % settings.screenEvery == 0) {
-      gContext.phase = "screen";
-      if (!openScreen.empty()) ui::UIHelper::CloseDialog(openScreen, true);
-      openScreen = screens[screenAt++ % screens.size()];
-      home::DialogByName::Open(openScreen).Forget();
-      ++opened;
+    if (!game::ScreenSweep::AtHome(home)) {
+      // A push may have ended one of home's overlays (the tutorial's) or left a screen of its own:
+      // home is taken as it stands once its main screen shows.
+      ++screenFigures.notBackHome;
+      if (AtHome()) {
+        home = game::ScreenSweep::StackNames();
+      } else {
+        const std::string after = "closing " + screen->name;
+        platform::Task<bool> recovering = recoverHome(after.c_str());
+        co_await std::move(recovering);
+      }
     }
-    if (settings.reloadEvery && index % settings.reloadEvery == 0) {
+    screen.reset();
+    gContext.screen.clear();
+    favoured = {};
+  };
+  auto openScreen = [&](const std::string& name) -> platform::Task<> {
+    gContext.phase = "screen open";
+    gContext.screen = name;
+    platform::Task<game::ScreenSweepOpening> opening = game::ScreenSweep::OpenWithArgument(name);
+    screen = co_await std::move(opening);
+    ScreenFigures::Of& of = screenFigures.screens[name];
+    ++of.opened;
+    ++screenFigures.openings;
+    if (!screen->dialog) co_return;
+    gContext.phase = "screen frames";
+    platform::Task<std::set<std::type_index>> watching = WatchNodeReads(screen->dialog, kWatchFrames);
+    std::set<std::type_index> nodes = co_await std::move(watching);
+    if (!screen->dialog || screen->dialog->state != ui::State::Visible) co_return;
+    ++of.shown;
+    if (screen->sample) ++of.withArgument;
+    if (game::ScreenSweep::ShowsContent(*screen->dialog)) ++of.content;
+    std::set<std::type_index> own;
+    std::set_difference(nodes.begin(), nodes.end(), homeNodes.begin(), homeNodes.end(), std::inserter(own, own.end()));
+    favoured.classes = ClassesTaken(own.empty() ? nodes : own, handled);
+  };
+  auto playBattle = [&]() -> platform::Task<> {
+    gContext.phase = "stage battle";
+    platform::Task<> closing = closeScreen();
+    co_await std::move(closing);
+    {
+      platform::Task<bool> recovering = recoverHome("the rotation's last screen");
+      if (!co_await std::move(recovering)) co_return;
+    }
+    Battle battle;
+    battle.number = battles.played + battles.refusedAtStart;
+    // Named before the await: GCC 12 destroys a temporary with captures made inside one twice.
+    std::function<void()> pushing = pushFrame;
+    platform::Task<> playing = PlayStageBattle(battle, homeNodes, handled, favoured, std::move(pushing));
+    co_await std::move(playing);
+    favoured = {};
+    battles.Count(battle);
+    // A battle that did not bring the main screen back (a push that ended it otherwise, a result
+    // screen that never came): home again through the login screens, counted.
+    if (!AtHome() || Visible<battle::BattleDialog>("BattleDialog")) ++battles.notBackHome;
+    const std::string after = "battle " + std::to_string(battle.number);
+    platform::Task<bool> recovering = recoverHome(after.c_str());
+    co_await std::move(recovering);
+    home = game::ScreenSweep::StackNames();
+  };
+
+  std::uint64_t nextScreen = settings.screenEvery;
+  std::uint64_t nextBattle = settings.battleEvery;
+  std::uint64_t nextReload = settings.reloadEvery;
+  std::uint64_t nextDrop = settings.dropEvery;
+  std::uint64_t nextReset = settings.resetEvery;
+  auto due = [&](std::uint64_t every, std::uint64_t& next) {
+    if (!every || index < next) return false;
+    next = index + every;
+    return true;
+  };
+  while (!done()) {
+    if (handled.empty()) break;
+    everHandled = std::max(everHandled, handled.size());
+    pushFrame();
+    gContext.phase = "frame";
+    Unpaced();
+    co_await platform::Yield();
+
+    // The next screen of the rotation, opened with its argument as the screen sweep opens it.
+    if (!screens.empty() && due(settings.screenEvery, nextScreen)) {
+      co_await closeScreen();
+      platform::Task<> opening = openScreen(screens[screenAt++ % screens.size()]);
+      co_await std::move(opening);
+    }
+    // The stage battles: the chapter battle and the losing map after the first round of the
+    // classes, then one every so many bodies.
+    const bool firstBattle = settings.battles && !battledOnce && index >= handled.size();
+    if (firstBattle || (settings.battles && due(settings.battleEvery, nextBattle))) {
+      for (int i = 0; i < (firstBattle ? 2 : 1); ++i) {
+        platform::Task<> playing = playBattle();
+        co_await std::move(playing);
+      }
+      battledOnce = true;
+    }
+    if (due(settings.reloadEvery, nextReload)) {
       // A table loaded again under home, the idle battle and the open screen.
       const auto& tables = config::Tables::Get().AllTables;
       for (std::size_t tries = 0; tries < tables.size(); ++tries) {
@@ -305,7 +784,7 @@ platform::Task<> PushStorm::Run() {
     const bool firstReset = !resetOnce && index >= 2 * handled.size();
     droppedOnce |= firstDrop;
     resetOnce |= firstReset;
-    if (firstDrop || (settings.dropEvery && index % settings.dropEvery == 0)) {
+    if (firstDrop || due(settings.dropEvery, nextDrop)) {
       // The silent relogin, as after a dropped connection.
       gContext.phase = "relogin";
       if (core::GameAgent* agent = core::GameAgent::Default()) {
@@ -319,11 +798,10 @@ platform::Task<> PushStorm::Run() {
         flowSeconds += elapsed() - from;
       }
     }
-    if (firstReset || (settings.resetEvery && index % settings.resetEvery == 0)) {
+    if (firstReset || due(settings.resetEvery, nextReset)) {
       // Back to the login screens and in again: the login reset of every node.
+      co_await closeScreen();
       gContext.phase = "login reset";
-      if (!openScreen.empty()) ui::UIHelper::CloseDialog(openScreen, true);
-      openScreen.clear();
       const double from = elapsed();
       if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<net::NetNode>().BackToLoginScene();
       ++resets;
@@ -331,46 +809,57 @@ platform::Task<> PushStorm::Run() {
         core::Log::Error("[Storm] the login after the reset did not reach home");
         break;
       }
+      home = game::ScreenSweep::StackNames();
       flowSeconds += elapsed() - from;
     }
-    if (index % 512 == 0) {
+    if (index / 512 != (index - std::min<std::uint64_t>(index, settings.perFrame)) / 512) {
       handled = HandledClasses();
       roundsDone = false;
     }
   }
 
   // The end: the relogin still reaches home.
+  co_await closeScreen();
   core::Log::SetLevel(core::LogLevel::Info);
   platform::LogStream::Instance().SetConsoleOutput(true);
   gContext.phase = "final login";
   gContext.index = -1;
   gContext.className = "";
-  if (!openScreen.empty()) ui::UIHelper::CloseDialog(openScreen, true);
   if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<net::NetNode>().BackToLoginScene();
-  const bool home = co_await detail_PushStorm::LogIn();
-  if (!home) core::Log::Error("[Storm] the final login did not reach home");
+  const bool reachedHome = co_await detail_PushStorm::LogIn();
+  if (!reachedHome) core::Log::Error("[Storm] the final login did not reach home");
 
   std::uint64_t refusals = 0;
   for (const auto& [text, count] : gRefusals) {
     refusals += count;
     std::fprintf(stderr, "[Storm] logged error x%llu: %s\n", static_cast<unsigned long long>(count), text.c_str());
   }
+  for (const auto& [name, of] : screenFigures.screens) {
+    std::fprintf(stderr, "[Storm] screen %s: opened %d, shown %d, with its argument %d, with content %d\n", name.c_str(),
+                 of.opened, of.shown, of.withArgument, of.content);
+  }
   std::size_t classes = 0;
   for (std::uint64_t r : reached) classes += r > 0 ? 1 : 0;
-  char line[800];
+  char line[1000];
   std::snprintf(line, sizeof line,
-                "[Storm] seed %llu: %llu messages (%llu tame) over %zu of %zu handled classes in %.1f s; %llu table "
-                "reloads, %llu relogins, %llu login resets (%.1f s in them), %llu openings of %zu screens in rotation; %llu session pushes left to the "
-                "login flows; %llu refused server numbers, %llu logged errors of bad input; %llu faults; home %s",
+                "[Storm] seed %llu: %llu messages (%llu tame, %llu to the open screen's or battle's classes) over %zu "
+                "of %zu handled classes in %.1f s; %llu table reloads, %llu relogins, %llu login resets (%.1f s in them), %llu logins "
+                "after a push left home; "
+                "%llu session pushes left to the login flows; %llu refused server numbers, %llu logged errors of bad "
+                "input; %llu faults; home %s",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(sent),
-                static_cast<unsigned long long>(tame), classes, everHandled, elapsed(),
-                static_cast<unsigned long long>(reloads), static_cast<unsigned long long>(relogins),
-                static_cast<unsigned long long>(resets), flowSeconds, static_cast<unsigned long long>(opened), screens.size(), static_cast<unsigned long long>(skipped),
+                static_cast<unsigned long long>(tame), static_cast<unsigned long long>(favouredSent), classes,
+                everHandled, elapsed(), static_cast<unsigned long long>(reloads),
+                static_cast<unsigned long long>(relogins), static_cast<unsigned long long>(resets), flowSeconds,
+                static_cast<unsigned long long>(homeRecoveries),
+                static_cast<unsigned long long>(skipped),
                 static_cast<unsigned long long>(core::ServerNumber::Refusals()), static_cast<unsigned long long>(refusals),
-                static_cast<unsigned long long>(faults), home ? "reached" : "not reached");
+                static_cast<unsigned long long>(faults), reachedHome ? "reached" : "not reached");
   std::fprintf(stderr, "%s\n", line);
+  std::fprintf(stderr, "%s\n", screenFigures.Line(screens.size()).c_str());
+  std::fprintf(stderr, "%s\n", battles.Line().c_str());
   std::fflush(stderr);
-  Finished = home;
+  Finished = reachedHome;
   platform::Application::Quit();
 }
 

@@ -5,13 +5,22 @@
 // with tame ones, while home and a rotating set of the registered screens step frames. Now
 // and then a table is loaded again under them, the connection drops (the silent relogin
 // runs), or the game goes back to the login screens (the login reset) and logs in again.
+// The rotation opens each screen as the screen sweep does (game::ScreenSweep::OpenWithArgument,
+// with its sample open argument) and, while it is open, every other body goes to the classes that
+// the nodes it reads take (the nodes heard through core::SetNodeReadWatch in its first frames,
+// beyond home's own). Stage battles are played from the main screen's battle button as the tour
+// plays them, with the battle's and home's classes favoured while they play; each end request is
+// answered by the storm first with a hostile answer (a refused end, another combat's answer, an
+// award list out of range). The last lines give the screens opened with their argument and showing
+// content, and the battles played and how they ended.
 // The frames of the storm run unpaced (as fast as the machine steps them; game time follows the
 // real clock), so that its waits for the server are bounded in seconds, never in frames.
 // Faults are exceptions out of a frame or task, asserts and handlers that threw; the code's other
 // Error lines are its logged refusals of bad input, counted and listed by text at the end.
 // The body of message i is a function of (seed, i) alone, so a fault names its input:
-// "[Storm] fault seed 7 message 1234 HeroNotify: <the Error line>", and
-// `client --storm-replay 7:1234` sends that one body after the login.
+// "[Storm] fault seed 7 message 1234 HeroNotify (hostile push, screen X): <the Error line>", and
+// `client --storm 7 --storm-replay 1234 [--storm-screen X]` sends that one body to every handled
+// class after the login (with that screen opened with its argument first).
 //
 //   client::PushStorm::settings.seed = 7;
 //   client::PushStorm::settings.messages = 20000;
@@ -35,14 +44,21 @@ struct PushStormSettings {
   int rounds = 3;
   // Bodies dispatched between two frames.
   int perFrame = 24;
-  // Bodies between two screens of the rotation (the open one is closed, the next opened).
+  // Bodies between two screens of the rotation (the open one is closed with what it opened, the
+  // next opened with its sample argument as the screen sweep opens it).
   std::uint64_t screenEvery = 240;
+  // Stage battles from the main screen's battle button: the chapter battle and the next map after
+  // the first round of the classes, then one every so many bodies (0: those two only).
+  bool battles = true;
+  std::uint64_t battleEvery = 60000;
   // A table loaded again, a dropped connection, a login reset: every so many bodies (0: never).
   std::uint64_t reloadEvery = 500;
   std::uint64_t dropEvery = 6000;
   std::uint64_t resetEvery = 20000;
-  // Only this message of the seed (the replay of a fault), when set.
+  // Only this message of the seed (the replay of a fault), when set; with the screen its fault line
+  // names opened first, when given.
   std::int64_t replayIndex = -1;
+  std::string replayScreen;
 };
 
 class PushStorm {

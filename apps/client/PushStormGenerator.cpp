@@ -1,5 +1,6 @@
 #include "PushStormGenerator.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -58,11 +59,12 @@ std::vector<std::uint8_t> PushStormGenerator::Make(const pbproto::MessageDescrip
 
 std::size_t PushStormGenerator::Entries() {
   if (tame_) return Below(4);
-  switch (Below(8)) {
-    case 0: case 1: return 0;
-    case 2: case 3: return 1;
-    case 4: return 2 + Below(3);
-    case 5: return kMaxEntries;
+  switch (Below(16)) {
+    case 0: case 1: case 2: return 0;
+    case 3: case 4: case 5: return 1;
+    case 6: case 7: return 2 + Below(3);
+    case 8: case 9: return kMaxEntries;
+    case 10: return kHugeEntries;  // as far as the body's budget goes
     default: return Below(static_cast<std::uint32_t>(kMaxEntries));
   }
 }
@@ -83,7 +85,8 @@ void PushStormGenerator::Message(const pbproto::MessageDescriptor& d, int depth,
         break;
       case FieldLabel::kRepeated: {
         if (f.type == FieldType::kMessage && depth + 1 >= kMaxDepth) break;
-        const std::size_t n = Entries();
+        // A huge list of values; of messages (each with a budget of its own) a long one at most.
+        const std::size_t n = f.type == FieldType::kMessage ? std::min(Entries(), kMaxEntries) : Entries();
         // Some lists repeat one value (the same map key or id many times).
         const bool same = !tame_ && Chance(20);
         const std::uint64_t value = f.type == FieldType::kEnum ? EnumValue(f) : Integer(f);
@@ -112,11 +115,11 @@ void PushStormGenerator::Field(const pbproto::FieldInfo& f, int depth, std::vect
       break;
     case FieldType::kFloat:
       Tag(f.number, 5, out);
-      Fixed(std::bit_cast<std::uint32_t>(static_cast<float>(Floating())), 4, out);
+      Fixed(std::bit_cast<std::uint32_t>(static_cast<float>(Floating(true))), 4, out);
       break;
     case FieldType::kDouble:
       Tag(f.number, 1, out);
-      Fixed(std::bit_cast<std::uint64_t>(Floating()), 8, out);
+      Fixed(std::bit_cast<std::uint64_t>(Floating(false)), 8, out);
       break;
     case FieldType::kString: case FieldType::kBytes: {
       std::vector<std::uint8_t> text;
@@ -188,17 +191,24 @@ std::uint64_t PushStormGenerator::EnumValue(const pbproto::FieldInfo& f) {
   return static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
 }
 
-double PushStormGenerator::Floating() {
+double PushStormGenerator::Floating(bool single) {
   if (tame_) return static_cast<double>(Below(2000)) / 4.0;
-  switch (Below(10)) {
+  // The ends of the field's own kind: a float field never gets a double beyond its range.
+  const double largest = single ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+  const double smallest = single ? std::numeric_limits<float>::min() : std::numeric_limits<double>::min();
+  const double denorm = single ? std::numeric_limits<float>::denorm_min() : std::numeric_limits<double>::denorm_min();
+  switch (Below(14)) {
     case 0: return std::numeric_limits<double>::quiet_NaN();
     case 1: return std::numeric_limits<double>::infinity();
     case 2: return -std::numeric_limits<double>::infinity();
     case 3: return -0.0;
-    case 4: return 1e300;
+    case 4: return single ? 1e38 : 1e300;
     case 5: return -3e38;
-    case 6: return std::numeric_limits<double>::denorm_min();
+    case 6: return denorm;
     case 7: return 4294967296.5;
+    case 8: return largest;
+    case 9: return -largest;
+    case 10: return Chance(50) ? smallest : -smallest;
     default: return static_cast<double>(static_cast<std::int32_t>(Below(20000)) - 10000) / 8.0;
   }
 }

@@ -1,6 +1,7 @@
 // Hostile but well-formed message bodies for every class of the wire schema, made from
 // the classes' field tables: ids, counts and indexes at zero, negative and huge; NaN,
-// the infinities and -0 in floating fields; empty, long (bounded) and repeated lists
+// the infinities, -0 and the largest and smallest values of the field's kind in floating fields;
+// empty, long, huge (up to the body's bound) and repeated lists
 // and map keys; enumeration values outside their list; optional fields left out;
 // strings with markup, control bytes and invalid UTF-8. A tame body (small ids and
 // counts, finite values, plain text) stands for the server's normal pushes. One seed
@@ -25,6 +26,8 @@ class PushStormGenerator {
   static constexpr int kMaxDepth = 5;
   // The most entries of one repeated field, and the most bytes of one body (a list stops there).
   static constexpr std::size_t kMaxEntries = 48;
+  // A huge list: as many entries as fit the body's budget.
+  static constexpr std::size_t kHugeEntries = 4096;
   static constexpr std::size_t kMaxBodyBytes = 96 * 1024;
   static constexpr std::size_t kMaxStringBytes = 4096;
 
@@ -38,7 +41,8 @@ class PushStormGenerator {
              bool useRepeated);
   std::uint64_t Integer(const pbproto::FieldInfo& f);
   std::uint64_t EnumValue(const pbproto::FieldInfo& f);
-  double Floating();
+  // A floating value; `single` for a float field (its own ends: the largest and smallest float).
+  double Floating(bool single);
   void Text(std::vector<std::uint8_t>& out);
   std::size_t Entries();
   std::uint32_t Below(std::uint32_t n) { return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(rng_); }

@@ -4,6 +4,9 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 #include <memory>
 
 #include "net/messages/Codec.h"
@@ -56,6 +59,84 @@ TEST(PushStormGeneratorTest, HostileBodiesCarryTheEdgeValuesAndTameOnesDoNot) {
   EXPECT_TRUE(nan);
   EXPECT_TRUE(inf);
   EXPECT_TRUE(negZero);
+}
+
+// The top-level fields of a body: (field number, wire type, value bits or length) in order.
+struct WireField {
+  std::uint32_t number;
+  std::uint32_t wireType;
+  std::uint64_t bits;
+};
+std::vector<WireField> TopLevel(const std::vector<std::uint8_t>& body) {
+  std::vector<WireField> out;
+  std::size_t i = 0;
+  auto varint = [&] {
+    std::uint64_t v = 0;
+    for (int shift = 0; i < body.size() && shift < 64; shift += 7) {
+      const std::uint8_t b = body[i++];
+      v |= static_cast<std::uint64_t>(b & 0x7f) << shift;
+      if (!(b & 0x80)) break;
+    }
+    return v;
+  };
+  while (i < body.size()) {
+    const std::uint64_t tag = varint();
+    WireField f{static_cast<std::uint32_t>(tag >> 3), static_cast<std::uint32_t>(tag & 7), 0};
+    const int fixed = f.wireType == 1 ? 8 : f.wireType == 5 ? 4 : 0;
+    if (f.wireType == 0 || f.wireType == 2) f.bits = varint();
+    for (int k = 0; k < fixed && i < body.size(); ++k) f.bits |= static_cast<std::uint64_t>(body[i++]) << (8 * k);
+    if (f.wireType == 2) i += f.bits;
+    out.push_back(f);
+  }
+  return out;
+}
+
+// Every kind of field meets its ends over the hostile bodies of the schema's classes: a float field
+// the largest and smallest float, a double field the largest and smallest double, a repeated value
+// field a huge list (past the long lists' bound) and an empty one, a string field a huge text.
+TEST(PushStormGeneratorTest, EveryFieldKindMeetsItsEnds) {
+  using pbproto::FieldLabel;
+  using pbproto::FieldType;
+  struct Seen {
+    bool largest = false, smallest = false, huge = false, empty = false;
+  };
+  Seen floats, doubles, lists, texts;
+  for (const pbproto::MessageDescriptor* d : pbproto::MessageRegistry::Schema().Messages()) {
+    for (std::uint64_t seed = 0; seed < 40; ++seed) {
+      PushStormGenerator gen(seed);
+      const std::vector<WireField> fields = TopLevel(gen.Make(*d, false));
+      for (const pbproto::FieldInfo& info : d->Fields()) {
+        std::size_t entries = 0;
+        for (const WireField& w : fields) {
+          if (w.number != info.number) continue;
+          ++entries;
+          if (info.type == FieldType::kFloat) {
+            const float v = std::bit_cast<float>(static_cast<std::uint32_t>(w.bits));
+            floats.largest |= std::fabs(v) == std::numeric_limits<float>::max();
+            floats.smallest |= std::fabs(v) == std::numeric_limits<float>::min();
+          } else if (info.type == FieldType::kDouble) {
+            const double v = std::bit_cast<double>(w.bits);
+            doubles.largest |= std::fabs(v) == std::numeric_limits<double>::max();
+            doubles.smallest |= std::fabs(v) == std::numeric_limits<double>::min();
+          } else if (info.type == FieldType::kString && w.wireType == 2) {
+            texts.huge |= w.bits >= 1024;
+            texts.empty |= w.bits == 0;
+          }
+        }
+        if (info.label == FieldLabel::kRepeated && info.type != FieldType::kMessage) {
+          lists.huge |= entries > PushStormGenerator::kMaxEntries;
+          lists.empty |= entries == 0;
+        }
+      }
+    }
+  }
+  const std::pair<const char*, bool> cases[] = {
+      {"largest float", floats.largest},   {"smallest float", floats.smallest},
+      {"largest double", doubles.largest}, {"smallest double", doubles.smallest},
+      {"huge list", lists.huge},           {"empty list", lists.empty},
+      {"huge text", texts.huge},           {"empty text", texts.empty},
+  };
+  for (const auto& [what, seen] : cases) EXPECT_TRUE(seen) << what;
 }
 
 }  // namespace

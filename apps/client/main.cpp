@@ -40,6 +40,8 @@
 //                      run inside this program on the client's network service and clock; the boot
 //                      configuration (unless --boot-config), the remote log's address and the QR
 //                      server (unless given) then point at them
+//   --storm-screen S   with --storm-replay: screen S opened with its argument first (the fault line's)
+//   --storm-battles on|off  whether the storm plays stage battles (default on)
 //
 // Exit code 0 when home was reached through the login screens and no Error line was logged,
 // 1 otherwise, 2 for bad arguments or a boot configuration that cannot boot (not a JSON object, a
@@ -108,7 +110,8 @@ int ClientUsage() {
                "usage: client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR] [--account NAME]"
                " [--remote-log URL] [--qr-server URL] [--sweep I/N] [--sweep-known A,B] [--sweep-only A,B]"
                " [--storm SEED [--storm-messages N] [--storm-seconds S] [--storm-rounds R]"
-               " [--storm-replay I]] [--clock simulated|realtime] [--peers DEVSERVER-ARGS...]\n");
+               " [--storm-replay I [--storm-screen S]] [--storm-battles on|off]] [--frame-cost N]"
+               " [--clock simulated|realtime] [--peers DEVSERVER-ARGS...]\n");
   return 2;
 }
 
@@ -185,6 +188,11 @@ int main(int argc, char** argv) {
     } else if (arg == "--clock") {
       if (value != "simulated" && value != "realtime") return ClientUsage();
       simulated = value == "simulated";
+    } else if (arg == "--storm-screen") {
+      client::PushStorm::settings.replayScreen = value;
+    } else if (arg == "--storm-battles") {
+      if (value != "on" && value != "off") return ClientUsage();
+      client::PushStorm::settings.battles = value == "on";
     } else if (arg == "--boot-config") {
       if (!ClientReadFile(value, bootConfig)) {
         std::fprintf(stderr, "client: cannot read %s\n", value.c_str());

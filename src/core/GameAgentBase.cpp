@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameDataNode.h"
+#include "core/NodeReadWatch.h"
 #include "platform/engine/GameObject.h"
 
 namespace core {
@@ -28,9 +29,17 @@ GameAgentNode* GameAgentBase::LiveNode(std::type_index type) const {
   return it == _nodeIndex.end() ? nullptr : _nodes[it->second].node.Get();
 }
 
+namespace {
+NodeReadWatch gNodeReadWatch = nullptr;
+}  // namespace
+
+void SetNodeReadWatch(NodeReadWatch watch) { gNodeReadWatch = watch; }
+
 GameAgentNode& GameAgentBase::GetNode(const AgentTypeInfo& info) {
-  if (GameAgentNode* node = LiveNode(info.type)) return *node;
-  return CreateNode(info);
+  GameAgentNode* node = LiveNode(info.type);
+  GameAgentNode& found = node ? *node : CreateNode(info);
+  if (gNodeReadWatch) gNodeReadWatch(found);
+  return found;
 }
 
 GameAgentNode& GameAgentBase::CreateNode(const AgentTypeInfo& info) {

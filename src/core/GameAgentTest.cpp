@@ -11,6 +11,7 @@
 
 #include "core/GameDataNode.h"
 #include "core/HomeHeroSystem.h"
+#include "core/NodeReadWatch.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "core/testing/LogCapture.h"
@@ -178,6 +179,26 @@ TEST_F(GameAgentTest, TwoRequestsInOneFrameGiveOneNodeAnnouncedOnce) {
   EXPECT_EQ(&agent.Get(typeid(AgentTestCommonNode)), &first);  // the untyped form finds it too
   EXPECT_THAT(g_gameAgentLog, ElementsAre("attach:AgentTestCommonNode"));
   EXPECT_TRUE(agent.Get<AgentTestDispatcherNode>().attached.contains(&first));
+}
+
+// The read watch hears every node the node map hands out: one made on its first request, one
+// whose slot is empty (each request then takes the map), the untyped form; never a request through
+// a filled slot, and nothing once it is cleared.
+std::vector<const GameAgentNode*> g_nodesRead;
+TEST_F(GameAgentTest, TheReadWatchHearsTheNodesTheNodeMapHandsOut) {
+  GameAgent& agent = MakeAgent();
+  g_nodesRead.clear();
+  SetNodeReadWatch([](const GameAgentNode& node) { g_nodesRead.push_back(&node); });
+  AgentTestCommonNode& made = agent.Get<AgentTestCommonNode>();  // made here, through the map
+  agent.Get<AgentTestCommonNode>();                              // through its slot now
+  gameagent_test::HeroData& hero = agent.Get<gameagent_test::HeroData>();                       // preloaded: its slot is filled
+  NodeIns<gameagent_test::HeroData>::node.Reset();
+  agent.Get<gameagent_test::HeroData>();
+  agent.Get(typeid(AgentTestLoginNode));
+  SetNodeReadWatch(nullptr);
+  agent.Get<gameagent_test::HeroData>();
+  EXPECT_THAT(g_nodesRead, ElementsAre(&made, &hero, &agent.Get<AgentTestLoginNode>()));
+  NodeIns<gameagent_test::HeroData>::node = &hero;
 }
 
 TEST_F(GameAgentTest, ANodeWhoseObjectWasDestroyedIsMadeAgainOnTheNextRequest) {

@@ -368,6 +368,91 @@ platform::Task<> MeasureFrames(ScreenSweepEntry& entry, int frames) {
   entry.frameWorstMs = worst;
 }
 }  // namespace detail_ScreenSweep
+platform::Task<ScreenSweepOpening> ScreenSweep::OpenWithArgument(std::string name, int frames) {
+  using namespace detail_ScreenSweep;
+  auto& manager = ui::UIDialogManager::Instance();
+  // As a feature button opens a row: the manager's class under the row's code name, with the
+  // argument the feature hands it where it has one (SampleOpenArguments).
+  ScreenSweepOpening opened;
+  opened.name = name;
+  opened.sample = SampleOpenArguments::Find(name);
+  const std::optional<SampleOpenArgument>& sample = opened.sample;
+  if (sample && !sample->hostTables.empty()) co_await data::TableHelper::LoadTables(sample->hostTables);
+  if (sample && sample->hostSeason > 0) {
+    if (!config::ActivitySeasonTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::ActivitySeasonTable>();
+    auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(sample->hostSeason));
+    if (season) {
+      platform::Task<> nests = data::TableHelper::LoadNests(season, false);
+      co_await std::move(nests);
+    }
+  }
+  if (sample && sample->before) {
+    try {
+      sample->before();
+    } catch (const std::exception& e) {
+      core::Log::Error("[Sweep] " + name + ": the push before its open threw: " + e.what());
+    }
+  }
+  // A screen that reads its host screen's state opens over that host, as its feature opens it.
+  if (sample && !sample->host.empty() && ui::UITemplateSource::Find(sample->host)) {
+    const std::optional<SampleOpenArgument> hostSample = SampleOpenArguments::Find(sample->host);
+    auto hostOpen = std::make_shared<platform::Task<std::shared_ptr<ui::UIDialog>>>(
+        manager.Open(ui::UIHelper::GetConfig(sample->host), hostSample ? hostSample->ArgsNow() : ui::UIDialog::Args{}));
+    for (int i = 0; i < kOpenFrames && !hostOpen->IsCompleted(); ++i) co_await platform::Yield();
+    if (!hostOpen->IsCompleted()) {
+      hostOpen->Forget();
+    } else if (hostOpen->Status() == platform::TaskStatus::Succeeded && hostOpen->Result() && hostSample) {
+      try {
+        SampleOpenArguments::Give(*hostSample, *hostOpen->Result());
+      } catch (const std::exception& e) {
+        core::Log::Error("[Sweep] " + sample->host + ": its sample argument threw: " + e.what());
+      }
+    }
+    for (int i = 0; i < frames; ++i) co_await platform::Yield();
+  }
+  if (sample && sample->enter) {
+    try {
+      sample->enter();
+    } catch (const std::exception& e) {
+      core::Log::Error("[Sweep] " + name + ": starting the scene it is opened in threw: " + e.what());
+    }
+  }
+  if (sample && sample->scene) {
+    for (int i = 0; i < kSceneFrames && !sample->scene(); ++i) co_await platform::Yield();
+    if (!sample->scene()) core::Log::Warn("[Sweep] " + name + ": the scene it is opened in did not come up");
+  }
+  auto open = std::make_shared<platform::Task<std::shared_ptr<ui::UIDialog>>>(
+      manager.Open(ui::UIHelper::GetConfig(name), sample ? sample->ArgsNow() : ui::UIDialog::Args{}));
+  for (int i = 0; i < kOpenFrames && !open->IsCompleted(); ++i) co_await platform::Yield();
+  if (!open->IsCompleted()) {
+    opened.stillOpening = true;
+    open->Forget();
+    co_return opened;
+  }
+  if (open->Status() == platform::TaskStatus::Succeeded) opened.dialog = open->Result();
+  // A screen that throws from the call its feature makes is a fault of that screen: logged
+  // under its name, and the caller goes on.
+  if (opened.dialog && sample) {
+    try {
+      SampleOpenArguments::Give(*sample, *opened.dialog);
+    } catch (const std::exception& e) {
+      core::Log::Error("[Sweep] " + name + ": its sample argument threw: " + e.what());
+    }
+  }
+  co_return opened;
+}
+
+platform::Task<bool> ScreenSweep::LeaveScene(const ScreenSweepOpening& opening) {
+  const std::optional<SampleOpenArgument>& sample = opening.sample;
+  if (!sample || !sample->leave) co_return false;
+  try {
+    platform::Task<> leave = sample->leave();
+    co_await std::move(leave);
+  } catch (const std::exception& e) {
+    core::Log::Error("[Sweep] " + opening.name + ": leaving the scene it was opened in threw: " + e.what());
+  }
+  co_return true;
+}
 
 platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> names, int frames, Look look) {
   using namespace detail_ScreenSweep;
@@ -386,7 +471,6 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
     report.home.name = "(home)";
     co_await MeasureFrames(report.home, measureFrames);
   }
-  auto& manager = ui::UIDialogManager::Instance();
   // Home's own dialogs are open already: they are looked at where they stand, before any screen
   // of the sweep (a scene one of them starts and leaves may end an overlay of home's).
   std::map<std::string, ScreenSweepEntry> homeEntries;
@@ -417,71 +501,11 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
     }
     core::Log::Info("[Sweep] open " + name);
     Errors().into = &entry.errors;
-    // As a feature button opens a row: the manager's class under the row's code name, with the
-    // argument the feature hands it where it has one (SampleOpenArguments).
-    const std::optional<SampleOpenArgument> sample = SampleOpenArguments::Find(name);
-    if (sample && !sample->hostTables.empty()) co_await data::TableHelper::LoadTables(sample->hostTables);
-    if (sample && sample->hostSeason > 0) {
-      if (!config::ActivitySeasonTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::ActivitySeasonTable>();
-      auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(sample->hostSeason));
-      if (season) {
-        platform::Task<> nests = data::TableHelper::LoadNests(season, false);
-        co_await std::move(nests);
-      }
-    }
-    if (sample && sample->before) {
-      try {
-        sample->before();
-      } catch (const std::exception& e) {
-        core::Log::Error("[Sweep] " + name + ": the push before its open threw: " + e.what());
-      }
-    }
-    // A screen that reads its host screen's state opens over that host, as its feature opens it.
-    if (sample && !sample->host.empty() && ui::UITemplateSource::Find(sample->host)) {
-      const std::optional<SampleOpenArgument> hostSample = SampleOpenArguments::Find(sample->host);
-      auto hostOpen = std::make_shared<platform::Task<std::shared_ptr<ui::UIDialog>>>(
-          manager.Open(ui::UIHelper::GetConfig(sample->host), hostSample ? hostSample->ArgsNow() : ui::UIDialog::Args{}));
-      for (int i = 0; i < kOpenFrames && !hostOpen->IsCompleted(); ++i) co_await platform::Yield();
-      if (!hostOpen->IsCompleted()) {
-        hostOpen->Forget();
-      } else if (hostOpen->Status() == platform::TaskStatus::Succeeded && hostOpen->Result() && hostSample) {
-        try {
-          SampleOpenArguments::Give(*hostSample, *hostOpen->Result());
-        } catch (const std::exception& e) {
-          core::Log::Error("[Sweep] " + sample->host + ": its sample argument threw: " + e.what());
-        }
-      }
-      for (int i = 0; i < frames; ++i) co_await platform::Yield();
-    }
-    if (sample && sample->enter) {
-      try {
-        sample->enter();
-      } catch (const std::exception& e) {
-        core::Log::Error("[Sweep] " + name + ": starting the scene it is opened in threw: " + e.what());
-      }
-    }
-    if (sample && sample->scene) {
-      for (int i = 0; i < kSceneFrames && !sample->scene(); ++i) co_await platform::Yield();
-      if (!sample->scene()) core::Log::Warn("[Sweep] " + name + ": the scene it is opened in did not come up");
-    }
-    auto open = std::make_shared<platform::Task<std::shared_ptr<ui::UIDialog>>>(
-        manager.Open(ui::UIHelper::GetConfig(name), sample ? sample->ArgsNow() : ui::UIDialog::Args{}));
-    for (int i = 0; i < kOpenFrames && !open->IsCompleted(); ++i) co_await platform::Yield();
-    std::shared_ptr<ui::UIDialog> dialog;
-    if (!open->IsCompleted()) {
-      entry.outcome = Outcome::StillOpening;
-      open->Forget();
-    } else if (open->Status() == platform::TaskStatus::Succeeded) {
-      dialog = open->Result();
-    }
+    platform::Task<ScreenSweepOpening> opening = OpenWithArgument(name, frames);
+    ScreenSweepOpening opened = co_await std::move(opening);
+    std::shared_ptr<ui::UIDialog> dialog = std::move(opened.dialog);
+    if (opened.stillOpening) entry.outcome = Outcome::StillOpening;
     if (dialog) {
-      // A screen that throws from the call its feature makes is a fault of that screen: logged
-      // under its name, and the sweep goes on.
-      try {
-        if (sample) SampleOpenArguments::Give(*sample, *dialog);
-      } catch (const std::exception& e) {
-        core::Log::Error("[Sweep] " + name + ": its sample argument threw: " + e.what());
-      }
       for (int i = 0; i < frames; ++i) co_await platform::Yield();
       if (dialog->state == ui::State::Visible) {
         entry.outcome = Outcome::Shown;
@@ -502,17 +526,10 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
       }
     }
     dialog.reset();
-    open.reset();
-    if (sample && sample->leave) {
-      try {
-        platform::Task<> leave = sample->leave();
-        co_await std::move(leave);
-      } catch (const std::exception& e) {
-        core::Log::Error("[Sweep] " + name + ": leaving the scene it was opened in threw: " + e.what());
-      }
-    }
+    platform::Task<bool> leaving = LeaveScene(opened);
+    const bool leftByItsLeave = co_await std::move(leaving);
     // A scene left by the sample's own leave, or by a tap of the look, may end home's overlays.
-    const bool left = (sample && sample->leave) || (watch && watch->left);
+    const bool left = leftByItsLeave || (watch && watch->left);
     const int closeFrames = left ? kLeaveFrames : kCloseFrames;
     // Leaving a scene may end an overlay of home's (the tutorial's ends itself outside the home
     // scene, and shows once): once nothing but home's other dialogs has stood for a while, home is

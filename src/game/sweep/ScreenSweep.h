@@ -10,10 +10,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "game/sweep/SampleOpenArguments.h"
 #include "platform/tasks/Task.h"
 
 namespace ui {
@@ -60,6 +62,14 @@ struct ScreenSweepReport {
   ScreenSweepEntry home;  // home's frames, measured before the first screen ("(home)")
 };
 
+// One screen opened as the sweep opens it (ScreenSweep::OpenWithArgument).
+struct ScreenSweepOpening {
+  std::string name;
+  std::optional<SampleOpenArgument> sample;  // its sample open argument, when it has one
+  std::shared_ptr<ui::UIDialog> dialog;      // the opened screen; null when refused or still opening
+  bool stillOpening = false;                 // the open had not finished after the wait
+};
+
 class ScreenSweep {
  public:
   // The registered dialog classes in name order; shard `index` of `count` (every count-th name).
@@ -73,6 +83,14 @@ class ScreenSweep {
   // Frames measured on each shown screen after its opening frames, and on home before the first
   // screen (the client's --frame-cost); 0 measures nothing.
   static inline int measureFrames = 0;
+  // Opens `name` as its feature would, with its sample open argument: the tables and the season its
+  // host has loaded, the push that opens it, its host screen (stepped `frames` frames), the live
+  // scene it is opened in, then the open with the argument and the call made right after it.
+  // The screen's own frames are the caller's to step.
+  static platform::Task<ScreenSweepOpening> OpenWithArgument(std::string name, int frames = 5);
+  // Leaves the live scene the opening's sample entered, as the player leaves it (its `leave`):
+  // true when it had one, after which home takes longer to come back.
+  static platform::Task<bool> LeaveScene(const ScreenSweepOpening& opening);
   // A filled list, or a text or image set by code, anywhere in the dialog's content or its widgets';
   // for a screen whose description leaves all it shows to its package, a text or image of it.
   static bool ShowsContent(const ui::UIDialog& dialog);
