@@ -1,12 +1,14 @@
 #include "clan/ClanBossData.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Log.h"
 #include "net/ProtoEvent.h"
 #include "net/messages/clan.pb.h"
 #include "net/messages/rank.pb.h"
+#include "ui/UIDialogManager.h"
 
 namespace clan {
 
@@ -33,8 +35,14 @@ void ClanBossData::HandleEvent(const pbproto::RankClanBossDetailNotify& msg) {
     core::Log::Error("[ClanBoss] fight details of " + msg.PlayerUid + " dropped: " + read->Describe());
     return;
   }
-  core::Log::Warn("[ClanBoss] fight detail screen not available; " + std::to_string(table.size()) +
-                  " damage rows of " + msg.PlayerUid + " not shown");
+  // One statistics screen at a time: a second answer while it shows is dropped.
+  if (ui::UIDialogManager::Instance().IsOpeningOrOpend("BattleStatDialog")) return;
+  if (!openBattleStat) {
+    core::Log::Warn("[ClanBoss] no battle statistics screen; " + std::to_string(table.size()) + " damage rows of " +
+                    msg.PlayerUid + " not shown");
+    return;
+  }
+  openBattleStat(std::move(table));
 }
 
 void ClanBossData::OnReset() {

@@ -7,8 +7,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "core/GameDataNode.h"
+#include "net/messages/GameOverDamageCodec.h"
 
 namespace pbproto {
 class ClanBossNotify;
@@ -34,10 +37,13 @@ class ClanBossData : public core::GameDataNode, public core::IPreloadNode {
   void OnClanBossNotify(const pbproto::ClanBossNotify& msg);
   void OnClanBossPersonNotify(const pbproto::ClanBossPersonNotify& msg);
   // The fight details of a ranked player (the answer to ClanHelper::ReqClanBossDetail): without
-  // ExtraData nothing happens; a damage table that does not read is logged and dropped. The
-  // fight detail screen it would open is not part of this client, so a readable table is
-  // refused with one log line.
+  // ExtraData nothing happens; a damage table that does not read is logged and dropped; a
+  // readable one opens the battle statistics screen with it (openBattleStat) unless that screen
+  // is already showing.
   void HandleEvent(const pbproto::RankClanBossDetailNotify& msg);
+  // Opens the battle statistics screen ("BattleStatDialog") on a damage table; filled where the
+  // battle screens live. Empty: the table is logged and dropped.
+  static inline std::function<void(std::vector<pbproto::GameOverDamageEntry> damage)> openBattleStat;
   void OnReset() override;
 
  private:

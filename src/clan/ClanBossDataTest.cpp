@@ -45,9 +45,9 @@ TEST_F(ClanBossDataTest, PushesGiveTheSeasonTheScaledDamageAndTheRanks) {
 }
 
 // The detail request names the ranking and the player; its answer without a damage table does
-// nothing, a broken table is logged and dropped, and a readable one is refused with one line
-// (this client has no fight detail screen).
-TEST_F(ClanBossDataTest, FightDetailsAreAskedForAndTheirAnswerNeverOpensAScreen) {
+// nothing, a broken table is logged and dropped, and a readable one goes to the battle
+// statistics screen (a line and nothing more while no screen is installed).
+TEST_F(ClanBossDataTest, FightDetailsAreAskedForAndAReadableTableGoesToTheStatisticsScreen) {
   auto sent = [&](std::string_view name) {
     EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !bed_.Loop().Server().ReceivedOf(name).empty(); }));
     const devserver::ReceivedFrame* frame = bed_.Loop().Server().ReceivedOf(name).back();
@@ -77,8 +77,16 @@ TEST_F(ClanBossDataTest, FightDetailsAreAskedForAndTheirAnswerNeverOpensAScreen)
   pbproto::RankClanBossDetailNotify notify;
   notify.PlayerUid = "p-7";
   notify.SetExtraData(bytes);
+  ClanBossData::openBattleStat = nullptr;
   bed_.Agent().Get<ClanBossData>().HandleEvent(notify);
-  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[ClanBoss] fight detail screen not available; 1 damage rows of p-7"), 1u);
+  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[ClanBoss] no battle statistics screen; 1 damage rows of p-7"), 1u);
+
+  std::vector<std::vector<pbproto::GameOverDamageEntry>> opened;
+  ClanBossData::openBattleStat = [&](std::vector<pbproto::GameOverDamageEntry> damage) { opened.push_back(damage); };
+  bed_.Agent().Get<ClanBossData>().HandleEvent(notify);
+  ClanBossData::openBattleStat = nullptr;
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], table);
 }
 
 TEST_F(ClanBossDataTest, HadClanReadsTheProfilesClanUid) {

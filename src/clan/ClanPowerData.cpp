@@ -39,6 +39,12 @@ void ClanPowerData::OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBri
   if (notify.ShouldSerializeBriefInfo()) Merge(notify.BriefInfo->StageList);
 }
 
+void ClanPowerData::OnSlgUnionDetailNotify(const pbproto::SlgUnionDetailNotify& notify) {
+  if (notify.ShouldSerializeDetailInfo() && notify.DetailInfo->ShouldSerializeMine()) {
+    Merge(notify.DetailInfo->Mine->StageList);
+  }
+}
+
 void ClanPowerData::OnReset() {
   GameDataNode::OnReset();
   StageList.clear();
@@ -49,4 +55,4 @@ void ClanPowerData::OnReset() {
 
 NET_PROTO_EVENTS(clan::ClanPowerData, &clan::ClanPowerData::OnSlgPlayerTerritoryNotify,
                  &clan::ClanPowerData::OnSlgUnionStageAwardInfoNotify,
-                 &clan::ClanPowerData::OnSlgUnionPlayerBriefNotify)
+                 &clan::ClanPowerData::OnSlgUnionPlayerBriefNotify, &clan::ClanPowerData::OnSlgUnionDetailNotify)

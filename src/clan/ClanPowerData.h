@@ -15,6 +15,7 @@
 
 namespace pbproto {
 class SlgPlayerTerritoryNotify;
+class SlgUnionDetailNotify;
 class SlgUnionPlayerBriefNotify;
 class SlgUnionStageAwardInfo;
 class SlgUnionStageAwardInfoNotify;
@@ -37,6 +38,8 @@ class ClanPowerData : public core::GameDataNode, public core::IPreloadNode {
   void OnSlgUnionStageAwardInfoNotify(const pbproto::SlgUnionStageAwardInfoNotify& notify);
   // The brief's stage awards are merged the same way; a brief without its record changes nothing.
   void OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBriefNotify& notify);
+  // The details' Mine is the player's brief: its stage awards are merged the same way.
+  void OnSlgUnionDetailNotify(const pbproto::SlgUnionDetailNotify& notify);
   void OnReset() override;
 
  private:

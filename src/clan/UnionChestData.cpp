@@ -19,6 +19,12 @@ void UnionChestData::OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBr
   SetDirty();
 }
 
+void UnionChestData::OnSlgUnionDetailNotify(const pbproto::SlgUnionDetailNotify& notify) {
+  if (!notify.ShouldSerializeDetailInfo() || !notify.DetailInfo->ShouldSerializeMine()) return;
+  Chests = notify.DetailInfo->Mine->SnakeBoxList;
+  SetDirty();
+}
+
 void UnionChestData::OnReset() {
   GameDataNode::OnReset();
   Chests.clear();
@@ -42,4 +48,4 @@ std::vector<pbproto::SlgUnionSnakeBoxInfo> UnionChestData::OpenChests(const std:
 }  // namespace clan
 
 NET_PROTO_EVENTS(clan::UnionChestData, &clan::UnionChestData::OnSlgUnionSnakeBoxNotify,
-                 &clan::UnionChestData::OnSlgUnionPlayerBriefNotify)
+                 &clan::UnionChestData::OnSlgUnionPlayerBriefNotify, &clan::UnionChestData::OnSlgUnionDetailNotify)

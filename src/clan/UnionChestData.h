@@ -23,6 +23,8 @@ class UnionChestData : public core::GameDataNode, public core::IPreloadNode {
   void OnSlgUnionSnakeBoxNotify(const pbproto::SlgUnionSnakeBoxNotify& notify);
   // The brief's chests become the chest list; a brief without its record changes nothing.
   void OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBriefNotify& notify);
+  // The details' Mine is the player's brief: its chests become the chest list the same way.
+  void OnSlgUnionDetailNotify(const pbproto::SlgUnionDetailNotify& notify);
   void OnReset() override;
 
   // The chests open to the player: not drawn by `playerUid` and not expired at `now` (server

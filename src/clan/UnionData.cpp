@@ -13,22 +13,24 @@ UnionServices& UnionServices::Get() {
 
 void UnionData::OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBriefNotify& notify) {
   // No record: nothing to go by, so what is held stays.
-  if (!notify.ShouldSerializeBriefInfo()) return;
-  const bool inUnion = !notify.BriefInfo->UnionId().empty();
+  if (notify.ShouldSerializeBriefInfo()) ApplyBrief(*notify.BriefInfo);
+}
+
+void UnionData::ApplyBrief(const pbproto::SlgUnionPlayerBriefInfo& brief) {
+  const bool inUnion = !brief.UnionId().empty();
   if (inUnion) {
-    UnionID = notify.BriefInfo->UnionId();
-    MyTitle = notify.BriefInfo->ShouldSerializeMine() ? notify.BriefInfo->Mine->Title()
-                                                      : pbproto::UnionTitleType::UnionTitleMember;
+    UnionID = brief.UnionId();
+    MyTitle = brief.ShouldSerializeMine() ? brief.Mine->Title() : pbproto::UnionTitleType::UnionTitleMember;
   } else {
     UnionID.reset();
     MyTitle = pbproto::UnionTitleType::UnionTitleMember;
   }
   if (auto& initCastleList = UnionServices::Get().initCastleList) {
     static const std::vector<pbproto::SlgUnionCastleUnitDetailInfo> none;
-    initCastleList(inUnion ? notify.BriefInfo->CastleList : none);
+    initCastleList(inUnion ? brief.CastleList : none);
   }
   if (auto& initDayBox = UnionServices::Get().initDayBox) {
-    initDayBox(notify.BriefInfo->DayBoxId(), notify.BriefInfo->DayBoxGrade());
+    initDayBox(brief.DayBoxId(), brief.DayBoxGrade());
   }
   SetDirty();
 }
@@ -38,6 +40,8 @@ void UnionData::OnSlgUnionDetailNotify(const pbproto::SlgUnionDetailNotify& noti
   const pbproto::SlgUnionDetailInfo& detail = *notify.DetailInfo;
   UnionDetailInfo = detail;
   SetDirty();
+  // The player's own brief inside the details is taken as a brief push.
+  if (detail.ShouldSerializeMine()) ApplyBrief(*detail.Mine);
   if (auto& initPartData = UnionServices::Get().initPartData) {
     initPartData(detail.SetMainCastleTimeCD(), detail.GiveUpDaily(), detail.DayFaction());
   }

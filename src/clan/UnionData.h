@@ -69,7 +69,8 @@ class UnionData : public core::GameDataNode, public core::IPreloadNode {
   bool HaveUnion() const { return UnionID.has_value(); }
   // An empty id means no alliance; a brief without its record changes nothing.
   void OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBriefNotify& notify);
-  // Hands the details' territory counters on; a message without details changes nothing.
+  // Keeps the details, takes their Mine (the player's brief) as a brief push and hands the
+  // territory counters on; a message without details changes nothing.
   void OnSlgUnionDetailNotify(const pbproto::SlgUnionDetailNotify& notify);
   void OnSlgUnionMemberNotify(const pbproto::SlgUnionMemberNotify& notify);
   // The member with the uid gets the grade; an unlisted uid changes nothing.
@@ -84,6 +85,8 @@ class UnionData : public core::GameDataNode, public core::IPreloadNode {
   void OnReset() override;
 
  private:
+  // The player's alliance brief: the alliance id and title, the castles and the day box.
+  void ApplyBrief(const pbproto::SlgUnionPlayerBriefInfo& brief);
   template <class Write>
   void EditDetail(Write&& write);
 };

@@ -85,6 +85,41 @@ TEST_F(UnionDataTest, FieldPushesOverwriteTheKeptDetailsAndChangeNothingBeforeTh
   EXPECT_EQ(Union().Members.size(), 1u) << "an unlisted uid adds nobody";
 }
 
+// The details carry the player's own brief (Mine): it is taken as a brief push, alliance, title,
+// chests, stage awards, castles and day box alike; details without it leave the brief as it was.
+TEST_F(UnionDataTest, TheDetailsOwnBriefIsTakenAsABrief) {
+  std::size_t castles = 0;
+  std::int32_t dayBox = -1;
+  UnionServices::Get().initCastleList = [&](const std::vector<pbproto::SlgUnionCastleUnitDetailInfo>& list) {
+    castles = list.size();
+  };
+  UnionServices::Get().initDayBox = [&](std::int32_t id, std::int32_t) { dayBox = id; };
+  bed_.Push("SlgUnionDetailNotify", R"({"DetailInfo": {"UnionName": "Allies", "Mine": {"UnionId": "u-2",
+      "Mine": {"PlayerUid": "1001", "Title": "UnionTitleCommander"}, "DayBoxId": 7,
+      "SnakeBoxList": [{"Uid": "b1", "BoxID": 3}, {"Uid": "b2", "BoxID": 4}], "StageList": [{"ID": 2, "Grade": 1}],
+      "CastleList": [{"CastleId": 5}, {"CastleId": 6}, {"CastleId": 8}]}}})");
+  UnionServices::Get().initCastleList = nullptr;
+  UnionServices::Get().initDayBox = nullptr;
+  ASSERT_TRUE(Union().HaveUnion());
+  EXPECT_EQ(*Union().UnionID, "u-2");
+  EXPECT_EQ(Union().MyTitle, pbproto::UnionTitleType::UnionTitleCommander);
+  EXPECT_EQ(bed_.Agent().Get<UnionChestData>().Chests.size(), 2u);
+  EXPECT_EQ(bed_.Agent().Get<ClanPowerData>().StageList.size(), 1u);
+  EXPECT_EQ(castles, 3u);
+  EXPECT_EQ(dayBox, 7);
+  ASSERT_TRUE(Union().UnionDetailInfo.has_value());
+  EXPECT_EQ(Union().UnionDetailInfo->UnionName(), "Allies");
+
+  bed_.Push("SlgUnionDetailNotify", R"({"DetailInfo": {"UnionName": "Allies II"}})");
+  EXPECT_EQ(*Union().UnionID, "u-2");
+  EXPECT_EQ(Union().MyTitle, pbproto::UnionTitleType::UnionTitleCommander);
+  EXPECT_EQ(bed_.Agent().Get<UnionChestData>().Chests.size(), 2u);
+  // An empty alliance id in the details' brief is no alliance, as in a brief push.
+  bed_.Push("SlgUnionDetailNotify", R"({"DetailInfo": {"Mine": {"UnionId": ""}}})");
+  EXPECT_FALSE(Union().HaveUnion());
+  EXPECT_TRUE(bed_.Agent().Get<UnionChestData>().Chests.empty());
+}
+
 TEST_F(UnionDataTest, ABriefWithoutItsRecordKeepsTheAllianceAndItsChests) {
   bed_.Push("SlgUnionPlayerBriefNotify", R"({"BriefInfo": {"UnionId": "u-1",
       "SnakeBoxList": [{"Uid": "b1", "BoxID": 3}], "StageList": [{"ID": 2, "Grade": 1}]}})");

@@ -5,6 +5,8 @@
 #include "battleui/BattleDialog.h"
 #include "battleui/BattleGuidePanels.h"
 #include "battleui/BattleScreenServices.h"
+#include "battleui/BattleStatDialog.h"
+#include "clan/ClanBossData.h"
 #include "data/params/BattleUi.h"
 #include "game/DialogRegistry.h"
 #include "home/DialogByName.h"
@@ -43,6 +45,13 @@ void InstallBattleScreensMore() {
     if (dialog && dialog->Content) dialog->Content->SetVisible(visible);
   };
   DialogRegistry::Add(ui::MakeDialogType<CombatNoticeDialog>("BattleNoticeDialog"));
+  // The clan boss's fight details of a ranked player open the battle statistics screen.
+  clan::ClanBossData::openBattleStat = [](std::vector<battle::GameOverDamageEntry> damage) {
+    [](std::vector<battle::GameOverDamageEntry> table) -> platform::Task<> {
+      auto dialog = co_await ui::UIHelper::OpenDialog<battle::BattleStatDialog>();
+      if (dialog) dialog->Assign(table);
+    }(std::move(damage)).Forget();
+  };
 
   battle::ProcessScreenServices& process = battle::ProcessScreenServices::Installed();
   // A solo hero entrance hides every dialog (the stage's root) until it ends.

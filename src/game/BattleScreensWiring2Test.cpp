@@ -6,6 +6,13 @@
 #include "battle/loot/ProcessScreenServices.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battleui/BattleScreenServices.h"
+#include "battleui/BattleStatDialog.h"
+#include "clan/ClanBossData.h"
+#include "core/GameAgent.h"
+#include "game/testing/BootedGameTest.h"
+#include "net/ProtoDispatcherNode.h"
+#include "net/messages/Codec.h"
+#include "net/messages/rank.pb.h"
 #include "game/DialogRegistry.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"
@@ -79,6 +86,50 @@ TEST(BattleScreensWiring2Test, TheResultScreensAdvertPlaysTheRewardedVideo) {
   for (int i = 0; i < 30; ++i) bed.Player().Step(1.0 / 30);
   EXPECT_EQ(awards, 1);
   bed.Desktop().settings.adLoadFails = false;
+}
+
+class ClanBossFightDetailsTest : public BootedGameTest {
+ protected:
+  // The fight details answer of player p-7 with the damage table, as the server pushes it.
+  void PushDetails(const std::vector<pbproto::GameOverDamageEntry>& table) {
+    std::string bytes;
+    ASSERT_TRUE(pbproto::EncodeGameOverDamage(table, bytes));
+    pbproto::RankClanBossDetailNotify notify;
+    notify.rankType = pbproto::RankType::RankClanBossPerson;
+    notify.PlayerUid = "p-7";
+    notify.SetExtraData(bytes);
+    core::GameAgent* agent = core::GameAgent::Default();
+    ASSERT_NE(agent, nullptr);
+    agent->Get<net::ProtoDispatcherNode>().dispatcher->Dispatch(pbproto::RankClanBossDetailNotify::kDescriptor.id,
+                                                                pbproto::Encode(notify));
+  }
+  static std::vector<pbproto::GameOverDamageEntry> Table(std::initializer_list<std::pair<std::int32_t, double>> rows) {
+    std::vector<pbproto::GameOverDamageEntry> table;
+    for (const auto& [hero, damage] : rows) {
+      pbproto::GameOverDamageEntry& e = table.emplace_back();
+      e.key.heroId = hero;
+      e.damage = damage;
+    }
+    return table;
+  }
+};
+
+// Through the running start-up: a readable damage table of a ranked player's clan-boss fight opens
+// the battle statistics screen with that table; a second answer while it shows changes nothing.
+TEST_F(ClanBossFightDetailsTest, AFightDetailsAnswerOpensTheBattleStatistics) {
+  const auto table = Table({{1001, 50}, {1002, 30}});
+  PushDetails(table);
+  std::shared_ptr<battle::BattleStatDialog> stat = WaitVisible<battle::BattleStatDialog>();
+  ASSERT_NE(stat, nullptr);
+  EXPECT_EQ(stat->_overDamage, table);
+  ASSERT_NE(stat->_widget, nullptr);
+  EXPECT_EQ(stat->_widget->_heroDamage.size(), 2u);
+
+  PushDetails(Table({{1003, 10}}));
+  for (int i = 0; i < 10; ++i) bed.Player().Step(1.0 / 30);
+  EXPECT_EQ(ui::UIHelper::GetDialog<battle::BattleStatDialog>(), stat);
+  EXPECT_EQ(stat->_overDamage, table);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[ClanBoss]"), 0u);
 }
 
 }  // namespace

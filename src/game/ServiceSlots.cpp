@@ -24,6 +24,7 @@
 #include "camp/buildings/SeasonCardDialog.h"
 #include "camp/college/WarCollegeServices.h"
 #include "camp/skins/CampSkinServices.h"
+#include "clan/ClanBossData.h"
 #include "clan/ClanHelper.h"
 #include "clan/UnionData.h"
 #include "commerce/BattlePassData.h"
@@ -1110,6 +1111,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("social::ChatListHelper::researchChanged", social::ChatListHelper::researchChanged);
   HOOK("social::ChatListHelper::techHelpRaised", social::ChatListHelper::techHelpRaised);
   HOOK("clan::ClanHelper::openRedPacket", clan::ClanHelper::openRedPacket);
+  // ---- the clan boss's fight details: the battle statistics screen ----
+  HOOK("clan::ClanBossData::openBattleStat", clan::ClanBossData::openBattleStat);
   // ---- the grid room mode's opening (game 65) from the entrance and at login ----
   HOOK("minigame::MiniGameHelper::ModeOpenings", minigame::MiniGameHelper::ModeOpenings.contains(65));
   // ---- the world-map report screens ----

@@ -8,6 +8,7 @@
 #include "config/EquipWordTable.h"
 #include "config/GemstoneTable.h"
 #include "config/ItemTable.h"
+#include "config/SkillTable.h"
 #include "config/JewelrySkillQualityTable.h"
 #include "core/GameAgent.h"
 #include "data/params/Gear.h"
@@ -22,10 +23,15 @@
 #include "gear/jewelry/ui/UnitJewelry.h"
 #include "hero/data/HeroData.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
+#include "hero/ui/HeroInfoDialog.h"
 #include "hero/ui/UnitRole.h"
+#include "hero/ui/UnitSkill.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "item/ItemCells.h"
 #include "net/messages/equip.pb.h"
+#include "net/messages/gemstone.pb.h"
+#include "net/messages/hero.pb.h"
+#include "net/messages/jewelry.pb.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
@@ -430,6 +436,77 @@ TEST_F(GearCellsTest, JewelryCellsSlotAndSkillRow) {
 
 // The bag's jewelry cell reads the piece of the item value's uid: lock mark, worn mark and the
 // wearer's hero cell; a uid that names no piece turns the worn mark off.
+// Another player's hero as the hero info screen shows it: its skills in skill cells in the
+// unlocked look with their level, and its equipment, jewelry and gem records drawn in the gear
+// cells (from the records, not from the player's own bags).
+TEST_F(GearCellsTest, TheHeroInfoScreenDrawsAnotherPlayersPiecesInTheGearCells) {
+  player::LoadCsvText(config::SkillTable::Instance(),
+                      "ID,HeroID,ShowGroup,Icon,Name\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
+                      "3001,103,3001,skill_icon,Cut\n3002,103,3001,skill_icon2,Cut II\n");
+  player::LoadCsvText(config::CombatSkillTable::Instance(),
+                      "ID,HeroID,BaseID,Icon\nint32,int32,int32,string\na,b,c,d\n,,,\n5101,103,5101,pvp_icon\n");
+  auto info = bed_.Open<hero::HeroInfoDialog>();
+  ASSERT_TRUE(info && info->_infoPanel);
+  pbproto::HeroDetailInfo r;
+  r.HeroUid = "other-1";
+  r.HeroID = 103;
+  r.Star = 3;
+  pbproto::EquipInfo sword;
+  sword.EquipUid = "e-of-another";
+  sword.EquipID = 1;  // clothes, quality 3, four stars
+  sword.Num = 1;
+  r.Equips.push_back(sword);
+  pbproto::JewelryInfo ring;
+  ring.JewelryUid = "j-of-another";
+  ring.ItemID = 700;
+  r.Jewelries.push_back(ring);
+  pbproto::GemstoneInfo ruby;
+  ruby.StoneUid = "g-of-another";
+  ruby.GemstoneID = 7;
+  ruby.Slot = 1;
+  ruby.Level = 6;
+  r.GemStoneList.push_back(ruby);
+  info->Assign(r);
+  hero::HeroInfoPanel& panel = *info->_infoPanel;
+
+  auto* skill = dynamic_cast<hero::UnitSkill*>(panel._listSkills->GetChildAt(0));
+  ASSERT_NE(skill, nullptr) << "the PvE list's cells are skill cells";
+  EXPECT_EQ(skill->_skillId, 3001);
+  EXPECT_EQ(skill->icon->Url(), "skill_icon");
+  EXPECT_EQ(skill->state->SelectedIndex(), 1) << "the unlocked look";
+  EXPECT_EQ(skill->skillLevel->Text(), "Lv.1");
+  auto* pvp = dynamic_cast<hero::UnitSkill*>(panel._listSkills2->GetChildAt(0));
+  ASSERT_NE(pvp, nullptr);
+  EXPECT_EQ(pvp->_skillId, 5101);
+  EXPECT_EQ(pvp->icon->Url(), "pvp_icon");
+  EXPECT_EQ(pvp->state->SelectedIndex(), 1);
+
+  // Equipment slot 1 is the clothes slot (slot order weapon, clothes, pants, shoes).
+  auto* clothes = dynamic_cast<UnitEquipSlot*>(panel._listEquips->GetChildAt(1));
+  ASSERT_NE(clothes, nullptr) << "the equipment list's cells are equipment slots";
+  EXPECT_EQ(clothes->GetController("rank")->SelectedIndex(), 3);
+  EXPECT_EQ(clothes->EqupType, 2);
+  auto* weapon = dynamic_cast<UnitEquipSlot*>(panel._listEquips->GetChildAt(0));
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_EQ(weapon->EqupType, 1);
+  EXPECT_EQ(weapon->GetController("rank")->SelectedIndex(), 0) << "an empty slot draws no piece";
+
+  auto* jewel = dynamic_cast<UnitJewelry*>(panel._listJewel->GetChildAt(0));
+  ASSERT_NE(jewel, nullptr);
+  EXPECT_EQ(jewel->_id, 700);
+  EXPECT_EQ(jewel->_uid, "") << "seen from outside";
+  EXPECT_EQ(jewel->_state->SelectedIndex(), 0);
+  auto* noJewel = dynamic_cast<UnitJewelry*>(panel._listJewel->GetChildAt(1));
+  ASSERT_NE(noJewel, nullptr);
+  EXPECT_EQ(noJewel->_state->SelectedIndex(), 1) << "past the end: the empty cell";
+
+  auto* gem = dynamic_cast<UnitGemStone*>(panel._listGem->GetChildAt(0));
+  ASSERT_NE(gem, nullptr);
+  EXPECT_EQ(gem->GetGemUID(), "g-of-another");
+  EXPECT_EQ(gem->_c3->SelectedIndex(), 1) << "the level badge of a gem above level 0";
+  config::SkillTable::Instance().Unload();
+}
+
 TEST_F(GearCellsTest, BagJewelryCellShowsLockAndWearer) {
   bed_.Push("JewelryNotify", "{\"isInit\": true, \"infoList\": [" + Jewel("w", 700, "h3", 1, true) + ", " +
                                  Jewel("bag", 701, "", 0, false) + "]}");

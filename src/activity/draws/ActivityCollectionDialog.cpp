@@ -33,6 +33,7 @@
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 #include "ui/TextDialog.h"
+#include "ui/VFXOneShot.h"
 #include "ui/UIHelper.h"
 #include "view/audio/AudioHelper.h"
 #include "widget/ButtonWithRedDot.h"
@@ -112,11 +113,6 @@ void ActivityCollectionDialog::OnShow() {
 void ActivityCollectionDialog::OnUpdate() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (agent && (agent->Get<player::MoneyData>().IsDirty() || agent->Get<item::ItemData>().IsDirty())) Assgin();
-}
-
-void ActivityCollectionDialog::OnClose() {
-  if (_wishEnd) _wishEnd->Kill();
-  _wishEnd.reset();
 }
 
 void ActivityCollectionDialog::Assgin() {
@@ -234,13 +230,7 @@ void ActivityCollectionDialog::DrawCallSer(std::int32_t times, pbproto::TotemReq
   if (params && !params->Draws().Collection_DrawSound.empty()) {
     view::AudioHelper::PlaySound(params->Draws().Collection_DrawSound, view::AudioType::Sound, 0);
   }
-  if (_vfxwish) {
-    _vfxwish->SetVisible(false);
-    _vfxwish->SetVisible(true);
-    if (_wishEnd) _wishEnd->Kill();
-    platform::GLoader3D* wish = _vfxwish;
-    _wishEnd = platform::GTween::DelayedCall(aniTime, [wish] { wish->SetVisible(false); });
-  }
+  ui::PlayVFXOneShot(_vfxwish, aniTime);
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   ui::UIHelper::SetDisableInput(true, aniTime, [weak, times, type] {
     auto self = std::dynamic_pointer_cast<ActivityCollectionDialog>(weak.lock());

@@ -47,7 +47,6 @@ class ActivityCollectionDialog : public ui::UIDialog {
   void InitComponent() override;
   void OnShow() override;
   void OnUpdate() override;
-  void OnClose() override;
 
   // A: the season row and pool, the buttons, the count, the advert and the album dot.
   void Assgin();
@@ -104,7 +103,6 @@ class ActivityCollectionDialog : public ui::UIDialog {
   const pbproto::TotemDrawInfo* PoolInfo() const;
   // Some pair of the season row's Cost asks `amount` and the player holds it (season running).
   bool SeasonCostMatches(std::int64_t amount) const;
-  std::shared_ptr<platform::GTweener> _wishEnd;
 };
 
 class Activity8ADDialog : public ActivityAdBaseDialog {

@@ -57,6 +57,7 @@
 #include "social/chat/ChatHelper.h"
 #include "social/profile/PlayerInfoDialog.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/SysFuncActButton.h"
@@ -86,17 +87,6 @@ const config::ActivityDrawSelectHero* ChoiceOf(const config::ActivitySeason* sea
 std::int32_t HeroOfItem(std::int32_t itemId) {
   const config::Item* item = config::ItemTable::Instance().Get(itemId);
   return item ? item->Value1 : 0;
-}
-
-// Shows the effect for `seconds`; the hiding is skipped once the page is gone.
-void PlayOnce(const std::weak_ptr<ui::UIDialog>& page, platform::GLoader3D* loader, float seconds) {
-  if (!loader) return;
-  loader->SetVisible(false);
-  loader->SetVisible(true);
-  platform::GTween::DelayedCall(seconds, [page, loader] {
-    auto alive = page.lock();
-    if (alive && alive->state != ui::State::Close && alive->state != ui::State::None) loader->SetVisible(false);
-  });
 }
 
 float InputLock() {
@@ -284,7 +274,7 @@ void ActivityNewHeroDrawDialog::Assgin() {
   }
 
   if (!curHeroModel.empty() && curHeroModel != HeroModel) {
-    dnh::PlayOnce(weak_from_this(), _switch, 1.0f);
+    ui::PlayVFXOneShot(_switch, 1.0f);
     if (_rolechange) _rolechange->Play();
   }
   if (_modelLoader && curHeroModel != HeroModel) ui::UIHelper::LoadSpineModel(_modelLoader, HeroModel, 1.0f).Forget();
@@ -512,7 +502,7 @@ void ActivityNewHeroDrawDialog::DrawCallSer(std::int32_t count, pbproto::DrawUse
   commerce::DrawCardHelper::CurrentPool = drawPool->ID;
   commerce::DrawCardHelper::PoolCount = count;
   const float lock = dnh::InputLock();
-  dnh::PlayOnce(weak_from_this(), _vfxwish, lock);
+  ui::PlayVFXOneShot(_vfxwish, lock);
   ++wishPlays;
   ui::UIHelper::SetDisableInput(true, lock);
   if (core::GameAgent* agent = core::GameAgent::Default()) {
@@ -623,8 +613,8 @@ void ActivityNewHeroDrawDialog3::OnUpdate() {
     heroCard = heroCard || (item && static_cast<std::int32_t>(item->Type) == 101);
   }
   const float lock = dnh::InputLock();
-  dnh::PlayOnce(weak_from_this(), heroCard ? _vfxwishHero : _vfxwishNor, lock);
-  dnh::PlayOnce(weak_from_this(), _leaf, lock);
+  ui::PlayVFXOneShot(heroCard ? _vfxwishHero : _vfxwishNor, lock);
+  ui::PlayVFXOneShot(_leaf, lock);
 }
 
 // ---- HeroChooseNoticeDialog ----

@@ -192,8 +192,10 @@ void PawnShopListItem::DescribeFields(ui::BindFieldList& f) {
 void PawnShopListItem::Assign(const pbproto::PawnShopTradeOption& option) {
   _op = option;
   if (_txtRate) {
-    // Floored to two decimals of a per cent: 0.12345 shows 12.34.
-    _txtRate->SetVar("rate", dm::NumberText(std::floor(static_cast<double>(option.SuccessRate) * 10000.0) / 100.0));
+    // Floored to two decimals of a per cent: 0.12345 shows 12.34. The product is taken in single
+    // precision, as the server's rate is kept: 0.29f x 10000 is 2900 there (2899.9999 in double,
+    // which showed 28.99).
+    _txtRate->SetVar("rate", dm::NumberText(static_cast<double>(std::floor(option.SuccessRate * 10000.0f)) / 100.0));
     _txtRate->FlushVars();
   }
   dm::SetText(_txtFavoribility, "-" + dm::NumberText(option.ReducePatience));

@@ -92,6 +92,24 @@ class PawnShopMainDialogTest : public ::testing::Test {
   ActivityTestBed bed_;
 };
 
+// The success rate is shown as a per cent floored to two decimals, worked out in single precision
+// as the rate is sent (a float): 0.29 shows 29, not 28.99.
+TEST_F(PawnShopMainDialogTest, TheSuccessRateIsFlooredInSinglePrecision) {
+  auto item = std::dynamic_pointer_cast<PawnShopListItem>(
+      platform::UIPackage::CreateObjectFromURL("ui://Activity1023_CarrotPawnshop/Unit_option"));
+  ASSERT_TRUE(item && item->_txtRate);
+  struct Case {
+    float rate;
+    std::string text;
+  };
+  for (const Case& c : {Case{0.29f, "29%"}, Case{0.123456f, "12.34%"}, Case{0.57f, "57%"}, Case{1.0f, "100%"}, Case{0, "0%"}}) {
+    pbproto::PawnShopTradeOption option;
+    option.SuccessRate = c.rate;
+    item->Assign(option);
+    EXPECT_EQ(item->_txtRate->Text(), c.text) << c.rate;
+  }
+}
+
 TEST_F(PawnShopMainDialogTest, AVisitGoesFromTheIdleCounterThroughTheHaggleToItsEnd) {
   Stamina(10);
   auto screen = Open();

@@ -42,8 +42,10 @@ void SetChildText(platform::GComponent* com, const char* name, const std::string
 using namespace detail_TradeDialogs;
 
 std::int64_t TradeSettlement::NewPrice() const {
+  // In single precision, as the rate is kept: in double the product of a factor a hair above a
+  // whole step (1.1f x 10) rounds up one diamond too many. 64 bits wide, so a large cargo does not wrap.
   const float factor = Rate / 100.0f + 1.0f;
-  return core::ServerNumber::Or<std::int64_t>(std::ceil(static_cast<double>(factor) * static_cast<double>(OriginPrice)), 0, "trade price");
+  return core::ServerNumber::Or<std::int64_t>(std::ceil(factor * static_cast<float>(OriginPrice)), 0, "trade price");
 }
 
 std::string TradeSettlement::PriceText() const {

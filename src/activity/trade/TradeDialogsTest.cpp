@@ -28,7 +28,10 @@ TEST(TradeSettlementTest, ThePriceWithTheRateShowsItsGainOrLoss) {
   };
   for (const Case& c : {Case{30, 1000, "1300([color=#78FF54]+300[/color])"},
                         Case{-12.5f, 1000, "875([color=#ff0000]-125[/color])"}, Case{0, 1000, "1000"},
-                        Case{50, 4000000000LL, "6000000000([color=#78FF54]+2000000000[/color])"}}) {
+                        Case{50, 4000000000LL, "6000000000([color=#78FF54]+2000000000[/color])"},
+                        // Worked out in single precision: 1.1f x 10 is 11 there (12 in double).
+                        Case{10, 10, "11([color=#78FF54]+1[/color])"}, Case{20, 35, "42([color=#78FF54]+7[/color])"},
+                        Case{10, 1000, "1100([color=#78FF54]+100[/color])"}}) {
     EXPECT_EQ(TradeSettlement(c.rate, c.origin, 0).PriceText(), c.text) << c.rate;
   }
 }

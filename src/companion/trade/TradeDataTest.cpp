@@ -81,6 +81,32 @@ TEST_F(TradeTest, TheRateMultipliesTheRevealedLegsUpToTheCurrentOne) {
   EXPECT_FLOAT_EQ(TradeHelper::GetRate(A()), 1.0f);
 }
 
+// The price is worked out in single precision: a rate a hair under a whole step (0.9f) times the
+// 10 diamonds of a unit comes to a whole number there, where double precision floors one lower.
+TEST_F(TradeTest, PricesAreWorkedOutInSinglePrecision) {
+  struct Case {
+    std::vector<Leg> legs;
+    std::int64_t amount;
+    std::int64_t price;
+  };
+  const Case cases[] = {
+      {{{1, -1000, true}}, 1, 9},   // 0.9f x 10 x 1: 8 in double
+      {{{1, -1000, true}}, 10, 90}, // 89 in double
+      {{{1, -1000, true}}, 3, 27},
+      {{{1, 800, true}}, 3, 32},    // 1.08: the same either way
+      {{{1, 0, true}}, 7, 70},
+  };
+  for (const Case& c : cases) {
+    bed_.Push("DiamondShipNotify", VoyageJson(1, c.legs));
+    EXPECT_EQ(TradeHelper::GetPrice(A(), c.amount), c.price) << c.legs[0].multi << " x " << c.amount;
+  }
+  // The price without change passes through single precision too: above 2^24 diamonds the
+  // product rounds to the nearest float.
+  EXPECT_EQ(TradeHelper::GetOriginPrice(3), 30);
+  EXPECT_EQ(TradeHelper::GetOriginPrice(1677721), 16777210);
+  EXPECT_EQ(TradeHelper::GetOriginPrice(3355445), 33554448);  // 33554450 is no float
+}
+
 TEST_F(TradeTest, PricesOfLargeLoadsDoNotWrap) {
   bed_.Push("DiamondShipNotify", VoyageJson(1, {{1, 0, true}}));
   EXPECT_EQ(TradeHelper::GetOriginPrice(400000000), 4000000000LL);

@@ -123,8 +123,11 @@ bool TradeHelper::GetTaskRedDot() {
 }
 
 std::int64_t TradeHelper::GetPrice(core::GameAgentBase& agent, std::int64_t amount) {
-  // In double and 64 bits: a large load must not wrap.
-  const double price = std::floor(static_cast<double>(GetRate(agent)) * ConvertToDiamond() * static_cast<double>(amount));
+  // The rate, the conversion and the load are multiplied in single precision, as the rate is
+  // kept: in double the product of a rate just under a whole number (0.9f x 10) floors one
+  // diamond lower. The result is 64 bits wide, so a large load does not wrap.
+  const float price =
+      std::floor(GetRate(agent) * static_cast<float>(ConvertToDiamond()) * static_cast<float>(amount));
   // Held at the int64's ends past them (a rate the server's legs made infinite, a huge load); no
   // price for a product that is not a number.
   if (std::isnan(price)) return 0;
@@ -134,7 +137,10 @@ std::int64_t TradeHelper::GetPrice(core::GameAgentBase& agent, std::int64_t amou
 }
 
 std::int64_t TradeHelper::GetOriginPrice(std::int64_t amount) {
-  return core::ServerNumber::HeldProduct<std::int64_t>(amount, ConvertToDiamond());
+  // The whole product passes through single precision, as the price does, so that the two
+  // prices the screens set side by side round alike; 64 bits wide, held at the ends.
+  const float price = static_cast<float>(core::ServerNumber::HeldProduct<std::int64_t>(amount, ConvertToDiamond()));
+  return core::ServerNumber::HeldForDisplay<std::int64_t>(price);
 }
 
 std::string TradeHelper::GetRateString(float rate) {

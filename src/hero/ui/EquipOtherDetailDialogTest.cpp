@@ -117,8 +117,8 @@ TEST_F(EquipOtherDetailTest, TheInfoPanelOpensItForTheWearersRace) {
   r.Equips = {Equip(502), Equip(501)};  // boots (type 4) and a sword (type 1)
   info->Assign(r);
   platform::GList& slots = *info->_infoPanel->_listEquips;
-  EXPECT_EQ(slots.GetChildAt(1)->AsCom()->GetController("state")->SelectedIndex(), 0);  // no clothes
-  EXPECT_TRUE(slots.GetChildAt(1)->OnClick().IsEmpty());
+  ASSERT_EQ(slots.NumItems(), 4);
+  EXPECT_TRUE(slots.GetChildAt(1)->OnClick().IsEmpty());  // no clothes: the slot takes no tap
   bed_.Tap(slots.GetChildAt(3));
   std::shared_ptr<EquipOtherDetailDialog> opened;
   ASSERT_TRUE(bed_.StepUntil([&] {

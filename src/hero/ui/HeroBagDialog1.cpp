@@ -288,7 +288,11 @@ void HeroBagDialog1::ShowHandBook() {
   for (const auto& group : _handbookGroups) _allwrapInfos.insert(_allwrapInfos.end(), group.begin(), group.end());
   if (_handbooklist) {
     for (int g = 0; g < 5; ++g) {
-      if (platform::GList* l = _handbooklist->list(g)) l->SetNumItems(static_cast<int>(_handbookGroups[static_cast<std::size_t>(g)].size()));
+      if (platform::GList* l = _handbooklist->list(g)) {
+        // Each group's list takes the height of its cells, so the five stack without gaps.
+        l->SetNumItems(static_cast<int>(_handbookGroups[static_cast<std::size_t>(g)].size()));
+        l->ResizeToFit();
+      }
     }
   }
   if (_getBtn) _getBtn->SetGrayed(_oneRewardHeroList.empty());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include "config/HeroRecommendTable.h"
 #include "config/HeroTable.h"
 #include "config/SystemJumpTable.h"
+#include "config/SystemUnlockTable.h"
 #include "config/rules/Commerce.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
@@ -20,6 +22,8 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/testing/TapMask.h"
+#include "unlock/DefaultSysFunc.h"
+#include "widget/SysFuncButton.h"
 
 namespace hero {
 namespace {
@@ -46,6 +50,12 @@ class HeroBagScreenTest : public ::testing::Test {
     player::PlayerTestBed::LoadTexts("HeroCount,{0}/{1}\nHeroCountOverflow,full {0}/{1}\nSingleHeroCount,race {0}/{1}\n");
     player::LoadCsvText(config::HeroRecommendTable::Instance(), "ID\nint32\ni\n\n");
     player::LoadCsvText(config::CampTable::Instance(), "ID,Name\nint32,string\ni,n\n,\n10901,Coach A\n");
+    // The fast star-rise entry, locked until stage 9; its button is the feature button the
+    // start-up registers for the package's button item.
+    player::LoadCsvText(config::SystemUnlockTable::Instance(),
+                        "Name,PlatformTags,Desc,Dialog,Section\nstring,List<PlatformFlag>,string,string,int32\n"
+                        "name,platformtags,desc,dialog,section\n,,,,\nStarHRiseFast,All,Clear stage 9,,9\n");
+    widget::SysFuncButton::Register("ui://Common/Btn_Main_1");
     bed_.LogIn();
     std::string heroes = "{\"isInit\": true, \"infoList\": [";
     const char* uids[] = {"h1", "h2", "h3", "h4", "h5", "h6", "h7"};
@@ -59,6 +69,7 @@ class HeroBagScreenTest : public ::testing::Test {
   void TearDown() override {
     config::ParameterTable::HeroCountMax = savedMax_;
     config::CampTable::Instance().Unload();
+    config::SystemUnlockTable::Instance().Unload();
   }
   platform::GObject* Tab(int i) { return bag_->_tabList->GetChildAt(i); }
   static int Ctrl(platform::GObject* o, const char* name) { return o->AsCom()->GetController(name)->SelectedIndex(); }
@@ -147,6 +158,35 @@ TEST_F(HeroBagScreenTest, HandbookGroupsClaimsEveryRaceAndRedrawsFromThePush) {
   bag_->OnShow();
   EXPECT_EQ(bag_->_page->SelectedIndex(), 0);
   EXPECT_EQ(bag_->selectedRaceTab, 0);
+}
+
+// Each handbook list takes the height of its cells: one cell high with its one hero, none on a
+// race tab that leaves it empty.
+TEST_F(HeroBagScreenTest, TheHandbookListsTakeTheHeightOfTheirCells) {
+  bag_->Assgin(1);
+  for (int g = 0; g < 5; ++g) {
+    platform::GList* list = bag_->_handbooklist->list(g);
+    ASSERT_EQ(list->NumItems(), 1) << g;
+    ASSERT_NE(list->GetChildAt(0), nullptr);
+    EXPECT_EQ(list->Height(), list->GetChildAt(0)->Height()) << g;
+  }
+  bed_.Tap(Tab(2));  // fire: only 203 (quality 3, list 2)
+  EXPECT_EQ(bag_->_handbooklist->list(0)->Height(), 0);
+  EXPECT_EQ(bag_->_handbooklist->list(2)->Height(), bag_->_handbooklist->list(2)->GetChildAt(0)->Height());
+}
+
+// The fast star-rise button is the feature entry of StarHRiseFast: bound to the entry's handler,
+// and a tap while the entry is locked shows the entry's lock text.
+TEST_F(HeroBagScreenTest, TheStarRiseButtonIsTheFastStarRiseEntry) {
+  ASSERT_NE(bag_->_starHRiseBtn, nullptr) << "the package's starHRiseBtn";
+  EXPECT_EQ(bag_->_starHRiseBtn->SysID, config::SystemUnlockID::StarHRiseFast);
+  ASSERT_NE(bag_->_starHRiseBtn->Impl(), nullptr);
+  EXPECT_FALSE(bag_->_starHRiseBtn->Impl()->IsUnlock());
+  bed_.AddGrowthScreens();  // the tips the entry's lock text goes to
+  bed_.Tap(bag_->_starHRiseBtn);
+  EXPECT_TRUE(bed_.StepUntil([&] {
+    return std::find(bed_.Tips().begin(), bed_.Tips().end(), "Clear stage 9") != bed_.Tips().end();
+  }));
 }
 
 TEST_F(HeroBagScreenTest, MarchTeamsShowTheFirstPlanOfTheMenu) {

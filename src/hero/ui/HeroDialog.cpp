@@ -46,6 +46,7 @@
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "widget/SysFuncButton.h"
 #include "widget/VerticalAsset.h"
@@ -196,10 +197,8 @@ void HeorDialogItem::OnClicked() {
     return;
   }
   SendHeroLevelUp(_heroUID, state.canLvUpCount);
-  if (_vfxlvup) {  // plays once
-    _vfxlvup->SetVisible(false);
-    _vfxlvup->SetVisible(true);
-  }
+  // The level-up effect plays once from its start (its own length; no end of the row's).
+  ui::PlayVFXOneShot(_vfxlvup, 0);
 }
 
 void HeorDialogItem::OnGoStarUp() {

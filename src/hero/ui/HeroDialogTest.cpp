@@ -14,6 +14,8 @@
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/master.pb.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Time.h"
 #include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
@@ -26,6 +28,12 @@
 
 namespace hero {
 namespace {
+
+// The owner of a test effect object (the object is the loader's to dispose).
+class KeepEffect final : public platform::ILoader3DOwner {
+ public:
+  void Dispose() override {}
+};
 
 // The grade-up result dialog of the growth screens, counting what it is given and when.
 class HeroListResultDialog : public ui::UIDialog, public IHeroAssginDialog {
@@ -101,6 +109,11 @@ TEST_F(HeroDialogTest, OneTapAsksForFiveLevelsAndTheRowRedrawsFromThePush) {
   EXPECT_EQ(row->_upBtn->Title(), "Up 5");
   EXPECT_FALSE(row->_upBtn->Grayed());
   EXPECT_EQ(row->_canUp->SelectedIndex(), 1);
+  // The row's level-up effect, as its loader holds it once loaded.
+  platform::GameObject* effect = platform::GameObject::Create("fx_lvup");
+  auto* sparks = platform::GameObject::Create("sparks", effect)->AddComponent<platform::ParticleSystem>();
+  sparks->Stop();
+  row->_vfxlvup->SetWrapTarget(effect, std::make_unique<KeepEffect>(), false, true);
   bed_.Game().StallAnswers(true);
   HeroListScreenBed::Tap(row->_upBtn);
   ASSERT_TRUE(bed_.WaitSent("HeroRequest", 1));
@@ -109,6 +122,8 @@ TEST_F(HeroDialogTest, OneTapAsksForFiveLevelsAndTheRowRedrawsFromThePush) {
   EXPECT_EQ(sent[0].heroUid, "h1");
   EXPECT_EQ(sent[0].param1(), 5);
   EXPECT_TRUE(row->_vfxlvup->Visible());
+  EXPECT_EQ(sparks->ClearCount(), 1) << "the level-up effect plays from its start";
+  EXPECT_TRUE(sparks->IsPlaying());
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(row->level->Text(), "1");  // no push yet: nothing changed
   bed_.Game().StallAnswers(false);

@@ -26,11 +26,13 @@
 #include "hero/ui/HeroSkinLoader.h"
 #include "hero/ui/HeroStats.h"
 #include "hero/ui/SkillDetailDialog.h"
+#include "hero/ui/UnitSkill.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
+#include "widget/SharedCells.h"
 
 namespace hero {
 
@@ -62,7 +64,10 @@ void UnitSuperSkillIcon::Assign(const pbproto::ArtifactSkill* skill) {
     return;
   }
   const std::int32_t skillId = skill->SkillID;
-  if (icon) icon->SetCustomData(std::to_string(skillId));
+  // The artifact skill icon draws the skill (a bare loader gets the Skill row's icon).
+  if (icon) {
+    if (const auto& show = widget::SharedCellServices::Get().showSkillIcon) show(*icon, skillId);
+  }
   detail_HeroInfoDialog::ReplaceClick(icon, [skillId] {
     [](std::int32_t id) -> platform::Task<> {
       auto dialog = co_await OpenDialogByName("SkillDetailLessDialog");
@@ -119,9 +124,13 @@ void HeroInfoPanel::InitComponent() {
       if (!cell || i < 0 || i >= 4) return;
       detail_HeroInfoDialog::ReplaceClick(cell, nullptr);
       auto it = _equips.find(EquipTypes[i]);
-      detail_HeroInfoDialog::SelectIfPage(cell->GetController("state"), it == _equips.end() ? 0 : 1);
-      cell->SetCustomData(it == _equips.end() ? std::string() : it->second.EquipUid);
-      if (it == _equips.end()) return;
+      const bool has = it != _equips.end();
+      if (auto* slot = CellOf<IUnitEquipSlot>(cell)) {
+        slot->SetSlotType(EquipTypes[i]);
+        slot->SetHasEquip(has);
+      }
+      if (!has) return;
+      if (auto* piece = CellOf<IUnitOtherEquip>(cell)) piece->ShowOtherEquip(it->second, _heroInfo);
       const pbproto::EquipInfo equip = it->second;
       const config::Hero* heroRow = _heroInfo.ID() != 0 ? _heroInfo.Config() : nullptr;
       const std::int32_t race = heroRow ? static_cast<std::int32_t>(heroRow->Race) : 0;
@@ -145,8 +154,9 @@ void HeroInfoPanel::InitComponent() {
       auto* cell = item ? item->AsCom() : nullptr;
       if (!cell) return;
       const bool has = i >= 0 && static_cast<std::size_t>(i) < _jewels.size();
-      detail_HeroInfoDialog::SelectIfPage(cell->GetController("state"), has ? 1 : 0);
-      cell->SetCustomData(has ? std::to_string(_jewels[static_cast<std::size_t>(i)].ItemID) : std::string());
+      if (auto* jewelry = CellOf<IUnitJewelry>(cell)) {
+        jewelry->ShowJewelry(has ? _jewels[static_cast<std::size_t>(i)].ItemID : 0);  // 0: the empty cell
+      }
       std::function<void()> open;
       if (has) {
         open = [jewel = _jewels[static_cast<std::size_t>(i)]] {
@@ -162,7 +172,9 @@ void HeroInfoPanel::InitComponent() {
       if (!cell) return;
       const bool has = i >= 0 && static_cast<std::size_t>(i) < gemStoneList.size();
       detail_HeroInfoDialog::SelectIfPage(cell->GetController("state"), has ? 1 : 0);
-      cell->SetCustomData(has ? gemStoneList[static_cast<std::size_t>(i)].StoneUid : std::string());
+      if (has) {
+        if (auto* gem = CellOf<IUnitOtherGem>(cell)) gem->ShowOtherGem(gemStoneList[static_cast<std::size_t>(i)]);
+      }
       std::function<void()> open;
       if (has) {
         open = [gem = gemStoneList[static_cast<std::size_t>(i)]] {
@@ -200,7 +212,12 @@ void HeroInfoPanel::RenderSkill(int index, platform::GObject* item, bool pvp) {
     if (static_cast<std::size_t>(index) >= _skills.size()) return;
     const config::Skill& skill = *_skills[static_cast<std::size_t>(index)];
     const std::int32_t n = HomeHeroHelper::GetStarSkillUpCount(skill.HeroID, skill.ID, star, subStar);
-    detail_HeroInfoDialog::SetText(cell, "level", std::to_string(n + 1));
+    // The skill cell: the skill at level 1 for this hero, then level n + 1 in the unlocked look.
+    if (auto* icon = dynamic_cast<UnitSkill*>(cell)) {
+      icon->Assign(skill.ID, 1, _heroInfo.UID());
+      icon->SetLevel(n + 1);
+      icon->ShowAsUnlock();
+    }
     const std::int32_t id = skill.ID;
     detail_HeroInfoDialog::ReplaceClick(cell, [id, n, star, subStar, grade] {
       [](std::int32_t s, std::int32_t lv, std::int32_t st, std::int32_t sub, std::int32_t g) -> platform::Task<> {
@@ -213,7 +230,11 @@ void HeroInfoPanel::RenderSkill(int index, platform::GObject* item, bool pvp) {
   if (static_cast<std::size_t>(index) >= _combatSkillDatas.size()) return;
   const config::CombatSkill& skill = *_combatSkillDatas[static_cast<std::size_t>(index)];
   const std::int32_t n = HomeHeroHelper::GetStarSkillUpCountByPvp(skill.HeroID, skill.ID, star, subStar);
-  detail_HeroInfoDialog::SetText(cell, "level", std::to_string(n + 1));
+  if (auto* icon = dynamic_cast<UnitSkill*>(cell)) {
+    icon->AssignPvp(&skill, 1, _heroInfo.UID());
+    icon->SetLevelPvp(n + 1);
+    icon->ShowAsUnlock();
+  }
   const std::int32_t id = skill.ID;
   const std::string uid = _heroInfo.UID();
   detail_HeroInfoDialog::ReplaceClick(cell, [id, uid] {

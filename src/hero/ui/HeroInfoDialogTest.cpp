@@ -16,6 +16,7 @@
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "widget/SharedCells.h"
 
 namespace hero {
 namespace {
@@ -142,6 +143,25 @@ TEST_F(HeroInfoScreenTest, ArtifactStatesAndSkillsByStar) {
   auto cells = Panel()._listSuperEquipSkills;
   EXPECT_EQ(cells->GetChildAt(0)->AsCom()->GetController("state")->SelectedIndex(), 1);
   EXPECT_EQ(cells->GetChildAt(1)->AsCom()->GetController("state")->SelectedIndex(), 0);
+}
+
+// Each artifact skill cell draws its skill in its icon through the shared skill icon (the
+// artifact skill icon the start-up installs); cells past the shown skills are left empty.
+TEST_F(HeroInfoScreenTest, ArtifactSkillCellsDrawTheirSkillIcon) {
+  std::vector<std::pair<platform::GObject*, std::int32_t>> drawn;
+  widget::SharedCellServices::Get().showSkillIcon = [&](platform::GObject& icon, std::int32_t id) {
+    drawn.emplace_back(&icon, id);
+  };
+  auto r = Record();
+  r.SetIsArtifactUnlock(true);
+  r.Artifact = Artifact(1, 40, 2);
+  info_->Assign(r);
+  widget::SharedCellServices::Get().showSkillIcon = nullptr;
+  auto cells = Panel()._listSuperEquipSkills;
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0], std::make_pair(cells->GetChildAt(0)->AsCom()->GetChild("icon"), 900));
+  EXPECT_EQ(drawn[1], std::make_pair(cells->GetChildAt(1)->AsCom()->GetChild("icon"), 901));
+  EXPECT_EQ(cells->GetChildAt(2)->AsCom()->GetController("state")->SelectedIndex(), 0);
 }
 
 TEST_F(HeroInfoScreenTest, GemsAreShownBySlot) {

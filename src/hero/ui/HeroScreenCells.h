@@ -22,6 +22,7 @@
 
 namespace pbproto {
 class ArtifactInfo;
+class EquipInfo;
 class GemstoneInfo;
 class IHeroInfo;
 class JewelryInfo;
@@ -64,6 +65,29 @@ class IUnitGemStone {
   virtual ~IUnitGemStone() = default;
   // Shows the gemstone record of that uid; its owner and count only when asked.
   virtual void ShowGem(const std::string& stoneUid, bool showOwner, bool showNum) = 0;
+};
+
+// The cells of another player's pieces as the hero info screen shows them: the records came with
+// that player's profile, so each cell draws the record it is given instead of looking a uid up in
+// the player's own bags.
+class IUnitOtherEquip {  // UnitEquip (and its slot)
+ public:
+  virtual ~IUnitOtherEquip() = default;
+  // The piece on that hero: words matched against the hero's race, no count, no altar mark.
+  virtual void ShowOtherEquip(const pbproto::EquipInfo& equip, const HeroWrapInfo& hero) = 0;
+};
+class IUnitOtherGem {  // UnitGemStone
+ public:
+  virtual ~IUnitOtherGem() = default;
+  // The gem without its owner.
+  virtual void ShowOtherGem(const pbproto::GemstoneInfo& gem) = 0;
+};
+class IUnitJewelry {  // UnitJewelry
+ public:
+  virtual ~IUnitJewelry() = default;
+  // The jewelry item of that id seen from outside (no piece uid); an id without an item row shows
+  // the empty cell.
+  virtual void ShowJewelry(std::int32_t itemId) = 0;
 };
 
 // Small display cells of the detail and grade-up screens.

@@ -302,6 +302,12 @@ std::int32_t SaveAQiuHarvestAtStrongholdDialog::SeasonId() const { return saqhar
 void SaveAQiuHarvestAtStrongholdDialog::InitComponent() {
   saqharvest::HarvestTap(_backBtn, [this] { Close(); });
   if (_page) _page->OnChanged().Add([this](platform::EventContext&) { Refresh(); });
+  // Each tab button selects its page (chests, heroes, elite monsters); the change redraws.
+  int page = 0;
+  for (const auto& tab : {_btnTab0, _btnTab1, _btnTab2}) {
+    if (tab) saqharvest::HarvestTap(tab->Content(), [this, page] { platform::uitk::SelectPage(_page, page); });
+    ++page;
+  }
 }
 
 void SaveAQiuHarvestAtStrongholdDialog::OnOpen() {

@@ -113,8 +113,9 @@ TEST_F(SaveAQiuHarvestScreensTest, TheMonsterTabFollowsTheServersEliteList) {
   EXPECT_TRUE(d->_btnTab2->Content()->Visible());
   EXPECT_EQ(PageOf(d->_btnTab2->redDot), 1) << "step 7 waits to be claimed";
 
-  // The third page asks for the farthest monster and shows it when it comes.
-  d->_page->SetSelectedIndex(2);
+  // The monster tab opens the third page, which asks for the farthest monster and shows it when it comes.
+  ASSERT_TRUE(d->_btnTab2->Content()->FireClick());
+  EXPECT_EQ(d->_page->SelectedIndex(), 2);
   bed_.Loop().Settle();
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(bed_.Data().MonsterId, 8);
@@ -218,7 +219,8 @@ TEST_F(SaveAQiuHarvestScreensTest, TheHeroPageSortsByPowerAndShowsBuffsAndFilter
   ASSERT_TRUE(d);
   SaveAQiuHarvestAtStrongholdHeroPage* page = d->_heroPage;
   page->tabList->SetNumItems(6);
-  d->_page->SetSelectedIndex(1);
+  ASSERT_TRUE(d->_btnTab1 && d->_btnTab1->Content() && d->_btnTab1->Content()->FireClick()) << "the hero tab";
+  EXPECT_EQ(d->_page->SelectedIndex(), 1);
   ASSERT_EQ(page->_infos.size(), 3u);
   EXPECT_EQ(page->_infos[0].HeroID, 103) << "600 and 20%: 720";
   EXPECT_EQ(page->_infos[1].HeroID, 102) << "800 less 12.5%: 700";

@@ -35,10 +35,10 @@ void Play(platform::GLoader3D* loader, const std::string& name, bool loop) {
 
 // The picture, or the model when the picture is empty.
 void ShowIcon(platform::GLoader* icon, platform::GLoader3D* model, platform::Controller* iconType, const std::string& picture,
-              const std::string& spine, bool reshow) {
+              const std::string& spine, bool reshow, std::shared_ptr<bool> alive = nullptr) {
   if (picture.empty()) {
     platform::uitk::SelectPage(iconType, 1);
-    BambooSwordLoadModel(model, spine, iconType, reshow);
+    BambooSwordLoadModel(model, spine, iconType, reshow, std::move(alive));
   } else {
     platform::uitk::SelectPage(iconType, 0);
     if (icon) icon->SetUrl(picture);
@@ -60,18 +60,21 @@ using detail_BambooSwordEventCells::Play;
 using detail_BambooSwordEventCells::ReshowLater;
 using detail_BambooSwordEventCells::ShowIcon;
 
-void BambooSwordLoadModel(platform::GLoader3D* loader, const std::string& model, platform::Controller* iconType, bool reshow) {
+void BambooSwordLoadModel(platform::GLoader3D* loader, const std::string& model, platform::Controller* iconType, bool reshow,
+                          std::shared_ptr<bool> alive) {
   if (!loader) return;
   const view::ModelResPtr res = view::ModelResHelper::ParseRes(model);
   if (!res || res->res.empty()) {
     loader->SetVisible(false);
     return;
   }
-  if (res->res != loader->Url()) {
+  // The loader records the resource it loads (not an address): the same one is not loaded again.
+  if (res->res != loader->Resource()) {
     if (reshow) loader->SetVisible(false);
     std::function<void()> loaded;
     if (reshow) {
-      loaded = [loader, iconType] {
+      loaded = [loader, iconType, alive] {
+        if (alive && !*alive) return;
         if (iconType && iconType->SelectedIndex() == 1) {
           loader->SetVisible(false);
           loader->SetVisible(true);
@@ -81,8 +84,9 @@ void BambooSwordLoadModel(platform::GLoader3D* loader, const std::string& model,
     ui::UIHelper::LoadSpineModel(loader, res->res, res->scale, std::move(loaded), {"idle"}).Forget();
     return;
   }
-  if (reshow && loader->State() == platform::GLoader3D::LoadState::Loaded) {
-    ReshowLater(loader, iconType, std::make_shared<bool>(true)).Forget();
+  // Already loaded: shown again two frames later, while the cell that asked is still there.
+  if (reshow && alive && loader->State() == platform::GLoader3D::LoadState::Loaded) {
+    ReshowLater(loader, iconType, std::move(alive)).Forget();
   }
 }
 
@@ -136,7 +140,7 @@ void BambooSwordEventItem::Refresh(bool) {
   SetText(txtBoxName, _wrapInfo.GetName(season).value_or(std::string()));
   SetText(txtBoxDesc, _wrapInfo.GetDesc(season).value_or(std::string()));
   ShowIcon(loaderIcon, gLoader3DPlayer, iconType, _wrapInfo.GetIcon(season).value_or(std::string()),
-           _wrapInfo.GetSpineRes(season).value_or(std::string()), true);
+           _wrapInfo.GetSpineRes(season).value_or(std::string()), true, _alive);
   using T = pbproto::TeamAdvEventType;
   switch (_wrapInfo.EventType) {
     case T::TeamAdvEventAward:

@@ -29,9 +29,12 @@ class TimeFieldCountDown;
 namespace activity {
 
 // Shows a model string in a skeletal loader: hidden without a resource; another resource than
-// the loader's is loaded with "idle" (`reshow`: the loader is hidden while it loads and
-// shown again on `page` 1 of `iconType` once loaded).
-void BambooSwordLoadModel(platform::GLoader3D* loader, const std::string& model, platform::Controller* iconType, bool reshow);
+// the one the loader holds is loaded with "idle" (`reshow`: the loader is hidden while it loads
+// and shown again on page 1 of `iconType` once loaded); with `reshow` the resource it already
+// holds loaded is shown again two frames later on page 1. `alive` is the asking cell's liveness
+// flag: once it is false nothing is done to the loader any more (a reshow needs it).
+void BambooSwordLoadModel(platform::GLoader3D* loader, const std::string& model, platform::Controller* iconType, bool reshow,
+                          std::shared_ptr<bool> alive = nullptr);
 
 class BambooSwordEventItem : public platform::GComponent, public ui::IBindable {
  public:

@@ -7,7 +7,11 @@
 
 #include "activity/adventure/team/BambooSwordExploreDialog.h"
 #include "activity/adventure/team/testing/TeamAdventureTestBed.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "ui/ModelRes.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
 #include "net/messages/teamadv.pb.h"
@@ -138,6 +142,50 @@ TEST_F(BambooSwordEventCellsTest, EnemyRowsOfOthersAndOfTheOwnDefeatedMark) {
   const auto claims = bed_.Sent<pbproto::TeamAdvReceiveRequest>("TeamAdvReceiveRequest");
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_TRUE(claims[0].IsMark);
+}
+
+// The model loading of the event cells: the resource the loader already holds is not loaded
+// again (its running animation stays), and the delayed reshow of a loaded model is dropped once
+// the cell that asked for it has gone.
+TEST_F(BambooSwordEventCellsTest, AHeldModelIsNotLoadedAgainAndItsReshowEndsWithItsCell) {
+  platform::AssetManager::Current().RegisterText(
+      "wolf_SkeletonData", R"({"skins":["default"],"animations":{"idle":{"duration":1.0},"attack":{"duration":1.0}}})");
+  ui::ModelResSource::SetParser([](std::string_view raw, int) -> std::optional<ui::ModelRes> {
+    ui::ModelRes r;
+    r.rawRes = std::string(raw);
+    r.provider = ui::ModelRes::SpineSpriteObjectProvider;
+    r.res = std::string(raw.substr(raw.find(':') == std::string_view::npos ? 0 : raw.find(':') + 1));
+    r.scale = 1;
+    return r;
+  });
+  auto loader = std::make_shared<platform::GLoader3D>("model");
+  platform::Controller iconType(nullptr, "iconType", {"0", "1"});
+  iconType.SetSelectedIndex(1);
+  BambooSwordLoadModel(loader.get(), "SP:wolf", &iconType, false);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return loader->State() == platform::GLoader3D::LoadState::Loaded; }));
+  ASSERT_NE(loader->Animation(), nullptr);
+  EXPECT_EQ(loader->Resource(), "wolf");
+  bed_.Loop().StepFrames(3);  // the load's own "idle" has started
+  loader->Animation()->state().SetAnimation(0, "attack", true);
+  for (bool reshow : {false, true}) {
+    BambooSwordLoadModel(loader.get(), "SP:wolf", &iconType, reshow, std::make_shared<bool>(true));
+    bed_.Loop().StepFrames(3);
+    ASSERT_NE(loader->Animation()->state().GetCurrent(0), nullptr);
+    EXPECT_EQ(loader->Animation()->state().GetCurrent(0)->Name(), "attack") << "loaded again, reshow " << reshow;
+  }
+  // The reshow two frames later shows the loader again while its cell lives, and leaves it alone
+  // once the cell has gone.
+  auto alive = std::make_shared<bool>(true);
+  BambooSwordLoadModel(loader.get(), "SP:wolf", &iconType, true, alive);
+  loader->SetVisible(false);
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(loader->Visible());
+  BambooSwordLoadModel(loader.get(), "SP:wolf", &iconType, true, alive);
+  loader->SetVisible(false);
+  *alive = false;
+  bed_.Loop().StepFrames(3);
+  EXPECT_FALSE(loader->Visible());
+  ui::ModelResSource::SetParser(nullptr);
 }
 
 TEST_F(BambooSwordEventCellsTest, TheBuffPopupNamesTheBuffAndFormatsItsValueChecked) {

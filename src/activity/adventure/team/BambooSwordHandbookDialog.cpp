@@ -139,6 +139,12 @@ void BambooSwordBookPage::InitComponent() {
       Refresh();
     });
   }
+  // The area tabs select their area's page.
+  int page = 0;
+  for (platform::GButton* tab : {_btnTab0, _btnTab1, _btnTab2}) {
+    OnTap(tab, [this, page] { platform::uitk::SelectPage(_page, page); });
+    ++page;
+  }
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* row = dynamic_cast<BambooSwordHandboolItem*>(cell);
@@ -293,6 +299,9 @@ void BambooSwordHandbookDialog::InitComponent() {
   if (_helpPage) _helpPage->owner = this;
   OnTap(_backBtn, [this] { Close(); });
   if (_page) _page->OnChanged().Add([this](platform::EventContext&) { ShowTab(); });
+  // The help and book tabs select their pages.
+  OnTap(_btnTab0 ? _btnTab0->Content() : nullptr, [this] { platform::uitk::SelectPage(_page, 0); });
+  OnTap(_btnTab1, [this] { platform::uitk::SelectPage(_page, 1); });
 }
 
 void BambooSwordHandbookDialog::OnOpen() {

@@ -55,7 +55,8 @@ TEST_F(BambooSwordHandbookDialogTest, TheHelpTabListsTheMarksAndTheHelpsLeft) {
 TEST_F(BambooSwordHandbookDialogTest, TheBookListsTheShownEventsOfEachArea) {
   auto book = OpenBook();
   ASSERT_TRUE(book);
-  book->_page->SetSelectedIndex(1);
+  ASSERT_TRUE(book->_btnTab1 && book->_btnTab1->FireClick()) << "the book tab";
+  EXPECT_EQ(Page(book->_page), 1);
   auto& page = *book->_bookPage;
   EXPECT_EQ(Page(page._page), 0) << "no layer yet: area 1";
   EXPECT_EQ(page._events, (std::vector<std::int32_t>{3, 4})) << "event 6 is not shown";
@@ -64,9 +65,18 @@ TEST_F(BambooSwordHandbookDialogTest, TheBookListsTheShownEventsOfEachArea) {
   ASSERT_TRUE(wolf);
   EXPECT_EQ(wolf->txtName->Text(), "Wolf");
   EXPECT_EQ(wolf->txtTitle->Text(), "Beast");
-  page._page->SetSelectedIndex(1);
+  // The area tabs show their areas.
+  ASSERT_TRUE(page._btnTab1 && page._btnTab1->FireClick());
+  EXPECT_EQ(Page(page._page), 1);
   EXPECT_EQ(page._events, std::vector<std::int32_t>{5});
   EXPECT_EQ(page._txtDesc->Text(), "Trees");
+  ASSERT_TRUE(page._btnTab0 && page._btnTab0->FireClick());
+  EXPECT_EQ(page._txtDesc->Text(), "Grass");
+  ASSERT_TRUE(page._btnTab2 && page._btnTab2->FireClick());
+  EXPECT_EQ(page._txtDesc->Text(), "Rocks");
+  // The help tab goes back to the help page.
+  ASSERT_TRUE(book->_btnTab0 && book->_btnTab0->Content() && book->_btnTab0->Content()->FireClick());
+  EXPECT_EQ(Page(book->_page), 0);
 }
 
 TEST_F(BambooSwordHandbookDialogTest, TheHistoryIsAskedForWhenItsTabIsShown) {

@@ -30,6 +30,7 @@
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/UnitConsumeAsset.h"
@@ -79,9 +80,7 @@ namespace aad = detail_ArtifactAwakeDialog;
 
 // ---- UnitHeroAwakeProgressItem ----
 
-UnitHeroAwakeProgressItem::~UnitHeroAwakeProgressItem() {
-  if (lightEnd_) lightEnd_->Cancel();
-}
+UnitHeroAwakeProgressItem::~UnitHeroAwakeProgressItem() = default;
 
 void UnitHeroAwakeProgressItem::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_state", _state);
@@ -89,29 +88,18 @@ void UnitHeroAwakeProgressItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void UnitHeroAwakeProgressItem::PlayVfxLight() {
-  if (_vfxLight) {
-    if (lightEnd_) lightEnd_->Cancel();
-    _vfxLight->SetVisible(false);
-    _vfxLight->SetVisible(true);
-    platform::GLoader3D* effect = _vfxLight;
-    lightEnd_ = platform::Timers::CallLater(0.5, [effect] { effect->SetVisible(false); });
-  }
+  ui::PlayVFXOneShot(_vfxLight, 0.5f);
   aad::Page(_state, 1);
 }
 
 void UnitHeroAwakeProgressItem::ShowAddState(bool show) { aad::Page(_state, show ? 1 : 0); }
 
-void UnitHeroAwakeProgressItem::Dispose() {
-  if (lightEnd_) lightEnd_->Cancel();
-  GComponent::Dispose();
-}
+void UnitHeroAwakeProgressItem::Dispose() { GComponent::Dispose(); }
 
 // ---- UnitHeroAwakeCampItem ----
 
 UnitHeroAwakeCampItem::~UnitHeroAwakeCampItem() {
-  for (auto* h : {&valueLater_, &refreshEnd_}) {
-    if (*h) (*h)->Cancel();
-  }
+  if (valueLater_) valueLater_->Cancel();
 }
 
 void UnitHeroAwakeCampItem::ConstructFromResource() {
@@ -152,12 +140,7 @@ void UnitHeroAwakeCampItem::SetProgress(std::int32_t level, bool maxStep) {
 }
 
 void UnitHeroAwakeCampItem::PlayVfxRefresh() {
-  if (!_vfxRefresh) return;
-  if (refreshEnd_) refreshEnd_->Cancel();
-  _vfxRefresh->SetVisible(false);
-  _vfxRefresh->SetVisible(true);
-  platform::GLoader3D* effect = _vfxRefresh;
-  refreshEnd_ = platform::Timers::CallLater(1.0, [effect] { effect->SetVisible(false); });
+  ui::PlayVFXOneShot(_vfxRefresh, 1.0f);
 }
 
 UnitHeroAwakeProgressItem* UnitHeroAwakeCampItem::Pip(int index) const {
@@ -165,9 +148,7 @@ UnitHeroAwakeProgressItem* UnitHeroAwakeCampItem::Pip(int index) const {
 }
 
 void UnitHeroAwakeCampItem::Dispose() {
-  for (auto* h : {&valueLater_, &refreshEnd_}) {
-    if (*h) (*h)->Cancel();
-  }
+  if (valueLater_) valueLater_->Cancel();
   GComponent::Dispose();
 }
 

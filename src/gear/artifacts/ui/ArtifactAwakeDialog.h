@@ -60,9 +60,6 @@ class UnitHeroAwakeProgressItem : public platform::GComponent, public ui::IBinda
 
   platform::Controller* _state = nullptr;
   platform::GLoader3D* _vfxLight = nullptr;
-
- private:
-  std::shared_ptr<platform::TimerHandle> lightEnd_;
 };
 
 // One awakening attribute: name, value and five pips.
@@ -89,7 +86,7 @@ class UnitHeroAwakeCampItem : public platform::GComponent, public ui::IBindable 
   bool isMaxStep = false;
 
  private:
-  std::shared_ptr<platform::TimerHandle> valueLater_, refreshEnd_;
+  std::shared_ptr<platform::TimerHandle> valueLater_;
 };
 
 // One attribute of the step block: current value and the gain at the next step.

@@ -25,6 +25,7 @@
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 
 namespace gear {
 
@@ -58,13 +59,6 @@ const config::Hero* HeroRow(std::int32_t id) {
 void SetChildText(platform::GComponent* c, const char* child, const std::string& text) {
   if (auto* t = c ? dynamic_cast<platform::GTextField*>(c->GetChild(child)) : nullptr) t->SetText(text);
 }
-void PlayOnce(platform::GLoader3D* effect, double seconds, std::shared_ptr<platform::TimerHandle>& handle) {
-  if (!effect) return;
-  if (handle) handle->Cancel();
-  effect->SetVisible(false);
-  effect->SetVisible(true);
-  handle = platform::Timers::CallLater(seconds, [effect] { effect->SetVisible(false); });
-}
 }  // namespace detail_ArtifactContractDialog
 
 namespace acd = detail_ArtifactContractDialog;
@@ -76,9 +70,7 @@ ArtifactScreenServices& ArtifactScreenServices::Get() {
 
 // ---- ArtifContItem ----
 
-ArtifContItem::~ArtifContItem() {
-  if (vfxEnd_) vfxEnd_->Cancel();
-}
+ArtifContItem::~ArtifContItem() = default;
 
 void ArtifContItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
@@ -101,10 +93,7 @@ void ArtifContItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_icon", _icon, "GComponent");
 }
 
-void ArtifContItem::Dispose() {
-  if (vfxEnd_) vfxEnd_->Cancel();
-  GComponent::Dispose();
-}
+void ArtifContItem::Dispose() { GComponent::Dispose(); }
 
 void ArtifContItem::Assign(std::int32_t slotIndex, Click clickEvent) {
   _curSlotIndex = slotIndex;
@@ -184,7 +173,7 @@ void ArtifContItem::ContractDisplay() {
     }
   }
   if (_showVfx) {
-    acd::PlayOnce(_vfx, 2.0, vfxEnd_);
+    ui::PlayVFXOneShot(_vfx, 2.0f);
     _showVfx = false;
   }
 }
@@ -203,7 +192,6 @@ ArtifactContractDialog::~ArtifactContractDialog() {
   for (auto& h : later_) {
     if (h) h->Cancel();
   }
-  if (textVfxEnd_) textVfxEnd_->Cancel();
 }
 
 platform::Task<bool> ArtifactContractDialog::WaitReady() {
@@ -263,7 +251,6 @@ void ArtifactContractDialog::OnClose() {
     if (h) h->Cancel();
   }
   later_.clear();
-  if (textVfxEnd_) textVfxEnd_->Cancel();
 }
 
 void ArtifactContractDialog::OnShow() {
@@ -401,7 +388,7 @@ void ArtifactContractDialog::OnContractChanged() {
   }
   if (held && !record.CaptainHeroUid.empty() && record.CaptainHeroUid != heldCaptain && _textVfx) {
     // Cancelled with the screen (OnClose, destruction), so `this` is alive when it runs.
-    later_.push_back(platform::Timers::CallLater(0.1, [this] { acd::PlayOnce(_textVfx, 2.0, textVfxEnd_); }));
+    later_.push_back(platform::Timers::CallLater(0.1, [this] { ui::PlayVFXOneShot(_textVfx, 2.0f); }));
   }
   _curSoltInfo = record;
   Refresh();

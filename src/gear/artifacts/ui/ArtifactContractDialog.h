@@ -96,7 +96,6 @@ class ArtifContItem : public platform::GComponent, public ui::IBindable {
   void Refresh();
   void LockDisplay();
   void ContractDisplay();
-  std::shared_ptr<platform::TimerHandle> vfxEnd_;
 };
 
 class ArtifactContractDialog : public ui::UIDialog, public item::IJumpIndexDialog {
@@ -146,7 +145,6 @@ class ArtifactContractDialog : public ui::UIDialog, public item::IJumpIndexDialo
   void Select(ArtifContItem& cell);
   void OnContractChanged();
   std::vector<std::shared_ptr<platform::TimerHandle>> later_;
-  std::shared_ptr<platform::TimerHandle> textVfxEnd_;
 };
 
 }  // namespace gear

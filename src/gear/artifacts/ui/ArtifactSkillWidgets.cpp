@@ -13,6 +13,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
+#include "ui/VFXOneShot.h"
 
 namespace gear {
 
@@ -110,9 +111,7 @@ void HeroArtifactSkillTip::Assign(std::int32_t SkillId) {
   if (_skillIcon) _skillIcon->Show(SkillId);
 }
 
-ArtifactStar::~ArtifactStar() {
-  if (effectEnd_) effectEnd_->Cancel();
-}
+ArtifactStar::~ArtifactStar() = default;
 
 void ArtifactStar::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_state", _state);
@@ -124,11 +123,7 @@ void ArtifactStar::DescribeFields(ui::BindFieldList& f) {
 void ArtifactStar::Show(std::int32_t style, bool showEffect) {
   if (showEffect && _statup) {
     // Plays once: a new light restarts the effect and its 2-second end.
-    if (effectEnd_) effectEnd_->Cancel();
-    _statup->SetVisible(false);
-    _statup->SetVisible(true);
-    platform::GLoader3D* effect = _statup;
-    effectEnd_ = platform::Timers::CallLater(2.0, [effect] { effect->SetVisible(false); });
+    ui::PlayVFXOneShot(_statup, 2.0f);
   }
   SelectIfPage(_state, style);
 }
@@ -141,11 +136,7 @@ void ArtifactStar::SetStar(std::int32_t star, std::int32_t Preline) {
 
 void ArtifactStar::SetPage(std::int32_t index) { SelectIfPage(_page, index); }
 
-void ArtifactStar::Dispose() {
-  if (effectEnd_) effectEnd_->Cancel();
-  effectEnd_.reset();
-  GComponent::Dispose();
-}
+void ArtifactStar::Dispose() { GComponent::Dispose(); }
 
 void ArtifactStarDesc::SetText(const std::string& text) {
   if (_name) _name->SetText(text);

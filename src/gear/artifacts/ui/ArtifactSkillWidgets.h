@@ -102,9 +102,6 @@ class ArtifactStar : public platform::GComponent, public ui::IBindable {
   platform::Controller* _style = nullptr;
   platform::Controller* _page = nullptr;
   platform::GLoader3D* _statup = nullptr;
-
- private:
-  std::shared_ptr<platform::TimerHandle> effectEnd_;
 };
 
 class ArtifactStarDesc : public platform::GComponent, public ui::IBindable {

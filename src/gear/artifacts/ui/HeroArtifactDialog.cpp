@@ -35,6 +35,7 @@
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/MoneyResWidget.h"
@@ -74,11 +75,7 @@ void Dot(const std::shared_ptr<widget::ButtonWithRedDot>& b, bool red) {
 
 namespace had = detail_HeroArtifactDialog;
 
-HeroArtifactDialog::~HeroArtifactDialog() {
-  for (auto& e : effects_) {
-    if (e) e->Cancel();
-  }
-}
+HeroArtifactDialog::~HeroArtifactDialog() = default;
 
 platform::Task<bool> HeroArtifactDialog::WaitReady() {
   co_await data::TableHelper::LoadTable<config::ArtifactTable, config::ArtifactLevelTable, config::ArtifactStarTable>();
@@ -142,13 +139,6 @@ void HeroArtifactDialog::InitComponent() {
 }
 
 void HeroArtifactDialog::OnShow() { Refresh(false); }
-
-void HeroArtifactDialog::OnClose() {
-  for (auto& e : effects_) {
-    if (e) e->Cancel();
-  }
-  effects_.clear();
-}
 
 void HeroArtifactDialog::OnUpdate() {
   if (state != ui::State::Visible) return;
@@ -405,18 +395,8 @@ void HeroArtifactDialog::RenderQuick(int index, platform::GObject* obj) {
     core::GameAgent* agent = core::GameAgent::Default();
     if (!agent || !_hero) return;
     ArtifactHelper::CallLvUpSer(*agent, _hero->HeroUid, levels);
-    for (platform::GLoader3D* e : {_lvup1, _lvup2, _lvup3, _lvup4}) PlayOnce(e);
+    for (platform::GLoader3D* e : {_lvup1, _lvup2, _lvup3, _lvup4}) ui::PlayVFXOneShot(e, 2.0f);
   });
-}
-
-void HeroArtifactDialog::PlayOnce(platform::GLoader3D* effect) {
-  if (!effect) return;
-  effect->SetVisible(false);
-  effect->SetVisible(true);
-  // The handle is cancelled on close, so the effect pointer never outlives the dialog.
-  effects_.erase(std::remove_if(effects_.begin(), effects_.end(), [](const auto& h) { return !h || h->Done() || h->Cancelled(); }),
-                 effects_.end());
-  effects_.push_back(platform::Timers::CallLater(2.0, [effect] { effect->SetVisible(false); }));
 }
 
 void HeroArtifactDialog::OnLevelUp() {
@@ -444,9 +424,9 @@ void HeroArtifactDialog::OnLevelUp() {
   }
   ArtifactHelper::CallLvUpSer(*agent, _hero->HeroUid, 1);
   if (_equipInfo) {
-    for (platform::GLoader3D* e : {_lvup1, _lvup2, _lvup3, _lvup4}) PlayOnce(e);
+    for (platform::GLoader3D* e : {_lvup1, _lvup2, _lvup3, _lvup4}) ui::PlayVFXOneShot(e, 2.0f);
   } else {
-    PlayOnce(_activation);
+    ui::PlayVFXOneShot(_activation, 2.0f);
   }
 }
 

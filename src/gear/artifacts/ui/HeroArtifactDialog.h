@@ -47,7 +47,6 @@ class HeroArtifactDialog : public ui::UIDialog {
   void InitComponent() override;
   void OnShow() override;
   void OnUpdate() override;
-  void OnClose() override;
 
   // isAdd: the browse direction taken past a hero without an Artifact row.
   void Refresh(bool isAdd);
@@ -113,10 +112,8 @@ class HeroArtifactDialog : public ui::UIDialog {
   void RenderAttr(int index, platform::GObject* obj);
   void RenderStar(int index, platform::GObject* obj);
   void RenderQuick(int index, platform::GObject* obj);
-  void PlayOnce(platform::GLoader3D* effect);
   // The NeedMinLevel rule of the next level: count, level and how many artifacts qualify.
   bool NextLevelRule(std::int32_t& count, std::int32_t& level, std::int32_t& have) const;
-  std::vector<std::shared_ptr<platform::TimerHandle>> effects_;
 };
 
 }  // namespace gear

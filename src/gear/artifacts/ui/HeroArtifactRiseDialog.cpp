@@ -34,6 +34,7 @@
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/UnitConsumeAsset.h"
@@ -63,11 +64,7 @@ namespace ard = detail_HeroArtifactRiseDialog;
 
 HeroArtifactRiseDialog::HeroArtifactRiseDialog() = default;
 
-HeroArtifactRiseDialog::~HeroArtifactRiseDialog() {
-  for (auto& e : effects_) {
-    if (e) e->Cancel();
-  }
-}
+HeroArtifactRiseDialog::~HeroArtifactRiseDialog() = default;
 
 platform::Task<bool> HeroArtifactRiseDialog::WaitReady() {
   co_await data::TableHelper::LoadTable<config::ArtifactTable, config::ArtifactStarTable, config::SkillTable>();
@@ -142,10 +139,6 @@ void HeroArtifactRiseDialog::InitComponent() {
 
 void HeroArtifactRiseDialog::OnClose() {
   if (_holder) _holder->Cancel();
-  for (auto& e : effects_) {
-    if (e) e->Cancel();
-  }
-  effects_.clear();
 }
 
 void HeroArtifactRiseDialog::OnUpdate() {
@@ -444,12 +437,7 @@ bool HeroArtifactRiseDialog::OnStarUp() {
     return false;
   }
   ArtifactHelper::CallStarSer(*agent, _equipInfo->HeroUid);
-  if (_equipInfo->Star < 0 && _activation) {
-    _activation->SetVisible(false);
-    _activation->SetVisible(true);
-    platform::GLoader3D* effect = _activation;
-    effects_.push_back(platform::Timers::CallLater(2.0, [effect] { effect->SetVisible(false); }));
-  }
+  if (_equipInfo->Star < 0) ui::PlayVFXOneShot(_activation, 2.0f);
   return true;
 }
 

@@ -133,7 +133,6 @@ class HeroArtifactRiseDialog : public ui::UIDialog, public hero::IUidAssignDialo
   void RenderSkill(int index, platform::GObject* obj);
   std::int32_t SkillAt(std::int32_t index) const;
   std::int32_t PageStyle() const;
-  std::vector<std::shared_ptr<platform::TimerHandle>> effects_;
 };
 
 }  // namespace gear

@@ -105,6 +105,11 @@ void UnitEquip::ShowEquip(const std::string& equipUid, bool showNum) {
   SetHasNum(showNum);
 }
 
+void UnitEquip::ShowOtherEquip(const pbproto::EquipInfo& equip, const hero::HeroWrapInfo& hero) {
+  SetInfo(EquipWrapInfo(&equip, std::nullopt), hero);
+  SetHasNum(false);
+}
+
 void UnitEquip::OnSetInfo(const item::ItemWrapInfo& wrapInfo) {
   if (auto record = wrapInfo.GetInfo<pbproto::EquipInfo>()) {
     if (const config::Equip* row = detail_UnitEquip::EquipRow(record->EquipID)) {

@@ -36,7 +36,7 @@ namespace gear {
 // Registers the four cells for their package items.
 void RegisterEquipCells();
 
-class UnitEquip : public item::UnitItem, public hero::IUnitEquip {
+class UnitEquip : public item::UnitItem, public hero::IUnitEquip, public hero::IUnitOtherEquip {
  public:
   const char* TypeName() const override { return "UnitEquip"; }
   std::string BindClassName() const override { return "UnitEquip"; }
@@ -65,6 +65,8 @@ class UnitEquip : public item::UnitItem, public hero::IUnitEquip {
 
   // hero::IUnitEquip: the record of that uid in EquipData, for its own wearer.
   void ShowEquip(const std::string& equipUid, bool showNum) override;
+  // hero::IUnitOtherEquip: another player's piece on their hero, without a count.
+  void ShowOtherEquip(const pbproto::EquipInfo& equip, const hero::HeroWrapInfo& hero) override;
 
   platform::GComponent* item = nullptr;
   platform::Controller* hasInfoTip = nullptr;

@@ -35,7 +35,7 @@ class UnitGemStoneQuality : public platform::GComponent, public ui::IBindable {
   platform::Controller* _rank = nullptr;
 };
 
-class UnitGemStone : public item::UnitItem, public hero::IUnitGemStone {
+class UnitGemStone : public item::UnitItem, public hero::IUnitGemStone, public hero::IUnitOtherGem {
  public:
   const char* TypeName() const override { return "UnitGemStone"; }
   std::string BindClassName() const override { return "UnitGemStone"; }
@@ -61,6 +61,8 @@ class UnitGemStone : public item::UnitItem, public hero::IUnitGemStone {
 
   // hero::IUnitGemStone: the gem of that uid in GemData, for its own wearer.
   void ShowGem(const std::string& stoneUid, bool showOwner, bool showNum) override;
+  // hero::IUnitOtherGem: another player's gem, without its owner.
+  void ShowOtherGem(const pbproto::GemstoneInfo& gem) override { SetInfo(GemWrapInfo(&gem, std::nullopt), false); }
 
   item::UnitItem* _item = nullptr;
   platform::GTextField* _level = nullptr;

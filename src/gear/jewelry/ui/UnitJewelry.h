@@ -31,7 +31,7 @@ namespace gear {
 // Registers the jewelry cells for their package items.
 void RegisterJewelryCells();
 
-class UnitJewelry : public item::UnitItem {
+class UnitJewelry : public item::UnitItem, public hero::IUnitJewelry {
  public:
   const char* TypeName() const override { return "UnitJewelry"; }
   std::string BindClassName() const override { return "UnitJewelry"; }
@@ -41,6 +41,8 @@ class UnitJewelry : public item::UnitItem {
 
   // Item `id` as the piece `uid` (empty: a bare item or a piece seen from outside).
   void Assign(std::int32_t id, const std::string& uid);
+  // hero::IUnitJewelry: the item seen from outside.
+  void ShowJewelry(std::int32_t itemId) override { Assign(itemId, std::string()); }
   void IsEmpty(bool isEmpty);
   void IsSelect(bool isSelect);
   void IsLock(bool isLock);

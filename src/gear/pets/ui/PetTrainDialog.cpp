@@ -25,6 +25,7 @@
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "view/model/ModelRes.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/MoneyResWidget.h"
@@ -376,10 +377,8 @@ void PetTrainDialog::OnUpdate() {
     if (marked && record->GetDirty(pbproto::PetInfo::PetFlag::Upgrade)) {
       _wrap = pets.GetPetWrapByStrId(id);
       UpdateLevel();
-      if (_levelVfx) {
-        _levelVfx->SetVisible(false);
-        _levelVfx->SetVisible(true);
-      }
+      // Each level gained plays the level effect again, for one second.
+      ui::PlayVFXOneShot(_levelVfx, 1.0f);
     }
     if (marked && record->GetDirty(pbproto::PetInfo::PetFlag::Awake)) {
       _wrap = pets.GetPetWrapByStrId(id);

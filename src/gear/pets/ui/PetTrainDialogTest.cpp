@@ -10,6 +10,7 @@
 #include "gear/testing/PetScreenBed.h"
 #include "hero/testing/HeroTestBed.h"
 #include "net/messages/pet.pb.h"
+#include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
@@ -81,6 +82,31 @@ class PetTrainDialogTest : public ::testing::Test {
   std::int32_t savedItem_ = 0;
   std::vector<std::int32_t> savedHigh_;
 };
+
+// Each level the server reports plays the level effect once: shown on the next frame, gone one
+// second of game time later, and played again at the next level. The pet record goes straight to
+// the pet node's handler, so that no frames pass while it travels.
+TEST_F(PetTrainDialogTest, EachLevelPlaysTheLevelEffectForOneSecond) {
+  PetOf(Bed::Skill(1, 10, 1), Bed::Skill(2, 10, 1), Bed::Skill(3, 10, 1));
+  auto d = Open();
+  ASSERT_TRUE(d && d->_levelVfx);
+  platform::GLoader3D* vfx = d->_levelVfx;
+  PetData& pets = bed_.Agent().Get<PetData>();
+  for (std::int32_t level : {2, 3}) {
+    SCOPED_TRACE(level);
+    ASSERT_NE(pets.GetPetByStrId("p"), nullptr);
+    pbproto::PetNotify push;
+    pbproto::PetInfo pet = *pets.GetPetByStrId("p");
+    pet.Level = level;
+    push.Pets.push_back(pet);
+    pets.OnPetNotify(push);
+    bed_.StepFrames(1);
+    ASSERT_TRUE(vfx->Visible());
+    const double shown = platform::Time::CurrentTimeAsDouble();
+    ASSERT_TRUE(bed_.StepUntil([&] { return !vfx->Visible(); })) << "the effect never ends";
+    EXPECT_NEAR(platform::Time::CurrentTimeAsDouble() - shown, 1.0, 0.1);
+  }
+}
 
 TEST_F(PetTrainDialogTest, AutoTrainingStopsAfterTheFirstAcceptedImprovement) {
   PetOf(Bed::Skill(1, 10, 1), Bed::Skill(2, 10, 1), Bed::Skill(3, 10, 1));

@@ -69,6 +69,8 @@ void RelicInfoDialog::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_relicBtn", _relicBtn);
   f.Wrap("_risingstarBtn", _risingstarBtn);
   f.Wrap("_upgradeBtn", _upgradeBtn);
+  f.Control("_handbookBtn", _handbookBtn, "GButton");
+  f.Control("_suitBtn", _suitBtn, "GButton");
   UIDialog::DescribeFields(f);
 }
 
@@ -140,6 +142,16 @@ void RelicInfoDialog::InitComponent() {
   OnGearTap(_infoBtn, [this] { ClickInfo(); });
   OnGearTap(_rule, [this] { ui::UIHelper::ShowHelp(*this); });
   OnGearTap(_onekeyBtn, [this] { OneKeyRelic(); });
+  // Each tab button selects its page (the package links a tab button to its page; the page change
+  // refreshes).
+  auto selectPage = [this](int page) {
+    return [this, page] { SelectGearPage(_page, page); };
+  };
+  OnGearTap(_relicBtn, selectPage(0));
+  OnGearTap(_suitBtn, selectPage(1));
+  OnGearTap(_handbookBtn, selectPage(2));
+  OnGearTap(_risingstarBtn, selectPage(3));
+  OnGearTap(_upgradeBtn, selectPage(4));
   std::weak_ptr<ui::UIDialog> self = weak_from_this();
   _maskListener = platform::Stage::Inst().OnTouchBegin().Add([self](platform::EventContext&) {
     if (auto d = std::dynamic_pointer_cast<RelicInfoDialog>(self.lock())) d->OnClickedMask();

@@ -87,6 +87,9 @@ class RelicInfoDialog : public ui::UIDialog {
   std::shared_ptr<widget::ButtonWithRedDot> _relicBtn;
   std::shared_ptr<widget::ButtonWithRedDot> _risingstarBtn;
   std::shared_ptr<widget::ButtonWithRedDot> _upgradeBtn;
+  // The tab buttons of pages 2 (handbook) and 1 (suits), without red dots.
+  platform::GButton* _handbookBtn = nullptr;
+  platform::GButton* _suitBtn = nullptr;
 
  private:
   void FillPage();

@@ -55,7 +55,24 @@ class RelicInfoDialogTest : public ::testing::Test {
     if (!d || !d->_relic || !d->_page || !d->_state || !d->_onekeyState || !d->_combo) return nullptr;
     return d;
   }
-  void SelectPage(RelicInfoDialog& d, int page) { d._page->SetSelectedIndex(page); }
+  // The tab button of a page (0 my relics, 1 suits, 2 handbook, 3 star-up, 4 level-up).
+  static platform::GObject* TabOf(RelicInfoDialog& d, int page) {
+    switch (page) {
+      case 0: return d._relicBtn ? d._relicBtn->Content() : nullptr;
+      case 1: return d._suitBtn;
+      case 2: return d._handbookBtn;
+      case 3: return d._risingstarBtn ? d._risingstarBtn->Content() : nullptr;
+      case 4: return d._upgradeBtn ? d._upgradeBtn->Content() : nullptr;
+      default: return nullptr;
+    }
+  }
+  // The player taps the page's tab button.
+  void SelectPage(RelicInfoDialog& d, int page) {
+    platform::GObject* tab = TabOf(d, page);
+    ASSERT_NE(tab, nullptr) << "no tab button of page " << page;
+    EXPECT_TRUE(tab->FireClick());
+    EXPECT_EQ(d._page->SelectedIndex(), page);
+  }
   // The suits page with the tiers of `suitCsv` (rows of suit 2) over relic 1 at star 1 and 3 at 0.
   std::shared_ptr<RelicInfoDialog> OpenSuits(const std::string& suitCsv) {
     player::LoadCsvText(config::RelicSuitTable::Instance(), suitCsv);
@@ -113,6 +130,17 @@ TEST_F(RelicInfoDialogTest, AnEmptyPageShowsTheEmptyViewAndTheFilterHoldsOnlyAll
   SelectPage(*d, 2);
   EXPECT_EQ(d->_state->SelectedIndex(), 0);
   EXPECT_EQ(Rows(*d), (std::vector<std::string>{"T4", "5", "T3", "123", "4"}));
+}
+
+// Each tab button selects its page, in any order, and the page change redraws the page.
+TEST_F(RelicInfoDialogTest, EachTabButtonSelectsItsPage) {
+  auto d = OpenInfo();
+  ASSERT_TRUE(d);
+  for (int page : {2, 1, 4, 3, 0, 2}) {
+    SCOPED_TRACE(page);
+    SelectPage(*d, page);
+  }
+  EXPECT_EQ(Rows(*d), (std::vector<std::string>{"T4", "5", "T3", "123", "4"})) << "the handbook, drawn on its tab";
 }
 
 TEST_F(RelicInfoDialogTest, AGroupOfFourGivesATitleAndRowsOfThreeAndOne) {
