@@ -125,8 +125,9 @@ TEST_F(MainItemTest, HospitalCountsAndLevelsAtTheEndsAreHeld) {
     std::string next;
   };
   const Case cases[] = {
-      {R"({"Lv": 1, "Count": 9223372036854775807})", R"({"Lv": 1, "Count": 5})", kIntTop, kTop, "Lv." + std::to_string(kIntTop)},
-      {R"({"Lv": 1, "Count": 9223372036854775807})", R"({"Lv": 1, "Count": 9223372036854775807})", 1, kTop, "Lv.2"},
+      {R"({"Lv": 1, "Count": 9223372036854775807})", R"({"Lv": 1, "Count": 5})", 1, kTop, "Lv.2"},
+      {R"({"Lv": 1, "Count": 9223372036854775807})", R"({"Lv": 1, "Count": 9223372036854775807})", kIntTop, kTop,
+       "Lv." + std::to_string(kIntTop)},
       {R"({"Lv": 1, "Count": 7})", R"({"Lv": 1, "Count": 5})", kIntTop - 1, 12, "Lv." + std::to_string(kIntTop)},
   };
   for (const Case& c : cases) {
