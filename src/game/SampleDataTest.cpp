@@ -536,11 +536,11 @@ TEST(SampleDataTest, TheCarrot2048SeasonHasTheInputRowsOfItsTwoBoards) {
   }
 }
 
-// The draw seasons (the totem collection, the lucky wheel, the digit lottery and the treasure pot),
-// which the demo login runs, are entered from the main screen's season column: an entry of layout
-// group 3 names each activity, and each season's entry table opens its draw page as the main row
-// (their folders had no entry table, so only the sweeps opened those pages).
-TEST(SampleDataTest, TheDrawSeasonsAreEnteredFromTheMainScreensSeasonColumn) {
+// The draw seasons (the totem collection, the lucky wheel, the digit lottery and the treasure pot)
+// and the trade voyage, which the demo login runs, are entered from the main screen's season column:
+// an entry of layout group 3 names each activity, and each season's entry table opens its page as
+// the main row (their folders had no entry table, so only the sweeps opened those pages).
+TEST(SampleDataTest, TheDrawSeasonsAndTheTradeVoyageAreEnteredFromTheMainScreensSeasonColumn) {
   const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
   BootTestBed bed;
   config::PackedTables packed;
@@ -551,7 +551,7 @@ TEST(SampleDataTest, TheDrawSeasonsAreEnteredFromTheMainScreensSeasonColumn) {
     const char* page;
   };
   const Case cases[] = {{300, "ActivityCollectionDialog"}, {301, "DrawWheelDialog"}, {302, "FlipDigitLotteryDialog"},
-                        {303, "TreasureBowlDialog"}};
+                        {303, "TreasureBowlDialog"}, {402, "TradeMainDialog"}};
   const auto& column = config::SystemUnlockTable::Instance().GetGroupsSorted(3);
   for (const Case& c : cases) {
     bool entered = false;
