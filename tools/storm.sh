@@ -6,7 +6,7 @@
 # login reaches home), in a folder of its own. Prints the storm's summary lines and its fault lines;
 # exits with the client's status (0: home reached after the last login and no fault).
 #   tools/storm.sh build/dev 7 --storm-rounds 3
-# SEED may be a list, "20261230,commit": the storms run one after another, each with its own peers,
+# SEED may be a list, "20261230,commit": the storms run side by side, each with its own peers,
 # and "commit" stands for a seed made from the checkout's commit (its hash's first 12 hex digits),
 # so that each commit meets a seed no one tuned it to. A fault line prints how to replay it.
 set -euo pipefail
@@ -15,15 +15,26 @@ seeds=${2:-1}
 shift 2 || true
 
 if [ "${seeds#*,}" != "$seeds" ] || [ "$seeds" = commit ]; then
-  status=0
   IFS=, read -r -a list <<<"$seeds"
+  mkdir -p "$build/storm"
+  pids=()
+  outs=()
   for seed in "${list[@]}"; do
     if [ "$seed" = commit ]; then
       hash=$(git -C "$(dirname "$0")/.." rev-parse HEAD 2>/dev/null || echo 0)
       seed=$((16#${hash:0:12}))
       echo "[Storm] seed $seed is made from commit $hash"
     fi
-    "$0" "$build" "$seed" "$@" || status=1
+    # Side by side, each with its own peers; their lines are printed seed by seed.
+    outs+=("$build/storm/seed-$seed-$$.txt")
+    "$0" "$build" "$seed" "$@" >"${outs[-1]}" 2>&1 &
+    pids+=($!)
+  done
+  status=0
+  for i in "${!pids[@]}"; do
+    wait "${pids[$i]}" || status=1
+    cat "${outs[$i]}"
+    rm -f "${outs[$i]}"
   done
   exit "$status"
 fi
@@ -46,15 +57,15 @@ status=0
   --peers "${peer_args[@]}" >"$work/client.log" 2>"$work/client.err" || status=$?
 # The per-screen figures ("[Storm] screen NAME: opened ...") only when asked (the soak's totals).
 if [ -n "${STORM_SCREEN_LINES:-}" ]; then
-  grep -h "^\[Storm\]" "$work/client.log" "$work/client.err" || true
+  grep -a -h "^\[Storm\]" "$work/client.log" "$work/client.err" || true
 else
-  grep -h "^\[Storm\]" "$work/client.log" "$work/client.err" | grep -v "^\[Storm\] screen " || true
+  grep -a -h "^\[Storm\]" "$work/client.log" "$work/client.err" | grep -a -v "^\[Storm\] screen " || true
 fi
 if [ "$status" -ne 0 ]; then
   echo "storm: seed $seed failed (exit $status); the client's output is in $work"
-  grep -h -m 20 -E "ERROR|Sanitizer|runtime error" "$work/client.err" "$work/client.log" || true
+  grep -a -h -m 20 -E "ERROR|Sanitizer|runtime error" "$work/client.err" "$work/client.log" || true
   # The first fault's input: its message of the seed, under the screen that was open.
-  fault=$(grep -h -m 1 "^\[Storm\] fault seed $seed message [0-9]" "$work/client.err" || true)
+  fault=$(grep -a -h -m 1 "^\[Storm\] fault seed $seed message [0-9]" "$work/client.err" || true)
   if [ -n "$fault" ]; then
     message=$(sed -n 's/^\[Storm\] fault seed [0-9]* message \([0-9]*\) .*/\1/p' <<<"$fault")
     screen=$(sed -n 's/^[^(]*([^)]*, screen \([A-Za-z0-9_]*\)).*/\1/p' <<<"$fault")

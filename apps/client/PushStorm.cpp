@@ -67,14 +67,16 @@ struct Context {
   const char* className = "";
   const char* phase = "start-up";
   std::string screen;  // the rotation's open screen, when one is
+  std::string during;  // the stage battle being played, when one is
 };
 Context gContext;
 
 void PrintContext(const char* what, std::string_view line) {
-  std::fprintf(stderr, "[Storm] fault seed %llu message %lld %s (%s%s%s): %.*s\n",
+  std::fprintf(stderr, "[Storm] fault seed %llu message %lld %s (%s%s%s%s%s): %.*s\n",
                static_cast<unsigned long long>(gContext.seed), static_cast<long long>(gContext.index),
                gContext.className, gContext.phase, gContext.screen.empty() ? "" : ", screen ", gContext.screen.c_str(),
-               static_cast<int>(line.size()), line.data());
+               gContext.during.empty() ? "" : ", during ", gContext.during.c_str(), static_cast<int>(line.size()),
+               line.data());
   (void)what;
 }
 
@@ -210,11 +212,17 @@ std::string Names(const std::set<std::string>& names) {
 constexpr int kWatchFrames = 3;
 constexpr int kCloseFrames = 60;
 constexpr int kLeaveFrames = 600;
-// The battle's bounds in frames: its screen after the tap, the end request after its result, the
-// result screen after the answer.
-constexpr int kBattleStartFrames = 900;
-constexpr int kEndRequestFrames = 300;
-constexpr int kResultFrames = 900;
+// The battle's bounds in game time: its screen after the tap (the battle scene loads), the result
+// screen after its end (the answer's way), home after the result's OK (the awards fly to the bag
+// one after another first, then the home scene loads).
+constexpr double kBattleStartSeconds = 60;
+constexpr double kResultSeconds = 60;
+constexpr double kHomeSeconds = 30;
+// The storm's answer is given in the first frame of the end request's wait that it is pending.
+constexpr double kEndRequestSeconds = 10;
+
+// Whether `seconds` of game time have passed since `from` (unscaled: the battle's speed aside).
+bool Past(double from, double seconds) { return platform::Time::UnscaledTimeAsDouble() - from > seconds; }
 // Draws the favoured-or-not choice of a body apart from its content.
 constexpr std::uint64_t kFavourSalt = 0x5A17F00Dull;
 
@@ -428,7 +436,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
   }
   favoured.classes = ClassesTaken(homeNodes, handled);
   std::shared_ptr<battle::BattleDialog> dialog;
-  for (int i = 0; i < kBattleStartFrames; ++i) {
+  for (const double from = platform::Time::UnscaledTimeAsDouble(); !Past(from, kBattleStartSeconds);) {
     dialog = Visible<battle::BattleDialog>("BattleDialog");
     if (dialog && dialog->World()) break;
     dialog.reset();
@@ -442,8 +450,24 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
   }
   battle::BattleWorld* world = dialog->World();
   const std::weak_ptr<const void> alive = world->LifeToken();
+  // The battle's own screens: pop-ups a push opens over them are closed before the result's OK,
+  // as the player closes them.
+  std::set<std::string> battleScreens = game::ScreenSweep::StackNames();
+  battleScreens.insert("GameOverDialog");
+  // The storm answers the end request the first frame it is pending (its answer may come from the
+  // server in the next frame already).
+  auto answer = [&b] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    if (b.answer != Battle::Answer::None || !agent || !agent->Get<modes::BattleEndAwardData>().IsRequesting()) return;
+    b.answer = static_cast<Battle::Answer>(1 + b.number % 3);
+    const char* phase = gContext.phase;
+    gContext.phase = "battle end answer";
+    HostileEndAnswer(b.answer);
+    gContext.phase = phase;
+  };
   b.map = world->map.mapId;
   b.end = Battle::End::Gone;
+  gContext.during = "the stage battle of map " + std::to_string(b.map);
   DemoScript::TapFastestSpeed(*dialog);
   {
     platform::Task<std::set<std::type_index>> watching = WatchNodeReads(dialog, kWatchFrames);
@@ -464,6 +488,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
       co_return;
     }
     if (dialog->state == ui::State::Visible) DemoScript::PlayerPart(*dialog, offerTapped, b.cards, b.revives);
+    answer();
     pushFrame();
     Unpaced();
     co_await platform::Yield();
@@ -476,23 +501,15 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
                        world->stats->decided != battle::StatsData::Decided::Abandon;
   b.end = !decided ? Battle::End::Gone : world->result > 0 ? Battle::End::Won : Battle::End::Lost;
   dialog.reset();
-  // The end request, then the storm's answer ahead of the server's.
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  for (int i = 0; i < kEndRequestFrames && agent && !agent->Get<modes::BattleEndAwardData>().IsRequesting(); ++i) {
-    pushFrame();
-    Unpaced();
-    co_await platform::Yield();
-    agent = core::GameAgentBase::Default();
-  }
-  if (agent && agent->Get<modes::BattleEndAwardData>().IsRequesting()) {
-    b.answer = static_cast<Battle::Answer>(1 + b.number % 3);
-    gContext.phase = "battle end answer";
-    HostileEndAnswer(b.answer);
-  }
+  // The end request, then the storm's answer ahead of the server's, and the result screen.
+  answer();
   std::shared_ptr<battle::GameOverDialog> result;
-  for (int i = 0; i < kResultFrames && !result; ++i) {
+  for (const double from = platform::Time::UnscaledTimeAsDouble(); !Past(from, kResultSeconds);) {
     result = Visible<battle::GameOverDialog>("GameOverDialog");
     if (result) break;
+    if (!Past(from, kEndRequestSeconds)) answer();
+    // Pop-ups over the battle's screens closed, as the player closes them to reach the result.
+    game::ScreenSweep::CloseAllBut(battleScreens);
     pushFrame();
     Unpaced();
     co_await platform::Yield();
@@ -507,12 +524,28 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
     Unpaced();
     co_await platform::Yield();
   }
+  game::ScreenSweep::CloseAllBut(battleScreens);
   if (result->state == ui::State::Visible) DemoScript::TapButton(result->_okBtn, "OK on the result screen");
   result.reset();
-  for (int i = 0; i < kLeaveFrames && !(AtHome() && !Visible<battle::BattleDialog>("BattleDialog")); ++i) {
+  for (const double from = platform::Time::UnscaledTimeAsDouble();
+       !Past(from, kHomeSeconds) && !(AtHome() && !Visible<battle::BattleDialog>("BattleDialog"));) {
+    // Pop-ups a push opens over the result are closed as the player closes them.
+    game::ScreenSweep::CloseAllBut(battleScreens);
     pushFrame();
     Unpaced();
     co_await platform::Yield();
+  }
+  if (!AtHome()) {
+    // The result screen that stays after its OK: what it had, for the fault's reading.
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    const modes::BattleEndAwardData* award = agent ? &agent->Get<modes::BattleEndAwardData>() : nullptr;
+    std::fprintf(stderr,
+                 "[Storm] battle %d on map %d: no main screen %.0f s after the result's OK (end request %s, end "
+                 "answer %s, %d awards, result screen %s)\n",
+                 b.number, b.map, kHomeSeconds, award && award->IsRequesting() ? "pending" : "answered",
+                 award && award->BattleEndNotify() ? "held" : "none",
+                 award && award->itemList ? static_cast<int>(award->itemList->size()) : 0,
+                 Visible<battle::GameOverDialog>("GameOverDialog") ? "still shown" : "gone");
   }
 }
 
@@ -719,6 +752,7 @@ platform::Task<> PushStorm::Run() {
     std::function<void()> pushing = pushFrame;
     platform::Task<> playing = PlayStageBattle(battle, homeNodes, handled, favoured, std::move(pushing));
     co_await std::move(playing);
+    gContext.during.clear();
     favoured = {};
     battles.Count(battle);
     // A battle that did not bring the main screen back (a push that ended it otherwise, a result
