@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <any>
 
-#include "activity/ActivityRuleParts.h"
 #include "activity/ActivityServices.h"
+#include "commerce/BattlePassData.h"
+#include "commerce/BattlePassHelper.h"
 #include "config/ActivityBattlePassTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
@@ -26,9 +27,6 @@ namespace activity {
 
 namespace {
 
-using detail_rules::Contains;
-using detail_rules::PassInfo;
-
 // Every (item id, count) pair of a reward list; an odd last number is ignored.
 void AddPairs(std::vector<item::ItemWrapInfo>& out, const std::vector<std::int32_t>& award) {
   for (std::size_t k = 0; 2 * k + 1 < award.size(); ++k) out.emplace_back(award[2 * k], award[2 * k + 1]);
@@ -46,13 +44,11 @@ void BindCells(platform::GList* list, const std::vector<item::ItemWrapInfo>* dat
 
 }  // namespace
 
-std::int32_t BattlePassUpgradeDialog::SeasonRewardState(std::int32_t id, std::int32_t index, bool isRight) {
-  const pbproto::BattlePassInfo* p = PassInfo(id);
-  if (!p) return 3;
-  if (Contains(isRight ? p->DrawLevel2 : p->DrawLevel, index)) return 2;
-  if (p->Index < index) return 3;
-  if (isRight && !p->Level2Unlock) return 0;
-  return 1;
+std::int32_t BattlePassUpgradeDialog::RewardState(const config::ActivityBattlePass& row, bool isRight) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return static_cast<std::int32_t>(commerce::BattlePassAward::Lock);
+  return commerce::BattlePassHelper::GetRewardState(*agent, row.ID, row.Index, row.Value, isRight,
+                                                    static_cast<std::int32_t>(row.Type));
 }
 
 platform::Task<bool> BattlePassUpgradeDialog::WaitReady() {
@@ -107,9 +103,10 @@ void BattlePassUpgradeDialog::InitData() {
   _battlePassList = &season->ActivityBattlePassTable()->RawData();
   if (_battlePassList->empty()) return;
   _battlePassId = _battlePassList->front().ID;
-  const pbproto::BattlePassInfo* info = PassInfo(_battlePassId);
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  const pbproto::BattlePassInfo* info = agent ? agent->Get<commerce::BattlePassData>().GetInfo(_battlePassId) : nullptr;
   _level = info ? info->Index : 0;
-  _unlocked = info && info->Level2Unlock;
+  _unlocked = agent && commerce::BattlePassHelper::IsUnlockRight(*agent, _battlePassId);
 }
 
 void BattlePassUpgradeDialog::InitItemWarp() {
@@ -118,8 +115,8 @@ void BattlePassUpgradeDialog::InitItemWarp() {
   if (_unlocked) {
     for (const config::ActivityBattlePass& row : *_battlePassList) {
       if (row.Index > _level) continue;
-      if (SeasonRewardState(row.ID, row.Index, false) == 1) AddPairs(_data, row.Award1);
-      if (SeasonRewardState(row.ID, row.Index, true) == 1) AddPairs(_data, row.Award2);
+      if (RewardState(row, false) == 1) AddPairs(_data, row.Award1);
+      if (RewardState(row, true) == 1) AddPairs(_data, row.Award2);
     }
   } else {
     const std::int32_t n = config::ClientParameterTable::BattlePassBuyUpgradeNum;
@@ -141,7 +138,7 @@ void BattlePassUpgradeDialog::ShowItem() {
   if (_battlePassList) {
     for (const config::ActivityBattlePass& row : *_battlePassList) {
       if (row.Index > _level) break;
-      if (SeasonRewardState(row.ID, row.Index, false) == 1) AddPairs(_getData, row.Award1);
+      if (RewardState(row, false) == 1) AddPairs(_getData, row.Award1);
     }
   }
   if (_getList) _getList->SetNumItems(static_cast<int>(_getData.size()));

@@ -29,9 +29,9 @@ namespace activity {
 
 class BattlePassUpgradeDialog : public ui::UIDialog {
  public:
-  // The reward state of a level on the free (isRight false) or paid line of the season pass:
-  // 2 taken, 1 claimable, 0 reached but the paid line not bought, 3 otherwise.
-  static std::int32_t SeasonRewardState(std::int32_t id, std::int32_t index, bool isRight);
+  // The reward state of a level row on the free (isRight false) or paid line, by the passes'
+  // shared rule (commerce::BattlePassHelper::GetRewardState over the player's pass records).
+  static std::int32_t RewardState(const config::ActivityBattlePass& row, bool isRight);
 
   platform::Task<bool> WaitReady() override;
   void OnCreate(const Args& args) override;
@@ -66,7 +66,7 @@ class BattlePassUpgradeDialog : public ui::UIDialog {
   // The award list stands at the top (6 items or more) rather than in the middle; the headless
   // toolkit has no list alignment, so the dialog keeps the choice.
   bool _awardListTop = false;
-  // The paid line is bought (BattlePassHelper.IsUnlockRight of the pass).
+  // The paid line is bought (commerce::BattlePassHelper::IsUnlockRight of the pass).
   bool _unlocked = false;
 };
 

@@ -1,14 +1,14 @@
-// The season pass level-up notice opened through the dialog framework: what the paid line holds
-// or would bring, the rewards claimable now, and the stop of the claimable walk at the first
-// level ahead.
+// The season pass level-up notice opened through the dialog framework over the pass records the
+// game server pushes: what the paid line holds or would bring, the rewards claimable now, and the
+// stop of the claimable walk at the first level ahead.
 #include <gtest/gtest.h>
 
 #include <any>
-#include <map>
 
 #include "activity/ActivityServices.h"
 #include "activity/BattlePassUpgradeDialog.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "commerce/BattlePassData.h"
 #include "config/ActivityBattlePassTable.h"
 #include "data/params/Activity.h"
 #include "ui/UIHelper.h"
@@ -39,22 +39,18 @@ class BattlePassUpgradeDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,100,1\n");
-    ActivityServices::Get().pass.getInfo = [this](std::int32_t id) -> const pbproto::BattlePassInfo* {
-      auto it = passes_.find(id);
-      return it == passes_.end() ? nullptr : &it->second;
-    };
+    bed_.Agent().Get<commerce::BattlePassData>();  // before the login, so that its handler sees every push
     bed_.Home().UseDialogs({ui::MakeDialogType<BattlePassUpgradeDialog>("BattlePassUpgradeDialog")});
     ASSERT_TRUE(bed_.LogIn());
   }
   void TearDown() override { ActivityServices::Reset(); }
 
-  void Pass(std::int32_t index, bool bought, std::vector<std::int32_t> taken = {}, std::vector<std::int32_t> taken2 = {}) {
-    pbproto::BattlePassInfo& p = passes_[9001];
-    p.Id = 9001;
-    p.Index = index;
-    p.Level2Unlock = bought;
-    p.DrawLevel = std::move(taken);
-    p.DrawLevel2 = std::move(taken2);
+  // The player's record of pass 9001 as the game server pushes it.
+  void Pass(std::int32_t index, bool bought, const std::string& taken = "", const std::string& taken2 = "") {
+    ASSERT_TRUE(bed_.Push("BattlePassNotify", R"({"isInit": true, "info": [{"Id": 9001, "Index": )" +
+                                                  std::to_string(index) + R"(, "Value": 0, "DrawLevel": [)" + taken +
+                                                  R"(], "DrawLevel2": [)" + taken2 + R"(], "Level2Unlock": )" +
+                                                  (bought ? "true" : "false") + R"(, "ExpireTime": 0}]})"));
   }
   std::shared_ptr<BattlePassUpgradeDialog> Open() {
     auto task = ui::UIHelper::OpenDialog<BattlePassUpgradeDialog>("BattlePassUpgradeDialog", std::any(std::int32_t{31}));
@@ -63,7 +59,6 @@ class BattlePassUpgradeDialogTest : public ::testing::Test {
   }
 
   ActivityTestBed bed_;
-  std::map<std::int32_t, pbproto::BattlePassInfo> passes_;
 };
 
 TEST_F(BattlePassUpgradeDialogTest, UnboughtLineShowsWhatBuyingWouldBring) {
@@ -87,7 +82,7 @@ TEST_F(BattlePassUpgradeDialogTest, UnboughtLineShowsWhatBuyingWouldBring) {
 
 TEST_F(BattlePassUpgradeDialogTest, BoughtLineListsEverythingClaimableNow) {
   bed_.Nested(31, &config::ActivitySeason::ActivityBattlePassTable, PassRows({1, 2, 3, 4, 5, 6, 7, 8}));
-  Pass(7, true, {6, 7});
+  Pass(7, true, "6, 7");
   auto d = Open();
   ASSERT_TRUE(d);
   Items expected;

@@ -98,7 +98,9 @@ platform::Task<WebLoaderHelper::ResultJson<T>> WebLoaderHelper::GetJson(std::str
   std::optional<std::string> failure;
   ResultJson<T> out;
   try {
-    out.value = nlohmann::json::parse(result.handler()->text()).template get<T>();
+    // get_to, not get<T>: Clang takes a record nested in a class that holds it in an optional
+    // for not default-constructible and refuses get<T>() for it.
+    nlohmann::json::parse(result.handler()->text()).get_to(out.value);
   } catch (const std::exception& e) {
     failure = url + " jsonParseError " + e.what();
   }

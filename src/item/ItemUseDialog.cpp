@@ -11,6 +11,7 @@
 #include "config/TimeGiftTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/Log.h"
 #include "data/TableHelper.h"
 #include "item/GiftCells.h"
 #include "item/ItemCells.h"
@@ -149,11 +150,16 @@ void ItemUseDialog::InitComponent() {
   _topContent = detail_ItemUseDialog::ControllerAt(root, "state");
   if (root) {
     _barText = dynamic_cast<platform::GTextField*>(detail_ItemUseDialog::ChildAt(root, "widget/slider/barText"));
-    _bar = dynamic_cast<platform::GProgressBar*>(detail_ItemUseDialog::ChildAt(root, "widget/slider/bar"));
+    platform::GObject* bar = detail_ItemUseDialog::ChildAt(root, "widget/slider/bar");
+    _bar = dynamic_cast<platform::GSlider*>(bar);
+    if (bar && !_bar) {
+      core::Log::Error(std::string("[ItemUseDialog] widget/slider/bar is a ") + bar->TypeName() +
+                       ", not a slider: the count follows the buttons only");
+    }
   }
-  if (_bar) _bar->SetMin(0);
-  if (auto* slider = dynamic_cast<platform::GSlider*>(_bar)) {
-    slider->OnChanged().Add([this](platform::EventContext&) { SliderChange(); });
+  if (_bar) {
+    _bar->SetMin(0);
+    _bar->OnChanged().Add([this](platform::EventContext&) { SliderChange(); });
   }
   if (platform::GObject* cell = detail_ItemUseDialog::ChildAt(root, "widget/item")) {
     cell->OnClick().Add([this](platform::EventContext&) { ClickMainItem(); });
@@ -337,14 +343,13 @@ void ItemUseDialog::ClickCancel() { ui::UIHelper::CloseDialog<ItemUseDialog>(); 
 void ItemUseDialog::SliderChange() {
   if (!_bar) return;
   double value = _bar->Value();
-  auto* slider = dynamic_cast<platform::GSlider*>(_bar);
   // At the largest count the grip stops taking drags; below it, it takes them again.
   if (value >= detail_ItemUseDialog::kMaxCount) {
     value = detail_ItemUseDialog::kMaxCount;
     _bar->SetValue(value);
-    if (slider) slider->SetCanDrag(false);
-  } else if (slider) {
-    slider->SetCanDrag(true);
+    _bar->SetCanDrag(false);
+  } else {
+    _bar->SetCanDrag(true);
   }
   _itemNum = static_cast<std::int32_t>(std::trunc(value));
   if (_itemNum <= 1) {

@@ -27,7 +27,7 @@ namespace platform {
 class Controller;
 class GButton;
 class GList;
-class GProgressBar;
+class GSlider;
 class GTextField;
 }  // namespace platform
 
@@ -75,7 +75,7 @@ class ItemUseDialog : public ui::UIDialog {
   platform::GButton* _composeBtn = nullptr;
   platform::GButton* _addBtn = nullptr;
   platform::GButton* _minusBtn = nullptr;
-  platform::GProgressBar* _bar = nullptr;  // the slider: its value is the count
+  platform::GSlider* _bar = nullptr;  // its value is the count: dragged, or stepped by the buttons
   platform::GTextField* _barText = nullptr;
   platform::Controller* _rank = nullptr;
   platform::Controller* _state = nullptr;

@@ -62,7 +62,7 @@ TEST_F(ItemUseDialogTest, AComposePieceSendsTheChosenCountAndCloses) {
   EXPECT_EQ(use->_barText->Text(), "1/3");
   EXPECT_EQ(use->_style->SelectedIndex(), 1);  // compose mode from the start
   EXPECT_EQ(use->_state->SelectedIndex(), 6);
-  auto* slider = dynamic_cast<platform::GSlider*>(use->_bar);
+  platform::GSlider* slider = use->_bar;
   ASSERT_NE(slider, nullptr);
   ASSERT_TRUE(slider->Drag(7));  // dragged past the end
   EXPECT_EQ(use->_itemNum, 3);
@@ -157,6 +157,40 @@ TEST_F(ItemUseDialogTest, ASelectGiftSendsThePickedContentOnly) {
   only->ClickGet();
   ASSERT_TRUE(bed_.WaitSent("ItemSelectRequest", 2));
   EXPECT_EQ(bed_.Sent<pbproto::ItemSelectRequest>("ItemSelectRequest")[1].SelectItemId, 2002);
+}
+
+// The count through the player's controls: a drag of the slider sets it, the plus and minus
+// buttons step it within 1 and the maximum and the slider follows them, and the use sends it.
+// With a maximum of one the slider takes no drag.
+TEST_F(ItemUseDialogTest, TheSliderDragsTheCountAndTheButtonsStepIt) {
+  ItemServices::Get().heroCount = [] { return std::int64_t{0}; };
+  auto use = OpenUse("H", 4002, 5);
+  ASSERT_NE(use, nullptr);
+  ASSERT_NE(use->_bar, nullptr);
+  ASSERT_NE(use->_addBtn, nullptr);
+  ASSERT_NE(use->_minusBtn, nullptr);
+  ASSERT_TRUE(use->_bar->Drag(4.6));
+  EXPECT_EQ(use->_itemNum, 4);
+  EXPECT_EQ(use->_barText->Text(), "4/5");
+  ASSERT_TRUE(use->_minusBtn->FireClick());
+  EXPECT_EQ(use->_itemNum, 3);
+  EXPECT_DOUBLE_EQ(use->_bar->Value(), 3);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(use->_addBtn->FireClick());
+  EXPECT_EQ(use->_itemNum, 5);  // held at the maximum
+  EXPECT_EQ(use->_barText->Text(), "5/5");
+  EXPECT_DOUBLE_EQ(use->_bar->Value(), 5);
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(use->_minusBtn->FireClick());
+  EXPECT_EQ(use->_itemNum, 1);  // never below one
+  ASSERT_TRUE(use->_bar->Drag(2));
+  ASSERT_TRUE(use->_okBtn->FireClick());
+  ASSERT_TRUE(bed_.WaitSent("ItemUseRequest", 1));
+  EXPECT_EQ(bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest")[0].infoList[0].Num, 2);
+
+  auto single = OpenUse("O", 3004, 1);
+  ASSERT_NE(single, nullptr);
+  ASSERT_NE(single->_bar, nullptr);
+  EXPECT_FALSE(single->_bar->Drag(1));
+  EXPECT_EQ(single->_itemNum, 1);
 }
 
 // Heroes that would not fit the roster: the roster-full box, nothing sent, the dialog closed.

@@ -7,9 +7,9 @@
 #include "core/CompositeFormat.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
+#include "core/WebLoaderHelper.h"
 #include "login/LoginServices.h"
 #include "net/FrontHelper.h"
-#include "net/FrontLoader.h"
 #include "net/LoginHelper.h"
 #include "net/SessionHooks.h"
 #include "player/UITextHelper.h"
@@ -137,14 +137,11 @@ platform::Task<> SelectServerDialog::ReqServerList() {
   std::weak_ptr<UIDialog> weak = weak_from_this();
   const std::string url =
       net::FrontHelper::GenServerListRequest(net::LoginHelper::GetFrontUrl(), net::LoginHelper::GetSDKOpenIDOrAccount());
-  net::FrontAnswer answer = co_await net::FrontLoader::GetJson(url);
-  std::string error = answer.error;
+  core::WebLoaderHelper::ResultJson<net::LoginNode::ServerData> answer =
+      co_await core::WebLoaderHelper::GetJson<net::LoginNode::ServerData>(url);
+  const std::string error = answer.error.value_or(std::string());
   std::optional<net::LoginNode::ServerData> data;
-  if (error.empty()) {
-    std::string parseError;
-    data = net::LoginNode::ParseServerData(answer.body, &parseError);
-    if (!data) error = "/svrlist? " + parseError;
-  }
+  if (!answer.error) data = std::move(answer.value);
   auto self = std::dynamic_pointer_cast<SelectServerDialog>(weak.lock());
   if (!self || self->state == ui::State::Close) co_return;
   if (!error.empty()) {

@@ -28,26 +28,6 @@ std::string SelfUid() {
 
 namespace membercell = detail_SlgAssembleCoachItem;
 
-void TemplateText::Set(platform::GTextField* field, const std::vector<std::pair<std::string, std::string>>& vars) {
-  if (!field) return;
-  auto [it, added] = patterns_.try_emplace(field, field->Text());
-  std::string text = it->second;
-  if (text.empty()) {
-    // A field without a pattern shows the values one after another.
-    for (const auto& [name, value] : vars) text += (text.empty() ? "" : " ") + ("{" + name + "}");
-  }
-  // Values are players' texts: a field that renders markup gets them escaped.
-  const bool markup = dynamic_cast<platform::GRichTextField*>(field) != nullptr;
-  for (const auto& [name, raw] : vars) {
-    const std::string key = "{" + name + "}";
-    const std::string value = markup ? platform::EscapeRichText(raw) : raw;
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-      text.replace(at, key.size(), value);
-    }
-  }
-  field->SetText(std::move(text));
-}
-
 void SlgAssembleCoachItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_txtInfo", _txtInfo, "GTextField");
   f.Control("_head", _head);
@@ -118,8 +98,17 @@ void SlgAssembleCoachItem::Show() {
   const pbproto::SlgMobilizeMemberDetailNotify& detail = *_memberDetailInfo;
   if (const auto& head = camp::CampServices::Get().assignDecorationHead) head(_head, detail.Decoration);
   _soldierAmount = worldmap::SlgAssembleUtil::GetSoldierAmount(&detail);
-  texts_.Set(_txtInfo, {{"name", detail.Name}, {"soldier", player::UITextHelper::GetFight(_soldierAmount)}});
-  texts_.Set(_txtGrade, {{"grade", player::UITextHelper::GetFight(detail.Power())}});
+  if (_txtInfo) {
+    // The name is the player's own text: a field that renders markup gets it escaped.
+    const bool markup = dynamic_cast<platform::GRichTextField*>(_txtInfo) != nullptr;
+    _txtInfo->SetVar("name", markup ? platform::EscapeRichText(detail.Name) : detail.Name);
+    _txtInfo->SetVar("soldier", player::UITextHelper::GetFight(_soldierAmount));
+    _txtInfo->FlushVars();
+  }
+  if (_txtGrade) {
+    _txtGrade->SetVar("grade", player::UITextHelper::GetFight(detail.Power()));
+    _txtGrade->FlushVars();
+  }
   if (_listHero) _listHero->SetNumItems(static_cast<int>(detail.Heroes.size()));
   if (Arrived()) {
     _updateTime = false;

@@ -34,16 +34,6 @@ class SlgAssembleData;
 
 namespace mapscreens {
 
-// Fills the "{name}" variables of a text pattern; the pattern is kept as the field's first text,
-// and values are escaped in a field that renders markup.
-class TemplateText {
- public:
-  void Set(platform::GTextField* field, const std::vector<std::pair<std::string, std::string>>& vars);
-
- private:
-  std::map<platform::GTextField*, std::string> patterns_;
-};
-
 class SlgAssembleCoachItem : public ui::UIObjectWrap<platform::GComponent> {
  public:
   void DescribeFields(ui::BindFieldList& f) override;
@@ -84,7 +74,6 @@ class SlgAssembleCoachItem : public ui::UIObjectWrap<platform::GComponent> {
   void ShowButton();
   bool Arrived() const;
 
-  TemplateText texts_;
 };
 
 }  // namespace mapscreens

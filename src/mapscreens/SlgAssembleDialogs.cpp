@@ -70,7 +70,11 @@ void SlgAssembleTimeItem::DescribeFields(ui::BindFieldList& f) {
   f.Controller("button", Controller);
 }
 
-void SlgAssembleTimeItem::Assign(std::int32_t minutes) { texts_.Set(_text, {{"num", std::to_string(minutes)}}); }
+void SlgAssembleTimeItem::Assign(std::int32_t minutes) {
+  if (!_text) return;
+  _text->SetVar("num", std::to_string(minutes));
+  _text->FlushVars();
+}
 
 // ---- SlgAssembleTimeDialog ----
 
@@ -188,7 +192,10 @@ void UnitAssembleTeamPlayer::Assign(const worldmap::SlgAssembleTeamCamp& teamCam
     ShowPosition(player.TileIndex);
     if (head) head(_playerHead, player.Decoration);
     if (_tribeFlag) _tribeFlag->Assign(player.ClanDecoration);
-    texts_.Set(_txtServer, {{"server", std::to_string(player.RegionId)}});
+    if (_txtServer) {
+      _txtServer->SetVar("server", std::to_string(player.RegionId));
+      _txtServer->FlushVars();
+    }
     if (_txtTribe) _txtTribe->SetText(player.ClanName);
   }
 }

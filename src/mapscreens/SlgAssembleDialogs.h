@@ -55,7 +55,6 @@ class SlgAssembleTimeItem : public ui::UIObjectWrap<platform::GComponent> {
   platform::Controller* Controller = nullptr;
 
  private:
-  TemplateText texts_;
 };
 
 class SlgAssembleTimeDialog : public ui::UIDialog, public worldmap::ISlgAssembleTimeView {
@@ -109,7 +108,6 @@ class UnitAssembleTeamPlayer : public ui::UIObjectWrap<platform::GComponent> {
 
  private:
   void ShowPosition(std::int32_t tile);
-  TemplateText texts_;
 };
 
 class SlgAssembleTeamItem : public ui::UIObjectWrap<platform::GComponent> {

@@ -263,7 +263,8 @@ TEST_F(RallyTest, InTheDetailTheLeadersOwnCellHasNoButtonAndOthersCanBeKickedOut
 }
 
 // A member on the way counts down and shows as arrived once its time has passed; the player's own
-// cell in another's rally offers quit.
+// cell in another's rally offers quit. A name that looks like a variable of the pattern stays the
+// player's text.
 TEST_F(RallyTest, AMemberOnTheWayArrivesAndTheOwnCellInAnothersRallyQuits) {
   std::int64_t now = 1000;
   widget::TimeFieldClock::Set([&now] { return now; });
@@ -277,7 +278,7 @@ TEST_F(RallyTest, AMemberOnTheWayArrivesAndTheOwnCellInAnothersRallyQuits) {
   ASSERT_TRUE(bed_.WaitFor("SlgMobilizeMemberDetailsRequest", 1));
   auto d = ui::UIHelper::GetDialog<SlgAssembleTeamDetailDialog>();
   ASSERT_NE(d, nullptr);
-  bed_.Push("SlgMobilizeMemberDetailNotify", R"({"MobilizationId": "bob", "PlayerId": "1002", "Name": "Bob",
+  bed_.Push("SlgMobilizeMemberDetailNotify", R"({"MobilizationId": "bob", "PlayerId": "1002", "Name": "{soldier}",
       "Decoration": "h", "ArriveTime": 1, "Order": 0, "Heroes": []})");
   bed_.Push("SlgMobilizeMemberDetailNotify", R"({"MobilizationId": "bob", "PlayerId": "1001", "Name": "Ann",
       "Decoration": "h", "ArriveTime": 1100, "Order": 1, "Heroes": [{"HeroID": 11, "Soldiers": [{"Level": 1, "Num": 7}]}]})");
@@ -288,6 +289,8 @@ TEST_F(RallyTest, AMemberOnTheWayArrivesAndTheOwnCellInAnothersRallyQuits) {
   EXPECT_EQ(Page(d->_listCoach, 1, "c2"), 0);
   EXPECT_EQ(Child<platform::GTextField>(d->_listCoach, 1, "txtInfo")->Text(),
             "Ann (" + player::UITextHelper::GetFight(std::int64_t{7}) + ")");
+  EXPECT_EQ(Child<platform::GTextField>(d->_listCoach, 0, "txtInfo")->Text(),
+            "{soldier} (" + player::UITextHelper::GetFight(std::int64_t{0}) + ")");
   now = 1101;
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(Page(d->_listCoach, 1, "c2"), 1);

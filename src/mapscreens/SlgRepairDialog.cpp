@@ -75,7 +75,10 @@ void SlgRepairTaskItem::RefreshItem() {
   platform::uitk::SelectPage(_state, page);
   if (_title) _title->SetText(_data->Title);
   if (_taskTitle) _taskTitle->SetText(_data->Desc);
-  texts_.Set(_taskReward, {{"value", std::to_string(_data->Prosperity)}});
+  if (_taskReward) {
+    _taskReward->SetVar("value", std::to_string(_data->Prosperity));
+    _taskReward->FlushVars();
+  }
   if (_barNum) {
     _barNum->SetVisible(_data->MaxCount >= 1);
     if (_data->MaxCount >= 1) _barNum->SetText(std::to_string(count) + "/" + std::to_string(_data->MaxCount));

@@ -64,7 +64,6 @@ class SlgRepairTaskItem : public ui::UIObjectWrap<platform::GComponent> {
 
  private:
   std::function<void()> onLeave_;
-  TemplateText texts_;
 };
 
 class SlgRepairDialog : public ui::UIDialog, public worldmap::ISlgRepairDialogView {

@@ -109,7 +109,7 @@ platform::Task<bool> SlgSearchDialog::WaitReady() {
 void SlgSearchDialog::InitComponent() {
   UIDialog::InitComponent();
   // The power text keeps its package pattern, also after it was emptied.
-  texts_.Set(_powerDesc, {});
+  if (_powerDesc) powerPattern_ = _powerDesc->Text();
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* item) {
       if (item && i >= 0 && static_cast<std::size_t>(i) < _configs.size()) {
@@ -240,12 +240,18 @@ void SlgSearchDialog::SetupKind() {
     }
   }
   SetLevel(_level);
-  texts_.Set(_txtLimit, {{"level", std::to_string(std::min(_maxClgLevel, _maxLevel))}});
+  if (_txtLimit) {
+    _txtLimit->SetVar("level", std::to_string(std::min(_maxClgLevel, _maxLevel)));
+    _txtLimit->FlushVars();
+  }
 }
 
 void SlgSearchDialog::SetLevel(std::int32_t level) {
   _level = level;
-  texts_.Set(_txtLevel, {{"level", std::to_string(level)}});
+  if (_txtLevel) {
+    _txtLevel->SetVar("level", std::to_string(level));
+    _txtLevel->FlushVars();
+  }
   if (!_current || _current->UnitType != pbproto::SlgUnitType::SlgUnitMonster) return;
   const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
   const config::SlgUnitMonsterTable* monsters = version ? version->SlgUnitMonsterTable() : nullptr;
@@ -258,8 +264,12 @@ void SlgSearchDialog::SetLevel(std::int32_t level) {
   const std::int64_t history = agent ? agent->Get<camp::SlgBSumData>().HistoryMaxCoachPower : 0;
   if (static_cast<double>(history) * 1.5 >= static_cast<double>(row->Power)) {
     platform::uitk::SelectPage(_c2, 0);
-    texts_.Set(_powerDesc, {{"power", player::UITextHelper::GetFight(row->Power)},
-                            {"team", std::to_string(row->CombatGroupId.size())}});
+    if (_powerDesc) {
+      if (_powerDesc->Text().empty()) _powerDesc->SetText(powerPattern_);
+      _powerDesc->SetVar("power", player::UITextHelper::GetFight(row->Power));
+      _powerDesc->SetVar("team", std::to_string(row->CombatGroupId.size()));
+      _powerDesc->FlushVars();
+    }
   } else {
     platform::uitk::SelectPage(_c2, 1);
   }

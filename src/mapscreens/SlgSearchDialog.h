@@ -102,7 +102,8 @@ class SlgSearchDialog : public ui::UIDialog {
   void SetupKind();
   std::int32_t StoredLevel() const;
   std::map<platform::GObject*, std::shared_ptr<SlgSearchItem>> items_;
-  TemplateText texts_;
+  // The power text's package pattern, put back after the text was emptied.
+  std::string powerPattern_;
   int selectedIndex_ = -1;
 };
 

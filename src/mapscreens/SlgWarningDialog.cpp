@@ -105,7 +105,10 @@ void SlgWarningItem::Assign(const pbproto::SlgWarningInfo& info, bool ignore) {
     // Player-written names: escaped where the field renders markup.
     platform::SetPlainText(_playerName, text);
   }
-  texts_.Set(_soldierNum, {{"num", std::to_string(worldmap::SlgWarningInfoExtension::GetTotalSoldiersNum(info))}});
+  if (_soldierNum) {
+    _soldierNum->SetVar("num", std::to_string(worldmap::SlgWarningInfoExtension::GetTotalSoldiersNum(info)));
+    _soldierNum->FlushVars();
+  }
 }
 
 void SlgWarningItem::Update() {

@@ -60,7 +60,6 @@ class SlgWarningItem : public ui::UIObjectWrap<platform::GComponent> {
   std::vector<pbproto::SlgPlanHeroInfo> _heroes;
 
  private:
-  TemplateText texts_;
 };
 
 class SlgWarningDialog : public ui::UIDialog {

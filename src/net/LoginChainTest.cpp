@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GameAgent.h"
+#include "core/WebLoaderHelper.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/IOSCloseFuncEnable.h"
-#include "net/FrontLoader.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "net/SessionSettings.h"
@@ -30,13 +30,15 @@ LoginResult LoginChainAnswer(std::string status, int code, std::string error, st
 
 class LoginChainTest : public ::testing::Test {
  protected:
+  // The front queries go through the web loader: its tries, short here.
   LoginChainTest() {
-    FrontLoader::AttemptSeconds = 0.3;
-    FrontLoader::PauseSeconds = 0.05;
+    core::WebLoaderHelper::TimeOut = 1;
+    core::WebLoaderHelper::TryDelay = 50;
   }
   ~LoginChainTest() override {
-    FrontLoader::AttemptSeconds = 10.0;
-    FrontLoader::PauseSeconds = 0.3;
+    core::WebLoaderHelper::TimeOut = 10;
+    core::WebLoaderHelper::TryDelay = 300;
+    core::WebLoaderHelper::TryCount = 5;
     LoginNode::SelectedServerID = 0;
   }
   // Runs one chain and counts the completions it signalled.
@@ -143,18 +145,24 @@ TEST_F(LoginChainTest, FrontServerFaultsCompleteTheRunWithAnErrorAndKeepThePrevi
   EXPECT_EQ(login_.playerData->addr, "");
 }
 
-// A front server that keeps failing is asked five times, the pause apart, and the failure, the
-// same each time, is logged once.
-TEST_F(LoginChainTest, AFailingFrontServerIsAskedAtItsPaceAndItsFailureLoggedOnce) {
+// A front server that keeps failing is asked as the web loader asks, as many times as its tries
+// and each failed try followed by its pause of game time; the login logs the failure once, without
+// the signed query of the address.
+TEST_F(LoginChainTest, AFailingFrontServerIsAskedAsTheWebLoaderAsksAndItsFailureLoggedOnce) {
   login_.account = "ann";
   bed_.Front().SetFault(devserver::FrontFault::Status500);
-  core::LogCapture log;
-  const double started = platform::Time::UnscaledTimeAsDouble();
-  Run(login_.BeginReqServerInfo());
-  EXPECT_NE(login_.error.find(" netError : "), std::string::npos) << login_.error;
-  EXPECT_EQ(bed_.Front().Received().size(), 5u);
-  EXPECT_GE(platform::Time::UnscaledTimeAsDouble() - started, 4 * FrontLoader::PauseSeconds);
-  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[Front] query: "), 1u);
+  for (const int tries : {5, 2}) {
+    core::WebLoaderHelper::TryCount = tries;
+    const std::size_t before = bed_.Front().Received().size();
+    core::LogCapture log;
+    const double started = platform::Time::CurrentTimeAsDouble();
+    Run(login_.BeginReqServerInfo());
+    EXPECT_NE(login_.error.find(" netError : "), std::string::npos) << login_.error;
+    EXPECT_EQ(bed_.Front().Received().size() - before, static_cast<std::size_t>(tries));
+    EXPECT_GE(platform::Time::CurrentTimeAsDouble() - started, tries * 0.05);
+    EXPECT_EQ(log.Count(core::LogLevel::Warn, "[HostLoginNode] ReqServerInfo failed: netError : "), 1u) << tries;
+    EXPECT_EQ(log.Count("sign="), 0u);
+  }
 }
 
 TEST_F(LoginChainTest, AQuerySignedWithAnotherKeyIsRefused) {

@@ -5,9 +5,9 @@
 
 
 #include "core/Log.h"
+#include "core/WebLoaderHelper.h"
 #include "data/params/IOSCloseFuncEnable.h"
 #include "net/FrontHelper.h"
-#include "net/FrontLoader.h"
 #include "net/LoginHelper.h"
 #include "net/SessionSettings.h"
 #include "platform/engine/Time.h"
@@ -165,21 +165,18 @@ platform::Task<> LoginNode::ReqServerInfo() {
   const std::string url = FrontHelper::GenServerInfoRequest(frontUrl, GetSDKOpenIDOrAccount(), SelectedServerID);
   // The node may go while the query runs (a new game entry): keep a checked handle.
   platform::Ref<LoginNode> self(this);
-  FrontAnswer answer = co_await FrontLoader::GetJson(url);
+  core::WebLoaderHelper::ResultJson<PlayerData> answer = co_await core::WebLoaderHelper::GetJson<PlayerData>(url);
   if (!self) co_return;
-  if (answer.error.empty()) {
-    std::string parseError;
-    auto parsed = ParsePlayerData(answer.body, &parseError);
-    if (parsed) {
-      playerData = std::move(parsed);
-      // A store-review server turns the features the review must not see off for the process.
-      if (AuditServer()) data::ClientParameterFields::IOSCloseFuncEnable = true;
-      LoginHelper::SetFrontUrl(frontUrl);
-    } else {
-      error = url + " " + parseError;
-    }
+  if (!answer.error) {
+    playerData = std::move(answer.value);
+    // A store-review server turns the features the review must not see off for the process.
+    if (AuditServer()) data::ClientParameterFields::IOSCloseFuncEnable = true;
+    LoginHelper::SetFrontUrl(frontUrl);
   } else {
-    error = answer.error;
+    error = *answer.error;
+    // The error begins with the address, whose signed query stays out of the log.
+    const std::string reason = error.rfind(url, 0) == 0 ? error.substr(url.size()) : error;
+    core::Log::Warn("[HostLoginNode] ReqServerInfo failed:" + reason);
   }
   Complete();
   char cost[32];

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/GameAgentNode.h"
 #include "net/SessionHooks.h"
 #include "platform/tasks/Task.h"
@@ -122,5 +124,11 @@ class LoginNode : public core::GameAgentNode {
   std::uint64_t _monitorListener = 0;
   bool _monitoring = false;
 };
+
+// The readers of the front server's answers for the JSON reader (core::WebLoaderHelper::GetJson):
+// an absent key leaves its field at zero or empty; a value that is not a JSON object, a key of the
+// wrong kind or a number that does not fit its field throws.
+void from_json(const nlohmann::json& json, LoginNode::PlayerData& data);
+void from_json(const nlohmann::json& json, LoginNode::ServerData& data);
 
 }  // namespace net

@@ -72,59 +72,69 @@ std::optional<Json> ParseObject(std::string_view text, std::string* error) {
 }
 }  // namespace detail_LoginNode
 
-std::optional<LoginNode::PlayerData> LoginNode::ParsePlayerData(std::string_view text, std::string* error) {
+void from_json(const nlohmann::json& json, LoginNode::PlayerData& d) {
   using namespace detail_LoginNode;
+  if (!json.is_object()) throw std::invalid_argument("not a JSON object");
+  d = {};
+  Read(json, "id", d.id);
+  Read(json, "addr", d.addr);
+  Read(json, "state", d.state);
+  Read(json, "notice", d.notice);
+  Read(json, "playerUid", d.playerUid);
+  Read(json, "playerName", d.playerName);
+  Read(json, "decoration", d.decoration);
+}
+
+void from_json(const nlohmann::json& json, LoginNode::ServerData& d) {
+  using namespace detail_LoginNode;
+  if (!json.is_object()) throw std::invalid_argument("not a JSON object");
+  d = {};
+  if (auto it = json.find("svrlist"); it != json.end() && !it->is_null()) {
+    for (const Json& row : it->get_ref<const Json::array_t&>()) {
+      LoginNode::ServerLine line;
+      Read(row, "id", line.id);
+      Read(row, "name", line.name);
+      Read(row, "state", line.state);
+      d.svrlist.push_back(std::move(line));
+    }
+  }
+  if (auto it = json.find("playerlist"); it != json.end() && !it->is_null()) {
+    for (const Json& row : it->get_ref<const Json::array_t&>()) {
+      LoginNode::ServerPlayer p;
+      Read(row, "region", p.region);
+      Read(row, "playerUid", p.playerUid);
+      Read(row, "playerName", p.playerName);
+      Read(row, "decoration", p.decoration);
+      Read(row, "force", p.force);
+      Read(row, "createTime", p.createTime);
+      Read(row, "lastLoginTime", p.lastLoginTime);
+      d.playerlist.push_back(std::move(p));
+    }
+  }
+}
+
+namespace detail_LoginNode {
+template <class T>
+std::optional<T> ParseAnswer(std::string_view text, std::string* error) {
   auto json = ParseObject(text, error);
   if (!json) return std::nullopt;
   try {
-    PlayerData d;
-    Read(*json, "id", d.id);
-    Read(*json, "addr", d.addr);
-    Read(*json, "state", d.state);
-    Read(*json, "notice", d.notice);
-    Read(*json, "playerUid", d.playerUid);
-    Read(*json, "playerName", d.playerName);
-    Read(*json, "decoration", d.decoration);
-    return d;
+    T answer;
+    from_json(*json, answer);
+    return answer;
   } catch (const std::exception& e) {
     if (error) *error = std::string("jsonParseError: ") + e.what();
     return std::nullopt;
   }
 }
+}  // namespace detail_LoginNode
+
+std::optional<LoginNode::PlayerData> LoginNode::ParsePlayerData(std::string_view text, std::string* error) {
+  return detail_LoginNode::ParseAnswer<PlayerData>(text, error);
+}
 
 std::optional<LoginNode::ServerData> LoginNode::ParseServerData(std::string_view text, std::string* error) {
-  using namespace detail_LoginNode;
-  auto json = ParseObject(text, error);
-  if (!json) return std::nullopt;
-  try {
-    ServerData d;
-    if (auto it = json->find("svrlist"); it != json->end() && !it->is_null()) {
-      for (const Json& row : it->get_ref<const Json::array_t&>()) {
-        ServerLine line;
-        Read(row, "id", line.id);
-        Read(row, "name", line.name);
-        Read(row, "state", line.state);
-        d.svrlist.push_back(std::move(line));
-      }
-    }
-    if (auto it = json->find("playerlist"); it != json->end() && !it->is_null()) {
-      for (const Json& row : it->get_ref<const Json::array_t&>()) {
-        ServerPlayer p;
-        Read(row, "region", p.region);
-        Read(row, "playerUid", p.playerUid);
-        Read(row, "playerName", p.playerName);
-        Read(row, "decoration", p.decoration);
-        Read(row, "force", p.force);
-        Read(row, "createTime", p.createTime);
-        Read(row, "lastLoginTime", p.lastLoginTime);
-        d.playerlist.push_back(std::move(p));
-      }
-    }
-    return d;
-  } catch (const std::exception& e) {
-    if (error) *error = std::string("jsonParseError: ") + e.what();
-    return std::nullopt;
-  }
+  return detail_LoginNode::ParseAnswer<ServerData>(text, error);
 }
 
 }  // namespace net

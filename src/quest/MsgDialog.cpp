@@ -27,29 +27,6 @@ platform::Controller* FindController(platform::GComponent* root, std::string_vie
   return FindController(child ? child->AsCom() : nullptr, path.substr(slash + 1));
 }
 
-std::string ApplyTextVar(const std::string& text, std::string_view name, const std::string& value) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t open = text.find('{', i);
-    const std::size_t close = open == std::string::npos ? std::string::npos : text.find('}', open);
-    if (close == std::string::npos) {
-      out += text.substr(i);
-      break;
-    }
-    out += text.substr(i, open - i);
-    const std::string_view body = std::string_view(text).substr(open + 1, close - open - 1);
-    const std::size_t eq = body.find('=');
-    if (body.substr(0, eq) == name) {
-      out += value;
-    } else {
-      out += text.substr(open, close - open + 1);
-    }
-    i = close + 1;
-  }
-  return out;
-}
-
 void SelectPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 void MsgDialog::DescribeFields(ui::BindFieldList& f) {
@@ -132,8 +109,8 @@ void MsgDialog::OnUpdate() {
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   if (now < _endSilenceTime) {
     if (_txtCd) {
-      if (cdTemplate_.empty()) cdTemplate_ = _txtCd->Text();
-      _txtCd->SetText(ApplyTextVar(cdTemplate_, "time", std::to_string(_endSilenceTime - now)));
+      _txtCd->SetVar("time", std::to_string(_endSilenceTime - now));
+      _txtCd->FlushVars();
     }
   } else if (cd->PageCount() > 0) {
     cd->SetSelectedIndex(0);

@@ -23,8 +23,6 @@ namespace quest {
 std::vector<std::string> SplitTitleStyle(const std::string& text);
 // A controller by "child/controller" path (or the root's own for a bare name); null when absent.
 platform::Controller* FindController(platform::GComponent* root, std::string_view path);
-// The text with every "{name}" or "{name=default}" of the variable replaced by the value.
-std::string ApplyTextVar(const std::string& text, std::string_view name, const std::string& value);
 // Selects the page when the controller has it.
 void SelectPage(platform::Controller* c, int page);
 
@@ -84,8 +82,6 @@ class MsgDialog : public ui::UIDialog, public ui::IMsgDialog {
   platform::GTextField* _txtCd = nullptr;
   std::int64_t _endSilenceTime = 0;
   bool attached_ = false;
-  // The package's text of _txtCd, holding the variable "time".
-  std::string cdTemplate_;
 
   std::string title_, content_, okText_, cancelText_, hookContent_;
   int statePage_ = 0, hookPage_ = 0;

@@ -11,7 +11,6 @@
 #include "core/Log.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/UIObjectFactory.h"
-#include "quest/MsgDialog.h"
 #include "ui/UIControlBinding.h"
 
 namespace activity {
@@ -34,7 +33,6 @@ void TreeUnitInfo::Register(const std::string& url) {
 
 void TreeUnitInfo::ConstructFromXML() {
   ui::UIControlBinding::BindFields(this, this);
-  if (_title) titleTemplate_ = _title->Text();
   if (_itemList) _itemList->SetItemRenderer([this](int i, platform::GObject* item) { RenderItem(i, item); });
 }
 
@@ -45,7 +43,9 @@ void TreeUnitInfo::DescribeFields(ui::BindFieldList& f) {
 }
 
 void TreeUnitInfo::SetTitle(const std::string& name) {
-  if (_title) _title->SetText(quest::ApplyTextVar(titleTemplate_, "Qualify", name));
+  if (!_title) return;
+  _title->SetVar("Qualify", name);
+  _title->FlushVars();
 }
 
 void TreeUnitInfo::Assign(const std::vector<std::int32_t>& list) {

@@ -48,7 +48,6 @@ class TreeUnitInfo : public platform::GComponent, public ui::IBindable {
 
  private:
   void RenderItem(int index, platform::GObject* item);
-  std::string titleTemplate_;
 };
 
 class TreeProbability : public ui::UIObjectWrap<platform::GComponent> {

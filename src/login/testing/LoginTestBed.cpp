@@ -10,12 +10,12 @@
 #include "config/UITemplateTable.h"
 #include "core/GameAgent.h"
 #include "core/ISceneHelper.h"
+#include "core/WebLoaderHelper.h"
 #include "login/HomeEntry.h"
 #include "login/LoginAlertDialog.h"
 #include "login/LoginServices.h"
 #include "login/SelectServerDialog.h"
 #include "login/SessionScreens.h"
-#include "net/FrontLoader.h"
 #include "net/LoginHelper.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -91,7 +91,7 @@ LoginTestBed::LoginTestBed(std::string frontFixture, std::vector<std::string> sc
   LoginDialog::AutoLogin = false;
   HomeEntry::IsFirst = true;
   net::LoginNode::SelectedServerID = 0;
-  net::FrontLoader::Attempts = 1;
+  core::WebLoaderHelper::TryCount = 1;  // one try of each front query
   LoginServices::Reset();
   unlock::SysFuncHelper::ClearALL();
   ui::TextDialogHelper::openPrivacyPages = nullptr;
@@ -156,7 +156,7 @@ LoginTestBed::~LoginTestBed() {
   LoginServices::Reset();
   LoginDialog::AutoLogin = false;
   net::LoginNode::SelectedServerID = 0;
-  net::FrontLoader::Attempts = 5;
+  core::WebLoaderHelper::TryCount = 5;
   sdk::HealthSDKHelper::Reset();
   ui::UITemplateSource::SetLookup(nullptr);
   ui::UITextSource::SetLookup(nullptr);

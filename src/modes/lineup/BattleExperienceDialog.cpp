@@ -22,6 +22,7 @@
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GSlider.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -168,11 +169,15 @@ void EditorHeroInfoTip::MinusList() {
 void EditorHeroInfoTip::RenderItem(int index, platform::GObject* item) {
   auto* row = item ? item->AsCom() : nullptr;
   if (!row) return;
-  auto* type = dynamic_cast<platform::GTextInput*>(row->GetChild("n23"));
+  auto* type = dynamic_cast<platform::GComboBox*>(row->GetChild("n23"));
   auto* value = dynamic_cast<platform::GTextInput*>(row->GetChild("value"));
   const bool held = index >= 0 && index < static_cast<int>(_att.size());
   const std::int32_t t = held ? _att[static_cast<std::size_t>(index)].first : 0;
-  if (type) type->SetText(t >= 0 && t < static_cast<std::int32_t>(arry.size()) ? arry[static_cast<std::size_t>(t)] : arry.front());
+  if (type) {
+    type->SetItems(arry);
+    // A type the names do not hold (a newer server's) shows the first name, as an unheld row does.
+    type->SetSelectedIndex(t >= 0 && t < static_cast<std::int32_t>(arry.size()) ? t : 0);
+  }
   if (value) {
     value->SetText(held ? core::CompositeFormat::Format("{0}", _att[static_cast<std::size_t>(index)].second) : std::string());
   }
@@ -201,7 +206,7 @@ void EditorHeroInfoTip::Saveinfo() {
     for (int i = 0; _list && i < _list->NumChildren(); ++i) {
       auto* row = _list->GetChildAt(i) ? _list->GetChildAt(i)->AsCom() : nullptr;
       if (!row) continue;
-      auto* type = dynamic_cast<platform::GTextInput*>(row->GetChild("n23"));
+      auto* type = dynamic_cast<platform::GComboBox*>(row->GetChild("n23"));
       auto* value = dynamic_cast<platform::GTextInput*>(row->GetChild("value"));
       const auto v = value ? WholeNumber(value->Text()) : std::nullopt;
       if (!v) continue;
@@ -228,7 +233,7 @@ void BattleExperienceDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_enemybuffList", _enemybuffList);
   f.Control("_wallList", _wallList);
   f.Control("_showHud", _showHud);
-  f.Control("_battleType", _battleType);
+  f.Control("_battleType", _battleType, "GComboBox");
   f.Control("_hpBar", _hpBar, "GSlider");
   f.Control("_heroinfo", _heroinfo, "EditorHeroInfoTip");
   f.Control("_fightBtn", _fightBtn);
@@ -258,12 +263,13 @@ void BattleExperienceDialog::InitComponent() {
   HeroGroupDialog::InitComponent();
   if (_fightBtn) _fightBtn->OnClick().Add([this](platform::EventContext&) { GoBattleWorld(); });
   if (_showHud) _showHud->SetMode(platform::GButton::Mode::Check);
+  if (_battleType) _battleType->SetItems(BattleTypeNames());
 }
 
 void BattleExperienceDialog::OnOpen() {
   Assign(GenOperateData());
   if (_showHud) _showHud->SetSelected(true);
-  if (_battleType && BattleTypeNames().size() > 1) _battleType->SetText(BattleTypeNames()[1]);
+  if (_battleType) _battleType->SetSelectedIndex(1);
   ui::UIHelper::OpenDialog<ui::BlackMaskDialog>().Forget();
 }
 
@@ -362,7 +368,7 @@ void BattleExperienceDialog::GoBattleWorld() {
 void BattleExperienceDialog::SetBattleInitData() {
   using namespace detail_BattleExperienceDialog;
   battle::BattleInitData init;
-  const std::string typeName = Text(_battleType);
+  const std::string typeName = _battleType ? _battleType->Text() : std::string();
   const auto& desc = pbproto::GetEnumDescriptor(pbproto::BattleType{});
   for (std::int32_t v = 0; v <= 99; ++v) {
     if (desc.NameOf(v) == typeName && !typeName.empty()) init.battleType = static_cast<pbproto::BattleType>(v);

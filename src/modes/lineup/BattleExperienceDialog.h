@@ -5,7 +5,7 @@
 // locally, hands it to BattleData and switches to the battle scene.
 //
 //   auto exp = co_await ui::UIHelper::OpenDialog<modes::BattleExperienceDialog>();
-//   exp->_param1->Type("1001");  exp->GoBattleWorld();
+//   exp->_param1->Type("1001");  exp->_battleType->Pick(2);  exp->GoBattleWorld();
 #pragma once
 
 #include <array>
@@ -19,6 +19,7 @@
 #include "ui/UIControlBinding.h"
 
 namespace platform {
+class GComboBox;
 class GSlider;
 class GTextInput;
 }  // namespace platform
@@ -110,8 +111,8 @@ class BattleExperienceDialog : public HeroGroupDialog {
   platform::GTextInput* _enemybuffList = nullptr;
   platform::GTextInput* _wallList = nullptr;
   platform::GButton* _showHud = nullptr;
-  // The drop-down of battle types: the toolkit has no drop-down, so the selected name is the text.
-  platform::GTextInput* _battleType = nullptr;
+  // The drop-down of the battle types' names, in value order.
+  platform::GComboBox* _battleType = nullptr;
   platform::GSlider* _hpBar = nullptr;
   EditorHeroInfoTip* _heroinfo = nullptr;
   platform::GButton* _fightBtn = nullptr;

@@ -3,6 +3,8 @@
 // and the hero editor edits the seated hero's own record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/GameAgent.h"
 #include "data/params/BattleModes.h"
 #include "hero/testing/HeroTestBed.h"
@@ -14,6 +16,7 @@
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GComboBox.h"
 
 namespace modes {
 namespace {
@@ -65,6 +68,9 @@ TEST_F(BattleExperienceDialogTest, TheTypedValuesBecomeTheLocalStartData) {
   dialog_->GoBattleWorld();
   const auto& init = bed_.Agent().Get<BattleData>().initData;
   ASSERT_NE(init, nullptr);
+  ASSERT_NE(dialog_->_battleType, nullptr);
+  EXPECT_EQ(dialog_->_battleType->Items(), BattleExperienceDialog::BattleTypeNames());
+  EXPECT_EQ(dialog_->_battleType->SelectedIndex(), 1);  // opened on the second entry
   EXPECT_EQ(init->dropRandSeed, 42);
   EXPECT_EQ(init->buffList, (std::vector<std::int32_t>{11, 12, 13}));
   EXPECT_EQ(init->param1, 7001);
@@ -73,6 +79,15 @@ TEST_F(BattleExperienceDialogTest, TheTypedValuesBecomeTheLocalStartData) {
   EXPECT_DOUBLE_EQ(init->playerHPMax, 1);
   EXPECT_TRUE(init->showDamageHUD);
   EXPECT_EQ(switches_, 5);
+
+  // The player picks another battle type from the drop-down.
+  const auto& names = BattleExperienceDialog::BattleTypeNames();
+  const auto temple = std::find(names.begin(), names.end(), "BattleTemple");
+  ASSERT_NE(temple, names.end());
+  ASSERT_TRUE(dialog_->_battleType->Pick(static_cast<int>(temple - names.begin())));
+  dialog_->GoBattleWorld();
+  ASSERT_NE(bed_.Agent().Get<BattleData>().initData, nullptr);
+  EXPECT_EQ(bed_.Agent().Get<BattleData>().initData->battleType, pbproto::BattleType::BattleTemple);
 }
 
 TEST_F(BattleExperienceDialogTest, TheRosterAndTheEditorOfASeatedHero) {
@@ -92,7 +107,14 @@ TEST_F(BattleExperienceDialogTest, TheRosterAndTheEditorOfASeatedHero) {
   dialog_->_heroinfo->AddList();
   ASSERT_EQ(dialog_->_heroinfo->_list->NumChildren(), 1);
   auto* row = dialog_->_heroinfo->_list->GetChildAt(0)->AsCom();
-  dynamic_cast<platform::GTextInput*>(row->GetChild("n23"))->Type("HPMax");
+  auto* type = dynamic_cast<platform::GComboBox*>(row->GetChild("n23"));
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->Items(), EditorHeroInfoTip::GetSerializableFieldNames());
+  EXPECT_EQ(type->Text(), "Attack");  // a new row starts on the first name
+  const auto& attrNames = type->Items();
+  const auto hpMax = std::find(attrNames.begin(), attrNames.end(), "HPMax");
+  ASSERT_NE(hpMax, attrNames.end());
+  ASSERT_TRUE(type->Pick(static_cast<int>(hpMax - attrNames.begin())));
   dynamic_cast<platform::GTextInput*>(row->GetChild("value"))->Type("500");
   dialog_->_heroinfo->Saveinfo();
   EXPECT_FALSE(dialog_->_heroinfo->Visible());

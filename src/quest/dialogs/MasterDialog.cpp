@@ -143,12 +143,8 @@ void MasterDialog::ShowMaster(pbproto::MasterType type) {
 
 void MasterDialog::SetGrade(platform::GTextField* field, std::int32_t grade) {
   if (!field) return;
-  auto it = gradeTemplates_.find(field);
-  if (it == gradeTemplates_.end()) it = gradeTemplates_.emplace(field, field->Text()).first;
-  const std::string& text = it->second;
-  const auto at = text.find("{grade}");
-  field->SetText(at == std::string::npos ? std::to_string(grade)
-                                         : text.substr(0, at) + std::to_string(grade) + text.substr(at + 7));
+  field->SetVar("grade", std::to_string(grade));
+  field->FlushVars();
 }
 
 void MasterDialog::Refresh() {

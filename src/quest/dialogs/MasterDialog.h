@@ -93,7 +93,6 @@ class MasterDialog : public ui::UIDialog, public hero::IIdAssignDialog {
 
  private:
   void SetGrade(platform::GTextField* field, std::int32_t grade);
-  std::map<platform::GTextField*, std::string> gradeTemplates_;
   bool pageFromCode_ = false;
 };
 

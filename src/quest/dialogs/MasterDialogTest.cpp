@@ -68,7 +68,7 @@ class MasterDialogTest : public ::testing::Test {
         widget.children.push_back(tab);
       }
       widget.children[4].text = "Lv.{grade}";
-      widget.children[5].text = "Lv.{grade}";
+      widget.children[5].text = "Lv.{grade=0}";  // a variable with its default, as the toolkit writes one
       platform::ObjectDesc dialog;
       dialog.controllers = {{"page", {"hero", "equip", "artifact"}}, {"state", {"none", "upgrade", "max"}},
                             {"lock", {"met", "unmet"}}};
