@@ -225,8 +225,9 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
   const std::set<const platform::GObject*> bound = BoundButtons(dialog);
   std::set<const platform::GObject*> seen;
   std::vector<Target> out;
-  // `inCell`: below an item cell, whose parts (its own item or hero loader) are the one cell the
-  // finger taps, not cells of their own.
+  // `inCell`: below an item cell or another control the sweep taps: the item cells there (an item
+  // cell's own item or hero loader, a reward row's item) are parts of the control the finger taps,
+  // not cells of their own.
   std::function<void(const platform::GComponent&, const std::string&, bool)> walk = [&](const platform::GComponent& com,
                                                                                          const std::string& prefix,
                                                                                          bool inCell) {
@@ -242,12 +243,13 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
       // none is named by the report.
       const int own = child->OnClick().Count() - (list ? 1 : 0);
       const bool cell = !inCell && IsItemCell(*child);
-      if (own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) || bound.count(child) || cell)
-        out.push_back({path, false});
+      const bool tapped =
+          own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) || bound.count(child) || cell;
+      if (tapped) out.push_back({path, false});
       if (auto* rich = dynamic_cast<platform::GRichTextField*>(child); rich && !rich->OnClickLink().IsEmpty() && !rich->Links().empty())
         out.push_back({path, true});
       if (const std::optional<Gesture> gesture = GestureOf(*child)) out.push_back({path, false, *gesture});
-      if (const platform::GComponent* sub = child->AsCom()) walk(*sub, path + ".", inCell || cell);
+      if (const platform::GComponent* sub = child->AsCom()) walk(*sub, path + ".", inCell || tapped);
     }
   };
   for (const auto& [prefix, root] : Roots(dialog)) {

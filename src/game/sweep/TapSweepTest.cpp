@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "config/ItemTable.h"
+#include "data/TableHelper.h"
 #include "game/GameStartup.h"
 #include "game/testing/BootedGameTest.h"
 #include "item/ItemCells.h"
@@ -389,6 +391,9 @@ TEST_F(TapGestureTest, ScreensOpenedTogetherAreJudgedByWhatTheyShowTogether) {
 // Every item cell is tapped, listening or not: a cell with the default click and the first
 // cell of the shared item list show the item's tip, a cell given no click does nothing.
 TEST_F(TapGestureTest, EveryItemCellIsTappedAndOnlyThoseWithTheDefaultClickShowATip) {
+  // The item rows the tips read, as the screens that show items load them.
+  auto items = data::TableHelper::LoadTable<config::ItemTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return items.IsCompleted(); }));
   const TapSweepReport report = Sweep({"TapItemFixture"});
   ASSERT_EQ(report.screens.size(), 1u);
   const TapSweepScreen& screen = report.screens[0];
