@@ -154,8 +154,8 @@ TEST(MainScreenTest, TheRedPacketEntryShowsOnlyWithPacketsToDraw) {
   ASSERT_FALSE(shownCounts.empty());
   EXPECT_EQ(shownCounts.back(), 2);
 
-  // The entry's tap opens the red packet list.
-  ASSERT_TRUE(login::LoginTestBed::Tap(main->_redPacketShow));
+  // The entry's tap opens the red packet list (the entry is the packet widget, tapped as any object).
+  ASSERT_TRUE(main->_redPacketShow->FireClick());
   ASSERT_TRUE(bed.StepUntil([] { return HomeTestTabScreen::opened["RegionRedPacketListDialog"] == 1; }));
 }
 
