@@ -76,7 +76,8 @@ bool HelpHelper::HadFriendOrClan(Agent& agent) {
 
 std::int32_t HelpHelper::GetHelpTimes(Agent& agent) {
   std::int32_t sum = 0;
-  for (const auto& [type, data] : agent.Get<HelpData>().AskHelpMap) sum += data.HelpTimes;
+  // The server's counts, summed held at the int's ends.
+  for (const auto& [type, data] : agent.Get<HelpData>().AskHelpMap) sum = core::ServerNumber::HeldSum(sum, data.HelpTimes);
   return sum;
 }
 

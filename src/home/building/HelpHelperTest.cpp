@@ -98,6 +98,12 @@ TEST_F(HelpHelperTest, FiguresAtTheEndsOfTheRangeAreHeld) {
   ASSERT_TRUE(bed_.Push("AskHelpDataNotify", R"({"HelpDataList": [{"Type": 1, "IDList": [], "HelpTimes": 0,
       "HelpedTimes": -2147483648}]})"));
   EXPECT_EQ(HelpHelper::GetRemainTrainHelpedTimes(A()), std::numeric_limits<std::int32_t>::max());
+  // The help given over every kind (the clan entry's dot reads it each frame) stops at the ends too.
+  ASSERT_TRUE(bed_.Push("AskHelpDataNotify", R"({"HelpDataList": [
+      {"Type": 1, "IDList": [], "HelpTimes": 2147483647, "HelpedTimes": 0},
+      {"Type": 2, "IDList": [], "HelpTimes": 2147483647, "HelpedTimes": 0}]})"));
+  EXPECT_EQ(HelpHelper::GetHelpTimes(A()), std::numeric_limits<std::int32_t>::max());
+  EXPECT_FALSE(HelpHelper::HadRewardHelp(A()));
 }
 
 TEST_F(HelpHelperTest, OtherPlayersRequestsMergeByItemAndPlayer) {
