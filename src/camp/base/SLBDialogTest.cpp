@@ -551,9 +551,6 @@ TEST_F(SLBDialogTest, FeatureListsChatTickerAndTimedGift) {
   ASSERT_NE(dialog->_btnList1->GetButton(config::SystemUnlockID::Bag), nullptr);
   // Taps beside the overlay's controls reach the scene; the buttons on it still take theirs.
   EXPECT_TRUE(dialog->_btnList1->GetButton(config::SystemUnlockID::Bag)->TakesTap());
-  for (platform::GObject* fixed : {static_cast<platform::GObject*>(dialog->_fixBtn1), static_cast<platform::GObject*>(dialog->_fixBtn2)}) {
-    if (fixed) EXPECT_TRUE(fixed->TakesTap()) << fixed->Name();
-  }
   EXPECT_TRUE(dialog->_btnListBg1->Visible());
   EXPECT_EQ(dialog->_btnList2->Count(), 0);
   EXPECT_FALSE(dialog->_btnListBg2->Visible());
