@@ -225,8 +225,7 @@ platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what
 
 template <class T>
 std::shared_ptr<T> Visible(const char* name) {
-  auto dialog = std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
-  return dialog && dialog->state == ui::State::Visible ? dialog : nullptr;
+  return DemoScript::Visible<T>(name);
 }
 
 // Waits until the dialog `name` is visible and `ready` holds for it, then gives it its first

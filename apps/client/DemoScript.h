@@ -24,10 +24,12 @@
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/tasks/Task.h"
+#include "ui/UIDialogManager.h"
 
 namespace battle {
 class BattleDialog;
@@ -79,6 +81,12 @@ class DemoScript {
   static void TapFastestSpeed(battle::BattleDialog& dialog);
   static void PlayerPart(battle::BattleDialog& dialog, bool& offerTapped, int& cards, int& revives);
   static bool TapButton(platform::GObject* control, const char* what);
+  // The dialog of that name when it is open and visible as a T, else null.
+  template <class T>
+  static std::shared_ptr<T> Visible(const char* name) {
+    auto dialog = std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
+    return dialog && dialog->state == ui::State::Visible ? dialog : nullptr;
+  }
   // One line per dialog of the stack: name, layer, state, stack id, depth.
   static std::string DialogStack();
   // One line per dialog of the stack: name, layer, state and whether it is in the main screen's

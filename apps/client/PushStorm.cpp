@@ -368,11 +368,6 @@ std::vector<const pbproto::MessageDescriptor*> ClassesTaken(const std::set<std::
   return out;
 }
 
-template <class T>
-std::shared_ptr<T> Visible(const char* name) {
-  auto dialog = std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
-  return dialog && dialog->state == ui::State::Visible ? dialog : nullptr;
-}
 
 // A message as the server sends it: its body through the dispatcher.
 void Answer(const pbproto::Message& msg) {
@@ -437,7 +432,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
   favoured.classes = ClassesTaken(homeNodes, handled);
   std::shared_ptr<battle::BattleDialog> dialog;
   for (const double from = platform::Time::UnscaledTimeAsDouble(); !Past(from, kBattleStartSeconds);) {
-    dialog = Visible<battle::BattleDialog>("BattleDialog");
+    dialog = DemoScript::Visible<battle::BattleDialog>("BattleDialog");
     if (dialog && dialog->World()) break;
     dialog.reset();
     pushFrame();
@@ -505,7 +500,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
   answer();
   std::shared_ptr<battle::GameOverDialog> result;
   for (const double from = platform::Time::UnscaledTimeAsDouble(); !Past(from, kResultSeconds);) {
-    result = Visible<battle::GameOverDialog>("GameOverDialog");
+    result = DemoScript::Visible<battle::GameOverDialog>("GameOverDialog");
     if (result) break;
     if (!Past(from, kEndRequestSeconds)) answer();
     // Pop-ups over the battle's screens closed, as the player closes them to reach the result.
@@ -528,7 +523,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
   if (result->state == ui::State::Visible) DemoScript::TapButton(result->_okBtn, "OK on the result screen");
   result.reset();
   for (const double from = platform::Time::UnscaledTimeAsDouble();
-       !Past(from, kHomeSeconds) && !(AtHome() && !Visible<battle::BattleDialog>("BattleDialog"));) {
+       !Past(from, kHomeSeconds) && !(AtHome() && !DemoScript::Visible<battle::BattleDialog>("BattleDialog"));) {
     // Pop-ups a push opens over the result are closed as the player closes them.
     game::ScreenSweep::CloseAllBut(battleScreens);
     pushFrame();
@@ -545,7 +540,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
                  b.number, b.map, kHomeSeconds, award && award->IsRequesting() ? "pending" : "answered",
                  award && award->BattleEndNotify() ? "held" : "none",
                  award && award->itemList ? static_cast<int>(award->itemList->size()) : 0,
-                 Visible<battle::GameOverDialog>("GameOverDialog") ? "still shown" : "gone");
+                 DemoScript::Visible<battle::GameOverDialog>("GameOverDialog") ? "still shown" : "gone");
   }
 }
 
@@ -672,7 +667,7 @@ platform::Task<> PushStorm::Run() {
   // another scene a push started, the main screen closed): as the player who restarts.
   std::uint64_t homeRecoveries = 0;
   auto recoverHome = [&](const char* after) -> platform::Task<bool> {
-    if (AtHome() && !Visible<battle::BattleDialog>("BattleDialog")) co_return true;
+    if (AtHome() && !DemoScript::Visible<battle::BattleDialog>("BattleDialog")) co_return true;
     ++homeRecoveries;
     if (homeRecoveries <= 5) {
       std::fprintf(stderr, "[Storm] away from home after %s (the stack: %s): back through the login screens\n", after,
@@ -757,7 +752,7 @@ platform::Task<> PushStorm::Run() {
     battles.Count(battle);
     // A battle that did not bring the main screen back (a push that ended it otherwise, a result
     // screen that never came): home again through the login screens, counted.
-    if (!AtHome() || Visible<battle::BattleDialog>("BattleDialog")) ++battles.notBackHome;
+    if (!AtHome() || DemoScript::Visible<battle::BattleDialog>("BattleDialog")) ++battles.notBackHome;
     const std::string after = "battle " + std::to_string(battle.number);
     platform::Task<bool> recovering = recoverHome(after.c_str());
     co_await std::move(recovering);
