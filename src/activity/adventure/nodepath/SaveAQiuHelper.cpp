@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <random>
 
 #include "activity/ActivitySend.h"
@@ -481,9 +483,17 @@ std::int32_t SaveAQiuRareTreasureHelper::GetRandomCanGetBoxId(const ActParam&) {
 }
 
 std::int32_t SaveAQiuRareTreasureHelper::GetCanTakeFirstSlotId() {
+  // The first of slots 1..count whose first entry has no taker: walked over the taken slots, not
+  // over the server's count, which may be anything up to the int's top.
+  SaveAQiuRareTreasureData* d = aqiu_helper_detail::AQiuChests();
+  if (!d) return -1;
+  std::map<std::int32_t, bool> taken;  // slot -> its first entry has a taker
+  for (const auto& s : d->infoList) taken.emplace(s.Slot, !s.Pid.empty());
   const std::int32_t total = GetRareTreasureCount();
   for (std::int32_t slot = 1; slot <= total; ++slot) {
-    if (GetPlayerUidBySlotIndex(slot).empty()) return slot;
+    const auto it = taken.find(slot);
+    if (it == taken.end() || !it->second) return slot;
+    if (slot == std::numeric_limits<std::int32_t>::max()) break;
   }
   return -1;
 }

@@ -8,6 +8,7 @@
 #include "config/ActivitySeason.h"
 #include "config/activity_params/Adventure.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "core/Log.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
@@ -101,9 +102,10 @@ void RareTreasureBoxList::DescribeFields(ui::BindFieldList& f) { f.Control("_box
 void RareTreasureBoxList::Assign(std::int32_t row, std::int32_t season) {
   groupId = row;
   seasonId = season;
-  const std::int32_t left = SaveAQiuRareTreasureHelper::GetRareTreasureCount() - row * kSlotsPerRow;
+  // Worked out in 64 bits: the server's count may lie at the int's ends.
+  const std::int64_t left = std::int64_t{SaveAQiuRareTreasureHelper::GetRareTreasureCount()} - std::int64_t{row} * kSlotsPerRow;
   if (_boxList) {
-    _boxList->SetNumItems(left < 0 ? 0 : left > kSlotsPerRow ? kSlotsPerRow : left);
+    _boxList->SetNumItems(static_cast<std::int32_t>(left < 0 ? 0 : left > kSlotsPerRow ? kSlotsPerRow : left));
     _boxList->RefreshVirtualList();
   }
 }
@@ -150,7 +152,8 @@ void SaveAQiuRareTreasureDialog::OnListDataChanged() {
 
 std::int32_t SaveAQiuRareTreasureDialog::RowCount(std::int32_t totalCount) {
   if (totalCount <= 0) return 0;
-  return (totalCount + RareTreasureBoxList::kSlotsPerRow - 1) / RareTreasureBoxList::kSlotsPerRow;
+  return static_cast<std::int32_t>((std::int64_t{totalCount} + RareTreasureBoxList::kSlotsPerRow - 1) /
+                                   RareTreasureBoxList::kSlotsPerRow);
 }
 
 void SaveAQiuRareTreasureDialog::Refresh() {
@@ -164,7 +167,7 @@ void SaveAQiuRareTreasureDialog::Refresh() {
     if (_list) _list->ScrollToView((firstFree - 1) / RareTreasureBoxList::kSlotsPerRow, false, true);
     isInit = false;
   }
-  const std::int32_t left = total - SaveAQiuRareTreasureHelper::GetAllGetCount();
+  const std::int32_t left = core::ServerNumber::HeldDifference(total, SaveAQiuRareTreasureHelper::GetAllGetCount());
   if (_showCount) {
     _showCount->SetText(player::UITextHelper::GetStr(left < 1 ? "QualityColor_5" : "QualityColor_1", left) + "/" + std::to_string(total));
   }
@@ -194,7 +197,8 @@ void SaveAQiuRareTreasureDialog::Refresh() {
 }
 
 void SaveAQiuRareTreasureDialog::OnClickLeave() {
-  const std::int32_t left = SaveAQiuRareTreasureHelper::GetRareTreasureCount() - SaveAQiuRareTreasureHelper::GetAllGetCount();
+  const std::int32_t left = core::ServerNumber::HeldDifference(SaveAQiuRareTreasureHelper::GetRareTreasureCount(),
+                                                               SaveAQiuRareTreasureHelper::GetAllGetCount());
   if (!SaveAQiuRareTreasureHelper::CheckIsGetted() && left > 0) {
     ui::UIHelper::ShowTip(player::UITextHelper::GetStr("SaveAQiuRareTreasureOpenTips")).Forget();
     return;

@@ -140,6 +140,33 @@ TEST_F(SaveAQiuRareTreasureDialogTest, TheCountOfChestsLeftTakesTheColourOfNoneO
   }
 }
 
+// Counts of chests at the ends of the int: the rows, the count left and the first free slot are
+// worked out without overflow, and the first free slot is found without walking the whole count.
+TEST_F(SaveAQiuRareTreasureDialogTest, CountsOfChestsAtTheEndsOfTheIntAreHeld) {
+  struct Case {
+    int total;
+    int rows;
+    std::string shown;
+    int firstFree;
+  };
+  const std::vector<Case> cases = {
+      {2147483647, 536870912, "some 2147483645/2147483647", 3},
+      {-2147483647 - 1, 0, "none -2147483648/-2147483648", -1},
+      {2, 1, "none 0/2", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    Chests(c.total, {Slot(1, "1002", "Bob"), Slot(2, "1003", "Cid")});
+    EXPECT_EQ(SaveAQiuRareTreasureHelper::GetCanTakeFirstSlotId(), c.firstFree);
+    auto d = Open();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->_list->NumItems(), c.rows);
+    EXPECT_EQ(d->_showCount->Text(), c.shown);
+    ui::UIHelper::CloseDialog("SaveAQiuRareTreasureDialog", true);
+    bed_.NextFrame();
+  }
+}
+
 // All chests gone before the player took one: the box asks at every refresh; its confirm moves
 // on and closes, at the boss it only closes.
 TEST_F(SaveAQiuRareTreasureDialogTest, NoChestLeftAsksAtEveryRefreshAndItsConfirmMovesOn) {
