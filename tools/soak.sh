@@ -14,14 +14,23 @@ out="$build/soak"
 rm -rf "$out"
 mkdir -p "$out"
 start=$(date +%s)
+# Each worker's storms open the screens of the rotation from a share of their own (worker W of J
+# starts at share W), each storm from where the worker's last one stopped, so that the workers
+# together go round the rotation.
 worker() {
-  local w=$1 n=0
+  local w=$1 n=0 skip=0
   while :; do
     local left=$((start + seconds - $(date +%s)))
     [ "$left" -le 5 ] && break
-    local seed=$((first + w + n * jobs))
-    STORM_SCREEN_LINES=1 tools/storm.sh "$build" "$seed" --storm-seconds "$left" >"$out/worker-$w-$n.txt" 2>&1 ||
-      echo "[Storm] fault seed $seed: the storm ended with a fault (see above)" >>"$out/worker-$w-$n.txt"
+    local seed=$((first + w + n * jobs)) file="$out/worker-$w-$n.txt"
+    STORM_SCREEN_LINES=1 tools/storm.sh "$build" "$seed" --storm-seconds "$left" \
+      --storm-screen-part "$w/$jobs" --storm-screen-skip "$skip" >"$file" 2>&1 ||
+      echo "[Storm] fault seed $seed: the storm ended with a fault (see above)" >>"$file"
+    # The openings of this storm: its summary's, else its last progress line's.
+    local opened
+    opened=$(sed -n 's/^\[Storm\] screens: \([0-9]*\) openings.*/\1/p' "$file" | tail -1)
+    [ -z "$opened" ] && opened=$(sed -n 's/^\[Storm\] sent [0-9]*, \([0-9]*\) screen openings$/\1/p' "$file" | tail -1)
+    skip=$((skip + ${opened:-0}))
     n=$((n + 1))
   done
 }
@@ -40,7 +49,7 @@ runs=0
 for f in "$out"/worker-*.txt; do
   n=$(sed -n 's/^\[Storm\] seed .*: \([0-9]*\) messages.*/\1/p' "$f" | tail -1)
   [ -z "$n" ] && n=$(sed -n 's/^\[Storm\] fault seed [0-9]* message \([0-9]*\) .*/\1/p' "$f" | head -1)
-  [ -z "$n" ] && n=$(sed -n 's/^\[Storm\] sent \([0-9]*\)$/\1/p' "$f" | tail -1)
+  [ -z "$n" ] && n=$(sed -n 's/^\[Storm\] sent \([0-9]*\),.*/\1/p' "$f" | tail -1)
   messages=$((messages + ${n:-0}))
   runs=$((runs + 1))
 done

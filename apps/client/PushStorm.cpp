@@ -582,6 +582,11 @@ platform::Task<> PushStorm::Run() {
   };
   const std::vector<std::string> screens = Screens();
   std::size_t screenAt = Mix(seed, 1) % (screens.empty() ? 1 : screens.size());
+  if (settings.screenParts > 0 && !screens.empty()) {
+    const std::uint64_t part = std::min(settings.screenPart, settings.screenParts - 1);
+    screenAt = static_cast<std::size_t>((part * screens.size() / settings.screenParts + settings.screenSkip % screens.size()) %
+                                        screens.size());
+  }
   std::uint64_t tame = 0, reloads = 0, relogins = 0, resets = 0, skipped = 0, favouredSent = 0;
   std::size_t tableAt = Mix(seed, 2);
   std::size_t everHandled = 0;
@@ -607,7 +612,10 @@ platform::Task<> PushStorm::Run() {
     if (net::ProtoDispatcher* dispatcher = Dispatcher()) dispatcher->Dispatch(m.id, body);
     ++sent;
     // A progress line now and then: a run that a sanitizer ends still tells how far it came.
-    if (sent % 10000 == 0) std::fprintf(stderr, "[Storm] sent %llu\n", static_cast<unsigned long long>(sent));
+    if (sent % 10000 == 0) {
+      std::fprintf(stderr, "[Storm] sent %llu, %llu screen openings\n", static_cast<unsigned long long>(sent),
+                   static_cast<unsigned long long>(screenFigures.openings));
+    }
     if (isTame) ++tame;
     ++reached[slotOf(&m)];
   };

@@ -47,10 +47,16 @@ struct PushStormSettings {
   // Bodies between two screens of the rotation (the open one is closed with what it opened, the
   // next opened with its sample argument as the screen sweep opens it).
   std::uint64_t screenEvery = 240;
+  // Where the rotation starts: share `screenPart` of `screenParts` equal shares of the screens in
+  // rotation, then `screenSkip` screens on (the soak gives each worker its own share and each of a
+  // worker's storms the place its last one reached). With no shares, a place drawn from the seed.
+  std::uint64_t screenPart = 0;
+  std::uint64_t screenParts = 0;
+  std::uint64_t screenSkip = 0;
   // Stage battles from the main screen's battle button: the chapter battle and the next map after
   // the first round of the classes, then one every so many bodies (0: those two only).
   bool battles = true;
-  std::uint64_t battleEvery = 60000;
+  std::uint64_t battleEvery = 200000;
   // A table loaded again, a dropped connection, a login reset: every so many bodies (0: never).
   std::uint64_t reloadEvery = 500;
   std::uint64_t dropEvery = 6000;

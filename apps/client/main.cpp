@@ -42,6 +42,8 @@
 //                      server (unless given) then point at them
 //   --storm-screen S   with --storm-replay: screen S opened with its argument first (the fault line's)
 //   --storm-battles on|off  whether the storm plays stage battles (default on)
+//   --storm-screen-part W/J, --storm-screen-skip N  the screen rotation starts at share W of J equal
+//                      shares of the screens, N screens on (the soak's workers share the rotation)
 //
 // Exit code 0 when home was reached through the login screens and no Error line was logged,
 // 1 otherwise, 2 for bad arguments or a boot configuration that cannot boot (not a JSON object, a
@@ -110,7 +112,8 @@ int ClientUsage() {
                "usage: client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR] [--account NAME]"
                " [--remote-log URL] [--qr-server URL] [--sweep I/N] [--sweep-known A,B] [--sweep-only A,B]"
                " [--storm SEED [--storm-messages N] [--storm-seconds S] [--storm-rounds R]"
-               " [--storm-replay I [--storm-screen S]] [--storm-battles on|off]] [--frame-cost N]"
+               " [--storm-replay I [--storm-screen S]] [--storm-battles on|off]"
+               " [--storm-screen-part W/J] [--storm-screen-skip N]] [--frame-cost N]"
                " [--clock simulated|realtime] [--peers DEVSERVER-ARGS...]\n");
   return 2;
 }
@@ -190,6 +193,17 @@ int main(int argc, char** argv) {
       simulated = value == "simulated";
     } else if (arg == "--storm-screen") {
       client::PushStorm::settings.replayScreen = value;
+    } else if (arg == "--storm-screen-part") {
+      // W/J: the rotation starts at share W of J equal shares of the screens.
+      const std::size_t slash = value.find('/');
+      if (slash == std::string::npos || !number(std::string(value.substr(0, slash)), client::PushStorm::settings.screenPart) ||
+          !number(std::string(value.substr(slash + 1)), client::PushStorm::settings.screenParts) ||
+          client::PushStorm::settings.screenParts == 0 ||
+          client::PushStorm::settings.screenPart >= client::PushStorm::settings.screenParts) {
+        return ClientUsage();
+      }
+    } else if (arg == "--storm-screen-skip") {
+      if (!number(value, client::PushStorm::settings.screenSkip)) return ClientUsage();
     } else if (arg == "--storm-battles") {
       if (value != "on" && value != "off") return ClientUsage();
       client::PushStorm::settings.battles = value == "on";
