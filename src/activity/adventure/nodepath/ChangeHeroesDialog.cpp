@@ -12,6 +12,7 @@
 #include "config/ActivitySeason.h"
 #include "config/HeroTable.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "hero/ui/UnitRole.h"
 #include "item/BuyHelper.h"
 #include "item/ItemUIHelper.h"
@@ -54,12 +55,12 @@ void SaveAQiuHero::Assign(const pbproto::SaveAQiuHeroInfo& info, const config::A
   if (_title) _title->SetText(shown.Name());
   if (_force) _force->SetText(player::UITextHelper::GetFight(SaveAQiuHelper::GetHeroForce(&info, table)));
   const config::ActivityAQiuHeroStaminaCostTable* costs = table ? table->ActivityAQiuHeroStaminaCostTable() : nullptr;
-  const std::int32_t freeLeft = (costs ? costs->FreeTimes : 0) - info.BattleTimes;
+  const std::int32_t freeLeft = core::ServerNumber::HeldDifference(costs ? costs->FreeTimes : 0, info.BattleTimes);
   if (_txtCostNum) {
     _txtCostNum->SetVar("value", std::to_string(freeLeft));
     _txtCostNum->FlushVars();
   }
-  const std::optional<std::vector<std::int32_t>> cost = SaveAQiuHelper::GetCostPs(table, info.BattleTimes + 1);
+  const std::optional<std::vector<std::int32_t>> cost = SaveAQiuHelper::GetCostPs(table, core::ServerNumber::HeldSum(info.BattleTimes, 1));
   const bool hasCost = cost && cost->size() >= 2;
   if (_psNum) _psNum->SetText(hasCost ? std::to_string((*cost)[1]) : std::string());
   platform::uitk::SelectPage(_state, selectHero && selectHero->HeroID == info.HeroID ? 1 : 0);

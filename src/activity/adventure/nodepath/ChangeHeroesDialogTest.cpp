@@ -94,6 +94,24 @@ TEST_F(ChangeHeroesDialogTest, CellsShowFreeFightsCostsAndTheStrongholdsHero) {
   EXPECT_TRUE(NodePathTestBed::IsOpen("ItemSourceDialog"));
 }
 
+// Fights counted at the int's ends: the free fights left and the next fight's cost row are held
+// at the ends instead of overflowing.
+TEST_F(ChangeHeroesDialogTest, FightCountsAtTheIntsEndsAreHeld) {
+  struct Case {
+    int battleTimes;
+    std::string freeLeft;
+  };
+  for (const Case& c : {Case{-2147483647 - 1, "2147483647"}, Case{2147483647, "-2147483645"}}) {
+    SCOPED_TRACE(c.battleTimes);
+    bed_.ReportedHeroes({{101, 500, c.battleTimes, "u1"}});
+    dialog_->Refresh();
+    TapTab(0);
+    SaveAQiuHero* ann = Cell(0);
+    ASSERT_TRUE(ann);
+    EXPECT_EQ(ann->_txtCostNum->Text(), c.freeLeft);
+  }
+}
+
 // Confirming without a selected cell neither calls back nor closes; with one it hands on that
 // hero and closes.
 TEST_F(ChangeHeroesDialogTest, ConfirmHandsOnTheSelectedHeroOnly) {
