@@ -272,7 +272,9 @@ MillionaireGrid* MillionaireDialog::GetGrid(std::int32_t gridID) const {
 
 std::int32_t MillionaireDialog::ClampGridID(std::int32_t gridID) const {
   if (MaxGridID <= 0) return gridID;  // no ring: no cell will match
-  return (((gridID - 1) % MaxGridID) + MaxGridID) % MaxGridID + 1;
+  // In 64 bits: the server's grid may lie at the int's ends.
+  const std::int64_t ring = MaxGridID;
+  return static_cast<std::int32_t>((((std::int64_t{gridID} - 1) % ring) + ring) % ring + 1);
 }
 
 void MillionaireDialog::SetHeroPos(std::int32_t gridID) {

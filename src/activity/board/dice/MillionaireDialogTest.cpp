@@ -75,6 +75,9 @@ TEST_F(MillionaireDialogTest, TheRingIsBuiltAndTheHeroStandsOnTheServerCell) {
   EXPECT_EQ(MillionaireEventTip::PlayingSlots.size(), 25u);
   EXPECT_EQ(board->ClampGridID(25), 1);
   EXPECT_EQ(board->ClampGridID(0), 24);
+  // A server cell at the int's ends still lands on the ring.
+  EXPECT_EQ(board->ClampGridID(-2147483647 - 1), 16);
+  EXPECT_EQ(board->ClampGridID(2147483647), 7);
   // On the centre of cell 22 (the left column), facing up the ring: not mirrored.
   EXPECT_EQ(board->hero->GridID, 22);
   EXPECT_EQ(board->hero->TargetID, 0);
