@@ -309,7 +309,7 @@ void TrialGroupDialog::InitView() {
   }
   hero::HeroPlanHelper::ForceSavePlan(uids, std::nullopt, pbproto::PlanDefine::PlanDefineTrial, std::nullopt);
   const config::TrialTable& trials = config::TrialTable::Instance();
-  if (const config::Trial* next = trials.IsLoaded() ? trials.Get(TowerHelper::CurrentAwardId() + 1) : nullptr) {
+  if (const config::Trial* next = trials.IsLoaded() ? trials.Get(core::ServerNumber::HeldSum(TowerHelper::CurrentAwardId(), 1)) : nullptr) {
     IdleScene::Current().Refresh(static_cast<std::int32_t>(pbproto::BattleType::BattleTrial), next->MapId, 0);
   }
 }
@@ -325,7 +325,7 @@ void TrialGroupDialog::Refresh() {
 }
 
 void TrialGroupDialog::ShowTrial() {
-  const std::int32_t next = TowerHelper::CurrentAwardId() + 1;
+  const std::int32_t next = core::ServerNumber::HeldSum(TowerHelper::CurrentAwardId(), 1);
   const config::TrialTable& trials = config::TrialTable::Instance();
   const config::Trial* trial = trials.IsLoaded() ? trials.Get(next) : nullptr;
   const config::MapTable& maps = config::MapTable::Instance();
@@ -363,7 +363,7 @@ void TrialGroupDialog::OnFightClicked() {
     ui::UIHelper::ShowTip(TipText("TowerHeartFail")).Forget();
     return;
   }
-  const std::int32_t next = TowerHelper::CurrentAwardId() + 1;
+  const std::int32_t next = core::ServerNumber::HeldSum(TowerHelper::CurrentAwardId(), 1);
   const config::TrialTable& trials = config::TrialTable::Instance();
   if (next > (trials.IsLoaded() ? trials.MaxTrial : 0)) {
     ModeServices::ShowTip("TrialMax");

@@ -289,6 +289,14 @@ TEST_F(ModeGroupDialogsTest, TheTrialShowsItsBuffsStopsAtTheTopAndSkipsByPower) 
   bed_.Tips().clear();
   ModeScreensBed::Tap(again->_fightBtn);
   EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"TrialMax"}));
+  // A cleared floor at the int's top: no next floor, past the top.
+  ui::UIHelper::CloseDialog("TrialGroupDialog", true);
+  Tower(2147483647, 3);
+  auto top = OpenAssigned<TrialGroupDialog>([](TrialGroupDialog& d) { d.Assign(pbproto::BattleType::BattleTrial); });
+  ASSERT_NE(top, nullptr);
+  bed_.Tips().clear();
+  ModeScreensBed::Tap(top->_fightBtn);
+  EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"TrialMax"}));
   config::MapTable::Instance().Unload();
 }
 

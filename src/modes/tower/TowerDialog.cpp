@@ -143,7 +143,7 @@ void TowerItem::OnClickIcon() {
   if (page == 1) {
     if (!TowerHelper::HasHeart()) {
       ModeServices::ShowTip("TowerHeartFail");
-    } else if (!detail_TowerDialog::TrialRow(TowerHelper::CurrentAwardId() + 1)) {
+    } else if (!detail_TowerDialog::TrialRow(core::ServerNumber::HeldSum(TowerHelper::CurrentAwardId(), 1))) {
       ModeServices::ShowTip("TrialMax");
     } else {
       detail_TowerDialog::OpenTrialGroup().Forget();
