@@ -43,6 +43,7 @@
 #include "net/messages/battle.pb.h"
 #include "net/messages/item.pb.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/LogStream.h"
@@ -416,6 +417,31 @@ void HostileEndAnswer(Battle::Answer kind) {
   }
 }
 
+// A check run at the end of every frame, after the components' steps: the battle's end request is
+// sent in a component's Update and, with the local server inside the client, answered in the next
+// frame's network poll, before the storm's own task runs again; only the frame's end sees it pending.
+struct EndOfFrameCheck : platform::EngineService {
+  explicit EndOfFrameCheck(platform::Engine&) {}
+  std::function<void()> check;
+  void OnEndOfFrame() override {
+    if (check) check();
+  }
+};
+
+// The end-of-frame check for as long as the holder lives.
+struct EndOfFrameCheckScope {
+  explicit EndOfFrameCheckScope(std::function<void()> check) {
+    if (platform::Engine* engine = platform::Engine::CurrentOrNull()) engine->GetService<EndOfFrameCheck>().check = std::move(check);
+  }
+  ~EndOfFrameCheckScope() {
+    if (platform::Engine* engine = platform::Engine::CurrentOrNull()) {
+      if (EndOfFrameCheck* c = engine->FindService<EndOfFrameCheck>()) c->check = nullptr;
+    }
+  }
+  EndOfFrameCheckScope(const EndOfFrameCheckScope&) = delete;
+  EndOfFrameCheckScope& operator=(const EndOfFrameCheckScope&) = delete;
+};
+
 // A stage battle from the main screen's battle button, as the tour plays it (its taps), with the
 // storm's bodies in every frame: home's classes while the battle screen comes, the battle's and
 // home's while it plays and until home is back. Its end request is answered by the storm first,
@@ -460,6 +486,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
     HostileEndAnswer(b.answer);
     gContext.phase = phase;
   };
+  const EndOfFrameCheckScope answering(answer);
   b.map = world->map.mapId;
   b.end = Battle::End::Gone;
   gContext.during = "the stage battle of map " + std::to_string(b.map);
