@@ -71,7 +71,7 @@ void AutoBattleDialog::InitComponent() {
 
 void AutoBattleDialog::SetBattleWorld(BattleWorld* world) {
   if (_world || !world) return;
-  _world = world;
+  _world = WorldRef(world);
   _world->Pause();
   _paused = true;
   if (_listSelectMode) _listSelectMode->SetNumItems(autodlg::kModeCount);
@@ -80,7 +80,7 @@ void AutoBattleDialog::SetBattleWorld(BattleWorld* world) {
 }
 
 void AutoBattleDialog::DropWorld(BattleWorld* world) {
-  if (!world || world != _world) return;
+  if (!world || world != _world.Get()) return;
   _world = nullptr;
   _paused = false;
 }
@@ -149,8 +149,11 @@ void AutoBattleDialog::OnClose() {
 
 platform::Task<> OpenAutoBattleDialogOver(BattleWorld* world, std::function<bool()> stillOver) {
   if (!world || !world->autoBattleData || !world->autoBattleData->IsUnlock(true)) co_return;
+  const WorldRef opened(world);
   auto dialog = co_await ui::UIHelper::OpenDialog<AutoBattleDialog>();
-  if (dialog && stillOver && stillOver()) dialog->SetBattleWorld(world);
+  // The world may have gone while the dialog loaded.
+  BattleWorld* live = opened.Get();
+  if (dialog && live && stillOver && stillOver()) dialog->SetBattleWorld(live);
 }
 
 }  // namespace battle

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "battle/core/BattleParts.h"
+#include "battle/core/WorldRef.h"
 #include "platform/tasks/Task.h"
 #include "ui/UIDialog.h"
 
@@ -37,7 +38,7 @@ class AutoBattleDialog : public ui::UIDialog {
   void SetBattleWorld(BattleWorld* world);
   // The battle goes away while the dialog is open: nothing to resume.
   void DropWorld(BattleWorld* world);
-  BattleWorld* World() const { return _world; }
+  BattleWorld* World() const { return _world.Get(); }
   void Refresh();
   void OnSelectModeItemRenderer(int index, platform::GObject* cell);
   void OnSecondItemRenderer(int index, platform::GObject* cell);
@@ -58,7 +59,7 @@ class AutoBattleDialog : public ui::UIDialog {
  private:
   // Marks the chosen cell of each list.
   void ShowSelection();
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
   bool _paused = false;
 };
 

@@ -190,7 +190,7 @@ void BattleDialog::OnClose() {
 }
 
 void BattleDialog::SetWorld(BattleWorld* world) {
-  _world = world;
+  _world = WorldRef(world);
   if (_skillBuildPanel) _skillBuildPanel->SetWorld(world);
   if (_towerSkillBuildPanel) _towerSkillBuildPanel->SetWorld(world);
   if (_kunItem) {
@@ -245,8 +245,9 @@ void BattleDialog::OnUpdate() {
   UpdateStatusBar();
   UpdateSkillRange();
   CheckResult();
-  if (!_world) return;
-  if (_hud) _hud->Update(*_world);
+  BattleWorld* world = _world.Get();
+  if (!world) return;
+  if (_hud) _hud->Update(*world);
   if (_damageStats) _damageStats->Update();
   UpdateNotifications();
   if (!_world) return;
@@ -333,7 +334,7 @@ void BattleDialog::HideSkillRange() {
 
 void BattleDialog::UpdateSkillRange() {
   if (_world->IsPause() || _world->result != 0) {
-    ShowRangeHelper::Clear(_world);
+    ShowRangeHelper::Clear(_world.Get());
     HideSkillRange();
     return;
   }
@@ -470,28 +471,27 @@ void BattleDialog::CheckResult() {
   if (!other.empty()) {
     if (ui::UIHelper::IsDialogVisible(other)) return;
     const auto& open = BattleScreenServices::Get().openResultByName;
-    if (!open || !open(other, *_world, isWin, onExit)) {
+    if (!open || !open(other, *_world.Get(), isWin, onExit)) {
       core::Log::Warn("[BattleDialog] " + other + " cannot open: the result screen is skipped");
     }
     _isOpenedResult = true;
     return;
   }
   if (ui::UIHelper::IsOpeningOrOpend<GameOverDialog>()) return;
-  BattleWorld* world = _world;
   // The result screen opens over frames: a login reset or a scene switch may destroy the battle
   // meanwhile, and the screen is then given no world.
-  [](std::weak_ptr<ui::UIDialog> weak, BattleWorld* world, std::weak_ptr<const void> alive, bool isWin,
-     std::function<void(bool)> onExit) -> platform::Task<> {
+  [](std::weak_ptr<ui::UIDialog> weak, WorldRef world, bool isWin, std::function<void(bool)> onExit) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDialog>();
     auto self = std::dynamic_pointer_cast<BattleDialog>(weak.lock());
     if (!self || !dialog) co_return;
-    if (alive.expired()) {
+    BattleWorld* live = world.Get();
+    if (!live) {
       core::Log::Warn("[BattleDialog] the battle ended before its result screen opened");
       co_return;
     }
-    dialog->Assign(world, isWin, std::move(onExit));
+    dialog->Assign(live, isWin, std::move(onExit));
     self->_isOpenedResult = true;
-  }(weak, world, world->LifeToken(), isWin, onExit)
+  }(weak, _world, isWin, onExit)
       .Forget();
 }
 
@@ -551,7 +551,7 @@ void BattleDialog::SwitchScene() {
     return;
   }
   _world->DelayDestroyMap = true;
-  BattleWorld& world = *_world;
+  BattleWorld& world = *_world.Get();
   BattleSetting::GetSetting(world.battleType).OnExit(world);
 }
 
@@ -577,7 +577,7 @@ void BattleDialog::SetSpeedBtn(std::int32_t index) {
   modes::SetPage(_speedState, index);
   BattleUIHelper::SetSpeedBtnValue(index);
   const float speed = static_cast<std::size_t>(index) < speeds.size() ? speeds[static_cast<std::size_t>(index)] : 1.0f;
-  TimeHelper::SetGameSpeed(_world, speed);
+  TimeHelper::SetGameSpeed(_world.Get(), speed);
 }
 
 void BattleDialog::SetAutoBtn() {
@@ -631,12 +631,12 @@ void BattleDialog::OnAutoClick() {
 }
 
 platform::Task<> BattleDialog::OpenAutoBattleDialog() {
-  BattleWorld* world = _world;
+  BattleWorld* world = _world.Get();
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   // The battle may have ended while the dialog loaded.
   std::function<bool()> stillOver = [weak, world] {
     auto self = std::dynamic_pointer_cast<BattleDialog>(weak.lock());
-    return self && self->_world == world;
+    return self && self->_world.Get() == world;
   };
   co_await OpenAutoBattleDialogOver(world, std::move(stillOver));
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/WorldRef.h"
 #include "platform/engine/Vector.h"
 #include "ui/UIDialog.h"
 
@@ -72,7 +73,7 @@ class BattleDialog : public ui::UIDialog {
   void OnClose() override;
 
   void SetWorld(BattleWorld* world);
-  BattleWorld* World() const { return _world; }
+  BattleWorld* World() const { return _world.Get(); }
   // The result screen's exit: true when the player leaves normally, false to go home.
   void OnExit(bool isOk);
   void SwitchScene();
@@ -176,7 +177,7 @@ class BattleDialog : public ui::UIDialog {
   std::vector<std::int32_t> HeroIds() const;
   bool InGuideBattle() const;
 
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
   platform::Controller* _speedState = nullptr;
   platform::Controller* _autoController = nullptr;
   bool _isOpenedResult = false;

@@ -83,7 +83,7 @@ void GuideHeroAppearPanel::OnClicked() {
   if (!_data || _data->status != GuideHeroAppearMsg::Status::Opened) return;
   _data->status = GuideHeroAppearMsg::Status::Close;
   // The battle may have ended while the card was up.
-  if (_world && !_data->battleLifetime.IsCancellationRequested()) _data->OnClose(*_world);
+  if (_world && !_data->battleLifetime.IsCancellationRequested()) _data->OnClose(*_world.Get());
   if (_loader) _loader->SetVisible(false);
 }
 
@@ -198,7 +198,7 @@ void GuideKunItem::Update() {
     return;
   }
   GuidePage(_otherPosCtrl, 1);
-  const float remaining = std::max(NpcSpawnHelper::GetFinalWaveTime(*_world) - _world->time, 0.0f);
+  const float remaining = std::max(NpcSpawnHelper::GetFinalWaveTime(*_world.Get()) - _world->time, 0.0f);
   const std::int32_t page = _state ? _state->SelectedIndex() : 0;
   if (page != 1 && remaining <= 0) {
     GuidePage(_state, 1);
@@ -264,7 +264,7 @@ void LimitDropBtn::InitComponent() {
 }
 
 void LimitDropBtn::SetWorld(BattleWorld* world) {
-  _world = world;
+  _world = WorldRef(world);
   if (!_world || !_world->limitDrop) return;
   if (_num) _num->SetText(core::CompositeFormat::Format("{0:p0}", config::ClientParameterTable::LimitDropRatio));
   std::weak_ptr<bool> alive = _alive;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/core/WorldRef.h"
 #include "platform/engine/Vector.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIObjectWrap.h"
@@ -39,7 +40,7 @@ class GuideHeroAppearPanel : public platform::GComponent, public ui::IBindable {
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "GuideHeroAppearPanel"; }
 
-  void SetWorld(BattleWorld* world) { _world = world; }
+  void SetWorld(BattleWorld* world) { _world = WorldRef(world); }
   // Only with a world: shows the world's guideMsg in the loader.
   void Assgin(platform::GLoader* loader);
   void DoOpen();
@@ -50,7 +51,7 @@ class GuideHeroAppearPanel : public platform::GComponent, public ui::IBindable {
   platform::GTextField* _name = nullptr;
 
  private:
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
   platform::GLoader* _loader = nullptr;
   std::shared_ptr<GuideHeroAppearMsg> _data;
 };
@@ -66,7 +67,7 @@ class GuideKunPanel : public platform::GComponent, public ui::IBindable {
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "GuideKunPanel"; }
 
-  void SetWorld(BattleWorld* world) { _world = world; }
+  void SetWorld(BattleWorld* world) { _world = WorldRef(world); }
   // Pauses the battle, shows the item, and starts the flight after `time` seconds.
   void Assign(platform::GObject* targetObj, float time, float flytime, platform::GLoader* loader);
   void BeginFly();
@@ -78,7 +79,7 @@ class GuideKunPanel : public platform::GComponent, public ui::IBindable {
 
  private:
   void KillTweens();
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
   platform::GLoader* _loader = nullptr;
   platform::GObject* _target = nullptr;
   float _flytime = 0;
@@ -95,7 +96,7 @@ class GuideKunItem : public ui::UIObjectWrap<platform::GComponent> {
   std::string BindClassName() const override { return "GuideKunItem"; }
   void InitComponent() override;
   void Update() override;
-  void SetWorld(BattleWorld* world) { _world = world; }
+  void SetWorld(BattleWorld* world) { _world = WorldRef(world); }
   void SetCtrl(platform::Controller* otherPosCtrl) { _otherPosCtrl = otherPosCtrl; }
   void OnClicked();
   // "{0:00}'{1:00}\"": whole seconds and hundredths.
@@ -107,7 +108,7 @@ class GuideKunItem : public ui::UIObjectWrap<platform::GComponent> {
 
  private:
   platform::Controller* _otherPosCtrl = nullptr;
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
 };
 
 // A speech bubble over a hero on the wall, gone after its time.
@@ -117,7 +118,7 @@ class HeroTalkTip : public ui::UIObjectWrap<platform::GComponent> {
   static std::shared_ptr<HeroTalkTip> Create(bool left);
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "HeroTalkTip"; }
-  void SetWorld(BattleWorld* world) { _world = world; }
+  void SetWorld(BattleWorld* world) { _world = WorldRef(world); }
   void Assign(const std::string& descKey, float posX, float posY, float time);
   // A battle point into the bubble parent's coordinates.
   platform::Vector2 WorldToLocal(float x, float y) const;
@@ -125,7 +126,7 @@ class HeroTalkTip : public ui::UIObjectWrap<platform::GComponent> {
   platform::GTextField* _desc = nullptr;
 
  private:
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
   std::shared_ptr<platform::GObject> _holder;
 };
 
@@ -141,7 +142,7 @@ class LimitDropBtn : public ui::UIObjectWrap<platform::GButton> {
   platform::GTextField* _num = nullptr;
 
  private:
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
  public:

@@ -270,11 +270,26 @@ void BattleHudDialog::InitComponent() {
   }
 }
 
+void BattleHudDialog::SetWorld(BattleWorld* world) {
+  if (world != _world.Get()) _mainCamera.reset();
+  _world = WorldRef(world);
+}
+
+BattleWorld* BattleHudDialog::LiveWorld() {
+  BattleWorld* world = _world.Get();
+  if (!world) _mainCamera.reset();
+  return world;
+}
+
+const BattleCamera* BattleHudDialog::MainCamera() const { return _world.Get() ? _mainCamera.lock().get() : nullptr; }
+
 void BattleHudDialog::OnUpdate() {
-  if (!_world) return;
+  BattleWorld* world = LiveWorld();
+  if (!world) return;
   bool cameraChange = false;
-  const BattleCamera* camera = _world->camera ? _world->camera->mainCamera.get() : nullptr;
-  if (!_mainCamera) {
+  std::shared_ptr<const BattleCamera> camera = _mainCamera.lock();
+  if (!camera) {
+    if (world->camera) camera = world->camera->mainCamera;
     _mainCamera = camera;
     cameraChange = true;
     if (camera) {
@@ -282,29 +297,29 @@ void BattleHudDialog::OnUpdate() {
       _cacheCameraDist = camera->orthographicSize;
     }
   } else {
-    const platform::Vector3 d{_mainCamera->position.x - _cacheCameraPos.x, _mainCamera->position.y - _cacheCameraPos.y,
-                              _mainCamera->position.z - _cacheCameraPos.z};
-    if (_mainCamera->orthographicSize != _cacheCameraDist || d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f) {
+    const platform::Vector3 d{camera->position.x - _cacheCameraPos.x, camera->position.y - _cacheCameraPos.y,
+                              camera->position.z - _cacheCameraPos.z};
+    if (camera->orthographicSize != _cacheCameraDist || d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f) {
       cameraChange = true;
-      _cacheCameraPos = _mainCamera->position;
-      _cacheCameraDist = _mainCamera->orthographicSize;
+      _cacheCameraPos = camera->position;
+      _cacheCameraDist = camera->orthographicSize;
     }
   }
   const float dt = platform::Time::DeltaTime();
-  const BattleCamera* moved = cameraChange ? _mainCamera : nullptr;
+  const BattleCamera* moved = cameraChange ? camera.get() : nullptr;
   if (_damageList) _damageList->Update(dt, moved);
   if (_damageOnPlayerList) _damageOnPlayerList->Update(dt, moved);
   if (_memeList) _memeList->Update(dt, moved);
   UpdatePlayerItem(_memeOnPlayer.get(), dt, false, 1);
-  if (!CP::NewHudEnable && _world->damage) {
-    const DamageData& damage = *_world->damage;
+  if (!CP::NewHudEnable && world->damage) {
+    const DamageData& damage = *world->damage;
     const auto dn = std::min<std::size_t>(static_cast<std::size_t>(std::max(damage.showDamageCount, 0)), damage.showDamageList.size());
     for (std::size_t i = 0; i < dn; ++i) DoAddDamage(damage.showDamageList[i]);
     const auto hn = std::min<std::size_t>(static_cast<std::size_t>(std::max(damage.showHealCount, 0)), damage.showHealList.size());
     for (std::size_t i = 0; i < hn; ++i) DoAddDamage(damage.showHealList[i]);
   }
-  if (_world->meme) {
-    const MemeData& meme = *_world->meme;
+  if (world->meme) {
+    const MemeData& meme = *world->meme;
     const auto mn = std::min<std::size_t>(static_cast<std::size_t>(std::max(meme.showCount, 0)), meme.showList.size());
     for (std::size_t i = 0; i < mn; ++i) DoAddMeme(meme.showList[i]);
   }
@@ -331,7 +346,7 @@ void BattleHudDialog::DoAddDamage(const ShowDamageInfo& info) {
     item->worldPos = hud::RandomShift(item->worldPos, CP::DamagePlayerOffset);
     item->SetScale(CP::DefaultEnemyDamageScale);
   }
-  item->SyncPos(_mainCamera);
+  item->SyncPos(MainCamera());
   if (ring->GetShowCount() < CP::DamageDisplaySortSkip) item->BringToTop();
   item->Play(CP::DamageDisplayTime);
 }
@@ -350,38 +365,40 @@ void BattleHudDialog::DoAddMeme(const ShowMemeInfo& info) {
   }
   if (item->color && item->color->PageCount() > 0)
     platform::uitk::SelectPage(item->color, std::uniform_int_distribution<int>(0, item->color->PageCount() - 1)(hud::Random()));
-  item->SyncPos(_mainCamera);
+  item->SyncPos(MainCamera());
   item->BringToTop();
   item->Play(CP::MemeDisplayTime);
 }
 
 void BattleHudDialog::UpdatePlayerItem(MemeItem* item, float dt, bool, float headOffset) {
-  if (!item || !_world) return;
+  BattleWorld* world = LiveWorld();
+  if (!item || !world) return;
   if (item->time > 0) {
     item->Update(dt);
     return;
   }
-  if (_world->playerList.Count() == 0) return;
-  item->worldPos = hud::HeadOf(_world->player().actor.body, headOffset);
-  item->SyncPos(_mainCamera);
+  if (world->playerList.Count() == 0) return;
+  item->worldPos = hud::HeadOf(world->player().actor.body, headOffset);
+  item->SyncPos(MainCamera());
 }
 
 void BattleHudDialog::UpdateHeroList(bool cameraChange) {
-  if (!_world) return;
-  const int heroes = _world->heroList.Count();
+  BattleWorld* world = LiveWorld();
+  if (!world) return;
+  const int heroes = world->heroList.Count();
   if (_heroHudList.empty()) {
     for (int i = 0; i < heroes; ++i) {
-      const HeroEntity& hero = _world->heroList.Ref(i);
+      const HeroEntity& hero = world->heroList.Ref(i);
       std::shared_ptr<HeroHudItem> item = HeroHudItem::Create();
       if (item) {
         if (_hero) _hero->AddChild(item->Object());
         item->worldPos = hero.actor.body.pos;
         item->worldPos.y += CP::HeroHudOffset;
-        item->SyncPos(_mainCamera);
+        item->SyncPos(MainCamera());
         // A press on the bar shows the hero's range until the finger lifts.
         const std::int32_t uid = hero.actor.uid.value;
-        item->Content()->OnTouchBegin().Add([this, uid](platform::EventContext&) { ShowRangeHelper::SetTarget(_world, uid); });
-        item->Content()->OnTouchEnd().Add([this](platform::EventContext&) { ShowRangeHelper::Clear(_world); });
+        item->Content()->OnTouchBegin().Add([this, uid](platform::EventContext&) { ShowRangeHelper::SetTarget(_world.Get(), uid); });
+        item->Content()->OnTouchEnd().Add([this](platform::EventContext&) { ShowRangeHelper::Clear(_world.Get()); });
         item->Content()->SetTouchable(true);
       }
       _heroHudList.push_back(item);
@@ -391,18 +408,19 @@ void BattleHudDialog::UpdateHeroList(bool cameraChange) {
   for (int i = 0; i < n; ++i) {
     HeroHudItem* item = _heroHudList[static_cast<std::size_t>(i)].get();
     if (!item) continue;
-    item->Update(_world->heroList.Ref(i));
-    if (cameraChange) item->SyncPos(_mainCamera);
+    item->Update(world->heroList.Ref(i));
+    if (cameraChange) item->SyncPos(MainCamera());
   }
 }
 
 void BattleHudDialog::UpdateEnemyList(bool) {
-  if (!_world) return;
+  BattleWorld* world = LiveWorld();
+  if (!world) return;
   for (auto& bar : _enemyHudList) {
     if (bar) bar->percent = 0;
   }
-  for (int i = 0; i < _world->enemyList.Count(); ++i) {
-    const NpcEntity& enemy = _world->enemyList.Ref(i);
+  for (int i = 0; i < world->enemyList.Count(); ++i) {
+    const NpcEntity& enemy = world->enemyList.Ref(i);
     const Actor& actor = enemy.actor;
     if (actor.uid.value <= 0 || !actor.IsElite() || actor.hp.val <= 0 || actor.status.Has(config::StatusTag::Dead)) continue;
     std::int32_t style = 0;
@@ -413,7 +431,7 @@ void BattleHudDialog::UpdateEnemyList(bool) {
     bar->percent = actor.hp.max > 0 ? static_cast<float>(actor.hp.val / actor.hp.max) : 0.0f;
     if (bar->bar) bar->bar->SetValue(bar->percent);
     bar->worldPos = hud::HeadOf(actor.body, 1);
-    bar->SyncPos(_mainCamera);
+    bar->SyncPos(MainCamera());
     bar->SetVisible(true);
   }
   for (auto& bar : _enemyHudList) {
@@ -449,7 +467,7 @@ void BattleHudDialog::SetEnemyHpStyle(std::int64_t uid, std::int32_t hpStyle) {
 
 namespace detail_BattleHudDialog {
 
-platform::Task<> OpenBuffInspector(BattleWorld* world, std::int32_t index) {
+platform::Task<> OpenBuffInspector(WorldRef world, std::int32_t index) {
   ui::UIConfig config = ui::UIHelper::GetConfig("DebugBuffDetailDialog");
   if (config.DialogName.empty()) co_return;  // the row look-up logged it
   std::shared_ptr<ui::UIDialog> dialog = co_await ui::UIDialogManager::Instance().Open(std::move(config), {});
@@ -458,18 +476,24 @@ platform::Task<> OpenBuffInspector(BattleWorld* world, std::int32_t index) {
     core::Log::Warn("[BattleHud] no buff inspection dialog in this build (unit " + std::to_string(index) + ")");
     co_return;
   }
-  view->Assign(*world, index);
+  // The battle may have ended while the dialog loaded.
+  BattleWorld* live = world.Get();
+  if (!live) {
+    core::Log::Warn("[BattleHud] the battle went while its buff inspection loaded (unit " + std::to_string(index) + ")");
+    co_return;
+  }
+  view->Assign(*live, index);
 }
 
 }  // namespace detail_BattleHudDialog
 
 void BattleHudDialog::OpenDebugBuffDetailDialog(BattleWorld& world, std::int32_t index) {
-  detail_BattleHudDialog::OpenBuffInspector(&world, index).Forget();
+  detail_BattleHudDialog::OpenBuffInspector(WorldRef(&world), index).Forget();
 }
 
 void BattleHudDialog::OnClose() {
-  _world = nullptr;
-  _mainCamera = nullptr;
+  _world.Reset();
+  _mainCamera.reset();
   if (_damageList) _damageList->Dispose();
   if (_damageOnPlayerList) _damageOnPlayerList->Dispose();
   if (_memeList) _memeList->Dispose();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/WorldRef.h"
 #include "platform/engine/Vector.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIDialog.h"
@@ -198,8 +199,9 @@ class BattleHudDialog : public ui::UIDialog {
   void OnUpdate() override;
   void OnClose() override;
 
-  void SetWorld(BattleWorld* world) { _world = world; }
-  BattleWorld* World() const { return _world; }
+  // The world whose units the HUD follows; it reads as none once that world has gone.
+  void SetWorld(BattleWorld* world);
+  BattleWorld* World() const { return _world.Get(); }
   void DoAddDamage(const ShowDamageInfo& info);
   void DoAddMeme(const ShowMemeInfo& info);
   void UpdatePlayerItem(MemeItem* item, float dt, bool cameraChange, float headOffset);
@@ -223,8 +225,13 @@ class BattleHudDialog : public ui::UIDialog {
   std::vector<std::shared_ptr<EnemyHudItem>> _enemyHudList;
 
  private:
-  BattleWorld* _world = nullptr;
-  const BattleCamera* _mainCamera = nullptr;
+  // The world this frame, or none; once the world has gone, forgets its camera too.
+  BattleWorld* LiveWorld();
+  // The camera taken from the world, while the world and the camera last.
+  const BattleCamera* MainCamera() const;
+
+  WorldRef _world;
+  std::weak_ptr<const BattleCamera> _mainCamera;
   platform::Vector3 _cacheCameraPos;
   float _cacheCameraDist = 0;
 };

@@ -293,5 +293,36 @@ TEST_F(BattleHudDialogTest, TheBattleOpensTheLayerFirstAndItsUnloadClosesIt) {
   EXPECT_FALSE(bed_.IsOpen("BattleHudDialog"));
 }
 
+// A world freed under the open layer takes its camera with it: a world handed over in the same
+// frame is followed through its own camera, never through the freed one.
+TEST_F(BattleHudDialogTest, AWorldHandedOverAfterTheFirstWentIsFollowedThroughItsOwnCamera) {
+  CameraHelper::InitCamera(world(), std::make_shared<BattleCamera>());
+  auto hud = OpenHud();
+  ASSERT_NE(hud, nullptr);
+  bed_.Step(2);
+
+  testkit::BattleHarness next = bed_.World(pbproto::BattleType::BattleSection, 102);
+  next.world->damage = std::make_shared<DamageData>();
+  next.world->meme = std::make_shared<MemeData>(4);
+  auto camera = std::make_shared<BattleCamera>();
+  camera->position = {6, -3, 0};
+  camera->orthographicSize = 5;
+  CameraHelper::InitCamera(*next.world, camera);
+  h_.world.reset();  // as a scene load frees it, without telling the layer
+  hud->SetWorld(next.world.get());
+  const platform::Vector3 at{8, 1, 0};
+  next.world->damage->showDamageList = {ShowDamageInfo{0, 40, DamageDisplay::Damage0, at}};
+  next.world->damage->showDamageCount = 1;
+  bed_.Step(1);
+
+  ASSERT_NE(hud->_damageList, nullptr);
+  std::shared_ptr<DamageItem> shown = hud->_damageList->Items()[0];
+  ASSERT_TRUE(shown && shown->Content());
+  const platform::Vector2 expected = BattlePointToLocal(*camera, {at.x, at.y}, shown->Content()->Parent());
+  EXPECT_FLOAT_EQ(shown->Content()->X(), expected.x);
+  EXPECT_FLOAT_EQ(shown->Content()->Y(), expected.y);
+  hud->SetWorld(nullptr);
+}
+
 }  // namespace
 }  // namespace battle

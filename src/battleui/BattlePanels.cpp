@@ -192,12 +192,12 @@ void RevivePanel::OnADBtnClicked() {
       DoAction();
       return;
     }
-    BattleWorld* world = _world;
+    BattleWorld* world = _world.Get();
     std::weak_ptr<bool> alive = _alive;
     sdk::VideoAdUtils::ShowAsync(
         sdk::AdSDK::Instance().videoAd, config::ClientParameterTable::RevivieADUID,
         [this, world, alive] {
-          if (auto a = alive.lock(); a && *a && _world == world) DoAction();
+          if (auto a = alive.lock(); a && *a && _world.Get() == world) DoAction();
         },
         [] { modes::ModeServices::ShowTip("AdLookFailture"); })
         .Forget();
@@ -209,7 +209,7 @@ void RevivePanel::OnADBtnClicked() {
 void RevivePanel::DoAction() {
   if (!_world || !visible()) return;
   _world->player().reviveAdNum -= 1;
-  PlayerHelper::Revive(*_world);
+  PlayerHelper::Revive(*_world.Get());
   _time = 0;
   SetVisible(false);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/core/WorldRef.h"
 #include "ui/UIObjectWrap.h"
 
 namespace platform {
@@ -30,7 +31,7 @@ class GamePausePanel : public ui::UIObjectWrap<platform::GComponent> {
   std::string BindClassName() const override { return "GamePausePanel"; }
   void InitComponent() override;
 
-  void SetWorld(BattleWorld* world) { _world = world; }
+  void SetWorld(BattleWorld* world) { _world = WorldRef(world); }
   void DoOpen();
   void Refresh();
   void DoClose();
@@ -50,7 +51,7 @@ class GamePausePanel : public ui::UIObjectWrap<platform::GComponent> {
  private:
   // Hides the panel and lifts its pause level once.
   void HideAndResume();
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
   bool _paused = false;
 };
 
@@ -61,7 +62,7 @@ class RevivePanel : public ui::UIObjectWrap<platform::GComponent> {
   void InitComponent() override;
   void Update() override;
 
-  void SetWorld(BattleWorld* world) { _world = world; }
+  void SetWorld(BattleWorld* world) { _world = WorldRef(world); }
   void DoOpen();
   void Refresh() { ShowNum(); }
   void ShowNum();
@@ -78,7 +79,7 @@ class RevivePanel : public ui::UIObjectWrap<platform::GComponent> {
   float _audiotime = 0;
 
  private:
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
   // Cleared when the panel goes, so that a video ending later revives nothing.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 

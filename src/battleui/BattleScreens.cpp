@@ -2,6 +2,7 @@
 
 #include "battle/core/BattleHooks.h"
 #include "battle/core/BattleManager.h"
+#include "battle/core/WorldRef.h"
 #include "battle/loot/ProcessScreenServices.h"
 #include "battleui/AutoBattleDialog.h"
 #include "battleui/BattleDialog.h"
@@ -34,11 +35,13 @@ namespace detail_BattleScreens {
 bool skipBattleAd = false;
 
 platform::Task<> OpenBattleDialog(BattleWorld& world) {
+  // The screens load over frames: a battle gone meanwhile is handed to neither.
+  const WorldRef opened(&world);
   // The unit widgets' layer first, so that it lies under the battle screen.
   auto hud = co_await ui::UIHelper::OpenDialog<BattleHudDialog>();
-  if (hud) hud->SetWorld(&world);
+  if (hud) hud->SetWorld(opened.Get());
   auto dialog = co_await ui::UIHelper::OpenDialog<BattleDialog>();
-  if (dialog) dialog->SetWorld(&world);
+  if (dialog) dialog->SetWorld(opened.Get());
 }
 
 platform::Task<std::shared_ptr<ISkillBuildBoxDialog>> OpenSkillBuildBox(BattleWorld&) {
@@ -51,14 +54,15 @@ platform::Task<> OpenSkipResult(pbproto::BattleType type, std::function<void(boo
   if (dialog) dialog->Assign(type, true, std::move(onExit));
 }
 
-platform::Task<> OpenTribeResult(BattleWorld* world, std::function<void(bool)> onExit) {
+// The result screens load over frames: a battle gone meanwhile hands them no world.
+platform::Task<> OpenTribeResult(WorldRef world, std::function<void(bool)> onExit) {
   auto dialog = co_await ui::UIHelper::OpenDialog<GameOverTribeDialog>();
-  if (dialog) dialog->Assign(world, std::move(onExit));
+  if (dialog) dialog->Assign(world.Get(), std::move(onExit));
 }
 
-platform::Task<> OpenDamageResult(BattleWorld* world, bool isWin, std::function<void(bool)> onExit) {
+platform::Task<> OpenDamageResult(WorldRef world, bool isWin, std::function<void(bool)> onExit) {
   auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDamageDialog>();
-  if (dialog) dialog->Assign(world, isWin, std::move(onExit));
+  if (dialog) dialog->Assign(world.Get(), isWin, std::move(onExit));
 }
 
 }  // namespace detail_BattleScreens
@@ -130,11 +134,11 @@ void InstallBattleScreens() {
     // The damage and clan-boss results; another name answers false.
     screens.openResultByName = [](const std::string& name, BattleWorld& world, bool isWin, std::function<void(bool)> onExit) {
       if (name == "GameOverTribeDialog") {
-        detail_BattleScreens::OpenTribeResult(&world, std::move(onExit)).Forget();
+        detail_BattleScreens::OpenTribeResult(WorldRef(&world), std::move(onExit)).Forget();
         return true;
       }
       if (name != "GameOverDamageDialog") return false;
-      detail_BattleScreens::OpenDamageResult(&world, isWin, std::move(onExit)).Forget();
+      detail_BattleScreens::OpenDamageResult(WorldRef(&world), isWin, std::move(onExit)).Forget();
       return true;
     };
   }

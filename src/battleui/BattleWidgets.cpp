@@ -246,7 +246,7 @@ void DamageStats::DescribeFields(ui::BindFieldList& f) { f.Control("_list", _lis
 
 void DamageStats::Init(BattleWorld* world) {
   IsShow = false;
-  _world = world;
+  _world = WorldRef(world);
   if (_list) _list->SetItemRenderer([this](int index, platform::GObject* cell) { RenderItem(index, cell); });
 }
 
@@ -300,7 +300,7 @@ void DamageStats::RenderItem(int index, platform::GObject* cell) {
   auto* row = dynamic_cast<UnitRoleInjury*>(cell);
   if (!row || index < 0 || index >= static_cast<int>(_infos.size())) return;
   const auto& [id, percent, progress, damage] = _infos[static_cast<std::size_t>(index)];
-  row->Assign(id, percent, damage, progress, _world);
+  row->Assign(id, percent, damage, progress, _world.Get());
 }
 
 }  // namespace battle

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/core/WorldRef.h"
 #include "ui/UIObjectWrap.h"
 #include "widget/PopupWindow.h"
 
@@ -163,7 +164,7 @@ class DamageStats : public widget::PopupWindow, public ui::IBindable {
   std::vector<std::tuple<std::int32_t, double, double, double>> _infos;
 
  private:
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
 };
 
 }  // namespace battle

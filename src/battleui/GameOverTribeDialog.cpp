@@ -85,7 +85,7 @@ void GameOverTribeDialog::OnOpen() {
 }
 
 void GameOverTribeDialog::Assign(BattleWorld* battleWorld, ExitCallback onExit) {
-  world = battleWorld;
+  world = WorldRef(battleWorld);
   OnExit = std::move(onExit);
   modes::BattleEndAwardData* award = tribedlg::Award();
   // A notify held while the end request is still out is an earlier battle's: this battle's
@@ -102,35 +102,37 @@ void GameOverTribeDialog::Assign(BattleWorld* battleWorld, ExitCallback onExit) 
 }
 
 void GameOverTribeDialog::Refresh() {
-  if (!world) return;
-  const double damage = tribedlg::DamageOf(*world);
+  const BattleWorld* live = world.Get();
+  if (!live) return;
+  const double damage = tribedlg::DamageOf(*live);
   const pbproto::BattleEndNotify* notify = tribedlg::Notify();
   const std::int64_t rank = notify ? notify->param1() : 0;
   const std::int64_t rankToday = notify ? notify->param2() : 0;
   platform::uitk::SelectPage(_rankState, clan::ClanBossHelper::IsDailyPersonalRankEnable() ? 1 : 0);
   if (_hurt) _hurt->SetText(player::UITextHelper::GetFight(damage, "{0:f0}"));
   ClanBossInfo info;
-  if (world->clanBossBuildData) info = world->clanBossBuildData->Info();
+  if (live->clanBossBuildData) info = live->clanBossBuildData->Info();
   platform::uitk::SelectPage(record, damage > info.totalDamage ? 1 : 0);
   if (_rankInfo) _rankInfo->Assign(info.personalRank, rank);
   if (_rankInfoToday) _rankInfoToday->Assign(info.personalRankToday, rankToday);
 }
 
 void GameOverTribeDialog::TrackEvent() {
-  if (_tracked || !world || !_ownEndHeld) return;
+  const BattleWorld* live = world.Get();
+  if (_tracked || !live || !_ownEndHeld) return;
   const pbproto::BattleEndNotify* notify = tribedlg::Notify();
   if (!notify) return;
   _tracked = true;
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const std::int32_t rankBefore = agent ? agent->Get<clan::ClanBossData>().personalRank : 0;
-  const double damage = tribedlg::DamageOf(*world);
+  const double damage = tribedlg::DamageOf(*live);
   platform::AnalyticsProps props;
-  props["battle_uid"] = world->battleUid;
-  props["battle_type"] = static_cast<std::int32_t>(world->battleType);
-  props["map_id"] = world->map.mapId;
+  props["battle_uid"] = live->battleUid;
+  props["battle_type"] = static_cast<std::int32_t>(live->battleType);
+  props["map_id"] = live->map.mapId;
   props["battle_value"] = damage;
   props["battle_value_real"] = core::CompositeFormat::Format("{0}", damage);
-  props["battle_time"] = world->time;
+  props["battle_time"] = live->time;
   props["rank_before"] = rankBefore;
   props["rank_after"] = notify->param1();
   sdk::TrackHelper::TrackEvent("boss_battle_result", std::move(props));
@@ -150,14 +152,15 @@ void GameOverTribeDialog::DoClose() {
   Close();
 }
 
-platform::Task<> GameOverTribeDialog::OpenAwardScreen(BattleWorld* world, ExitCallback onExit) {
+platform::Task<> GameOverTribeDialog::OpenAwardScreen(WorldRef world, ExitCallback onExit) {
+  // The award screen loads over frames; a battle gone meanwhile hands it no world.
   if (config::ClientParameterTable::GameOverHasDamage == 1) {
     auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDamageDialog>();
-    if (dialog) dialog->Assign(world, true, std::move(onExit));
+    if (dialog) dialog->Assign(world.Get(), true, std::move(onExit));
     co_return;
   }
   auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDialog>();
-  if (dialog) dialog->Assign(world, true, std::move(onExit));
+  if (dialog) dialog->Assign(world.Get(), true, std::move(onExit));
 }
 
 void GameOverTribeDialog::OnClose() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/core/WorldRef.h"
 #include "battleui/GameOverDialog.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIControlBinding.h"
@@ -50,7 +51,7 @@ class GameOverTribeDialog : public GameOverBaseDialog {
 
   void Assign(BattleWorld* battleWorld, ExitCallback onExit);
   void DropWorld(BattleWorld* battleWorld) {
-    if (world == battleWorld) world = nullptr;
+    if (world.Get() == battleWorld) world.Reset();
   }
   void Refresh();
   // "boss_battle_result", once: when this battle's end push is held.
@@ -65,10 +66,10 @@ class GameOverTribeDialog : public GameOverBaseDialog {
   RankInfo* _rankInfoToday = nullptr;
   platform::Controller* _rankState = nullptr;
   ExitCallback OnExit;
-  BattleWorld* world = nullptr;
+  WorldRef world;
 
  private:
-  static platform::Task<> OpenAwardScreen(BattleWorld* world, ExitCallback onExit);
+  static platform::Task<> OpenAwardScreen(WorldRef world, ExitCallback onExit);
   std::int32_t _notifyHandler = 0;
   bool _tracked = false;
   bool _ownEndHeld = false;

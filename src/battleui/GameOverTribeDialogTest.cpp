@@ -125,7 +125,7 @@ TEST_F(GameOverTribeDialogTest, TheBattleDialogOpensItForAClanBossBattle) {
   world().result = 1;
   auto over = bed_.WaitOpen<GameOverTribeDialog>("GameOverTribeDialog");
   ASSERT_NE(over, nullptr);
-  EXPECT_EQ(over->world, &world());
+  EXPECT_EQ(over->world.Get(), &world());
   EXPECT_FALSE(bed_.IsOpen("GameOverDialog"));
   battleDialog->SetWorld(nullptr);
 }

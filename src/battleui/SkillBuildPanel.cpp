@@ -230,7 +230,7 @@ void SkillBuildPanel::Update() {
   StepCardCells(list);
   if (!_world || _world->result != 0) return;
   if (!visible()) {
-    if (OfferWaitsFor(*_world, false)) DoOpen();
+    if (OfferWaitsFor(*_world.Get(), false)) DoOpen();
     return;
   }
   TryAutoSelect();
@@ -241,7 +241,7 @@ void SkillBuildPanel::DoOpen() {
   _world->Pause();
   OP_FREE_AD = MonthCardActive();
   OP_EXTRA_CNT = ForeverCardActive();
-  SetupRerollCounts(*_world);
+  SetupRerollCounts(*_world.Get());
   FlushList();
   SetPage(_adState, 0);
   SetPage(_adTip, 0);
@@ -268,13 +268,13 @@ void SkillBuildPanel::FlushList() {
   PreloadFSMSkills(cards).Forget();
 }
 
-bool SkillBuildPanel::IsFirstUltimate(const SkillCard& card) const { return _world && IsFirstUltimateCard(*_world, card); }
+bool SkillBuildPanel::IsFirstUltimate(const SkillCard& card) const { return _world && IsFirstUltimateCard(*_world.Get(), card); }
 
 std::int32_t SkillBuildPanel::GetSkillScore(std::int32_t id) const { return SkillBuildScore(id); }
 
 std::int32_t SkillBuildPanel::CalRecommendCard(bool powerPrior) {
   if (!_world || !_world->skillCardResult || !_world->skillCardResult->HasCards()) return 0;
-  return RecommendCardAmong(*_world, _world->skillCardResult->Cards, powerPrior);
+  return RecommendCardAmong(*_world.Get(), _world->skillCardResult->Cards, powerPrior);
 }
 
 bool IsFirstUltimateCard(BattleWorld& world, const SkillCard& card) {
@@ -322,7 +322,7 @@ void SkillBuildPanel::OnRender(int index, platform::GObject* item) {
   if (!cell) return;
   const SkillCard card = cards[static_cast<std::size_t>(index)];
   cell->card = card;
-  cell->Assign(_world->autoBattleData.get(), card, HeroHelper::GetHeroLevel(*_world, card.heroId),
+  cell->Assign(_world->autoBattleData.get(), card, HeroHelper::GetHeroLevel(*_world.Get(), card.heroId),
                card.ID == _recommendCard, card.ID == _autoRecommendCard);
   cell->SetChoose(card.ID == _autoRecommendCard);
 }
@@ -338,7 +338,7 @@ void SkillBuildPanel::TryAutoSelect() {
 
 void SkillBuildPanel::OnSelect(const SkillCard& skillCard) {
   if (_selected || !_world || _world->result != 0 || skillCard.ID < 1) return;
-  SkillBuildHelper::ApplyCard(*_world, skillCard);
+  SkillBuildHelper::ApplyCard(*_world.Get(), skillCard);
   if (_world->skillCardResult) _world->skillCardResult->Clear();
   _world->Resume();
   SetVisible(false);
@@ -349,16 +349,16 @@ void SkillBuildPanel::OnSelect(const SkillCard& skillCard) {
 
 void SkillBuildPanel::OnADBtnClicked() {
   if (!_world) return;
-  BattleWorld* world = _world;
+  BattleWorld* world = _world.Get();
   const std::shared_ptr<bool> alive = _alive;
-  OnRerollClicked(*_world, OP_FREE_AD, OP_EXTRA_CNT, [this, world, alive] {
-    if (*alive && _world == world) DoAction();
+  OnRerollClicked(*_world.Get(), OP_FREE_AD, OP_EXTRA_CNT, [this, world, alive] {
+    if (*alive && _world.Get() == world) DoAction();
   });
 }
 
 void SkillBuildPanel::DoAction() {
   if (!_world || _world->result != 0) return;
-  RerollCards(*_world);
+  RerollCards(*_world.Get());
   RefreshADBtn();
   FlushList();
 }
@@ -451,18 +451,18 @@ void PreloadCardGraphs(BattleWorld& world, const SkillCard& card) {
 platform::Task<> SkillBuildPanel::PreloadFSMSkills(std::vector<SkillCard> cards) {
   // The panel, and the world it was given, may be gone when a wait ends.
   const std::shared_ptr<bool> alive = _alive;
-  BattleWorld* world = _world;
+  BattleWorld* world = _world.Get();
   const std::int32_t recommended = _recommendCard;
   co_await platform::Yield();
   co_await platform::Yield();
-  if (!*alive || !world || _world != world) co_return;
+  if (!*alive || !world || _world.Get() != world) co_return;
   for (const SkillCard& c : cards) {
     if (c.ID == recommended) PreloadCardGraphs(*world, c);
   }
   for (const SkillCard& c : cards) {
     co_await platform::Yield();
     co_await platform::Yield();
-    if (!*alive || !visible() || _world != world) co_return;
+    if (!*alive || !visible() || _world.Get() != world) co_return;
     if (c.ID != recommended) PreloadCardGraphs(*world, c);
   }
 }
@@ -484,7 +484,7 @@ void SkillBuildBoxDialog::InitComponent() {
 
 void SkillBuildBoxDialog::Assign(BattleWorld* world, std::vector<SkillCard> skillCard) {
   _cards = std::move(skillCard);
-  _world = world;
+  _world = WorldRef(world);
   Refresh();
   PreloadFSMSkills(_cards).Forget();
 }
@@ -501,7 +501,7 @@ void SkillBuildBoxDialog::OnRenderItem(int index, platform::GObject* item) {
   const SkillCard& card = _cards[static_cast<std::size_t>(index)];
   cell->card = card;
   cell->Assign(_world ? _world->autoBattleData.get() : nullptr, card,
-               _world ? HeroHelper::GetHeroLevel(*_world, card.heroId) : 0, false, false);
+               _world ? HeroHelper::GetHeroLevel(*_world.Get(), card.heroId) : 0, false, false);
 }
 
 void SkillBuildBoxDialog::DoClose() {
@@ -521,7 +521,7 @@ platform::Task<> SkillBuildBoxDialog::PreloadFSMSkills(std::vector<SkillCard> ca
   for (const SkillCard& c : cards) {
     auto self = weak.lock();
     if (!self || state == ui::State::Close || !_world) co_return;
-    PreloadCardGraphs(*_world, c);
+    PreloadCardGraphs(*_world.Get(), c);
     self.reset();
     co_await platform::Yield();
   }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/WorldRef.h"
 #include "battle/loot/ProcessScreenServices.h"
 #include "battle/skill/SkillCard.h"
 #include "platform/uitk/GObject.h"
@@ -130,7 +131,7 @@ class SkillBuildPanel : public ui::UIObjectWrap<platform::GComponent> {
   void Update() override;
 
   ~SkillBuildPanel() override { *_alive = false; }
-  void SetWorld(BattleWorld* world) { _world = world; }
+  void SetWorld(BattleWorld* world) { _world = WorldRef(world); }
   void DoOpen();
   void TryAutoSelect();
   void OnSelect(const SkillCard& skillCard);
@@ -163,7 +164,7 @@ class SkillBuildPanel : public ui::UIObjectWrap<platform::GComponent> {
   platform::GList* list = nullptr;
 
  private:
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
   std::int32_t _recommendCard = 0;
   std::int32_t _autoRecommendCard = -1;
   bool _selected = false;
@@ -224,7 +225,7 @@ class SkillBuildBoxDialog : public ui::UIDialog, public ISkillBuildBoxDialog {
 
  private:
   std::vector<SkillCard> _cards;
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
 };
 
 }  // namespace battle

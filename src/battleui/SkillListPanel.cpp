@@ -285,7 +285,7 @@ void SkillListPanel::InitComponent() {
 void SkillListPanel::SetWorld(BattleWorld* world) {
   if (!world && _paused && _world) _world->Resume();
   if (!world) _paused = false;
-  _world = world;
+  _world = WorldRef(world);
   if (_infoPanel) _infoPanel->SetWorld(world);
 }
 
@@ -364,7 +364,7 @@ void SkillListPanel::OnRenderSkill(int index, platform::GObject* item) {
   if (!_world || !row || index < 0) return;
   if (sl::Page(_page) != 0) {
     if (index >= static_cast<int>(_enemyList.size())) return;
-    row->Assign(_enemyList[static_cast<std::size_t>(index)], sl::Page(_state), sl::Page(_page), nullptr, _world, UID());
+    row->Assign(_enemyList[static_cast<std::size_t>(index)], sl::Page(_state), sl::Page(_page), nullptr, _world.Get(), UID());
     return;
   }
   if (_selectedHeroIndex < 0 || _selectedHeroIndex >= _world->heroList.Count()) return;
@@ -373,7 +373,7 @@ void SkillListPanel::OnRenderSkill(int index, platform::GObject* item) {
   if (!hero.actor.skilList) return;
   const int skillIndex = _heroSkillIndexs[static_cast<std::size_t>(index)];
   if (skillIndex >= hero.actor.skilList->Count()) return;
-  row->Assign(index, sl::Page(_state), sl::Page(_page), &hero.actor.skilList->Ref(skillIndex), _world, hero.uid);
+  row->Assign(index, sl::Page(_state), sl::Page(_page), &hero.actor.skilList->Ref(skillIndex), _world.Get(), hero.uid);
 }
 
 }  // namespace battle

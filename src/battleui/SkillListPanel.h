@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/core/UID.h"
+#include "battle/core/WorldRef.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIObjectWrap.h"
 
@@ -83,7 +84,7 @@ class SkillInfoPanel : public ui::UIObjectWrap<platform::GComponent> {
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "SkillInfoPanel"; }
   void InitComponent() override;
-  void SetWorld(BattleWorld* world) { _world = world; }
+  void SetWorld(BattleWorld* world) { _world = WorldRef(world); }
   void DoOpen(std::int32_t heroIndex, std::int32_t skillIndex);
   void Refresh();
   void DoClose();
@@ -95,7 +96,7 @@ class SkillInfoPanel : public ui::UIObjectWrap<platform::GComponent> {
   std::int32_t _skillIndex = 0;
 
  private:
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
 };
 
 class SkillListPanel : public ui::UIObjectWrap<platform::GComponent> {
@@ -128,7 +129,7 @@ class SkillListPanel : public ui::UIObjectWrap<platform::GComponent> {
   std::vector<std::int32_t> _heroSkillIndexs;
 
  private:
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
   std::vector<std::int32_t> _enemyList;
   bool _paused = false;
 };

@@ -153,7 +153,7 @@ void TowerSkillBuildPanel::Update() {
   StepCardCells(list);
   if (!_world || _world->result != 0) return;
   if (!visible()) {
-    if (OfferWaitsFor(*_world, true)) DoOpen();
+    if (OfferWaitsFor(*_world.Get(), true)) DoOpen();
     return;
   }
   const modes::ModeServices& services = modes::ModeServices::Get();
@@ -176,9 +176,9 @@ void TowerSkillBuildPanel::DoOpen() {
   BattleSetting& setting = BattleSetting::GetSetting(_world->battleType);
   _progressCount = 0;
   if (IsInitBuild())
-    _progressCount = setting.GetBaseInitBuildCount(*_world) + (setting.IsUIShowExtraBuildCount(*_world) ? 1 : 0);
+    _progressCount = setting.GetBaseInitBuildCount(*_world.Get()) + (setting.IsUIShowExtraBuildCount(*_world.Get()) ? 1 : 0);
   TowerPage(_progress, _progressCount > 0 ? 1 : 0);
-  SetupRerollCounts(*_world);
+  SetupRerollCounts(*_world.Get());
   SetBattleState();
   FlushList();
   RefreshADBtn();
@@ -216,7 +216,7 @@ void TowerSkillBuildPanel::FlushList() {
     _autoRecommendCard =
         autoData->selectMode == AutoBattleSelectMode::Power ? GetListRecommendCard(true) : _recommendCard;
   }
-  if (list) list->SetNumItems(static_cast<int>(detail_TowerSkillBuildPanel::Offer(*_world).size()));
+  if (list) list->SetNumItems(static_cast<int>(detail_TowerSkillBuildPanel::Offer(*_world.Get()).size()));
   RefreshList2();
   RefreshOkBtn();
 }
@@ -232,14 +232,14 @@ void TowerSkillBuildPanel::RefreshOkBtn() {
 
 std::int32_t TowerSkillBuildPanel::GetMaxChooseCount() const {
   if (!_world) return 0;
-  return std::min<std::int32_t>(2, static_cast<std::int32_t>(detail_TowerSkillBuildPanel::Offer(*_world).size()));
+  return std::min<std::int32_t>(2, static_cast<std::int32_t>(detail_TowerSkillBuildPanel::Offer(*_world.Get()).size()));
 }
 
 std::vector<std::int32_t> TowerSkillBuildPanel::GetListRecommendCard(bool powerPrior) {
   std::vector<std::int32_t> ids;
   if (!_world) return ids;
   std::vector<SkillCard> copy;
-  for (const SkillCard& c : detail_TowerSkillBuildPanel::Offer(*_world)) {
+  for (const SkillCard& c : detail_TowerSkillBuildPanel::Offer(*_world.Get())) {
     SkillCard kept;
     kept.ID = c.ID;
     kept.heroId = c.heroId;
@@ -257,19 +257,19 @@ std::vector<std::int32_t> TowerSkillBuildPanel::GetListRecommendCard(bool powerP
 
 std::int32_t TowerSkillBuildPanel::CalRecommendCard(const std::vector<SkillCard>& cardList, bool powerPrior) {
   if (!_world) return -1;
-  return RecommendCardAmong(*_world, cardList, powerPrior);
+  return RecommendCardAmong(*_world.Get(), cardList, powerPrior);
 }
 
 void TowerSkillBuildPanel::OnRender(int index, platform::GObject* item) {
   if (!_world || _world->result != 0) return;
-  const std::vector<SkillCard>& cards = detail_TowerSkillBuildPanel::Offer(*_world);
+  const std::vector<SkillCard>& cards = detail_TowerSkillBuildPanel::Offer(*_world.Get());
   if (index < 0 || index >= static_cast<int>(cards.size())) return;
   auto* cell = dynamic_cast<SkillBuildItem*>(item);
   if (!cell) return;
   const SkillCard card = cards[static_cast<std::size_t>(index)];
   cell->card = card;
   const bool autoPick = AutoBattleData::IsOn && detail_TowerSkillBuildPanel::Contains(_autoRecommendCard, card.ID);
-  cell->Assign(_world->autoBattleData.get(), card, HeroHelper::GetHeroLevel(*_world, card.heroId),
+  cell->Assign(_world->autoBattleData.get(), card, HeroHelper::GetHeroLevel(*_world.Get(), card.heroId),
                detail_TowerSkillBuildPanel::Contains(_recommendCard, card.ID), autoPick);
   const bool marked = std::any_of(_chooseCard.begin(), _chooseCard.end(), [&](const SkillCard& c) { return c.ID == card.ID; });
   cell->SetChoose(autoPick || marked);
@@ -302,7 +302,7 @@ void TowerSkillBuildPanel::ConfirmCard() {
   const std::vector<SkillCard> chosen = _chooseCard;
   std::vector<std::int32_t> ids;
   for (std::size_t i = 0; i < chosen.size(); ++i) {
-    SkillBuildHelper::ApplyCard(*_world, chosen[i]);
+    SkillBuildHelper::ApplyCard(*_world.Get(), chosen[i]);
     // Outside the opening offers the first card stands for the level already gained.
     if (everyCardLevels || i > 0) UpgradePlayerLevel();
     ids.push_back(chosen[i].ID);
@@ -328,7 +328,7 @@ void TowerSkillBuildPanel::TryAutoSelect() {
   if (_autoRecommendCard.empty()) return;
   _chooseCard.clear();
   const std::int32_t required = GetMaxChooseCount();
-  for (const SkillCard& c : detail_TowerSkillBuildPanel::Offer(*_world)) {
+  for (const SkillCard& c : detail_TowerSkillBuildPanel::Offer(*_world.Get())) {
     if (static_cast<std::int32_t>(_chooseCard.size()) >= required) break;
     if (detail_TowerSkillBuildPanel::Contains(_autoRecommendCard, c.ID)) _chooseCard.push_back(c);
   }
@@ -347,7 +347,7 @@ void TowerSkillBuildPanel::RefreshList2() {
 }
 
 void TowerSkillBuildPanel::RefreshBuildTimes() {
-  const std::int32_t count = BattleSetting::GetSetting(_world->battleType).GetInitBuildCount(*_world);
+  const std::int32_t count = BattleSetting::GetSetting(_world->battleType).GetInitBuildCount(*_world.Get());
   if (count < 1) return;
   if (_title) _title->SetText(player::UITextHelper::GetStr("InitSkillBuildCount", static_cast<std::int64_t>(count)));
   if (_world->skillBuildData) _world->skillBuildData->initBuildCount = count;
@@ -356,7 +356,7 @@ void TowerSkillBuildPanel::RefreshBuildTimes() {
 }
 
 void TowerSkillBuildPanel::SetState() {
-  TowerPage(_state, BattleSetting::GetSetting(_world->battleType).GetChoose2From4BubbleState(*_world));
+  TowerPage(_state, BattleSetting::GetSetting(_world->battleType).GetChoose2From4BubbleState(*_world.Get()));
 }
 
 void TowerSkillBuildPanel::SetAutoBtn() { TowerPage(_autoController, AutoBattleData::IsOn ? 1 : 0); }
@@ -364,7 +364,7 @@ void TowerSkillBuildPanel::SetAutoBtn() { TowerPage(_autoController, AutoBattleD
 void TowerSkillBuildPanel::OnRenderPart(int index, platform::GObject* item) {
   if (!_world || _world->result != 0) return;
   if (auto* part = dynamic_cast<UnitTowerPart*>(item))
-    part->ShowState(*_world, index, _world->player().skillBuildSum, _progressCount);
+    part->ShowState(*_world.Get(), index, _world->player().skillBuildSum, _progressCount);
 }
 
 void TowerSkillBuildPanel::OnAutoClick() {
@@ -381,16 +381,16 @@ void TowerSkillBuildPanel::OnAutoClick() {
 }
 
 platform::Task<> TowerSkillBuildPanel::OpenAutoBattleDialog() {
-  BattleWorld* world = _world;
+  BattleWorld* world = _world.Get();
   const std::shared_ptr<bool> alive = _alive;
-  std::function<bool()> stillOver = [this, alive, world] { return *alive && _world == world; };
+  std::function<bool()> stillOver = [this, alive, world] { return *alive && _world.Get() == world; };
   co_await OpenAutoBattleDialogOver(world, std::move(stillOver));
 }
 
 void TowerSkillBuildPanel::OnClanBossRougeUseClick() {
   if (!_world || _world->result != 0 || _world->battleType != pbproto::BattleType::BattleSnake) return;
   if (_world->autoBattleData) _world->autoBattleData->TurnOff(false);
-  _chooseCard = detail_TowerSkillBuildPanel::Offer(*_world);
+  _chooseCard = detail_TowerSkillBuildPanel::Offer(*_world.Get());
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
     player::PlayerValueDataHelper::SendPlayerValueSetRequest(
         *agent, pbproto::PlayerValueType::PlayerValueClanBossRougeUseTimes, 0, 1);
@@ -410,16 +410,16 @@ void TowerSkillBuildPanel::RefreshADBtn() {
 
 void TowerSkillBuildPanel::OnADBtnClicked() {
   if (!_world) return;
-  BattleWorld* world = _world;
+  BattleWorld* world = _world.Get();
   const std::shared_ptr<bool> alive = _alive;
-  OnRerollClicked(*_world, SkillAdCom::OP_FREE_AD, SkillAdCom::OP_EXTRA_CNT, [this, world, alive] {
-    if (*alive && _world == world) DoAction();
+  OnRerollClicked(*_world.Get(), SkillAdCom::OP_FREE_AD, SkillAdCom::OP_EXTRA_CNT, [this, world, alive] {
+    if (*alive && _world.Get() == world) DoAction();
   });
 }
 
 void TowerSkillBuildPanel::DoAction() {
   if (!_world || _world->result != 0) return;
-  RerollCards(*_world);
+  RerollCards(*_world.Get());
   RefreshADBtn();
   FlushList();
 }

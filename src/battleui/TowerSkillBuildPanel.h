@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/WorldRef.h"
 #include "battle/skill/SkillCard.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GObject.h"
@@ -64,7 +65,7 @@ class TowerSkillBuildPanel : public ui::UIObjectWrap<platform::GComponent> {
   void InitComponent() override;
   void Update() override;
 
-  void SetWorld(BattleWorld* world) { _world = world; }
+  void SetWorld(BattleWorld* world) { _world = WorldRef(world); }
   void DoOpen();
   void FlushList();
   void RefreshList2();
@@ -112,7 +113,7 @@ class TowerSkillBuildPanel : public ui::UIObjectWrap<platform::GComponent> {
  private:
   void RefreshOkBtn();
 
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
   std::vector<std::int32_t> _recommendCard;
   std::vector<std::int32_t> _autoRecommendCard;
   std::int32_t _progressCount = 0;

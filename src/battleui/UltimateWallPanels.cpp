@@ -95,13 +95,13 @@ void UltimateListPanel::InitComponent() {
   for (int i = 0; i < Content()->NumChildren(); ++i) {
     auto* cell = dynamic_cast<UltimateSkillItem*>(Content()->GetChildAt(i));
     if (!cell) continue;
-    cell->OnTouchBegin().Add([this, cell](platform::EventContext&) { ShowRangeHelper::SetTarget(_world, cell->skillUID.value); });
-    cell->OnTouchEnd().Add([this](platform::EventContext&) { ShowRangeHelper::Clear(_world); });
+    cell->OnTouchBegin().Add([this, cell](platform::EventContext&) { ShowRangeHelper::SetTarget(_world.Get(), cell->skillUID.value); });
+    cell->OnTouchEnd().Add([this](platform::EventContext&) { ShowRangeHelper::Clear(_world.Get()); });
   }
 }
 
 void UltimateListPanel::SetWorld(BattleWorld* world) {
-  _world = world;
+  _world = WorldRef(world);
   _cacheInfoList.clear();
   _cacheInfoList.reserve(8);
 }
@@ -204,7 +204,7 @@ platform::Vector2 WallSkillPanel::GetSkillIconPos(int index) {
 }
 
 void WallSkillPanel::SetWorld(BattleWorld* world) {
-  _world = world;
+  _world = WorldRef(world);
   _lastEenergy = 0;
   if (!world || _built || !Content() || world->playerList.Count() == 0) return;
   _built = true;
@@ -228,8 +228,8 @@ void WallSkillPanel::SetWorld(BattleWorld* world) {
                         SkillHelper::GetCostEnergyTotal(skill, wall.actor), 0);
       // A press on the icon shows the skill's range until the finger lifts.
       const std::int32_t uid = skill.uid.value;
-      cell->OnTouchBegin().Add([this, uid](platform::EventContext&) { ShowRangeHelper::SetTarget(_world, uid); });
-      cell->OnTouchEnd().Add([this](platform::EventContext&) { ShowRangeHelper::Clear(_world); });
+      cell->OnTouchBegin().Add([this, uid](platform::EventContext&) { ShowRangeHelper::SetTarget(_world.Get(), uid); });
+      cell->OnTouchEnd().Add([this](platform::EventContext&) { ShowRangeHelper::Clear(_world.Get()); });
       cell->SetTouchable(true);
       ++i;
     }

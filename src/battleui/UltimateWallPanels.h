@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/core/UID.h"
+#include "battle/core/WorldRef.h"
 #include "platform/engine/Vector.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIObjectWrap.h"
@@ -70,7 +71,7 @@ class UltimateListPanel : public ui::UIObjectWrap<platform::GList> {
   const std::vector<UltimateInfo>& CacheInfoList() const { return _cacheInfoList; }
 
  private:
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
   std::vector<UltimateInfo> _cacheInfoList;
 };
 
@@ -116,7 +117,7 @@ class WallSkillPanel : public ui::UIObjectWrap<platform::GComponent> {
 
  private:
   void KillTweens();
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
   bool _built = false;
   std::vector<std::shared_ptr<platform::GTweener>> _tweens;
 };

@@ -140,7 +140,7 @@ void DebugBuffDetailDialog::OnClose() {
 void DebugBuffDetailDialog::Assign(battle::BattleWorld& world, std::int32_t index) {
   isPvp = false;
   isMonster = false;
-  battleWorld = &world;
+  battleWorld = battle::WorldRef(&world);
   if (index < 0 || index >= world.heroList.Count()) {
     // Nothing to inspect: the list stays empty rather than reading past the heroes.
     core::Log::Error("[DebugBuffDetailDialog] no hero at index " + std::to_string(index) + " of " +
@@ -163,7 +163,7 @@ void DebugBuffDetailDialog::Assign(battle::BattleWorld& world, std::int32_t inde
 void DebugBuffDetailDialog::Assign(battle::BattleWorld& world, battle::UID uID) {
   isPvp = false;
   isMonster = true;
-  battleWorld = &world;
+  battleWorld = battle::WorldRef(&world);
   uid = uID;
   _attribute = world.GetActor(uID).attribute;
   RefreshListInfo();
@@ -180,7 +180,8 @@ void DebugBuffDetailDialog::Assign(HeroEntity& hero, BuffContainer& buffData) {
 }
 
 bool DebugBuffDetailDialog::FindUnitBuffs() {
-  if (!battleWorld) return false;
+  const battle::BattleWorld* world = battleWorld.Get();
+  if (!world) return false;
   auto take = [this](const battle::Actor& actor) {
     chooseBuffList.clear();
     if (actor.buffList) {
@@ -189,14 +190,14 @@ bool DebugBuffDetailDialog::FindUnitBuffs() {
     return true;
   };
   if (isMonster) {
-    for (int i = 0; i < battleWorld->enemyList.Count(); ++i) {
-      const battle::NpcEntity& enemy = battleWorld->enemyList.Ref(i);
+    for (int i = 0; i < world->enemyList.Count(); ++i) {
+      const battle::NpcEntity& enemy = world->enemyList.Ref(i);
       if (enemy.uid == uid) return take(enemy.actor);
     }
     return false;
   }
-  for (int i = 0; i < battleWorld->heroList.Count(); ++i) {
-    const battle::HeroEntity& entity = battleWorld->heroList.Ref(i);
+  for (int i = 0; i < world->heroList.Count(); ++i) {
+    const battle::HeroEntity& entity = world->heroList.Ref(i);
     if (entity.heroUId == heroUId) return take(entity.actor);
   }
   return false;

@@ -16,6 +16,7 @@
 #include "battle/core/Attribute.h"
 #include "battle/core/BuffData.h"
 #include "battle/core/UID.h"
+#include "battle/core/WorldRef.h"
 #include "battleui/BuffDetailView.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
@@ -99,7 +100,8 @@ class DebugBuffDetailDialog : public ui::UIDialog, public battle::IBuffDetailVie
 
   bool isPvp = false;
   bool isMonster = false;
-  battle::BattleWorld* battleWorld = nullptr;
+  // The inspected battle; reads as none once it has gone.
+  battle::WorldRef battleWorld;
   battle::UID uid;
   std::string heroUId;
   // The unit's attribute block, shared with the live unit so that its values stay current.

@@ -68,7 +68,10 @@ BattleWorld::BattleWorld(BattleServices services)
   stats = std::make_shared<StatsData>();
 }
 
-BattleWorld::~BattleWorld() = default;
+BattleWorld::~BattleWorld() {
+  // Readers that outlive the world see it gone before any of its parts is torn down.
+  ExpireWeakReferences();
+}
 
 // ---- set-up ---------------------------------------------------------------
 

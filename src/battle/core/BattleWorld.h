@@ -32,6 +32,7 @@
 #include "battle/core/SkillData.h"
 #include "battle/core/TSRandom.h"
 #include "core/RefStructList.h"
+#include "core/WeakRef.h"
 
 namespace pbproto {
 enum class BattleType : std::int32_t;
@@ -82,7 +83,7 @@ struct BattleServices {
   std::shared_ptr<const ProcessRegistry> processes;
 };
 
-class BattleWorld {
+class BattleWorld : public core::WeakReferenceable {
  public:
   explicit BattleWorld(BattleServices services = {});
   ~BattleWorld();
@@ -225,9 +226,9 @@ class BattleWorld {
   void Resume();
   void SetGamePause(bool pause);
   bool IsPause() const { return pauseCount >= 1 || pauseForce; }
-  // Expires when the world is destroyed: work that outlives a frame (a UI
-  // stop, a tween) holds it and leaves the world alone once it has expired.
-  std::weak_ptr<const void> LifeToken() const { return lifeToken_; }
+  // LifeToken() (from core::WeakReferenceable) expires as the world's
+  // destruction begins: work that outlives a frame (a UI stop, a tween, a
+  // screen's WorldRef) holds it and leaves the world alone once it has expired.
   // Models freeze under a pause, except during the map's opening act.
   void SyncTimeScale();
   // The opening card offers are not used up yet.
@@ -296,7 +297,6 @@ class BattleWorld {
   std::uint64_t ComputeDigest() const;
 
  private:
-  std::shared_ptr<const int> lifeToken_ = std::make_shared<const int>(0);
   void InitMap(const BattleInitData& initData);
   void InitPlayer(const BattleInitData& initData, std::int32_t initBuildCount);
   void InitPlayerSkills(const std::vector<std::int32_t>& ids);

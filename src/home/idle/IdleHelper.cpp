@@ -8,6 +8,7 @@
 #include "battle/core/HeroEntity.h"
 #include "battle/core/NpcEntity.h"
 #include "battle/core/PlayerEntity.h"
+#include "battle/core/WorldRef.h"
 #include "battle/graph/FSMBundleHelper.h"
 #include "battle/modes/IdleSystems.h"
 #include "battle/units/CameraSystem.h"
@@ -342,6 +343,8 @@ void IdleHelper::SetCollectorVisible(core::GameAgentBase* agent, bool visible) {
 }
 
 platform::Task<> IdleHelper::DelayInitSkill(battle::BattleWorld* world, std::int32_t heroID) {
+  // A restart may build the next world where this one stood: the address alone cannot tell them apart.
+  const battle::WorldRef seated(world);
   data::BundleFilesManager& files = graphSource.files ? *graphSource.files : data::BundleFilesManager::Instance();
   if (files.UseBin()) {
     // The asynchronous load: a web package fetches the bundle from the asset host.
@@ -351,8 +354,9 @@ platform::Task<> IdleHelper::DelayInitSkill(battle::BattleWorld* world, std::int
   co_await platform::Yield();
   // The world may have gone with the scene in the meantime.
   IdleNode* node = Node(nullptr);
-  if (!node || node->world != world || !world) co_return;
-  battle::HeroHelper::InitHeroSkills(*world, heroID, nullptr);
+  battle::BattleWorld* live = seated.Get();
+  if (!node || !live || node->world != live) co_return;
+  battle::HeroHelper::InitHeroSkills(*live, heroID, nullptr);
 }
 
 }  // namespace home
