@@ -1,6 +1,7 @@
 #include "PushStormGenerator.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -43,12 +44,14 @@ constexpr std::string_view kTexts[] = {
 
 }  // namespace detail_PushStormGenerator
 
-// The body being made, in one buffer that the thread keeps from body to body: a body of a
-// hundred kilobytes is made without an allocation of its own but the copy that Make returns.
-// An embedded message is written in place and its tag and length put in front of it after.
+// The bytes of one level of the body being made, in a buffer that the thread keeps from body to
+// body: a body of a hundred kilobytes is made without an allocation of its own but the copy that
+// Make returns. An embedded message is made in the next level's buffer and copied after its tag
+// and length (a copy, not a move in place: the sanitizers' memmove goes byte by byte).
 class PushStormGenerator::Bytes {
  public:
   std::size_t size() const { return size_; }
+  const std::uint8_t* data() const { return data_; }
   void Clear() { size_ = 0; }
   void Truncate(std::size_t size) { size_ = std::min(size_, size); }
   void Append(const std::uint8_t* p, std::size_t n) {
@@ -57,13 +60,6 @@ class PushStormGenerator::Bytes {
     size_ += n;
   }
   void Append(std::string_view t) { Append(reinterpret_cast<const std::uint8_t*>(t.data()), t.size()); }
-  // `n` bytes put in before the byte at `at`; the bytes from there on move up.
-  void Insert(std::size_t at, const std::uint8_t* p, std::size_t n) {
-    Room(n);
-    std::memmove(data_ + at + n, data_ + at, size_ - at);
-    std::memcpy(data_ + at, p, n);
-    size_ += n;
-  }
   void Varint(std::uint64_t v) {
     Room(detail_PushStormGenerator::kVarintBytes);
     size_ += detail_PushStormGenerator::PutVarint(v, data_ + size_);
@@ -91,12 +87,22 @@ class PushStormGenerator::Bytes {
 using pbproto::FieldLabel;
 using pbproto::FieldType;
 
+namespace detail_PushStormGenerator {
+
+// The thread's buffers, one for each level of nesting.
+std::array<PushStormGenerator::Bytes, PushStormGenerator::kMaxDepth>& Levels() {
+  thread_local std::array<PushStormGenerator::Bytes, PushStormGenerator::kMaxDepth> levels;
+  return levels;
+}
+
+}  // namespace detail_PushStormGenerator
+
 std::vector<std::uint8_t> PushStormGenerator::Make(const pbproto::MessageDescriptor& d, bool tame) {
   tame_ = tame;
   budget_ = kMaxBodyBytes;
-  thread_local Bytes out;
+  Bytes& out = detail_PushStormGenerator::Levels()[0];
   out.Clear();
-  Message(d, 0, out, 0);
+  Message(d, 0, out);
   return out.Copy();
 }
 
@@ -112,9 +118,9 @@ std::size_t PushStormGenerator::Entries() {
   }
 }
 
-void PushStormGenerator::Message(const pbproto::MessageDescriptor& d, int depth, Bytes& out, std::size_t from) {
+void PushStormGenerator::Message(const pbproto::MessageDescriptor& d, int depth, Bytes& out) {
   for (const pbproto::FieldInfo& f : d.Fields()) {
-    if (out.size() - from >= budget_) {
+    if (out.size() >= budget_) {
       // Past the budget only what must be there is written, and embedded messages empty.
       if (f.label == FieldLabel::kRequired) Field(f, kMaxDepth, out, 0, false);
       continue;
@@ -133,7 +139,7 @@ void PushStormGenerator::Message(const pbproto::MessageDescriptor& d, int depth,
         // Some lists repeat one value (the same map key or id many times).
         const bool same = !tame_ && Chance(20);
         const std::uint64_t value = f.type == FieldType::kEnum ? EnumValue(f) : Integer(f);
-        for (std::size_t i = 0; i < n && out.size() - from < budget_; ++i) Field(f, depth, out, value, same);
+        for (std::size_t i = 0; i < n && out.size() < budget_; ++i) Field(f, depth, out, value, same);
         break;
       }
     }
@@ -174,16 +180,18 @@ void PushStormGenerator::Field(const pbproto::FieldInfo& f, int depth, Bytes& ou
         Text(f.number, out);
       }
       break;
-    case FieldType::kMessage: {
-      // The body in place, then its tag and length in front of it.
-      const std::size_t start = out.size();
-      if (f.messageType && depth + 1 < kMaxDepth) Message(*f.messageType, depth + 1, out, start);
-      std::uint8_t head[2 * kVarintBytes];
-      std::size_t n = PutVarint((static_cast<std::uint64_t>(f.number) << 3) | 2, head);
-      n += PutVarint(out.size() - start, head + n);
-      out.Insert(start, head, n);
+    case FieldType::kMessage:
+      out.Tag(f.number, 2);
+      if (f.messageType && depth + 1 < kMaxDepth) {
+        Bytes& body = Levels()[static_cast<std::size_t>(depth + 1)];
+        body.Clear();
+        Message(*f.messageType, depth + 1, body);
+        out.Varint(body.size());
+        out.Append(body.data(), body.size());
+      } else {
+        out.Varint(0);
+      }
       break;
-    }
   }
 }
 

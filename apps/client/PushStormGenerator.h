@@ -35,13 +35,13 @@ class PushStormGenerator {
 
   std::vector<std::uint8_t> Make(const pbproto::MessageDescriptor& d, bool tame);
 
- private:
-  // The bytes of the body being made (PushStormGenerator.cpp).
+  // The bytes of one level of the body being made (PushStormGenerator.cpp).
   class Bytes;
 
-  // Appends the fields of `d` to `out`; the budget counts the bytes from `from` on (each embedded
-  // message has a budget of its own).
-  void Message(const pbproto::MessageDescriptor& d, int depth, Bytes& out, std::size_t from);
+ private:
+  // Appends the fields of `d` to `out` (each embedded message is made in a buffer of its own, with
+  // a budget of its own).
+  void Message(const pbproto::MessageDescriptor& d, int depth, Bytes& out);
   void Field(const pbproto::FieldInfo& f, int depth, Bytes& out, std::uint64_t repeatedValue, bool useRepeated);
   std::uint64_t Integer(const pbproto::FieldInfo& f);
   std::uint64_t EnumValue(const pbproto::FieldInfo& f);
