@@ -1,6 +1,7 @@
 #include "PushStormGenerator.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -11,20 +12,17 @@ namespace client {
 
 namespace detail_PushStormGenerator {
 
-void Varint(std::uint64_t v, std::vector<std::uint8_t>& out) {
+// The longest varint: 10 bytes.
+constexpr std::size_t kVarintBytes = 10;
+
+std::size_t PutVarint(std::uint64_t v, std::uint8_t* out) {
+  std::size_t n = 0;
   while (v >= 0x80) {
-    out.push_back(static_cast<std::uint8_t>(v | 0x80));
+    out[n++] = static_cast<std::uint8_t>(v | 0x80);
     v >>= 7;
   }
-  out.push_back(static_cast<std::uint8_t>(v));
-}
-
-void Tag(std::uint32_t number, std::uint32_t wireType, std::vector<std::uint8_t>& out) {
-  Varint((static_cast<std::uint64_t>(number) << 3) | wireType, out);
-}
-
-void Fixed(std::uint64_t bits, int bytes, std::vector<std::uint8_t>& out) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+  out[n++] = static_cast<std::uint8_t>(v);
+  return n;
 }
 
 // Texts that have broken screens: markup, format placeholders, control bytes, invalid UTF-8,
@@ -46,15 +44,66 @@ constexpr std::string_view kTexts[] = {
 
 }  // namespace detail_PushStormGenerator
 
+// The bytes of one level of the body being made, in a buffer that the thread keeps from body to
+// body: a body of a hundred kilobytes is made without an allocation of its own but the copy that
+// Make returns. An embedded message is made in the next level's buffer and copied after its tag
+// and length (a copy, not a move in place: the sanitizers' memmove goes byte by byte).
+class PushStormGenerator::Bytes {
+ public:
+  std::size_t size() const { return size_; }
+  const std::uint8_t* data() const { return data_; }
+  void Clear() { size_ = 0; }
+  void Truncate(std::size_t size) { size_ = std::min(size_, size); }
+  void Append(const std::uint8_t* p, std::size_t n) {
+    Room(n);
+    std::memcpy(data_ + size_, p, n);
+    size_ += n;
+  }
+  void Append(std::string_view t) { Append(reinterpret_cast<const std::uint8_t*>(t.data()), t.size()); }
+  void Varint(std::uint64_t v) {
+    Room(detail_PushStormGenerator::kVarintBytes);
+    size_ += detail_PushStormGenerator::PutVarint(v, data_ + size_);
+  }
+  void Tag(std::uint32_t number, std::uint32_t wireType) { Varint((static_cast<std::uint64_t>(number) << 3) | wireType); }
+  // The low `bytes` bytes of `bits`, least significant first.
+  void Fixed(std::uint64_t bits, int bytes) {
+    Room(static_cast<std::size_t>(bytes));
+    for (int i = 0; i < bytes; ++i) data_[size_++] = static_cast<std::uint8_t>(bits >> (8 * i));
+  }
+  std::vector<std::uint8_t> Copy() const { return std::vector<std::uint8_t>(data_, data_ + size_); }
+
+ private:
+  void Room(std::size_t n) {
+    if (size_ + n <= buffer_.size()) return;
+    buffer_.resize(std::max(2 * buffer_.size(), size_ + n));
+    data_ = buffer_.data();
+  }
+
+  std::vector<std::uint8_t> buffer_;  // its size is the room; the bytes past size_ are free
+  std::uint8_t* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 using pbproto::FieldLabel;
 using pbproto::FieldType;
+
+namespace detail_PushStormGenerator {
+
+// The thread's buffers, one for each level of nesting.
+std::array<PushStormGenerator::Bytes, PushStormGenerator::kMaxDepth>& Levels() {
+  thread_local std::array<PushStormGenerator::Bytes, PushStormGenerator::kMaxDepth> levels;
+  return levels;
+}
+
+}  // namespace detail_PushStormGenerator
 
 std::vector<std::uint8_t> PushStormGenerator::Make(const pbproto::MessageDescriptor& d, bool tame) {
   tame_ = tame;
   budget_ = kMaxBodyBytes;
-  std::vector<std::uint8_t> out;
+  Bytes& out = detail_PushStormGenerator::Levels()[0];
+  out.Clear();
   Message(d, 0, out);
-  return out;
+  return out.Copy();
 }
 
 std::size_t PushStormGenerator::Entries() {
@@ -69,7 +118,7 @@ std::size_t PushStormGenerator::Entries() {
   }
 }
 
-void PushStormGenerator::Message(const pbproto::MessageDescriptor& d, int depth, std::vector<std::uint8_t>& out) {
+void PushStormGenerator::Message(const pbproto::MessageDescriptor& d, int depth, Bytes& out) {
   for (const pbproto::FieldInfo& f : d.Fields()) {
     if (out.size() >= budget_) {
       // Past the budget only what must be there is written, and embedded messages empty.
@@ -97,51 +146,52 @@ void PushStormGenerator::Message(const pbproto::MessageDescriptor& d, int depth,
   }
 }
 
-void PushStormGenerator::Field(const pbproto::FieldInfo& f, int depth, std::vector<std::uint8_t>& out,
-                               std::uint64_t repeatedValue, bool useRepeated) {
+void PushStormGenerator::Field(const pbproto::FieldInfo& f, int depth, Bytes& out, std::uint64_t repeatedValue,
+                               bool useRepeated) {
   using namespace detail_PushStormGenerator;
   switch (f.type) {
     case FieldType::kInt32: case FieldType::kInt64: case FieldType::kUInt32: case FieldType::kUInt64:
-      Tag(f.number, 0, out);
-      Varint(useRepeated ? repeatedValue : Integer(f), out);
+      out.Tag(f.number, 0);
+      out.Varint(useRepeated ? repeatedValue : Integer(f));
       break;
     case FieldType::kBool:
-      Tag(f.number, 0, out);
-      Varint(Below(2), out);
+      out.Tag(f.number, 0);
+      out.Varint(Below(2));
       break;
     case FieldType::kEnum:
-      Tag(f.number, 0, out);
-      Varint(useRepeated ? repeatedValue : EnumValue(f), out);
+      out.Tag(f.number, 0);
+      out.Varint(useRepeated ? repeatedValue : EnumValue(f));
       break;
     case FieldType::kFloat:
-      Tag(f.number, 5, out);
-      Fixed(std::bit_cast<std::uint32_t>(static_cast<float>(Floating(true))), 4, out);
+      out.Tag(f.number, 5);
+      out.Fixed(std::bit_cast<std::uint32_t>(static_cast<float>(Floating(true))), 4);
       break;
     case FieldType::kDouble:
-      Tag(f.number, 1, out);
-      Fixed(std::bit_cast<std::uint64_t>(Floating(false)), 8, out);
+      out.Tag(f.number, 1);
+      out.Fixed(std::bit_cast<std::uint64_t>(Floating(false)), 8);
       break;
-    case FieldType::kString: case FieldType::kBytes: {
-      std::vector<std::uint8_t> text;
+    case FieldType::kString: case FieldType::kBytes:
       if (useRepeated) {
         const std::string_view t = kTexts[repeatedValue % std::size(kTexts)];
-        text.assign(t.begin(), t.end());
+        out.Tag(f.number, 2);
+        out.Varint(t.size());
+        out.Append(t);
       } else {
-        Text(text);
+        Text(f.number, out);
       }
-      Tag(f.number, 2, out);
-      Varint(text.size(), out);
-      out.insert(out.end(), text.begin(), text.end());
       break;
-    }
-    case FieldType::kMessage: {
-      std::vector<std::uint8_t> body;
-      if (f.messageType && depth + 1 < kMaxDepth) Message(*f.messageType, depth + 1, body);
-      Tag(f.number, 2, out);
-      Varint(body.size(), out);
-      out.insert(out.end(), body.begin(), body.end());
+    case FieldType::kMessage:
+      out.Tag(f.number, 2);
+      if (f.messageType && depth + 1 < kMaxDepth) {
+        Bytes& body = Levels()[static_cast<std::size_t>(depth + 1)];
+        body.Clear();
+        Message(*f.messageType, depth + 1, body);
+        out.Varint(body.size());
+        out.Append(body.data(), body.size());
+      } else {
+        out.Varint(0);
+      }
       break;
-    }
   }
 }
 
@@ -213,27 +263,31 @@ double PushStormGenerator::Floating(bool single) {
   }
 }
 
-void PushStormGenerator::Text(std::vector<std::uint8_t>& out) {
+void PushStormGenerator::Text(std::uint32_t number, Bytes& out) {
   using namespace detail_PushStormGenerator;
+  auto whole = [&](std::string_view t) {
+    out.Tag(number, 2);
+    out.Varint(t.size());
+    out.Append(t);
+  };
   if (tame_) {
     static constexpr std::string_view kPlain[] = {"", "Ann", "p2001", "hello", "1001,2"};
-    const std::string_view t = kPlain[Below(static_cast<std::uint32_t>(std::size(kPlain)))];
-    out.assign(t.begin(), t.end());
+    whole(kPlain[Below(static_cast<std::uint32_t>(std::size(kPlain)))]);
     return;
   }
   if (Chance(12)) {
-    // A long text, within the bound.
+    // A long text, within the bound: the texts after one another, the last one cut.
     const std::size_t n = 256 + Below(static_cast<std::uint32_t>(kMaxStringBytes - 256));
-    out.reserve(n);
-    while (out.size() < n) {
-      const std::string_view t = kTexts[1 + Below(static_cast<std::uint32_t>(std::size(kTexts) - 1))];
-      out.insert(out.end(), t.begin(), t.end());
+    out.Tag(number, 2);
+    out.Varint(n);
+    const std::size_t start = out.size();
+    while (out.size() - start < n) {
+      out.Append(kTexts[1 + Below(static_cast<std::uint32_t>(std::size(kTexts) - 1))]);
     }
-    out.resize(n);
+    out.Truncate(start + n);
     return;
   }
-  const std::string_view t = kTexts[Below(static_cast<std::uint32_t>(std::size(kTexts)))];
-  out.assign(t.begin(), t.end());
+  whole(kTexts[Below(static_cast<std::uint32_t>(std::size(kTexts)))]);
 }
 
 }  // namespace client

@@ -35,15 +35,20 @@ class PushStormGenerator {
 
   std::vector<std::uint8_t> Make(const pbproto::MessageDescriptor& d, bool tame);
 
+  // The bytes of one level of the body being made (PushStormGenerator.cpp).
+  class Bytes;
+
  private:
-  void Message(const pbproto::MessageDescriptor& d, int depth, std::vector<std::uint8_t>& out);
-  void Field(const pbproto::FieldInfo& f, int depth, std::vector<std::uint8_t>& out, std::uint64_t repeatedValue,
-             bool useRepeated);
+  // Appends the fields of `d` to `out` (each embedded message is made in a buffer of its own, with
+  // a budget of its own).
+  void Message(const pbproto::MessageDescriptor& d, int depth, Bytes& out);
+  void Field(const pbproto::FieldInfo& f, int depth, Bytes& out, std::uint64_t repeatedValue, bool useRepeated);
   std::uint64_t Integer(const pbproto::FieldInfo& f);
   std::uint64_t EnumValue(const pbproto::FieldInfo& f);
   // A floating value; `single` for a float field (its own ends: the largest and smallest float).
   double Floating(bool single);
-  void Text(std::vector<std::uint8_t>& out);
+  // A string field of `number`: its tag, length and text.
+  void Text(std::uint32_t number, Bytes& out);
   std::size_t Entries();
   std::uint32_t Below(std::uint32_t n) { return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(rng_); }
   bool Chance(std::uint32_t percent) { return Below(100) < percent; }

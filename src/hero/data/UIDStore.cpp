@@ -5,13 +5,15 @@
 namespace hero {
 
 void UIDStore::Clear() {
-  olds = uids;
+  // The current uids become the previous ones without a copy of each.
+  olds.swap(uids);
   uids.clear();
   AddOrUpdate = false;
 }
 
 void UIDStore::Add(const std::string& uid) {
-  if (std::find(olds.begin(), olds.end(), uid) == olds.end()) AddOrUpdate = true;
+  // Once the pass has a new uid, the previous pass need not be searched again.
+  if (!AddOrUpdate && std::find(olds.begin(), olds.end(), uid) == olds.end()) AddOrUpdate = true;
   uids.push_back(uid);
 }
 
