@@ -33,6 +33,7 @@
 #include "net/messages/gemstone.pb.h"
 #include "net/messages/item.pb.h"
 #include "player/UITextHelper.h"
+#include "ui/LiveDialog.h"
 #include "ui/UIHelper.h"
 #include "worldmap/model/SlgData.h"
 
@@ -127,8 +128,11 @@ bool BagDialog::UseItem() {
       } else {
         ui::UIHelper::ShowNoticeDialog(
             player::UITextHelper::GetStr("GlacierGroupConfirmTitle"), row->Desc, false,
-            [this, id] {
-              if (core::GameAgentBase* a = Agent()) item::ItemHelper::ClickGetItem(*a, SelectInfo().UID(), id, 1, -1);
+            // The box can outlive the bag: its OK uses the selection of a live bag only.
+            [weak = std::weak_ptr<ui::UIDialog>(weak_from_this()), id] {
+              auto self = ui::LiveDialog<BagDialog>(weak);
+              core::GameAgentBase* a = Agent();
+              if (self && a) item::ItemHelper::ClickGetItem(*a, self->SelectInfo().UID(), id, 1, -1);
             },
             {},
             [](bool on) {

@@ -28,6 +28,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/UIServiceDialogs.h"
 #include "widget/testing/WidgetTestPackages.h"
 
 namespace commerce {
@@ -379,6 +380,41 @@ TEST_F(BagDialogTest, TheUseButtonChoosesByOpenType) {
   EXPECT_EQ(uses[0].infoList[0].Num, 1);
   bag->_itemWrapInfos.clear();
   EXPECT_FALSE(bag->UseItem());
+}
+
+// The use confirmation of an item that asks first can outlive the bag: OK after the bag has closed
+// and gone reaches nothing of it (it once read the freed bag's selection) and uses nothing.
+TEST_F(BagDialogTest, TheUseConfirmationReachesNoBagThatHasGone) {
+  struct Notice : ui::UIDialog, ui::INoticeDialog {
+    void Setup(const std::string&, const std::string&, bool, std::function<void()> ok, std::function<void()>,
+               std::function<void(bool)>) override {
+      onOk = std::move(ok);
+    }
+    std::function<void()> onOk;
+  };
+  bed_.Items().AddRow("NoticeDialog");
+  bed_.Items().AddDialogTypes({ui::MakeDialogType<Notice>("NoticeDialog")});
+  Bag({{"u7", 4107, 2, false}});
+  auto bag = Open();
+  ASSERT_TRUE(bag && bag->_useBtn);
+  bag->_selectIndex = 0;
+  bag->Refresh();
+  ASSERT_EQ(bag->SelectInfo().ID(), 4107);
+  bag->_useBtn->FireClick();
+  std::shared_ptr<Notice> notice;
+  for (int f = 0; f < 30 && !(notice && notice->onOk); ++f) {
+    bed_.Loop().StepFrames(1);
+    notice = std::dynamic_pointer_cast<Notice>(ui::UIDialogManager::Instance().GetDialog("NoticeDialog"));
+  }
+  ASSERT_TRUE(notice && notice->onOk);
+  ui::UIDialogManager::Instance().Close(bag);
+  std::weak_ptr<ui::UIDialog> gone = bag;
+  bag.reset();
+  for (int f = 0; f < 30 && !gone.expired(); ++f) bed_.Loop().StepFrames(1);
+  ASSERT_TRUE(gone.expired());
+  notice->onOk();
+  for (int f = 0; f < 5; ++f) bed_.Loop().StepFrames(1);
+  EXPECT_TRUE(Uses().empty());
 }
 
 // An item with a jump goes there, even when it has an open type too.

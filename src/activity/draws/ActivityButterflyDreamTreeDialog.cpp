@@ -18,6 +18,7 @@
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
+#include "ui/LiveDialog.h"
 #include "ui/UIHelper.h"
 #include "view/audio/AudioHelper.h"
 #include "widget/TimeFields.h"
@@ -239,15 +240,17 @@ void ActivityButterflyDreamTreeDialog::DrawCallSer(std::int32_t times) {
   if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) {
     data->_showLoader = &DreamTreeParts::ShowLoader;
     data->_showDesc = &DreamTreeParts::ShowDesc;
+    // The reward dialog keeps the setter and its click past this screen's close: both reach the
+    // screen only while its controls live.
     std::weak_ptr<UIDialog> weak = weak_from_this();
     data->_showDrawBtn = [weak, times](commerce::DrawBtn& btn) {
-      auto self = std::dynamic_pointer_cast<ActivityButterflyDreamTreeDialog>(weak.lock());
+      auto self = ui::LiveDialog<ActivityButterflyDreamTreeDialog>(weak);
       if (!self) return;
       self->ShowBtn(&btn, times);
       if (platform::GButton* b = btn.Content()) {
         b->OnClick().Clear();
         b->OnClick().Add([weak](platform::EventContext&) {
-          if (auto screen = std::dynamic_pointer_cast<ActivityButterflyDreamTreeDialog>(weak.lock())) screen->ClickDraw();
+          if (auto screen = ui::LiveDialog<ActivityButterflyDreamTreeDialog>(weak)) screen->ClickDraw();
         });
       }
     };

@@ -19,6 +19,7 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
+#include "ui/LiveDialog.h"
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
 
@@ -334,16 +335,18 @@ void DreamTreeSkin::InstallRewardCallbacks(ShowGachaDrawBtn drawAgain) {
 }
 
 ShowGachaDrawBtn DreamTreeSkin::DrawAgainSetter(bool bindClick, std::int32_t count) {
+  // The reward dialog keeps the setter and its click past this screen's close: both reach the
+  // screen only while its controls live.
   std::weak_ptr<UIDialog> weak = weak_from_this();
   return [weak, bindClick, count](commerce::DrawBtn& btn) {
-    auto self = std::dynamic_pointer_cast<DreamTreeSkin>(weak.lock());
+    auto self = ui::LiveDialog<DreamTreeSkin>(weak);
     if (!self) return;
     self->RefreshDrawBtn(&btn, bindClick ? count : self->DrawCount());
     if (!bindClick) return;
     if (platform::GButton* b = btn.Content()) {
       b->OnClick().Clear();
       b->OnClick().Add([weak](platform::EventContext&) {
-        if (auto screen = std::dynamic_pointer_cast<DreamTreeSkin>(weak.lock())) screen->OnClickBtnGet();
+        if (auto screen = ui::LiveDialog<DreamTreeSkin>(weak)) screen->OnClickBtnGet();
       });
     }
   };

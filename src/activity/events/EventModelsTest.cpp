@@ -3,7 +3,9 @@
 // collection's exchange rules and sign-in dot, and what the login reset clears.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activity/events/DiamondReturnData.h"
@@ -21,6 +23,8 @@
 #include "config/ActivitySignInTable.h"
 #include "config/ActivityTotalPayTable.h"
 #include "config/PayStoreTable.h"
+#include "core/testing/FrameSteps.h"
+#include "item/testing/ItemTestBed.h"
 #include "net/messages/pay.pb.h"
 #include "net/messages/collectchar.pb.h"
 #include "net/messages/diamond.pb.h"
@@ -32,6 +36,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
 
@@ -114,9 +119,12 @@ class EventModelsTest : public ::testing::Test {
   }
   const config::ActivityCollectChar& Row(int id) { return *bed_.Season(73).ActivityCollectCharTable()->Get(id); }
   // The collection screen's dialog, row and package.
-  void UseCollectionScreen() {
+  // With `extra` dialogs (recording boxes) registered beside the screens.
+  void UseCollectionScreen(std::vector<ui::DialogType> extra = {}) {
     RegisterWelfareComponents();
-    bed_.Home().UseDialogs(WelfarePageTypes());
+    std::vector<ui::DialogType> types = WelfarePageTypes();
+    types.insert(types.end(), extra.begin(), extra.end());
+    bed_.Home().UseDialogs(std::move(types));
     ui::UITemplateRow& row = bed_.Home().Row("ParadiseCollectionDialog");
     row.Package = {"Bonus"};
     row.Component = "ParadiseCollectionDialog";
@@ -346,6 +354,35 @@ TEST_F(EventModelsTest, CollectionPageOrdersRowsAndPlansEachExchange) {
   EXPECT_EQ(sent[0].ActivityID, 1017);
   EXPECT_EQ(sent[0].ID, 1);
   EXPECT_EQ(sent[0].Num(), 2);
+}
+
+// The exchange boxes can outlive the cell that opened them (its list rebuilt by a push, its screen
+// closed): the redeem box answered after the cell has gone sends nothing (it once read the freed
+// cell). The confirmation's OK goes through the same guard.
+TEST_F(EventModelsTest, CollectionExchangeBoxReachesNoCellThatHasGone) {
+  UseCollectionScreen({ui::MakeDialogType<item::RecordingRedeemDialog>("CommonRedeemDialog")});
+  Seasons(kMidnight, kMidnight + 7 * 86400);
+  bed_.SetNow(kMidnight + 10);
+  ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": []})"));
+  Items({{501, 4}, {502, 9}});  // enough of row 1's cost for two exchanges: the redeem box
+  auto page = OpenCollection();
+  ASSERT_TRUE(page);
+  auto* one = dynamic_cast<CollectionListItem*>(page->_list->GetChildAt(0));
+  ASSERT_TRUE(one && one->_buyBtn && one->_buyBtn->Content());
+  ASSERT_EQ(one->PlanExchange(), CollectionListItem::Exchange::Redeem);
+  ASSERT_TRUE(one->_buyBtn->Content()->FireClick());
+  std::shared_ptr<item::RecordingRedeemDialog> redeem;
+  ASSERT_TRUE(core::StepFramesUntil(bed_.Loop().Player(), [&] {
+    redeem = std::dynamic_pointer_cast<item::RecordingRedeemDialog>(ui::UIDialogManager::Instance().GetDialog("CommonRedeemDialog"));
+    return redeem && redeem->onOk;
+  }, 1.0 / 60, 30));
+  ui::UIDialogManager::Instance().Close(page);
+  std::weak_ptr<ui::UIDialog> gone = page;
+  page.reset();
+  ASSERT_TRUE(core::StepFramesUntil(bed_.Loop().Player(), [&] { return gone.expired(); }, 1.0 / 60, 30));
+  redeem->onOk(2);
+  bed_.Loop().StepFrames(10);
+  EXPECT_TRUE(bed_.Sent<pbproto::ActivityExchangeCharRequest>("ActivityExchangeCharRequest").empty());
 }
 
 // A count done at the int's minimum from the server: the row's cell shows every use left, counted

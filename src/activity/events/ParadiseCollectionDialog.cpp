@@ -152,6 +152,12 @@ void CollectionListItem::ClickBuy() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!_coll || !agent) return;
   const std::string title = player::UITextHelper::GetStr("BuyCommonTitle");
+  // The boxes can outlive this cell (its list rebuilt, its screen closed): the exchange goes out
+  // only while the cell lives and still shows that collection.
+  auto exchange = [cell = weak_from_this(), coll = _coll](std::int32_t n) {
+    auto self = std::dynamic_pointer_cast<CollectionListItem>(cell.lock());
+    if (self && !self->IsDisposed() && self->_coll == coll) self->SendExchange(n);
+  };
   switch (PlanExchange()) {
     case Exchange::Source:
       for (const auto& [itemId, need] : ParadiseHelper::CostPairs(*_coll)) {
@@ -163,7 +169,7 @@ void CollectionListItem::ClickBuy() {
       break;
     case Exchange::Redeem:
       if (_coll->Rewards.size() >= 2) {
-        item::ItemUIHelper::ShowRedeemDialog(_coll->Rewards[0], _coll->Rewards[1], title, [this](std::int32_t n) { SendExchange(n); },
+        item::ItemUIHelper::ShowRedeemDialog(_coll->Rewards[0], _coll->Rewards[1], title, exchange,
                                              ParadiseHelper::CheckCollNum(*_coll))
             .Forget();
       }
@@ -171,7 +177,7 @@ void CollectionListItem::ClickBuy() {
     case Exchange::Confirm:
       // The confirmation lists what the exchange costs.
       ui::UIHelper::ShowCostItemsMsgDialog(title, "ConfirmExchange", std::vector<int>(_coll->Combination.begin(), _coll->Combination.end()),
-                                           [this] { SendExchange(1); });
+                                           [exchange] { exchange(1); });
       break;
     case Exchange::None:
       break;

@@ -32,6 +32,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
+#include "ui/LiveDialog.h"
 #include "ui/UIHelper.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/TimeFields.h"
@@ -493,8 +494,10 @@ void PawnShopMainDialog::OnClickAuto() {
   ui::UIHelper::ShowMsgDialog(
       player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("PawnShopTips6"),
       [] { player::UserLocalStorageHelper::SetInt(PawnShopHelper::StorageKey, 1, core::DataValidityType::Permanent); },
-      [this] {
-        if (_btnAuto) _btnAuto->SetSelected(false);
+      // The box can outlive this screen: its cancel unticks the toggle of a live screen only.
+      [weak = std::weak_ptr<ui::UIDialog>(weak_from_this())] {
+        auto self = ui::LiveDialog<PawnShopMainDialog>(weak);
+        if (self && self->_btnAuto) self->_btnAuto->SetSelected(false);
         player::UserLocalStorageHelper::SetInt(PawnShopHelper::StorageKey, 0, core::DataValidityType::Permanent);
       })
       .Forget();

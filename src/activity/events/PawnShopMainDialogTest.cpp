@@ -22,11 +22,14 @@
 #include "config/ActivityPawnShopMerchantTypeTable.h"
 #include "config/ActivityPawnShopParameterTable.h"
 #include "config/SystemTipTable.h"
+#include "core/testing/FrameSteps.h"
+#include "item/testing/ItemTestBed.h"
 #include "net/messages/item.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
+#include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -43,7 +46,9 @@ class PawnShopMainDialogTest : public ::testing::Test {
   PawnShopMainDialogTest() : bed_({"testdata/server/activity.json", "testdata/server/pawnshop.json"}) {}
   void SetUp() override {
     UseScreens(bed_, {"PawnShopMainDialog", "PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopShelfDialog", "PawnShopNewspaperDialog"},
-               {"Activity1023_CarrotPawnshop"});
+               {"Activity1023_CarrotPawnshop"}, {ui::MakeDialogType<item::RecordingMsgDialog>("MsgDialog")});
+    item::RecordingMsgDialog::LastOk() = nullptr;
+    item::RecordingMsgDialog::LastCancel() = nullptr;
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1023_CarrotPawnshop.json"));
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,1023,1\n");
     bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopParameterTable,
@@ -67,6 +72,8 @@ class PawnShopMainDialogTest : public ::testing::Test {
     PawnShopHelper::UseItemAuto = false;
   }
   void TearDown() override {
+    item::RecordingMsgDialog::LastOk() = nullptr;
+    item::RecordingMsgDialog::LastCancel() = nullptr;
     PawnShopHelper::ActSeasonId = 0;
     PawnShopHelper::UseItemAuto = false;
     config::SystemTipTable::Instance().Unload();
@@ -241,6 +248,24 @@ TEST_F(PawnShopMainDialogTest, ABlindBoxIsChosenThenOpened) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].ReqID(), 0);
   EXPECT_EQ(sent[0].UID(), "b-2");
+}
+
+// The stamina switch's box can outlive the screen: its cancel after the screen has closed and
+// gone reaches nothing of it (it once unticked the freed switch) and still turns the setting off.
+TEST_F(PawnShopMainDialogTest, TheStaminaSwitchBoxReachesNoScreenThatHasGone) {
+  auto screen = Open();
+  ASSERT_TRUE(screen && screen->_btnAuto);
+  Tap(screen->_btnAuto);
+  ASSERT_TRUE(screen->_btnAuto->Selected());
+  ASSERT_TRUE(core::StepFramesUntil(bed_.Loop().Player(), [] { return static_cast<bool>(item::RecordingMsgDialog::LastCancel()); },
+                                    1.0 / 60, 30));
+  player::UserLocalStorageHelper::SetInt(PawnShopHelper::StorageKey, 1, core::DataValidityType::Permanent);
+  ui::UIDialogManager::Instance().Close(screen);
+  std::weak_ptr<ui::UIDialog> gone = screen;
+  screen.reset();
+  ASSERT_TRUE(core::StepFramesUntil(bed_.Loop().Player(), [&] { return gone.expired(); }, 1.0 / 60, 30));
+  item::RecordingMsgDialog::LastCancel()();
+  EXPECT_EQ(player::UserLocalStorageHelper::GetInt(PawnShopHelper::StorageKey, 1), 0);
 }
 
 // The start without enough stamina: the switch off still asks the server; the switch on with a

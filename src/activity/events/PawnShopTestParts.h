@@ -18,9 +18,13 @@ namespace activity::detail_PawnShopTestParts {
 
 constexpr std::int64_t kStart = 1750003200;
 
-inline void UseScreens(ActivityTestBed& bed, const std::vector<std::string>& names, const std::vector<std::string>& packages) {
+// `extra` dialogs (a recording message box) are registered with the screens.
+inline void UseScreens(ActivityTestBed& bed, const std::vector<std::string>& names, const std::vector<std::string>& packages,
+                       std::vector<ui::DialogType> extra = {}) {
   RegisterPawnShopComponents();
-  bed.Home().UseDialogs(PawnShopDialogTypes());
+  std::vector<ui::DialogType> types = PawnShopDialogTypes();
+  types.insert(types.end(), extra.begin(), extra.end());
+  bed.Home().UseDialogs(std::move(types));
   for (const std::string& name : names) {
     ui::UITemplateRow& row = bed.Home().Row(name);
     row.Package = packages;

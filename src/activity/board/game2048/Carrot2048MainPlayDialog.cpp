@@ -37,6 +37,7 @@
 #include "player/MoneyData.h"
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
+#include "ui/LiveDialog.h"
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
 
@@ -641,10 +642,14 @@ void Carrot2048MainPlayDialog::EndGame() {
 
 bool Carrot2048MainPlayDialog::DailyCheck() {
   if (nextDay == 0 || net::ServerTimeHelper::unixTime() < nextDay) return false;
+  // The box can outlive this screen (a push may close it first): its OK reaches a live screen only.
+  std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   ui::UIHelper::ShowMsgDialog(dm::Tip(config::SystemTipID::Game2048DaliyBlockTitle), dm::Tip(config::SystemTipID::Game2048DaliyBlockText),
-                              [this] {
-                                EndGame();
-                                Close();
+                              [weak] {
+                                auto self = ui::LiveDialog<Carrot2048MainPlayDialog>(weak);
+                                if (!self) return;
+                                self->EndGame();
+                                self->Close();
                               })
       .Forget();
   return true;

@@ -21,6 +21,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ItemTable.h"
 #include "config/rules/Activity.h"
+#include "core/testing/FrameSteps.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/TimeHelper.h"
 #include "platform/uitk/Controller.h"
@@ -28,6 +29,7 @@
 #include "platform/uitk/testing/Finger.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
 
@@ -210,6 +212,24 @@ TEST_F(Carrot2048MainPlayDialogTest, SwitchingToAFinishedCostFourBoardAsksAtOnce
   ASSERT_EQ(restart.size(), 1u);
   EXPECT_EQ(restart[0].Int32List, std::vector<std::int32_t>{4});
   EXPECT_EQ(Operations(pbproto::Game2048Operation::Game2048OperationNewGame)[1].Int32List, std::vector<std::int32_t>{4});
+}
+
+// The day's end box can outlive the screen: OK after the screen has closed and gone reaches
+// nothing of it (it once wrote the game's end into the freed screen) and sends no restart.
+TEST_F(Carrot2048MainPlayDialogTest, TheDaysEndBoxReachesNoScreenThatHasGone) {
+  auto screen = Open();
+  ASSERT_TRUE(screen);
+  bed_.SetNow(net::TimeHelper::BJZeroTimeNextDay() + 60);
+  ASSERT_TRUE(core::StepFramesUntil(bed_.Loop().Player(), [] { return !Boxes().empty(); }, 1.0 / 60, 30));
+  EXPECT_EQ(Boxes().back(), "Game2048DaliyBlockText");
+  ASSERT_TRUE(item::RecordingMsgDialog::LastOk());
+  ui::UIDialogManager::Instance().Close(screen);
+  std::weak_ptr<ui::UIDialog> gone = screen;
+  screen.reset();
+  ASSERT_TRUE(core::StepFramesUntil(bed_.Loop().Player(), [&] { return gone.expired(); }, 1.0 / 60, 30));
+  item::RecordingMsgDialog::LastOk()();
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(Operations(pbproto::Game2048Operation::Game2048OperationResetGame).empty());
 }
 
 // From 22:00 the screen asks for no new game and a finished board offers closing.

@@ -12,6 +12,7 @@
 #include "net/messages/gemstone.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
+#include "ui/LiveDialog.h"
 #include "ui/UIHelper.h"
 #include "ui/VFXOneShot.h"
 
@@ -273,15 +274,20 @@ void GemInheritDialog::OnInheritClicked() {
     return;
   }
   ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("GlacierGroupConfirmTitle"),
-                              player::UITextHelper::GetStr("GemInheritTips"), [this] {
+                              player::UITextHelper::GetStr("GemInheritTips"),
+                              // The box and the input lock's end can come after this screen closed:
+                              // they reach a live screen only.
+                              [weak = std::weak_ptr<ui::UIDialog>(weak_from_this())] {
+                                auto self = ui::LiveDialog<GemInheritDialog>(weak);
                                 core::GameAgent* agent = core::GameAgent::Default();
-                                if (!agent || Empty(gemWrapInfo1) || Empty(gemWrapInfo2)) return;
-                                sent1_ = detail_GemInheritDialog::Held(gemWrapInfo1, sentRecord1_);
-                                sent2_ = detail_GemInheritDialog::Held(gemWrapInfo2, sentRecord2_);
-                                GemHelper::RequestGemStoneInherit(*agent, sent1_.UID(), sent2_.UID());
-                                ui::PlayVFXOneShot(_extendVfx, 1.0f);
-                                ui::UIHelper::SetDisableInput(true, 1.0f, [this] {
-                                  if (!OpenInheritSuccessDialog()) awaitingResult = true;
+                                if (!self || !agent || Empty(self->gemWrapInfo1) || Empty(self->gemWrapInfo2)) return;
+                                self->sent1_ = detail_GemInheritDialog::Held(self->gemWrapInfo1, self->sentRecord1_);
+                                self->sent2_ = detail_GemInheritDialog::Held(self->gemWrapInfo2, self->sentRecord2_);
+                                GemHelper::RequestGemStoneInherit(*agent, self->sent1_.UID(), self->sent2_.UID());
+                                ui::PlayVFXOneShot(self->_extendVfx, 1.0f);
+                                ui::UIHelper::SetDisableInput(true, 1.0f, [weak] {
+                                  auto screen = ui::LiveDialog<GemInheritDialog>(weak);
+                                  if (screen && !screen->OpenInheritSuccessDialog()) screen->awaitingResult = true;
                                 });
                               })
       .Forget();

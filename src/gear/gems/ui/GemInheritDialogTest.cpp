@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "net/messages/gemstone.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/testing/TapMask.h"
 
@@ -163,6 +165,43 @@ TEST_F(GemInheritDialogTest, AnAnswerAfterTheSecondOpensTheResultInItsFrame) {
   bed_.Push("GemstoneNotify", R"({"isInit": false, "delList": ["eaten"]})");
   EXPECT_TRUE(bed_.StepUntil([] { return ResultOpen(); }));
   EXPECT_FALSE(d_->awaitingResult);
+}
+
+// The confirmation box and the input lock after the request can outlive the screen: answered, or
+// ending, after the screen has closed and gone, they reach nothing of it (they once read the freed
+// screen's slots and result state); the box's OK then sends nothing.
+TEST_F(GemInheritDialogTest, TheBoxAndTheLockReachNoScreenThatHasGone) {
+  const auto framesUntil = [this](const std::function<bool()>& done, int frames) {
+    for (int f = 0; f < frames && !done(); ++f) bed_.StepFrames(1);
+    return done();
+  };
+  const auto closeAndForget = [&] {
+    ui::UIDialogManager::Instance().Close(d_);
+    std::weak_ptr<ui::UIDialog> gone = d_;
+    d_.reset();
+    return framesUntil([&] { return gone.expired(); }, 30);
+  };
+  for (const bool answerFirst : {false, true}) {
+    if (!d_) d_ = bed_.Open<GemInheritDialog>();
+    ASSERT_TRUE(d_);
+    FillBoth();
+    if (!answerFirst) {
+      // The box is open when the screen goes.
+      GemBed::Tap(d_->_btnInherit);
+      std::shared_ptr<hero::CollectionTestMsgBox> box;
+      ASSERT_TRUE(framesUntil([&] { return (box = bed_.Equip().Screens().MsgBox()) != nullptr && box->onOk; }, 30));
+      ASSERT_TRUE(closeAndForget());
+      box->ClickOk();
+      bed_.StepFrames(5);
+      EXPECT_TRUE(bed_.Requests<pbproto::GemstoneInheritRequest>("GemstoneInheritRequest").empty());
+    } else {
+      // The request is out and the input lock runs when the screen goes; the lock ends a second later.
+      ConfirmInherit();
+      ASSERT_TRUE(closeAndForget());
+      bed_.StepFrames(90);
+      EXPECT_FALSE(ResultOpen());
+    }
+  }
 }
 
 // The inheritance as the demo account plays it, from the sample gem rows, the login's gems and the

@@ -36,6 +36,12 @@ std::int32_t GradeItemOf(const GemWrapInfo& gem) {
   return row ? row->GradeItemID : 0;
 }
 
+// The panel behind `alive` has been freed or disposed (its screen closed).
+bool Gone(const std::weak_ptr<platform::GObject>& alive) {
+  std::shared_ptr<platform::GObject> panel = alive.lock();
+  return !panel || panel->IsDisposed();
+}
+
 void AskThen(const std::string& contentKey, std::function<void()> onOk) {
   ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("GlacierGroupConfirmTitle"),
                               player::UITextHelper::GetStr(contentKey), std::move(onOk), [] {}, 0)
@@ -332,7 +338,9 @@ void UnitGemStage::OnCandidateClicked(std::size_t index) {
                       (candidate.ID() == wearGemWrapInfo.ID() && candidate.Info().GradeQuality > wearGemWrapInfo.Info().GradeQuality);
   if (selecting && better) {
     const std::string uid = candidate.UID();
-    detail_UnitGemStage::AskThen("GemBetterTips", [this, index, uid] {
+    // The box can outlive this panel (its screen may close first): OK reaches a live panel only.
+    detail_UnitGemStage::AskThen("GemBetterTips", [this, alive = weak_from_this(), index, uid] {
+      if (detail_UnitGemStage::Gone(alive)) return;
       // The panel may have been assigned again while the box was open.
       if (index >= allStageInfos.size() || allStageInfos[index].UID() != uid || Selected(static_cast<int>(index))) return;
       SelectCandidate(index);
@@ -371,8 +379,8 @@ void UnitGemStage::OnUpClicked() {
     return;
   }
   const std::string uid = wearGemWrapInfo.UID();
-  detail_UnitGemStage::AskThen("GemStageFailTips", [this, uid] {
-    if (wearGemWrapInfo.UID() == uid) SendGradeUp();
+  detail_UnitGemStage::AskThen("GemStageFailTips", [this, alive = weak_from_this(), uid] {
+    if (!detail_UnitGemStage::Gone(alive) && wearGemWrapInfo.UID() == uid) SendGradeUp();
   });
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "config/GemstoneLevelTable.h"
 #include "config/GemstoneTable.h"
 #include "config/ItemTable.h"
@@ -210,6 +213,43 @@ TEST_F(UnitGemStageTest, ABetterCandidateAsksAndCancellingLeavesItUnchosen) {
   auto* cell = dynamic_cast<UnitGemCell*>(panel_->_costList->GetChildAt(0));
   ASSERT_TRUE(cell && cell->_item);
   EXPECT_EQ(cell->_item->_state->SelectedIndex(), 1);
+}
+
+// The panel's boxes can outlive it (its screen closes while a box is open): OK after the panel has
+// been disposed and freed reaches nothing of it (it once read the freed panel) and sends nothing.
+TEST_F(UnitGemStageTest, ItsBoxesReachNoPanelThatHasGone) {
+  struct Case {
+    const char* box;
+    std::function<void()> ask;
+  };
+  const Case cases[] = {
+      {"GemStageFailTips",
+       [this] {
+         Raise(10, GemBed::Gem("small", 5));
+         TapGem("small");
+         GemBed::Tap(panel_->_upBtn->Content());
+       }},
+      {"GemBetterTips",
+       [this] {
+         Raise(10, GemBed::Gem("better", 20));
+         TapGem("better");
+       }},
+  };
+  for (const Case& c : cases) {
+    if (!panel_) panel_ = std::dynamic_pointer_cast<UnitGemStage>(platform::UIPackage::CreateObject("Gem", "UnitGemStage"));
+    ASSERT_TRUE(panel_) << c.box;
+    c.ask();
+    auto box = Box();
+    ASSERT_TRUE(box) << c.box;
+    EXPECT_EQ(box->content, c.box);
+    std::weak_ptr<UnitGemStage> gone = panel_;
+    panel_->Dispose();
+    panel_.reset();
+    ASSERT_TRUE(gone.expired()) << c.box;
+    box->ClickOk();
+    bed_.StepFrames(5);
+    EXPECT_EQ(bed_.Equip().RequestCount("GemstoneGradeUpRequest"), 0u) << c.box;
+  }
 }
 
 TEST_F(UnitGemStageTest, LastStageHidesTheMaterialsAndAMissingItemRowAddsNoLuck) {
