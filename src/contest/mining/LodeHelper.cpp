@@ -268,7 +268,7 @@ bool LodeHelper::FreeGroupRedDot() {
   const auto& hours = config::ParameterTable::MiningPlayTime;
   if (hours.empty() || core::GameTime::Now().Hour() < hours[0]) return false;
   if (!GetPlanInfo(GetSeasonLodeGroup())) return false;
-  if (config::ParameterTable::MiningFightFreeTimes - lode->_Ticker > 0) return true;
+  if (core::ServerNumber::HeldDifference(config::ParameterTable::MiningFightFreeTimes, lode->_Ticker) > 0) return true;
   return item::ItemHelper::CalCanUp(*agent, config::ParameterTable::MiningFightCost, nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/rules/Contest.h"
@@ -265,6 +266,15 @@ TEST_F(LodeHelperTest, RedDotsNeedTheRunningContest) {
   EXPECT_TRUE(LodeHelper::FreeGroupRedDot());
   bed_.SetNow(kMineNow - 11 * 3600 + 30);
   EXPECT_FALSE(LodeHelper::FreeGroupRedDot()) << "before the start hour";
+  // Fights used at the int's ends: the free fights left are held, not overflowed.
+  for (const auto& [ticker, free] : {std::pair<std::int64_t, bool>{std::numeric_limits<std::int32_t>::min(), true},
+                                     {std::numeric_limits<std::int32_t>::max(), false}}) {
+    bed_.Push("MiningNotify", "{\"SeasonID\": 1, \"StartTime\": " + std::to_string(kMineNow - 12 * 3600) + ", \"EndTime\": " +
+                                  std::to_string(kMineNow + 60) + ", \"ShowEndTime\": 0, \"Ticker\": " + std::to_string(ticker) +
+                                  R"(, "ItemId": 0, "ExtraAddRate": 0, "ExtraAddStartTime": 0, "ExtraAddEndTime": 0, "Value": 0})");
+    bed_.SetNow(kMineNow);
+    EXPECT_EQ(LodeHelper::FreeGroupRedDot(), free) << "fights used " << ticker;
+  }
 }
 
 }  // namespace
