@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/BattleManager.h"
 #include "battle/core/BattleParts.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/result/MemeHelper.h"
@@ -85,6 +86,29 @@ TEST(BattleScreensTest, AScreenOverABattleFreedUnderItLetsGoOfTheWorldAndGoesOnT
     bed.Step(3);
     EXPECT_FALSE(bed.IsOpen(screen.name));
   }
+}
+
+// The battle's screens open over frames: a battle freed meanwhile is handed to neither of them.
+TEST(BattleScreensTest, ABattleFreedWhileItsScreensLoadIsHandedToNeither) {
+  BattleScreensBed bed;
+  bed.LogIn();
+  testkit::BattleHarness h = bed.World(pbproto::BattleType::BattleSection, 101);
+  CameraHelper::InitCamera(*h.world, std::make_shared<BattleCamera>());
+  const auto& open = BattleManager::DefaultSetup().openDialogs;
+  ASSERT_TRUE(open);
+  auto task = open(*h.world);
+  h.world.reset();
+  ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
+  auto hud = ui::UIHelper::GetDialog<BattleHudDialog>();
+  auto dialog = ui::UIHelper::GetDialog<BattleDialog>();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(dialog, nullptr);
+  bed.Step(5);
+  EXPECT_EQ(hud->World(), nullptr);
+  EXPECT_EQ(dialog->World(), nullptr);
+  ui::UIHelper::CloseDialog<BattleDialog>();
+  ui::UIHelper::CloseDialog<BattleHudDialog>();
+  bed.Step(3);
 }
 
 }  // namespace

@@ -207,6 +207,47 @@ TEST_F(DebugBuffDetailDialogTest, AnEnemyThatLeftTheBattleKeepsItsLastRows) {
   d->Close();
 }
 
+// The battle goes with a scene load while the inspector is up: the inspector keeps its last rows,
+// as for a unit that left, and steps on without reading the freed battle.
+TEST_F(DebugBuffDetailDialogTest, ABattleFreedUnderTheInspectorLeavesItsLastRows) {
+  auto h = bed_.World(BT::BattleSection, 101);
+  battle::Actor& enemy = battle::testkit::AddEnemyAt(*h.world, {0, 5, 0}, 100);
+  enemy.buffList = Buffs({Buff(502, 4, 1, 3)});
+  const battle::UID id = enemy.uid;
+  auto task = ui::UIHelper::OpenDialog<DebugBuffDetailDialog>();
+  ASSERT_TRUE(bed_.StepUntil([&] { return task.IsCompleted(); }));
+  auto d = task.Result();
+  ASSERT_TRUE(d);
+  d->Assign(*h.world, id);
+  ASSERT_EQ(d->buffList->NumItems(), 1);
+  h.world.reset();
+  bed_.Step(40);
+  EXPECT_EQ(d->battleWorld.Get(), nullptr);
+  ASSERT_EQ(d->buffList->NumItems(), 1);
+  EXPECT_EQ(Row(*d, 0)->name->Text(), "Burn(502)");
+  d->Close();
+}
+
+// The HUD's inspector loads over frames: a battle gone meanwhile is logged, and the inspector
+// opens on nothing.
+TEST_F(DebugBuffDetailDialogTest, ABattleGoneWhileTheHudsInspectorLoadsIsNotHandedToIt) {
+  auto h = bed_.World(BT::BattleSection, 101);
+  battle::testkit::AddHero(*h.world, 0, 11);
+  h.world->heroList.Ref(0).heroUId = "h-1";
+  h.world->heroList.Ref(0).actor.buffList = Buffs({Buff(501, 0, 0, 2)});
+  core::LogCapture log;
+  battle::BattleHudDialog::OpenDebugBuffDetailDialog(*h.world, 0);
+  h.world.reset();
+  auto d = WaitInspector();
+  ASSERT_TRUE(d);
+  bed_.Step(2);
+  EXPECT_EQ(d->battleWorld.Get(), nullptr);
+  EXPECT_EQ(d->heroUId, "");
+  EXPECT_EQ(d->buffList->NumItems(), 0);
+  EXPECT_EQ(log.Count("the battle went while its buff inspection loaded"), 1u);
+  d->Close();
+}
+
 TEST_F(DebugBuffDetailDialogTest, AReplayedHerosBuffsShowTheirWholeDuration) {
   Context context;
   auto* hero = context.CreateEntity<HeroEntity>();
