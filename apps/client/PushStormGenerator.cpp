@@ -70,7 +70,13 @@ class PushStormGenerator::Bytes {
     Room(static_cast<std::size_t>(bytes));
     for (int i = 0; i < bytes; ++i) data_[size_++] = static_cast<std::uint8_t>(bits >> (8 * i));
   }
-  std::vector<std::uint8_t> Copy() const { return std::vector<std::uint8_t>(data_, data_ + size_); }
+  // Copied with memcpy: a vector made from the range copies with memmove, which the sanitizers'
+  // runtime does byte by byte.
+  std::vector<std::uint8_t> Copy() const {
+    std::vector<std::uint8_t> out(size_);
+    if (size_ > 0) std::memcpy(out.data(), data_, size_);
+    return out;
+  }
 
  private:
   void Room(std::size_t n) {
