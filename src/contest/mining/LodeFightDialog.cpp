@@ -472,7 +472,7 @@ platform::Task<> LodeFightDialog::RenewalItems() {
   const std::int32_t item = config::ParameterTable::MimingRenewItemId;
   const std::string uid = item::ItemHelper::GetItemUIdByID(*agent, item);
   const std::int64_t owned = item::BuyHelper::GetMoneyNum(*agent, item);
-  const std::int64_t count = std::min<std::int64_t>(owned, config::ParameterTable::MiningRenewMaxTimes - data->RenewTimes());
+  const std::int64_t count = std::min<std::int64_t>(owned, std::int64_t{config::ParameterTable::MiningRenewMaxTimes} - data->RenewTimes());
   if (owned < 1) {
     co_await item::SystemJumpHelper::OpenItemSourceDialog(*agent, item, 0);
     co_return;

@@ -909,6 +909,16 @@ TEST_F(LodeRenewalTest, TheFightScreenOffersTheRenewalsLeftUpToTheItemsHeld) {
   const auto renew = SentOf<pbproto::MiningRequest>("MiningRequest").back();
   EXPECT_EQ(renew.Param(), 2);
   EXPECT_EQ(renew.Id() * 100 + renew.Slot() * 10 + renew.Index(), 610);
+  // Renewals made at the int's low end: the renewals left are worked out in 64 bits and the held
+  // items bound the offer.
+  ui::UIHelper::CloseDialog("ItemUseDialog", true);
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
+                                    LodeTestBed::Pit(6, 1, 0, "1001", "", "\"RenewTimes\": -2147483648, \"battlePlan\": {\"PlanID\": 3}") + "]}");
+  fight->Renewal();
+  bed_.StepFrames(2);
+  auto held = Use();
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->_itemShowNum, 5);
 }
 
 TEST_F(LodeRenewalTest, ATeamOffersOneRenewalWhenOneIsLeftAndRefusesAtTheLimit) {
@@ -933,6 +943,18 @@ TEST_F(LodeRenewalTest, ATeamOffersOneRenewalWhenOneIsLeftAndRefusesAtTheLimit) 
   auto use = Use();
   ASSERT_TRUE(use);
   EXPECT_EQ(use->_itemShowNum, 1);
+  // A team whose renewals made lie at the int's low end is offered what the items held allow.
+  ui::UIHelper::CloseDialog("ItemUseDialog", true);
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
+                                    LodeTestBed::Pit(6, 1, 0, "1001", "", "\"RenewTimes\": -2147483648, \"battlePlan\": {\"PlanID\": 3}") + "]}");
+  bed_.StepFrames(2);
+  auto* low = dynamic_cast<LodeTeamItem*>(teams->list->GetItemAt(0));
+  ASSERT_TRUE(low && low->renewal);
+  low->renewal->FireClick();
+  bed_.StepFrames(2);
+  auto held = Use();
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->_itemShowNum, 3);
 }
 
 }  // namespace

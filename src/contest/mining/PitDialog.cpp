@@ -428,7 +428,7 @@ platform::Task<> LodeTeamItem::RenewalItems() {
   const std::int32_t item = config::ParameterTable::MimingRenewItemId;
   const std::string uid = item::ItemHelper::GetItemUIdByID(*agent, item);
   const std::int64_t held = item::BuyHelper::GetMoneyNum(*agent, item);
-  const std::int64_t offer = std::min<std::int64_t>(held, config::ParameterTable::MiningRenewMaxTimes - miningPlayerInfo->RenewTimes());
+  const std::int64_t offer = std::min<std::int64_t>(held, std::int64_t{config::ParameterTable::MiningRenewMaxTimes} - miningPlayerInfo->RenewTimes());
   if (held < 1) {
     co_await item::SystemJumpHelper::OpenItemSourceDialog(*agent, item, 0);
     co_return;

@@ -15,6 +15,7 @@
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroSkinLoader.h"
 #include "hero/ui/HeroUpgradeDialog.h"
+#include "hero/ui/HeroUpgradeJump.h"
 #include "data/params/Game.h"
 #include "platform/uitk/GComboBox.h"
 #include "hero/ui/UpgradePage.h"
@@ -94,6 +95,21 @@ TEST_F(HeroUpgradeDialogTest, OpeningAndPagingRequestTheHeroAndDrawFromThePush) 
   HeroListScreenBed::Tap(page->_leftBtn);
   ASSERT_TRUE(bed_.WaitSent("HeroInfoRequest", 4));
   EXPECT_EQ(bed_.Sent<pbproto::HeroInfoRequest>("HeroInfoRequest")[3].heroUid, std::vector<std::string>{"h3"});
+}
+
+// The growth jump: a hero in no seat opens the upgrade screen on it; one in a seat at the int's
+// top holds the slot's jump id there (no jump row) and opens nothing.
+TEST_F(HeroUpgradeDialogTest, TheGrowthJumpOpensTheUpgradeScreenOrTheSeatsJump) {
+  using B = HeroListScreenBed;
+  Seat(B::Hero("h1", 101, 3, 0, 0, 2) + ", " + B::Hero("h2", 102, 4, 2147483647, 0, 3));
+  JumpToHeroUpgradeDialog(bed_.Agent(), "h2").Forget();
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(ui::UIHelper::GetDialog<HeroUpgradeDialog>(), nullptr);
+  JumpToHeroUpgradeDialog(bed_.Agent(), "h1").Forget();
+  EXPECT_TRUE(bed_.Loop().StepUntil([] {
+    auto page = ui::UIHelper::GetDialog<HeroUpgradeDialog>();
+    return page && page->state == ui::State::Visible;
+  }));
 }
 
 // The level block's one-key rule: five levels, a run ending on the grade cap, otherwise one

@@ -1,6 +1,8 @@
 #include "home/building/BuffDetailDialog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "commerce/MonthCardData.h"
 #include "config/BuildingLevelTable.h"
@@ -100,12 +102,18 @@ double BuffDetailDialog::VipRate(std::int32_t buildingId) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return 0;
   const std::int32_t vip = agent->Get<player::PlayerData>().info.vipLevel;
-  // The table's single-precision values, counted as the table holds them.
+  // The table's single-precision values, counted as the table holds them. The rows of the levels
+  // up to the player's are walked in level order (file order within a level), over the table's
+  // rows rather than up to the server's level.
+  std::vector<const config::VipAddition*> reached;
+  for (const config::VipAddition& row : config::VipAdditionTable::Instance().RawData()) {
+    if (row.ID >= 0 && row.ID <= vip) reached.push_back(&row);
+  }
+  std::stable_sort(reached.begin(), reached.end(),
+                   [](const config::VipAddition* a, const config::VipAddition* b) { return a->ID < b->ID; });
   float value = 0;
-  for (std::int32_t k = 0; k <= vip; ++k) {
-    for (const config::VipAddition* row : config::VipAdditionTable::Instance().GetRecords(k)) {
-      if (row && BdCounts(*row, buildingId)) value = row->AdditionValue;  // the last counting row wins
-    }
+  for (const config::VipAddition* row : reached) {
+    if (BdCounts(*row, buildingId)) value = row->AdditionValue;  // the last counting row wins
   }
   return static_cast<double>(value * 100.0f);
 }

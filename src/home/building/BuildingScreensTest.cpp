@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "camp/base/HomeBuildingWidgets.h"
@@ -200,6 +201,16 @@ TEST_F(BuildingScreensTest, TheBonusDetailBreaksTheRateDownBySourceAndListsTheSh
   EXPECT_EQ(farm->_num->Text(), "0%");
   EXPECT_EQ(Page(farm->_state), 1);
   EXPECT_EQ(ChildText(farm->_list->GetItemAt(2), "num"), "30%");
+
+  // A VIP level at the int's ends: every level's rows count at the top, none below 0; the lines
+  // are built over the table's rows.
+  for (const auto& [vip, rate] : {std::pair<std::int64_t, double>{2147483647, 90}, {-2147483648LL, 0}}) {
+    bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "seasonID": 1, "vipLevel": )" +
+                                      std::to_string(vip) + "}}");
+    EXPECT_NEAR(BuffDetailDialog::VipRate(2), rate, 1e-4) << "VIP " << vip;
+    farm->Assign(2);
+    EXPECT_EQ(farm->_list->NumItems(), 6) << "VIP " << vip;
+  }
 }
 
 // ---- the build confirmation ----

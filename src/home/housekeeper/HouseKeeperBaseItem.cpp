@@ -10,6 +10,7 @@
 #include "config/rules/Social.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/params/ActivityAds.h"
 #include "data/params/Commerce.h"
 #include "home/idle/TrainingData.h"
@@ -84,11 +85,14 @@ std::int32_t HouseKeeperBaseItem::RelationGifts(core::GameAgentBase& agent) {
 
 void HouseKeeperBaseItem::TrainingDraws(core::GameAgentBase& agent, std::int32_t& free, std::int32_t& ads) {
   const auto& training = agent.Get<TrainingData>();
-  free = TrainingHelper::GetQuickMaxFreeCount(agent) - training.curFreeQuickTimes;
+  // The server's counts are held at the int's ends rather than overflowing the differences.
+  free = core::ServerNumber::HeldDifference(TrainingHelper::GetQuickMaxFreeCount(agent), training.curFreeQuickTimes);
   ads = 0;
   if (commerce::MonthCardHelper::InActiveBuyMonthCard(agent)) {
-    ads = config::ParameterTable::TrainingAdCount - training.quickAdCount;
-    if (commerce::MonthCardHelper::InActiveBuyForeverCard(agent)) ads += config::ClientParameterTable::ForeverAdNum;
+    ads = core::ServerNumber::HeldDifference(config::ParameterTable::TrainingAdCount, training.quickAdCount);
+    if (commerce::MonthCardHelper::InActiveBuyForeverCard(agent)) {
+      ads = core::ServerNumber::HeldSum(ads, config::ClientParameterTable::ForeverAdNum);
+    }
   }
 }
 
@@ -114,8 +118,9 @@ void HouseKeeperBaseItem::FreeDraws(core::GameAgentBase& agent, std::int32_t& fr
     if (!cardActive) continue;
     const config::DrawPool* row = table.IsLoaded() ? table.Get(pool) : nullptr;
     const std::int32_t adTimes = row ? row->AdTimes : 0;
-    ads += adTimes + (forever && adTimes > 0 ? config::ClientParameterTable::ForeverAdNum : 0) -
-           commerce::DrawCardHelper::GetAdNum(agent, pool);
+    const std::int32_t offered =
+        core::ServerNumber::HeldSum(adTimes, forever && adTimes > 0 ? config::ClientParameterTable::ForeverAdNum : 0);
+    ads = core::ServerNumber::HeldSum(ads, core::ServerNumber::HeldDifference(offered, commerce::DrawCardHelper::GetAdNum(agent, pool)));
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "commerce/DrawCardHelper.h"
 #include "commerce/MonthCardData.h"
 #include "config/DrawPoolTable.h"
 #include "config/rules/Home.h"
@@ -135,6 +137,18 @@ TEST_F(HouseKeeperBaseItemTest, QuickClaimsCountTheFreeOnesAndTheCardsAdverts) {
   HouseKeeperBaseItem::TrainingDraws(bed_.Agent(), free, ads);
   EXPECT_EQ(free, 2);
   EXPECT_EQ(ads, 1);
+  // Counts used at the int's ends: what is left is held at the int's ends.
+  const struct {
+    std::int32_t used, free, ads;
+  } ends[] = {{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()},
+              {std::numeric_limits<std::int32_t>::max(), 2 - std::numeric_limits<std::int32_t>::max(), 2 - std::numeric_limits<std::int32_t>::max()}};
+  for (const auto& c : ends) {
+    bed_.Agent().Get<TrainingData>().curFreeQuickTimes = c.used;
+    bed_.Agent().Get<TrainingData>().quickAdCount = c.used;
+    HouseKeeperBaseItem::TrainingDraws(bed_.Agent(), free, ads);
+    EXPECT_EQ(free, c.free) << "used " << c.used;
+    EXPECT_EQ(ads, c.ads) << "used " << c.used;
+  }
 }
 
 TEST_F(HouseKeeperBaseItemTest, FreeSummonsCountTheDueFreePoolsAndTheAdvertsLeft) {
@@ -156,6 +170,12 @@ TEST_F(HouseKeeperBaseItemTest, FreeSummonsCountTheDueFreePoolsAndTheAdvertsLeft
   HouseKeeperBaseItem::FreeDraws(bed_.Agent(), free, ads);
   EXPECT_EQ(free, 1);
   EXPECT_EQ(ads, 2);
+  // Adverts watched at the int's low end: the adverts left are held at the int's top.
+  ASSERT_TRUE(bed_.Push("DrawNotify", R"({"infoList": [{"drawId": 5, "up1Num": 0, "drawNum": 0, "adFree": -2147483648,
+                                           "nextFreeTime": 0, "TotalNum": 0, "turn": 0}]})"));
+  ASSERT_EQ(commerce::DrawCardHelper::GetAdNum(bed_.Agent(), 5), std::numeric_limits<std::int32_t>::min());
+  HouseKeeperBaseItem::FreeDraws(bed_.Agent(), free, ads);
+  EXPECT_EQ(ads, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(HouseKeeperBaseItemTest, FriendGiftsStopAtTheDaysPointsAndShowARedZeroWhenFull) {

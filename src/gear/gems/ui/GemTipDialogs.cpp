@@ -8,6 +8,7 @@
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/GearGems.h"
 #include "gear/gems/GemHelper.h"
@@ -206,7 +207,10 @@ void GemChangeTipsDialog::Assign(const GemWrapInfo& leftGemwrapInfo, const GemWr
       core::Log::Error("[GemChangeTipsDialog] the worn gem's owner " + owner + " is no owned hero");
       return;
     }
-    item::SystemJumpHelper::Jump(*agent, info->Seat + config::ClientParameterTable::HeroSlotJumpStar - 1).Forget();
+    // A seat at the int's ends holds the jump id there: no jump row, nothing opens.
+    const std::int32_t jump = core::ServerNumber::HeldSum(config::ClientParameterTable::HeroSlotJumpStar,
+                                                          core::ServerNumber::HeldDifference(info->Seat, 1));
+    item::SystemJumpHelper::Jump(*agent, jump).Forget();
   });
 }
 

@@ -140,6 +140,18 @@ TEST_F(GemTipDialogsTest, ExchangeTipReplacesOrGoesToTheOwnerOfABorrowedGem) {
   EXPECT_TRUE(bed_.StepUntil([] { return ui::UIHelper::IsDialogVisible("GemAllActivatePreviewDialog"); }));
   bed_.StepFrames(3);
   EXPECT_EQ(bed_.Equip().RequestCount("GemstonePutOnRequest"), 1u);
+
+  // The owner in a seat at the int's top: the jump id is held there, no jump row, nothing opens.
+  ui::UIHelper::CloseDialog("GemAllActivatePreviewDialog", true);
+  ui::UIHelper::CloseDialog("GemChangeTipsDialog", true);
+  bed_.Equip().Hero().PushHeroes("{\"isInit\": false, \"infoList\": [" + hero::HeroTestBed::Hero("h2", 102, 5, 2147483647) + "]}");
+  auto far = bed_.Open<GemChangeTipsDialog>();
+  ASSERT_TRUE(far);
+  far->Assign(Shown("lent", "h1"), Shown("bag", std::nullopt), 1);
+  ASSERT_TRUE(far->isAltar);
+  GemBed::Tap(far->_right->_exchangeBtn);
+  bed_.StepFrames(3);
+  EXPECT_FALSE(ui::UIHelper::IsDialogVisible("GemAllActivatePreviewDialog"));
 }
 
 TEST_F(GemTipDialogsTest, BagTipShowsNoHeroTextAndPreviewsEveryKindOfHero) {
