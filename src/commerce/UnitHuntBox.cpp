@@ -85,7 +85,8 @@ void UnitHuntBox::ShowCostNum() {
     const std::int32_t allowance = Allowance();
     _costNum->SetText(core::CompositeFormat::Format(format, core::ServerNumber::HeldDifference(allowance, AdCount()), allowance));
   } else {
-    _costNum->SetText(core::CompositeFormat::Format(format, _store->LimitTimes - Count(), _store->LimitTimes));
+    _costNum->SetText(
+        core::CompositeFormat::Format(format, core::ServerNumber::HeldDifference(_store->LimitTimes, Count()), _store->LimitTimes));
   }
 }
 

@@ -113,6 +113,11 @@ TEST_F(UnitHuntBoxTest, APaidBoxBuysUntilItsLimitAndThenTellsNoPurchasesLeft) {
   bed_.Step();
   EXPECT_EQ(Starts(), 1u);
   EXPECT_EQ(item::RecordingTipDialog::Texts(), std::vector<std::string>{"NoEnoughBuyNum"});
+  // Purchases at the int's low end: the purchases left are held at the int's top.
+  Pays("hunt_paid", -2147483648, 0);
+  Show("hunt_paid");
+  EXPECT_EQ(cost_->Text(), "2147483647/2");
+  EXPECT_EQ(sold_->SelectedIndex(), 0);
 }
 
 // An unlimited box is never shown sold out and always buys.

@@ -119,7 +119,7 @@ void Dailyitem::Assign(const config::PayStore* config, const pbproto::PayInfo*, 
   platform::uitk::SelectPage(_state, _buyState ? 1 : 0);
   if (_costNum) {
     _costNum->SetText(player::UITextHelper::GetStr("Dailyoffer_1",
-                                                   static_cast<std::int64_t>(config->LimitTimes - commerce::DailyOfferHelper::BuyNum(*agent, config)),
+                                                   std::int64_t{config->LimitTimes} - commerce::DailyOfferHelper::BuyNum(*agent, config),
                                                    static_cast<std::int64_t>(config->LimitTimes)));
   }
   if (_freeContent) _freeContent->SetText(config->Price == 0 ? config->Name : widget::CashPriceText(config->Price));

@@ -44,6 +44,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
@@ -515,6 +516,10 @@ TEST_F(WelfarePagesTest, DailyOffersFollowTheCountersAndTheHeroChoiceSendsTheSea
   EXPECT_EQ(sent[0].Id, 0);
   EXPECT_EQ(shop->_giftName->Text(), "DailyOfferDefaultName");
   EXPECT_TRUE(shop->_box->Visible());
+
+  // A pack bought at the int's low end: the purchases left are worked out in 64 bits.
+  ASSERT_TRUE(bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "713", "Count": -2147483648, "ADCount": 0}]})"));
+  EXPECT_EQ(cell(1)->_costNum->Text(), player::UITextHelper::GetStr("Dailyoffer_1", std::int64_t{2147483649}, std::int64_t{1}));
 }
 
 // The seasons offered to choose from run from the first offer season to the player's, and end at

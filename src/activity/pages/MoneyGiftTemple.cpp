@@ -21,6 +21,7 @@
 #include "config/PayStoreTable.h"
 #include "config/SystemTipID.h"
 #include "core/CompositeFormat.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
@@ -227,11 +228,15 @@ void MoneyGiftTemplateItem::ShowCostNum() {
                                           : config::SystemTipID::Dailyoffer_1);
   const page_parts::StoreCounts c = page_parts::CountsOf(*_store);
   if (_store->AdCount < 1) {
-    _costNum->SetText(core::CompositeFormat::Format(format, _store->LimitTimes - c.count, _store->LimitTimes));
+    _costNum->SetText(
+        core::CompositeFormat::Format(format, core::ServerNumber::HeldDifference(_store->LimitTimes, c.count), _store->LimitTimes));
     return;
   }
-  const std::int32_t total = _store->LimitTimes + _store->AdCount + c.extra;
-  _costNum->SetText(core::CompositeFormat::Format(format, total - c.count - c.adCount, total));
+  // The bought and watched counts and the extra adverts are the server's: held at the int's ends.
+  using core::ServerNumber;
+  const std::int32_t total = ServerNumber::HeldSum(ServerNumber::HeldSum(_store->LimitTimes, _store->AdCount), c.extra);
+  _costNum->SetText(core::CompositeFormat::Format(
+      format, ServerNumber::HeldDifference(ServerNumber::HeldDifference(total, c.count), c.adCount), total));
 }
 
 void MoneyGiftTemplateItem::ShowSoldState() {
@@ -240,7 +245,7 @@ void MoneyGiftTemplateItem::ShowSoldState() {
     return;
   }
   const page_parts::StoreCounts c = page_parts::CountsOf(*_store);
-  const bool sold = c.count >= _store->LimitTimes && (c.adCount >= _store->AdCount + c.extra || _store->AdCount < 1);
+  const bool sold = c.count >= _store->LimitTimes && (c.adCount >= core::ServerNumber::HeldSum(_store->AdCount, c.extra) || _store->AdCount < 1);
   platform::uitk::SelectPage(_sold, sold ? 1 : 0);
 }
 

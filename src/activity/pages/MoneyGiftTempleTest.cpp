@@ -217,6 +217,22 @@ TEST_F(MoneyGiftTempleTest, PacksWithAPurchaseLeftComeFirstAndEachKindShowsItsLi
   EXPECT_EQ(Ids(page->_gifts), (std::vector<int>{5, 62, 8, 64, 61, 63}));
   EXPECT_EQ(Cell(*page, 61)->_sold->SelectedIndex(), 1);
   EXPECT_EQ(Cell(*page, 61)->_costNum->Text(), "0 of 3");
+
+  // Counts at the int's ends: the purchases left are held there; extra adverts out of the int's
+  // range count none, a large count is held in the total.
+  Pays(R"({"GoodsID": "61", "Count": -2147483648, "ADCount": 0}, {"GoodsID": "64", "Count": -2147483648, "ADCount": 0})");
+  EXPECT_EQ(Cell(*page, 61)->_costNum->Text(), "2147483647 of 3");
+  EXPECT_EQ(Cell(*page, 64)->_costNum->Text(), "today 2147483647/1");
+  const struct {
+    const char* extra;
+    const char* limit;
+  } extras[] = {{"1e12", "3 of 3"}, {"2147483647", "2147483647 of 2147483647"}};
+  for (const auto& e : extras) {
+    ASSERT_TRUE(bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionADExtra", "additionID": 0, "value": )") +
+                                                e.extra + "}]}"));
+    Pays(R"({"GoodsID": "61", "Count": 0, "ADCount": 0})");
+    EXPECT_EQ(Cell(*page, 61)->_costNum->Text(), e.limit) << e.extra;
+  }
 }
 
 TEST_F(MoneyGiftTempleTest, AStorePackIsPaidThenTakenByAVideoOrAtOnceWithTheMonthCard) {

@@ -45,8 +45,8 @@ inline StoreCounts CountsOf(const config::PayStore& store) {
   const commerce::PayInfoData& pays = agent->Get<commerce::PayInfoData>();
   c.count = pays.GetCount(store.GoodsID);
   c.adCount = pays.GetADCount(store.GoodsID);
-  c.extra = static_cast<std::int32_t>(
-      player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0));
+  // The server's addition as a checked count (one out of the int's range counts none).
+  c.extra = player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionADExtra, 0);
   return c;
 }
 

@@ -174,8 +174,9 @@ void UnitWarCollegePromote::Assign(std::int32_t index, std::int64_t cur, std::in
 
 std::vector<std::pair<std::int64_t, std::int64_t>> WarCollegeGainRows(std::int32_t id, std::int32_t level,
                                                                       bool isWarCollege) {
-  std::vector<std::pair<std::int64_t, std::int64_t>> rows{{level, level + 1}};
-  if (isWarCollege) rows.emplace_back(wcrd::ScoreOf(id, level), wcrd::ScoreOf(id, level + 1));
+  // The learned level is the server's: the next one is shown in 64 bits and looked up held at the int's top.
+  std::vector<std::pair<std::int64_t, std::int64_t>> rows{{level, std::int64_t{level} + 1}};
+  if (isWarCollege) rows.emplace_back(wcrd::ScoreOf(id, level), wcrd::ScoreOf(id, core::ServerNumber::HeldSum(level, 1)));
   return rows;
 }
 
@@ -215,7 +216,7 @@ void SlgBuildingWarCollegeUpgradeDialog::InitComponent() {
 void SlgBuildingWarCollegeUpgradeDialog::Assign(std::int32_t id) {
   curLearningId = id;
   const std::int32_t level = WarCollegeTalentLevel(id);
-  if (const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(id, level + 1)) {
+  if (const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(id, core::ServerNumber::HeldSum(level, 1))) {
     _levelUpCost = next->Cost;
     if (costs_) {
       costs_->_levelUpCost = _levelUpCost;
@@ -233,7 +234,7 @@ void SlgBuildingWarCollegeUpgradeDialog::Assign(std::int32_t id) {
   }
   if (effect2) {
     effect2->SetTextShow(true);
-    effect2->Assign(id, level + 1, true);
+    effect2->Assign(id, core::ServerNumber::HeldSum(level, 1), true);
   }
   gains_ = WarCollegeGainRows(id, level, true);
   if (upList) upList->SetNumItems(static_cast<int>(gains_.size()));
@@ -243,7 +244,7 @@ void SlgBuildingWarCollegeUpgradeDialog::Learn() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
   const config::CampAcademySkill* next =
-      SlgBuildingHelper::GetCampAcademySkillConfig(curLearningId, WarCollegeTalentLevel(curLearningId) + 1);
+      SlgBuildingHelper::GetCampAcademySkillConfig(curLearningId, core::ServerNumber::HeldSum(WarCollegeTalentLevel(curLearningId), 1));
   if (!next) return;
   if (OpenSourceOfShortCost(*agent, next->Cost)) return;
   // The skill already in research is not started twice.
@@ -255,7 +256,7 @@ void SlgBuildingWarCollegeUpgradeDialog::Learn() {
 
 void SlgBuildingWarCollegeUpgradeDialog::Detail() {
   const config::CampAcademySkill* next =
-      SlgBuildingHelper::GetCampAcademySkillConfig(curLearningId, WarCollegeTalentLevel(curLearningId) + 1);
+      SlgBuildingHelper::GetCampAcademySkillConfig(curLearningId, core::ServerNumber::HeldSum(WarCollegeTalentLevel(curLearningId), 1));
   if (!next) return;
   OpenResearchTimeDetail(next->CostTime, 1);
 }

@@ -11,6 +11,7 @@
 #include "config/TalentTable.h"
 #include "core/GameAgent.h"
 #include "platform/uitk/Controller.h"
+#include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace camp {
@@ -65,6 +66,23 @@ TEST_F(WarCollegeResearchDialogsTest, ANearZeroStudyRateShowsTheLongestTimeText)
   ASSERT_TRUE(up);
   up->Assign(101);
   EXPECT_EQ(up->costTime->Text(), TimeViewHelper::GetTimeTextSec(std::numeric_limits<std::int64_t>::max()));
+}
+
+// A learned level at the int's top: no next row (no cost, learning and the time detail do
+// nothing), the next level shown one past the int's top.
+TEST_F(WarCollegeResearchDialogsTest, ALevelAtTheIntsTopHasNoNextLevel) {
+  bed_.Talents(R"({"Id": 101, "Level": 2147483647})");
+  bed_.Bag({{1, 10}});
+  auto up = bed_.Open<Up>("SlgBuildingWarCollegeUpgradeDialog");
+  ASSERT_TRUE(up);
+  up->Assign(101);
+  EXPECT_TRUE(up->_levelUpCost.empty());
+  ASSERT_EQ(up->upList->NumItems(), 2);
+  EXPECT_EQ(Cell(up->upList, 0, "value2"), player::UITextHelper::GetMoney(std::int64_t{2147483648}));
+  CollegeBed::Tap(up->btnLearn);
+  CollegeBed::Tap(up->detailBtn);
+  EXPECT_TRUE(bed_.Sent().empty());
+  EXPECT_TRUE(bed_.IsOpen("SlgBuildingWarCollegeUpgradeDialog"));
 }
 
 TEST_F(WarCollegeResearchDialogsTest, LearningSendsOneStartAndClosesAShortItemOpensItsSource) {

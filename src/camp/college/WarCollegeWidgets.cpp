@@ -5,6 +5,7 @@
 #include "config/CampAcademySkill.h"
 #include "config/CampAcademySkillTable.h"
 #include "core/CompositeFormat.h"
+#include "core/ServerNumber.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GTween.h"
@@ -102,7 +103,7 @@ void WarCollegeBuffCamp::Assign(std::int32_t talentId) {
   _talentId = talentId;
   _talentLevel = WarCollegeTalentLevel(talentId);
   _researchUnixTime = wcw::InResearchEnd();
-  if (const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(talentId, _talentLevel + 1)) {
+  if (const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(talentId, core::ServerNumber::HeldSum(_talentLevel, 1))) {
     _durationTime = static_cast<std::int32_t>(SlgBuildingHelper::GetAfterEffectCostTime(next->CostTime));
   }
   InitBarAndTime();

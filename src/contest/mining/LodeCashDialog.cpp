@@ -128,10 +128,12 @@ void LodeCashDialogItem::AssignPayStore(const config::SystemGift& gift) {
     } else {
       const char* format = row->StoreType == pbproto::PayStoreType::PayStoreActivityDaily ? "Dailyoffer_2" : "Weeklyoffer";
       if (row->AdCount < 1) {
-        costNum->SetText(player::UITextHelper::GetStr(format, row->LimitTimes - bought, row->LimitTimes));
+        costNum->SetText(player::UITextHelper::GetStr(format, core::ServerNumber::HeldDifference(row->LimitTimes, bought), row->LimitTimes));
       } else {
-        const std::int32_t total = row->LimitTimes + AdAllowance(*row);
-        costNum->SetText(player::UITextHelper::GetStr(format, total - bought - watched, total));
+        // The bought and watched counts are the server's: held at the int's ends.
+        const std::int32_t total = core::ServerNumber::HeldSum(row->LimitTimes, AdAllowance(*row));
+        const std::int32_t left = core::ServerNumber::HeldDifference(core::ServerNumber::HeldDifference(total, bought), watched);
+        costNum->SetText(player::UITextHelper::GetStr(format, left, total));
       }
     }
   }

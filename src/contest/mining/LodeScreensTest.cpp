@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -856,6 +857,21 @@ TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   ASSERT_TRUE(bed_.StepUntil([&] { return SentOf<pbproto::PayStartRequest>("PayStartRequest").size() == 2; }));
   EXPECT_EQ(SentOf<pbproto::PayStartRequest>("PayStartRequest").back().payType, pbproto::PayType::PayAd);
   EXPECT_EQ(SentOf<pbproto::PayStartRequest>("PayStartRequest").back().goodsID, "501");
+  // A limited good bought and watched at the int's low end: the purchases left are held at the int's top.
+  player::LoadCsvText(config::PayStoreTable::Instance(),
+                      "GoodsID,StoreType,@Name,Price,PayAward,AdCount,LimitTimes,WxAdUid\nstring,PayStoreType,string,int32,list<int32>,int32,int32,string\n"
+                      "g,s,n,p,a,c,l,w\n,,,,,,,\n501,1,Video,100,\"5;1\",1,2,ad-1\n504,1,Free,0,\"5;2\",0,3,\n");
+  bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "501", "Count": -2147483648, "ADCount": -2147483648},
+                                                          {"GoodsID": "504", "Count": -2147483648, "ADCount": 0}]})");
+  shop->Refresh();
+  bed_.StepFrames(2);
+  std::map<std::int32_t, std::string> counts;
+  for (int i = 0; i < shop->list->NumItems(); ++i) {
+    auto* cell = dynamic_cast<LodeCashDialogItem*>(shop->list->GetItemAt(i));
+    if (cell && cell->payGift) counts[cell->payGift->ID] = Text(cell->costNum);
+  }
+  EXPECT_EQ(counts[501], player::UITextHelper::GetStr("Weeklyoffer", 2147483647, 3));
+  EXPECT_EQ(counts[504], player::UITextHelper::GetStr("Weeklyoffer", 2147483647, 3));
   config::SystemGiftTable::Instance().Unload();
   config::PayStoreTable::Instance().Unload();
 }
