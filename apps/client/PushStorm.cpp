@@ -32,6 +32,7 @@
 #include "data/TableManager.h"
 #include "game/DialogRegistry.h"
 #include "game/sweep/ScreenSweep.h"
+#include "modes/battle/BattleData.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/chapter/ChapterHelper.h"
 #include "net/NetNode.h"
@@ -47,6 +48,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/LogStream.h"
 #include "platform/tasks/Delay.h"
+#include "platform/uitk/GBasicControls.h"
+#include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
@@ -269,13 +272,15 @@ struct Battle {
   End end = End::RefusedAtStart;
   Answer answer = Answer::None;
   bool resultShown = false;
+  // Its scene was left after the result's OK and a push entered another battle on the way home.
+  bool pushBattleAfter = false;
   int cards = 0;
   int revives = 0;
 };
 
 struct BattleFigures {
   int played = 0, refusedAtStart = 0, won = 0, lost = 0, gone = 0, pastTime = 0, resultShown = 0;
-  int refusedEnds = 0, wrongIds = 0, awardLists = 0, notBackHome = 0;
+  int refusedEnds = 0, wrongIds = 0, awardLists = 0, notBackHome = 0, pushBattlesAfter = 0;
   std::set<std::int32_t> maps;
 
   void Count(const Battle& b) {
@@ -290,6 +295,7 @@ struct BattleFigures {
     gone += b.end == Battle::End::Gone;
     pastTime += b.end == Battle::End::PastItsTime;
     resultShown += b.resultShown;
+    pushBattlesAfter += b.pushBattleAfter;
     refusedEnds += b.answer == Battle::Answer::RefusedEnd;
     wrongIds += b.answer == Battle::Answer::WrongCombatId;
     awardLists += b.answer == Battle::Answer::AwardsOutOfRange;
@@ -303,6 +309,7 @@ struct BattleFigures {
            std::to_string(refusedAtStart) + " refused at their start; answers: " + std::to_string(refusedEnds) +
            " refused ends, " + std::to_string(wrongIds) + " wrong combat ids, " + std::to_string(awardLists) +
            " award lists out of range; " + std::to_string(resultShown) + " result screens shown, " +
+           std::to_string(pushBattlesAfter) + " left for another battle a push entered on the way home, " +
            std::to_string(notBackHome) + " without the main screen after them";
   }
 };
@@ -416,6 +423,32 @@ void HostileEndAnswer(Battle::Answer kind) {
   }
 }
 
+// The control of that name under `root`, at any depth.
+platform::GObject* FindNamed(platform::GComponent* root, std::string_view name) {
+  if (!root) return nullptr;
+  for (int i = 0; i < root->NumChildren(); ++i) {
+    platform::GObject* child = root->GetChildAt(i);
+    if (!child) continue;
+    if (child->Name() == name) return child;
+    if (platform::GObject* found = FindNamed(child->AsCom(), name)) return found;
+  }
+  return nullptr;
+}
+
+// The box the result's way out opens when the end answer flags the battle (the cheat warning):
+// its OK is the only way out of the battle's scene, so the player answers it, and the storm does
+// too instead of closing it with the pop-ups. True while the box is open.
+bool AnswerBattleWarning(bool& answered) {
+  auto box = ui::UIDialogManager::Instance().GetDialog("MsgDialog");
+  if (!box || !box->Content) return false;
+  auto* text = dynamic_cast<platform::GTextField*>(FindNamed(box->Content.get(), "text"));
+  if (!text || text->Text() != player::UITextHelper::GetStr("CheatWarningContent")) return false;
+  if (!answered && box->state == ui::State::Visible) {
+    answered = DemoScript::TapButton(FindNamed(box->Content.get(), "okBtn"), "OK on the battle's warning");
+  }
+  return true;
+}
+
 // A stage battle from the main screen's battle button, as the tour plays it (its taps), with the
 // storm's bodies in every frame: home's classes while the battle screen comes, the battle's and
 // home's while it plays and until home is back. Its end request is answered by the storm first,
@@ -521,11 +554,32 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
   }
   game::ScreenSweep::CloseAllBut(battleScreens);
   if (result->state == ui::State::Visible) DemoScript::TapButton(result->_okBtn, "OK on the result screen");
-  result.reset();
+  // Once this battle's scene is gone, home is on its way: a result screen opened after this one
+  // (a skipped battle's) is a push's pop-up, and another battle entered (a start push taken on the
+  // way home) takes the game away from home as a push does at home.
+  auto startData = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent ? std::shared_ptr<const void>(agent->Get<modes::BattleData>().initData) : nullptr;
+  };
+  const std::shared_ptr<const void> ours = startData();
+  auto anotherBattle = [&] {
+    return alive.expired() && startData() != ours && DemoScript::Visible<battle::BattleDialog>("BattleDialog");
+  };
+  bool warningAnswered = false;
   for (const double from = platform::Time::UnscaledTimeAsDouble();
        !Past(from, kHomeSeconds) && !(AtHome() && !DemoScript::Visible<battle::BattleDialog>("BattleDialog"));) {
-    // Pop-ups a push opens over the result are closed as the player closes them.
-    game::ScreenSweep::CloseAllBut(battleScreens);
+    if (anotherBattle()) {
+      b.pushBattleAfter = true;
+      std::fprintf(stderr, "[Storm] battle %d on map %d: its scene left, a push entered another battle on the way home\n",
+                   b.number, b.map);
+      co_return;
+    }
+    // Pop-ups a push opens over the result are closed as the player closes them; the battle's
+    // own warning is answered.
+    std::set<std::string> keep = battleScreens;
+    if (AnswerBattleWarning(warningAnswered)) keep.insert("MsgDialog");
+    if (ui::UIDialogManager::Instance().GetDialog("GameOverDialog") != result) keep.erase("GameOverDialog");
+    game::ScreenSweep::CloseAllBut(keep);
     pushFrame();
     Unpaced();
     co_await platform::Yield();
@@ -752,7 +806,9 @@ platform::Task<> PushStorm::Run() {
     battles.Count(battle);
     // A battle that did not bring the main screen back (a push that ended it otherwise, a result
     // screen that never came): home again through the login screens, counted.
-    if (!AtHome() || DemoScript::Visible<battle::BattleDialog>("BattleDialog")) ++battles.notBackHome;
+    if (!battle.pushBattleAfter && (!AtHome() || DemoScript::Visible<battle::BattleDialog>("BattleDialog"))) {
+      ++battles.notBackHome;
+    }
     const std::string after = "battle " + std::to_string(battle.number);
     platform::Task<bool> recovering = recoverHome(after.c_str());
     co_await std::move(recovering);

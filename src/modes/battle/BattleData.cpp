@@ -94,6 +94,10 @@ void BattleData::HandleEvent(const pbproto::BattleStartNotify& msg) {
     core::Log::Warn("[Battle] BattleStartNotify " + msg.battleUid + " during a battle: ignored");
     return;
   }
+  if (_showsResult && !_startAsked) {
+    core::Log::Warn("[Battle] BattleStartNotify " + msg.battleUid + " on a battle's result, not asked for: ignored");
+    return;
+  }
   try {
     Start(msg);
   } catch (const std::exception& e) {
@@ -187,6 +191,8 @@ void BattleData::Start(const pbproto::BattleStartNotify& msg) {
                   " map " + std::to_string(init->param1) + ", " + std::to_string(init->heroList.size()) + " seats");
   // Marked only once everything before the scene switch has gone through.
   _inBattle = true;
+  _showsResult = false;
+  _startAsked = false;
   if (const auto& enter = ModeServices::Get().enterBattleScene) {
     enter();
   } else {
@@ -205,6 +211,8 @@ void BattleData::OnReset() {
   initData.reset();
   neadDead = false;
   _inBattle = false;
+  _showsResult = false;
+  _startAsked = false;
 }
 
 bool BattleData::CheckAdditionMatch(const config::Hero& config, std::int32_t addType) {
