@@ -151,13 +151,22 @@ void GameOverTribeDialog::DoClose() {
 }
 
 platform::Task<> GameOverTribeDialog::OpenAwardScreen(BattleWorld* world, ExitCallback onExit) {
+  // The award screen opens over frames: a login reset may destroy the battle meanwhile, and the
+  // screen is then given the battle's type only.
+  const std::weak_ptr<const void> alive = world ? world->LifeToken() : std::weak_ptr<const void>{};
+  const pbproto::BattleType type = world ? world->battleType : pbproto::BattleType{};
   if (config::ClientParameterTable::GameOverHasDamage == 1) {
     auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDamageDialog>();
-    if (dialog) dialog->Assign(world, true, std::move(onExit));
+    if (dialog) dialog->Assign(alive.expired() ? nullptr : world, true, std::move(onExit));
     co_return;
   }
   auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDialog>();
-  if (dialog) dialog->Assign(world, true, std::move(onExit));
+  if (!dialog) co_return;
+  if (alive.expired()) {
+    dialog->Assign(type, true, std::move(onExit));
+  } else {
+    dialog->Assign(world, true, std::move(onExit));
+  }
 }
 
 void GameOverTribeDialog::OnClose() {
