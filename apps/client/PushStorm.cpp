@@ -44,6 +44,8 @@
 #include "net/messages/battle.pb.h"
 #include "net/messages/item.pb.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/LogStream.h"
@@ -423,6 +425,15 @@ void HostileEndAnswer(Battle::Answer kind) {
   }
 }
 
+// Runs `call` at the end of every frame, after every component's update.
+class EndOfFrameCall : public platform::Component {
+ public:
+  std::function<void()> call;
+  void OnEndOfFrame() override {
+    if (call) call();
+  }
+};
+
 // The control of that name under `root`, at any depth.
 platform::GObject* FindNamed(platform::GComponent* root, std::string_view name) {
   if (!root) return nullptr;
@@ -482,8 +493,9 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
   // as the player closes them.
   std::set<std::string> battleScreens = game::ScreenSweep::StackNames();
   battleScreens.insert("GameOverDialog");
-  // The storm answers the end request the first frame it is pending (its answer may come from the
-  // server in the next frame already).
+  // The storm answers the end request the first frame it is pending: the battle's update sends it
+  // and the server's answer is delivered at the start of the next frame, before this task resumes,
+  // so the answer is given at the end of the frame of the send.
   auto answer = [&b] {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     if (b.answer != Battle::Answer::None || !agent || !agent->Get<modes::BattleEndAwardData>().IsRequesting()) return;
@@ -493,6 +505,14 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
     HostileEndAnswer(b.answer);
     gContext.phase = phase;
   };
+  platform::Ref<platform::GameObject> answering = platform::GameObject::Create("StormEndAnswer");
+  answering->AddComponent<EndOfFrameCall>()->call = answer;
+  struct Drop {
+    platform::Ref<platform::GameObject>& object;
+    ~Drop() {
+      if (platform::GameObject* o = object.Get()) platform::Object::Destroy(o);
+    }
+  } drop{answering};
   b.map = world->map.mapId;
   b.end = Battle::End::Gone;
   gContext.during = "the stage battle of map " + std::to_string(b.map);
