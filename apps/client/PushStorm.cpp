@@ -274,18 +274,20 @@ struct Battle {
   End end = End::RefusedAtStart;
   Answer answer = Answer::None;
   bool resultShown = false;
-  // Its scene was left after the result's OK and a push entered another battle on the way home.
-  bool pushBattleAfter = false;
+  // A push entered another battle: before the asked one started, or on the way home after its
+  // scene was left.
+  bool pushBattle = false;
   int cards = 0;
   int revives = 0;
 };
 
 struct BattleFigures {
   int played = 0, refusedAtStart = 0, won = 0, lost = 0, gone = 0, pastTime = 0, resultShown = 0;
-  int refusedEnds = 0, wrongIds = 0, awardLists = 0, notBackHome = 0, pushBattlesAfter = 0;
+  int refusedEnds = 0, wrongIds = 0, awardLists = 0, notBackHome = 0, pushBattles = 0;
   std::set<std::int32_t> maps;
 
   void Count(const Battle& b) {
+    pushBattles += b.pushBattle;
     if (b.end == Battle::End::RefusedAtStart) {
       ++refusedAtStart;
       return;
@@ -297,7 +299,6 @@ struct BattleFigures {
     gone += b.end == Battle::End::Gone;
     pastTime += b.end == Battle::End::PastItsTime;
     resultShown += b.resultShown;
-    pushBattlesAfter += b.pushBattleAfter;
     refusedEnds += b.answer == Battle::Answer::RefusedEnd;
     wrongIds += b.answer == Battle::Answer::WrongCombatId;
     awardLists += b.answer == Battle::Answer::AwardsOutOfRange;
@@ -311,7 +312,7 @@ struct BattleFigures {
            std::to_string(refusedAtStart) + " refused at their start; answers: " + std::to_string(refusedEnds) +
            " refused ends, " + std::to_string(wrongIds) + " wrong combat ids, " + std::to_string(awardLists) +
            " award lists out of range; " + std::to_string(resultShown) + " result screens shown, " +
-           std::to_string(pushBattlesAfter) + " left for another battle a push entered on the way home, " +
+           std::to_string(pushBattles) + " left for another battle a push entered, " +
            std::to_string(notBackHome) + " without the main screen after them";
   }
 };
@@ -488,6 +489,15 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
     co_return;
   }
   battle::BattleWorld* world = dialog->World();
+  // The battle button asks for the current section (of the main or the hard track); a start push
+  // taken at home before its answer (as every start push there) entered another battle.
+  if (world->battleType != pbproto::BattleType::BattleSection &&
+      world->battleType != pbproto::BattleType::BattleHardSection) {
+    b.pushBattle = true;
+    std::fprintf(stderr, "[Storm] battle %d: a push entered a battle of type %d before the asked section\n", b.number,
+                 static_cast<int>(world->battleType));
+    co_return;
+  }
   const std::weak_ptr<const void> alive = world->LifeToken();
   // The battle's own screens: pop-ups a push opens over them are closed before the result's OK,
   // as the player closes them.
@@ -589,7 +599,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
   for (const double from = platform::Time::UnscaledTimeAsDouble();
        !Past(from, kHomeSeconds) && !(AtHome() && !DemoScript::Visible<battle::BattleDialog>("BattleDialog"));) {
     if (anotherBattle()) {
-      b.pushBattleAfter = true;
+      b.pushBattle = true;
       std::fprintf(stderr, "[Storm] battle %d on map %d: its scene left, a push entered another battle on the way home\n",
                    b.number, b.map);
       co_return;
@@ -826,7 +836,7 @@ platform::Task<> PushStorm::Run() {
     battles.Count(battle);
     // A battle that did not bring the main screen back (a push that ended it otherwise, a result
     // screen that never came): home again through the login screens, counted.
-    if (!battle.pushBattleAfter && (!AtHome() || DemoScript::Visible<battle::BattleDialog>("BattleDialog"))) {
+    if (!battle.pushBattle && (!AtHome() || DemoScript::Visible<battle::BattleDialog>("BattleDialog"))) {
       ++battles.notBackHome;
     }
     const std::string after = "battle " + std::to_string(battle.number);

@@ -98,6 +98,12 @@ void BattleData::HandleEvent(const pbproto::BattleStartNotify& msg) {
     core::Log::Warn("[Battle] BattleStartNotify " + msg.battleUid + " on a battle's result, not asked for: ignored");
     return;
   }
+  if (_startAsked && msg.battleType != _askedType) {
+    core::Log::Warn("[Battle] BattleStartNotify " + msg.battleUid + " of type " +
+                    std::to_string(static_cast<int>(msg.battleType)) + " while a start of type " +
+                    std::to_string(static_cast<int>(_askedType)) + " is asked: ignored");
+    return;
+  }
   try {
     Start(msg);
   } catch (const std::exception& e) {

@@ -52,8 +52,12 @@ class BattleData : public core::GameDataNode, public core::IPreloadNode {
     _inBattle = false;
     _showsResult = false;
   }
-  // A start request went out (BattleHelper::ReqStartBattle).
-  void OnStartRequested() { _startAsked = true; }
+  // A start request went out (BattleHelper::ReqStartBattle): until a battle starts, a start push
+  // of another battle type is not its answer and is ignored.
+  void OnStartRequested(pbproto::BattleType battleType) {
+    _startAsked = true;
+    _askedType = battleType;
+  }
 
   // Addition types 301 to 305 match the hero's race + 300, 306 to 309 its career + 305.
   static bool CheckAdditionMatch(const config::Hero& config, std::int32_t addType);
@@ -70,6 +74,7 @@ class BattleData : public core::GameDataNode, public core::IPreloadNode {
   bool _inBattle = false;
   bool _showsResult = false;
   bool _startAsked = false;
+  pbproto::BattleType _askedType{};
 };
 
 }  // namespace modes

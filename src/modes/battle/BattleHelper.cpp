@@ -66,7 +66,7 @@ void BattleHelper::ReqStartBattle(core::GameAgentBase& agent, pbproto::BattleTyp
   req.heroPlan = GetBattleStartPlanHeros(agent, battleType);
   core::Log::Info("[Battle] ReqStartBattle type " + std::to_string(static_cast<int>(battleType)) + " " +
                   std::to_string(param1) + " " + std::to_string(param2));
-  agent.Get<BattleData>().OnStartRequested();
+  agent.Get<BattleData>().OnStartRequested(battleType);
   detail_BattleHelper::Send(agent, req);
 }
 

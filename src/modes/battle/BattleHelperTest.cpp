@@ -163,6 +163,23 @@ TEST_F(BattleHelperTest, OnAResultOnlyTheAnswerOfAnAskedStartStartsABattle) {
   ModeServices::Get().enterBattleScene = nullptr;
 }
 
+// While a start is asked, a start push of another battle type is not its answer: the asked
+// battle starts when its answer comes.
+TEST_F(BattleHelperTest, WhileAStartIsAskedAStartPushOfAnotherTypeIsIgnored) {
+  int switches = 0;
+  ModeServices::Get().enterBattleScene = [&] { ++switches; };
+  Server().StallAnswers(true);
+  BattleHelper::ReqStartSection(bed_.Agent(), 101);
+  bed_.Hero().WaitRequests("BattleStartRequest", 1);
+  bed_.Push("BattleStartNotify", R"({"battleType": "BattleEvil", "battleUid": "b-other", "limitDrop": false})");
+  EXPECT_EQ(switches, 0);
+  EXPECT_EQ(Battle().initData, nullptr);
+  Server().StallAnswers(false);
+  ASSERT_TRUE(bed_.StepUntil([&] { return switches == 1; }));
+  EXPECT_EQ(Battle().initData->battleUid, "b-77");
+  ModeServices::Get().enterBattleScene = nullptr;
+}
+
 // A start whose scene switch throws leaves no battle running, and the login reset ends one that
 // was running: in both cases the next start push starts its battle.
 TEST_F(BattleHelperTest, AFailedStartOrAResetLetsTheNextStartPushThrough) {
