@@ -32,6 +32,7 @@
 #include "data/TableManager.h"
 #include "game/DialogRegistry.h"
 #include "game/sweep/ScreenSweep.h"
+#include "modes/battle/BattleData.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/chapter/ChapterHelper.h"
 #include "net/NetNode.h"
@@ -48,6 +49,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/LogStream.h"
 #include "platform/tasks/Delay.h"
+#include "platform/uitk/GBasicControls.h"
+#include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
@@ -270,16 +273,20 @@ struct Battle {
   End end = End::RefusedAtStart;
   Answer answer = Answer::None;
   bool resultShown = false;
+  // A push entered another battle: before the asked one started, or on the way home after its
+  // scene was left.
+  bool pushBattle = false;
   int cards = 0;
   int revives = 0;
 };
 
 struct BattleFigures {
   int played = 0, refusedAtStart = 0, won = 0, lost = 0, gone = 0, pastTime = 0, resultShown = 0;
-  int refusedEnds = 0, wrongIds = 0, awardLists = 0, notBackHome = 0;
+  int refusedEnds = 0, wrongIds = 0, awardLists = 0, notBackHome = 0, pushBattles = 0;
   std::set<std::int32_t> maps;
 
   void Count(const Battle& b) {
+    pushBattles += b.pushBattle;
     if (b.end == Battle::End::RefusedAtStart) {
       ++refusedAtStart;
       return;
@@ -304,6 +311,7 @@ struct BattleFigures {
            std::to_string(refusedAtStart) + " refused at their start; answers: " + std::to_string(refusedEnds) +
            " refused ends, " + std::to_string(wrongIds) + " wrong combat ids, " + std::to_string(awardLists) +
            " award lists out of range; " + std::to_string(resultShown) + " result screens shown, " +
+           std::to_string(pushBattles) + " left for another battle a push entered, " +
            std::to_string(notBackHome) + " without the main screen after them";
   }
 };
@@ -442,6 +450,32 @@ struct EndOfFrameCheckScope {
   EndOfFrameCheckScope& operator=(const EndOfFrameCheckScope&) = delete;
 };
 
+// The control of that name under `root`, at any depth.
+platform::GObject* FindNamed(platform::GComponent* root, std::string_view name) {
+  if (!root) return nullptr;
+  for (int i = 0; i < root->NumChildren(); ++i) {
+    platform::GObject* child = root->GetChildAt(i);
+    if (!child) continue;
+    if (child->Name() == name) return child;
+    if (platform::GObject* found = FindNamed(child->AsCom(), name)) return found;
+  }
+  return nullptr;
+}
+
+// The box the result's way out opens when the end answer flags the battle (the cheat warning):
+// its OK is the only way out of the battle's scene, so the player answers it, and the storm does
+// too instead of closing it with the pop-ups. True while the box is open.
+bool AnswerBattleWarning(bool& answered) {
+  auto box = ui::UIDialogManager::Instance().GetDialog("MsgDialog");
+  if (!box || !box->Content) return false;
+  auto* text = dynamic_cast<platform::GTextField*>(FindNamed(box->Content.get(), "text"));
+  if (!text || text->Text() != player::UITextHelper::GetStr("CheatWarningContent")) return false;
+  if (!answered && box->state == ui::State::Visible) {
+    answered = DemoScript::TapButton(FindNamed(box->Content.get(), "okBtn"), "OK on the battle's warning");
+  }
+  return true;
+}
+
 // A stage battle from the main screen's battle button, as the tour plays it (its taps), with the
 // storm's bodies in every frame: home's classes while the battle screen comes, the battle's and
 // home's while it plays and until home is back. Its end request is answered by the storm first,
@@ -470,13 +504,23 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
     co_return;
   }
   battle::BattleWorld* world = dialog->World();
+  // The battle button asks for the current section (of the main or the hard track); a start push
+  // taken at home before its answer (as every start push there) entered another battle.
+  if (world->battleType != pbproto::BattleType::BattleSection &&
+      world->battleType != pbproto::BattleType::BattleHardSection) {
+    b.pushBattle = true;
+    std::fprintf(stderr, "[Storm] battle %d: a push entered a battle of type %d before the asked section\n", b.number,
+                 static_cast<int>(world->battleType));
+    co_return;
+  }
   const std::weak_ptr<const void> alive = world->LifeToken();
   // The battle's own screens: pop-ups a push opens over them are closed before the result's OK,
   // as the player closes them.
   std::set<std::string> battleScreens = game::ScreenSweep::StackNames();
   battleScreens.insert("GameOverDialog");
-  // The storm answers the end request the first frame it is pending (its answer may come from the
-  // server in the next frame already).
+  // The storm answers the end request the first frame it is pending: the battle's update sends it
+  // and the server's answer is delivered at the start of the next frame, before this task resumes,
+  // so the answer is given at the end of the frame of the send.
   auto answer = [&b] {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     if (b.answer != Battle::Answer::None || !agent || !agent->Get<modes::BattleEndAwardData>().IsRequesting()) return;
@@ -548,11 +592,32 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
   }
   game::ScreenSweep::CloseAllBut(battleScreens);
   if (result->state == ui::State::Visible) DemoScript::TapButton(result->_okBtn, "OK on the result screen");
-  result.reset();
+  // Once this battle's scene is gone, home is on its way: a result screen opened after this one
+  // (a skipped battle's) is a push's pop-up, and another battle entered (a start push taken on the
+  // way home) takes the game away from home as a push does at home.
+  auto startData = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent ? std::shared_ptr<const void>(agent->Get<modes::BattleData>().initData) : nullptr;
+  };
+  const std::shared_ptr<const void> ours = startData();
+  auto anotherBattle = [&] {
+    return alive.expired() && startData() != ours && DemoScript::Visible<battle::BattleDialog>("BattleDialog");
+  };
+  bool warningAnswered = false;
   for (const double from = platform::Time::UnscaledTimeAsDouble();
        !Past(from, kHomeSeconds) && !(AtHome() && !DemoScript::Visible<battle::BattleDialog>("BattleDialog"));) {
-    // Pop-ups a push opens over the result are closed as the player closes them.
-    game::ScreenSweep::CloseAllBut(battleScreens);
+    if (anotherBattle()) {
+      b.pushBattle = true;
+      std::fprintf(stderr, "[Storm] battle %d on map %d: its scene left, a push entered another battle on the way home\n",
+                   b.number, b.map);
+      co_return;
+    }
+    // Pop-ups a push opens over the result are closed as the player closes them; the battle's
+    // own warning is answered.
+    std::set<std::string> keep = battleScreens;
+    if (AnswerBattleWarning(warningAnswered)) keep.insert("MsgDialog");
+    if (ui::UIDialogManager::Instance().GetDialog("GameOverDialog") != result) keep.erase("GameOverDialog");
+    game::ScreenSweep::CloseAllBut(keep);
     pushFrame();
     Unpaced();
     co_await platform::Yield();
@@ -787,7 +852,9 @@ platform::Task<> PushStorm::Run() {
     battles.Count(battle);
     // A battle that did not bring the main screen back (a push that ended it otherwise, a result
     // screen that never came): home again through the login screens, counted.
-    if (!AtHome() || DemoScript::Visible<battle::BattleDialog>("BattleDialog")) ++battles.notBackHome;
+    if (!battle.pushBattle && (!AtHome() || DemoScript::Visible<battle::BattleDialog>("BattleDialog"))) {
+      ++battles.notBackHome;
+    }
     const std::string after = "battle " + std::to_string(battle.number);
     platform::Task<bool> recovering = recoverHome(after.c_str());
     co_await std::move(recovering);

@@ -191,6 +191,7 @@ void BattleDialog::OnClose() {
 
 void BattleDialog::SetWorld(BattleWorld* world) {
   _world = WorldRef(world);
+  _leaving = false;
   if (_skillBuildPanel) _skillBuildPanel->SetWorld(world);
   if (_towerSkillBuildPanel) _towerSkillBuildPanel->SetWorld(world);
   if (_kunItem) {
@@ -538,7 +539,8 @@ void BattleDialog::OnExit(bool isOk) {
 }
 
 void BattleDialog::SwitchScene() {
-  if (!_world) return;
+  if (!_world || _leaving) return;
+  _leaving = true;
   if (_world->battleParam2 == -999 &&
       core::HasBootFlag(core::BootConfig::GetInstance().flag, core::BootFlag::BattleExperience)) {
     _world = nullptr;

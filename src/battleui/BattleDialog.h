@@ -181,6 +181,9 @@ class BattleDialog : public ui::UIDialog {
   platform::Controller* _speedState = nullptr;
   platform::Controller* _autoController = nullptr;
   bool _isOpenedResult = false;
+  // The battle's scene is being left: a second way out (a second tap on the closing warning box)
+  // leaves no second time.
+  bool _leaving = false;
   std::int32_t _intGameTime = -1;
   std::vector<std::int32_t> _buffList;
   std::map<platform::GObject*, std::shared_ptr<modes::UnitBuff>> _buffCells;

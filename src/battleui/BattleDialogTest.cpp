@@ -171,6 +171,26 @@ TEST_F(BattleDialogTest, AFlaggedEndShowsTheCheatWarningWhoseOkLeaves) {
   EXPECT_EQ(bed_.Modes().homeScenes, 0);
   box->onOk();
   EXPECT_EQ(bed_.Modes().homeScenes, 1);
+  // A second OK (a tap on the box while it closes) leaves no second time.
+  box->onOk();
+  EXPECT_EQ(bed_.Modes().homeScenes, 1);
+}
+
+// A skipped battle's awards pushed while a battle is on screen: no skip result takes the result
+// screen; the battle's own opens when it ends, and its OK leaves the battle.
+TEST_F(BattleDialogTest, ASkipPushOverABattleLeavesTheResultScreenToTheBattle) {
+  auto h = bed_.World(BT::BattleSection, 101);
+  auto dialog = bed_.OpenBattleDialog(*h.world);
+  ASSERT_NE(dialog, nullptr);
+  bed_.Modes().Push("ItemShowNotify", R"({"showType": "ItemShowBattleSkip", "infoList": [{"ItemID": 5, "Num": 1}]})");
+  bed_.Step(3);
+  h.world->result = -1;
+  auto over = bed_.WaitOpen<GameOverDialog>("GameOverDialog");
+  ASSERT_NE(over, nullptr);
+  EXPECT_EQ(over->UIDialog::Content->GetController("state")->SelectedIndex(), 1);
+  const int homes = bed_.Modes().homeScenes;
+  BattleScreensBed::Tap(over->_okBtn);
+  ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Modes().homeScenes > homes; }));
 }
 
 TEST_F(BattleDialogTest, ASpeedStepPastTheOfferedSpeedsIsRefused) {

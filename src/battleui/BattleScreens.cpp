@@ -21,6 +21,7 @@
 #include "battleui/TowerSkillBuildPanel.h"
 #include "battleui/UltimateWallPanels.h"
 #include "battle/units/UnitServices.h"
+#include "core/Log.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleHelper.h"
 #include "modes/lineup/GroupDialogs.h"
@@ -50,6 +51,13 @@ platform::Task<std::shared_ptr<ISkillBuildBoxDialog>> OpenSkillBuildBox(BattleWo
 }
 
 platform::Task<> OpenSkipResult(pbproto::BattleType type, std::function<void(bool)> onExit) {
+  // The result screen is one dialog: a skip's awards arriving while a battle is on screen (its
+  // result shown or on its way) would take that screen over and drop the battle's way out of its
+  // scene. A skip is asked for before a battle, never during one.
+  if (ui::UIHelper::IsOpeningOrOpend<GameOverDialog>() || ui::UIHelper::IsOpeningOrOpend<BattleDialog>()) {
+    core::Log::Warn("[Battle] a skipped battle's result while a battle or a result screen is open: not shown");
+    co_return;
+  }
   auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDialog>();
   if (dialog) dialog->Assign(type, true, std::move(onExit));
 }

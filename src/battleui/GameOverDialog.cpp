@@ -142,6 +142,9 @@ bool GameOverDialog::NoAdShowInSection() const {
 void GameOverDialog::Refresh(bool force) {
   modes::BattleEndAwardData* award = detail_GameOverDialog::Award();
   if (!award) return;
+  // Once OK is taken the shown awards are flying to the bag: a later award push changes neither
+  // the cells nor the list the flight walks.
+  if (_left) return;
   if (!force && !award->IsDirty()) return;
   _adPending = false;
   _itemDatas = award->itemList.value_or(std::vector<pbproto::ItemShowInfo>{});
@@ -154,8 +157,8 @@ void GameOverDialog::Refresh(bool force) {
 
 void GameOverDialog::OnRenderAwardList(int index, platform::GObject* cell) {
   modes::BattleEndAwardData* award = detail_GameOverDialog::Award();
-  if (!award || !award->itemList || index < 0 || static_cast<std::size_t>(index) >= award->itemList->size()) return;
-  const pbproto::ItemShowInfo& info = (*award->itemList)[static_cast<std::size_t>(index)];
+  if (!award || index < 0 || static_cast<std::size_t>(index) >= _itemDatas.size()) return;
+  const pbproto::ItemShowInfo& info = _itemDatas[static_cast<std::size_t>(index)];
   item::IItemCell* unit = item::ItemCells::Get().CellOf(cell ? cell->AsCom() : nullptr);
   if (!unit) return;
   // The product is held at the range of the count: both come from the server.
@@ -247,25 +250,26 @@ platform::Vector2 GameOverDialog::FlyTarget() const {
 platform::Task<> GameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> weak, float interval, float flyTime) {
   // Each cell in turn flies to the bag (money into the currency bar as coins); the dialog leaves
   // a second after the last flight and the coins.
-  std::size_t count = 0;
+  // The awards as shown when OK was taken.
+  std::vector<pbproto::ItemShowInfo> shown;
   platform::Vector2 target;
   if (auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock())) {
     self->_left = true;
     self->_doMoneyAni = false;
-    count = self->_itemDatas.size();
+    shown = self->_itemDatas;
     if (self->_list) {
       // Every cell is laid out, so that each has its place to fly from.
       self->_list->SetSize(self->_list->Width(), 999);
       target = self->FlyTarget();
     }
   }
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < shown.size(); ++i) {
     {
       auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock());
       if (!self) co_return;
       platform::GObject* cell =
           self->_list && static_cast<int>(i) < self->_list->NumChildren() ? self->_list->GetChildAt(static_cast<int>(i)) : nullptr;
-      const pbproto::ItemShowInfo& info = self->_itemDatas[i];
+      const pbproto::ItemShowInfo& info = shown[i];
       const config::ItemTable& items = config::ItemTable::Instance();
       const config::Item* row = items.IsLoaded() ? items.Get(info.ItemID) : nullptr;
       const bool money = row && row->Type == pbproto::ItemType::ItemMoney && self->_money && self->_money->HasMoneyID(info.ItemID);

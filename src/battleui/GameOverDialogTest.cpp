@@ -143,6 +143,51 @@ TEST_F(GameOverDialogTest, LeavingFliesTheCellsToTheBagAndTheMoneyAsCoinsIntoThe
   config::ItemTable::Instance().Unload();
 }
 
+// Award pushes under the result screen once its OK is taken (a longer list, an empty one, a skip's
+// awards): the cells in flight and the list they are walked from stay as shown, the flight ends and
+// the battle's way out runs, once.
+TEST_F(GameOverDialogTest, AwardPushesAfterTheOkLeaveTheFlightAndTheWayOutAsShown) {
+  const char* lists[] = {
+      R"({"showType": "ItemShowBattleEnd", "infoList": [{"ItemID": 5, "Num": 1}, {"ItemID": 6, "Num": 1}, {"ItemID": 7, "Num": 1}, {"ItemID": 8, "Num": 1}, {"ItemID": 9, "Num": 1}]})",
+      R"({"showType": "ItemShowBattleEnd", "infoList": []})",
+      R"({"showType": "ItemShowBattleSkip", "infoList": [{"ItemID": 5, "Num": 1}]})",
+  };
+  for (const char* pushed : lists) {
+    SCOPED_TRACE(pushed);
+    Awards(1);
+    auto h = bed_.World(BT::BattleSection, 103);
+    int exits = 0;
+    auto dialog = Open(h.world.get(), false, [&](bool ok) { exits += ok; });
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->_list->NumChildren(), 2);
+    BattleScreensBed::Tap(dialog->_okBtn);
+    bed_.Step(1);
+    bed_.Modes().Push("ItemShowNotify", pushed);
+    bed_.Step(2);
+    EXPECT_EQ(dialog->_list->NumChildren(), 2);
+    EXPECT_EQ(dialog->ItemDatas().size(), 2u);
+    ASSERT_TRUE(bed_.StepUntil([&] { return exits > 0; }));
+    ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("GameOverDialog"); }));
+    EXPECT_EQ(exits, 1);
+  }
+}
+
+// A skipped battle's awards while a battle's result is shown: the screen stays the battle's (its
+// result page, its way out), and its OK leaves the battle's scene.
+TEST_F(GameOverDialogTest, ASkipPushDuringABattlesResultLeavesTheScreenToTheBattle) {
+  Awards(1);
+  auto h = bed_.World(BT::BattleSection, 103);
+  int exits = 0;
+  auto dialog = Open(h.world.get(), false, [&](bool ok) { exits += ok; });
+  ASSERT_NE(dialog, nullptr);
+  bed_.Modes().Push("ItemShowNotify", R"({"showType": "ItemShowBattleSkip", "infoList": [{"ItemID": 5, "Num": 1}]})");
+  bed_.Step(3);
+  EXPECT_EQ(dialog->UIDialog::Content->GetController("state")->SelectedIndex(), 1);
+  BattleScreensBed::Tap(dialog->_okBtn);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("GameOverDialog"); }));
+  EXPECT_EQ(exits, 1);
+}
+
 TEST_F(GameOverDialogTest, OkWhileTheEndIsUnansweredSendsItAgainAndStays) {
   auto h = bed_.World(BT::BattleSection, 101);
   Server().StallAnswers(true);

@@ -153,14 +153,21 @@ void GameOverTribeDialog::DoClose() {
 }
 
 platform::Task<> GameOverTribeDialog::OpenAwardScreen(WorldRef world, ExitCallback onExit) {
-  // The award screen loads over frames; a battle gone meanwhile hands it no world.
+  // The award screen opens over frames: a login reset may destroy the battle meanwhile, and the
+  // screen is then given the battle's type only.
+  const pbproto::BattleType type = world.Get() ? world.Get()->battleType : pbproto::BattleType{};
   if (config::ClientParameterTable::GameOverHasDamage == 1) {
     auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDamageDialog>();
     if (dialog) dialog->Assign(world.Get(), true, std::move(onExit));
     co_return;
   }
   auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDialog>();
-  if (dialog) dialog->Assign(world.Get(), true, std::move(onExit));
+  if (!dialog) co_return;
+  if (BattleWorld* w = world.Get()) {
+    dialog->Assign(w, true, std::move(onExit));
+  } else {
+    dialog->Assign(type, true, std::move(onExit));
+  }
 }
 
 void GameOverTribeDialog::OnClose() {

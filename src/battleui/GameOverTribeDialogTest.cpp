@@ -119,6 +119,27 @@ TEST_F(GameOverTribeDialogTest, TheEventGoesOnceOnThisBattlesEndPushAndTheMaskLe
   Server().StallAnswers(false);
 }
 
+// A login reset destroys the battle while the award screen opens over frames: the screen opens
+// with the battle's type and no world (AddressSanitizer shows a read of the freed one), and its OK
+// still leaves.
+TEST_F(GameOverTribeDialogTest, ABattleDestroyedWhileTheAwardScreenOpensGivesItNoWorld) {
+  std::vector<bool> exits;
+  auto dialog = Open([&](bool ok) { exits.push_back(ok); });
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(ui::testkit::TapMask());
+  ASSERT_FALSE(bed_.IsOpen("GameOverDialog")) << "the award screen opens over frames";
+  dialog->DropWorld(h_.world.get());  // the battle screens let go of the world as the scene goes
+  h_.Destroy();
+  h_.systems.reset();
+  h_.world.reset();
+  auto awards = bed_.WaitOpen<GameOverDialog>("GameOverDialog");
+  ASSERT_NE(awards, nullptr);
+  EXPECT_EQ(awards->UIDialog::Content->GetController("state")->SelectedIndex(), 0);
+  BattleScreensBed::Tap(awards->_okBtn);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !exits.empty(); }));
+  EXPECT_EQ(exits, (std::vector<bool>{true}));
+}
+
 TEST_F(GameOverTribeDialogTest, TheBattleDialogOpensItForAClanBossBattle) {
   auto battleDialog = bed_.OpenBattleDialog(world());
   ASSERT_NE(battleDialog, nullptr);

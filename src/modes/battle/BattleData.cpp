@@ -94,6 +94,16 @@ void BattleData::HandleEvent(const pbproto::BattleStartNotify& msg) {
     core::Log::Warn("[Battle] BattleStartNotify " + msg.battleUid + " during a battle: ignored");
     return;
   }
+  if (_showsResult && !_startAsked) {
+    core::Log::Warn("[Battle] BattleStartNotify " + msg.battleUid + " on a battle's result, not asked for: ignored");
+    return;
+  }
+  if (_startAsked && msg.battleType != _askedType) {
+    core::Log::Warn("[Battle] BattleStartNotify " + msg.battleUid + " of type " +
+                    std::to_string(static_cast<int>(msg.battleType)) + " while a start of type " +
+                    std::to_string(static_cast<int>(_askedType)) + " is asked: ignored");
+    return;
+  }
   try {
     Start(msg);
   } catch (const std::exception& e) {
@@ -187,6 +197,8 @@ void BattleData::Start(const pbproto::BattleStartNotify& msg) {
                   " map " + std::to_string(init->param1) + ", " + std::to_string(init->heroList.size()) + " seats");
   // Marked only once everything before the scene switch has gone through.
   _inBattle = true;
+  _showsResult = false;
+  _startAsked = false;
   if (const auto& enter = ModeServices::Get().enterBattleScene) {
     enter();
   } else {
@@ -205,6 +217,8 @@ void BattleData::OnReset() {
   initData.reset();
   neadDead = false;
   _inBattle = false;
+  _showsResult = false;
+  _startAsked = false;
 }
 
 bool BattleData::CheckAdditionMatch(const config::Hero& config, std::int32_t addType) {

@@ -37,10 +37,27 @@ class BattleData : public core::GameDataNode, public core::IPreloadNode {
   void OnReset() override;
 
   // A battle runs from its start push until it has a result or its scene goes; start pushes
-  // meanwhile are ignored, so that the end request and the scene keep to one battle.
+  // meanwhile are ignored, so that the end request and the scene keep to one battle. From the
+  // result until the scene goes, a start push is taken only as the answer of a start the client
+  // asked for (the result screen's next battle): an unasked one would end the scene under the
+  // result screen, whose way out is the only way back home.
   bool InBattle() const { return _inBattle; }
-  void OnBattleResult() { _inBattle = false; }
-  void OnBattleSceneExit() { _inBattle = false; }
+  bool ShowsResult() const { return _showsResult; }
+  void OnBattleResult() {
+    _inBattle = false;
+    _showsResult = true;
+    _startAsked = false;
+  }
+  void OnBattleSceneExit() {
+    _inBattle = false;
+    _showsResult = false;
+  }
+  // A start request went out (BattleHelper::ReqStartBattle): until a battle starts, a start push
+  // of another battle type is not its answer and is ignored.
+  void OnStartRequested(pbproto::BattleType battleType) {
+    _startAsked = true;
+    _askedType = battleType;
+  }
 
   // Addition types 301 to 305 match the hero's race + 300, 306 to 309 its career + 305.
   static bool CheckAdditionMatch(const config::Hero& config, std::int32_t addType);
@@ -55,6 +72,9 @@ class BattleData : public core::GameDataNode, public core::IPreloadNode {
  private:
   void Start(const pbproto::BattleStartNotify& msg);
   bool _inBattle = false;
+  bool _showsResult = false;
+  bool _startAsked = false;
+  pbproto::BattleType _askedType{};
 };
 
 }  // namespace modes

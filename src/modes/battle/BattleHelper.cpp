@@ -27,6 +27,7 @@
 #include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "modes/ModeServices.h"
+#include "modes/battle/BattleData.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -65,6 +66,7 @@ void BattleHelper::ReqStartBattle(core::GameAgentBase& agent, pbproto::BattleTyp
   req.heroPlan = GetBattleStartPlanHeros(agent, battleType);
   core::Log::Info("[Battle] ReqStartBattle type " + std::to_string(static_cast<int>(battleType)) + " " +
                   std::to_string(param1) + " " + std::to_string(param2));
+  agent.Get<BattleData>().OnStartRequested(battleType);
   detail_BattleHelper::Send(agent, req);
 }
 

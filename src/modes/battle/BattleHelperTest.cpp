@@ -136,6 +136,50 @@ TEST_F(BattleHelperTest, TheStartPushBuildsTheStartDataWithBonusesAndSwitchesSce
   EXPECT_TRUE(Battle().neadDead);
 }
 
+// From a battle's result until its scene goes, the result screen is the way home: a start push
+// nobody asked for is dropped there, the answer of a start the client asked for (the result
+// screen's next battle) is taken, and after the scene has gone start pushes are taken again.
+TEST_F(BattleHelperTest, OnAResultOnlyTheAnswerOfAnAskedStartStartsABattle) {
+  int switches = 0;
+  ModeServices::Get().enterBattleScene = [&] { ++switches; };
+  BattleHelper::ReqStartSection(bed_.Agent(), 101);
+  ASSERT_TRUE(bed_.StepUntil([&] { return switches == 1; }));
+  Battle().OnBattleResult();
+  EXPECT_TRUE(Battle().ShowsResult());
+  bed_.Push("BattleStartNotify", R"({"battleType": "BattleEvil", "battleUid": "b-unasked", "limitDrop": false})");
+  EXPECT_EQ(switches, 1);
+  EXPECT_EQ(Battle().initData->battleUid, "b-77");
+
+  BattleHelper::ReqStartSection(bed_.Agent(), 101);
+  ASSERT_TRUE(bed_.StepUntil([&] { return switches == 2; }));
+  EXPECT_TRUE(Battle().InBattle());
+  EXPECT_FALSE(Battle().ShowsResult());
+
+  Battle().OnBattleResult();
+  Battle().OnBattleSceneExit();
+  bed_.Push("BattleStartNotify", R"({"battleType": "BattleEvil", "battleUid": "b-home", "limitDrop": false})");
+  EXPECT_EQ(switches, 3);
+  EXPECT_EQ(Battle().initData->battleUid, "b-home");
+  ModeServices::Get().enterBattleScene = nullptr;
+}
+
+// While a start is asked, a start push of another battle type is not its answer: the asked
+// battle starts when its answer comes.
+TEST_F(BattleHelperTest, WhileAStartIsAskedAStartPushOfAnotherTypeIsIgnored) {
+  int switches = 0;
+  ModeServices::Get().enterBattleScene = [&] { ++switches; };
+  Server().StallAnswers(true);
+  BattleHelper::ReqStartSection(bed_.Agent(), 101);
+  bed_.Hero().WaitRequests("BattleStartRequest", 1);
+  bed_.Push("BattleStartNotify", R"({"battleType": "BattleEvil", "battleUid": "b-other", "limitDrop": false})");
+  EXPECT_EQ(switches, 0);
+  EXPECT_EQ(Battle().initData, nullptr);
+  Server().StallAnswers(false);
+  ASSERT_TRUE(bed_.StepUntil([&] { return switches == 1; }));
+  EXPECT_EQ(Battle().initData->battleUid, "b-77");
+  ModeServices::Get().enterBattleScene = nullptr;
+}
+
 // A start whose scene switch throws leaves no battle running, and the login reset ends one that
 // was running: in both cases the next start push starts its battle.
 TEST_F(BattleHelperTest, AFailedStartOrAResetLetsTheNextStartPushThrough) {
