@@ -95,7 +95,7 @@ void GameOverDamageDialog::InitComponent() {
 }
 
 void GameOverDamageDialog::Assign(BattleWorld* world, bool isWin, ExitCallback onExit) {
-  _world = world;
+  _world = WorldRef(world);
   _battleType = world ? world->battleType : pbproto::BattleType{};
   SetDamage();
   ShowMvp();
@@ -108,7 +108,7 @@ void GameOverDamageDialog::Assign(BattleWorld* world, bool isWin, ExitCallback o
 }
 
 void GameOverDamageDialog::SetDamage() {
-  overDamage = _world ? HeroHelper::GetGameOverDamage(*_world) : std::vector<GameOverDamageEntry>{};
+  overDamage = _world ? HeroHelper::GetGameOverDamage(*_world.Get()) : std::vector<GameOverDamageEntry>{};
   std::stable_sort(overDamage.begin(), overDamage.end(),
                    [](const GameOverDamageEntry& a, const GameOverDamageEntry& b) { return a.damage > b.damage; });
 }
@@ -121,7 +121,7 @@ void GameOverDamageDialog::ShowMvp() {
     if (!e.key.isHero) continue;
     if (card >= _roleCards.size()) break;
     const bool isMvp = mvp != overDamage.end() && e.key.heroId == mvp->key.heroId;
-    _roleCards[card++]->Assgin(_world ? HeroHelper::GetHeroSkinCardIcon(*_world, e.key.heroId) : std::string(), isMvp);
+    _roleCards[card++]->Assgin(_world ? HeroHelper::GetHeroSkinCardIcon(*_world.Get(), e.key.heroId) : std::string(), isMvp);
   }
   if (faillist) {
     faillist->SetNumItems(3);

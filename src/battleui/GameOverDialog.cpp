@@ -99,13 +99,13 @@ void GameOverDialog::OnOpen() {
 }
 
 void GameOverDialog::Assign(BattleWorld* world, bool isWin, ExitCallback onExit) {
-  _world = world;
+  _world = WorldRef(world);
   _battleType = world ? world->battleType : pbproto::BattleType{};
   Begin(isWin, std::move(onExit));
 }
 
 void GameOverDialog::Assign(pbproto::BattleType battleType, bool isWin, ExitCallback onExit) {
-  _world = nullptr;
+  _world = WorldRef();
   _battleType = battleType;
   Begin(isWin, std::move(onExit));
 }
@@ -130,7 +130,7 @@ void GameOverDialog::SetResult(bool isWin) {
 }
 
 bool GameOverDialog::HasAdReward() const {
-  if (_world) return BattleSetting::GetSetting(_battleType).HasAdReward(*_world);
+  if (_world) return BattleSetting::GetSetting(_battleType).HasAdReward(*_world.Get());
   return detail_GameOverDialog::IsChapter(_battleType) || _battleType == pbproto::BattleType::BattleTrial;
 }
 
@@ -169,7 +169,7 @@ void GameOverDialog::OnRenderAwardList(int index, platform::GObject* cell) {
 }
 
 bool GameOverDialog::IsAutoNext() const {
-  if (_world) return BattleSetting::GetSetting(_battleType).IsAutoNext(*_world);
+  if (_world) return BattleSetting::GetSetting(_battleType).IsAutoNext(*_world.Get());
   return modes::TowerHelper::IsInAutoMode(_battleType);
 }
 
@@ -192,7 +192,7 @@ void GameOverDialog::SetActiveTip() {
 void GameOverDialog::SetInterruptAutoBattle(bool value) {
   if (value) {
     if (_world) {
-      BattleSetting::GetSetting(_battleType).InterruptAutoNext(*_world);
+      BattleSetting::GetSetting(_battleType).InterruptAutoNext(*_world.Get());
     } else if (modes::TowerHelper::IsInAutoMode(_battleType)) {
       modes::TowerHelper::SetAuto(false, _battleType);
       modes::ModeServices::ShowTip("BreakAutoBattleTips");

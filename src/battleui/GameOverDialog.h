@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/WorldRef.h"
 #include "net/messages/item.pb.h"
 #include "platform/engine/Vector.h"
 #include "platform/tasks/Task.h"
@@ -62,7 +63,7 @@ class GameOverDialog : public GameOverBaseDialog {
   void Assign(pbproto::BattleType battleType, bool isWin, ExitCallback onExit);
   // The battle scene is going: the dialog keeps the battle's type and result only.
   void DropWorld(BattleWorld* world) {
-    if (_world == world) _world = nullptr;
+    if (_world.Get() == world) _world = WorldRef();
   }
   bool InterruptAutoBattle() const { return _interruptAutoBattle; }
   void SetInterruptAutoBattle(bool value);
@@ -116,7 +117,7 @@ class GameOverDialog : public GameOverBaseDialog {
   static platform::Task<> FlyMoneys(std::weak_ptr<ui::UIDialog> weak, float delay, float flyTime, platform::Vector2 xy,
                                     platform::Vector2 size, std::int32_t moneyID);
 
-  BattleWorld* _world = nullptr;
+  WorldRef _world;
   pbproto::BattleType _battleType{};
   bool _isWin = false;
   bool _interruptAutoBattle = false;
