@@ -833,6 +833,7 @@ platform::Task<> PushStorm::Run() {
     std::set_difference(nodes.begin(), nodes.end(), homeNodes.begin(), homeNodes.end(), std::inserter(own, own.end()));
     favoured.classes = ClassesTaken(own.empty() ? nodes : own, handled);
   };
+  std::uint64_t battleLogins = 0;
   auto playBattle = [&]() -> platform::Task<> {
     gContext.phase = "stage battle";
     platform::Task<> closing = closeScreen();
@@ -843,6 +844,20 @@ platform::Task<> PushStorm::Run() {
     }
     Battle battle;
     battle.number = battles.played + battles.refusedAtStart;
+    if (battle.number > 0) {
+      // The pushes since the last battle have set the chapter's section to anything (a hostile
+      // section is refused at the tap by the game's own rules): the login takes the server's own
+      // state back first, as a player who restarts, so that later battles play as well.
+      gContext.phase = "login before a battle";
+      if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<net::NetNode>().BackToLoginScene();
+      ++battleLogins;
+      if (!co_await detail_PushStorm::LogIn()) {
+        core::Log::Error("[Storm] the login before battle " + std::to_string(battle.number) + " did not reach home");
+        co_return;
+      }
+      home = game::ScreenSweep::StackNames();
+      gContext.phase = "stage battle";
+    }
     // Named before the await: GCC 12 destroys a temporary with captures made inside one twice.
     std::function<void()> pushing = pushFrame;
     platform::Task<> playing = PlayStageBattle(battle, homeNodes, handled, favoured, std::move(pushing));
@@ -975,14 +990,14 @@ platform::Task<> PushStorm::Run() {
   std::snprintf(line, sizeof line,
                 "[Storm] seed %llu: %llu messages (%llu tame, %llu to the open screen's or battle's classes) over %zu "
                 "of %zu handled classes in %.1f s; %llu table reloads, %llu relogins, %llu login resets (%.1f s in them), %llu logins "
-                "after a push left home; "
+                "after a push left home, %llu before a battle; "
                 "%llu session pushes left to the login flows; %llu refused server numbers, %llu logged errors of bad "
                 "input; %llu faults; home %s",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(sent),
                 static_cast<unsigned long long>(tame), static_cast<unsigned long long>(favouredSent), classes,
                 everHandled, elapsed(), static_cast<unsigned long long>(reloads),
                 static_cast<unsigned long long>(relogins), static_cast<unsigned long long>(resets), flowSeconds,
-                static_cast<unsigned long long>(homeRecoveries),
+                static_cast<unsigned long long>(homeRecoveries), static_cast<unsigned long long>(battleLogins),
                 static_cast<unsigned long long>(skipped),
                 static_cast<unsigned long long>(core::ServerNumber::Refusals()), static_cast<unsigned long long>(refusals),
                 static_cast<unsigned long long>(faults), reachedHome ? "reached" : "not reached");
