@@ -13,6 +13,7 @@
 #include "config/activity_params/Boards.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/params/ActivityBoard.h"
 #include "data/params/ActivityTrade.h"
 #include "item/BuyHelper.h"
@@ -58,7 +59,7 @@ void BindFaces(platform::GList* list, std::function<void(int)> tapped) {
 // server has said anything about the cell.
 std::int32_t CellQuality(const config::ActivityMillionaire& row, std::int32_t id) {
   const pbproto::MillionaireInfo* info = MillionaireHelper::GetGridInfo(id);
-  return info ? row.InitQuality + info->ExtraQuality : 1;
+  return info ? core::ServerNumber::HeldSum(row.InitQuality, info->ExtraQuality) : 1;
 }
 
 void Preview(platform::GObject* grid, const config::ActivityMillionaire& row, std::int32_t id) {
@@ -305,7 +306,7 @@ void MillionaireInfoDialog::Refresh() {
   gridQuality = mdd::CellQuality(*config, gridID);
   mdd::Put(title, player::UITextHelper::GetStr("MillionaireGridTitle", gridID));
   if (list) list->SetNumItems(static_cast<int>(config->QualityAwards().size()) - 1);
-  platform::uitk::SelectPage(quality, gridQuality - 1);
+  platform::uitk::SelectPage(quality, core::ServerNumber::HeldDifference(gridQuality, 1));
   platform::uitk::SelectPage(state, config->AwardLevel);
   mdd::Preview(grid1, *config, gridID);
   mdd::Preview(grid2, *config, gridID);
@@ -328,7 +329,7 @@ void MillionaireInfoDialog::RenderRow(int index, platform::GObject* row) {
   platform::Controller* look = com->GetController("state");
   platform::uitk::SelectPage(look, 0);
   if (q == gridQuality) platform::uitk::SelectPage(look, 1);
-  if (q == gridQuality + 1) {
+  if (q == std::int64_t{gridQuality} + 1) {
     platform::uitk::SelectPage(look, 2);
     const pbproto::MillionaireInfo* info = MillionaireHelper::GetGridInfo(gridID);
     mdd::Put(num, core::CompositeFormat::Format("{0}/{1}", info ? info->Exp : 0, need));
@@ -369,7 +370,7 @@ void MillionaireUpgradeDialog::Refresh() {
   if (!config) return;
   gridQuality = mdd::CellQuality(*config, gridID);
   mdd::Put(title, player::UITextHelper::GetStr("MillionaireGridTitle", gridID));
-  platform::uitk::SelectPage(quality, gridQuality - 2);
+  platform::uitk::SelectPage(quality, core::ServerNumber::HeldDifference(gridQuality, 2));
   platform::uitk::SelectPage(state, config->AwardLevel);
   if (item) {
     std::int32_t num = 0;

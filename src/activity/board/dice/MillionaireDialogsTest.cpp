@@ -362,5 +362,30 @@ TEST_F(MillionaireDialogsTest, TheQualityRiseAndItsSkipSetting) {
   MillionaireHelper::SetSettingOnOfSkipUpgrade(false);
 }
 
+// A quality gained at the int's ends: the cell's quality and the pages of the information and the
+// rise screens are held at the ends instead of overflowing.
+TEST_F(MillionaireDialogsTest, QualitiesGainedAtTheIntsEndsAreHeld) {
+  struct Case {
+    const char* extra;
+    int quality;
+  };
+  for (const Case& c : {Case{"2147483647", 2147483647}, Case{"-2147483648", -2147483647}}) {
+    SCOPED_TRACE(c.extra);
+    ASSERT_TRUE(bed_.Deliver("MillionaireSlotNotify",
+                             std::string(R"({"isInit": true, "infoLit": [{"Id": 10, "ExtraQuality": )") + c.extra + R"(, "Exp": 0}]})"));
+    auto info = Open<MillionaireInfoDialog>("MillionaireInfoDialog");
+    ASSERT_TRUE(info);
+    info->Assign(10);
+    EXPECT_EQ(info->gridQuality, c.quality);
+    auto rise = Open<MillionaireUpgradeDialog>("MillionaireUpgradeDialog");
+    ASSERT_TRUE(rise);
+    rise->Assign(10);
+    EXPECT_EQ(rise->gridQuality, c.quality);
+    info->Close();
+    rise->Close();
+    bed_.Loop().StepFrames(2);
+  }
+}
+
 }  // namespace millionaire_dialogs_test
 }  // namespace activity
