@@ -303,6 +303,14 @@ void UnitBuffDetail::Update() {
 
 SlgWorldDialog::UnitIndicator::~UnitIndicator() { _binder.Clear(); }
 
+void SlgWorldDialog::UnitIndicator::Dispose() {
+  _binder.Clear();
+  _info = nullptr;
+  _world = nullptr;
+  UIObjectWrap::Dispose();
+  SetContent(nullptr);
+}
+
 void SlgWorldDialog::UnitIndicator::DescribeFields(ui::BindFieldList& f) {
   f.Control("_unitIcon", _unitIcon);
   f.Control("_txtDistance", _txtDistance, "GTextField");

@@ -150,6 +150,9 @@ class SlgWorldDialog : public ui::UIDialog {
   class UnitIndicator : public ui::UIObjectWrap<platform::GButton> {
    public:
     ~UnitIndicator() override;
+    // Stops the camp's refreshes before the screen's controls go: a camp push after the screen
+    // closed reached a freed arrow.
+    void Dispose() override;
     void DescribeFields(ui::BindFieldList& f) override;
     std::string BindClassName() const override { return "SlgWorldDialog.UnitIndicator"; }
     void InitComponent() override;

@@ -250,6 +250,15 @@ TEST_F(WorldDialogTest, OffScreenCampHasAnArrowWithItsDistanceRoundedUp) {
   ASSERT_TRUE(SelfCampArrived(TilePosHelper::TileToIndex(cam.x, cam.y)));
   EXPECT_FALSE(arrow.visible());
   EXPECT_FALSE(dialog_->_btnTempCamp->visible()) << "no temporary camp";
+  // The screen closed: a camp push no longer reaches its arrows.
+  const std::int32_t distance = arrow.LastDistance();
+  ui::UIHelper::CloseDialog("SlgWorldDialog", true);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialog_->state == ui::State::Close; }));
+  bed_.Loop().StepFrames(2);
+  bed_.Push("SlgSelfCampInfoNotify", R"({"TileIndex": )" + std::to_string(TilePosHelper::TileToIndex(40, 3)) + "}");
+  ASSERT_TRUE(SelfCampArrived(TilePosHelper::TileToIndex(40, 3)));
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(arrow.LastDistance(), distance);
   platform::Object::DestroyImmediate(stage);
   platform::Screen::SetResolution(savedW, savedH, false);
 }
