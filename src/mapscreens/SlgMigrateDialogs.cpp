@@ -1,5 +1,6 @@
 #include "mapscreens/SlgMigrateDialogs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -175,7 +176,10 @@ void MigrateItemRandom::Assign(worldmap::ISlgWorld& world, SlgMigrateListDialog&
   _dialog = &dialog;
   const std::int32_t daily = config::ParameterTable::SlgMigrateCampRandomDailyTimes;
   const std::int32_t used = _slgData ? _slgData->PlayerInfo.RandomMigrateCampTimes.Value() : 0;
-  if (_times) _times->SetText(std::to_string(daily - used) + "/" + std::to_string(daily));
+  // The used count is pushed and may sit at the int's ends: what is left is figured in 64 bits and
+  // never shown below none.
+  const std::int64_t left = std::max<std::int64_t>(0, std::int64_t{daily} - used);
+  if (_times) _times->SetText(std::to_string(left) + "/" + std::to_string(daily));
 }
 
 void MigrateItemRandom::OnClickUse() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +167,19 @@ TEST_F(MigrateTest, RandomMigrationShowsTheTimesLeftSendsNothingWhenUsedUpAndClo
   EXPECT_EQ(NextTip([&] { Tap(random->_btnUse); }), "SlgMigrateRandomNoMoreTimes");
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(Received("SlgMigrateCampRequest"), 0u);
+  // Used counts pushed at the int's ends: what is left is shown without overflowing, never below none.
+  for (const auto& [used, shown] : {std::pair<std::int32_t, std::string>{std::numeric_limits<std::int32_t>::lowest(), "2147483651/3"},
+                                    std::pair<std::int32_t, std::string>{std::numeric_limits<std::int32_t>::max(), "0/3"},
+                                    std::pair<std::int32_t, std::string>{4, "0/3"}}) {
+    bed_.Slg().PlayerInfo.RandomMigrateCampTimes.SetValue(used);
+    ui::UIHelper::CloseDialog("SlgMigrateListDialog", true);
+    bed_.Loop().StepFrames(2);
+    d = List();
+    ASSERT_NE(d, nullptr);
+    random = Cell<MigrateItemRandom>(*d, "random");
+    ASSERT_NE(random, nullptr);
+    EXPECT_EQ(random->_times->Text(), shown) << used;
+  }
   bed_.Slg().PlayerInfo.RandomMigrateCampTimes.SetValue(1);
   ui::UIHelper::CloseDialog("SlgMigrateListDialog", true);
   bed_.Loop().StepFrames(2);

@@ -132,6 +132,18 @@ TEST_F(MiniGameChooseTemplateDialogTest, NoProgressLocksEveryLineButTheFirst) {
   ASSERT_TRUE(choose);
   EXPECT_EQ(States(*choose), (std::vector<int>{1, 0, 0, 0, 0}));
   EXPECT_EQ(choose->curLevel, 0);
+  // Progress pushed at the int's ends: every level passed, drawn or not; below zero, as none.
+  struct Case {
+    const char* levels;
+    std::vector<int> states;
+  };
+  for (const Case& c : {Case{R"("Level": 2147483647, "DrawLevel": 2147483647)", {2, 2, 2, 2, 2}},
+                        Case{R"("Level": 2147483647, "DrawLevel": -2147483648)", {3, 3, 3, 3, 3}},
+                        Case{R"("Level": -2147483648, "DrawLevel": 0)", {0, 0, 0, 0, 0}},
+                        Case{R"("Level": 2147483646, "DrawLevel": 3)", {2, 2, 2, 3, 3}}}) {
+    bed_.Push("MiniGameNotify", std::string(R"({"isInit": true, "infoList": [{"ID": 500, )") + c.levels + "}]}");
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return States(*choose) == c.states; })) << c.levels;
+  }
 }
 
 TEST_F(MiniGameChooseTemplateDialogTest, AVirtualListCellStartsOnlyTheLevelItShows) {

@@ -79,10 +79,10 @@ void MiniGameChooseTemplateItem::Assgin(const config::MiniGameAward* cfgOne, std
     const std::string name = section ? section->Name : std::string();
     if (_txtLockDesc) _txtLockDesc->SetText(tips.Get("DailyDungeonCondition", std::vector<std::string>{name}));
     state_ = 0;
-  } else if (curLevel + 1 < cfgOne->Level) {
+  } else if (std::int64_t{curLevel} + 1 < cfgOne->Level) {  // the pushed level may be the int's top
     if (_txtLockDesc) _txtLockDesc->SetText(tips.Get("MiniGameNextLevelTips"));
     state_ = 0;
-  } else if (curLevel + 1 == cfgOne->Level) {
+  } else if (std::int64_t{curLevel} + 1 == cfgOne->Level) {
     state_ = 1;
   } else {
     state_ = curDrawLevel < cfgOne->Level ? 3 : 2;

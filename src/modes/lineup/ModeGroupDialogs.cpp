@@ -133,7 +133,7 @@ void GlacierGroupDialog::OnConfirm() {
 void HeroTestGroupDialog::InitView() {
   const ModeServices& services = ModeServices::Get();
   const std::int32_t level = services.heroTestLevel ? services.heroTestLevel() : 0;
-  const std::int32_t mapId = services.heroTestMapId ? services.heroTestMapId(level + 1) : 0;
+  const std::int32_t mapId = services.heroTestMapId ? services.heroTestMapId(core::ServerNumber::HeldSum(level, 1)) : 0;
   IdleScene::Current().Refresh(static_cast<std::int32_t>(_battleType), mapId, 0);
   detail_ModeGroupDialogs::HideHelpAndRecommend(*this);
 }
@@ -150,7 +150,7 @@ void HeroTestGroupDialog::OnFightClicked() {
   if (RefuseEmptySeat()) return;
   const ModeServices& services = ModeServices::Get();
   const std::int64_t overTime = services.heroTestOverTime ? services.heroTestOverTime() : 0;
-  const std::int64_t remaining = overTime - core::GameTime::UnixTimeSeconds();
+  const std::int64_t remaining = core::ServerNumber::HeldDifference<std::int64_t>(overTime, core::GameTime::UnixTimeSeconds());
   if (remaining <= config::ClientParameterTable::HeroTestLimitFightTime) {
     ModeServices::ShowTip("HeroTestTimeLock");
     return;
@@ -165,7 +165,8 @@ void HeroTestGroupDialog::OnFightClicked() {
   for (const HeroRef& h : _data->GetSortedInfos()) heroes.push_back(*h);
   if (services.setHeroTestHeroes) services.setHeroTestHeroes(heroes);
   const std::int32_t level = services.heroTestLevel ? services.heroTestLevel() : 0;
-  BattleHelper::ReqStartBattle(*agent, pbproto::BattleType::BattleHeroTest, *activityId, level + 1);
+  BattleHelper::ReqStartBattle(*agent, pbproto::BattleType::BattleHeroTest, *activityId,
+                              core::ServerNumber::HeldSum(level, 1));
 }
 
 // ---- MiniGameGroupDialog ----
@@ -198,9 +199,10 @@ void MiniGameGroupDialog::Assign(std::int32_t gameId, std::int32_t level) {
 
 std::optional<std::int32_t> MiniGameGroupDialog::NextLevelMap() const {
   const config::MiniGame74LevelTable& levels = config::MiniGame74LevelTable::Instance();
-  const config::MiniGame74Level* row = levels.IsLoaded() ? levels.Get(core::ServerNumber::HeldSum(Level, 1)) : nullptr;
+  const std::int32_t next = core::ServerNumber::HeldSum(Level, 1);
+  const config::MiniGame74Level* row = levels.IsLoaded() ? levels.Get(next) : nullptr;
   if (!row) {
-    core::Log::Error("[MiniGameGroupDialog] no MiniGame74Level row " + std::to_string(Level + 1));
+    core::Log::Error("[MiniGameGroupDialog] no MiniGame74Level row " + std::to_string(next));
     return std::nullopt;
   }
   return row->MapID;

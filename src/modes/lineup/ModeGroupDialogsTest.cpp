@@ -4,6 +4,8 @@
 // buff descriptions, and the fights without the rows they start from.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle/modes/BattleSetting.h"
 #include "battle/modes/BattleSettingServices.h"
 #include "battle/modes/ModeBattleSettings.h"
@@ -173,6 +175,30 @@ TEST_F(ModeGroupDialogsTest, TheHeroTestClosesAtTheLimitAndKeepsItsRequiredHeroe
   ModeScreensBed::Tap(dialog->_fightBtn);
   bed_.Step(5);
   EXPECT_EQ(bed_.Modes().Hero().Requests<pbproto::BattleStartRequest>("BattleStartRequest").size(), 1u);
+  // A level and a closing time at the int's ends: the next level is held at the top, and a
+  // closing time long past locks the fight.
+  s.heroTestActivityId = [] { return std::optional<std::int32_t>(880); };
+  s.heroTestLevel = [] { return std::numeric_limits<std::int32_t>::max(); };
+  overTime = std::numeric_limits<std::int64_t>::lowest();
+  ModeScreensBed::Tap(dialog->_fightBtn);
+  EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"HeroTestTimeLock", "HeroTestTimeLock"}));
+  overTime = std::numeric_limits<std::int64_t>::max();
+  ModeScreensBed::Tap(dialog->_fightBtn);
+  bed_.Modes().Hero().WaitRequests("BattleStartRequest", 2);
+  const auto held = bed_.Modes().Hero().Requests<pbproto::BattleStartRequest>("BattleStartRequest");
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_EQ(held[1].param2(), std::numeric_limits<std::int32_t>::max());
+  dialog->Close();
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("HeroTestGroupDialog"); }));
+  // The line-up opened at that level asks for the held next level's map.
+  std::vector<std::int32_t> asked;
+  s.heroTestMapId = [&](std::int32_t level) {
+    asked.push_back(level);
+    return 0;
+  };
+  auto again = OpenAssigned<HeroTestGroupDialog>([](HeroTestGroupDialog& d) { d.Assign(pbproto::BattleType::BattleHeroTest); });
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(asked, (std::vector<std::int32_t>{std::numeric_limits<std::int32_t>::max()}));
 }
 
 TEST_F(ModeGroupDialogsTest, MiniGame74StartsLocallyAndNotWithoutItsLevelRow) {

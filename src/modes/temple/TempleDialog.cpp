@@ -350,13 +350,14 @@ void TempleLevelDialog::RefreshLevelInfo() {
     if (t.IsLoaded()) {
       // The first level of the next stage, in level order.
       for (std::int32_t level = 1; const config::TempleLevel* row = t.GetLevel(static_cast<std::int32_t>(_templeType), level); ++level) {
-        if (row->ProbabilityStage == stage + 1) {
+        if (row->ProbabilityStage == core::ServerNumber::HeldSum(stage, 1)) {
           next = level;
           break;
         }
       }
     }
-    const std::int32_t offset = next + 1 - _level;
+    // The pushed level may sit anywhere in the int's range: the offset is held at its ends.
+    const std::int32_t offset = core::ServerNumber::HeldDifference(core::ServerNumber::HeldSum(next, 1), _level);
     if (_probabilityTip) _probabilityTip->SetText(player::UITextHelper::GetStr("LevelOffsetDesc", offset));
     hint = config::ClientParameterTable::TempleDropPreviewLevel < offset;
   }

@@ -3,6 +3,8 @@
 // the jump index, the daily mark and the hub's closed temple.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "config/rules/Modes.h"
 #include "config/SystemUnlockTable.h"
 #include "config/TempleLevelTable.h"
@@ -107,6 +109,15 @@ TEST_F(TempleDialogTest, TheLevelStatesAndTheDropStageHint) {
   bed_.Step(30);
   EXPECT_EQ(Starts(), 0u);
   EXPECT_TRUE(bed_.Tips().empty());
+
+  // Passed levels pushed below zero: the next stage is ever further off (held at the int's top),
+  // so the hint shows.
+  for (const std::int32_t pushed : {std::numeric_limits<std::int32_t>::lowest(), -2147483000, -1}) {
+    Passed("HeroRaceWater", pushed);
+    dialog->Assign(Race::HeroRaceWater);
+    EXPECT_EQ(dialog->_level, pushed + 1);
+    EXPECT_EQ(dialog->_tips->SelectedIndex(), 1) << pushed;
+  }
 }
 
 TEST_F(TempleDialogTest, ThePrivilegeButtonIsTheTemplePrivilegeEntry) {
