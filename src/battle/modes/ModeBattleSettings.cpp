@@ -405,7 +405,7 @@ void BattleEvilSetting::SetGameResult(std::int32_t result) {
   const std::int32_t gameId = services.GetEvilGameId();
   const std::int32_t current = services.GetMiniGameInt(MiniGameReqPass, gameId);
   const config::MiniGame* row = config::MiniGameTable::Instance().Get(gameId);
-  services.MiniGameCallSer(1, row ? row->AwardId : 0, current + 1);
+  services.MiniGameCallSer(1, row ? row->AwardId : 0, core::ServerNumber::HeldSum(current, 1));
 }
 
 void BattleEvilSetting::GoExit() {
@@ -446,9 +446,10 @@ std::vector<const config::MiniGame74Hero*> MiniGameHeroTestSetting::GetHeroGroup
     return {};
   }
   const std::int32_t level = detail_ModeBattleSettings::ModeServices().GetMiniGameInt(MiniGameReqPass, game->AwardId);
-  const config::MiniGame74Level* levelRow = config::MiniGame74LevelTable::Instance().Get(level + 1);
+  const std::int32_t next = core::ServerNumber::HeldSum(level, 1);
+  const config::MiniGame74Level* levelRow = config::MiniGame74LevelTable::Instance().Get(next);
   if (!levelRow) {
-    core::Log::Error("[MiniGameHeroTestSetting] no MiniGame74Level row " + std::to_string(level + 1) +
+    core::Log::Error("[MiniGameHeroTestSetting] no MiniGame74Level row " + std::to_string(next) +
                      "; no test heroes");
     return {};
   }
@@ -478,7 +479,8 @@ void MiniGameHeroTestSetting::OnExit(BattleWorld& world) {
     core::Log::Error("[MiniGameHeroTestSetting] no MiniGame row " + std::to_string(MiniGameId) + "; progress not sent");
     return;
   }
-  services.MiniGameCallSer(MiniGameReqPass, game->AwardId, services.GetMiniGameInt(MiniGameReqPass, game->AwardId) + 1);
+  services.MiniGameCallSer(MiniGameReqPass, game->AwardId,
+                           core::ServerNumber::HeldSum(services.GetMiniGameInt(MiniGameReqPass, game->AwardId), 1));
 }
 
 }  // namespace battle

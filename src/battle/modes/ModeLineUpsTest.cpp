@@ -178,6 +178,9 @@ TEST_F(ModeLineUpsTest, ATestHeroIsBuiltFromItsRow) {
   services_->progress = 5;
   EXPECT_TRUE(MiniGameHeroTestSetting::GetHeroGroup().empty());
   EXPECT_EQ(SeatHero(Setting(pbproto::BattleType::BattleMiniGameHeroTest), 1), 0);
+  // A level reached at the int's top has no next level row: none, without overflow.
+  services_->progress = 2147483647;
+  EXPECT_TRUE(MiniGameHeroTestSetting::GetHeroGroup().empty());
 }
 
 TEST_F(ModeLineUpsTest, StaticLineUpsAreTheModesOwnLists) {

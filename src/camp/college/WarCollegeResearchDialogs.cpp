@@ -304,7 +304,7 @@ void SlgBuildingWarCollegeSuccessDialog::Assign(std::int32_t id, bool warCollege
   }
   if (effect2) {
     effect2->SetTextShow(true);
-    effect2->Assign(id, levelBefore + 1, warCollege);
+    effect2->Assign(id, core::ServerNumber::HeldSum(levelBefore, 1), warCollege);
   }
   platform::uitk::SelectPage(isWarCollegeCtrl, warCollege ? 1 : 0);
 }

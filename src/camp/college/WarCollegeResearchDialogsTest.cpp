@@ -83,6 +83,12 @@ TEST_F(WarCollegeResearchDialogsTest, ALevelAtTheIntsTopHasNoNextLevel) {
   CollegeBed::Tap(up->detailBtn);
   EXPECT_TRUE(bed_.Sent().empty());
   EXPECT_TRUE(bed_.IsOpen("SlgBuildingWarCollegeUpgradeDialog"));
+  // The learned screen of a level before at the int's top shows its next level held there.
+  auto result = bed_.Open<Result>("SlgBuildingWarCollegeSuccessDialog");
+  ASSERT_TRUE(result);
+  result->Assign(101, true, 2147483647);
+  EXPECT_EQ(result->isWarCollegeCtrl->SelectedIndex(), 1);
+  EXPECT_TRUE(bed_.IsOpen("SlgBuildingWarCollegeSuccessDialog"));
 }
 
 TEST_F(WarCollegeResearchDialogsTest, LearningSendsOneStartAndClosesAShortItemOpensItsSource) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ServerNumber.h"
 #include "net/messages/millionaire.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIControlBinding.h"
@@ -54,7 +55,7 @@ class MillionaireGrid : public platform::GButton, public ui::IBindable {
 
   std::int32_t ID() const;
   const config::ActivityMillionaire* Config() const { return config; }
-  std::int32_t Quality() const { return initQuality + extraQuality; }
+  std::int32_t Quality() const { return core::ServerNumber::HeldSum(initQuality, extraQuality); }
   std::int32_t Exp() const { return info ? info->Exp : 0; }
   std::int32_t ExtraQuality() const { return extraQuality; }
   // The row's kind (MillionaireGridType); 0 before a row.

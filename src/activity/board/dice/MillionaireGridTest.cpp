@@ -48,6 +48,10 @@ TEST_F(MillionaireGridTest, AnAwardCellFollowsItsQualityAndKeepsItsStateWithoutI
   cell->Assign(&info);
   EXPECT_FLOAT_EQ(cell->percent, 0.0f);
   EXPECT_EQ(cell->rank->SelectedIndex(), 3);
+  // A quality gained at the int's top is held there.
+  info.ExtraQuality = 2147483647;
+  cell->Assign(&info);
+  EXPECT_EQ(cell->Quality(), 2147483647);
 }
 
 TEST_F(MillionaireGridTest, APictureIconPlaysNoArrivalAndAModelIconDoes) {

@@ -135,11 +135,11 @@ void HalidomBreakThroughDialog::Assign(std::int32_t halidomId) {
   const std::string image = row ? row->ImgPath : std::string();
   if (_curImage) _curImage->SetUrl(image);
   if (_nextImage) _nextImage->SetUrl(image);
-  curStars = starCount - 1;
+  curStars = core::ServerNumber::HeldDifference(starCount, 1);
   nextStars = starCount;
   if (_curStarList) _curStarList->SetStars(curStars);
   if (_nextStarList) _nextStarList->SetStars(nextStars);
-  curAttrList = detail_HalidomTotemDialog::AttrsAt(halidomId, level - 1);
+  curAttrList = detail_HalidomTotemDialog::AttrsAt(halidomId, core::ServerNumber::HeldDifference(level, 1));
   nextAttrList = detail_HalidomTotemDialog::AttrsAt(halidomId, level);
   if (_attrList) _attrList->SetNumItems(static_cast<int>(curAttrList.size() / 2));
 }

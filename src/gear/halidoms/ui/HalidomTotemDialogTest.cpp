@@ -138,6 +138,17 @@ TEST_F(HalidomTotemDialogTest, ALevelAtTheIntMaximumIsHeldNotOverflowed) {
   EXPECT_EQ(d->_levelMax->SelectedIndex(), 1);
 }
 
+// The breakthrough screen of a level at the int's low end: the level before it is held there.
+TEST_F(HalidomTotemDialogTest, TheBreakthroughOfALevelAtTheIntMinimumIsHeld) {
+  bed_.Halidoms(TBed::Halidom(1, -2147483647 - 1));
+  auto opening = ui::UIHelper::OpenDialog<HalidomBreakThroughDialog>();
+  ASSERT_TRUE(bed_.StepUntil([&] { return opening.IsCompleted(); }));
+  std::shared_ptr<HalidomBreakThroughDialog> up = opening.Result();
+  ASSERT_TRUE(up);
+  up->Assign(1);
+  EXPECT_EQ(up->_attrList->NumItems(), 0);
+}
+
 TEST_F(HalidomTotemDialogTest, AShortSecondItemOpensItsSourceAndSendsNothing) {
   bed_.Owned(901, 100);
   auto d = OpenAt(13);
