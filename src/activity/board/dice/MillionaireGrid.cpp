@@ -59,7 +59,7 @@ void MillionaireGrid::Assign(const pbproto::MillionaireInfo* next) {
   if (next == nullptr) return;
   info = *next;
   extraQuality = next->ExtraQuality;
-  const std::int32_t need = config ? config->GetUpgradeExp(Quality() + 1) : 0;
+  const std::int32_t need = config ? config->GetUpgradeExp(core::ServerNumber::HeldSum(Quality(), 1)) : 0;
   percent = need >= 1 ? static_cast<float>(next->Exp) / static_cast<float>(need) : 0.0f;
   Refresh();
 }
@@ -95,7 +95,7 @@ void MillionaireGrid::Refresh() {
         break;
     }
   }
-  platform::uitk::SelectPage(rank, Quality() - 1);
+  platform::uitk::SelectPage(rank, core::ServerNumber::HeldDifference(Quality(), 1));
 }
 
 void MillionaireGrid::SetStep(std::int32_t value) { platform::uitk::SelectPage(step, value); }
