@@ -10,6 +10,7 @@
 #include "config/ShopItemTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/Commerce2.h"
 #include "hero/ui/HeroCollectionDialogs.h"
@@ -117,7 +118,7 @@ void BuyDialog::Show() {
 void BuyDialog::ShowBuyNum() {
   if (!_cosItem || !_slider) return;
   std::int32_t max = _cosItem->Max;
-  if (_maxTimes != 0) max = std::min(max, _maxTimes - _curTimes);
+  if (_maxTimes != 0) max = std::min(max, core::ServerNumber::HeldDifference(_maxTimes, _curTimes));
   std::int64_t start = 1;
   if (_cosItem->Value.size() == 2) start = _buyNum - detail_BuyDialogs::Owned(_cosItem->Value[0]);
   _slider->SetMax(max, start);

@@ -83,7 +83,7 @@ bool BuildingHelper::CheckPreLevel(std::span<const std::int32_t> prelevels) {
 bool BuildingHelper::CheckPreLevel(std::int32_t buildID, std::int32_t level) { return DefaultLevel(buildID) >= level; }
 
 const config::BuildingLevel* BuildingHelper::NextLevelRow(Agent& agent, std::int32_t buildingId) {
-  return config::BuildingLevelTable::Instance().Get(buildingId, GetLevel(agent, buildingId) + 1);
+  return config::BuildingLevelTable::Instance().Get(buildingId, core::ServerNumber::HeldSum(GetLevel(agent, buildingId), 1));
 }
 
 bool BuildingHelper::CheckCanLevelUp(Agent& agent, std::int32_t buildingId, BuildingCond& cond) {

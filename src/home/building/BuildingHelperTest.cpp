@@ -222,6 +222,9 @@ TEST_F(BuildingHelperTest, TheSumOfLevelsAtTheEndsIsHeld) {
     Buildings(true, Info(1, c.first) + ", " + Info(2, c.second));
     EXPECT_EQ(BuildingHelper::GetAllLevel(A()), c.sum) << c.first << " " << c.second;
   }
+  // A level at the int's top has no next level row.
+  Buildings(true, Info(1, kMax));
+  EXPECT_EQ(BuildingHelper::NextLevelRow(A(), 1), nullptr);
 }
 
 // Next-level conditions of building 2 (and 1, 3) over the levels 1: 3 and 2: 1 of the snapshot.

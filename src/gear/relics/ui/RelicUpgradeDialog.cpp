@@ -9,6 +9,7 @@
 #include "config/RelicTable.h"
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/CompanionStudent.h"
 #include "data/params/GearRelics.h"
@@ -96,7 +97,7 @@ void RelicStarUpgradeItem::DescribeFields(ui::BindFieldList& f) {
 void RelicStarUpgradeItem::Assgin(const RelicWrapInfo& data) {
   const auto& stars = RelicStarRows(data.ID());
   const std::int32_t star = data.Star();
-  const bool r = star + 1 < static_cast<std::int32_t>(stars.size());
+  const bool r = std::int64_t{star} + 1 < static_cast<std::int64_t>(stars.size());
   SelectGearPage(_state, r ? 0 : 1);
   if (_star1) _star1->SetStar(star, 0, -1, 0, 0);
   if (r && _star2) _star2->SetStar(star + 1, 0, -1, 0, 0);
