@@ -175,12 +175,15 @@ void ChampInviteDialog::InitComponent() {
 void ChampInviteDialog::OnOpen() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
-  platform::GTextField* rank = _rank;
+  // The text is held weakly: the answer may come after the screen's view has gone.
+  std::weak_ptr<platform::GObject> rank;
+  if (_rank) rank = _rank->shared_from_this();
   social::RankHelper::ReqSelfRank(
       *agent, pbproto::RankType::RankChampScore,
       [rank](const pbproto::RankInfo* own) {
         // An answer without the own record leaves the text as it is.
-        if (own && rank) rank->SetText(player::UITextHelper::GetStr("RankNum", std::to_string(own->Rank)));
+        auto text = std::dynamic_pointer_cast<platform::GTextField>(rank.lock());
+        if (own && text) text->SetText(player::UITextHelper::GetStr("RankNum", std::to_string(own->Rank)));
       },
       _life);
 }
