@@ -222,8 +222,6 @@ constexpr int kLeaveFrames = 600;
 constexpr double kBattleStartSeconds = 60;
 constexpr double kResultSeconds = 60;
 constexpr double kHomeSeconds = 30;
-// The storm's answer is given in the first frame of the end request's wait that it is pending.
-constexpr double kEndRequestSeconds = 10;
 
 // Whether `seconds` of game time have passed since `from` (unscaled: the battle's speed aside).
 bool Past(double from, double seconds) { return platform::Time::UnscaledTimeAsDouble() - from > seconds; }
@@ -476,6 +474,13 @@ bool AnswerBattleWarning(bool& answered) {
   return true;
 }
 
+// One frame of a battle under the storm: this frame's bodies, then the next frame.
+platform::Task<> BattleFrame(const std::function<void()>& pushFrame) {
+  pushFrame();
+  Unpaced();
+  co_await platform::Yield();
+}
+
 // A stage battle from the main screen's battle button, as the tour plays it (its taps), with the
 // storm's bodies in every frame: home's classes while the battle screen comes, the battle's and
 // home's while it plays and until home is back. Its end request is answered by the storm first,
@@ -495,9 +500,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
     dialog = DemoScript::Visible<battle::BattleDialog>("BattleDialog");
     if (dialog && dialog->World()) break;
     dialog.reset();
-    pushFrame();
-    Unpaced();
-    co_await platform::Yield();
+    co_await BattleFrame(pushFrame);
   }
   if (!dialog) {
     std::fprintf(stderr, "[Storm] battle %d: no battle screen after the tap on map %d\n", b.number, b.map);
@@ -554,10 +557,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
       co_return;
     }
     if (dialog->state == ui::State::Visible) DemoScript::PlayerPart(*dialog, offerTapped, b.cards, b.revives);
-    answer();
-    pushFrame();
-    Unpaced();
-    co_await platform::Yield();
+    co_await BattleFrame(pushFrame);
   }
   if (alive.expired()) {
     std::fprintf(stderr, "[Storm] battle %d on map %d: its world went before its result\n", b.number, b.map);
@@ -567,18 +567,14 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
                        world->stats->decided != battle::StatsData::Decided::Abandon;
   b.end = !decided ? Battle::End::Gone : world->result > 0 ? Battle::End::Won : Battle::End::Lost;
   dialog.reset();
-  // The end request, then the storm's answer ahead of the server's, and the result screen.
-  answer();
+  // The end request is answered at the end of its frame (above); then the result screen.
   std::shared_ptr<battle::GameOverDialog> result;
   for (const double from = platform::Time::UnscaledTimeAsDouble(); !Past(from, kResultSeconds);) {
     result = DemoScript::Visible<battle::GameOverDialog>("GameOverDialog");
     if (result) break;
-    if (!Past(from, kEndRequestSeconds)) answer();
     // Pop-ups over the battle's screens closed, as the player closes them to reach the result.
     game::ScreenSweep::CloseAllBut(battleScreens);
-    pushFrame();
-    Unpaced();
-    co_await platform::Yield();
+    co_await BattleFrame(pushFrame);
   }
   if (!result) {
     std::fprintf(stderr, "[Storm] battle %d on map %d: no result screen after its end\n", b.number, b.map);
@@ -586,9 +582,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
   }
   b.resultShown = true;
   for (int i = 0; i < kWatchFrames; ++i) {
-    pushFrame();
-    Unpaced();
-    co_await platform::Yield();
+    co_await BattleFrame(pushFrame);
   }
   game::ScreenSweep::CloseAllBut(battleScreens);
   if (result->state == ui::State::Visible) DemoScript::TapButton(result->_okBtn, "OK on the result screen");
@@ -618,9 +612,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
     if (AnswerBattleWarning(warningAnswered)) keep.insert("MsgDialog");
     if (ui::UIDialogManager::Instance().GetDialog("GameOverDialog") != result) keep.erase("GameOverDialog");
     game::ScreenSweep::CloseAllBut(keep);
-    pushFrame();
-    Unpaced();
-    co_await platform::Yield();
+    co_await BattleFrame(pushFrame);
   }
   if (!AtHome()) {
     // The result screen that stays after its OK: what it had, for the fault's reading.
