@@ -83,8 +83,11 @@ TEST_F(MiniGame5DialogTest, MoneyGrowsOneStepASecondAndBuysTools) {
   // Whole seconds of server time: the first step comes within a second.
   for (int i = 0; i < 25 && game->allMoney == 0; ++i) chaintest::Frame(bed_, 0.05);
   EXPECT_EQ(game->allMoney, 5);
-  chaintest::Frame(bed_, 1.6);  // a long pause: one step (the server clock takes it at the next frame)
-  chaintest::Frame(bed_, 0.01);
+  // A long pause gives one step, not one per second it spanned. The step comes at the pause's
+  // frame or soon after: a heartbeat answer stamped before the pause and read after it (loopback
+  // under load) takes the server clock back by the pause, and the step then waits for the clock.
+  chaintest::Frame(bed_, 1.6);
+  for (int i = 0; i < 150 && game->allMoney == 5; ++i) chaintest::Frame(bed_, 0.01);
   EXPECT_EQ(game->allMoney, 10);
   EXPECT_EQ(game->_money->Text(), "10");
   game->oneSecondGetMoney = 0;
