@@ -91,6 +91,14 @@ std::vector<std::int64_t> LootHelper::ParseMapDropStr(BattleWorld& world,
   for (std::size_t i = 0; i < dropRules.size(); ++i) {
     const pbproto::BattleDropRule& rule = dropRules[i];
     const auto ruleNo = static_cast<std::int32_t>(i);
+    // Each chance is a group of its own (and its item's group), keyed by its place in the rule:
+    // a rule asking for more chances than its keys can tell apart is refused.
+    if (rule.Ratio > kMaxChancesPerRule) {
+      core::Log::Error("[LootHelper] drop rule " + std::to_string(ruleNo) + " of map " + std::to_string(mapID) +
+                       " asks for " + std::to_string(rule.Ratio) + " chances, more than " +
+                       std::to_string(kMaxChancesPerRule) + "; the rule drops nothing");
+      continue;
+    }
     for (std::int32_t k = 0; k < rule.Ratio; ++k) {
       const std::int64_t serverKey =
           std::int64_t{mapID} * 100000 + std::int64_t{type} * 10000 + std::int64_t{ruleNo} * 2000 + k;

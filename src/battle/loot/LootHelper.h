@@ -80,6 +80,9 @@ class LootHelper {
   // How deep nested groups may draw from nested groups; deeper draws are logged
   // and skipped.
   static constexpr int kMaxNestDepth = 8;
+  // The most chances one drop rule may ask for: a chance's item group is keyed 1000 above it,
+  // so more would give two chances one key.
+  static constexpr std::int32_t kMaxChancesPerRule = 1000;
 
   // The loot keys of the server's drop rules (type 1 enemies, 2 bosses), one
   // per chance, in order; each chance's groups are made in the battle's store.

@@ -2,6 +2,7 @@
 // groups, the drop texts of the chapter screens and the kill settlement.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -14,6 +15,7 @@
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/units/NpcHelper.h"
 #include "battle/units/testing/UnitTestKit.h"
+#include "core/testing/LogCapture.h"
 #include "core/ILogTarget.h"
 #include "core/Log.h"
 #include "net/messages/battle.pb.h"
@@ -218,6 +220,24 @@ TEST_F(LootTest, MapDropRulesBecomeOneGroupPerChanceKeptWithTheBattle) {
   testkit::BattleHarness other = Build();
   EXPECT_TRUE(LootHelper::GetRows(*other.world, sure[0]).empty());
   EXPECT_TRUE(LootHelper::ParseMapDropStr(w, {}, 12, 1).empty());
+}
+
+TEST_F(LootTest, ARuleAskingForMoreChancesThanItsKeysTellApartIsRefusedAndTheOthersStay) {
+  testkit::BattleHarness h = Build();
+  BattleWorld& w = *h.world;
+  core::LogCapture log;
+  const std::int32_t most = LootHelper::kMaxChancesPerRule;
+  for (const std::int32_t ratio : {most + 1, std::numeric_limits<std::int32_t>::max()}) {
+    SCOPED_TRACE(ratio);
+    const std::vector<std::int64_t> keys = LootHelper::ParseMapDropStr(
+        w, {LootTestRule(4001, 10000, 1, 0, 2), LootTestRule(4002, 10000, 1, 0, ratio), LootTestRule(4003, 10000, 1, 0, -5)},
+        20, 1);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(LootHelper::GetFirsetLoot(w, keys[1])->ProduceID, 4001);
+  }
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "the rule drops nothing"), 2u);
+  EXPECT_EQ(LootHelper::ParseMapDropStr(w, {LootTestRule(4004, 10000, 1, 0, most)}, 21, 1).size(),
+            static_cast<std::size_t>(most));
 }
 
 TEST(LootDropTextTest, EntriesGiveIdAndCountOnceForEachItem) {
