@@ -213,7 +213,7 @@ void RelicDetailDialog::ShowState() {
       _lvupBtn->SetGrayed(!(checkOK && checkItemsOK));
     }
   }
-  if (agent && star + 1 >= 0 && star < maxStar && stars[static_cast<std::size_t>(star + 1)]) {
+  if (agent && star >= -1 && star < maxStar && stars[static_cast<std::size_t>(star + 1)]) {
     const config::RelicStar& next = *stars[static_cast<std::size_t>(star + 1)];
     item::ItemHelper::NeedItems needs;
     const bool itemsOk = item::ItemHelper::CalCanUp(*agent, next.NeedItems, &needs);

@@ -65,8 +65,10 @@ TEST_F(RelicDetailDialogTest, StatePagesByLevelAndStar) {
     std::int32_t star, level;
     int page;
   };
-  // Quality 3 has levels 0-2, every relic stars 0-1.
-  for (const Case& c : {Case{-1, 0, 0}, Case{0, 0, 1}, Case{1, 0, 2}, Case{0, 2, 3}, Case{1, 2, 4}}) {
+  // Quality 3 has levels 0-2, every relic stars 0-1; a star at the int's end (the server's) is past
+  // the top star.
+  for (const Case& c : {Case{-1, 0, 0}, Case{0, 0, 1}, Case{1, 0, 2}, Case{0, 2, 3}, Case{1, 2, 4},
+                        Case{2147483647, 0, 2}}) {
     bed_.Relics(Bed::Relic(2, c.star, c.level, 3));
     auto d = Open(2, {2}, false);
     ASSERT_TRUE(d);
