@@ -53,6 +53,10 @@ local_peer_args "$work" --script testdata/server/session.json --script testdata/
   --script testdata/server/arena-run.json --script testdata/server/arena.json
 
 status=0
+# A storm's memory is held: past STORM_RSS_MB (6000 MB unless set) the next allocation fails with
+# the sanitizer's report and its stack, so that a pushed number that grows memory without bound is
+# a fault of its own instead of a process the system's memory killer ends.
+export ASAN_OPTIONS="soft_rss_limit_mb=${STORM_RSS_MB:-6000}:allocator_may_return_null=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 "$build/apps/client/client" --data "$work/data" --account ann --storm "$seed" "$@" \
   --peers "${peer_args[@]}" >"$work/client.log" 2>"$work/client.err" || status=$?
 # The per-screen figures ("[Storm] screen NAME: opened ...") only when asked (the soak's totals).
