@@ -104,7 +104,7 @@ TEST_F(ServiceWiringTest, OwnedItemsRosterAndMaximaComeFromThePushedState) {
 TEST_F(ServiceWiringTest, TheGlacierLineUpIsThePushedPlansOwnRecords) {
   bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("a", 101, 3, 1) + "]}");
   bed_.Push("PlanNotify", "{\"isInit\": true, \"infoList\": [{\"PlanID\": 2, \"HeroUidList\": [\"a\"], \"heroList\": [" +
-                              hero::HeroTestBed::Hero("a", 101, 5, 2) + "], \"artifactSkills\": [{\"HeroUid\": \"a\", "
+                              hero::HeroTestBed::Hero("a", 101, 5, 1) + "], \"artifactSkills\": [{\"HeroUid\": \"a\", "
                               "\"ArtifactSkills\": [{\"Index\": 0, \"SkillID\": 81, \"Order\": 0}]}]}]}");
   battle::BattleSetting& glacier = battle::BattleSetting::GetSetting(pbproto::BattleType::BattleGlacier);
   ASSERT_TRUE(StepUntil([&] { return !glacier.GetSeatedHeroes(&bed_.Agent(), 0).empty(); }));
@@ -116,6 +116,19 @@ TEST_F(ServiceWiringTest, TheGlacierLineUpIsThePushedPlansOwnRecords) {
       hero::HomeHeroHelper::GetSeatedHeroes(bed_.Agent(), static_cast<std::int32_t>(pbproto::BattleType::BattleGlacier), 0);
   ASSERT_EQ(viaHeroes.size(), 1u);
   EXPECT_EQ(viaHeroes.front()->Star, 5);
+  // The seat lookups hand out the record itself, alive for as long as the caller holds it: the
+  // glacier's line-up makes its copies for one call, the main line-up gives the roster's own.
+  for (const pbproto::BattleType lineUp : {pbproto::BattleType::BattleGlacier, pbproto::BattleType::BattleSection}) {
+    SCOPED_TRACE(static_cast<int>(lineUp));
+    const auto type = static_cast<std::int32_t>(lineUp);
+    const auto atSeat = hero::HomeHeroHelper::GetHeroBySeatID(bed_.Agent(), 1, type);
+    const auto byId = hero::HomeHeroHelper::GetSeatedHero(bed_.Agent(), 101, type);
+    ASSERT_NE(atSeat, nullptr);
+    ASSERT_NE(byId, nullptr);
+    EXPECT_EQ(atSeat->HeroUid, "a");
+    EXPECT_EQ(byId->HeroUid, "a");
+    EXPECT_EQ(hero::HomeHeroHelper::GetHeroBySeatID(bed_.Agent(), 3, type), nullptr);
+  }
 }
 
 // Through the real start-up: the battle's copy of its client parameters takes the sample's

@@ -271,18 +271,18 @@ HeroRecordList HomeHeroHelper::GetSeatedHeroes(core::GameAgentBase& agent, std::
   return seated;
 }
 
-pbproto::HeroInfo* HomeHeroHelper::GetHeroBySeatID(core::GameAgentBase& agent, std::int32_t seatID,
-                                                   std::int32_t battleType) {
+HomeHeroHelper::HeroPtr HomeHeroHelper::GetHeroBySeatID(core::GameAgentBase& agent, std::int32_t seatID,
+                                                        std::int32_t battleType) {
   for (const HeroPtr& hero : GetSeatedHeroes(agent, battleType, 0)) {
-    if (hero && hero->Seat == seatID) return hero.get();
+    if (hero && hero->Seat == seatID) return hero;
   }
   return nullptr;
 }
 
-pbproto::HeroInfo* HomeHeroHelper::GetSeatedHero(core::GameAgentBase& agent, std::int32_t heroId,
-                                                 std::int32_t battleType) {
+HomeHeroHelper::HeroPtr HomeHeroHelper::GetSeatedHero(core::GameAgentBase& agent, std::int32_t heroId,
+                                                      std::int32_t battleType) {
   for (const HeroPtr& hero : GetSeatedHeroes(agent, battleType, 0)) {
-    if (hero && hero->Seat > 0 && hero->HeroID == heroId) return hero.get();
+    if (hero && hero->Seat > 0 && hero->HeroID == heroId) return hero;
   }
   return nullptr;
 }

@@ -111,8 +111,11 @@ class HomeHeroHelper {
 
   // Seated heroes by battle type.
   static HeroRecordList GetSeatedHeroes(core::GameAgentBase& agent, std::int32_t battleType, std::int32_t param);
-  static pbproto::HeroInfo* GetHeroBySeatID(core::GameAgentBase& agent, std::int32_t seatID, std::int32_t battleType);
-  static pbproto::HeroInfo* GetSeatedHero(core::GameAgentBase& agent, std::int32_t heroId, std::int32_t battleType);
+  // The hero in seat `seatID`, or the seated hero of `heroId`, of the battle type's line-up; none
+  // without one. The record comes shared: a mode's line-up may make its records for one call
+  // alone, so the caller keeps the record alive for as long as it holds it.
+  static HeroPtr GetHeroBySeatID(core::GameAgentBase& agent, std::int32_t seatID, std::int32_t battleType);
+  static HeroPtr GetSeatedHero(core::GameAgentBase& agent, std::int32_t heroId, std::int32_t battleType);
 
   // Level and grade (a hero in an altar cell has the altar's).
   static std::int32_t GetLevel(const pbproto::IHeroInfo& hero);

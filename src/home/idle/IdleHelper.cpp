@@ -212,22 +212,14 @@ void IdleHelper::RefreshAllHero() {
   IdleNode* node = Node(agent);
   if (!node || !node->world) return;
   const std::int32_t type = node->GetBattleType(false);
-  // The seated list is held for the whole walk: a mode's line-up may make its records for this
-  // call alone, and a record taken from a list that is gone would be freed.
-  const hero::HeroRecordList seated = hero::HomeHeroHelper::GetSeatedHeroes(*agent, type, 0);
   for (std::int32_t seat = 1; seat <= config::ClientParameterTable::HeroSeatMaxID; ++seat) {
-    const pbproto::HeroInfo* hero = nullptr;
-    for (const auto& h : seated) {
-      if (h && h->Seat == seat) {
-        hero = h.get();
-        break;
-      }
-    }
+    // Held while the seat is refreshed: a mode's line-up may make its records for one call alone.
+    const hero::HomeHeroHelper::HeroPtr hero = hero::HomeHeroHelper::GetHeroBySeatID(*agent, seat, type);
     const std::int32_t heroId = hero ? hero->HeroID : 0;
     const std::int32_t skin = hero ? hero->Skin() : 0;
     if (heroId == GetHeroID(agent, seat) && skin == GetHeroSkin(agent, seat)) continue;
     if (GetHeroID(agent, seat) > 0) RemoveHero(agent, seat);
-    if (hero) CreateHero(agent, hero, seat);
+    if (hero) CreateHero(agent, hero.get(), seat);
   }
 }
 

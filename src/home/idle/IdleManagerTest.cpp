@@ -18,20 +18,26 @@
 #include "battle/core/HeroEntity.h"
 #include "battle/graph/FSMBundleHelper.h"
 #include "battle/graph/testing/GraphDocs.h"
+#include "battle/modes/BattleSettingServices.h"
 #include "battle/modes/IdleSystems.h"
+#include "battle/result/BattleResultServices.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/testing/InMemoryBattleTables.h"
 #include "battle/testing/TestUnits.h"
 #include "battle/units/CameraSystem.h"
+#include "battle/units/UnitServices.h"
 #include "config/MapTable.h"
 #include "core/ISystem.h"
 #include "core/LocalStorage.h"
 #include "data/params/HomeIdle.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HeroPlanData.h"
+#include "hero/data/HeroServices.h"
 #include "home/idle/IdleHelper.h"
 #include "home/idle/IdleManager.h"
 #include "home/idle/IdleNode.h"
 #include "home/testing/HomeStateTestBed.h"
+#include "modes/ModesModule.h"
 #include "modes/chapter/ChapterData.h"
 #include "net/messages/battle.pb.h"
 #include "platform/engine/Camera.h"
@@ -40,6 +46,7 @@
 #include "platform/tasks/Delay.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
+#include "unlock/UnlockServices.h"
 
 namespace home {
 namespace {
@@ -89,11 +96,26 @@ class IdleManagerTest : public ::testing::Test {
     battle::IdleMapSystem::LoadMap() = nullptr;
     config::MapTable::Instance().Unload();
     player::UserLocalStorageHelper::SetInt(IdleNode::BattleTypeKey(), 1, core::DataValidityType::Permanent);
+    if (modeSlots_) {
+      battle::BattleSettingServices::Install(nullptr);
+      hero::HeroServices::Reset();
+      unlock::UnlockServices::Get() = savedUnlocks_;
+      battle::BattleResultServices::Installed() = savedResult_;
+      battle::UnitServices::Installed() = savedUnits_;
+    }
   }
   void Heroes(const std::string& list) {
     ASSERT_TRUE(bed_.Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}"));
   }
   IdleNode& Node() { return bed_.Agent().Get<IdleNode>(); }
+  // The modes' fill of the battle settings and line-ups, as the start-up makes it; undone at the end.
+  void UseModeSlots() {
+    savedUnlocks_ = unlock::UnlockServices::Get();
+    savedResult_ = battle::BattleResultServices::Installed();
+    savedUnits_ = battle::UnitServices::Installed();
+    modeSlots_ = true;
+    modes::InstallModeSlots();
+  }
   // Places the manager as the home scene does and steps until its world runs or it gave up.
   void StartManager() {
     go_ = platform::GameObject::Create("IdleManager");
@@ -103,6 +125,10 @@ class IdleManagerTest : public ::testing::Test {
 
   HomeStateTestBed bed_{{"testdata/server/training.json"}};
   platform::GameObject* go_ = nullptr;
+  bool modeSlots_ = false;
+  unlock::UnlockServices savedUnlocks_;
+  battle::BattleResultServices savedResult_;
+  battle::UnitServices savedUnits_;
   double savedAttack_ = 0;
   battle::BattleManager::Setup savedSetup_;
 };
@@ -234,6 +260,23 @@ TEST_F(IdleManagerTest, SeatsFollowTheLineUpAndASkinChangeRecreatesTheHero) {
   EXPECT_EQ(world.heroList.Count(), 2);
   EXPECT_EQ(IdleHelper::GetHeroID(&bed_.Agent(), 1), 0);
   EXPECT_EQ(world.heroList.Ref(0).heroUId, "");
+}
+
+// The glacier's line-up screen seats the glacier plan's own records, which the mode's line-up
+// copies afresh for every look-up: each seat's record is held while the seat is refreshed.
+TEST_F(IdleManagerTest, TheGlacierLineUpSeatsThePlansOwnRecords) {
+  Heroes(SeatedHero("a", 11, 5, 1) + ", " + SeatedHero("b", 12, 5, 2));
+  StartManager();
+  ASSERT_NE(Node().world, nullptr);
+  UseModeSlots();
+  bed_.Agent().Get<hero::HeroPlanData>();  // the plan node, made at the game's preload
+  // The glacier seats the two heroes the other way round.
+  ASSERT_TRUE(bed_.Push("PlanNotify", "{\"isInit\": true, \"infoList\": [{\"PlanID\": 2, \"HeroUidList\": [\"b\", \"a\"], "
+                                      "\"heroList\": [" + SeatedHero("b", 12, 5, 1) + ", " + SeatedHero("a", 11, 5, 2) + "]}]}"));
+  // As the glacier line-up screen asks when it is given its cell.
+  IdleHelper::Refresh(static_cast<std::int32_t>(pbproto::BattleType::BattleGlacier), 300, 0);
+  EXPECT_EQ(IdleHelper::GetHeroID(&bed_.Agent(), 1), 12);
+  EXPECT_EQ(IdleHelper::GetHeroID(&bed_.Agent(), 2), 11);
 }
 
 TEST_F(IdleManagerTest, EveryWorldOfTheManagerLooksThroughTheScenesCamera) {
