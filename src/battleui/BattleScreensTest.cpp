@@ -15,6 +15,8 @@
 #include "battleui/AutoBattleDialog.h"
 #include "battleui/BattleDialog.h"
 #include "battleui/BattleHudDialog.h"
+#include "battleui/GameOverDamageDialog.h"
+#include "battleui/GameOverDialog.h"
 #include "battleui/testing/BattleScreensBed.h"
 #include "net/messages/enums.pb.h"
 #include "ui/UIHelper.h"
@@ -62,6 +64,21 @@ TEST(BattleScreensTest, AScreenOverABattleFreedUnderItLetsGoOfTheWorldAndGoesOnT
          return dialog;
        },
        [](ui::UIDialog& d) { return dynamic_cast<AutoBattleDialog&>(d).World(); }},
+      // The result screens stay up over the scene's load, the damage one reading the world's heroes.
+      {"GameOverDialog",
+       [](BattleScreensBed& bed, BattleWorld& world) -> std::shared_ptr<ui::UIDialog> {
+         auto dialog = Open<GameOverDialog>(bed);
+         if (dialog) dialog->Assign(&world, true, nullptr);
+         return dialog;
+       },
+       [](ui::UIDialog& d) { return dynamic_cast<GameOverDialog&>(d).World(); }},
+      {"GameOverDamageDialog",
+       [](BattleScreensBed& bed, BattleWorld& world) -> std::shared_ptr<ui::UIDialog> {
+         auto dialog = Open<GameOverDamageDialog>(bed);
+         if (dialog) dialog->Assign(&world, true, nullptr);
+         return dialog;
+       },
+       [](ui::UIDialog& d) { return dynamic_cast<GameOverDamageDialog&>(d).World(); }},
   };
   BattleScreensBed bed;
   bed.LogIn();
