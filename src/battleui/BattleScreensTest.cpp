@@ -40,6 +40,18 @@ std::shared_ptr<T> Open(BattleScreensBed& bed) {
   return task.Result();
 }
 
+// A result screen, handed the finished battle as the battle screen hands it.
+template <class T>
+KeepingScreen ResultScreen(const char* name) {
+  return {name,
+          [](BattleScreensBed& bed, BattleWorld& world) -> std::shared_ptr<ui::UIDialog> {
+            auto dialog = Open<T>(bed);
+            if (dialog) dialog->Assign(&world, true, nullptr);
+            return dialog;
+          },
+          [](ui::UIDialog& d) { return dynamic_cast<T&>(d).World(); }};
+}
+
 // The idle battle behind the main screen goes with a scene load while screens opened over it
 // stay up: each screen lets go of the world, steps its frames and closes without touching it.
 TEST(BattleScreensTest, AScreenOverABattleFreedUnderItLetsGoOfTheWorldAndGoesOnToClose) {
@@ -65,20 +77,8 @@ TEST(BattleScreensTest, AScreenOverABattleFreedUnderItLetsGoOfTheWorldAndGoesOnT
        },
        [](ui::UIDialog& d) { return dynamic_cast<AutoBattleDialog&>(d).World(); }},
       // The result screens stay up over the scene's load, the damage one reading the world's heroes.
-      {"GameOverDialog",
-       [](BattleScreensBed& bed, BattleWorld& world) -> std::shared_ptr<ui::UIDialog> {
-         auto dialog = Open<GameOverDialog>(bed);
-         if (dialog) dialog->Assign(&world, true, nullptr);
-         return dialog;
-       },
-       [](ui::UIDialog& d) { return dynamic_cast<GameOverDialog&>(d).World(); }},
-      {"GameOverDamageDialog",
-       [](BattleScreensBed& bed, BattleWorld& world) -> std::shared_ptr<ui::UIDialog> {
-         auto dialog = Open<GameOverDamageDialog>(bed);
-         if (dialog) dialog->Assign(&world, true, nullptr);
-         return dialog;
-       },
-       [](ui::UIDialog& d) { return dynamic_cast<GameOverDamageDialog&>(d).World(); }},
+      ResultScreen<GameOverDialog>("GameOverDialog"),
+      ResultScreen<GameOverDamageDialog>("GameOverDamageDialog"),
   };
   BattleScreensBed bed;
   bed.LogIn();
