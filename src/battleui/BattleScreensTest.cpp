@@ -15,6 +15,8 @@
 #include "battleui/AutoBattleDialog.h"
 #include "battleui/BattleDialog.h"
 #include "battleui/BattleHudDialog.h"
+#include "battleui/GameOverDamageDialog.h"
+#include "battleui/GameOverDialog.h"
 #include "battleui/testing/BattleScreensBed.h"
 #include "net/messages/enums.pb.h"
 #include "ui/UIHelper.h"
@@ -36,6 +38,18 @@ std::shared_ptr<T> Open(BattleScreensBed& bed) {
   auto task = ui::UIHelper::OpenDialog<T>();
   if (!bed.StepUntil([&] { return task.IsCompleted(); })) return nullptr;
   return task.Result();
+}
+
+// A result screen, handed the finished battle as the battle screen hands it.
+template <class T>
+KeepingScreen ResultScreen(const char* name) {
+  return {name,
+          [](BattleScreensBed& bed, BattleWorld& world) -> std::shared_ptr<ui::UIDialog> {
+            auto dialog = Open<T>(bed);
+            if (dialog) dialog->Assign(&world, true, nullptr);
+            return dialog;
+          },
+          [](ui::UIDialog& d) { return dynamic_cast<T&>(d).World(); }};
 }
 
 // The idle battle behind the main screen goes with a scene load while screens opened over it
@@ -62,6 +76,9 @@ TEST(BattleScreensTest, AScreenOverABattleFreedUnderItLetsGoOfTheWorldAndGoesOnT
          return dialog;
        },
        [](ui::UIDialog& d) { return dynamic_cast<AutoBattleDialog&>(d).World(); }},
+      // The result screens stay up over the scene's load, the damage one reading the world's heroes.
+      ResultScreen<GameOverDialog>("GameOverDialog"),
+      ResultScreen<GameOverDamageDialog>("GameOverDamageDialog"),
   };
   BattleScreensBed bed;
   bed.LogIn();

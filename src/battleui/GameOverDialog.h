@@ -65,6 +65,8 @@ class GameOverDialog : public GameOverBaseDialog {
   void DropWorld(BattleWorld* world) {
     if (_world.Get() == world) _world = WorldRef();
   }
+  // The battle shown; null without one or once it has gone.
+  BattleWorld* World() const { return _world.Get(); }
   bool InterruptAutoBattle() const { return _interruptAutoBattle; }
   void SetInterruptAutoBattle(bool value);
   bool IsAutoBattleInterrupted() const;

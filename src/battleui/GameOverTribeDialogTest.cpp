@@ -11,6 +11,7 @@
 #include "battleui/GameOverTribeDialog.h"
 #include "battleui/testing/BattleScreensBed.h"
 #include "core/GameAgent.h"
+#include "data/params/BattleUi.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/battle/BattleHelper.h"
 #include "net/messages/battle.pb.h"
@@ -30,6 +31,14 @@ class GameOverTribeDialogTest : public ::testing::Test {
   void SetUp() override {
     platform::EventTrackingService::Install(tracking_);
     bed_.LogIn();
+    MakeWorld();
+  }
+  void TearDown() override {
+    platform::EventTrackingService::Install(nullptr);
+    config::ClientParameterTable::GameOverHasDamage = savedHasDamage_;
+  }
+  // The clan boss battle the award screens are opened for.
+  void MakeWorld() {
     h_ = bed_.World(BT::BattleSnake, 7001);
     ClanBossInfo info;
     info.season = 3;
@@ -41,7 +50,6 @@ class GameOverTribeDialogTest : public ::testing::Test {
     world().damage->totalDamage = 500;
     world().time = 42.5f;
   }
-  void TearDown() override { platform::EventTrackingService::Install(nullptr); }
   BattleWorld& world() { return *h_.world; }
   modes::BattleEndAwardData& Award() { return bed_.Agent().Get<modes::BattleEndAwardData>(); }
   devserver::GameServer& Server() { return bed_.Modes().Hero().Player().Loop().Server(); }
@@ -57,6 +65,7 @@ class GameOverTribeDialogTest : public ::testing::Test {
   std::shared_ptr<platform::RecordingEventTracking> tracking_ = std::make_shared<platform::RecordingEventTracking>();
   BattleScreensBed bed_;
   testkit::BattleHarness h_;
+  std::int32_t savedHasDamage_ = config::ClientParameterTable::GameOverHasDamage;
 };
 
 TEST_F(GameOverTribeDialogTest, ARankRisesOnAFirstRankingOrASmallerFigureOnly) {
@@ -119,25 +128,36 @@ TEST_F(GameOverTribeDialogTest, TheEventGoesOnceOnThisBattlesEndPushAndTheMaskLe
   Server().StallAnswers(false);
 }
 
-// A login reset destroys the battle while the award screen opens over frames: the screen opens
-// with the battle's type and no world (AddressSanitizer shows a read of the freed one), and its OK
-// still leaves.
+// A login reset destroys the battle while the award screen opens over frames: the screen (the
+// plain one, or the damage one where the parameter asks for it) opens with the battle's type and
+// no world (AddressSanitizer shows a read of the freed one), and its OK still leaves.
 TEST_F(GameOverTribeDialogTest, ABattleDestroyedWhileTheAwardScreenOpensGivesItNoWorld) {
-  std::vector<bool> exits;
-  auto dialog = Open([&](bool ok) { exits.push_back(ok); });
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(ui::testkit::TapMask());
-  ASSERT_FALSE(bed_.IsOpen("GameOverDialog")) << "the award screen opens over frames";
-  dialog->DropWorld(h_.world.get());  // the battle screens let go of the world as the scene goes
-  h_.Destroy();
-  h_.systems.reset();
-  h_.world.reset();
-  auto awards = bed_.WaitOpen<GameOverDialog>("GameOverDialog");
-  ASSERT_NE(awards, nullptr);
-  EXPECT_EQ(awards->UIDialog::Content->GetController("state")->SelectedIndex(), 0);
-  BattleScreensBed::Tap(awards->_okBtn);
-  ASSERT_TRUE(bed_.StepUntil([&] { return !exits.empty(); }));
-  EXPECT_EQ(exits, (std::vector<bool>{true}));
+  const struct {
+    std::int32_t hasDamage;
+    const char* screen;
+  } cases[] = {{0, "GameOverDialog"}, {1, "GameOverDamageDialog"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    config::ClientParameterTable::GameOverHasDamage = c.hasDamage;
+    if (!h_.world) MakeWorld();
+    std::vector<bool> exits;
+    auto dialog = Open([&](bool ok) { exits.push_back(ok); });
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(ui::testkit::TapMask());
+    ASSERT_FALSE(bed_.IsOpen(c.screen)) << "the award screen opens over frames";
+    dialog->DropWorld(h_.world.get());  // the battle screens let go of the world as the scene goes
+    h_.Destroy();
+    h_.systems.reset();
+    h_.world.reset();
+    auto awards = bed_.WaitOpen<GameOverDialog>(c.screen);
+    ASSERT_NE(awards, nullptr);
+    EXPECT_EQ(awards->World(), nullptr);
+    EXPECT_EQ(awards->UIDialog::Content->GetController("state")->SelectedIndex(), 0);
+    BattleScreensBed::Tap(awards->_okBtn);
+    ASSERT_TRUE(bed_.StepUntil([&] { return !exits.empty(); }));
+    EXPECT_EQ(exits, (std::vector<bool>{true}));
+    ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen(c.screen); }));
+  }
 }
 
 TEST_F(GameOverTribeDialogTest, TheBattleDialogOpensItForAClanBossBattle) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "commerce/BuyDialogs.h"
 #include "commerce/DrawCardHelper.h"
 #include "commerce/UIShopItem.h"
@@ -140,6 +143,27 @@ TEST_F(BuyDialogsTest, OwningMoreThanNeededStartsAtZeroAndRefusesUntilACountIsCh
   EXPECT_TRUE(Closed(dialog));
   bed_.Step();
   EXPECT_TRUE(bed_.Game().ReceivedOf("ConsumeRequest").empty());  // the caller's action replaced it
+}
+
+// Times made and allowed come from the server: their difference at the int's ends is held, so
+// the offer is the row's own cap (50) or nothing to buy (a bar of one), never an overflow.
+TEST_F(BuyDialogsTest, TheAllowanceLeftIsHeldAtTheIntsEnds) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::lowest();
+  const struct {
+    std::int32_t made, allowed;
+    double barMax;
+  } cases[] = {{-1, kMax, 50}, {kMin, 1, 50}, {1, kMin, 1}, {kMax, -1, 1}};
+  bed_.SetMoney(1, 1000);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.made) + " of " + std::to_string(c.allowed));
+    auto dialog = bed_.Open<BuyDialog>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Assign(1, 10, nullptr, c.made, c.allowed);
+    EXPECT_EQ(dialog->_slider->_bar->Max(), c.barMax);
+    dialog->Close();
+    bed_.Loop().StepFrames(3);
+  }
 }
 
 // A cost paid in a bag item: the button shows it affordable, as the purchase accepts it.

@@ -88,7 +88,10 @@ platform::Task<std::shared_ptr<UIDialog>> UIDialogManager::Open(UIConfig config,
   if (instance) {
     co_await platform::Yield();
     while (instance->state == State::LoadingPkg) co_await platform::Yield();
-    if (instance->state != State::Close) {
+    // A dialog whose close took it off the stack meanwhile is not opened again: the next sort
+    // disposes it and its controls, and whoever it was handed to would hold a dead view. A new one
+    // is made instead.
+    if (instance->state != State::Close && !instance->IsShouldRemove) {
       uistack_.Push(instance);
       instance->ReOpen(args);
       for (const auto& w : instance->widgets()) w->ReOpen(args);

@@ -18,6 +18,7 @@
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackageManager.h"
+#include "ui/LiveDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIMaskDialogs.h"
@@ -341,6 +342,22 @@ TEST_F(UIDialogTest, ReOpenMergedOpensAndCodeNames) {
   ASSERT_NE(c1, nullptr);
   EXPECT_NE(c1, c2);
   EXPECT_EQ(c1->dialogName, "Coded");
+
+  // Closed by itself and opened again in the same frame: its close takes it off the stack before
+  // the open would take it up again, so the open makes a new dialog instead of handing back the
+  // one the next sort disposes.
+  auto b = Open("PopB");
+  ASSERT_NE(b, nullptr);
+  g_dlgLog.clear();
+  b->Close();
+  auto reopen = Manager().Open(UIHelper::GetConfig("PopB"));
+  Frames(5);
+  ASSERT_TRUE(reopen.IsCompleted());
+  ASSERT_NE(reopen.Result(), nullptr);
+  EXPECT_NE(reopen.Result().get(), b.get());
+  EXPECT_TRUE(b->Content->IsDisposed());
+  EXPECT_TRUE(IsLive(*reopen.Result()));
+  EXPECT_EQ(std::count(g_dlgLog.begin(), g_dlgLog.end(), "ReOpen:PopB"), 0);
 }
 
 TEST_F(UIDialogTest, FailedOpensReleaseTheirPackagesAndExceptionsInShowCloseTheDialog) {

@@ -19,6 +19,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
+#include "social/rank/RankData.h"
 #include "ui/UIDialogManager.h"
 #include "widget/IdNumItemLists.h"
 #include "ui/testing/TapListItem.h"
@@ -248,6 +249,26 @@ TEST_F(ChampPreviewScreensTest, TheInvitationShowsTheOwnScoreRank) {
   EXPECT_TRUE(dialog->_goBtn->FireClick());
   bed_.Step();
   EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("ChampInviteDialog"), nullptr);
+}
+
+// The invitation closed while its rank request waits: the answer comes after the view (and the
+// rank text in it) has gone, the dialog object still held as a task may hold it; the answer is
+// taken and leaves the gone text alone.
+TEST_F(ChampPreviewScreensTest, AnInvitationClosedBeforeItsRankAnswerLeavesTheGoneTextAlone) {
+  player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nRankNum,Rank {0}\n");
+  devserver::GameServer& server = bed_.Loop().Server();
+  server.StallAnswers(true);
+  auto dialog = Open<ChampInviteDialog>("ChampInviteDialog");
+  ASSERT_TRUE(dialog && dialog->_rank && dialog->_close);
+  ASSERT_TRUE(bed_.WaitSent("RankPlayerRankRequest", 1));
+  EXPECT_TRUE(dialog->_close->FireClick());
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialog->Content && dialog->Content->IsDisposed(); }));
+  EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("ChampInviteDialog"), nullptr);
+  server.StallAnswers(false);
+  ASSERT_TRUE(bed_.Loop().StepUntil(
+      [&] { return social::RankHelper::GetMyRank(bed_.Agent(), pbproto::RankType::RankChampScore) != nullptr; }));
+  bed_.Step();
+  EXPECT_EQ(social::RankHelper::GetMyRank(bed_.Agent(), pbproto::RankType::RankChampScore)->Rank, 12);
 }
 
 }  // namespace detail_ChampAwardScreensTest

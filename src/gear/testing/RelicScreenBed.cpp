@@ -7,14 +7,14 @@
 #include "config/RelicTable.h"
 #include "core/GameAgent.h"
 #include "gear/relics/RelicData.h"
-#include "gear/relics/ui/RelicInfoWidgets.h"
+#include "gear/relics/ui/RelicScreens.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace gear {
 
 RelicScreenBed::RelicScreenBed(std::vector<ui::DialogType> types, const std::string& relicRows)
     : GearPackageBed("Treasure") {
-  RegisterRelicInfoWidgets();
+  RegisterRelicScreenWidgets();
   AddScreens(std::move(types));
   Agent().Get<RelicData>();
   player::LoadCsvText(config::RelicTable::Instance(),

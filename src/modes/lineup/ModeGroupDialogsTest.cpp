@@ -32,7 +32,9 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/LiveDialog.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 
 namespace modes {
 namespace {
@@ -87,6 +89,30 @@ class ModeGroupDialogsTest : public ::testing::Test {
     assign(*dialog);
     if (!bed_.StepUntil([&] { return dialog->IsInit(); })) return nullptr;
     return dialog;
+  }
+  // Left by its back button and opened again in the same frame, then handed its battle a frame
+  // later, as the screen sweep hands an opened screen its argument: the open gives a new line-up
+  // whose view lives, never the one the close is disposing.
+  template <class T>
+  void CloseAndReopenInOneFrame(const char* name, std::function<void(T&)> assign, platform::GObject* (*back)(T&)) {
+    SCOPED_TRACE(name);
+    auto first = OpenAssigned<T>(assign);
+    ASSERT_NE(first, nullptr);
+    ModeScreensBed::Tap(back(*first));
+    auto task = ui::UIHelper::OpenDialog<T>();
+    ASSERT_TRUE(bed_.StepUntil([&] { return task.IsCompleted(); }));
+    std::shared_ptr<T> again = task.Result();
+    ASSERT_NE(again, nullptr);
+    bed_.Step(1);
+    EXPECT_NE(again.get(), first.get());
+    EXPECT_TRUE(first->Content->IsDisposed());
+    ASSERT_TRUE(ui::IsLive(*again));
+    assign(*again);
+    ASSERT_TRUE(bed_.StepUntil([&] { return again->IsInit(); }));
+    EXPECT_TRUE(ui::IsLive(*again));
+    EXPECT_TRUE(bed_.IsOpen(name));
+    again->Close();
+    ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen(name); }));
   }
   void Tower(std::int32_t trialId, std::int32_t hearts) {
     bed_.Modes().Push("TrialNotify", "{\"TrialID\": " + std::to_string(trialId) + ", \"BattleNum\": 0, \"Lifte\": " +
@@ -199,6 +225,29 @@ TEST_F(ModeGroupDialogsTest, TheHeroTestClosesAtTheLimitAndKeepsItsRequiredHeroe
   auto again = OpenAssigned<HeroTestGroupDialog>([](HeroTestGroupDialog& d) { d.Assign(pbproto::BattleType::BattleHeroTest); });
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(asked, (std::vector<std::int32_t>{std::numeric_limits<std::int32_t>::max()}));
+}
+
+TEST_F(ModeGroupDialogsTest, EveryModeClosedAndOpenedAgainInOneFrameGivesALiveLineUp) {
+  CloseAndReopenInOneFrame<HeroTestGroupDialog>(
+      "HeroTestGroupDialog", [](HeroTestGroupDialog& d) { d.Assign(pbproto::BattleType::BattleHeroTest); },
+      [](HeroTestGroupDialog& d) -> platform::GObject* { return d._backBtn; });
+  CloseAndReopenInOneFrame<GlacierGroupDialog>(
+      "GlacierGroupDialog",
+      [](GlacierGroupDialog& d) {
+        d.Assign(pbproto::BattleType::BattleGlacier);
+        pbproto::GlacierCellInfo cell;
+        cell.index = 30002;
+        d.Assign(cell);
+      },
+      [](GlacierGroupDialog& d) -> platform::GObject* { return d._backBtn; });
+  LoadMiniGame(true);
+  CloseAndReopenInOneFrame<MiniGameGroupDialog>(
+      "MiniGameGroupDialog", [](MiniGameGroupDialog& d) { d.Assign(74, 1); },
+      [](MiniGameGroupDialog& d) -> platform::GObject* { return d._btnBack; });
+  Tower(2, 3);
+  CloseAndReopenInOneFrame<TrialGroupDialog>(
+      "TrialGroupDialog", [](TrialGroupDialog& d) { d.Assign(pbproto::BattleType::BattleTrial); },
+      [](TrialGroupDialog& d) -> platform::GObject* { return d._backBtn; });
 }
 
 TEST_F(ModeGroupDialogsTest, MiniGame74StartsLocallyAndNotWithoutItsLevelRow) {

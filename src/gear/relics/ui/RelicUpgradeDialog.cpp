@@ -254,9 +254,10 @@ void RelicUpgradeDialog::ShowStarCost() {
   needItems.clear();
   core::GameAgent* agent = core::GameAgent::Default();
   const auto& stars = RelicStarRows(_relicData.ID());
-  const std::int32_t star = _relicData.Star();
-  if (agent && star + 1 >= 0 && star + 1 < static_cast<std::int32_t>(stars.size()) && stars[static_cast<std::size_t>(star + 1)]) {
-    const config::RelicStar& row = *stars[static_cast<std::size_t>(star + 1)];
+  // The next star in 64 bits: the server's star may be the int's largest.
+  const std::int64_t next = std::int64_t{_relicData.Star()} + 1;
+  if (agent && next >= 0 && next < static_cast<std::int64_t>(stars.size()) && stars[static_cast<std::size_t>(next)]) {
+    const config::RelicStar& row = *stars[static_cast<std::size_t>(next)];
     checkReason = curReason >= row.NeedSeason;
     item::ItemHelper::NeedItems need;
     checkItemsOK = item::ItemHelper::CalCanUp(*agent, row.NeedItems, &need);

@@ -40,7 +40,10 @@ class RelicUpgradeDialogTest : public ::testing::Test {
   }
   std::shared_ptr<RelicUpgradeDialog> Open(std::int32_t id, std::int32_t tab) {
     auto d = bed_.Open<RelicUpgradeDialog>();
-    if (!d || !d->_type || !d->_state || !d->_lock || !d->_costnum || !d->_Up || !d->_chooseBtn) return nullptr;
+    if (!d || !d->_type || !d->_state || !d->_lock || !d->_costnum || !d->_Up || !d->_chooseBtn || !d->_lvup ||
+        !d->_starup || !d->_lvup->_state || !d->_starup->_state) {
+      return nullptr;
+    }
     d->Assgin(id, tab);
     return d;
   }
@@ -57,17 +60,21 @@ class RelicUpgradeDialogTest : public ::testing::Test {
 TEST_F(RelicUpgradeDialogTest, TopLevelAndTopStarShowTheirMaximumPages) {
   struct Case {
     std::int32_t star, level, tab;
-    int state, costnum;
+    int state, costnum, preview;
   };
   // Quality 3 has levels 0-2, stars 0-1; a star step without items shows the chip cell alone (page 0 + 1).
-  // A level at the int's end (the server's) is past the top level too: held, not overflowed.
-  for (const Case& c : {Case{0, 2, 0, 1, 0}, Case{1, 0, 1, 2, 0}, Case{0, 0, 1, 0, 1}, Case{0, 2147483647, 0, 1, 0}}) {
+  // The shown tab's preview is on its top page (1) past the top, else on its step page (0).
+  // A level or a star at the int's end (the server's) is past the top too: held, not overflowed.
+  for (const Case& c : {Case{0, 2, 0, 1, 0, 1}, Case{1, 0, 1, 2, 0, 1}, Case{0, 0, 1, 0, 1, 0}, Case{0, 1, 0, 0, 0, 0},
+                        Case{0, 2147483647, 0, 1, 0, 1}, Case{2147483647, 0, 1, 2, 0, 1}}) {
     bed_.Relics(Bed::Relic(1, c.star, c.level, 8));
     auto d = Open(1, c.tab);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->_type->SelectedIndex(), c.tab);
     EXPECT_EQ(d->_state->SelectedIndex(), c.state) << c.star << "/" << c.level;
     EXPECT_EQ(d->_costnum->SelectedIndex(), c.costnum) << c.star << "/" << c.level;
+    platform::Controller* preview = c.tab == 1 ? d->_starup->_state : d->_lvup->_state;
+    EXPECT_EQ(preview->SelectedIndex(), c.preview) << c.star << "/" << c.level;
     d->Close();
     bed_.StepFrames(2);
   }
