@@ -25,6 +25,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
+#include "ui/LiveDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
@@ -401,7 +402,8 @@ platform::Task<ScreenSweepOpening> ScreenSweep::OpenWithArgument(std::string nam
     for (int i = 0; i < kOpenFrames && !hostOpen->IsCompleted(); ++i) co_await platform::Yield();
     if (!hostOpen->IsCompleted()) {
       hostOpen->Forget();
-    } else if (hostOpen->Status() == platform::TaskStatus::Succeeded && hostOpen->Result() && hostSample) {
+    } else if (hostOpen->Status() == platform::TaskStatus::Succeeded && hostOpen->Result() && hostSample &&
+               ui::IsLive(*hostOpen->Result())) {
       try {
         SampleOpenArguments::Give(*hostSample, *hostOpen->Result());
       } catch (const std::exception& e) {
@@ -432,7 +434,10 @@ platform::Task<ScreenSweepOpening> ScreenSweep::OpenWithArgument(std::string nam
   if (open->Status() == platform::TaskStatus::Succeeded) opened.dialog = open->Result();
   // A screen that throws from the call its feature makes is a fault of that screen: logged
   // under its name, and the caller goes on.
-  if (opened.dialog && sample) {
+  // The open completes within a frame; a screen that closed itself in it is given nothing.
+  if (opened.dialog && sample && !ui::IsLive(*opened.dialog)) {
+    core::Log::Warn("[Sweep] " + name + ": closed before its sample argument; nothing given");
+  } else if (opened.dialog && sample) {
     try {
       SampleOpenArguments::Give(*sample, *opened.dialog);
     } catch (const std::exception& e) {
