@@ -155,6 +155,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -632,7 +633,10 @@ platform::Task<bool> DemoScript::LogIn() {
     main = Visible<home::MainDialog>("MainDialog");
     return main && Visible<home::HomeTabWidget>("HomeTabWidget");
   };
-  if (!co_await WaitFor(home, "the main screen")) {
+  auto homeDetail = [] {
+    return "scene " + platform::SceneManager::GetActiveScene().Name() + ", dialogs:" + DialogStack();
+  };
+  if (!co_await WaitFor(home, "the main screen", homeDetail)) {
     co_return false;
   }
   // The home node loads one handler's configuration per frame: wait until every one has had its turn.

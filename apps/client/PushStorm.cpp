@@ -109,6 +109,12 @@ void OnLogLine(const std::string& message, const std::string&, platform::LogType
     return;
   }
   if (type != platform::LogType::Error) return;
+  // The first of the demo's given-up waits in full: what it waited for and what stood instead.
+  static bool gaveUpPrinted = false;
+  if (!gaveUpPrinted && message.rfind("[Demo] gave up waiting", 0) == 0) {
+    gaveUpPrinted = true;
+    std::fprintf(stderr, "[Storm] %s\n", message.c_str());
+  }
   // The text up to its first number, so that one refusal of many ids is one entry.
   std::size_t cut = first.find_first_of("-0123456789");
   std::string key(first.substr(0, std::min<std::size_t>(cut == std::string_view::npos ? first.size() : cut, 90)));

@@ -42,6 +42,8 @@
 //                      server (unless given) then point at them
 //   --storm-screen S   with --storm-replay: screen S opened with its argument first (the fault line's)
 //   --storm-battles on|off  whether the storm plays stage battles (default on)
+//   --storm-battle-every N  bodies between two stage battles after the first two (default 200000;
+//                      0: those two only)
 //   --storm-screen-part W/J, --storm-screen-skip N  the screen rotation starts at share W of J equal
 //                      shares of the screens, N screens on (the soak's workers share the rotation)
 //
@@ -112,7 +114,7 @@ int ClientUsage() {
                "usage: client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR] [--account NAME]"
                " [--remote-log URL] [--qr-server URL] [--sweep I/N] [--sweep-known A,B] [--sweep-only A,B]"
                " [--storm SEED [--storm-messages N] [--storm-seconds S] [--storm-rounds R]"
-               " [--storm-replay I [--storm-screen S]] [--storm-battles on|off]"
+               " [--storm-replay I [--storm-screen S]] [--storm-battles on|off] [--storm-battle-every N]"
                " [--storm-screen-part W/J] [--storm-screen-skip N]] [--frame-cost N]"
                " [--clock simulated|realtime] [--peers DEVSERVER-ARGS...]\n");
   return 2;
@@ -204,6 +206,8 @@ int main(int argc, char** argv) {
       }
     } else if (arg == "--storm-screen-skip") {
       if (!number(value, client::PushStorm::settings.screenSkip)) return ClientUsage();
+    } else if (arg == "--storm-battle-every") {
+      if (!number(value, client::PushStorm::settings.battleEvery)) return ClientUsage();
     } else if (arg == "--storm-battles") {
       if (value != "on" && value != "off") return ClientUsage();
       client::PushStorm::settings.battles = value == "on";

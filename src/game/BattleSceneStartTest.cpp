@@ -21,8 +21,12 @@
 #include "data/BundleFilesManager.h"
 #include "devserver/AssetHost.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
+#include "home/MainDialog.h"
 #include "modes/battle/BattleData.h"
 #include "modes/battle/BattleEndAwardData.h"
+#include "net/NetNode.h"
+#include "net/SessionHooks.h"
 #include "net/messages/battle.pb.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Camera.h"
@@ -30,6 +34,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Texture.h"
+#include "ui/UIHelper.h"
 #include "view/scene/SceneHelper.h"
 
 namespace game {
@@ -119,6 +124,39 @@ TEST(BattleSceneStartTest, TheSceneLoadsTheGraphBundlesAndTheMapsWavesFromTheAss
 
   platform::Object::Destroy(&manager->GetGameObject());
   bed.StepUntil([] { return false; }, 2);
+}
+
+// A player who restarts the login while the battle a push started is still on its way in (its
+// scene's load asked again after failed attempts, for as long as they fail) comes home with the login's entry, and the
+// battle does not take the game back from the main screen afterwards.
+class BattleSceneLoginTest : public BootedGameTest {};
+
+TEST_F(BattleSceneLoginTest, ALoginRestartedWhileAPushedBattleLoadsItsSceneComesHomeAndStays) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  PushLogin({"PlayerInfoNotify"});
+  platform::AssetManager::Current().FailNextLoads("Battle", 30);
+  pbproto::BattleStartNotify start;
+  start.battleType = pbproto::BattleType::BattleSection;
+  start.battleUid = "b-push";
+  start.Setparam1(101);
+  agent->Get<modes::BattleData>().HandleEvent(start);
+  ASSERT_TRUE(agent->Get<modes::BattleData>().InBattle());
+  bed.StepUntil([] { return false; }, 5);
+  ASSERT_EQ(view::SceneHelper::LoadingType(), core::SceneType::Battle);
+
+  agent->Get<net::NetNode>().BackToLoginScene();
+  ASSERT_TRUE(bed.StepUntil([] { return view::SceneHelper::InScene(core::SceneType::Boot); }));
+  // The accepted game login's entry home.
+  net::SessionHooks::Game().EnterHome();
+  ASSERT_TRUE(bed.StepUntil([] { return view::SceneHelper::GetCurSceneType() == core::SceneType::Home; }, 600));
+  bed.StepUntil([] { return false; }, 90);
+  EXPECT_EQ(view::SceneHelper::GetCurSceneType(), core::SceneType::Home);
+  EXPECT_FALSE(view::SceneHelper::IsLoading());
+  EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
+  auto main = ui::UIHelper::GetDialog<home::MainDialog>();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->state, ui::State::Visible);
 }
 
 }  // namespace

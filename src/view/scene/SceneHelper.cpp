@@ -108,6 +108,9 @@ platform::Task<> SceneHelper::LoadScene(SceneType type, platform::LoadSceneMode 
   }
   loadingType_ = type;
   platform::Stage::Inst().SetTouchable(false);
+  // A return to the boot scene meanwhile ends this load where it stands: the boot scene replaces
+  // whatever it loaded, and the scene is not asked for again over the login screens.
+  const std::uint64_t epoch = loadEpoch_;
   try {
     // A failed load of a registered scene is asked again a pace apart for as long as it fails,
     // each kind of failure logged once.
@@ -115,14 +118,21 @@ platform::Task<> SceneHelper::LoadScene(SceneType type, platform::LoadSceneMode 
     bool loaded = false;
     while (!loaded) {
       co_await pace.Next();
+      if (epoch != loadEpoch_) break;
       loaded = co_await platform::LoadSceneAssetAsync(name, mode, 100);
+      if (epoch != loadEpoch_) break;
       if (!loaded) pace.Failed("its load failed");
+    }
+    if (epoch != loadEpoch_) {
+      core::Log::Info("[SceneHelper] scene " + name + ": the return to the boot scene ended its load");
+      co_return;
     }
     const platform::Scene scene = platform::SceneManager::GetSceneByName(name);
     if (loaded && scene.IsValid()) platform::SceneManager::SetActiveScene(scene);
   } catch (const std::exception& e) {
     platform::Debug::LogException(e, "[SceneHelper] LoadScene");
   }
+  if (epoch != loadEpoch_) co_return;
   loadingType_ = SceneType::None;
   platform::Stage::Inst().SetTouchable(true);
 }
@@ -130,8 +140,19 @@ platform::Task<> SceneHelper::LoadScene(SceneType type, platform::LoadSceneMode 
 platform::Task<> SceneHelper::SwitchScene(SceneType type, platform::LoadSceneMode mode) {
   extraDispose_.reset();
   if (type != SceneType::Boot) {
+    const std::uint64_t epoch = loadEpoch_;
     co_await LoadScene(type, mode);
+    // Left for the boot scene meanwhile: the boot switch has done the housekeeping of its own.
+    if (epoch != loadEpoch_) co_return;
   } else {
+    // The return to the login screens supersedes a load still running (a battle a push started,
+    // its load asked again after a failure): it is ended, so that the entry home after the login
+    // is not refused as a second load, and the game is not taken back to that scene.
+    ++loadEpoch_;
+    if (IsLoading()) {
+      loadingType_ = SceneType::None;
+      platform::Stage::Inst().SetTouchable(true);
+    }
     if (!BootExtraBg.empty()) extraDispose_ = co_await platform::LoadAssetAsync(BootExtraBg);
     platform::SceneManager::LoadScene(GetSceneName(SceneType::Boot), platform::LoadSceneMode::Single);
   }
@@ -167,7 +188,10 @@ platform::Task<> SceneHelper::EnterHomeScene() {
   cacheMapResOp_.reset();
   PreloadMapRes().Forget();
   const double start = platform::Time::CurrentTimeAsDouble();
+  const std::uint64_t epoch = loadEpoch_;
   while (!cacheMapResOp_ && platform::Time::CurrentTimeAsDouble() - start < 3.0) co_await platform::Yield();
+  // A return to the login screens during the wait: home comes with the next login, not over it.
+  if (epoch != loadEpoch_) co_return;
   core::SettingHelper::Setup(false);
   co_await SwitchScene(SceneType::Home, platform::LoadSceneMode::Single);
   co_await platform::Yield();
@@ -181,6 +205,7 @@ void SceneHelper::Reset() {
   sceneNames_.clear();
   nameToTypes_.clear();
   loadingType_ = SceneType::None;
+  ++loadEpoch_;
   extraDispose_.reset();
   cacheMapResOp_.reset();
   BootExtraBg.clear();

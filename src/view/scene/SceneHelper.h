@@ -9,6 +9,7 @@
 //   co_await view::SceneHelper::EnterHomeScene();
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -39,7 +40,8 @@ class SceneHelper {
   static bool HasScene(SceneType type, bool loadingAsHas);
   // The guarded load through the asset manager: ignored while another runs, refused with an
   // Error for a scene that no registry holds, retried a core::RetryPace apart until it succeeds
-  // (each kind of failure logged once). UI input is blocked meanwhile.
+  // (each kind of failure logged once) or a return to the boot scene ends it. UI input is
+  // blocked meanwhile.
   static platform::Task<> LoadScene(SceneType type, platform::LoadSceneMode mode);
   static platform::Task<> SwitchScene(SceneType type,
                                       platform::LoadSceneMode mode = platform::LoadSceneMode::Single);
@@ -70,6 +72,8 @@ class SceneHelper {
   // name another scene once the engine that made it is gone.
   static inline std::unordered_map<int, std::pair<std::string, SceneType>> nameToTypes_;
   static inline SceneType loadingType_ = SceneType::None;
+  // Moves on at each return to the boot scene: a load begun before it stops at its next step.
+  static inline std::uint64_t loadEpoch_ = 0;
   static inline std::shared_ptr<platform::AssetHandle> extraDispose_;
   static inline std::shared_ptr<platform::AssetHandle> cacheMapResOp_;
 };

@@ -367,5 +367,55 @@ TEST_F(SceneHelperTest, EnterHomeWaitsForTheMapPreloadAtMostThreeSeconds) {
   EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Home);
 }
 
+// The player restarts the login while a scene a push asked for is still on its way in: in the
+// frame its load was asked, or asked again after a failed attempt, or a home entry still waiting
+// for the idle map. The return to the boot scene ends that load, the entry home after the login
+// is not refused as a second load, and the game stays home instead of going back to the battle.
+TEST_F(SceneHelperTest, TheReturnToBootEndsALoadOnItsWaySoThatTheNextEntryHomeLoadsAndStays) {
+  const struct {
+    const char* name;
+    int failures;      // failed attempts of the battle's load before the return to boot
+    bool homeWaiting;  // an entry home waiting for the idle map instead of a battle load
+  } cases[] = {
+      {"in the frame its load is asked", 0, false},
+      {"asked again after failures", 2, false},
+      {"an entry home waiting for the idle map", 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto boot = SceneHelper::SwitchScene(SceneType::Boot);
+    RunUntil(boot);
+    if (c.failures) platform::AssetManager::Current().FailNextLoads("Battle", c.failures);
+    SceneSwitchHooks::attachMapRes = nullptr;
+    auto away = c.homeWaiting ? SceneHelper::EnterHomeScene() : SceneHelper::SwitchScene(SceneType::Battle);
+    if (c.failures) {
+      player.StepFrames(3, 0.02);
+      ASSERT_TRUE(SceneHelper::IsLoading());
+    }
+    if (c.homeWaiting) player.StepFrames(5, 0.02);
+    auto back = SceneHelper::SwitchScene(SceneType::Boot);
+    EXPECT_FALSE(SceneHelper::IsLoading());
+    EXPECT_TRUE(platform::Stage::Inst().Touchable());
+    RunUntil(back);
+    // The login screens take their time: four seconds on, the game is still at the boot scene.
+    player.StepFrames(200, 0.02);
+    EXPECT_TRUE(away.IsCompleted());
+    EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Boot);
+    // The login's entry home, with the idle map at hand.
+    SceneSwitchHooks::attachMapRes = []() -> platform::Task<std::shared_ptr<platform::AssetHandle>> {
+      co_return co_await platform::LoadAssetAsync("tex/idlemap");
+    };
+    auto home = SceneHelper::EnterHomeScene();
+    RunUntil(home);
+    EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Home);
+    // Five seconds on, nothing older takes the game away from home.
+    player.StepFrames(250, 0.02);
+    EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Home);
+    EXPECT_FALSE(platform::SceneManager::GetSceneByName("Battle").IsValid());
+    EXPECT_FALSE(SceneHelper::IsLoading());
+    EXPECT_TRUE(platform::Stage::Inst().Touchable());
+  }
+}
+
 }  // namespace
 }  // namespace view
