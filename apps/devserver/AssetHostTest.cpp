@@ -97,5 +97,20 @@ TEST(LogEndpointTest, RecordsTheTrackPathsQueries) {
   EXPECT_EQ(endpoint.Records()[0].Field("desc"), "x");
 }
 
+// A client that errs for hours sends the endpoint records without end: it keeps the newest.
+TEST(LogEndpointTest, KeepsTheLastRecordsAndCountsTheDropped) {
+  platform::NetService& net = platform::NetService::Default();
+  LogEndpoint endpoint(net);
+  ASSERT_TRUE(endpoint.Listen());
+  platform::HttpClient http(net);
+  const std::size_t sent = LogEndpoint::kKeptRecords + 40;
+  for (std::size_t i = 0; i < sent; ++i)
+    ASSERT_EQ(HostGet(net, http, endpoint.Address() + "/logstores/client/track?desc=" + std::to_string(i)).status, 200);
+  ASSERT_EQ(endpoint.Records().size(), LogEndpoint::kKeptRecords);
+  EXPECT_EQ(endpoint.Dropped(), 40u);
+  EXPECT_EQ(endpoint.Records().front().Field("desc"), "40");
+  EXPECT_EQ(endpoint.Records().back().Field("desc"), std::to_string(sent - 1));
+}
+
 }  // namespace
 }  // namespace devserver

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "devserver/HttpRequestReader.h"
+#include "core/Log.h"
 #include "platform/net/HttpServer.h"
 #include "platform/net/NetService.h"
 
@@ -21,6 +22,12 @@ LogEndpoint::LogEndpoint(platform::NetService& service) : server_(std::make_uniq
     record.store = std::move(*store);
     record.query = request.query;
     record.fields = reader.Fields();
+    if (records_.size() >= kKeptRecords) {
+      if (dropped_ == 0)
+        core::Log::Info("[LogEndpoint] keeps the last " + std::to_string(kKeptRecords) + " records; older ones are dropped");
+      records_.erase(records_.begin());
+      ++dropped_;
+    }
     records_.push_back(std::move(record));
     return TextAnswer(200, "ok");
   });

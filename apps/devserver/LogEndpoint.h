@@ -10,8 +10,11 @@
 //   endpoint.Records()[0].Field("desc");   // "[Net] boom"
 //
 // Other paths are answered 404 and not recorded. The query is read by HttpRequestReader.
+// It keeps the last kKeptRecords records (the oldest dropped first, the first drop logged once):
+// a client that errs for hours in one process with it (the push storm) sends it millions.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +43,8 @@ struct LogRecord {
 
 class LogEndpoint {
  public:
+  static constexpr std::size_t kKeptRecords = 2048;
+
   explicit LogEndpoint(platform::NetService& service);
   ~LogEndpoint();
   LogEndpoint(const LogEndpoint&) = delete;
@@ -54,12 +59,15 @@ class LogEndpoint {
   // "http://127.0.0.1:<port>" ("https://" under TLS).
   std::string Address() const;
 
+  // The last kKeptRecords records, oldest first; Dropped() counts those let go before them.
   const std::vector<LogRecord>& Records() const { return records_; }
+  std::uint64_t Dropped() const { return dropped_; }
   void Clear() { records_.clear(); }
 
  private:
   std::unique_ptr<platform::HttpServer> server_;
   std::vector<LogRecord> records_;
+  std::uint64_t dropped_ = 0;
 };
 
 }  // namespace devserver

@@ -72,7 +72,10 @@ void MonthCardData::MonthCardNotify(const pbproto::MonthCardNotify& notify) {
   if (agent) {
     core::GameAgentBase& owner = *agent;
     for (const pbproto::MonthCardInfo& entry : notify.infoList) {
-      if (MonthCardHelper::InActive(owner, entry.ID)) MonthCardHelper::SetActiveNotify(entry.ID);
+      // The mark is a permanent key of the device's store: only for cards the client knows, so
+      // that pushed ids of no card cannot grow the store without bound.
+      if (MonthCardHelper::InActive(owner, entry.ID) && config::MonthCardTable::Instance().Get(entry.ID))
+        MonthCardHelper::SetActiveNotify(entry.ID);
     }
     if (ui::UIHelper::IsDialogVisible("MainDialog")) MonthCardHelper::CheckActiveOutTime(owner);
   }

@@ -103,6 +103,17 @@ TEST_F(CashStoreTest, ACardIsActiveWhileItDoesNotLapseOrUntilItsLastSecond) {
   EXPECT_EQ(Agent().Get<MonthCardData>().MonthCardInfos.size(), 3u);  // merged by ID
 }
 
+// Active cards of no row in the table leave no mark in the device's store: pushed ids of no card
+// would otherwise add a permanent key each.
+TEST_F(CashStoreTest, OnlyCardsOfTheTableMarkTheirActivationInTheStore) {
+  std::string cards = Card(1, 1, 0);
+  for (int id = 1000; id < 1200; ++id) cards += "," + Card(id, 1, 0);
+  PushCards(cards);
+  EXPECT_EQ(player::UserLocalStorageHelper::GetInt("MonthCardNameActive1", 0), 1);
+  for (int id : {1000, 1100, 1199})
+    EXPECT_EQ(player::UserLocalStorageHelper::GetInt("MonthCardNameActive" + std::to_string(id), 0), 0) << id;
+}
+
 TEST_F(CashStoreTest, TheClaimSendsTheCardsToTheServer) {
   MonthCardHelper::ReqMonthCard(Agent(), std::vector<std::int32_t>{2, 3});
   MonthCardHelper::ReqMonthCard(Agent(), 6);

@@ -67,8 +67,15 @@ void CombatTransition::Transition(std::shared_ptr<CombatProvider> provider) {
   if (!view::SceneHelper::HasScene(core::SceneType::Combat, true)) view::SceneHelper::AddScene(core::SceneType::Combat);
 }
 
-void CombatTransition::Enqueue(std::shared_ptr<CombatProvider> provider) {
-  if (provider) Providers().push_back(std::move(provider));
+bool CombatTransition::Enqueue(std::shared_ptr<CombatProvider> provider) {
+  if (!provider) return false;
+  if (Providers().size() >= kMaxWaiting) {
+    core::Log::Error("[Combat] " + std::to_string(Providers().size()) +
+                     " combats already wait for the combat scene: the next one is dropped");
+    return false;
+  }
+  Providers().push_back(std::move(provider));
+  return true;
 }
 
 std::shared_ptr<CombatProvider> CombatTransition::TakeProvider() {

@@ -8,6 +8,7 @@
 //   provider->Enter().Forget();
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -50,15 +51,19 @@ class CombatProvider : public std::enable_shared_from_this<CombatProvider> {
   static void ShowNotice(std::int32_t noticeType, std::function<void()> callBack);
 };
 
-// The queue of providers waiting for the combat scene's world.
+// The queue of providers waiting for the combat scene's world. It holds at most kMaxWaiting: a
+// combat asked for past them (a server that pushes fight results faster than they are watched)
+// is dropped with an error, since a combat scene plays them one after another.
 class CombatTransition {
  public:
+  static constexpr std::size_t kMaxWaiting = 8;
   // Queues the provider and loads the combat scene when it is not loaded or loading.
   static void Transition(std::shared_ptr<CombatProvider> provider);
   // The oldest queued provider, taken out of the queue; null when none waits.
   static std::shared_ptr<CombatProvider> TakeProvider();
-  // Appends to the queue only (the scene is already there, or loaded by the caller).
-  static void Enqueue(std::shared_ptr<CombatProvider> provider);
+  // Appends to the queue only (the scene is already there, or loaded by the caller); false when
+  // the queue is full and the provider is dropped.
+  static bool Enqueue(std::shared_ptr<CombatProvider> provider);
   static std::size_t Count() { return Providers().size(); }
   // Empties the queue (the login reset and tests).
   static void Clear() { Providers().clear(); }

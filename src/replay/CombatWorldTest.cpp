@@ -145,6 +145,21 @@ TEST_F(CombatWorldTest, RoundsChainThroughTheProviderAndAQueuedProviderTakesOver
   EXPECT_EQ(State(), CombatState::Combating);
 }
 
+// A server that pushes fight results faster than they are watched fills the queue: past its
+// bound a combat is dropped with an error, and the ones waiting still play first come, first served.
+TEST_F(CombatWorldTest, TheQueueOfWaitingCombatsIsBoundedAndDropsTheNewestPastIt) {
+  core::LogCapture log;
+  std::vector<std::shared_ptr<ListProvider>> sent;
+  for (std::size_t i = 0; i < CombatTransition::kMaxWaiting + 30; ++i) {
+    sent.push_back(std::make_shared<ListProvider>(std::vector{Frame(static_cast<std::int32_t>(i))}));
+    EXPECT_EQ(CombatTransition::Enqueue(sent.back()), i < CombatTransition::kMaxWaiting) << i;
+  }
+  EXPECT_EQ(CombatTransition::Count(), CombatTransition::kMaxWaiting);
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "combats already wait for the combat scene: the next one is dropped"));
+  EXPECT_EQ(sent.back().use_count(), 1) << "a dropped combat is not kept";
+  EXPECT_EQ(CombatTransition::TakeProvider().get(), sent.front().get());
+}
+
 TEST_F(CombatWorldTest, NoFrameOrNoProviderEndsTheWorldAtOnceWithAnError) {
   {
     core::LogCapture log;

@@ -75,7 +75,11 @@ void RecordingEventTracking::Clear() {
 
 // ---- RecordingAttribution ----
 
-void RecordingAttribution::Record(const char* op, AnalyticsProps args) { calls_.push_back({op, std::move(args)}); }
+void RecordingAttribution::Record(const char* op, AnalyticsProps args) {
+  if (maxCalls_ == 0) return;
+  if (calls_.size() >= maxCalls_) calls_.erase(calls_.begin());
+  calls_.push_back({op, std::move(args)});
+}
 
 void RecordingAttribution::Create(int silentPeriod) { Record("Create", {{"silentPeriod", silentPeriod}}); }
 

@@ -1,7 +1,8 @@
 // The recording back end of the attribution service: it keeps every call in order (an
 // operation name and its arguments as JSON) and answers Initialize as the test says:
 // at once with success (the default) or failure, or later, when the test calls
-// AnswerSuccess or AnswerFailure.
+// AnswerSuccess or AnswerFailure. Calls are kept up to a limit; the oldest go first (a desktop
+// client with no attribution service records into it for as long as it runs).
 //
 //   auto attribution = std::make_shared<platform::RecordingAttribution>();
 //   platform::AttributionService::Install(attribution);
@@ -11,6 +12,7 @@
 //   EXPECT_EQ(attribution->CallsOf("Track").size(), 0u);
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +31,8 @@ class RecordingAttribution : public AttributionService {
     AnalyticsProps args;
   };
   enum class Answer { Success, Failure, Later };
+
+  explicit RecordingAttribution(std::size_t maxCalls = 10000) : maxCalls_(maxCalls) {}
 
   void Create(int silentPeriod) override;
   void Launch(std::string_view accessToken, std::string_view clientId, bool debug, std::string_view channel) override;
@@ -60,6 +64,7 @@ class RecordingAttribution : public AttributionService {
  private:
   void Record(const char* op, AnalyticsProps args);
 
+  std::size_t maxCalls_;
   std::vector<Call> calls_;
   Answer answer_ = Answer::Success;
   AnalyticsProps response_ = AnalyticsProps::object();
