@@ -25,7 +25,7 @@ LogEndpoint::LogEndpoint(platform::NetService& service) : server_(std::make_uniq
     if (records_.size() >= kKeptRecords) {
       if (dropped_ == 0)
         core::Log::Info("[LogEndpoint] keeps the last " + std::to_string(kKeptRecords) + " records; older ones are dropped");
-      records_.erase(records_.begin());
+      records_.pop_front();
       ++dropped_;
     }
     records_.push_back(std::move(record));

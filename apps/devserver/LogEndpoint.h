@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,13 +61,13 @@ class LogEndpoint {
   std::string Address() const;
 
   // The last kKeptRecords records, oldest first; Dropped() counts those let go before them.
-  const std::vector<LogRecord>& Records() const { return records_; }
+  const std::deque<LogRecord>& Records() const { return records_; }
   std::uint64_t Dropped() const { return dropped_; }
   void Clear() { records_.clear(); }
 
  private:
   std::unique_ptr<platform::HttpServer> server_;
-  std::vector<LogRecord> records_;
+  std::deque<LogRecord> records_;
   std::uint64_t dropped_ = 0;
 };
 

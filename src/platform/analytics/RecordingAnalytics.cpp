@@ -45,7 +45,7 @@ void RecordingEventTracking::Init(std::string_view projectKey, std::string_view 
 
 void RecordingEventTracking::Track(std::string_view eventName, const AnalyticsProps& properties) {
   if (maxEvents_ == 0) return;
-  if (events_.size() >= maxEvents_) events_.erase(events_.begin());
+  if (events_.size() >= maxEvents_) events_.pop_front();
   events_.push_back({std::string(eventName), properties});
 }
 
@@ -77,7 +77,7 @@ void RecordingEventTracking::Clear() {
 
 void RecordingAttribution::Record(const char* op, AnalyticsProps args) {
   if (maxCalls_ == 0) return;
-  if (calls_.size() >= maxCalls_) calls_.erase(calls_.begin());
+  if (calls_.size() >= maxCalls_) calls_.pop_front();
   calls_.push_back({op, std::move(args)});
 }
 

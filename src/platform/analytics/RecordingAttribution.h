@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,7 +58,7 @@ class RecordingAttribution : public AttributionService {
   void AnswerSuccess(const AnalyticsProps& response);
   void AnswerFailure(std::string_view errorMsg);
 
-  const std::vector<Call>& Calls() const { return calls_; }
+  const std::deque<Call>& Calls() const { return calls_; }
   std::vector<Call> CallsOf(std::string_view op) const;
   void Clear() { calls_.clear(); }
 
@@ -65,7 +66,7 @@ class RecordingAttribution : public AttributionService {
   void Record(const char* op, AnalyticsProps args);
 
   std::size_t maxCalls_;
-  std::vector<Call> calls_;
+  std::deque<Call> calls_;
   Answer answer_ = Answer::Success;
   AnalyticsProps response_ = AnalyticsProps::object();
   std::string error_;

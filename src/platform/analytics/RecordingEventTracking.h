@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,7 +46,7 @@ class RecordingEventTracking : public EventTrackingService {
 
   const std::vector<Start>& Starts() const { return starts_; }
   int AutoTrackMask() const { return autoTrackMask_; }
-  const std::vector<Event>& Events() const { return events_; }
+  const std::deque<Event>& Events() const { return events_; }
   std::vector<Event> EventsNamed(std::string_view name) const;
   const std::optional<std::string>& Account() const { return account_; }
   // The user properties set once, first value kept.
@@ -57,7 +58,7 @@ class RecordingEventTracking : public EventTrackingService {
   std::size_t maxEvents_;
   std::vector<Start> starts_;
   int autoTrackMask_ = 0;
-  std::vector<Event> events_;
+  std::deque<Event> events_;
   std::optional<std::string> account_;
   AnalyticsProps userOnce_ = AnalyticsProps::object();
   int flushes_ = 0;
