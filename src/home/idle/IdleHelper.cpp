@@ -212,9 +212,12 @@ void IdleHelper::RefreshAllHero() {
   IdleNode* node = Node(agent);
   if (!node || !node->world) return;
   const std::int32_t type = node->GetBattleType(false);
+  // One seated list for the whole walk; its records are held, since a mode's line-up may make
+  // them for this call alone.
+  const hero::HeroRecordList seated = hero::HomeHeroHelper::GetSeatedHeroes(*agent, type, 0);
   for (std::int32_t seat = 1; seat <= config::ClientParameterTable::HeroSeatMaxID; ++seat) {
-    // Held while the seat is refreshed: a mode's line-up may make its records for one call alone.
-    const hero::HomeHeroHelper::HeroPtr hero = hero::HomeHeroHelper::GetHeroBySeatID(*agent, seat, type);
+    const auto at = std::find_if(seated.begin(), seated.end(), [seat](const auto& h) { return h && h->Seat == seat; });
+    const hero::HomeHeroHelper::HeroPtr hero = at == seated.end() ? nullptr : *at;
     const std::int32_t heroId = hero ? hero->HeroID : 0;
     const std::int32_t skin = hero ? hero->Skin() : 0;
     if (heroId == GetHeroID(agent, seat) && skin == GetHeroSkin(agent, seat)) continue;
