@@ -12,7 +12,7 @@
 namespace net {
 
 struct SessionSettings {
-  // The key of the local front server (apps/devserver); a deployment sets its own.
+  // The key of the local front server (src/devserver); a deployment sets its own.
   static constexpr const char* DefaultFrontSignKey = "Qz7LocalFrontSignKey0Dev4Test9Ab";
 
   // The configured front address; "{codename}" is replaced by the build's domain prefix.
