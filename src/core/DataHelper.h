@@ -1,35 +1,18 @@
-// Two conversions of the player-state nodes: a deep copy of a wire message made
-// by writing and reading it with the wire codec, and the digit-string number.
+// The digit-string number of the player-state nodes.
 //
-//   pbproto::HeroInfo copy = core::DataHelper::PbDeepClone(stored);   // fresh: no change marks
-//   std::int32_t id = core::DataHelper::StringToNumber("0042");       // 42
+//   std::int32_t id = core::DataHelper::StringToNumber("0042");   // 42
 //
-// PbDeepClone uses the wire schema library: code that calls it links pbproto.
+// The deep copy of a wire message through its wire form is net::ProtobufHelper::DeepCopy:
+// it needs the wire codec, which comes after core in the library order.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
-#include <type_traits>
-#include <vector>
-
-#include "net/messages/Codec.h"
 
 namespace core {
 
 class DataHelper {
  public:
-  // A new T read from the bytes of obj; a codec error passes as pbproto::DecodeError.
-  template <class T>
-    requires std::is_base_of_v<pbproto::Message, T>
-  static T PbDeepClone(const T& obj) {
-    std::vector<std::uint8_t> body;
-    pbproto::Encode(obj, body);
-    T copy;
-    pbproto::DecodeOrThrow(std::span<const std::uint8_t>(body), copy);
-    return copy;
-  }
-
   // value = value * 10 + (code - 48) for each byte, left to right, in
   // unsigned 32-bit arithmetic: no checks, and a string too long for 32 bits
   // wraps instead of overflowing. The empty string gives 0.

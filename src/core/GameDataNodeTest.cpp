@@ -9,7 +9,6 @@
 
 #include "core/DataHelper.h"
 #include "core/DirtyData.h"
-#include "net/messages/hero.pb.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/testing/TestPlayer.h"
 
@@ -157,21 +156,6 @@ TEST(DataHelperTest, StringToNumberWrapsInUnsigned32BitArithmetic) {
       {"99999999999999999999", 1661992959},
   };
   for (const auto& c : cases) EXPECT_EQ(DataHelper::StringToNumber(c.text), c.value) << c.text;
-}
-
-TEST(DataHelperTest, PbDeepCloneIsAnIndependentEqualCopy) {
-  pbproto::HeroDetailInfo hero;
-  hero.HeroUid = "h-1";
-  hero.Level = 30;
-  hero.Attributes.resize(1);
-  hero.Attributes[0].Type = 3;
-  hero.Attributes[0].Value = 1.5;
-  hero.MutableUnknownFields() = std::string("\xA8\x06\x01", 3);  // field 101, varint 1: kept as it came
-  pbproto::HeroDetailInfo copy = DataHelper::PbDeepClone(hero);
-  EXPECT_TRUE(pbproto::Equals(copy, hero));
-  EXPECT_EQ(copy.UnknownFields(), hero.UnknownFields());
-  copy.Attributes[0].Value = 9;
-  EXPECT_EQ(hero.Attributes[0].Value, 1.5);
 }
 
 }  // namespace
