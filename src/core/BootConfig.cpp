@@ -137,6 +137,10 @@ std::shared_ptr<BootConfig> Parse(std::string_view json, std::string* error, Fau
   } catch (const Json::parse_error& e) {
     if (error) *error = NotJson(json, e);
     return nullptr;
+  } catch (const Json::out_of_range&) {
+    // A number beyond a double's range ("1e999"), which the reader refuses as it reads it.
+    if (error) *error = "the boot configuration is not valid JSON: it holds a number out of range";
+    return nullptr;
   }
   if (!root.is_object()) {
     if (error) *error = "the boot configuration is not a JSON object";
