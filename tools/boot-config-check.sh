@@ -32,13 +32,15 @@ for _ in $(seq 1 50); do
 done
 port=$(head -n 1 "$work/listener.out")
 peer="http://127.0.0.1:$port"
+# The truncated configuration's length: {"url":"<peer>",
+peer_cut="{\"url\":\"$peer\","
 good="\"CodeName\":\"Dev\",\"appVersion\":{\"buildVersion\":\"1.0.0\",\"buildNum\":1}"
 
 # name | configuration text | what its one line must hold
 cases=(
-  "empty||the boot configuration is not a JSON object"
+  "empty||the boot configuration is not valid JSON: it ends at byte 0 before its value is complete"
   "list|[1,2]|the boot configuration is not a JSON object"
-  "typo|{\"url\":\"$peer\",|the boot configuration is not a JSON object"
+  "typo|{\"url\":\"$peer\",|the boot configuration is not valid JSON: it ends at byte ${#peer_cut} before its value is complete"
   "url-kind|{$good,\"url\":9101,\"assetCDNUri\":\"$peer\"}|url is not a text"
   "flag-kind|{$good,\"url\":\"$peer\",\"assetCDNUri\":\"$peer\",\"flag\":\"AndroidApp\"}|flag is neither a number nor a list of names"
   "code-name|{\"CodeName\":\"Beta\",\"url\":\"$peer\",\"assetCDNUri\":\"$peer\"}|CodeName is not one of its names"

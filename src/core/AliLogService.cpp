@@ -14,6 +14,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SecretMask.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/engine/Time.h"
 
@@ -140,7 +141,8 @@ void AliLogService::Pump() {
   }
   for (Line& line : lines) {
     level = std::move(line.level);
-    desc = std::move(line.message);
+    // Lines that came through the engine's log are masked already; WriteDebug's are not.
+    desc = platform::MaskSecrets(line.message);
     if (desc.size() > kMaxDescBytes) {
       // Cut at the start of a UTF-8 character, never inside one.
       std::size_t cut = kMaxDescBytes;
@@ -222,7 +224,7 @@ void AliLogService::Report() {
   }
   // No log service configured for this build, or no frame loop to send from: no record.
   if (base.empty() || !platform::Application::IsPlaying()) return;
-  const WebFields fields = BuildFields(ExtraText());
+  const WebFields fields = BuildFields(platform::MaskSecrets(ExtraText()));
   const std::string url = base + "/logstores/" + "client" + "/track" + "?" + WebLoader::BuildQueryString(fields);
   inFlight_->fetch_add(1);
   [](std::string url, std::shared_ptr<std::atomic<int>> inFlight) -> platform::Task<> {

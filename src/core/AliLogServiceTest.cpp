@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <thread>
 
 #include "core/Log.h"
 #include "core/testing/FrameSteps.h"
+#include "core/testing/LogCapture.h"
 #include "devserver/LogEndpoint.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetService.h"
@@ -161,6 +163,36 @@ TEST_F(AliLogServiceTest, TakesTheLoggersErrorLinesAndEngineExceptions) {
   EXPECT_EQ(endpoint.Records()[0].Field("desc"), "[Boot] no package");
   EXPECT_EQ(endpoint.Records()[1].Field("desc").rfind("boom\n", 0), 0u) << endpoint.Records()[1].Field("desc");
   // The logger keeps its targets for the process: this one stops sending with the test.
+  AliLogService::Settings().address.clear();
+  AliLogService::Settings().endpoint.clear();
+}
+
+// The signed query's "sign" and every key or token of an address leave the process masked: in the
+// records at the log endpoint and in the local log alike, whether the line came through the logger
+// or straight to the service.
+TEST_F(AliLogServiceTest, TheSignAndAnyKeyOfAnAddressAreMaskedInEveryRecord) {
+  Log::logger().AddTarget(service);
+  LogCapture log;
+  struct Case {
+    std::string line, record;
+  };
+  const Case cases[] = {
+      {"[SelectServerDialog] http://127.0.0.1:9101/svrlist?accountName=ann&ts=1704067200&ver=1.0&sign=0cc175b9c0f1b6a831c399e269772661 "
+       "netError : 500",
+       "[SelectServerDialog] http://127.0.0.1:9101/svrlist?accountName=ann&ts=1704067200&ver=1.0&sign=*** netError : 500"},
+      {"GET https://cdn.example/a?appKey=K1secret&x=1 failed", "GET https://cdn.example/a?appKey=***&x=1 failed"},
+      {"ws://127.0.0.1:9/game?token=t-ann closed", "ws://127.0.0.1:9/game?token=*** closed"},
+      {"\"https://h/p?x=1&Sign=ab12#top\" refused", "\"https://h/p?x=1&Sign=***#top\" refused"},
+      {"a design=7 with https://h/p?signal=1&sign= stays", "a design=7 with https://h/p?signal=1&sign= stays"},
+  };
+  for (const Case& c : cases) Log::Error(c.line);
+  service->WriteDebug("debug https://h/q?api_key=abc");
+  Deliver(std::size(cases) + 1);
+  ASSERT_EQ(endpoint.Records().size(), std::size(cases) + 1);
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(endpoint.Records()[i].Field("desc"), cases[i].record);
+  EXPECT_EQ(endpoint.Records().back().Field("desc"), "debug https://h/q?api_key=***");
+  EXPECT_EQ(log.Count(LogLevel::Error, cases[0].record), 1u);
+  for (const char* secret : {"0cc175b9c0f1b6a831c399e269772661", "K1secret", "t-ann", "ab12"}) EXPECT_EQ(log.Count(secret), 0u) << secret;
   AliLogService::Settings().address.clear();
   AliLogService::Settings().endpoint.clear();
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 #include "core/Log.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Application.h"
@@ -117,9 +119,30 @@ void ReadFlags(const Json& root, BootFlag& out, Faults& faults) {
   out = flags;
 }
 
+// Why a text is no JSON value, with the byte where it ends (counted from 1): a text that stops
+// before its value is complete ends at its last byte; otherwise the reader names the byte where it
+// stopped, the last of the first token that cannot stand where it is.
+std::string NotJson(std::string_view json, const Json::parse_error& e) {
+  if (e.byte > json.size()) {
+    return "the boot configuration is not valid JSON: it ends at byte " + std::to_string(json.size()) +
+           " before its value is complete";
+  }
+  return "the boot configuration is not valid JSON: it is no longer JSON at byte " + std::to_string(e.byte);
+}
+
 std::shared_ptr<BootConfig> Parse(std::string_view json, std::string* error, Faults& faults) {
-  const Json root = Json::parse(json, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  Json root;
+  try {
+    root = Json::parse(json);
+  } catch (const Json::parse_error& e) {
+    if (error) *error = NotJson(json, e);
+    return nullptr;
+  } catch (const Json::out_of_range&) {
+    // A number beyond a double's range ("1e999"), which the reader refuses as it reads it.
+    if (error) *error = "the boot configuration is not valid JSON: it holds a number out of range";
+    return nullptr;
+  }
+  if (!root.is_object()) {
     if (error) *error = "the boot configuration is not a JSON object";
     return nullptr;
   }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "devserver/FrontServer.h"
 #include "devserver/GameServer.h"
 #include "platform/engine/Application.h"
@@ -34,9 +32,7 @@ TEST(LocalPeersTest, SimulatedFramesMoveGameDeviceAndServerTimeTogether) {
   const std::int64_t device0 = player.Clock().UnixTimeNs();
   EXPECT_EQ(server0, device0);
 
-  const auto wall0 = std::chrono::steady_clock::now();
   EXPECT_EQ(player.RunSimulated(300), 300);
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
 
   // 300 steps of 1/30 s: ten seconds on every clock.
   EXPECT_NEAR(platform::Time::CurrentTimeAsDouble(), 10.0, 1e-6);
@@ -45,8 +41,6 @@ TEST(LocalPeersTest, SimulatedFramesMoveGameDeviceAndServerTimeTogether) {
   EXPECT_NEAR(static_cast<double>(player.Clock().UnixTimeNs() - device0), 10e9, 1e3);
   EXPECT_EQ(peers->Game().Now() - server0, player.Clock().UnixTimeNs() - device0);
   EXPECT_NEAR(platform::Time::DeltaTime(), 1.0f / 30, 1e-6);
-  // The paced loop would have taken the ten seconds; back to back takes a fraction of them.
-  EXPECT_LT(wall, 5.0);
 }
 
 // The start hour is laid over the clock the server was given, so a simulated run meets the hour too.

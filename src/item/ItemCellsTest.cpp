@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 #include "core/GameAgent.h"
 #include "item/GiftCells.h"
@@ -45,23 +46,27 @@ class ItemCellsTest : public ::testing::Test {
     ItemCells::Get().urls[ItemCellKind::Item] = "ui://ItemTest/ItemCell";
     ItemCells::Get().urls[ItemCellKind::Piece] = "ui://ItemTest/PieceCell";
     ItemCells::Get().cellOf = [this](platform::GComponent* c) -> IItemCell* {
-      auto it = probes_.find(c);
+      auto it = probes_.find(c->weak_from_this());
       if (it == probes_.end()) {
         const std::string url = c->ResourceURL();
         const ItemCellKind kind = url == "ui://ItemTest/PieceCell"  ? ItemCellKind::Piece
                                   : url == "ui://ItemTest/DrawCell" ? ItemCellKind::DrawCard
                                                                     : ItemCellKind::Item;
-        it = probes_.emplace(c, std::make_unique<CellsProbe>(kind)).first;
+        it = probes_.emplace(c->weak_from_this(), std::make_unique<CellsProbe>(kind)).first;
       }
       return it->second.get();
     };
   }
   CellsProbe* ProbeOf(platform::GLoader& loader) {
-    auto it = probes_.find(loader.Component());
+    platform::GComponent* c = loader.Component();
+    if (!c) return nullptr;
+    auto it = probes_.find(c->weak_from_this());
     return it == probes_.end() ? nullptr : it->second.get();
   }
   ItemTestBed bed_;
-  std::map<platform::GComponent*, std::unique_ptr<CellsProbe>> probes_;
+  // Keyed by the cells' owners, not their addresses: a weak reference keeps its owner's control
+  // block, so a cell made where a freed one was never finds the freed one's probe.
+  std::map<std::weak_ptr<platform::GObject>, std::unique_ptr<CellsProbe>, std::owner_less<>> probes_;
 };
 
 TEST_F(ItemCellsTest, ALoaderGetsTheCellOfTheItemsStyleFilledWithTheItem) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "core/BootConfig.h"
 #include "core/GameAgent.h"
 #include "core/NodeIns.h"
+#include "core/WebLoaderHelper.h"
+#include "core/testing/LogCapture.h"
 #include "login/HomeData.h"
 #include "login/HomeEntry.h"
 #include "login/HomeTabHelper.h"
@@ -493,6 +496,51 @@ TEST(LoginFlowTest, TheDeveloperInputWorksInDevBuildsOnly) {
     }
     core::BootConfig::instance.reset();
   }
+}
+
+}  // namespace
+}  // namespace login
+
+namespace login {
+namespace {
+
+// A server list that the front server refuses names the failed address on its box and in the
+// error log with the signed query's "sign" masked: the box's text and the Error line (which also
+// becomes a remote error-log record) carry no signature.
+TEST(LoginFlowTest, TheServerListsErrorMasksTheSignOfItsQuery) {
+  LoginTestBed bed;
+  auto screen = bed.OpenLogin();
+  ASSERT_TRUE(bed.WaitForAnswer(screen));
+  const int savedTries = core::WebLoaderHelper::TryCount;
+  core::WebLoaderHelper::TryCount = 1;
+  bed.Front().SetFault(devserver::FrontFault::Status500);
+  core::LogCapture log;
+  auto open = ui::UIHelper::OpenDialog<SelectServerDialog>("SelectServerDialog");
+  std::shared_ptr<LoginTestMsgBox> box;
+  const bool shown = bed.StepUntil([&] {
+    box = bed.Dialog<LoginTestMsgBox>("MsgDialog");
+    return box != nullptr;
+  });
+  core::WebLoaderHelper::TryCount = savedTries;
+  ASSERT_TRUE(shown);
+  ASSERT_FALSE(bed.Front().Received().empty());
+  EXPECT_TRUE(bed.Front().Received().back().signatureOk) << "the query went out signed";
+  // The signature is an MD5 digest: 32 hexadecimal digits in a row.
+  const auto holdsDigest = [](const std::string& text) {
+    int run = 0;
+    for (const char c : text) {
+      run = std::isxdigit(static_cast<unsigned char>(c)) ? run + 1 : 0;
+      if (run >= 32) return true;
+    }
+    return false;
+  };
+  EXPECT_NE(box->content.find("/svrlist?"), std::string::npos) << box->content;
+  EXPECT_NE(box->content.find("&sign=***"), std::string::npos) << box->content;
+  EXPECT_FALSE(holdsDigest(box->content)) << box->content;
+  const auto errors = log.OfType(platform::LogType::Error);
+  ASSERT_EQ(log.Count(core::LogLevel::Error, "[SelectServerDialog] "), 1u);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "&sign=***"), 1u);
+  for (const auto& line : errors) EXPECT_FALSE(holdsDigest(line.message)) << line.message;
 }
 
 }  // namespace

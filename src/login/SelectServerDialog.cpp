@@ -12,6 +12,7 @@
 #include "net/FrontHelper.h"
 #include "net/LoginHelper.h"
 #include "net/SessionHooks.h"
+#include "platform/engine/SecretMask.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "ui/ListRows.h"
@@ -139,7 +140,8 @@ platform::Task<> SelectServerDialog::ReqServerList() {
       net::FrontHelper::GenServerListRequest(net::LoginHelper::GetFrontUrl(), net::LoginHelper::GetSDKOpenIDOrAccount());
   core::WebLoaderHelper::ResultJson<net::LoginNode::ServerData> answer =
       co_await core::WebLoaderHelper::GetJson<net::LoginNode::ServerData>(url);
-  const std::string error = answer.error.value_or(std::string());
+  // The error names the address, whose signed query is masked on the screen as in the log.
+  const std::string error = platform::MaskSecrets(answer.error.value_or(std::string()));
   std::optional<net::LoginNode::ServerData> data;
   if (!answer.error) data = std::move(answer.value);
   auto self = std::dynamic_pointer_cast<SelectServerDialog>(weak.lock());

@@ -115,7 +115,10 @@ TEST_F(CoachOperationTest, TheNearestFreeTeamIsShownAndItsCostAskedWithTheOpener
   // The preview line runs from the team's tile to the target.
   worldmap::LineEntity* line = view_.World().LinesIndex().GetEntity("CoachOperationPreviewLine");
   ASSERT_NE(line, nullptr);
-  EXPECT_EQ(view_.World().Context().GetGroup<worldmap::LineEntity>().Count(), 1);
+  // The preview and the line of the area feed's march "m-1" (team 1's, on its way since the
+  // world's login), which the march system draws under its id.
+  EXPECT_NE(view_.World().LinesIndex().GetEntity("m-1"), nullptr);
+  EXPECT_EQ(view_.World().Context().GetGroup<worldmap::LineEntity>().Count(), 2);
   EXPECT_EQ(line->Alignment().Value, worldmap::EnumAlignment::Self);
   // The locked team 3 keeps team 2 selected and says so.
   EXPECT_EQ(NextTip([&] { TapItem(sheet->_coachList, 2); }), "SlgCoachUnlock");

@@ -40,6 +40,10 @@ class RecordingPanel : public TileDetailPanel {
  public:
   static inline std::vector<RecordingPanel*> live;
   static inline int disposed = 0;
+  static inline int made = 0;
+  // Which panel this is, in the order they were made: a panel made where a freed one was has
+  // another serial, where its address may be the same.
+  const int serial = ++made;
   RecordingPanel() { live.push_back(this); }
   ~RecordingPanel() override { std::erase(live, this); }
   void Assign(worldmap::ISlgWorld&, const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) override {
@@ -106,6 +110,7 @@ TEST_F(TileDetailTest, CastlesShareOnePanelAMonsterReplacesItAndGroundLeavesOneE
   PushCastleDetail(I(-2, -2));
   ASSERT_NE(Panel(), nullptr);
   RecordingPanel* castle = Panel();
+  const int castleSerial = castle->serial;
   EXPECT_TRUE(Dialog()->IsFinish());
   EXPECT_EQ(castle->ResourceURL(), "ui://SlgDetail/TileDetailCastlePanel");
   EXPECT_EQ(castle->UnitTitle->_txtPos->Text(), "-1:-1") << "the centre tile";
@@ -116,7 +121,8 @@ TEST_F(TileDetailTest, CastlesShareOnePanelAMonsterReplacesItAndGroundLeavesOneE
   other->CastleId = 11;
   other->CenterTitleIndex = I(10, 20);
   Dialog()->Assign(view_.World(), other);
-  EXPECT_EQ(Panel(), castle) << "the same kind reuses the panel";
+  ASSERT_NE(Panel(), nullptr);
+  ASSERT_EQ(Panel()->serial, castleSerial) << "the same kind reuses the panel";
   EXPECT_EQ(castle->UnitTitle->_txtPos->Text(), "10:20");
   EXPECT_EQ(PanelsOnWidget(), 1);
 
@@ -124,7 +130,7 @@ TEST_F(TileDetailTest, CastlesShareOnePanelAMonsterReplacesItAndGroundLeavesOneE
   bed_.Push("SlgMonsterDetailNotify", R"({"TileIndex": )" + T(-2, -2) + R"(, "UnitId": 3})");
   view_.Step(0.05f);
   ASSERT_NE(Panel(), nullptr);
-  EXPECT_NE(Panel(), castle);
+  EXPECT_NE(Panel()->serial, castleSerial);
   EXPECT_EQ(Panel()->ResourceURL(), "ui://SlgDetail/TileDetailMonsterUnitPanel");
   EXPECT_EQ(RecordingPanel::disposed, disposed + 1) << "the castle panel went";
   EXPECT_EQ(RecordingPanel::live.size(), 1u);

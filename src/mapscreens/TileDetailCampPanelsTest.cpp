@@ -90,6 +90,13 @@ class CampPanelsTest : public MapScreenTest {
     return Show<TileDetailCampUnitPanel>("SlgCampDetailNotify",
                                          Owner(player, clan, born) + R"(, "Score": 1200, "DefeatedNum": 7, "Level": 4)");
   }
+  // The player's team records as the world's login gives them, team 1 in `state`.
+  void PushTeamOne(const std::string& state) {
+    bed_.Push("SlgPlayerCoachInfoListNotify", R"({"PlayerCoachList": [
+        {"Index": 1, "CoachUid": "m-1", "TileIndex": 65538, "State": ")" + state + R"(", "SkinId": 0},
+        {"Index": 2, "CoachUid": "m-2", "TileIndex": 196611, "State": "SlgCoachStateIdle", "SkinId": 0}]})");
+    view_.Step(0.05f);
+  }
   TileDetailTempCampUnitPanel* ShowTempCamp(std::int64_t buildEnd) {
     return Show<TileDetailTempCampUnitPanel>("SlgTempCampDetailNotify",
                                              Owner(Own(), "c-own") + R"(, "BuildEndTime": )" + std::to_string(buildEnd));
@@ -239,11 +246,14 @@ TEST_F(CampPanelsTest, TheTemporaryCampMovesInAtItsBuildEndAndTheCancelBoxNamesT
   ClockAt(end);
   view_.Step(0.05f);
   EXPECT_EQ(PageOf(camp->_buildingState), 1) << "finished without a new detail";
-  // Team 1 marches in the area feed: a team outside refuses the move-in.
+  // Team 1 marches in the area feed (the march "m-1", on its way since the world's login): its
+  // record says so, and a team outside refuses the move-in.
+  PushTeamOne("SlgCoachStateMoving");
   EXPECT_EQ(NextTip([&] { Tap(camp->_btnMigrate); }), "SlgMigrateAnyCoachOutCamp");
   EXPECT_EQ(Received("SlgMakeSureMigrateCampRequest"), 0u);
   // The march ends: team 1 is home (the detail asks again; the server's answer replaces the panel).
   bed_.Push("SlgCoachDeleteNotify", R"({"Id": "m-1"})");
+  PushTeamOne("SlgCoachStateIdle");
   view_.Rest(0.5f);
   camp = ShowTempCamp(end);
   ASSERT_NE(camp, nullptr);

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
+#include "net/messages/SlgUnitRules.h"
 #include "platform/uitk/Controller.h"
 #include "player/PlayerData.h"
 #include "worldmap/model/SlgData.h"
@@ -29,6 +28,13 @@ namespace mapscreens {
 namespace castle_panel_test {
 
 using worldmap::TilePosHelper;
+
+// The world rules on the test's clock: the defence recovery counts its periods from their time.
+class PanelClockRules final : public pbproto::SlgUnitRules {
+ public:
+  std::int64_t UnixTimeSeconds() const override { return now; }
+  std::int64_t now = 0;
+};
 
 class CastlePanelTest : public MapScreenTest {
  protected:
@@ -205,9 +211,14 @@ TEST_F(CastlePanelTest, TheTitlesDefenceCountsTheRecoveryAndFollowsThePushedValu
                                              std::to_string(value) + R"(, "UnlockTime": 1000, "DefenseDeltaValue": 2, "DefenseCD": 10,
                                              "LastDefenseDeltaTime": )" + std::to_string(lastDelta) + "}");
   };
-  // The recovery runs on the world rules' clock (the wall clock here): 25 s ago is two periods of 2.
-  const std::int64_t wall = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  push(5, wall - 25);
+  // The recovery runs on the world rules' clock: 25 s ago is two periods of 2.
+  PanelClockRules rules;
+  rules.now = Now();
+  pbproto::SetSlgUnitRules(&rules);
+  struct Uninstall {
+    ~Uninstall() { pbproto::SetSlgUnitRules(nullptr); }
+  } uninstall;
+  push(5, Now() - 25);
   ClockAt(Now());
   TileDetailCastlePanel* panel = Show("");
   ASSERT_TRUE(panel && panel->UnitTitle && panel->UnitTitle->_defenceBar);

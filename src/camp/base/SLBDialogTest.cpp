@@ -199,6 +199,11 @@ class SLBDialogTest : public ::testing::Test {
     ui::UIDialogManager::Instance().RegisterAllDialog(types);
     CampTestBed::AddHudPackage();
   }
+  // What the services the screen calls record: members, not a test's locals, since TearDown's close
+  // steps the screen once more after the test body has returned.
+  std::vector<std::string> tickers_;
+  int giftChecks_ = 0;
+  bool questsChanged_ = false;
   void TearDown() override {
     // The screen's world points into the tables: it goes first.
     ui::UIHelper::CloseDialog("SLBDialog", true);
@@ -540,13 +545,11 @@ TEST_F(SLBDialogTest, FeatureListsChatTickerAndTimedGift) {
               ",,,,,,,\n"
               "Bag,0,Lock,11,0,0,All,Bag\nHero,0,Lock,1,0,0,All,Hero\n");
   for (const auto& handler : unlock::SysFuncHelper::List()) handler->LoadConfig(true);
-  std::vector<std::string> tickers;
-  int giftChecks = 0;
-  CampServices::Get().showLobbyChat = [&](platform::GObject& ticker) { tickers.push_back(ticker.Name()); };
-  CampServices::Get().checkPopGift = [&] { ++giftChecks; };
+  CampServices::Get().showLobbyChat = [this](platform::GObject& ticker) { tickers_.push_back(ticker.Name()); };
+  CampServices::Get().checkPopGift = [this] { ++giftChecks_; };
   auto dialog = Open();
   ASSERT_TRUE(dialog && dialog->_btnList1 && dialog->_btnList2 && dialog->_btnListBg1 && dialog->_btnListBg2);
-  EXPECT_EQ(tickers, std::vector<std::string>{"chatItem"});
+  EXPECT_EQ(tickers_, std::vector<std::string>{"chatItem"});
   EXPECT_EQ(dialog->_btnList1->Count(), 1);
   ASSERT_NE(dialog->_btnList1->GetButton(config::SystemUnlockID::Bag), nullptr);
   // Taps beside the overlay's controls reach the scene; the buttons on it still take theirs.
@@ -555,9 +558,9 @@ TEST_F(SLBDialogTest, FeatureListsChatTickerAndTimedGift) {
   EXPECT_EQ(dialog->_btnList2->Count(), 0);
   EXPECT_FALSE(dialog->_btnListBg2->Visible());
   // The screen is the top dialog: every frame asks for a timed gift.
-  const int before = giftChecks;
+  const int before = giftChecks_;
   bed_.Loop().StepFrames(3);
-  EXPECT_EQ(giftChecks - before, 3);
+  EXPECT_EQ(giftChecks_ - before, 3);
 }
 
 TEST_F(SLBDialogTest, TheChapterPanelShowsTheCurrentChapterUntilEveryChapterIsPassed) {
@@ -576,11 +579,10 @@ TEST_F(SLBDialogTest, TheChapterPanelShowsTheCurrentChapterUntilEveryChapterIsPa
   EXPECT_FALSE(dialog->_slgChapter->Visible());  // every chapter passed
   // A change of the quests alone refreshes it as well.
   dialog->_slgChapter->SetVisible(true);
-  bool questsChanged = false;
-  CampServices::Get().questsChanged = [&] { return questsChanged; };
+  CampServices::Get().questsChanged = [this] { return questsChanged_; };
   bed_.Loop().StepFrames(1);
   EXPECT_TRUE(dialog->_slgChapter->Visible());  // nothing changed: left as it is
-  questsChanged = true;
+  questsChanged_ = true;
   bed_.Loop().StepFrames(1);
   EXPECT_FALSE(dialog->_slgChapter->Visible());
   CampServices::Get().questsChanged = {};

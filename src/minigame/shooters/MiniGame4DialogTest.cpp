@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "config/MiniGame4LevelTable.h"
 #include "minigame/arcade/ArcadeTestKit.h"
@@ -64,12 +65,14 @@ TEST_F(MiniGame4DialogTest, DestroyingTheTargetsGroupsWinsAndReportsOnce) {
     std::int32_t level, kills;
   };
   std::size_t reports = 0;
-  const MiniGame4Dialog* before = nullptr;
+  // The previous game by a weak reference: it keeps the freed dialog's control block, so a new
+  // dialog made at the freed one's address still tells apart from it.
+  std::weak_ptr<MiniGame4Dialog> before;
   for (const Case c : {Case{0, 2}, Case{1, 1}}) {
     auto game = Start(c.level);
     ASSERT_TRUE(game);
-    ASSERT_NE(game.get(), before);  // a fresh dialog each time
-    before = game.get();
+    ASSERT_TRUE(before.owner_before(game) || game.owner_before(before));  // a fresh dialog each time
+    before = game;
     MiniGame4Helper& h = MiniGame4Helper::Get();
     EXPECT_EQ(h.RowCount, c.level == 1 ? 10 : 6);
     EXPECT_EQ(game->bgLoader->Url(), c.level == 1 ? "ui://MiniGame4/BltzBg_2" : "ui://MiniGame4/BltzBg");

@@ -33,6 +33,10 @@ NetTestLoop::NetTestLoop(std::vector<std::string> scripts, devserver::GameServer
     if (!loaded) throw std::runtime_error(error);
     script.Append(*loaded);
   }
+  // The server keeps the test player's time: heartbeats, login times and "$now" answers move
+  // with the stepped frames, never with the machine's clock, so a verdict on a closing time or a
+  // countdown does not change with how fast the frames were stepped.
+  server_->SetClock([clock = &player_->Clock()] { return clock->UnixTimeNs(); });
   server_->SetScript(std::move(script));
   std::string error;
   if (tls && !server_->UseTls(platform::TlsTestFiles::Get().server, &error)) throw std::runtime_error(error);
@@ -66,13 +70,11 @@ void NetTestLoop::StepFrames(int frames) {
   }
 }
 
+// A fixed number of frames: game time moves on by the stretch whatever the machine's load. Loopback
+// I/O between the client and the in-process server lands within the polls of those frames, since
+// both ends run on this thread and a write on loopback is readable when it returns.
 void NetTestLoop::Settle(std::chrono::milliseconds time) {
-  const auto end = std::chrono::steady_clock::now() + time;
-  const std::int64_t frames = detail_NetTestLoop::FramesIn(time);
-  for (std::int64_t stepped = 0; stepped < frames || std::chrono::steady_clock::now() < end; ++stepped) {
-    player_->Step(1.0 / 60);
-    detail_NetTestLoop::Pause();
-  }
+  StepFrames(static_cast<int>(detail_NetTestLoop::FramesIn(time)));
 }
 
 devserver::GameSessionId NetTestLoop::LastSession() const {

@@ -44,7 +44,7 @@ class NetTestLoop {
   bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
   // Steps `frames` frames, with the same pause between them.
   void StepFrames(int frames);
-  // Steps frames for a stretch of real time, so that anything on its way has arrived.
+  // Steps the frames of a stretch of game time (1/60 s each), so that anything on its way has arrived.
   void Settle(std::chrono::milliseconds time = std::chrono::milliseconds(30));
 
   // Connects `connection` to the server as `token`, sends the game login for `region` and steps

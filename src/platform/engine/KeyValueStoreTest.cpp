@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -168,16 +169,19 @@ TEST(SqliteKeyValueStoreTest, KilledWriterLeavesEveryValueOldOrNew) {
     const std::string path = dir.File();
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
+    const pid_t parent = getpid();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       // The writer: generation after generation, every key in order, each
-      // write its own transaction, until it is killed.
+      // write its own transaction, until it is killed; it dies with the test
+      // program too, should that end before killing it.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != parent) _exit(0);
       close(ready[0]);
       LogStream::Instance().SetConsoleOutput(false);
       auto store = OpenSqliteKeyValueStore(path);
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-      for (int g = 1; std::chrono::steady_clock::now() < deadline; ++g) {
+      for (int g = 1;; ++g) {
         for (int k = 0; k < kKeys; ++k) {
           store->SetString("s" + std::to_string(k), KvCrashValue(g, k));
           store->SetInt("i" + std::to_string(k), g);
@@ -187,7 +191,6 @@ TEST(SqliteKeyValueStoreTest, KilledWriterLeavesEveryValueOldOrNew) {
           (void)!write(ready[1], &c, 1);
         }
       }
-      _exit(0);
     }
     close(ready[1]);
     char c = 0;

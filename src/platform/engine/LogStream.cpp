@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/engine/SecretMask.h"
+
 namespace platform {
 
 const char* LogTypeName(LogType type) {
@@ -21,16 +23,16 @@ LogStream& LogStream::Instance() {
   return stream;
 }
 
-void LogStream::Log(LogType type, std::string_view message, std::string_view stackTrace) {
+void LogStream::Log(LogType type, std::string_view line, std::string_view stackTrace) {
   std::lock_guard lock(mutex_);
   if (type != LogType::Exception && static_cast<int>(type) > static_cast<int>(filter_)) return;
   ++lines_;
+  const std::string msg = MaskSecrets(line);  // before any sink sees it
   if (console_) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(msg.size()), msg.data());
     if (!stackTrace.empty()) std::fprintf(stderr, "%.*s\n", static_cast<int>(stackTrace.size()), stackTrace.data());
   }
   if (subscribers_.empty()) return;
-  const std::string msg(message);
   const std::string trace(stackTrace);
   // A copy, so that a subscriber may subscribe or unsubscribe from inside its call.
   const auto subscribers = subscribers_;

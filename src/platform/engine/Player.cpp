@@ -1,6 +1,7 @@
 #include "platform/engine/Player.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/engine/Engine.h"
@@ -36,28 +37,42 @@ int FramePace(const Engine& e) {
   }
   return e.app.targetFrameRate > 0 ? e.app.targetFrameRate : 0;
 }
+// Waits until the clock's real time reaches `seconds`: the machine's clock sleeps, a manual clock
+// (a test's) moves on to it, as if the wait had passed.
+void WaitUntil(DeviceClock& clock, double seconds) {
+  const double left = seconds - clock.RealtimeSeconds();
+  if (!(left > 0.0)) return;
+  if (auto* manual = dynamic_cast<ManualDeviceClock*>(&clock)) {
+    manual->Advance(left);
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
 }  // namespace detail_Player
 
+// The pace keeps to the device clock's real time, which the machine's clock gives a running
+// client and a manual clock gives a test (its waits move it on), so that the loop's schedule is
+// the same code in both.
 int Player::Run(int maxFrames) {
-  using Clock = std::chrono::steady_clock;
+  DeviceClock& clock = engine_->Clock();
   int frames = 0;
   int fps = detail_Player::FramePace(*engine_);
   double delta = fps > 0 ? 1.0 / fps : 0.0;
-  auto last = Clock::now();
-  auto next = last;  // when the next frame is due: frames keep to a fixed schedule, without drift
+  double last = clock.RealtimeSeconds();
+  double next = last;  // when the next frame is due: frames keep to a fixed schedule, without drift
   while (!engine_->app.quitRequested && (maxFrames < 0 || frames < maxFrames)) {
     Step(delta);
     ++frames;
     fps = detail_Player::FramePace(*engine_);
     if (fps > 0) {
-      const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      const double interval = 1.0 / fps;
       next += interval;
-      const auto now = Clock::now();
+      const double now = clock.RealtimeSeconds();
       if (now > next + interval) next = now;  // fell behind by more than a frame: start the schedule again
-      std::this_thread::sleep_until(next);
+      detail_Player::WaitUntil(clock, next);
     }
-    const auto now = Clock::now();
-    delta = std::chrono::duration<double>(now - last).count();
+    const double now = clock.RealtimeSeconds();
+    delta = now - last;
     last = now;
     if (delta > engine_->time.maximumDeltaTime) delta = engine_->time.maximumDeltaTime;
   }

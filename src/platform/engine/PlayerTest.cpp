@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,6 +33,24 @@ class QuitAtFrame : public Component {
   bool* quitSeen_;
 };
 
+// Takes `seconds` of the clock's real time in its first frame.
+class SlowFirstFrame : public Component {
+ public:
+  SlowFirstFrame(ManualDeviceClock* clock, double seconds) : clock_(clock), seconds_(seconds) {}
+
+ protected:
+  void Update() override {
+    if (done_) return;
+    done_ = true;
+    clock_->Advance(seconds_);
+  }
+
+ private:
+  ManualDeviceClock* clock_;
+  double seconds_;
+  bool done_ = false;
+};
+
 TEST(PlayerTest, RunStopsAtTheFrameLimitOrAtQuit) {
   bool quitSeen = false;
   {
@@ -47,15 +65,25 @@ TEST(PlayerTest, RunStopsAtTheFrameLimitOrAtQuit) {
   }
 }
 
+// The paced loop on a manual clock that frames do not move: only the loop's waits move it on.
 TEST(PlayerTest, RunPacesFramesAtTheTargetFrameRate) {
   TestPlayer player;
+  player.Clock().SetFollowSteps(false);
   Application::SetTargetFrameRate(100);
-  const auto start = std::chrono::steady_clock::now();
+  const std::int64_t wall0 = player.Clock().UnixTimeNs();
   player.Run(4);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  // Each frame waits until its hundredth of a second is over.
-  EXPECT_GE(elapsed, std::chrono::milliseconds(39));
-  EXPECT_GT(Time::UnscaledTime(), 0.0f);
+  // Each frame waited until its hundredth of a second was over, and the next frame's delta is the
+  // time the last one took, wait included.
+  EXPECT_NEAR(player.Clock().RealtimeSeconds(), 0.04, 1e-9);
+  EXPECT_NEAR(static_cast<double>(player.Clock().UnixTimeNs() - wall0), 0.04e9, 1e3);
+  EXPECT_NEAR(Time::UnscaledTimeAsDouble(), 0.04, 1e-6);
+  EXPECT_NEAR(Time::UnscaledDeltaTime(), 0.01f, 1e-6f);
+  // A frame that ran longer than its interval starts the schedule again from its end: the frames
+  // after it keep their whole interval rather than hurrying to catch up.
+  Application::SetTargetFrameRate(10);
+  GameObject::Create("slow")->AddComponent<SlowFirstFrame>(&player.Clock(), 0.35);
+  player.Run(3);
+  EXPECT_NEAR(player.Clock().RealtimeSeconds(), 0.04 + 0.35 + 0.1 + 0.1, 1e-9);
 }
 
 TEST(PlayerTest, ApplicationAndDeviceFactsAreSettings) {

@@ -62,6 +62,10 @@ class SlgWorldModelTest : public ::testing::Test {
 };
 
 TEST_F(SlgWorldModelTest, EachDetailLevelShowsWhatItsDisplayLevelAllows) {
+  // The world login's own march (on its way from the login on) leaves the store once the
+  // snapshot has brought it: the marches counted below are the test's.
+  view_.Rest(1.5f);
+  ASSERT_TRUE(view_.Bed().Slg().MovableUnitsStore.Remove("m-1"));
   auto* unit = Make<worldmap::AoiUnitEntity>(EnumAoiDetailLevel::FullDetail);
   auto* march = Make<worldmap::MovableUnitEntity>(EnumAoiDetailLevel::FullDetail);
   auto* mark = Make<worldmap::MarkEntity>(EnumAoiDetailLevel::FullDetail);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "minigame/arcade/ArcadeTestKit.h"
 #include "minigame/chain/ChainTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
@@ -49,13 +51,15 @@ class MiniGame52DialogTest : public ::testing::Test {
 };
 
 TEST_F(MiniGame52DialogTest, TwentyToTwentyFourWavesEveryTwoSecondsOfTwoToFourBlocks) {
-  const MiniGame52Dialog* before = nullptr;
+  // The previous game by a weak reference: it keeps the freed dialog's control block, so a new
+  // dialog made at the freed one's address still tells apart from it.
+  std::weak_ptr<MiniGame52Dialog> before;
   for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     MiniGameRandom::Seed(seed);
     auto game = Start();
     ASSERT_TRUE(game);
-    ASSERT_NE(game.get(), before);  // a fresh dialog each time
-    before = game.get();
+    ASSERT_TRUE(before.owner_before(game) || game.owner_before(before));  // a fresh dialog each time
+    before = game;
     const auto& waves = game->_configs;
     ASSERT_GE(waves.size(), 20u);
     ASSERT_LE(waves.size(), 24u);
