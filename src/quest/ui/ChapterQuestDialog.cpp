@@ -14,6 +14,7 @@
 #include "quest/model/QuestHelper.h"
 #include "quest/ui/QuestItem.h"
 #include "ui/UIDialogManager.h"
+#include "ui/VFXOneShot.h"
 
 namespace quest {
 
@@ -75,7 +76,8 @@ void ChapterQuestDialog::OnUpdate() {
   }
   if (top && needRfresh) {
     needRfresh = false;
-    if (_chapterVfx) _chapterVfx->SetVisible(true);
+    // Shown, the chapter-change effect plays from its start (it stays until the next show hides it).
+    ui::PlayVFXOneShot(_chapterVfx, 0);
   }
   if (refresh || agent->Get<QuestData>().IsDirty()) Refresh();
 }
