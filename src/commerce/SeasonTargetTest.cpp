@@ -34,7 +34,9 @@ class SeasonRewardCampTest : public ::testing::Test {
     box.children = {UiChild("num", "text"), UiChild("list", "list", "ui://Common/Unit_Item")};
     pkg->AddComponentDesc("Btn_CommonRewardBox", box);
     pkg->AddComponentDesc("Btn_CommonRewardBox3", box);
-    pkg->AddComponentDesc("Unit_Item", platform::ObjectDesc{});
+    platform::ObjectDesc cell;
+    cell.width = cell.height = 80;
+    pkg->AddComponentDesc("Unit_Item", cell);
     item::UnitItem::Register("ui://Common/Unit_Item");
     SeasonCommonRewardCamp::Register();
 
@@ -111,7 +113,7 @@ TEST_F(SeasonRewardCampTest, BoxesAreTheCommonBoxWithTheMoneyFormatTheirRewardsT
   ASSERT_TRUE(box->_list);
   ASSERT_EQ(box->_list->NumItems(), 1);
   platform::GObject* cell = box->_list->GetChildAt(0);
-  EXPECT_FLOAT_EQ(box->_list->Height(), cell->Height()) << "the list is sized to its rewards";
+  EXPECT_FLOAT_EQ(box->_list->Height(), 80) << "the list is sized to its rewards";
   auto* unit = dynamic_cast<item::UnitItem*>(cell);
   ASSERT_TRUE(unit);
   EXPECT_EQ(unit->itemId, 2001);

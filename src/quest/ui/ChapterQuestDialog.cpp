@@ -9,6 +9,7 @@
 #include "item/ItemWrapInfo.h"
 #include "modes/chapter/ChapterHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "player/PlayerValueData.h"
 #include "quest/model/QuestData.h"
 #include "quest/model/QuestHelper.h"
@@ -77,7 +78,11 @@ void ChapterQuestDialog::OnUpdate() {
   if (top && needRfresh) {
     needRfresh = false;
     // Shown, the chapter-change effect plays from its start (it stays until the next show hides it).
-    ui::PlayVFXOneShot(_chapterVfx, 0);
+    if (auto* effect = dynamic_cast<platform::GLoader3D*>(_chapterVfx)) {
+      ui::PlayVFXOneShot(effect, 0);
+    } else if (_chapterVfx) {
+      _chapterVfx->SetVisible(true);
+    }
   }
   if (refresh || agent->Get<QuestData>().IsDirty()) Refresh();
 }
