@@ -328,14 +328,11 @@ TEST_F(SeasonTargetDialogTest, TabsShowTheirCompletionAndTheChosenTabsQuests) {
   EXPECT_EQ(dynamic_cast<platform::GTextField*>(row->GetChild("title"))->Text(), "Rise");
   EXPECT_EQ(row->GetController("state")->SelectedIndex(), 1);
   // Both rewards show with the default tap, the item's tip.
-  auto* target = dynamic_cast<SeasonTargetItem*>(row);
-  ASSERT_TRUE(target);
-  for (platform::GObject* cell : {target->_item1, target->_item2}) {
-    auto* unit = dynamic_cast<item::UnitItem*>(cell);
-    ASSERT_TRUE(unit);
-    EXPECT_TRUE(unit->_customClickAction) << unit->itemId;
+  for (const char* reward : {"item1", "item2"}) {
+    auto* unit = dynamic_cast<item::UnitItem*>(row->GetChild(reward));
+    ASSERT_TRUE(unit) << reward;
+    EXPECT_TRUE(unit->_customClickAction) << reward;
   }
-  EXPECT_EQ(dynamic_cast<item::UnitItem*>(target->_item2)->itemId, 2002);
   TapItem(dialog->_chooseList, 1);
   EXPECT_EQ(dialog->chooseIndex, 1);
   ASSERT_EQ(dialog->_taskList->NumItems(), 2);

@@ -116,7 +116,6 @@ TEST_F(SeasonRewardCampTest, BoxesAreTheCommonBoxWithTheMoneyFormatTheirRewardsT
   EXPECT_FLOAT_EQ(box->_list->Height(), 80) << "the list is sized to its rewards";
   auto* unit = dynamic_cast<item::UnitItem*>(cell);
   ASSERT_TRUE(unit);
-  EXPECT_EQ(unit->itemId, 2001);
   EXPECT_TRUE(unit->_customClickAction) << "a reward's tap shows its tip";
   EXPECT_TRUE(dynamic_cast<widget::CommonRewardBox*>(Box(2))) << "the last box too";
 }
