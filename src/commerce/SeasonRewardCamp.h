@@ -20,14 +20,16 @@ namespace commerce {
 using IsSeasonReceived = widget::RewardCamp::IsReceived;
 using OnSeasonReceive = widget::RewardCamp::OnReceive;
 
-// The season's track over the shared widget (widget::RewardCamp): the common boxes, the last one
-// "Btn_CommonRewardBox3", drawn by their children's names.
+// The season's track over the shared widget (widget::RewardCamp): the common boxes
+// (widget::CommonRewardBox), the last one "Btn_CommonRewardBox3".
 class SeasonCommonRewardCamp : public widget::RewardCamp {
  public:
   static constexpr const char* kBoxUrl = "ui://Common/Btn_CommonRewardBox";
   static constexpr const char* kLastBoxUrl = "ui://Common/Btn_CommonRewardBox3";
 
   SeasonCommonRewardCamp() : RewardCamp(kBoxUrl, kLastBoxUrl) {}
+  // Makes both box resources common boxes (at start-up).
+  static void Register();
   std::string BindClassName() const override { return "SeasonCommonRewardCamp"; }
 
   // The boxes (not owned; they outlive the next Assign), the player's value, the callbacks, and

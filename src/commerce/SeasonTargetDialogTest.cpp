@@ -23,6 +23,7 @@
 #include "core/GameAgent.h"
 #include "data/params/Commerce.h"
 #include "data/params/Commerce2.h"
+#include "item/UnitItem.h"
 #include "item/testing/ItemTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -31,8 +32,8 @@
 #include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
-#include "widget/ButtonWithRedDot.h"
 #include "ui/testing/TapListItem.h"
+#include "widget/ButtonWithRedDot.h"
 
 namespace commerce {
 namespace season_target_dialog_test {
@@ -58,9 +59,12 @@ void AddTargetComponents() {
   if (!common) common = platform::UIPackage::AddPackage("Common");
   platform::ObjectDesc box;
   box.controllers = {{"state", {"0", "1", "2"}}, {"showAward", {"0", "1"}}};
-  box.children = {UiChild("num", "text"), UiChild("list", "list")};
+  box.children = {UiChild("num", "text"), UiChild("list", "list", "ui://Common/Unit_Item")};
   common->AddComponentDesc("Btn_CommonRewardBox", box);
   common->AddComponentDesc("Btn_CommonRewardBox3", box);
+  common->AddComponentDesc("Unit_Item", platform::ObjectDesc{});
+  item::UnitItem::Register("ui://Common/Unit_Item");
+  SeasonCommonRewardCamp::Register();
 
   auto pkg = platform::UIPackage::GetByName("ItemTest");
   platform::ObjectDesc tab;
@@ -73,6 +77,11 @@ void AddTargetComponents() {
   task.controllers = {{"state", {"0", "1", "2"}}};
   task.children = {UiChild("title", "text"), UiChild("text", "text"), UiChild("times", "text"), UiChild("btnGet", "button"),
                    UiChild("btnGo", "button")};
+  for (const char* reward : {"item1", "item2"}) {
+    platform::ObjectDesc cell = UiChild(reward, "component");
+    cell.src = "ui://Common/Unit_Item";
+    task.children.push_back(cell);
+  }
   pkg->AddComponentDesc("TargetTask", task);
 
   platform::ObjectDesc dialog;
@@ -318,6 +327,12 @@ TEST_F(SeasonTargetDialogTest, TabsShowTheirCompletionAndTheChosenTabsQuests) {
   auto* row = dialog->_taskList->GetChildAt(0)->AsCom();
   EXPECT_EQ(dynamic_cast<platform::GTextField*>(row->GetChild("title"))->Text(), "Rise");
   EXPECT_EQ(row->GetController("state")->SelectedIndex(), 1);
+  // Both rewards show with the default tap, the item's tip.
+  for (const char* reward : {"item1", "item2"}) {
+    auto* unit = dynamic_cast<item::UnitItem*>(row->GetChild(reward));
+    ASSERT_TRUE(unit) << reward;
+    EXPECT_TRUE(unit->_customClickAction) << reward;
+  }
   TapItem(dialog->_chooseList, 1);
   EXPECT_EQ(dialog->chooseIndex, 1);
   ASSERT_EQ(dialog->_taskList->NumItems(), 2);

@@ -27,7 +27,9 @@ const config::ActivityQuest* QuestRow(std::int32_t seasonId, std::int32_t questI
 
 void ShowReward(platform::GObject* cell, const std::vector<std::int32_t>& award, std::size_t at) {
   auto* itemCell = dynamic_cast<item::IItemCell*>(cell);
-  if (itemCell && at + 1 < award.size()) itemCell->SetInfo(item::ItemWrapInfo(award[at], award[at + 1]));
+  if (!itemCell || at + 1 >= award.size()) return;
+  itemCell->SetInfo(item::ItemWrapInfo(award[at], award[at + 1]));
+  itemCell->SetClickDefault(true);  // a tap shows the item's tip
 }
 
 }  // namespace detail_SeasonTargetItem

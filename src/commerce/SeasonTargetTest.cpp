@@ -10,10 +10,13 @@
 #include "commerce/SeasonRewardCamp.h"
 #include "commerce/testing/CommerceTestBed.h"
 #include "config/SeasonRewardCampData.h"
+#include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/UITextHelper.h"
+#include "widget/CommonRewardBox.h"
 
 namespace commerce {
 namespace season_reward_camp_test {
@@ -28,9 +31,14 @@ class SeasonRewardCampTest : public ::testing::Test {
     }
     platform::ObjectDesc box;
     box.controllers = {{"state", {"0", "1", "2"}}, {"showAward", {"0", "1"}}};
-    box.children = {UiChild("num", "text"), UiChild("list", "list")};
+    box.children = {UiChild("num", "text"), UiChild("list", "list", "ui://Common/Unit_Item")};
     pkg->AddComponentDesc("Btn_CommonRewardBox", box);
     pkg->AddComponentDesc("Btn_CommonRewardBox3", box);
+    platform::ObjectDesc cell;
+    cell.width = cell.height = 80;
+    pkg->AddComponentDesc("Unit_Item", cell);
+    item::UnitItem::Register("ui://Common/Unit_Item");
+    SeasonCommonRewardCamp::Register();
 
     root_ = std::make_shared<platform::GComponent>("camp");
     auto list = std::make_shared<platform::GList>("list");
@@ -94,6 +102,22 @@ TEST_F(SeasonRewardCampTest, BoxesShowTheirStateAndSpreadOverTheList) {
   }
   EXPECT_EQ(Box(3)->ResourceURL(), SeasonCommonRewardCamp::kLastBoxUrl);
   EXPECT_EQ(Box(2)->ResourceURL(), SeasonCommonRewardCamp::kBoxUrl);
+}
+
+TEST_F(SeasonRewardCampTest, BoxesAreTheCommonBoxWithTheMoneyFormatTheirRewardsTipAndASizedList) {
+  Boxes({12345, 20000});
+  Assign(100);
+  auto* box = dynamic_cast<widget::CommonRewardBox*>(Box(1));
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->_num->Text(), player::UITextHelper::GetMoney(std::int64_t{12345}));
+  ASSERT_TRUE(box->_list);
+  ASSERT_EQ(box->_list->NumItems(), 1);
+  platform::GObject* cell = box->_list->GetChildAt(0);
+  EXPECT_FLOAT_EQ(box->_list->Height(), 80) << "the list is sized to its rewards";
+  auto* unit = dynamic_cast<item::UnitItem*>(cell);
+  ASSERT_TRUE(unit);
+  EXPECT_TRUE(unit->_customClickAction) << "a reward's tap shows its tip";
+  EXPECT_TRUE(dynamic_cast<widget::CommonRewardBox*>(Box(2))) << "the last box too";
 }
 
 TEST_F(SeasonRewardCampTest, AClaimableBoxClaimsAndAClaimedOneUnfoldsAndFolds) {

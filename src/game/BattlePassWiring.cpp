@@ -16,6 +16,7 @@
 #include "commerce/BuyBpTemplateDialog.h"
 #include "commerce/SeasonBuyBP.h"
 #include "commerce/SeasonData.h"
+#include "commerce/SeasonRewardCamp.h"
 #include "commerce/SeasonTargetDialog.h"
 #include "config/BattlePassTable.h"
 #include "core/GameAgentBase.h"
@@ -74,6 +75,7 @@ void InstallBattlePass() {
   DialogRegistry::Add(ui::MakeDialogType<commerce::SeasonBuyBPDialog>("SeasonBuyBPDialog"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::BuyBpTemplateDialog>("BuyBpTemplateDialog"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::SeasonTargetDialog>(commerce::SeasonTargetDialog::kName));
+  commerce::SeasonCommonRewardCamp::Register();  // the season track's boxes
   commerce::BattlePassItem::RegisterItems();  // the pass level items of the pass screens
 
   // What the pass and season rules read of the season framework and the buildings.

@@ -92,12 +92,9 @@ void RankBuildingWiring::Install() {
   };
   // The quest top bar's reward bubble.
   quest::QuestServices::Get().showGiftItems = [](platform::GComponent& gift, const std::vector<item::ItemWrapInfo>& items) {
-    // The caller's list lives for this call only: the strip draws it now, then lets go of it
-    // (its list keeps the cells drawn and no renderer that could reach the gone list).
+    // The strip keeps its own copy of the caller's list, which lives for this call only.
     auto strip = ui::UIObjectWrap<platform::GComponent>::Create<social::GiftBtn>(&gift);
     strip->Init(items);
-    if (strip->_list) strip->_list->SetItemRenderer(nullptr);
-    strip->_itemWrapInfos = nullptr;
   };
 
   // ---- the building screens ----

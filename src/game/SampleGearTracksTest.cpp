@@ -22,6 +22,7 @@
 #include "config/EquipWordCostTable.h"
 #include "config/EquipWordPriorityTable.h"
 #include "config/EquipWordTable.h"
+#include "config/HalidomUnlockTable.h"
 #include "config/ItemTable.h"
 #include "config/SystemUnlockID.h"
 #include "config/SystemUnlockTable.h"
@@ -174,6 +175,13 @@ TEST_F(SampleGearTracksTest, ThePetAndHalidomEntriesOpenTheirScreens) {
       << "the pet entry opened no pet screen";
   EXPECT_NE(WaitVisible<gear::HalidomDialog>([](const gear::HalidomDialog&) { return true; }), nullptr)
       << "the halidom entry opened no halidom screen";
+  // Every halidom has its picture, which the halidom screens show.
+  auto halidoms = data::TableHelper::LoadTable<config::HalidomUnlockTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return halidoms.IsCompleted(); }));
+  const config::HalidomUnlockTable& unlocks = config::HalidomUnlockTable::Instance();
+  ASSERT_TRUE(unlocks.IsLoaded());
+  ASSERT_FALSE(unlocks.RawData().empty());
+  for (const config::HalidomUnlock& row : unlocks.RawData()) EXPECT_FALSE(row.ImgPath.empty()) << row.ID;
 }
 
 }  // namespace

@@ -752,11 +752,7 @@ void SlgWorldDialog::ToggleBuffDetail() {
   _c3->SetSelectedIndex(target);
   if (target != 1 || !_buffDetail) return;
   std::vector<pbproto::SlgBuffInfo> buffs;
-  if (_player) {
-    for (const pbproto::SlgBuffInfo* buff : _player->BuffList()) {
-      if (buff) buffs.push_back(*buff);
-    }
-  }
+  if (_player) buffs = _player->BuffList();
   _buffDetail->Assign(std::move(buffs));
 }
 

@@ -273,5 +273,37 @@ TEST_F(LoginChainSdkTest, APlatformLoginAsksTheFrontServerWithTheOpenIdAndFollow
   EXPECT_EQ(sdk_->tracked.find("secret-token"), std::string::npos);
 }
 
+TEST_F(LoginChainSdkTest, OverlappingPlatformLoginsEachRemoveTheirListenerAndTheNodeRemovesTheRest) {
+  sdk_->answer = LoginResult{"success", 0, "", "ann", "t1", "wx-ann", false};
+  login_.SetCompletedAction([&] { ++completions_; });
+  auto first = login_.Begin();
+  auto second = login_.Begin();
+  bed_.Loop().StepFrames(2);
+  // Both logins wait for the facade, each with its own listener.
+  EXPECT_EQ(sdk_->listeners.size(), 2u);
+  sdk_->inited = true;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return first.IsCompleted() && second.IsCompleted(); },
+                                    std::chrono::milliseconds(8000)));
+  first.Result();
+  second.Result();
+  // Only the account-switch listener stays.
+  EXPECT_EQ(sdk_->listeners.size(), 1u);
+  login_.OnGameLogined();
+  EXPECT_TRUE(sdk_->listeners.empty());
+
+  // A login still waiting when the node goes leaves nothing registered.
+  sdk_->inited = false;
+  auto waiting = login_.Begin();
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(sdk_->listeners.size(), 1u);
+  platform::Object::Destroy(&login_);
+  bed_.Loop().StepFrames(2);
+  EXPECT_TRUE(sdk_->listeners.empty());
+  // The waiting login ends on its own once its node is gone.
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return waiting.IsCompleted(); }));
+  sdk_->inited = true;
+  sdk_->Post(LoginChainAnswer("success", 0, "", "bob"));
+}
+
 }  // namespace
 }  // namespace net

@@ -1,5 +1,6 @@
 #include "net/LoginNode.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -60,8 +61,10 @@ platform::Task<> LoginNode::Begin() {
   Completed = false;
   ResetSDKInfos();
   if (LoginHelper::USE_SDK) {
+    // The node may go while the platform login waits.
+    platform::Ref<LoginNode> self(this);
     co_await SDKLogin();
-    if (!error.empty()) co_return;
+    if (!self || !error.empty()) co_return;
   } else {
     SetupDefaultAuthData();
   }
@@ -84,14 +87,31 @@ platform::Task<> LoginNode::SDKLogin() {
   core::Log::Info("[SDK] SDKLogin!!");
   core::Log::Info("[SDK] LoginSDK AddCallback LoginNode");
   ISessionPlatform& sdk = SessionHooks::Platform();
-  _loginListener = sdk.AddLoginListener([this](const LoginResult& msg) { OnLoginResult(msg); });
-  co_await platform::WaitUntil([] { return SessionHooks::Platform().IsInited(); });
+  // Each login keeps its own listener and removes it itself: two logins may overlap, and the
+  // node removes whatever is still registered when it goes.
+  const std::uint64_t listener =
+      sdk.AddLoginListener([this](const LoginResult& msg) { OnLoginResult(msg); });
+  _loginListeners.push_back(listener);
+  // The waits' conditions are named locals: GCC 12 destroys a capturing temporary made inside a
+  // co_await expression twice.
+  platform::Ref<LoginNode> self(this);
+  const auto inited = [self] { return !self || SessionHooks::Platform().IsInited(); };
+  co_await platform::WaitUntil(inited);
+  if (!self) co_return;
   SessionHooks::Platform().Login();
-  co_await platform::WaitUntil([this] { return _loginCode >= 0; });
+  const auto answered = [self] { return !self || self->_loginCode >= 0; };
+  co_await platform::WaitUntil(answered);
+  if (!self) co_return;
   core::Log::Info("[SDK] LoginSDK  : error:" + error);
-  SessionHooks::Platform().RemoveLoginListener(_loginListener);
-  _loginListener = 0;
+  RemoveLoginListener(listener);
   StartMonitorAccountChange();
+}
+
+void LoginNode::RemoveLoginListener(std::uint64_t listener) {
+  const auto it = std::find(_loginListeners.begin(), _loginListeners.end(), listener);
+  if (it == _loginListeners.end()) return;
+  _loginListeners.erase(it);
+  SessionHooks::Platform().RemoveLoginListener(listener);
 }
 
 void LoginNode::OnLoginResult(const LoginResult& msg) {
@@ -152,9 +172,9 @@ platform::Task<> LoginNode::DelayBindThirdPlatform() {
 }
 
 void LoginNode::OnDestroy() {
-  if (_loginListener) SessionHooks::Platform().RemoveLoginListener(_loginListener);
+  for (const std::uint64_t listener : _loginListeners) SessionHooks::Platform().RemoveLoginListener(listener);
+  _loginListeners.clear();
   if (_monitoring) SessionHooks::Platform().RemoveLoginListener(_monitorListener);
-  _loginListener = 0;
   _monitoring = false;
   core::GameAgentNode::OnDestroy();
 }

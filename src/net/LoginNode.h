@@ -116,11 +116,13 @@ class LoginNode : public core::GameAgentNode {
   static platform::Task<> DelayBindThirdPlatform();
   void Complete();
   void OnLoginResult(const LoginResult& msg);
+  void RemoveLoginListener(std::uint64_t listener);
   void MonitorLogin(const LoginResult& msg);
 
   std::int32_t _AuditServerCode = -1;
   int _loginCode = -1;
-  std::uint64_t _loginListener = 0;
+  // The platform listeners of the logins still waiting for their answer.
+  std::vector<std::uint64_t> _loginListeners;
   std::uint64_t _monitorListener = 0;
   bool _monitoring = false;
 };

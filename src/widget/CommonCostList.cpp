@@ -31,16 +31,16 @@ void CommonCostList::InitComponent() {
 }
 
 void CommonCostList::Assign(const std::vector<std::int32_t>* costs) {
-  _levelUpCost = costs;
-  if (Content()) Content()->SetNumItems(costs ? static_cast<int>(costs->size() / 2) : 0);
+  _levelUpCost = costs ? *costs : std::vector<std::int32_t>{};
+  if (Content()) Content()->SetNumItems(static_cast<int>(_levelUpCost.size() / 2));
 }
 
 void CommonCostList::RenderCost(int index, platform::GObject* cell) {
-  if (index < 0 || !_levelUpCost || !cell) return;
+  if (index < 0 || !cell) return;
   const std::size_t at = static_cast<std::size_t>(index) * 2;
-  if (at + 1 >= _levelUpCost->size()) return;
-  const std::int32_t id = (*_levelUpCost)[at];
-  const std::int32_t need = (*_levelUpCost)[at + 1];
+  if (at + 1 >= _levelUpCost.size()) return;
+  const std::int32_t id = _levelUpCost[at];
+  const std::int32_t need = _levelUpCost[at + 1];
   detail_CommonCostList::SetIconAndTitle(*cell, item::ItemHelper::GetIcon(id).value_or(""),
                                          player::UITextHelper::GetMoney(static_cast<std::int64_t>(need)));
   platform::GComponent* com = cell->AsCom();

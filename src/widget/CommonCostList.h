@@ -27,7 +27,8 @@ class CommonCostList : public ui::UIObjectWrap<platform::GList> {
   void Assign(const std::vector<std::int32_t>* costs);
   void RenderCost(int index, platform::GObject* cell);
 
-  const std::vector<std::int32_t>* _levelUpCost = nullptr;
+  // A copy: the caller's cost list may be a row's or a screen's that is replaced.
+  std::vector<std::int32_t> _levelUpCost;
 };
 
 }  // namespace widget

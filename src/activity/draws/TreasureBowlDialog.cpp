@@ -29,6 +29,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/GTweenerTool.h"
 #include "widget/TextVar.h"
 #include "widget/TimeFields.h"
@@ -145,23 +146,14 @@ void TreasureBowlItem::OpenStep3() {
     platform::uitk::SelectPage(_boxType, 0);
     return EndSequence();
   }
-  if (_boomVfx) {
-    _boomVfx->SetVisible(true);
-    After(0.8, [](TreasureBowlItem& self) {
-      if (self._boomVfx) self._boomVfx->SetVisible(false);
-    });
-  }
+  ui::PlayVFXOneShot(_boomVfx, 0.8f);
   if (std::shared_ptr<TreasureBowlDialog> dialog = TreasureBowlDialog::Open()) dialog->curIndex = curIndex;
   TreasureBowlHelper::DoActivityTreasurePotRequest(seasonId, curIndex, pbproto::TreasurePotReqType::TreasurePotReqOpen);
   EndSequence();
 }
 
 void TreasureBowlItem::PlayVfx() {
-  if (!_vfx) return;
-  _vfx->SetVisible(true);
-  After(1.0, [](TreasureBowlItem& self) {
-    if (self._vfx) self._vfx->SetVisible(false);
-  });
+  ui::PlayVFXOneShot(_vfx, 1.0f);
 }
 
 void TreasureBowlItem::ResetAllBox() { platform::uitk::SelectPage(_boxType, 0); }

@@ -71,7 +71,7 @@ void TreeUnitInfo::RenderItem(int index, platform::GObject* item) {
     unit->SetClickDefault(true);
   }
   if (auto* text = dynamic_cast<platform::GTextField*>(cell->GetChild("probability"))) {
-    text->SetText(detail_TreeProbabilityDialog::Percent(_probability[i], Count));
+    text->SetText(detail_TreeProbabilityDialog::Percent(_probability[i], static_cast<double>(Count)));
   }
 }
 

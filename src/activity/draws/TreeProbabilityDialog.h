@@ -44,7 +44,8 @@ class TreeUnitInfo : public platform::GComponent, public ui::IBindable {
   platform::GList* _itemList = nullptr;
   std::vector<item::ItemWrapInfo> _items;
   std::vector<float> _probability;
-  std::int32_t Count = 0;
+  // The sum of the item weights, in 64 bits: a tier's weights are table numbers of 32 bits each.
+  std::int64_t Count = 0;
 
  private:
   void RenderItem(int index, platform::GObject* item);

@@ -75,6 +75,12 @@ TEST_F(TreeProbabilityDialogTest, TiersShareTheRemainingWeightAndItemsTheirTiers
   auto* unit = dynamic_cast<item::UnitItem*>(first->GetChild("item"));
   ASSERT_TRUE(unit);
   EXPECT_EQ(unit->itemId, 2001);
+
+  // Weights whose sum does not fit 32 bits still share their tier.
+  fine->Assign({2001, 1, 2000000000, 2002, 1, 2000000000});
+  EXPECT_EQ(fine->Count, 4000000000);
+  EXPECT_EQ(Text(fine->_itemList->GetItemAt(0)->AsCom(), "probability"), "50.00%");
+  EXPECT_EQ(Text(fine->_itemList->GetItemAt(1)->AsCom(), "probability"), "50.00%");
 }
 
 TEST_F(TreeProbabilityDialogTest, AFullBoardShowsNoChanceAndTheMaskCloses) {

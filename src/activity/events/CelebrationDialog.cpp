@@ -31,6 +31,7 @@
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
 
@@ -224,14 +225,14 @@ platform::Task<> CelebrationDialog::OpenDialog(std::string itemUid, std::int32_t
     anim->state().SetAnimation(0, "open", false);
     anim->state().AddAnimation(0, "opened", true, 0);
   }
-  if (_vfx) _vfx->SetVisible(true);
+  // The effect plays once for the whole open time; the one-shot switches it off at its end.
+  ui::PlayVFXOneShot(_vfx, openTime);
   ui::UIHelper::SetDisableInput(true, openTime);
   // Whole seconds only: 2.7 waits 2000 ms.
   co_await platform::Delay(std::floor(static_cast<double>(openTime)));
   auto page = std::dynamic_pointer_cast<CelebrationDialog>(self.lock());
   Send(itemUid, id, itemNum, selectItemID);
   if (!page) co_return;
-  if (page->_vfx) page->_vfx->SetVisible(false);
   if (platform::SkeletonAnimation* anim = page->_icon ? page->_icon->Animation() : nullptr) anim->state().AddAnimation(0, "closed", true, 0);
 }
 

@@ -196,9 +196,14 @@ TEST_F(CelebrationTest, OpeningBoxesSendsTheItemUseAtOnceOrAfterTheAnimation) {
   for (int i = 0; i < 3; ++i) bed_.Loop().Player().Step(0.3);
   bed_.Loop().StepFrames(2);  // 0.93 s in
   EXPECT_EQ(Uses(), 1u) << "not before the whole second";
-  for (int i = 0; i < 3; ++i) bed_.Loop().Player().Step(0.3);
+  bed_.Loop().Player().Step(0.3);
   bed_.Loop().StepUntil([&] { return Uses() == 2; });
   EXPECT_EQ(Uses(), 2u);
+  // The effect plays for the whole open time (1.7 s), past the opening sent at the whole second.
+  EXPECT_TRUE(page->_vfx->Visible()) << "1.2 s in";
+  for (int i = 0; i < 2; ++i) bed_.Loop().Player().Step(0.3);
+  bed_.Loop().StepFrames(2);
+  EXPECT_FALSE(page->_vfx->Visible()) << "1.8 s in";
 }
 
 // Boxes held past the int range: the chooser offers its kind's most (20), not the count wrapped

@@ -14,6 +14,7 @@
 #include "config/TravelEventTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "ui/UIHelper.h"
 
 namespace activity {
@@ -153,7 +154,10 @@ void TravelDialog::HandleWhorehouse(std::int32_t eventID) {
   if (row == nullptr || row->ParamList.empty()) return;
   std::vector<std::int32_t> ids;
   ids.reserve(row->ParamList.size());
-  for (double value : row->ParamList) ids.push_back(static_cast<std::int32_t>(value));
+  for (double value : row->ParamList) {
+    // A value that is no id (a fraction's whole part out of range, NaN) is left out.
+    if (auto id = core::ServerNumber::To<std::int32_t>(value, "travel event companion id")) ids.push_back(*id);
+  }
   auto list = OnBoard(*this, [ids](TravelDialog& self) { self.OpenTravelGrilsDialog(ids).Forget(); });
   OpenChatDialog(*row, TravelChatDialog::Param::Create(row->BtnStyle, std::move(list), {})).Forget();
 }
@@ -201,8 +205,9 @@ void TravelDialog::HandleBeautyInfo() {
   if (row == nullptr) return;
   if (row->Type == pbproto::TravelType::TravelBeauty || row->Type == pbproto::TravelType::TravelBeautyMust) {
     if (row->ParamList.empty()) return;
-    const auto id = static_cast<std::int32_t>(row->ParamList[0]);
-    const pbproto::BeautyInfo* info = companion::BeautyHelper::GetBeautyInfo(*agent, id);
+    const auto id = core::ServerNumber::To<std::int32_t>(row->ParamList[0], "travel event companion id");
+    if (!id) return;
+    const pbproto::BeautyInfo* info = companion::BeautyHelper::GetBeautyInfo(*agent, *id);
     if (info == nullptr) return;  // the pair stays as it was
     if (info->Unlock && info->IncreaseIntimacy() > 0) {
       _addIntimacyData = {info->ID, info->IncreaseIntimacy()};
@@ -211,10 +216,11 @@ void TravelDialog::HandleBeautyInfo() {
     }
   } else if (row->Type == pbproto::TravelType::TravelWhorehouse) {
     for (std::size_t i = 0; i < row->ParamList.size(); i += 2) {
-      const auto id = static_cast<std::int32_t>(row->ParamList[i]);
-      const pbproto::BeautyInfo* info = companion::BeautyHelper::GetBeautyInfo(*agent, id);
+      const auto id = core::ServerNumber::To<std::int32_t>(row->ParamList[i], "travel event companion id");
+      if (!id) break;
+      const pbproto::BeautyInfo* info = companion::BeautyHelper::GetBeautyInfo(*agent, *id);
       if (info == nullptr) break;
-      if (info->IncreaseIntimacy() > 0) OpenTravelIntimacyDialog(id, info->IncreaseIntimacy()).Forget();
+      if (info->IncreaseIntimacy() > 0) OpenTravelIntimacyDialog(*id, info->IncreaseIntimacy()).Forget();
     }
   }
 }

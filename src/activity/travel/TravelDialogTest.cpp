@@ -22,6 +22,7 @@
 #include "config/TravelHouseTable.h"
 #include "config/TravelTable.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/travel.pb.h"
 #include "platform/assets/AssetManager.h"
@@ -108,7 +109,8 @@ class TravelDialogTest : public ::testing::Test {
         "string,string\na,b,c,d,e,f,g,h,i,j,k,l,m\n,,,,,,,,,,,,\n"
         "11,Score,1,0,,,,,,,,,\n12,Inn,3,0,3,,,,,,,,\n13,Kannon,6,0,,,,,k.png,Pray?,Pray,,\n"
         "14,Crossroad,8,0,,,\"1,1\",,c.png,Which way?,Left|Right,won1|won2|won3,lost\n"
-        "15,Elder,5,0,,,,,,Pick one,Pick,,\n16,Meet,4,0,1,,,,,Hello,Hi,,\n17,Night,7,0,\"1,0,2,1\",,,,,Stay?,Go,,\n");
+        "15,Elder,5,0,,,,,,Pick one,Pick,,\n16,Meet,4,0,1,,,,,Hello,Hi,,\n17,Night,7,0,\"1,0,2,1\",,,,,Stay?,Go,,\n"
+        "18,Far night,7,0,\"1,4294967296.5,2,-3e40\",,,,,Stay?,Go,,\n19,Far meet,4,0,1e12,,,,,Hello,Hi,,\n");
     player::LoadCsvText(config::TravelAdditionTable::Instance(),
                         "ID,Type,@AwardTip,@RemainTip,@BuffTip\nint32,TravelAdditionType,string,string,string\n"
                         "a,b,c,d,e\n,,,,\n5,1,Luck {0},,\n");
@@ -563,6 +565,30 @@ TEST_F(TravelDialogTest, CompanionPushesKeepOrClearTheIntimacyPopup) {
   auto popup = Shown<TravelIntimacyDialog>("TravelIntimacyDialog");
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->num->Text().find("5") != std::string::npos, true);
+}
+
+TEST_F(TravelDialogTest, EventParametersThatAreNoIdAreLeftOutWithALoggedRefusal) {
+  core::LogCapture log;
+  Dice(5);
+  bed_.Settle();
+  auto board = Open();
+  ASSERT_NE(board, nullptr);
+  ArriveAt(*board, 1, 18, 7, true);
+  auto chat = Shown<TravelChatDialog>("TravelChatDialog");
+  ASSERT_NE(chat, nullptr);
+  Tap(chat->Content.get());
+  auto girls = Shown<TravelGirlsDialog>("TravelGirlsDialog");
+  ASSERT_NE(girls, nullptr);
+  EXPECT_EQ(girls->_beautyIDs, std::vector<std::int32_t>({1, 2}));
+
+  // The meeting's companion id out of range leaves the intimacy pair as it was.
+  board->_addIntimacyData = {7, 3};
+  StateNow(2, 0, 19, 4, true);
+  bed_.Items().Loop().StepFrames(3);
+  EXPECT_EQ(board->_addIntimacyData, std::make_pair(7, 3));
+  std::size_t refused = 0;
+  for (const auto& line : log.Lines()) refused += line.message.find("travel event companion id") != std::string::npos;
+  EXPECT_GE(refused, 3u);
 }
 
 }  // namespace

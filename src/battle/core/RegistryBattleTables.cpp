@@ -71,29 +71,9 @@ struct RecordCache {
   }
 };
 
-// Rows by key converted on first lookup; a missing row is remembered as null.
-template <class Key, class Row>
-struct Cache {
-  std::map<Key, std::unique_ptr<const Row>> rows;
-
-  template <class Find, class Convert>
-  const Row* Get(const Key& key, Find find, Convert convert) {
-    auto it = rows.find(key);
-    if (it == rows.end()) {
-      const auto* source = find(key);
-      it = rows.emplace(key, source ? std::make_unique<const Row>(convert(*source)) : nullptr).first;
-    }
-    return it->second.get();
-  }
-};
-
 }  // namespace detail_RegistryBattleTables
 
 struct RegistryBattleTables::Rows {
-  template <class K, class R>
-  using Cache = detail_RegistryBattleTables::Cache<K, R>;
-
-  Cache<std::pair<std::int32_t, std::int32_t>, Attribute> attribs;
   detail_RegistryBattleTables::RecordCache<std::map<std::int32_t, std::vector<const config::Skill*>>> heroSkills;
   detail_RegistryBattleTables::RecordCache<std::map<std::int32_t, std::vector<const config::Buff*>>> linkBuffs;
   detail_RegistryBattleTables::RecordCache<std::map<std::int32_t, std::vector<const config::Bullet*>>> linkBullets;
@@ -181,13 +161,12 @@ const config::WallSkin* RegistryBattleTables::GetWallSkin(std::int32_t id) const
 }
 
 const Attribute* RegistryBattleTables::GetAttrib(std::int32_t refType, std::int32_t id) const {
-  // Summed here from the rows (by the table's own rule), since the table's cache of summed blocks
-  // is not tied to this object's load.
-  auto find = [](const std::pair<std::int32_t, std::int32_t>& key) {
-    const auto& rows = config::AttribTable::Instance().Get(static_cast<config::BattleRefType>(key.first), key.second);
-    return rows.empty() ? nullptr : &rows;
-  };
-  return rows_->attribs.Get(std::make_pair(refType, id), find, [](const auto& rows) { return config::AttribTable::SumRows(rows); });
+  // The table's own summed block: its cache goes with the table's load (a block handed out is
+  // kept with the rows a reload retires), so it holds for this object's load.
+  const auto type = static_cast<config::BattleRefType>(refType);
+  const config::AttribTable& table = config::AttribTable::Instance();
+  if (table.Get(type, id).empty()) return nullptr;
+  return &table.GetAttrib(type, id);
 }
 
 const config::BattleLevel* RegistryBattleTables::GetBattleLevel(std::int32_t level) const {

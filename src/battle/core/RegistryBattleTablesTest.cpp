@@ -231,6 +231,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   ASSERT_NE(npcBase, nullptr);
   EXPECT_DOUBLE_EQ((*npcBase)[AttributeType::HPMax], 100);
   const config::Attribute& tableBlock = config::AttribTable::Instance().GetAttrib(config::BattleRefType::Npc, 101);
+  EXPECT_EQ(npcBase, &tableBlock) << "the table's own block, whose cache goes with the table's load";
   for (std::int32_t i = 0; i < Attribute::FieldCount; ++i) {
     EXPECT_DOUBLE_EQ(npcBase->values[static_cast<std::size_t>(i)], tableBlock.GetValue(i)) << "slot " << i;
   }

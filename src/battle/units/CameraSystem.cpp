@@ -103,9 +103,19 @@ void CameraSystem::Ease(CameraEntity& c, BattleCamera& cam, float deltaTime) {
   if (c.shake) {
     bool finished = false;
     const platform::Vector3 s = c.shake->Offset(deltaTime, finished);
-    cam.position = platform::Vector3(s.x, c.cameraOffset + s.y, cam.position.z + s.z);
-    if (finished) c.shake.reset();
+    if (!c.shakeRestZ) c.shakeRestZ = cam.position.z;
+    cam.position = platform::Vector3(s.x, c.cameraOffset + s.y, *c.shakeRestZ + s.z);
+    if (finished) {
+      c.shake.reset();
+      cam.position.z = *c.shakeRestZ;
+      c.shakeRestZ.reset();
+    }
   } else {
+    // A shake dropped before its end leaves no depth behind either.
+    if (c.shakeRestZ) {
+      cam.position.z = *c.shakeRestZ;
+      c.shakeRestZ.reset();
+    }
     cam.position.x = CameraHelper::SmoothDamp(cam.position.x, 0, c.moveSmoothVelocity.x, p.BattleCameraMoveSmoothTime,
                                               deltaTime);
     cam.position.y = CameraHelper::SmoothDamp(cam.position.y, c.cameraOffset, c.moveSmoothVelocity.y,

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "view/model/ShakeCell.h"
@@ -71,6 +72,9 @@ class CameraEntity {
   platform::Vector3 moveSmoothVelocity;
   float zoomSmoothVelocity = 0;
   std::shared_ptr<ICameraShake> shake;
+  // The camera's depth before the running shake: each frame's offset is added to it, not to the
+  // last frame's shaken depth, and the camera returns to it when the shake ends.
+  std::optional<float> shakeRestZ;
 };
 
 class CameraHelper {

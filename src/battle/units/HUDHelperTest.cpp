@@ -124,5 +124,49 @@ TEST(CameraTest, TargetsFromTheStyleListsAndZoomSnap) {
   EXPECT_LE(camera->position.y, 3);
 }
 
+// A shake of fixed offsets that ends after `frames` frames.
+class CameraTestShake : public ICameraShake {
+ public:
+  explicit CameraTestShake(int frames) : left_(frames) {}
+  platform::Vector3 Offset(float, bool& finished) override {
+    finished = --left_ <= 0;
+    return platform::Vector3(0.5f, 0.25f, 2.0f);
+  }
+
+ private:
+  int left_;
+};
+
+TEST(CameraTest, AShakeOffsetsTheDepthItFoundAndLeavesItThereWhenItEnds) {
+  auto h = testkit::UnitBuilder().Build();
+  BattleWorld& world = *h.world;
+  auto camera = std::make_shared<BattleCamera>();
+  camera->position = platform::Vector3(0, 0, -10);
+  CameraHelper::InitCamera(world, camera);
+  world.map.cameraOffset = {3};
+  CameraSystem system(world);
+
+  world.camera->shake = std::make_shared<CameraTestShake>(3);
+  for (int frame = 0; frame < 2; ++frame) {
+    system.OnLateUpdate(0.1f);
+    EXPECT_FLOAT_EQ(camera->position.x, 0.5f);
+    EXPECT_FLOAT_EQ(camera->position.y, 3.25f);
+    EXPECT_FLOAT_EQ(camera->position.z, -8) << "frame " << frame << ": the offset does not pile up";
+  }
+  system.OnLateUpdate(0.1f);
+  EXPECT_FALSE(world.camera->shake);
+  EXPECT_FLOAT_EQ(camera->position.z, -10);
+  system.OnLateUpdate(0.1f);
+  EXPECT_FLOAT_EQ(camera->position.z, -10);
+
+  // A shake dropped before its end gives the depth back too.
+  world.camera->shake = std::make_shared<CameraTestShake>(10);
+  system.OnLateUpdate(0.1f);
+  EXPECT_FLOAT_EQ(camera->position.z, -8);
+  world.camera->shake.reset();
+  system.OnLateUpdate(0.1f);
+  EXPECT_FLOAT_EQ(camera->position.z, -10);
+}
+
 }  // namespace
 }  // namespace battle

@@ -93,13 +93,17 @@ void SlgPlayerWidget::RefreshInfo() {
 void SlgPlayerWidget::RefreshBuff() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
-  SlgBuildingHelper::TryGetBuffs(&_buffList, *agent, true);
+  // Copies: a push replaces the buff node's records while the list stays and redraws on a scroll.
+  std::vector<const pbproto::SlgBuffInfo*> inForce;
+  SlgBuildingHelper::TryGetBuffs(&inForce, *agent, true);
+  _buffList.clear();
+  for (const pbproto::SlgBuffInfo* buff : inForce) _buffList.push_back(*buff);
   if (_itemList) _itemList->SetNumItems(static_cast<int>(_buffList.size()));
 }
 
 void SlgPlayerWidget::OnRenderBuffItem(int index, platform::GObject* item) {
-  if (index < 0 || index >= static_cast<int>(_buffList.size()) || !_buffList[static_cast<std::size_t>(index)]) return;
-  SlgBuffItem::Assign(item, *_buffList[static_cast<std::size_t>(index)]);
+  if (index < 0 || index >= static_cast<int>(_buffList.size())) return;
+  SlgBuffItem::Assign(item, _buffList[static_cast<std::size_t>(index)]);
 }
 
 void SlgPlayerWidget::Update() {

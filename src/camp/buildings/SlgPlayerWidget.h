@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "net/messages/slgbuff.pb.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIObjectWrap.h"
@@ -22,9 +23,6 @@ class GLoader;
 class GProgressBar;
 class GTextField;
 }  // namespace platform
-namespace pbproto {
-class SlgBuffInfo;
-}
 
 namespace camp {
 
@@ -57,10 +55,10 @@ class SlgPlayerWidget : public ui::UIObjectWrap<platform::GComponent> {
   void RefreshBuff();
   void OnClicked();
   void OnRenderBuffItem(int index, platform::GObject* item);
-  const std::vector<const pbproto::SlgBuffInfo*>& BuffList() const { return _buffList; }
+  const std::vector<pbproto::SlgBuffInfo>& BuffList() const { return _buffList; }
 
  private:
-  std::vector<const pbproto::SlgBuffInfo*> _buffList;
+  std::vector<pbproto::SlgBuffInfo> _buffList;
 };
 
 }  // namespace camp

@@ -96,8 +96,8 @@ TEST_F(SlgPlayerWidgetTest, BuffsInForceAreListedUpToTheirLastSecond) {
   auto widget = Make();
   widget->RefreshBuff();
   ASSERT_EQ(widget->BuffList().size(), 2u);  // 7 ends this very second: still in force
-  EXPECT_EQ(widget->BuffList()[0]->BuffId, 7);
-  EXPECT_EQ(widget->BuffList()[1]->BuffId, 9);
+  EXPECT_EQ(widget->BuffList()[0].BuffId, 7);
+  EXPECT_EQ(widget->BuffList()[1].BuffId, 9);
   EXPECT_EQ(widget->_itemList->NumItems(), 2);
   auto* cell = dynamic_cast<platform::GComponent*>(widget->_itemList->GetChildAt(0));
   ASSERT_NE(cell, nullptr);

@@ -92,10 +92,9 @@ struct Tree {
     const config::Talent* row = HomeTalentRow(id, 1);
     return row ? row->Name : std::string();
   }
-  // Seconds the chosen items take off. The war college counts them as its automatic choice did,
-  // with the acceleration bonus; the home research by their base minutes.
-  std::int64_t ItemSeconds(const std::vector<pbproto::AccelerateItem>& items) const {
-    if (war) return SlgBuildingHelper::GetTotalTime_Second(items);
+  // Seconds the chosen items take off, in both modes by their base minutes, without the
+  // acceleration bonus that the automatic choice counts.
+  static std::int64_t ItemSeconds(const std::vector<pbproto::AccelerateItem>& items) {
     std::int64_t total = 0;
     for (const pbproto::AccelerateItem& e : items) {
       const config::Item* row = config::ItemTable::Instance().Get(e.ItemId);

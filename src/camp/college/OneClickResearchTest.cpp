@@ -139,9 +139,10 @@ TEST_F(OneClickResearchTest, RefusalsSendNothing) {
   }
 }
 
-// The chosen items are valued as the automatic choice valued them, with the acceleration bonus:
-// three 5-minute items at +50% cover 20 minutes.
-TEST_F(OneClickResearchTest, TheAccelerationBonusCountsTowardTheNeededTime) {
+// The chosen items count their base minutes, without the acceleration bonus the automatic choice
+// counts: three 5-minute items at +50% are chosen for the 20 minutes but cover 15, so the time is
+// not enough and the research is refused.
+TEST_F(OneClickResearchTest, TheChosenItemsCountTheirBaseMinutesWithoutTheAccelerationBonus) {
   bed_.Camp().Push("AdditionNotify",
                    R"({"isInit": true, "infoList": [{"additionType": 697, "additionID": 3002, "value": 0.5}]})");
   bed_.Bag({{1, 100}, {2, 10}, {601, 3}});
@@ -149,8 +150,8 @@ TEST_F(OneClickResearchTest, TheAccelerationBonusCountsTowardTheNeededTime) {
   ASSERT_TRUE(d);
   ASSERT_EQ(d->accelerateItemList.size(), 1u);
   EXPECT_EQ(d->accelerateItemList[0].Num, 3);
-  EXPECT_EQ(d->itemCostTime, 1350);
-  EXPECT_EQ(d->timeEnough->SelectedIndex(), 1);
+  EXPECT_EQ(d->itemCostTime, 900);
+  EXPECT_EQ(d->timeEnough->SelectedIndex(), 0);
 }
 
 // A study rate the server's final bonus drives near zero makes the needed time longer than the

@@ -151,7 +151,10 @@ void WarCollegeSelectItem::Assign(std::int32_t floor, std::int32_t label) {
   if (lineList) lineList->SetItemRenderer([this](int i, platform::GObject* cell) { RenderLine(i, cell); });
   _floor = floor;
   _label = label;
-  _talentList = config::CampAcademySkillTable::Instance().GetIdsByFloor(label, floor);
+  _talentList.reset();
+  if (const std::vector<std::int32_t>* ids = config::CampAcademySkillTable::Instance().GetIdsByFloor(label, floor)) {
+    _talentList = *ids;
+  }
   Show();
 }
 

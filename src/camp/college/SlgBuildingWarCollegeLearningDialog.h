@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,8 @@ class WarCollegeSelectItem : public platform::GComponent, public ui::IBindable {
   platform::GList* lineList = nullptr;
   std::int32_t _floor = 0;
   std::int32_t _label = 0;
-  const std::vector<std::int32_t>* _talentList = nullptr;
+  // A copy of the table's floor index, which a reload of the table replaces.
+  std::optional<std::vector<std::int32_t>> _talentList;
   std::function<void()> _invoke;
 
  private:

@@ -160,6 +160,16 @@ TEST_F(BeautyGoodNameDialogTest, TheHandbookListsTheHighestTitleFirstWithItsComp
   auto* lowest = dynamic_cast<UnitBeautyShowWithQualityItem*>(d->_showList->GetChildAt(5));
   EXPECT_EQ(lowest->_qualityShow->_levelName->Text(), "T1");
   EXPECT_EQ(lowest->_showBeautyList->NumChildren(), 1);  // the level-0 record is under no title
+
+  // A full push replaces the records; the row redrawn on a scroll reads the new ones by id.
+  EXPECT_EQ(first->beautyIds, (std::vector<std::int32_t>{1, 2}));
+  bed_.Push("BeautyNotify", "{\"isInit\": true, \"infoList\": [" + Rec(1, true, 6, 77, 0) + "," + Rec(2, false, 6, 0, 0) +
+                                "," + Rec(5, true, 2, 0, 0) + "]}");
+  first->_showBeautyList->RefreshVirtualList();
+  ASSERT_EQ(first->_showBeautyList->NumChildren(), 2);
+  auto* redrawn = dynamic_cast<UnitBeautyShowItem*>(first->_showBeautyList->GetChildAt(0));
+  ASSERT_TRUE(redrawn && redrawn->_loveCount);
+  EXPECT_EQ(redrawn->_loveCount->Text(), "77");
 }
 
 }  // namespace

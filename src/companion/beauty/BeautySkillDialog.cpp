@@ -249,6 +249,8 @@ void BeautySkillDialog::RefreshDetails() {
   } else if (lastLevel < s.Level) {
     showCurPropVfx = showOldPropVfx = showCurSkillUpVfx = true;
   } else {
+    // A redraw at the same level plays only the old bonus again.
+    showCurPropVfx = showCurSkillUpVfx = false;
     showOldPropVfx = true;
   }
   if (isReqRedPointShow) showOldPropVfx = false;

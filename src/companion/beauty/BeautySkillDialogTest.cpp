@@ -134,6 +134,12 @@ TEST_F(BeautySkillDialogTest, ALevelPushPlaysTheThreeEffectsAndThePushAfterARedP
   EXPECT_EQ(d->_curLevel->Text(), "\xEF\xBC\x88Lv.3\xEF\xBC\x89");
   EXPECT_EQ(d->_oldLevel->Text(), "\xEF\xBC\x88Lv.2\xEF\xBC\x89");
 
+  // A push at the same level plays the old bonus again, not the current one nor the level-up.
+  Skills(Skill(1, 3, 90, false, 2));
+  EXPECT_EQ(Plays(d->_propList), 2);
+  EXPECT_EQ(Plays(d->_oldPropList), 4);
+  EXPECT_EQ(Cell(*d, 0)->levelUpPlays, 1);
+
   // A tap on the red-dotted skill clears its dot; the push that answers plays nothing.
   Tap(Cell(*d, 1));
   ASSERT_TRUE(bed_.WaitSent("BeautyRequest", 1));

@@ -471,10 +471,8 @@ void UnitBeautyShowWithQualityItem::ConstructFromResource() {
   if (_showBeautyList == nullptr) return;
   _showBeautyList->SetItemRenderer([this](int index, platform::GObject* item) {
     auto* cell = dynamic_cast<UnitBeautyShowItem*>(item);
-    if (!cell || index < 0 || static_cast<std::size_t>(index) >= beautyInfos.size()) return;
-    const pbproto::BeautyInfo* info = beautyInfos[static_cast<std::size_t>(index)];
-    if (info == nullptr) return;
-    cell->SetBeautyInfo(info->ID);
+    if (!cell || index < 0 || static_cast<std::size_t>(index) >= beautyIds.size()) return;
+    cell->SetBeautyInfo(beautyIds[static_cast<std::size_t>(index)]);
     cell->SetShowRedDot(false);
   });
 }
@@ -485,14 +483,17 @@ void UnitBeautyShowWithQualityItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void UnitBeautyShowWithQualityItem::Assign(const config::BeautyGoodLevel& config,
-                                           std::vector<const pbproto::BeautyInfo*> infos) {
-  beautyInfos = std::move(infos);
+                                           const std::vector<const pbproto::BeautyInfo*>& infos) {
+  beautyIds.clear();
+  for (const pbproto::BeautyInfo* info : infos) {
+    if (info != nullptr) beautyIds.push_back(info->ID);
+  }
   if (_qualityShow) {
     _qualityShow->SetQuality(config.Quality);
     _qualityShow->SetLevelName(config.Name);
   }
   if (_showBeautyList) {
-    _showBeautyList->SetNumItems(static_cast<int>(beautyInfos.size()));
+    _showBeautyList->SetNumItems(static_cast<int>(beautyIds.size()));
     _showBeautyList->ResizeToFit();
   }
 }

@@ -408,11 +408,13 @@ class UnitBeautyShowWithQualityItem : public platform::GComponent, public ui::IB
   void ConstructFromResource() override;
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "UnitBeautyShowWithQualityItem"; }
-  void Assign(const config::BeautyGoodLevel& config, std::vector<const pbproto::BeautyInfo*> infos);
+  // Keeps the companions' ids, not the records: a push replaces the data node's records while
+  // the row stays, and the row's cells look each one up when they draw.
+  void Assign(const config::BeautyGoodLevel& config, const std::vector<const pbproto::BeautyInfo*>& infos);
 
   platform::GList* _showBeautyList = nullptr;
   UnitBeautyQualityNameItem* _qualityShow = nullptr;
-  std::vector<const pbproto::BeautyInfo*> beautyInfos;
+  std::vector<std::int32_t> beautyIds;
 };
 
 // The pastime explanation: page 0 the travel pastime, page 1 the building pastime.

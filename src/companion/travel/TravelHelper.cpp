@@ -104,7 +104,7 @@ bool TravelHelper::IsEventHouseFullMaxLv(core::GameAgentBase& agent, std::int32_
   if (eventType != pbproto::TravelType::TravelHouse) return false;
   const config::TravelEvent* row = config::TravelEventTable::Instance().Get(eventID);
   if (row == nullptr) return false;
-  house = row->ParamList.empty() ? 0 : static_cast<std::int32_t>(row->ParamList.front());
+  house = row->ParamList.empty() ? 0 : core::ServerNumber::Or<std::int32_t>(row->ParamList.front(), 0, "travel house id");
   return IsHouseFullMaxLv(agent, house);
 }
 

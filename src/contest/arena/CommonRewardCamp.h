@@ -4,7 +4,7 @@
 // reward list (one open at a time). Used by the arena's daily challenges and by other screens,
 // whole or box by box.
 //
-//   contest::CommonRewardBox::Register("ui://Common/Btn_CommonRewardBox");    // at start-up
+//   widget::CommonRewardBox::Register("ui://Common/Btn_CommonRewardBox");     // at start-up
 //   auto camp = ui::UIObjectWrap<platform::GComponent>::Create<contest::CommonRewardCamp>(component);
 //   camp->Assign(steps, arena.ChallengePoint.Value(), isReceived, onReceive, nullptr, true);
 #pragma once
@@ -18,6 +18,7 @@
 #include "platform/uitk/GObject.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIObjectWrap.h"
+#include "widget/CommonRewardBox.h"
 #include "widget/RewardCamp.h"
 
 namespace platform {
@@ -30,7 +31,8 @@ namespace contest {
 
 using widget::RewardBoxState;
 
-class CommonRewardBox;
+// The common box, shared with the other tracks.
+using widget::CommonRewardBox;
 
 // Whether the milestone has been claimed.
 using IsReceived = std::function<bool(const config::IRewardCampData* data)>;
@@ -38,35 +40,6 @@ using IsReceived = std::function<bool(const config::IRewardCampData* data)>;
 using OnReceive = std::function<void(const config::IRewardCampData* data)>;
 // Called after a box was filled, for screens that decorate boxes further.
 using ReRenderBox = std::function<void(CommonRewardBox& item, const config::IRewardCampData* data)>;
-
-// One reward box, made for the box resources.
-class CommonRewardBox : public platform::GComponent, public ui::IBindable {
- public:
-  static void Register(const std::string& url);
-  void ConstructFromResource() override;
-  void DescribeFields(ui::BindFieldList& f) override;
-  std::string BindClassName() const override { return "CommonRewardBox"; }
-  const char* TypeName() const override { return "CommonRewardBox"; }
-
-  // A negative state leaves the state controller on its first page.
-  void Assign(const config::IRewardCampData* rewardCampData, std::int32_t state, bool showAward);
-  void SetLock(bool isUnLock);
-  void SetDouble(bool isDouble);
-
-  platform::GTextField* _num = nullptr;
-  // Bound, not written here: users write them in their re-render callback.
-  platform::GTextField* _numText = nullptr;
-  platform::GTextField* _title = nullptr;
-  platform::Controller* _state = nullptr;
-  platform::Controller* _showAward = nullptr;
-  platform::Controller* _lock = nullptr;
-  platform::Controller* _isDouble = nullptr;
-  platform::GList* _list = nullptr;
-  const config::IRewardCampData* _data = nullptr;
-
- private:
-  std::vector<config::ItemEntity> _items;
-};
 
 // The track with the common boxes (CommonRewardBox; the last one "Btn_CommonRewardBox2"),
 // written by the shared widget (widget::RewardCamp).

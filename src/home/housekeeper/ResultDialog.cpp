@@ -196,7 +196,9 @@ void ResultDialog::SetMaxRefreshTimes() {
 }
 
 void ResultDialog::ClickOk() {
-  if (_state && _state->SelectedIndex() == 1) {
+  // The passes are over once the pass timer is gone; the page says so where the package has it.
+  const bool done = _state ? _state->SelectedIndex() == 1 : !time.has_value();
+  if (done) {
     Close();
     return;
   }

@@ -130,6 +130,19 @@ TEST_F(ResultDialogTest, OkWhilePendingStopsThePassesAndASecondOkCloses) {
   EXPECT_FALSE(ui::UIHelper::IsDialogVisible("ResultDialog"));
 }
 
+TEST_F(ResultDialogTest, WithoutTheStateControllerOkStopsThePassesAndThenCloses) {
+  auto d = Open({Shop(6)}, 60000);
+  ASSERT_TRUE(d);
+  d->_state = nullptr;  // a package whose widget has no "state" controller
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Runs().size() == 1; }));
+  ASSERT_TRUE(d->_okBtn->FireClick());
+  bed_.Loop().Settle();
+  EXPECT_TRUE(ui::UIHelper::IsDialogVisible("ResultDialog")) << "the first OK stops the passes";
+  ASSERT_TRUE(d->_okBtn->FireClick());
+  bed_.Loop().Settle();
+  EXPECT_FALSE(ui::UIHelper::IsDialogVisible("ResultDialog"));
+}
+
 TEST_F(ResultDialogTest, OneShopOutputAppendsARowSeveralRebuildAndAFailureStopsThePasses) {
   auto relation = std::make_shared<intParamsHKData>(ResultRow(HousekeeperMissionType::HousekeeperMissionRelation, "{0} gifts"));
   auto shop = Shop(6);

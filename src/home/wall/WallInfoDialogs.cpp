@@ -226,14 +226,14 @@ void WallTotalAddItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* cell) {
-      if (_key && index >= 0 && static_cast<std::size_t>(index) < _key->size())
-        ShowAttrCell(cell, (*_key)[static_cast<std::size_t>(index)]);
+      if (index >= 0 && static_cast<std::size_t>(index) < _key.size())
+        ShowAttrCell(cell, _key[static_cast<std::size_t>(index)]);
     });
   }
 }
 
 void WallTotalAddItem::Assign(const std::vector<player::AttriAdd>* list, std::int32_t index) {
-  _key = list;
+  _key = list ? *list : std::vector<player::AttriAdd>{};
   if (!list) {
     if (_list) _list->SetNumItems(0);
     return;

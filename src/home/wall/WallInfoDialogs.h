@@ -138,7 +138,8 @@ class WallTotalAddItem : public platform::GComponent, public ui::IBindable {
 
   platform::GList* _list = nullptr;
   platform::Controller* _state = nullptr;
-  const std::vector<player::AttriAdd>* _key = nullptr;
+  // A copy: the caller's list is rebuilt when its screen redraws.
+  std::vector<player::AttriAdd> _key;
 };
 
 class WallTotalAddDialog : public ui::UIDialog {

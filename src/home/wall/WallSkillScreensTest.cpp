@@ -90,6 +90,19 @@ class WallSkillScreensTest : public ::testing::Test {
   WallScreenBed bed_;
 };
 
+TEST_F(WallSkillScreensTest, TheCandidatesOutliveTheCallersListAndRedrawFromTheCopy) {
+  auto dialog = Open<WallSkillSelectDialog>("WallSkillSelectDialog");
+  ASSERT_TRUE(dialog && dialog->_list);
+  {
+    auto candidates = std::make_unique<std::vector<WallSkillWarp>>(std::vector<WallSkillWarp>{{30, 1, 3}, {50, 0, 5}});
+    dialog->Assign(candidates.get(), 1, nullptr, false);
+  }  // the caller's list is gone, as the upgrade screen's is when it redraws
+  dialog->ClickRefreshIndex(2);
+  ASSERT_EQ(dialog->_list->NumItems(), 2);
+  EXPECT_EQ(dialog->_skillShowList[0].WallId, 5);
+  EXPECT_EQ(dialog->_skillShowList[1].WallId, 3);
+}
+
 TEST_F(WallSkillScreensTest, CandidatesAreFilteredAndListedByWallIdHighestFirst) {
   auto dialog = Open<WallSkillSelectDialog>("WallSkillSelectDialog");
   ASSERT_TRUE(dialog && dialog->_list && dialog->_skill1 && dialog->_skill2 && dialog->_skill3);

@@ -201,7 +201,7 @@ void WallSkillSelectDialog::OnFilterTab(bool typeTab, platform::EventContext& co
 
 void WallSkillSelectDialog::Assign(const std::vector<WallSkillWarp>* skillList, std::int32_t selectIndex,
                                    const OtherWalls* otherSkill, bool isPvp) {
-  _skillList = skillList;
+  _skillList = skillList ? *skillList : std::vector<WallSkillWarp>{};
   _isPvp = isPvp;
   _selectIndex = selectIndex;
   _otherWallList = otherSkill ? *otherSkill : OtherWalls{};
@@ -209,7 +209,7 @@ void WallSkillSelectDialog::Assign(const std::vector<WallSkillWarp>* skillList, 
 }
 
 void WallSkillSelectDialog::Resign(const std::vector<WallSkillWarp>* skillList, const OtherWalls* otherSkill) {
-  _skillList = skillList;
+  _skillList = skillList ? *skillList : std::vector<WallSkillWarp>{};
   _otherWallList = otherSkill ? *otherSkill : OtherWalls{};
   Show();
 }
@@ -254,17 +254,15 @@ void WallSkillSelectDialog::ShowSlots() {
 void WallSkillSelectDialog::Show() {
   ShowSlots();
   _skillShowList.clear();
-  if (_skillList) {
-    for (const WallSkillWarp& c : *_skillList) {
-      const config::WallSkin* skin = Skin(c.WallId);
-      if (!skin) continue;
-      if (_wallSkillType >= 1 && _wallSkillType != skin->Type) continue;
-      if (_wallSkillQuality >= 1 && _wallSkillQuality != skin->Quality) continue;
-      _skillShowList.push_back(c);
-    }
-    std::stable_sort(_skillShowList.begin(), _skillShowList.end(),
-                     [](const WallSkillWarp& a, const WallSkillWarp& b) { return a.WallId > b.WallId; });
+  for (const WallSkillWarp& c : _skillList) {
+    const config::WallSkin* skin = Skin(c.WallId);
+    if (!skin) continue;
+    if (_wallSkillType >= 1 && _wallSkillType != skin->Type) continue;
+    if (_wallSkillQuality >= 1 && _wallSkillQuality != skin->Quality) continue;
+    _skillShowList.push_back(c);
   }
+  std::stable_sort(_skillShowList.begin(), _skillShowList.end(),
+                   [](const WallSkillWarp& a, const WallSkillWarp& b) { return a.WallId > b.WallId; });
   if (_list) _list->SetNumItems(static_cast<int>(_skillShowList.size()));
 }
 

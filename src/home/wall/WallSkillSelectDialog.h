@@ -120,7 +120,8 @@ class WallSkillSelectDialog : public ui::UIDialog {
   void InitComponent() override;
   void OnClickMask() override { Close(); }
 
-  // The candidates stay the caller's (none shows an empty list); `otherSkill` maps a skin
+  // The candidates are copied (none shows an empty list): the caller's list is replaced when
+  // its screen redraws, while this one stays open; `otherSkill` maps a skin
   // used by another line-up to that line-up's number (3: the town gate).
   void Assign(const std::vector<WallSkillWarp>* skillList, std::int32_t selectIndex, const OtherWalls* otherSkill,
               bool isPvp);
@@ -141,7 +142,7 @@ class WallSkillSelectDialog : public ui::UIDialog {
   platform::GList* _btnL1 = nullptr;
   platform::GList* _btnL2 = nullptr;
 
-  const std::vector<WallSkillWarp>* _skillList = nullptr;
+  std::vector<WallSkillWarp> _skillList;
   std::vector<WallSkillWarp> _skillShowList;
   OtherWalls _otherWallList;
   std::int32_t _selectIndex = 1;

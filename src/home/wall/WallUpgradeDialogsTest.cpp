@@ -90,7 +90,7 @@ TEST_F(WallUpgradeDialogsTest, AtTheGradesCapTheNextGradeIsPricedAndConfirmedInT
   EXPECT_EQ(ahead->_title->Text(), "Grade 3");
   // The cap: the next grade's cost, the grade page, and the tip instead of a request.
   EXPECT_EQ(Page(screen->_isGrade), 1);
-  EXPECT_EQ(screen->_costList->_levelUpCost, &config::WallGradeTable::Instance().Get(3)->NeedItems);
+  EXPECT_EQ(screen->_costList->_levelUpCost, config::WallGradeTable::Instance().Get(3)->NeedItems);
   EXPECT_EQ(screen->_costList->Content()->NumItems(), 2);
   screen->OnUpgrade();
   std::shared_ptr<WallSkinGradeUpTip> tip;
@@ -131,7 +131,7 @@ TEST_F(WallUpgradeDialogsTest, AtTheGradesCapTheNextGradeIsPricedAndConfirmedInT
   notice->GoClose();
   ASSERT_TRUE(bed_.StepUntil([&] { return screen->_curGrade == 3; }));
   EXPECT_EQ(Page(screen->_isGrade), 0);
-  EXPECT_EQ(screen->_costList->_levelUpCost, &config::WallLevelTable::Instance().RawData()[1].NeedItems);
+  EXPECT_EQ(screen->_costList->_levelUpCost, config::WallLevelTable::Instance().RawData()[1].NeedItems);
   EXPECT_EQ(Page(ahead->_state), 0);  // grade 3 is attained now
   EXPECT_GE(ahead->effectsPlayed, 1);
 

@@ -1,6 +1,7 @@
 #include "minigame/brainteasers/MiniGame50Dialog.h"
 
 #include <exception>
+#include <utility>
 
 #include "core/Log.h"
 #include "minigame/framework/MiniGameHelper.h"
@@ -84,10 +85,15 @@ void MiniGame50Dialog::BoatCanMove() {
   bool anyone = false;
   for (const Place& seat : _onBoat) anyone = anyone || seat.second;
   if (!anyone) return;
-  // The toolkit stand-in plays one way; the backward play takes the same time.
-  _move->Play([this] {
+  // Forward from the left bank, backward from the right.
+  auto onShore = [this] {
     if (!IsClosed()) BoatOnShore();
-  });
+  };
+  if (_boatSide == "right") {
+    _move->PlayReverse(std::move(onShore));
+  } else {
+    _move->Play(std::move(onShore));
+  }
 }
 
 void MiniGame50Dialog::BoatOnShore() {

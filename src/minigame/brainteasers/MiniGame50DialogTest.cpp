@@ -8,6 +8,7 @@
 #include "minigame/brainteasers/testing/TeaserKit.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/Transition.h"
 
 namespace minigame::test_mg50 {
 
@@ -61,6 +62,10 @@ TEST_F(MiniGame50DialogTest, AllSixAcrossWinInTheFrameAfterTheLastLanding) {
   Play(*game, {"b0", "b1", "c", "b0", "c", "b0", "b3", "c", "b0", "c", "b0", "b4", "c", "b0", "c", "b0", "b5", "c",
                "b0", "c", "b0"});
   EXPECT_FALSE(game->_isGameOver);
+  // Eight crossings so far, every other one back from the right bank: played backward.
+  ASSERT_TRUE(game->_move);
+  EXPECT_EQ(game->_move->PlayCount(), 8);
+  EXPECT_EQ(game->_move->ReverseCount(), 4);
   Play(*game, {"b2"});
   Tap(game->_boat);
   RunFor(bed_, kCrossSeconds - 0.05);

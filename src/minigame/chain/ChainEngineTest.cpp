@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "config/MiniGame4LevelTable.h"
 #include "minigame/chain/ChainTestKit.h"
@@ -195,6 +196,19 @@ TEST_F(ChainPanelTest, AGroupDiesAtASumOfZeroAndLivesAtOne) {
   for (std::int32_t g : Groups(h)) EXPECT_NE(g, 1);
   EXPECT_FALSE(panel_->Label(1));
   EXPECT_EQ(h.GetGroupBlood(1), 0);  // a group whose segments are gone
+}
+
+TEST_F(ChainPanelTest, HitPointsAndDamageBeyondThirtyTwoBitsAreHeldAtTheirEnds) {
+  GrowTo(12);
+  MiniGame4Helper& h = MiniGame4Helper::Get();
+  // Ten segments of a group, each with nearly the int's top of hit points: the sum holds there.
+  for (const auto& part : h.monsterList)
+    if (part->nGroup == 1) part->_curHp = 2000000000;
+  EXPECT_EQ(h.GetGroupBlood(1), std::numeric_limits<std::int32_t>::max());
+  // Two hits whose sum passes the top hold the segment's damage there.
+  h.monsterList[0]->Hurt(2000000000);
+  h.monsterList[0]->Hurt(2000000000);
+  EXPECT_EQ(h.monsterList[0]->hurtDamage, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(ChainPanelTest, ARemovedMiddleGroupClosesAtAQuarterOfThePathASecond) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ServerNumber.h"
 #include "minigame/chain/SnakeMovePanel.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameResult.h"
@@ -42,10 +43,12 @@ void ChainGameState::Close() {
 }
 
 std::int32_t ChainGameState::GetGroupBlood(std::int32_t group) const {
-  std::int32_t sum = 0;
+  // Summed in 64 bits and held at the ends of the result: the parts' hit points and damage
+  // come from the tables and the hits.
+  std::int64_t sum = 0;
   for (const auto& part : monsterList)
-    if (part && part->nGroup == group) sum += part->_curHp - part->hurtDamage;
-  return sum;
+    if (part && part->nGroup == group) sum += std::int64_t{part->_curHp} - part->hurtDamage;
+  return core::ServerNumber::HeldForDisplay<std::int32_t>(sum);
 }
 
 void ChainGameState::GameoverHandle() {

@@ -1,3 +1,4 @@
+#include "core/ServerNumber.h"
 #include "minigame/chain/MiniGame37Chain.h"
 
 #include <algorithm>
@@ -52,13 +53,15 @@ void MiniGame37Helper::Close() {
 }
 
 std::int32_t MiniGame37Helper::GetGroupBlood(std::int32_t group) const {
-  std::int32_t sum = 0, found = 0;
+  // Summed in 64 bits and held at the ends of the result.
+  std::int64_t sum = 0;
+  std::int32_t found = 0;
   for (const auto& part : monsterList) {
     if (!part || part->nGroup != group) continue;
-    sum += part->_curHp - part->hurtDamage;
+    sum += std::int64_t{part->_curHp} - part->hurtDamage;
     if (++found == 3) break;
   }
-  return sum;
+  return core::ServerNumber::HeldForDisplay<std::int32_t>(sum);
 }
 
 bool MiniGame37Helper::CheckBuffCollision(const platform::GObject& item, const platform::GObject& other) {
@@ -295,7 +298,7 @@ void Snake37Part::InitMonsterHp() {
 void Snake37Part::Hurt(std::int32_t damage) {
   DoHitSameGroup();
   PlayHurtVfx();
-  hurtDamage += damage;
+  hurtDamage = core::ServerNumber::HeldSum(hurtDamage, damage);
   RefreshBloodShow(nGroup);
   MiniGame37Helper::PlaySound(S().knifeHitSound);
 }

@@ -1,3 +1,4 @@
+#include "core/ServerNumber.h"
 #include "minigame/chain/SnakeMovePanel.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ void SnakePart::InitMonsterHp() {
 }
 
 void SnakePart::Hurt(std::int32_t damage) {
-  hurtDamage += damage;
+  hurtDamage = core::ServerNumber::HeldSum(hurtDamage, damage);
   RefreshBloodShow(nGroup);
 }
 

@@ -1,3 +1,4 @@
+#include "core/ServerNumber.h"
 #include "minigame/mg75/MiniGame75Helper.h"
 
 #include <algorithm>
@@ -76,14 +77,16 @@ Snake75Part* MiniGame75Helper::PartAt(std::size_t i) const {
 Snake75MovePanel* MiniGame75Helper::Panel() const { return static_cast<Snake75MovePanel*>(snakeMovePanel.get()); }
 
 std::int32_t MiniGame75Helper::GetGroupBlood(std::int32_t group) const {
-  std::int32_t hp = 0, damage = 0, counted = 0;
+  // Summed in 64 bits and held at the ends of the result.
+  std::int64_t hp = 0, damage = 0;
+  std::int32_t counted = 0;
   for (const auto& part : monsterList) {
     if (!part || part->nGroup != group) continue;
     hp += part->_curHp;
     damage += part->hurtDamage;
     if (++counted >= MonstetGroupMaxCount) break;
   }
-  return hp - damage;
+  return core::ServerNumber::HeldForDisplay<std::int32_t>(hp - damage);
 }
 
 void MiniGame75Helper::GameoverHandle() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "minigame/mg75/MiniGame75Helper.h"
 #include "minigame/mg75/MiniGame75Hero.h"
 #include "platform/engine/Time.h"
@@ -115,7 +116,7 @@ platform::SkeletonAnimation* Snake75Part::Skeleton() const {
 
 void Snake75Part::Hurt(std::int32_t damage, std::int32_t skillId) {
   DoHitSameGroup();
-  hurtDamage += damage;
+  hurtDamage = core::ServerNumber::HeldSum(hurtDamage, damage);
   RefreshBloodShow(nGroup);
   MiniGame75Helper::PlaySound(MiniGame75Helper::Get().GetHitSound(skillId));
 }

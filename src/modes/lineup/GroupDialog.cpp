@@ -105,6 +105,8 @@ void GroupOperateArea::InitRole(int i) {
     role->Index = i;
     slot->OnClick().Clear();
     slot->OnClick().Add([this, i](platform::EventContext&) { OnClicked(i); });
+    slot->OnDragStart().Clear();
+    slot->OnDragStart().Add([this, i](platform::EventContext&) { OnDragStart(i); });
     slot->OnDragMove().Clear();
     slot->OnDragMove().Add([this, i](platform::EventContext&) { OnDragMove(i); });
     slot->OnDragEnd().Clear();
@@ -202,11 +204,6 @@ void GroupOperateArea::OnDragMove(int index) {
   GroupRole* role = GetRole(index);
   GroupUnitCell* cell = GetCell(index);
   if (!role || !role->Content() || !cell) return;
-  // The toolkit has no drag-start event: the first move of a drag begins it.
-  if (!_dragStarted[static_cast<std::size_t>(index)]) {
-    _dragStarted[static_cast<std::size_t>(index)] = true;
-    OnDragStart(index);
-  }
   platform::GObject& slot = *role->Content();
   if (_bounds) {
     const platform::Vector2 center = CenterPos(slot);
@@ -226,7 +223,6 @@ void GroupOperateArea::OnDragMove(int index) {
 void GroupOperateArea::OnDragEnd(int index) {
   GroupRole* role = GetRole(index);
   GroupUnitCell* cell = GetCell(index);
-  _dragStarted[static_cast<std::size_t>(std::clamp(index, 0, 4))] = false;
   if (!role || !role->Content() || !cell) return;
   platform::GObject& slot = *role->Content();
   platform::Vector2 point = CenterPos(slot);

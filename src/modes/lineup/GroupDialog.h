@@ -86,7 +86,6 @@ class GroupOperateArea {
 
   std::array<std::shared_ptr<GroupRole>, 5> _roles{};
   std::array<GroupUnitCell, 5> _cells{};
-  std::array<bool, 5> _dragStarted{};
   IGroupOperateData* _data = nullptr;
   bool _inited = false;
 };

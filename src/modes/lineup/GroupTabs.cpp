@@ -74,12 +74,12 @@ void GroupTab::SetSlider(float fill) {
 void GroupTabOpeArea::BindComponent(std::vector<GroupTab*> pages, std::vector<pbproto::PlanDefine> pageMenu) {
   _pages = std::move(pages);
   _pageMenu = std::move(pageMenu);
-  _dragging.assign(_pages.size(), false);
   for (std::size_t i = 0; i < _pages.size(); ++i) {
     GroupTab* tab = _pages[i];
     if (!tab || !tab->switchbtn) continue;
     const int index = static_cast<int>(i);
     tab->switchbtn->SetDraggable(true);
+    tab->switchbtn->OnDragStart().Add([this, index](platform::EventContext&) { OnDragStart(index); });
     tab->switchbtn->OnDragMove().Add([this, index](platform::EventContext&) { OnDragMove(index); });
     tab->switchbtn->OnDragEnd().Add([this, index](platform::EventContext&) { OnDragEnd(index); });
     tab->SetSwtich(1);
@@ -98,6 +98,7 @@ void GroupTabOpeArea::Init(IGroupOperateData* data) {
 }
 
 void GroupTabOpeArea::OnDragStart(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= _pages.size() || !_pages[static_cast<std::size_t>(index)]) return;
   GroupTab* tab = _pages[static_cast<std::size_t>(index)];
   tab->SetSortingOrder(1);
   tab->SetScale(1.1f, 1.1f);
@@ -106,11 +107,6 @@ void GroupTabOpeArea::OnDragStart(int index) {
 void GroupTabOpeArea::OnDragMove(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= _pages.size() || !_pages[static_cast<std::size_t>(index)]) return;
   GroupTab* tab = _pages[static_cast<std::size_t>(index)];
-  // The toolkit has no drag-start event: the first move of a drag begins it.
-  if (!_dragging[static_cast<std::size_t>(index)]) {
-    _dragging[static_cast<std::size_t>(index)] = true;
-    OnDragStart(index);
-  }
   platform::GButton& handle = *tab->switchbtn;
   // The pointer in the tab's parent; the handle stays where it sits in its tab.
   const float pointerX = tab->X() + handle.X();
@@ -121,7 +117,6 @@ void GroupTabOpeArea::OnDragMove(int index) {
 void GroupTabOpeArea::OnDragEnd(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= _pages.size() || !_pages[static_cast<std::size_t>(index)]) return;
   GroupTab* tab = _pages[static_cast<std::size_t>(index)];
-  _dragging[static_cast<std::size_t>(index)] = false;
   tab->SetScale(1, 1);
   tab->SetSortingOrder(0);
   const platform::Vector2 center = ui::UIHelper::GetLocalCenter(*tab);

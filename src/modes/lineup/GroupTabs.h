@@ -73,7 +73,6 @@ class GroupTabOpeArea {
   IGroupOperateData* _data = nullptr;
   std::vector<GroupTab*> _pages;
   std::vector<pbproto::PlanDefine> _pageMenu;
-  std::vector<bool> _dragging;
 };
 
 class RoleLevel : public platform::GComponent, public ui::IBindable {

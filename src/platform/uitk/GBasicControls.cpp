@@ -78,11 +78,8 @@ bool GButton::FireClick() {
   if (soundEnabled_) Stage::Inst().PlayClickSound();
   if (mode_ == Mode::Check) selected_ = !selected_;
   if (mode_ == Mode::Radio) selected_ = true;
-  auto keep = weak_from_this().lock();
-  EventContext ctx;
-  ctx.sender = ctx.initiator = this;
-  OnClick().Call(ctx);
-  return true;
+  // The listeners, or the nearest parent's when the button has none (GObject::FireClick).
+  return GObject::FireClick();
 }
 
 std::vector<std::string> GRichTextField::ImageSources() const {

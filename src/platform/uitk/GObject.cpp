@@ -126,10 +126,18 @@ void ReportClicksToList(GObject& item) {
 
 bool GObject::FireClick() {
   if (!TakesTap()) return false;
+  // A tap on an object with no click listener of its own reaches the nearest parent that has
+  // one, as a touch's click bubbles up: a cell's picture taps its cell. The event's initiator
+  // stays the object tapped.
+  GObject* target = this;
+  while (target && target->onClick_.IsEmpty()) target = target->parent_;
+  if (!target) return true;
   auto keep = weak_from_this().lock();
+  auto keepTarget = target->weak_from_this().lock();
   EventContext ctx;
-  ctx.sender = ctx.initiator = this;
-  onClick_.Call(ctx);
+  ctx.sender = target;
+  ctx.initiator = this;
+  target->onClick_.Call(ctx);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/uitk/Transition.h"
 
+#include <utility>
+
 #include "platform/uitk/Timers.h"
 
 namespace platform {
@@ -8,10 +10,16 @@ Transition::~Transition() {
   if (timer_) timer_->Cancel();
 }
 
-void Transition::Play(std::function<void()> onComplete) {
+void Transition::Play(std::function<void()> onComplete) { Start(false, std::move(onComplete)); }
+
+void Transition::PlayReverse(std::function<void()> onComplete) { Start(true, std::move(onComplete)); }
+
+void Transition::Start(bool reversed, std::function<void()> onComplete) {
   Stop(false);
   playing_ = true;
+  reversed_ = reversed;
   ++playCount_;
+  if (reversed) ++reverseCount_;
   onComplete_ = std::move(onComplete);
   if (duration_ <= 0) {
     Finish();

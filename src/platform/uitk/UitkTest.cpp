@@ -184,6 +184,60 @@ TEST_F(UitkTest, RectanglesMoveBetweenObjectsThroughPositionAndScale) {
   EXPECT_FLOAT_EQ(TransformRect(*inner, {0, 0, 1, 1}, nullptr).x, 120);
 }
 
+TEST_F(UitkTest, ATransitionPlaysBackwardForItsDurationAndAForwardPlayAfterItIsForwardAgain) {
+  auto panel = MakePanel();
+  Transition* in = panel->GetTransition("in");
+  ASSERT_NE(in, nullptr);
+  int done = 0;
+  in->PlayReverse([&] { ++done; });
+  EXPECT_TRUE(in->Playing());
+  EXPECT_TRUE(in->Reversed());
+  player.StepFrames(4, 0.1);
+  EXPECT_EQ(done, 0);
+  player.StepFrames(2, 0.1);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(in->ReverseCount(), 1);
+  // A forward play stops a backward one without its callback and runs forward.
+  in->PlayReverse([&] { done += 100; });
+  in->Play([&] { ++done; });
+  EXPECT_FALSE(in->Reversed());
+  player.StepFrames(6, 0.1);
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(in->PlayCount(), 3);
+  EXPECT_EQ(in->ReverseCount(), 2);
+}
+
+TEST_F(UitkTest, ATapOnAChildWithoutListenersReachesTheNearestParentThatListens) {
+  auto row = std::make_shared<GComponent>("row");
+  auto cell = std::make_shared<GComponent>("cell");
+  auto picture = std::make_shared<GLoader>("picture");
+  auto badge = std::make_shared<GButton>("badge");
+  row->AddChild(cell);
+  cell->AddChild(picture);
+  cell->AddChild(badge);
+  std::vector<std::pair<GObject*, GObject*>> taps;  // sender, initiator
+  row->OnClick().Add([&](EventContext& ctx) { taps.emplace_back(ctx.sender, ctx.initiator); });
+  EXPECT_TRUE(picture->FireClick());
+  ASSERT_EQ(taps.size(), 1u);
+  EXPECT_EQ(taps[0].first, row.get());
+  EXPECT_EQ(taps[0].second, picture.get());
+  // A child with a listener of its own keeps its tap.
+  int own = 0;
+  badge->OnClick().Add([&](EventContext&) { ++own; });
+  EXPECT_TRUE(badge->FireClick());
+  EXPECT_EQ(own, 1);
+  EXPECT_EQ(taps.size(), 1u);
+  // A parent that does not take taps takes none from its children either.
+  row->SetTouchable(false);
+  EXPECT_FALSE(picture->FireClick());
+  EXPECT_EQ(taps.size(), 1u);
+  // With no listener up the chain the tap is taken and does nothing.
+  row->SetTouchable(true);
+  row->OnClick().Clear();
+  EXPECT_TRUE(picture->FireClick());
+  EXPECT_EQ(taps.size(), 1u);
+}
+
 TEST_F(UitkTest, TransitionsAndDelayedCallsFinishAfterTheirDuration) {
   auto panel = MakePanel();
   Transition* in = panel->GetTransition("in");

@@ -9,11 +9,13 @@
 #include "item/ItemWrapInfo.h"
 #include "modes/chapter/ChapterHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "player/PlayerValueData.h"
 #include "quest/model/QuestData.h"
 #include "quest/model/QuestHelper.h"
 #include "quest/ui/QuestItem.h"
 #include "ui/UIDialogManager.h"
+#include "ui/VFXOneShot.h"
 
 namespace quest {
 
@@ -75,7 +77,12 @@ void ChapterQuestDialog::OnUpdate() {
   }
   if (top && needRfresh) {
     needRfresh = false;
-    if (_chapterVfx) _chapterVfx->SetVisible(true);
+    // Shown, the chapter-change effect plays from its start (it stays until the next show hides it).
+    if (auto* effect = dynamic_cast<platform::GLoader3D*>(_chapterVfx)) {
+      ui::PlayVFXOneShot(effect, 0);
+    } else if (_chapterVfx) {
+      _chapterVfx->SetVisible(true);
+    }
   }
   if (refresh || agent->Get<QuestData>().IsDirty()) Refresh();
 }

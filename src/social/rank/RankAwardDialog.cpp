@@ -248,14 +248,14 @@ void GiftBtn::InitComponent() {
   if (!_list) return;
   _list->SetItemRenderer([this](int index, platform::GObject* cell) {
     auto* unit = dynamic_cast<item::UnitItem*>(cell);
-    if (!unit || !_itemWrapInfos || index < 0 || static_cast<std::size_t>(index) >= _itemWrapInfos->size()) return;
-    unit->SetInfo((*_itemWrapInfos)[static_cast<std::size_t>(index)]);
+    if (!unit || index < 0 || static_cast<std::size_t>(index) >= _itemWrapInfos.size()) return;
+    unit->SetInfo(_itemWrapInfos[static_cast<std::size_t>(index)]);
     unit->SetClickDefault(true);
   });
 }
 
 void GiftBtn::Init(const std::vector<item::ItemWrapInfo>& list) {
-  _itemWrapInfos = &list;
+  _itemWrapInfos = list;
   if (_list) _list->SetNumItems(static_cast<int>(list.size()));
 }
 

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "item/ItemWrapInfo.h"
 #include "net/messages/enums.pb.h"
 #include "net/messages/quest.pb.h"
 #include "platform/uitk/GBasicControls.h"
@@ -127,7 +128,8 @@ class GiftBtn : public ui::UIObjectWrap<platform::GComponent> {
   void Init(const std::vector<item::ItemWrapInfo>& list);
 
   platform::GList* _list = nullptr;
-  const std::vector<item::ItemWrapInfo>* _itemWrapInfos = nullptr;
+  // A copy: the caller's list is rebuilt when its screen redraws.
+  std::vector<item::ItemWrapInfo> _itemWrapInfos;
 };
 
 }  // namespace social

@@ -114,15 +114,12 @@ void MiniGame69Dialog::InitGameElements() {
   InitPlayer();
   InitWalls();
   Unsubscribe();
-  if (Content) {
-    // The aim follows the finger anywhere on the screen: the dialog's root takes the moves.
-    Content->SetTouchable(true);
-    touchMove_ = Content->OnTouchMove().Add([this](platform::EventContext& ctx) {
-      const int* id = std::any_cast<int>(&ctx.data);
-      const auto [x, y] = platform::Stage::Inst().TouchPosition(id ? *id : 0);
-      OnTouchMove({x, y});
-    });
-  }
+  // The aim follows the finger anywhere on the screen: the stage's own move handler.
+  touchMove_ = platform::Stage::Inst().OnTouchMove().Add([this](platform::EventContext& ctx) {
+    const int* id = std::any_cast<int>(&ctx.data);
+    const auto [x, y] = platform::Stage::Inst().TouchPosition(id ? *id : 0);
+    OnTouchMove({x, y});
+  });
   if (_gameArea) {
     _gameArea->SetTouchable(true);
     click_ = _gameArea->OnClick().Add([this](platform::EventContext&) { OnMouseClick(); });
@@ -343,9 +340,13 @@ void MiniGame69Dialog::GameOver(bool win) {
 }
 
 void MiniGame69Dialog::Unsubscribe() {
-  if (Content && touchMove_) Content->OnTouchMove().Remove(touchMove_);
+  if (touchMove_) platform::Stage::Inst().OnTouchMove().Remove(touchMove_);
   if (_gameArea && click_) _gameArea->OnClick().Remove(click_);
   touchMove_ = click_ = 0;
+}
+
+MiniGame69Dialog::~MiniGame69Dialog() {
+  if (touchMove_) platform::Stage::Inst().OnTouchMove().Remove(touchMove_);
 }
 
 void MiniGame69Dialog::OnClose() {

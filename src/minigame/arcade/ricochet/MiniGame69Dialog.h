@@ -54,6 +54,8 @@ class MiniGame69Dialog final : public ArcadeGameDialog {
   void Assign(std::int32_t gameId, std::int32_t level) override;
   void OnUpdate() override;
   void OnClose() override;
+  // The stage's move listener goes with the game even when it was never closed.
+  ~MiniGame69Dialog() override;
   std::string BindClassName() const override { return "MiniGame69Dialog"; }
 
   // Aims at the stage position; a position outside the playfield is ignored.

@@ -78,9 +78,9 @@ class MiniGame69DialogTest : public ::testing::Test {
   std::shared_ptr<MiniGame69Dialog> Open(std::int32_t level = 0) {
     return Start<MiniGame69Dialog>(bed_, "MiniGame69Dialog", 69, level);
   }
-  static void MoveTo(MiniGame69Dialog& game, float x, float y) {
-    platform::Stage::Inst().SetTouchPosition(0, x, y);
-    game.Content->TouchMove(0);
+  // The finger moves to (x, y), anywhere on the screen.
+  static void MoveTo(MiniGame69Dialog&, float x, float y) {
+    platform::Stage::Inst().TouchMove(x, y);
   }
   // A touch 100 away from the aim's anchor at `degrees`.
   static void AimAt(MiniGame69Dialog& game, float degrees) {

@@ -219,9 +219,9 @@ void MiniGame33Dialog::InheritOutSideCircle() {
   _collisionCnt = 0;
   _alreadyPass += 1;
   _ringRotation = 0;
-  // The arcs reassemble: while that plays, an arc cannot break.
+  // The arcs reassemble (their break played backwards): while that plays, an arc cannot break.
   for (platform::Transition* t : _insideTrans)
-    if (t) t->Play();
+    if (t) t->PlayReverse();
   for (int i = 0; i < SegCount; ++i) {
     const auto k = static_cast<std::size_t>(i);
     _insideArcType[k] = _outsideArcType[k];

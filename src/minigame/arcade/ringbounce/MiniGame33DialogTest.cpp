@@ -128,6 +128,13 @@ TEST_F(MiniGame33DialogTest, FiveArcsBrokenEndTheRingAndTheTargetWinsInTheNextFr
   EXPECT_FLOAT_EQ(game->RingRotation(), 0);
   EXPECT_FLOAT_EQ(game->LegalAngleRange()[0].First, 310);
   EXPECT_EQ(game->CollisionCnt(), 2);
+  // The arcs reassemble: their transitions play backwards.
+  for (const char* arc : {"t0", "t1", "t2", "t3", "t4"}) {
+    platform::Transition* t = game->_circleLineSmall->GetTransition(arc);
+    ASSERT_NE(t, nullptr) << arc;
+    EXPECT_TRUE(t->Reversed()) << arc;
+    EXPECT_GE(t->ReverseCount(), 1) << arc;
+  }
   EXPECT_FLOAT_EQ(game->RateCalc(), std::log10(3.0f) / std::log10(2.0f));
   // Arc 0, broken in the ring's last frame, keeps its image: its hiding was for the old ring.
   gamekit::StepFrames(bed_, 1, 1.0 / 60);
