@@ -56,11 +56,11 @@ def is_placeholder(cell, column, table):
         return True
     if re.fullmatch(r"-?0+(\.0+)?([,|;]-?0+(\.0+)?)*", text):
         return True
-    generated = re.fullmatch(r"([A-Za-z]+?)[_ ]?\d+", text)
+    # A generated name: the table's or the column's name (or a generic word), a number after it.
+    generated = re.fullmatch(r"([A-Za-z]+(?:[ _][A-Za-z]+)?)[ _]?\d+", text)
     if generated:
-        stem = generated.group(1).lower()
         names = {column.lstrip("#@$").lower(), table.lower(), "name", "desc", "text", "icon", "item", "test", "row"}
-        return stem in names
+        return all(word.lower() in names for word in re.split(r"[ _]", generated.group(1)))
     return False
 
 
