@@ -82,7 +82,7 @@ std::optional<ReadStream> BundleFilesManager::GetFileSteam(IndependentFile& f) {
   if (useBin_) return default_.GetFileSteam(BinaryBundle::FileKey(f.fileName));
   const std::filesystem::path path = std::filesystem::path(editorRootPath_) / f.editorpath;
   if (!detail_BundleFilesManager::IsFile(path)) throw std::runtime_error(path.string() + " Not Found!");
-  return ReadStream::FromBytes(detail_BundleFilesManager::ReadWholeFile(path));
+  return ReadStream::FromBytes(detail_BundleFilesManager::ReadWholeFile(path)).Named(f.fileName);
 }
 
 std::optional<ReadStream> BundleFilesManager::GetFileSteam(std::string_view relPathFileName) {

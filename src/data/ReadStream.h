@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,14 @@ class ReadStream {
     return ReadStream(std::move(owner), view);
   }
 
+  // The file the bytes come from, for error lines ("Item.csv", "Activity/1203-2/ActivityQuest.csv");
+  // empty when the stream was made without one.
+  ReadStream Named(std::string name) && {
+    name_ = std::move(name);
+    return std::move(*this);
+  }
+  const std::string& Name() const { return name_; }
+
   std::span<const std::uint8_t> Bytes() const { return bytes_; }
   const std::uint8_t* Data() const { return bytes_.data(); }
   std::size_t Length() const { return bytes_.size(); }
@@ -36,6 +45,7 @@ class ReadStream {
  private:
   std::shared_ptr<const void> owner_;
   std::span<const std::uint8_t> bytes_;
+  std::string name_;
 };
 
 }  // namespace data

@@ -11,7 +11,10 @@
 // rows in the record serialisation, nothing else. CSV text: row 1 names the
 // members (a '#', '$' or '@' prefix is dropped), rows 2 to 4 are skipped,
 // every further row is a record; a row whose "#tmpl" cell begins with '#' is
-// skipped. Any failure during a load leaves the table unloaded with no rows.
+// skipped, and a row with more or fewer cells than row 1 names is refused with
+// an error line naming the file (the stream's name), the row and the first
+// column that does not fit. Any failure during a load leaves the table
+// unloaded with no rows.
 //
 // TableCore holds no code of any record class: it reaches the typed rows
 // through a RowOps table (append, count, at, clear on the std::vector<T> of

@@ -116,6 +116,7 @@ void CheckRowPosition(std::int32_t pos, std::int32_t rowsLength, const std::stri
 // Reads CSV header rows; false when the text ends first.
 struct CsvHeader {
   std::vector<const MemberInfoEx*> members;
+  std::vector<std::string> names;  // the row-1 cells, as written
   std::ptrdiff_t defineColumn = -1;
 };
 
@@ -123,6 +124,7 @@ bool ReadCsvHeader(CsvReader& csv, const ClassDesc& recordType, CsvHeader& heade
   std::vector<std::string> cells;
   if (!csv.ReadRow(cells)) return false;
   header.members.clear();
+  header.names = cells;
   header.defineColumn = -1;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     header.members.push_back(MemberInfoEx::GetMember(&recordType, cells[i]));
@@ -134,6 +136,24 @@ bool ReadCsvHeader(CsvReader& csv, const ClassDesc& recordType, CsvHeader& heade
     if (!csv.ReadRow(cells)) return false;
   }
   return true;
+}
+
+// A data row whose cell count is not the header's would put its cells under the wrong
+// columns or leave some unread: it is logged with its file, row and first unfitting column
+// (1-based, as a spreadsheet counts them) and left out of the table.
+void RefuseRow(const std::string& file, std::int64_t row, const std::vector<std::string>& cells,
+               const CsvHeader& header) {
+  const std::size_t columns = header.names.size();
+  const std::size_t column = std::min(cells.size(), columns) + 1;
+  std::string what;
+  if (cells.size() > columns) {
+    what = "has " + std::to_string(cells.size()) + " cells where the header names " + std::to_string(columns) +
+           " columns; column " + std::to_string(column) + " has no header";
+  } else {
+    what = "has " + std::to_string(cells.size()) + " cells where the header names " + std::to_string(columns) +
+           " columns; column " + std::to_string(column) + " (" + header.names[column - 1] + ") is missing";
+  }
+  core::Log::Error("[TableManager] " + file + " row " + std::to_string(row) + " " + what + ": the row is refused");
 }
 
 bool IsDefinedOut(const std::vector<std::string>& cells, std::ptrdiff_t defineColumn) {
@@ -434,13 +454,19 @@ void TableCore::LoadCsv(ReadStream stream) {
     detail_TableCore::CsvHeader header;
     if (!detail_TableCore::ReadCsvHeader(csv, GetRecordType(), header)) return false;
     const bool pooling = IsStringPooling();
+    const std::string file = stream.Name().empty() ? GetName() + ".csv" : stream.Name();
     std::vector<std::string> cells;
+    std::int64_t row = TableConfig::CsvHeaderCount;
     while (csv.ReadRow(cells)) {
+      ++row;
       if (cells.empty() || detail_TableCore::IsDefinedOut(cells, header.defineColumn)) continue;
+      if (cells.size() != header.names.size()) {
+        detail_TableCore::RefuseRow(file, row, cells, header);
+        continue;
+      }
       Record& record = rows_->append(*this);
       void* root = RootOf(record);
-      const std::size_t n = std::min(cells.size(), header.members.size());
-      for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t i = 0; i < cells.size(); ++i) {
         if (header.members[i] != nullptr) header.members[i]->SetValue(root, cells[i], pooling);
       }
       if (rows_->afterRead != nullptr) rows_->afterRead(record);

@@ -165,18 +165,60 @@ TEST(TableTest, CsvRowsAreShapedByTheHeaderAndTheDefineColumn) {
       "2,#old,skipped hash and text\n"
       "3,,kept empty define cell\n"
       "4, #,kept blank before hash\n"
-      "5\n"                              // short row: Note keeps its constructed value
-      "6,x,kept,extra,cells\n"           // extra cells ignored
+      "5,,\n"                           // an empty Note cell sets an empty text
+      "7,#,short,but,defined out\n"     // a defined-out row is skipped whatever its cells
       "\n";                              // a row without cells is skipped
   TblDefineTable t;
   t.LoadCsv(TblText(text));
-  ASSERT_EQ(t.Count(), 4);
+  ASSERT_EQ(t.Count(), 3);
   EXPECT_EQ(t.GetRecordAt(0).ID, 3);
+  EXPECT_EQ(t.GetRecordAt(0).Note, "kept empty define cell");
   EXPECT_EQ(t.GetRecordAt(1).ID, 4);
   EXPECT_EQ(t.GetRecordAt(2).ID, 5);
-  EXPECT_EQ(t.GetRecordAt(2).Note, "unset");
-  EXPECT_EQ(t.GetRecordAt(3).ID, 6);
-  EXPECT_EQ(t.GetRecordAt(3).Note, "kept");
+  EXPECT_EQ(t.GetRecordAt(2).Note, "");
+}
+
+// A data row whose cell count is not the header's is refused with an error line naming the
+// file, the row (counted from the member-name row, as a spreadsheet numbers it) and the first
+// column that does not fit; the rows around it load as written.
+TEST(TableTest, CsvRowsWithMoreOrFewerCellsThanTheHeaderAreRefusedAndNamed) {
+  struct Case {
+    const char* row;
+    const char* line;  // null: the row fits and loads
+  };
+  const Case cases[] = {
+      {"9,Axe", "Tbl.csv row 6 has 2 cells where the header names 4 columns; column 3 (Type) is missing"},
+      {"9", "Tbl.csv row 6 has 1 cells where the header names 4 columns; column 2 (Name) is missing"},
+      {"9,Axe,2,", nullptr},
+      {"9,Axe,2,1,lost", "Tbl.csv row 6 has 5 cells where the header names 4 columns; column 5 has no header"},
+      {"9,\"Axe,\nlong\",2,1,x",
+       "Tbl.csv row 6 has 5 cells where the header names 4 columns; column 5 has no header"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const bool fits = c.line == nullptr;
+    TblItemTable t;
+    core::LogCapture log;
+    t.LoadCsv(TblText(std::string(kTblHeader) + "1,Sword,2,\n" + c.row + "\n3,Bow,2,7\n").Named("Tbl.csv"));
+    ASSERT_TRUE(t.IsLoaded());
+    ASSERT_EQ(t.Count(), fits ? 3 : 2);
+    EXPECT_EQ(t.GetRecordAt(0).ID, 1);
+    EXPECT_EQ(t.GetRecordAt(t.Count() - 1).ID, 3);
+    EXPECT_EQ(t.GetRecordAt(t.Count() - 1).Tags, (std::vector<std::int32_t>{7}));
+    EXPECT_EQ(log.Count(core::LogLevel::Error, "[TableManager] "), fits ? 0u : 1u);
+    if (!fits) EXPECT_TRUE(log.Contains(std::string("[TableManager] ") + c.line + ": the row is refused"));
+  }
+}
+
+// The row number counts the rows the reader returns, the empty ones and the skipped ones too,
+// and a stream made without a file name names the table's own file.
+TEST(TableTest, ARefusedRowIsNumberedInItsFileAndTheTableFileNamesAnUnnamedStream) {
+  TblItemTable t;
+  core::LogCapture log;
+  t.LoadCsv(TblText(std::string(kTblHeader) + "1,Sword,2,\n\n2,Bow\n"));
+  ASSERT_EQ(t.Count(), 1);
+  EXPECT_TRUE(log.Contains("[TableManager] " + t.GetName() +
+                           ".csv row 7 has 2 cells where the header names 4 columns; column 3 (Type) is missing"));
 }
 
 TEST(TableTest, LoadingAgainReplacesTheRows) {

@@ -8,6 +8,7 @@
 #include "activity/ActivityServices.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "commerce/BattlePassComponent.h"
 #include "commerce/BattlePassData.h"
 #include "commerce/SeasonData.h"
 #include "item/ItemWrapInfo.h"
@@ -18,6 +19,7 @@
 #include "config/ActivityQuestTable.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/BattlePassTable.h"
+#include "config/SystemJumpTable.h"
 #include "config/QuestTable.h"
 #include "config/TableServices.h"
 #include "core/GameAgent.h"
@@ -31,6 +33,8 @@
 #include "home/HomeServices.h"
 #include "item/RedDotHelper.h"
 #include "login/LoginServices.h"
+#include "modes/tower/TowerDialog.h"
+#include "unlock/SystemUnlockHelper.h"
 #include "modes/ModeServices.h"
 #include "modes/chapter/ChapterData.h"
 #include "net/messages/quest.pb.h"
@@ -199,6 +203,27 @@ TEST_F(SeasonPassSampleTest, TheDemoSeasonsPassPurchaseListsThePassTheGoodsAndWh
   EXPECT_EQ(panel._list2->NumItems(), 2);
   EXPECT_EQ(panel._list3->NumItems(), 2);
   CloseScreen("SeasonBuyBPDialog");
+}
+
+// The trial pass's go button jumps, the trial tower being open to the player, through the sample
+// jump row 6 to the trial tower's screen, not to the bag (the row's unlock condition is the tower's).
+class TrialPassGoSampleTest : public BootedGameTest {};
+
+TEST_F(TrialPassGoSampleTest, TheTrialPassGoButtonOpensTheTrialTower) {
+  PushLogin({"PlayerInfoNotify", "BattlePassNotify"});
+  auto tables = data::TableHelper::LoadTable<config::BattlePassTable, config::SystemJumpTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return tables.IsCompleted(); }));
+  auto pass = OpenScreen<commerce::BattlePassComponent>("BattlePassComponent");
+  ASSERT_NE(pass, nullptr);
+  ASSERT_NE(pass->_btnGo, nullptr);
+  pass->Assign(pbproto::BattlePassType::BattlePassTrial);
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  ASSERT_NE(agent, nullptr);
+  EXPECT_TRUE(unlock::SystemUnlockHelper::CheckUnlock(agent, config::SystemUnlockID::Tower, false));
+  EXPECT_TRUE(pass->_btnGo->FireClick());
+  EXPECT_NE(WaitVisible<modes::TowerDialog>(), nullptr);
+  EXPECT_FALSE(ui::UIHelper::IsDialogVisible("BagDialog"));
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[UIHelper]"), 0u);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/SystemJumpTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
 #include "core/ISceneHelper.h"
@@ -62,6 +63,18 @@ class SystemJumpHelperTest : public ::testing::Test {
     bed_.AddDialogTypes({ui::MakeDialogType<ItemJumpTargetDialog>("ItemJumpTargetDialog"),
                          ui::MakeDialogType<ItemJumpPlainDialog>("ItemJumpPlainDialog")});
     bed_.LogIn("t-ann");
+    // The rows this test jumps through: each shape of row the helper tells apart.
+    player::LoadCsvText(config::SystemJumpTable::Instance(),
+                        "ID,@Name,@Desc,JumpDialog,JumpSystemID,Conditions,PreOrder,PreOrderBattle\n"
+                        "int32,string,string,List<string>,SystemUnlockID,List<SystemUnlockID>,List<SystemUnlockID>,"
+                        "List<SystemUnlockID>\nid,name,desc,jumpdialog,jumpsystemid,conditions,preorder,preorderbattle\n"
+                        ",,,,,,,\n"
+                        "1,Shop,Buy it,\"ItemJumpTargetDialog,3\",None,,,\n"
+                        "2,Plain,Open it,ItemJumpPlainDialog,None,,,\n"
+                        "3,Lost,Nowhere,NoSuchDialog,None,,Mail,Mail\n"
+                        "4,Locked,Not yet,ItemJumpTargetDialog,None,\"Bag,Mail\",,\n"
+                        "5,Feature,The mail,ItemJumpTargetDialog,Mail,,,\n"
+                        "6,Ordered,Through the bag,ItemJumpTargetDialog,None,,Bag,\"Quest,Mail\"\n");
   }
   void TearDown() override {
     core::ISceneHelper::Install(nullptr);

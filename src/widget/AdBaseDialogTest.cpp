@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "config/SystemJumpTable.h"
 #include "core/ISceneHelper.h"
 #include "data/Record.h"
 #include "item/testing/ItemTestBed.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
 #include "player/UserLocalStorageHelper.h"
 #include "widget/TimeFields.h"
 #include "ui/testing/TapMask.h"
@@ -66,6 +68,9 @@ class AdBaseDialogTest : public ::testing::Test {
                          ui::MakeDialogType<AdJumpTargetDialog>("ItemJumpPlainDialog")});
     core::ISceneHelper::Install(std::make_shared<AdSceneHelper>());
     bed_.LogIn("t-ann");
+    player::LoadCsvText(config::SystemJumpTable::Instance(),
+                        "ID,@Name,JumpDialog,JumpSystemID\nint32,string,List<string>,SystemUnlockID\n"
+                        "id,name,jumpdialog,jumpsystemid\n,,,\n2,Plain,ItemJumpPlainDialog,None\n");
   }
   void TearDown() override { core::ISceneHelper::Install(nullptr); }
 

@@ -9,7 +9,9 @@
 //
 // Exits 1, naming the file, when a table has no class, does not load, repeats a key of a
 // one-row table or block table, or holds a two-part key whose second part does not stay below
-// its multiplier (such keys would name two rows).
+// its multiplier (such keys would name two rows). A row with more or fewer cells than its
+// header is left out of the packed file with an error line naming the file, row and column
+// (the table loader's refusal); the suite's sample check fails on such rows.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -90,7 +92,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     try {
-      table->LoadCsv(data::ReadStream::FromBytes(ReadFile(source / rel)));
+      table->LoadCsv(data::ReadStream::FromBytes(ReadFile(source / rel)).Named(name));
       if (!table->IsLoaded()) throw std::runtime_error("fewer header rows than the table form has");
       const std::string packing = config::TableCatalogue::CheckKeyPacking(*info, *table);
       if (!packing.empty()) throw std::runtime_error(packing);

@@ -31,7 +31,7 @@ class DailyDungeonDataTest : public ::testing::Test {
                         std::string("ID,Season,Index,PreSectionID,AwardCount,ChallengeCount\n"
                                     "int32,int32,int32,int32,int32,int32\ni,s,x,p,a,c\n,,,,,\n") +
                             kLevels);
-    ModesTestBed::LoadSections("10,1,0,0\n20,1,0,0\n30,2,0,0\n40,2,0,0\n");
+    ModesTestBed::LoadSections("10,1,0,0,\n20,1,0,0,\n30,2,0,0,\n40,2,0,0,\n");
     std::string error;
     auto script = devserver::GameScript::LoadFile("testdata/server/dungeon.json", &error);
     ASSERT_TRUE(script) << error;

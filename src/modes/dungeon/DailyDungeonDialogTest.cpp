@@ -43,7 +43,7 @@ class DailyDungeonDialogTest : public ::testing::Test {
                         "int32,int32,int32,string,int32,int32,list<int32>,list<int32>,int32,int32\n"
                         "i,s,x,n,p,m,pa,a,ac,cc\n,,,,,,,,,\n" +
                             Levels());
-    ModesTestBed::LoadSections("10,1,0,0\n20,1,0,0\n");
+    ModesTestBed::LoadSections("10,1,0,0,\n20,1,0,0,\n");
     std::string error;
     auto script = devserver::GameScript::LoadFile("testdata/server/dungeon.json", &error);
     ASSERT_TRUE(script) << error;
