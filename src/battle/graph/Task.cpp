@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "battle/core/BattleWorld.h"
+#include "battle/core/StatsData.h"
 #include "battle/graph/Graph.h"
 #include "core/Log.h"
 
@@ -31,6 +33,10 @@ void Task::LogGraphError(const std::string& what) const {
 
 void Task::GraphError(const std::string& what) const { throw GraphDataError(typeName_ + ": " + what); }
 
+void Task::CountRun() const {
+  if (_currentAgent && _currentAgent->stats) _currentAgent->stats->CountTask(typeName_);
+}
+
 // ---- ActionTask --------------------------------------------------------------
 
 float ActionTask::elapsedTime() const {
@@ -55,6 +61,7 @@ bool ConditionTask::Check(BattleWorld* agent, Blackboard* blackboard) {
     yieldReturn = -1;
     return result;
   }
+  CountRun();
   return OnCheck() != _invert;
 }
 

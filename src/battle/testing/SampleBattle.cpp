@@ -19,6 +19,7 @@
 #include "battle/core/ProcessRegistry.h"
 #include "battle/core/RegistryBattleTables.h"
 #include "battle/core/SkillData.h"
+#include "battle/core/StatsData.h"
 #include "battle/graph/BatFSMMapping.h"
 #include "battle/graph/FSMBundleHelper.h"
 #include "battle/graph/FSMHelper.h"
@@ -281,6 +282,10 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
   run.damageDealt = w.damage ? w.damage->totalDamage : 0;
   run.wallHPMax = w.player().actor.hp.max;
   run.wallHP = w.player().actor.hp.val;
+  if (w.stats) {
+    run.processes = w.stats->processes;
+    run.tasks = w.stats->tasks;
+  }
   h.Destroy();
   return run;
 }

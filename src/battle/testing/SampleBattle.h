@@ -104,6 +104,10 @@ struct SampleBattleRun {
   double wallHP = 0;
   // The map decorations whose graph ran its start ("raised" set in their value store).
   std::int32_t raisedDecorations = 0;
+  // The world's figures of the process classes its records took and the graph task classes that
+  // ran (StatsData::processes, StatsData::tasks).
+  std::map<std::string, std::int32_t, std::less<>> processes;
+  std::map<std::string, std::int32_t, std::less<>> tasks;
   // Heroes made, and those holding at least one skill with a process.
   std::int32_t heroes = 0;
   std::int32_t heroesWithSkills = 0;
