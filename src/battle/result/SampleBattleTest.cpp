@@ -15,6 +15,8 @@
 #include "battle/graph/tasks/GraphTasks.h"
 #include "core/Log.h"
 #include "core/testing/LogCapture.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/AudioSource.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace battle {
@@ -50,7 +52,11 @@ std::string ErrorLines(const core::LogCapture& log) {
 }
 
 struct SampleBattleTest : ::testing::Test {
-  void SetUp() override { ASSERT_TRUE(data.error().empty()) << data.error(); }
+  void SetUp() override {
+    ASSERT_TRUE(data.error().empty()) << data.error();
+    // The death sound the drill graph preloads, as the client registers it.
+    platform::AssetManager::Current().RegisterAsset("die1", std::make_shared<platform::AudioClip>("die1", 1.0f));
+  }
   // The engine the graphs' platform tasks (preloads, UI animations) are started on.
   platform::TestPlayer player;
   core::LogCapture log;
@@ -69,6 +75,7 @@ TEST_F(SampleBattleTest, TheForestIsWonByTheDemoLineUp) {
   EXPECT_GT(init.playerHPMax, 0) << "the wall's HP comes from the parameters and the heroes";
   testkit::SampleBattleOptions options;
   options.seed = 11;
+  options.player = &player;
   const testkit::SampleBattleRun run = testkit::RunSampleBattle(data, init, options);
   ASSERT_TRUE(data.error().empty()) << data.error();
   SCOPED_TRACE(Figures(run));
@@ -111,6 +118,7 @@ TEST_F(SampleBattleTest, TheSiegeIsLostWhenTheWallFalls) {
   ASSERT_EQ(init.heroList.size(), 2u);
   testkit::SampleBattleOptions options;
   options.seed = 13;
+  options.player = &player;
   const testkit::SampleBattleRun run = testkit::RunSampleBattle(data, init, options);
   ASSERT_TRUE(data.error().empty()) << data.error();
   SCOPED_TRACE(Figures(run));
@@ -137,6 +145,7 @@ TEST_F(SampleBattleTest, TheTwoMapsRunEveryProcessClassAndEveryBattleGraphTask) 
     ASSERT_EQ(init.heroList.size(), 2u);
     testkit::SampleBattleOptions options;
     options.seed = b.seed;
+    options.player = &player;
     const testkit::SampleBattleRun run = testkit::RunSampleBattle(data, init, options);
     ASSERT_TRUE(data.error().empty()) << data.error();
     for (const auto& [name, n] : run.processes) processes[name] += n;

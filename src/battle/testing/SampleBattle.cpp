@@ -36,6 +36,7 @@
 #include "data/TableManager.h"
 #include "data/params/DefaultPlayerHPMax.h"
 #include "net/messages/battle.pb.h"
+#include "platform/engine/Player.h"
 #include "platform/tasks/Task.h"
 
 namespace battle::testkit {
@@ -235,6 +236,7 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
   double lastWallHP = w.player().actor.hp.val;
   for (std::int32_t frame = 0; frame < maxFrames && w.result == 0; ++frame) {
     h.Step(options.frameDelta);
+    if (options.player) options.player->Step(options.frameDelta);
     ++run.frames;
     const Actor& wall = w.player().actor;
     if (wall.hp.val < lastWallHP) run.damageTaken += lastWallHP - wall.hp.val;

@@ -27,6 +27,10 @@ class BundleFilesManager;
 class TableManager;
 }  // namespace data
 
+namespace platform {
+class Player;
+}  // namespace platform
+
 namespace battle::testkit {
 
 class SampleData {
@@ -74,6 +78,9 @@ struct SampleBattleOptions {
   bool headless = false;
   // Per-frame bookkeeping of units and buffs (a benchmark turns it off).
   bool count = true;
+  // An engine stepped beside the battle by each frame's delta, for what the battle starts on the
+  // frame loop (delayed calls, platform tasks); none by default.
+  platform::Player* player = nullptr;
 };
 
 struct SampleBattleRun {
