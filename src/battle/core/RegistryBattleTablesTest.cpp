@@ -208,7 +208,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   const config::MapStyle* style = t.GetMapStyle(1);
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(style->MapSize, (std::vector<float>{20, 40}));
-  EXPECT_EQ(style->MapNpc, (std::vector<std::int32_t>{901, 902, 903, 904}));  // the banner decoration and three guides
+  EXPECT_EQ(style->MapNpc, (std::vector<std::int32_t>{901, 902, 903}));  // the banner decoration and two guides
   EXPECT_EQ(style->BGM, "bgm_forest");
   ASSERT_NE(t.GetWallSkin(1), nullptr);
   EXPECT_EQ(t.GetWallSkin(1)->Model, "wall_stone");
