@@ -930,6 +930,8 @@ bool FiguresMoved(battle::BattleWorld& world, const char* what) {
   need(s.damageTaken > 0, "damage taken");
   need(!s.graphStarts.empty(), "graph starts");
   need(!s.casts.empty(), "casts");
+  need(!s.processes.empty(), "processes");
+  need(!s.tasks.empty(), "graph tasks");
   if (world.result > 0) need(world.player().actor.hp.val > 0, "the wall's HP");
   if (zero.empty()) return true;
   std::string names;
@@ -979,6 +981,18 @@ bool DeclineRevive(battle::BattleDialog& dialog) {
   battle::RevivePanel* panel = dialog._revivePanel.get();
   if (!panel || !panel->visible() || !panel->backBtn) return false;
   return Click(panel->backBtn, "close on the revive offer");
+}
+
+// A hero entrance's card on show (the battle waits for it): tapped, as the player taps it to go
+// on. True when it was.
+bool TapHeroEntrance(battle::BattleDialog& dialog) {
+  platform::GLoader* loader = dialog._heroAppearPanel;
+  if (!loader || !loader->Visible()) return false;
+  platform::GObject* card = loader->Component();
+  if (!card) return false;
+  core::Log::Info("[Demo] tap the hero entrance's card");
+  TapControl(card);
+  return true;
 }
 
 // Starts the current section from the main screen, plays it at the fastest speed the battle screen
@@ -1067,9 +1081,12 @@ void DemoScript::TapFastestSpeed(battle::BattleDialog& dialog) {
 }
 
 void DemoScript::PlayerPart(battle::BattleDialog& dialog, bool& offerTapped, int& cards, int& revives) {
-  // The player's part: the first card of each offer, and no revive (the battle decides).
+  // The player's part: the first card of each offer, no revive (the battle decides), and a tap on a
+  // hero entrance's card.
   if (detail_DemoScript::PickOfferedCard(dialog, offerTapped)) ++cards;
   if (detail_DemoScript::DeclineRevive(dialog)) ++revives;
+  // A guide's hero entrance holds the battle until its card is tapped.
+  detail_DemoScript::TapHeroEntrance(dialog);
 }
 
 bool DemoScript::TapButton(platform::GObject* control, const char* what) { return detail_DemoScript::Click(control, what); }

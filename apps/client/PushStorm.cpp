@@ -572,6 +572,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
   const bool decided = world->stats->decided != battle::StatsData::Decided::None &&
                        world->stats->decided != battle::StatsData::Decided::Abandon;
   b.end = !decided ? Battle::End::Gone : world->result > 0 ? Battle::End::Won : Battle::End::Lost;
+  std::fprintf(stderr, "[Storm] battle %d on map %d figures: %s\n", b.number, b.map, world->stats->Line(*world).c_str());
   dialog.reset();
   // The end request is answered at the end of its frame (above); then the result screen.
   std::shared_ptr<battle::GameOverDialog> result;

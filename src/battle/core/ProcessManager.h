@@ -2,7 +2,8 @@
 // class that has a factory, made with the world, entered under its short and
 // its full name. Get<T> finds the one a row names; an empty name, an unknown
 // one or one of another family gives none. A name that no class has is logged
-// once per battle.
+// once per battle. Each record's lookup that finds a class is counted in the
+// world's figures under the class's short name (StatsData::processes).
 //
 //   battle::BuffProcess* p = world.processManager->Get<battle::BuffProcess>(row.Canvas);
 //   world.processManager->GetAll(bullet.processList, &row.Canvas);
@@ -32,7 +33,10 @@ class ProcessManager {
 
   template <class T>
   T* Get(std::string_view name) {
-    return dynamic_cast<T*>(Find(name));
+    const Entry* entry = Find(name);
+    T* process = entry ? dynamic_cast<T*>(entry->process) : nullptr;
+    if (process) Count(*entry);
+    return process;
   }
   // Appends, for each name in order, Get<T> of it: an unknown name appends an
   // empty entry, so that positions match the names. Nothing for no names.
@@ -46,11 +50,17 @@ class ProcessManager {
   const std::vector<std::unique_ptr<ProcessBase>>& Instances() const { return instances_; }
 
  private:
-  ProcessBase* Find(std::string_view name);
+  struct Entry {
+    ProcessBase* process = nullptr;
+    // The class's short name, under which the world's figures count it.
+    std::string name;
+  };
+  const Entry* Find(std::string_view name);
+  void Count(const Entry& entry);
 
   BattleWorld* world_;
   std::vector<std::unique_ptr<ProcessBase>> instances_;
-  std::map<std::string, ProcessBase*, std::less<>> lookup_;
+  std::map<std::string, Entry, std::less<>> lookup_;
   std::set<std::string, std::less<>> reported_;
 };
 

@@ -4,9 +4,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "battle/core/ProcessOf.h"
 #include "battle/core/ProcessRegistry.h"
+#include "battle/core/StatsData.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "core/testing/LogCapture.h"
 
@@ -90,6 +92,22 @@ TEST_F(ProcessManagerTest, OneInstancePerClassFoundByShortAndFullName) {
   // Two names, two instances, even of one C++ class.
   EXPECT_NE(pm_.Get<BulletProcess>("BulletBounceOnHit"), pm_.Get<BulletProcess>("BulletDamageOnHit"));
   EXPECT_EQ(pm_.Instances().size(), 5u);
+}
+
+TEST_F(ProcessManagerTest, TheFiguresCountEachLookupThatFindsAClassOfTheAskedFamilyByItsShortName) {
+  core::LogCapture log;
+  StatsData& stats = *harness_.world->stats;
+  stats.processes.clear();
+  pm_.Get<BuffProcess>("BuffBurning");
+  pm_.Get<BuffProcess>("Game.Battle.Process.BuffBurning");
+  EXPECT_EQ(pm_.Get<BuffProcess>("BulletBounceOnHit"), nullptr) << "another family";
+  EXPECT_EQ(pm_.Get<SkillProcess>("NoSuchSkill"), nullptr);
+  std::vector<BulletProcess*> list;
+  const std::vector<std::string> names{"BulletDamageOnHit", "NoSuchBullet", "BulletDamageOnHit"};
+  pm_.GetAll(list, &names);
+  EXPECT_EQ(stats.processes, (std::map<std::string, std::int32_t, std::less<>>{{"BuffBurning", 2}, {"BulletDamageOnHit", 2}}));
+  EXPECT_NE(stats.Line(*harness_.world).find("processes {BuffBurning=2 BulletDamageOnHit=2}"), std::string::npos)
+      << stats.Line(*harness_.world);
 }
 
 TEST_F(ProcessManagerTest, WrongFamilyEmptyAndUnknownNamesGiveNoProcessAndUnknownOnesAreLoggedOnce) {

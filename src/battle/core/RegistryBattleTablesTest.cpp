@@ -195,7 +195,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   EXPECT_DOUBLE_EQ(forest->EnemyAttack, 1.5);
   EXPECT_EQ(forest->PlayerBuffList, std::vector<std::int32_t>{3002});
   ASSERT_NE(forest->LoadedWaveTable(), nullptr);
-  EXPECT_EQ(forest->LoadedWaveTable()->RawData().size(), 2u);
+  EXPECT_EQ(forest->LoadedWaveTable()->RawData().size(), 5u) << "two waves of slimes and spitters, and the drill, ram and brood rows";
   EXPECT_EQ(static_cast<std::int32_t>(forest->LoadedWaveTable()->Get(1)->Pivot), 1);  // World
   EXPECT_FLOAT_EQ(forest->LoadedWaveTable()->GetTimeByWave(2), 30.0f);
   ASSERT_NE(forest->LoadedParameterTable(), nullptr);
@@ -208,7 +208,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   const config::MapStyle* style = t.GetMapStyle(1);
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(style->MapSize, (std::vector<float>{20, 40}));
-  EXPECT_EQ(style->MapNpc, std::vector<std::int32_t>{901});  // the banner decoration
+  EXPECT_EQ(style->MapNpc, (std::vector<std::int32_t>{901, 902, 903}));  // the banner decoration and two guides
   EXPECT_EQ(style->BGM, "bgm_forest");
   ASSERT_NE(t.GetWallSkin(1), nullptr);
   EXPECT_EQ(t.GetWallSkin(1)->Model, "wall_stone");
@@ -255,7 +255,8 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
 }
 
 TEST_F(RegistryTablesFixture, ListsComeInTableOrder) {
-  EXPECT_EQ(RegistryTablesIds(tables->GetHeroSkills(7)), (std::vector<std::int32_t>{1001, 1002}));
+  EXPECT_EQ(RegistryTablesIds(tables->GetHeroSkills(7)),
+            (std::vector<std::int32_t>{1001, 1002, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115, 9119, 9121, 12004}));
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBuffs(1001)), (std::vector<std::int32_t>{3001, 3003}));
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBuffs(1003)), std::vector<std::int32_t>{3003});
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBullets(1001)), (std::vector<std::int32_t>{5001, 5002}));
@@ -359,7 +360,7 @@ TEST_F(RegistryTablesFixture, AMapMetBeforeItsNestedTablesLoadedGetsThemOnceThey
   const config::Map* late = current->GetMap(101);
   ASSERT_NE(late, nullptr);
   ASSERT_NE(late->LoadedWaveTable(), nullptr);
-  EXPECT_EQ(late->LoadedWaveTable()->RawData().size(), 2u);
+  EXPECT_EQ(late->LoadedWaveTable()->RawData().size(), 5u);
   EXPECT_EQ(current->GetMap(101), late);
   EXPECT_FLOAT_EQ(early->Duration, 120.0f) << "a row handed out earlier stays valid";
 }
@@ -422,7 +423,8 @@ TEST_F(RegistryTablesFixture, ABattleTheClientStartsFindsItsMapHeroSkillsAndBull
     skills.push_back(actor.skilList->Ref(i).id);
     if (actor.skilList->Ref(i).id == 1001) arrow = &actor.skilList->Ref(i);
   }
-  EXPECT_EQ(skills, std::vector<std::int32_t>{1001}) << "1002 upgrades 1001 (passive, unlocked at star 1)";
+  EXPECT_EQ(skills, (std::vector<std::int32_t>{1001, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115, 9119, 9121, 12004}))
+      << "1002 upgrades 1001 (passive, unlocked at star 1)";
   ASSERT_NE(arrow, nullptr);
   ASSERT_EQ(arrow->bulletList.size(), 2u) << "its own bullet and the one its upgrade 1002 adds";
   EXPECT_EQ(arrow->bulletList[0]->ID, 5001);

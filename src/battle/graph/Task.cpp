@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "battle/core/BattleWorld.h"
+#include "battle/core/StatsData.h"
 #include "battle/graph/Graph.h"
+#include "battle/graph/GraphReader.h"
 #include "core/Log.h"
 
 namespace battle::graph {
@@ -31,6 +34,12 @@ void Task::LogGraphError(const std::string& what) const {
 
 void Task::GraphError(const std::string& what) const { throw GraphDataError(typeName_ + ": " + what); }
 
+void Task::CountRun() const {
+  // The lists that hold a state's actions and a transition's conditions are no graph tasks of their own.
+  if (typeName_ == kActionListType || typeName_ == kConditionListType) return;
+  if (_currentAgent && _currentAgent->stats) _currentAgent->stats->CountTask(typeName_);
+}
+
 // ---- ActionTask --------------------------------------------------------------
 
 float ActionTask::elapsedTime() const {
@@ -55,6 +64,7 @@ bool ConditionTask::Check(BattleWorld* agent, Blackboard* blackboard) {
     yieldReturn = -1;
     return result;
   }
+  CountRun();
   return OnCheck() != _invert;
 }
 

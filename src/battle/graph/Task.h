@@ -76,6 +76,8 @@ class Task {
   void LogGraphError(const std::string& what) const;
   // Throws GraphDataError naming the task's class.
   [[noreturn]] void GraphError(const std::string& what) const;
+  // Counts one run of this class in the battle's figures (StatsData::tasks), when the agent has them.
+  void CountRun() const;
 
   Graph* _ownerSystem = nullptr;
   // The owner graph's elapsed time (null without owner), read where the graph's class is not known.
@@ -114,6 +116,7 @@ class ActionTask : public Task {
     }
     timeStarted_ = ownerClock_ ? *ownerClock_ : 0.0f;
     status_ = Status::Running;
+    CountRun();
     OnExecute();
     if (status_ == Status::Running) OnUpdate();
     latch_ = false;

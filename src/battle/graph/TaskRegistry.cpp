@@ -28,6 +28,14 @@ std::unique_ptr<ConditionTask> TaskRegistry::CreateCondition(std::string_view ty
   return task;
 }
 
+std::vector<std::string> TaskRegistry::TypeNames() const {
+  std::vector<std::string> names;
+  names.reserve(size());
+  for (const auto& entry : actions_) names.push_back(entry.first);
+  for (const auto& entry : conditions_) names.push_back(entry.first);
+  return names;
+}
+
 TaskRegistry& TaskRegistry::Installed() {
   static TaskRegistry registry = [] {
     TaskRegistry r;

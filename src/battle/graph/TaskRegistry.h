@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/graph/Task.h"
 
@@ -42,6 +43,8 @@ class TaskRegistry {
   bool IsAction(std::string_view typeName) const { return actions_.count(typeName) != 0; }
   bool IsCondition(std::string_view typeName) const { return conditions_.count(typeName) != 0; }
   std::size_t size() const { return actions_.size() + conditions_.size(); }
+  // Every registered type name: the actions, then the conditions, each in name order.
+  std::vector<std::string> TypeNames() const;
 
   // The built-in and list tasks, filled on first use.
   static TaskRegistry& Installed();

@@ -7,10 +7,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 
+#include "battle/core/ProcessRegistry.h"
+#include "battle/graph/TaskRegistry.h"
+#include "battle/graph/tasks/GraphTasks.h"
 #include "core/Log.h"
 #include "core/testing/LogCapture.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/testing/TestPlayer.h"
 
 namespace battle {
 namespace {
@@ -45,7 +52,13 @@ std::string ErrorLines(const core::LogCapture& log) {
 }
 
 struct SampleBattleTest : ::testing::Test {
-  void SetUp() override { ASSERT_TRUE(data.error().empty()) << data.error(); }
+  void SetUp() override {
+    ASSERT_TRUE(data.error().empty()) << data.error();
+    // The death sound the drill graph preloads, as the client registers it.
+    platform::AssetManager::Current().RegisterAsset("die1", std::make_shared<platform::AudioClip>("die1", 1.0f));
+  }
+  // The engine the graphs' platform tasks (preloads, UI animations) are started on.
+  platform::TestPlayer player;
   core::LogCapture log;
   testkit::SampleData data;
 };
@@ -62,6 +75,7 @@ TEST_F(SampleBattleTest, TheForestIsWonByTheDemoLineUp) {
   EXPECT_GT(init.playerHPMax, 0) << "the wall's HP comes from the parameters and the heroes";
   testkit::SampleBattleOptions options;
   options.seed = 11;
+  options.player = &player;
   const testkit::SampleBattleRun run = testkit::RunSampleBattle(data, init, options);
   ASSERT_TRUE(data.error().empty()) << data.error();
   SCOPED_TRACE(Figures(run));
@@ -104,6 +118,7 @@ TEST_F(SampleBattleTest, TheSiegeIsLostWhenTheWallFalls) {
   ASSERT_EQ(init.heroList.size(), 2u);
   testkit::SampleBattleOptions options;
   options.seed = 13;
+  options.player = &player;
   const testkit::SampleBattleRun run = testkit::RunSampleBattle(data, init, options);
   ASSERT_TRUE(data.error().empty()) << data.error();
   SCOPED_TRACE(Figures(run));
@@ -113,6 +128,45 @@ TEST_F(SampleBattleTest, TheSiegeIsLostWhenTheWallFalls) {
   EXPECT_LE(run.wallHP, 0);
   EXPECT_GT(run.enemiesAtWall, 0);
   EXPECT_GT(run.damageDealt, 0) << "the heroes fought";
+  EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
+}
+
+// The tour's two maps together run every process class that has a factory and every battle graph
+// task, through the sample rows and graphs alone: the figures of both battles name each of them.
+TEST_F(SampleBattleTest, TheTwoMapsRunEveryProcessClassAndEveryBattleGraphTask) {
+  std::map<std::string, std::int64_t, std::less<>> processes;
+  std::map<std::string, std::int64_t, std::less<>> tasks;
+  const struct {
+    std::int32_t map;
+    std::int32_t seed;
+  } battles[] = {{101, 11}, {104, 13}};
+  for (const auto& b : battles) {
+    const BattleInitData init = testkit::SampleSectionStartData(SourceDir(), b.map);
+    ASSERT_EQ(init.heroList.size(), 2u);
+    testkit::SampleBattleOptions options;
+    options.seed = b.seed;
+    options.player = &player;
+    const testkit::SampleBattleRun run = testkit::RunSampleBattle(data, init, options);
+    ASSERT_TRUE(data.error().empty()) << data.error();
+    for (const auto& [name, n] : run.processes) processes[name] += n;
+    for (const auto& [name, n] : run.tasks) tasks[name] += n;
+  }
+  std::string missingProcesses;
+  for (const ProcessClass& c : ProcessRegistry::Installed().Classes()) {
+    if (c.make && processes.count(c.name) == 0) missingProcesses += " " + c.name;
+  }
+  // The map's parameter table has float members only, so these readers find no member by any name.
+  const std::set<std::string> noMember = {tasks::kGraphTaskPrefix + "GetMapParameter<bool>",
+                                          tasks::kGraphTaskPrefix + "GetMapParameter<int>",
+                                          tasks::kGraphTaskPrefix + "GetMapParameter<string>"};
+  std::string missingTasks;
+  for (const std::string& name : graph::TaskRegistry::Installed().TypeNames()) {
+    if (name.rfind(tasks::kGraphTaskPrefix, 0) == 0 && tasks.count(name) == 0 && noMember.count(name) == 0) {
+      missingTasks += " " + name.substr(tasks::kGraphTaskPrefix.size());
+    }
+  }
+  EXPECT_EQ(missingProcesses, "") << "process classes that no record of the two battles took";
+  EXPECT_EQ(missingTasks, "") << "battle graph tasks that no graph of the two battles ran";
   EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
 }
 

@@ -19,6 +19,7 @@
 #include "battle/core/ProcessRegistry.h"
 #include "battle/core/RegistryBattleTables.h"
 #include "battle/core/SkillData.h"
+#include "battle/core/StatsData.h"
 #include "battle/graph/BatFSMMapping.h"
 #include "battle/graph/FSMBundleHelper.h"
 #include "battle/graph/FSMHelper.h"
@@ -35,6 +36,7 @@
 #include "data/TableManager.h"
 #include "data/params/DefaultPlayerHPMax.h"
 #include "net/messages/battle.pb.h"
+#include "platform/engine/Player.h"
 #include "platform/tasks/Task.h"
 
 namespace battle::testkit {
@@ -234,6 +236,7 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
   double lastWallHP = w.player().actor.hp.val;
   for (std::int32_t frame = 0; frame < maxFrames && w.result == 0; ++frame) {
     h.Step(options.frameDelta);
+    if (options.player) options.player->Step(options.frameDelta);
     ++run.frames;
     const Actor& wall = w.player().actor;
     if (wall.hp.val < lastWallHP) run.damageTaken += lastWallHP - wall.hp.val;
@@ -281,6 +284,10 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
   run.damageDealt = w.damage ? w.damage->totalDamage : 0;
   run.wallHPMax = w.player().actor.hp.max;
   run.wallHP = w.player().actor.hp.val;
+  if (w.stats) {
+    run.processes = w.stats->processes;
+    run.tasks = w.stats->tasks;
+  }
   h.Destroy();
   return run;
 }

@@ -27,6 +27,10 @@ class BundleFilesManager;
 class TableManager;
 }  // namespace data
 
+namespace platform {
+class Player;
+}  // namespace platform
+
 namespace battle::testkit {
 
 class SampleData {
@@ -74,6 +78,9 @@ struct SampleBattleOptions {
   bool headless = false;
   // Per-frame bookkeeping of units and buffs (a benchmark turns it off).
   bool count = true;
+  // An engine stepped beside the battle by each frame's delta, for what the battle starts on the
+  // frame loop (delayed calls, platform tasks); none by default.
+  platform::Player* player = nullptr;
 };
 
 struct SampleBattleRun {
@@ -104,6 +111,10 @@ struct SampleBattleRun {
   double wallHP = 0;
   // The map decorations whose graph ran its start ("raised" set in their value store).
   std::int32_t raisedDecorations = 0;
+  // The world's figures of the process classes its records took and the graph task classes that
+  // ran (StatsData::processes, StatsData::tasks).
+  std::map<std::string, std::int32_t, std::less<>> processes;
+  std::map<std::string, std::int32_t, std::less<>> tasks;
   // Heroes made, and those holding at least one skill with a process.
   std::int32_t heroes = 0;
   std::int32_t heroesWithSkills = 0;

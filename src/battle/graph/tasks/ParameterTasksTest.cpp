@@ -1,6 +1,8 @@
 // Client and map parameters read by name.
 #include <gtest/gtest.h>
 
+#include "battle/core/StatsData.h"
+
 #include "battle/core/BattleRows.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/graph/tasks/testing/TaskGraphs.h"
@@ -30,6 +32,9 @@ TEST(ParameterTasksTest, MapParametersKeepTheirBuiltInValuesWithoutRows) {
   max->world().map.mapParameter = battle::testkit::MapParametersOf(std::map<std::string, std::string, std::less<>>{{"WallEnergyMaxValue", "80"}});
   max->Start(1);
   EXPECT_FLOAT_EQ(max->Get<float>("v"), 80.0f);
+  EXPECT_EQ(max->world().stats->tasks,
+            (std::map<std::string, std::int32_t, std::less<>>{{"Game.Battle.FSM.Tasks.GetMapParameter<float>", 1}}))
+      << "the battle's figures count the run under the class's graph name";
 
   auto none = Lookup<float>("GetMapParameter", "float", "WallEnergySpeed", -1);
   ASSERT_TRUE(none->Read());
@@ -63,6 +68,7 @@ TEST(ParameterTasksTest, UnknownNamesAndOtherTypesFailInitialisation) {
     run->Start(1);
     const float v = std::string(c.type) == "float" ? run->Get<float>("v") : static_cast<float>(run->Get<int>("v"));
     EXPECT_EQ(v, 7.0f) << "nothing written: " << c.name;
+    EXPECT_TRUE(run->world().stats->tasks.empty()) << "a task that cannot initialise does not count as run: " << c.name;
     bool logged = false;
     for (const auto& line : log.Lines()) logged = logged || line.message.find(c.error) != std::string::npos;
     EXPECT_TRUE(logged) << c.task << " " << c.name;
