@@ -13,18 +13,7 @@
 namespace widget {
 
 namespace detail_SysFuncButton {
-// Selects the page only when the controller exists and has it.
-class DialogUpdateHook : public ui::IUIUpdate {
- public:
-  explicit DialogUpdateHook(std::weak_ptr<platform::GObject> button) : button_(std::move(button)) {}
-  void Update() override {
-    if (auto b = std::dynamic_pointer_cast<SysFuncButton>(button_.lock())) b->UpdateFromDialog();
-  }
-
- private:
-  std::weak_ptr<platform::GObject> button_;
-};
-
+// Loads the effect and shows the loader only for a name (an empty name hides it).
 void LoadVfx(platform::GLoader3D* loader, const std::string& name) {
   if (!loader) return;
   loader->SetUrl(name);
@@ -59,10 +48,6 @@ std::shared_ptr<unlock::ISystemFuncBtn> SysFuncButton::Self() {
   std::shared_ptr<platform::GObject> self = weak_from_this().lock();
   if (!self) return nullptr;
   return std::shared_ptr<unlock::ISystemFuncBtn>(self, static_cast<unlock::ISystemFuncBtn*>(this));
-}
-
-std::shared_ptr<ui::IUIUpdate> SysFuncButton::DialogUpdate() {
-  return std::make_shared<detail_SysFuncButton::DialogUpdateHook>(weak_from_this());
 }
 
 void SysFuncButton::Assign(config::SystemUnlockID id) {
@@ -189,7 +174,7 @@ void SysFuncButton::InitVfx() {
   detail_SysFuncButton::LoadVfx(iconEffectFront_, effects.size() > 1 ? effects[1] : none);
 }
 
-void SysFuncButton::Update() {
+void SysFuncButton::UpdateFromHandler() {
   if (timeController_ && timeController_->SelectedIndex() != 0 && time_) time_->Update();
   OnUpdate();
 }

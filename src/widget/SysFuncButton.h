@@ -39,7 +39,25 @@ struct ActivityEndTimes {
   std::function<std::int64_t(std::int32_t activityId)> recordEnd;
 };
 
-class SysFuncButton : public platform::GButton, public unlock::ISystemFuncBtn {
+namespace detail_SysFuncButton {
+// The handler's interface and the dialog's per-frame pass both name their step `Update`; these two
+// bases give each step a name of its own, so that the button implements both and a dialog that
+// binds the button as a field steps it.
+class HandlerStep : public unlock::ISystemFuncBtn {
+ public:
+  void Update() final { UpdateFromHandler(); }
+  virtual void UpdateFromHandler() = 0;
+};
+class DialogStep : public ui::IUIUpdate {
+ public:
+  void Update() final { UpdateFromDialog(); }
+  virtual void UpdateFromDialog() = 0;
+};
+}  // namespace detail_SysFuncButton
+
+class SysFuncButton : public platform::GButton,
+                      public detail_SysFuncButton::HandlerStep,
+                      public detail_SysFuncButton::DialogStep {
  public:
   static constexpr std::int64_t kNoEnd = std::numeric_limits<std::int64_t>::max();
   // Makes the class the component class of a package item.
@@ -68,12 +86,11 @@ class SysFuncButton : public platform::GButton, public unlock::ISystemFuncBtn {
   void TimeRefresh();
   void SetActivityLastTime(const config::SystemUnlock* cfg);
   void InitVfx();
-  // The handler's per-frame step (only while the feature is unlocked).
-  void Update() override;
-  // The owning dialog's per-frame pass: a lock change redraws the button.
-  void UpdateFromDialog();
-  // That pass as a child widget a dialog steps (it holds the button weakly).
-  std::shared_ptr<ui::IUIUpdate> DialogUpdate();
+  // The handler's per-frame step (only while the feature is unlocked): the countdown, then OnUpdate.
+  void UpdateFromHandler() override;
+  // The owning dialog's per-frame pass (a dialog that binds the button as a field runs it): a
+  // lock change redraws the button.
+  void UpdateFromDialog() override;
   virtual void OnClicked();
   virtual void OnUpdate() {}
 

@@ -20,6 +20,10 @@
 #include "widget/GTweenerTool.h"
 #include "widget/SystemFuncList.h"
 #include "widget/testing/WidgetTestPackages.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "ui/UITemplate.h"
+#include "platform/uitk/UIPackage.h"
 
 namespace widget {
 namespace {
@@ -237,11 +241,11 @@ TEST_F(SysFuncButtonTest, CountdownMovesToTheNextActivityEnd) {
   EXPECT_EQ(Page(*button, "timeController"), 1);
   EXPECT_EQ(text->Text(), "[color=#ff272b]10分00秒[/color]");
   now_ += 600;
-  button->Update();
+  button->UpdateFromHandler();
   EXPECT_EQ(Page(*button, "timeController"), 1);
   EXPECT_EQ(text->Text(), "[color=#ff272b]50分00秒[/color]");
   now_ += 3000;
-  button->Update();
+  button->UpdateFromHandler();
   EXPECT_EQ(Page(*button, "timeController"), 0);
 
   // No loop running but a record with a future end: the second pass counts down.
@@ -253,6 +257,55 @@ TEST_F(SysFuncButtonTest, CountdownMovesToTheNextActivityEnd) {
   recordEnd = SysFuncButton::kNoEnd;
   button->SetActivityLastTime(button->Impl()->Config());
   EXPECT_EQ(Page(*button, "timeController"), 0);
+}
+
+// A screen that binds a feature button by name, as the hero and base screens bind theirs.
+class FuncHostDialog : public ui::UIDialog {
+ public:
+  std::string BindClassName() const override { return "FuncHostDialog"; }
+  void DescribeFields(ui::BindFieldList& f) override {
+    f.Control("funcBtn", funcBtn, "SysFuncButton");
+    UIDialog::DescribeFields(f);
+  }
+  SysFuncButton* funcBtn = nullptr;
+};
+
+TEST_F(SysFuncButtonTest, AButtonBoundByNameRedrawsOnItsScreensFrameWhenItsFeatureLocksAgain) {
+  LoadRows({{"Mail", 5}});
+  std::int32_t section = 5;
+  unlock::UnlockServices::Get().lastSection = [&] { return section; };
+  platform::ObjectDesc host;
+  platform::ObjectDesc child;
+  child.name = "funcBtn";
+  child.src = "ui://Widgets/FuncBtn";
+  host.children = {child};
+  platform::UIPackage::GetByName("Widgets")->AddComponentDesc("FuncHost", host);
+  ui::UITemplateRow& row = bed_.Rows()["FuncHostDialog"];
+  row.Name = "FuncHostDialog";
+  row.Package = {"Widgets"};
+  row.Component = "FuncHost";
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<FuncHostDialog>("FuncHostDialog")});
+  auto task = ui::UIHelper::OpenDialog<FuncHostDialog>();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+  auto dialog = task.Result();
+  ASSERT_TRUE(dialog && dialog->funcBtn);
+  auto mail = Handler(SystemUnlockID::Mail);
+  dialog->funcBtn->Bind(mail);
+  HomeFrame();
+  dialog->funcBtn->Refresh();
+  ASSERT_TRUE(mail->IsUnlock());
+  EXPECT_EQ(Page(*dialog->funcBtn, "unlock"), 1);
+
+  // The feature closes again: the handler marks itself dirty for this frame, and the screen's own
+  // per-frame pass over its children redraws the button with the lock look.
+  section = 1;
+  mail->RefreshState();
+  ASSERT_FALSE(mail->IsUnlock());
+  ASSERT_TRUE(mail->IsDirty);
+  bed_.Loop().StepFrames(1);
+  EXPECT_EQ(Page(*dialog->funcBtn, "unlock"), 0);
+  dialog->Close();
+  bed_.Loop().StepFrames(2);
 }
 
 class SysFuncListTest : public SysFuncButtonTest {
