@@ -3,6 +3,8 @@
 // game 13 in any order, game 13 inside a mixed row, and a game closed before its win.
 #include <gtest/gtest.h>
 
+#include "config/MiniGameAwardTable.h"
+
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "minigame/testing/GameDialogKit.h"
@@ -72,6 +74,15 @@ class TapPuzzleDialogsTest : public ::testing::Test {
   std::vector<pbproto::MiniGameRequest> Sent() { return gamekit::SentRequests(bed_); }
   MiniGameTestBed bed_;
 };
+
+TEST_F(TapPuzzleDialogsTest, BothPuzzlesLoadTheAwardTableBeforeTheyShow) {
+  config::MiniGameAwardTable::Instance().Unload();
+  ASSERT_TRUE(Start<MiniGame10Dialog>(10, 1, "MiniGame10Dialog"));
+  EXPECT_TRUE(config::MiniGameAwardTable::Instance().IsLoaded()) << "MiniGame10Dialog";
+  config::MiniGameAwardTable::Instance().Unload();
+  ASSERT_TRUE(Start<MiniGame13Dialog>(13, 1, "MiniGame13Dialog"));
+  EXPECT_TRUE(config::MiniGameAwardTable::Instance().IsLoaded()) << "MiniGame13Dialog";
+}
 
 TEST_F(TapPuzzleDialogsTest, Game10NeedsTheFirstPipeAndReportsAgainUntilThePush) {
   auto game = Start<MiniGame10Dialog>(10, 2, "MiniGame10Dialog");
