@@ -64,13 +64,10 @@ void SysFuncButton::Bind(std::shared_ptr<unlock::DefaultSysFunc> impl) {
   auto self = Self();
   // The previous handler lets go of this button, so its red dots stop landing here.
   if (impl_ && impl_ != impl && self && impl_->GetBtn() == self) impl_->BindButton(nullptr);
-  if (impl) {
-    // The handler's previous button forgets it: one button per handler.
-    if (auto oldBtn = impl->GetBtn(); oldBtn && oldBtn != self) {
-      if (auto* other = dynamic_cast<SysFuncButton*>(oldBtn.get()); other && other->impl_ == impl) other->Release();
-    }
-    impl->BindButton(self);
-  }
+  // The handler drives one button (its red dots and name land on this one from now on); a button
+  // it drove before keeps the handler for its own taps and redraws, as a fixed button and a list
+  // button of the same feature both open it.
+  if (impl) impl->BindButton(self);
   Assign(std::move(impl));
 }
 

@@ -2,7 +2,9 @@
 // dots, effects and a countdown to the nearest end of the feature's activities;
 // a tap goes to the handler first. A button is bound to exactly one handler at a
 // time: binding it to another unbinds the previous one, so a recycled list cell
-// never receives another feature's red dot or name. MoreBtn folds a list.
+// never receives another feature's red dot or name; a handler drives the button
+// it was bound to last, and an earlier button of the same feature keeps its taps.
+// MoreBtn folds a list.
 //
 //   widget::SysFuncButton::Register("ui://Common/Btn_Main_1");
 //   button->Assign(config::SystemUnlockID::Mail);       // looks up and binds the handler
@@ -73,8 +75,6 @@ class SysFuncButton : public platform::GButton,
   void Bind(std::shared_ptr<unlock::DefaultSysFunc> impl);
   // Shows the handler already bound by the caller.
   void Assign(std::shared_ptr<unlock::DefaultSysFunc> impl);
-  // Drops the handler without touching it (its binding moved elsewhere).
-  void Release() { impl_.reset(); }
 
   void Refresh() override;
   void SetLock(bool value);

@@ -122,13 +122,19 @@ TEST_F(SysFuncButtonTest, ARecycledButtonServesOnlyItsLastFeature) {
   quest->SetRedDot(true, false);
   EXPECT_EQ(Page(*first, "redDot"), 1);
 
-  // A handler moved to another button leaves the first one without a handler.
+  // A handler bound to a second button drives only that one; the first keeps the handler for its
+  // own taps (a fixed button and a list button of one feature both open it).
   second->Bind(quest);
-  EXPECT_EQ(first->Impl(), nullptr);
+  EXPECT_EQ(first->Impl(), quest);
   EXPECT_EQ(second->Impl(), quest);
   quest->SetRedDot(false, false);
   EXPECT_EQ(Page(*first, "redDot"), 1);  // untouched: no longer quest's button
   EXPECT_EQ(Page(*second, "redDot"), 0);
+  HomeFrame();
+  int taps = 0;
+  first->SetClickEnable(true, [&](SysFuncButton&) { ++taps; });
+  first->FireAction();
+  EXPECT_EQ(taps, 1);  // the handler accepted the first button's tap
 
   // Assign by id finds the registry's handler for the row.
   second->Assign(SystemUnlockID::Shop);

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGameAwardTable.h"
+#include "config/Tables.h"
+#include "config/testing/PackedTables.h"
+#include "data/BinaryBundle.h"
+#include "data/BundleFilesManager.h"
+#include "data/TableManager.h"
 
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
@@ -76,6 +81,10 @@ class TapPuzzleDialogsTest : public ::testing::Test {
 };
 
 TEST_F(TapPuzzleDialogsTest, BothPuzzlesLoadTheAwardTableBeforeTheyShow) {
+  // The table manager reads the packed sample bundle, as the boot leaves it.
+  data::BinaryBundle::Default().LoadBin("data_data", config::PackedBundleBytes(), true);
+  data::BundleFilesManager::Instance().Init("unused", true);
+  data::TableManager::Instance().Init(config::Tables::Get().AllTables);
   config::MiniGameAwardTable::Instance().Unload();
   ASSERT_TRUE(Start<MiniGame10Dialog>(10, 1, "MiniGame10Dialog"));
   EXPECT_TRUE(config::MiniGameAwardTable::Instance().IsLoaded()) << "MiniGame10Dialog";
