@@ -3,6 +3,8 @@
 // stop of the claimable walk at the first level ahead.
 #include <gtest/gtest.h>
 
+#include "platform/uitk/GList.h"
+
 #include <any>
 
 #include "activity/ActivityServices.h"
@@ -74,7 +76,8 @@ TEST_F(BattlePassUpgradeDialogTest, UnboughtLineShowsWhatBuyingWouldBring) {
     expected.emplace_back(2001, level);
   }
   EXPECT_EQ(Of(d->_data), expected);
-  EXPECT_TRUE(d->_awardListTop);
+  ASSERT_NE(d->_awardList, nullptr);
+  EXPECT_EQ(d->_awardList->GetVerticalAlign(), platform::GList::VertAlign::Top);
   Items free;
   for (int level = 1; level <= 7; ++level) free.emplace_back(1001, level);
   EXPECT_EQ(Of(d->_getData), free);
@@ -100,7 +103,8 @@ TEST_F(BattlePassUpgradeDialogTest, ClaimableWalkStopsAtTheFirstLevelAhead) {
   auto d = Open();
   ASSERT_TRUE(d);
   EXPECT_EQ(Of(d->_getData), (Items{{1001, 1}}));
-  EXPECT_FALSE(d->_awardListTop);
+  ASSERT_NE(d->_awardList, nullptr);
+  EXPECT_EQ(d->_awardList->GetVerticalAlign(), platform::GList::VertAlign::Middle);
 }
 
 TEST_F(BattlePassUpgradeDialogTest, SeasonWithoutPassRowsShowsNothing) {
