@@ -143,7 +143,9 @@ TEST_F(RewardDialogTest, TheListIsSizedToTwelveCellsAtMost) {
     float height = 0;
     for (int i = 0; i < fit && i < dialog->_list->NumChildren(); ++i)
       height += dialog->_list->GetChildAt(i)->Height() + (i > 0 ? dialog->_list->LineGap() : 0);
-    if (fit > 0) EXPECT_GT(height, 0) << count;
+    if (fit > 0) {
+      EXPECT_GT(height, 0) << count;
+    }
     EXPECT_FLOAT_EQ(dialog->_list->Height(), height) << count;
   }
 }
