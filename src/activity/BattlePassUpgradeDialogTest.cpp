@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
 
 #include <any>
 
@@ -43,6 +44,13 @@ class BattlePassUpgradeDialogTest : public ::testing::Test {
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,100,1\n");
     bed_.Agent().Get<commerce::BattlePassData>();  // before the login, so that its handler sees every push
     bed_.Home().UseDialogs({ui::MakeDialogType<BattlePassUpgradeDialog>("BattlePassUpgradeDialog")});
+    // The notice's award list, whose alignment follows the awards it shows.
+    platform::ObjectDesc screen;
+    platform::ObjectDesc awardList;
+    awardList.name = "awardList";
+    awardList.type = "list";
+    screen.children = {awardList};
+    platform::UIPackage::GetByName("HomeState")->AddComponentDesc("BattlePassUpgradeDialog", screen);
     ASSERT_TRUE(bed_.LogIn());
   }
   void TearDown() override { ActivityServices::Reset(); }

@@ -45,15 +45,27 @@ namespace detail_SysFuncButton {
 // The handler's interface and the dialog's per-frame pass both name their step `Update`; these two
 // bases give each step a name of its own, so that the button implements both and a dialog that
 // binds the button as a field steps it.
+// Neither step runs on a disposed button: a screen or a handler may still hold a button whose
+// component (and the children its countdown writes to) is gone.
 class HandlerStep : public unlock::ISystemFuncBtn {
  public:
-  void Update() final { UpdateFromHandler(); }
+  void Update() final {
+    if (StepsLive()) UpdateFromHandler();
+  }
   virtual void UpdateFromHandler() = 0;
+
+ protected:
+  virtual bool StepsLive() const = 0;
 };
 class DialogStep : public ui::IUIUpdate {
  public:
-  void Update() final { UpdateFromDialog(); }
+  void Update() final {
+    if (StepsLive()) UpdateFromDialog();
+  }
   virtual void UpdateFromDialog() = 0;
+
+ protected:
+  virtual bool StepsLive() const = 0;
 };
 }  // namespace detail_SysFuncButton
 
@@ -95,6 +107,11 @@ class SysFuncButton : public platform::GButton,
   virtual void OnUpdate() {}
 
   const std::shared_ptr<unlock::DefaultSysFunc>& Impl() const { return impl_; }
+
+ protected:
+  bool StepsLive() const override { return !IsDisposed(); }
+
+ public:
   config::SystemUnlockID SysID{};
   std::function<void(SysFuncButton&)> OnClick;
 
