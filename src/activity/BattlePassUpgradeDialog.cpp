@@ -145,8 +145,11 @@ void BattlePassUpgradeDialog::ShowItem() {
 }
 
 void BattlePassUpgradeDialog::ShowList() {
-  _awardListTop = _data.size() >= 6;
-  if (_awardList) _awardList->SetNumItems(static_cast<int>(_data.size()));
+  // Fewer than six awards sit in the middle of the list, more from its top.
+  if (_awardList) {
+    _awardList->SetVerticalAlign(_data.size() >= 6 ? platform::GList::VertAlign::Top : platform::GList::VertAlign::Middle);
+    _awardList->SetNumItems(static_cast<int>(_data.size()));
+  }
 }
 
 void BattlePassUpgradeDialog::ShowState() {

@@ -63,9 +63,6 @@ class BattlePassUpgradeDialog : public ui::UIDialog {
   std::int32_t _battlePassId = 0;
   std::int32_t _level = 0;
   const std::vector<config::ActivityBattlePass>* _battlePassList = nullptr;
-  // The award list stands at the top (6 items or more) rather than in the middle; the headless
-  // toolkit has no list alignment, so the dialog keeps the choice.
-  bool _awardListTop = false;
   // The paid line is bought (commerce::BattlePassHelper::IsUnlockRight of the pass).
   bool _unlocked = false;
 };

@@ -3,6 +3,9 @@
 // stop of the claimable walk at the first level ahead.
 #include <gtest/gtest.h>
 
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
+
 #include <any>
 
 #include "activity/ActivityServices.h"
@@ -41,6 +44,13 @@ class BattlePassUpgradeDialogTest : public ::testing::Test {
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,100,1\n");
     bed_.Agent().Get<commerce::BattlePassData>();  // before the login, so that its handler sees every push
     bed_.Home().UseDialogs({ui::MakeDialogType<BattlePassUpgradeDialog>("BattlePassUpgradeDialog")});
+    // The notice's award list, whose alignment follows the awards it shows.
+    platform::ObjectDesc screen;
+    platform::ObjectDesc awardList;
+    awardList.name = "awardList";
+    awardList.type = "list";
+    screen.children = {awardList};
+    platform::UIPackage::GetByName("HomeState")->AddComponentDesc("BattlePassUpgradeDialog", screen);
     ASSERT_TRUE(bed_.LogIn());
   }
   void TearDown() override { ActivityServices::Reset(); }
@@ -74,7 +84,8 @@ TEST_F(BattlePassUpgradeDialogTest, UnboughtLineShowsWhatBuyingWouldBring) {
     expected.emplace_back(2001, level);
   }
   EXPECT_EQ(Of(d->_data), expected);
-  EXPECT_TRUE(d->_awardListTop);
+  ASSERT_NE(d->_awardList, nullptr);
+  EXPECT_EQ(d->_awardList->GetVerticalAlign(), platform::GList::VertAlign::Top);
   Items free;
   for (int level = 1; level <= 7; ++level) free.emplace_back(1001, level);
   EXPECT_EQ(Of(d->_getData), free);
@@ -100,7 +111,8 @@ TEST_F(BattlePassUpgradeDialogTest, ClaimableWalkStopsAtTheFirstLevelAhead) {
   auto d = Open();
   ASSERT_TRUE(d);
   EXPECT_EQ(Of(d->_getData), (Items{{1001, 1}}));
-  EXPECT_FALSE(d->_awardListTop);
+  ASSERT_NE(d->_awardList, nullptr);
+  EXPECT_EQ(d->_awardList->GetVerticalAlign(), platform::GList::VertAlign::Middle);
 }
 
 TEST_F(BattlePassUpgradeDialogTest, SeasonWithoutPassRowsShowsNothing) {

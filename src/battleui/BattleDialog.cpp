@@ -210,6 +210,10 @@ void BattleDialog::SetWorld(BattleWorld* world) {
   _intGameTime = -1;
   if (!_world) return;
   modes::SetPage(_battleType, _world->battleType == pbproto::BattleType::BattleSnake ? 1 : 0);
+  // The snake bar names the clan boss (the season's row; empty without one).
+  if (_world->battleType == pbproto::BattleType::BattleSnake && _bossBarSnake && _bossBarSnake->name &&
+      _world->clanBossBuildData)
+    _bossBarSnake->name->SetText(_world->clanBossBuildData->GetBossName().value_or(std::string()));
   modes::SetPage(_report, _world->battleType == pbproto::BattleType::BattleSection &&
                                   _world->map.mapId <= config::ClientParameterTable::ReportBtnShowLevel
                               ? 1

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/core/BattleInitData.h"
+#include "battle/core/BattleParts.h"
 #include "battle/core/BattleWorld.h"
 #include "battleui/BattleDialog.h"
 #include "battleui/BattleWidgets.h"
 #include "battleui/testing/BattleScreensBed.h"
 #include "config/ClanBossAwardTable.h"
+#include "config/ClanBossSeasonTable.h"
 #include "config/testing/CsvPacked.h"
 #include "net/messages/battle.pb.h"
 #include "platform/uitk/GBasicControls.h"
@@ -52,6 +55,30 @@ TEST(ClanBossAwardPreviewTest, TheBoxShowsTheTargetAwardOnlyWhileItsPreviewIsOpe
   bar.RefreshBox(second);  // closed again: the last award stays
   EXPECT_EQ(preview._list->NumItems(), 2);
   dialog->SetWorld(nullptr);
+}
+
+// The battle screen names the season's clan boss on the snake bar; a season without its row shows none.
+TEST(ClanBossAwardPreviewTest, TheSnakeBarNamesTheSeasonsClanBoss) {
+  BattleScreensBed bed;
+  bed.LogIn();
+  const std::string csv = "ID,Name\n\n\n\n4,Serpent King\n";
+  config::ClanBossSeasonTable::Instance().LoadCsv(
+      data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
+  for (const auto& [season, shown] : {std::pair<std::int32_t, const char*>{4, "Serpent King"}, {9, ""}}) {
+    SCOPED_TRACE(season);
+    auto h = bed.World(pbproto::BattleType::BattleSnake, 7001);
+    ClanBossInfo info;
+    info.season = season;
+    h.world->clanBossBuildData = std::make_shared<ClanBossBuildData>(*h.world, info);
+    auto dialog = bed.OpenBattleDialog(*h.world);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->_bossBarSnake && dialog->_bossBarSnake->name);
+    EXPECT_EQ(dialog->_bossBarSnake->name->Text(), shown);
+    dialog->SetWorld(nullptr);
+    dialog->Close();
+    bed.Step(2);
+  }
+  config::ClanBossSeasonTable::Instance().Unload();
 }
 
 }  // namespace

@@ -152,15 +152,17 @@ void GameOverDamageDialog::ClickClose() {
     OnAniEnd();
     return;
   }
+  SetInterruptAutoBattle(true);
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const auto* notify = agent ? &agent->Get<modes::BattleEndAwardData>().BattleEndNotify() : nullptr;
-  if (notify && notify->has_value() && (*notify)->endType() != pbproto::BattleEndNotifyType::BattleEndTimeDefault) {
-    // A failed time check or another special end: the battle dialog's exit deals with it.
-    SetInterruptAutoBattle(true);
+  if (!notify || !notify->has_value() || (*notify)->endType() != pbproto::BattleEndNotifyType::BattleEndTimeDefault) {
+    // No end push held, or a failed time check or another special end: the screen leaves at once,
+    // with no fly-in, and the battle dialog's exit deals with the end.
     OnAniEnd();
     return;
   }
-  // No end push yet: the plain screen's OK sends the kept end request again and stays.
+  // A normal end push held (this battle's or an earlier one): the plain screen's OK, which sends an
+  // unanswered end request again and stays.
   GameOverDialog::ClickClose();
 }
 

@@ -92,6 +92,7 @@ class GameOverDamageDialogTest : public ::testing::Test {
 };
 
 TEST_F(GameOverDamageDialogTest, AwardCellsFlyToThirtyEightPointsRightOfTheBagButton) {
+  EndBattle(true);  // OK flies the awards only with the battle's normal end push held
   bed_.Modes().Push("ItemShowNotify", R"({"showType": "ItemShowBattleEnd", "infoList": [{"ItemID": 101, "Num": 7}]})");
   bool flown = false;  // the screen's way out, once the cell has flown
   auto dialog = Open(true, [&](bool) { flown = true; });
@@ -150,22 +151,24 @@ TEST_F(GameOverDamageDialogTest, ALostAutoBattleWithNoFailuresTipsPageFourAndLea
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("GameOverDamageDialog"); }));
 }
 
-TEST_F(GameOverDamageDialogTest, OkSendsAnUnansweredEndAgainAndStaysWhileAnEvilBattleOrAFailedTimeCheckLeavesAtOnce) {
+TEST_F(GameOverDamageDialogTest, OkWithNoEndPushHeldLeavesAtOnceWithNoFlyInAsAnEvilBattleAndAFailedTimeCheckDo) {
+  // No end push held at all: OK closes the screen through its exit, with no fly-in and no second request.
   Server().StallAnswers(true);
   modes::BattleHelper::ReqEndBattle(world(), bed_.Agent(), false, 30, {});
   bed_.Modes().Hero().WaitRequests("BattleEndRequest", 1);
+  bed_.Modes().Push("ItemShowNotify", R"({"showType": "ItemShowBattleEnd", "infoList": [{"ItemID": 101, "Num": 7}]})");
   int exits = 0;
   auto dialog = Open(false, [&](bool ok) { exits += ok; });
   ASSERT_NE(dialog, nullptr);
-  BattleScreensBed::Tap(dialog->_okBtn);
-  bed_.Modes().Hero().WaitRequests("BattleEndRequest", 2);
-  EXPECT_EQ(exits, 0);
-  EXPECT_TRUE(bed_.IsOpen("GameOverDamageDialog"));
-  Server().StallAnswers(false);
-  ASSERT_TRUE(bed_.StepUntil([&] { return !Award().IsRequesting(); }));
+  ASSERT_TRUE(bed_.StepUntil([&] { return dialog->_list && dialog->_list->NumChildren() == 1; }));
   BattleScreensBed::Tap(dialog->_okBtn);
   EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(dialog->InterruptAutoBattle());  // left in the tap itself: the award cell never flew
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("GameOverDamageDialog"); }));
+  bed_.Step(5);
+  EXPECT_EQ(Server().ReceivedOf("BattleEndRequest").size(), 1u);
+  Server().StallAnswers(false);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !Award().IsRequesting(); }));
 
   // The evil battle's OK leaves at once, even with its end unanswered.
   world().battleType = BT::BattleEvil;

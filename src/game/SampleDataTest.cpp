@@ -393,7 +393,7 @@ TEST(SampleDataTest, TheNewFlagEntryHasItsPopUpRowAndNamesItsScreen) {
 // Screens opened through their feature entries without an argument: each entry's row names its
 // screen, which has its UITemplate row (an entry without a screen opens nothing; the wall level
 // entry named the skin item tip, blank without its skin id).
-TEST(SampleDataTest, TheEntriesOfTheIdleWallAndHousekeeperScreensNameThem) {
+TEST(SampleDataTest, TheEntriesOfTheIdleWallHousekeeperStarRiseAndStudentScreensNameThem) {
   const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
   config::PackedTables packed;
   packed.Load(typeid(config::SystemUnlockTable));
@@ -407,6 +407,11 @@ TEST(SampleDataTest, TheEntriesOfTheIdleWallAndHousekeeperScreensNameThem) {
       {config::SystemUnlockID::HouseKeeperSkin, "HouseKeeperSkinDialog"},
       {config::SystemUnlockID::SkinQuest, "SkinQuestDialog"},
       {config::SystemUnlockID::BuildingVIPCard, "BuildingVIPBuyDialog"},
+      // The hero bag's star-rise button, and the second buttons of the new-student and graduation
+      // announcements, open their screens through these entries.
+      {config::SystemUnlockID::StarHRiseFast, "StarHBatchRiseDialog"},
+      {config::SystemUnlockID::Student, "StudentDialog"},
+      {config::SystemUnlockID::Marry, "StudentListDialog"},
   };
   for (const Case& c : cases) {
     const config::SystemUnlock* entry = config::SystemUnlockTable::Instance().Get(c.id);

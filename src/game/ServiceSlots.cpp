@@ -375,6 +375,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("hero::HeroServices", s, moneyNum);
     SLOT("hero::HeroServices", s, ownedItems);
     SLOT("hero::HeroServices", s, seatedHeroes);
+    SLOT("hero::HeroServices", s, heroBySeatID);
+    SLOT("hero::HeroServices", s, seatedHero);
     SLOT("hero::HeroServices", s, curWallId);
     SLOT("hero::HeroServices", s, activeWallSkillCount);
     SLOT("hero::HeroServices", s, hasHighEquip);

@@ -131,6 +131,33 @@ TEST_F(ServiceWiringTest, TheGlacierLineUpIsThePushedPlansOwnRecords) {
   }
 }
 
+// The seat lookups of the hero rules ask the battle setting: a plan's line-up (the trial's) answers
+// by the place in the plan's uid list, whatever seat the roster's records hold.
+TEST_F(ServiceWiringTest, ThePlanLineUpsSeatLookupsFollowThePlansUidList) {
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("a", 101, 3, 1) + "," +
+                  hero::HeroTestBed::Hero("b", 102, 3, 0) + "]}");
+  bed_.Push("PlanNotify", R"({"isInit": true, "infoList": [{"PlanID": 1, "HeroUidList": ["b", "a"]}]})");
+  const auto trial = static_cast<std::int32_t>(pbproto::BattleType::BattleTrial);
+  ASSERT_TRUE(StepUntil([&] { return hero::HomeHeroHelper::GetHeroBySeatID(bed_.Agent(), 2, trial) != nullptr; }));
+  struct Case {
+    std::int32_t seat;
+    const char* uid;  // empty: none
+  } seats[] = {{1, "b"}, {2, "a"}, {3, ""}};
+  for (const Case& c : seats) {
+    const auto hero = hero::HomeHeroHelper::GetHeroBySeatID(bed_.Agent(), c.seat, trial);
+    EXPECT_EQ(hero ? hero->HeroUid : std::string(), c.uid) << c.seat;
+  }
+  const auto b = hero::HomeHeroHelper::GetSeatedHero(bed_.Agent(), 102, trial);
+  ASSERT_NE(b, nullptr) << "b is in the trial's plan though the roster seats it nowhere";
+  EXPECT_EQ(b->HeroUid, "b");
+  // The main line-up still answers by the records' seats.
+  const auto section = static_cast<std::int32_t>(pbproto::BattleType::BattleSection);
+  EXPECT_EQ(hero::HomeHeroHelper::GetSeatedHero(bed_.Agent(), 102, section), nullptr);
+  const auto first = hero::HomeHeroHelper::GetHeroBySeatID(bed_.Agent(), 1, section);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->HeroUid, "a");
+}
+
 // Through the real start-up: the battle's copy of its client parameters takes the sample's
 // ClientParameter rows and the list's built-in values, and keeps its own for a parameter that
 // neither gives; a world made afterwards starts with them.

@@ -115,6 +115,8 @@ void GetRewardDialog::FillList() {
     return;
   }
   _list->SetNumItems(count);
+  // The list shows twelve cells at most; the rest scroll.
+  _list->ResizeToFit(fitCount_);
 }
 
 void GetRewardDialog::OnRenderGoldenCarrot(int index, platform::GObject* cell) {

@@ -139,6 +139,14 @@ TEST_F(RewardDialogTest, TheListIsSizedToTwelveCellsAtMost) {
     ASSERT_NE(dialog, nullptr) << count;
     EXPECT_EQ(dialog->_list->NumItems(), count);
     EXPECT_EQ(dialog->FitCount(), fit) << count;
+    // The list's height is that of its first `fit` cells, a line gap between each two.
+    float height = 0;
+    for (int i = 0; i < fit && i < dialog->_list->NumChildren(); ++i)
+      height += dialog->_list->GetChildAt(i)->Height() + (i > 0 ? dialog->_list->LineGap() : 0);
+    if (fit > 0) {
+      EXPECT_GT(height, 0) << count;
+    }
+    EXPECT_FLOAT_EQ(dialog->_list->Height(), height) << count;
   }
 }
 

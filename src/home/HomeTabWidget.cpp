@@ -77,6 +77,11 @@ void HomeTabWidget::InitComponent() {
     ui::UIControlBinding::BindFields(&fields, _tab);
   }
   tabBtns = {mainBtn, equipBtn, assistBtn, shopBtn, challengeBtn, evolutionBtn, slgWorldBtn};
+  // The tabs are bound inside `tab`, not as the dialog's own fields: the dialog's per-frame pass
+  // steps them here, so that a tab whose feature locks again redraws.
+  for (widget::SysFuncButton* button : tabBtns) {
+    if (button) AddChild(std::shared_ptr<ui::IUIUpdate>(button->shared_from_this(), button));
+  }
   if (_isFin) _isFin->OnClick().Add([this](platform::EventContext&) { Finish(); });
 }
 

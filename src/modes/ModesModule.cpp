@@ -308,6 +308,19 @@ void InstallModeSlots() {
     battle::BattleSetting& setting = battle::BattleSetting::GetSetting(static_cast<pbproto::BattleType>(battleType));
     return detail_ModesModule::ToRecords(agent, setting.GetSeatedHeroes(game, param));
   };
+  // The setting's own seat lookups (a plan's line-up answers by the place in its uid list).
+  heroes.heroBySeatID = [](core::GameAgentBase& agent, std::int32_t battleType,
+                           std::int32_t seatID) -> std::optional<std::shared_ptr<pbproto::HeroInfo>> {
+    auto* game = dynamic_cast<core::GameAgent*>(&agent);
+    battle::BattleSetting& setting = battle::BattleSetting::GetSetting(static_cast<pbproto::BattleType>(battleType));
+    return detail_ModesModule::ToRecords(agent, {setting.GetHeroBySeatID(game, seatID)}).front();
+  };
+  heroes.seatedHero = [](core::GameAgentBase& agent, std::int32_t battleType,
+                         std::int32_t heroId) -> std::optional<std::shared_ptr<pbproto::HeroInfo>> {
+    auto* game = dynamic_cast<core::GameAgent*>(&agent);
+    battle::BattleSetting& setting = battle::BattleSetting::GetSetting(static_cast<pbproto::BattleType>(battleType));
+    return detail_ModesModule::ToRecords(agent, {setting.GetSeatedHero(game, heroId)}).front();
+  };
 
   unlock::UnlockServices& unlocks = unlock::UnlockServices::Get();
   unlocks.lastSection = [] { return ChapterHelper::LastSection(); };

@@ -13,18 +13,7 @@
 namespace widget {
 
 namespace detail_SysFuncButton {
-// Selects the page only when the controller exists and has it.
-class DialogUpdateHook : public ui::IUIUpdate {
- public:
-  explicit DialogUpdateHook(std::weak_ptr<platform::GObject> button) : button_(std::move(button)) {}
-  void Update() override {
-    if (auto b = std::dynamic_pointer_cast<SysFuncButton>(button_.lock())) b->UpdateFromDialog();
-  }
-
- private:
-  std::weak_ptr<platform::GObject> button_;
-};
-
+// Loads the effect and shows the loader only for a name (an empty name hides it).
 void LoadVfx(platform::GLoader3D* loader, const std::string& name) {
   if (!loader) return;
   loader->SetUrl(name);
@@ -61,10 +50,6 @@ std::shared_ptr<unlock::ISystemFuncBtn> SysFuncButton::Self() {
   return std::shared_ptr<unlock::ISystemFuncBtn>(self, static_cast<unlock::ISystemFuncBtn*>(this));
 }
 
-std::shared_ptr<ui::IUIUpdate> SysFuncButton::DialogUpdate() {
-  return std::make_shared<detail_SysFuncButton::DialogUpdateHook>(weak_from_this());
-}
-
 void SysFuncButton::Assign(config::SystemUnlockID id) {
   SysID = id;
   const config::SystemUnlock* row = config::SystemUnlockTable::Instance().Get(id);
@@ -79,13 +64,10 @@ void SysFuncButton::Bind(std::shared_ptr<unlock::DefaultSysFunc> impl) {
   auto self = Self();
   // The previous handler lets go of this button, so its red dots stop landing here.
   if (impl_ && impl_ != impl && self && impl_->GetBtn() == self) impl_->BindButton(nullptr);
-  if (impl) {
-    // The handler's previous button forgets it: one button per handler.
-    if (auto oldBtn = impl->GetBtn(); oldBtn && oldBtn != self) {
-      if (auto* other = dynamic_cast<SysFuncButton*>(oldBtn.get()); other && other->impl_ == impl) other->Release();
-    }
-    impl->BindButton(self);
-  }
+  // The handler drives one button (its red dots and name land on this one from now on); a button
+  // it drove before keeps the handler for its own taps and redraws, as a fixed button and a list
+  // button of the same feature both open it.
+  if (impl) impl->BindButton(self);
   Assign(std::move(impl));
 }
 
@@ -189,7 +171,7 @@ void SysFuncButton::InitVfx() {
   detail_SysFuncButton::LoadVfx(iconEffectFront_, effects.size() > 1 ? effects[1] : none);
 }
 
-void SysFuncButton::Update() {
+void SysFuncButton::UpdateFromHandler() {
   if (timeController_ && timeController_->SelectedIndex() != 0 && time_) time_->Update();
   OnUpdate();
 }

@@ -2,7 +2,9 @@
 // dots, effects and a countdown to the nearest end of the feature's activities;
 // a tap goes to the handler first. A button is bound to exactly one handler at a
 // time: binding it to another unbinds the previous one, so a recycled list cell
-// never receives another feature's red dot or name. MoreBtn folds a list.
+// never receives another feature's red dot or name; a handler drives the button
+// it was bound to last, and an earlier button of the same feature keeps its taps.
+// MoreBtn folds a list.
 //
 //   widget::SysFuncButton::Register("ui://Common/Btn_Main_1");
 //   button->Assign(config::SystemUnlockID::Mail);       // looks up and binds the handler
@@ -39,7 +41,37 @@ struct ActivityEndTimes {
   std::function<std::int64_t(std::int32_t activityId)> recordEnd;
 };
 
-class SysFuncButton : public platform::GButton, public unlock::ISystemFuncBtn {
+namespace detail_SysFuncButton {
+// The handler's interface and the dialog's per-frame pass both name their step `Update`; these two
+// bases give each step a name of its own, so that the button implements both and a dialog that
+// binds the button as a field steps it.
+// Neither step runs on a disposed button: a screen or a handler may still hold a button whose
+// component (and the children its countdown writes to) is gone.
+class HandlerStep : public unlock::ISystemFuncBtn {
+ public:
+  void Update() final {
+    if (StepsLive()) UpdateFromHandler();
+  }
+  virtual void UpdateFromHandler() = 0;
+
+ protected:
+  virtual bool StepsLive() const = 0;
+};
+class DialogStep : public ui::IUIUpdate {
+ public:
+  void Update() final {
+    if (StepsLive()) UpdateFromDialog();
+  }
+  virtual void UpdateFromDialog() = 0;
+
+ protected:
+  virtual bool StepsLive() const = 0;
+};
+}  // namespace detail_SysFuncButton
+
+class SysFuncButton : public platform::GButton,
+                      public detail_SysFuncButton::HandlerStep,
+                      public detail_SysFuncButton::DialogStep {
  public:
   static constexpr std::int64_t kNoEnd = std::numeric_limits<std::int64_t>::max();
   // Makes the class the component class of a package item.
@@ -55,8 +87,6 @@ class SysFuncButton : public platform::GButton, public unlock::ISystemFuncBtn {
   void Bind(std::shared_ptr<unlock::DefaultSysFunc> impl);
   // Shows the handler already bound by the caller.
   void Assign(std::shared_ptr<unlock::DefaultSysFunc> impl);
-  // Drops the handler without touching it (its binding moved elsewhere).
-  void Release() { impl_.reset(); }
 
   void Refresh() override;
   void SetLock(bool value);
@@ -68,16 +98,20 @@ class SysFuncButton : public platform::GButton, public unlock::ISystemFuncBtn {
   void TimeRefresh();
   void SetActivityLastTime(const config::SystemUnlock* cfg);
   void InitVfx();
-  // The handler's per-frame step (only while the feature is unlocked).
-  void Update() override;
-  // The owning dialog's per-frame pass: a lock change redraws the button.
-  void UpdateFromDialog();
-  // That pass as a child widget a dialog steps (it holds the button weakly).
-  std::shared_ptr<ui::IUIUpdate> DialogUpdate();
+  // The handler's per-frame step (only while the feature is unlocked): the countdown, then OnUpdate.
+  void UpdateFromHandler() override;
+  // The owning dialog's per-frame pass (a dialog that binds the button as a field runs it): a
+  // lock change redraws the button.
+  void UpdateFromDialog() override;
   virtual void OnClicked();
   virtual void OnUpdate() {}
 
   const std::shared_ptr<unlock::DefaultSysFunc>& Impl() const { return impl_; }
+
+ protected:
+  bool StepsLive() const override { return !IsDisposed(); }
+
+ public:
   config::SystemUnlockID SysID{};
   std::function<void(SysFuncButton&)> OnClick;
 

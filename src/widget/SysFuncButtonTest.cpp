@@ -20,6 +20,10 @@
 #include "widget/GTweenerTool.h"
 #include "widget/SystemFuncList.h"
 #include "widget/testing/WidgetTestPackages.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "ui/UITemplate.h"
+#include "platform/uitk/UIPackage.h"
 
 namespace widget {
 namespace {
@@ -118,13 +122,19 @@ TEST_F(SysFuncButtonTest, ARecycledButtonServesOnlyItsLastFeature) {
   quest->SetRedDot(true, false);
   EXPECT_EQ(Page(*first, "redDot"), 1);
 
-  // A handler moved to another button leaves the first one without a handler.
+  // A handler bound to a second button drives only that one; the first keeps the handler for its
+  // own taps (a fixed button and a list button of one feature both open it).
   second->Bind(quest);
-  EXPECT_EQ(first->Impl(), nullptr);
+  EXPECT_EQ(first->Impl(), quest);
   EXPECT_EQ(second->Impl(), quest);
   quest->SetRedDot(false, false);
   EXPECT_EQ(Page(*first, "redDot"), 1);  // untouched: no longer quest's button
   EXPECT_EQ(Page(*second, "redDot"), 0);
+  HomeFrame();
+  int taps = 0;
+  first->SetClickEnable(true, [&](SysFuncButton&) { ++taps; });
+  first->FireAction();
+  EXPECT_EQ(taps, 1);  // the handler accepted the first button's tap
 
   // Assign by id finds the registry's handler for the row.
   second->Assign(SystemUnlockID::Shop);
@@ -237,11 +247,11 @@ TEST_F(SysFuncButtonTest, CountdownMovesToTheNextActivityEnd) {
   EXPECT_EQ(Page(*button, "timeController"), 1);
   EXPECT_EQ(text->Text(), "[color=#ff272b]10分00秒[/color]");
   now_ += 600;
-  button->Update();
+  button->UpdateFromHandler();
   EXPECT_EQ(Page(*button, "timeController"), 1);
   EXPECT_EQ(text->Text(), "[color=#ff272b]50分00秒[/color]");
   now_ += 3000;
-  button->Update();
+  button->UpdateFromHandler();
   EXPECT_EQ(Page(*button, "timeController"), 0);
 
   // No loop running but a record with a future end: the second pass counts down.
@@ -253,6 +263,55 @@ TEST_F(SysFuncButtonTest, CountdownMovesToTheNextActivityEnd) {
   recordEnd = SysFuncButton::kNoEnd;
   button->SetActivityLastTime(button->Impl()->Config());
   EXPECT_EQ(Page(*button, "timeController"), 0);
+}
+
+// A screen that binds a feature button by name, as the hero and base screens bind theirs.
+class FuncHostDialog : public ui::UIDialog {
+ public:
+  std::string BindClassName() const override { return "FuncHostDialog"; }
+  void DescribeFields(ui::BindFieldList& f) override {
+    f.Control("funcBtn", funcBtn, "SysFuncButton");
+    UIDialog::DescribeFields(f);
+  }
+  SysFuncButton* funcBtn = nullptr;
+};
+
+TEST_F(SysFuncButtonTest, AButtonBoundByNameRedrawsOnItsScreensFrameWhenItsFeatureLocksAgain) {
+  LoadRows({{"Mail", 5}});
+  std::int32_t section = 5;
+  unlock::UnlockServices::Get().lastSection = [&] { return section; };
+  platform::ObjectDesc host;
+  platform::ObjectDesc child;
+  child.name = "funcBtn";
+  child.src = "ui://Widgets/FuncBtn";
+  host.children = {child};
+  platform::UIPackage::GetByName("Widgets")->AddComponentDesc("FuncHost", host);
+  ui::UITemplateRow& row = bed_.Rows()["FuncHostDialog"];
+  row.Name = "FuncHostDialog";
+  row.Package = {"Widgets"};
+  row.Component = "FuncHost";
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<FuncHostDialog>("FuncHostDialog")});
+  auto task = ui::UIHelper::OpenDialog<FuncHostDialog>();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+  auto dialog = task.Result();
+  ASSERT_TRUE(dialog && dialog->funcBtn);
+  auto mail = Handler(SystemUnlockID::Mail);
+  dialog->funcBtn->Bind(mail);
+  HomeFrame();
+  dialog->funcBtn->Refresh();
+  ASSERT_TRUE(mail->IsUnlock());
+  EXPECT_EQ(Page(*dialog->funcBtn, "unlock"), 1);
+
+  // The feature closes again: the handler marks itself dirty for this frame, and the screen's own
+  // per-frame pass over its children redraws the button with the lock look.
+  section = 1;
+  mail->RefreshState();
+  ASSERT_FALSE(mail->IsUnlock());
+  ASSERT_TRUE(mail->IsDirty);
+  bed_.Loop().StepFrames(1);
+  EXPECT_EQ(Page(*dialog->funcBtn, "unlock"), 0);
+  dialog->Close();
+  bed_.Loop().StepFrames(2);
 }
 
 class SysFuncListTest : public SysFuncButtonTest {

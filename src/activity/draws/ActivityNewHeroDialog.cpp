@@ -51,8 +51,8 @@ void ActivityHeroBtn::SetTime(std::int64_t startTime, std::int64_t endTime, cons
   _time->SetStartEndTime(startTime, endTime, nullptr);
 }
 
-void ActivityHeroBtn::Update() {
-  widget::SysFuncButton::Update();
+void ActivityHeroBtn::UpdateFromHandler() {
+  widget::SysFuncButton::UpdateFromHandler();
   if (_time) _time->Update();
 }
 
@@ -176,9 +176,9 @@ void ActivityNewHeroDialog::OnUpdate() {
     Close();
     return;
   }
-  if (_drawBtn) _drawBtn->Update();
+  if (_drawBtn) _drawBtn->UpdateFromHandler();
   for (ActivityHeroBtn* button : TabButtons()) {
-    if (button) button->Update();
+    if (button) button->UpdateFromHandler();
   }
 }
 

@@ -41,7 +41,7 @@ class ActivityHeroBtn : public widget::SysFuncButton {
   // each wrapped in strFormat; nothing is written before startTime, a zero end shows the base text.
   void SetTime(std::int64_t startTime, std::int64_t endTime, const std::string& strFormat);
   // The entry's step, then the countdown's.
-  void Update() override;
+  void UpdateFromHandler() override;
 
   std::shared_ptr<widget::TimeFieldCountDown> _time;
 };

@@ -24,6 +24,7 @@
 #include "config/ActivityTotalPayTable.h"
 #include "config/PayStoreTable.h"
 #include "core/testing/FrameSteps.h"
+#include "item/UnitItem.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/pay.pb.h"
 #include "net/messages/collectchar.pb.h"
@@ -517,6 +518,17 @@ TEST_F(EventModelsTest, CollectionSignInCellsAndTheFinalCellFollowTheClaimedDays
   auto cell = [&](int i) { return dynamic_cast<ParaItemSignIn*>(page->_award->GetChildAt(i)); };
   EXPECT_EQ(cell(0)->_stateInt, 1);
   EXPECT_EQ(cell(1)->_stateInt, 2);
+  // Each reward slot's loader "item" holds the item cell; the day's one reward shows in the first
+  // and the spare two hide.
+  ASSERT_EQ(cell(1)->_list.size(), 3u);
+  for (int k = 1; k <= 3; ++k) {
+    auto* slot = dynamic_cast<platform::GComponent*>(cell(1)->GetChild("item" + std::to_string(k)));
+    auto* loader = slot ? dynamic_cast<platform::GLoader*>(slot->GetChild("item")) : nullptr;
+    ASSERT_NE(loader, nullptr) << k;
+    auto* shown = dynamic_cast<item::UnitItem*>(loader->Component());
+    ASSERT_NE(shown, nullptr) << k;
+    EXPECT_EQ(shown->Visible(), k == 1) << k;
+  }
   EXPECT_EQ(page->_finaward->_stateInt, 0) << "the final cell opens on the seventh day";
   EXPECT_EQ(page->_finaward->_index, 3);
   EXPECT_TRUE(page->_vfx->Visible());

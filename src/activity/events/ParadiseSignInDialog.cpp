@@ -29,11 +29,12 @@ void ParaItemSignIn::Register(const std::string& url) {
 
 void ParaItemSignIn::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  // The reward slots: "item1" .. "item3", each holding an item cell in its loader "item".
+  // The reward slots: "item1" .. "item3", each holding an item cell in its loader "item"; a slot
+  // that is missing, or whose loader shows no item cell, is skipped.
   for (int k = 1; k <= _loopTime; ++k) {
     auto* slot = dynamic_cast<platform::GComponent*>(GetChild("item" + std::to_string(k)));
-    auto* cell = slot ? dynamic_cast<item::UnitItem*>(slot->GetChild("item")) : nullptr;
-    _list.push_back(cell);
+    auto* loader = slot ? dynamic_cast<platform::GLoader*>(slot->GetChild("item")) : nullptr;
+    if (auto* cell = loader ? dynamic_cast<item::UnitItem*>(loader->Component()) : nullptr) _list.push_back(cell);
   }
 }
 

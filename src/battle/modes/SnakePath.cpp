@@ -126,9 +126,14 @@ float SnakeChainRules::StepChainPush(Push& push, float dt, float currentTime, fl
   return currentTime;
 }
 
-void SnakeChainRules::LowerChainSpeed(std::shared_ptr<Attribute>& snakeAttribute, const Attribute& element) {
+void SnakeChainRules::LowerChainSpeed(std::shared_ptr<Attribute>& snakeAttribute, const Attribute& element,
+                                      bool firstOfFrame) {
   if (!snakeAttribute) {
     snakeAttribute = std::make_shared<Attribute>(element);
+    return;
+  }
+  if (firstOfFrame) {
+    *snakeAttribute = element;
     return;
   }
   const double speed = element[AttributeType::SpeedPct];

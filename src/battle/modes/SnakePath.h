@@ -91,10 +91,14 @@ class SnakeChainRules {
   static float StepChainPush(Push& push, float dt, float currentTime, float pathLength, float totalTime);
   // Path time after an immediate step back of `distance` world units.
   static float StepBack(float distance, float currentTime, float pathLength, float totalTime);
-  // Lowers the snake's own attribute record by one element's: made as a copy
-  // of the first element's record (never shared with a pooled element), then
-  // its SpeedPct keeps the lowest value seen.
-  static void LowerChainSpeed(std::shared_ptr<Attribute>& snakeAttribute, const Attribute& element);
+  // Lowers the snake's own attribute record by one element's, once per element
+  // each frame: the frame's first element's record is copied into it (a copy,
+  // never shared with a pooled element, so that lowering it never slows that
+  // element's own record), then its SpeedPct keeps the lowest value of the
+  // frame. The chain thus moves with its slowest element now, and speeds up
+  // again when a slow or a freeze ends.
+  static void LowerChainSpeed(std::shared_ptr<Attribute>& snakeAttribute, const Attribute& element,
+                              bool firstOfFrame);
 };
 
 }  // namespace battle

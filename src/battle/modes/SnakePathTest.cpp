@@ -188,7 +188,7 @@ TEST(SnakeChainRulesTest, KnockBackGuards) {
   EXPECT_FLOAT_EQ(ending.speed, 0.0f);
 }
 
-TEST(SnakeChainRulesTest, ChainSpeedIsItsOwnRecordKeepingTheLowestSpeedPct) {
+TEST(SnakeChainRulesTest, ChainSpeedIsItsOwnRecordWithTheLowestSpeedPctOfTheFrame) {
   auto head = std::make_shared<Attribute>();
   (*head)[AttributeType::SpeedPct] = 0.2;
   (*head)[AttributeType::HPMax] = 500;
@@ -196,26 +196,34 @@ TEST(SnakeChainRulesTest, ChainSpeedIsItsOwnRecordKeepingTheLowestSpeedPct) {
   slowed[AttributeType::SpeedPct] = -2;
   Attribute normal;
 
+  // One frame: the head's record copied, then the lowest SpeedPct of the elements.
   std::shared_ptr<Attribute> snake;
-  SnakeChainRules::LowerChainSpeed(snake, *head);
+  SnakeChainRules::LowerChainSpeed(snake, *head, true);
   ASSERT_TRUE(snake);
   EXPECT_NE(snake.get(), head.get());
   EXPECT_DOUBLE_EQ((*snake)[AttributeType::SpeedPct], 0.2);
   EXPECT_DOUBLE_EQ((*snake)[AttributeType::HPMax], 500);
-
-  SnakeChainRules::LowerChainSpeed(snake, normal);
+  SnakeChainRules::LowerChainSpeed(snake, normal, false);
   EXPECT_DOUBLE_EQ((*snake)[AttributeType::SpeedPct], 0.0);
-  SnakeChainRules::LowerChainSpeed(snake, slowed);
-  SnakeChainRules::LowerChainSpeed(snake, *head);
+  SnakeChainRules::LowerChainSpeed(snake, slowed, false);
+  SnakeChainRules::LowerChainSpeed(snake, *head, false);
   EXPECT_DOUBLE_EQ((*snake)[AttributeType::SpeedPct], -2.0);
   // The element's own record is untouched and may go back to its pool.
   EXPECT_DOUBLE_EQ((*head)[AttributeType::SpeedPct], 0.2);
-  AttributeHelper::Release(head);
-  EXPECT_DOUBLE_EQ((*snake)[AttributeType::SpeedPct], -2.0);
 
   // -2 stops the chain.
   SnakePath path(kSnakeMapW, kSnakeMapH, kSnakeWallY, 60.0f);
   EXPECT_FALSE(path.Move(1.0f, static_cast<float>((*snake)[AttributeType::SpeedPct])));
+
+  // The next frame, the freeze over: the chain takes the head's speed again, and the element that
+  // is slowed now lowers it only while it is.
+  SnakeChainRules::LowerChainSpeed(snake, *head, true);
+  SnakeChainRules::LowerChainSpeed(snake, normal, false);
+  EXPECT_DOUBLE_EQ((*snake)[AttributeType::SpeedPct], 0.0);
+  SnakeChainRules::LowerChainSpeed(snake, *head, true);
+  EXPECT_DOUBLE_EQ((*snake)[AttributeType::SpeedPct], 0.2);
+  AttributeHelper::Release(head);
+  EXPECT_DOUBLE_EQ((*snake)[AttributeType::SpeedPct], 0.2);
 }
 
 }  // namespace

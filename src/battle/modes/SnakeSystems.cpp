@@ -122,6 +122,7 @@ void SnakeSyncStatusSystem::OnUpdate(float) {
   const BattleClientParameters& params = w.Params();
   const auto now = static_cast<double>(w.UnixTime());
   bool mayPush = _lastPushTime + params.SnakePushCD < now;
+  bool firstSpeed = true;
   for (std::int32_t i = 0; i < w.enemyList.Count(); ++i) {
     Actor& actor = w.enemyList.Ref(i).actor;
     if (actor.status.IsPlacement()) continue;
@@ -133,7 +134,10 @@ void SnakeSyncStatusSystem::OnUpdate(float) {
       _lastPushTime = now;
       mayPush = false;
     }
-    if (actor.attribute) SnakeChainRules::LowerChainSpeed(chain.attribute, *actor.attribute);
+    if (actor.attribute) {
+      SnakeChainRules::LowerChainSpeed(chain.attribute, *actor.attribute, firstSpeed);
+      firstSpeed = false;
+    }
     // Elements are never knocked back one by one.
     actor.push.Reset();
   }

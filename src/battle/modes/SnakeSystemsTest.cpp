@@ -183,7 +183,7 @@ TEST(SnakeSystemsTest, AMissingOrShortNpcListSpawnsNothing) {
   }
 }
 
-TEST(SnakeSystemsTest, TheChainMovesAtItsSlowestElementsSpeedAndKeepsTheLowestSeen) {
+TEST(SnakeSystemsTest, TheChainMovesAtItsSlowestElementsSpeedOfTheFrameAndSpeedsUpAgainWhenASlowEnds) {
   struct Case {
     const char* what;
     int slot;
@@ -204,10 +204,11 @@ TEST(SnakeSystemsTest, TheChainMovesAtItsSlowestElementsSpeedAndKeepsTheLowestSe
     EXPECT_NEAR(s.Path().currentTime - before, 50 * kSnakeDt * c.factor, 1e-4f);
     // The element's own record is never the chain's.
     EXPECT_NE(s.World().snakeActor.attribute, s.Element(0).attribute);
-    s.SetSpeedPct(c.slot, 0);  // the slow-down ends: the chain keeps the lowest speed seen
+    s.SetSpeedPct(c.slot, 0);  // the slow-down ends: the chain moves at its elements' speed again
+    s.Frames(1);
     const float later = s.Path().currentTime;
     s.Frames(10);
-    EXPECT_NEAR(s.Path().currentTime - later, 10 * kSnakeDt * c.factor, 1e-4f);
+    EXPECT_NEAR(s.Path().currentTime - later, 10 * kSnakeDt, 1e-4f);
   }
 }
 

@@ -56,6 +56,16 @@ struct HeroServices {
   // setting; nullopt (or empty slot) uses the default setting: heroes with Seat not 0 by Seat.
   std::function<std::optional<HeroRecordList>(core::GameAgentBase&, std::int32_t battleType, std::int32_t param)>
       seatedHeroes;
+  // BattleSetting.GetSetting(type).GetHeroBySeatID(agent, seatID) and .GetSeatedHero(agent, heroId):
+  // the setting's own answer (for a plan's line-up, the hero at that place of the plan's uid list
+  // and the plan's hero of that id); nullopt (or empty slot) uses the default setting's rule
+  // (the hero records' Seat).
+  std::function<std::optional<std::shared_ptr<pbproto::HeroInfo>>(core::GameAgentBase&, std::int32_t battleType,
+                                                                  std::int32_t seatID)>
+      heroBySeatID;
+  std::function<std::optional<std::shared_ptr<pbproto::HeroInfo>>(core::GameAgentBase&, std::int32_t battleType,
+                                                                  std::int32_t heroId)>
+      seatedHero;
   // WallHelper.CurWallId and WallHelper.GetAllActiveSkill().Count. Empty: 0.
   std::function<std::int32_t()> curWallId;
   std::function<std::int32_t()> activeWallSkillCount;

@@ -273,6 +273,9 @@ HeroRecordList HomeHeroHelper::GetSeatedHeroes(core::GameAgentBase& agent, std::
 
 HomeHeroHelper::HeroPtr HomeHeroHelper::GetHeroBySeatID(core::GameAgentBase& agent, std::int32_t seatID,
                                                         std::int32_t battleType) {
+  if (const auto& bySetting = HeroServices::Get().heroBySeatID) {
+    if (auto hero = bySetting(agent, battleType, seatID)) return *hero;
+  }
   for (const HeroPtr& hero : GetSeatedHeroes(agent, battleType, 0)) {
     if (hero && hero->Seat == seatID) return hero;
   }
@@ -281,6 +284,9 @@ HomeHeroHelper::HeroPtr HomeHeroHelper::GetHeroBySeatID(core::GameAgentBase& age
 
 HomeHeroHelper::HeroPtr HomeHeroHelper::GetSeatedHero(core::GameAgentBase& agent, std::int32_t heroId,
                                                       std::int32_t battleType) {
+  if (const auto& bySetting = HeroServices::Get().seatedHero) {
+    if (auto hero = bySetting(agent, battleType, heroId)) return *hero;
+  }
   for (const HeroPtr& hero : GetSeatedHeroes(agent, battleType, 0)) {
     if (hero && hero->Seat > 0 && hero->HeroID == heroId) return hero;
   }

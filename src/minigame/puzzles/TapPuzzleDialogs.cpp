@@ -1,5 +1,7 @@
 #include "minigame/puzzles/TapPuzzleDialogs.h"
 
+#include "config/MiniGameAwardTable.h"
+#include "data/TableHelper.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -107,6 +109,16 @@ void MiniGame13Dialog::CheckWin() {
   if (!isEggChange || !isDuckChange || !isWomenChange || isWin) return;
   isWin = true;
   WinSequence();
+}
+
+platform::Task<bool> MiniGame10Dialog::WaitReady() {
+  if (!config::MiniGameAwardTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGameAwardTable>();
+  co_return true;
+}
+
+platform::Task<bool> MiniGame13Dialog::WaitReady() {
+  if (!config::MiniGameAwardTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGameAwardTable>();
+  co_return true;
 }
 
 }  // namespace minigame

@@ -26,6 +26,8 @@ class MiniGame10Dialog : public MiniGameTemplateDialog {
   void DescribeFields(ui::BindFieldList& f) override;
   void Assign(std::int32_t gameId, std::int32_t level) override;
   std::string BindClassName() const override { return "MiniGame10Dialog"; }
+  // Loads the MiniGameAward table before the puzzle shows.
+  platform::Task<bool> WaitReady() override;
 
   // Both connections made: the report (again on every later tap until the server's push moves
   // the stored level) and the win panel, shown once.
@@ -49,6 +51,8 @@ class MiniGame13Dialog : public MiniGameTemplateDialog {
   void DescribeFields(ui::BindFieldList& f) override;
   void Assign(std::int32_t gameId, std::int32_t level) override;
   std::string BindClassName() const override { return "MiniGame13Dialog"; }
+  // Loads the MiniGameAward table before the puzzle shows.
+  platform::Task<bool> WaitReady() override;
 
   // All three figures changed, once: the win sequence of a game in a mixed row.
   void CheckWin();

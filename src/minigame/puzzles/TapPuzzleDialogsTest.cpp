@@ -3,6 +3,13 @@
 // game 13 in any order, game 13 inside a mixed row, and a game closed before its win.
 #include <gtest/gtest.h>
 
+#include "config/MiniGameAwardTable.h"
+#include "config/Tables.h"
+#include "config/testing/PackedTables.h"
+#include "data/BinaryBundle.h"
+#include "data/BundleFilesManager.h"
+#include "data/TableManager.h"
+
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "minigame/testing/GameDialogKit.h"
@@ -72,6 +79,19 @@ class TapPuzzleDialogsTest : public ::testing::Test {
   std::vector<pbproto::MiniGameRequest> Sent() { return gamekit::SentRequests(bed_); }
   MiniGameTestBed bed_;
 };
+
+TEST_F(TapPuzzleDialogsTest, BothPuzzlesLoadTheAwardTableBeforeTheyShow) {
+  // The table manager reads the packed sample bundle, as the boot leaves it.
+  data::BinaryBundle::Default().LoadBin("data_data", config::PackedBundleBytes(), true);
+  data::BundleFilesManager::Instance().Init("unused", true);
+  data::TableManager::Instance().Init(config::Tables::Get().AllTables);
+  config::MiniGameAwardTable::Instance().Unload();
+  ASSERT_TRUE(Start<MiniGame10Dialog>(10, 1, "MiniGame10Dialog"));
+  EXPECT_TRUE(config::MiniGameAwardTable::Instance().IsLoaded()) << "MiniGame10Dialog";
+  config::MiniGameAwardTable::Instance().Unload();
+  ASSERT_TRUE(Start<MiniGame13Dialog>(13, 1, "MiniGame13Dialog"));
+  EXPECT_TRUE(config::MiniGameAwardTable::Instance().IsLoaded()) << "MiniGame13Dialog";
+}
 
 TEST_F(TapPuzzleDialogsTest, Game10NeedsTheFirstPipeAndReportsAgainUntilThePush) {
   auto game = Start<MiniGame10Dialog>(10, 2, "MiniGame10Dialog");

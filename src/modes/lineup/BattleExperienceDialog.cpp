@@ -5,11 +5,15 @@
 #include <charconv>
 
 #include "battle/core/Attribute.h"
+#include "config/ClanBossAwardTable.h"
 #include "config/ClanBossSeasonTable.h"
 #include "config/HeroTable.h"
 #include "config/SystemTipTable.h"
 #include "core/CompositeFormat.h"
+#include "core/AgentModule.h"
+#include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
+#include "core/GameHomeContext.h"
 #include "core/Log.h"
 #include "data/TableConfig.h"
 #include "data/TableHelper.h"
@@ -241,8 +245,9 @@ void BattleExperienceDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> BattleExperienceDialog::WaitReady() {
-  // The clan boss's award rows are not among this client's tables; the season rows are.
-  co_await data::TableHelper::LoadTable<config::HeroTable, config::SystemTipTable, config::ClanBossSeasonTable>();
+  // The clan boss's season and award rows: a clan-boss battle started here has its award steps.
+  co_await data::TableHelper::LoadTable<config::HeroTable, config::SystemTipTable, config::ClanBossSeasonTable,
+                                        config::ClanBossAwardTable>();
   co_return true;
 }
 
@@ -351,6 +356,9 @@ void BattleExperienceDialog::GoBattleWorld() {
   const std::int32_t time = std::min(detail_BattleExperienceDialog::Int(_timeScale, 0), 5);
   auto& speeds = config::ClientParameterTable::BattleSpeedList;
   if (speeds.size() >= 2) speeds[1] = time < 2 ? 1.0f : static_cast<float>(time);
+  // Run without the normal start-up, the screen makes the game agent the battle reads.
+  if (!core::GameAgentBase::Default())
+    core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &core::AgentModule::Game()).SetDefault();
   SetBattleInitData();
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) {

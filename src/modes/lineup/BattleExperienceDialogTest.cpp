@@ -48,7 +48,8 @@ class BattleExperienceDialogTest : public ::testing::Test {
 
 TEST_F(BattleExperienceDialogTest, TheTypedValuesBecomeTheLocalStartData) {
   ASSERT_NE(dialog_, nullptr);
-  dialog_->GoBattleWorld();
+  ASSERT_NE(dialog_->_fightBtn, nullptr);
+  ModeScreensBed::Tap(dialog_->_fightBtn);
   EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"地图id为空"}));
   EXPECT_EQ(switches_, 0);
 
@@ -59,13 +60,13 @@ TEST_F(BattleExperienceDialogTest, TheTypedValuesBecomeTheLocalStartData) {
   };
   for (const Case& c : {Case{"3", 3}, Case{"9", 5}, Case{"0", 1}, Case{"x", 1}}) {
     dialog_->_timeScale->Type(c.typed);
-    dialog_->GoBattleWorld();
+    ModeScreensBed::Tap(dialog_->_fightBtn);
     EXPECT_FLOAT_EQ(config::ClientParameterTable::BattleSpeedList[1], c.speed) << c.typed;
   }
   dialog_->_Seed->Type(" 42 ");
   dialog_->_buffList->Type("11,x;12|13");
   dialog_->_wallHp->Type("abc");
-  dialog_->GoBattleWorld();
+  ModeScreensBed::Tap(dialog_->_fightBtn);
   const auto& init = bed_.Agent().Get<BattleData>().initData;
   ASSERT_NE(init, nullptr);
   ASSERT_NE(dialog_->_battleType, nullptr);
@@ -85,7 +86,7 @@ TEST_F(BattleExperienceDialogTest, TheTypedValuesBecomeTheLocalStartData) {
   const auto temple = std::find(names.begin(), names.end(), "BattleTemple");
   ASSERT_NE(temple, names.end());
   ASSERT_TRUE(dialog_->_battleType->Pick(static_cast<int>(temple - names.begin())));
-  dialog_->GoBattleWorld();
+  ModeScreensBed::Tap(dialog_->_fightBtn);
   ASSERT_NE(bed_.Agent().Get<BattleData>().initData, nullptr);
   EXPECT_EQ(bed_.Agent().Get<BattleData>().initData->battleType, pbproto::BattleType::BattleTemple);
 }
@@ -104,7 +105,7 @@ TEST_F(BattleExperienceDialogTest, TheRosterAndTheEditorOfASeatedHero) {
   EXPECT_TRUE(dialog_->_heroinfo->Visible());
   EXPECT_EQ(dialog_->_heroinfo->_star->Text(), "");  // at its initial star
   dialog_->_heroinfo->_level->Type("30");
-  dialog_->_heroinfo->AddList();
+  ModeScreensBed::Tap(dialog_->_heroinfo->_addBtn);
   ASSERT_EQ(dialog_->_heroinfo->_list->NumChildren(), 1);
   auto* row = dialog_->_heroinfo->_list->GetChildAt(0)->AsCom();
   auto* type = dynamic_cast<platform::GComboBox*>(row->GetChild("n23"));
@@ -116,7 +117,7 @@ TEST_F(BattleExperienceDialogTest, TheRosterAndTheEditorOfASeatedHero) {
   ASSERT_NE(hpMax, attrNames.end());
   ASSERT_TRUE(type->Pick(static_cast<int>(hpMax - attrNames.begin())));
   dynamic_cast<platform::GTextInput*>(row->GetChild("value"))->Type("500");
-  dialog_->_heroinfo->Saveinfo();
+  ModeScreensBed::Tap(dialog_->_heroinfo->_close);
   EXPECT_FALSE(dialog_->_heroinfo->Visible());
   const auto seated = dialog_->OperateData()->GetHeroBySeatID(nullptr, 1);
   ASSERT_NE(seated, nullptr);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "item/SystemJumpHelper.h"
 #include "modes/lineup/LodeGroupDialog.h"
 #include "platform/engine/Vector.h"
 
@@ -90,7 +91,7 @@ class ChampGroupDialog : public LodeGroupDialog {
   bool isInit = false;
 };
 
-class BabelGroupDialog : public LodeGroupDialog {
+class BabelGroupDialog : public LodeGroupDialog, public item::IJumpIndexDialog {
  public:
   static constexpr float CameraY = -10.0f;
   static constexpr double kCameraMoveSeconds = 0.375;
@@ -109,7 +110,7 @@ class BabelGroupDialog : public LodeGroupDialog {
   std::shared_ptr<IGroupOperateData> GenOperateData() override;
   // Opens the page named by a decimal text; a text that is no number or names no page is logged
   // and ignored.
-  virtual void JumpIndex(const std::string& index);
+  void JumpIndex(const std::string& index) override;
 
   void SavePlan();
   void ShowOther();

@@ -6,6 +6,7 @@
 #include "core/GameAgent.h"
 #include "hero/testing/HeroTestBed.h"
 #include "hero/ui/UnitRole.h"
+#include "item/SystemJumpHelper.h"
 #include "modes/ModeServices.h"
 #include "modes/lineup/ContestGroupDialogs.h"
 #include "modes/lineup/GroupTabs.h"
@@ -177,6 +178,11 @@ TEST_F(ContestGroupDialogsTest, ABabelHeroOfTheOtherTeamMovesOnlyWhenAskedAndSea
   dialog->JumpIndex("x");
   dialog->JumpIndex("2");
   EXPECT_EQ(dialog->CurTeam, 0);
+  // A jump row's index reaches the screen through the jump's interface.
+  auto* jump = dynamic_cast<item::IJumpIndexDialog*>(dialog.get());
+  ASSERT_NE(jump, nullptr);
+  jump->JumpIndex("1");
+  EXPECT_EQ(dialog->CurTeam, 1);
 }
 
 // The idle scene as the babel screen drives it, each call in order.

@@ -211,11 +211,12 @@ TEST_F(GroupDialogTest, AModeLineUpUnseatsOnATapAndSwapsSeatsByDrag) {
 }
 
 // In a mode line-up the bond partner is looked up among the heroes seated for the battle type (the
-// mode's own line-up as its battle setting answers it: here the trial's, which is the main line-up
-// while the trial plan is empty), not among the edited seats.
+// mode's own line-up as its battle setting answers it: here the trial plan's uid list, which holds
+// b), not among the edited seats.
 TEST_F(GroupDialogTest, AModeLineUpLooksForTheBondPartnerAmongTheBattleTypesSeatedHeroes) {
   bed_.Agent().Get<hero::HeroBondData>();
   bed_.Modes().Push("HeroBondNotify", R"({"HeroUID": "e", "BondHeroUID": "b"})");
+  bed_.Modes().Push("PlanNotify", R"({"isInit": true, "infoList": [{"PlanID": 1, "HeroUidList": ["b"]}]})");
   auto dialog = OpenAssigned<HeldGroupDialog>(pbproto::BattleType::BattleTrial, [this](HeldGroupDialog& d) {
     d.start = {Owned("d"), nullptr, nullptr, nullptr, nullptr};
   });

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "item/SystemJumpHelper.h"
 #include "modes/lineup/LineUpViews.h"
 #include "modes/lineup/LodeGroupDialog.h"
 #include "modes/lineup/TeamScreenServices.h"
@@ -106,7 +107,7 @@ class BeastTrainingItem : public platform::GComponent, public ui::IBindable {
   platform::GTextField* _num = nullptr;
 };
 
-class SlgGroupBase : public LodeGroupDialog {
+class SlgGroupBase : public LodeGroupDialog, public item::IJumpIndexDialog {
  public:
   std::string BindClassName() const override { return "SlgGroupBase"; }
   platform::Task<bool> WaitReady() override;
@@ -121,7 +122,7 @@ class SlgGroupBase : public LodeGroupDialog {
 
   // Opens the page named by a decimal text; a text that is no number or names no page is logged
   // and ignored.
-  virtual void JumpIndex(const std::string& index);
+  void JumpIndex(const std::string& index) override;
   virtual void SetCoachInfo(int index) {}
   virtual void RefreshPageBtn() {}
   void SavePlan();

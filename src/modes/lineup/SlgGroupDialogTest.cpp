@@ -20,6 +20,7 @@
 #include "data/params/WorldmapScreens.h"
 #include "hero/testing/HeroTestBed.h"
 #include "hero/ui/UnitRole.h"
+#include "item/SystemJumpHelper.h"
 #include "modes/ModeServices.h"
 #include "modes/lineup/GroupTabs.h"
 #include "modes/lineup/LineUpViews.h"
@@ -298,7 +299,10 @@ TEST_F(SlgGroupDialogTest, AJumpIndexThatNamesNoPageIsIgnored) {
     dialog->JumpIndex(bad);
     EXPECT_EQ(dialog->CurTeam, 0) << bad;
   }
-  dialog->JumpIndex("2");
+  // A jump row's index reaches the screen through the jump's interface.
+  auto* jump = dynamic_cast<item::IJumpIndexDialog*>(dialog.get());
+  ASSERT_NE(jump, nullptr);
+  jump->JumpIndex("2");
   EXPECT_EQ(dialog->CurTeam, 2);
   EXPECT_EQ(dialog->_team->SelectedIndex(), 2);
 }

@@ -244,7 +244,6 @@ void TempleLevelDialog::InitComponent() {
   // The privilege card's feature entry: its lock, red dot and opening.
   if (_btnPrivilege) {
     _btnPrivilege->Assign(config::SystemUnlockID::TemplePrivilege);
-    AddChild(_btnPrivilege->DialogUpdate());
   }
   if (_btnFight) _btnFight->OnClick().Add([this](platform::EventContext&) { OnFight(); });
   if (_btnSweep) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "config/ItemEntity.h"
+#include "item/SystemJumpHelper.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIDialog.h"
 #include "ui/UIObjectWrap.h"
@@ -78,7 +79,7 @@ class TempleDialog : public ui::UIDialog {
   std::array<std::shared_ptr<TempleEnterItem>, 5> _temples{};
 };
 
-class TempleLevelDialog : public ui::UIDialog {
+class TempleLevelDialog : public ui::UIDialog, public item::IJumpIndexDialog {
  public:
   static constexpr double kStartDelaySeconds = 0.3;
 
@@ -94,7 +95,7 @@ class TempleLevelDialog : public ui::UIDialog {
   void Assign(pbproto::HeroRaceType type);
   // Opens the temple named by a race value as decimal text; a text that is no number or names
   // no race (1 to 5) is logged and ignored.
-  void JumpIndex(const std::string& index);
+  void JumpIndex(const std::string& index) override;
   void RefreshLabels();
   void RefreshRightButtons();
   void RefreshLevelInfo();

@@ -12,6 +12,7 @@
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "hero/testing/HeroTestBed.h"
+#include "item/SystemJumpHelper.h"
 #include "modes/ModeServices.h"
 #include "modes/temple/TempleData.h"
 #include "modes/temple/TempleDialog.h"
@@ -185,7 +186,10 @@ TEST_F(TempleDialogTest, AJumpIndexNamesARaceOrIsIgnoredAndOpeningClearsTheDaily
     dialog->JumpIndex(bad);
     EXPECT_EQ(dialog->_templeType, Race::HeroRaceWater) << bad;
   }
-  dialog->JumpIndex("2");
+  // A jump row's index reaches the screen through the jump's interface.
+  auto* jump = dynamic_cast<item::IJumpIndexDialog*>(dialog.get());
+  ASSERT_NE(jump, nullptr);
+  jump->JumpIndex("2");
   EXPECT_EQ(dialog->_templeType, Race::HeroRaceFire);
 }
 

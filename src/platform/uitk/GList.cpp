@@ -72,9 +72,12 @@ int GList::ChildIndexToItemIndex(int childIndex) const {
 
 GObject* GList::GetItemAt(int index) const { return GetChildAt(index - first_); }
 
-void GList::ResizeToFit() {
+void GList::ResizeToFit() { ResizeToFit(NumChildren()); }
+
+void GList::ResizeToFit(int itemCount) {
+  const int count = std::clamp(itemCount, 0, NumChildren());
   float height = 0;
-  for (int i = 0; i < NumChildren(); ++i) height += GetChildAt(i)->Height() + (i > 0 ? lineGap_ : 0);
+  for (int i = 0; i < count; ++i) height += GetChildAt(i)->Height() + (i > 0 ? lineGap_ : 0);
   SetSize(Width(), height);
 }
 

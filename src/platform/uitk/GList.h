@@ -54,8 +54,9 @@ class GList : public GComponent {
   // The shown item of an index, or null when it is outside the window.
   GObject* GetItemAt(int index) const;
   // The list takes the height of its shown items stacked in one column, a line gap between
-  // each two.
+  // each two; with itemCount, of its first itemCount shown items only (the rest scroll).
   void ResizeToFit();
+  void ResizeToFit(int itemCount);
   // The space between two lines of items, and between two columns, in pixels: a virtual list
   // places item i at i x (item height + line gap), ResizeToFit counts the line gap; the column
   // gap is kept as a value (the items stand in one column).

@@ -197,16 +197,15 @@ void SlgCommendationData::OnReset() {
 void SlgCommendationCentralCastleRewardData::OnSlgCentralCastleRewardNotify1(
     const pbproto::SlgCentralCastleRewardNotify1& message) {
   if (message.IsUpdate) {
-    // An update before any full list changes nothing.
-    if (CentralCastleRewardList) {
-      for (const pbproto::CentralCastleRewardInfo& info : message.List) {
-        auto it = std::find_if(CentralCastleRewardList->begin(), CentralCastleRewardList->end(),
-                               [&](const Entry& e) { return e.Info.PlayerId == info.PlayerId; });
-        if (it != CentralCastleRewardList->end()) {
-          *it = Entry{info, true};
-        } else {
-          CentralCastleRewardList->push_back(Entry{info, true});
-        }
+    // An update before any full list starts the list with its records.
+    if (!CentralCastleRewardList) CentralCastleRewardList.emplace();
+    for (const pbproto::CentralCastleRewardInfo& info : message.List) {
+      auto it = std::find_if(CentralCastleRewardList->begin(), CentralCastleRewardList->end(),
+                             [&](const Entry& e) { return e.Info.PlayerId == info.PlayerId; });
+      if (it != CentralCastleRewardList->end()) {
+        *it = Entry{info, true};
+      } else {
+        CentralCastleRewardList->push_back(Entry{info, true});
       }
     }
   } else {

@@ -103,10 +103,14 @@ TEST_F(SlgCommendationDataTest, DroppingTheLordSendsNothingAndAnotherPlayerAsksF
   EXPECT_EQ(sent[0].Seat->Nobility, 2);
 }
 
-TEST_F(SlgCommendationDataTest, RewardUpdatesReplaceByPlayerAndNeedAFullListFirst) {
+TEST_F(SlgCommendationDataTest, RewardUpdatesReplaceByPlayerOrAppendAlsoBeforeAFullList) {
   auto& rewards = bed_.Agent().Get<worldmap::SlgCommendationCentralCastleRewardData>();
   bed_.Push("SlgCentralCastleRewardNotify1", R"({"List": [{"RewardId": 1, "PlayerId": "a", "Name": "", "Grade": 1}], "IsUpdate": true})");
-  EXPECT_FALSE(rewards.CentralCastleRewardList);
+  // An update before any full list is appended, marked changed.
+  ASSERT_TRUE(rewards.CentralCastleRewardList);
+  ASSERT_EQ(rewards.CentralCastleRewardList->size(), 1u);
+  EXPECT_EQ((*rewards.CentralCastleRewardList)[0].Info.PlayerId, "a");
+  EXPECT_TRUE((*rewards.CentralCastleRewardList)[0].IsDirty);
   bed_.Push("SlgCentralCastleRewardNotify1", R"({"List": [{"RewardId": 1, "PlayerId": "a", "Name": "", "Grade": 1}], "IsUpdate": false})");
   bed_.Push("SlgCentralCastleRewardNotify1",
             R"({"List": [{"RewardId": 2, "PlayerId": "a", "Name": "", "Grade": 1}, {"RewardId": 2, "PlayerId": "b", "Name": "", "Grade": 1}],

@@ -9,6 +9,7 @@
 #include "net/NetProtoBridge.h"
 #include "net/ProtoEvent.h"
 #include "player/PlayerData.h"
+#include "ui/UIHelper.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
 
 namespace worldmap {
@@ -64,6 +65,12 @@ void UnionPolicyData::OnReset() {
 }
 
 void UnionPolicyHelper::RequestSlgPolicyUseRequest(pbproto::PolicyType type, std::int32_t id) {
+  // Only the lord issues policies: anyone else is refused here, and nothing is sent.
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent || !agent->Get<UnionPolicyData>().IamKing()) {
+    ui::UIHelper::ShowTipWithKey("UnionPolicyTip");
+    return;
+  }
   pbproto::SlgPolicyUseRequest request;
   request.Type = type;
   request.Id = id;

@@ -101,6 +101,11 @@ TEST_F(UnionPolicyDataTest, TheRedDotIsTheLordsAndABuffInEffectHoldsBackTheBuffs
 
 TEST_F(UnionPolicyDataTest, RequestsGoOutAndTheLordPopupOnlyInAllianceSeasons) {
   config::ParameterTable::SlgUnionSeason = 5;  // no version loaded: season 0, a clan season
+  // Not the lord: the policy is refused here and nothing goes out.
+  UnionPolicyHelper::RequestSlgPolicyUseRequest(pbproto::PolicyType::PolicyBuff, 4);
+  bed_.Loop().Settle();
+  EXPECT_TRUE(bed_.Loop().Server().ReceivedOf("SlgPolicyUseRequest").empty());
+  BecomeLord();
   UnionPolicyHelper::RequestSlgPolicyUseRequest(pbproto::PolicyType::PolicyBuff, 5);
   UnionPolicyHelper::RequestSlgPolicyReward(6);
   UnionPolicyHelper::RequestInfo();

@@ -137,8 +137,11 @@ void ReportAoiSystem::Update(float) {
   } else if (!_reportDirty) {
     return;
   }
+  // No camera entity yet: nothing tells whether the view is at rest, so the frame reports nothing
+  // (the area stays marked and goes out once the camera exists and rests).
   CameraEntity* camera = _world.Camera();
-  if (camera && (camera->Transform().isDirty() || camera->Size().isDirty()) && !camera->Follow().UnitInfo) return;
+  if (!camera) return;
+  if ((camera->Transform().isDirty() || camera->Size().isDirty()) && !camera->Follow().UnitInfo) return;
   if (_world.Time().Time() - _lastReportTime < data::ClientParameterFields::SlgAoiReportInterval) return;
   Report(aoi);
 }

@@ -121,6 +121,15 @@ TEST_F(SlgWorldAoiTest, OverviewEmptiesTheAreaWithOneZeroReportAndZoomingInRepor
   EXPECT_EQ(bed_.Slg().AoiUnitsStore.Count(), 3);
 }
 
+TEST_F(SlgWorldAoiTest, WithNoCameraEntityAChangedAreaIsNotReported) {
+  Rest(1.5f);
+  const std::size_t before = Reports();
+  Camera().Destroy();
+  Aoi().Bounds().SetDirty();
+  Rest(3);
+  EXPECT_EQ(Reports(), before);
+}
+
 TEST_F(SlgWorldAoiTest, ADragReportsOnlyWhenItStops) {
   Rest(1.5f);
   const std::size_t before = Reports();

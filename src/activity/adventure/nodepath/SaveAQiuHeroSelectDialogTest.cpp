@@ -153,22 +153,22 @@ TEST_F(SaveAQiuHeroSelectDialogTest, TheFeatureButtonFollowsTheBossAndThePlayWin
   button->Refresh();
   EXPECT_EQ(Page(button->timeController), 2);
   ASSERT_TRUE(boss("BossStatusInBattle", noon + 60));
-  button->Update();  // the Boss flag of this frame
+  button->UpdateFromHandler();  // the Boss flag of this frame
   EXPECT_EQ(Page(button->timeController), 0);
   ASSERT_TRUE(boss("BossStatusNone", noon + 60));
-  button->Update();
+  button->UpdateFromHandler();
   EXPECT_EQ(Page(button->timeController), 1);
   EXPECT_TRUE(button->_time->Content()->Visible());
   const std::string shown = button->_time->Content()->Text();
   EXPECT_FALSE(shown.empty());
   bed_.Loop().StepFrames(1);
-  button->Update();
+  button->UpdateFromHandler();
   EXPECT_EQ(button->_time->Content()->Text(), shown) << "a later frame of the same second keeps the countdown";
   bed_.Path().SetNow(noon + 61);
-  button->Update();
+  button->UpdateFromHandler();
   EXPECT_FALSE(button->_time->Content()->Visible()) << "the countdown hides itself at zero";
   bed_.Path().SetNow(NodePathTestBed::kMidnight + 23 * 3600);
-  button->Update();
+  button->UpdateFromHandler();
   EXPECT_EQ(Page(button->timeController), 3);
 }
 

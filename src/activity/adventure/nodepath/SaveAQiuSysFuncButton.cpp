@@ -54,8 +54,8 @@ void SaveAQiuSysFuncButton::RefreshState() {
   }
 }
 
-void SaveAQiuSysFuncButton::Update() {
-  widget::SysFuncButton::Update();
+void SaveAQiuSysFuncButton::UpdateFromHandler() {
+  widget::SysFuncButton::UpdateFromHandler();
   // The base's own countdown writes the same field (its base text, since it has no end time
   // here), so this one writes again every frame rather than only when the second changes.
   if (_time) {

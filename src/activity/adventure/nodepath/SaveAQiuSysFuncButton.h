@@ -23,7 +23,7 @@ class SaveAQiuSysFuncButton : public widget::SysFuncButton {
 
   void Refresh() override;
   void RefreshState();
-  void Update() override;
+  void UpdateFromHandler() override;
 
   platform::Controller* timeController = nullptr;
   std::shared_ptr<widget::TimeFieldCountDown> _time;

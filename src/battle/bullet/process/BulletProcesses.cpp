@@ -156,7 +156,8 @@ void BulletBounceOnHit::OnHit(BulletEntity& bullet, Actor& target) {
   if (index >= 0 && index < world.enemyList.Count()) {
     const platform::Vector3 d = world.enemyList.Ref(index).actor.body.pos - bullet.actor.body.pos;
     const float len = d.Magnitude();
-    bullet.actor.move.dir = len > 0 ? d / len : platform::Vector3::Up();
+    // The engine normalises a vector no longer than 1e-5 to zero: the bounce then goes up.
+    bullet.actor.move.dir = len > 1e-5f ? d / len : platform::Vector3::Up();
   } else if (params.SkillBulletSplitAngles.size() >= 2) {
     TurnTo(bullet, HeadingOf(bullet.actor.move.dir) + params.SkillBulletSplitAngles[1]);
   }

@@ -146,6 +146,33 @@ TEST(BulletProcBounceTest, BounceOnHitTurnsToTheNextEnemyUpToBounceMax) {
   EXPECT_EQ(b.actor.move.dir, kept);
 }
 
+TEST(BulletProcBounceTest, BounceOnHitGoesUpWhenTheNextEnemyIsWithinTheEnginesNormaliseThreshold) {
+  struct Case {
+    platform::Vector3 offset;  // of the next enemy from the bullet
+    platform::Vector3 want;
+  } cases[] = {
+      {{4e-6f, 3e-6f, 0}, {0, 1, 0}},   // 5e-6 long: zero for the engine, so the up vector
+      {{0, 0, 0}, {0, 1, 0}},           // the same point
+      {{3e-4f, 4e-4f, 0}, {0.6f, 0.8f, 0}},  // 5e-4 long: its own direction
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset.x);
+    ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
+      config::Bullet row = BulletRowOf(3001, {"BulletBounceOnHit"});
+      row.BounceMax = 2;
+      tables.Add(row);
+    });
+    Actor& hit = t.AddEnemy(100, {0, 1, 0});
+    t.AddEnemy(100, platform::Vector3{0, 1, 0} + c.offset);
+    BulletEntity& b = BulletProcFly(t, 3001, {0, 1, 0}, {1, 0, 0});
+    BulletProcOf<BulletBounceOnHit>(t, "BulletBounceOnHit").OnHit(b, hit);
+    EXPECT_EQ(b.bounceCount, 1);
+    EXPECT_NEAR(b.actor.move.dir.x, c.want.x, 1e-4);
+    EXPECT_NEAR(b.actor.move.dir.y, c.want.y, 1e-4);
+    EXPECT_NEAR(b.actor.move.dir.z, c.want.z, 1e-4);
+  }
+}
+
 TEST(BulletProcBounceTest, ABulletHittingTheWallDoesNotBounce) {
   ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
     config::Bullet row = BulletRowOf(3001, {"BulletBounceOnHit"});

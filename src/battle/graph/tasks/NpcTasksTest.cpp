@@ -13,7 +13,10 @@
 #include "battle/skill/SkillHelper.h"
 #include "battle/testing/SkillTestKit.h"
 #include "battle/testing/TestUnits.h"
+#include "battle/testing/InMemoryBattleTables.h"
 #include "battle/units/NpcHelper.h"
+#include "battle/units/NpcSpawnHelper.h"
+#include "battle/units/UnitServices.h"
 #include "battle/units/testing/UnitTestKit.h"
 #include "core/testing/LogCapture.h"
 
@@ -71,11 +74,27 @@ TEST(NpcTasksTest, APetMadeForAHeroCanInheritItsAttributesAndItsUidResolves) {
 }
 
 TEST(NpcTasksTest, AnEnemyMadeByAnEnemyOfAWaveGetsThatWaveAndTheBirthBuffs) {
+  ScopedUnitServices services;
   NpcBed b;
-  b.w().map.enemyBuffList = {};
+  // Wave 7 raises attack by half, drops loot 501 and gives buff 4001; the map's birth buff is 4002.
+  b.w().npcSpawnBuildData = std::make_shared<NpcSpawnBuildData>();
+  config::MapWave wave;
+  wave.ID = 7;
+  wave.Wave = 1;
+  wave.AttackPct = 0.5f;
+  wave.LootList = {501};
+  wave.BuffList = {4001};
+  b.w().npcSpawnBuildData->cacheWaveTable = testkit::WaveTableOf({wave});
+  b.w().map.enemyBuffList = {4002};
+  std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> buffed;  // uid, buffs given
+  UnitServices::Installed().AddBuffs = [&](BattleWorld&, Actor& owner, const std::vector<std::int32_t>& ids, float) {
+    buffed.emplace_back(owner.uid.value, ids);
+  };
   const UID caster = NpcHelper::CreateNpc(b.w(), 9002, {0, 5, 0}, {}, 7);
   const std::int32_t casterUid = b.w().enemyList.Ref(caster.value).uid;
   b.w().enemyList.Ref(caster.value).waveCfgID = 7;
+  const std::int32_t plain = b.Create({{"inCaster", casterUid}, {"inIDType", 2}});
+  buffed.clear();
   std::int32_t last = 0;
   for (int i = 0; i < 40; ++i) {  // the list grows under the caster's record
     last = b.Create({{"inCaster", casterUid}, {"inIDType", 2}, {"inApplyMapWave", true}});
@@ -83,9 +102,18 @@ TEST(NpcTasksTest, AnEnemyMadeByAnEnemyOfAWaveGetsThatWaveAndTheBirthBuffs) {
   const NpcEntity& made = b.w().GetEntity<NpcEntity>(UID(last));
   EXPECT_EQ(made.uid.value, last);
   EXPECT_EQ(made.waveCfgID, 7);
-  EXPECT_TRUE(made.lootList.empty()) << "no loot";
-  const std::int32_t plain = b.Create({{"inCaster", casterUid}, {"inIDType", 2}});
-  EXPECT_EQ(b.w().GetEntity<NpcEntity>(UID(plain)).waveCfgID, 0);
+  EXPECT_TRUE(made.lootList.empty()) << "the wave's bonuses and buffs, not its loot";
+  // The wave's bonus: half as much attack again as the enemy made without the wave.
+  const NpcEntity& unscaled = b.w().GetEntity<NpcEntity>(UID(plain));
+  EXPECT_EQ(unscaled.waveCfgID, 0);
+  ASSERT_TRUE(made.actor.attribute && unscaled.actor.attribute);
+  EXPECT_NEAR((*made.actor.attribute)[AttributeType::Attack], 1.5 * (*unscaled.actor.attribute)[AttributeType::Attack], 1e-6);
+  // The wave's buffs and the map's birth buffs, each once, on the made enemy.
+  std::vector<std::vector<std::int32_t>> onLast;
+  for (const auto& [uid, ids] : buffed)
+    if (uid == last) onLast.push_back(ids);
+  EXPECT_EQ(onLast, (std::vector<std::vector<std::int32_t>>{{4001}, {4002}}));
+  b.w().map.enemyBuffList = {};
 
   // Birth buffs: added once, for enemies spawned later.
   auto born = [&](std::int32_t id, bool add) {

@@ -5,12 +5,15 @@
 #include <map>
 #include <string>
 #include <typeindex>
+#include <type_traits>
 #include <typeinfo>
 
 #include "battle/core/BattleRows.h"
 #include "battle/graph/TaskFields.h"
 #include "battle/graph/tasks/GraphTasks.h"
+#include "battle/graph/tasks/ReflectExt.h"
 #include "battle/graph/tasks/TaskFrame.h"
+#include "config/ClientParameterRows.h"
 #include "config/MapParameterTable.h"
 #include "config/SettingFields.h"
 #include "core/Log.h"
@@ -135,6 +138,31 @@ void RegisterLookups(graph::TaskRegistry& r, const std::string& arg) {
 }
 
 }  // namespace
+
+template <class TObj, class TValue>
+bool ReflectExt::GetParameter(const TObj& instance, std::string_view fieldName, TValue& outValue) {
+  outValue = TValue{};
+  constexpr bool kClient = std::is_same_v<TObj, config::ClientParameterRows>;
+  const Directory& members = kClient ? ClientParameterMembers() : MapParameterMembers();
+  const auto it = members.find(fieldName);
+  if (it == members.end() || it->second.type != typeid(TValue)) return false;
+  if constexpr (kClient) {
+    outValue = *static_cast<const TValue*>(it->second.address);
+  } else {
+    // A setting's address is taken on the table as loading writes it; here it is only read.
+    outValue = *static_cast<const TValue*>(it->second.setting->address(const_cast<TObj*>(&instance)));
+  }
+  return true;
+}
+
+#define REFLECT_EXT_FOR(TObj)                                                                           \
+  template bool ReflectExt::GetParameter<TObj, std::int32_t>(const TObj&, std::string_view, std::int32_t&); \
+  template bool ReflectExt::GetParameter<TObj, float>(const TObj&, std::string_view, float&);               \
+  template bool ReflectExt::GetParameter<TObj, bool>(const TObj&, std::string_view, bool&);                 \
+  template bool ReflectExt::GetParameter<TObj, std::string>(const TObj&, std::string_view, std::string&);
+REFLECT_EXT_FOR(config::ClientParameterRows)
+REFLECT_EXT_FOR(config::MapParameterTable)
+#undef REFLECT_EXT_FOR
 
 void RegisterParameterTasks(graph::TaskRegistry& r) {
   RegisterLookups<std::int32_t>(r, "int");

@@ -5,7 +5,10 @@
 
 #include "battle/core/BattleRows.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/graph/tasks/ReflectExt.h"
 #include "battle/graph/tasks/testing/TaskGraphs.h"
+#include "config/ClientParameterRows.h"
+#include "config/MapParameterTable.h"
 #include "battle/testing/InMemoryBattleTables.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/BattleGraph.h"
@@ -84,6 +87,37 @@ TEST(ParameterTasksTest, ClientParametersReadTheCurrentValue) {
   data::ClientParameterFields::BattleLuckySkillMaxMSDura = 1234;
   run->Start(1);
   EXPECT_EQ(run->Get<int>("v"), 1234);
+  data::ClientParameterFields::BattleLuckySkillMaxMSDura = saved;
+}
+
+// The by-name read the lookups share: a member of the asked type by its exact name, else false
+// with the value type's default.
+TEST(ParameterTasksTest, ReflectExtReadsAMemberOfItsTypeByItsExactNameElseGivesTheDefault) {
+  const auto map = battle::testkit::MapParametersOf(std::map<std::string, std::string, std::less<>>{{"WallEnergySpeed", "12.5"}});
+  struct Case {
+    const char* name;
+    bool found;
+    float value;
+  } cases[] = {{"WallEnergySpeed", true, 12.5f}, {"BattleStartActTime", true, 5.0f}, {"WallEnergyMaxValue", true, 100.0f},
+               {"wallEnergySpeed", false, 0.0f}, {"", false, 0.0f}, {"Nothing", false, 0.0f}};
+  for (const Case& c : cases) {
+    float value = -1;
+    EXPECT_EQ(tasks::ReflectExt::GetParameter(*map, c.name, value), c.found) << c.name;
+    EXPECT_FLOAT_EQ(value, c.value) << c.name;
+  }
+  std::int32_t asInt = -1;
+  EXPECT_FALSE(tasks::ReflectExt::GetParameter(*map, "WallEnergySpeed", asInt)) << "a float member read as int";
+  EXPECT_EQ(asInt, 0);
+
+  const config::ClientParameterRows rows;
+  const std::int32_t saved = data::ClientParameterFields::BattleLuckySkillMaxMSDura;
+  data::ClientParameterFields::BattleLuckySkillMaxMSDura = 4321;
+  std::int32_t dura = -1;
+  EXPECT_TRUE(tasks::ReflectExt::GetParameter(rows, "BattleLuckySkillMaxMSDura", dura));
+  EXPECT_EQ(dura, 4321);
+  std::string text = "x";
+  EXPECT_FALSE(tasks::ReflectExt::GetParameter(rows, "BattleLuckySkillMaxMSDura", text));
+  EXPECT_EQ(text, "");
   data::ClientParameterFields::BattleLuckySkillMaxMSDura = saved;
 }
 
