@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <iterator>
@@ -24,6 +25,7 @@
 #include "config/Tables.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
+#include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "core/NodeIns.h"
 #include "core/NodeReadWatch.h"
@@ -45,6 +47,7 @@
 #include "net/messages/item.pb.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/LogStream.h"
@@ -54,10 +57,19 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
+#include "view/scene/SceneHelper.h"
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
 #include <sanitizer/common_interface_defs.h>
 #define CLIENT_STORM_DEATH_CALLBACK 1
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's allocator statistics (its allocator_interface.h, which GCC 12 does not
+// install): the bytes allocated and not yet freed.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#define CLIENT_STORM_SANITIZER_HEAP 1
+#elif __has_include(<malloc.h>)
+#include <malloc.h>
 #endif
 
 namespace client {
@@ -210,6 +222,44 @@ platform::Task<bool> LogIn() {
   co_return outcome->home;
 }
 
+
+// The bytes the program holds allocated now: the address sanitizer's count of live allocations
+// (its quarantine of freed blocks aside) or glibc's in-use bytes (the heap's and mapped blocks).
+std::uint64_t LiveHeapBytes() {
+#if defined(CLIENT_STORM_SANITIZER_HEAP)
+  return __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+#else
+  return 0;
+#endif
+}
+
+// The live heap at the end of each minute of the storm, for the soak's reading of growth: what
+// the client keeps under pushes grows only to its bounds, so the last minute's stays near the
+// second's (the first holds the start-up and the first screens' packages).
+struct HeapMinutes {
+  std::vector<std::uint64_t> bytes;  // [m]: at the end of minute m + 1
+  void Sample(double seconds) {
+    while (seconds >= 60.0 * static_cast<double>(bytes.size() + 1)) {
+      bytes.push_back(LiveHeapBytes());
+      std::fprintf(stderr, "[Storm] live heap at minute %zu: %.1f MB\n", bytes.size(),
+                   static_cast<double>(bytes.back()) / 1e6);
+    }
+  }
+  std::string Line() const {
+    char line[200];
+    if (bytes.size() < 2) {
+      std::snprintf(line, sizeof line, "[Storm] live heap: %zu minutes, fewer than two", bytes.size());
+    } else {
+      const double second = static_cast<double>(bytes[1]), last = static_cast<double>(bytes.back());
+      std::snprintf(line, sizeof line, "[Storm] live heap: minute 2 %.1f MB, minute %zu %.1f MB (%+.1f %%)", second / 1e6,
+                    bytes.size(), last / 1e6, second > 0 ? (last - second) * 100.0 / second : 0.0);
+    }
+    return line;
+  }
+};
 
 std::string Names(const std::set<std::string>& names) {
   std::string out;
@@ -624,13 +674,23 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
     // The result screen that stays after its OK: what it had, for the fault's reading.
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     const modes::BattleEndAwardData* award = agent ? &agent->Get<modes::BattleEndAwardData>() : nullptr;
-    std::fprintf(stderr,
-                 "[Storm] battle %d on map %d: no main screen %.0f s after the result's OK (end request %s, end "
-                 "answer %s, %d awards, result screen %s)\n",
-                 b.number, b.map, kHomeSeconds, award && award->IsRequesting() ? "pending" : "answered",
-                 award && award->BattleEndNotify() ? "held" : "none",
-                 award && award->itemList ? static_cast<int>(award->itemList->size()) : 0,
-                 DemoScript::Visible<battle::GameOverDialog>("GameOverDialog") ? "still shown" : "gone");
+    std::string scenes;
+    for (int i = 0; i < platform::SceneManager::SceneCount(); ++i) {
+      scenes += (scenes.empty() ? "" : ", ") + platform::SceneManager::GetSceneAt(i).Name();
+    }
+    const std::string loading(core::SceneTypeName(view::SceneHelper::LoadingType()));
+    scenes += "; loading " + (loading.empty() ? std::string("none") : loading);
+    char line[800];
+    std::snprintf(line, sizeof line,
+                  "[Storm] battle %d on map %d: no main screen %.0f s after the result's OK (end request %s, end "
+                  "answer %s, %d awards, result screen %s, battle scene %s, scene %s (of %s); the stack: %s)",
+                  b.number, b.map, kHomeSeconds, award && award->IsRequesting() ? "pending" : "answered",
+                  award && award->BattleEndNotify() ? "held" : "none",
+                  award && award->itemList ? static_cast<int>(award->itemList->size()) : 0,
+                  DemoScript::Visible<battle::GameOverDialog>("GameOverDialog") ? "still shown" : "gone",
+                  alive.expired() ? "gone" : "still there", platform::SceneManager::GetActiveScene().Name().c_str(),
+                  scenes.c_str(), Names(game::ScreenSweep::StackNames()).c_str());
+    core::Log::Error(line);
   }
 }
 
@@ -691,6 +751,7 @@ platform::Task<> PushStorm::Run() {
   Favoured favoured;
   ScreenFigures screenFigures;
   BattleFigures battles;
+  HeapMinutes heap;
 
   auto send = [&](std::uint64_t index, const pbproto::MessageDescriptor& m) {
     const bool isTame = index % 4 == 3;
@@ -746,6 +807,7 @@ platform::Task<> PushStorm::Run() {
   // The bodies of one frame: the favoured classes (those the open screen's or the battle's nodes
   // take) get every other body, the rest go round the handled classes.
   auto pushFrame = [&] {
+    heap.Sample(elapsed());
     for (int i = 0; i < settings.perFrame && !handled.empty(); ++i) {
       const pbproto::MessageDescriptor* m = nullptr;
       if (!favoured.classes.empty() && Mix(seed ^ kFavourSalt, index) % 2 == 0) {
@@ -1002,6 +1064,7 @@ platform::Task<> PushStorm::Run() {
   std::fprintf(stderr, "%s\n", line);
   std::fprintf(stderr, "%s\n", screenFigures.Line(screens.size()).c_str());
   std::fprintf(stderr, "%s\n", battles.Line().c_str());
+  std::fprintf(stderr, "%s\n", heap.Line().c_str());
   std::fflush(stderr);
   Finished = reachedHome;
   platform::Application::Quit();
