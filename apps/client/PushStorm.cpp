@@ -58,6 +58,10 @@
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
 #include "view/scene/SceneHelper.h"
+#include "login/HomeEntry.h"
+#include "replay/CombatProvider.h"
+#include "replay/CombatWorld.h"
+#include "platform/engine/Component.h"
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
 #include <sanitizer/common_interface_defs.h>
@@ -541,7 +545,7 @@ platform::Task<> BattleFrame(const std::function<void()>& pushFrame) {
 // storm's bodies in every frame: home's classes while the battle screen comes, the battle's and
 // home's while it plays and until home is back. Its end request is answered by the storm first,
 // with one of the hostile answers in turn; the result screen's OK is tapped when it shows.
-platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& homeNodes,
+platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, const std::set<std::type_index>& homeNodes,
                                  const std::vector<const pbproto::MessageDescriptor*>& handled, Favoured& favoured,
                                  std::function<void()> pushFrame) {
   b.map = modes::ChapterHelper::CurSection();
@@ -577,6 +581,9 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
   // as the player closes them.
   std::set<std::string> battleScreens = game::ScreenSweep::StackNames();
   battleScreens.insert("GameOverDialog");
+  // Home's own screens are never closed as pop-ups: the main screen the way home opens (over
+  // frames, its package loading) is the end of the way, as the player sees it.
+  battleScreens.insert(home.begin(), home.end());
   // The storm answers the end request the first frame it is pending: the battle's update sends it
   // and the server's answer is delivered at the start of the next frame, before this task resumes,
   // so the answer is given at the end of the frame of the send.
@@ -680,6 +687,15 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
     }
     const std::string loading(core::SceneTypeName(view::SceneHelper::LoadingType()));
     scenes += "; loading " + (loading.empty() ? std::string("none") : loading);
+    auto main = ui::UIDialogManager::Instance().GetDialog("MainDialog");
+    scenes += "; main screen " + (main ? std::to_string(static_cast<int>(main->state)) : std::string("none"));
+    scenes += "; home entry " + std::string(platform::Object::FindObjectOfType<login::HomeEntry>(true) ? "yes" : "no");
+    auto combatScreen = ui::UIDialogManager::Instance().GetDialog("CombatDialog");
+    scenes += "; combat screen " + (combatScreen ? std::to_string(static_cast<int>(combatScreen->state)) : std::string("none"));
+    scenes += "; combats waiting " + std::to_string(replay::CombatTransition::Count());
+    if (replay::CombatWorld* cw = platform::Object::FindObjectOfType<replay::CombatWorld>(true)) {
+      scenes += "; combat world state " + std::to_string(static_cast<int>(cw->State().Value()));
+    }
     char line[800];
     std::snprintf(line, sizeof line,
                   "[Storm] battle %d on map %d: no main screen %.0f s after the result's OK (end request %s, end "
@@ -920,7 +936,7 @@ platform::Task<> PushStorm::Run() {
     }
     // Named before the await: GCC 12 destroys a temporary with captures made inside one twice.
     std::function<void()> pushing = pushFrame;
-    platform::Task<> playing = PlayStageBattle(battle, homeNodes, handled, favoured, std::move(pushing));
+    platform::Task<> playing = PlayStageBattle(battle, home, homeNodes, handled, favoured, std::move(pushing));
     co_await std::move(playing);
     gContext.during.clear();
     favoured = {};
