@@ -23,12 +23,10 @@
 #include "battleui/BattleDialog.h"
 #include "battleui/GameOverDialog.h"
 #include "config/Tables.h"
-#include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
-#include "core/NodeIns.h"
-#include "core/NodeReadWatch.h"
+#include "core/NodeReadSeam.h"
 #include "core/ServerNumber.h"
 #include "data/Table.h"
 #include "data/TableManager.h"
@@ -378,34 +376,24 @@ struct BattleFigures {
 std::set<std::type_index> gNodesRead;
 void OnNodeRead(const core::GameAgentNode& node) { gNodesRead.insert(std::type_index(typeid(node))); }
 
-// For `frames` frames, every node type the code reads: the nodes' process-wide slots are emptied
-// so that each read takes the agent's node map, which the watch hears, and filled again after.
+// For `frames` frames, every node type the code reads through the agent, heard through the
+// agent's read seam (each read hands out the node it always would).
 // The dialog's own classes (and its widgets') count as read: their handlers take classes too.
 platform::Task<std::set<std::type_index>> WatchNodeReads(std::shared_ptr<ui::UIDialog> dialog, int frames) {
-  struct Emptied {
-    std::unique_ptr<core::NodeIns<>> slot;
-    platform::Ref<core::GameAgentNode> node;
+  struct Listening {
+    Listening() { core::NodeReadSeam::Listen(&OnNodeRead); }
+    ~Listening() { core::NodeReadSeam::Stop(); }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
   };
-  std::vector<Emptied> emptied;
-  for (core::AgentModule* module : core::AgentModule::All()) {
-    for (const core::AgentTypeInfo* type : module->Types()) {
-      if (type->kind != core::AgentTypeInfo::Kind::Node || !type->makeNodeIns) continue;
-      std::unique_ptr<core::NodeIns<>> slot = type->makeNodeIns();
-      core::GameAgentNode* node = slot->GetNode();
-      if (!node) continue;
-      slot->SetNode(nullptr);
-      emptied.push_back({std::move(slot), platform::Ref<core::GameAgentNode>(node)});
-    }
-  }
   gNodesRead.clear();
-  core::SetNodeReadWatch(&OnNodeRead);
-  for (int i = 0; i < frames; ++i) {
-    Unpaced();
-    co_await platform::Yield();
-  }
-  core::SetNodeReadWatch(nullptr);
-  for (Emptied& e : emptied) {
-    if (!e.slot->GetNode() && e.node) e.slot->SetNode(e.node.Get());
+  {
+    // Stopped however the frames end (a login reset may destroy the waiting task).
+    const Listening listening;
+    for (int i = 0; i < frames; ++i) {
+      Unpaced();
+      co_await platform::Yield();
+    }
   }
   std::set<std::type_index> read = std::move(gNodesRead);
   gNodesRead.clear();

@@ -266,7 +266,8 @@ platform::Task<> GameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> weak, floa
   for (std::size_t i = 0; i < shown.size(); ++i) {
     {
       auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock());
-      if (!self) co_return;
+      // Closed meanwhile (disposed: its list and cells are freed), though something still holds it.
+      if (!self || self->UIDialog::state == ui::State::Close) co_return;
       platform::GObject* cell =
           self->_list && static_cast<int>(i) < self->_list->NumChildren() ? self->_list->GetChildAt(static_cast<int>(i)) : nullptr;
       const pbproto::ItemShowInfo& info = shown[i];
@@ -297,13 +298,13 @@ platform::Task<> GameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> weak, floa
   co_await platform::Delay(flyTime);
   while (true) {
     auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock());
-    if (!self) co_return;
+    if (!self || self->UIDialog::state == ui::State::Close) co_return;
     if (!self->_doMoneyAni) break;
     self.reset();
     co_await platform::DelayFrames(1);
   }
   co_await platform::Delay(1.0);
-  if (auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock())) {
+  if (auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock()); self && self->UIDialog::state != ui::State::Close) {
     if (auto after = std::move(self->_afterFly)) {
       self->_afterFly = nullptr;
       after();
