@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -246,6 +247,9 @@ struct HeapMinutes {
   void Sample(double seconds) {
     while (seconds >= 60.0 * static_cast<double>(bytes.size() + 1)) {
       bytes.push_back(LiveHeapBytes());
+#ifdef CLIENT_STORM_DEATH_CALLBACK
+      if (std::getenv("STORM_HEAP_PROFILE")) __sanitizer_print_memory_profile(90, 25);
+#endif
       std::fprintf(stderr, "[Storm] live heap at minute %zu: %.1f MB\n", bytes.size(),
                    static_cast<double>(bytes.back()) / 1e6);
     }
