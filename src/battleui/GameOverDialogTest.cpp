@@ -175,9 +175,9 @@ TEST_F(GameOverDialogTest, AwardPushesAfterTheOkLeaveTheFlightAndTheWayOutAsShow
 }
 
 // The result screen closed during its flight (a scene switch or another screen's close; something
-// still holds it): its list and cells are freed with it, so the flight stops there, touches none
-// of them, and runs no way out of a screen that is gone.
-TEST_F(GameOverDialogTest, AScreenClosedDuringItsFlightEndsTheFlightWithoutTouchingItsCells) {
+// still holds it): its list and cells are freed with it, so the flight stops there and touches none
+// of them; its OK was taken, so the battle's way out still runs, once.
+TEST_F(GameOverDialogTest, AScreenClosedDuringItsFlightEndsTheFlightAndStillLeavesTheBattle) {
   Awards(1);
   auto h = bed_.World(BT::BattleSection, 103);
   int exits = 0;
@@ -189,7 +189,7 @@ TEST_F(GameOverDialogTest, AScreenClosedDuringItsFlightEndsTheFlightWithoutTouch
   ui::UIDialogManager::Instance().Close(dialog);
   ASSERT_TRUE(bed_.StepUntil([&] { return dialog->UIDialog::state == ui::State::Close; }));
   bed_.Step(600);
-  EXPECT_EQ(exits, 0);
+  EXPECT_EQ(exits, 1);
   EXPECT_FALSE(bed_.IsOpen("GameOverDialog"));
 }
 
