@@ -65,9 +65,15 @@ cat "$out"/worker-*.txt | sed -n 's/^\[Storm\] screen \([^:]*\): opened \([0-9]*
             printf "soak: screens: %d opened, %d shown, %d of them three times or more, %d opened with their argument, %d showed content%s\n",
                    n, shown, three, arg, content, (least=="" ? "" : sprintf("; fewest shown: %s, %d times", least, min))}'
 # The battles over every storm.
-cat "$out"/worker-*.txt | sed -n 's/^\[Storm\] battles: \([0-9]*\) played (maps [^)]*): \([0-9]*\) won and \([0-9]*\) lost by their own rules, \([0-9]*\) ended otherwise, \([0-9]*\) past their time; \([0-9]*\) refused at their start.*/\1 \2 \3 \4 \5 \6/p' |
-  awk '{p+=$1; w+=$2; l+=$3; g+=$4; t+=$5; r+=$6}
-       END {printf "soak: battles: %d played, %d won and %d lost by their own rules, %d ended otherwise, %d past their time, %d refused at their start\n", p, w, l, g, t, r}'
+cat "$out"/worker-*.txt | sed -n 's/^\[Storm\] battles: \([0-9]*\) played (maps [^)]*): \([0-9]*\) won and \([0-9]*\) lost by their own rules, \([0-9]*\) ended otherwise, \([0-9]*\) past their time; \([0-9]*\) refused at their start.*, \([0-9]*\) left for another battle a push entered, \([0-9]*\) without the main screen after them$/\1 \2 \3 \4 \5 \6 \7 \8/p' |
+  awk '{p+=$1; w+=$2; l+=$3; g+=$4; t+=$5; r+=$6; o+=$7; h+=$8}
+       END {printf "soak: battles: %d played, %d won and %d lost by their own rules, %d ended otherwise, %d past their time, %d refused at their start, %d left for another battle a push entered, %d without the main screen after them (each a fault)\n", p, w, l, g, t, r, o, h}'
+# The live heap of each storm of two minutes or more: its second minute's and its last minute's
+# (the storm samples it at the end of every minute), and the largest growth between them.
+cat "$out"/worker-*.txt | sed -n 's/^\[Storm\] live heap: minute 2 \([0-9.]*\) MB, minute \([0-9]*\) \([0-9.]*\) MB (\([-+0-9.]*\) %)$/\1 \2 \3 \4/p' |
+  awk '{n++; if (n==1 || $4>g) {g=$4; a=$1; m=$2; b=$3}}
+       END {if (n==0) print "soak: live heap: no storm ran two minutes";
+            else printf "soak: live heap: %d storms of two minutes or more; the largest growth %+.1f %% (minute 2 %.1f MB, minute %d %.1f MB)\n", n, g, a, m, b}'
 echo "soak: $messages messages, ${classes:-0} handled classes reached, $((end - start)) s, $jobs workers," \
   "$runs storms, $faults fault lines"
 [ "$faults" -eq 0 ]

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -22,11 +24,10 @@
 #include "battleui/BattleDialog.h"
 #include "battleui/GameOverDialog.h"
 #include "config/Tables.h"
-#include "core/AgentModule.h"
 #include "core/GameAgent.h"
+#include "core/ISceneHelper.h"
 #include "core/Log.h"
-#include "core/NodeIns.h"
-#include "core/NodeReadWatch.h"
+#include "core/NodeReadSeam.h"
 #include "core/ServerNumber.h"
 #include "data/Table.h"
 #include "data/TableManager.h"
@@ -45,6 +46,7 @@
 #include "net/messages/item.pb.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/LogStream.h"
@@ -54,10 +56,23 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
+#include "view/scene/SceneHelper.h"
+#include "login/HomeEntry.h"
+#include "replay/CombatProvider.h"
+#include "replay/CombatWorld.h"
+#include "platform/engine/Component.h"
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
 #include <sanitizer/common_interface_defs.h>
 #define CLIENT_STORM_DEATH_CALLBACK 1
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's allocator statistics (its allocator_interface.h, which GCC 12 does not
+// install): the bytes allocated and not yet freed.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#define CLIENT_STORM_SANITIZER_HEAP 1
+#elif __has_include(<malloc.h>)
+#include <malloc.h>
 #endif
 
 namespace client {
@@ -211,6 +226,47 @@ platform::Task<bool> LogIn() {
 }
 
 
+// The bytes the program holds allocated now: the address sanitizer's count of live allocations
+// (its quarantine of freed blocks aside) or glibc's in-use bytes (the heap's and mapped blocks).
+std::uint64_t LiveHeapBytes() {
+#if defined(CLIENT_STORM_SANITIZER_HEAP)
+  return __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+#else
+  return 0;
+#endif
+}
+
+// The live heap at the end of each minute of the storm, for the soak's reading of growth: what
+// the client keeps under pushes grows only to its bounds, so the last minute's stays near the
+// second's (the first holds the start-up and the first screens' packages).
+struct HeapMinutes {
+  std::vector<std::uint64_t> bytes;  // [m]: at the end of minute m + 1
+  void Sample(double seconds) {
+    while (seconds >= 60.0 * static_cast<double>(bytes.size() + 1)) {
+      bytes.push_back(LiveHeapBytes());
+#ifdef CLIENT_STORM_DEATH_CALLBACK
+      if (std::getenv("STORM_HEAP_PROFILE")) __sanitizer_print_memory_profile(90, 25);
+#endif
+      std::fprintf(stderr, "[Storm] live heap at minute %zu: %.1f MB\n", bytes.size(),
+                   static_cast<double>(bytes.back()) / 1e6);
+    }
+  }
+  std::string Line() const {
+    char line[200];
+    if (bytes.size() < 2) {
+      std::snprintf(line, sizeof line, "[Storm] live heap: %zu minutes, fewer than two", bytes.size());
+    } else {
+      const double second = static_cast<double>(bytes[1]), last = static_cast<double>(bytes.back());
+      std::snprintf(line, sizeof line, "[Storm] live heap: minute 2 %.1f MB, minute %zu %.1f MB (%+.1f %%)", second / 1e6,
+                    bytes.size(), last / 1e6, second > 0 ? (last - second) * 100.0 / second : 0.0);
+    }
+    return line;
+  }
+};
+
 std::string Names(const std::set<std::string>& names) {
   std::string out;
   for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -324,34 +380,24 @@ struct BattleFigures {
 std::set<std::type_index> gNodesRead;
 void OnNodeRead(const core::GameAgentNode& node) { gNodesRead.insert(std::type_index(typeid(node))); }
 
-// For `frames` frames, every node type the code reads: the nodes' process-wide slots are emptied
-// so that each read takes the agent's node map, which the watch hears, and filled again after.
+// For `frames` frames, every node type the code reads through the agent, heard through the
+// agent's read seam (each read hands out the node it always would).
 // The dialog's own classes (and its widgets') count as read: their handlers take classes too.
 platform::Task<std::set<std::type_index>> WatchNodeReads(std::shared_ptr<ui::UIDialog> dialog, int frames) {
-  struct Emptied {
-    std::unique_ptr<core::NodeIns<>> slot;
-    platform::Ref<core::GameAgentNode> node;
+  struct Listening {
+    Listening() { core::NodeReadSeam::Listen(&OnNodeRead); }
+    ~Listening() { core::NodeReadSeam::Stop(); }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
   };
-  std::vector<Emptied> emptied;
-  for (core::AgentModule* module : core::AgentModule::All()) {
-    for (const core::AgentTypeInfo* type : module->Types()) {
-      if (type->kind != core::AgentTypeInfo::Kind::Node || !type->makeNodeIns) continue;
-      std::unique_ptr<core::NodeIns<>> slot = type->makeNodeIns();
-      core::GameAgentNode* node = slot->GetNode();
-      if (!node) continue;
-      slot->SetNode(nullptr);
-      emptied.push_back({std::move(slot), platform::Ref<core::GameAgentNode>(node)});
-    }
-  }
   gNodesRead.clear();
-  core::SetNodeReadWatch(&OnNodeRead);
-  for (int i = 0; i < frames; ++i) {
-    Unpaced();
-    co_await platform::Yield();
-  }
-  core::SetNodeReadWatch(nullptr);
-  for (Emptied& e : emptied) {
-    if (!e.slot->GetNode() && e.node) e.slot->SetNode(e.node.Get());
+  {
+    // Stopped however the frames end (a login reset may destroy the waiting task).
+    const Listening listening;
+    for (int i = 0; i < frames; ++i) {
+      Unpaced();
+      co_await platform::Yield();
+    }
   }
   std::set<std::type_index> read = std::move(gNodesRead);
   gNodesRead.clear();
@@ -491,7 +537,7 @@ platform::Task<> BattleFrame(const std::function<void()>& pushFrame) {
 // storm's bodies in every frame: home's classes while the battle screen comes, the battle's and
 // home's while it plays and until home is back. Its end request is answered by the storm first,
 // with one of the hostile answers in turn; the result screen's OK is tapped when it shows.
-platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& homeNodes,
+platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, const std::set<std::type_index>& homeNodes,
                                  const std::vector<const pbproto::MessageDescriptor*>& handled, Favoured& favoured,
                                  std::function<void()> pushFrame) {
   b.map = modes::ChapterHelper::CurSection();
@@ -527,6 +573,9 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
   // as the player closes them.
   std::set<std::string> battleScreens = game::ScreenSweep::StackNames();
   battleScreens.insert("GameOverDialog");
+  // Home's own screens are never closed as pop-ups: the main screen the way home opens (over
+  // frames, its package loading) is the end of the way, as the player sees it.
+  battleScreens.insert(home.begin(), home.end());
   // The storm answers the end request the first frame it is pending: the battle's update sends it
   // and the server's answer is delivered at the start of the next frame, before this task resumes,
   // so the answer is given at the end of the frame of the send.
@@ -625,13 +674,32 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::type_index>& hom
     // The result screen that stays after its OK: what it had, for the fault's reading.
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     const modes::BattleEndAwardData* award = agent ? &agent->Get<modes::BattleEndAwardData>() : nullptr;
-    std::fprintf(stderr,
-                 "[Storm] battle %d on map %d: no main screen %.0f s after the result's OK (end request %s, end "
-                 "answer %s, %d awards, result screen %s)\n",
-                 b.number, b.map, kHomeSeconds, award && award->IsRequesting() ? "pending" : "answered",
-                 award && award->BattleEndNotify() ? "held" : "none",
-                 award && award->itemList ? static_cast<int>(award->itemList->size()) : 0,
-                 DemoScript::Visible<battle::GameOverDialog>("GameOverDialog") ? "still shown" : "gone");
+    std::string scenes;
+    for (int i = 0; i < platform::SceneManager::SceneCount(); ++i) {
+      scenes += (scenes.empty() ? "" : ", ") + platform::SceneManager::GetSceneAt(i).Name();
+    }
+    const std::string loading(core::SceneTypeName(view::SceneHelper::LoadingType()));
+    scenes += "; loading " + (loading.empty() ? std::string("none") : loading);
+    auto main = ui::UIDialogManager::Instance().GetDialog("MainDialog");
+    scenes += "; main screen " + (main ? std::to_string(static_cast<int>(main->state)) : std::string("none"));
+    scenes += "; home entry " + std::string(platform::Object::FindObjectOfType<login::HomeEntry>(true) ? "yes" : "no");
+    auto combatScreen = ui::UIDialogManager::Instance().GetDialog("CombatDialog");
+    scenes += "; combat screen " + (combatScreen ? std::to_string(static_cast<int>(combatScreen->state)) : std::string("none"));
+    scenes += "; combats waiting " + std::to_string(replay::CombatTransition::Count());
+    if (replay::CombatWorld* cw = platform::Object::FindObjectOfType<replay::CombatWorld>(true)) {
+      scenes += "; combat world state " + std::to_string(static_cast<int>(cw->State().Value()));
+    }
+    char line[800];
+    std::snprintf(line, sizeof line,
+                  "[Storm] battle %d on map %d: no main screen %.0f s after the result's OK (end request %s, end "
+                  "answer %s, %d awards, result screen %s, battle scene %s, scene %s (of %s); the stack: %s)",
+                  b.number, b.map, kHomeSeconds, award && award->IsRequesting() ? "pending" : "answered",
+                  award && award->BattleEndNotify() ? "held" : "none",
+                  award && award->itemList ? static_cast<int>(award->itemList->size()) : 0,
+                  DemoScript::Visible<battle::GameOverDialog>("GameOverDialog") ? "still shown" : "gone",
+                  alive.expired() ? "gone" : "still there", platform::SceneManager::GetActiveScene().Name().c_str(),
+                  scenes.c_str(), Names(game::ScreenSweep::StackNames()).c_str());
+    core::Log::Error(line);
   }
 }
 
@@ -692,6 +760,7 @@ platform::Task<> PushStorm::Run() {
   Favoured favoured;
   ScreenFigures screenFigures;
   BattleFigures battles;
+  HeapMinutes heap;
 
   auto send = [&](std::uint64_t index, const pbproto::MessageDescriptor& m) {
     const bool isTame = index % 4 == 3;
@@ -747,6 +816,7 @@ platform::Task<> PushStorm::Run() {
   // The bodies of one frame: the favoured classes (those the open screen's or the battle's nodes
   // take) get every other body, the rest go round the handled classes.
   auto pushFrame = [&] {
+    heap.Sample(elapsed());
     for (int i = 0; i < settings.perFrame && !handled.empty(); ++i) {
       const pbproto::MessageDescriptor* m = nullptr;
       if (!favoured.classes.empty() && Mix(seed ^ kFavourSalt, index) % 2 == 0) {
@@ -859,7 +929,7 @@ platform::Task<> PushStorm::Run() {
     }
     // Named before the await: GCC 12 destroys a temporary with captures made inside one twice.
     std::function<void()> pushing = pushFrame;
-    platform::Task<> playing = PlayStageBattle(battle, homeNodes, handled, favoured, std::move(pushing));
+    platform::Task<> playing = PlayStageBattle(battle, home, homeNodes, handled, favoured, std::move(pushing));
     co_await std::move(playing);
     gContext.during.clear();
     favoured = {};
@@ -1003,6 +1073,7 @@ platform::Task<> PushStorm::Run() {
   std::fprintf(stderr, "%s\n", line);
   std::fprintf(stderr, "%s\n", screenFigures.Line(screens.size()).c_str());
   std::fprintf(stderr, "%s\n", battles.Line().c_str());
+  std::fprintf(stderr, "%s\n", heap.Line().c_str());
   std::fflush(stderr);
   Finished = reachedHome;
   platform::Application::Quit();

@@ -44,6 +44,9 @@
 //   --storm-battles on|off  whether the storm plays stage battles (default on)
 //   --storm-battle-every N  bodies between two stage battles after the first two (default 200000;
 //                      0: those two only)
+//   --storm-reload-every N  bodies between two table reloads (default 500; 0: none): each reload keeps
+//                      the rows it replaced (data::RetiredRows), which a run without reloads leaves
+//                      out of the live heap's figures
 //   --storm-screen-part W/J, --storm-screen-skip N  the screen rotation starts at share W of J equal
 //                      shares of the screens, N screens on (the soak's workers share the rotation)
 //
@@ -114,7 +117,7 @@ int ClientUsage() {
                "usage: client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR] [--account NAME]"
                " [--remote-log URL] [--qr-server URL] [--sweep I/N] [--sweep-known A,B] [--sweep-only A,B]"
                " [--storm SEED [--storm-messages N] [--storm-seconds S] [--storm-rounds R]"
-               " [--storm-replay I [--storm-screen S]] [--storm-battles on|off] [--storm-battle-every N]"
+               " [--storm-replay I [--storm-screen S]] [--storm-battles on|off] [--storm-battle-every N] [--storm-reload-every N]"
                " [--storm-screen-part W/J] [--storm-screen-skip N]] [--frame-cost N]"
                " [--clock simulated|realtime] [--peers DEVSERVER-ARGS...]\n");
   return 2;
@@ -208,6 +211,8 @@ int main(int argc, char** argv) {
       if (!number(value, client::PushStorm::settings.screenSkip)) return ClientUsage();
     } else if (arg == "--storm-battle-every") {
       if (!number(value, client::PushStorm::settings.battleEvery)) return ClientUsage();
+    } else if (arg == "--storm-reload-every") {
+      if (!number(value, client::PushStorm::settings.reloadEvery)) return ClientUsage();
     } else if (arg == "--storm-battles") {
       if (value != "on" && value != "off") return ClientUsage();
       client::PushStorm::settings.battles = value == "on";

@@ -247,6 +247,23 @@ platform::Vector2 GameOverDialog::FlyTarget() const {
   return widget::GTweenerTool::GlobalToLocal(_list, widget::GTweenerTool::LocalToGlobal(_bagBtn, {0, 0}));
 }
 
+namespace detail_GameOverDialog {
+
+// The screen was closed during its flight (a push's screen or a scene switch closed it): its list
+// and cells went with it, but its OK was taken, so the battle is still left as that OK asked.
+void LeaveClosed(std::function<void()>& afterFly, GameOverDialog::ExitCallback& onExit) {
+  if (auto after = std::move(afterFly)) {
+    afterFly = nullptr;
+    after();
+  } else if (onExit) {
+    GameOverDialog::ExitCallback exit = std::move(onExit);
+    onExit = nullptr;
+    exit(true);
+  }
+}
+
+}  // namespace detail_GameOverDialog
+
 platform::Task<> GameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> weak, float interval, float flyTime) {
   // Each cell in turn flies to the bag (money into the currency bar as coins); the dialog leaves
   // a second after the last flight and the coins.
@@ -267,6 +284,11 @@ platform::Task<> GameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> weak, floa
     {
       auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock());
       if (!self) co_return;
+      // Closed meanwhile (disposed: its list and cells are freed), though something still holds it.
+      if (self->UIDialog::state == ui::State::Close) {
+        detail_GameOverDialog::LeaveClosed(self->_afterFly, self->OnExit);
+        co_return;
+      }
       platform::GObject* cell =
           self->_list && static_cast<int>(i) < self->_list->NumChildren() ? self->_list->GetChildAt(static_cast<int>(i)) : nullptr;
       const pbproto::ItemShowInfo& info = shown[i];
@@ -298,11 +320,21 @@ platform::Task<> GameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> weak, floa
   while (true) {
     auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock());
     if (!self) co_return;
+    if (self->UIDialog::state == ui::State::Close) {
+      detail_GameOverDialog::LeaveClosed(self->_afterFly, self->OnExit);
+      co_return;
+    }
     if (!self->_doMoneyAni) break;
     self.reset();
     co_await platform::DelayFrames(1);
   }
   co_await platform::Delay(1.0);
+  auto closed = std::dynamic_pointer_cast<GameOverDialog>(weak.lock());
+  if (closed && closed->UIDialog::state == ui::State::Close) {
+    detail_GameOverDialog::LeaveClosed(closed->_afterFly, closed->OnExit);
+    co_return;
+  }
+  closed.reset();
   if (auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock())) {
     if (auto after = std::move(self->_afterFly)) {
       self->_afterFly = nullptr;

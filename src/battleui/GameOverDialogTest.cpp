@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ui/UIDialogManager.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -170,6 +172,25 @@ TEST_F(GameOverDialogTest, AwardPushesAfterTheOkLeaveTheFlightAndTheWayOutAsShow
     ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("GameOverDialog"); }));
     EXPECT_EQ(exits, 1);
   }
+}
+
+// The result screen closed during its flight (a scene switch or another screen's close; something
+// still holds it): its list and cells are freed with it, so the flight stops there and touches none
+// of them; its OK was taken, so the battle's way out still runs, once.
+TEST_F(GameOverDialogTest, AScreenClosedDuringItsFlightEndsTheFlightAndStillLeavesTheBattle) {
+  Awards(1);
+  auto h = bed_.World(BT::BattleSection, 103);
+  int exits = 0;
+  auto dialog = Open(h.world.get(), false, [&](bool) { ++exits; });
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->_list->NumChildren(), 2);
+  BattleScreensBed::Tap(dialog->_okBtn);
+  bed_.Step(1);
+  ui::UIDialogManager::Instance().Close(dialog);
+  ASSERT_TRUE(bed_.StepUntil([&] { return dialog->UIDialog::state == ui::State::Close; }));
+  bed_.Step(600);
+  EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(bed_.IsOpen("GameOverDialog"));
 }
 
 // A skipped battle's awards while a battle's result is shown: the screen stays the battle's (its

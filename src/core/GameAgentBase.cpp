@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/GameDataNode.h"
-#include "core/NodeReadWatch.h"
+#include "core/NodeReadSeam.h"
 #include "platform/engine/GameObject.h"
 
 namespace core {
@@ -29,16 +29,32 @@ GameAgentNode* GameAgentBase::LiveNode(std::type_index type) const {
   return it == _nodeIndex.end() ? nullptr : _nodes[it->second].node.Get();
 }
 
-namespace {
-NodeReadWatch gNodeReadWatch = nullptr;
-}  // namespace
+void NodeReadSeam::Listen(Listener listener) {
+  if (!listener) {
+    Stop();
+    return;
+  }
+  listener_ = listener;
+  for (const AgentModule* module : AgentModule::All()) {
+    for (const AgentTypeInfo* type : module->Types()) {
+      if (type->kind == AgentTypeInfo::Kind::Node && type->makeNodeIns) type->makeNodeIns()->SetFast(false);
+    }
+  }
+}
 
-void SetNodeReadWatch(NodeReadWatch watch) { gNodeReadWatch = watch; }
+void NodeReadSeam::Stop() {
+  listener_ = nullptr;
+  for (const AgentModule* module : AgentModule::All()) {
+    for (const AgentTypeInfo* type : module->Types()) {
+      if (type->kind == AgentTypeInfo::Kind::Node && type->makeNodeIns) type->makeNodeIns()->SetFast(true);
+    }
+  }
+}
 
 GameAgentNode& GameAgentBase::GetNode(const AgentTypeInfo& info) {
   GameAgentNode* node = LiveNode(info.type);
   GameAgentNode& found = node ? *node : CreateNode(info);
-  if (gNodeReadWatch) gNodeReadWatch(found);
+  NodeReadSeam::Heard(found);
   return found;
 }
 

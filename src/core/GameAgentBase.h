@@ -27,6 +27,7 @@
 #include "core/GameAgentNode.h"
 #include "core/GameAgentSystem.h"
 #include "core/NodeIns.h"
+#include "core/NodeReadSeam.h"
 #include "core/TypeName.h"
 #include "platform/engine/Component.h"
 
@@ -50,11 +51,16 @@ class GameAgentBase : public platform::Component {
   void SetDefault() { s_default = this; }
 
   // The node of type T, made on first request. The type's process-wide slot is
-  // read first; it holds a node of any agent.
+  // read first (its fast copy); it holds a node of any agent.
   template <class T>
   T& Get() {
     static_assert(std::is_base_of_v<GameAgentNode, T>, "Get<T> takes an agent node type");
-    if (T* node = NodeIns<T>::node.Get()) return *node;
+    if (T* node = NodeIns<T>::fast.Get()) return *node;
+    // Past the fast copy: a type without a node yet, or a read the NodeReadSeam hears.
+    if (T* node = NodeIns<T>::node.Get()) {
+      NodeReadSeam::Heard(*node);
+      return *node;
+    }
     GameAgentNode& node = GetNode(AgentTypeInfo::Of<T>());
     auto* typed = dynamic_cast<T*>(&node);
     if (!typed) ThrowInvalidCast(node, typeid(T));

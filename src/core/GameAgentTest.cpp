@@ -11,7 +11,7 @@
 
 #include "core/GameDataNode.h"
 #include "core/HomeHeroSystem.h"
-#include "core/NodeReadWatch.h"
+#include "core/NodeReadSeam.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "core/testing/LogCapture.h"
@@ -181,24 +181,31 @@ TEST_F(GameAgentTest, TwoRequestsInOneFrameGiveOneNodeAnnouncedOnce) {
   EXPECT_TRUE(agent.Get<AgentTestDispatcherNode>().attached.contains(&first));
 }
 
-// The read watch hears every node the node map hands out: one made on its first request, one
-// whose slot is empty (each request then takes the map), the untyped form; never a request through
-// a filled slot, and nothing once it is cleared.
-std::vector<const GameAgentNode*> g_nodesRead;
-TEST_F(GameAgentTest, TheReadWatchHearsTheNodesTheNodeMapHandsOut) {
+// The read seam hears every node read through the agent while it listens: a preloaded node
+// through its slot, one made on its first request (once: from then on it has its fast copy), the
+// untyped form. Each read hands out the node it would unheard, the slot keeps its node for the
+// code that reads it directly, and once stopped nothing more is heard and the fast copies are back.
+std::vector<int> g_nodesRead;  // by instance id
+TEST_F(GameAgentTest, TheReadSeamHearsEveryReadAndHandsOutTheNodeItWouldWithout) {
+  using gameagent_test::HeroData;
   GameAgent& agent = MakeAgent();
+  const int hero = agent.Get<HeroData>().GetInstanceID();  // preloaded; not listening yet
   g_nodesRead.clear();
-  SetNodeReadWatch([](const GameAgentNode& node) { g_nodesRead.push_back(&node); });
-  AgentTestCommonNode& made = agent.Get<AgentTestCommonNode>();  // made here, through the map
-  agent.Get<AgentTestCommonNode>();                              // through its slot now
-  gameagent_test::HeroData& hero = agent.Get<gameagent_test::HeroData>();                       // preloaded: its slot is filled
-  NodeIns<gameagent_test::HeroData>::node.Reset();
-  agent.Get<gameagent_test::HeroData>();
-  agent.Get(typeid(AgentTestLoginNode));
-  SetNodeReadWatch(nullptr);
-  agent.Get<gameagent_test::HeroData>();
-  EXPECT_THAT(g_nodesRead, ElementsAre(&made, &hero, &agent.Get<AgentTestLoginNode>()));
-  NodeIns<gameagent_test::HeroData>::node = &hero;
+  NodeReadSeam::Listen([](const GameAgentNode& node) { g_nodesRead.push_back(node.GetInstanceID()); });
+  ASSERT_TRUE(NodeReadSeam::Listening());
+  ASSERT_NE(NodeIns<HeroData>::node.Get(), nullptr);
+  EXPECT_EQ(NodeIns<HeroData>::node->GetInstanceID(), hero) << "the slot keeps its node";
+  EXPECT_EQ(NodeIns<HeroData>::fast.Get(), nullptr);
+  EXPECT_EQ(agent.Get<HeroData>().GetInstanceID(), hero);
+  const int made = agent.Get<AgentTestCommonNode>().GetInstanceID();
+  EXPECT_EQ(agent.Get<AgentTestCommonNode>().GetInstanceID(), made);
+  const int login = agent.Get(typeid(AgentTestLoginNode)).GetInstanceID();
+  NodeReadSeam::Stop();
+  EXPECT_FALSE(NodeReadSeam::Listening());
+  agent.Get<HeroData>();
+  EXPECT_THAT(g_nodesRead, ElementsAre(hero, made, login));
+  ASSERT_NE(NodeIns<HeroData>::fast.Get(), nullptr);
+  EXPECT_EQ(NodeIns<HeroData>::fast->GetInstanceID(), hero);
 }
 
 TEST_F(GameAgentTest, ANodeWhoseObjectWasDestroyedIsMadeAgainOnTheNextRequest) {

@@ -18,16 +18,22 @@
 // (IsDirty, SetIsDirty, OnUpdate(previous or null), ClearDirty), as the wire
 // records built on pbproto::DirtyInfo have. A matcher, key getter or OnUpdate
 // that throws ends the operation; what was merged until then stays.
+// A merge adds records to a collection only up to kMaxRecords: a list merged by key grows with
+// every new key until a full push replaces it, so pushes of ever new keys (hostile or runaway)
+// would grow it without end. Past the bound a new key's record (or an appended record) is
+// refused with one Error line for the call; updates of held keys and full pushes are never refused.
 #pragma once
 
 #include <concepts>
 #include <cstddef>
 #include <memory>
 #include <ranges>
+#include <string>
 #include <type_traits>
 #include <utility>
 
 #include "core/Exceptions.h"
+#include "core/Log.h"
 #include "core/OpState.h"
 
 namespace core {
@@ -108,6 +114,19 @@ concept DirtyRecord = requires(R& r, const R& c) {
 template <class T>
 concept DirtyElement = DirtyRecord<std::remove_cvref_t<decltype(Deref(std::declval<T&>()))>>;
 
+// The records one merge call refused at the bound, told in one line at its end.
+struct Refused {
+  std::size_t count = 0;
+  std::size_t held = 0;
+  ~Refused() {
+    if (count == 0) return;
+    Log::Error([this] {
+      return "[GameDataNodeHelper] a pushed merge refused " + std::to_string(count) + " new record(s): the collection holds " +
+             std::to_string(held) + ", the most a merge adds to";
+    });
+  }
+};
+
 }  // namespace detail_GameDataNodeHelper
 
 class GameDataNodeHelper {
@@ -115,6 +134,9 @@ class GameDataNodeHelper {
   using Element = detail_GameDataNodeHelper::Element<List>;
 
  public:
+  // The most records a merge adds to one collection (see above).
+  static constexpr std::size_t kMaxRecords = 10000;
+
   // Lists without a matcher: a full overwrite replaces the list with every
   // record (nulls included) and gives Init; otherwise the records that are
   // not null are appended (Add when one was).
@@ -128,8 +150,14 @@ class GameDataNodeHelper {
       return OpState::Init;
     }
     OpState op = OpState::None;
+    Refused refused;
     for (auto& record : updateList) {
       if (IsNull(record)) continue;
+      if (data.size() >= kMaxRecords) {
+        ++refused.count;
+        refused.held = data.size();
+        continue;
+      }
       data.push_back(Pass<List>(record));
       op = OpState::Add;
     }
@@ -146,6 +174,7 @@ class GameDataNodeHelper {
     using namespace detail_GameDataNodeHelper;
     if (fullOverwrite) return AddOrUpdate(data, std::forward<List>(updateList), true);
     OpState op = OpState::None;
+    Refused refused;
     for (auto& record : updateList) {
       if (IsNull(record)) continue;
       auto it = data.begin();
@@ -155,6 +184,9 @@ class GameDataNodeHelper {
       if (it != data.end()) {
         *it = Pass<List>(record);
         op |= OpState::Update;
+      } else if (data.size() >= kMaxRecords) {
+        ++refused.count;
+        refused.held = data.size();
       } else {
         data.push_back(Pass<List>(record));
         op |= OpState::Add;
@@ -173,10 +205,16 @@ class GameDataNodeHelper {
     using namespace detail_GameDataNodeHelper;
     if (fullOverwrite) data.clear();
     OpState op = OpState::None;
+    Refused refused;
     for (auto& record : updateList) {
       if (IsNull(record)) continue;
       auto key = keyGetter(std::as_const(record));
       const bool held = data.find(key) != data.end();
+      if (!held && !fullOverwrite && data.size() >= kMaxRecords) {
+        ++refused.count;
+        refused.held = data.size();
+        continue;
+      }
       data.insert_or_assign(std::move(key), Pass<List>(record));
       op |= held ? OpState::Update : OpState::Add;
     }
@@ -193,10 +231,17 @@ class GameDataNodeHelper {
   static void AddOrUpdate(Map& data, List&& updateList, bool fullOverwrite, KeyGetter&& keyGetter) {
     using namespace detail_GameDataNodeHelper;
     if (fullOverwrite) data.clear();
+    Refused refused;
     for (auto& record : updateList) {
       if (IsNull(record)) continue;
       auto key = keyGetter(std::as_const(record));
       auto it = data.find(key);
+      if (!fullOverwrite && ((it == data.end() && data.size() >= kMaxRecords) ||
+                             (it != data.end() && it->second.size() >= kMaxRecords))) {
+        ++refused.count;
+        refused.held = it == data.end() ? data.size() : it->second.size();
+        continue;
+      }
       if (it == data.end()) it = data.insert_or_assign(std::move(key), typename Map::mapped_type()).first;
       it->second.push_back(Pass<List>(record));
     }
@@ -223,11 +268,17 @@ class GameDataNodeHelper {
       return OpState::Init;
     }
     OpState op = OpState::None;
+    Refused refused;
     for (auto& incoming : updateList) {
       if (IsNull(incoming)) continue;
       auto it = data.begin();
       for (; it != data.end(); ++it) {
         if (keyMatcher(std::as_const(*it), std::as_const(incoming))) break;
+      }
+      if (it == data.end() && data.size() >= kMaxRecords) {
+        ++refused.count;
+        refused.held = data.size();
+        continue;
       }
       Element<List> record = Pass<List>(incoming);
       if (it != data.end()) {
@@ -255,11 +306,17 @@ class GameDataNodeHelper {
     using namespace detail_GameDataNodeHelper;
     if (fullOverwrite) data.clear();
     OpState op = OpState::None;
+    Refused refused;
     for (auto& incoming : updateList) {
       if (IsNull(incoming)) continue;
       auto key = keyGetter(std::as_const(incoming));
-      Element<List> record = Pass<List>(incoming);
       auto it = data.find(key);
+      if (it == data.end() && !fullOverwrite && data.size() >= kMaxRecords) {
+        ++refused.count;
+        refused.held = data.size();
+        continue;
+      }
+      Element<List> record = Pass<List>(incoming);
       if (it != data.end()) {
         Deref(record).OnUpdate(AddressOf(std::as_const(it->second)));
         it->second = std::move(record);

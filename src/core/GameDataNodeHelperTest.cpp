@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/GameDataNode.h"
+#include "core/testing/LogCapture.h"
 #include "net/messages/IDirtyInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/testing/TestPlayer.h"
@@ -196,6 +198,54 @@ class MergeTestData : public GameDataNode {
  protected:
   void OnClearDirty() override { GameDataNodeHelper::ClearDirty(records); }
 };
+
+// Each form adds records to a collection only up to the bound: at it, a push of a held key and a
+// new one updates the held record and refuses the new one with one Error line; a full push
+// replaces the collection whatever its size.
+TEST(GameDataNodeHelperTest, MergesAddRecordsOnlyUpToTheBoundAndFullPushesStillReplace) {
+  constexpr int kBound = static_cast<int>(GameDataNodeHelper::kMaxRecords);
+  MergeList full;
+  for (int i = 0; i < kBound; ++i) full.emplace_back(i, "a");
+  const MergeList push = {MergeRecord(7, "b"), MergeRecord(kBound, "new"), MergeRecord(kBound + 1, "new")};
+  struct Form {
+    const char* what;
+    std::function<std::size_t(bool fullOverwrite, const MergeList& list)> merge;  // the size after
+    std::function<std::string()> seven;                                            // record 7's value
+  };
+  MergeList appended, matched, marked;
+  MergeMap map, markedMap;
+  std::map<int, MergeList> grouped;
+  const Form forms[] = {
+      {"list, appended", [&](bool f, const MergeList& l) { GameDataNodeHelper::AddOrUpdate(appended, l, f); return appended.size(); },
+       [&] { return appended[7].value; }},
+      {"list, matched", [&](bool f, const MergeList& l) { GameDataNodeHelper::AddOrUpdate(matched, l, f, &SameMergeId); return matched.size(); },
+       [&] { return matched[7].value; }},
+      {"list, marked", [&](bool f, const MergeList& l) { GameDataNodeHelper::AddOrUpdateWithDirty(marked, l, f, &SameMergeId); return marked.size(); },
+       [&] { return marked[7].value; }},
+      {"map", [&](bool f, const MergeList& l) { GameDataNodeHelper::AddOrUpdate(map, l, f, &MergeKey); return map.size(); },
+       [&] { return map.at(7).value; }},
+      {"map, marked", [&](bool f, const MergeList& l) { GameDataNodeHelper::AddOrUpdateWithDirty(markedMap, l, f, &MergeKey); return markedMap.size(); },
+       [&] { return markedMap.at(7).value; }},
+      {"map of lists", [&](bool f, const MergeList& l) { GameDataNodeHelper::AddOrUpdate(grouped, l, f, &MergeKey); return grouped.size(); },
+       [&] { return grouped.at(7).back().value; }},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.what);
+    EXPECT_EQ(form.merge(true, full), GameDataNodeHelper::kMaxRecords);
+    LogCapture log;
+    const std::size_t after = form.merge(false, push);
+    // The appended list has no keys: its held record is not updated, only the new ones refused.
+    const bool keyed = std::string_view(form.what) != "list, appended";
+    EXPECT_EQ(after, GameDataNodeHelper::kMaxRecords);
+    EXPECT_EQ(form.seven(), keyed ? "b" : "a");
+    EXPECT_EQ(log.Count(LogLevel::Error, "[GameDataNodeHelper] a pushed merge refused " + std::to_string(keyed ? 2 : 3) +
+                                             " new record(s)"),
+              1u);
+    MergeList bigger = full;
+    bigger.emplace_back(kBound, "c");
+    EXPECT_EQ(form.merge(true, bigger), GameDataNodeHelper::kMaxRecords + 1) << "a full push is never refused";
+  }
+}
 
 TEST(GameDataNodeHelperTest, MarksLastUntilTheFrameEnd) {
   platform::TestPlayer player;

@@ -2,6 +2,7 @@
 // path. NodeIns<Node> holds one static slot per node type, shared by every
 // agent; an agent keeps one NodeIns object per node it created, only to reach
 // that type's slot later without knowing the type. NodeIns<> is the untyped base.
+// Beside the slot, its fast copy, which only GameAgentBase::Get<T> reads (NodeReadSeam).
 //
 //   core::NodeIns<HeroData>::node.Get();   // the slot: the node, or null
 #pragma once
@@ -25,6 +26,8 @@ class NodeIns<void> {
   // class is an InvalidCastException.
   virtual void SetNode(GameAgentNode* n) = 0;
   virtual GameAgentNode* GetNode() const = 0;
+  // Fills the fast copy from the slot, or empties it (NodeReadSeam).
+  virtual void SetFast(bool on) = 0;
 };
 
 template <class Node>
@@ -33,10 +36,14 @@ class NodeIns final : public NodeIns<void> {
   // The slot; a checked handle, so a node freed without its destruction step
   // (an object never awoken) reads as empty instead of dangling.
   static inline platform::Ref<Node> node;
+  // The copy of the slot that GameAgentBase::Get<T> reads first: always the slot's node, but
+  // empty while a NodeReadSeam listener hears the reads.
+  static inline platform::Ref<Node> fast;
 
   void SetNode(GameAgentNode* n) override {
     if (!n) {
       node.Reset();
+      fast.Reset();
       return;
     }
     auto* typed = dynamic_cast<Node*>(n);
@@ -45,8 +52,16 @@ class NodeIns final : public NodeIns<void> {
                                  TypeFullName(typeid(Node)) + "'.");
     }
     node = typed;
+    fast = typed;
   }
   GameAgentNode* GetNode() const override { return node.Get(); }
+  void SetFast(bool on) override {
+    if (on) {
+      fast = node;
+    } else {
+      fast.Reset();
+    }
+  }
 };
 
 }  // namespace core

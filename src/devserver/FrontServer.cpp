@@ -110,6 +110,7 @@ struct FrontServer::Impl {
     return "ws://127.0.0.1:9100/game?token=" + std::string(token);
   };
   std::vector<FrontRequest> received;
+  bool keepReceived = false;
 
   const FrontAccount* Account(const std::string& name) const {
     for (const FrontAccount& a : fixture.accounts) {
@@ -130,7 +131,7 @@ struct FrontServer::Impl {
     record.path = request.path;
     const platform::HttpServerResponse answer = Answer(request, record);
     record.status = answer.fault == platform::HttpServerFault::None ? answer.status : 0;
-    received.push_back(std::move(record));
+    if (keepReceived) received.push_back(std::move(record));
     return answer;
   }
 
@@ -242,5 +243,7 @@ void FrontServer::SetGameAddress(std::function<std::string(std::int32_t, std::st
 }
 void FrontServer::SetFault(FrontFault fault) { impl_->fault = fault; }
 const std::vector<FrontRequest>& FrontServer::Received() const { return impl_->received; }
+
+void FrontServer::KeepReceived(bool keep) { impl_->keepReceived = keep; }
 
 }  // namespace devserver

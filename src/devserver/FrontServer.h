@@ -104,7 +104,10 @@ class FrontServer {
   void SetGameAddress(std::function<std::string(std::int32_t serverId, std::string_view token)> address);
   void SetFault(FrontFault fault);
 
+  // The queries received, when kept (KeepReceived: tests ask for it; the demo's and the storm's
+  // server keeps none, so that a long run holds no list that grows with every login).
   const std::vector<FrontRequest>& Received() const;
+  void KeepReceived(bool keep);
 
   // The signature the front server expects for a query text (without "&sign=...").
   static std::string Sign(std::string_view query, std::string_view key);

@@ -15,6 +15,7 @@ using std::chrono::milliseconds;
 class FrontServerTest : public ::testing::Test {
  protected:
   FrontServerTest() {
+    front_.KeepReceived(true);
     std::string error;
     auto fixture = FrontFixture::LoadFile("testdata/server/front.json", &error);
     EXPECT_TRUE(fixture) << error;
@@ -36,6 +37,15 @@ class FrontServerTest : public ::testing::Test {
   FrontServer front_{net_};
   platform::HttpClient http_{net_};
 };
+
+// A server not asked to keep its queries (the demo's, the storm's) answers them the same and
+// keeps none.
+TEST_F(FrontServerTest, QueriesAreKeptOnlyWhenAskedFor) {
+  front_.KeepReceived(false);
+  const platform::HttpResponse answer = Get("/svrinfo", "accountName=ann&devicePlatform=3&id=0&ts=1&ver=1.0.0");
+  EXPECT_EQ(answer.status, 200);
+  EXPECT_TRUE(front_.Received().empty());
+}
 
 TEST_F(FrontServerTest, ServerInfoNamesTheServerTheAccountsCharacterAndATokenAddress) {
   auto r = Get("/svrinfo", "accountName=ann&devicePlatform=3&id=0&ts=1&ver=1.0.0");

@@ -68,7 +68,8 @@ struct GameServer::Impl {
   };
 
   Impl(platform::NetService& service, GameServerOptions options)
-      : ws(service, platform::WebSocketServerOptions{16u * 1024u * 1024u + 65536u, options.handshakeTimeout}) {
+      : ws(service, platform::WebSocketServerOptions{16u * 1024u * 1024u + 65536u, options.handshakeTimeout}),
+        keepReceived(options.keepReceived) {
     ws.OnConnected([this](platform::WebSocketSessionId id) { OnConnected(id); });
     ws.OnMessage([this](platform::WebSocketSessionId id, platform::WebSocketMessage m) { OnMessage(id, std::move(m)); });
     ws.OnClosed([this](platform::WebSocketSessionId id, int code, const std::string& reason) {
@@ -97,7 +98,9 @@ struct GameServer::Impl {
     sessions[id] = std::move(session);
   }
 
-  void Record(ReceivedFrame frame) { received.push_back(std::move(frame)); }
+  void Record(ReceivedFrame frame) {
+    if (keepReceived) received.push_back(std::move(frame));
+  }
 
   void OnMessage(GameSessionId id, platform::WebSocketMessage message) {
     ReceivedFrame frame;
@@ -332,6 +335,7 @@ struct GameServer::Impl {
   std::int64_t Now() const { return clock ? clock() : detail_GameServer::SystemNow(); }
 
   platform::WebSocketServer ws;
+  const bool keepReceived;
   GameScript script;
   std::vector<ScriptPlayer> extraPlayers;
   std::vector<RequestFeed> feeds;

@@ -1,11 +1,12 @@
 // The local game server: speaks the client's frame and message codec over
 // WebSocket on loopback, answers requests with the pushes its script names,
-// handles login, heartbeat, kicks and tips itself, misbehaves on request, and
-// keeps every frame it receives byte for byte. It runs on a NetService and does
+// handles login, heartbeat, kicks and tips itself, misbehaves on request, and,
+// when its options ask for it (tests do), keeps every frame it receives byte for
+// byte. It runs on a NetService and does
 // its work inside that service's polls, so a test that polls the service once
 // per frame runs client and server in one thread, frame by frame.
 //
-//   devserver::GameServer server(platform::NetService::Default());
+//   devserver::GameServer server(platform::NetService::Default(), {.keepReceived = true});
 //   server.SetScript(*devserver::GameScript::LoadFile("testdata/server/login.json", &error));
 //   server.Listen();
 //   connection.Connect(server.Address("t-ann"));   // the session is player "t-ann"'s
@@ -65,6 +66,10 @@ enum class ConnectFault {
 struct GameServerOptions {
   // How long a connection may take for its handshake; also how long a stalled one hangs.
   std::chrono::milliseconds handshakeTimeout{5000};
+  // Whether every received frame is kept for Received() (a test that reads them asks for it). Off,
+  // the server keeps none: a long run against it (the demo, the push storm) holds no list that
+  // grows with every request.
+  bool keepReceived = false;
 };
 
 struct ClosedGameSession {
@@ -151,6 +156,8 @@ class GameServer {
   void Drop(GameSessionId id);
   void Close(GameSessionId id, int code = 1000, std::string_view reason = {});
 
+  // The frames received since the start or the last ClearReceived, when the options keep them
+  // (keepReceived); else always empty.
   const std::vector<ReceivedFrame>& Received() const;
   // Received frames of one Request class, in order.
   std::vector<const ReceivedFrame*> ReceivedOf(std::string_view messageName) const;

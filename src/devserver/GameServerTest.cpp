@@ -125,7 +125,7 @@ class GameServerTest : public ::testing::Test {
   }
 
   platform::NetService net_;
-  GameServer server_{net_, GameServerOptions{milliseconds(150)}};
+  GameServer server_{net_, GameServerOptions{milliseconds(150), true}};
 };
 
 TEST_F(GameServerTest, LoginAnswersWithTheSessionsPlayerNotTheRequestsFields) {
@@ -190,6 +190,21 @@ TEST_F(GameServerTest, AlsoAnswersFollowTheChosenAnswerAndAreNeverChosenThemselv
   ASSERT_TRUE(only) << error;
   EXPECT_EQ(only->FindAnswer(pbproto::GameLoginRequest::kDescriptor, nlohmann::json::object()), nullptr);
   EXPECT_EQ(only->FindAlso(pbproto::GameLoginRequest::kDescriptor, nlohmann::json::object()).size(), 1u);
+}
+
+// The received frames are kept only when the options ask for them (as tests do): a server of a
+// long run (the demo's, the push storm's) answers the same and holds no list of its requests.
+TEST_F(GameServerTest, ReceivedFramesAreKeptOnlyWhenTheOptionsAskForThem) {
+  for (const bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "kept" : "not kept");
+    GameServer demo{net_, GameServerOptions{milliseconds(150), keep}};
+    auto peer = LogInToDemo(demo);
+    ASSERT_NE(peer, nullptr);
+    ASSERT_FALSE(peer->frames.empty());
+    EXPECT_TRUE(peer->At<pbproto::GameLoginNotify>(0).isSuccess) << "the login is answered either way";
+    EXPECT_EQ(demo.Received().size(), keep ? 1u : 0u);
+    EXPECT_EQ(demo.ReceivedOf("GameLoginRequest").size(), keep ? 1u : 0u);
+  }
 }
 
 TEST_F(GameServerTest, AnUnknownTokenCannotLogInAndNothingElseIsAnswered) {
@@ -435,7 +450,7 @@ TEST(GameServerBadFrameTest, EachBadFrameBreaksTheFrameAsNamed) {
 // The demo's quest claim against the demo account's scripts: the claim of the complete daily quest
 // is answered with the push that marks it claimed; a claim of anything else gets no answer.
 TEST_F(GameServerTest, TheDemoQuestClaimIsAnsweredWithTheClaimedQuest) {
-  GameServer demo{net_, GameServerOptions{milliseconds(150)}};
+  GameServer demo{net_, GameServerOptions{milliseconds(150), true}};
   auto peer = LogInToDemo(demo, "testdata/server/quest-run.json");
   ASSERT_TRUE(peer);
   // The login pushes the quest as complete.
@@ -482,7 +497,7 @@ TEST_F(GameServerTest, TheDemoQuestClaimIsAnsweredWithTheClaimedQuest) {
 // The demo's battle end against the demo account's script: the answer follows the result the
 // client sent, and an end whose check code does not cover it is refused with the check flag.
 TEST_F(GameServerTest, TheDemoBattleEndIsAnsweredByItsResultAndAWrongCodeIsRefused) {
-  GameServer demo{net_, GameServerOptions{milliseconds(150)}};
+  GameServer demo{net_, GameServerOptions{milliseconds(150), true}};
   auto peer = LogInToDemo(demo);
   ASSERT_TRUE(peer);
 

@@ -10,6 +10,7 @@
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleManager.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/modes/BattleSetting.h"
 #include "battle/graph/testing/GraphDocs.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/NpcSpawnHelper.h"
@@ -157,6 +158,41 @@ TEST_F(BattleSceneLoginTest, ALoginRestartedWhileAPushedBattleLoadsItsSceneComes
   auto main = ui::UIHelper::GetDialog<home::MainDialog>();
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->state, ui::State::Visible);
+}
+
+// The result's way out of a stage battle asked while a combat a push started still adds its scene
+// (its load failing for longer than the way home waits for the idle map): home comes once that
+// load is in, with its main screen, instead of the way home being dropped as a second load and
+// the game left in the battle's scene.
+TEST_F(BattleSceneLoginTest, TheWayHomeAskedWhileAPushedCombatAddsItsSceneComesHome) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  PushLogin({"PlayerInfoNotify"});
+  pbproto::BattleStartNotify start;
+  start.battleType = pbproto::BattleType::BattleSection;
+  start.battleUid = "b-push";
+  start.Setparam1(101);
+  agent->Get<modes::BattleData>().HandleEvent(start);
+  battle::BattleManager* manager = nullptr;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    const auto managers = platform::Object::FindObjectsOfType<battle::BattleManager>();
+    manager = managers.empty() ? nullptr : managers.front();
+    return manager && manager->World() && !view::SceneHelper::IsLoading();
+  }, 600)) << "no battle world";
+
+  platform::AssetManager::Current().FailNextLoads("Combat", 8);
+  view::SceneHelper::AddScene(core::SceneType::Combat);
+  ASSERT_EQ(view::SceneHelper::LoadingType(), core::SceneType::Combat);
+  battle::BattleWorld& world = *manager->World();
+  battle::BattleSetting::GetSetting(world.battleType).OnExit(world);
+  ASSERT_TRUE(bed.StepUntil([] {
+    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
+    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
+  }, 1200)) << "home did not come after the battle's way out";
+  bed.StepUntil([] { return false; }, 60);
+  EXPECT_EQ(view::SceneHelper::GetCurSceneType(), core::SceneType::Home);
+  EXPECT_FALSE(view::SceneHelper::IsLoading());
+  EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
 }
 
 }  // namespace

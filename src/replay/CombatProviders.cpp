@@ -165,15 +165,25 @@ platform::Task<std::shared_ptr<const pbproto::CombatFrameInfo>> LazyRoundsCombat
   if (Round < 0 || static_cast<std::size_t>(Round) >= _uidList.size()) co_return nullptr;
   std::shared_ptr<CombatProvider> keep = shared_from_this();
   const auto slot = static_cast<std::size_t>(Round);
-  auto source = std::make_shared<platform::CompletionSource<std::shared_ptr<const pbproto::CombatFrameInfo>>>();
+  using Source = platform::CompletionSource<std::shared_ptr<const pbproto::CombatFrameInfo>>;
+  // The answer ends the round with its frame. A request dropped unanswered (the combat node keeps
+  // one pending request, which the next one replaces; none without the node) ends it without one,
+  // so that the world's waiting round, and this provider with it, is not left waiting for good.
+  struct Pending {
+    std::shared_ptr<Source> source = std::make_shared<Source>();
+    ~Pending() { source->TrySetResult(nullptr); }
+  };
+  auto pending = std::make_shared<Pending>();
+  std::shared_ptr<Source> source = pending->source;
   CombatHelper::RequestReplay(_type, _uidList[slot],
-                              [self = std::static_pointer_cast<LazyRoundsCombatProvider>(keep), slot, source](
+                              [self = std::static_pointer_cast<LazyRoundsCombatProvider>(keep), slot, pending](
                                   const pbproto::CombatFrameInfo& info, const pbproto::CombatRecordInfo& record) {
                                 auto frame = std::make_shared<const pbproto::CombatFrameInfo>(info);
                                 self->_infoList[slot] = frame;
                                 self->_recordList[slot] = std::make_shared<const pbproto::CombatRecordInfo>(record);
-                                source->TrySetResult(frame);
+                                pending->source->TrySetResult(frame);
                               });
+  pending.reset();
   co_return co_await source->GetTask();
 }
 

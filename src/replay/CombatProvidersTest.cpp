@@ -98,6 +98,18 @@ TEST(CombatProvidersTest, ALazyProviderOverNoUidGivesNoFrame) {
   EXPECT_EQ(provider->GetFrameInfo(0), nullptr);
 }
 
+// A round whose request is dropped unanswered (here: no combat node keeps it; in play, the next
+// request replaces it) ends without a frame instead of waiting for good with its provider.
+TEST(CombatProvidersTest, ALazyRoundWhoseRequestIsDroppedEndsWithoutAFrame) {
+  testkit::ReplayWorldBed bed;
+  auto provider = std::make_shared<BabelTowerCombatProvider>(std::vector<std::string>{"u-1"});
+  core::LogCapture log;
+  bed.Start(provider);
+  ASSERT_TRUE(bed.StepUntil([&] { return bed.State() == CombatState::GameOver; }, 10));
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Combat] replay::BabelTowerCombatProvider RequestFrameInfo failed"));
+  EXPECT_EQ(provider->GetFrameInfo(0), nullptr);
+}
+
 TEST(CombatProvidersTest, TheTowersStateIds) {
   core::AgentModule module{"CombatProvidersTest"};
   modes::RegisterModesModule(module);

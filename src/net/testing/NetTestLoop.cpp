@@ -20,12 +20,18 @@ void Pause() { std::this_thread::sleep_for(std::chrono::microseconds(200)); }
 // Frames of 1/60 s in a stretch of time, rounded up.
 std::int64_t FramesIn(std::chrono::milliseconds time) { return (time.count() * 60 + 999) / 1000; }
 
+// The test loop's server keeps what it received: the beds' tests read the client's requests.
+devserver::GameServerOptions KeepingReceived(devserver::GameServerOptions options) {
+  options.keepReceived = true;
+  return options;
+}
+
 }  // namespace detail_NetTestLoop
 
 NetTestLoop::NetTestLoop(std::vector<std::string> scripts, devserver::GameServerOptions options, bool tls)
     : trust_(tls ? std::make_unique<platform::ScopedTlsTrust>(platform::NetService::Default()) : nullptr),
       player_(std::make_unique<platform::TestPlayer>()),
-      server_(std::make_unique<devserver::GameServer>(platform::NetService::Default(), options)) {
+      server_(std::make_unique<devserver::GameServer>(platform::NetService::Default(), detail_NetTestLoop::KeepingReceived(options))) {
   devserver::GameScript script;
   for (const auto& path : scripts) {
     std::string error;

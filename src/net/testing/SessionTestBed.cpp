@@ -77,6 +77,7 @@ SessionTestBed::SessionTestBed(std::vector<std::string> scripts, std::string fro
       game_(std::make_shared<RecordingSessionGame>()),
       player_(std::make_shared<RecordingSessionPlayer>(&game_->journal)),
       saved_(std::make_unique<SavedParameters>()) {
+  front_->KeepReceived(true);  // the beds' tests read the queries the client sent
   std::string error;
   auto fixture = devserver::FrontFixture::LoadFile(frontFixture, &error);
   if (!fixture) throw std::runtime_error(error);

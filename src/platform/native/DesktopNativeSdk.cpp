@@ -30,18 +30,31 @@ std::string DesktopNativeSdk::Reply(std::string_view status, std::string_view me
   return reply.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+namespace {
+
+// Keeps the call; past twice the kept number the oldest half goes (one move for every kept many
+// calls, so each call costs constant time on average).
+void KeepCall(std::vector<DesktopNativeSdk::Call>& calls, DesktopNativeSdk::Call call) {
+  if (calls.size() >= 2 * DesktopNativeSdk::kKeptCalls) {
+    calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(DesktopNativeSdk::kKeptCalls));
+  }
+  calls.push_back(std::move(call));
+}
+
+}  // namespace
+
 bool DesktopNativeSdk::Post(std::string_view objectName, std::string_view handler, std::string_view json) {
   return NativeMessageQueue::Send(objectName, handler, json);
 }
 
 std::optional<std::string> DesktopNativeSdk::QZSDKBridgeCallFunc(std::string_view sdkName, std::string_view funcName,
                                                                  std::string_view json) {
-  calls_.push_back({false, std::string(sdkName), std::string(funcName), std::string(json)});
+  KeepCall(calls_, {false, std::string(sdkName), std::string(funcName), std::string(json)});
   return Answered(false, sdkName, funcName, json);
 }
 
 void DesktopNativeSdk::QZSDKBridgeDoInit(std::string_view sdkName, std::string_view json) {
-  calls_.push_back({true, std::string(sdkName), std::string(), std::string(json)});
+  KeepCall(calls_, {true, std::string(sdkName), std::string(), std::string(json)});
   Answered(true, sdkName, "", json);
 }
 

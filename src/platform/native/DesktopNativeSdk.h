@@ -93,7 +93,9 @@ class DesktopNativeSdk : public QZSDKBridge {
                                                  std::string_view json) override;
   void QZSDKBridgeDoInit(std::string_view sdkName, std::string_view json) override;
 
-  // Every call so far, in order.
+  // The calls so far, in order: the newest kKeptCalls at least (past twice that many, the oldest
+  // kKeptCalls go, so that a long run keeps no list that grows with every call).
+  static constexpr std::size_t kKeptCalls = 4096;
   const std::vector<Call>& Calls() const { return calls_; }
   // The calls of one function ("" for a module's init entry).
   std::vector<Call> CallsTo(std::string_view sdkName, std::string_view funcName) const;

@@ -94,7 +94,22 @@ bool SceneHelper::HasScene(SceneType type, bool loadingAsHas) {
 }
 
 platform::Task<> SceneHelper::LoadScene(SceneType type, platform::LoadSceneMode mode) {
-  if (IsLoading()) co_return;
+  const bool waited = IsLoading();
+  if (waited) {
+    // The scene already on its way (loading, or the newest waiting) is not asked for twice.
+    if (askedType_ == type && askedMode_ == mode) co_return;
+    // Another waits for the running load's end: a request dropped here would be lost for good
+    // (the return home after a battle's result while a pushed combat adds its scene, a battle a
+    // push starts while home loads). Waiting requests load in the order they were asked; a
+    // return to the boot scene ends them as it ends the running load.
+    askedType_ = type;
+    askedMode_ = mode;
+    const std::uint64_t waitEpoch = loadEpoch_;
+    while (IsLoading()) {
+      co_await platform::Yield();
+      if (waitEpoch != loadEpoch_) co_return;
+    }
+  }
   if (!detail_SceneHelper::IsLoadable(type)) {
     platform::Debug::LogError("[SceneHelper] no scene to load for type " +
                               std::to_string(static_cast<std::int32_t>(type)));
@@ -107,6 +122,10 @@ platform::Task<> SceneHelper::LoadScene(SceneType type, platform::LoadSceneMode 
     co_return;
   }
   loadingType_ = type;
+  if (!waited) {
+    askedType_ = type;
+    askedMode_ = mode;
+  }
   platform::Stage::Inst().SetTouchable(false);
   // A return to the boot scene meanwhile ends this load where it stands: the boot scene replaces
   // whatever it loaded, and the scene is not asked for again over the login screens.
@@ -205,6 +224,7 @@ void SceneHelper::Reset() {
   sceneNames_.clear();
   nameToTypes_.clear();
   loadingType_ = SceneType::None;
+  askedType_ = SceneType::None;
   ++loadEpoch_;
   extraDispose_.reset();
   cacheMapResOp_.reset();

@@ -38,10 +38,11 @@ class SceneHelper {
   static platform::Task<> WaitScene(SceneType type);
   // False while a load runs when `loadingAsHas`; else whether a scene of that name exists.
   static bool HasScene(SceneType type, bool loadingAsHas);
-  // The guarded load through the asset manager: ignored while another runs, refused with an
-  // Error for a scene that no registry holds, retried a core::RetryPace apart until it succeeds
-  // (each kind of failure logged once) or a return to the boot scene ends it. UI input is
-  // blocked meanwhile.
+  // The guarded load through the asset manager. Asked while another load runs, it waits for that
+  // one's end and then loads (the same scene in the same mode as the newest load asked, running
+  // or waiting, is served by that one and ends at once); refused with an Error for a scene that no registry holds, retried a
+  // core::RetryPace apart until it succeeds (each kind of failure logged once); a return to the
+  // boot scene ends it, waiting or loading. UI input is blocked meanwhile.
   static platform::Task<> LoadScene(SceneType type, platform::LoadSceneMode mode);
   static platform::Task<> SwitchScene(SceneType type,
                                       platform::LoadSceneMode mode = platform::LoadSceneMode::Single);
@@ -72,6 +73,10 @@ class SceneHelper {
   // name another scene once the engine that made it is gone.
   static inline std::unordered_map<int, std::pair<std::string, SceneType>> nameToTypes_;
   static inline SceneType loadingType_ = SceneType::None;
+  // The newest load asked while one runs (the running one when none waits): the one a request
+  // for the same scene in the same mode is served by.
+  static inline SceneType askedType_ = SceneType::None;
+  static inline platform::LoadSceneMode askedMode_ = platform::LoadSceneMode::Single;
   // Moves on at each return to the boot scene: a load begun before it stops at its next step.
   static inline std::uint64_t loadEpoch_ = 0;
   static inline std::shared_ptr<platform::AssetHandle> extraDispose_;

@@ -125,18 +125,52 @@ TEST_F(SceneHelperTest, ASwitchLoadsBehindAnInputBlockThenDoesItsHousekeepingInO
   EXPECT_EQ(core::ISceneHelper::Current().GetCurSceneType(), SceneType::Home);
 }
 
-TEST_F(SceneHelperTest, ASecondLoadWhileOneRunsLoadsNothingButStillDoesTheHousekeeping) {
-  auto first = SceneHelper::SwitchScene(SceneType::Home);
+// The return home asked while a pushed combat adds its scene (its load still failing for a while)
+// waits for that load's end and then loads home, with its housekeeping after it: it is not lost.
+// The same scene asked again in the same mode while it loads is that load, and ends at once.
+TEST_F(SceneHelperTest, ALoadAskedWhileAnotherRunsWaitsForItsEndAndThenLoads) {
+  RunUntil(SceneHelper::SwitchScene(SceneType::Battle));
+  platform::AssetManager::Current().FailNextLoads("Combat", 2);
+  SceneHelper::AddScene(SceneType::Combat);
+  ASSERT_EQ(SceneHelper::LoadingType(), SceneType::Combat);
+  rec_.steps.clear();
   tween_ = platform::GTween::To(0.0f, 1.0f, 10.0);
-  auto second = SceneHelper::SwitchScene(SceneType::Battle);
-  EXPECT_TRUE(second.IsCompleted());
-  EXPECT_TRUE(tween_->Killed());
-  ASSERT_EQ(rec_.steps.size(), 2u);
-  EXPECT_EQ(rec_.steps[1], "settings, tweens killed");
-  EXPECT_EQ(SceneHelper::LoadingType(), SceneType::Home);  // the first load goes on
-  RunUntil(first);
+  auto home = SceneHelper::SwitchScene(SceneType::Home);
+  auto again = SceneHelper::SwitchScene(SceneType::Home);
+  EXPECT_TRUE(again.IsCompleted()) << "home, waiting, is not asked for twice";
+  player.StepFrames(3, 0.02);
+  EXPECT_FALSE(home.IsCompleted()) << "home waits while the combat's load is asked again";
+  EXPECT_EQ(SceneHelper::LoadingType(), SceneType::Combat);
+  RunUntil(home, 400);
   EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Home);
   EXPECT_FALSE(platform::SceneManager::GetSceneByName("Battle").IsValid());
+  EXPECT_FALSE(SceneHelper::IsLoading());
+  EXPECT_TRUE(platform::Stage::Inst().Touchable());
+  EXPECT_TRUE(tween_->Killed());
+
+  auto first = SceneHelper::SwitchScene(SceneType::Battle);
+  auto second = SceneHelper::SwitchScene(SceneType::Battle);
+  EXPECT_TRUE(second.IsCompleted()) << "the scene on its way is not asked for twice";
+  EXPECT_EQ(SceneHelper::LoadingType(), SceneType::Battle);
+  RunUntil(first);
+  EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Battle);
+}
+
+// A load waiting behind another ends with the return to the boot scene, as the running one does:
+// the battle a push asked for while home loaded does not take the game from the login screens.
+TEST_F(SceneHelperTest, TheReturnToBootEndsTheLoadsWaitingBehindTheRunningOne) {
+  platform::AssetManager::Current().FailNextLoads("Home", 2);
+  auto home = SceneHelper::SwitchScene(SceneType::Home);
+  auto battle = SceneHelper::SwitchScene(SceneType::Battle);
+  player.StepFrames(3, 0.02);
+  ASSERT_EQ(SceneHelper::LoadingType(), SceneType::Home);
+  RunUntil(SceneHelper::SwitchScene(SceneType::Boot));
+  player.StepFrames(250, 0.02);
+  EXPECT_TRUE(home.IsCompleted());
+  EXPECT_TRUE(battle.IsCompleted());
+  EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Boot);
+  EXPECT_FALSE(platform::SceneManager::GetSceneByName("Battle").IsValid());
+  EXPECT_FALSE(SceneHelper::IsLoading());
 }
 
 // A failing load of a registered scene is asked again a pace apart until it succeeds; the asset
