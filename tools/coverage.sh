@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# What the headless runs execute of the client's production code (make coverage), on the coverage
+# build (the `coverage` preset: gcc --coverage, no sanitizers, -O0 -g0, shared libraries, tests on).
+#
+# 1. Clears the build's counts (the .gcda files beside its objects), then runs, on the simulated
+#    clock and against the local peers, what `make run`, `make sweep` and `make soak` run: the tour
+#    and the tap sweep's four shards (tools/run-demo.sh), the screen sweep (tools/run-demo.sh
+#    sweep) and a short storm (tools/soak.sh, STORM_SECONDS on STORM_JOBS workers, seeds from
+#    STORM_SEED on, so that two runs of one tree meet the same pushes). Every process adds its
+#    counts when it exits; libgcov locks each file, so the shards and workers merge side by side.
+# 2. Writes the runs' report (tools/coverage-report) to build/coverage/report/runs/.
+# 3. Unless TESTS=0: runs the whole suite in the build (ctest, CTEST_JOBS jobs) on top of the
+#    runs' counts and writes the second report, the runs and the unit tests together, to
+#    build/coverage/report/runs+tests/, with the failing tests' names in its folder.
+# Ends with both summaries. A run that fails is named and the report still written; the status
+# is then 1.
+#   tools/coverage.sh build/coverage
+set -uo pipefail
+build=${1:-build/coverage}
+storm_seconds=${STORM_SECONDS:-120}
+storm_jobs=${STORM_JOBS:-4}
+storm_seed=${STORM_SEED:-190}
+ctest_jobs=${CTEST_JOBS:-6}
+out="$build/report"
+here=$(dirname "$0")
+status=0
+failed=()
+
+find "$build" -name '*.gcda' -delete
+rm -rf "$out"
+mkdir -p "$out"
+
+run() {
+  local name=$1
+  shift
+  echo "coverage: $name"
+  if ! "$@" >"$out/$name.log" 2>&1; then
+    echo "coverage: $name failed: see $out/$name.log"
+    tail -n 5 "$out/$name.log" | sed 's/^/coverage:   /'
+    failed+=("$name")
+    status=1
+  fi
+  grep -E '^run-demo: (reach|tap reach)|^soak: ' "$out/$name.log" | sed 's/^/coverage:   /'
+}
+
+# The tour and the tap sweep (make run), the screen sweep (make sweep), the storm (make soak).
+run tour-and-taps "$here/run-demo.sh" "$build"
+run screen-sweep "$here/run-demo.sh" "$build" sweep
+run storm "$here/soak.sh" "$build" "$storm_seconds" "$storm_jobs" "$storm_seed"
+
+"$here/coverage-report" --build "$build" --out "$out/runs" \
+  --title "the headless runs: the tour, the tap sweep, the screen sweep, a ${storm_seconds} s storm on ${storm_jobs} workers" ||
+  status=1
+
+if [ "${TESTS:-1}" != 0 ]; then
+  echo "coverage: the suite (ctest -j $ctest_jobs in $build)"
+  ctest --test-dir "$build" -j "$ctest_jobs" --timeout 900 >"$out/ctest.log" 2>&1
+  sed -n -E 's/^[[:space:]]*[0-9]+ - ([^ ]+) \((.*)\)$/\1 (\2)/p' "$out/ctest.log" >"$out/failed-tests.txt"
+  grep -E 'tests passed' "$out/ctest.log" | sed 's/^/coverage:   /'
+  if [ -s "$out/failed-tests.txt" ]; then
+    echo "coverage:   failing in the coverage build (listed in $out/failed-tests.txt):"
+    sed 's/^/coverage:     /' "$out/failed-tests.txt"
+  fi
+  "$here/coverage-report" --build "$build" --out "$out/runs+tests" \
+    --title "the headless runs and the unit tests (ctest in the coverage build)" || status=1
+fi
+
+echo "coverage: the runs alone ($out/runs/summary.txt):"
+sed -n '/^Whole/,/^$/p' "$out/runs/summary.txt" | sed 's/^/coverage:   /'
+if [ -f "$out/runs+tests/summary.txt" ]; then
+  echo "coverage: the runs and the unit tests ($out/runs+tests/summary.txt):"
+  sed -n '/^Whole/,/^$/p' "$out/runs+tests/summary.txt" | sed 's/^/coverage:   /'
+fi
+if [ "${#failed[@]}" -gt 0 ]; then
+  echo "coverage: failed runs: ${failed[*]}"
+fi
+exit "$status"
