@@ -5,9 +5,11 @@
 # 1. Clears the build's counts (the .gcda files beside its objects), then runs, on the simulated
 #    clock and against the local peers, what `make run`, `make sweep` and `make soak` run: the tour
 #    and the tap sweep's four shards (tools/run-demo.sh), the screen sweep (tools/run-demo.sh
-#    sweep) and a short storm (tools/soak.sh, STORM_SECONDS on STORM_JOBS workers, seeds from
-#    STORM_SEED on, so that two runs of one tree meet the same pushes). Every process adds its
-#    counts when it exits; libgcov locks each file, so the shards and workers merge side by side.
+#    sweep) and a short storm: STORM_JOBS storms side by side (tools/storm.sh), each with its seed
+#    (STORM_SEED on) and its share of the screen rotation, as the soak's workers share it, each
+#    ending after STORM_ROUNDS rounds (every handled class that many bodies), not after a time, so
+#    that two runs of one tree send the same pushes however busy the machine is. Every process adds
+#    its counts when it exits; libgcov locks each file, so the shards and storms merge side by side.
 # 2. Writes the runs' report (tools/coverage-report) to build/coverage/report/runs/.
 # 3. Unless TESTS=0: runs the whole suite in the build (ctest, CTEST_JOBS jobs) on top of the
 #    runs' counts and writes the second report, the runs and the unit tests together, to
@@ -17,7 +19,7 @@
 #   tools/coverage.sh build/coverage
 set -uo pipefail
 build=${1:-build/coverage}
-storm_seconds=${STORM_SECONDS:-120}
+storm_rounds=${STORM_ROUNDS:-3}
 storm_jobs=${STORM_JOBS:-4}
 storm_seed=${STORM_SEED:-190}
 ctest_jobs=${CTEST_JOBS:-6}
@@ -46,10 +48,23 @@ run() {
 # The tour and the tap sweep (make run), the screen sweep (make sweep), the storm (make soak).
 run tour-and-taps "$here/run-demo.sh" "$build"
 run screen-sweep "$here/run-demo.sh" "$build" sweep
-run storm "$here/soak.sh" "$build" "$storm_seconds" "$storm_jobs" "$storm_seed"
+# The storms, side by side, each with its share of the rotation; their summary lines in storm.log.
+storms() {
+  local pids=() status=0 w
+  for w in $(seq 0 $((storm_jobs - 1))); do
+    STORM_SCREEN_LINES= "$here/storm.sh" "$build" $((storm_seed + w)) --storm-rounds "$storm_rounds" \
+      --storm-screen-part "$w/$storm_jobs" >"$out/storm-$w.txt" 2>&1 &
+    pids+=($!)
+  done
+  for w in "${!pids[@]}"; do wait "${pids[$w]}" || status=1; done
+  cat "$out"/storm-*.txt
+  return "$status"
+}
+run storm storms
+grep -h '^\[Storm\] \(seed\|screens:\|battles:\)' "$out"/storm-*.txt | sed 's/^/coverage:   /'
 
 "$here/coverage-report" --build "$build" --out "$out/runs" \
-  --title "the headless runs: the tour, the tap sweep, the screen sweep, a ${storm_seconds} s storm on ${storm_jobs} workers" ||
+  --title "the headless runs: the tour, the tap sweep, the screen sweep, ${storm_jobs} storms of ${storm_rounds} rounds (seeds from ${storm_seed})" ||
   status=1
 
 if [ "${TESTS:-1}" != 0 ]; then
