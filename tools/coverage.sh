@@ -13,7 +13,7 @@
 # 2. Writes the runs' report (tools/coverage-report) to build/coverage/report/runs/.
 # 3. Unless TESTS=0: runs the whole suite in the build (ctest, CTEST_JOBS jobs) on top of the
 #    runs' counts and writes the second report, the runs and the unit tests together, to
-#    build/coverage/report/runs+tests/, with the failing tests' names in its folder.
+#    build/coverage/report/runs+tests/, and the failing tests' names to report/failed-tests.txt.
 # Ends with both summaries. A run that fails is named and the report still written; the status
 # is then 1.
 #   tools/coverage.sh build/coverage
