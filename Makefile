@@ -12,14 +12,21 @@
 # make soak  builds, then runs the client's push storm for SOAK_SECONDS (default 600) on JOBS
 #            workers, each with its own seed, and prints messages, classes reached and faults
 #            (FUZZ_ONLY='data_|front' runs only the fuzzers whose names match)
+# make coverage  builds the coverage preset (gcc --coverage, no sanitizers), runs the tour, the tap
+#            sweep, the screen sweep and four storms of STORM_ROUNDS rounds (default 3) on the simulated clock,
+#            and reports the production lines and functions under src/ they execute, per library and
+#            per file (build/coverage/report/runs); then runs the suite there and reports the runs and
+#            the unit tests together (report/runs+tests; COVERAGE_TESTS=0 leaves that out); docs/reach.md
 JOBS ?= $(shell nproc)
 # make run TLS=1: the local peers serve https:// and wss:// with a certificate made at start
 TLS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_ONLY ?=
 SOAK_SECONDS ?= 600
+STORM_ROUNDS ?= 3
+COVERAGE_TESTS ?= 1
 
-.PHONY: setup configure build test run sweep bench fuzz soak clean
+.PHONY: setup configure build test run sweep bench fuzz soak coverage clean
 
 setup:
 	@tools/setup.sh
@@ -53,6 +60,11 @@ fuzz: build
 
 soak: build
 	@tools/soak.sh build/dev $(SOAK_SECONDS) $(JOBS)
+
+coverage: setup
+	@cmake --preset coverage >/dev/null
+	@cmake --build --preset coverage -j $(JOBS)
+	@STORM_ROUNDS=$(STORM_ROUNDS) TESTS=$(COVERAGE_TESTS) CTEST_JOBS=$(JOBS) tools/coverage.sh build/coverage
 
 clean:
 	@rm -rf build

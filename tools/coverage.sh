@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# What the headless runs execute of the client's production code (make coverage), on the coverage
+# build (the `coverage` preset: gcc --coverage, no sanitizers, -O0 -g0, shared libraries, tests on).
+#
+# 1. Clears the build's counts (the .gcda files beside its objects), then runs, on the simulated
+#    clock and against the local peers, what `make run`, `make sweep` and `make soak` run: the tour
+#    and the tap sweep's four shards (tools/run-demo.sh), the screen sweep (tools/run-demo.sh
+#    sweep) and a short storm: STORM_JOBS storms side by side (tools/storm.sh), each with its seed
+#    (STORM_SEED on) and its share of the screen rotation, as the soak's workers share it, each
+#    ending after STORM_ROUNDS rounds (every handled class that many bodies), not after a time, so
+#    that two runs of one tree send the same pushes however busy the machine is. Every process adds
+#    its counts when it exits; libgcov locks each file, so the shards and storms merge side by side.
+# 2. Writes the runs' report (tools/coverage-report) to build/coverage/report/runs/.
+# 3. Unless TESTS=0: runs the whole suite in the build (ctest, CTEST_JOBS jobs) on top of the
+#    runs' counts and writes the second report, the runs and the unit tests together, to
+#    build/coverage/report/runs+tests/, and the failing tests' names to report/failed-tests.txt.
+# Ends with both summaries. A run that fails is named and the report still written; the status
+# is then 1.
+#   tools/coverage.sh build/coverage
+set -uo pipefail
+build=${1:-build/coverage}
+storm_rounds=${STORM_ROUNDS:-3}
+storm_jobs=${STORM_JOBS:-4}
+storm_seed=${STORM_SEED:-190}
+ctest_jobs=${CTEST_JOBS:-6}
+out="$build/report"
+here=$(dirname "$0")
+status=0
+failed=()
+
+find "$build" -name '*.gcda' -delete
+rm -rf "$out"
+mkdir -p "$out"
+
+run() {
+  local name=$1
+  shift
+  echo "coverage: $name"
+  if ! "$@" >"$out/$name.log" 2>&1; then
+    echo "coverage: $name failed: see $out/$name.log"
+    tail -n 5 "$out/$name.log" | sed 's/^/coverage:   /'
+    failed+=("$name")
+    status=1
+  fi
+  grep -E '^run-demo: (reach|tap reach)|^soak: ' "$out/$name.log" | sed 's/^/coverage:   /'
+}
+
+# The tour and the tap sweep (make run), the screen sweep (make sweep), the storm (make soak).
+run tour-and-taps "$here/run-demo.sh" "$build"
+run screen-sweep "$here/run-demo.sh" "$build" sweep
+# The storms, side by side, each with its share of the rotation; their summary lines in storm.log.
+storms() {
+  local pids=() status=0 w
+  for w in $(seq 0 $((storm_jobs - 1))); do
+    STORM_SCREEN_LINES= "$here/storm.sh" "$build" $((storm_seed + w)) --storm-rounds "$storm_rounds" \
+      --storm-screen-part "$w/$storm_jobs" >"$out/storm-$w.txt" 2>&1 &
+    pids+=($!)
+  done
+  for w in "${!pids[@]}"; do wait "${pids[$w]}" || status=1; done
+  cat "$out"/storm-*.txt
+  return "$status"
+}
+run storm storms
+grep -h '^\[Storm\] \(seed\|screens:\|battles:\)' "$out"/storm-*.txt | sed 's/^/coverage:   /'
+
+"$here/coverage-report" --build "$build" --out "$out/runs" \
+  --title "the headless runs: the tour, the tap sweep, the screen sweep, ${storm_jobs} storms of ${storm_rounds} rounds (seeds from ${storm_seed})" ||
+  status=1
+
+if [ "${TESTS:-1}" != 0 ]; then
+  echo "coverage: the suite (ctest -j $ctest_jobs in $build)"
+  ctest --test-dir "$build" -j "$ctest_jobs" --timeout 900 >"$out/ctest.log" 2>&1
+  sed -n -E 's/^[[:space:]]*[0-9]+ - ([^ ]+) \((.*)\)$/\1 (\2)/p' "$out/ctest.log" >"$out/failed-tests.txt"
+  grep -E 'tests passed' "$out/ctest.log" | sed 's/^/coverage:   /'
+  if [ -s "$out/failed-tests.txt" ]; then
+    echo "coverage:   failing in the coverage build (listed in $out/failed-tests.txt):"
+    sed 's/^/coverage:     /' "$out/failed-tests.txt"
+  fi
+  "$here/coverage-report" --build "$build" --out "$out/runs+tests" \
+    --title "the headless runs and the unit tests (ctest in the coverage build)" || status=1
+fi
+
+echo "coverage: the runs alone ($out/runs/summary.txt):"
+sed -n '/^Whole/,/^$/p' "$out/runs/summary.txt" | sed 's/^/coverage:   /'
+if [ -f "$out/runs+tests/summary.txt" ]; then
+  echo "coverage: the runs and the unit tests ($out/runs+tests/summary.txt):"
+  sed -n '/^Whole/,/^$/p' "$out/runs+tests/summary.txt" | sed 's/^/coverage:   /'
+fi
+if [ "${#failed[@]}" -gt 0 ]; then
+  echo "coverage: failed runs: ${failed[*]}"
+fi
+exit "$status"
