@@ -63,7 +63,8 @@ class Context {
   // DestroyAllEntities, then numbering restarts at 1 unless an entity survived
   // (one made by a handler during the destruction keeps its index in use).
   void Reset();
-  // Clears the flags of every dirty entity and of its components.
+  // Clears the flags of every dirty live entity and of its components. It walks the entities that
+  // turned dirty since the last call, not every live one: most stand still in most frames.
   void ClearDirty();
 
   // The type group of T (a class or an interface of entities), made on first
@@ -91,6 +92,7 @@ class Context {
     OfferAll(ref);
     _dynamicIndex.emplace(key, &ref);
     _dynamicGroups.push_back(std::move(group));
+    _readers.clear();
     return ref;
   }
   template <class T>
@@ -105,7 +107,10 @@ class Context {
   void RecycleEntity(Entity& entity);
   void OnDestroyEntity(Entity& entity);
   void OnReleaseEntity(Entity& entity);
-  void OnChangeEntity(Entity& entity);
+  // `changed`: the component that turned dirty; null when the entity itself did.
+  void OnChangeEntity(Entity& entity, const IComponent* changed);
+  // The matcher groups that read components of that class, as bits over `_dynamicGroups`.
+  std::uint64_t ReadersOf(const std::type_info& component);
   void OnActiveEntity(Entity& entity);
   void OfferAll(IInternalGroup& group);
 
@@ -117,11 +122,21 @@ class Context {
   std::unordered_map<std::type_index, RingQueue<Entity*>> _entityPools;
   std::vector<Entity*> _entitiesCache, _entitiesSpare;
   bool _cacheValid = false;
+  // Entities that turned dirty since the last ClearDirty (Entity::NoteDirty), each once; objects
+  // of `_objects`, so a destroyed one is still there to skip.
+  std::vector<Entity*> _dirty;
   // Groups in creation order, with their lookups.
   std::vector<std::unique_ptr<IInternalGroup>> _groups;
   std::unordered_map<std::type_index, IInternalGroup*> _groupIndex;
   std::vector<std::unique_ptr<IInternalGroup>> _dynamicGroups;
   std::unordered_map<const void*, IInternalGroup*> _dynamicIndex;
+  // ReadersOf's answers by component class (type identity), made again when a matcher group is
+  // added. Every component dirt of every active entity asks, and a world has a few dozen classes.
+  struct Readers {
+    const std::type_info* component;
+    std::uint64_t groups;
+  };
+  std::vector<Readers> _readers;
 };
 
 }  // namespace replay

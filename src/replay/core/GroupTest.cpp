@@ -68,6 +68,63 @@ TEST(GroupTest, MatcherGroupFollowsEveryDirtWithinTheCall) {
   EXPECT_EQ(empty.Count(), 0);
 }
 
+// A tile with a label beside its units: a matcher that names the component it reads.
+class Label : public replay::Component {
+ public:
+  std::string Text;
+  void Clear() override { Text.clear(); }
+};
+
+class LabelledTileEntity : public replay::Entity {
+ public:
+  Tile tile;
+  Label label;
+
+ protected:
+  std::vector<replay::IComponent*> InitComponents() override { return {&tile, &label}; }
+};
+
+// A matcher group whose matcher names the class it reads tests an entity again at the dirt of a
+// component of that class or of the entity itself, and at no other component's dirt; a matcher
+// that names none follows every dirt.
+TEST(GroupTest, AMatcherThatNamesItsComponentsIsTestedOnlyAtTheirDirt) {
+  replay::Context context;
+  const auto reading = replay::Matcher<LabelledTileEntity>::MakeReading<Tile>(
+      [](const LabelledTileEntity& t) { return t.tile.Units.empty(); });
+  const auto every = replay::Matcher<LabelledTileEntity>::Make(
+      [](const LabelledTileEntity& t) { return t.tile.Units.empty(); });
+  auto& byTile = context.GetGroup(reading);
+  auto& byAny = context.GetGroup(every);
+  std::vector<std::string> seen;
+  byTile.OnEntityUpdated.Add([&](auto&, LabelledTileEntity*) { seen.push_back("tile group updated"); });
+  byAny.OnEntityUpdated.Add([&](auto&, LabelledTileEntity*) { seen.push_back("any group updated"); });
+
+  LabelledTileEntity* t = context.CreateEntity<LabelledTileEntity>();
+  t->SetDirty();
+  ASSERT_TRUE(byTile.Contains(t));
+  t->label.SetDirty();
+  EXPECT_EQ(seen, std::vector<std::string>{"any group updated"});
+  t->tile.SetDirty();
+  t->SetDirty();
+  EXPECT_EQ(seen, (std::vector<std::string>{"any group updated", "tile group updated", "any group updated",
+                                            "tile group updated", "any group updated"}));
+  // Membership follows the read component's dirt.
+  t->tile.Units.push_back(1);
+  t->label.SetDirty();
+  EXPECT_FALSE(byAny.Contains(t));
+  t->tile.SetDirty();
+  EXPECT_FALSE(byTile.Contains(t));
+  // A group made later is told as the others are.
+  const auto later = replay::Matcher<LabelledTileEntity>::MakeReading<Label>(
+      [](const LabelledTileEntity& t) { return t.label.Text == "x"; });
+  auto& byLabel = context.GetGroup(later);
+  t->label.Text = "x";
+  t->tile.SetDirty();
+  EXPECT_FALSE(byLabel.Contains(t));
+  t->label.SetDirty();
+  EXPECT_TRUE(byLabel.Contains(t));
+}
+
 TEST(GroupTest, EmptyGroupAnswersAnEmptyArrayAndNoSingleEntity) {
   replay::Context context;
   auto& tiles = context.GetGroup<TileEntity>();
