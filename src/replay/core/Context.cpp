@@ -69,7 +69,7 @@ void Entity::SetDirty() {
   NoteDirty();
   if (!_context) return;
   if (_active) {
-    if (_onChange) _context->OnChangeEntity(*this, nullptr);
+    if (_onChange) _context->OnChangeEntity(*this);
   } else {
     _active = true;
     if (_onActive) _context->OnActiveEntity(*this);
@@ -108,7 +108,7 @@ void Entity::OnComponentDirty(std::size_t index) {
   _dirtyParts |= index < 64 ? std::uint64_t{1} << index : detail_Context::kAllParts;
   DirtyData::SetDirty();
   NoteDirty();
-  if (_onChange && _context) _context->OnChangeEntity(*this, _components[index]);
+  if (_onChange && _context) _context->OnChangeComponent(*this, index);
 }
 
 // ---- Context ----
@@ -164,10 +164,22 @@ void Context::OnDestroyEntity(Entity& entity) {
 
 void Context::OnReleaseEntity(Entity& entity) { RecycleEntity(entity); }
 
-void Context::OnChangeEntity(Entity& entity, const IComponent* changed) {
-  if (_dynamicGroups.empty()) return;
+void Context::OnChangeEntity(Entity& entity) {
   // A handler may destroy the entity: the groups after that one do not see it.
-  const std::uint64_t readers = changed ? ReadersOf(typeid(*changed)) : detail_Context::kAllParts;
+  for (std::size_t i = 0; i < _dynamicGroups.size() && entity.Alive(); ++i) _dynamicGroups[i]->HandleEntity(entity);
+}
+
+void Context::OnChangeComponent(Entity& entity, std::size_t index) {
+  if (_dynamicGroups.empty()) return;
+  if (entity._readersGeneration != _readersGeneration) {
+    entity._readers.resize(entity._components.size());
+    for (std::size_t i = 0; i < entity._components.size(); ++i) {
+      entity._readers[i] = ReadersOf(typeid(*entity._components[i]));
+    }
+    entity._readersGeneration = _readersGeneration;
+  }
+  const std::uint64_t readers = entity._readers[index];
+  if (readers == 0) return;
   for (std::size_t i = 0; i < _dynamicGroups.size() && entity.Alive(); ++i) {
     if (i < 64 && (readers & (std::uint64_t{1} << i)) == 0) continue;
     _dynamicGroups[i]->HandleEntity(entity);

@@ -93,6 +93,7 @@ class Context {
     _dynamicIndex.emplace(key, &ref);
     _dynamicGroups.push_back(std::move(group));
     _readers.clear();
+    ++_readersGeneration;
     return ref;
   }
   template <class T>
@@ -107,8 +108,10 @@ class Context {
   void RecycleEntity(Entity& entity);
   void OnDestroyEntity(Entity& entity);
   void OnReleaseEntity(Entity& entity);
-  // `changed`: the component that turned dirty; null when the entity itself did.
-  void OnChangeEntity(Entity& entity, const IComponent* changed);
+  // The entity itself turned dirty: every matcher group tests it again.
+  void OnChangeEntity(Entity& entity);
+  // Its component at `index` did: the matcher groups that read the component's class do.
+  void OnChangeComponent(Entity& entity, std::size_t index);
   // The matcher groups that read components of that class, as bits over `_dynamicGroups`.
   std::uint64_t ReadersOf(const std::type_info& component);
   void OnActiveEntity(Entity& entity);
@@ -137,6 +140,9 @@ class Context {
     std::uint64_t groups;
   };
   std::vector<Readers> _readers;
+  // Counts the changes of the matcher groups; an entity's own answers per component
+  // (Entity::_readers) hold while it is the one they were made under.
+  std::uint32_t _readersGeneration = 1;
 };
 
 }  // namespace replay

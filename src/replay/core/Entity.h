@@ -130,6 +130,10 @@ class Entity : public core::DirtyData, public virtual IEntity {
   // Bit i: component i turned dirty since the last clear (all bits: every component, and the
   // components past the 64th).
   std::uint64_t _dirtyParts = 0;
+  // For each component, the context's matcher groups that read its class (Context::ReadersOf),
+  // made under the context's `_readersGeneration` of that number.
+  std::vector<std::uint64_t> _readers;
+  std::uint32_t _readersGeneration = 0;
 };
 
 // Identity of entities; hashes by creation index and orders by it as unsigned.

@@ -227,6 +227,39 @@ TEST(GroupTest, SetRemovalKeepsEveryOtherMemberReachable) {
   EXPECT_EQ(static_cast<int>(tiles.GetEntities().size()), members);
 }
 
+// An index over many keys, a third of them removed (runs of neighbouring keys, whose probe runs
+// overlap), finds every other key, for number and text keys alike.
+TEST(GroupTest, IndexRemovalKeepsEveryOtherKeyReachable) {
+  replay::Context context;
+  auto& tiles = context.GetGroup<TileEntity>();
+  replay::EntityIndex<TileEntity, int> byIndex(tiles, [](TileEntity& t) { return t.tile.Index; });
+  replay::EntityIndex<TileEntity, std::string> byName(tiles,
+                                                      [](TileEntity& t) { return std::to_string(t.tile.Index); });
+  std::vector<TileEntity*> made;
+  for (int i = 0; i < 300; ++i) {
+    made.push_back(context.CreateEntity<TileEntity>());
+    made.back()->tile.Index = i < 150 ? i : -i * 64;  // small keys side by side, then spread ones
+    made.back()->SetDirty();
+  }
+  for (int i = 0; i < 300; ++i) {
+    if (i % 3 == 1 || (i >= 40 && i < 60)) made[i]->Destroy();
+  }
+  int kept = 0;
+  for (int i = 0; i < 300; ++i) {
+    const bool alive = !(i % 3 == 1 || (i >= 40 && i < 60));
+    const int key = i < 150 ? i : -i * 64;
+    EXPECT_EQ(byIndex.GetEntity(key), alive ? made[i] : nullptr) << key;
+    EXPECT_EQ(byName.GetEntity(std::to_string(key)), alive ? made[i] : nullptr) << key;
+    kept += alive;
+  }
+  EXPECT_EQ(byIndex.Count(), kept);
+  EXPECT_EQ(byName.Count(), kept);
+  EXPECT_EQ(byIndex.GetEntity(1000), nullptr);
+  byIndex.Dispose();
+  EXPECT_EQ(byIndex.Count(), 0);
+  EXPECT_EQ(made[0]->RetainCount(), 3);  // context, group and the text index
+}
+
 }  // namespace
 
 namespace {
