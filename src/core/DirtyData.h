@@ -10,7 +10,10 @@
 //
 // A handler removed while the event is raised (its owner destroyed by an
 // earlier handler) is not called; one added during a raise is called from the
-// next raise on.
+// next raise on. A raise calls the handlers in place, without copying them:
+// during a raise the list neither grows nor drops an entry (additions wait
+// beside it, removals only mark theirs), so a running handler may remove
+// itself and go on.
 #pragma once
 
 #include <functional>
@@ -55,13 +58,18 @@ class DirtyData : public IDirtyData {
 
  private:
   struct Handler {
-    int id;
+    int id;  // 0: removed during a raise, dropped after it
     DirtyEvent call;
   };
+  // After the outermost raise: the marked entries go and the waiting additions join.
+  void EndRaise();
+
   std::vector<Handler> OnDirty;
+  std::vector<Handler> _added;  // added during a raise
   int _nextId = 1;
   bool _isDirty = false;
-  int _raising = 0;  // nesting depth of SetDirty's walks
+  bool _removed = false;  // an entry of OnDirty was marked removed during a raise
+  int _raising = 0;       // nesting depth of SetDirty's walks
 };
 
 template <class T>

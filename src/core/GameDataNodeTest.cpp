@@ -117,6 +117,29 @@ TEST(DirtyDataTest, AHandlerRemovedDuringARaiseIsNotCalledOneAddedWaits) {
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "added"}));
 }
 
+// Handlers run in place: one that removes itself goes on with its own captures (a freed handler
+// would be a sanitizer report), one added and removed within a raise never runs, and a raise
+// nested in a handler walks the same list.
+TEST(DirtyDataTest, AHandlerThatRemovesItselfGoesOnAndNestedRaisesShareTheList) {
+  DirtyData data;
+  std::vector<std::string> calls;
+  int self = 0;
+  int passing = 0;
+  const std::string name = "self";
+  self = data.AddOnDirty([&, name](IDirtyData&) {
+    data.RemoveOnDirty(self);
+    calls.push_back(name);  // the handler's own capture, after its removal
+    passing = data.AddOnDirty([&](IDirtyData&) { calls.push_back("passing"); });
+    data.RemoveOnDirty(passing);
+    data.SetDirty();  // nested: the removed handler is skipped, the next one runs
+  });
+  data.AddOnDirty([&](IDirtyData&) { calls.push_back("next"); });
+  data.SetDirty();
+  EXPECT_EQ(calls, (std::vector<std::string>{"self", "next", "next"}));
+  data.SetDirty();
+  EXPECT_EQ(calls, (std::vector<std::string>{"self", "next", "next", "next"}));
+}
+
 TEST(DirtyDataTest, MutableValueRaisesOnlyOnChange) {
   MutableDirtyData<int> level;
   int raised = 0;

@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -33,14 +34,19 @@ class ClassDesc;
 class Record;
 class INest;
 class RowCursor;
+class TableCore;
 
 // A record class's rows read by code compiled for that class (data/CompiledRows.h makes one from
 // the class's member list), which a plain table load uses instead of going member by member
-// through the descriptors; `read` reads one record at the cursor's place. `fits` says whether `read` reads exactly the serialised members of
-// `type` with the codecs registered now (measured on `sample`, a record of the class); a load
-// asks it once and reads the general way when it does not.
+// through the descriptors. `readRows` reads `count` records one after the other from the
+// cursor's place, each into the record `append` adds to `table`, which then goes to `afterRead`
+// when that is set: the load's whole loop, with no call per row into the reader. `fits` says
+// whether it reads exactly the serialised members of `type` with the codecs registered now
+// (measured on `sample`, a record of the class); a load asks it once and reads the general way
+// when it does not.
 struct CompiledRowReader {
-  void (*read)(RowCursor& cursor, Record& record);
+  void (*readRows)(RowCursor& cursor, std::int32_t count, TableCore& table, Record& (*append)(TableCore& table),
+                   void (*afterRead)(Record& record));
   bool (*fits)(const ClassDesc& type, Record& sample);
 };
 

@@ -71,13 +71,7 @@ class RowCursor {
     }
     const char* text = reinterpret_cast<const char*>(bytes_ + pos_);
     pos_ += length;
-    if (member.empty() && length <= member.capacity()) {
-      // A new row's text that fits the string's own buffer: made inline rather than
-      // through the general assignment, which is not.
-      member = std::string(text, length);
-    } else {
-      member.assign(text, length);
-    }
+    member.assign(text, length);
   }
 
   [[gnu::always_inline]] void Single(float& member) {
@@ -199,9 +193,19 @@ template <class R, auto... Members>
 struct CompiledRows {
   static_assert(std::is_base_of_v<Record, R>, "CompiledRows<R>: R must derive from data::Record");
 
-  static void Read([[maybe_unused]] RowCursor& cursor, Record& record) {
+  [[gnu::always_inline]] static void Read([[maybe_unused]] RowCursor& cursor, Record& record) {
     [[maybe_unused]] R& r = static_cast<R&>(record);
     (detail_CompiledRows::ReadMember(cursor, r.*Members), ...);
+  }
+
+  // The rows in one loop, each record's members read inline.
+  static void ReadRows(RowCursor& cursor, std::int32_t count, TableCore& table, Record& (*append)(TableCore&),
+                       void (*afterRead)(Record&)) {
+    for (std::int32_t i = 0; i < count; ++i) {
+      Record& record = append(table);
+      Read(cursor, record);
+      if (afterRead != nullptr) afterRead(record);
+    }
   }
 
   static bool Fits(const ClassDesc& type, Record& sample) {
@@ -213,7 +217,7 @@ struct CompiledRows {
     return (detail_CompiledRows::MemberFits(*fields[i++], root, r.*Members) && ...);
   }
 
-  static constexpr CompiledRowReader kReader{&Read, &Fits};
+  static constexpr CompiledRowReader kReader{&ReadRows, &Fits};
 };
 
 }  // namespace data

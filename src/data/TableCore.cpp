@@ -421,11 +421,7 @@ void TableCore::LoadPlainBinary(const ReadStream& stream) {
     if (n == 0) return true;
     if (const CompiledRowReader* compiled = detail_TableCore::CompiledReaderOf(recordClass, *rows_)) {
       RowCursor cursor(reader);
-      for (std::int32_t i = 0; i < n; ++i) {
-        Record& record = rows_->append(*this);
-        compiled->read(cursor, record);
-        if (rows_->afterRead != nullptr) rows_->afterRead(record);
-      }
+      compiled->readRows(cursor, n, *this, rows_->append, rows_->afterRead);
       cursor.Finish();
       return true;
     }

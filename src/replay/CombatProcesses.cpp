@@ -227,6 +227,9 @@ void HeroProcess::Death(HeroEntity& entity, bool beginning) {
 void NpcProcess::OnCreate(NpcEntity& entity) { RoleHelper::PlayIdle(World(), entity); }
 
 void NpcProcess::Moving(NpcEntity& entity, float deltaTime) {
+  // A unit standing still neither moves nor turns (its facing follows its steps): most units in
+  // most frames.
+  if (entity.Move().Speed <= 0) return;
   const platform::Vector2 v = MoveHelper::Moving(entity, deltaTime);
   MoveHelper::Rotate(entity, deltaTime, v, config::MoveRotationSetting{config::MoveDirectionMode::Facing, 0});
 }

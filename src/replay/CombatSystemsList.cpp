@@ -36,19 +36,19 @@
 namespace replay {
 
 const std::shared_ptr<const Matcher<IIdentity>>& UidMatcher::HasUid() {
-  static const auto matcher =
-      Matcher<IIdentity>::Make([](const IIdentity& e) { return const_cast<IIdentity&>(e).Identity().Uid > 0; });
+  static const auto matcher = Matcher<IIdentity>::MakeReading<Identity>(
+      [](const IIdentity& e) { return const_cast<IIdentity&>(e).Identity().Uid > 0; });
   return matcher;
 }
 
 const std::shared_ptr<const Matcher<IIdentity>>& UidMatcher::WillDeath() {
-  static const auto matcher = Matcher<IIdentity>::Make(
+  static const auto matcher = Matcher<IIdentity>::MakeReading<Identity>(
       [](const IIdentity& e) { return const_cast<IIdentity&>(e).Identity().Death == DeathStatus::Begin; });
   return matcher;
 }
 
 const std::shared_ptr<const Matcher<IIdentity>>& UidMatcher::Dying() {
-  static const auto matcher = Matcher<IIdentity>::Make(
+  static const auto matcher = Matcher<IIdentity>::MakeReading<Identity>(
       [](const IIdentity& e) { return const_cast<IIdentity&>(e).Identity().Death == DeathStatus::Dying; });
   return matcher;
 }

@@ -314,6 +314,12 @@ EventParserFactory::EventParserFactory(ICombatWorld& world) {
   Register<UpdateHealthParser>(_lookup, world);
   Register<WallUpdateEnergy>(_lookup, world);
   Register<BuffWorkParser>(_lookup, world);
+  for (const auto& [type, parser] : _lookup) {
+    const auto value = static_cast<std::int64_t>(type);
+    if (value < 0) continue;
+    if (static_cast<std::size_t>(value) >= _byType.size()) _byType.resize(static_cast<std::size_t>(value) + 1, nullptr);
+    _byType[static_cast<std::size_t>(value)] = parser.get();
+  }
 }
 
 EventParserFactory::~EventParserFactory() = default;
@@ -325,8 +331,10 @@ const IFrameEventParser* EventParserFactory::Find(Type type) const {
 
 void EventParserFactory::Parse(const pbproto::CombatEvent& e) {
   if (!e.ShouldSerializeData()) return;
-  auto it = _lookup.find(e.Type);
-  if (it != _lookup.end()) it->second->Parse(e);
+  // The type is the server's number: anything outside the table has no parser.
+  const auto value = static_cast<std::int64_t>(e.Type);
+  if (value < 0 || static_cast<std::uint64_t>(value) >= _byType.size()) return;
+  if (IFrameEventParser* parser = _byType[static_cast<std::size_t>(value)]) parser->Parse(e);
 }
 
 void EventParserFactory::ParseDue(EventContainer& events, float now) {

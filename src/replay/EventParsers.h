@@ -64,6 +64,8 @@ class EventParserFactory {
 
  private:
   std::map<pbproto::CombatEventType, std::unique_ptr<IFrameEventParser>> _lookup;
+  // The same parsers by type value (null where none), for the hand-out of every event.
+  std::vector<IFrameEventParser*> _byType;
 };
 
 }  // namespace replay

@@ -96,8 +96,16 @@ TEST_F(EventParsersTest, UndecodableUnknownAndEmptyEventsAreSkipped) {
   pbproto::CombatEventSkillCooldownData notCaster;
   notCaster.Uid = 404;
   notCaster.SkillId = 1;
-  const std::vector<pbproto::CombatEvent> list = {bad, noBody, Event(Type::CombatEventDestroy, 0, unknown),
-                                                  Event(Type::CombatEventSkillCooldown, 0, notCaster), HealthEvent(0, 2, 10)};
+  std::vector<pbproto::CombatEvent> list = {bad, noBody, Event(Type::CombatEventDestroy, 0, unknown),
+                                            Event(Type::CombatEventSkillCooldown, 0, notCaster)};
+  // Type numbers the server may send that no parser has, with a body: below and past the parsers.
+  for (const std::int32_t type : {0, -5, 23, 1000000, std::numeric_limits<std::int32_t>::min(),
+                                  std::numeric_limits<std::int32_t>::max()}) {
+    pbproto::CombatEvent other = HealthEvent(0, 2, 99);
+    other.Type = static_cast<Type>(type);
+    list.push_back(other);
+  }
+  list.push_back(HealthEvent(0, 2, 10));
   EventContainer events(list);
   core::LogCapture log;
   parsers_->ParseDue(events, 0);

@@ -464,6 +464,13 @@ platform::Task<ScreenSweepReport> ScreenSweep::Run(std::vector<std::string> name
   ScreenSweepReport report;
   report.registered = static_cast<int>(DialogRegistry::Types().size());
   std::set<std::string> home = StackNames();
+  // Frames are measured only while watched, from the first frame that begins so: the one under
+  // way began unwatched.
+  std::optional<platform::FrameCost::Watch> costWatch;
+  if (measureFrames > 0) {
+    costWatch.emplace();
+    co_await platform::Yield();
+  }
   // A screen the main screen's pop-up queue opened is no part of home: it is closed first, as the
   // player closes it, before home's own dialogs are looked at.
   for (int i = 0; i < kCloseFrames && !AtHome(home); ++i) {

@@ -6,7 +6,14 @@ namespace platform {
 
 namespace detail_FrameCost {
 double lastFrame = 0.0;
+int watches = 0;
 }  // namespace detail_FrameCost
+
+FrameCost::Watch::Watch() { ++detail_FrameCost::watches; }
+
+FrameCost::Watch::~Watch() { --detail_FrameCost::watches; }
+
+bool FrameCost::Watched() { return detail_FrameCost::watches > 0; }
 
 double FrameCost::LastFrameCpuSeconds() { return detail_FrameCost::lastFrame; }
 

@@ -19,9 +19,11 @@ void Player::Step(double deltaSeconds) {
   if (engine_->InFrame()) throw std::logic_error("Player::Step cannot be called from inside a frame");
   const double d = deltaSeconds > 0.0 ? deltaSeconds : 0.0;
   engine_->Clock().OnStep(d);
-  const double cpu = FrameCost::ThreadCpuSeconds();
+  // Measured only when a run watches the frames' cost (FrameCost.h).
+  const bool measured = FrameCost::Watched();
+  const double cpu = measured ? FrameCost::ThreadCpuSeconds() : 0.0;
   engine_->RunFrame(d);
-  FrameCost::SetLastFrameCpuSeconds(FrameCost::ThreadCpuSeconds() - cpu);
+  FrameCost::SetLastFrameCpuSeconds(measured ? FrameCost::ThreadCpuSeconds() - cpu : 0.0);
 }
 
 void Player::StepFrames(int frames, double deltaSeconds) {

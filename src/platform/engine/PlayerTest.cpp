@@ -8,6 +8,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/FrameCost.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Heap.h"
 #include "platform/engine/Screen.h"
@@ -114,6 +115,37 @@ TEST(PlayerTest, ApplicationAndDeviceFactsAreSettings) {
   EXPECT_EQ(Time::Clock().UnixTimeNs() - before, 500000000);
   EXPECT_EQ(Time::Clock().UtcOffsetSeconds(), 8 * 3600);
   EXPECT_FLOAT_EQ(Time::RealtimeSinceStartup(), 0.5f);
+}
+
+// Work that a frame's processor time must show: a sum the optimiser cannot drop.
+class BusyFrame : public Component {
+ protected:
+  void Update() override {
+    volatile double sum = 0;
+    for (int i = 0; i < 200000; ++i) sum = sum + i * 0.5;
+  }
+};
+
+// A frame is measured when it begins under a watch: the frame under way when the watch is made
+// reads 0, the next one its processor time; frames after the last watch went read 0 again.
+TEST(PlayerTest, FramesAreMeasuredOnlyWhileAFrameCostWatchLives) {
+  TestPlayer player;
+  GameObject::Create("busy")->AddComponent<BusyFrame>();
+  player.Step(0.1);
+  EXPECT_FALSE(FrameCost::Watched());
+  EXPECT_EQ(FrameCost::LastFrameCpuSeconds(), 0.0);
+  {
+    FrameCost::Watch outer;
+    {
+      FrameCost::Watch inner;
+    }
+    EXPECT_TRUE(FrameCost::Watched());  // watches nest
+    player.Step(0.1);
+    EXPECT_GT(FrameCost::LastFrameCpuSeconds(), 0.0);
+  }
+  EXPECT_FALSE(FrameCost::Watched());
+  player.Step(0.1);
+  EXPECT_EQ(FrameCost::LastFrameCpuSeconds(), 0.0);
 }
 
 TEST(PlayerTest, EachPlayerIsACleanEngine) {

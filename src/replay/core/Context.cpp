@@ -1,18 +1,25 @@
 #include "replay/core/Context.h"
 
+#include <bit>
 #include <string>
 
 #include "core/ThrowHelper.h"
 
 namespace replay {
 
+namespace detail_Context {
+// Every component of an entity turned dirty.
+constexpr std::uint64_t kAllParts = ~std::uint64_t{0};
+}  // namespace detail_Context
+
 // ---- Entity ----
 
 void Entity::Initialize(std::unique_ptr<IAERC> aerc) {
   _aerc = aerc ? std::move(aerc) : std::make_unique<UnsafeAERC>();
   _components = InitComponents();
-  for (IComponent* c : _components) {
-    c->AddOnDirty([this](core::IDirtyData&) { OnComponentDirty(); });
+  // The handler holds two words, which std::function keeps without an allocation.
+  for (std::size_t i = 0; i < _components.size(); ++i) {
+    _components[i]->AddOnDirty([this, i](core::IDirtyData&) { OnComponentDirty(i); });
   }
 }
 
@@ -21,6 +28,17 @@ void Entity::Reuse(std::uint32_t creationIndex) {
   _alive = true;
   _active = false;
   Clear();
+  // A flag a destroyed entity kept is cleared at the next frame end, as a live entity's.
+  if (isDirty()) {
+    _dirtyParts = detail_Context::kAllParts;
+    NoteDirty();
+  }
+}
+
+void Entity::NoteDirty() {
+  if (_dirtyNoted || !_context) return;
+  _dirtyNoted = true;
+  _context->_dirty.push_back(this);
 }
 
 void Entity::InternalDestroy() {
@@ -46,7 +64,9 @@ void Entity::Release(const void* owner) {
 void Entity::SetDirty() {
   if (!_alive) return;
   for (IComponent* c : _components) c->SetDirtySilently();
+  _dirtyParts = detail_Context::kAllParts;
   DirtyData::SetDirty();
+  NoteDirty();
   if (!_context) return;
   if (_active) {
     if (_onChange) _context->OnChangeEntity(*this);
@@ -59,16 +79,36 @@ void Entity::SetDirty() {
 void Entity::ClearDirty() {
   DirtyData::ClearDirty();
   for (IComponent* c : _components) c->ClearDirty();
+  _dirtyParts = 0;
+}
+
+void Entity::ClearDirtyParts() {
+  if (_dirtyParts == detail_Context::kAllParts) {
+    Entity::ClearDirty();
+    return;
+  }
+  DirtyData::ClearDirty();
+  for (std::uint64_t parts = _dirtyParts; parts != 0; parts &= parts - 1) {
+    _components[static_cast<std::size_t>(std::countr_zero(parts))]->ClearDirty();
+  }
+  _dirtyParts = 0;
+}
+
+void Entity::SetDirtySilently() {
+  DirtyData::SetDirtySilently();
+  NoteDirty();
 }
 
 void Entity::Clear() {
   for (IComponent* c : _components) c->Clear();
 }
 
-void Entity::OnComponentDirty() {
+void Entity::OnComponentDirty(std::size_t index) {
   if (!_active || !_alive) return;
+  _dirtyParts |= index < 64 ? std::uint64_t{1} << index : detail_Context::kAllParts;
   DirtyData::SetDirty();
-  if (_onChange && _context) _context->OnChangeEntity(*this);
+  NoteDirty();
+  if (_onChange && _context) _context->OnChangeComponent(*this, index);
 }
 
 // ---- Context ----
@@ -125,7 +165,37 @@ void Context::OnDestroyEntity(Entity& entity) {
 void Context::OnReleaseEntity(Entity& entity) { RecycleEntity(entity); }
 
 void Context::OnChangeEntity(Entity& entity) {
+  // A handler may destroy the entity: the groups after that one do not see it.
   for (std::size_t i = 0; i < _dynamicGroups.size() && entity.Alive(); ++i) _dynamicGroups[i]->HandleEntity(entity);
+}
+
+void Context::OnChangeComponent(Entity& entity, std::size_t index) {
+  if (_dynamicGroups.empty()) return;
+  if (entity._readersGeneration != _readersGeneration) {
+    entity._readers.resize(entity._components.size());
+    for (std::size_t i = 0; i < entity._components.size(); ++i) {
+      entity._readers[i] = ReadersOf(typeid(*entity._components[i]));
+    }
+    entity._readersGeneration = _readersGeneration;
+  }
+  const std::uint64_t readers = entity._readers[index];
+  if (readers == 0) return;
+  for (std::size_t i = 0; i < _dynamicGroups.size() && entity.Alive(); ++i) {
+    if (i < 64 && (readers & (std::uint64_t{1} << i)) == 0) continue;
+    _dynamicGroups[i]->HandleEntity(entity);
+  }
+}
+
+std::uint64_t Context::ReadersOf(const std::type_info& component) {
+  for (const Readers& r : _readers) {
+    if (r.component == &component) return r.groups;
+  }
+  std::uint64_t groups = 0;
+  for (std::size_t i = 0; i < _dynamicGroups.size() && i < 64; ++i) {
+    if (_dynamicGroups[i]->ReadsComponent(component)) groups |= std::uint64_t{1} << i;
+  }
+  _readers.push_back(Readers{&component, groups});
+  return groups;
 }
 
 void Context::OnActiveEntity(Entity& entity) {
@@ -174,9 +244,13 @@ void Context::Reset() {
 }
 
 void Context::ClearDirty() {
-  _entities.ForEach([](Entity* e) {
-    if (e->isDirty()) e->ClearDirty();
-  });
+  // By index: an entity noted while the list is walked is appended and cleared in this walk.
+  for (std::size_t i = 0; i < _dirty.size(); ++i) {
+    Entity* e = _dirty[i];
+    e->_dirtyNoted = false;
+    if (e->Alive() && e->isDirty()) e->ClearDirtyParts();
+  }
+  _dirty.clear();
 }
 
 }  // namespace replay

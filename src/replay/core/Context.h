@@ -63,7 +63,8 @@ class Context {
   // DestroyAllEntities, then numbering restarts at 1 unless an entity survived
   // (one made by a handler during the destruction keeps its index in use).
   void Reset();
-  // Clears the flags of every dirty entity and of its components.
+  // Clears the flags of every dirty live entity and of its components. It walks the entities that
+  // turned dirty since the last call, not every live one: most stand still in most frames.
   void ClearDirty();
 
   // The type group of T (a class or an interface of entities), made on first
@@ -91,6 +92,8 @@ class Context {
     OfferAll(ref);
     _dynamicIndex.emplace(key, &ref);
     _dynamicGroups.push_back(std::move(group));
+    _readers.clear();
+    ++_readersGeneration;
     return ref;
   }
   template <class T>
@@ -105,7 +108,12 @@ class Context {
   void RecycleEntity(Entity& entity);
   void OnDestroyEntity(Entity& entity);
   void OnReleaseEntity(Entity& entity);
+  // The entity itself turned dirty: every matcher group tests it again.
   void OnChangeEntity(Entity& entity);
+  // Its component at `index` did: the matcher groups that read the component's class do.
+  void OnChangeComponent(Entity& entity, std::size_t index);
+  // The matcher groups that read components of that class, as bits over `_dynamicGroups`.
+  std::uint64_t ReadersOf(const std::type_info& component);
   void OnActiveEntity(Entity& entity);
   void OfferAll(IInternalGroup& group);
 
@@ -117,11 +125,24 @@ class Context {
   std::unordered_map<std::type_index, RingQueue<Entity*>> _entityPools;
   std::vector<Entity*> _entitiesCache, _entitiesSpare;
   bool _cacheValid = false;
+  // Entities that turned dirty since the last ClearDirty (Entity::NoteDirty), each once; objects
+  // of `_objects`, so a destroyed one is still there to skip.
+  std::vector<Entity*> _dirty;
   // Groups in creation order, with their lookups.
   std::vector<std::unique_ptr<IInternalGroup>> _groups;
   std::unordered_map<std::type_index, IInternalGroup*> _groupIndex;
   std::vector<std::unique_ptr<IInternalGroup>> _dynamicGroups;
   std::unordered_map<const void*, IInternalGroup*> _dynamicIndex;
+  // ReadersOf's answers by component class (type identity), made again when a matcher group is
+  // added. Every component dirt of every active entity asks, and a world has a few dozen classes.
+  struct Readers {
+    const std::type_info* component;
+    std::uint64_t groups;
+  };
+  std::vector<Readers> _readers;
+  // Counts the changes of the matcher groups; an entity's own answers per component
+  // (Entity::_readers) hold while it is the one they were made under.
+  std::uint32_t _readersGeneration = 1;
 };
 
 }  // namespace replay

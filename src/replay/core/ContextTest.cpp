@@ -123,6 +123,52 @@ TEST(ContextTest, ComponentDirtBeforeActivationLeavesTheEntityAlone) {
   EXPECT_FALSE(u->name.isDirty());
 }
 
+// The frame end clears every live entity that turned dirty, however it did, with the components
+// that turned dirty through it; a destroyed entity keeps its flags until it is handed out again,
+// and the frame end after that clears them.
+TEST(ContextTest, TheFrameEndClearsEveryLiveDirtyEntityHoweverItTurnedDirty) {
+  struct Case {
+    const char* how;
+    void (*dirty)(Unit& u);
+  };
+  const Case cases[] = {
+      {"its own SetDirty", [](Unit& u) { u.SetDirty(); }},
+      {"a component's SetDirty", [](Unit& u) { u.health.SetDirty(); }},
+      {"its flag alone", [](Unit& u) { u.SetDirtySilently(); }},
+      {"two components", [](Unit& u) {
+         u.name.SetDirty();
+         u.health.SetDirty();
+       }},
+  };
+  for (const Case& c : cases) {
+    replay::Context context;
+    Unit* u = context.CreateEntity<Unit>();
+    Unit* still = context.CreateEntity<Unit>();
+    u->SetDirty();
+    still->SetDirty();
+    context.ClearDirty();
+    c.dirty(*u);
+    EXPECT_TRUE(u->isDirty()) << c.how;
+    EXPECT_FALSE(still->isDirty()) << c.how;
+    context.ClearDirty();
+    EXPECT_FALSE(u->isDirty()) << c.how;
+    EXPECT_FALSE(u->health.isDirty()) << c.how;
+    EXPECT_FALSE(u->name.isDirty()) << c.how;
+  }
+  replay::Context context;
+  Unit* u = context.CreateEntity<Unit>();
+  u->SetDirty();
+  u->Destroy();
+  context.ClearDirty();
+  EXPECT_TRUE(u->isDirty());  // not live: left as it was
+  EXPECT_TRUE(u->health.isDirty());
+  ASSERT_EQ(context.CreateEntity<Unit>(), u);
+  context.ClearDirty();
+  EXPECT_FALSE(u->isDirty());
+  EXPECT_FALSE(u->health.isDirty());
+  EXPECT_FALSE(u->name.isDirty());
+}
+
 TEST(ContextTest, SecondDestroyIsReportedOnceAndChangesNothing) {
   replay::Context context;
   auto& units = context.GetGroup<Unit>();

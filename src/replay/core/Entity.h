@@ -60,7 +60,7 @@ class Entity : public core::DirtyData, public virtual IEntity {
   Entity& operator=(const Entity&) = delete;
   ~Entity() override = default;
 
-  bool Alive() const override { return _alive; }
+  bool Alive() const final { return _alive; }
   std::uint32_t CreationIndex() const override { return _creationIndex; }
   // Active: marked dirty at least once since it was handed out.
   bool IsActive() const { return _active; }
@@ -82,6 +82,8 @@ class Entity : public core::DirtyData, public virtual IEntity {
   void SetDirty() override;
   // The entity's flag, then each component's.
   void ClearDirty() override;
+  // The flag alone, as DirtyData's; the frame end clears it with the components'.
+  void SetDirtySilently() override;
   // Clears every component in order; a subclass that keeps fields of its own
   // resets them and calls this.
   void Clear() override;
@@ -99,9 +101,17 @@ class Entity : public core::DirtyData, public virtual IEntity {
   void Initialize(std::unique_ptr<IAERC> aerc);
   void Reuse(std::uint32_t creationIndex);
   void InternalDestroy();
-  // A component's own SetDirty: an active, alive entity turns dirty and the
-  // matcher groups test it again; otherwise only the component keeps its flag.
-  void OnComponentDirty();
+  // Puts the entity on its context's list of those to clear at the frame end, once.
+  void NoteDirty();
+  // The SetDirty of the component at `index`: an active, alive entity turns
+  // dirty and the matcher groups that read the component's class test it
+  // again; otherwise only the component keeps its flag.
+  void OnComponentDirty(std::size_t index);
+  // The frame end's clear: the entity's flag, then the components that turned
+  // dirty through the entity since the last one (every component after the
+  // entity's own SetDirty). A component marked silently on its own is not the
+  // entity's dirt and keeps its flag.
+  void ClearDirtyParts();
 
   std::uint32_t _creationIndex = 0;
   bool _alive = false;
@@ -115,6 +125,15 @@ class Entity : public core::DirtyData, public virtual IEntity {
   bool _onChange = false;
   bool _onActive = false;
   bool _onRelease = false;
+  // On the context's list of entities that turned dirty since the last ClearDirty.
+  bool _dirtyNoted = false;
+  // Bit i: component i turned dirty since the last clear (all bits: every component, and the
+  // components past the 64th).
+  std::uint64_t _dirtyParts = 0;
+  // For each component, the context's matcher groups that read its class (Context::ReadersOf),
+  // made under the context's `_readersGeneration` of that number.
+  std::vector<std::uint64_t> _readers;
+  std::uint32_t _readersGeneration = 0;
 };
 
 // Identity of entities; hashes by creation index and orders by it as unsigned.

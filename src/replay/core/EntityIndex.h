@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
 #include "core/ThrowHelper.h"
+#include "replay/core/FlatSet.h"
 #include "replay/core/Group.h"
 
 namespace replay {
@@ -34,12 +34,9 @@ class EntityIndex {
   EntityIndex& operator=(const EntityIndex&) = delete;
   ~EntityIndex() { Dispose(); }
 
-  TEntity* GetEntity(const TKey& key) const {
-    auto it = _entities.find(key);
-    return it == _entities.end() ? nullptr : it->second;
-  }
-  bool Contains(const TKey& key) const { return _entities.find(key) != _entities.end(); }
-  int Count() const { return static_cast<int>(_entities.size()); }
+  TEntity* GetEntity(const TKey& key) const { return _entities.Find(key); }
+  bool Contains(const TKey& key) const { return _entities.Find(key) != nullptr; }
+  int Count() const { return static_cast<int>(_entities.Size()); }
   // Detaches from the group and lets go of every stored entity.
   void Dispose() {
     if (_group) {
@@ -54,8 +51,7 @@ class EntityIndex {
   void OnEntityAdded(TEntity* entity) { AddEntity(_getKey(*entity), entity); }
   void OnEntityRemoved(TEntity* entity) { RemoveEntity(_getKey(*entity)); }
   void AddEntity(const TKey& key, TEntity* entity) {
-    auto [it, added] = _entities.emplace(key, entity);
-    if (!added) {
+    if (!_entities.Insert(key, entity)) {
       core::ThrowHelper::Throw("Entity for key '" + KeyText(key) +
                                "' already exists! Only one entity for a primary key is allowed.");
       return;
@@ -63,16 +59,11 @@ class EntityIndex {
     entity->Retain(this);
   }
   void RemoveEntity(const TKey& key) {
-    auto it = _entities.find(key);
-    if (it == _entities.end()) return;
-    TEntity* entity = it->second;
-    _entities.erase(it);
-    entity->Release(this);
+    if (TEntity* entity = _entities.Erase(key)) entity->Release(this);
   }
+  // Emptied first: a release may reach the index.
   void Clear() {
-    auto entities = std::move(_entities);
-    _entities.clear();
-    for (auto& [key, e] : entities) e->Release(this);
+    for (TEntity* e : _entities.TakeAll()) e->Release(this);
   }
   static std::string KeyText(const TKey& key) {
     if constexpr (std::is_convertible_v<const TKey&, std::string>) {
@@ -87,7 +78,7 @@ class EntityIndex {
   Group<TEntity>* _group;
   GetKey _getKey;
   int _addedId = 0, _removedId = 0;
-  std::unordered_map<TKey, TEntity*> _entities;
+  FlatKeyMap<TKey, TEntity> _entities;
 };
 
 }  // namespace replay

@@ -2,7 +2,8 @@
 // context. A type group holds every live entity of a class or interface from
 // its first SetDirty (or from the group's making) to its destruction; a matcher
 // group (DynamicGroup) holds the active entities its matcher accepts and tests
-// an entity again at every dirt of it or of one of its components. Members
+// an entity again at every dirt of it or of one of its components (of the
+// classes the matcher reads, when it names them: Matcher.h). Members
 // arrive, change and leave with the events OnEntityAdded, OnEntityUpdated and
 // OnEntityRemoved, raised synchronously inside the change. A group holds each
 // member once (its retain count).
@@ -41,6 +42,9 @@ class IInternalGroup {
   virtual ~IInternalGroup() = default;
   virtual void HandleEntity(Entity& entity) = 0;
   virtual void RemoveEntity(Entity& entity) = 0;
+  // Whether a dirt of a component of that class may change the group's membership: a matcher
+  // group that names the classes its matcher reads says no to the others.
+  virtual bool ReadsComponent(const std::type_info& /*component*/) const { return true; }
 };
 
 struct HashByCreationIndex {
@@ -171,6 +175,10 @@ template <class T>
 class DynamicGroup final : public Group<T> {
  public:
   explicit DynamicGroup(std::shared_ptr<const IMatcher<T>> matcher) : _matcher(std::move(matcher)) {}
+
+  bool ReadsComponent(const std::type_info& component) const override {
+    return !_matcher || _matcher->Reads(component);
+  }
 
  protected:
   void HandleEntity(T* entity) override {

@@ -68,6 +68,63 @@ TEST(GroupTest, MatcherGroupFollowsEveryDirtWithinTheCall) {
   EXPECT_EQ(empty.Count(), 0);
 }
 
+// A tile with a label beside its units: a matcher that names the component it reads.
+class Label : public replay::Component {
+ public:
+  std::string Text;
+  void Clear() override { Text.clear(); }
+};
+
+class LabelledTileEntity : public replay::Entity {
+ public:
+  Tile tile;
+  Label label;
+
+ protected:
+  std::vector<replay::IComponent*> InitComponents() override { return {&tile, &label}; }
+};
+
+// A matcher group whose matcher names the class it reads tests an entity again at the dirt of a
+// component of that class or of the entity itself, and at no other component's dirt; a matcher
+// that names none follows every dirt.
+TEST(GroupTest, AMatcherThatNamesItsComponentsIsTestedOnlyAtTheirDirt) {
+  replay::Context context;
+  const auto reading = replay::Matcher<LabelledTileEntity>::MakeReading<Tile>(
+      [](const LabelledTileEntity& t) { return t.tile.Units.empty(); });
+  const auto every = replay::Matcher<LabelledTileEntity>::Make(
+      [](const LabelledTileEntity& t) { return t.tile.Units.empty(); });
+  auto& byTile = context.GetGroup(reading);
+  auto& byAny = context.GetGroup(every);
+  std::vector<std::string> seen;
+  byTile.OnEntityUpdated.Add([&](auto&, LabelledTileEntity*) { seen.push_back("tile group updated"); });
+  byAny.OnEntityUpdated.Add([&](auto&, LabelledTileEntity*) { seen.push_back("any group updated"); });
+
+  LabelledTileEntity* t = context.CreateEntity<LabelledTileEntity>();
+  t->SetDirty();
+  ASSERT_TRUE(byTile.Contains(t));
+  t->label.SetDirty();
+  EXPECT_EQ(seen, std::vector<std::string>{"any group updated"});
+  t->tile.SetDirty();
+  t->SetDirty();
+  EXPECT_EQ(seen, (std::vector<std::string>{"any group updated", "tile group updated", "any group updated",
+                                            "tile group updated", "any group updated"}));
+  // Membership follows the read component's dirt.
+  t->tile.Units.push_back(1);
+  t->label.SetDirty();
+  EXPECT_FALSE(byAny.Contains(t));
+  t->tile.SetDirty();
+  EXPECT_FALSE(byTile.Contains(t));
+  // A group made later is told as the others are.
+  const auto later = replay::Matcher<LabelledTileEntity>::MakeReading<Label>(
+      [](const LabelledTileEntity& t) { return t.label.Text == "x"; });
+  auto& byLabel = context.GetGroup(later);
+  t->label.Text = "x";
+  t->tile.SetDirty();
+  EXPECT_FALSE(byLabel.Contains(t));
+  t->label.SetDirty();
+  EXPECT_TRUE(byLabel.Contains(t));
+}
+
 TEST(GroupTest, EmptyGroupAnswersAnEmptyArrayAndNoSingleEntity) {
   replay::Context context;
   auto& tiles = context.GetGroup<TileEntity>();
@@ -168,6 +225,39 @@ TEST(GroupTest, SetRemovalKeepsEveryOtherMemberReachable) {
   }
   EXPECT_EQ(tiles.Count(), members);
   EXPECT_EQ(static_cast<int>(tiles.GetEntities().size()), members);
+}
+
+// An index over many keys, a third of them removed (runs of neighbouring keys, whose probe runs
+// overlap), finds every other key, for number and text keys alike.
+TEST(GroupTest, IndexRemovalKeepsEveryOtherKeyReachable) {
+  replay::Context context;
+  auto& tiles = context.GetGroup<TileEntity>();
+  replay::EntityIndex<TileEntity, int> byIndex(tiles, [](TileEntity& t) { return t.tile.Index; });
+  replay::EntityIndex<TileEntity, std::string> byName(tiles,
+                                                      [](TileEntity& t) { return std::to_string(t.tile.Index); });
+  std::vector<TileEntity*> made;
+  for (int i = 0; i < 300; ++i) {
+    made.push_back(context.CreateEntity<TileEntity>());
+    made.back()->tile.Index = i < 150 ? i : -i * 64;  // small keys side by side, then spread ones
+    made.back()->SetDirty();
+  }
+  for (int i = 0; i < 300; ++i) {
+    if (i % 3 == 1 || (i >= 40 && i < 60)) made[i]->Destroy();
+  }
+  int kept = 0;
+  for (int i = 0; i < 300; ++i) {
+    const bool alive = !(i % 3 == 1 || (i >= 40 && i < 60));
+    const int key = i < 150 ? i : -i * 64;
+    EXPECT_EQ(byIndex.GetEntity(key), alive ? made[i] : nullptr) << key;
+    EXPECT_EQ(byName.GetEntity(std::to_string(key)), alive ? made[i] : nullptr) << key;
+    kept += alive;
+  }
+  EXPECT_EQ(byIndex.Count(), kept);
+  EXPECT_EQ(byName.Count(), kept);
+  EXPECT_EQ(byIndex.GetEntity(1000), nullptr);
+  byIndex.Dispose();
+  EXPECT_EQ(byIndex.Count(), 0);
+  EXPECT_EQ(made[0]->RetainCount(), 3);  // context, group and the text index
 }
 
 }  // namespace
