@@ -34,6 +34,9 @@
 namespace battle {
 class BattleDialog;
 }
+namespace camp {
+class SLBDialog;
+}
 namespace home {
 class MainDialog;
 }
@@ -123,6 +126,9 @@ class DemoScript {
   // At home: taps the Building tab, waits for the base screen with its world built, logs the
   // buildings placed, the scene objects and the HUD items made, closes it and taps the main tab.
   static platform::Task<bool> VisitBase();
+  // On the base screen: taps the hall's HUD item, logs its detail screen's level, taps its upgrade
+  // button, waits for the server's record of the next level to show on the screen and closes it.
+  static platform::Task<bool> LevelHall(camp::SLBDialog& base);
   // At home: waits for the tutorial overlay the main-task tip's quest started, logs what it points
   // at, taps that widget and waits until the step has ended.
   static platform::Task<bool> FollowGuide();
