@@ -244,6 +244,15 @@ if [ "$status" -ne 0 ]; then
 fi
 echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, won the chapter battle and lost the losing map by the battles' own result checks, saw the idle battle's heroes shoot, replayed the test fight, opened the base screen from the Building tab, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result, heard the home music, opened the equipment detail page, claimed a daily quest, listed the world map's marks, opened the friend invite and temple achievement screens, played the merge defence's first wave, reached the grid room's first stage and exited cleanly"
 sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo/client.log"
+# The loops the tour plays past their first move, each of which ends with its reach line.
+missing=0
+for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result: won"; do
+  if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
+    echo "run-demo: the tour logged no reach line \"$loop\""
+    missing=1
+  fi
+done
+if [ "$missing" -ne 0 ]; then exit 1; fi
 
 # The tap sweep, its shards side by side, each against its own local peers.
 shards=${TAP_SHARDS:-4}
