@@ -246,7 +246,8 @@ echo "run-demo: the client booted, went through the login screens to the main sc
 sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo/client.log"
 # The loops the tour plays past their first move, each of which ends with its reach line.
 missing=0
-for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result: won"; do
+for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result: won" \
+  "season 7's pages opened from its tab bar: QuestTemplate, RankTemplate and QuestTemplate again"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1

@@ -12,6 +12,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/QuestTemplate.h"
+#include "activity/RankTemplate.h"
 #include "activity/adventure/team/BambooSwordDialog.h"
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/draws/ActivityButterflyDreamTreeDialog.h"
@@ -1415,6 +1416,28 @@ platform::Task<bool> DemoScript::OpenSeason() {
                                               std::to_string(bar->Tab()->_tabList->GroupID())
                                         : std::string()) +
                   "; dialog stack:" + DialogStack());
+  // Each page of the bar in turn, from its tab: the ranking, then back to the quests.
+  const auto tab = [&](int index, const char* what) {
+    platform::GList* tabs = bar->Tab()->_tabList ? bar->Tab()->_tabList->Content() : nullptr;
+    return Click(tabs && index < tabs->NumChildren() ? tabs->GetChildAt(index) : nullptr, what);
+  };
+  if (!tab(1, "the season bar's second tab")) co_return false;
+  std::shared_ptr<activity::RankTemplate> rank;
+  auto ranked = [&] {
+    rank = Visible<activity::RankTemplate>("RankTemplate");
+    return rank && rank->actParam.seasonID == season;
+  };
+  if (!co_await WaitFor(ranked, "the season's ranking page")) co_return false;
+  rank.reset();
+  if (!tab(0, "the season bar's first tab")) co_return false;
+  auto quests = [&] {
+    page = Visible<activity::QuestTemplate>("QuestTemplate");
+    return page && page->actParam.seasonID == season;
+  };
+  if (!co_await WaitFor(quests, "the season's quest page again")) co_return false;
+  core::Log::Info("[Demo] reach: season " + std::to_string(season) + "'s pages opened from its tab bar: QuestTemplate, " +
+                  "RankTemplate and QuestTemplate again");
+  core::Log::Info("[Demo] dialog stack over the season's quest page again:" + DialogStack());
   page.reset();
   bar.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
