@@ -12,6 +12,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/QuestTemplate.h"
+#include "activity/RankTemplate.h"
 #include "activity/adventure/team/BambooSwordDialog.h"
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/draws/ActivityButterflyDreamTreeDialog.h"
@@ -27,6 +28,9 @@
 #include "battleui/SkillBuildPanel.h"
 #include "battleui/GameOverDialog.h"
 #include "camp/base/SLBDialog.h"
+#include "home/building/BuildingDetailDialog.h"
+#include "home/building/BuildingHelper.h"
+#include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/scene/SLBManager.h"
 #include "data/params/CampScene.h"
@@ -1164,12 +1168,54 @@ platform::Task<bool> DemoScript::VisitBase() {
   core::Log::Info("[Demo] the base screen shows " + std::to_string(world.buildings.Count()) + " buildings, " +
                   std::to_string(world.sceneObjs.Count()) + " scene objects and " +
                   std::to_string(base->_panel ? base->_panel->_dict.size() : 0) + " HUD items");
+  if (!co_await LevelHall(*base)) co_return false;
   base->Close();
   base.reset();
   bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
   auto home = detail_DemoScript::WaitHome({"SLBDialog"}, "the base screen");
   co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::LevelHall(camp::SLBDialog& base) {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::Text;
+  using detail_DemoScript::Visible;
+  using detail_DemoScript::WaitFor;
+  constexpr std::int32_t kHall = 1;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !base._panel) co_return detail_DemoScript::Shows(false, "the base screen's HUD");
+  // The HUD items come as the building models load, a few a frame.
+  auto hudMade = [&] {
+    const auto hud = base._panel->_dict.find(kHall);
+    return hud != base._panel->_dict.end() && hud->second;
+  };
+  if (!co_await WaitFor(hudMade, "the hall's HUD item")) co_return false;
+  if (!Click(base._panel->_dict.find(kHall)->second.get(), "the hall's HUD item")) co_return false;
+  std::shared_ptr<home::BuildingDetailDialog> detail;
+  auto opened = [&] {
+    detail = Visible<home::BuildingDetailDialog>("BuildingDetailDialog");
+    return detail && detail->_buildingId == kHall && detail->_levelNum;
+  };
+  if (!co_await WaitFor(opened, "the hall's detail screen")) co_return false;
+  const std::int32_t before = home::BuildingHelper::GetLevel(*agent, kHall);
+  const std::string shownBefore = Text(detail->_levelNum);
+  core::Log::Info("[Demo] the hall's detail screen shows \"" + shownBefore + "\" (level " + std::to_string(before) +
+                  "); dialog stack:" + DialogStack());
+  if (!Click(detail->_upGradeBtn, "the hall's upgrade button")) co_return false;
+  // The server's answer pushes the hall's new record; the screen redraws from it.
+  auto levelled = [&] {
+    return home::BuildingHelper::GetLevel(*agent, kHall) == before + 1 && Text(detail->_levelNum) != shownBefore;
+  };
+  if (!co_await WaitFor(levelled, "the hall's next level on its detail screen")) co_return false;
+  const std::int32_t after = home::BuildingHelper::GetLevel(*agent, kHall);
+  core::Log::Info("[Demo] reach: building " + std::to_string(kHall) + " levelled from " + std::to_string(before) + " to " +
+                  std::to_string(after) + " by its upgrade button, the server's record shown as \"" +
+                  Text(detail->_levelNum) + "\"");
+  if (!Click(detail->_backBtn, "the detail screen's back button")) co_return false;
+  auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("BuildingDetailDialog"); };
+  detail.reset();
+  co_return co_await WaitFor(closed, "the hall's detail screen to close");
 }
 
 namespace detail_DemoScript {
@@ -1306,12 +1352,20 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
   for (platform::GObject* figure : {static_cast<platform::GObject*>(game->_n138), static_cast<platform::GObject*>(game->_n139),
                                     static_cast<platform::GObject*>(game->_n140)}) {
     if (!figure) co_return Shows(false, "the figures of game 13");
-    platform::EventContext context;
-    context.sender = context.initiator = figure;
-    figure->OnClick().Call(context);
+    // Each figure is tapped as the finger taps it; the game changes it and checks its win.
+    if (!figure->FireClick()) {
+      core::Log::Error("[Demo] a figure of game 13 took no tap");
+      co_return false;
+    }
   }
   core::Log::Info("[Demo] tap the three figures: " + std::string(game->isWin ? "won" : "not won"));
   if (!game->isWin) co_return false;
+  // The result panel comes after the game's pause, showing the win.
+  auto result = [&] {
+    const minigame::MiniGameResult* panel = game->_resultPanel.get();
+    return panel && panel->Content() && panel->Content()->Visible() && panel->_iconWin && panel->_iconWin->Visible();
+  };
+  if (!co_await WaitFor(result, "game 13's result panel showing the win")) co_return false;
   core::GameAgent* agent = core::GameAgent::Default();
   const std::int32_t award = game->miniGameAward();
   auto pushed = [&] {
@@ -1324,6 +1378,9 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
   core::Log::Info("[Demo] the server pushed the progress of award " + std::to_string(award) + ": Level " +
                   std::to_string(info->Level) + ", DrawLevel " + std::to_string(info->DrawLevel) +
                   "; level 1's line state " + std::to_string(choose->Line(0) ? choose->Line(0)->State() : -1));
+  core::Log::Info("[Demo] reach: mini-game " + std::to_string(kGame) + " played to its result: won level 1, the result " +
+                  "panel shown, the pass request answered with award " + std::to_string(award) + " at level " +
+                  std::to_string(info->Level));
   Click(game->_btnBack, "the game's back button");
   game.reset();
   Click(choose->_btnBack, "the level choice's back button");
@@ -1376,6 +1433,28 @@ platform::Task<bool> DemoScript::OpenSeason() {
                                               std::to_string(bar->Tab()->_tabList->GroupID())
                                         : std::string()) +
                   "; dialog stack:" + DialogStack());
+  // Each page of the bar in turn, from its tab: the ranking, then back to the quests.
+  const auto tab = [&](int index, const char* what) {
+    platform::GList* tabs = bar->Tab()->_tabList ? bar->Tab()->_tabList->Content() : nullptr;
+    return Click(tabs && index < tabs->NumChildren() ? tabs->GetChildAt(index) : nullptr, what);
+  };
+  if (!tab(1, "the season bar's second tab")) co_return false;
+  std::shared_ptr<activity::RankTemplate> rank;
+  auto ranked = [&] {
+    rank = Visible<activity::RankTemplate>("RankTemplate");
+    return rank && rank->actParam.seasonID == season;
+  };
+  if (!co_await WaitFor(ranked, "the season's ranking page")) co_return false;
+  rank.reset();
+  if (!tab(0, "the season bar's first tab")) co_return false;
+  auto quests = [&] {
+    page = Visible<activity::QuestTemplate>("QuestTemplate");
+    return page && page->actParam.seasonID == season;
+  };
+  if (!co_await WaitFor(quests, "the season's quest page again")) co_return false;
+  core::Log::Info("[Demo] reach: season " + std::to_string(season) + "'s pages opened from its tab bar: QuestTemplate, " +
+                  "RankTemplate and QuestTemplate again");
+  core::Log::Info("[Demo] dialog stack over the season's quest page again:" + DialogStack());
   page.reset();
   bar.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);

@@ -5,7 +5,7 @@
 // tours the hero and item screens over the data the server pushed (Tour), plays the current
 // chapter section to its win and the next, losing map to its loss, each decided by the battle
 // itself, and checks the idle battle's heroes shoot (PlaySection), replays the console's test fight
-// (PlayTestFight), opens the base screen from the Building tab and comes back (VisitBase), taps
+// (PlayTestFight), opens the base screen from the Building tab, levels the hall there (LevelHall) and comes back (VisitBase), taps
 // the widget the tutorial overlay points at (FollowGuide), opens the summoning screen, draws once
 // and skips through the draw results (Summon), opens the mini-game entrance and plays game 13 at
 // level 1 (PlayMiniGame), asks the server for the demo activity's season, taps its main-screen
@@ -33,6 +33,9 @@
 
 namespace battle {
 class BattleDialog;
+}
+namespace camp {
+class SLBDialog;
 }
 namespace home {
 class MainDialog;
@@ -121,8 +124,12 @@ class DemoScript {
   // waits until the combat scene is left.
   static platform::Task<bool> PlayTestFight();
   // At home: taps the Building tab, waits for the base screen with its world built, logs the
-  // buildings placed, the scene objects and the HUD items made, closes it and taps the main tab.
+  // buildings placed, the scene objects and the HUD items made, levels the hall (LevelHall),
+  // closes it and taps the main tab.
   static platform::Task<bool> VisitBase();
+  // On the base screen: taps the hall's HUD item, logs its detail screen's level, taps its upgrade
+  // button, waits for the server's record of the next level to show on the screen and closes it.
+  static platform::Task<bool> LevelHall(camp::SLBDialog& base);
   // At home: waits for the tutorial overlay the main-task tip's quest started, logs what it points
   // at, taps that widget and waits until the step has ended.
   static platform::Task<bool> FollowGuide();
@@ -130,11 +137,13 @@ class DemoScript {
   // logs the dialog stack, skips through the results and goes back home.
   static platform::Task<bool> Summon();
   // At home: opens the mini-game entrance, taps game 13, enters level 1 in its level choice,
-  // changes the three figures, waits for the server's progress push and goes back home.
+  // taps the three figures, waits for the result panel showing the win and the server's progress
+  // push answering the pass request, logs its reach line and goes back home.
   static platform::Task<bool> PlayMiniGame();
   // At home: asks the server for the seasons of the demo activity, waits for the season entry of
   // the main screen to unlock, taps it, logs the dialog stack with the season's main page and its
-  // tab bar, closes them and goes back home.
+  // tab bar, taps the bar's ranking tab and then its quest tab, logs its reach line when each
+  // page came, closes them and goes back home.
   static platform::Task<bool> OpenSeason();
   // At home: asks the server for the team-adventure season (in its exploration window), waits for
   // its main-screen entry to unlock, taps it, logs the dialog stack with the adventure's main page,
