@@ -94,15 +94,18 @@ void BattlePassUpgradeDialog::OnOpen() {
   ShowTitle();
 }
 
-void BattlePassUpgradeDialog::InitData() {
-  _battlePassList = nullptr;
-  _level = 0;
+const std::vector<config::ActivityBattlePass>* BattlePassUpgradeDialog::SeasonPassRows() const {
   const config::ActivitySeasonTable& seasons = config::ActivitySeasonTable::Instance();
   const config::ActivitySeason* season = seasons.IsLoaded() ? seasons.Get(_seasonId) : nullptr;
-  if (!season || !season->ActivityBattlePassTable()) return;
-  _battlePassList = &season->ActivityBattlePassTable()->RawData();
-  if (_battlePassList->empty()) return;
-  _battlePassId = _battlePassList->front().ID;
+  if (!season || !season->ActivityBattlePassTable()) return nullptr;
+  return &season->ActivityBattlePassTable()->RawData();
+}
+
+void BattlePassUpgradeDialog::InitData() {
+  _level = 0;
+  const std::vector<config::ActivityBattlePass>* rows = SeasonPassRows();
+  if (!rows || rows->empty()) return;
+  _battlePassId = rows->front().ID;
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const pbproto::BattlePassInfo* info = agent ? agent->Get<commerce::BattlePassData>().GetInfo(_battlePassId) : nullptr;
   _level = info ? info->Index : 0;
@@ -111,16 +114,17 @@ void BattlePassUpgradeDialog::InitData() {
 
 void BattlePassUpgradeDialog::InitItemWarp() {
   _data.clear();
-  if (!_battlePassList) return;
+  const std::vector<config::ActivityBattlePass>* rows = SeasonPassRows();
+  if (!rows) return;
   if (_unlocked) {
-    for (const config::ActivityBattlePass& row : *_battlePassList) {
+    for (const config::ActivityBattlePass& row : *rows) {
       if (row.Index > _level) continue;
       if (RewardState(row, false) == 1) AddPairs(_data, row.Award1);
       if (RewardState(row, true) == 1) AddPairs(_data, row.Award2);
     }
   } else {
     const std::int32_t n = config::ClientParameterTable::BattlePassBuyUpgradeNum;
-    for (const config::ActivityBattlePass& row : *_battlePassList) {
+    for (const config::ActivityBattlePass& row : *rows) {
       if (row.Index > _level + n) continue;
       if (row.Index > _level) AddPairs(_data, row.Award1);
       AddPairs(_data, row.Award2);
@@ -135,8 +139,8 @@ void BattlePassUpgradeDialog::InitItemWarp() {
 
 void BattlePassUpgradeDialog::ShowItem() {
   _getData.clear();
-  if (_battlePassList) {
-    for (const config::ActivityBattlePass& row : *_battlePassList) {
+  if (const std::vector<config::ActivityBattlePass>* rows = SeasonPassRows()) {
+    for (const config::ActivityBattlePass& row : *rows) {
       if (row.Index > _level) break;
       if (RewardState(row, false) == 1) AddPairs(_getData, row.Award1);
     }

@@ -48,6 +48,9 @@ class BattlePassUpgradeDialog : public ui::UIDialog {
   void ShowState();
   void ShowTitle();
   void ClickGo();
+  // The season's pass rows, looked up from the season id on every use: a reload replaces the
+  // season's nested table, so no pointer to its rows is kept.
+  const std::vector<config::ActivityBattlePass>* SeasonPassRows() const;
 
   platform::GComponent* _widget = nullptr;
   platform::GList* _awardList = nullptr;
@@ -62,7 +65,6 @@ class BattlePassUpgradeDialog : public ui::UIDialog {
   std::int32_t _seasonId = 0;
   std::int32_t _battlePassId = 0;
   std::int32_t _level = 0;
-  const std::vector<config::ActivityBattlePass>* _battlePassList = nullptr;
   // The paid line is bought (commerce::BattlePassHelper::IsUnlockRight of the pass).
   bool _unlocked = false;
 };

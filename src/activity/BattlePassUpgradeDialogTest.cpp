@@ -115,6 +115,18 @@ TEST_F(BattlePassUpgradeDialogTest, ClaimableWalkStopsAtTheFirstLevelAhead) {
   EXPECT_EQ(d->_awardList->GetVerticalAlign(), platform::GList::VertAlign::Middle);
 }
 
+TEST_F(BattlePassUpgradeDialogTest, AReloadOfTheSeasonsPassTableIsReadAfresh) {
+  bed_.Nested(31, &config::ActivitySeason::ActivityBattlePassTable, PassRows({1, 2, 3, 4, 5, 6, 7, 8}));
+  Pass(7, true);
+  auto d = Open();
+  ASSERT_TRUE(d);
+  // The season's pass table is loaded again with fewer levels while the notice is open.
+  bed_.Nested(31, &config::ActivitySeason::ActivityBattlePassTable, PassRows({1, 2}));
+  d->InitData();
+  d->InitItemWarp();
+  EXPECT_EQ(Of(d->_data), (Items{{1001, 1}, {2001, 1}, {1001, 2}, {2001, 2}}));
+}
+
 TEST_F(BattlePassUpgradeDialogTest, SeasonWithoutPassRowsShowsNothing) {
   Pass(7, false);
   auto d = Open();

@@ -32,6 +32,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/GTweenerTool.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/TextVar.h"
@@ -114,8 +115,7 @@ void FlipDigitLotterySlots::OnUpdate() {
   ++_currentSlotIndex;
   if (_slotVfx) {
     if (slot) _slotVfx->SetXY(slot->X(), slot->Y());
-    _slotVfx->SetVisible(false);
-    _slotVfx->SetVisible(true);
+    ui::PlayVFXOneShot(_slotVfx, 0);
   }
   if (_currentSlotIndex >= _maxCount) {
     _currentSlotIndex = -1;
@@ -471,10 +471,7 @@ void FlipDigitLotteryDialog::OnDrawResult(std::int64_t number) {
 void FlipDigitLotteryDialog::PlayPayout() {
   namespace ClientParameterFields = data::ClientParameterFields;
   _playingVfx = true;
-  if (_awardsVfx) {
-    _awardsVfx->SetVisible(false);
-    _awardsVfx->SetVisible(true);
-  }
+  ui::PlayVFXOneShot(_awardsVfx, 0);
   const std::optional<std::vector<pbproto::ItemShowInfo>> rewards = _data ? _data->TakeRewards() : std::nullopt;
   const std::int32_t itemId = rewards && !rewards->empty() ? rewards->front().ItemID : 0;
   _tweens.Add(this, platform::GTween::DelayedCall(0.5, [this, itemId] {

@@ -361,11 +361,7 @@ std::int32_t TreasureBowlDialog::StageOf(std::int32_t rate) const {
 std::int64_t TreasureBowlDialog::Owned() const { return TreasureBowlHelper::GetMoneyNum(costItem.id); }
 
 void TreasureBowlDialog::PlayFor(platform::GLoader3D* vfx, double seconds) {
-  if (!vfx) return;
-  vfx->SetVisible(true);
-  _tweens.Add(vfx, platform::GTween::DelayedCall(seconds, [this, vfx] {
-    if (state != ui::State::Close) vfx->SetVisible(false);
-  }));
+  ui::PlayVFXOneShot(vfx, static_cast<float>(seconds));
 }
 
 void TreasureBowlDialog::RefreshTreasureBowl() {

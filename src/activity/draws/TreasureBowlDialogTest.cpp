@@ -28,6 +28,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "ui/testing/EffectProbe.h"
 #include "widget/TimeFields.h"
 
 namespace activity {
@@ -165,13 +166,18 @@ TEST_F(TreasureBowlDialogTest, TheBowlsStageFollowsTheTotalMultiplier) {
   // With TreasureBowlShowFull (3, 6): 1 to 3 stage 0, 4 and 5 stage 1, 6 and more stage 2.
   const Case cases[] = {{{4}, "x3", 0}, {{4, 6}, "x4", 1}, {{5, 6}, "x5", 1}, {{4, 5}, "x6", 2}, {{4, 5, 6}, "x7", 2}, {{}, "x1", 0}};
   int last = 0;
+  int starts = 0;
+  const ui::testkit::EffectProbe fx(d->_changVfx);
   for (const Case& c : cases) {
     ASSERT_TRUE(Board(c.pots));
     bed_.Loop().StepFrames(1);
     EXPECT_EQ(d->_timesText->Text(), c.rate);
     EXPECT_EQ(d->_cornucopia->SelectedIndex(), c.stage) << c.rate;
     EXPECT_EQ(d->_changVfx->Visible(), c.stage != last) << c.rate;
+    if (c.stage != last) ++starts;
+    EXPECT_EQ(fx.Starts(), starts) << c.rate << ": the change effect plays from its start";
     bed_.Loop().StepFrames(90);  // the change effect ends after a second
+    EXPECT_FALSE(fx.On()) << c.rate;
     last = c.stage;
   }
   // A prize found is marked among the prizes; a short purse shows the short state.

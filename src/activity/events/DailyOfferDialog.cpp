@@ -35,6 +35,7 @@
 #include "platform/analytics/EventTrackingService.h"
 #include "sdk/TrackHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
 
@@ -128,7 +129,7 @@ void Dailyitem::Assign(const config::PayStore* config, const pbproto::PayInfo*, 
     _click->OnClick().Add([this](platform::EventContext&) { ClickBuy(); });
   }
   // A new hero choice this frame: the cell plays its effect once.
-  if (_vfx && agent->Get<commerce::DailyOfferData>().IsDirty()) _vfx->SetVisible(true);
+  if (agent->Get<commerce::DailyOfferData>().IsDirty()) ui::PlayVFXOneShot(_vfx, 0);
 }
 
 void Dailyitem::ClickBuy() {

@@ -28,6 +28,7 @@ class Controller;
 class GButton;
 class GList;
 class GLoader;
+class GLoader3D;
 class GTextField;
 }  // namespace platform
 
@@ -55,7 +56,7 @@ class Dailyitem : public platform::GComponent, public ui::IBindable {
   platform::Controller* _state = nullptr;
   platform::Controller* _dy = nullptr;
   platform::GObject* _click = nullptr;
-  platform::GObject* _vfx = nullptr;
+  platform::GLoader3D* _vfx = nullptr;
   std::vector<item::ItemWrapInfo> _itemWrapInfos;
   const config::PayStore* _config = nullptr;
   const config::DailyOffer* _dailyOffer = nullptr;

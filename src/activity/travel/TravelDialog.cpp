@@ -41,6 +41,7 @@
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "view/audio/AudioHelper.h"
 #include "widget/IconLoader.h"
 #include "widget/MoneyResWidget.h"
@@ -173,12 +174,7 @@ void TravelGridHouse::Update() {
 }
 
 void TravelGridHouse::PlayUpGradeVFX() {
-  if (_upgradeVfx == nullptr) return;
-  _upgradeVfx->SetVisible(true);
-  std::weak_ptr<platform::GObject> weak = _upgradeVfx->weak_from_this();
-  platform::GTween::DelayedCall(kUpgradeVfxTime, [weak] {
-    if (auto vfx = weak.lock(); vfx && !vfx->IsDisposed()) vfx->SetVisible(false);
-  });
+  ui::PlayVFXOneShot(_upgradeVfx, static_cast<float>(kUpgradeVfxTime));
 }
 
 // ---- TravelHero ----

@@ -51,6 +51,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 
@@ -748,7 +749,7 @@ void SlgFlagHud::OnTick() {
   cache.reset();
   H::JumpToBuilding(ID());
   if (_vfx) {
-    _vfx->SetVisible(true);
+    ui::PlayVFXOneShot(_vfx, 0);
     ++vfxPlays;
   }
 }

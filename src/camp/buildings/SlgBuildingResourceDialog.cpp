@@ -34,6 +34,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/ButtonWithRedDot.h"
 
 namespace camp {
@@ -431,11 +432,8 @@ void SlgBuildingResourceDialog::ShowNum() {
   }
   if (info->Worker == _oldNum) return;
   _oldNum = info->Worker;
-  // Hidden and shown again, the effect plays from its start.
-  if (_vfx) {
-    _vfx->SetVisible(false);
-    _vfx->SetVisible(true);
-  }
+  // The effect plays again from its start.
+  ui::PlayVFXOneShot(_vfx, 0);
 }
 
 std::vector<std::string> SlgBuildingResourceDialog::GetAttrNameList() const {

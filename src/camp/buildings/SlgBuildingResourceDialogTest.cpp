@@ -25,6 +25,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/EffectProbe.h"
 
 namespace camp {
 namespace resource_screen_test {
@@ -169,19 +170,24 @@ TEST_F(ResourceScreenTest, TheWorkerEffectReplaysOnEveryCountChangeAfterTheFirst
   EXPECT_FALSE(d->_vfx->Visible());  // the first show plays nothing
   EXPECT_FALSE(d->_buildTip->visible());
   EXPECT_FALSE(d->_resTip->visible());
+  const ui::testkit::EffectProbe fx(d->_vfx);
   Workers(4);
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(d->_oldNum, 4);
   EXPECT_TRUE(d->_vfx->Visible());
+  EXPECT_TRUE(fx.Played());
+  EXPECT_EQ(fx.Starts(), 1);
   EXPECT_EQ(d->_workComp->_curNum->Text(), "4");
   d->_vfx->SetVisible(false);  // the effect has played out
   Workers(3);
   bed_.Loop().StepFrames(2);
   EXPECT_TRUE(d->_vfx->Visible());  // down again: replayed
+  EXPECT_EQ(fx.Starts(), 2);
   d->_vfx->SetVisible(false);
   Workers(3);
   bed_.Loop().StepFrames(2);
   EXPECT_FALSE(d->_vfx->Visible());  // no change, no effect
+  EXPECT_EQ(fx.Starts(), 2);
 }
 
 TEST_F(ResourceScreenTest, FiveWorkersCostFiveTimesTheNextOneAndAShortPriceOpensTheSource) {

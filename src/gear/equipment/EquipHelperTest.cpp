@@ -168,6 +168,22 @@ TEST_F(EquipTest, WordsComeInSlotOrderWithoutEmptySlots) {
   EXPECT_EQ(EquipHelper::GetWordRace(77), -1);
 }
 
+TEST_F(EquipTest, AWrapKeepsItsRecordWhenAPushReplacesTheNodesList) {
+  Pieces(Piece("a", 1, "x", R"("WordList": [{"Word": 2, "Index": 2}, {"Word": 1, "Index": 1}])"));
+  const EquipWrapInfo wrap(EquipHelper::GetInfo(A(), "a"), std::nullopt);
+  // A new full list of many pieces: the node's records, "a" among them, are freed and made again.
+  std::string list = Piece("a", 1, "y");
+  for (int i = 0; i < 40; ++i) list += "," + Piece("n" + std::to_string(i), 1, "");
+  Pieces(list);
+  ASSERT_NE(wrap.Info(), nullptr);
+  EXPECT_EQ(wrap.Info()->EquipUid, "a");
+  EXPECT_EQ(wrap.Info()->Owner, "x");
+  EXPECT_EQ(wrap.OwnerUID(), "x");
+  EXPECT_EQ(wrap.WordIds(), (std::vector<std::int32_t>{1, 2}));
+  // Made again, the value reads the new record.
+  EXPECT_EQ(EquipWrapInfo(EquipHelper::GetInfo(A(), "a"), std::nullopt).Info()->Owner, "y");
+}
+
 TEST_F(EquipTest, WrapOfAMissingRowLogsAndReadsZero) {
   core::LogCapture log;
   EquipWrapInfo wrap(999, 1, std::nullopt);

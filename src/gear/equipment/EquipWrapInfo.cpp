@@ -20,7 +20,8 @@ void LogMissing(std::int32_t id) {
 
 }  // namespace
 
-EquipWrapInfo::EquipWrapInfo(const pbproto::EquipInfo* info, std::optional<std::string> ownerUID) : _info(info) {
+EquipWrapInfo::EquipWrapInfo(const pbproto::EquipInfo* info, std::optional<std::string> ownerUID)
+    : _info(info ? std::make_shared<const pbproto::EquipInfo>(*info) : nullptr) {
   if (info) {
     _uid = info->EquipUid;
     _id = info->EquipID;
@@ -81,17 +82,17 @@ std::optional<std::string> EquipWrapInfo::Icon() const {
 
 std::optional<EquipWordList> EquipWrapInfo::WordList() const {
   if (_info) {
-    if (auto list = EquipHelper::GetWordList(_info)) return list;
+    if (auto list = EquipHelper::GetWordList(_info.get())) return list;
   }
   return _wordList;
 }
 
 std::optional<std::vector<std::int32_t>> EquipWrapInfo::WordIds() const {
-  return _info ? EquipHelper::GetWordIds(_info) : _wordIds;
+  return _info ? EquipHelper::GetWordIds(_info.get()) : _wordIds;
 }
 
 std::optional<std::vector<std::int32_t>> EquipWrapInfo::WordRaces() const {
-  return _info ? EquipHelper::GetWordRaces(_info) : _wordRaces;
+  return _info ? EquipHelper::GetWordRaces(_info.get()) : _wordRaces;
 }
 
 std::string EquipWrapInfo::GetAltarHeroIcon(core::GameAgentBase& agent) const {

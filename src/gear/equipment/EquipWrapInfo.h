@@ -2,14 +2,17 @@
 // EquipData, shown for its wearer or for another hero) or a configured piece
 // that nobody owns (an id, a count and the words it shows). A small value copied
 // freely; the rows are looked up on first use and kept, a missing row is logged
-// and looked up again on the next call. Holds a pointer into EquipData's list: a
-// wrap lives no longer than the push it was made from.
+// and looked up again on the next call. An owned piece keeps its own copy of the
+// record, taken when the value is made (shared by its copies): a push that replaces
+// EquipData's list leaves the value readable, and a screen that wants the new record
+// makes the value again.
 //
 //   gear::EquipWrapInfo wrap(&piece, heroUid);
 //   if (wrap.Config()) show(wrap.Quality(), wrap.Star(), wrap.WordRaces());
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +44,7 @@ class EquipWrapInfo {
 
   std::int32_t ID() const { return _id; }
   const std::string& UID() const { return _uid; }
-  const pbproto::EquipInfo* Info() const { return _info; }
+  const pbproto::EquipInfo* Info() const { return _info.get(); }
   const std::string& OwnerUID() const { return _ownerUID; }
   std::int32_t Num() const { return _num; }
 
@@ -65,7 +68,7 @@ class EquipWrapInfo {
   std::int32_t _id = 0;
   std::string _uid;
   std::int32_t _num = 0;
-  const pbproto::EquipInfo* _info = nullptr;
+  std::shared_ptr<const pbproto::EquipInfo> _info;
   mutable const config::Equip* _config = nullptr;
   mutable const config::EquipAwake* _awakeConfig = nullptr;
   std::optional<EquipWordList> _wordList;

@@ -151,6 +151,22 @@ TEST_F(GemTest, AnAltarHeroShowsTheCompactedAltarGemsThenItsOwn) {
   EXPECT_EQ(GemWrapInfo(GemHelper::GetInfo(A(), "g1"), std::string("alt")).GetAltarHeroIcon(A()), "");
 }
 
+TEST_F(GemTest, AWrapKeepsItsRecordWhenAPushReplacesTheNodesRecords) {
+  Gems(Gem("a", 10, "x", 2));
+  const GemWrapInfo wrap(GemHelper::GetInfo(A(), "a"), std::string("alt"));
+  // A new full list of many gems: the node's records, "a" among them, are freed and made again.
+  std::string list = Gem("a", 12, "y", 1);
+  for (int i = 0; i < 40; ++i) list += "," + Gem("n" + std::to_string(i), 11);
+  Gems(list);
+  ASSERT_TRUE(wrap.HasRecord());
+  EXPECT_EQ(wrap.Info().StoneUid, "a");
+  EXPECT_EQ(wrap.Info().GemstoneID, 10);
+  EXPECT_EQ(wrap.Info().Owner, "x");
+  EXPECT_EQ(wrap.Info().Slot, 2);
+  // Made again, the value reads the new record.
+  EXPECT_EQ(GemWrapInfo(GemHelper::GetInfo(A(), "a"), std::nullopt).Info().Owner, "y");
+}
+
 TEST_F(GemTest, TheLadderAndTheAttributeLists) {
   struct Case {
     std::int32_t level;

@@ -20,7 +20,8 @@ const pbproto::GemstoneInfo& Blank() {
 
 }  // namespace
 
-GemWrapInfo::GemWrapInfo(const pbproto::GemstoneInfo* info, std::optional<std::string> ownerUID) : record_(info) {
+GemWrapInfo::GemWrapInfo(const pbproto::GemstoneInfo* info, std::optional<std::string> ownerUID)
+    : record_(info ? std::make_shared<const pbproto::GemstoneInfo>(*info) : nullptr) {
   if (info) {
     gemId = info->GemstoneID;
     gemUId = info->StoneUid;

@@ -2,13 +2,16 @@
 // record of GemData; an altar hero shows gems of other heroes, so the owner uid
 // is its own) or a configured gem (an id, with a blank record). A small value
 // copied freely; the row is looked up on first use, a missing one is logged on
-// every access.
+// every access. An owned gem keeps its own copy of the record, taken when the value is made
+// (shared by its copies): a push that replaces the node's records leaves the value readable, and
+// a screen that wants the new record makes the value again.
 //
 //   gear::GemWrapInfo wrap(&gem, heroUid);
 //   show(wrap.Quality(), wrap.Stage(), wrap.GetAltarHeroIcon(agent));
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,7 +61,7 @@ class GemWrapInfo {
  private:
   std::int32_t gemId = 0;
   std::string gemUId;
-  const pbproto::GemstoneInfo* record_ = nullptr;
+  std::shared_ptr<const pbproto::GemstoneInfo> record_;
   mutable const config::Gemstone* gemConfig = nullptr;
   std::string gemOwnerUID;
 };

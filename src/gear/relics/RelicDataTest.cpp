@@ -96,6 +96,27 @@ TEST_F(RelicDataTest, WrapValuesOfOwnedAndUnownedRelics) {
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[RelicWrapInfo] Not found RelicID Config 99"));
 }
 
+TEST_F(RelicDataTest, AWrapKeepsItsRecordWhenAPushReplacesTheNodesRecords) {
+  Push(true, Relic(1, 2, 4));
+  const RelicWrapInfo wrap(A(), 1);
+  const RelicWrapInfo fromRecord(Node().GetInfo(1));
+  // A new full list of many relics: the node's records, relic 1 among them, are freed and made again.
+  std::string list = Relic(1, 5);
+  for (int id = 100; id < 140; ++id) list += ", " + Relic(id, 1);
+  Push(true, list);
+  for (const RelicWrapInfo* w : {&wrap, &fromRecord}) {
+    ASSERT_TRUE(w->HasHero());
+    ASSERT_NE(w->Info(), nullptr);
+    EXPECT_EQ(w->Info()->RelicID(), 1);
+    EXPECT_EQ(w->Star(), 2);
+    EXPECT_EQ(w->Level(), 3);
+    EXPECT_EQ(w->Piece(), 7);
+    EXPECT_EQ(w->Info()->Mul(), 4);
+  }
+  // Made again, the value reads the new record.
+  EXPECT_EQ(RelicWrapInfo(A(), 1).Star(), 5);
+}
+
 TEST_F(RelicDataTest, TheRequestCarriesItsTypeIdAndText) {
   RelicHelper::RelicCallSer(A(), 3, pbproto::RelicRequestType::RelicReqLevelUp, "1001|5");
   bed_.WaitRequests("RelicRequest", 1);

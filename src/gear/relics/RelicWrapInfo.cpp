@@ -17,13 +17,13 @@ const config::Relic* Lookup(std::int32_t id) {
 }
 }  // namespace detail_RelicWrapInfo
 
-RelicWrapInfo::RelicWrapInfo(const pbproto::IRelicInfo* info) : _id(info ? info->RelicID() : 0), _info(info) {}
+RelicWrapInfo::RelicWrapInfo(const pbproto::IRelicInfo* info) : _id(info ? info->RelicID() : 0), _info(Hold(info)) {}
 
 RelicWrapInfo::RelicWrapInfo(core::GameAgentBase& agent, const config::Relic& row)
-    : _id(row.ID), _info(agent.Get<RelicData>().GetInfo(row.ID)), _relicConfig(&row) {}
+    : _id(row.ID), _info(Hold(agent.Get<RelicData>().GetInfo(row.ID))), _relicConfig(&row) {}
 
 RelicWrapInfo::RelicWrapInfo(core::GameAgentBase& agent, std::int32_t relicId)
-    : _id(relicId), _info(agent.Get<RelicData>().GetInfo(relicId)), _relicConfig(detail_RelicWrapInfo::Lookup(relicId)) {}
+    : _id(relicId), _info(Hold(agent.Get<RelicData>().GetInfo(relicId))), _relicConfig(detail_RelicWrapInfo::Lookup(relicId)) {}
 
 const config::Relic* RelicWrapInfo::Config() const {
   if (!_relicConfig) _relicConfig = detail_RelicWrapInfo::Lookup(_id);

@@ -27,6 +27,7 @@
 #include "platform/uitk/GList.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/testing/EffectProbe.h"
 
 namespace hero {
 namespace {
@@ -154,10 +155,12 @@ TEST_F(HeroUpgradeDialogTest, TapsSendTheOfferedLevelsOrShowTheShortfall) {
   auto page = OpenDetail(0);
   ASSERT_NE(page, nullptr);
   bed_.Game().ClearReceived();
+  const ui::testkit::EffectProbe fx(page->_upgrade->_vfx);
   HeroListScreenBed::Tap(page->_upgrade->_upBtn->Content());
   ASSERT_TRUE(bed_.WaitSent("HeroRequest", 1));
   EXPECT_EQ(bed_.Sent<pbproto::HeroRequest>("HeroRequest")[0].param1(), 1);
   EXPECT_TRUE(page->_vfx->Visible());
+  EXPECT_TRUE(fx.Played()) << "the level-up effect plays from its start";
 
   // The seated-sum rule unmet but levels affordable: grayed, no red dot, and a tap still sends.
   Seat(HeroListScreenBed::Hero("h1", 101, 3, 1, 1, 11));

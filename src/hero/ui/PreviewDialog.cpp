@@ -38,6 +38,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "widget/ButtonWithRedDot.h"
 
@@ -238,12 +239,7 @@ void NewHeroDialog::Refresh() {
   if (_raceName) _raceName->SetText(player::UITextHelper::GetRaceName(race));
   if (row->IsRare == 1) {
     ++rankVfxPlays;
-    if (_rankvfx) {
-      _rankvfx->SetVisible(true);
-      platform::GTween::DelayedCall(2.0, [vfx = _rankvfx, alive = std::weak_ptr<int>(alive_)] {
-        if (!alive.expired()) vfx->SetVisible(false);
-      });
-    }
+    ui::PlayVFXOneShot(_rankvfx, 2.0f);
     if (_drawvfx) _drawvfx->SetVisible(true);
   }
 }

@@ -11,6 +11,7 @@
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "ui/testing/EffectProbe.h"
 
 namespace hero {
 namespace {
@@ -110,11 +111,18 @@ TEST_F(PreviewDialogTest, ANewHeroShowsItsRacePageAndOnlyARareOnePlaysTheEffect)
     auto d = bed_.Open<NewHeroDialog>();
     ASSERT_TRUE(d);
     int finished = 0;
+    const ui::testkit::EffectProbe fx(d->_rankvfx);
     d->Assign(c.item, [&] { ++finished; });
     ASSERT_TRUE(d->_racetype);
     EXPECT_EQ(d->_racetype->SelectedIndex(), c.racePage) << c.item;
     EXPECT_EQ(d->rankVfxPlays, c.rare ? 1 : 0);
+    EXPECT_EQ(fx.Played(), c.rare) << "the rank effect plays from its start";
     EXPECT_EQ(d->_drawvfx->Visible(), c.rare);
+    if (c.rare) {
+      // Two seconds of game time later the rank effect is switched off and hidden.
+      ASSERT_TRUE(bed_.StepUntil([&] { return !d->_rankvfx->Visible(); }));
+      EXPECT_FALSE(fx.On());
+    }
     HeroCollectionScreenBed::Tap(d->_okBtn);
     EXPECT_EQ(finished, 1);
     bed_.StepFrames(2);

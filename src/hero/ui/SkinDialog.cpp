@@ -34,6 +34,7 @@
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/TimeFields.h"
@@ -496,12 +497,7 @@ void SkinDialog::SendActiveOrUp(std::int32_t skinID) {
   req.skinID = skinID;
   agent->Get<SkinData>().SendReq(req);
   ++vfxPlays;
-  if (_vfx) {
-    _vfx->SetVisible(true);
-    platform::GTween::DelayedCall(1.5, [vfx = _vfx, alive = std::weak_ptr<int>(alive_)] {
-      if (!alive.expired()) vfx->SetVisible(false);
-    });
-  }
+  ui::PlayVFXOneShot(_vfx, 1.5f);
 }
 
 void SkinDialog::JumpSource() {

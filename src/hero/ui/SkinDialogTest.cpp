@@ -13,6 +13,7 @@
 #include "platform/uitk/Stage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "ui/testing/EffectProbe.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/UnitConsumeAsset.h"
 
@@ -144,9 +145,13 @@ TEST_F(SkinDialogTest, StarUpSendsAsksForTheSubstituteOrOpensTheSource) {
   EXPECT_EQ(bed_.RequestCount("SkinStarUpRequest"), 0u);
   HeroCollectionScreenBed::Tap(d->_upBtn->Content());
   ASSERT_TRUE(bed_.StepUntil([&] { return bed_.MsgBox() != nullptr; }));
+  const ui::testkit::EffectProbe fx(d->_vfx);
   bed_.MsgBox()->ClickOk();
   ASSERT_TRUE(bed_.WaitRequests("SkinStarUpRequest", 1));
   EXPECT_EQ(d->vfxPlays, 1);
+  EXPECT_TRUE(fx.Played()) << "the star-up effect plays from its start";
+  ASSERT_TRUE(bed_.StepUntil([&] { return !d->_vfx->Visible(); }));  // for 1.5 s of game time
+  EXPECT_FALSE(fx.On());
 
   // The cost itself held: sent at once.
   bed_.Hero().items = {{"i500", 500, 9, false}};

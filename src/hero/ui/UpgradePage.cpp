@@ -20,6 +20,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 
 namespace hero {
 
@@ -225,10 +226,7 @@ void UpgradePage::OnUpClicked() {
     return;
   }
   SendHeroLevelUp(_heroUID, state.canLvUpCount);
-  if (_vfx) {  // restart the level-up effect
-    _vfx->SetVisible(false);
-    _vfx->SetVisible(true);
-  }
+  ui::PlayVFXOneShot(_vfx, 0);  // the level-up effect from its start
 }
 
 void UpgradePage::OpenResult() {

@@ -29,6 +29,7 @@
 #include "platform/uitk/GTween.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/DurationFormat.h"
 #include "widget/MoneyResWidget.h"
@@ -47,11 +48,7 @@ std::int64_t BddNow() {
 
 bool BddIsTech(std::int32_t id) { return id == config::BuildingTable::Instance().TechBuildingId; }
 
-void BddReplay(platform::GLoader3D* vfx) {
-  if (!vfx) return;
-  vfx->SetVisible(false);
-  vfx->SetVisible(true);
-}
+void BddReplay(platform::GLoader3D* vfx) { ui::PlayVFXOneShot(vfx, 0); }
 
 }  // namespace detail_BuildingDetailDialog
 

@@ -11,6 +11,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "view/audio/AudioHelper.h"
 
 namespace activity {
@@ -127,12 +128,7 @@ void MillionaireGrid::PlayVFX2() {
 }
 
 void MillionaireGrid::ShowFor(platform::GLoader3D* vfx) {
-  if (vfx == nullptr) return;
-  vfx->SetVisible(true);
-  std::weak_ptr<platform::GObject> weak = vfx->weak_from_this();
-  platform::GTween::DelayedCall(kVfxSeconds, [weak] {
-    if (auto shown = weak.lock(); shown && !shown->IsDisposed()) shown->SetVisible(false);
-  });
+  ui::PlayVFXOneShot(vfx, static_cast<float>(kVfxSeconds));
 }
 
 }  // namespace activity

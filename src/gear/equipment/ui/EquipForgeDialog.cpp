@@ -19,6 +19,7 @@
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/UnitConsumeAsset.h"
@@ -356,10 +357,7 @@ void EquipForgeDialog::SendReq() {
   }
   req.IsQualityUp = _isQualityUp;
   agent->Get<EquipData>().SendReq(req);
-  if (_showEffect && _vfx) {
-    _vfx->SetVisible(false);
-    _vfx->SetVisible(true);
-  }
+  if (_showEffect) ui::PlayVFXOneShot(_vfx, 0);
 }
 
 void EquipForgeDialog::DoClose() { Close(); }

@@ -24,6 +24,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/ButtonWithRedDot.h"
 
 namespace gear {
@@ -253,10 +254,7 @@ void RelicDetailDialog::GoStarUp() {
   }
   const auto& stars = RelicStarRows(_relicData.ID());
   if (!stars.empty() && stars.front() && _relicData.Piece() >= stars.front()->NeedPiece) {
-    if (_vfx) {
-      _vfx->SetVisible(false);
-      _vfx->SetVisible(true);
-    }
+    ui::PlayVFXOneShot(_vfx, 0);
     RelicHelper::RelicCallSer(*agent, _relicData.ID(), pbproto::RelicRequestType::RelicReqStarUp, "");
     return;
   }
