@@ -1,13 +1,8 @@
 """Tests of tools/shown-effects on small source trees of their own."""
 
-import os
-import shutil
-import subprocess
-import sys
-import tempfile
 import unittest
 
-TOOL = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "shown-effects")
+from scantree import run_scan
 
 SCREEN = """void Screen::Shown() {
   _flyVfx->SetVisible(true);
@@ -23,17 +18,8 @@ PLAYED = """void Screen::Played() {
 
 class ShownEffectsTest(unittest.TestCase):
     def run_tool(self, verdicts):
-        root = tempfile.mkdtemp()
-        self.addCleanup(shutil.rmtree, root)
-        os.makedirs(os.path.join(root, "src", "ui"))
-        os.makedirs(os.path.join(root, "docs"))
-        for name, text in (("Screen.cpp", SCREEN), ("Played.cpp", PLAYED)):
-            with open(os.path.join(root, "src", "ui", name), "w") as f:
-                f.write(text)
-        with open(os.path.join(root, "docs", "architecture.md"), "w") as f:
-            f.write("# Architecture\n\n## Shown effects\n\n" + "".join(v + "\n" for v in verdicts) + "\n## Next\n")
-        done = subprocess.run([sys.executable, "-B", TOOL, "--root", root], capture_output=True, text=True)
-        return done.returncode, done.stdout
+        files = {"ui/Screen.cpp": SCREEN, "ui/Played.cpp": PLAYED}
+        return run_scan(self, "shown-effects", files, "## Shown effects", verdicts)
 
     def test_a_shown_line_needs_a_verdict_and_a_played_one_none(self):
         cases = [

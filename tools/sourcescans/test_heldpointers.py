@@ -1,13 +1,8 @@
 """Tests of tools/held-pointers on small source trees of their own."""
 
-import os
-import shutil
-import subprocess
-import sys
-import tempfile
 import unittest
 
-TOOL = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "held-pointers")
+from scantree import run_scan
 
 HEADER = """#pragma once
 class Holder {
@@ -32,21 +27,9 @@ GUARDED = """void Screen::Guarded() {
 
 class HeldPointersTest(unittest.TestCase):
     def run_tool(self, verdicts):
-        """The tool's exit code and report over a tree of HEADER, LATER and the given verdict lines."""
-        root = tempfile.mkdtemp()
-        self.addCleanup(shutil.rmtree, root)
-        os.makedirs(os.path.join(root, "src", "ui"))
-        os.makedirs(os.path.join(root, "docs"))
-        with open(os.path.join(root, "src", "ui", "Holder.h"), "w") as f:
-            f.write(HEADER)
-        with open(os.path.join(root, "src", "ui", "Screen.cpp"), "w") as f:
-            f.write(LATER)
-        with open(os.path.join(root, "src", "ui", "Other.cpp"), "w") as f:
-            f.write(GUARDED)
-        with open(os.path.join(root, "docs", "architecture.md"), "w") as f:
-            f.write("# Architecture\n\n## Held pointers\n\n" + "".join(v + "\n" for v in verdicts) + "\n## Next\n")
-        done = subprocess.run([sys.executable, "-B", TOOL, "--root", root], capture_output=True, text=True)
-        return done.returncode, done.stdout
+        """The tool's exit code and report over a tree of HEADER, LATER, GUARDED and the verdicts."""
+        files = {"ui/Holder.h": HEADER, "ui/Screen.cpp": LATER, "ui/Other.cpp": GUARDED}
+        return run_scan(self, "held-pointers", files, "## Held pointers", verdicts)
 
     def test_each_unjudged_member_fails_and_is_named(self):
         code, out = self.run_tool([])
