@@ -17,6 +17,7 @@
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/TimeFields.h"
 
 namespace activity {
@@ -27,13 +28,8 @@ namespace detail_ChoiSanDauGrid {
 // Shows the effect, plays it from its start and hides it after `seconds`.
 void PlayFor(platform::GLoader3D* vfx, double seconds, int& plays) {
   if (!vfx) return;
-  vfx->SetVisible(true);
-  ui::UIHelper::PlayAction(vfx, {""});
+  ui::PlayVFXOneShot(vfx, static_cast<float>(seconds));
   ++plays;
-  std::weak_ptr<platform::GObject> weak = vfx->weak_from_this();
-  platform::GTween::DelayedCall(seconds, [weak] {
-    if (auto o = weak.lock(); o && !o->IsDisposed()) o->SetVisible(false);
-  });
 }
 
 std::string EffectKey(std::int32_t id, std::int32_t level, std::int64_t endTime) {

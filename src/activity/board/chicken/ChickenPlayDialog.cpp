@@ -25,6 +25,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/TimeFields.h"
 
@@ -43,8 +44,7 @@ bool FarmChanged() {
 // Shows the effect and plays it once from its start.
 void PlayOnce(platform::GLoader3D* vfx, int& plays) {
   if (!vfx) return;
-  vfx->SetVisible(true);
-  ui::UIHelper::PlayAction(vfx, {""});
+  ui::PlayVFXOneShot(vfx, 0);
   ++plays;
 }
 

@@ -22,6 +22,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/EffectProbe.h"
 
 namespace activity {
 namespace chicken_play_dialog_test {
@@ -142,10 +143,12 @@ TEST_F(ChickenPlayDialogTest, MaturityComesOnlyWithThePush) {
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(Page(cell), 0) << "the countdown ran out, the push has not come";
   EXPECT_EQ(cell->_vfxPlays, 0);
+  const ui::testkit::EffectProbe fx(cell->_vfx);
   Farm(Chicken(0, 1, kNow - 30 * 60 + 2), false);
   bed_.Loop().StepFrames(1);
   EXPECT_EQ(Page(cell), 1);
   EXPECT_EQ(cell->_vfxPlays, 1);
+  EXPECT_TRUE(fx.Played()) << "the grown effect plays from its start";
   EXPECT_EQ(cell->_preType, pbproto::ChickenStateType::ChickenStateMature);
   Farm(Chicken(0, 1, kNow - 30 * 60 + 2), false);
   bed_.Loop().StepFrames(1);

@@ -32,6 +32,7 @@
 #include "player/PlayerDetailData.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/TextVar.h"
 #include "widget/TimeFields.h"
@@ -49,12 +50,10 @@ bool IsMe(const std::string& pid) {
   return agent && !pid.empty() && player::PlayerDetailHelper::IsMe(*agent, pid);
 }
 
-// Plays an effect loader once from its start.
+// Plays a seat's winner or loser effect once from its start, for 0.6 s.
 void PlayOnce(platform::GLoader3D* vfx, int& plays) {
   if (!vfx) return;
-  vfx->SetVisible(false);
-  vfx->SetVisible(true);
-  ui::UIHelper::PlayAction(vfx, {""});
+  ui::PlayVFXOneShot(vfx, 0.6f);
   ++plays;
 }
 

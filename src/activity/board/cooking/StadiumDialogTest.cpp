@@ -28,6 +28,7 @@
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/EffectProbe.h"
 
 namespace activity {
 namespace stadium_dialog_test {
@@ -210,6 +211,7 @@ TEST_F(StadiumDialogTest, ADecidedMatchIsReplayedAfterTheCountdownThenItsRanking
   EXPECT_EQ(page->_showresult->SelectedIndex(), 1);
   EXPECT_TRUE(ui::UIDialogManager::Instance().GetDialog("CountdownDialog") || ui::UIHelper::IsOpeningUI());
   const int asked = MatchStateRequests();
+  const ui::testkit::EffectProbe grey(page->_itemDic.at(2)->_grey);
   bed_.Loop().StepFrames(168);
   EXPECT_EQ(page->_raise->SelectedIndex(), 0) << "2.8 s: still counting down";
   EXPECT_EQ(player::UserLocalStorageHelper::GetInt(CuisineMatchHelper::RecordKey(26, 7), 0), 0);
@@ -219,6 +221,7 @@ TEST_F(StadiumDialogTest, ADecidedMatchIsReplayedAfterTheCountdownThenItsRanking
   EXPECT_EQ(page->_itemDic.at(0)->_state->SelectedIndex(), 1) << "the player's dish won its first bout";
   EXPECT_EQ(page->_itemDic.at(2)->_state->SelectedIndex(), 2);
   EXPECT_EQ(page->_itemDic.at(2)->_greyPlays, 1);
+  EXPECT_EQ(grey.Starts(), 1) << "the loser effect plays from its start";
   const int first = std::stoi(page->_score->Text());
   EXPECT_TRUE(first >= 5 && first <= 9);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !PopupProbe::opened.empty(); }));

@@ -39,6 +39,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "widget/GTweenerTool.h"
 #include "widget/TimeFields.h"
 
@@ -189,9 +190,7 @@ void GoldenCarrotGrid::PlayVfx(float duration, platform::GLoader3D* vfx, std::fu
   const platform::Vector2 global = widget::GTweenerTool::LocalToGlobal(this, {Width() / 2, Height() / 2});
   const platform::Vector2 at = vfx->Parent() ? widget::GTweenerTool::GlobalToLocal(vfx->Parent(), global) : global;
   vfx->SetXY(at.x, at.y);
-  vfx->SetVisible(false);
-  vfx->SetVisible(true);
-  ui::UIHelper::PlayAction(vfx, {""});
+  ui::PlayVFXOneShot(vfx, duration);
   platform::GTween::DelayedCall(duration, [callback = std::move(callback)] {
     if (callback) callback();
   });
