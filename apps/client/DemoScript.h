@@ -196,6 +196,10 @@ class DemoScript {
   // match's first stage, logs its players, rooms and countdown, leaves the mode's screens and goes
   // back to the home scene, which is back once the stack has the shape it had before the match.
   static platform::Task<bool> PlayGridRoom();
+  // At home: starts the battle-experience scene as its start-up path does (the scene of that type,
+  // the one a battle begun on its screen returns to), waits for its set-up screen, logs the heroes
+  // it offers and the battle types, then goes back to the home scene.
+  static platform::Task<bool> VisitBattleExperience();
 };
 
 }  // namespace client
