@@ -18,8 +18,8 @@
 // of the pushed equipment (ShowEquipDetail), claims a daily quest on the quest screen
 // (ClaimQuest), lists the world map's marks (VisitMarkList), opens the friend invite and temple
 // achievement screens (OpenFriendInvite, OpenTempleAchievements), plays the merge defence's first
-// wave (PlayMergeDefence) and the grid room's first stage (PlayGridRoom), each logging what it
-// shows, and last logs the reach: the registered screens the tour opened.
+// wave (PlayMergeDefence), the grid room's first stage (PlayGridRoom) and the battle-experience
+// scene's set-up screen (VisitBattleExperience), each logging what it shows, and last logs the reach: the registered screens the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
