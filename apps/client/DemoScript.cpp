@@ -2073,11 +2073,20 @@ platform::Task<bool> DemoScript::VisitBattleExperience() {
   std::shared_ptr<modes::BattleExperienceDialog> exp;
   auto shown = [&] {
     exp = Visible<modes::BattleExperienceDialog>("BattleExperienceDialog");
-    return exp && exp->_list && exp->_list->NumItems() > 0;
+    return exp != nullptr;
   };
-  if (!co_await WaitFor(shown, "the battle-experience screen")) co_return false;
+  if (!co_await WaitFor(shown, "the battle-experience screen")) {
+    core::Log::Error(std::string("[Demo] the battle-experience screen is ") +
+                     (ui::UIHelper::IsOpeningOrOpend<modes::BattleExperienceDialog>() ? "opening or open" : "not opened") +
+                     ", scene " + std::to_string(static_cast<int>(view::SceneHelper::GetCurSceneType())) +
+                     "; dialog stack:" + DialogStack());
+    co_return false;
+  }
+  // The heroes offered are those of the Hero table whose initial star is above 3: the sample
+  // table gives none an initial star, so the list may be empty; the inputs and types are there.
+  if (!exp->_fightBtn || !exp->_battleType) co_return Shows(false, "the battle-experience screen's fight button and types");
   core::Log::Info("[Demo] the battle-experience scene shows its set-up screen: " + std::to_string(exp->WrapInfos().size()) +
-                  " heroes offered, " + std::to_string(exp->_list->NumItems()) + " cells, " +
+                  " heroes offered, " +
                   std::to_string(modes::BattleExperienceDialog::BattleTypeNames().size()) +
                   " battle types; dialog stack:" + DialogStack());
   exp.reset();
