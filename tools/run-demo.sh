@@ -30,7 +30,8 @@
 # checks that the home music ("bgm_home") plays, opens the detail page of the pushed equipment, claims
 # the complete daily quest on the quest screen (answered by quest-run.json), lists the world map's marks
 # from the world screen's mark button, opens the friend invite and temple achievement screens and plays
-# the merge defence's first wave, logging the rows each screen shows;
+# the merge defence's first wave, enters the battle-experience scene and logs its set-up screen,
+# logging the rows each screen shows;
 # logged in as the test account; the VIP service's QR images are asked of the asset host (--qr-server). A failed login, an Error line, a screen showing nothing or a crash fails the run.
 # With TLS=1 every peer serves https:// and wss:// with a certificate the local server makes at
 # start, and the boot configuration names its authority as "tlsCaFile".
@@ -246,7 +247,7 @@ if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
 fi
-echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, won the chapter battle and lost the losing map by the battles' own result checks, saw the idle battle's heroes shoot, replayed the test fight, opened the base screen from the Building tab and levelled the hall, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1 to its result, opened the demo season's pages from its entry and tab bar, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result, heard the home music, opened the equipment detail page, claimed a daily quest, listed the world map's marks, opened the friend invite and temple achievement screens, played the merge defence's first wave, reached the grid room's first stage and exited cleanly"
+echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, won the chapter battle and lost the losing map by the battles' own result checks, saw the idle battle's heroes shoot, replayed the test fight, opened the base screen from the Building tab and levelled the hall, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1 to its result, opened the demo season's pages from its entry and tab bar, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result, heard the home music, opened the equipment detail page, claimed a daily quest, listed the world map's marks, opened the friend invite and temple achievement screens, played the merge defence's first wave, reached the grid room's first stage, opened the battle-experience scene's set-up screen and exited cleanly"
 sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo/client.log"
 # The loops the tour plays past their first move, each of which ends with its reach line.
 missing=0

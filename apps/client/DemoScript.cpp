@@ -93,6 +93,7 @@
 #include "config/SystemUnlockID.h"
 #include "data/params/SubMessageKey_1.h"
 #include "player/UserLocalStorageHelper.h"
+#include "modes/lineup/BattleExperienceDialog.h"
 #include "modes/lineup/SlgGroupDialog.h"
 #include "home/MainDialog.h"
 #include "home/idle/IdleNode.h"
@@ -733,6 +734,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await OpenTempleAchievements();
   if (ok) ok = co_await PlayMergeDefence();
   if (ok) ok = co_await PlayGridRoom();
+  if (ok) ok = co_await VisitBattleExperience();
   if (!ok) {
     platform::Application::Quit();
     co_return;
@@ -2060,6 +2062,44 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
     co_return false;
   }
   core::Log::Info("[Demo] back home from the grid room with the stack of before the match; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::VisitBattleExperience() {
+  using namespace detail_DemoScript;
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  const std::string before = HomeShape();
+  co_await view::SceneHelper::SwitchScene(core::SceneType::BattleExperience);
+  std::shared_ptr<modes::BattleExperienceDialog> exp;
+  auto shown = [&] {
+    exp = Visible<modes::BattleExperienceDialog>("BattleExperienceDialog");
+    return exp != nullptr;
+  };
+  if (!co_await WaitFor(shown, "the battle-experience screen")) {
+    core::Log::Error(std::string("[Demo] the battle-experience screen is ") +
+                     (ui::UIHelper::IsOpeningOrOpend<modes::BattleExperienceDialog>() ? "opening or open" : "not opened") +
+                     ", scene " + std::to_string(static_cast<int>(view::SceneHelper::GetCurSceneType())) +
+                     "; dialog stack:" + DialogStack());
+    co_return false;
+  }
+  // The heroes offered are those of the Hero table whose initial star is above 3: the sample
+  // table gives none an initial star, so the list may be empty; the inputs and types are there.
+  if (!exp->_fightBtn || !exp->_battleType) co_return Shows(false, "the battle-experience screen's fight button and types");
+  core::Log::Info("[Demo] the battle-experience scene shows its set-up screen: " + std::to_string(exp->WrapInfos().size()) +
+                  " heroes offered, " +
+                  std::to_string(modes::BattleExperienceDialog::BattleTypeNames().size()) +
+                  " battle types; dialog stack:" + DialogStack());
+  exp.reset();
+  if (auto d = dialogs.GetDialog("BattleExperienceDialog")) d->Close();
+  co_await view::SceneHelper::EnterHomeScene();
+  auto home = [&] {
+    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("BattleExperienceDialog") && HomeShape() == before;
+  };
+  if (!co_await WaitFor(home, "the main screen after the battle-experience scene")) {
+    core::Log::Error("[Demo] the home stack after the battle-experience scene is" + HomeShape() + "; before it was" + before);
+    co_return false;
+  }
+  core::Log::Info("[Demo] back home from the battle-experience scene; dialog stack:" + DialogStack());
   co_return true;
 }
 

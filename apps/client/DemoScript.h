@@ -18,8 +18,8 @@
 // of the pushed equipment (ShowEquipDetail), claims a daily quest on the quest screen
 // (ClaimQuest), lists the world map's marks (VisitMarkList), opens the friend invite and temple
 // achievement screens (OpenFriendInvite, OpenTempleAchievements), plays the merge defence's first
-// wave (PlayMergeDefence) and the grid room's first stage (PlayGridRoom), each logging what it
-// shows, and last logs the reach: the registered screens the tour opened.
+// wave (PlayMergeDefence), the grid room's first stage (PlayGridRoom) and the battle-experience
+// scene's set-up screen (VisitBattleExperience), each logging what it shows, and last logs the reach: the registered screens the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -196,6 +196,10 @@ class DemoScript {
   // match's first stage, logs its players, rooms and countdown, leaves the mode's screens and goes
   // back to the home scene, which is back once the stack has the shape it had before the match.
   static platform::Task<bool> PlayGridRoom();
+  // At home: starts the battle-experience scene as its start-up path does (the scene of that type,
+  // the one a battle begun on its screen returns to), waits for its set-up screen, logs the heroes
+  // it offers and the battle types, then goes back to the home scene.
+  static platform::Task<bool> VisitBattleExperience();
 };
 
 }  // namespace client

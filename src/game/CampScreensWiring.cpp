@@ -167,6 +167,8 @@ void CampScreensWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingResourceDialog>("SlgBuildingResourceDialog"));
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingSubResourceDialog>("SlgBuildingSubResourceDialog"));
   camp::SlgBuildingHeroItem::Register();
+  // The upgrade confirmation's info block (a bound list with no behaviour of its own).
+  camp::UnitSlgBuildingUpgradeInfo::Register("ui://CampBuildingsScreens/Unit_UpgradeInfo");
   // The home building widgets ask the home base's rules.
   camp::HomeBuildingRules::Install(std::make_shared<detail_CampScreensWiring::GameHomeBuildingRules>());
   // The shared speed-up tip dialog's panel is the camp's speed-up tip (the shared package's panel

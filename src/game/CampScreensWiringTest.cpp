@@ -8,7 +8,9 @@
 #include "camp/base/HomeBuildingRules.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBLevelData.h"
+#include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
+#include "camp/buildings/SlgUpgradeDialog.h"
 #include "config/ItemTable.h"
 #include "config/TalentTable.h"
 #include "core/GameAgent.h"
@@ -139,6 +141,20 @@ TEST_F(CampScreensWiringTest, TheUpgradeScreensAndTheHelpChangesAreWired) {
   pbproto::AskHelpDataNotify ask;
   help.OnAskHelpDataNotify(ask);
   EXPECT_TRUE(changed());
+}
+
+// Through the real start-up and the sample package: the upgrade confirmation, opened by its row
+// name for the main city, holds its info block built as the registered class with its list bound.
+TEST_F(CampScreensWiringTest, TheUpgradeConfirmationHoldsItsRegisteredInfoBlock) {
+  auto task = camp::CampDialogs::Open("SlgUpgradeDialog", 10101);
+  ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
+  auto dialog = std::dynamic_pointer_cast<camp::SlgUpgradeDialog>(task.Result());
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_widget, nullptr);
+  auto* info = dynamic_cast<camp::UnitSlgBuildingUpgradeInfo*>(dialog->_widget->GetChild("upgradeInfo"));
+  ASSERT_NE(info, nullptr) << "the info block is a plain component";
+  EXPECT_NE(info->_list, nullptr);
+  ui::UIHelper::CloseDialog("SlgUpgradeDialog", true);
 }
 
 // Through the real start-up: the home research's speed-up screen opens by its row name and reads
