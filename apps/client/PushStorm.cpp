@@ -730,7 +730,8 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
                   "[Storm] battle %d on map %d: no main screen %.0f s after the result's OK (OK %s after %d taps "
                   "not taken, end request %s, end answer %s, %d awards, result screen %s, battle scene %s, "
                   "scene %s (of %s); the stack: %s)",
-                  b.number, b.map, kHomeSeconds, b.okTaken ? "taken" : "not taken", b.okNotTaken, award && award->IsRequesting() ? "pending" : "answered",
+                  b.number, b.map, kHomeSeconds, b.okTaken ? "taken" : "not taken", b.okNotTaken,
+                  award && award->IsRequesting() ? "pending" : "answered",
                   award && award->BattleEndNotify() ? "held" : "none",
                   award && award->itemList ? static_cast<int>(award->itemList->size()) : 0,
                   DemoScript::Visible<battle::GameOverDialog>("GameOverDialog") ? "still shown" : "gone",
