@@ -131,7 +131,23 @@ TEST(BattleSceneStartTest, TheSceneLoadsTheGraphBundlesAndTheMapsWavesFromTheAss
 // A player who restarts the login while the battle a push started is still on its way in (its
 // scene's load asked again after failed attempts, for as long as they fail) comes home with the login's entry, and the
 // battle does not take the game back from the main screen afterwards.
-class BattleSceneLoginTest : public BootedGameTest {};
+class BattleSceneLoginTest : public BootedGameTest {
+ protected:
+  // After the login, a stage battle a push started, stepped until its world is in and no scene loads.
+  void EnterPushedBattle(core::GameAgent& agent, battle::BattleManager*& manager) {
+    PushLogin({"PlayerInfoNotify"});
+    pbproto::BattleStartNotify start;
+    start.battleType = pbproto::BattleType::BattleSection;
+    start.battleUid = "b-push";
+    start.Setparam1(101);
+    agent.Get<modes::BattleData>().HandleEvent(start);
+    ASSERT_TRUE(bed.StepUntil([&] {
+      const auto managers = platform::Object::FindObjectsOfType<battle::BattleManager>();
+      manager = managers.empty() ? nullptr : managers.front();
+      return manager && manager->World() && !view::SceneHelper::IsLoading();
+    }, 600)) << "no battle world";
+  }
+};
 
 TEST_F(BattleSceneLoginTest, ALoginRestartedWhileAPushedBattleLoadsItsSceneComesHomeAndStays) {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -168,18 +184,8 @@ TEST_F(BattleSceneLoginTest, ALoginRestartedWhileAPushedBattleLoadsItsSceneComes
 TEST_F(BattleSceneLoginTest, TheWayHomeAskedWhileAPushedCombatAddsItsSceneComesHome) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
-  PushLogin({"PlayerInfoNotify"});
-  pbproto::BattleStartNotify start;
-  start.battleType = pbproto::BattleType::BattleSection;
-  start.battleUid = "b-push";
-  start.Setparam1(101);
-  agent->Get<modes::BattleData>().HandleEvent(start);
   battle::BattleManager* manager = nullptr;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    const auto managers = platform::Object::FindObjectsOfType<battle::BattleManager>();
-    manager = managers.empty() ? nullptr : managers.front();
-    return manager && manager->World() && !view::SceneHelper::IsLoading();
-  }, 600)) << "no battle world";
+  ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(*agent, manager));
 
   platform::AssetManager::Current().FailNextLoads("Combat", 8);
   view::SceneHelper::AddScene(core::SceneType::Combat);
@@ -203,18 +209,8 @@ TEST_F(BattleSceneLoginTest, TheWayHomeAskedWhileAPushedCombatAddsItsSceneComesH
 TEST_F(BattleSceneLoginTest, TheResultsOkIsNotTakenWhileAPushedCombatAddsItsSceneAndTakenAfterComesHome) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
-  PushLogin({"PlayerInfoNotify"});
-  pbproto::BattleStartNotify start;
-  start.battleType = pbproto::BattleType::BattleSection;
-  start.battleUid = "b-push";
-  start.Setparam1(101);
-  agent->Get<modes::BattleData>().HandleEvent(start);
   battle::BattleManager* manager = nullptr;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    const auto managers = platform::Object::FindObjectsOfType<battle::BattleManager>();
-    manager = managers.empty() ? nullptr : managers.front();
-    return manager && manager->World() && !view::SceneHelper::IsLoading();
-  }, 600)) << "no battle world";
+  ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(*agent, manager));
   manager->World()->result = -1;
   std::shared_ptr<battle::GameOverDialog> result;
   ASSERT_TRUE(bed.StepUntil([&] {
