@@ -77,4 +77,9 @@ if [ "$status" -ne 0 ]; then
   fi
   exit 1
 fi
-rm -rf "$work"
+# A heap-profile run keeps its folder: the profiles are in client.err.
+if [ -n "${STORM_HEAP_PROFILE:-}" ]; then
+  echo "storm: the heap profiles are in $work/client.err"
+else
+  rm -rf "$work"
+fi

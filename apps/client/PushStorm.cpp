@@ -239,19 +239,35 @@ std::uint64_t LiveHeapBytes() {
 #endif
 }
 
-// The live heap at the end of each minute of the storm, for the soak's reading of growth: what
-// the client keeps under pushes grows only to its bounds, so the last minute's stays near the
-// second's (the first holds the start-up and the first screens' packages).
+// The live heap of each minute of the storm, for the soak's reading of growth: what the client
+// keeps under pushes grows only to its bounds, so the last minute's stays near the second's (the
+// first holds the start-up and the first screens' packages). A single reading swings with the
+// frame's passing garbage (a push's decoded body, a screen being built), so each minute takes a
+// reading every kReadingSeconds and keeps the least of them: the heap's floor, which is what
+// growth shows in. The mean of the readings goes to the minute's line beside it.
 struct HeapMinutes {
-  std::vector<std::uint64_t> bytes;  // [m]: at the end of minute m + 1
+  static constexpr double kReadingSeconds = 5.0;
+  std::vector<std::uint64_t> bytes;  // [m]: the least reading within minute m + 1
+  std::uint64_t least = 0;
+  double sum = 0;
+  int readings = 0;
+  std::uint64_t taken = 0;  // readings taken so far, over the whole storm
   void Sample(double seconds) {
-    while (seconds >= 60.0 * static_cast<double>(bytes.size() + 1)) {
-      bytes.push_back(LiveHeapBytes());
+    while (seconds >= kReadingSeconds * static_cast<double>(taken + 1)) {
+      ++taken;
+      const std::uint64_t now = LiveHeapBytes();
+      least = readings == 0 ? now : std::min(least, now);
+      sum += static_cast<double>(now);
+      ++readings;
+      if (static_cast<double>(taken) * kReadingSeconds < 60.0 * static_cast<double>(bytes.size() + 1)) continue;
+      bytes.push_back(least);
 #ifdef CLIENT_STORM_DEATH_CALLBACK
       if (std::getenv("STORM_HEAP_PROFILE")) __sanitizer_print_memory_profile(90, 25);
 #endif
-      std::fprintf(stderr, "[Storm] live heap at minute %zu: %.1f MB\n", bytes.size(),
-                   static_cast<double>(bytes.back()) / 1e6);
+      std::fprintf(stderr, "[Storm] live heap at minute %zu: %.1f MB least, %.1f MB mean of %d readings\n",
+                   bytes.size(), static_cast<double>(least) / 1e6, sum / readings / 1e6, readings);
+      readings = 0;
+      sum = 0;
     }
   }
   std::string Line() const {
@@ -338,6 +354,9 @@ struct Battle {
   bool pushBattle = false;
   int cards = 0;
   int revives = 0;
+  // The result screen's OK: taken, and the taps before it that the stage did not take.
+  bool okTaken = false;
+  int okNotTaken = 0;
 };
 
 struct BattleFigures {
@@ -641,7 +660,23 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
     co_await BattleFrame(pushFrame);
   }
   game::ScreenSweep::CloseAllBut(battleScreens);
-  if (result->state == ui::State::Visible) DemoScript::TapButton(result->_okBtn, "OK on the result screen");
+  // The stage takes no tap while a scene loads (a combat a push started adding its scene over the
+  // battle's): a tap not taken is made again each frame while the result screen is shown, as the
+  // player taps again, instead of waiting for a way home that was never asked.
+  auto tapOk = [&] {
+    if (b.okTaken || ui::UIDialogManager::Instance().GetDialog("GameOverDialog") != result ||
+        result->state != ui::State::Visible) {
+      return;
+    }
+    b.okTaken = DemoScript::TapButton(result->_okBtn, "OK on the result screen");
+    if (!b.okTaken) {
+      ++b.okNotTaken;
+    } else if (b.okNotTaken > 0) {
+      std::fprintf(stderr, "[Storm] battle %d on map %d: the result's OK taken after %d taps the stage did not take\n",
+                   b.number, b.map, b.okNotTaken);
+    }
+  };
+  tapOk();
   // Once this battle's scene is gone, home is on its way: a result screen opened after this one
   // (a skipped battle's) is a push's pop-up, and another battle entered (a start push taken on the
   // way home) takes the game away from home as a push does at home.
@@ -668,6 +703,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
     if (AnswerBattleWarning(warningAnswered)) keep.insert("MsgDialog");
     if (ui::UIDialogManager::Instance().GetDialog("GameOverDialog") != result) keep.erase("GameOverDialog");
     game::ScreenSweep::CloseAllBut(keep);
+    tapOk();
     co_await BattleFrame(pushFrame);
   }
   if (!AtHome()) {
@@ -691,9 +727,11 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
     }
     char line[800];
     std::snprintf(line, sizeof line,
-                  "[Storm] battle %d on map %d: no main screen %.0f s after the result's OK (end request %s, end "
-                  "answer %s, %d awards, result screen %s, battle scene %s, scene %s (of %s); the stack: %s)",
-                  b.number, b.map, kHomeSeconds, award && award->IsRequesting() ? "pending" : "answered",
+                  "[Storm] battle %d on map %d: no main screen %.0f s after the result's OK (OK %s after %d taps "
+                  "not taken, end request %s, end answer %s, %d awards, result screen %s, battle scene %s, "
+                  "scene %s (of %s); the stack: %s)",
+                  b.number, b.map, kHomeSeconds, b.okTaken ? "taken" : "not taken", b.okNotTaken,
+                  award && award->IsRequesting() ? "pending" : "answered",
                   award && award->BattleEndNotify() ? "held" : "none",
                   award && award->itemList ? static_cast<int>(award->itemList->size()) : 0,
                   DemoScript::Visible<battle::GameOverDialog>("GameOverDialog") ? "still shown" : "gone",

@@ -14,6 +14,7 @@
 #include "battle/graph/testing/GraphDocs.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/NpcSpawnHelper.h"
+#include "battleui/GameOverDialog.h"
 #include "config/Map.h"
 #include "config/MapTable.h"
 #include "core/GameAgent.h"
@@ -130,7 +131,23 @@ TEST(BattleSceneStartTest, TheSceneLoadsTheGraphBundlesAndTheMapsWavesFromTheAss
 // A player who restarts the login while the battle a push started is still on its way in (its
 // scene's load asked again after failed attempts, for as long as they fail) comes home with the login's entry, and the
 // battle does not take the game back from the main screen afterwards.
-class BattleSceneLoginTest : public BootedGameTest {};
+class BattleSceneLoginTest : public BootedGameTest {
+ protected:
+  // After the login, a stage battle a push started, stepped until its world is in and no scene loads.
+  void EnterPushedBattle(core::GameAgent& agent, battle::BattleManager*& manager) {
+    PushLogin({"PlayerInfoNotify"});
+    pbproto::BattleStartNotify start;
+    start.battleType = pbproto::BattleType::BattleSection;
+    start.battleUid = "b-push";
+    start.Setparam1(101);
+    agent.Get<modes::BattleData>().HandleEvent(start);
+    ASSERT_TRUE(bed.StepUntil([&] {
+      const auto managers = platform::Object::FindObjectsOfType<battle::BattleManager>();
+      manager = managers.empty() ? nullptr : managers.front();
+      return manager && manager->World() && !view::SceneHelper::IsLoading();
+    }, 600)) << "no battle world";
+  }
+};
 
 TEST_F(BattleSceneLoginTest, ALoginRestartedWhileAPushedBattleLoadsItsSceneComesHomeAndStays) {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -167,18 +184,8 @@ TEST_F(BattleSceneLoginTest, ALoginRestartedWhileAPushedBattleLoadsItsSceneComes
 TEST_F(BattleSceneLoginTest, TheWayHomeAskedWhileAPushedCombatAddsItsSceneComesHome) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
-  PushLogin({"PlayerInfoNotify"});
-  pbproto::BattleStartNotify start;
-  start.battleType = pbproto::BattleType::BattleSection;
-  start.battleUid = "b-push";
-  start.Setparam1(101);
-  agent->Get<modes::BattleData>().HandleEvent(start);
   battle::BattleManager* manager = nullptr;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    const auto managers = platform::Object::FindObjectsOfType<battle::BattleManager>();
-    manager = managers.empty() ? nullptr : managers.front();
-    return manager && manager->World() && !view::SceneHelper::IsLoading();
-  }, 600)) << "no battle world";
+  ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(*agent, manager));
 
   platform::AssetManager::Current().FailNextLoads("Combat", 8);
   view::SceneHelper::AddScene(core::SceneType::Combat);
@@ -192,6 +199,45 @@ TEST_F(BattleSceneLoginTest, TheWayHomeAskedWhileAPushedCombatAddsItsSceneComesH
   bed.StepUntil([] { return false; }, 60);
   EXPECT_EQ(view::SceneHelper::GetCurSceneType(), core::SceneType::Home);
   EXPECT_FALSE(view::SceneHelper::IsLoading());
+  EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
+}
+
+
+// The result's OK tapped while a combat a push started adds its scene over the battle's: the
+// stage takes no tap while a scene loads, so that tap does nothing; the same tap once the load
+// is in takes the way home, and home comes with its main screen.
+TEST_F(BattleSceneLoginTest, TheResultsOkIsNotTakenWhileAPushedCombatAddsItsSceneAndTakenAfterComesHome) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  battle::BattleManager* manager = nullptr;
+  ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(*agent, manager));
+  manager->World()->result = -1;
+  std::shared_ptr<battle::GameOverDialog> result;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    result = ui::UIHelper::GetDialog<battle::GameOverDialog>();
+    return result && result->state == ui::State::Visible && result->_okBtn;
+  }, 600)) << "no result screen";
+
+  platform::AssetManager::Current().FailNextLoads("Combat", 8);
+  view::SceneHelper::AddScene(core::SceneType::Combat);
+  ASSERT_EQ(view::SceneHelper::LoadingType(), core::SceneType::Combat);
+  EXPECT_FALSE(result->_okBtn->FireClick());
+  ASSERT_TRUE(bed.StepUntil([] { return !view::SceneHelper::IsLoading(); }, 1200));
+  bed.StepUntil([] { return false; }, 30);
+  EXPECT_TRUE(view::SceneHelper::InScene(core::SceneType::Battle)) << "the untaken tap took the game somewhere";
+  ASSERT_EQ(ui::UIHelper::GetDialog<battle::GameOverDialog>(), result);
+
+  // The server's answer to the battle's end request (the pushed battle is none the local server
+  // started).
+  pbproto::BattleEndNotify end;
+  end.IsSuccess = true;
+  agent->Get<modes::BattleEndAwardData>().OnBattleEndNotify(end);
+  ASSERT_FALSE(agent->Get<modes::BattleEndAwardData>().IsRequesting());
+  EXPECT_TRUE(result->_okBtn->FireClick());
+  ASSERT_TRUE(bed.StepUntil([] {
+    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
+    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
+  }, 1200)) << "home did not come after the result's OK";
   EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
 }
 

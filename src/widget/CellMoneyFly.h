@@ -32,12 +32,14 @@ struct MoneyFlyScene {
 };
 
 // The scene of a battle-end dialog: its Content, its reward list `_list`, its currency bar `_money`
-// and its `_doMoneyAni` flag, looked up through `weak` at every step.
+// and its `_doMoneyAni` flag, looked up through `weak` at every step. A dialog closed while something
+// still holds it has disposed its content and freed the list: it is no scene, and the flight ends.
 template <class Dialog, class Weak>
 std::function<MoneyFlyScene()> MoneyFlySceneOf(Weak weak) {
   return [weak = std::move(weak)] {
     MoneyFlyScene s;
-    if (auto self = std::dynamic_pointer_cast<Dialog>(weak.lock())) {
+    auto self = std::dynamic_pointer_cast<Dialog>(weak.lock());
+    if (self && self->Content && !self->Content->IsDisposed()) {
       s.content = self->Content.get();
       s.list = self->_list;
       s.money = self->_money.get();

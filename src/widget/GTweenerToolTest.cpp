@@ -134,6 +134,38 @@ TEST_F(GTweenerToolTest, CellCoinsFlyOneDelayApartAndEndWhenTheScreenIsGone) {
   data::ClientParameterFields::GameOverMoneyCount = saved;
 }
 
+// A battle-end screen closed while its flight still holds it: its content is disposed and its
+// reward list freed, so its scene is none and the coins stop instead of reading the freed list.
+struct HeldResultScreen {
+  virtual ~HeldResultScreen() = default;
+  std::shared_ptr<platform::GComponent> Content = std::make_shared<platform::GComponent>();
+  platform::GObject* _list = nullptr;
+  std::shared_ptr<MoneyResWidget> _money;
+  bool _doMoneyAni = false;
+};
+
+TEST_F(GTweenerToolTest, ACellFlightsScreenClosedWhileHeldIsNoSceneAndItsCoinsStop) {
+  auto screen = std::make_shared<HeldResultScreen>();
+  auto list = std::make_shared<platform::GList>();
+  screen->Content->AddChild(list);
+  screen->_list = list.get();
+  list.reset();  // the content holds it, as a dialog's holds its controls
+  const auto scene = MoneyFlySceneOf<HeldResultScreen>(std::weak_ptr<HeldResultScreen>(screen));
+  EXPECT_EQ(scene().list, screen->_list);
+  EXPECT_EQ(scene().content, screen->Content.get());
+
+  screen->Content->Dispose();
+  const MoneyFlyScene s = scene();
+  EXPECT_EQ(s.content, nullptr);
+  EXPECT_EQ(s.list, nullptr);
+  EXPECT_EQ(s.keep, nullptr);
+  EXPECT_EQ(s.flying, nullptr);
+  FlyMoneysFromCell(scene, 0.05f, 0.5f, {10, 20}, {100, 40}, 2, [] { return 0.5f; }).Forget();
+  Run(0.3);
+  EXPECT_EQ(screen->Content->NumChildren(), 0);
+  EXPECT_FALSE(screen->_doMoneyAni);
+}
+
 TEST_F(GTweenerToolTest, FlyItemsReportEachFadeAndFlightThenEndOnce) {
   std::vector<item::ItemWrapInfo> items{{1, 1}, {2, 3}, {3, 5}};
   int once = 0, ends = 0;
