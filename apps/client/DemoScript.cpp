@@ -14,7 +14,6 @@
 #include "activity/QuestTemplate.h"
 #include "activity/RankTemplate.h"
 #include "activity/pages/ShopTemplate.h"
-#include "commerce/BuyCommonDialogs.h"
 #include "activity/adventure/team/BambooSwordDialog.h"
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/draws/ActivityButterflyDreamTreeDialog.h"
@@ -41,10 +40,12 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Material.h"
 #include "camp/scene/SLBWorld.h"
+#include "commerce/BuyCommonDialogs.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/SignInData.h"
 #include "commerce/TenGoodsDialog.h"
 #include "config/ActivitySeason.h"
+#include "config/ActivityShop.h"
 #include "config/SystemUnlock.h"
 #include "contest/arena/ArenaChallengeListDialog.h"
 #include "contest/arena/ArenaData.h"
@@ -1474,7 +1475,11 @@ platform::Task<bool> DemoScript::OpenSeason() {
     if (cell && cell->_shopItem && cell->_shopItem->ID == kGoods) goods = cell;
   }
   const std::int32_t boughtBefore = activity::ActivityTemplateHelper::GetBuyCount(season, kGoods);
-  if (!Click(goods ? goods->_btnBuy : nullptr, "the buy button of the shop's first goods")) co_return false;
+  // The cell's buy control is a plain component with a tap listener, tapped as the finger taps it.
+  const bool buyTaken = goods && goods->_btnBuy && goods->_btnBuy->FireClick();
+  core::Log::Info(std::string("[Demo] tap the buy button of the shop's first goods") +
+                  (goods ? "" : " (no cell of goods " + std::to_string(kGoods) + ")") + (buyTaken ? "" : " (not taken)"));
+  if (!buyTaken) co_return false;
   std::shared_ptr<commerce::BuyCommonDialog> box;
   auto boxShown = [&] {
     box = Visible<commerce::BuyCommonDialog>("BuyCommonDialog");
