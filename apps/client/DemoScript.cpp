@@ -13,6 +13,7 @@
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/QuestTemplate.h"
 #include "activity/RankTemplate.h"
+#include "activity/pages/ShopTemplate.h"
 #include "activity/adventure/team/BambooSwordDialog.h"
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/draws/ActivityButterflyDreamTreeDialog.h"
@@ -39,10 +40,12 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Material.h"
 #include "camp/scene/SLBWorld.h"
+#include "commerce/BuyCommonDialogs.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/SignInData.h"
 #include "commerce/TenGoodsDialog.h"
 #include "config/ActivitySeason.h"
+#include "config/ActivityShop.h"
 #include "config/SystemUnlock.h"
 #include "contest/arena/ArenaChallengeListDialog.h"
 #include "contest/arena/ArenaData.h"
@@ -1458,6 +1461,41 @@ platform::Task<bool> DemoScript::OpenSeason() {
                   "RankTemplate and QuestTemplate again");
   core::Log::Info("[Demo] dialog stack over the season's quest page again:" + DialogStack());
   page.reset();
+  // The season's shop, from the bar's third tab: its first goods row bought through the cell's buy
+  // button and the purchase box's confirm button; the server's shop push counts the purchase.
+  constexpr std::int32_t kGoods = 1;
+  if (!tab(2, "the season bar's third tab")) co_return false;
+  std::shared_ptr<activity::ShopTemplate> shop;
+  auto shopShown = [&] {
+    shop = Visible<activity::ShopTemplate>("ShopTemplate");
+    return shop && shop->_seasonId == season && shop->_list && shop->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(shopShown, "the season's shop page and its goods")) co_return false;
+  activity::TemplateShopItem* goods = nullptr;
+  for (int i = 0; i < shop->_list->NumChildren() && !goods; ++i) {
+    auto* cell = dynamic_cast<activity::TemplateShopItem*>(shop->_list->GetChildAt(i));
+    if (cell && cell->_shopItem && cell->_shopItem->ID == kGoods) goods = cell;
+  }
+  const std::int32_t boughtBefore = activity::ActivityTemplateHelper::GetBuyCount(season, kGoods);
+  // The cell's buy control is a plain component with a tap listener, tapped as the finger taps it.
+  const bool buyTaken = goods && goods->_btnBuy && goods->_btnBuy->FireClick();
+  core::Log::Info(std::string("[Demo] tap the buy button of the shop's first goods") +
+                  (goods ? "" : " (no cell of goods " + std::to_string(kGoods) + ")") + (buyTaken ? "" : " (not taken)"));
+  if (!buyTaken) co_return false;
+  std::shared_ptr<commerce::BuyCommonDialog> box;
+  auto boxShown = [&] {
+    box = Visible<commerce::BuyCommonDialog>("BuyCommonDialog");
+    return box != nullptr;
+  };
+  if (!co_await WaitFor(boxShown, "the purchase box of the shop's goods")) co_return false;
+  if (!Click(box->_okBtn, "the purchase box's confirm button")) co_return false;
+  box.reset();
+  auto bought = [&] { return activity::ActivityTemplateHelper::GetBuyCount(season, kGoods) > boughtBefore; };
+  if (!co_await WaitFor(bought, "the server's shop push counting the purchase")) co_return false;
+  core::Log::Info("[Demo] reach: season " + std::to_string(season) + "'s shop used: goods " + std::to_string(kGoods) +
+                  " bought through its buy button, the server's shop push counts " +
+                  std::to_string(activity::ActivityTemplateHelper::GetBuyCount(season, kGoods)) + " bought");
+  shop.reset();
   bar.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"QuestTemplate", "ActivityTemplateTabWidget"}, "the season's page");
