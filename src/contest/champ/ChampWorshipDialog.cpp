@@ -175,7 +175,10 @@ void ChampWorshipDialog::InitComponent() {
 void ChampWorshipDialog::Fetch() {
   std::weak_ptr<UIDialog> self = weak_from_this();
   ChampHelper::SendGetWorshipInfoRequest([self](const std::vector<pbproto::ChampPlayerInfo>& list) {
-    if (auto me = std::dynamic_pointer_cast<ChampWorshipDialog>(self.lock())) me->OnGetWorshipInfos(list);
+    // A dialog closed before the answer may still be held while its view is gone: the answer
+    // then has nothing to show.
+    auto me = std::dynamic_pointer_cast<ChampWorshipDialog>(self.lock());
+    if (me && me->Content && !me->Content->IsDisposed()) me->OnGetWorshipInfos(list);
   });
   ShowAllWorshipInfo();
   ShowState();

@@ -6,6 +6,7 @@
 
 #include "contest/champ/ChampWorshipDialog.h"
 #include "contest/testing/ChampTestBed.h"
+#include "devserver/GameServer.h"
 #include "home/DialogByName.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/player.pb.h"
@@ -58,6 +59,22 @@ class ChampWorshipDialogTest : public ::testing::Test {
 
   ChampTestBed bed_;
 };
+
+// The podium closed while its list request waits: the answer comes after the view (and its state
+// controller) has gone while the dialog object is still held; it is taken and shows nothing.
+TEST_F(ChampWorshipDialogTest, APodiumClosedBeforeItsListAnswerLeavesTheGoneViewAlone) {
+  devserver::GameServer& server = bed_.Loop().Server();
+  server.StallAnswers(true);
+  auto d = Open();
+  ASSERT_TRUE(d && d->_closeBtn);
+  ASSERT_TRUE(bed_.WaitSent("ChampFetchWorshipRankRequest", 1));
+  Tap(d->_closeBtn);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->Content && d->Content->IsDisposed(); }));
+  EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("ChampWorshipDialog"), nullptr);
+  server.StallAnswers(false);
+  bed_.Loop().StepFrames(30);
+  EXPECT_FALSE(d->champWorshipInfos.has_value());
+}
 
 // Opening fetches the list; the members take the first items in order with their rounds, the
 // salute counts follow the hot-data pushes (none: "0"), and the other items stay as built.
