@@ -639,7 +639,8 @@ void SLBDialog::PlayLevelUpVFX(Vector3 pos, float scale) {
   vfxFollow_ = platform::GTween::To(0.0f, 1.0f, 2.0);
   vfxFollow_->OnUpdate([this, alive, pos](platform::GTweener&) {
     auto a = alive.lock();
-    if (!a || !*a || !_vfxUnlock) return;
+    // A closed screen may still be held while its view (and the loader in it) has gone.
+    if (!a || !*a || !Content || Content->IsDisposed() || !_vfxUnlock) return;
     const Vector2 now = WidgetLocal(pos);
     _vfxUnlock->SetXY(now.x, now.y);
   });

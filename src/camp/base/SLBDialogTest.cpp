@@ -447,6 +447,20 @@ TEST_F(SLBDialogTest, ABuildingGoingFromLevel0To1PlaysItsEffectOnce) {
   EXPECT_TRUE(dialog->_vfxUnlock->Visible());
 }
 
+// The base screen closed while its level-up effect still follows the building: the dialog object,
+// still held, keeps its tween, which must not touch the view that has gone.
+TEST_F(SLBDialogTest, AScreenClosedWhileItsLevelUpEffectFollowsTheBuildingLeavesTheGoneViewAlone) {
+  Camps(true, CampInfo(10101, 0));
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  Camps(false, CampInfo(10101, 1));
+  bed_.Loop().StepFrames(2);
+  ASSERT_FALSE(dialog->PlayedEffects().empty());
+  ui::UIHelper::CloseDialog("SLBDialog", true);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialog->Content && dialog->Content->IsDisposed(); }));
+  bed_.Loop().StepFrames(30);
+}
+
 // The main city's level-up result, closed over the open base screen, closes every popup and plays
 // the city's effect on the base screen; a house's result plays nothing there.
 TEST_F(SLBDialogTest, TheMainCitysLevelUpResultPlaysTheCityEffectOnTheOpenBaseScreen) {
