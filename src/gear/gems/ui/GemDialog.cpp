@@ -117,7 +117,6 @@ void GemDialog::OnUpdate() {
   const bool changed = agent->Get<hero::HeroData>().IsDirty() || agent->Get<item::ItemData>().IsDirty() ||
                        agent->Get<player::MoneyData>().IsDirty() || gems.IsDirty() || agent->Get<JewelryData>().IsDirty();
   if (!changed) return;
-  lastHeld_ = wearHeld_;
   lastWearGemWrapInfo = wearGemWrapInfo;
   Refresh();
   CheckLevelUp();
@@ -163,9 +162,7 @@ void GemDialog::ResetWearGemWrapInfo(bool resetWearInfo) {
 }
 
 void GemDialog::SetWear(const pbproto::GemstoneInfo* record) {
-  HeldGems held;
-  wearGemWrapInfo = record ? held.Hold(GemWrapInfo(record, heroUID)) : GemWrapInfo();
-  wearHeld_ = std::move(held);
+  wearGemWrapInfo = record ? GemWrapInfo(record, heroUID) : GemWrapInfo();
 }
 
 void GemDialog::SetPage2For(const GemWrapInfo& gem) {

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "gear/gems/GemWrapInfo.h"
-#include "gear/gems/ui/HeldGems.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIDialog.h"
@@ -114,8 +113,6 @@ class GemDialog : public ui::UIDialog {
   void CheckLevelUp();
   void StartAniQueue(bool start);
   platform::GComponent* SlotRoot() const;
-  HeldGems wearHeld_;
-  HeldGems lastHeld_;
   // Lets the queue's callbacks, run when a result dialog goes, see whether this screen is gone.
   std::shared_ptr<bool> alive_;
 };

@@ -98,21 +98,19 @@ void UnitGemPutOn::ConstructFromResource() {
 
 void UnitGemPutOn::Assign(const hero::HeroWrapInfo& heroInfo, const GemWrapInfo& wearWrapInfo, std::int32_t slotIndex) {
   core::GameAgent* agent = core::GameAgent::Default();
-  HeldGems held;
   _heroWrapInfo = heroInfo;
   heroUID = heroInfo.UID();
   isAltar = heroInfo.HasAltar();
   isSeat = heroInfo.Seat() != 0;
-  wearGemWrapInfo = held.Hold(wearWrapInfo);
+  wearGemWrapInfo = wearWrapInfo;
   chooseSlotIndex = slotIndex;
   chooseGemWrapInfo = GemWrapInfo();
   gemStoneInfos.clear();
   if (agent) {
     for (const pbproto::GemstoneInfo* record : GemHelper::GetAllNotWearGemInfos(*agent, true)) {
-      gemStoneInfos.push_back(held.Hold(GemWrapInfo(record, std::nullopt)));
+      gemStoneInfos.push_back(GemWrapInfo(record, std::nullopt));
     }
   }
-  held_ = std::move(held);
   const std::int32_t season = agent ? agent->Get<player::PlayerData>().GetSeasonID() : 1;
   isMoreThanSeason2 = season >= config::ClientParameterTable::GemExtendOpenSeason;
   RefreshPanel();

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "gear/gems/GemWrapInfo.h"
-#include "gear/gems/ui/HeldGems.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -78,7 +77,6 @@ class UnitGemPutOn : public platform::GComponent, public ui::IBindable {
  private:
   void RefreshPanel();
   void RefreshButtonState();
-  HeldGems held_;
 };
 
 }  // namespace gear

@@ -194,9 +194,7 @@ void UnitGemStage::Assign(const hero::HeroWrapInfo& heroInfo, const GemWrapInfo&
   heroUID = heroInfo.UID();
   isSeat = heroInfo.Seat() != 0;
   isAltar = heroInfo.HasAltar();
-  HeldGems held;
-  wearGemWrapInfo = held.Hold(wearWrapInfo);
-  held_ = std::move(held);
+  wearGemWrapInfo = wearWrapInfo;
   chooseSlotIndex = slotIndex;
   recordItemSelectIndex.clear();
   RefreshStageInfo();
@@ -216,8 +214,7 @@ void UnitGemStage::RefreshStageInfo() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   // Held before the candidates are listed: listing re-sorts the node's records.
-  HeldGems held;
-  wearGemWrapInfo = held.Hold(GemWrapInfo(GemHelper::GetWearGemBySlot(*agent, heroUID, chooseSlotIndex), heroUID));
+  wearGemWrapInfo = GemWrapInfo(GemHelper::GetWearGemBySlot(*agent, heroUID, chooseSlotIndex), heroUID);
   if (isAltar) {
     if (_list2) _list2->SetNumItems(UnitGemAttrStagCamp::kRowCount);
     if (_upBtn) {
@@ -229,12 +226,10 @@ void UnitGemStage::RefreshStageInfo() {
       _stageBar->SetMax(1);
       _stageBar->SetValue(1);
     }
-    held_ = std::move(held);
     return;
   }
   if (_upBtn) _upBtn->SetGrayed(false);
-  allStageInfos = held.HoldAll(GemHelper::GetAllNotWearGemAndCanUpStageInfos(*agent));
-  held_ = std::move(held);
+  allStageInfos = GemHelper::GetAllNotWearGemAndCanUpStageInfos(*agent);
   eatGemStoneStageInfos.clear();
   chooseStageMaterialNum = 0;
   if (_chooseMaterial) {

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "gear/gems/GemWrapInfo.h"
-#include "gear/gems/ui/HeldGems.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -103,7 +102,6 @@ class UnitGemStage : public platform::GComponent, public ui::IBindable {
   void SendGradeUp();
   std::int64_t OwnedStageItems() const;
   bool Selected(int index) const;
-  HeldGems held_;
 };
 
 void RegisterGemStageWidgets();

@@ -137,16 +137,14 @@ void UnitGemStrong::Assign(const hero::HeroWrapInfo& heroInfo, const GemWrapInfo
   _heroWrapInfo = heroInfo;
   heroUID = heroInfo.UID();
   isAltar = heroInfo.HasAltar();
-  HeldGems held;
-  wearGemWrapInfo = held.Hold(wearWrapInfo);
+  wearGemWrapInfo = wearWrapInfo;
   chooseSlotIndex = slotIndex;
   selectGemStoneInfos.clear();
   if (agent) {
     for (const pbproto::GemstoneInfo* record : GemHelper::GetAllNotWearGemInfosExpectMoreRed(*agent, false)) {
-      selectGemStoneInfos.push_back(held.Hold(GemWrapInfo(record, std::nullopt)));
+      selectGemStoneInfos.push_back(GemWrapInfo(record, std::nullopt));
     }
   }
-  held_ = std::move(held);
   ClearChoices();
   RefreshStrongInfo();
 }
@@ -185,9 +183,7 @@ void UnitGemStrong::RefreshStrongInfo() {
     return;
   }
   detail_UnitGemStrong::Select(_stateAltarTips, 0);
-  HeldGems held = held_;
-  wearGemWrapInfo = held.Hold(GemWrapInfo(GemHelper::GetWearGemBySlot(*agent, heroUID, chooseSlotIndex), heroUID));
-  held_ = std::move(held);
+  wearGemWrapInfo = GemWrapInfo(GemHelper::GetWearGemBySlot(*agent, heroUID, chooseSlotIndex), heroUID);
   itemWrapInfos.clear();
   for (const pbproto::ItemInfo& info : agent->Get<item::ItemData>().itemInfos) {
     const config::Item* row = config::ItemTable::Instance().Get(info.ItemID);

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "gear/gems/GemWrapInfo.h"
-#include "gear/gems/ui/HeldGems.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "item/ItemWrapInfo.h"
 #include "platform/uitk/GBasicControls.h"
@@ -127,7 +126,6 @@ class UnitGemStrong : public platform::GComponent, public ui::IBindable {
   bool ReachesMaxLevel() const;
   std::int32_t MaxLevel() const;
   std::int32_t FedExp() const;
-  HeldGems held_;
 };
 
 void RegisterGemStrongWidgets();
