@@ -14,6 +14,7 @@
 #include "battle/graph/testing/GraphDocs.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/NpcSpawnHelper.h"
+#include "battleui/BattleDialog.h"
 #include "battleui/GameOverDialog.h"
 #include "config/Map.h"
 #include "config/MapTable.h"
@@ -238,6 +239,37 @@ TEST_F(BattleSceneLoginTest, TheResultsOkIsNotTakenWhileAPushedCombatAddsItsScen
     auto main = ui::UIHelper::GetDialog<home::MainDialog>();
     return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
   }, 1200)) << "home did not come after the result's OK";
+  EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
+}
+
+// A combat a push started opens its screen over the battle (a Root screen of the battle's scene,
+// which closes the pop-ups of the other stacks) while the stage battle's result is shown and before
+// its OK: the result screen goes without a tap, the battle's own screen stays, and the battle is
+// left as its OK would leave it, so that home comes with its main screen instead of the game
+// staying in the finished battle's scene with no way out.
+TEST_F(BattleSceneLoginTest, AResultClosedByAPushedCombatsScreenBeforeItsOkStillComesHome) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  battle::BattleManager* manager = nullptr;
+  ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(*agent, manager));
+  manager->World()->result = -1;
+  std::shared_ptr<battle::GameOverDialog> result;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    result = ui::UIHelper::GetDialog<battle::GameOverDialog>();
+    return result && result->state == ui::State::Visible && result->_okBtn;
+  }, 600)) << "no result screen";
+  pbproto::BattleEndNotify end;
+  end.IsSuccess = true;
+  agent->Get<modes::BattleEndAwardData>().OnBattleEndNotify(end);
+
+  ui::UIHelper::OpenDialog<ui::UIDialog>("CombatDialog").Forget();
+  ASSERT_TRUE(bed.StepUntil([&] { return result->state == ui::State::Close; }, 600))
+      << "the combat's screen left the result screen open";
+  ASSERT_NE(ui::UIHelper::GetDialog<battle::BattleDialog>(), nullptr) << "the battle's own screen went with it";
+  ASSERT_TRUE(bed.StepUntil([] {
+    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
+    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
+  }, 1200)) << "home did not come after the result screen was closed";
   EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
 }
 
