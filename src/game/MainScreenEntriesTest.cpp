@@ -162,5 +162,38 @@ TEST_F(MainScreenEntriesTest, TheWallButtonLeadsToTheWallsTabStrip) {
   EXPECT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("WallStarUpDialog"); }));
 }
 
+// Entries whose tap opens their row's screen, with no main-screen column of their own in the
+// sample: a feature button bound to each (as the screens that carry them bind it), tapped, opens
+// the screen the row names; the chat, summoning, relic, altar, camp-skin and hard-chapter
+// preview entries are open to the demo account.
+TEST_F(MainScreenEntriesTest, ABoundButtonOfAnEntryOpensTheScreenItsRowNames) {
+  struct Case {
+    SystemUnlockID id;
+    const char* screen;
+  };
+  const Case cases[] = {
+      {SystemUnlockID::Chat, "ChatDialog"},
+      {SystemUnlockID::Draw, "GachaCombineDialog"},
+      {SystemUnlockID::Relic, "RelicDialog"},
+      {SystemUnlockID::HeroAltar2, "HeroAltarDialog"},
+      {SystemUnlockID::CampSkin, "CampDecorateDialog"},
+      {SystemUnlockID::HardChapterPreview, "HardChapterPreviewDialog"},  // hard chapters still locked
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    auto handler = unlock::SysFuncHelper::GetFuncImplt(c.id, 0);
+    ASSERT_NE(handler, nullptr);
+    handler->LoadConfig(true);
+    ASSERT_TRUE(bed.StepUntil([&] { return handler->IsUnlock(); })) << "the entry stays locked";
+    auto button = std::make_shared<widget::SysFuncButton>();
+    button->ConstructFromResource();
+    button->Bind(handler);
+    EXPECT_TRUE(button->FireClick());
+    EXPECT_TRUE(bed.StepUntil([&] { return ui::UIHelper::IsDialogVisible(c.screen); }));
+    ui::UIHelper::CloseALLPopop();
+    bed.StepUntil([&] { return !ui::UIHelper::IsDialogVisible(c.screen); });
+  }
+}
+
 }  // namespace
 }  // namespace game

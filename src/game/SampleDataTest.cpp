@@ -423,6 +423,40 @@ TEST(SampleDataTest, TheEntriesOfTheIdleWallHousekeeperStarRiseAndStudentScreens
   }
 }
 
+// Entries closed to the demo account, or shown only as pop-ups no sample pop-up row schedules, whose
+// tap opens their row's screen: each row names a screen of the sample UI table (the open ones are
+// tapped in MainScreenEntriesTest).
+TEST(SampleDataTest, TheEntriesThatOpenTheirRowsScreenNameARegisteredOne) {
+  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemUnlockTable));
+  using Id = config::SystemUnlockID;
+  struct Case {
+    Id id;
+    const char* dialog;
+  };
+  const Case cases[] = {
+      {Id::BattleVipCard, "BattleVIPBuyDialog"},   {Id::PopGift, "PopGiftDialog"},
+      {Id::FirstBonus30, "FirstBonusDialog"},      {Id::FirstBonus68, "FirstBonusDialog"},
+      {Id::FirstBonus198, "FirstBonusDialog"},     {Id::ShopFirstBonus, "FirstBonusDialog"},
+      {Id::ShopFirstBonus30, "FirstBonusDialog"},  {Id::ShopFirstBonus68, "FirstBonusDialog"},
+      {Id::ShopFirstBonus198, "FirstBonusDialog"}, {Id::SevenRank, "Day7RankDialog"},
+      {Id::CityRank, "CitRankDialog"},             {Id::ChampGuessAd, "ChampGuessADDialog"},
+      {Id::ChampInvite, "ChampInviteDialog"},      {Id::ChampAD, "ChampBaseADDialog"},
+      {Id::DirectAdv, "DirectAdvDialog"},          {Id::DirectAdv2, "DirectAdvDialog"},
+      {Id::DirectAdv3, "DirectAdvDialog"},
+      {Id::SlgCommendationAdvertisementDialog, "SlgCommendationAdvertisementDialog"},
+  };
+  for (const Case& c : cases) {
+    const config::SystemUnlock* entry = config::SystemUnlockTable::Instance().Get(c.id);
+    ASSERT_NE(entry, nullptr) << c.dialog;
+    EXPECT_EQ(entry->Dialog, c.dialog);
+    bool hasRow = false;
+    for (const TemplateRowName& row : rows) hasRow |= row.name == entry->Dialog;
+    EXPECT_TRUE(hasRow) << c.dialog;
+  }
+}
+
 // The seven-day ranking (event 701) sells gift packs of its rank type in the demo's season 4: its
 // page menu offers the target pass and gift pages, a draw limit holds the collected and the paid
 // reward (two rows, each with its pay-store row), and the gift page has a pack to buy with
