@@ -2120,9 +2120,10 @@ platform::Task<bool> DemoScript::VisitBattleExperience() {
                      "; dialog stack:" + DialogStack());
     co_return false;
   }
-  // The heroes offered are those of the Hero table whose initial star is above 3: the sample
-  // table gives none an initial star, so the list may be empty; the inputs and types are there.
+  // The heroes offered are those of the Hero table whose initial star is above 3 (two of the
+  // sample's three).
   if (!exp->_fightBtn || !exp->_battleType) co_return Shows(false, "the battle-experience screen's fight button and types");
+  if (exp->WrapInfos().empty()) co_return Shows(false, "the battle-experience screen's hero list");
   core::Log::Info("[Demo] the battle-experience scene shows its set-up screen: " + std::to_string(exp->WrapInfos().size()) +
                   " heroes offered, " +
                   std::to_string(modes::BattleExperienceDialog::BattleTypeNames().size()) +

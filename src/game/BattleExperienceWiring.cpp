@@ -6,11 +6,14 @@
 
 #include "battle/core/BattleInitData.h"
 #include "battle/modes/BattleExperience.h"
+#include "config/Tables.h"
 #include "core/AgentModule.h"
+#include "core/BootConfig.h"
 #include "core/GameAgent.h"
 #include "core/GameHomeContext.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/TableManager.h"
 #include "game/DialogRegistry.h"
 #include "game/GameStartup.h"
 #include "modes/battle/BattleData.h"
@@ -39,6 +42,14 @@ void RegisterBattleExperienceScene() {
   platform::AssetManager::Current().RegisterScene(name, [](platform::Scene) {
     platform::GameObject::Create("BattleExperience")->AddComponent<battle::BattleExperience>();
   });
+}
+
+platform::Task<> StartBattleExperience() {
+  core::Log::Info("[Game] Battle experience start!");
+  data::TableManager::Instance().Init(config::Tables::Get().AllTables);
+  co_await data::TableHelper::LoadTables(core::BootConfig::GetInstance().bootTable);
+  GameStartup::ApplyClientParameters();
+  co_await view::SceneHelper::SwitchScene(core::SceneType::BattleExperience, platform::LoadSceneMode::Single);
 }
 
 void InstallBattleExperience() {

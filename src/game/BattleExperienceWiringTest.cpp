@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "battle/core/BattleInitData.h"
 #include "battle/modes/BattleExperience.h"
+#include "core/BootConfig.h"
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
+#include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootedGameTest.h"
 #include "modes/battle/BattleData.h"
@@ -59,6 +63,44 @@ TEST_F(BattleExperienceSceneTest, TheExperienceSceneLoadsOnceAndOpensItsScreen) 
   battle::Playground::DefaultSetup().setInitData(data);
   ASSERT_NE(agent->Get<modes::BattleData>().initData, nullptr);
   EXPECT_EQ(agent->Get<modes::BattleData>().initData->param1, 101);
+  core::ISceneHelper::Install(nullptr);
+  view::SceneHelper::Reset();
+}
+
+// A build whose boot flags hold BattleExperience starts in the battle-experience scene: the boot
+// hands over to it instead of the game entry, so no login screen opens, and its set-up screen
+// offers the sample heroes born above three stars (7 and 8 at four, not 9 at three).
+TEST(BattleExperienceBootTest, TheBootFlagStartsInTheExperienceSceneWithItsHeroes) {
+  core::LogCapture log;
+  BootTestLoginDialog::opened = 0;
+  BootTestBed bed([](BootTestBed& b) { b.Config().flag = core::BootFlag::BattleExperience; });
+  view::SceneHelper::Reset();
+  view::SceneHelper::Install();
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains("[Game] Battle experience start!"); }))
+      << "the boot did not hand over to the battle-experience start";
+  // What the path from the hand-over on logs (a boot earlier in this process may have left lines).
+  const std::size_t errorsBefore = log.ErrorCount();
+  std::shared_ptr<modes::BattleExperienceDialog> dialog;
+  ASSERT_TRUE(bed.StepUntil(
+      [&] {
+        dialog = ui::UIHelper::GetDialog<modes::BattleExperienceDialog>();
+        return dialog && dialog->state == ui::State::Visible && !dialog->WrapInfos().empty();
+      },
+      600))
+      << "the experience screen did not show its heroes";
+  EXPECT_EQ(view::SceneHelper::GetCurSceneType(), core::SceneType::BattleExperience);
+  std::vector<std::int32_t> offered;
+  for (const hero::HeroWrapInfo& hero : dialog->WrapInfos()) offered.push_back(hero.ID());
+  std::sort(offered.begin(), offered.end());
+  EXPECT_EQ(offered, (std::vector<std::int32_t>{7, 8}));
+  bed.StepUntil([] { return false; }, 30);
+  EXPECT_EQ(BootTestLoginDialog::opened, 0);
+  EXPECT_FALSE(log.Contains(platform::LogType::Log, "Boot End!"));  // the game entry never ran
+  EXPECT_EQ(log.ErrorCount(), errorsBefore);
+  dialog.reset();
+  ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
+  bed.StepUntil([] { return false; }, 5);
   core::ISceneHelper::Install(nullptr);
   view::SceneHelper::Reset();
 }

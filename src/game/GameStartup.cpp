@@ -266,7 +266,13 @@ void GameStartup::Install() {
   };
   boot.loadBootTables = &detail_GameStartup::LoadBootTables;
   boot.entryInit = [] { Entry::Init(); };
-  boot.entryStart = [] { GameEntry::Start(); };
+  // The battle-experience build starts in its scene; every other build at the game entry.
+  boot.entryStart = [] {
+    if (core::HasBootFlag(core::BootConfig::GetInstance().flag, core::BootFlag::BattleExperience))
+      StartBattleExperience().Forget();
+    else
+      GameEntry::Start();
+  };
 
   // The developer console captures from here on (Dev builds only); one for the run.
   if (platform::Application::IsPlaying()) core::ConsoleManager::Create();

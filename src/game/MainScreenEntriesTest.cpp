@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "camp/base/SLBDialogOpArea.h"
 #include "config/SlgChapter.h"
@@ -79,27 +80,54 @@ class MainScreenEntriesTest : public BootedGameTest {
     return bed.StepUntil([&] { return ui::UIHelper::IsDialogVisible(screen); });
   }
 
-  std::shared_ptr<home::MainDialog> main;
-};
+  // A feature button bound to the entry's handler, as a screen that carries one binds it, once the
+  // entry is open to the player; null when it stays locked.
+  widget::SysFuncButton* BoundButton(SystemUnlockID id) {
+    auto handler = unlock::SysFuncHelper::GetFuncImplt(id, 0);
+    if (!handler) return nullptr;
+    handler->LoadConfig(true);
+    if (!bed.StepUntil([&] { return handler->IsUnlock(); })) return nullptr;
+    bound = std::make_shared<widget::SysFuncButton>();
+    bound->ConstructFromResource();
+    bound->Bind(handler);
+    return bound.get();
+  }
 
-TEST_F(MainScreenEntriesTest, EachButtonOpensItsEntrysScreen) {
-  struct Case {
+  struct EntryScreen {
     SystemUnlockID id;
     const char* screen;
   };
-  const Case cases[] = {
-      {SystemUnlockID::GameClub, "CommunityDialog"},
-      {SystemUnlockID::VIPService, "VIPServiceDialog"},  // the login's pay total reaches its threshold
-      {SystemUnlockID::TrainingQuick, "TrainingQuickDialog"},
-      {SystemUnlockID::HouseKeeperSkin, "HouseKeeperSkinDialog"},
-      {SystemUnlockID::WallLevelUp, "WallSkinUpgradeDialog"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.screen);
-    EXPECT_TRUE(TapOpens(c.id, c.screen));
-    ui::UIHelper::CloseALLPopop();
-    bed.StepUntil([&] { return !ui::UIHelper::IsDialogVisible(c.screen); });
+  // Each entry's button, found by `buttonOf`, tapped: its screen shows, and is closed again.
+  template <class ButtonOf>
+  void EachTapOpens(const std::vector<EntryScreen>& cases, ButtonOf buttonOf) {
+    for (const EntryScreen& c : cases) {
+      SCOPED_TRACE(c.screen);
+      widget::SysFuncButton* button = buttonOf(c.id);
+      if (!button) {
+        ADD_FAILURE() << "no unlocked button";
+        continue;
+      }
+      EXPECT_TRUE(button->FireClick());
+      EXPECT_TRUE(bed.StepUntil([&] { return ui::UIHelper::IsDialogVisible(c.screen); }));
+      ui::UIHelper::CloseALLPopop();
+      bed.StepUntil([&] { return !ui::UIHelper::IsDialogVisible(c.screen); });
+    }
   }
+
+  std::shared_ptr<home::MainDialog> main;
+  std::shared_ptr<widget::SysFuncButton> bound;
+};
+
+TEST_F(MainScreenEntriesTest, EachButtonOpensItsEntrysScreen) {
+  EachTapOpens(
+      {
+          {SystemUnlockID::GameClub, "CommunityDialog"},
+          {SystemUnlockID::VIPService, "VIPServiceDialog"},  // the login's pay total reaches its threshold
+          {SystemUnlockID::TrainingQuick, "TrainingQuickDialog"},
+          {SystemUnlockID::HouseKeeperSkin, "HouseKeeperSkinDialog"},
+          {SystemUnlockID::WallLevelUp, "WallSkinUpgradeDialog"},
+      },
+      [&](SystemUnlockID id) { return ColumnButton(id); });
 }
 
 // The main screen's world-map chapter panel and region red-packet entry are the sample package's
@@ -160,6 +188,23 @@ TEST_F(MainScreenEntriesTest, TheWallButtonLeadsToTheWallsTabStrip) {
   ASSERT_NE(starUp, nullptr);
   EXPECT_TRUE(starUp->FireClick());
   EXPECT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("WallStarUpDialog"); }));
+}
+
+// Entries whose tap opens their row's screen, with no main-screen column of their own in the
+// sample: a feature button bound to each (as the screens that carry them bind it), tapped, opens
+// the screen the row names; the chat, summoning, relic, altar, camp-skin and hard-chapter
+// preview entries are open to the demo account.
+TEST_F(MainScreenEntriesTest, ABoundButtonOfAnEntryOpensTheScreenItsRowNames) {
+  EachTapOpens(
+      {
+          {SystemUnlockID::Chat, "ChatDialog"},
+          {SystemUnlockID::Draw, "GachaCombineDialog"},
+          {SystemUnlockID::Relic, "RelicDialog"},
+          {SystemUnlockID::HeroAltar2, "HeroAltarDialog"},
+          {SystemUnlockID::CampSkin, "CampDecorateDialog"},
+          {SystemUnlockID::HardChapterPreview, "HardChapterPreviewDialog"},  // hard chapters still locked
+      },
+      [&](SystemUnlockID id) { return BoundButton(id); });
 }
 
 }  // namespace

@@ -390,18 +390,30 @@ TEST(SampleDataTest, TheNewFlagEntryHasItsPopUpRowAndNamesItsScreen) {
   EXPECT_TRUE(hasRow);
 }
 
+struct SampleEntryScreen {
+  config::SystemUnlockID id;
+  const char* dialog;
+};
+// Each entry's sample row names its screen, which has its row in the sample UI table.
+void ExpectSampleEntriesNameTheirScreens(const std::vector<SampleEntryScreen>& cases) {
+  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemUnlockTable));
+  for (const SampleEntryScreen& c : cases) {
+    const config::SystemUnlock* entry = config::SystemUnlockTable::Instance().Get(c.id);
+    ASSERT_NE(entry, nullptr) << c.dialog;
+    EXPECT_EQ(entry->Dialog, c.dialog);
+    bool hasRow = false;
+    for (const TemplateRowName& row : rows) hasRow |= row.name == entry->Dialog;
+    EXPECT_TRUE(hasRow) << c.dialog;
+  }
+}
+
 // Screens opened through their feature entries without an argument: each entry's row names its
 // screen, which has its UITemplate row (an entry without a screen opens nothing; the wall level
 // entry named the skin item tip, blank without its skin id).
 TEST(SampleDataTest, TheEntriesOfTheIdleWallHousekeeperStarRiseAndStudentScreensNameThem) {
-  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
-  config::PackedTables packed;
-  packed.Load(typeid(config::SystemUnlockTable));
-  struct Case {
-    config::SystemUnlockID id;
-    const char* dialog;
-  };
-  const Case cases[] = {
+  ExpectSampleEntriesNameTheirScreens({
       {config::SystemUnlockID::WallLevelUp, "WallSkinUpgradeDialog"},
       {config::SystemUnlockID::TrainingQuick, "TrainingQuickDialog"},
       {config::SystemUnlockID::HouseKeeperSkin, "HouseKeeperSkinDialog"},
@@ -412,15 +424,26 @@ TEST(SampleDataTest, TheEntriesOfTheIdleWallHousekeeperStarRiseAndStudentScreens
       {config::SystemUnlockID::StarHRiseFast, "StarHBatchRiseDialog"},
       {config::SystemUnlockID::Student, "StudentDialog"},
       {config::SystemUnlockID::Marry, "StudentListDialog"},
-  };
-  for (const Case& c : cases) {
-    const config::SystemUnlock* entry = config::SystemUnlockTable::Instance().Get(c.id);
-    ASSERT_NE(entry, nullptr) << c.dialog;
-    EXPECT_EQ(entry->Dialog, c.dialog);
-    bool hasRow = false;
-    for (const TemplateRowName& row : rows) hasRow |= row.name == entry->Dialog;
-    EXPECT_TRUE(hasRow) << c.dialog;
-  }
+  });
+}
+
+// Entries closed to the demo account, or shown only as pop-ups no sample pop-up row schedules, whose
+// tap opens their row's screen: each row names a screen of the sample UI table (the open ones are
+// tapped in MainScreenEntriesTest).
+TEST(SampleDataTest, TheEntriesThatOpenTheirRowsScreenNameARegisteredOne) {
+  using Id = config::SystemUnlockID;
+  ExpectSampleEntriesNameTheirScreens({
+      {Id::BattleVipCard, "BattleVIPBuyDialog"},   {Id::PopGift, "PopGiftDialog"},
+      {Id::FirstBonus30, "FirstBonusDialog"},      {Id::FirstBonus68, "FirstBonusDialog"},
+      {Id::FirstBonus198, "FirstBonusDialog"},     {Id::ShopFirstBonus, "FirstBonusDialog"},
+      {Id::ShopFirstBonus30, "FirstBonusDialog"},  {Id::ShopFirstBonus68, "FirstBonusDialog"},
+      {Id::ShopFirstBonus198, "FirstBonusDialog"}, {Id::SevenRank, "Day7RankDialog"},
+      {Id::CityRank, "CitRankDialog"},             {Id::ChampGuessAd, "ChampGuessADDialog"},
+      {Id::ChampInvite, "ChampInviteDialog"},      {Id::ChampAD, "ChampBaseADDialog"},
+      {Id::DirectAdv, "DirectAdvDialog"},          {Id::DirectAdv2, "DirectAdvDialog"},
+      {Id::DirectAdv3, "DirectAdvDialog"},
+      {Id::SlgCommendationAdvertisementDialog, "SlgCommendationAdvertisementDialog"},
+  });
 }
 
 // The seven-day ranking (event 701) sells gift packs of its rank type in the demo's season 4: its

@@ -268,7 +268,7 @@ TEST_F(CustomizationTest, LockedTeamsAndShortUnlocks) {
 TEST_F(CustomizationTest, AStarPushRetapsTheSelectedCell) {
   auto dialog = Open();
   ASSERT_TRUE(dialog);
-  dialog->Upgrade();
+  Tap(dialog->_upgrade);
   bed_.Loop().StepFrames(4);
   ASSERT_EQ(OpenedRecorder::opened.size(), 1u);
   EXPECT_EQ(OpenedRecorder::opened[0].name, "SlgBuildingCustomizationStarUpDialog");
@@ -355,7 +355,7 @@ TEST_F(StarUpTest, TheResultOpensWithThePushThatRaisesTheStar) {
       dynamic_cast<platform::GComponent*>(dialog->_starLst->GetChildAt(0))->GetChild("title"));
   EXPECT_EQ(tabTitle->Text(), "Star 1");
   EXPECT_EQ(SkillNames(dialog->_skillLst), (std::vector<std::string>{"Wall", "Roof"}));
-  dialog->BtnFun();
+  Tap(dialog->_upgrade);
   ASSERT_TRUE(bed_.WaitFor("SlgSkinRequest", 1));
   const auto sent = bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest");
   EXPECT_EQ(sent[0].reqType, pbproto::SlgSkinRequestType::UpgradeSkin);
@@ -379,7 +379,7 @@ TEST_F(StarUpTest, TheResultOpensWithThePushThatRaisesTheStar) {
   // The highest star: the last tab, state 1; the button sends nothing more.
   EXPECT_EQ(dialog->_curStar, 1);
   EXPECT_EQ(dialog->_stateIdx, 1);
-  dialog->BtnFun();
+  Tap(dialog->_upgrade);
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest").size(), 1u);
 }
@@ -401,13 +401,13 @@ TEST_F(StarUpTest, SkillOrdersAndScreensThatSendNothing) {
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->_curSelectIdx, 0);
   EXPECT_EQ(dialog->_stateIdx, 3);
-  dialog->BtnFun();
+  Tap(dialog->_upgrade);
   ui::UIHelper::CloseDialog("SlgBuildingCustomizationStarUpDialog", true);
   bed_.Loop().StepFrames(2);
   dialog = OpenStarUp(702, Unit::SlgSkinUnitIDCity);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->_starLst->NumItems(), 0);
-  dialog->BtnFun();
+  Tap(dialog->_upgrade);
   bed_.Loop().StepFrames(3);
   EXPECT_TRUE(bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest").empty());
 }

@@ -373,9 +373,10 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
                              "TradeQuestDialog"}) {
       e[name] = Given(activity::ActParam(4));
     }
-    // The congratulatory gift pages, with the recharge-day season (355) running from the login on:
-    // three days reached, the first two claimed (testdata/server/session.json).
-    for (const char* name : {"AliceCongratulatoryGiftDialog", "NewYearCongratulatoryGiftDialog"}) {
+    // The congratulatory gift pages and the recharge screen, with the recharge-day season (355)
+    // running from the login on: three days reached, the first two claimed
+    // (testdata/server/session.json).
+    for (const char* name : {"AliceCongratulatoryGiftDialog", "NewYearCongratulatoryGiftDialog", "RechargeDialog"}) {
       e[name] = Given(activity::ActParam(355));
     }
     // The gift pages and the recharge screen read the login's recharge record (three days charged,

@@ -158,6 +158,10 @@ void AddHostedSampleArguments(SampleArgumentMap& e) {
   e["DigTreasureTemplate"].before = DigBoardRuns;
   e["DigTreasureChooseTemplate"].before = DigBoardRuns;
   e["DigTreasureChooseTemplate"].host = "DigTreasureTemplate";
+  // The floor's reward list, as the board's info button opens it: the chosen jade ring first, then
+  // the floor's finds.
+  e["DigTreasureRewardDialog"].before = DigBoardRuns;
+  e["DigTreasureRewardDialog"].host = "DigTreasureTemplate";
   // A growing hen in the farm's first slot, as the farm cell opens its detail: the farm season's
   // entry made it the current season, and the farm push brought the hen ten minutes ago.
   e["ChickenDetailDialog"] = Given(std::int32_t{0});

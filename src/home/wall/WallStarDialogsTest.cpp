@@ -90,7 +90,7 @@ TEST_F(WallStarDialogsTest, TheStepIsComparedRowByRowWithBothStarsSkills) {
 
   // Enough main items: the request goes out without a confirmation; the server's star push
   // redraws the same skin one star up, and the moved rows flash.
-  dialog->_btnGet->Content()->FireClick();
+  EXPECT_TRUE(dialog->_btnGet->Content()->FireClick());
   ASSERT_TRUE(bed_.StepUntil([&] { return Requests() == 1; }));
   EXPECT_TRUE(WallTestMsg::shown.empty());
   const auto sent = bed_.State().Sent<pbproto::WallRequest>("WallRequest");
@@ -109,7 +109,7 @@ TEST_F(WallStarDialogsTest, TheStepIsComparedRowByRowWithBothStarsSkills) {
   ASSERT_TRUE(bed_.StepUntil([&] { return Page(dialog->_isMax) == 1; }));
   EXPECT_FALSE(dialog->_cost->visible());
   EXPECT_EQ(dialog->_attrDatas.size(), 2u);  // star 1 → 2 compared: the star row and 101
-  dialog->OnStarUp();
+  EXPECT_TRUE(dialog->_btnGet->Content()->FireClick());
   bed_.State().Loop().StepFrames(3);
   EXPECT_EQ(Requests(), 1u);
 }
@@ -119,7 +119,7 @@ TEST_F(WallStarDialogsTest, ExtraItemsMakeUpTheShortfallOnlyAfterAConfirmation) 
   auto dialog = OpenStarUp();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(Page(dialog->_btnGet->redDot), 0);  // the dot ignores the extra items
-  dialog->OnStarUp();
+  EXPECT_TRUE(dialog->_btnGet->Content()->FireClick());
   ASSERT_TRUE(bed_.StepUntil([&] { return !WallTestMsg::shown.empty(); }));
   EXPECT_EQ(WallTestMsg::shown[0].first, "Confirm");
   EXPECT_EQ(WallTestMsg::shown[0].second, "Use 20 x Universal shard?");
@@ -135,7 +135,7 @@ TEST_F(WallStarDialogsTest, ExtraItemsMakeUpTheShortfallOnlyAfterAConfirmation) 
 
   // 60 + 30 < 100: the main item's source opens and nothing is sent.
   Bag(60, 30);
-  dialog->OnStarUp();
+  EXPECT_TRUE(dialog->_btnGet->Content()->FireClick());
   ASSERT_TRUE(bed_.StepUntil([] { return ui::UIDialogManager::Instance().IsOpeningOrOpend("ItemSourceDialog"); }));
   EXPECT_EQ(Requests(), 1u);
 }
