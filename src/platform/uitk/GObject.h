@@ -73,10 +73,10 @@ class GObject : public std::enable_shared_from_this<GObject> {
   // The turn about the pivot in degrees, clockwise on the screen (0 unless set).
   float Rotation() const { return rotation_; }
   void SetRotation(float degrees) { rotation_ = degrees; }
-  // Turns the object from its rotation now to `endValue` degrees over `duration`
-  // seconds of game time (GTween.h: ease, delay, repeat, start and end calls on
-  // the tween). The tween holds the object weakly and stops, without its end
-  // call, once the object is disposed or gone.
+  // Turns the object from its rotation as the turn begins (after any delay) to
+  // `endValue` degrees over `duration` seconds of game time (GTween.h: ease,
+  // delay, pause, start and end calls). The tween holds the object weakly and
+  // stops, without its end call, once the object is disposed or gone.
   std::shared_ptr<GTweener> TweenRotate(float endValue, double duration);
   // Kept at the size of the root it is added under (full-screen panels).
   void MakeFullScreen();

@@ -59,6 +59,15 @@ bool GTweener::ApplyToObject() {
 
 void GTweener::Begin() {
   started_ = true;
+  // A turn starts from where its object stands when it begins, so that a
+  // delayed turn follows the turns that ran during its delay.
+  if (turnsObject_) {
+    if (std::shared_ptr<GObject> obj = object_.lock()) {
+      const float end = path_.PointAt(1).x;
+      path_ = GPath(GPath::Kind::Straight, {{obj->Rotation(), 0}, {end, 0}});
+      value_ = path_.PointAt(0);
+    }
+  }
   if (auto f = std::move(onStart_)) f();
 }
 

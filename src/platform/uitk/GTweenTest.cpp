@@ -153,11 +153,12 @@ TEST(GTweenTest, RotationTweenWaitsItsDelayStartsOnceAndCompletesOnTheLastFrame)
   player.StepFrames(2, 0.2);
   EXPECT_EQ(starts, 0);
   EXPECT_FLOAT_EQ(obj->Rotation(), 0) << "still in its delay";
+  obj->SetRotation(100);  // turned by something else during the delay: the turn starts from there
   player.StepFrames(1, 0.2);  // 0.6 s: the delay ends inside this frame, 0.1 s of the turn done
   EXPECT_EQ(starts, 1);
-  EXPECT_NEAR(obj->Rotation(), -10, 1e-3);
+  EXPECT_NEAR(obj->Rotation(), 80, 1e-3);
   player.StepFrames(4, 0.2);
-  EXPECT_NEAR(obj->Rotation(), -90, 1e-3);
+  EXPECT_NEAR(obj->Rotation(), -80, 1e-3);
   EXPECT_EQ(completions, 0);
   player.StepFrames(1, 0.2);
   EXPECT_FLOAT_EQ(obj->Rotation(), -100);
