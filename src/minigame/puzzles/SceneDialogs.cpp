@@ -161,10 +161,12 @@ void MiniGame43Dialog::OnStateChanged() {
   // Both images turn from where they stand with the toolkit's default ease; the
   // result follows the turn of `item` (a plain second when the package lacks it).
   if (circle) tweens_.Add(circle->TweenRotate(kEndRotation, 1.0));
-  if (item)
-    tweens_.Add(item->TweenRotate(kEndRotation, 1.0))->OnComplete([this] { SetGameResult(true); });
-  else
+  if (item) {
+    platform::GTweener& turn = *tweens_.Add(item->TweenRotate(kEndRotation, 1.0));
+    turn.OnComplete([this] { SetGameResult(true); });
+  } else {
     tweens_.Add(platform::GTween::DelayedCall(1.0, [this] { SetGameResult(true); }));
+  }
 }
 
 void MiniGame43Dialog::SetGameResult(bool isWin) {
