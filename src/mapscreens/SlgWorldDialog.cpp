@@ -388,7 +388,7 @@ void SlgWorldDialog::UnitIndicator::Refresh() {
   const double length = std::sqrt(static_cast<double>(d.x) * d.x + static_cast<double>(d.y) * d.y);
   double angle = 0;
   if (length >= 1e-15) angle = std::acos(std::clamp(static_cast<double>(d.y) / length, -1.0, 1.0)) * 180.0 / 3.14159265358979323846;
-  _iconRotation = static_cast<float>(d.x <= 0 ? angle : -angle);
+  if (_unitIcon) _unitIcon->SetRotation(static_cast<float>(d.x <= 0 ? angle : -angle));
 }
 
 void SlgWorldDialog::UnitIndicator::OnClickSelf() {

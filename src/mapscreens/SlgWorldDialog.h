@@ -166,8 +166,6 @@ class SlgWorldDialog : public ui::UIDialog {
     void OnWorldUpdate();
     void OnClickSelf();
     std::int32_t LastDistance() const { return _lastUpdateDistance; }
-    // The arrow's turn in degrees (the toolkit stand-in keeps no rotation of its own).
-    float IconRotation() const { return _iconRotation; }
 
     platform::GObject* _unitIcon = nullptr;
     platform::GTextField* _txtDistance = nullptr;
@@ -184,7 +182,6 @@ class SlgWorldDialog : public ui::UIDialog {
     platform::Vector2 _rectSize;
     platform::Vector2 _center;
     std::int32_t _lastUpdateDistance = -1;
-    float _iconRotation = 0;
   };
 
   // The banner of a fight result: victory or defeat and the opponent's name.

@@ -241,6 +241,14 @@ TEST_F(WorldDialogTest, OffScreenCampHasAnArrowWithItsDistanceRoundedUp) {
   EXPECT_TRUE(arrow.Content()->X() <= 0.5f || arrow.Content()->X() >= box->Width() - 0.5f ||
               arrow.Content()->Y() <= 0.5f || arrow.Content()->Y() >= box->Height() - 0.5f)
       << "on the edge: " << arrow.Content()->X() << ", " << arrow.Content()->Y();
+  // The icon turns toward the camp: the arrow stands where the way from the box's centre to the
+  // camp leaves the box, so the way from the camp to the arrow is the way from the arrow to the
+  // centre; its angle from the up axis, positive when it points left.
+  ASSERT_NE(arrow._unitIcon, nullptr);
+  const double wx = box->Width() / 2 - arrow.Content()->X(), wy = box->Height() / 2 - arrow.Content()->Y();
+  const double up = std::acos(wy / std::sqrt(wx * wx + wy * wy)) * 180 / 3.14159265358979323846;
+  EXPECT_NEAR(arrow._unitIcon->Rotation(), wx <= 0 ? up : -up, 0.5);
+  EXPECT_GT(std::abs(arrow._unitIcon->Rotation()), 1.0f) << "the camp lies to the side";
   // The same distance is not written again.
   arrow._txtDistance->SetText("kept");
   arrow.Refresh();

@@ -106,7 +106,7 @@ void ActivityArcherDreamTreeDialog::InitUI() {
 
 void ActivityArcherDreamTreeDialog::InitBow() {
   if (!_bow || !_bow->Animation()) return;
-  _bowAngle = 0;
+  _bow->SetRotation(0);
   platform::SkeletonAnimation* anim = _bow->Animation();
   anim->state().ClearTrack(0);
   anim->Update(platform::Time::DeltaTime());
@@ -236,24 +236,23 @@ void ActivityArcherDreamTreeDialog::PlayLock(ArcherTargetUnit* unit, float delay
 }
 
 void ActivityArcherDreamTreeDialog::PlayAttack(ArcherTargetUnit* unit, float delay, float time) {
+  auto landed = [this, unit, time] {
+    d_archer::PlaySetting(Params(), "ButterflyDrawSoundArrow1", view::AudioType::UI);
+    _tweens.Add(_bow, platform::GTween::DelayedCall(time * 0.5, [this, unit] { OnPlayAttackComplete(unit); }));
+  };
+  if (!_bow) {
+    // A package without the bow still lands the shot when the turn would have ended.
+    _tweens.Add(unit, platform::GTween::DelayedCall(delay + time, landed));
+    return;
+  }
   const platform::Vector2 bow = PositionOf(_bow);
   const float dx = unit->content()->X() - bow.x, dy = unit->content()->Y() - bow.y;
   const float angle = std::atan2(dy, dx) * 180.0f / std::numbers::pi_v<float> + 90.0f;
-  _tweens.Add(_bow, platform::GTween::DelayedCall(delay, [this, unit, angle, time] {
-    DreamTreeModel::Play(_bow, "attack", false);
-    const float from = _bowAngle;
-    auto turn = platform::GTween::To(0.0f, 1.0f, time);
-    // Circular ease-out.
-    turn->OnUpdate([this, from, angle](platform::Vector2 v) {
-      const float u = v.x - 1;
-      _bowAngle = from + (angle - from) * std::sqrt(std::max(0.0f, 1 - u * u));
-    });
-    turn->OnComplete([this, unit, time] {
-      d_archer::PlaySetting(Params(), "ButterflyDrawSoundArrow1", view::AudioType::UI);
-      _tweens.Add(_bow, platform::GTween::DelayedCall(time * 0.5, [this, unit] { OnPlayAttackComplete(unit); }));
-    });
-    _tweens.Add(_bow, turn);
-  }));
+  auto turn = _bow->TweenRotate(angle, time);
+  turn->SetEase(platform::EaseType::CircOut).SetDelay(delay);
+  turn->OnStart([this] { DreamTreeModel::Play(_bow, "attack", false); });
+  turn->OnComplete(landed);
+  _tweens.Add(_bow, turn);
 }
 
 void ActivityArcherDreamTreeDialog::OnPlayAttackComplete(ArcherTargetUnit* unit) {
@@ -316,12 +315,9 @@ void ActivityArcherDreamTreeDialog::OnPlaySkillComplete() {
 
 void ActivityArcherDreamTreeDialog::ResetBow() {
   DreamTreeModel::Play(_bow, "idle", true);
-  const float from = _bowAngle;
-  auto turn = platform::GTween::To(0.0f, 1.0f, 0.5);
-  // Sine ease-out.
-  turn->OnUpdate([this, from](platform::Vector2 v) {
-    _bowAngle = from * (1 - std::sin(v.x * std::numbers::pi_v<float> / 2));
-  });
+  if (!_bow) return;
+  auto turn = _bow->TweenRotate(0, 0.5);
+  turn->SetEase(platform::EaseType::SineOut);
   _tweens.Add(_bow, turn);
 }
 

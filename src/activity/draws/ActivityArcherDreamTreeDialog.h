@@ -55,8 +55,6 @@ class ActivityArcherDreamTreeDialog : public DreamTreeSkin {
   platform::Task<> CheckPlayEnd();
   platform::Vector2 GetRandomSpawnPos() const;
   ArcherTargetUnit* Target(std::int32_t quality, std::int32_t pos) const;
-  // The bow's angle in degrees (the toolkit keeps no rotation of a control).
-  float BowAngle() const { return _bowAngle; }
   platform::GLoader3D* CreateGloader3D(float x, float y) { return _effects.Create(x, y); }
   void FreeGloader3D(platform::GLoader3D* loader) { _effects.Free(loader); }
 
@@ -73,7 +71,6 @@ class ActivityArcherDreamTreeDialog : public DreamTreeSkin {
   std::string _normalHitEffRes = "M:vfx_ui_luojianjinghong_c";
   std::string _bossHitEffRes = "M:vfx_ui_luojianjinghong_d";
   float _attackTime = 0.5f;
-  float _bowAngle = 0;
   DreamTreeTweens _tweens;
   DreamTreeLoaderPool _effects{_tweens, true};
   DreamTreeShake _shake;

@@ -3,6 +3,7 @@
 // draw without a target, the click gate and hiding mid-draw.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ class ArcherDreamTreeDialogTest : public ::testing::Test {
   struct Frames {
     std::map<ArcherTargetUnit*, int> died, hidden;
     int reward = -1, idle = -1;
+    // The bow's largest turn either way and the frame it was reached.
+    float bowTurn = 0;
+    int bowTurnFrame = -1;
   };
   // Steps until the screen is idle again after the reward dialog, recording when each target
   // died and hid.
@@ -46,6 +50,10 @@ class ArcherDreamTreeDialogTest : public ::testing::Test {
       }
       if (out.reward < 0 && DreamTreeTestBed::IsOpen("AliceGetRewardDialog")) out.reward = f;
       if (out.reward >= 0 && !d._isPlaying) out.idle = f;
+      if (d._bow && std::abs(d._bow->Rotation()) > std::abs(out.bowTurn)) {
+        out.bowTurn = d._bow->Rotation();
+        out.bowTurnFrame = f;
+      }
     }
     return out;
   }
@@ -91,6 +99,11 @@ TEST_F(ArcherDreamTreeDialogTest, ASingleDrawShootsInHalfASecondAndEndsWithTheRe
   EXPECT_NEAR(f.reward, 135, 4);
   EXPECT_NEAR(f.idle - f.reward, 12, 2);
   EXPECT_EQ(f.died.size(), 1u) << "only the drawn target";
+  // The bow turns toward the target after the lock time (0.3 s) and ends its turn 0.5 s later, at
+  // the reset; it is back at 0 half a second after that.
+  EXPECT_GT(std::abs(f.bowTurn), 1.0f) << "the bow turned";
+  EXPECT_NEAR(f.bowTurnFrame, 48, 3);
+  EXPECT_FLOAT_EQ(d->_bow->Rotation(), 0);
   EXPECT_FALSE(ButterflyDreamHelper::isBig);
   EXPECT_TRUE(d->_isfive->Touchable());
   EXPECT_FALSE(shot->content()->Visible()) << "taken: hidden by the refresh";

@@ -89,6 +89,7 @@ void DreamTreeLoaderPool::Free(platform::GLoader3D* loader) {
   if (!loader || it == active_.end()) return;
   tweens_.Kill(loader);
   loader->SetVisible(false);
+  loader->SetRotation(0);
   active_.erase(it);
   pool_.push_back(loader);
 }

@@ -106,12 +106,9 @@ void TravelChatDialog::Assign(const std::string& title, const std::string& text,
     }
   } else {
     if (_okBtn) _okBtn->SetTitle(_param.btnStyle);
-    // A tap anywhere on the chat confirms. The toolkit does not pass a child's tap on to its
-    // parent, so the button and the picture confirm with their own handlers.
-    for (platform::GObject* target : {static_cast<platform::GObject*>(Content.get()), static_cast<platform::GObject*>(_okBtn),
-                                      static_cast<platform::GObject*>(picture)}) {
-      if (target) target->OnClick().Add([this](platform::EventContext&) { OnOKClicked(); });
-    }
+    // A tap anywhere on the chat confirms: the button's and the picture's taps, with no
+    // listener of their own, reach the chat's content.
+    if (Content) Content->OnClick().Add([this](platform::EventContext&) { OnOKClicked(); });
   }
   if (_title) _title->SetText(title);
   if (_text) _text->SetText(text);

@@ -44,6 +44,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "widget/MoneyResWidget.h"
+#include "widget/TextVar.h"
 
 namespace camp {
 
@@ -358,7 +359,8 @@ void SlgBuildingCivilianResidenceTipsDialog::OnOpen() {
     _people->SetText(core::CompositeFormat::Format(format, std::to_string(house->People), current->TempMaxPeople));
   }
   platform::uitk::SelectPage(_state, record->Level == static_cast<std::int32_t>(levels.Count()) ? 1 : 0);
-  if (next && _levelUpTex) levelUpCount = std::to_string(next->UpgradeNeedPeople);
+  // The people the next level needs, the text's template variable "count".
+  if (next) widget::SetTextVar(_levelUpTex, "count", std::to_string(next->UpgradeNeedPeople));
   if (_modelLoader && row) ui::UIHelper::LoadModelObject(_modelLoader, row->IconStatic);
   if (_heroAttrComp) _heroAttrComp->Assign(_campId, record->Level);
 }

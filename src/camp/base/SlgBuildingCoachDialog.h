@@ -146,9 +146,6 @@ class SlgBuildingCivilianResidenceTipsDialog : public ui::UIDialog {
   platform::Controller* _state = nullptr;
   platform::GLoader3D* _modelLoader = nullptr;
   std::shared_ptr<SlgHeroAttrComp> _heroAttrComp;
-  // The template variable "count" of `_levelUpTex` (the people the next level needs); the headless
-  // text keeps no template variables, so the dialog holds it. Empty at the top level.
-  std::string levelUpCount;
 };
 
 }  // namespace camp

@@ -66,8 +66,9 @@ class CoachViewTest : public ::testing::Test {
     platform::ObjectDesc residence;
     platform::ObjectDesc widget = CvNode("widget");
     widget.controllers = {{"state", {"0", "1"}}};
-    widget.children = {CvNode("name", "text"), CvNode("level", "text"), CvNode("people", "text"),
-                       CvNode("levelUpTex", "text")};
+    platform::ObjectDesc levelUp = CvNode("levelUpTex", "text");
+    levelUp.text = "{count=0} more people";
+    widget.children = {CvNode("name", "text"), CvNode("level", "text"), CvNode("people", "text"), levelUp};
     residence.children = {widget};
     pkg->AddComponentDesc("ResidenceTips", residence);
     bed_.AddDialogRow("SlgBuildingCivilianResidenceTipsDialog", "ResidenceTips").MaskType = 1;  // the sample row's mask
@@ -216,7 +217,7 @@ TEST_F(CoachViewTest, ResidenceTipsAtTheTopLevelShowTheLastPage) {
     int state;
     const char* count;
   };
-  for (const Case& c : {Case{1, 0, "40"}, Case{3, 1, ""}}) {
+  for (const Case& c : {Case{1, 0, "40 more people"}, Case{3, 1, "{count=0} more people"}}) {
     bed_.Push("CampNotify", "{\"isInit\": false, \"infos\": [{\"CampId\": 10201, \"Level\": " + std::to_string(c.level) +
                                 ", \"StartTime\": 0, \"EndTime\": 0, \"Skin\": 0, \"OpenCampAttr\": 1}]}");
     player::LoadCsvText(config::CampCityHouseLevelTable::Instance(),
@@ -228,7 +229,7 @@ TEST_F(CoachViewTest, ResidenceTipsAtTheTopLevelShowTheLastPage) {
     auto d = task.Result();
     ASSERT_TRUE(d);
     EXPECT_EQ(d->_state->SelectedIndex(), c.state) << c.level;
-    EXPECT_EQ(d->levelUpCount, c.count) << c.level;
+    EXPECT_EQ(d->_levelUpTex->Text(), c.count) << c.level << ": the template variable, left as it is at the top";
     EXPECT_EQ(d->_name->Text(), "House A");
     ui::UIHelper::CloseDialog("SlgBuildingCivilianResidenceTipsDialog", true);
     bed_.Loop().StepFrames(2);

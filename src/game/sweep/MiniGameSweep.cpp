@@ -78,6 +78,7 @@ void StateOf(const platform::GObject& o, const std::string& path, Snapshot& out)
   out[Key(path, "alpha")] = Round(o.Alpha());
   out[Key(path, "place")] = Round(o.X()) + "," + Round(o.Y());
   out[Key(path, "size")] = Round(o.Width()) + "," + Round(o.Height()) + " " + Round(o.ScaleX()) + "," + Round(o.ScaleY());
+  out[Key(path, "turn")] = Round(o.Rotation());
   out[Key(path, "input")] = std::string(o.Grayed() ? "grey" : "") + (o.Touchable() ? "" : " untouchable");
   if (const auto* text = dynamic_cast<const platform::GTextField*>(&o)) out[Key(path, "text")] = text->Text();
   if (const auto* button = dynamic_cast<const platform::GButton*>(&o))

@@ -55,9 +55,8 @@ struct MiniGameFirstMove {
   // Why the sample data or the toolkit stand-in cannot show this move taken yet: reported, not a
   // failure. Empty for a move that must be taken.
   std::string pending = {};
-  // The game's own state the move changes where its screen cannot show the change: a turn the
-  // rules keep that the toolkit stand-in does not draw, the money a purchase takes from a counter
-  // that grows by itself. Read right before the move's first input and right after its last; the
+  // The game's own state the move changes where its screen cannot show the change: the money a
+  // purchase takes from a counter that grows by itself. Read right before the move's first input and right after its last; the
   // move is taken too when the two differ. Empty for a game whose screen shows its move.
   std::function<std::string(const ui::UIDialog&)> state = {};
   // Game time the screen is watched untouched before the move, so that what moves by itself is

@@ -7,8 +7,6 @@
 
 #include "game/sweep/MiniGameSweep.h"
 #include "minigame/arcade/holdout/MiniGame5Dialog.h"
-#include "minigame/arcade/ringbounce/MiniGame33Dialog.h"
-#include "minigame/brainteasers/MiniGame49Dialog.h"
 #include "minigame/shooters/MiniGame77Dialog.h"
 
 namespace game {
@@ -128,22 +126,11 @@ const std::map<std::string, MiniGameFirstMove>& Moves() {
       // Strokes and swipes on the playfield, and the joysticks.
       {"MiniGame14Dialog", {{Drag("qipan.small", 150, 0)}, 0.2, 0, {{Drag("qipan.small", 0, 150)}}}},
       {"MiniGame25Dialog", {{Drag("", 0, -150)}}},
-      // The ring's turn is kept by the game (the toolkit stand-in draws no rotation).
-      {"MiniGame33Dialog", Keeping<minigame::mg33::MiniGame33Dialog>(MiniGameFirstMove{{Drag("widget.touch", 200, 0)}},
-                                                              [](const minigame::mg33::MiniGame33Dialog& g) {
-                                                                return "ring turned " + std::to_string(g.RingRotation());
-                                                              })},
+      {"MiniGame33Dialog", {{Drag("widget.touch", 200, 0)}}},
       {"MiniGame34Dialog", {{Drag("widget.touch", 200, 0)}}},
       {"MiniGame35Dialog", {{Drag("widget.knife", 0, 300)}}},
       {"MiniGame41Dialog", {{Drag("", 200, 0)}}},
-      // Each ring's turn is kept by the game (the toolkit stand-in draws no rotation).
-      {"MiniGame49Dialog",
-       Keeping<minigame::MiniGame49Dialog>(MiniGameFirstMove{{Drag("widget.c4", 150, 0)}, 0.2, 0, {{Drag("widget.c3", 150, 0)}}},
-                                           [](const minigame::MiniGame49Dialog& g) {
-                                             std::string turns = "rings turned";
-                                             for (platform::GComponent* ring : g._list) turns += " " + std::to_string(g.Rotation(ring));
-                                             return turns;
-                                           })},
+      {"MiniGame49Dialog", {{Drag("widget.c4", 150, 0)}, 0.2, 0, {{Drag("widget.c3", 150, 0)}}}},
       {"MiniGame54Dialog", {{DragOnto("widget.grid_2_3", "widget.grid_2_4")}}},
       {"MiniGame67Dialog", {{Stroke("gameArea", "source", "target1")}}},
       // The poem's first tile carried onto its blank (the first line's third character).

@@ -343,15 +343,19 @@ std::string ShownChanged(const Shown& before, const Shown& after, const std::set
 }
 
 // Where the screen's objects stand and how they are drawn, by path (as the controls' paths are
-// written): position and scale to the pixel and the hundredth, alpha, whether taps reach it, and the
-// scroll position of a scrolled view or list. A tap that only moves, turns over, fades or locks
-// objects (a game's move, a tile picked up, a selection grown) changes this and nothing else.
+// written): position and scale to the pixel and the hundredth, rotation to the degree, alpha,
+// whether taps reach it, and the scroll position of a scrolled view or list. A tap that only moves,
+// turns, turns over, fades or locks objects (a game's move, a tile picked up, a selection grown)
+// changes this and nothing else.
 using Layout = std::map<std::string, std::string>;
+
+// A rotation to the whole degree; "nan" for one that is not a number.
+std::string Degrees(float v) { return std::isfinite(v) ? std::to_string(std::lround(v)) : "nan"; }
 
 void LayoutOf(const platform::GObject& o, const std::string& path, Layout& out) {
   std::string v = std::to_string(std::lround(o.X())) + "," + std::to_string(std::lround(o.Y())) + "," +
                   std::to_string(std::lround(o.ScaleX() * 100)) + "," + std::to_string(std::lround(o.ScaleY() * 100)) + "," +
-                  std::to_string(std::lround(o.Alpha() * 100)) + (o.Touchable() ? "t" : "-");
+                  std::to_string(std::lround(o.Alpha() * 100)) + "," + Degrees(o.Rotation()) + (o.Touchable() ? "t" : "-");
   if (const auto* list = dynamic_cast<const platform::GList*>(&o)) v += "@" + std::to_string(list->FirstIndex());
   if (const auto* scroll = dynamic_cast<const platform::GScrollComponent*>(&o))
     v += "@" + std::to_string(std::lround(const_cast<platform::GScrollComponent*>(scroll)->GetScrollPane()->PosX()));

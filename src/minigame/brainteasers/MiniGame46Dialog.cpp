@@ -63,7 +63,7 @@ void MiniGame46Bottle::Assign(int index, std::shared_ptr<std::vector<int>> info)
   _index = index;
   _colors = info ? std::move(info) : std::make_shared<std::vector<int>>();
   _bottleState = BottleState::None;
-  _tilt = 0;
+  SetRotation(0);
   SetState(0);
   RefreshList();
 }
@@ -112,20 +112,16 @@ void MiniGame46Bottle::OnPourWater(MiniGame46Bottle* target, bool direction) {
   const float tilt = direction ? -45.0f : 45.0f;
   const platform::Vector2 beside{target->X() + (direction ? 150.0f : -150.0f), target->Y() - 100.0f};
   const platform::CancellationToken scope = MiniGame46Helper::Scope;
-  auto rotate = platform::GTween::To(0.0f, tilt, MiniGame46Helper::kTiltSeconds);
-  rotate->OnUpdate([this](platform::Vector2 v) { _tilt = v.x; });
-  detail_mg46::Keep(rotate);
+  detail_mg46::Keep(TweenRotate(tilt, MiniGame46Helper::kTiltSeconds));
   auto move = platform::GTween::To(platform::Vector2{homeX, homeY}, beside, MiniGame46Helper::kTiltSeconds);
   move->OnUpdate([this](platform::Vector2 v) { SetXY(v.x, v.y); });
-  move->OnComplete([this, target, tilt, homeX, homeY, homeOrder, scope] {
+  move->OnComplete([this, target, homeX, homeY, homeOrder, scope] {
     if (scope.IsCancellationRequested()) return;
     RefreshList();
     target->RefreshList();
-    auto back = platform::GTween::DelayedCall(MiniGame46Helper::kPauseSeconds, [this, tilt, homeX, homeY, homeOrder, scope] {
+    auto back = platform::GTween::DelayedCall(MiniGame46Helper::kPauseSeconds, [this, homeX, homeY, homeOrder, scope] {
       if (scope.IsCancellationRequested()) return;
-      auto unrotate = platform::GTween::To(tilt, 0.0f, MiniGame46Helper::kTiltSeconds);
-      unrotate->OnUpdate([this](platform::Vector2 v) { _tilt = v.x; });
-      detail_mg46::Keep(unrotate);
+      detail_mg46::Keep(TweenRotate(0, MiniGame46Helper::kTiltSeconds));
       auto home = platform::GTween::To(platform::Vector2{X(), Y()}, platform::Vector2{homeX, homeY},
                                        MiniGame46Helper::kTiltSeconds);
       home->OnUpdate([this](platform::Vector2 v) { SetXY(v.x, v.y); });

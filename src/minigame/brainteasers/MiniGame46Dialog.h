@@ -52,8 +52,6 @@ class MiniGame46Bottle : public platform::GComponent {
   int Index() const { return _index; }
   // Moves the top run into the target's empty slots at once, then plays the pour beside it.
   void OnPourWater(MiniGame46Bottle* target, bool direction);
-  // The tilt of the pour animation, in degrees.
-  float Tilt() const { return _tilt; }
 
   platform::Controller* _state = nullptr;
   platform::GList* _list = nullptr;
@@ -63,7 +61,6 @@ class MiniGame46Bottle : public platform::GComponent {
   int _index = 0;
   std::shared_ptr<std::vector<int>> _colors = std::make_shared<std::vector<int>>();
   BottleState _bottleState = BottleState::None;
-  float _tilt = 0;
   bool _bound = false;
 };
 

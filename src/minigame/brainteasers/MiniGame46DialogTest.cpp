@@ -109,15 +109,18 @@ TEST_F(MiniGame46DialogTest, ThePourTiltsBesideItsTargetAndRedrawsAfterTheMove) 
   auto* topCell = dynamic_cast<MiniGame46Color*>(t->_list->GetItemAt(1));
   ASSERT_TRUE(topCell);
   EXPECT_EQ(topCell->_colour->SelectedIndex(), 0);  // shown only after the move
-  RunFor(bed_, 0.55);
+  RunFor(bed_, 0.25);
+  // Half the tilt's time: three quarters of the way, the toolkit's default ease-out.
+  EXPECT_NEAR(s->Rotation(), 45 * 0.75f, 0.01f);
+  RunFor(bed_, 0.3);
   EXPECT_FLOAT_EQ(s->X(), t->X() - 150);
   EXPECT_FLOAT_EQ(s->Y(), t->Y() - 100);
-  EXPECT_FLOAT_EQ(s->Tilt(), 45);
+  EXPECT_FLOAT_EQ(s->Rotation(), 45);
   EXPECT_EQ(dynamic_cast<MiniGame46Color*>(t->_list->GetItemAt(1))->_colour->SelectedIndex(), 2);
   RunFor(bed_, 0.8);
   EXPECT_FLOAT_EQ(s->X(), 0);
   EXPECT_FLOAT_EQ(s->Y(), 0);
-  EXPECT_FLOAT_EQ(s->Tilt(), 0);
+  EXPECT_FLOAT_EQ(s->Rotation(), 0);
   EXPECT_EQ(s->SortingOrder(), 0);
   EXPECT_EQ(s->GetState(), MiniGame46Bottle::BottleState::None);
   // The display list shows every bottle of the level.

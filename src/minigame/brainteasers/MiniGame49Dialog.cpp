@@ -72,11 +72,6 @@ platform::SwipeGesture* MiniGame49Dialog::SwipeOf(int ring) const {
   return nullptr;
 }
 
-float MiniGame49Dialog::Rotation(platform::GObject* ring) const {
-  auto it = rotation_.find(ring);
-  return it == rotation_.end() ? 0.0f : it->second;
-}
-
 MiniGame49RingPose MiniGame49Dialog::Pose(platform::GObject* ring) const {
   MiniGame49RingPose pose;
   if (!ring) return pose;
@@ -86,7 +81,7 @@ MiniGame49RingPose MiniGame49Dialog::Pose(platform::GObject* ring) const {
   pose.height = ring->Height();
   pose.pivotX = ring->PivotX();
   pose.pivotY = ring->PivotY();
-  pose.rotation = Rotation(ring);
+  pose.rotation = ring->Rotation();
   return pose;
 }
 
@@ -105,7 +100,8 @@ void MiniGame49Dialog::OnSwipe(platform::SwipeGesture& swipe) {
   auto can = _CanRota.find(it->second);
   if (can == _CanRota.end() || !can->second) return;
   const platform::Vector2 d = swipe.Delta();
-  rotation_[it->second] += static_cast<float>(std::sqrt(d.x * d.x + d.y * d.y) / 100.0);
+  platform::GComponent* ring = it->second;
+  ring->SetRotation(ring->Rotation() + static_cast<float>(std::sqrt(d.x * d.x + d.y * d.y) / 100.0));
 }
 
 bool MiniGame49Dialog::CanLockBy(platform::GObject* comp, platform::GObject* locker) const {

@@ -60,7 +60,6 @@ class MiniGame49Dialog : public MiniGameTemplateDialog {
   void SetGameResult(bool isWin);
   // The screen point of a mark's (or a ring's) local origin.
   platform::Vector2 P(platform::GObject* o) const;
-  float Rotation(platform::GObject* ring) const;
   platform::SwipeGesture* SwipeOf(int ring) const;
 
   platform::GComponent* widget = nullptr;
@@ -77,7 +76,6 @@ class MiniGame49Dialog : public MiniGameTemplateDialog {
  private:
   MiniGame49RingPose Pose(platform::GObject* ring) const;
   std::vector<std::unique_ptr<platform::SwipeGesture>> gestures_;
-  std::map<platform::GObject*, float> rotation_;
 };
 
 }  // namespace minigame

@@ -97,9 +97,9 @@ TEST_F(MiniGame49DialogTest, ACaughtLockBlocksItsRingAndALockOnTheGapCompletesBo
     EXPECT_EQ(game->_type[0], c.complete) << c.gapOffset;
     EXPECT_EQ(game->_type[1], c.complete) << c.gapOffset;
     Swipe(*game, 1, 300, 400);  // 500 pixels: five degrees
-    EXPECT_FLOAT_EQ(game->Rotation(game->_list[0]), c.complete ? 5.0f : 0.0f) << c.gapOffset;
+    EXPECT_FLOAT_EQ(game->_list[0]->Rotation(), c.complete ? 5.0f : 0.0f) << c.gapOffset;
     Swipe(*game, 2, -300, -400);  // the direction does not matter
-    EXPECT_FLOAT_EQ(game->Rotation(game->_list[1]), 5.0f) << c.gapOffset;
+    EXPECT_FLOAT_EQ(game->_list[1]->Rotation(), 5.0f) << c.gapOffset;
     EXPECT_EQ(game->_isGameOver, c.complete) << c.gapOffset;
     // Five degrees of ring 2 bring its gap within 47 pixels of the lock: both complete.
     bed_.Loop().Player().Step(0.02);

@@ -63,10 +63,6 @@ class SnakePart : public platform::GComponent {
   void DoAddBullet();
   void DoHeroLevelUp();
 
-  // The facing of a segment: rotation in degrees (no drawn rotation in the toolkit stand-in).
-  float Rotation() const { return rotation_; }
-  void SetRotation(float degrees) { rotation_ = degrees; }
-
   ChainGameState* state = nullptr;  // the game the segment belongs to, set by its panel
   std::int32_t _curHp = 1;
   std::int32_t hurtDamage = 0;
@@ -74,9 +70,6 @@ class SnakePart : public platform::GComponent {
   float value = 0;
   std::int32_t partCount = 0;
   bool isTreasure = false;
-
- private:
-  float rotation_ = 0;
 };
 
 // Mini-game 8's segment: MiniGame8Helper's monsterHP; a treasure group adds a bullet up to the limit.

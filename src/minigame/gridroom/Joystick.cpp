@@ -91,7 +91,7 @@ void Joystick::OnTouchBegin(int id, platform::Vector2 p) {
     _center->SetXY(p.x - _center->Width() / 2, p.y - _center->Height() / 2);
   }
   SetKnobCentre(p.x, p.y);
-  thumbRotation = std::atan2(p.y - _InitY, p.x - _InitX) * detail_Joystick::kRadToDeg + 90;
+  if (_thumb) _thumb->SetRotation(std::atan2(p.y - _InitY, p.x - _InitX) * detail_Joystick::kRadToDeg + 90);
   if (onBegin) onBegin();
 }
 
@@ -103,7 +103,7 @@ void Joystick::OnTouchMove(int id, platform::Vector2 p) {
   _last = p;
   const float angle = std::atan2(dy, dx);
   const float deg = angle * detail_Joystick::kRadToDeg;
-  thumbRotation = deg + 90;
+  if (_thumb) _thumb->SetRotation(deg + 90);
   const float maxX = std::fabs(std::cos(angle) * radius);
   const float maxY = std::fabs(std::sin(angle) * radius);
   if (std::fabs(dx) > maxX) dx = std::cos(angle) * radius;
@@ -116,7 +116,7 @@ void Joystick::OnTouchMove(int id, platform::Vector2 p) {
 void Joystick::OnTouchEnd(int id) {
   if (touchId == -1 || id != touchId) return;
   touchId = -1;
-  thumbRotation += 180;
+  if (_thumb) _thumb->SetRotation(_thumb->Rotation() + 180);
   if (_center) _center->SetVisible(false);
   if (_button) {
     platform::GButton* knob = _button;
@@ -126,7 +126,7 @@ void Joystick::OnTouchEnd(int id) {
     _tweener->OnComplete([this, knob] {
       _tweener.reset();
       knob->SetSelected(false);
-      thumbRotation = 0;
+      if (_thumb) _thumb->SetRotation(0);
       if (_center) {
         _center->SetVisible(true);
         _center->SetXY(_InitX - _center->Width() / 2, _InitY - _center->Height() / 2);

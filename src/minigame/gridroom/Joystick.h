@@ -47,8 +47,6 @@ class Joystick : public ui::UIObjectWrap<platform::GComponent> {
   std::function<void()> onEnd;
   float radius = 150;
   int touchId = -1;
-  // The direction pointer's rotation in degrees (the pointer is turned by the view).
-  float thumbRotation = 0;
   bool Returning() const { return _tweener != nullptr; }
 
   platform::GButton* _button = nullptr;

@@ -76,7 +76,8 @@ TEST_F(JoystickTest, TheKnobStaysWithinItsRadiusAndASecondFingerIsIgnored) {
   ASSERT_EQ(angles_.size(), 2u);
   EXPECT_NEAR(angles_[0], 0, 1e-4);
   EXPECT_NEAR(angles_[1], a * 180 / 3.14159265f, 1e-3);
-  EXPECT_NEAR(stick_->thumbRotation, angles_[1] + 90, 1e-3);
+  ASSERT_NE(stick_->_thumb, nullptr);
+  EXPECT_NEAR(stick_->_thumb->Rotation(), angles_[1] + 90, 1e-3) << "the pointer turns with the stick";
   // A second finger neither takes the stick nor moves it.
   Touch(2, 100, 100, "begin");
   Touch(2, 120, 100, "move");
@@ -88,7 +89,9 @@ TEST_F(JoystickTest, TheKnobStaysWithinItsRadiusAndASecondFingerIsIgnored) {
 TEST_F(JoystickTest, TheEndIsReportedAtTheReleaseAndTheKnobReturnsInAThirdOfASecond) {
   Touch(1, 500, 500, "begin");
   Touch(1, 560, 500, "move");
+  EXPECT_NEAR(stick_->_thumb->Rotation(), 90, 1e-3);  // pointing right
   Touch(1, 560, 500, "end");
+  EXPECT_NEAR(stick_->_thumb->Rotation(), 270, 1e-3) << "turned round at the release";
   EXPECT_EQ(events_.back(), "end");
   EXPECT_EQ(stick_->touchId, -1);
   EXPECT_TRUE(stick_->Returning());
@@ -99,7 +102,7 @@ TEST_F(JoystickTest, TheEndIsReportedAtTheReleaseAndTheKnobReturnsInAThirdOfASec
   EXPECT_FALSE(stick_->Returning());
   EXPECT_FLOAT_EQ(Knob().x, 200);
   EXPECT_FLOAT_EQ(Knob().y, 1600);
-  EXPECT_FLOAT_EQ(stick_->thumbRotation, 0);
+  EXPECT_FLOAT_EQ(stick_->_thumb->Rotation(), 0);
   EXPECT_TRUE(root_->GetChild("center")->Visible());
   // A new touch during a return takes the stick at once.
   Touch(3, 300, 300, "begin");

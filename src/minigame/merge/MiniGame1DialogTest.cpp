@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "minigame/framework/MiniGameResult.h"
 #include "minigame/merge/MiniGame1Units.h"
 #include "minigame/testing/GameDialogKit.h"
@@ -317,11 +319,14 @@ TEST_F(MiniGame1DialogTest, AHeroInRangeShootsTheMonsterDownAndTheBulletPoolKeep
   gamekit::Tap(game->widget->btnSummon);
   ASSERT_EQ(MiniGameHero::list.size(), 1u);
   bool hit = false;
+  float spin = 0;  // the largest turn of a bullet in flight
   for (int i = 0; i < 100 && !Won(*game); ++i) {
     bed_.Loop().Player().Step(0.05);
     for (const auto& f : GameHandler::fiList) hit = hit || f.fi->number->Text() == "[color=#ee0000]25[/color]";
+    for (const auto& b : Bullet::list) spin = std::max(spin, b->Rotation());
   }
   EXPECT_TRUE(hit);
+  EXPECT_GE(spin, 25.0f) << "a bullet spins 500 degrees a second as it flies";
   EXPECT_TRUE(Won(*game));
   EXPECT_TRUE(Monster::list.empty());
 

@@ -143,7 +143,7 @@ void Bullet::Move() {
   if (!t || t->isDead()) return;
   const Vector2 step = GameHandler::GetDir(t.get(), this) * (speed * dmu::FrameStep());
   SetXY(X() + step.x, Y() + step.y);
-  rotation += platform::Time::DeltaTime() * 500.0F;
+  SetRotation(Rotation() + platform::Time::DeltaTime() * 500.0F);
 }
 
 Bullet* Bullet::GetBullet() {

@@ -94,7 +94,6 @@ class Bullet final : public platform::GComponent {
   std::weak_ptr<Monster> target;
   std::int32_t damage = DEFAULT_DAMAGE;
   float speed = DEFAULT_SPEED;
-  float rotation = 0;
 };
 
 class MiniGameHero final : public platform::GComponent {

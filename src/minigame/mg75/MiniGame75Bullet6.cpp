@@ -182,7 +182,7 @@ void MiniGame75Bullet6::CreateLaserLine(platform::Vector2 start, platform::Vecto
 
 void MiniGame75Bullet6::UpdateLaserLine(MiniGame75LaserLine& laserLine, platform::Vector2 start, platform::Vector2 end) {
   laserLine.SetXY(start.x, start.y);
-  laserLine.rotation = std::atan2(end.y - start.y, end.x - start.x) * 180.0f / 3.14159265358979f;
+  laserLine.SetRotation(std::atan2(end.y - start.y, end.x - start.x) * 180.0f / 3.14159265358979f);
   auto* loader = dynamic_cast<platform::GLoader3D*>(laserLine.GetChild("loader"));
   if (!loader) return;
   const float length = platform::Vector2::Distance(start, end);

@@ -25,10 +25,7 @@ class MiniGame75Bullet6;
 class MiniGame75Skill6;
 
 // A beam graphic: placed at its start, turned toward its end.
-class MiniGame75LaserLine : public platform::GComponent {
- public:
-  float rotation = 0;  // degrees, play-field axes (y down)
-};
+class MiniGame75LaserLine : public platform::GComponent {};
 
 struct PortConnection {
   platform::Vector2 startPort, endPort;

@@ -67,7 +67,7 @@ void MiniGame75Bullet8::UpdateBullet() {
     case MiniGame75SwordState::Turning: Turn(now, dt); break;
   }
   MoveAlong(*this, curDir, Speed * dt);
-  rotation = MiniGame75Rotation(curDir);
+  SetRotation(MiniGame75Rotation(curDir));
   const bool hit = CheckCollision(*this, 0, -1);
   if (SpecialSkill == 0 && hit && ShouldDestroyByPenetration()) DestroyBullet();
 }

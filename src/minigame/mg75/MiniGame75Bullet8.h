@@ -44,7 +44,6 @@ class MiniGame75Bullet8 : public MiniGame75BulletBase {
   float turningStartTime = 0;
   float maxTurningTime = 5;
   float targetReachDistance = 10;
-  float rotation = 0;
 
  private:
   void StartTurn(platform::Vector2 target);

@@ -85,13 +85,13 @@ bool Reflect75(platform::GObject& bullet, platform::Vector2 o, platform::Vector2
 
 void MiniGame75Bullet1::SetDirection(platform::Vector2 dir) {
   direction = Normalize75(dir);
-  rotation = MiniGame75Rotation(direction);
+  SetRotation(MiniGame75Rotation(direction));
 }
 
 void MiniGame75Bullet1::UpdateBullet() {
   if (detail_MiniGame75BulletKinds::EndedByTimeOrField(*this)) return;
   MoveAlong(*this, direction, Speed * platform::Time::DeltaTime());
-  rotation = MiniGame75Rotation(direction);
+  SetRotation(MiniGame75Rotation(direction));
   const bool hit = CheckCollision(*this, 0, lastHitGroupId);
   if (SpecialSkill == 0) {
     if (hit && ShouldDestroyByPenetration()) DestroyBullet();
@@ -111,14 +111,14 @@ void MiniGame75Bullet2::ConstructFromResource() { _bulletState = GetController("
 
 void MiniGame75Bullet2::SetDirection(platform::Vector2 dir) {
   direction = Normalize75(dir);
-  rotation = MiniGame75Rotation(direction);
+  SetRotation(MiniGame75Rotation(direction));
 }
 
 void MiniGame75Bullet2::UpdateBullet() {
   if (detail_MiniGame75BulletKinds::EndedByTimeOrField(*this)) return;
   oldPos = PosOf(*this);
   MoveAlong(*this, direction, Speed * platform::Time::DeltaTime());
-  rotation = MiniGame75Rotation(direction);
+  SetRotation(MiniGame75Rotation(direction));
   const bool hit = CheckCollision(*this, 0, lastHitGroupId);
   lastHitGroupId = -1;
   if (SpecialSkill != 0 && hit) {
@@ -149,7 +149,7 @@ void MiniGame75Bullet2::Bounce() {
     dir = detail_MiniGame75BulletKinds::Heading(detail_MiniGame75BulletKinds::HeadingOf(direction) + jitter);
   }
   direction = Normalize75(dir);
-  rotation = MiniGame75Rotation(direction);
+  SetRotation(MiniGame75Rotation(direction));
 }
 
 // ---- Kind 3 ----
@@ -175,7 +175,7 @@ void MiniGame75Bullet3::UpdateBullet() {
     Turn(dt);
   }
   MoveAlong(*this, curDir, Speed * dt);
-  rotation = MiniGame75Rotation(curDir);
+  SetRotation(MiniGame75Rotation(curDir));
   const bool hit = CheckCollision(*this, 0, -1);
   if (SpecialSkill == 0 && hit && ShouldDestroyByPenetration()) DestroyBullet();
 }
@@ -302,7 +302,7 @@ void MiniGame75Bullet7::UpdateBullet() {
   const float dt = platform::Time::DeltaTime();
   oldPos = PosOf(*this);
   MoveAlong(*this, direction, Speed * dt);
-  rotation = MiniGame75Rotation(direction);
+  SetRotation(MiniGame75Rotation(direction));
   Reflect75(*this, oldPos, direction);
   if (shouldGrow) Grow(dt);
   const bool hit = CheckCollision(*this, 0, -1);
@@ -325,7 +325,7 @@ void MiniGame75Bullet9::ConstructFromResource() { _loader = dynamic_cast<platfor
 
 void MiniGame75Bullet9::SetDirection(platform::Vector2 dir) {
   direction = dir;
-  rotation = MiniGame75Rotation(direction);
+  SetRotation(MiniGame75Rotation(direction));
 }
 
 void MiniGame75Bullet9::UpdateBullet() {

@@ -47,7 +47,6 @@ class MiniGame75Bullet1 : public MiniGame75BulletBase {
   std::function<void(platform::Vector2)> specialSkillAction2;
   platform::Vector2 direction{0, 1};
   std::int32_t lastHitGroupId = -1;
-  float rotation = 0;
 };
 
 class MiniGame75Bullet2 : public MiniGame75BulletBase {
@@ -67,7 +66,6 @@ class MiniGame75Bullet2 : public MiniGame75BulletBase {
   std::int32_t bounceCount = 0;
   platform::Vector2 oldPos;
   std::int32_t lastHitGroupId = -1;
-  float rotation = 0;
 
  private:
   void Bounce();
@@ -93,7 +91,6 @@ class MiniGame75Bullet3 : public MiniGame75BulletBase {
   float targetReachDistance = 10;
   float targetTurnAngle = 0;
   bool hasInitializedTurn = false;
-  float rotation = 0;
 
  private:
   void ChooseTurn();
@@ -147,7 +144,6 @@ class MiniGame75Bullet7 : public MiniGame75BulletBase {
   bool hasCheckedSpecialSkill = false;
   bool shouldGrow = false;
   float StoneFistSize = 0, StoneFistDamage = 0, StoneFistTransformTime = 0.01f;
-  float rotation = 0;
 
  private:
   void Grow(float dt);
@@ -166,7 +162,6 @@ class MiniGame75Bullet9 : public MiniGame75BulletBase {
   float movedDistance = 0;
   platform::GLoader3D* _loader = nullptr;
   float _initX = 0, _initY = 0;
-  float rotation = 0;
 };
 
 class MiniGame75Bullet10 : public MiniGame75BulletBase {

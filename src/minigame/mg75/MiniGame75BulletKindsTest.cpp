@@ -91,6 +91,7 @@ TEST_F(MiniGame75BulletKindsTest, KindTwoBouncesOnceMoreThanItsCountThenLeaves) 
   // No segment on the field: the new heading is within 15 degrees of the mirrored one (-90).
   const float heading = std::atan2(b->direction.x, b->direction.y) * 180.0f / 3.14159265f;
   EXPECT_NEAR(heading, -90, 15.01f);
+  EXPECT_NEAR(b->Rotation(), heading, 1e-3f) << "the bullet is drawn turned to its heading";
   Fly(*b, 3);
   EXPECT_TRUE(b->IsDisposed());
 }

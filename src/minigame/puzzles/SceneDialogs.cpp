@@ -158,11 +158,15 @@ void MiniGame43Dialog::OnClickArm() {
 
 void MiniGame43Dialog::OnStateChanged() {
   if (!state || state->SelectedIndex() != 1) return;
-  tweens_.Add(platform::GTween::To(circleRotation, kEndRotation, 1.0))
-      ->OnUpdate([this](platform::Vector2 v) { circleRotation = v.x; });
-  tweens_.Add(platform::GTween::To(itemRotation, kEndRotation, 1.0))
-      ->OnUpdate([this](platform::Vector2 v) { itemRotation = v.x; })
-      .OnComplete([this] { SetGameResult(true); });
+  // Both images turn from where they stand with the toolkit's default ease; the
+  // result follows the turn of `item` (a plain second when the package lacks it).
+  if (circle) tweens_.Add(circle->TweenRotate(kEndRotation, 1.0));
+  if (item) {
+    platform::GTweener& turn = *tweens_.Add(item->TweenRotate(kEndRotation, 1.0));
+    turn.OnComplete([this] { SetGameResult(true); });
+  } else {
+    tweens_.Add(platform::GTween::DelayedCall(1.0, [this] { SetGameResult(true); }));
+  }
 }
 
 void MiniGame43Dialog::SetGameResult(bool isWin) {

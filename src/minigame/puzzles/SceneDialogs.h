@@ -95,9 +95,6 @@ class MiniGame43Dialog : public MiniGameTemplateDialog {
   platform::GObject* circle = nullptr;
   platform::GObject* item = nullptr;
   platform::GButton* click = nullptr;
-  // The two images' rotations in degrees (the toolkit stand-in keeps no rotation of its own).
-  float circleRotation = 0;
-  float itemRotation = 0;
 
  private:
   SceneTweens tweens_;

@@ -152,9 +152,13 @@ TEST_F(SceneDialogsTest, Game43ResultASecondAfterTheRotationAndTheExitCarriesThe
   EXPECT_EQ(game->state->SelectedIndex(), 0);
   ASSERT_TRUE(game->click->FireClick());
   EXPECT_EQ(game->state->SelectedIndex(), 1);
-  Run(1.05);
-  EXPECT_FLOAT_EQ(game->itemRotation, -100);
-  EXPECT_FLOAT_EQ(game->circleRotation, -100);
+  Run(0.5);
+  // Eleven frames of 0.05 s: 1 - 0.45^2 of the way, the toolkit's default ease-out.
+  EXPECT_NEAR(game->item->Rotation(), -79.75f, 0.01f);
+  EXPECT_NEAR(game->circle->Rotation(), -79.75f, 0.01f);
+  Run(0.55);
+  EXPECT_FLOAT_EQ(game->item->Rotation(), -100);
+  EXPECT_FLOAT_EQ(game->circle->Rotation(), -100);
   Run(0.8);
   EXPECT_FALSE(game->_resultPanel->visible());
   Run(0.3);

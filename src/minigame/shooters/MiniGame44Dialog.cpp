@@ -81,6 +81,7 @@ void MiniGame44Dialog::Swing() {
     _angle = -limit;
     _swingDirection = 1;
   }
+  if (_zuantou) _zuantou->SetRotation(_angle * 57.29578f);
 }
 
 void MiniGame44Dialog::SetArmLength(float length) {

@@ -49,8 +49,6 @@ class MiniGame44Dialog : public MiniGameTemplateDialog {
   void RecoverZuanTou();
   // The tip at (arm.x + sin(angle) × length, arm.y - cos(angle) × length) lies less than 100 from the segment.
   static bool CheckZuanTouHitMonster(const platform::GObject& zuantou, float angleRad, const platform::GObject& monster);
-  // The arm's drawn rotation in degrees (no drawn rotation in the toolkit stand-in).
-  float ArmRotation() const { return _angle * 57.29578f; }
 
   platform::GComponent* _widget = nullptr;
   platform::GTextField* _level = nullptr;

@@ -69,7 +69,8 @@ TEST_F(MiniGame44DialogTest, TheArmSwingsBetweenBothSides) {
   EXPECT_FLOAT_EQ(lowest, -1.5707964f);
   Run(0.1);
   EXPECT_GT(game_->_angle, -1.5707964f + 0.1f);
-  EXPECT_NEAR(game_->ArmRotation(), game_->_angle * 57.29578f, 1e-3f);
+  ASSERT_NE(game_->_zuantou, nullptr);
+  EXPECT_NEAR(game_->_zuantou->Rotation(), game_->_angle * 57.29578f, 1e-3f) << "the arm turns with the swing";
 }
 
 TEST_F(MiniGame44DialogTest, ASideThrustStopsPast640AndTapsWhileOutAreIgnored) {

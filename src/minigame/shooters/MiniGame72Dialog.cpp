@@ -334,7 +334,7 @@ std::shared_ptr<MiniGame72Bullet> MiniGame72Bullet::SpawnBullet(platform::Vector
   H::enemyMovePanel->AddChild(bullet);
   H::bulletList.push_back(bullet);
   bullet->SetXY(initPos.x, initPos.y);
-  bullet->rotation_ = GetRotation(initPos - platform::Vector2{target->X(), target->Y()});
+  bullet->SetRotation(GetRotation(initPos - platform::Vector2{target->X(), target->Y()}));
   bullet->_damage = H::bulletDamage;
   std::weak_ptr<MiniGame72Bullet> weak = bullet;
   bullet->flight_ = platform::GTween::To(initPos, {target->X() + 30, target->Y()}, kFlightSeconds);

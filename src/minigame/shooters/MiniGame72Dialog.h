@@ -167,7 +167,6 @@ class MiniGame72Bullet : public platform::GComponent {
   static void ClearAllBullets();
   bool CheckDestroy();
   bool CheckAttackEnemy();
-  float Rotation() const { return rotation_; }
 
   std::int32_t _damage = 2;
   float _createTime = 0;
@@ -176,7 +175,6 @@ class MiniGame72Bullet : public platform::GComponent {
  private:
   std::shared_ptr<platform::GTweener> flight_;
   const MiniGame72Enemy* claim_ = nullptr;  // the claimed target, released once
-  float rotation_ = 0;
 };
 
 // A hero or a tower: a volley once its cool-down has passed, the time taken even without a target.

@@ -91,6 +91,7 @@ void Enemy77Hp::ConstructFromResource() { _blood = dynamic_cast<platform::GTextF
 void Enemy77Hp::ShowBlood(std::int32_t bloodAmount) {
   if (_blood) _blood->SetText(std::to_string(bloodAmount));
   color_ = bloodAmount < 1 ? "#FF0000" : bloodAmount <= 10 ? "#FFAA00" : "#00FF00";
+  if (_blood) _blood->SetVar("color", color_);
 }
 
 // ---- Enemy ----

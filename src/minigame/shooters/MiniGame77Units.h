@@ -95,7 +95,8 @@ class Enemy77Hp : public platform::GComponent {
   // The number, and its colour: red below 1, orange to 10, green from 11.
   void ShowBlood(std::int32_t bloodAmount);
   void UpdatePosition(platform::Vector2 worldPos) { SetXY(worldPos.x, worldPos.y); }
-  // The text's "color" variable (no text variables in the toolkit stand-in).
+  // The value of the text's "color" variable, written after the text: the text is the plain
+  // number and holds no "{color}", so the field shows nothing of it; kept here to be read.
   const std::string& Color() const { return color_; }
 
   platform::GTextField* _blood = nullptr;

@@ -66,7 +66,7 @@ std::shared_ptr<MiniGame8Bullet> MiniGame8Bullet::SpawnBullet(platform::Vector2 
   h.bulletList.push_back(bullet);
   bullet->SetXY(initPos.x, initPos.y);
   const platform::Vector2 to{target->X(), target->Y()};
-  bullet->rotation_ = GetRotation(initPos - to);
+  bullet->SetRotation(GetRotation(initPos - to));
   bullet->_target = target;
   std::weak_ptr<MiniGame8Bullet> weak = bullet;
   // A move with no easing of its own eases out, as the toolkit's moves do.
@@ -74,7 +74,7 @@ std::shared_ptr<MiniGame8Bullet> MiniGame8Bullet::SpawnBullet(platform::Vector2 
   bullet->flight_->SetEase(platform::EaseType::QuadOut).OnUpdate([weak](platform::Vector2 p) {
     if (auto b = weak.lock()) b->SetXY(p.x, p.y);
   });
-  core::Log::Trace([&] { return core::CompositeFormat::Format("item --- pos: {0}", bullet->rotation_); });
+  core::Log::Trace([&] { return core::CompositeFormat::Format("item --- pos: {0}", bullet->Rotation()); });
   bullet->_damage = h.damage;
   return bullet;
 }

@@ -50,7 +50,6 @@ class MiniGame8Bullet : public platform::GComponent {
   // The first listed segment within 100 takes the damage; the bullet is destroyed: true when it hit.
   bool CheckAttakeMonstar();
 
-  float Rotation() const { return rotation_; }
 
   std::int32_t _damage = 1;
   float _creatTime = 0;
@@ -59,7 +58,6 @@ class MiniGame8Bullet : public platform::GComponent {
 
  private:
   std::shared_ptr<platform::GTweener> flight_;
-  float rotation_ = 0;
 };
 
 class MiniGame8Dialog : public MiniGameTemplateDialog {

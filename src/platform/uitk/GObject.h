@@ -25,6 +25,7 @@ class GComponent;
 class GObject;
 class Controller;
 class Transition;
+class GTweener;
 struct PackageItem;
 
 namespace detail_GObject {
@@ -69,6 +70,14 @@ class GObject : public std::enable_shared_from_this<GObject> {
   float ScaleX() const { return scaleX_; }
   float ScaleY() const { return scaleY_; }
   void SetScale(float x, float y) { scaleX_ = x; scaleY_ = y; }
+  // The turn about the pivot in degrees, clockwise on the screen (0 unless set).
+  float Rotation() const { return rotation_; }
+  void SetRotation(float degrees) { rotation_ = degrees; }
+  // Turns the object from its rotation as the turn begins (after any delay) to
+  // `endValue` degrees over `duration` seconds of game time (GTween.h: ease,
+  // delay, pause, start and end calls). The tween holds the object weakly and
+  // stops, without its end call, once the object is disposed or gone.
+  std::shared_ptr<GTweener> TweenRotate(float endValue, double duration);
   // Kept at the size of the root it is added under (full-screen panels).
   void MakeFullScreen();
   // The pivot as a share of the size (0..1 each way); when it is the anchor,
@@ -159,6 +168,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   bool dragging_ = false;
   float x_ = 0, y_ = 0, width_ = 0, height_ = 0, alpha_ = 1;
   float scaleX_ = 1, scaleY_ = 1;
+  float rotation_ = 0;
   float pivotX_ = 0, pivotY_ = 0;
   bool pivotAsAnchor_ = false;
   std::string customData_;

@@ -5,8 +5,10 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
+#include "platform/uitk/GObject.h"
 
 namespace platform {
 
@@ -38,17 +40,48 @@ void GTweener::Kill(bool complete) {
 void GTweener::Finish() {
   elapsed_ = duration_;
   value_ = path_.PointAt(1);
+  if (turnsObject_ && !ApplyToObject()) return;
   completed_ = true;
   if (onUpdate_ && !path_.Points().empty()) onUpdate_(value_);
   if (onUpdateTweener_) onUpdateTweener_(*this);
   if (auto f = std::move(onComplete_)) f();
 }
 
+bool GTweener::ApplyToObject() {
+  std::shared_ptr<GObject> obj = object_.lock();
+  if (!obj || obj->IsDisposed()) {
+    killed_ = true;
+    return false;
+  }
+  obj->SetRotation(value_.x);
+  return true;
+}
+
+void GTweener::Begin() {
+  started_ = true;
+  // A turn starts from where its object stands when it begins, so that a
+  // delayed turn follows the turns that ran during its delay.
+  if (turnsObject_) {
+    if (std::shared_ptr<GObject> obj = object_.lock()) {
+      const float end = path_.PointAt(1).x;
+      path_ = GPath(GPath::Kind::Straight, {{obj->Rotation(), 0}, {end, 0}});
+      value_ = path_.PointAt(0);
+    }
+  }
+  if (auto f = std::move(onStart_)) f();
+}
+
 void GTweener::Step(double dt) {
+  if (completed_ || killed_ || paused_) return;
   if (delay_ > 0) {
     delay_ -= dt;
     if (delay_ > 0) return;
     dt = -delay_;
+    delay_ = 0;
+  }
+  if (!started_) {
+    Begin();
+    if (completed_ || killed_) return;
   }
   elapsed_ += dt;
   if (elapsed_ >= duration_) {
@@ -59,7 +92,9 @@ void GTweener::Step(double dt) {
   if (ease_ == EaseType::QuadOut) u = 1 - (1 - u) * (1 - u);
   if (ease_ == EaseType::QuadIn) u = u * u;
   if (ease_ == EaseType::SineOut) u = static_cast<float>(std::sin(static_cast<double>(u) * std::numbers::pi / 2));
+  if (ease_ == EaseType::CircOut) u = std::sqrt(std::max(0.0f, 1 - (u - 1) * (u - 1)));
   value_ = path_.PointAt(u);
+  if (turnsObject_ && !ApplyToObject()) return;
   if (onUpdate_) onUpdate_(value_);
   if (onUpdateTweener_) onUpdateTweener_(*this);
 }
@@ -133,6 +168,40 @@ int GTween::KillAll() {
     ++killed;
   }
   return killed;
+}
+
+namespace detail_GTween {
+// The running tweens that turn `obj`, in the order they started.
+std::vector<std::shared_ptr<GTweener>> Turning(const GObject& obj) {
+  std::vector<std::shared_ptr<GTweener>> found;
+  for (const std::weak_ptr<GTweener>& w : Running()) {
+    std::shared_ptr<GTweener> t = w.lock();
+    if (!t || t->Completed() || t->Killed()) continue;
+    if (t->TurnedObject().get() == &obj) found.push_back(std::move(t));
+  }
+  return found;
+}
+}  // namespace detail_GTween
+
+int GTween::Kill(const GObject& obj, bool complete) {
+  // Copied first: a completion may start new tweens.
+  std::vector<std::shared_ptr<GTweener>> turning = detail_GTween::Turning(obj);
+  for (const std::shared_ptr<GTweener>& t : turning) t->Kill(complete);
+  return static_cast<int>(turning.size());
+}
+
+bool GTween::IsTweening(const GObject& obj) { return !detail_GTween::Turning(obj).empty(); }
+
+std::shared_ptr<GTweener> GObject::TweenRotate(float endValue, double duration) {
+  std::shared_ptr<GTweener> t = GTween::To(rotation_, endValue, duration);
+  t->SetEase(EaseType::QuadOut);
+  t->turnsObject_ = true;
+  t->object_ = weak_from_this();
+  if (t->object_.expired()) {
+    Debug::LogError("[GTween] TweenRotate of \"" + Name() + "\": the object is not held by a shared pointer, nothing turns");
+    t->Kill();
+  }
+  return t;
 }
 
 }  // namespace platform

@@ -2,8 +2,11 @@
 // path of points (straight segments or a Catmull-Rom curve through them),
 // over a duration of game time (scaled, or unscaled with SetIgnoreEngineTimeScale),
 // stepped every frame on the frame loop. Easing is linear, except for the
-// one-float tween (GTween::To1), which eases out quadratically and carries a
-// target key, by which the running tween is found, and a user-data value.
+// one-float tween (GTween::To1) and an object's rotation tween
+// (GObject::TweenRotate), which ease out quadratically, the toolkit's default
+// easing; the one-float tween carries a target key, by which the running tween
+// is found, and a user-data value. A tween may wait a delay first (OnStart runs
+// as it then begins) and may be paused, which holds it where it is.
 //
 //   platform::GPath path(platform::GPath::Kind::CatmullRom, {{0, 0}, {100, 50}, {200, 0}});
 //   auto t = platform::GTween::ToPath(path, 0.5);
@@ -14,6 +17,9 @@
 //   s->SetTarget({"pulse", uid}).SetUserData(amp)
 //                .OnUpdate([](platform::GTweener& t) { Apply(t.Value().x, std::any_cast<float>(t.UserData())); });
 //   if (auto running = platform::GTween::GetTween({"pulse", uid})) running->Kill(true);
+//
+//   bow->TweenRotate(-30, 0.4)->SetEase(platform::EaseType::CircOut).SetDelay(0.2).OnStart([&] { PlayAttack(); });
+//   platform::GTween::Kill(*bow);   // stops every tween that turns the bow
 #pragma once
 
 #include <any>
@@ -27,6 +33,8 @@
 #include "platform/engine/Vector.h"
 
 namespace platform {
+
+class GObject;
 
 class GPath {
  public:
@@ -51,7 +59,10 @@ struct TweenTarget {
   friend bool operator==(const TweenTarget&, const TweenTarget&) = default;
 };
 
-enum class EaseType { Linear, QuadOut, QuadIn, SineOut };
+// The share of the way done for u, the share of the duration passed:
+// QuadOut 1 - (1 - u)^2, QuadIn u^2, SineOut sin(u * pi / 2),
+// CircOut sqrt(1 - (u - 1)^2).
+enum class EaseType { Linear, QuadOut, QuadIn, SineOut, CircOut };
 
 class GTweener : public std::enable_shared_from_this<GTweener> {
  public:
@@ -66,6 +77,11 @@ class GTweener : public std::enable_shared_from_this<GTweener> {
   GTweener& OnComplete(std::function<void()> f) { onComplete_ = std::move(f); return *this; }
   GTweener& SetIgnoreEngineTimeScale(bool on) { ignoreTimeScale_ = on; return *this; }
   GTweener& SetDelay(double seconds) { delay_ = seconds; return *this; }
+  // Runs once, on the frame the tween begins to move (after its delay).
+  GTweener& OnStart(std::function<void()> f) { onStart_ = std::move(f); return *this; }
+  // A paused tween keeps its value and its time left (its delay too) until resumed.
+  GTweener& SetPaused(bool paused) { paused_ = paused; return *this; }
+  bool Paused() const { return paused_; }
   // Stops; with complete, jumps to the end and runs the completion.
   void Kill(bool complete = false);
   bool Completed() const { return completed_; }
@@ -73,12 +89,19 @@ class GTweener : public std::enable_shared_from_this<GTweener> {
   Vector2 Value() const { return value_; }
   double Duration() const { return duration_; }
   bool IgnoresTimeScale() const { return ignoreTimeScale_; }
+  // The object this tween turns (GObject::TweenRotate), or null.
+  std::shared_ptr<GObject> TurnedObject() const { return object_.lock(); }
   // Moves on by dt seconds; the frame loop calls it once per frame.
   void Step(double dt);
 
  private:
   friend class GTween;
+  friend class GObject;
   void Finish();
+  // Gives the value to the object the tween turns; false (and the tween is
+  // killed) once that object is disposed or gone.
+  bool ApplyToObject();
+  void Begin();
 
   GPath path_;
   double duration_ = 0, elapsed_ = 0, delay_ = 0;
@@ -86,6 +109,12 @@ class GTweener : public std::enable_shared_from_this<GTweener> {
   std::function<void(Vector2)> onUpdate_;
   std::function<void()> onComplete_;
   std::function<void(GTweener&)> onUpdateTweener_;
+  std::function<void()> onStart_;
+  // The object whose rotation the tween sets (GObject::TweenRotate), held weakly.
+  std::weak_ptr<GObject> object_;
+  bool turnsObject_ = false;
+  bool started_ = false;
+  bool paused_ = false;
   std::optional<TweenTarget> target_;
   std::any userData_;
   EaseType ease_ = EaseType::Linear;
@@ -108,6 +137,11 @@ class GTween {
   static std::shared_ptr<GTweener> DelayedCall(double seconds, std::function<void()> call);
   // Kills every running tween without completing it (a scene switch does); returns how many.
   static int KillAll();
+  // Kills the running tweens that turn `obj` (GObject::TweenRotate); with
+  // complete, each jumps to its end and runs its completion. Returns how many.
+  static int Kill(const GObject& obj, bool complete = false);
+  // Whether a tween that turns `obj` is running.
+  static bool IsTweening(const GObject& obj);
 };
 
 }  // namespace platform

@@ -5,11 +5,14 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/DragDropManager.h"
+#include "platform/uitk/GObject.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Stage.h"
 
@@ -107,6 +110,134 @@ TEST(GTweenTest, DropsBubbleToParentsUntilStopped) {
   dd.StartDrag(slot.get(), std::any(9));
   EXPECT_FALSE(dd.DropOn(slot.get()));
   Stage::Inst().Reset();
+}
+
+TEST(GTweenTest, RotationTweensTurnTheObjectFromWhereItStandsWithTheirEase) {
+  TestPlayer player;
+  // Each case turns an object from 10 to 90 degrees over 1 s; after one frame
+  // of 0.25 s the share of the way done follows the ease.
+  struct Case {
+    const char* name;
+    std::optional<EaseType> ease;  // none: the toolkit's default, quadratic ease-out
+    float share;
+  };
+  const Case cases[] = {
+      {"default", std::nullopt, 1 - 0.75f * 0.75f},
+      {"linear", EaseType::Linear, 0.25f},
+      {"quad in", EaseType::QuadIn, 0.0625f},
+      {"sine out", EaseType::SineOut, static_cast<float>(std::sin(std::numbers::pi / 8))},
+      {"circ out", EaseType::CircOut, std::sqrt(1 - 0.75f * 0.75f)},
+  };
+  for (const Case& c : cases) {
+    auto obj = std::make_shared<GObject>("bow");
+    obj->SetRotation(10);
+    auto t = obj->TweenRotate(90, 1.0);
+    if (c.ease) t->SetEase(*c.ease);
+    EXPECT_FLOAT_EQ(obj->Rotation(), 10) << c.name << ": nothing turns before the first frame";
+    player.StepFrames(1, 0.25);
+    EXPECT_NEAR(obj->Rotation(), 10 + 80 * c.share, 1e-3) << c.name;
+    player.StepFrames(3, 0.25);
+    EXPECT_FLOAT_EQ(obj->Rotation(), 90) << c.name;
+    EXPECT_TRUE(t->Completed()) << c.name;
+  }
+}
+
+TEST(GTweenTest, RotationTweenWaitsItsDelayStartsOnceAndCompletesOnTheLastFrame) {
+  TestPlayer player;
+  auto obj = std::make_shared<GObject>("circle");
+  int starts = 0, completions = 0;
+  std::vector<float> seen;
+  auto t = obj->TweenRotate(-100, 1.0);
+  t->SetEase(EaseType::Linear).SetDelay(0.5).OnStart([&] { ++starts; }).OnComplete([&] { ++completions; });
+  t->OnUpdate([&](Vector2 v) { seen.push_back(v.x); });
+  player.StepFrames(2, 0.2);
+  EXPECT_EQ(starts, 0);
+  EXPECT_FLOAT_EQ(obj->Rotation(), 0) << "still in its delay";
+  obj->SetRotation(100);  // turned by something else during the delay: the turn starts from there
+  player.StepFrames(1, 0.2);  // 0.6 s: the delay ends inside this frame, 0.1 s of the turn done
+  EXPECT_EQ(starts, 1);
+  EXPECT_NEAR(obj->Rotation(), 80, 1e-3);
+  player.StepFrames(4, 0.2);
+  EXPECT_NEAR(obj->Rotation(), -80, 1e-3);
+  EXPECT_EQ(completions, 0);
+  player.StepFrames(1, 0.2);
+  EXPECT_FLOAT_EQ(obj->Rotation(), -100);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FLOAT_EQ(seen.back(), -100) << "the update sees the value the object took";
+  player.StepFrames(3, 0.2);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST(GTweenTest, PausedTweenHoldsItsValueAndTimeLeft) {
+  TestPlayer player;
+  auto obj = std::make_shared<GObject>("ring");
+  auto t = obj->TweenRotate(100, 1.0);
+  t->SetEase(EaseType::Linear);
+  player.StepFrames(2, 0.25);
+  EXPECT_NEAR(obj->Rotation(), 50, 1e-3);
+  t->SetPaused(true);
+  player.StepFrames(10, 0.25);
+  EXPECT_NEAR(obj->Rotation(), 50, 1e-3);
+  EXPECT_FALSE(t->Completed());
+  t->SetPaused(false);
+  player.StepFrames(1, 0.25);
+  EXPECT_NEAR(obj->Rotation(), 75, 1e-3);
+  player.StepFrames(1, 0.25);
+  EXPECT_TRUE(t->Completed());
+}
+
+TEST(GTweenTest, RotationTweensStopWithTheirObjectAndAreKilledByIt) {
+  TestPlayer player;
+  auto other = std::make_shared<GObject>("other");
+  auto otherTurn = other->TweenRotate(30, 1.0);
+  // Killed with completion: jumps to its end; without: stays where it is.
+  auto obj = std::make_shared<GObject>("loader");
+  bool completed = false;
+  obj->TweenRotate(40, 1.0)->SetEase(EaseType::Linear).OnComplete([&] { completed = true; });
+  player.StepFrames(1, 0.25);
+  EXPECT_TRUE(GTween::IsTweening(*obj));
+  EXPECT_EQ(GTween::Kill(*obj, true), 1);
+  EXPECT_TRUE(completed);
+  EXPECT_FLOAT_EQ(obj->Rotation(), 40);
+  EXPECT_FALSE(GTween::IsTweening(*obj));
+  EXPECT_TRUE(GTween::IsTweening(*other)) << "another object's turn runs on";
+  obj->TweenRotate(0, 1.0)->SetEase(EaseType::Linear);
+  player.StepFrames(1, 0.25);
+  EXPECT_EQ(GTween::Kill(*obj), 1);
+  player.StepFrames(2, 0.25);
+  EXPECT_NEAR(obj->Rotation(), 30, 1e-3);
+
+  // A disposed or freed object stops its turn, with no completion.
+  completed = false;
+  auto disposed = std::make_shared<GObject>("disposed");
+  auto t1 = disposed->TweenRotate(90, 1.0);
+  t1->OnComplete([&] { completed = true; });
+  auto freed = std::make_shared<GObject>("freed");
+  auto t2 = freed->TweenRotate(90, 1.0);
+  t2->OnComplete([&] { completed = true; });
+  std::weak_ptr<GObject> freedWatch = freed;
+  disposed->Dispose();
+  freed.reset();
+  EXPECT_TRUE(freedWatch.expired()) << "the tween holds its object weakly";
+  player.StepFrames(5, 0.25);
+  EXPECT_TRUE(t1->Killed());
+  EXPECT_TRUE(t2->Killed());
+  EXPECT_FALSE(completed);
+  EXPECT_FLOAT_EQ(disposed->Rotation(), 0);
+  EXPECT_TRUE(otherTurn->Completed());
+  EXPECT_FLOAT_EQ(other->Rotation(), 30);
+}
+
+TEST(GTweenTest, RotationTweenOfAnObjectNotSharedTurnsNothing) {
+  TestPlayer player;
+  core::LogCapture log;
+  GObject held("held");
+  auto t = held.TweenRotate(90, 0.5);
+  EXPECT_TRUE(log.Contains(LogType::Error, "TweenRotate of \"held\""));
+  player.StepFrames(2, 0.5);
+  EXPECT_TRUE(t->Killed());
+  EXPECT_FLOAT_EQ(held.Rotation(), 0);
 }
 
 }  // namespace

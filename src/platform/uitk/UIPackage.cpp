@@ -1,6 +1,7 @@
 #include "platform/uitk/UIPackage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -59,6 +60,8 @@ ObjectDesc ReadDesc(const nlohmann::json& j) {
   d.y = j.value("y", 0.0f);
   d.width = j.value("width", 0.0f);
   d.height = j.value("height", 0.0f);
+  d.rotation = j.value("rotation", 0.0f);
+  if (!std::isfinite(d.rotation)) d.rotation = 0;
   d.visible = j.value("visible", true);
   d.touchable = j.value("touchable", true);
   d.alpha = std::clamp(j.value("alpha", 1.0f), 0.0f, 1.0f);
@@ -87,6 +90,7 @@ std::shared_ptr<GObject> Build(const ObjectDesc& d) {
     if (!d.name.empty()) obj->SetName(d.name);
     obj->SetXY(d.x, d.y);
     if (d.width > 0 || d.height > 0) obj->SetSize(d.width, d.height);
+    if (d.rotation != 0) obj->SetRotation(d.rotation);
     obj->SetVisible(d.visible);
     obj->SetAlpha(d.alpha);
     if (d.draggable) obj->SetDraggable(true);
@@ -105,6 +109,7 @@ std::shared_ptr<GObject> Build(const ObjectDesc& d) {
 void Apply(GObject& obj, const ObjectDesc& d) {
   obj.SetXY(d.x, d.y);
   obj.SetSize(d.width, d.height);
+  obj.SetRotation(d.rotation);
   obj.SetVisible(d.visible);
   obj.SetTouchable(d.touchable);
   obj.SetAlpha(d.alpha);

@@ -36,6 +36,7 @@ struct ObjectDesc {
   std::string url;   // a loader's address, or a list's default item
   std::string data;  // the designer's custom data text (GObject::CustomData)
   float x = 0, y = 0, width = 0, height = 0;
+  float rotation = 0;  // degrees, clockwise (GObject::Rotation)
   bool visible = true;
   bool touchable = true;
   float alpha = 1;        // 0 (transparent) to 1; a spot a game shows by raising it starts at 0

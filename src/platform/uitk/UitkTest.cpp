@@ -371,6 +371,24 @@ TEST_F(UitkTest, TheDesignedAlphaAndDragReachTheObject) {
   UIPackage::RemovePackage("Spots");
 }
 
+// A designed rotation reaches the object, on a plain child and on one made from another item;
+// one left out is 0.
+TEST_F(UitkTest, TheDesignedRotationReachesTheObject) {
+  auto pkg = UIPackage::AddPackageFromJson(
+      "{\"name\": \"Slopes\", \"components\": {\"Plate\": {\"children\": []}, \"Board\": {\"children\": ["
+      "{\"name\": \"tilted\", \"type\": \"image\", \"rotation\": -30.5}, {\"name\": \"flat\", \"type\": \"image\"},"
+      "{\"name\": \"made\", \"src\": \"ui://Slopes/Plate\", \"rotation\": 45}]}}}");
+  ASSERT_NE(pkg, nullptr);
+  auto board = std::dynamic_pointer_cast<GComponent>(UIPackage::CreateObject("Slopes", "Board"));
+  ASSERT_NE(board, nullptr);
+  const std::pair<const char*, float> cases[] = {{"tilted", -30.5f}, {"flat", 0.f}, {"made", 45.f}};
+  for (const auto& [name, rotation] : cases) {
+    ASSERT_NE(board->GetChild(name), nullptr) << name;
+    EXPECT_FLOAT_EQ(board->GetChild(name)->Rotation(), rotation) << name;
+  }
+  UIPackage::RemovePackage("Slopes");
+}
+
 TEST_F(UitkTest, VirtualListRendersItsWindowAndReportsClickedItems) {
   UIObjectFactory::SetPackageItemExtension("ui://Common/Cell", [] { return std::make_shared<UitkTestCell>(); });
   auto panel = MakePanel();

@@ -94,7 +94,8 @@ class ArtifactContractFormationDialog : public ui::UIDialog {
   void OnClickPosition(ArtifactContractFormationItem& row, bool captain);
   void OnClickHero(const std::string& uid);
   void OnArrow();
-  // A finger starts dragging the hero of a row's cell (the toolkit stand-in has no touch routing).
+  // The drag start of a row's draggable hero cell (a finger down on it, platform::touch): the
+  // cell dims and gives its touch to the drag agent, which carries the hero.
   void BeginDrag(ArtifactContractFormationItem& row, bool captain, int touchId);
   void OnDrop(ArtifactContractFormationItem& target, bool captainCell);
   void AfterDrop();

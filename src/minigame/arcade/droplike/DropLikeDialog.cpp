@@ -94,11 +94,6 @@ platform::GObject* DropLikeHelper::CheckAllTiltColl(const platform::GObject* com
   return nullptr;
 }
 
-float DropLikeHelper::PlatformRotation(const platform::GObject* plat) {
-  if (!plat || plat->CustomData().empty()) return 0;
-  return std::strtof(plat->CustomData().c_str(), nullptr);
-}
-
 platform::Vector2 DropLikeHelper::RootPosition(const platform::GObject* obj) {
   platform::Vector2 p;
   for (const platform::GObject* o = obj; o; o = o->Parent()) {
@@ -169,7 +164,7 @@ void Bullet::CheckMove() {
   if (!_curCollision) {
     _velocity = _velocity + _gravity * (dt * 6);
     SetXY(X() + _velocity.x * dt * s, Y() - _velocity.y * dt * s);
-  } else if (DropLikeHelper::PlatformRotation(_curCollision) != 0) {
+  } else if (_curCollision->Rotation() != 0) {
     const platform::Vector2 n = DropLikeHelper::GetSlopeNormal(_curCollision);
     SetXY(X() + n.y * dt * -50 * s, Y() - n.x * dt * -50 * s);
   }

@@ -135,9 +135,6 @@ struct DropLikeHelper {
   static platform::Vector2 GetSlopeNormal(const platform::GObject* comp);
   static bool CheckTiltCollision(const platform::GObject* ball, const platform::GObject* plat);
   static platform::GObject* CheckAllTiltColl(const platform::GObject* comp, const std::vector<platform::GObject*>& list);
-  // The platform's turn in degrees: the designer's custom data of the platform as a number (the
-  // toolkit stand-in's objects have no rotation), 0 when empty.
-  static float PlatformRotation(const platform::GObject* plat);
   // The object's origin in the root's coordinates (its and its parents' positions summed).
   static platform::Vector2 RootPosition(const platform::GObject* obj);
   static void DestroyBullet(Bullet* bullet);

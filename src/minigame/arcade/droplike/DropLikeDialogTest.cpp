@@ -220,13 +220,13 @@ TEST_F(DropLikeDialogTest, ABallRestsOnALevelPlatformAndSlidesDownATurnedOne) {
   plat->SetXY(300, 1200);
   plat->SetSize(300, 200);  // normal (0.8, 0.6)
   DropLikeHelper::platList = {plat.get()};
-  for (const char* turn : {"", "30"}) {
+  for (const float turn : {0.0f, 30.0f}) {
     SCOPED_TRACE(turn);
-    plat->SetCustomData(turn);
+    plat->SetRotation(turn);
     Bullet* ball = Bullet::SpawnBullet({400, 1080});
     ball->_velocity = {0, -5};
     Frames(5);
-    if (std::string(turn).empty()) {
+    if (turn == 0) {
       EXPECT_FLOAT_EQ(ball->X(), 400);
       EXPECT_FLOAT_EQ(ball->Y(), 1080);
       EXPECT_FLOAT_EQ(ball->_velocity.y, -5);

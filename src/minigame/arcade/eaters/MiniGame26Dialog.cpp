@@ -74,7 +74,7 @@ void MiniGame26FishNpc::Move() {
 }
 
 void MiniGame26FishNpc::PlayEatAnim(platform::Vector2 targetPos) {
-  rotation = MiniGame26Helper::GetRotation(platform::Vector2(X() - targetPos.x, Y() - targetPos.y)) + 90;
+  SetRotation(MiniGame26Helper::GetRotation(platform::Vector2(X() - targetPos.x, Y() - targetPos.y)) + 90);
   SetScale(1, targetPos.x < X() ? 1.0f : -1.0f);
   StopTween();
 }
@@ -248,8 +248,10 @@ void MiniGame26Dialog::OnJoystickMove(float degrees) {
   if (MiniGame26Helper::IsGameOver) return;
   _direction = Joystick::DirectionOf(degrees);
   const auto [x, y] = platform::Stage::Inst().TouchPosition(_joystick ? _joystick->touchId : 0);
-  playerRotation_ = MiniGame26Helper::GetRotation(platform::Vector2(x - _lastPos.x, y - _lastPos.y)) - 90;
-  if (_player) _player->SetScale(_player->ScaleX(), playerRotation_ >= -270 && playerRotation_ <= -90 ? -1.0f : 1.0f);
+  const float rotation = MiniGame26Helper::GetRotation(platform::Vector2(x - _lastPos.x, y - _lastPos.y)) - 90;
+  if (!_player) return;
+  _player->SetRotation(rotation);
+  _player->SetScale(_player->ScaleX(), rotation >= -270 && rotation <= -90 ? -1.0f : 1.0f);
 }
 
 void MiniGame26Dialog::OnJoystickEnd() { _isTouching = false; }

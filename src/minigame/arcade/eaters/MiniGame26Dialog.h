@@ -52,7 +52,6 @@ class MiniGame26FishNpc final : public platform::GComponent {
   std::int32_t FishId() const { return fishId_; }
   std::int32_t Score() const { return score_; }
   bool Wandering() const { return _tweener != nullptr; }
-  float rotation = 0;
 
  private:
   void StopTween();
@@ -97,7 +96,6 @@ class MiniGame26Dialog final : public ArcadeGameDialog {
   std::int32_t PlayerStage() const { return _playerStage; }
   std::int32_t PlayerTarget() const { return _playerTarget; }
   float Reach() const { return 100.0f + 50.0f * static_cast<float>(_playerStage); }
-  float PlayerRotation() const { return playerRotation_; }
   const std::vector<std::shared_ptr<MiniGame26FishNpc>>& Fish() const { return _fishNpc; }
   const std::vector<std::shared_ptr<MiniGame26Bubble>>& Bubbles() const { return _bubbles; }
   const MoveBoundary& Boundary() const { return _moveBoundary; }
@@ -146,7 +144,6 @@ class MiniGame26Dialog final : public ArcadeGameDialog {
   std::vector<std::shared_ptr<MiniGame26Bubble>> _bubbles;
   bool _isTouching = false;
   platform::Vector2 _direction;
-  float playerRotation_ = 0;
   bool playing_ = false;
   bool refused_ = false;
 };

@@ -305,12 +305,16 @@ TEST_F(MiniGame26DialogTest, TheReachGrowsFiftyAStageAndALargerFishIsDeadly) {
   ASSERT_TRUE(game);
   std::shared_ptr<MiniGame26FishNpc> big = FishOf(*game, 1);
   ASSERT_TRUE(big);
-  Beside(*game, big.get(), 90);
+  Beside(*game, big.get(), -90);  // on the player's left
   Frames(1);
   EXPECT_TRUE(game->IsFinished());
   EXPECT_FALSE(game->IsWon());
   EXPECT_FLOAT_EQ(game->_player->Alpha(), 0);
   EXPECT_FALSE(big->Wandering());
+  // The eater turns to its meal: from the player to the fish is straight left, 90 degrees from
+  // the up axis, plus its quarter turn; it faces right, so it is not flipped.
+  EXPECT_FLOAT_EQ(big->Rotation(), 180);
+  EXPECT_FLOAT_EQ(big->ScaleY(), -1);
   Frames(21);
   EXPECT_TRUE(game->_resultPanel->_iconLose->Visible());
   EXPECT_TRUE(gamekit::SentRequests(bed_).empty());
@@ -351,7 +355,7 @@ TEST_F(MiniGame26DialogTest, TheJoystickScrollsTheMapAgainstItsDirectionWithinIt
   area->TouchBegin(1);
   platform::Stage::Inst().SetTouchPosition(1, 700, 500);
   area->TouchMove(1);  // to the right: the map goes left 400 a second
-  EXPECT_FLOAT_EQ(game->PlayerRotation(), -180);
+  EXPECT_FLOAT_EQ(game->_player->Rotation(), -180);
   EXPECT_FLOAT_EQ(game->_player->ScaleY(), -1);
   const float x0 = game->_resRoot->X();
   Frames(10);

@@ -80,7 +80,7 @@ void MG32Player::CreateKnives(std::int32_t num, std::int32_t lv) {
     } else {
       knife->Hide();
     }
-    knife->rotation = contentRotation[static_cast<std::size_t>(i) % contentRotation.size()];
+    knife->SetRotation(contentRotation[static_cast<std::size_t>(i) % contentRotation.size()]);
     knife->SetLevel(lv);
     _knives.push_back(std::move(knife));
   }
@@ -123,8 +123,8 @@ void MG32Player::RemoveKnief(MG32Knief* knief) {
 
 void MG32Player::UpdateKniefRoation() {
   for (const auto& knife : _knives) {
-    const float angle = NormalizeAngle(knife->rotation + _speed);
-    knife->rotation = angle;
+    const float angle = NormalizeAngle(knife->Rotation() + _speed);
+    knife->SetRotation(angle);
     CalculatePosition(kOrbitRadius, angle);
     knife->SetXY(_lastPosition.x, _lastPosition.y);
   }

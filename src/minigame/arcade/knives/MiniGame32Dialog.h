@@ -47,8 +47,6 @@ class MG32Knief final : public platform::GComponent {
   void Show();
   void Hide();
   bool IsShow = false;
-  // Its turn in degrees (the view turns the image by it).
-  float rotation = 0;
   platform::GLoader* loader = nullptr;
 
  private:

@@ -115,11 +115,11 @@ TEST_F(MiniGame32DialogTest, PickupsAddKnivesAndTheSixthTradesFiveForOneOfTheNex
   EXPECT_EQ(Shown(hero), 5);
   for (const auto& k : hero.Knives()) EXPECT_EQ(k->Level(), 3);
   // The slots lie 72 degrees apart and turn 10 degrees a frame at radius 220.
-  const float before = hero.Knives()[0]->rotation;
-  EXPECT_FLOAT_EQ(MG32Player::NormalizeAngle(hero.Knives()[1]->rotation - before), 72);
+  const float before = hero.Knives()[0]->Rotation();
+  EXPECT_FLOAT_EQ(MG32Player::NormalizeAngle(hero.Knives()[1]->Rotation() - before), 72);
   Frames(1);
-  EXPECT_FLOAT_EQ(hero.Knives()[0]->rotation, MG32Player::NormalizeAngle(before + 10));
-  const float a = hero.Knives()[0]->rotation * 3.1415927f / 180;
+  EXPECT_FLOAT_EQ(hero.Knives()[0]->Rotation(), MG32Player::NormalizeAngle(before + 10));
+  const float a = hero.Knives()[0]->Rotation() * 3.1415927f / 180;
   EXPECT_NEAR(hero.Knives()[0]->X(), hero.X() + 50 + 220 * std::cos(a), 1e-3);
   EXPECT_NEAR(hero.Knives()[0]->Y(), hero.Y() + 50 - 220 * std::sin(a), 1e-3);
   EXPECT_FLOAT_EQ(MG32Player::NormalizeAngle(-30), 330);

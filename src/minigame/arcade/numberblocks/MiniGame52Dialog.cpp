@@ -7,6 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GTween.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 
@@ -112,6 +113,8 @@ void MiniGame52Dialog::InitComponent() {
 
 void MiniGame52Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   _configs.clear();
+  for (const auto& t : _tweeners) t->Kill();
+  _tweeners.clear();
   _items.clear();
   _targets.clear();
   _lines.clear();
@@ -136,6 +139,12 @@ void MiniGame52Dialog::Assign(std::int32_t gameId, std::int32_t level) {
 void MiniGame52Dialog::OnChoose() {
   _targetCount += 1;
   if (_select) _select->SetVisible(false);
+  // The fall goes on from the next frame (tweens step before the dialog's own update).
+  PauseFalls(false);
+}
+
+void MiniGame52Dialog::PauseFalls(bool paused) {
+  for (const auto& fall : _tweeners) fall->SetPaused(paused);
 }
 
 void MiniGame52Dialog::OnUpdate() {
@@ -144,24 +153,19 @@ void MiniGame52Dialog::OnUpdate() {
   for (const auto& item : std::vector(_items))
     for (MiniGame52DropItem* slot : item->List) slot->Step();
   for (const auto& item : std::vector(_items)) item->Step();
+  // Once the game is decided the fall tweens run on (the groups fall to the bottom), untouched.
+  if (IsFinished() || LevelMissing()) return;
+  // While the choice panel shows, the fall tweens and the blocks' ticks stand still.
   pausedFrame_ = _select && _select->Visible();
-  const bool finished = IsFinished() || LevelMissing();
-  // The fall goes on after a loss, as the fall tween would, but stops while paused.
-  if (!pausedFrame_) {
-    const float step = kFallSpeed * platform::Time::DeltaTime();
-    for (const auto& item : std::vector(_items)) {
-      if (item->Y() >= 2000) continue;
-      item->SetXY(item->X(), std::min(2000.0f, item->Y() + step));
-      if (item->Y() > kLoseY) Finish(false, ResultDelay::Tween(1.0));
-    }
-  }
-  if (finished) return;
+  PauseFalls(pausedFrame_);
   for (const auto& item : _items)
     for (MiniGame52DropItem* slot : item->List) slot->SetStop(pausedFrame_);
   if (pausedFrame_) return;
   if (_selectCount > 0) {
     if (_select) _select->SetVisible(true);
     _selectCount -= 1;
+    // The pause begins in the next frame, whose tweens step before this update: they hold now.
+    if (_select) PauseFalls(true);
   }
   _dt += platform::Time::DeltaTime();
   if (!_configs.empty() && _configs.front().CreateTime <= _dt) SpawnWave();
@@ -182,7 +186,21 @@ void MiniGame52Dialog::SpawnWave() {
   _items.push_back(group);
   group->SetXY(0, -50);
   std::weak_ptr<MiniGame52Item> weak = group;
-  group->Fill(wave, [this, weak] {
+  std::shared_ptr<platform::GTweener> fall = Keep(platform::GTween::To(-50.0f, kFallEndY, kFallSeconds));
+  _tweeners.push_back(fall);
+  fall->OnUpdate([this, weak](platform::Vector2 v) {
+    std::shared_ptr<MiniGame52Item> g = weak.lock();
+    if (!g || g->IsDisposed()) return;
+    g->SetXY(g->X(), v.x);
+    if (v.x > kLoseY) Finish(false, ResultDelay::Tween(1.0));
+  });
+  std::weak_ptr<platform::GTweener> weakFall = fall;
+  group->Fill(wave, [this, weak, weakFall] {
+    // Broken: its fall stops without completing and the group leaves the live ones.
+    if (auto f = weakFall.lock()) {
+      f->Kill();
+      std::erase(_tweeners, f);
+    }
     if (auto g = weak.lock()) std::erase(_items, g);
   });
 }
@@ -219,6 +237,7 @@ void MiniGame52Dialog::OnBlockBroken(MiniGame52DropItem* block) {
 }
 
 void MiniGame52Dialog::OnClose() {
+  _tweeners.clear();
   _targets.clear();
   _lines.clear();
   _items.clear();

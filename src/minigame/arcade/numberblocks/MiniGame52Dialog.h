@@ -18,6 +18,7 @@ namespace platform {
 class Controller;
 class GLoader3D;
 class GTextField;
+class GTweener;
 }  // namespace platform
 
 namespace minigame {
@@ -73,7 +74,9 @@ class MiniGame52Item : public platform::GComponent {
 
 class MiniGame52Dialog : public ArcadeGameDialog {
  public:
-  static constexpr float kFallSpeed = 2050.0f / 8;  // pixels a second, -50 to 2000 in 8 s
+  // A group falls from y -50 to 2000 in 8 s, on a linear tween that the choice panel pauses.
+  static constexpr float kFallEndY = 2000;
+  static constexpr double kFallSeconds = 8;
   static constexpr float kLoseY = 1180;
 
   void DescribeFields(ui::BindFieldList& f) override;
@@ -103,11 +106,14 @@ class MiniGame52Dialog : public ArcadeGameDialog {
   std::vector<MiniGame52DropItem*> _targets;
   std::deque<MiniGame52WaveData> _configs;
   std::map<std::string, std::shared_ptr<platform::GObject>> _lines;
+  // The fall tweens of the live groups.
+  std::vector<std::shared_ptr<platform::GTweener>> _tweeners;
 
  private:
   void SpawnWave();
   void AimBeams();
   void OnBlockBroken(MiniGame52DropItem* block);
+  void PauseFalls(bool paused);
   bool pausedFrame_ = false;
 };
 

@@ -166,7 +166,7 @@ platform::Vector2 MiniGame69Dialog::PositionOf(const platform::GObject* obj, pla
   // by its aim), scales (the gunner's facing) and moves the point.
   const auto up = [this](const platform::GObject* o, platform::Vector2 p, const platform::GObject* stop) {
     for (; o && o != stop && o != _widget; o = o->Parent()) {
-      p = detail_MiniGame69Dialog::Turned(p, o == _playerUp ? _playerUpRotation : 0);
+      p = detail_MiniGame69Dialog::Turned(p, o->Rotation());
       p = {p.x * o->ScaleX() + o->X(), p.y * o->ScaleY() + o->Y()};
     }
     return std::pair<platform::Vector2, const platform::GObject*>(p, o);
@@ -198,10 +198,10 @@ void MiniGame69Dialog::OnTouchMove(platform::Vector2 stagePos) {
   if (b < -180) b += 360;
   if (b > 90 || b < -90) {
     _player->SetScale(-1, _player->ScaleY());
-    _playerUpRotation = std::clamp(-(a - _gunInitialAngleOffsetFlipped), -kMaxTurn, kMaxTurn);
+    _playerUp->SetRotation(std::clamp(-(a - _gunInitialAngleOffsetFlipped), -kMaxTurn, kMaxTurn));
   } else {
     _player->SetScale(1, _player->ScaleY());
-    _playerUpRotation = std::clamp(a - _gunInitialAngleOffset, -kMaxTurn, kMaxTurn);
+    _playerUp->SetRotation(std::clamp(a - _gunInitialAngleOffset, -kMaxTurn, kMaxTurn));
   }
 }
 
@@ -335,7 +335,7 @@ void MiniGame69Dialog::RemoveBullet(std::size_t index) {
 
 void MiniGame69Dialog::GameOver(bool win) {
   _isGameOver = true;
-  Keep(platform::GTween::To(0.0f, 360.0f, 1.0))->OnUpdate([this](platform::Vector2 r) { _enemyRotation = r.x; });
+  if (_enemy) Keep(_enemy->TweenRotate(360, 1.0));
   Finish(win, ResultDelay::Tween(1));
 }
 

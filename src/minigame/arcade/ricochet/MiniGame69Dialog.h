@@ -73,9 +73,6 @@ class MiniGame69Dialog final : public ArcadeGameDialog {
 
   const std::vector<std::shared_ptr<MG73Bullet>>& Bullets() const { return _bullets; }
   const std::vector<platform::GObject*>& Walls() const { return _walls; }
-  // The upper body's aim and the enemy's turn, in degrees (the stand-in's components keep no rotation).
-  float PlayerUpRotation() const { return _playerUpRotation; }
-  float EnemyRotation() const { return _enemyRotation; }
   float GunInitialAngleOffset() const { return _gunInitialAngleOffset; }
   bool IsGameOver() const { return _isGameOver; }
 
@@ -126,8 +123,6 @@ class MiniGame69Dialog final : public ArcadeGameDialog {
   float _enemyTauntInterval = 3.0f;
   float _gunInitialAngleOffset = 0;
   float _gunInitialAngleOffsetFlipped = 0;
-  float _playerUpRotation = 0;
-  float _enemyRotation = 0;
   int touchMove_ = 0, click_ = 0;
 };
 

@@ -122,7 +122,7 @@ TEST_F(MiniGame69DialogTest, ATapWithoutADragFiresAlongTheGunAndAShotStraightBac
   EXPECT_TRUE(game->Bullets().empty());
   Frames(21);
   EXPECT_TRUE(game->_resultPanel->visible());
-  EXPECT_FLOAT_EQ(game->EnemyRotation(), 360);
+  EXPECT_FLOAT_EQ(game->_enemy->Rotation(), 360);
   EXPECT_TRUE(gamekit::SentRequests(bed_).empty());
 }
 
@@ -130,17 +130,17 @@ TEST_F(MiniGame69DialogTest, TheAimTurnsTheGunWithinItsLimitsAndAShotAtTheEnemyW
   auto game = Open(2);
   ASSERT_TRUE(game);
   MoveTo(*game, 500, 100);  // above the playfield: ignored
-  EXPECT_FLOAT_EQ(game->PlayerUpRotation(), 0);
+  EXPECT_FLOAT_EQ(game->_playerUp->Rotation(), 0);
   AimAt(*game, -80);
-  EXPECT_FLOAT_EQ(game->PlayerUpRotation(), -40);
+  EXPECT_FLOAT_EQ(game->_playerUp->Rotation(), -40);
   AimAt(*game, 170);  // to the left: the gunner turns round
   EXPECT_FLOAT_EQ(game->_player->ScaleX(), -1);
-  EXPECT_GE(game->PlayerUpRotation(), -40);
-  EXPECT_LE(game->PlayerUpRotation(), 40);
+  EXPECT_GE(game->_playerUp->Rotation(), -40);
+  EXPECT_LE(game->_playerUp->Rotation(), 40);
   const float offset = game->GunInitialAngleOffset();
   AimAt(*game, -19.6f + offset);  // the gun at -19.6 degrees points at the enemy
   EXPECT_FLOAT_EQ(game->_player->ScaleX(), 1);
-  EXPECT_NEAR(game->PlayerUpRotation(), -19.6f, 1e-3);
+  EXPECT_NEAR(game->_playerUp->Rotation(), -19.6f, 1e-3);
   Tap(game->_gameArea);
   ASSERT_EQ(game->Bullets().size(), 1u);
   EXPECT_NEAR(std::atan2(game->Bullets()[0]->Velocity.y, game->Bullets()[0]->Velocity.x) * 57.29578f, -19.6f, 1e-2);

@@ -208,7 +208,8 @@ void MiniGame33Dialog::OnSwipe() {
 }
 
 void MiniGame33Dialog::RotationArc(float t) {
-  _ringRotation -= t;
+  // The toolkit's rotation turns clockwise; the ring's angles count counter-clockwise.
+  if (_circleLineSmall) _circleLineSmall->SetRotation(_circleLineSmall->Rotation() - t);
   for (Range& r : _legalAngleRange) {
     r.First = detail_MiniGame33Dialog::Wrapped(r.First + t);
     r.Second = detail_MiniGame33Dialog::Wrapped(r.Second + t);
@@ -218,7 +219,7 @@ void MiniGame33Dialog::RotationArc(float t) {
 void MiniGame33Dialog::InheritOutSideCircle() {
   _collisionCnt = 0;
   _alreadyPass += 1;
-  _ringRotation = 0;
+  if (_circleLineSmall) _circleLineSmall->SetRotation(0);
   // The arcs reassemble (their break played backwards): while that plays, an arc cannot break.
   for (platform::Transition* t : _insideTrans)
     if (t) t->PlayReverse();

@@ -66,7 +66,6 @@ class MiniGame33Dialog : public ArcadeGameDialog {
   bool IsGameOver() const { return _isGameOver; }
   platform::Vector2 BallPosition() const { return _ballPos; }
   platform::Vector2 Velocity() const { return _velocity; }
-  float RingRotation() const { return _ringRotation; }
   const std::vector<Range>& LegalAngleRange() const { return _legalAngleRange; }
   const std::array<bool, SegCount>& InsideArcType() const { return _insideArcType; }
   const std::array<bool, SegCount>& OutsideArcType() const { return _outsideArcType; }
@@ -111,7 +110,6 @@ class MiniGame33Dialog : public ArcadeGameDialog {
   // The drag's displacement at its last reset: a turn counts from there.
   float _swipeOrigin = 0;
   // The ring's turn in the toolkit's sense (clockwise degrees).
-  float _ringRotation = 0;
   bool _canCollision = true;
   bool _isGameOver = false;
   bool _started = false;

@@ -92,7 +92,7 @@ TEST_F(MiniGame33DialogTest, DragsTurnTheRingByTheWholeDisplacementAndResetWhenT
   Move(*game, 80);   // 1 degree
   Move(*game, 160);  // the whole 2 degrees again
   EXPECT_FLOAT_EQ(game->LegalAngleRange()[1].First, 33);
-  EXPECT_FLOAT_EQ(game->RingRotation(), -3);
+  EXPECT_FLOAT_EQ(game->_circleLineSmall->Rotation(), -3);
   Move(*game, 120);  // back to the left: reset, no turn
   EXPECT_FLOAT_EQ(game->LegalAngleRange()[1].First, 33);
   Move(*game, 200);  // 1 degree from the reset point
@@ -125,7 +125,7 @@ TEST_F(MiniGame33DialogTest, FiveArcsBrokenEndTheRingAndTheTargetWinsInTheNextFr
   // The ring ended in that frame; the next ring holds the preview's marks.
   EXPECT_EQ(game->AlreadyPass(), 1);
   EXPECT_FALSE(game->IsGameOver());
-  EXPECT_FLOAT_EQ(game->RingRotation(), 0);
+  EXPECT_FLOAT_EQ(game->_circleLineSmall->Rotation(), 0);
   EXPECT_FLOAT_EQ(game->LegalAngleRange()[0].First, 310);
   EXPECT_EQ(game->CollisionCnt(), 2);
   // The arcs reassemble: their transitions play backwards.

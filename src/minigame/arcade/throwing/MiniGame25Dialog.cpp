@@ -88,7 +88,7 @@ void MiniGame25Bullet::CheckMoveToTarget() {
   time += platform::Time::DeltaTime();
   const platform::Vector2 p = GetProjectilePosition(time);
   const float dx = p.x - lastPos.x, dy = p.y - lastPos.y;
-  if (dx * dx + dy * dy >= 1e-10f) rotation_ = std::atan2(dy, dx) * detail_MiniGame25Dialog::kDegPerRad;
+  if (dx * dx + dy * dy >= 1e-10f) SetRotation(std::atan2(dy, dx) * detail_MiniGame25Dialog::kDegPerRad);
   SetXY(p.x, p.y);
   lastPos = p;
 }
@@ -234,10 +234,12 @@ void MiniGame25Dialog::OnTouchMove(platform::Vector2 pos) {
 }
 
 void MiniGame25Dialog::SetRotation(platform::Vector2 pos) {
-  const float r = _playerRotation + (pos.y - lastPos.y) * MiniGame25Helper::RotationSpeed;
+  // The tilt is the thrower's own rotation.
+  const float r = (_player ? _player->Rotation() : 0) + (pos.y - lastPos.y) * MiniGame25Helper::RotationSpeed;
   lastPos = pos;
-  _playerRotation = std::clamp(r, kMinTilt, kMaxTilt);
-  MiniGame25Helper::Angle = _playerRotation - 20;
+  const float tilt = std::clamp(r, kMinTilt, kMaxTilt);
+  if (_player) _player->SetRotation(tilt);
+  MiniGame25Helper::Angle = tilt - 20;
 }
 
 void MiniGame25Dialog::OnTouchEnd() {
@@ -247,7 +249,7 @@ void MiniGame25Dialog::OnTouchEnd() {
   if (!_player) return;
   // The thrower's point (60, -50), turned with the thrower, in ResRoot (a sibling of the
   // thrower in the playfield).
-  const float rad = _playerRotation / detail_MiniGame25Dialog::kDegPerRad;
+  const float rad = _player->Rotation() / detail_MiniGame25Dialog::kDegPerRad;
   const float c = std::cos(rad), s = std::sin(rad);
   const platform::Vector2 root = detail_MiniGame25Dialog::PosOf(_resRoot);
   const platform::Vector2 at(_player->X() + 60 * c + 50 * s - root.x, _player->Y() + 60 * s - 50 * c - root.y);

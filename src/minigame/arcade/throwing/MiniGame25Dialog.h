@@ -42,8 +42,6 @@ class MiniGame25Bullet final : public platform::GComponent {
   void Update();
   // The flight's position `t` seconds after the throw.
   platform::Vector2 GetProjectilePosition(float t) const;
-  // The direction of the last move, in degrees (the stand-in's components keep no rotation).
-  float Rotation() const { return rotation_; }
 
   float _creatTime = 0;
   float _destroyTime = 10;
@@ -60,7 +58,6 @@ class MiniGame25Bullet final : public platform::GComponent {
   bool CheckDestroy();
   void CheckMoveToTarget();
   void CheckAttackTarget();
-  float rotation_ = 0;
 };
 
 struct MiniGame25Helper {
@@ -107,8 +104,6 @@ class MiniGame25Dialog final : public ArcadeGameDialog {
   void OnTouchMove(platform::Vector2 pos);
   void OnTouchEnd();
   void SetParabola(int parabolaIndex);
-  // The thrower's tilt in degrees (the stand-in's components keep no rotation).
-  float PlayerRotation() const { return _playerRotation; }
   // The result 1 s after a win; a later win inside that second reports once more.
   void GameResult(bool isWin);
 
@@ -138,7 +133,6 @@ class MiniGame25Dialog final : public ArcadeGameDialog {
   std::int32_t _curLevel = 1;
   platform::Vector2 lastPos;
   bool _isDragging = false;
-  float _playerRotation = 0;
   int touchBegin_ = 0, touchMove_ = 0, touchEnd_ = 0;
 };
 

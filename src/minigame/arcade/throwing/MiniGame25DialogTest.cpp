@@ -119,15 +119,15 @@ TEST_F(MiniGame25DialogTest, TheDragTiltsTheThrowerWithinItsLimitsAndTheReleaseT
   EXPECT_EQ(arc->SelectedIndex(), 1);
   Drag(*game, 1000, 1030, false);  // down 30: clockwise by 15
   EXPECT_EQ(arc->SelectedIndex(), 0);  // the arc shows while the finger is down
-  EXPECT_FLOAT_EQ(game->PlayerRotation(), 15);
+  EXPECT_FLOAT_EQ(game->_player->Rotation(), 15);
   EXPECT_FLOAT_EQ(MiniGame25Helper::Angle, -5);
   platform::Stage::Inst().SetTouchPosition(0, 500, 1100);
   game->Content->TouchMove(0);  // down 70 more: stops at 20
-  EXPECT_FLOAT_EQ(game->PlayerRotation(), 20);
+  EXPECT_FLOAT_EQ(game->_player->Rotation(), 20);
   EXPECT_FLOAT_EQ(MiniGame25Helper::Angle, 0);
   platform::Stage::Inst().SetTouchPosition(0, 500, 700);
   game->Content->TouchMove(0);  // up 400: stops at -50
-  EXPECT_FLOAT_EQ(game->PlayerRotation(), -50);
+  EXPECT_FLOAT_EQ(game->_player->Rotation(), -50);
   EXPECT_FLOAT_EQ(MiniGame25Helper::Angle, -70);
   game->Content->TouchEnd(0);
   EXPECT_EQ(arc->SelectedIndex(), 1);
