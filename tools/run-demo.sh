@@ -96,7 +96,7 @@ run_client() {
     items lode login mail mailbox minigame modes-screens newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
     season-hunting season-pages season-pass season-signin seasons-screens social talent team-screens teamadv \
-    teamadv-screens trade-screens training wall welfare worldmap worldmap-scenes live-screens; do
+    teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes live-screens; do
     features+=(--script "testdata/server/$f.json")
   done
 
@@ -253,7 +253,8 @@ sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo/client.lo
 missing=0
 for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result: won" \
   "season 7's pages opened from its tab bar: QuestTemplate, RankTemplate and QuestTemplate again" \
-  "season 7's shop used: goods 1 bought through its buy button, the server's shop push counts 1 bought"; do
+  "season 7's shop used: goods 1 bought through its buy button, the server's shop push counts 1 bought" \
+  "travel board walked to its end: 10 throws from grid 1 round the ring of 10 grids back to grid 1"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1

@@ -200,6 +200,12 @@ class DemoScript {
   // the one a battle begun on its screen returns to), waits for its set-up screen, logs the heroes
   // it offers and the battle types, then goes back to the home scene.
   static platform::Task<bool> VisitBattleExperience();
+  // At home: opens the travel board from its feature entry and throws the die until the hero has
+  // gone round the ring back to its first grid, taking each event the server hands out on arrival
+  // to its result (the reward tip, the reward dialog, the house upgraded, the chats confirmed, the
+  // companion picked, the choice answered and its own die, the companions' popups closed), logs
+  // its reach line and goes back home.
+  static platform::Task<bool> WalkTravelBoard();
 };
 
 }  // namespace client
