@@ -89,7 +89,7 @@ run_client() {
   # rounds); after the tour's own scripts, so the tour's requests keep their answers.
   local features=()
   for f in \
-    account activity battle boardstates building-screens building buildingboard camp champ chat \
+    account activity battle boardstates building-screens building buildingboard camp camp-parts champ chat \
     chicken clan-rank combat-records cookingrecords diceboard dicedialogs digtreasure dungeon \
     equip-screens events7 feed friends game2048 glacier goldencarrot guide headbox help housekeeper-figure \
     hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite \
@@ -254,7 +254,8 @@ missing=0
 for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result: won" \
   "season 7's pages opened from its tab bar: QuestTemplate, RankTemplate and QuestTemplate again" \
   "season 7's shop used: goods 1 bought through its buy button, the server's shop push counts 1 bought" \
-  "travel board walked to its end: 10 throws from grid 1 round the ring of 10 grids back to grid 1"; do
+  "travel board walked to its end: 10 throws from grid 1 round the ring of 10 grids back to grid 1" \
+  "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1

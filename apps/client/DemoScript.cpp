@@ -36,6 +36,12 @@
 #include "battleui/SkillBuildPanel.h"
 #include "battleui/GameOverDialog.h"
 #include "camp/base/SLBDialog.h"
+#include "camp/base/SlgBuildingCoachDialog.h"
+#include "camp/buildings/SlgBuildingHelper.h"
+#include "camp/parts/PartCells.h"
+#include "camp/parts/PartCompose.h"
+#include "camp/parts/PartComposeDialogs.h"
+#include "camp/parts/SlgPart.h"
 #include "home/building/BuildingDetailDialog.h"
 #include "home/building/BuildingHelper.h"
 #include "camp/base/SLBHUDItem.h"
@@ -53,6 +59,8 @@
 #include "commerce/TenGoodsDialog.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivityShop.h"
+#include "config/Accessory.h"
+#include "config/AccessoryTable.h"
 #include "config/SystemUnlock.h"
 #include "config/TravelEvent.h"
 #include "config/TravelEventTable.h"
@@ -748,6 +756,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayGridRoom();
   if (ok) ok = co_await VisitBattleExperience();
   if (ok) ok = co_await WalkTravelBoard();
+  if (ok) ok = co_await ComposeCampPart();
   if (!ok) {
     platform::Application::Quit();
     co_return;
@@ -2554,6 +2563,97 @@ platform::Task<bool> DemoScript::WalkTravelBoard() {
   board->Close();
   board.reset();
   auto home = WaitHome({"TravelDialog"}, "the travel board");
+  co_return co_await std::move(home);
+}
+
+
+platform::Task<bool> DemoScript::ComposeCampPart() {
+  using namespace detail_DemoScript;
+  using Parts = camp::SlgBuildingHelper;
+  if (!TapWorldTab()) co_return false;
+  std::shared_ptr<mapscreens::SlgWorldDialog> world;
+  auto entered = [&] {
+    world = Visible<mapscreens::SlgWorldDialog>("SlgWorldDialog");
+    core::GameAgent* agent = core::GameAgent::Default();
+    return world && agent && agent->Get<worldmap::SlgWorldDriver>().IsEntered() && world->_coachList &&
+           world->_coachList->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(entered, "the world screen with its team icons")) co_return false;
+  if (!Click(world->_coachList->GetChildAt(0), "the first team's icon on the map")) co_return false;
+  auto team = co_await WaitVisible<modes::SlgGroupDialog>("SlgGroupDialog", "the team screen from the map", [](const modes::SlgGroupDialog& d) {
+    return !d._Coachs.empty() && d._groupList && d._groupList->GetButton(config::SystemUnlockID::SlbGroupCoach);
+  });
+  if (!team) co_return false;
+  if (!Click(team->_groupList->GetButton(config::SystemUnlockID::SlbGroupCoach), "the team screen's coach button")) co_return false;
+  auto coach = co_await WaitVisible<camp::SlgBuildingCoachDialog>(
+      "SlgBuildingCoachDialog", "the coach camp's screen",
+      [](const camp::SlgBuildingCoachDialog& d) { return d._tabLst && d._tabLst->GetChild("part") && d._part; });
+  if (!coach) co_return false;
+  const std::int32_t campId = coach->_campID;
+  core::Log::Info("[Demo] the team screen's coach button opened the screen of coach camp " + std::to_string(campId) +
+                  "; dialog stack:" + DialogStack());
+  if (!Click(coach->_tabLst->GetChild("part"), "the coach camp's part tab")) co_return false;
+  auto* tab = dynamic_cast<camp::SlgPart*>(coach->_part);
+  if (!co_await WaitFor([&] { return tab && tab->_campId == campId && tab->_compose; }, "the part tab of the coach camp"))
+    co_return false;
+  const auto worn = [campId] { return Parts::GetAccessoryInfoByOnwer(campId); };
+  const std::size_t wornBefore = worn().size();
+  // Put on: the best unworn part of each slot, answered by the server's part push.
+  if (!Click(tab->_oneKeyPutOn, "the part tab's one-key button")) co_return false;
+  if (!co_await WaitFor([&] { return worn().size() > wornBefore && tab->Slot(1) && tab->Slot(1)->_info; }, "the parts put on"))
+    co_return false;
+  core::Log::Info("[Demo] the one-key button put on " + std::to_string(worn().size() - wornBefore) + " parts; coach camp " +
+                  std::to_string(campId) + " wears " + std::to_string(worn().size()));
+  // The worn part of the first slot, chosen by its slot, then composed on the compose tab.
+  camp::PartSlotItem* slot = tab->Slot(1);
+  const pbproto::AccessoryInfo target = *slot->_info;
+  const bool slotTaken = slot->FireClick();
+  core::Log::Info(std::string("[Demo] tap the part tab's first slot") + (slotTaken ? "" : " (not taken)"));
+  if (!slotTaken || !tab->_curChooseInfo || tab->_curChooseInfo->AccessoryUid != target.AccessoryUid) co_return false;
+  if (!Click(tab->_composeTab, "the part tab's compose tab")) co_return false;
+  camp::PartCompose* compose = tab->_compose;
+  if (!compose->_curChooseAccessoryinfo || compose->_curChooseAccessoryinfo->AccessoryUid != target.AccessoryUid) {
+    core::Log::Error("[Demo] the compose panel does not show the chosen part " + target.AccessoryUid);
+    co_return false;
+  }
+  if (!Click(compose->_btnOneKeyAdd, "the compose panel's one-key add")) co_return false;
+  if (!compose->_chooseInfo1 || !compose->_chooseInfo2) {
+    core::Log::Error("[Demo] the compose panel's one-key add chose no two twins of " + target.AccessoryUid);
+    co_return false;
+  }
+  const std::string twin1 = compose->_chooseInfo1->AccessoryUid;
+  const std::string twin2 = compose->_chooseInfo2->AccessoryUid;
+  if (!Click(compose->_btnStrong, "the compose panel's strengthen button")) co_return false;
+  auto result = co_await WaitVisible<camp::PartInheritResultDialog>(
+      "PartInheritResultDialog", "the compose result", [](const camp::PartInheritResultDialog& d) { return d._itemAfter != nullptr; });
+  if (!result) co_return false;
+  // The server's record of the composed part: the next row, shown in its slot and on the panel.
+  const config::Accessory* row = config::AccessoryTable::Instance().Get(target.AccessoryID);
+  const std::int32_t next = row ? row->NextID : 0;
+  auto composed = [&] {
+    const pbproto::AccessoryInfo* info = Parts::GetAccessoryInfoByUid(target.AccessoryUid);
+    camp::PartSlotItem* shown = tab->Slot(1);
+    return info && info->AccessoryID == next && shown && shown->_equip && shown->_equip->shownId == next && compose->_wearItem &&
+           compose->_wearItem->shownId == next && !Parts::GetAccessoryInfoByUid(twin1) && !Parts::GetAccessoryInfoByUid(twin2);
+  };
+  if (!co_await WaitFor(composed, "the composed part's record on the part tab")) co_return false;
+  core::Log::Info("[Demo] reach: camp part composed: part " + target.AccessoryUid + " of coach camp " + std::to_string(campId) +
+                  " strengthened from row " + std::to_string(target.AccessoryID) + " to row " + std::to_string(next) + " with " + twin1 + " and " + twin2 +
+                  ", the result dialog showing row " + std::to_string(result->_itemAfter->shownId) +
+                  ", the server's record shown in its slot and on the compose panel as row " + std::to_string(compose->_wearItem->shownId));
+  if (!TapMaskUnder(*result, "the compose result")) co_return false;
+  result.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("PartInheritResultDialog"); }, "the compose result to close"))
+    co_return false;
+  if (!Click(coach->_backBtn, "the coach camp screen's back button")) co_return false;
+  coach.reset();
+  team->Close();
+  team.reset();
+  world->Close();
+  world.reset();
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  auto home = WaitHome({"SlgWorldDialog", "SlgGroupDialog", "SlgBuildingCoachDialog"}, "the coach camp's part tab", OutOfTheWorld);
   co_return co_await std::move(home);
 }
 

@@ -206,6 +206,12 @@ class DemoScript {
   // companion picked, the choice answered and its own die, the companions' popups closed), logs
   // its reach line and goes back home.
   static platform::Task<bool> WalkTravelBoard();
+  // At home: taps the world-map tab, the first team's icon on the map and the team screen's coach
+  // button, opens the coach camp's part tab, puts the best parts on with its one-key button, picks
+  // the worn part of the first slot, adds its two twins on the compose tab and strengthens it,
+  // waits for the server's part record to show in the slot and on the compose panel, logs its
+  // reach line and goes back home.
+  static platform::Task<bool> ComposeCampPart();
 };
 
 }  // namespace client
