@@ -1252,6 +1252,21 @@ bool TapWorldTab() {
   core::Log::Error("[Demo] the home tab bar has no world-map tab to tap");
   return false;
 }
+
+// Taps the world-map tab and waits for the world screen over the entered world with at least
+// `icons` team icons on its map; null (with its line) when it never comes.
+platform::Task<std::shared_ptr<mapscreens::SlgWorldDialog>> OpenWorldWithTeams(int icons) {
+  if (!TapWorldTab()) co_return nullptr;
+  std::shared_ptr<mapscreens::SlgWorldDialog> world;
+  auto entered = [&] {
+    world = Visible<mapscreens::SlgWorldDialog>("SlgWorldDialog");
+    core::GameAgent* agent = core::GameAgent::Default();
+    return world && agent && agent->Get<worldmap::SlgWorldDriver>().IsEntered() && world->_coachList &&
+           world->_coachList->NumChildren() >= icons;
+  };
+  if (!co_await WaitFor(entered, "the world screen with its team icons")) co_return nullptr;
+  co_return world;
+}
 }  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::VisitWorld() {
@@ -2258,15 +2273,8 @@ platform::Task<bool> DemoScript::PlayViews() {
   if (bar) Click(bar->mainBtn, "the main tab");
   auto backFromBase = WaitHome({"SLBDialog"}, "the base screen");
   if (!co_await std::move(backFromBase)) co_return false;
-  if (!TapWorldTab()) co_return false;
-  std::shared_ptr<mapscreens::SlgWorldDialog> world;
-  auto entered = [&] {
-    world = Visible<mapscreens::SlgWorldDialog>("SlgWorldDialog");
-    core::GameAgent* agent = core::GameAgent::Default();
-    return world && agent && agent->Get<worldmap::SlgWorldDriver>().IsEntered() && world->_coachList &&
-           world->_coachList->NumChildren() >= 4;
-  };
-  if (!co_await WaitFor(entered, "the world screen with its team icons")) co_return false;
+  std::shared_ptr<mapscreens::SlgWorldDialog> world = co_await OpenWorldWithTeams(4);
+  if (!world) co_return false;
 
   Tap(world->_coachList->GetChildAt(0), "the first team's icon on the map");
   auto team = co_await WaitVisible<modes::SlgGroupDialog>("SlgGroupDialog", "the team screen from the map",
@@ -2570,15 +2578,8 @@ platform::Task<bool> DemoScript::WalkTravelBoard() {
 platform::Task<bool> DemoScript::ComposeCampPart() {
   using namespace detail_DemoScript;
   using Parts = camp::SlgBuildingHelper;
-  if (!TapWorldTab()) co_return false;
-  std::shared_ptr<mapscreens::SlgWorldDialog> world;
-  auto entered = [&] {
-    world = Visible<mapscreens::SlgWorldDialog>("SlgWorldDialog");
-    core::GameAgent* agent = core::GameAgent::Default();
-    return world && agent && agent->Get<worldmap::SlgWorldDriver>().IsEntered() && world->_coachList &&
-           world->_coachList->NumChildren() > 0;
-  };
-  if (!co_await WaitFor(entered, "the world screen with its team icons")) co_return false;
+  std::shared_ptr<mapscreens::SlgWorldDialog> world = co_await OpenWorldWithTeams(1);
+  if (!world) co_return false;
   if (!Click(world->_coachList->GetChildAt(0), "the first team's icon on the map")) co_return false;
   auto team = co_await WaitVisible<modes::SlgGroupDialog>("SlgGroupDialog", "the team screen from the map", [](const modes::SlgGroupDialog& d) {
     return !d._Coachs.empty() && d._groupList && d._groupList->GetButton(config::SystemUnlockID::SlbGroupCoach);
