@@ -9,6 +9,8 @@
 #include "camp/parts/PartDetailDialog.h"
 #include "camp/parts/SlgPart.h"
 #include "camp/testing/PartScreensBed.h"
+#include "config/SystemJump.h"
+#include "config/SystemJumpTable.h"
 #include "core/GameAgentBase.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
@@ -66,6 +68,24 @@ TEST_F(CampPartsWiringTest, TheSamplePartScreensShowTheirPartsInPartCells) {
   for (const char* name : {"itemBefore", "itemAfter"}) EXPECT_TRUE(cell(widget->GetChild(name))) << name;
   tab->Dispose();
   result->Dispose();
+}
+
+// Through the real start-up: the part tab's shop button jumps through its jump row, loading the
+// jump table itself when no screen before it has.
+TEST_F(CampPartsWiringTest, ThePartShopButtonLoadsTheJumpTableItJumpsThrough) {
+  for (const char* file : {"testdata/ui/Common.json", "testdata/ui/Slb_CommonParts.json"}) {
+    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile(file)) << file;
+  }
+  config::SystemJumpTable::Instance().Unload();
+  auto tab = std::dynamic_pointer_cast<camp::SlgPart>(platform::UIPackage::CreateObject("Slb_Common", "Unit_Part"));
+  ASSERT_TRUE(tab && tab->_shop);
+  EXPECT_TRUE(tab->_shop->FireClick());
+  EXPECT_TRUE(bed.StepUntil([] { return config::SystemJumpTable::Instance().IsLoaded(); }));
+  // The row the jump reads is there for it.
+  const config::SystemJump* row = config::SystemJumpTable::Instance().Get(camp::SlgPart::kShopJump);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->JumpDialog.empty());
+  tab->Dispose();
 }
 
 class CampPartsWiringBedTest : public camp::PartScreensBed {
