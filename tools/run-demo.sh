@@ -37,7 +37,8 @@
 # start, and the boot configuration names its authority as "tlsCaFile".
 # The loops the tour plays past their first move (the hall levelled on the base screen, game 13
 # played to its result panel, the demo season's pages turned from its tab bar, its shop's first
-# goods bought) each log a reach line; the run fails when one is missing (docs/reach.md).
+# goods bought, the travel board walked round its ring, a camp part composed) each log a reach
+# line; the run fails when one is missing (docs/reach.md).
 # The last line gives the tour's reach: how many registered screens it opened.
 # The sweep logs in and opens every registered screen (game::ScreenSweep: each opened by name,
 # stepped, looked at and closed back to home); its last lines give how many it opened and how many

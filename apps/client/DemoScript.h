@@ -19,7 +19,9 @@
 // (ClaimQuest), lists the world map's marks (VisitMarkList), opens the friend invite and temple
 // achievement screens (OpenFriendInvite, OpenTempleAchievements), plays the merge defence's first
 // wave (PlayMergeDefence), the grid room's first stage (PlayGridRoom) and the battle-experience
-// scene's set-up screen (VisitBattleExperience), each logging what it shows, and last logs the reach: the registered screens the tour opened.
+// scene's set-up screen (VisitBattleExperience), walks the travel board round its ring (WalkTravelBoard) and composes a
+// camp part on a coach camp's part tab (ComposeCampPart), each logging what it shows, and last logs the reach: the
+// registered screens the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
