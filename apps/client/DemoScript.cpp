@@ -2434,13 +2434,17 @@ platform::Task<bool> DemoScript::WalkTravelBoard() {
         break;
       }
       case pbproto::TravelType::TravelHouse: {
+        // The house over this grid, at the level its grid shows.
         std::int32_t houseId = 0;
+        std::int32_t before = 0;
         for (activity::TravelGridHouse* h : board->_housees) {
-          if (h && h->ID() == grid) houseId = h->_houseID;
+          if (h && h->ID() == grid) {
+            houseId = h->_houseID;
+            before = h->_info.Lv;
+          }
         }
         auto house = co_await WaitVisible<activity::TravelHouseDialog>("TravelHouseDialog", "the house upgrade offer");
         if (!house) co_return false;
-        const std::int32_t before = travel.GetHouseInfo(houseId).Lv;
         core::Log::Info("[Demo] the house upgrade offer shows \"" + Text(house->_name) + "\" " + Text(house->_level));
         if (!Click(house->_btnUpgrade, "the house offer's upgrade button")) co_return false;
         house.reset();
