@@ -37,7 +37,8 @@
 # start, and the boot configuration names its authority as "tlsCaFile".
 # The loops the tour plays past their first move (the hall levelled on the base screen, game 13
 # played to its result panel, the demo season's pages turned from its tab bar, its shop's first
-# goods bought) each log a reach line; the run fails when one is missing (docs/reach.md).
+# goods bought, the travel board walked round its ring, a camp part composed) each log a reach
+# line; the run fails when one is missing (docs/reach.md).
 # The last line gives the tour's reach: how many registered screens it opened.
 # The sweep logs in and opens every registered screen (game::ScreenSweep: each opened by name,
 # stepped, looked at and closed back to home); its last lines give how many it opened and how many
@@ -89,14 +90,14 @@ run_client() {
   # rounds); after the tour's own scripts, so the tour's requests keep their answers.
   local features=()
   for f in \
-    account activity battle boardstates building-screens building buildingboard camp champ chat \
+    account activity battle boardstates building-screens building buildingboard camp camp-parts champ chat \
     chicken clan-rank combat-records cookingrecords diceboard dicedialogs digtreasure dungeon \
     equip-screens events7 feed friends game2048 glacier goldencarrot guide headbox help housekeeper-figure \
     hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite \
     items lode login mail mailbox minigame modes-screens newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
     season-hunting season-pages season-pass season-signin seasons-screens social talent team-screens teamadv \
-    teamadv-screens trade-screens training wall welfare worldmap worldmap-scenes live-screens; do
+    teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes live-screens; do
     features+=(--script "testdata/server/$f.json")
   done
 
@@ -253,7 +254,9 @@ sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo/client.lo
 missing=0
 for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result: won" \
   "season 7's pages opened from its tab bar: QuestTemplate, RankTemplate and QuestTemplate again" \
-  "season 7's shop used: goods 1 bought through its buy button, the server's shop push counts 1 bought"; do
+  "season 7's shop used: goods 1 bought through its buy button, the server's shop push counts 1 bought" \
+  "travel board walked to its end: 10 throws from grid 1 round the ring of 10 grids back to grid 1" \
+  "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1

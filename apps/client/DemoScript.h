@@ -19,7 +19,9 @@
 // (ClaimQuest), lists the world map's marks (VisitMarkList), opens the friend invite and temple
 // achievement screens (OpenFriendInvite, OpenTempleAchievements), plays the merge defence's first
 // wave (PlayMergeDefence), the grid room's first stage (PlayGridRoom) and the battle-experience
-// scene's set-up screen (VisitBattleExperience), each logging what it shows, and last logs the reach: the registered screens the tour opened.
+// scene's set-up screen (VisitBattleExperience), walks the travel board round its ring (WalkTravelBoard) and composes a
+// camp part on a coach camp's part tab (ComposeCampPart), each logging what it shows, and last logs the reach: the
+// registered screens the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -200,6 +202,18 @@ class DemoScript {
   // the one a battle begun on its screen returns to), waits for its set-up screen, logs the heroes
   // it offers and the battle types, then goes back to the home scene.
   static platform::Task<bool> VisitBattleExperience();
+  // At home: opens the travel board from its feature entry and throws the die until the hero has
+  // gone round the ring back to its first grid, taking each event the server hands out on arrival
+  // to its result (the reward tip, the reward dialog, the house upgraded, the chats confirmed, the
+  // companion picked, the choice answered and its own die, the companions' popups closed), logs
+  // its reach line and goes back home.
+  static platform::Task<bool> WalkTravelBoard();
+  // At home: taps the world-map tab, the first team's icon on the map and the team screen's coach
+  // button, opens the coach camp's part tab, puts the best parts on with its one-key button, picks
+  // the worn part of the first slot, adds its two twins on the compose tab and strengthens it,
+  // waits for the server's part record to show in the slot and on the compose panel, logs its
+  // reach line and goes back home.
+  static platform::Task<bool> ComposeCampPart();
 };
 
 }  // namespace client

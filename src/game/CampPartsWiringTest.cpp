@@ -4,9 +4,13 @@
 
 #include "camp/base/SlgBuildingCoachDialog.h"
 #include "camp/buildings/CampServices.h"
+#include "camp/parts/PartCells.h"
+#include "camp/parts/PartCompose.h"
 #include "camp/parts/PartDetailDialog.h"
 #include "camp/parts/SlgPart.h"
 #include "camp/testing/PartScreensBed.h"
+#include "config/SystemJump.h"
+#include "config/SystemJumpTable.h"
 #include "core/GameAgentBase.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
@@ -15,6 +19,7 @@
 #include "item/ItemHelper.h"
 #include "item/ItemServices.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/UIPackage.h"
 #include "ui/UIDialogManager.h"
 
 namespace game {
@@ -34,6 +39,53 @@ TEST_F(CampPartsWiringTest, TheStartUpRegistersThePartScreens) {
   const auto make = platform::UIObjectFactory::GetPackageItemExtension(camp::SlgPart::Url);
   ASSERT_TRUE(make);
   EXPECT_NE(dynamic_cast<camp::SlgPart*>(make().get()), nullptr);
+}
+
+// Through the real start-up, the sample packages' part screens: every part cell in the part tab,
+// its compose panel and the compose result is the shared package's part cell with its item cell,
+// so a worn part, the chosen part and the composed one show.
+TEST_F(CampPartsWiringTest, TheSamplePartScreensShowTheirPartsInPartCells) {
+  for (const char* file : {"testdata/ui/Common.json", "testdata/ui/Slb_CommonParts.json"}) {
+    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile(file)) << file;
+  }
+  const auto cell = [](platform::GObject* object) {
+    auto* part = dynamic_cast<camp::PartItemComp*>(object);
+    return part != nullptr && part->_item != nullptr;
+  };
+  auto tab = std::dynamic_pointer_cast<camp::SlgPart>(platform::UIPackage::CreateObject("Slb_Common", "Unit_Part"));
+  ASSERT_NE(tab, nullptr);
+  for (std::int32_t type = 1; type <= 5; ++type) {
+    ASSERT_NE(tab->Slot(type), nullptr) << type;
+    EXPECT_TRUE(cell(tab->Slot(type)->_equip)) << "slot " << type;
+  }
+  ASSERT_NE(tab->_compose, nullptr);
+  for (camp::PartItemComp* c : {tab->_compose->_wearItem, tab->_compose->_chooseItem1, tab->_compose->_chooseItem2}) {
+    EXPECT_TRUE(cell(c));
+  }
+  auto result = platform::UIPackage::CreateObject("Slb_Common", "PartInheritResultDialog");
+  auto* widget = result ? dynamic_cast<platform::GComponent*>(result->AsCom()->GetChild("widget")) : nullptr;
+  ASSERT_NE(widget, nullptr);
+  for (const char* name : {"itemBefore", "itemAfter"}) EXPECT_TRUE(cell(widget->GetChild(name))) << name;
+  tab->Dispose();
+  result->Dispose();
+}
+
+// Through the real start-up: the part tab's shop button jumps through its jump row, loading the
+// jump table itself when no screen before it has.
+TEST_F(CampPartsWiringTest, ThePartShopButtonLoadsTheJumpTableItJumpsThrough) {
+  for (const char* file : {"testdata/ui/Common.json", "testdata/ui/Slb_CommonParts.json"}) {
+    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile(file)) << file;
+  }
+  config::SystemJumpTable::Instance().Unload();
+  auto tab = std::dynamic_pointer_cast<camp::SlgPart>(platform::UIPackage::CreateObject("Slb_Common", "Unit_Part"));
+  ASSERT_TRUE(tab && tab->_shop);
+  EXPECT_TRUE(tab->_shop->FireClick());
+  EXPECT_TRUE(bed.StepUntil([] { return config::SystemJumpTable::Instance().IsLoaded(); }));
+  // The row the jump reads is there for it.
+  const config::SystemJump* row = config::SystemJumpTable::Instance().Get(camp::SlgPart::kShopJump);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->JumpDialog.empty());
+  tab->Dispose();
 }
 
 class CampPartsWiringBedTest : public camp::PartScreensBed {

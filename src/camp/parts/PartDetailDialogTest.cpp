@@ -7,6 +7,7 @@
 #include "config/AccessoryTable.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/UIPackage.h"
 
 namespace camp {
 namespace part_detail_test {
@@ -118,7 +119,8 @@ TEST_F(PartDetailTest, AttributeRowsKeepThePairsOrderAndAMissingAdvancedListStay
 }
 
 TEST_F(PartDetailTest, APartCellShowsItsCostOnlyWhenAsked) {
-  auto cell = Make<PartItemComp>("Unit_PartItem");
+  // The part cell is the shared package's item.
+  auto cell = std::dynamic_pointer_cast<PartItemComp>(platform::UIPackage::CreateObject("Common", "Unit_PartItem"));
   ASSERT_NE(cell, nullptr);
   cell->ShowCost(6);
   EXPECT_EQ(cell->_showCost->SelectedIndex(), 1);

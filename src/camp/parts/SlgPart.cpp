@@ -12,6 +12,8 @@
 #include "config/Camp.h"
 #include "config/CampTable.h"
 #include "config/SlgSkin.h"
+#include "config/SystemJumpTable.h"
+#include "data/TableHelper.h"
 #include "item/ItemHelper.h"
 #include "item/SystemJumpHelper.h"
 #include "net/messages/campcoach.pb.h"
@@ -22,6 +24,13 @@
 namespace camp {
 
 namespace detail_SlgPart {
+
+// The part shop's jump row: the jump table is loaded first, since no screen before the part tab
+// needs to have loaded it.
+platform::Task<> JumpToShop() {
+  co_await data::TableHelper::LoadTable<config::SystemJumpTable>();
+  if (core::GameAgentBase* agent = ScreenAgent()) co_await item::SystemJumpHelper::Jump(*agent, SlgPart::kShopJump);
+}
 
 constexpr std::int32_t kSlots = 5;
 
@@ -127,9 +136,7 @@ void SlgPart::ConstructFromResource() {
   AddPartTap(_allAttrsBtn, [this] { OnAllAttrs(); });
   AddPartTap(_leftBtn, [this] { StepCamp(-1); });
   AddPartTap(_rightBtn, [this] { StepCamp(1); });
-  AddPartTap(_shop, [] {
-    if (core::GameAgentBase* agent = ScreenAgent()) item::SystemJumpHelper::Jump(*agent, kShopJump).Forget();
-  });
+  AddPartTap(_shop, [] { detail_SlgPart::JumpToShop().Forget(); });
   if (_partList) _partList->SetItemRenderer([this](int i, platform::GObject* cell) { RenderCandidate(i, cell); });
 }
 

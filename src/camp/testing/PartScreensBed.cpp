@@ -37,10 +37,11 @@ void PartScreensBed::SetUp() {
   pbproto::SetAccessoryLookup([](std::int32_t id) -> const config::Accessory* {
     return config::AccessoryTable::Instance().Get(id);
   });
+  // The part screens' cells are the shared package's part and item cells.
+  CampTestBed::AddPackageFile("Common.json");
   CampTestBed::AddPackageFile("Slb_CommonParts.json");
-  item::UnitItem::Register("ui://Slb_Common/Unit_Item");
+  item::UnitItem::Register("ui://Common/Unit_Item");
   RegisterPartWidgets();
-  PartItemComp::Register("ui://Slb_Common/Unit_PartItem");
   for (const ui::DialogType& type : PartDialogTypes()) {
     bed_.AddDialogRow(type.name, type.name).Package = {"Slb_Common"};
   }

@@ -1,5 +1,7 @@
 #include "platform/uitk/GBasicControls.h"
 
+#include "platform/uitk/ControllerPage.h"
+
 #include "platform/engine/Debug.h"
 
 #include <algorithm>
@@ -78,6 +80,14 @@ bool GButton::FireClick() {
   if (soundEnabled_) Stage::Inst().PlayClickSound();
   if (mode_ == Mode::Check) selected_ = !selected_;
   if (mode_ == Mode::Radio) selected_ = true;
+  if (!relatedController_.empty()) {
+    for (GComponent* owner = Parent(); owner; owner = owner->Parent()) {
+      if (Controller* c = owner->GetController(relatedController_)) {
+        uitk::SelectPage(c, relatedPage_);
+        break;
+      }
+    }
+  }
   // The listeners, or the nearest parent's when the button has none (GObject::FireClick).
   return GObject::FireClick();
 }

@@ -61,11 +61,20 @@ class GButton : public GComponent, public IColorGear {
   // A button without its own sound plays the stage's click sound.
   bool SoundEnabled() const { return soundEnabled_; }
   void SetSoundEnabled(bool on) { soundEnabled_ = on; }
+  // A tab button: its tap selects page `page` of the controller `controller` of the nearest
+  // parent that has one of that name, before the click listeners run (a page the controller
+  // lacks, or no such controller, selects nothing). An empty name relates the button to none.
+  void SetRelatedController(std::string controller, int page) {
+    relatedController_ = std::move(controller);
+    relatedPage_ = page;
+  }
+  const std::string& RelatedController() const { return relatedController_; }
+  int RelatedPage() const { return relatedPage_; }
 
   // A tap: nothing while the stage input is off, the button or a parent is
   // hidden or not touchable, or the button is disposed. Otherwise plays the
-  // click sound, toggles a check button, selects a radio button and raises
-  // OnClick. True when the click happened.
+  // click sound, toggles a check button, selects a radio button, selects its
+  // related controller's page and raises OnClick. True when the click happened.
   bool FireClick() override;
 
   const char* TypeName() const override;
@@ -76,6 +85,8 @@ class GButton : public GComponent, public IColorGear {
   Mode mode_ = Mode::Common;
   bool selected_ = false;
   bool soundEnabled_ = true;
+  std::string relatedController_;
+  int relatedPage_ = -1;
 };
 
 class GTextField : public GObject, public IColorGear {

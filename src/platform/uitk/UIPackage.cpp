@@ -67,6 +67,8 @@ ObjectDesc ReadDesc(const nlohmann::json& j) {
   d.alpha = std::clamp(j.value("alpha", 1.0f), 0.0f, 1.0f);
   d.draggable = j.value("draggable", false);
   d.itemHeight = j.value("itemHeight", 0.0f);
+  d.relatedController = j.value("relatedController", std::string());
+  d.relatedPage = j.value("relatedPage", -1);
   if ((!d.src.empty() || j.contains("children")) && !j.contains("type")) d.type = "component";
   if (auto it = j.find("children"); it != j.end()) {
     for (const auto& c : *it) d.children.push_back(ReadDesc(c));
@@ -116,7 +118,10 @@ void Apply(GObject& obj, const ObjectDesc& d) {
   if (d.draggable) obj.SetDraggable(true);
   if (!d.data.empty()) obj.SetCustomData(d.data);
   if (auto* text = dynamic_cast<GTextField*>(&obj)) text->SetText(d.text);
-  if (auto* button = dynamic_cast<GButton*>(&obj)) button->SetTitle(d.text);
+  if (auto* button = dynamic_cast<GButton*>(&obj)) {
+    button->SetTitle(d.text);
+    if (!d.relatedController.empty()) button->SetRelatedController(d.relatedController, d.relatedPage);
+  }
   if (auto* loader = dynamic_cast<GLoader*>(&obj)) loader->SetUrl(d.url);
   if (auto* loader = dynamic_cast<GLoader3D*>(&obj)) loader->SetUrl(d.url);
   if (auto* list = dynamic_cast<GList*>(&obj)) {

@@ -42,6 +42,9 @@ struct ObjectDesc {
   float alpha = 1;        // 0 (transparent) to 1; a spot a game shows by raising it starts at 0
   bool draggable = false;  // the object follows the finger that goes down on it (GObject::StartDrag)
   float itemHeight = 0;  // above 0: a virtual list
+  // A tab button's controller of a parent and the page its tap selects (GButton::SetRelatedController).
+  std::string relatedController;
+  int relatedPage = -1;
   std::vector<ObjectDesc> children;
   std::vector<std::pair<std::string, std::vector<std::string>>> controllers;  // name, pages
   std::vector<std::pair<std::string, double>> transitions;                    // name, duration

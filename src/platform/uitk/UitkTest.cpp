@@ -347,6 +347,44 @@ TEST_F(UitkTest, ACheckBoxFlipsItsSelectionOnEachTap) {
   UIPackage::RemovePackage("Boxes");
 }
 
+// A tab button selects its page of the nearest parent's controller of that name before its
+// listeners run; a page the controller lacks, a controller no parent has, and a plain button
+// select nothing.
+TEST_F(UitkTest, ATabButtonSelectsItsPageOfTheParentsController) {
+  auto pkg = UIPackage::AddPackageFromJson(
+      "{\"name\": \"Tabs\", \"components\": {\"Panel\": {\"controllers\": [{\"name\": \"page\", \"pages\": [\"a\", \"b\"]}], "
+      "\"children\": [{\"name\": \"first\", \"type\": \"button\", \"relatedController\": \"page\", \"relatedPage\": 0},"
+      "{\"name\": \"second\", \"type\": \"button\", \"relatedController\": \"page\", \"relatedPage\": 1},"
+      "{\"name\": \"beyond\", \"type\": \"button\", \"relatedController\": \"page\", \"relatedPage\": 5},"
+      "{\"name\": \"other\", \"type\": \"button\", \"relatedController\": \"none\", \"relatedPage\": 1},"
+      "{\"name\": \"plain\", \"type\": \"button\"},"
+      "{\"name\": \"inner\", \"children\": [{\"name\": \"deep\", \"type\": \"button\", \"relatedController\": \"page\", "
+      "\"relatedPage\": 1}]}]}}}");
+  ASSERT_NE(pkg, nullptr);
+  auto panel = std::dynamic_pointer_cast<GComponent>(UIPackage::CreateObject("Tabs", "Panel"));
+  ASSERT_NE(panel, nullptr);
+  Controller* page = panel->GetController("page");
+  ASSERT_NE(page, nullptr);
+  auto* second = AsType<GButton>(panel->GetChild("second"));
+  ASSERT_NE(second, nullptr);
+  int seen = -1;
+  second->OnClick().Add([&](EventContext&) { seen = page->SelectedIndex(); });
+  EXPECT_TRUE(second->FireClick());
+  EXPECT_EQ(page->SelectedIndex(), 1);
+  EXPECT_EQ(seen, 1);  // the page is chosen before the listeners run
+  const struct {
+    const char* path;
+    int page;
+  } cases[] = {{"first", 0}, {"beyond", 0}, {"other", 0}, {"plain", 0}, {"inner.deep", 1}, {"plain", 1}};
+  for (const auto& c : cases) {
+    auto* button = AsType<GButton>(panel->GetChildByPath(c.path));
+    ASSERT_NE(button, nullptr) << c.path;
+    button->FireClick();
+    EXPECT_EQ(page->SelectedIndex(), c.page) << c.path;
+  }
+  UIPackage::RemovePackage("Tabs");
+}
+
 // A designed alpha and drag reach the object, on a plain child and on one made from another item;
 // an alpha outside 0..1 is held to that range, one left out is opaque, and an object not marked
 // draggable is not.
