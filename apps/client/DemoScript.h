@@ -149,6 +149,11 @@ class DemoScript {
   // its main-screen entry to unlock, taps it, logs the dialog stack with the adventure's main page,
   // closes it and goes back home.
   static platform::Task<bool> OpenTeamAdventure();
+  // At home: taps the harvest's main-screen entry, taps the dice board tab of the season's tab bar,
+  // then throws the wood die and follows each walk (closing the pop-ups it opens by a tap beside
+  // them) until the server's lap count rises with the hero back on its first cell; logs its reach
+  // line, closes the season's pages and goes back home.
+  static platform::Task<bool> WalkDiceBoard();
   // At home: opens the welfare screen on its month sign-in page, claims the claimable days with
   // the claim button, waits for the server's sign-in push, logs the dialog stack and closes it.
   static platform::Task<bool> ClaimSignIn();
