@@ -20,6 +20,7 @@
 #include "activity/board/dice/MillionaireDialog.h"
 #include "activity/board/dice/MillionaireHero.h"
 #include "config/ActivitySystemUnlock.h"
+#include "config/ActivitySystemUnlockTable.h"
 #include "activity/draws/ActivityButterflyDreamTreeDialog.h"
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/events/BonusTabWidget.h"
@@ -729,6 +730,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();
   if (ok) ok = co_await WalkDiceBoard();
+  if (ok) ok = co_await OpenSeasonEntries();
   if (ok) ok = co_await ClaimSignIn();
   if (ok) ok = co_await DrawDreamTree();
   if (ok) ok = co_await ClaimIdle();
@@ -1666,6 +1668,51 @@ platform::Task<bool> DemoScript::WalkDiceBoard() {
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"MillionaireDialog", "QuestTemplate", "ActivityTemplateTabWidget"}, "the dice board");
   co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::OpenSeasonEntries() {
+  using namespace detail_DemoScript;
+  // The main screen's season buttons that no other step of the tour opens, each with its activity.
+  using Id = config::SystemUnlockID;
+  const std::vector<Id> entries = {Id::ActivityTemplate6, Id::ActivityNewYear, Id::ActSeasonPreview, Id::TemplateSeasonBox,
+                                   Id::ActKitchen,        Id::ActHunting,      Id::ActivitySpring,   Id::ActivityXDJ,
+                                   Id::TemplateHalloweenBP, Id::TemplateMultiPass, Id::ActivityPawnShopPlay, Id::Trade};
+  std::string opened;
+  for (const Id id : entries) {
+    std::shared_ptr<home::MainDialog> main;
+    widget::SysFuncButton* entry = nullptr;
+    auto unlocked = [&] {
+      main = Visible<home::MainDialog>("MainDialog");
+      entry = main && main->_list3 ? main->_list3->GetButton(id) : nullptr;
+      return entry && entry->Impl() && entry->Impl()->IsUnlock() && entry->Impl()->Config() &&
+             !entry->Impl()->Config()->Param.empty();
+    };
+    if (!co_await WaitFor(unlocked, "a season entry on the main screen", [&] { return std::to_string(static_cast<int>(id)); })) {
+      co_return false;
+    }
+    const std::string name = entry->Impl()->Config()->Name;
+    const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
+    const config::ActivitySeason* row = activity::ActivityTemplateHelper::GetSeasonConfig(season);
+    const config::ActivitySystemUnlock* mainRow =
+        row && row->ActivitySystemUnlockTable() ? row->ActivitySystemUnlockTable()->GetBySysTag(config::ActivitySysTag::Main) : nullptr;
+    if (!mainRow || mainRow->Dialog.empty()) {
+      core::Log::Error("[Demo] the season entry " + name + " leads to season " + std::to_string(season) + ", which has no main page");
+      co_return false;
+    }
+    const std::string page = mainRow->Dialog;
+    if (!Click(entry, ("the season entry " + name).c_str())) co_return false;
+    entry = nullptr;
+    main.reset();
+    if (!co_await WaitVisible<ui::UIDialog>(page.c_str(), ("the main page of " + name + "'s season").c_str())) co_return false;
+    core::Log::Info("[Demo] the season entry " + name + " opened " + page + " of season " + std::to_string(season) +
+                    " (current season " + std::to_string(activity::ActivityTemplateData::ActivitySeasonId) + ")");
+    opened += (opened.empty() ? "" : ", ") + name + " " + page;
+    activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+    auto home = WaitHome({page, "ActivityTemplateTabWidget"}, page);
+    if (!co_await std::move(home)) co_return false;
+  }
+  core::Log::Info("[Demo] reach: the main screen's season entries opened their seasons' main pages: " + opened);
+  co_return true;
 }
 
 namespace detail_DemoScript {

@@ -154,6 +154,9 @@ class DemoScript {
   // them) until the server's lap count rises with the hero back on its first cell; logs its reach
   // line, closes the season's pages and goes back home.
   static platform::Task<bool> WalkDiceBoard();
+  // At home: taps each main-screen season entry that no other step opens, waits for its season's
+  // main page, logs it, closes the season's pages and goes back home; last its reach line.
+  static platform::Task<bool> OpenSeasonEntries();
   // At home: opens the welfare screen on its month sign-in page, claims the claimable days with
   // the claim button, waits for the server's sign-in push, logs the dialog stack and closes it.
   static platform::Task<bool> ClaimSignIn();
