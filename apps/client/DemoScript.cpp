@@ -1674,7 +1674,8 @@ platform::Task<bool> DemoScript::OpenSeasonEntries() {
   using namespace detail_DemoScript;
   // The main screen's season buttons that no other step of the tour opens, each with its activity.
   using Id = config::SystemUnlockID;
-  const std::vector<Id> entries = {Id::ActivityTemplate6, Id::ActivityNewYear, Id::ActSeasonPreview, Id::TemplateSeasonBox,
+  const std::vector<Id> entries = {Id::ActivityTemplate4, Id::ActivityTemplate5, Id::ActivityTemplate7, Id::ActivityTemplate8,
+                                   Id::ActivityTemplate6, Id::ActivityNewYear, Id::ActSeasonPreview, Id::TemplateSeasonBox,
                                    Id::ActKitchen,        Id::ActHunting,      Id::ActivitySpring,   Id::ActivityXDJ,
                                    Id::TemplateHalloweenBP, Id::TemplateMultiPass, Id::ActivityPawnShopPlay, Id::Trade};
   std::string opened;

@@ -543,39 +543,10 @@ TEST(SampleDataTest, TheCarrot2048SeasonHasTheInputRowsOfItsTwoBoards) {
   }
 }
 
-// The draw seasons (the totem collection, the lucky wheel, the digit lottery and the treasure pot)
-// and the trade voyage, which the demo login runs, are entered from the main screen's season column:
-// an entry of layout group 3 names each activity, and each season's entry table opens its page as
-// the main row (their folders had no entry table, so only the sweeps opened those pages).
-TEST(SampleDataTest, TheDrawSeasonsAndTheTradeVoyageAreEnteredFromTheMainScreensSeasonColumn) {
-  const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
-  BootTestBed bed;
-  config::PackedTables packed;
-  packed.Load(typeid(config::SystemUnlockTable));
-  packed.Load(typeid(config::ActivitySeasonTable));
-  struct Case {
-    std::int32_t activity;
-    const char* page;
-  };
-  const Case cases[] = {{300, "ActivityCollectionDialog"}, {301, "DrawWheelDialog"}, {302, "FlipDigitLotteryDialog"},
-                        {303, "TreasureBowlDialog"}, {402, "TradeMainDialog"}};
-  const auto& column = config::SystemUnlockTable::Instance().GetGroupsSorted(3);
-  for (const Case& c : cases) {
-    bool entered = false;
-    for (const config::SystemUnlock* entry : column)
-      entered |= entry->Param.size() == 1 && entry->Param[0] == c.activity && entry->Tag() == config::PlatformFlag::All;
-    EXPECT_TRUE(entered) << "no open entry of the season column names activity " << c.activity;
-    const std::vector<std::string> dialogs = SeasonEntryDialogs(bed, packed, c.activity, 1);
-    ASSERT_FALSE(dialogs.empty()) << c.activity;
-    EXPECT_EQ(dialogs.front(), c.page) << c.activity;
-    bool hasRow = false;
-    for (const TemplateRowName& row : rows) hasRow |= row.name == c.page;
-    EXPECT_TRUE(hasRow) << c.page;
-  }
-}
-
-// Every season of the sample with a main page is entered from the main screen's season column:
-// an open entry of layout group 3 names its activity, and the entry's handler is a season entry,
+// Every season of the sample with a main page is entered from the main screen's season column (the
+// draw seasons, the trade voyage and the other seasons the demo login runs; their folders once had
+// no entry table or no entry named them, so only the sweeps opened their pages): an open entry of
+// layout group 3 names its activity, and the entry's handler is a season entry,
 // whose tap makes the season current and opens the season's main page. The main page's own row
 // is a page handler: a row named after a season entry class reads the activity from a Param that
 // season rows do not have, so the tap on the main-screen entry opened nothing.
@@ -590,7 +561,9 @@ TEST(SampleDataTest, EverySeasonWithAMainPageIsEnteredFromTheMainScreensSeasonCo
     std::int32_t turn;
     const char* page;
   };
-  const Case cases[] = {{1006, 1, "ChickenPlayDialog"},      {1007, 1, "AliceCongratulatoryGiftDialog"},
+  const Case cases[] = {{300, 1, "ActivityCollectionDialog"}, {301, 1, "DrawWheelDialog"},
+                        {302, 1, "FlipDigitLotteryDialog"}, {303, 1, "TreasureBowlDialog"},
+                        {1006, 1, "ChickenPlayDialog"},      {1007, 1, "AliceCongratulatoryGiftDialog"},
                         {1008, 1, "SeasonPreviewDialog"},    {1017, 3, "ActChoiSanDauDialog"},
                         {1021, 8, "CuisineMainDialog"},      {1023, 1, "SaveAQiuDialog"},
                         {1123, 1, "GoldenCarrotTrackingDialog"}, {1204, 1, "QuestTemplate"},
