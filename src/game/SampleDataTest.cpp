@@ -543,6 +543,14 @@ TEST(SampleDataTest, TheCarrot2048SeasonHasTheInputRowsOfItsTwoBoards) {
   }
 }
 
+// A handler of the class the registry makes for a row of that name (an activity row without a
+// class of its own gets the activity default), made apart from the registry: it holds no row.
+std::shared_ptr<unlock::DefaultSysFunc> HandlerOfName(const std::string& name) {
+  const unlock::SysFuncImplAttribute::Factory* type = unlock::SysFuncImplAttribute::GetType(name);
+  if (!type) type = unlock::SysFuncImplAttribute::GetType(unlock::SysFuncImplAttribute::kActivityDefault);
+  return type ? (*type)() : nullptr;
+}
+
 // Every season of the sample with a main page is entered from the main screen's season column (the
 // draw seasons, the trade voyage and the other seasons the demo login runs; their folders once had
 // no entry table or no entry named them, so only the sweeps opened their pages): an open entry of
@@ -576,7 +584,7 @@ TEST(SampleDataTest, EverySeasonWithAMainPageIsEnteredFromTheMainScreensSeasonCo
     for (const config::SystemUnlock* row : column)
       if (!entry && row->Param.size() == 1 && row->Param[0] == c.activity && row->Tag() == config::PlatformFlag::All) entry = row;
     ASSERT_NE(entry, nullptr) << "no open entry of the season column names activity " << c.activity;
-    EXPECT_NE(dynamic_cast<activity::ActEnterSysFunc*>(unlock::SysFuncHelper::GetFuncImplt(entry->Name).get()), nullptr)
+    EXPECT_NE(dynamic_cast<activity::ActEnterSysFunc*>(HandlerOfName(entry->Name).get()), nullptr)
         << entry->Name << " is no season entry";
     const config::ActivitySeason* season = LoadedSeason(bed, packed, c.activity, c.turn);
     ASSERT_NE(season, nullptr) << c.activity;
@@ -584,7 +592,7 @@ TEST(SampleDataTest, EverySeasonWithAMainPageIsEnteredFromTheMainScreensSeasonCo
     const config::ActivitySystemUnlock* main = season->ActivitySystemUnlockTable()->GetBySysTag(config::ActivitySysTag::Main);
     ASSERT_NE(main, nullptr) << c.activity;
     EXPECT_EQ(main->Dialog, c.page) << c.activity;
-    const unlock::SysFuncHelper::Handler page = unlock::SysFuncHelper::GetFuncImplt(*main, season->ID);
+    const std::shared_ptr<unlock::DefaultSysFunc> page = HandlerOfName(main->Name);
     EXPECT_NE(dynamic_cast<activity::ActBaseSysFunc*>(page.get()), nullptr) << main->Name;
     EXPECT_EQ(dynamic_cast<activity::ActEnterSysFunc*>(page.get()), nullptr)
         << c.activity << "'s main page row " << main->Name << " is named after a season entry";
