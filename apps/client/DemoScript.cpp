@@ -1663,7 +1663,8 @@ platform::Task<bool> DemoScript::WalkDiceBoard() {
   core::Log::Info("[Demo] reach: dice board of season " + std::to_string(season) + " walked to its end: " + std::to_string(throws) +
                   " throws of its wood die took the hero round its " + std::to_string(ring) + " cells from cell " +
                   std::to_string(startCell) + " back to cell " + std::to_string(board->hero->GridID) + ", the server's lap " +
-                  std::to_string(activity::MillionaireHelper::GetGameTurn()) + ", the pop-ups closed by a tap beside them: " + (closed.empty() ? "none" : closed));
+                  std::to_string(activity::MillionaireHelper::GetGameTurn()) +
+                  ", the pop-ups closed by a tap beside them: " + (closed.empty() ? "none" : closed));
   board.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"MillionaireDialog", "QuestTemplate", "ActivityTemplateTabWidget"}, "the dice board");

@@ -10,7 +10,9 @@
 // and skips through the draw results (Summon), opens the mini-game entrance and plays game 13 at
 // level 1 (PlayMiniGame), asks the server for the demo activity's season, taps its main-screen
 // entry and logs the season's page under its tab bar (OpenSeason), opens the team adventure's main
-// page from its season entry (OpenTeamAdventure), opens the welfare screen and claims a month
+// page from its season entry (OpenTeamAdventure), walks the harvest's dice board round its ring from
+// the harvest's entry (WalkDiceBoard), opens the main page of each other season button of the main
+// screen (OpenSeasonEntries), opens the welfare screen and claims a month
 // sign-in day (ClaimSignIn), and ends the program. After the base screen it opens the world-map
 // tab's world screen over the entered world map and logs its position label (VisitWorld).
 // Then it challenges the first opponent of the arena's challenge list and watches the fight to
