@@ -1678,7 +1678,8 @@ platform::Task<bool> DemoScript::OpenSeasonEntries() {
   const std::vector<Id> entries = {Id::ActivityTemplate4, Id::ActivityTemplate5, Id::ActivityTemplate7, Id::ActivityTemplate8,
                                    Id::ActivityTemplate6, Id::ActivityNewYear, Id::ActSeasonPreview, Id::TemplateSeasonBox,
                                    Id::ActKitchen,        Id::ActHunting,      Id::ActivitySpring,   Id::ActivityXDJ,
-                                   Id::TemplateHalloweenBP, Id::TemplateMultiPass, Id::ActivityPawnShopPlay, Id::Trade};
+                                   Id::TemplateHalloweenBP, Id::TemplateMultiPass, Id::ActivityPawnShopPlay, Id::Trade,
+                                   Id::ActivityEnterSaveAQiu};
   std::string opened;
   for (const Id id : entries) {
     std::shared_ptr<home::MainDialog> main;
@@ -1702,6 +1703,7 @@ platform::Task<bool> DemoScript::OpenSeasonEntries() {
       co_return false;
     }
     const std::string page = mainRow->Dialog;
+    const std::vector<std::shared_ptr<ui::UIDialog>> before = ui::UIDialogManager::Instance().GetUIStack().GetDialogList();
     if (!Click(entry, ("the season entry " + name).c_str())) co_return false;
     entry = nullptr;
     main.reset();
@@ -1709,7 +1711,15 @@ platform::Task<bool> DemoScript::OpenSeasonEntries() {
     core::Log::Info("[Demo] the season entry " + name + " opened " + page + " of season " + std::to_string(season) +
                     " (current season " + std::to_string(activity::ActivityTemplateData::ActivitySeasonId) + ")");
     opened += (opened.empty() ? "" : ", ") + name + " " + page;
+    // The season's pages, and what the page opened beside itself at its first show (a rules box, a
+    // settlement of rounds not yet seen).
+    std::vector<std::string> beside;
+    for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList()) {
+      if (!d || d->IsMaskDialog() || d->dialogName == page) continue;
+      if (std::find(before.begin(), before.end(), d) == before.end()) beside.push_back(d->dialogName);
+    }
     activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+    for (const std::string& other : beside) ui::UIHelper::CloseDialog(other);
     auto home = WaitHome({page, "ActivityTemplateTabWidget"}, page);
     if (!co_await std::move(home)) co_return false;
   }
