@@ -1546,6 +1546,19 @@ platform::Task<bool> DemoScript::OpenTeamAdventure() {
 }
 
 namespace detail_DemoScript {
+// Waits until the main screen's season column shows the entry `id` unlocked with its row; the button,
+// for a tap in the frame the wait ends (null, with the wait's Error line, when it never comes).
+platform::Task<widget::SysFuncButton*> WaitSeasonEntry(config::SystemUnlockID id, std::string what) {
+  widget::SysFuncButton* entry = nullptr;
+  auto unlocked = [&] {
+    std::shared_ptr<home::MainDialog> main = Visible<home::MainDialog>("MainDialog");
+    entry = main && main->_list3 ? main->_list3->GetButton(id) : nullptr;
+    return entry && entry->Impl() && entry->Impl()->IsUnlock() && entry->Impl()->Config();
+  };
+  if (!co_await WaitFor(unlocked, what.c_str())) co_return nullptr;
+  co_return entry;
+}
+
 // Taps the stack's mask under `dialog` (the player's tap beside a pop-up); false when it has none.
 // The mask tapped is the one right under the pop-up, the one that covers the screen beside it.
 bool TapMaskUnder(const ui::UIDialog& dialog) {
@@ -1565,19 +1578,13 @@ platform::Task<bool> DemoScript::WalkDiceBoard() {
   constexpr std::int32_t kActivity = 1204;
   constexpr int kMaxThrows = 12;
   const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(kActivity);
-  std::shared_ptr<home::MainDialog> main;
-  widget::SysFuncButton* entry = nullptr;
-  auto unlocked = [&] {
-    main = Visible<home::MainDialog>("MainDialog");
-    entry = main && main->_list3 ? main->_list3->GetButton(config::SystemUnlockID::ActivityABO1) : nullptr;
-    return entry && entry->Impl() && entry->Impl()->IsUnlock() && entry->Impl()->Config();
-  };
-  if (!co_await WaitFor(unlocked, "the harvest's entry on the main screen")) co_return false;
+  widget::SysFuncButton* entry =
+      co_await WaitSeasonEntry(config::SystemUnlockID::ActivityABO1, "the harvest's entry on the main screen");
+  if (!entry) co_return false;
   core::Log::Info("[Demo] the main screen shows the harvest's entry \"" + entry->Impl()->Config()->BtnName +
                   "\" of season " + std::to_string(season));
   if (!Click(entry, "the harvest's entry")) co_return false;
   entry = nullptr;
-  main.reset();
 
   std::shared_ptr<activity::ActivityTemplateTabWidget> bar;
   auto shown = [&] {
@@ -1682,15 +1689,11 @@ platform::Task<bool> DemoScript::OpenSeasonEntries() {
                                    Id::ActivityEnterSaveAQiu};
   std::string opened;
   for (const Id id : entries) {
-    std::shared_ptr<home::MainDialog> main;
-    widget::SysFuncButton* entry = nullptr;
-    auto unlocked = [&] {
-      main = Visible<home::MainDialog>("MainDialog");
-      entry = main && main->_list3 ? main->_list3->GetButton(id) : nullptr;
-      return entry && entry->Impl() && entry->Impl()->IsUnlock() && entry->Impl()->Config() &&
-             !entry->Impl()->Config()->Param.empty();
-    };
-    if (!co_await WaitFor(unlocked, "a season entry on the main screen", [&] { return std::to_string(static_cast<int>(id)); })) {
+    widget::SysFuncButton* entry =
+        co_await WaitSeasonEntry(id, "the season entry " + std::to_string(static_cast<int>(id)) + " on the main screen");
+    if (!entry) co_return false;
+    if (entry->Impl()->Config()->Param.empty()) {
+      core::Log::Error("[Demo] the season entry " + entry->Impl()->Config()->Name + " names no activity");
       co_return false;
     }
     const std::string name = entry->Impl()->Config()->Name;
@@ -1706,7 +1709,6 @@ platform::Task<bool> DemoScript::OpenSeasonEntries() {
     const std::vector<std::shared_ptr<ui::UIDialog>> before = ui::UIDialogManager::Instance().GetUIStack().GetDialogList();
     if (!Click(entry, ("the season entry " + name).c_str())) co_return false;
     entry = nullptr;
-    main.reset();
     if (!co_await WaitVisible<ui::UIDialog>(page.c_str(), ("the main page of " + name + "'s season").c_str())) co_return false;
     core::Log::Info("[Demo] the season entry " + name + " opened " + page + " of season " + std::to_string(season) +
                     " (current season " + std::to_string(activity::ActivityTemplateData::ActivitySeasonId) + ")");
