@@ -1709,9 +1709,18 @@ platform::Task<bool> DemoScript::OpenSeasonEntries() {
     const std::vector<std::shared_ptr<ui::UIDialog>> before = ui::UIDialogManager::Instance().GetUIStack().GetDialogList();
     if (!Click(entry, ("the season entry " + name).c_str())) co_return false;
     entry = nullptr;
-    if (!co_await WaitVisible<ui::UIDialog>(page.c_str(), ("the main page of " + name + "'s season").c_str())) co_return false;
+    std::shared_ptr<ui::UIDialog> shown =
+        co_await WaitVisible<ui::UIDialog>(page.c_str(), ("the main page of " + name + "'s season").c_str());
+    if (!shown) co_return false;
+    const bool content = game::ScreenSweep::ShowsContent(*shown);
+    shown.reset();
     core::Log::Info("[Demo] the season entry " + name + " opened " + page + " of season " + std::to_string(season) +
-                    " (current season " + std::to_string(activity::ActivityTemplateData::ActivitySeasonId) + ")");
+                    " (current season " + std::to_string(activity::ActivityTemplateData::ActivitySeasonId) + ")" +
+                    (content ? ", with content from the data" : ", showing nothing of the data"));
+    if (!content) {
+      core::Log::Error("[Demo] the main page " + page + " of " + name + "'s season shows nothing of the data");
+      co_return false;
+    }
     opened += (opened.empty() ? "" : ", ") + name + " " + page;
     // The season's pages, and what the page opened beside itself at its first show (a rules box, a
     // settlement of rounds not yet seen).
@@ -1725,7 +1734,8 @@ platform::Task<bool> DemoScript::OpenSeasonEntries() {
     auto home = WaitHome({page, "ActivityTemplateTabWidget"}, page);
     if (!co_await std::move(home)) co_return false;
   }
-  core::Log::Info("[Demo] reach: the main screen's season entries opened their seasons' main pages: " + opened);
+  core::Log::Info("[Demo] reach: the main screen's season entries opened their seasons' main pages, each with content from "
+                  "the data: " + opened);
   co_return true;
 }
 
