@@ -107,6 +107,7 @@ run_client() {
     --script testdata/server/draws.json --script testdata/server/idle-run.json \
     --script testdata/server/arena-run.json --script testdata/server/arena.json --script testdata/server/quest-run.json \
     --script testdata/server/worldmap-run.json \
+    --script testdata/server/diceboard-run.json \
     "${features[@]}" "${tls_args[@]}"
 
   # The peers run inside the client, on its simulated clock (CLOCK=realtime paces the frames to
@@ -256,7 +257,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "season 7's pages opened from its tab bar: QuestTemplate, RankTemplate and QuestTemplate again" \
   "season 7's shop used: goods 1 bought through its buy button, the server's shop push counts 1 bought" \
   "travel board walked to its end: 10 throws from grid 1 round the ring of 10 grids back to grid 1" \
-  "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2"; do
+  "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
+  "dice board of season 4 walked to its end"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1

@@ -10,7 +10,9 @@
 // and skips through the draw results (Summon), opens the mini-game entrance and plays game 13 at
 // level 1 (PlayMiniGame), asks the server for the demo activity's season, taps its main-screen
 // entry and logs the season's page under its tab bar (OpenSeason), opens the team adventure's main
-// page from its season entry (OpenTeamAdventure), opens the welfare screen and claims a month
+// page from its season entry (OpenTeamAdventure), walks the harvest's dice board round its ring from
+// the harvest's entry (WalkDiceBoard), opens the main page of each other season button of the main
+// screen (OpenSeasonEntries), opens the welfare screen and claims a month
 // sign-in day (ClaimSignIn), and ends the program. After the base screen it opens the world-map
 // tab's world screen over the entered world map and logs its position label (VisitWorld).
 // Then it challenges the first opponent of the arena's challenge list and watches the fight to
@@ -151,6 +153,14 @@ class DemoScript {
   // its main-screen entry to unlock, taps it, logs the dialog stack with the adventure's main page,
   // closes it and goes back home.
   static platform::Task<bool> OpenTeamAdventure();
+  // At home: taps the harvest's main-screen entry, taps the dice board tab of the season's tab bar,
+  // then throws the wood die and follows each walk (closing the pop-ups it opens by a tap beside
+  // them) until the server's lap count rises with the hero back on its first cell; logs its reach
+  // line, closes the season's pages and goes back home.
+  static platform::Task<bool> WalkDiceBoard();
+  // At home: taps each main-screen season entry that no other step opens, waits for its season's
+  // main page, logs it, closes the season's pages and goes back home; last its reach line.
+  static platform::Task<bool> OpenSeasonEntries();
   // At home: opens the welfare screen on its month sign-in page, claims the claimable days with
   // the claim button, waits for the server's sign-in push, logs the dialog stack and closes it.
   static platform::Task<bool> ClaimSignIn();

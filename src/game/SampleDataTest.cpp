@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "activity/ActBaseSysFunc.h"
 #include "camp/base/SLBHudBuilding.h"
 #include "camp/base/SlgServiceHuds.h"
 #include "config/Activity2048Input.h"
@@ -54,6 +55,7 @@
 #include "data/params/CampBase.h"
 #include "data/params/WorldmapScreens.h"
 #include "devserver/GameScript.h"
+#include "unlock/SysFuncHelper.h"
 #include "game/testing/SourceTree.h"
 #include "net/messages/camp.pb.h"
 #include "game/DialogRegistry.h"
@@ -564,11 +566,22 @@ TEST(SampleDataTest, TheCarrot2048SeasonHasTheInputRowsOfItsTwoBoards) {
   }
 }
 
-// The draw seasons (the totem collection, the lucky wheel, the digit lottery and the treasure pot)
-// and the trade voyage, which the demo login runs, are entered from the main screen's season column:
-// an entry of layout group 3 names each activity, and each season's entry table opens its page as
-// the main row (their folders had no entry table, so only the sweeps opened those pages).
-TEST(SampleDataTest, TheDrawSeasonsAndTheTradeVoyageAreEnteredFromTheMainScreensSeasonColumn) {
+// A handler of the class the registry makes for a row of that name (an activity row without a
+// class of its own gets the activity default), made apart from the registry: it holds no row.
+std::shared_ptr<unlock::DefaultSysFunc> HandlerOfName(const std::string& name) {
+  const unlock::SysFuncImplAttribute::Factory* type = unlock::SysFuncImplAttribute::GetType(name);
+  if (!type) type = unlock::SysFuncImplAttribute::GetType(unlock::SysFuncImplAttribute::kActivityDefault);
+  return type ? (*type)() : nullptr;
+}
+
+// Every season of the sample with a main page is entered from the main screen's season column (the
+// draw seasons, the trade voyage and the other seasons the demo login runs; their folders once had
+// no entry table or no entry named them, so only the sweeps opened their pages): an open entry of
+// layout group 3 names its activity, and the entry's handler is a season entry,
+// whose tap makes the season current and opens the season's main page. The main page's own row
+// is a page handler: a row named after a season entry class reads the activity from a Param that
+// season rows do not have, so the tap on the main-screen entry opened nothing.
+TEST(SampleDataTest, EverySeasonWithAMainPageIsEnteredFromTheMainScreensSeasonColumn) {
   const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
   BootTestBed bed;
   config::PackedTables packed;
@@ -576,19 +589,36 @@ TEST(SampleDataTest, TheDrawSeasonsAndTheTradeVoyageAreEnteredFromTheMainScreens
   packed.Load(typeid(config::ActivitySeasonTable));
   struct Case {
     std::int32_t activity;
+    std::int32_t turn;
     const char* page;
   };
-  const Case cases[] = {{300, "ActivityCollectionDialog"}, {301, "DrawWheelDialog"}, {302, "FlipDigitLotteryDialog"},
-                        {303, "TreasureBowlDialog"}, {402, "TradeMainDialog"}};
+  const Case cases[] = {{300, 1, "ActivityCollectionDialog"}, {301, 1, "DrawWheelDialog"},
+                        {302, 1, "FlipDigitLotteryDialog"}, {303, 1, "TreasureBowlDialog"},
+                        {1006, 1, "ChickenPlayDialog"},      {1007, 1, "AliceCongratulatoryGiftDialog"},
+                        {1008, 1, "SeasonPreviewDialog"},    {1017, 3, "ActChoiSanDauDialog"},
+                        {1021, 8, "CuisineMainDialog"},      {1023, 1, "SaveAQiuDialog"},
+                        {1123, 1, "GoldenCarrotTrackingDialog"}, {1204, 1, "QuestTemplate"},
+                        {304, 1, "NianShouDialog"},          {351, 1, "DiamondReturnDialog"},
+                        {352, 1, "DigTreasureTemplate"},     {353, 1, "QuestTipTemplate"},
+                        {401, 1, "PawnShopMainDialog"},      {402, 1, "TradeMainDialog"}};
   const auto& column = config::SystemUnlockTable::Instance().GetGroupsSorted(3);
   for (const Case& c : cases) {
-    bool entered = false;
-    for (const config::SystemUnlock* entry : column)
-      entered |= entry->Param.size() == 1 && entry->Param[0] == c.activity && entry->Tag() == config::PlatformFlag::All;
-    EXPECT_TRUE(entered) << "no open entry of the season column names activity " << c.activity;
-    const std::vector<std::string> dialogs = SeasonEntryDialogs(bed, packed, c.activity, 1);
-    ASSERT_FALSE(dialogs.empty()) << c.activity;
-    EXPECT_EQ(dialogs.front(), c.page) << c.activity;
+    const config::SystemUnlock* entry = nullptr;
+    for (const config::SystemUnlock* row : column)
+      if (!entry && row->Param.size() == 1 && row->Param[0] == c.activity && row->Tag() == config::PlatformFlag::All) entry = row;
+    ASSERT_NE(entry, nullptr) << "no open entry of the season column names activity " << c.activity;
+    EXPECT_NE(dynamic_cast<activity::ActEnterSysFunc*>(HandlerOfName(entry->Name).get()), nullptr)
+        << entry->Name << " is no season entry";
+    const config::ActivitySeason* season = LoadedSeason(bed, packed, c.activity, c.turn);
+    ASSERT_NE(season, nullptr) << c.activity;
+    ASSERT_NE(season->ActivitySystemUnlockTable(), nullptr) << c.activity;
+    const config::ActivitySystemUnlock* main = season->ActivitySystemUnlockTable()->GetBySysTag(config::ActivitySysTag::Main);
+    ASSERT_NE(main, nullptr) << c.activity;
+    EXPECT_EQ(main->Dialog, c.page) << c.activity;
+    const std::shared_ptr<unlock::DefaultSysFunc> page = HandlerOfName(main->Name);
+    EXPECT_NE(dynamic_cast<activity::ActBaseSysFunc*>(page.get()), nullptr) << main->Name;
+    EXPECT_EQ(dynamic_cast<activity::ActEnterSysFunc*>(page.get()), nullptr)
+        << c.activity << "'s main page row " << main->Name << " is named after a season entry";
     bool hasRow = false;
     for (const TemplateRowName& row : rows) hasRow |= row.name == c.page;
     EXPECT_TRUE(hasRow) << c.page;
