@@ -41,6 +41,7 @@
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
+#include "ui/UIDialogManager.h"
 #include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/BattleUi.h"
@@ -207,6 +208,9 @@ void BattleDialog::SetWorld(BattleWorld* world) {
   if (_wallskills) _wallskills->SetWorld(world);
   if (_roundNotice) _roundNotice->Reset();
   _isOpenedResult = false;
+  _result.reset();
+  _resultGiven = false;
+  _exitAsked = false;
   _intGameTime = -1;
   if (!_world) return;
   modes::SetPage(_battleType, _world->battleType == pbproto::BattleType::BattleSnake ? 1 : 0);
@@ -456,7 +460,29 @@ platform::Task<> BattleDialog::OpenNotice(std::int32_t noticeType) {
   });
 }
 
+// The result screen this battle opened went (closed and not shown) before its OK was taken and
+// before the battle's way out was asked. It waits while a screen of the root layer other than the
+// battle's own stands over the battle, since that screen's stack would hold it and its next
+// opening close it again.
+bool BattleDialog::ResultTakenByAnotherScreen() const {
+  if (!_isOpenedResult || _exitAsked || _leaving) return false;
+  if (!_resultGiven) return false;  // another kind of result screen, or none yet
+  std::shared_ptr<GameOverDialog> result = _result.lock();
+  if (result && (result->state != ui::State::Close || result->OkTaken())) return false;
+  for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList()) {
+    if (d->Params.Layer != ui::UILayer::Root || d->IsShouldRemove || d->IsMaskDialog()) continue;
+    if (d->dialogName != "BattleDialog" && d->dialogName != "BattleHudDialog") return false;
+  }
+  return true;
+}
+
 void BattleDialog::CheckResult() {
+  if (_world && ResultTakenByAnotherScreen()) {
+    core::Log::Info("[BattleDialog] the result screen was closed by a screen over the battle before its OK: it opens again");
+    _isOpenedResult = false;
+    _result.reset();
+    _resultGiven = false;
+  }
   if (!_world || _world->reviveUIShow || _world->result == 0 || _isOpenedResult) return;
   // A revive on offer holds the result back until the player revives or gives up.
   if (_revivePanel && _revivePanel->visible()) return;
@@ -465,7 +491,10 @@ void BattleDialog::CheckResult() {
   const bool isWin = _world->result > 0;
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   auto onExit = [weak](bool isOk) {
-    if (auto self = std::dynamic_pointer_cast<BattleDialog>(weak.lock())) self->OnExit(isOk);
+    if (auto self = std::dynamic_pointer_cast<BattleDialog>(weak.lock())) {
+      self->_exitAsked = true;
+      self->OnExit(isOk);
+    }
   };
   std::string other;
   if (_world->battleType == pbproto::BattleType::BattleSnake) {
@@ -496,6 +525,8 @@ void BattleDialog::CheckResult() {
     }
     dialog->Assign(live, isWin, std::move(onExit));
     self->_isOpenedResult = true;
+    self->_result = dialog;
+    self->_resultGiven = true;
   }(weak, _world, isWin, onExit)
       .Forget();
 }

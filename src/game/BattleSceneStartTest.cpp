@@ -36,6 +36,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Texture.h"
+#include "replay/CombatViews.h"
 #include "ui/UIHelper.h"
 #include "view/scene/SceneHelper.h"
 
@@ -234,6 +235,54 @@ TEST_F(BattleSceneLoginTest, TheResultsOkIsNotTakenWhileAPushedCombatAddsItsScen
   agent->Get<modes::BattleEndAwardData>().OnBattleEndNotify(end);
   ASSERT_FALSE(agent->Get<modes::BattleEndAwardData>().IsRequesting());
   EXPECT_TRUE(result->_okBtn->FireClick());
+  ASSERT_TRUE(bed.StepUntil([] {
+    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
+    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
+  }, 1200)) << "home did not come after the result's OK";
+  EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
+}
+
+// The result screen is the battle's only way out. A combat a push started opens its screen over
+// the battle while the result shows: a screen of the root layer closes every pop-up, the result
+// screen among them, before any OK. The battle opens its result screen again once the combat's
+// screen has gone (not while it stands, whose stack would hold it and close it again), and that
+// screen's OK takes the game home.
+TEST_F(BattleSceneLoginTest, AResultScreenAPushedCombatsScreenClosedBeforeItsOkOpensAgainAndItsOkComesHome) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  battle::BattleManager* manager = nullptr;
+  ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(*agent, manager));
+  manager->World()->result = -1;
+  std::shared_ptr<battle::GameOverDialog> result;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    result = ui::UIHelper::GetDialog<battle::GameOverDialog>();
+    return result && result->state == ui::State::Visible && result->_okBtn;
+  }, 600)) << "no result screen";
+  pbproto::BattleEndNotify end;
+  end.IsSuccess = true;
+  agent->Get<modes::BattleEndAwardData>().OnBattleEndNotify(end);
+
+  std::shared_ptr<ui::UIDialog> combat;
+  [](std::shared_ptr<ui::UIDialog>* out) -> platform::Task<> {
+    *out = co_await replay::OpenCombatView("CombatDialog");
+  }(&combat).Forget();
+  ASSERT_TRUE(bed.StepUntil([&] { return combat && combat->state == ui::State::Visible; }, 600)) << "no combat screen";
+  ASSERT_TRUE(bed.StepUntil([&] { return result->state == ui::State::Close; }, 10))
+      << "the combat's screen left the result screen open: this test shows nothing";
+  EXPECT_FALSE(result->OkTaken());
+  bed.StepUntil([] { return false; }, 30);
+  EXPECT_EQ(ui::UIHelper::GetDialog<battle::GameOverDialog>(), nullptr) << "opened again under the combat's screen";
+
+  // The combat ends: its screen closes, as the combat's way out closes it.
+  ui::UIHelper::CloseDialog("CombatDialog");
+  std::shared_ptr<battle::GameOverDialog> again;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    again = ui::UIHelper::GetDialog<battle::GameOverDialog>();
+    return again && again->state == ui::State::Visible && again->_okBtn;
+  }, 600)) << "the battle stayed without its result screen";
+  EXPECT_NE(again, result) << "the closed screen is still held: a shown one is another";
+  EXPECT_TRUE(view::SceneHelper::InScene(core::SceneType::Battle));
+  EXPECT_TRUE(again->_okBtn->FireClick());
   ASSERT_TRUE(bed.StepUntil([] {
     auto main = ui::UIHelper::GetDialog<home::MainDialog>();
     return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
