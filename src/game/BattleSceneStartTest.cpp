@@ -148,6 +148,33 @@ class BattleSceneLoginTest : public BootedGameTest {
       return manager && manager->World() && !view::SceneHelper::IsLoading();
     }, 600)) << "no battle world";
   }
+  // The pushed battle, lost, stepped until its result screen shows with its OK.
+  void ShowResult(core::GameAgent& agent, std::shared_ptr<battle::GameOverDialog>& result) {
+    battle::BattleManager* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(agent, manager));
+    manager->World()->result = -1;
+    ASSERT_TRUE(bed.StepUntil([&] { return ShownResult(result); }, 600)) << "no result screen";
+  }
+  // The result screen held by the stack, when it shows with its OK.
+  static bool ShownResult(std::shared_ptr<battle::GameOverDialog>& result) {
+    result = ui::UIHelper::GetDialog<battle::GameOverDialog>();
+    return result && result->state == ui::State::Visible && result->_okBtn;
+  }
+  // The server's answer to the battle's end request (the pushed battle is none the local server
+  // started).
+  static void AnswerTheEnd(core::GameAgent& agent) {
+    pbproto::BattleEndNotify end;
+    end.IsSuccess = true;
+    agent.Get<modes::BattleEndAwardData>().OnBattleEndNotify(end);
+  }
+  // Home with its main screen comes, and the battle's scene is gone.
+  void ExpectHomeComes() {
+    ASSERT_TRUE(bed.StepUntil([] {
+      auto main = ui::UIHelper::GetDialog<home::MainDialog>();
+      return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
+    }, 1200)) << "home did not come after the result's OK";
+    EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
+  }
 };
 
 TEST_F(BattleSceneLoginTest, ALoginRestartedWhileAPushedBattleLoadsItsSceneComesHomeAndStays) {
@@ -210,14 +237,8 @@ TEST_F(BattleSceneLoginTest, TheWayHomeAskedWhileAPushedCombatAddsItsSceneComesH
 TEST_F(BattleSceneLoginTest, TheResultsOkIsNotTakenWhileAPushedCombatAddsItsSceneAndTakenAfterComesHome) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
-  battle::BattleManager* manager = nullptr;
-  ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(*agent, manager));
-  manager->World()->result = -1;
   std::shared_ptr<battle::GameOverDialog> result;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    result = ui::UIHelper::GetDialog<battle::GameOverDialog>();
-    return result && result->state == ui::State::Visible && result->_okBtn;
-  }, 600)) << "no result screen";
+  ASSERT_NO_FATAL_FAILURE(ShowResult(*agent, result));
 
   platform::AssetManager::Current().FailNextLoads("Combat", 8);
   view::SceneHelper::AddScene(core::SceneType::Combat);
@@ -228,18 +249,10 @@ TEST_F(BattleSceneLoginTest, TheResultsOkIsNotTakenWhileAPushedCombatAddsItsScen
   EXPECT_TRUE(view::SceneHelper::InScene(core::SceneType::Battle)) << "the untaken tap took the game somewhere";
   ASSERT_EQ(ui::UIHelper::GetDialog<battle::GameOverDialog>(), result);
 
-  // The server's answer to the battle's end request (the pushed battle is none the local server
-  // started).
-  pbproto::BattleEndNotify end;
-  end.IsSuccess = true;
-  agent->Get<modes::BattleEndAwardData>().OnBattleEndNotify(end);
+  AnswerTheEnd(*agent);
   ASSERT_FALSE(agent->Get<modes::BattleEndAwardData>().IsRequesting());
   EXPECT_TRUE(result->_okBtn->FireClick());
-  ASSERT_TRUE(bed.StepUntil([] {
-    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
-    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
-  }, 1200)) << "home did not come after the result's OK";
-  EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
+  ExpectHomeComes();
 }
 
 // The result screen is the battle's only way out. A combat a push started opens its screen over
@@ -250,17 +263,9 @@ TEST_F(BattleSceneLoginTest, TheResultsOkIsNotTakenWhileAPushedCombatAddsItsScen
 TEST_F(BattleSceneLoginTest, AResultScreenAPushedCombatsScreenClosedBeforeItsOkOpensAgainAndItsOkComesHome) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
-  battle::BattleManager* manager = nullptr;
-  ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(*agent, manager));
-  manager->World()->result = -1;
   std::shared_ptr<battle::GameOverDialog> result;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    result = ui::UIHelper::GetDialog<battle::GameOverDialog>();
-    return result && result->state == ui::State::Visible && result->_okBtn;
-  }, 600)) << "no result screen";
-  pbproto::BattleEndNotify end;
-  end.IsSuccess = true;
-  agent->Get<modes::BattleEndAwardData>().OnBattleEndNotify(end);
+  ASSERT_NO_FATAL_FAILURE(ShowResult(*agent, result));
+  AnswerTheEnd(*agent);
 
   std::shared_ptr<ui::UIDialog> combat;
   [](std::shared_ptr<ui::UIDialog>* out) -> platform::Task<> {
@@ -276,18 +281,11 @@ TEST_F(BattleSceneLoginTest, AResultScreenAPushedCombatsScreenClosedBeforeItsOkO
   // The combat ends: its screen closes, as the combat's way out closes it.
   ui::UIHelper::CloseDialog("CombatDialog");
   std::shared_ptr<battle::GameOverDialog> again;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    again = ui::UIHelper::GetDialog<battle::GameOverDialog>();
-    return again && again->state == ui::State::Visible && again->_okBtn;
-  }, 600)) << "the battle stayed without its result screen";
+  ASSERT_TRUE(bed.StepUntil([&] { return ShownResult(again); }, 600)) << "the battle stayed without its result screen";
   EXPECT_NE(again, result) << "the closed screen is still held: a shown one is another";
   EXPECT_TRUE(view::SceneHelper::InScene(core::SceneType::Battle));
   EXPECT_TRUE(again->_okBtn->FireClick());
-  ASSERT_TRUE(bed.StepUntil([] {
-    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
-    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
-  }, 1200)) << "home did not come after the result's OK";
-  EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
+  ExpectHomeComes();
 }
 
 }  // namespace
