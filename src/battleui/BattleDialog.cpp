@@ -185,6 +185,7 @@ bool BattleDialog::InGuideBattle() const {
 
 void BattleDialog::OnClose() {
   _world = nullptr;
+  _result.reset();
   if (_skillBuildPanel) _skillBuildPanel->SetWorld(nullptr);
   if (_towerSkillBuildPanel) _towerSkillBuildPanel->SetWorld(nullptr);
   if (_kunItem) _kunItem->SetWorld(nullptr);
@@ -209,7 +210,6 @@ void BattleDialog::SetWorld(BattleWorld* world) {
   if (_roundNotice) _roundNotice->Reset();
   _isOpenedResult = false;
   _result.reset();
-  _resultGiven = false;
   _exitAsked = false;
   _intGameTime = -1;
   if (!_world) return;
@@ -460,15 +460,13 @@ platform::Task<> BattleDialog::OpenNotice(std::int32_t noticeType) {
   });
 }
 
-// The result screen this battle opened went (closed and not shown) before its OK was taken and
-// before the battle's way out was asked. It waits while a screen of the root layer other than the
-// battle's own stands over the battle, since that screen's stack would hold it and its next
-// opening close it again.
+// The result screen this battle opened was closed by a dialog of the root layer that opened over
+// it, before its OK was taken and before the battle's way out was asked. It waits while such a
+// screen other than the battle's own stands over the battle, since that screen's stack would
+// hold it and its next opening close it again.
 bool BattleDialog::ResultTakenByAnotherScreen() const {
-  if (!_isOpenedResult || _exitAsked || _leaving) return false;
-  if (!_resultGiven) return false;  // another kind of result screen, or none yet
-  std::shared_ptr<GameOverDialog> result = _result.lock();
-  if (result && (result->state != ui::State::Close || result->OkTaken())) return false;
+  if (!_isOpenedResult || _exitAsked || _leaving || !_result) return false;
+  if (_result->state != ui::State::Close || !_result->ClosedForRoot || _result->OkTaken()) return false;
   for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList()) {
     if (d->Params.Layer != ui::UILayer::Root || d->IsShouldRemove || d->IsMaskDialog()) continue;
     if (d->dialogName != "BattleDialog" && d->dialogName != "BattleHudDialog") return false;
@@ -481,7 +479,6 @@ void BattleDialog::CheckResult() {
     core::Log::Info("[BattleDialog] the result screen was closed by a screen over the battle before its OK: it opens again");
     _isOpenedResult = false;
     _result.reset();
-    _resultGiven = false;
   }
   if (!_world || _world->reviveUIShow || _world->result == 0 || _isOpenedResult) return;
   // A revive on offer holds the result back until the player revives or gives up.
@@ -526,7 +523,6 @@ void BattleDialog::CheckResult() {
     dialog->Assign(live, isWin, std::move(onExit));
     self->_isOpenedResult = true;
     self->_result = dialog;
-    self->_resultGiven = true;
   }(weak, _world, isWin, onExit)
       .Forget();
 }
