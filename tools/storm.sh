@@ -9,6 +9,9 @@
 # SEED may be a list, "20261230,commit": the storms run side by side, each with its own peers,
 # and "commit" stands for a seed made from the checkout's commit (its hash's first 12 hex digits),
 # so that each commit meets a seed no one tuned it to. A fault line prints how to replay it.
+# STORM_HEAP_PROFILE=1 prints the address sanitizer's heap profile (the 25 largest allocation
+# contexts of 90 % of the live heap) with each minute's live-heap line, =N the N largest of all
+# of it, and keeps the run's folder (the profiles are in its client.err).
 set -euo pipefail
 build=${1:-build/dev}
 seeds=${2:-1}

@@ -262,7 +262,16 @@ struct HeapMinutes {
       if (static_cast<double>(taken) * kReadingSeconds < 60.0 * static_cast<double>(bytes.size() + 1)) continue;
       bytes.push_back(least);
 #ifdef CLIENT_STORM_DEATH_CALLBACK
-      if (std::getenv("STORM_HEAP_PROFILE")) __sanitizer_print_memory_profile(90, 25);
+      if (const char* profile = std::getenv("STORM_HEAP_PROFILE")) {
+        // "1": the 25 largest contexts of 90 % of the live heap; a larger number: that many
+        // contexts of all of it, so that growth spread over many small contexts shows too.
+        const long contexts = std::strtol(profile, nullptr, 10);
+        if (contexts > 1) {
+          __sanitizer_print_memory_profile(100, static_cast<std::size_t>(std::min(contexts, 100000L)));
+        } else {
+          __sanitizer_print_memory_profile(90, 25);
+        }
+      }
 #endif
       std::fprintf(stderr, "[Storm] live heap at minute %zu: %.1f MB least, %.1f MB mean of %d readings\n",
                    bytes.size(), static_cast<double>(least) / 1e6, sum / readings / 1e6, readings);
@@ -357,6 +366,8 @@ struct Battle {
   // The result screen's OK: taken, and the taps before it that the stage did not take.
   bool okTaken = false;
   int okNotTaken = 0;
+  // The result screen opened again by the battle after a screen over it closed it before its OK.
+  int resultReopened = 0;
 };
 
 struct BattleFigures {
@@ -676,6 +687,18 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
                    b.number, b.map, b.okNotTaken);
     }
   };
+  // A screen of the root layer opened over the battle (a combat a push started) closes every
+  // pop-up, the result screen among them; the battle opens its result screen again once no such
+  // screen stands over it, and that screen's OK is the one to tap.
+  auto followResult = [&] {
+    if (b.okTaken || alive.expired() || result->state != ui::State::Close) return;
+    auto again = DemoScript::Visible<battle::GameOverDialog>("GameOverDialog");
+    if (!again || again == result) return;
+    result = again;
+    ++b.resultReopened;
+    std::fprintf(stderr, "[Storm] battle %d on map %d: its result screen, closed by a screen over it before its OK, "
+                 "opened again\n", b.number, b.map);
+  };
   tapOk();
   // Once this battle's scene is gone, home is on its way: a result screen opened after this one
   // (a skipped battle's) is a push's pop-up, and another battle entered (a start push taken on the
@@ -701,7 +724,12 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
     // own warning is answered.
     std::set<std::string> keep = battleScreens;
     if (AnswerBattleWarning(warningAnswered)) keep.insert("MsgDialog");
-    if (ui::UIDialogManager::Instance().GetDialog("GameOverDialog") != result) keep.erase("GameOverDialog");
+    followResult();
+    // While the battle's scene stands a result screen is the battle's own (opened again, maybe
+    // still opening); after it, one that is not this battle's is a push's pop-up.
+    if (alive.expired() && ui::UIDialogManager::Instance().GetDialog("GameOverDialog") != result) {
+      keep.erase("GameOverDialog");
+    }
     game::ScreenSweep::CloseAllBut(keep);
     tapOk();
     co_await BattleFrame(pushFrame);
@@ -725,12 +753,13 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
     if (replay::CombatWorld* cw = platform::Object::FindObjectOfType<replay::CombatWorld>(true)) {
       scenes += "; combat world state " + std::to_string(static_cast<int>(cw->State().Value()));
     }
-    char line[800];
+    char line[1200];
     std::snprintf(line, sizeof line,
                   "[Storm] battle %d on map %d: no main screen %.0f s after the result's OK (OK %s after %d taps "
-                  "not taken, end request %s, end answer %s, %d awards, result screen %s, battle scene %s, "
+                  "not taken, the result screen opened again %d times, end request %s, end answer %s, %d awards, "
+                  "result screen %s, battle scene %s, "
                   "scene %s (of %s); the stack: %s)",
-                  b.number, b.map, kHomeSeconds, b.okTaken ? "taken" : "not taken", b.okNotTaken,
+                  b.number, b.map, kHomeSeconds, b.okTaken ? "taken" : "not taken", b.okNotTaken, b.resultReopened,
                   award && award->IsRequesting() ? "pending" : "answered",
                   award && award->BattleEndNotify() ? "held" : "none",
                   award && award->itemList ? static_cast<int>(award->itemList->size()) : 0,

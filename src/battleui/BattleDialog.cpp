@@ -41,6 +41,7 @@
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
+#include "ui/UIDialogManager.h"
 #include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/BattleUi.h"
@@ -184,6 +185,7 @@ bool BattleDialog::InGuideBattle() const {
 
 void BattleDialog::OnClose() {
   _world = nullptr;
+  _result.reset();
   if (_skillBuildPanel) _skillBuildPanel->SetWorld(nullptr);
   if (_towerSkillBuildPanel) _towerSkillBuildPanel->SetWorld(nullptr);
   if (_kunItem) _kunItem->SetWorld(nullptr);
@@ -207,6 +209,8 @@ void BattleDialog::SetWorld(BattleWorld* world) {
   if (_wallskills) _wallskills->SetWorld(world);
   if (_roundNotice) _roundNotice->Reset();
   _isOpenedResult = false;
+  _result.reset();
+  _exitAsked = false;
   _intGameTime = -1;
   if (!_world) return;
   modes::SetPage(_battleType, _world->battleType == pbproto::BattleType::BattleSnake ? 1 : 0);
@@ -456,7 +460,26 @@ platform::Task<> BattleDialog::OpenNotice(std::int32_t noticeType) {
   });
 }
 
+// The result screen this battle opened was closed by a dialog of the root layer that opened over
+// it, before its OK was taken and before the battle's way out was asked. It waits while such a
+// screen other than the battle's own stands over the battle, since that screen's stack would
+// hold it and its next opening close it again.
+bool BattleDialog::ResultTakenByAnotherScreen() const {
+  if (!_isOpenedResult || _exitAsked || _leaving || !_result) return false;
+  if (_result->state != ui::State::Close || !_result->ClosedForRoot || _result->OkTaken()) return false;
+  for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList()) {
+    if (d->Params.Layer != ui::UILayer::Root || d->IsShouldRemove || d->IsMaskDialog()) continue;
+    if (d->dialogName != "BattleDialog" && d->dialogName != "BattleHudDialog") return false;
+  }
+  return true;
+}
+
 void BattleDialog::CheckResult() {
+  if (_world && ResultTakenByAnotherScreen()) {
+    core::Log::Info("[BattleDialog] the result screen was closed by a screen over the battle before its OK: it opens again");
+    _isOpenedResult = false;
+    _result.reset();
+  }
   if (!_world || _world->reviveUIShow || _world->result == 0 || _isOpenedResult) return;
   // A revive on offer holds the result back until the player revives or gives up.
   if (_revivePanel && _revivePanel->visible()) return;
@@ -465,7 +488,10 @@ void BattleDialog::CheckResult() {
   const bool isWin = _world->result > 0;
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   auto onExit = [weak](bool isOk) {
-    if (auto self = std::dynamic_pointer_cast<BattleDialog>(weak.lock())) self->OnExit(isOk);
+    if (auto self = std::dynamic_pointer_cast<BattleDialog>(weak.lock())) {
+      self->_exitAsked = true;
+      self->OnExit(isOk);
+    }
   };
   std::string other;
   if (_world->battleType == pbproto::BattleType::BattleSnake) {
@@ -496,6 +522,7 @@ void BattleDialog::CheckResult() {
     }
     dialog->Assign(live, isWin, std::move(onExit));
     self->_isOpenedResult = true;
+    self->_result = dialog;
   }(weak, _world, isWin, onExit)
       .Forget();
 }

@@ -45,6 +45,7 @@ class BattleWorld;
 class BossBar;
 class BossBarSnake;
 class DamageStats;
+class GameOverDialog;
 class GamePausePanel;
 class GuideKunItem;
 class LimitDropBtn;
@@ -181,6 +182,13 @@ class BattleDialog : public ui::UIDialog {
   platform::Controller* _speedState = nullptr;
   platform::Controller* _autoController = nullptr;
   bool _isOpenedResult = false;
+  // The result screen this battle opened (held, closed or not, until the battle's screen is given
+  // another battle or closes), and whether its way out was asked: a screen of the root layer
+  // opened over the battle (a combat a push started) closes every pop-up, the result screen among
+  // them, and the battle then opens it again instead of staying without a way out.
+  std::shared_ptr<GameOverDialog> _result;
+  bool _exitAsked = false;
+  bool ResultTakenByAnotherScreen() const;
   // The battle's scene is being left: a second way out (a second tap on the closing warning box)
   // leaves no second time.
   bool _leaving = false;

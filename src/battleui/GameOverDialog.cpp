@@ -5,7 +5,6 @@
 
 #include "battle/core/BattleWorld.h"
 #include "battle/modes/BattleSetting.h"
-#include "battleui/BattleDialog.h"
 #include "battleui/BattleScreenServices.h"
 #include "config/ItemTable.h"
 #include "core/GameAgentBase.h"
@@ -31,7 +30,6 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Transition.h"
-#include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "view/audio/AudioHelper.h"
 #include "widget/CellMoneyFly.h"
@@ -264,19 +262,6 @@ void LeaveClosed(std::function<void()>& afterFly, GameOverDialog::ExitCallback& 
   }
 }
 
-// The screen was closed before its OK was taken: a Root screen a push opened over the battle (a
-// pushed combat's) closes the pop-ups of the other stacks, the result among them. The battle is
-// left as its OK would leave it, a frame later, outside the stack's sort that closed the screen,
-// and only while its battle and the battle's own screen are still there: a login reset or a scene
-// switch closes those with it, and a result of no battle (a skip's) has no battle to leave.
-platform::Task<> LeaveUntapped(WorldRef world, GameOverDialog::ExitCallback exit) {
-  co_await platform::Yield();
-  auto battle = ui::UIHelper::GetDialog<BattleDialog>();
-  if (!world.Get() || !battle || battle->state == ui::State::Close) co_return;
-  core::Log::Warn("[Battle] the result screen was closed before its OK: the battle is left as its OK leaves it");
-  exit(true);
-}
-
 }  // namespace detail_GameOverDialog
 
 platform::Task<> GameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> weak, float interval, float flyTime) {
@@ -431,12 +416,6 @@ void GameOverDialog::OnUpdate() {
 }
 
 void GameOverDialog::OnClose() {
-  if (!_left && OnExit && _world.Get()) {
-    _left = true;
-    ExitCallback exit = std::move(OnExit);
-    OnExit = nullptr;
-    detail_GameOverDialog::LeaveUntapped(_world, std::move(exit)).Forget();
-  }
   if (detail_GameOverDialog::IsChapter(_battleType)) {
     if (modes::TowerHelper::IsInAutoMode(_battleType)) modes::ChapterHelper::CheckAutoChallenge();
     modes::ChapterHelper::ResetClickBattle();

@@ -84,6 +84,8 @@ class GameOverDialog : public GameOverBaseDialog {
   const std::vector<pbproto::ItemShowInfo>& ItemDatas() const { return _itemDatas; }
   // Advert rewards claimed for this battle, as last shown.
   std::int32_t AdCount() const { return _adCount; }
+  // Its OK was taken (or the automatic next battle took it): the battle's way out is on its way.
+  bool OkTaken() const { return _left; }
 
   // The result page (0 won, 1 lost), bound to the controller "state".
   platform::Controller* stateController = nullptr;

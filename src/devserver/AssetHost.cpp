@@ -48,6 +48,7 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
 AssetHost::AssetHost(platform::NetService& service, std::string rootFolder)
     : root_(std::move(rootFolder)), server_(std::make_unique<platform::HttpServer>(service)) {
   server_->SetHandler([this](const platform::HttpServerRequest& request) {
+    if (requests_.size() >= kKeptRequests) requests_.pop_front();
     requests_.push_back(request.path);
     if (!HttpRequestReader(request).IsGet()) return TextAnswer(405, "only GET is served");
     platform::HttpServerResponse response;

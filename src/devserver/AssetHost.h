@@ -11,10 +11,14 @@
 //   ... client fetches from host.Address() + "/StreamingAssets" ...
 //   host.RequestCount("/StreamingAssets/main/data.bytes");   // 3
 //
-// Only GET is served; a path with "..", "\", "%" or an empty part is refused (404).
+// Only GET is served; a path with "..", "\", "%" or an empty part is refused (404). It keeps the
+// paths of its last kKeptRequests requests (a client that runs for hours with it, the push storm,
+// asks it for every screen's packages again and again).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,8 +71,10 @@ class AssetHost {
 
   // Connections accepted so far (a kept-alive one carries several requests).
   std::size_t ConnectionCount() const;
-  // Paths of the requests received, in order (faulted ones included).
-  std::vector<std::string> Requests() const { return requests_; }
+  static constexpr std::size_t kKeptRequests = 2048;
+
+  // Paths of the requests received, in order (faulted ones included), the last kKeptRequests.
+  std::vector<std::string> Requests() const { return {requests_.begin(), requests_.end()}; }
   int RequestCount(std::string_view path) const;
   void ClearRequests() { requests_.clear(); }
 
@@ -89,7 +95,7 @@ class AssetHost {
   std::string root_;
   std::unique_ptr<platform::HttpServer> server_;
   std::map<std::string, Faults, std::less<>> faults_;
-  std::vector<std::string> requests_;
+  std::deque<std::string> requests_;
 };
 
 }  // namespace devserver

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "devserver/LogEndpoint.h"
 #include "platform/net/HttpClient.h"
@@ -95,6 +97,22 @@ TEST(LogEndpointTest, RecordsTheTrackPathsQueries) {
   ASSERT_EQ(endpoint.Records().size(), 1u);
   EXPECT_EQ(endpoint.Records()[0].store, "client");
   EXPECT_EQ(endpoint.Records()[0].Field("desc"), "x");
+}
+
+// A client that runs for hours asks the host for its packages again and again: the record of the
+// requests keeps the newest paths, and the counts read from it count those.
+TEST_F(AssetHostTest, KeepsThePathsOfItsLastRequests) {
+  AssetHost served(net, root);
+  ASSERT_TRUE(served.Listen());
+  const std::string path = "/StreamingAssets/main/main.version";
+  const std::size_t sent = AssetHost::kKeptRequests + 40;
+  for (std::size_t i = 0; i < sent; ++i) ASSERT_EQ(HostGet(net, http, served.Address() + path).status, 200);
+  ASSERT_EQ(HostGet(net, http, served.Address() + "/StreamingAssets/main/data.bytes").status, 200);
+  const std::vector<std::string> kept = served.Requests();
+  ASSERT_EQ(kept.size(), AssetHost::kKeptRequests);
+  EXPECT_EQ(kept.back(), "/StreamingAssets/main/data.bytes");
+  EXPECT_EQ(served.RequestCount(path), static_cast<int>(AssetHost::kKeptRequests) - 1);
+  EXPECT_EQ(served.RequestCount("/StreamingAssets/main/data.bytes"), 1);
 }
 
 // A client that errs for hours sends the endpoint records without end: it keeps the newest.

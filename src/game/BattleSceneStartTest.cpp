@@ -14,7 +14,6 @@
 #include "battle/graph/testing/GraphDocs.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/NpcSpawnHelper.h"
-#include "battleui/BattleDialog.h"
 #include "battleui/GameOverDialog.h"
 #include "config/Map.h"
 #include "config/MapTable.h"
@@ -37,6 +36,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Texture.h"
+#include "replay/CombatViews.h"
 #include "ui/UIHelper.h"
 #include "view/scene/SceneHelper.h"
 
@@ -148,6 +148,33 @@ class BattleSceneLoginTest : public BootedGameTest {
       return manager && manager->World() && !view::SceneHelper::IsLoading();
     }, 600)) << "no battle world";
   }
+  // The pushed battle, lost, stepped until its result screen shows with its OK.
+  void ShowResult(core::GameAgent& agent, std::shared_ptr<battle::GameOverDialog>& result) {
+    battle::BattleManager* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(agent, manager));
+    manager->World()->result = -1;
+    ASSERT_TRUE(bed.StepUntil([&] { return ShownResult(result); }, 600)) << "no result screen";
+  }
+  // The result screen held by the stack, when it shows with its OK.
+  static bool ShownResult(std::shared_ptr<battle::GameOverDialog>& result) {
+    result = ui::UIHelper::GetDialog<battle::GameOverDialog>();
+    return result && result->state == ui::State::Visible && result->_okBtn;
+  }
+  // The server's answer to the battle's end request (the pushed battle is none the local server
+  // started).
+  static void AnswerTheEnd(core::GameAgent& agent) {
+    pbproto::BattleEndNotify end;
+    end.IsSuccess = true;
+    agent.Get<modes::BattleEndAwardData>().OnBattleEndNotify(end);
+  }
+  // Home with its main screen comes, and the battle's scene is gone.
+  void ExpectHomeComes() {
+    ASSERT_TRUE(bed.StepUntil([] {
+      auto main = ui::UIHelper::GetDialog<home::MainDialog>();
+      return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
+    }, 1200)) << "home did not come after the result's OK";
+    EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
+  }
 };
 
 TEST_F(BattleSceneLoginTest, ALoginRestartedWhileAPushedBattleLoadsItsSceneComesHomeAndStays) {
@@ -210,14 +237,8 @@ TEST_F(BattleSceneLoginTest, TheWayHomeAskedWhileAPushedCombatAddsItsSceneComesH
 TEST_F(BattleSceneLoginTest, TheResultsOkIsNotTakenWhileAPushedCombatAddsItsSceneAndTakenAfterComesHome) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
-  battle::BattleManager* manager = nullptr;
-  ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(*agent, manager));
-  manager->World()->result = -1;
   std::shared_ptr<battle::GameOverDialog> result;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    result = ui::UIHelper::GetDialog<battle::GameOverDialog>();
-    return result && result->state == ui::State::Visible && result->_okBtn;
-  }, 600)) << "no result screen";
+  ASSERT_NO_FATAL_FAILURE(ShowResult(*agent, result));
 
   platform::AssetManager::Current().FailNextLoads("Combat", 8);
   view::SceneHelper::AddScene(core::SceneType::Combat);
@@ -228,49 +249,43 @@ TEST_F(BattleSceneLoginTest, TheResultsOkIsNotTakenWhileAPushedCombatAddsItsScen
   EXPECT_TRUE(view::SceneHelper::InScene(core::SceneType::Battle)) << "the untaken tap took the game somewhere";
   ASSERT_EQ(ui::UIHelper::GetDialog<battle::GameOverDialog>(), result);
 
-  // The server's answer to the battle's end request (the pushed battle is none the local server
-  // started).
-  pbproto::BattleEndNotify end;
-  end.IsSuccess = true;
-  agent->Get<modes::BattleEndAwardData>().OnBattleEndNotify(end);
+  AnswerTheEnd(*agent);
   ASSERT_FALSE(agent->Get<modes::BattleEndAwardData>().IsRequesting());
   EXPECT_TRUE(result->_okBtn->FireClick());
-  ASSERT_TRUE(bed.StepUntil([] {
-    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
-    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
-  }, 1200)) << "home did not come after the result's OK";
-  EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
+  ExpectHomeComes();
 }
 
-// A combat a push started opens its screen over the battle (a Root screen of the battle's scene,
-// which closes the pop-ups of the other stacks) while the stage battle's result is shown and before
-// its OK: the result screen goes without a tap, the battle's own screen stays, and the battle is
-// left as its OK would leave it, so that home comes with its main screen instead of the game
-// staying in the finished battle's scene with no way out.
-TEST_F(BattleSceneLoginTest, AResultClosedByAPushedCombatsScreenBeforeItsOkStillComesHome) {
+// The result screen is the battle's only way out. A combat a push started opens its screen over
+// the battle while the result shows: a screen of the root layer closes every pop-up, the result
+// screen among them, before any OK. The battle opens its result screen again once the combat's
+// screen has gone (not while it stands, whose stack would hold it and close it again), and that
+// screen's OK takes the game home.
+TEST_F(BattleSceneLoginTest, AResultScreenAPushedCombatsScreenClosedBeforeItsOkOpensAgainAndItsOkComesHome) {
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
-  battle::BattleManager* manager = nullptr;
-  ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(*agent, manager));
-  manager->World()->result = -1;
   std::shared_ptr<battle::GameOverDialog> result;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    result = ui::UIHelper::GetDialog<battle::GameOverDialog>();
-    return result && result->state == ui::State::Visible && result->_okBtn;
-  }, 600)) << "no result screen";
-  pbproto::BattleEndNotify end;
-  end.IsSuccess = true;
-  agent->Get<modes::BattleEndAwardData>().OnBattleEndNotify(end);
+  ASSERT_NO_FATAL_FAILURE(ShowResult(*agent, result));
+  AnswerTheEnd(*agent);
 
-  ui::UIHelper::OpenDialog<ui::UIDialog>("CombatDialog").Forget();
-  ASSERT_TRUE(bed.StepUntil([&] { return result->state == ui::State::Close; }, 600))
-      << "the combat's screen left the result screen open";
-  ASSERT_NE(ui::UIHelper::GetDialog<battle::BattleDialog>(), nullptr) << "the battle's own screen went with it";
-  ASSERT_TRUE(bed.StepUntil([] {
-    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
-    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
-  }, 1200)) << "home did not come after the result screen was closed";
-  EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
+  std::shared_ptr<ui::UIDialog> combat;
+  [](std::shared_ptr<ui::UIDialog>* out) -> platform::Task<> {
+    *out = co_await replay::OpenCombatView("CombatDialog");
+  }(&combat).Forget();
+  ASSERT_TRUE(bed.StepUntil([&] { return combat && combat->state == ui::State::Visible; }, 600)) << "no combat screen";
+  ASSERT_TRUE(bed.StepUntil([&] { return result->state == ui::State::Close; }, 10))
+      << "the combat's screen left the result screen open: this test shows nothing";
+  EXPECT_FALSE(result->OkTaken());
+  bed.StepUntil([] { return false; }, 30);
+  EXPECT_EQ(ui::UIHelper::GetDialog<battle::GameOverDialog>(), nullptr) << "opened again under the combat's screen";
+
+  // The combat ends: its screen closes, as the combat's way out closes it.
+  ui::UIHelper::CloseDialog("CombatDialog");
+  std::shared_ptr<battle::GameOverDialog> again;
+  ASSERT_TRUE(bed.StepUntil([&] { return ShownResult(again); }, 600)) << "the battle stayed without its result screen";
+  EXPECT_NE(again, result) << "the closed screen is still held: a shown one is another";
+  EXPECT_TRUE(view::SceneHelper::InScene(core::SceneType::Battle));
+  EXPECT_TRUE(again->_okBtn->FireClick());
+  ExpectHomeComes();
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ void PlayerData::HandlePlayerInfoNotify(const pbproto::PlayerInfoNotify& msg) {
     return;
   }
   const pbproto::PlayerInfo& next = *msg.playerInfo;
+  if (next.playerUid.size() > kMaxPlayerUidLength) {
+    // Each new id starts a store of its own on the device, kept there for good.
+    core::Log::Error("[Proto] PlayerInfoNotify with a player id of " + std::to_string(next.playerUid.size()) +
+                     " bytes (at most " + std::to_string(kMaxPlayerUidLength) + "): dropped");
+    return;
+  }
   core::Log::Info(core::CompositeFormat::Format("[Proto] PlayerInfoNotify {0} {1} {2}", next.playerUid,
                                                 next.playerName, next.BattleRatio));
   if (auto log = core::AliLogService::GetInstance()) log->SetUID(next.playerUid);

@@ -8,6 +8,7 @@
 //   me.GetSeasonID();   // what the session asks of the profile (1 before any profile)
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,6 +27,9 @@ class PlayerData : public core::GameDataNode, public core::IPreloadNode {
  public:
   enum class DirFlag : std::int32_t { None = 0, SeasonID = 1, Fight = 2, ActCode = 4 };
   using GameDataNode::SetDirty;
+  // The longest player id a profile push may carry: the id begins every key of the device's store
+  // of this player's values and names the remote log's user, so a longer text is no id.
+  static constexpr std::size_t kMaxPlayerUidLength = 64;
 
   // The last profile; an empty one after construction and every reset.
   pbproto::PlayerInfo info;

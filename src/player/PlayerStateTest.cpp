@@ -349,6 +349,31 @@ TEST_F(PlayerStateTest, PerUserStorageIsBoundByTheProfile) {
   EXPECT_EQ(UserLocalStorageHelper::GetInt("Tab", 0), 5);
 }
 
+// The player's id begins every key of the device's store of that player's values: a profile push
+// whose id is longer than any id is refused whole, and the store, the profile and the device's
+// keys stay as they were.
+TEST_F(PlayerStateTest, AProfileWhoseIdIsLongerThanAnyIdIsRefusedAndStartsNoStore) {
+  bed_.LogIn("t-ann");
+  UserLocalStorageHelper::SetInt("Tab", 2, core::DataValidityType::Permanent);
+  ASSERT_EQ(UserLocalStorageHelper::Current()->Name, "1001");
+  core::LogCapture log;
+  for (const std::size_t length : {PlayerData::kMaxPlayerUidLength + 1, std::size_t{12000}}) {
+    SCOPED_TRACE(length);
+    const std::string uid(length, '7');
+    bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": ")" + uid + R"(", "playerName": "Eve"}})");
+    EXPECT_TRUE(log.Contains(platform::LogType::Error, "PlayerInfoNotify with a player id of " + std::to_string(length) + " bytes"));
+    EXPECT_EQ(UserLocalStorageHelper::Current()->Name, "1001");
+    EXPECT_EQ(Me().info.playerUid, "1001");
+    EXPECT_EQ(UserLocalStorageHelper::GetInt("Tab", 0), 2);
+    UserLocalStorageHelper::SetInt("Seen", 1, core::DataValidityType::Permanent);
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey(uid + "Seenint"));
+  }
+  // An id of the longest length is one.
+  const std::string longest(PlayerData::kMaxPlayerUidLength, '8');
+  bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": ")" + longest + R"(", "playerName": "Eve"}})");
+  EXPECT_EQ(UserLocalStorageHelper::Current()->Name, longest);
+}
+
 std::string PlayerDetailPush(int uid, const std::string& heroes = "") {
   return R"({"playerDetailInfo": {"PlayerUid": ")" + std::to_string(uid) + R"(", "PlayerName": "P)" +
          std::to_string(uid) + R"(", "Heroes": [)" + heroes + R"(]}, "info": {"mergeID": )" + std::to_string(uid) + "}}";

@@ -45,6 +45,9 @@ class UIDialog : public IBindable, public std::enable_shared_from_this<UIDialog>
   int Depth = 0;
   int StackID = 0;
   bool IsShouldRemove = false;
+  // Closed because a dialog of the root layer opened (a new stack closes the pop-ups and the
+  // other scenes' dialogs), not by a close of its own or its owner's.
+  bool ClosedForRoot = false;
   std::string dialogName;
   // Raised once while the dialog is disposed, then cleared.
   std::function<void(UIDialog&)> OnDispose;

@@ -318,6 +318,27 @@ TEST_F(UIDialogTest, TwoPhaseRemovalHideAgainstCloseAndRootCloseReturnsToThePrev
   EXPECT_EQ(g_dlgLog, (std::vector<std::string>{"OnHide:Root1", "OnShow:Root1"}));
 }
 
+// A pop-up that a new root dialog's stack closes is told apart from one closed by its own close:
+// the owner of a screen that must not go without its way out (a battle's result) opens it again.
+TEST_F(UIDialogTest, APopupTheNextRootClosesIsMarkedSoAndOneClosedItselfIsNot) {
+  auto r1 = Open("Root1");
+  auto own = Open("PopA");
+  auto taken = Open("PopB");
+  Frames(1);
+  own->Close();
+  Frames(2);
+  ASSERT_EQ(own->state, State::Close);
+  EXPECT_FALSE(own->ClosedForRoot);
+  auto r2 = Open("Root2");
+  Frames(1);
+  ASSERT_EQ(taken->state, State::Close);
+  EXPECT_TRUE(taken->ClosedForRoot);
+  EXPECT_FALSE(own->ClosedForRoot) << "a dialog already closing is not taken again";
+  EXPECT_EQ(r1->state, State::Visible);
+  EXPECT_FALSE(r1->ClosedForRoot);
+  EXPECT_FALSE(r2->ClosedForRoot);
+}
+
 TEST_F(UIDialogTest, ReOpenMergedOpensAndCodeNames) {
   auto a = Open("PopB");
   g_dlgLog.clear();

@@ -84,11 +84,16 @@ void UIStack::Push(const std::shared_ptr<UIDialog>& dialog, int) {
         if (other == dialog || other->StackID == activeStackID_ || other->Params.Layer == UILayer::TopMost ||
             other->IsMaskDialog())
           continue;
-        if (other->Params.SceneName != dialog->Params.SceneName)
+        if (other->Params.SceneName != dialog->Params.SceneName) {
+          other->ClosedForRoot = !other->IsShouldRemove;
           InternalPop(other, true);
-        else if (other->state == State::Visible && other->Params.Layer == UILayer::Root)
+        } else if (other->state == State::Visible && other->Params.Layer == UILayer::Root) {
           SetBlurTarget(dialog);
-        if (other->Params.Layer == UILayer::Popup) InternalPop(other, false);
+        }
+        if (other->Params.Layer == UILayer::Popup) {
+          other->ClosedForRoot = other->ClosedForRoot || !other->IsShouldRemove;
+          InternalPop(other, false);
+        }
       }
       break;
     }

@@ -25,9 +25,19 @@ TEST(RecordingAnalyticsTest, BothRecordersKeepTheirNewestEntriesUpToTheirLimit) 
   EXPECT_EQ(attribution.Calls().front().args["event"], "event7");
   EXPECT_EQ(attribution.Calls().back().args["event"], "event11");
 
+  // Unless told, each keeps its newest thousand: a desktop client that tracks for hours holds
+  // about a megabyte of them, not ten.
   RecordingAttribution byDefault;
-  for (int i = 0; i < 10001; ++i) byDefault.TrackLogin();
-  EXPECT_EQ(byDefault.Calls().size(), 10000u);
+  RecordingEventTracking trackingByDefault;
+  for (int i = 0; i < 1005; ++i) {
+    byDefault.TrackLogin();
+    trackingByDefault.Track("event" + std::to_string(i), AnalyticsProps::object());
+  }
+  EXPECT_EQ(RecordingAttribution::kDefaultMaxCalls, 1000u);
+  EXPECT_EQ(RecordingEventTracking::kDefaultMaxEvents, 1000u);
+  EXPECT_EQ(byDefault.Calls().size(), 1000u);
+  ASSERT_EQ(trackingByDefault.Events().size(), 1000u);
+  EXPECT_EQ(trackingByDefault.Events().front().name, "event5");
 }
 
 }  // namespace

@@ -33,7 +33,11 @@ class RecordingAttribution : public AttributionService {
   };
   enum class Answer { Success, Failure, Later };
 
-  explicit RecordingAttribution(std::size_t maxCalls = 10000) : maxCalls_(maxCalls) {}
+  // The calls kept unless told: every test's calls, and a bounded record for a desktop client,
+  // which reads none of them (each call's arguments are a JSON object of some hundreds of bytes).
+  static constexpr std::size_t kDefaultMaxCalls = 1000;
+
+  explicit RecordingAttribution(std::size_t maxCalls = kDefaultMaxCalls) : maxCalls_(maxCalls) {}
 
   void Create(int silentPeriod) override;
   void Launch(std::string_view accessToken, std::string_view clientId, bool debug, std::string_view channel) override;

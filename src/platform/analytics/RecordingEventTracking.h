@@ -35,7 +35,11 @@ class RecordingEventTracking : public EventTrackingService {
     AnalyticsProps properties;
   };
 
-  explicit RecordingEventTracking(std::size_t maxEvents = 10000) : maxEvents_(maxEvents) {}
+  // The events kept unless told: every test's events, and a bounded record for a desktop client,
+  // which reads none of them (an event with its properties is about a kilobyte).
+  static constexpr std::size_t kDefaultMaxEvents = 1000;
+
+  explicit RecordingEventTracking(std::size_t maxEvents = kDefaultMaxEvents) : maxEvents_(maxEvents) {}
 
   void Init(std::string_view projectKey, std::string_view serverUrl, bool enableLog) override;
   void EnableAutoTrack(int eventTypeMask) override { autoTrackMask_ = eventTypeMask; }

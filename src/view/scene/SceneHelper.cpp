@@ -58,12 +58,11 @@ const std::string& SceneHelper::GetSceneName(SceneType type) {
 }
 
 SceneType SceneHelper::GetType(platform::Scene scene) {
-  const std::string name = scene.Name();
-  if (auto it = nameToTypes_.find(scene.Handle()); it != nameToTypes_.end() && it->second.first == name)
-    return it->second.second;
+  std::string name = scene.Name();
+  if (auto it = nameToTypes_.find(name); it != nameToTypes_.end()) return it->second;
   const auto parsed = core::ParseSceneType(name, true);
   if (!parsed) return SceneType::None;
-  nameToTypes_[scene.Handle()] = {name, *parsed};
+  nameToTypes_.emplace(std::move(name), *parsed);
   return *parsed;
 }
 

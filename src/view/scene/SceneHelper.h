@@ -9,6 +9,7 @@
 //   co_await view::SceneHelper::EnterHomeScene();
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,14 +65,17 @@ class SceneHelper {
   static void Install();
   // Back to the state at start (tests).
   static void Reset();
+  // The scene names whose type is kept parsed.
+  static std::size_t ParsedNameCount() { return nameToTypes_.size(); }
 
  private:
   static platform::Task<> PreloadMapRes();
 
   static inline std::vector<std::string> sceneNames_;
-  // The parsed type of each scene by its handle, with the name it was parsed from: a handle can
-  // name another scene once the engine that made it is gone.
-  static inline std::unordered_map<int, std::pair<std::string, SceneType>> nameToTypes_;
+  // The parsed type of each scene name. By name, not by handle: a type follows from the name alone,
+  // every load of a scene takes a new handle (a cache by handle grew with each battle, combat and
+  // home load), and a handle can name another scene once the engine that made it is gone.
+  static inline std::unordered_map<std::string, SceneType> nameToTypes_;
   static inline SceneType loadingType_ = SceneType::None;
   // The newest load asked while one runs (the running one when none waits): the one a request
   // for the same scene in the same mode is served by.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,29 @@ TEST_F(SceneHelperTest, AHandleReusedByALaterEngineIsTypedByItsOwnName) {
     const platform::Scene reused = platform::SceneManager::GetActiveScene();
     EXPECT_EQ(SceneHelper::GetType(reused), reused.Name() == "Battle" ? SceneType::Battle : SceneType::Boot);
   }
+}
+
+// Every load of a scene takes a new handle: the types read of scenes loaded again and again (a
+// battle, a combat over it, home) keep one entry per scene name, not one per load.
+TEST_F(SceneHelperTest, ScenesLoadedAgainAndAgainKeepOneParsedTypePerName) {
+  platform::SceneManager::Register("Home");
+  platform::SceneManager::Register("Battle");
+  platform::SceneManager::Register("Combat");
+  std::set<int> handles;
+  for (int i = 0; i < 12; ++i) {
+    platform::SceneManager::LoadScene(i % 2 ? "Home" : "Battle");
+    player.Step(0.02);
+    if (i % 2 == 0) {
+      platform::SceneManager::LoadScene("Combat", platform::LoadSceneMode::Additive);
+      player.Step(0.02);
+      EXPECT_EQ(SceneHelper::GetType(platform::SceneManager::GetSceneByName("Combat")), SceneType::Combat);
+      handles.insert(platform::SceneManager::GetSceneByName("Combat").Handle());
+    }
+    handles.insert(platform::SceneManager::GetSceneByName(i % 2 ? "Home" : "Battle").Handle());
+    EXPECT_EQ(SceneHelper::GetCurSceneType(), i % 2 ? SceneType::Home : SceneType::Battle);
+  }
+  ASSERT_GT(handles.size(), 3u) << "the loads took no new handles: this test shows nothing";
+  EXPECT_EQ(SceneHelper::ParsedNameCount(), 3u);
 }
 
 TEST_F(SceneHelperTest, TypesWithoutASceneAreRefusedWithoutHanging) {
