@@ -37,6 +37,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Texture.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "view/scene/SceneHelper.h"
 
@@ -271,6 +272,53 @@ TEST_F(BattleSceneLoginTest, AResultClosedByAPushedCombatsScreenBeforeItsOkStill
     return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
   }, 1200)) << "home did not come after the result screen was closed";
   EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
+}
+
+// A combat a push started adds its scene over a stage battle that is still being fought and opens
+// its screen there (a Root screen of the combat's scene): the battle's own screens stay below it,
+// so that the battle's result still opens when the battle ends and its OK still takes the way home,
+// instead of the battle playing on without its screen and leaving the game in its scene.
+TEST_F(BattleSceneLoginTest, APushedCombatsScreenOverARunningBattleKeepsItsScreenAndItsResultComesHome) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  battle::BattleManager* manager = nullptr;
+  ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(*agent, manager));
+  std::shared_ptr<battle::BattleDialog> screen;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    screen = ui::UIHelper::GetDialog<battle::BattleDialog>();
+    return screen && screen->state == ui::State::Visible;
+  }, 600)) << "no battle screen";
+
+  view::SceneHelper::AddScene(core::SceneType::Combat);
+  ASSERT_TRUE(bed.StepUntil([] {
+    return !view::SceneHelper::IsLoading() && view::SceneHelper::GetCurSceneType() == core::SceneType::Combat;
+  }, 600)) << "the combat's scene did not come";
+  std::shared_ptr<ui::UIDialog> combat;
+  ui::UIHelper::OpenDialog<ui::UIDialog>("CombatDialog").Forget();
+  ASSERT_TRUE(bed.StepUntil([&] {
+    combat = ui::UIDialogManager::Instance().GetDialog("CombatDialog");
+    return combat && combat->state == ui::State::Visible;
+  }, 600)) << "no combat screen";
+  bed.StepUntil([] { return false; }, 5);
+  ASSERT_EQ(ui::UIHelper::GetDialog<battle::BattleDialog>(), screen) << "the combat's screen closed the battle's";
+  EXPECT_NE(screen->state, ui::State::Close);
+
+  manager->World()->result = -1;
+  std::shared_ptr<battle::GameOverDialog> result;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    result = ui::UIHelper::GetDialog<battle::GameOverDialog>();
+    return result && result->state == ui::State::Visible && result->_okBtn;
+  }, 600)) << "no result screen";
+  pbproto::BattleEndNotify end;
+  end.IsSuccess = true;
+  agent->Get<modes::BattleEndAwardData>().OnBattleEndNotify(end);
+  ASSERT_TRUE(bed.StepUntil([&] { return result->_okBtn->FireClick(); }, 60)) << "the result's OK was never taken";
+  ASSERT_TRUE(bed.StepUntil([] {
+    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
+    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
+  }, 1200)) << "home did not come after the result's OK";
+  EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
+  EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Combat));
 }
 
 }  // namespace
