@@ -149,6 +149,23 @@ class BattleSceneLoginTest : public BootedGameTest {
       return manager && manager->World() && !view::SceneHelper::IsLoading();
     }, 600)) << "no battle world";
   }
+  // The battle lost, its result screen shown with its OK, and the end request answered (the
+  // pushed battle is none the local server started).
+  void ShowTheResult(core::GameAgent& agent, battle::BattleManager& manager, std::shared_ptr<battle::GameOverDialog>& result) {
+    manager.World()->result = -1;
+    ASSERT_TRUE(bed.StepUntil([&] {
+      result = ui::UIHelper::GetDialog<battle::GameOverDialog>();
+      return result && result->state == ui::State::Visible && result->_okBtn;
+    }, 600)) << "no result screen";
+    pbproto::BattleEndNotify end;
+    end.IsSuccess = true;
+    agent.Get<modes::BattleEndAwardData>().OnBattleEndNotify(end);
+  }
+  // Home is the scene, with its main screen shown.
+  static bool HomeWithItsMainScreen() {
+    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
+    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
+  }
 };
 
 TEST_F(BattleSceneLoginTest, ALoginRestartedWhileAPushedBattleLoadsItsSceneComesHomeAndStays) {
@@ -194,10 +211,7 @@ TEST_F(BattleSceneLoginTest, TheWayHomeAskedWhileAPushedCombatAddsItsSceneComesH
   ASSERT_EQ(view::SceneHelper::LoadingType(), core::SceneType::Combat);
   battle::BattleWorld& world = *manager->World();
   battle::BattleSetting::GetSetting(world.battleType).OnExit(world);
-  ASSERT_TRUE(bed.StepUntil([] {
-    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
-    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
-  }, 1200)) << "home did not come after the battle's way out";
+  ASSERT_TRUE(bed.StepUntil(&HomeWithItsMainScreen, 1200)) << "home did not come after the battle's way out";
   bed.StepUntil([] { return false; }, 60);
   EXPECT_EQ(view::SceneHelper::GetCurSceneType(), core::SceneType::Home);
   EXPECT_FALSE(view::SceneHelper::IsLoading());
@@ -236,10 +250,7 @@ TEST_F(BattleSceneLoginTest, TheResultsOkIsNotTakenWhileAPushedCombatAddsItsScen
   agent->Get<modes::BattleEndAwardData>().OnBattleEndNotify(end);
   ASSERT_FALSE(agent->Get<modes::BattleEndAwardData>().IsRequesting());
   EXPECT_TRUE(result->_okBtn->FireClick());
-  ASSERT_TRUE(bed.StepUntil([] {
-    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
-    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
-  }, 1200)) << "home did not come after the result's OK";
+  ASSERT_TRUE(bed.StepUntil(&HomeWithItsMainScreen, 1200)) << "home did not come after the result's OK";
   EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
 }
 
@@ -253,24 +264,14 @@ TEST_F(BattleSceneLoginTest, AResultClosedByAPushedCombatsScreenBeforeItsOkStill
   ASSERT_NE(agent, nullptr);
   battle::BattleManager* manager = nullptr;
   ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(*agent, manager));
-  manager->World()->result = -1;
   std::shared_ptr<battle::GameOverDialog> result;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    result = ui::UIHelper::GetDialog<battle::GameOverDialog>();
-    return result && result->state == ui::State::Visible && result->_okBtn;
-  }, 600)) << "no result screen";
-  pbproto::BattleEndNotify end;
-  end.IsSuccess = true;
-  agent->Get<modes::BattleEndAwardData>().OnBattleEndNotify(end);
+  ASSERT_NO_FATAL_FAILURE(ShowTheResult(*agent, *manager, result));
 
   ui::UIHelper::OpenDialog<ui::UIDialog>("CombatDialog").Forget();
   ASSERT_TRUE(bed.StepUntil([&] { return result->state == ui::State::Close; }, 600))
       << "the combat's screen left the result screen open";
   ASSERT_NE(ui::UIHelper::GetDialog<battle::BattleDialog>(), nullptr) << "the battle's own screen went with it";
-  ASSERT_TRUE(bed.StepUntil([] {
-    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
-    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
-  }, 1200)) << "home did not come after the result screen was closed";
+  ASSERT_TRUE(bed.StepUntil(&HomeWithItsMainScreen, 1200)) << "home did not come after the result screen was closed";
   EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
 }
 
@@ -303,20 +304,10 @@ TEST_F(BattleSceneLoginTest, APushedCombatsScreenOverARunningBattleKeepsItsScree
   ASSERT_EQ(ui::UIHelper::GetDialog<battle::BattleDialog>(), screen) << "the combat's screen closed the battle's";
   EXPECT_NE(screen->state, ui::State::Close);
 
-  manager->World()->result = -1;
   std::shared_ptr<battle::GameOverDialog> result;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    result = ui::UIHelper::GetDialog<battle::GameOverDialog>();
-    return result && result->state == ui::State::Visible && result->_okBtn;
-  }, 600)) << "no result screen";
-  pbproto::BattleEndNotify end;
-  end.IsSuccess = true;
-  agent->Get<modes::BattleEndAwardData>().OnBattleEndNotify(end);
+  ASSERT_NO_FATAL_FAILURE(ShowTheResult(*agent, *manager, result));
   ASSERT_TRUE(bed.StepUntil([&] { return result->_okBtn->FireClick(); }, 60)) << "the result's OK was never taken";
-  ASSERT_TRUE(bed.StepUntil([] {
-    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
-    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
-  }, 1200)) << "home did not come after the result's OK";
+  ASSERT_TRUE(bed.StepUntil(&HomeWithItsMainScreen, 1200)) << "home did not come after the result's OK";
   EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
   EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Combat));
 }
