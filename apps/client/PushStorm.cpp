@@ -603,6 +603,9 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
   // as the player closes them.
   std::set<std::string> battleScreens = game::ScreenSweep::StackNames();
   battleScreens.insert("GameOverDialog");
+  // A combat a push started plays over the battle on its own screen, a Root screen that the
+  // player cannot close as a pop-up (it ends with its replay, its skip or its result): it stays.
+  battleScreens.insert("CombatDialog");
   // Home's own screens are never closed as pop-ups: the main screen the way home opens (over
   // frames, its package loading) is the end of the way, as the player sees it.
   battleScreens.insert(home.begin(), home.end());

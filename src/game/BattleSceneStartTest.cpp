@@ -37,6 +37,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Texture.h"
 #include "replay/CombatViews.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "view/scene/SceneHelper.h"
 
@@ -175,6 +176,18 @@ class BattleSceneLoginTest : public BootedGameTest {
     }, 1200)) << "home did not come after the result's OK";
     EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
   }
+  // The battle lost, its result screen shown with its OK, and the end request answered (the
+  // pushed battle is none the local server started).
+  void ShowTheResult(core::GameAgent& agent, battle::BattleManager& manager, std::shared_ptr<battle::GameOverDialog>& result) {
+    manager.World()->result = -1;
+    ASSERT_TRUE(bed.StepUntil([&] { return ShownResult(result); }, 600)) << "no result screen";
+    AnswerTheEnd(agent);
+  }
+  // Home is the scene, with its main screen shown.
+  static bool HomeWithItsMainScreen() {
+    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
+    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
+  }
 };
 
 TEST_F(BattleSceneLoginTest, ALoginRestartedWhileAPushedBattleLoadsItsSceneComesHomeAndStays) {
@@ -220,10 +233,7 @@ TEST_F(BattleSceneLoginTest, TheWayHomeAskedWhileAPushedCombatAddsItsSceneComesH
   ASSERT_EQ(view::SceneHelper::LoadingType(), core::SceneType::Combat);
   battle::BattleWorld& world = *manager->World();
   battle::BattleSetting::GetSetting(world.battleType).OnExit(world);
-  ASSERT_TRUE(bed.StepUntil([] {
-    auto main = ui::UIHelper::GetDialog<home::MainDialog>();
-    return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
-  }, 1200)) << "home did not come after the battle's way out";
+  ASSERT_TRUE(bed.StepUntil(&HomeWithItsMainScreen, 1200)) << "home did not come after the battle's way out";
   bed.StepUntil([] { return false; }, 60);
   EXPECT_EQ(view::SceneHelper::GetCurSceneType(), core::SceneType::Home);
   EXPECT_FALSE(view::SceneHelper::IsLoading());
@@ -286,6 +296,43 @@ TEST_F(BattleSceneLoginTest, AResultScreenAPushedCombatsScreenClosedBeforeItsOkO
   EXPECT_TRUE(view::SceneHelper::InScene(core::SceneType::Battle));
   EXPECT_TRUE(again->_okBtn->FireClick());
   ExpectHomeComes();
+}
+
+// A combat a push started adds its scene over a stage battle that is still being fought and opens
+// its screen there (a Root screen of the combat's scene): the battle's own screens stay below it,
+// so that the battle's result still opens when the battle ends and its OK still takes the way home,
+// instead of the battle playing on without its screen and leaving the game in its scene.
+TEST_F(BattleSceneLoginTest, APushedCombatsScreenOverARunningBattleKeepsItsScreenAndItsResultComesHome) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  battle::BattleManager* manager = nullptr;
+  ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(*agent, manager));
+  std::shared_ptr<battle::BattleDialog> screen;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    screen = ui::UIHelper::GetDialog<battle::BattleDialog>();
+    return screen && screen->state == ui::State::Visible;
+  }, 600)) << "no battle screen";
+
+  view::SceneHelper::AddScene(core::SceneType::Combat);
+  ASSERT_TRUE(bed.StepUntil([] {
+    return !view::SceneHelper::IsLoading() && view::SceneHelper::GetCurSceneType() == core::SceneType::Combat;
+  }, 600)) << "the combat's scene did not come";
+  std::shared_ptr<ui::UIDialog> combat;
+  ui::UIHelper::OpenDialog<ui::UIDialog>("CombatDialog").Forget();
+  ASSERT_TRUE(bed.StepUntil([&] {
+    combat = ui::UIDialogManager::Instance().GetDialog("CombatDialog");
+    return combat && combat->state == ui::State::Visible;
+  }, 600)) << "no combat screen";
+  bed.StepUntil([] { return false; }, 5);
+  ASSERT_EQ(ui::UIHelper::GetDialog<battle::BattleDialog>(), screen) << "the combat's screen closed the battle's";
+  EXPECT_NE(screen->state, ui::State::Close);
+
+  std::shared_ptr<battle::GameOverDialog> result;
+  ASSERT_NO_FATAL_FAILURE(ShowTheResult(*agent, *manager, result));
+  ASSERT_TRUE(bed.StepUntil([&] { return result->_okBtn->FireClick(); }, 60)) << "the result's OK was never taken";
+  ASSERT_TRUE(bed.StepUntil(&HomeWithItsMainScreen, 1200)) << "home did not come after the result's OK";
+  EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
+  EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Combat));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "replay/CombatWorld.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -24,6 +25,28 @@ namespace replay {
 namespace detail_CombatWorld {
 
 std::int32_t UidOf(IIdentity& entity) { return entity.Identity().Uid; }
+
+// The replay clock adds each frame's milliseconds to a float: whole milliseconds stay exact up to
+// 2^24 ms (4 h 39 min), and far past it a frame's step is lost below the float's precision, so an
+// event timed there (a server's int maximum, 24 days) is never reached and its round never ends.
+constexpr std::int32_t kLastReachableEventMs = 1 << 24;
+
+// The frame as the round plays it: events timed past the clock's reach are refused with an error
+// line, and the rest of the round plays; a frame without such events is used as it came.
+std::shared_ptr<const pbproto::CombatFrameInfo> WithReachableEvents(std::shared_ptr<const pbproto::CombatFrameInfo> frame,
+                                                                    const std::string& provider) {
+  if (!frame) return frame;
+  auto past = [](const pbproto::CombatEvent& e) { return e.Time > kLastReachableEventMs; };
+  const auto first = std::find_if(frame->Events.begin(), frame->Events.end(), past);
+  if (first == frame->Events.end()) return frame;
+  const auto count = std::count_if(first, frame->Events.end(), past);
+  core::Log::Error("[Combat] " + provider + ": " + std::to_string(count) + " events timed past the replay clock's reach (" +
+                   std::to_string(kLastReachableEventMs) + " ms), the first at " + std::to_string(first->Time) +
+                   " ms, are refused");
+  auto kept = std::make_shared<pbproto::CombatFrameInfo>(*frame);
+  std::erase_if(kept->Events, past);
+  return kept;
+}
 
 }  // namespace detail_CombatWorld
 
@@ -142,7 +165,7 @@ platform::Task<> CombatWorld::InitializeAsync() {
   std::shared_ptr<bool> alive = _alive;
   std::shared_ptr<const pbproto::CombatFrameInfo> frame = co_await provider->Preparing();
   if (!*alive || _state.Value() != CombatState::Preparing || round != _round) co_return;
-  _frameInfo = std::move(frame);
+  _frameInfo = detail_CombatWorld::WithReachableEvents(std::move(frame), provider->Name());
   if (!_frameInfo) {
     core::Log::Error("[Combat] " + provider->Name() + " RequestFrameInfo failed");
     GameOver();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,35 @@ TEST_F(CombatWorldTest, TheClockRunsFromCombatingAtTheReplaySpeedAndStopsAtGameO
   const float stopped = world.Time().Time();
   player_.StepFrames(3, 0.01);
   EXPECT_EQ(world.Time().Time(), stopped);
+}
+
+// A frame's event timed where the replay clock never gets (the int maximum, past the float
+// clock's precision) is refused with an error line, and the round ends by its other events; an
+// event at the clock's reach is kept.
+TEST_F(CombatWorldTest, AnEventPastTheClocksReachIsRefusedAndTheRoundStillEnds) {
+  struct Case {
+    std::int32_t time;
+    bool refused;
+  };
+  for (const Case c : {Case{std::numeric_limits<std::int32_t>::max(), true}, Case{(1 << 24) + 1, true}, Case{1 << 24, false}}) {
+    SCOPED_TRACE(c.time);
+    core::LogCapture log;
+    std::shared_ptr<pbproto::CombatFrameInfo> frame = testkit::QuietFrame(1, 100);
+    pbproto::CombatEvent far;
+    far.Type = pbproto::CombatEventType::CombatEventDestroy;
+    far.Time = c.time;
+    frame->Events.push_back(far);
+    CombatWorld& world = Start(std::make_shared<ListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame}));
+    ASSERT_TRUE(bed_.StepUntil([&] { return static_cast<int>(State()) >= static_cast<int>(CombatState::Combating); }, 100));
+    ASSERT_NE(world.FrameInfo(), nullptr);
+    EXPECT_EQ(world.FrameInfo()->Events.size(), c.refused ? 1u : 2u);
+    EXPECT_EQ(log.Contains(platform::LogType::Error, "events timed past the replay clock's reach"), c.refused);
+    if (c.refused) {
+      EXPECT_TRUE(bed_.StepUntil([&] { return State() == CombatState::GameOver; }, 600)) << "the round never ended";
+    }
+    EXPECT_EQ(frame->Events.size(), 2u) << "the provider's frame was changed";
+    bed_.Stop();
+  }
 }
 
 TEST_F(CombatWorldTest, NothingRunsUnderTheInfoDialogAndAPartialResumeChangesNothing) {

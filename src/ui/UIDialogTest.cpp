@@ -12,6 +12,7 @@
 
 #include "core/Singleton.h"
 #include "core/testing/LogCapture.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/tasks/CompletionSource.h"
 #include "platform/uitk/GBasicControls.h"
@@ -337,6 +338,48 @@ TEST_F(UIDialogTest, APopupTheNextRootClosesIsMarkedSoAndOneClosedItselfIsNot) {
   EXPECT_EQ(r1->state, State::Visible);
   EXPECT_FALSE(r1->ClosedForRoot);
   EXPECT_FALSE(r2->ClosedForRoot);
+}
+
+// A Root screen opened in a scene added over another (a replay's scene over a stage battle) leaves
+// the screens of the scene below in place, as it leaves older Root screens of its own scene; the
+// pop-ups of the other stack go as always. Once the scene below is gone, a Root screen of the new
+// scene closes its screens.
+TEST_F(UIDialogTest, ARootScreenOfAnAddedSceneKeepsTheScreensOfTheSceneStillLoadedBelow) {
+  platform::SceneManager::Register("Below");
+  platform::SceneManager::Register("Over");
+  platform::SceneManager::LoadScene("Below");
+  Frames(1);
+  ASSERT_EQ(platform::SceneManager::GetActiveScene().Name(), "Below");
+  auto below = Open("Root1");
+  auto pop = Open("PopB");
+  ASSERT_TRUE(below && pop);
+  EXPECT_EQ(below->Params.SceneName, "Below");
+
+  platform::SceneManager::LoadScene("Over", platform::LoadSceneMode::Additive);
+  Frames(1);
+  ASSERT_TRUE(platform::SceneManager::SetActiveScene(platform::SceneManager::GetSceneByName("Over")));
+  auto over = Open("Root2");
+  ASSERT_TRUE(over);
+  Frames(1);
+  EXPECT_EQ(over->Params.SceneName, "Over");
+  EXPECT_EQ(pop->state, State::Close);
+  EXPECT_EQ(below->state, State::Visible) << "the screen of the scene still loaded below was closed";
+  EXPECT_NE(Manager().GetDialog("Root1"), nullptr);
+
+  // The screen over it closes: the screen below is the active stack's top again.
+  Manager().Close(over);
+  Frames(1);
+  EXPECT_EQ(Manager().GetUIStack().GetActiveStackTopDialog(), below);
+
+  // The scene below replaced: the new scene's Root screen closes the screens of the one gone.
+  platform::SceneManager::LoadScene("Over");
+  Frames(1);
+  ASSERT_FALSE(platform::SceneManager::GetSceneByName("Below").IsLoaded());
+  auto again = Open("Root2");
+  ASSERT_TRUE(again);
+  Frames(1);
+  EXPECT_EQ(below->state, State::Close);
+  EXPECT_EQ(Manager().GetDialog("Root1"), nullptr);
 }
 
 TEST_F(UIDialogTest, ReOpenMergedOpensAndCodeNames) {

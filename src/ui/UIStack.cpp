@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/uitk/Stage.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIMaskDialogs.h"
@@ -20,6 +21,12 @@ std::map<const UIStack*, std::shared_ptr<UIDialog>>& Stepping() {
 }
 
 bool InPass(const UIStack* stack) { return Stepping().contains(stack); }
+
+// Whether the scene a dialog was opened in is still loaded: a scene added over it (a replay's
+// combat scene over a stage battle or over home) leaves it, and its screens, in place.
+bool SceneStillLoaded(const std::string& sceneName) {
+  return !sceneName.empty() && platform::SceneManager::GetSceneByName(sceneName).IsLoaded();
+}
 
 // The stacks whose sort runs now: a dialog disposed by the sort may ask for another (its close
 // callback opens the next reward box), which waits for the next pass.
@@ -84,7 +91,11 @@ void UIStack::Push(const std::shared_ptr<UIDialog>& dialog, int) {
         if (other == dialog || other->StackID == activeStackID_ || other->Params.Layer == UILayer::TopMost ||
             other->IsMaskDialog())
           continue;
-        if (other->Params.SceneName != dialog->Params.SceneName) {
+        // The screens of a scene that is gone go with it; those of a scene still loaded under the
+        // new one stay below it as the older screens of its own scene do, so that the way out
+        // they hold (a stage battle's result and its way home) is still there when the scene
+        // over them closes.
+        if (other->Params.SceneName != dialog->Params.SceneName && !detail_UIStack::SceneStillLoaded(other->Params.SceneName)) {
           other->ClosedForRoot = !other->IsShouldRemove;
           InternalPop(other, true);
         } else if (other->state == State::Visible && other->Params.Layer == UILayer::Root) {
