@@ -216,5 +216,43 @@ TEST(ChampScreensWiringTest, ThePodiumAndTheRankingShowTheLocalServersLists) {
   bed.Loop().StepFrames(2);
 }
 
+// The local server's podium holds the season's best eight: every place shows its member, and a tap
+// on a place's worship button salutes that place's own member.
+TEST(ChampScreensWiringTest, EveryPodiumPlaceWorshipsItsOwnMemberOfTheLocalServersList) {
+  contest::ChampTestBed bed;
+  ChampScreensWiring::Install();
+  for (const char* name : {"IconHead", "ChampRank"}) {
+    ASSERT_TRUE(platform::UIPackage::GetByName(name) ||
+                platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + name + ".json"));
+  }
+  ui::UITemplateRow& row = bed.Items().Player().Rows()["ChampWorshipDialog"];
+  row.Name = "ChampWorshipDialog";
+  row.Package = {"ChampRank", "IconHead"};
+  row.Component = "ChampWorshipDialog";
+  row.Layer = ui::DialogLayer::Popop;
+  bed.Items().AddDialogTypes(DialogRegistry::Types());
+  bed.LogIn("t-ann");
+
+  auto podium = home::DialogByName::Open("ChampWorshipDialog");
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return podium.IsCompleted(); }));
+  auto worship = std::dynamic_pointer_cast<contest::ChampWorshipDialog>(podium.Result());
+  ASSERT_TRUE(worship);
+  ASSERT_EQ(worship->worshipList.size(), 8u);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return worship->worshipList[7]->_name->Text() == "P8"; }));
+  const struct {
+    std::size_t place;
+    const char* pid;
+  } cases[] = {{2, "2003"}, {7, "2008"}};
+  std::size_t sent = bed.Sent<pbproto::ChampWorshipRequest>("ChampWorshipRequest").size();
+  for (const auto& c : cases) {
+    contest::WorshipItem* item = worship->worshipList[c.place];
+    ASSERT_TRUE(item->_btn && item->_btn->FireClick()) << "place " << c.place + 1;
+    ASSERT_TRUE(bed.WaitSent("ChampWorshipRequest", ++sent)) << "place " << c.place + 1;
+    EXPECT_EQ(bed.Sent<pbproto::ChampWorshipRequest>("ChampWorshipRequest").back().TargetPid, c.pid);
+  }
+  ui::UIDialogManager::Instance().Close("ChampWorshipDialog");
+  bed.Loop().StepFrames(2);
+}
+
 }  // namespace detail_ChampScreensWiringTest
 }  // namespace game
