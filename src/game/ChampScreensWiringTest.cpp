@@ -176,8 +176,8 @@ TEST(ChampScreensWiringTest, TheScheduleShowsTheLocalServersPairingOfThePlayer) 
 }
 
 // With the classes the wiring registers and the local server's championship script: the
-// podium's items are worship items that show the fetched members, and the ranking screen's rows
-// are clan-style rows that show the score ranking.
+// podium's items are worship items that show the fetched members and salute them, and the ranking
+// screen's rows are clan-style rows that show the score ranking.
 TEST(ChampScreensWiringTest, ThePodiumAndTheRankingShowTheLocalServersLists) {
   contest::ChampTestBed bed;
   ChampScreensWiring::Install();
@@ -203,42 +203,9 @@ TEST(ChampScreensWiringTest, ThePodiumAndTheRankingShowTheLocalServersLists) {
   ASSERT_TRUE(worship);
   ASSERT_EQ(worship->worshipList.size(), 8u);
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return worship->worshipList[1]->_name->Text() == "Dee"; }));
-
-  auto open = contest::ChampViewHelper::OpenRankDialog();
-  ASSERT_TRUE(bed.Loop().StepUntil([&] { return open.IsCompleted(); }));
-  auto rank = std::dynamic_pointer_cast<contest::ChampRankDialog>(ui::UIDialogManager::Instance().GetDialog("ChampRankDialog"));
-  ASSERT_TRUE(rank);
-  ASSERT_TRUE(bed.Loop().StepUntil([&] { return rank->_rankList->NumItems() == 2; }));
-  auto* row = dynamic_cast<social::ClanRankItem*>(rank->_rankList->GetItemAt(0));
-  ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->_name->Text(), "Fay");
-  for (const char* name : {"ChampWorshipDialog", "ChampRankDialog"}) ui::UIDialogManager::Instance().Close(name);
-  bed.Loop().StepFrames(2);
-}
-
-// The local server's podium holds the season's best eight: every place shows its member, and a tap
-// on a place's worship button salutes that place's own member.
-TEST(ChampScreensWiringTest, EveryPodiumPlaceWorshipsItsOwnMemberOfTheLocalServersList) {
-  contest::ChampTestBed bed;
-  ChampScreensWiring::Install();
-  for (const char* name : {"IconHead", "ChampRank"}) {
-    ASSERT_TRUE(platform::UIPackage::GetByName(name) ||
-                platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + name + ".json"));
-  }
-  ui::UITemplateRow& row = bed.Items().Player().Rows()["ChampWorshipDialog"];
-  row.Name = "ChampWorshipDialog";
-  row.Package = {"ChampRank", "IconHead"};
-  row.Component = "ChampWorshipDialog";
-  row.Layer = ui::DialogLayer::Popop;
-  bed.Items().AddDialogTypes(DialogRegistry::Types());
-  bed.LogIn("t-ann");
-
-  auto podium = home::DialogByName::Open("ChampWorshipDialog");
-  ASSERT_TRUE(bed.Loop().StepUntil([&] { return podium.IsCompleted(); }));
-  auto worship = std::dynamic_pointer_cast<contest::ChampWorshipDialog>(podium.Result());
-  ASSERT_TRUE(worship);
-  ASSERT_EQ(worship->worshipList.size(), 8u);
-  ASSERT_TRUE(bed.Loop().StepUntil([&] { return worship->worshipList[7]->_name->Text() == "P8"; }));
+  // The podium holds the season's eight finalists: a tap on a place's worship button salutes that
+  // place's own member.
+  ASSERT_EQ(worship->worshipList[7]->_name->Text(), "P8");
   const struct {
     std::size_t place;
     const char* pid;
@@ -250,7 +217,16 @@ TEST(ChampScreensWiringTest, EveryPodiumPlaceWorshipsItsOwnMemberOfTheLocalServe
     ASSERT_TRUE(bed.WaitSent("ChampWorshipRequest", ++sent)) << "place " << c.place + 1;
     EXPECT_EQ(bed.Sent<pbproto::ChampWorshipRequest>("ChampWorshipRequest").back().TargetPid, c.pid);
   }
-  ui::UIDialogManager::Instance().Close("ChampWorshipDialog");
+
+  auto open = contest::ChampViewHelper::OpenRankDialog();
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return open.IsCompleted(); }));
+  auto rank = std::dynamic_pointer_cast<contest::ChampRankDialog>(ui::UIDialogManager::Instance().GetDialog("ChampRankDialog"));
+  ASSERT_TRUE(rank);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return rank->_rankList->NumItems() == 2; }));
+  auto* row = dynamic_cast<social::ClanRankItem*>(rank->_rankList->GetItemAt(0));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->_name->Text(), "Fay");
+  for (const char* name : {"ChampWorshipDialog", "ChampRankDialog"}) ui::UIDialogManager::Instance().Close(name);
   bed.Loop().StepFrames(2);
 }
 
