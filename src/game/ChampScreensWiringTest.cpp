@@ -176,8 +176,8 @@ TEST(ChampScreensWiringTest, TheScheduleShowsTheLocalServersPairingOfThePlayer) 
 }
 
 // With the classes the wiring registers and the local server's championship script: the
-// podium's items are worship items that show the fetched members, and the ranking screen's rows
-// are clan-style rows that show the score ranking.
+// podium's items are worship items that show the fetched members and salute them, and the ranking
+// screen's rows are clan-style rows that show the score ranking.
 TEST(ChampScreensWiringTest, ThePodiumAndTheRankingShowTheLocalServersLists) {
   contest::ChampTestBed bed;
   ChampScreensWiring::Install();
@@ -203,6 +203,20 @@ TEST(ChampScreensWiringTest, ThePodiumAndTheRankingShowTheLocalServersLists) {
   ASSERT_TRUE(worship);
   ASSERT_EQ(worship->worshipList.size(), 8u);
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return worship->worshipList[1]->_name->Text() == "Dee"; }));
+  // The podium holds the season's eight finalists: a tap on a place's worship button salutes that
+  // place's own member.
+  ASSERT_EQ(worship->worshipList[7]->_name->Text(), "P8");
+  const struct {
+    std::size_t place;
+    const char* pid;
+  } cases[] = {{2, "2003"}, {7, "2008"}};
+  std::size_t sent = bed.Sent<pbproto::ChampWorshipRequest>("ChampWorshipRequest").size();
+  for (const auto& c : cases) {
+    contest::WorshipItem* item = worship->worshipList[c.place];
+    ASSERT_TRUE(item->_btn && item->_btn->FireClick()) << "place " << c.place + 1;
+    ASSERT_TRUE(bed.WaitSent("ChampWorshipRequest", ++sent)) << "place " << c.place + 1;
+    EXPECT_EQ(bed.Sent<pbproto::ChampWorshipRequest>("ChampWorshipRequest").back().TargetPid, c.pid);
+  }
 
   auto open = contest::ChampViewHelper::OpenRankDialog();
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return open.IsCompleted(); }));

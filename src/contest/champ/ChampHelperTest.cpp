@@ -185,7 +185,7 @@ TEST(ChampHelperTest, TheRequestsCarryTheOwnUidAndTheListAnswersReachTheirReceiv
   EXPECT_EQ(bed.Sent<pbproto::ChampFetchWorshipRankRequest>("ChampFetchWorshipRankRequest")[0].Pid, "1001");
   EXPECT_EQ(bed.Sent<pbproto::ChampFetchBetHistoryRequest>("ChampFetchBetHistoryRequest")[0].Pid, "1001");
   EXPECT_EQ(bed.Sent<pbproto::ChampMatchCombatRequest>("ChampMatchCombatRequest")[0].Pid, "0");
-  EXPECT_EQ(worshipped, (std::vector<std::string>{"2001", "2002"}));
+  EXPECT_EQ(worshipped, (std::vector<std::string>{"2001", "2002", "2003", "2004", "2005", "2006", "2007", "2008"}));
   EXPECT_EQ(history, 1u);
   EXPECT_EQ(ChampHelper::BattleNum(), 1);
   EXPECT_EQ(ChampHelper::SeasonId(), 2);

@@ -23,7 +23,8 @@ namespace detail_ChampWorshipDialogTest {
 int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
 // The podium over the package ChampRank against the local server's championship script, whose
-// worship list holds Cid (2001) and Dee (2002).
+// worship list holds the season's eight finalists. The tests that look at places without a member
+// answer the list request with two members themselves (Cid, 2001, and Dee, 2002).
 class ChampWorshipDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -52,6 +53,23 @@ class ChampWorshipDialogTest : public ::testing::Test {
     EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
     return std::dynamic_pointer_cast<ChampWorshipDialog>(ui::UIDialogManager::Instance().GetDialog("ChampWorshipDialog"));
   }
+  // Opens the podium and answers its list request with Cid and Dee alone, as a season with two
+  // finalists would.
+  std::shared_ptr<ChampWorshipDialog> OpenWithTwoMembers() {
+    devserver::GameServer& server = bed_.Loop().Server();
+    server.StallAnswers(true);
+    auto d = Open();
+    EXPECT_TRUE(bed_.WaitSent("ChampFetchWorshipRankRequest", 1));
+    AnswerTheListWithTwoMembers();
+    return d;
+  }
+  // With the server's answers held back: answers the podium's list request with Cid and Dee, then
+  // lets the server answer again.
+  void AnswerTheListWithTwoMembers() {
+    bed_.Push("ChampWorshipRankNotify",
+              R"({"MemberList": [{"Pid": "2001", "Name": "Cid", "Score": 900}, {"Pid": "2002", "Name": "Dee", "Score": 800}]})");
+    bed_.Loop().Server().StallAnswers(false);
+  }
   void Tap(platform::GObject* button) {
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
@@ -79,11 +97,13 @@ TEST_F(ChampWorshipDialogTest, APodiumClosedBeforeItsListAnswerLeavesTheGoneView
 // Opening fetches the list; the members take the first items in order with their rounds, the
 // salute counts follow the hot-data pushes (none: "0"), and the other items stay as built.
 TEST_F(ChampWorshipDialogTest, TheMembersFillTheItemsInOrderAndTheCountsFollowTheHotData) {
+  bed_.Loop().Server().StallAnswers(true);
   auto d = Open();
   ASSERT_TRUE(d);
   ASSERT_EQ(d->worshipList.size(), 8u);
   EXPECT_EQ(Page(d->_state), 1);
   ASSERT_TRUE(bed_.WaitSent("ChampFetchWorshipRankRequest", 1));
+  AnswerTheListWithTwoMembers();
   EXPECT_EQ(bed_.Sent<pbproto::ChampFetchWorshipRankRequest>("ChampFetchWorshipRankRequest")[0].Pid, "1001");
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->champWorshipInfos.has_value(); }));
   EXPECT_EQ(Page(d->_state), 0);
@@ -132,7 +152,7 @@ TEST_F(ChampWorshipDialogTest, MemberOrderDecidesTheRounds) {
 // At the daily limit a tap shows the tip and sends nothing; below it the salute is sent for the
 // item's member; an item without a member ignores the tap.
 TEST_F(ChampWorshipDialogTest, AtTheDailyWorshipLimitATipAndNothingSent) {
-  auto d = Open();
+  auto d = OpenWithTwoMembers();
   ASSERT_TRUE(d);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->champWorshipInfos.has_value(); }));
   bed_.PushInfo(R"({"TodayWorshipNum": 3})");

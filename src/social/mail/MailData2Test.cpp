@@ -132,7 +132,7 @@ TEST_F(MailData2Test, BattleReportsPutThePlayersSideFirst) {
   EXPECT_EQ(got[0].SelfNum, (std::array<std::int32_t, 6>{300, 40, 0, 0, 0, 260}));
   EXPECT_EQ(got[0].OpponentNum, (std::array<std::int32_t, 6>{500, 0, 40, 0, 0, 0}));
   EXPECT_EQ(got[0].TileIndex, 65538);
-  EXPECT_EQ(got[0].StartTileIndex, 0);
+  EXPECT_EQ(got[0].StartTileIndex, 65537);
 
   // Neither side lists the player: the attacker is shown as the player's side.
   slg->RequestBattleReport("r2", [&](const SlgMailBattleReportInfo& r) { got.push_back(r); });

@@ -2,6 +2,7 @@
 
 #include "config/AttributeTextTable.h"
 #include "config/SlgMailTable.h"
+#include "devserver/GameScript.h"
 #include "hero/ui/UnitRole.h"
 #include "net/messages/Codec.h"
 #include "platform/uitk/UIPackage.h"
@@ -209,6 +210,29 @@ TEST_F(SlgMailReportScreensTest, APositionLinkMovesTheMapAndClosesTheMailboxButT
   TapLink(report->_left->_pos);
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !IsOpen("MailListDialog") && !IsOpen("SlgMailBattleReportDialog"); }));
   EXPECT_TRUE(bed_.Loop().StepUntil([] { return TipRecorder::Shown("SlgWorldLockTips"); }));
+}
+
+// The local server's own record of the battle mail: the player's side names the tile its march
+// started from, so that side's position link moves the map there as the other side's does.
+TEST_F(SlgMailReportScreensTest, TheLocalServersBattleRecordGivesBothSidesAPositionLinkThatMovesTheMap) {
+  std::string error;
+  auto script = devserver::GameScript::LoadFile("testdata/server/mail.json", &error);
+  ASSERT_TRUE(script) << error;
+  bed_.Loop().Server().AddScript(*script);
+  for (const bool left : {true, false}) {
+    TipRecorder::texts.clear();
+    auto box = Open<MailListDialog>("MailListDialog");
+    ASSERT_NE(box, nullptr);
+    auto report = OpenReport<SlgMailBattleReportDialog>("SlgMailBattleReportDialog", "b1");
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(bed_.Loop().StepUntil([&] { return report->_info.has_value(); })) << left;
+    SlgMailBattleItem& side = left ? *report->_left : *report->_right;
+    EXPECT_EQ(side.tileIndex, left ? 65537 : 65538);
+    TapLink(side._pos);
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !IsOpen("MailListDialog") && !IsOpen("SlgMailBattleReportDialog"); }))
+        << left;
+    EXPECT_TRUE(bed_.Loop().StepUntil([] { return TipRecorder::Shown("SlgWorldLockTips"); })) << left;
+  }
 }
 
 TEST_F(SlgMailReportScreensTest, TheAttributeComparisonListsEveryTypeOfBothHeroesWithZeroForTheMissingOne) {
