@@ -623,6 +623,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
                                        : platform::Time::UnscaledTimeAsDouble() +
                                              std::min<double>(world->timeMax, 600.0) / std::max(world->speed, 1.0f) + 120.0;
   bool offerTapped = false;
+  int skillList = 0;
   while (!alive.expired() && world->result == 0) {
     if (platform::Time::UnscaledTimeAsDouble() > limit) {
       b.end = Battle::End::PastItsTime;
@@ -630,7 +631,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
                        " did not end by its own rules: " + world->stats->Line(*world));
       co_return;
     }
-    if (dialog->state == ui::State::Visible) DemoScript::PlayerPart(*dialog, offerTapped, b.cards, b.revives);
+    if (dialog->state == ui::State::Visible) DemoScript::PlayerPart(*dialog, offerTapped, b.cards, b.revives, skillList);
     co_await BattleFrame(pushFrame);
   }
   if (alive.expired()) {
@@ -785,6 +786,17 @@ platform::Task<> PushStorm::Run() {
                                         screens.size());
   }
   std::uint64_t tame = 0, reloads = 0, relogins = 0, resets = 0, skipped = 0, favouredSent = 0;
+  // The openings a rotation bound by rounds makes before the storm may end: its share of the
+  // screens (the last share takes what the division leaves), that many times.
+  std::uint64_t shareOpenings = 0;
+  if (settings.screenRounds > 0 && !screens.empty()) {
+    std::uint64_t share = screens.size();
+    if (settings.screenParts > 0) {
+      const std::uint64_t part = std::min(settings.screenPart, settings.screenParts - 1);
+      share = (part + 1) * screens.size() / settings.screenParts - part * screens.size() / settings.screenParts;
+    }
+    shareOpenings = share * settings.screenRounds;
+  }
   std::size_t tableAt = Mix(seed, 2);
   std::size_t everHandled = 0;
   bool droppedOnce = false, resetOnce = false, battledOnce = false;
@@ -847,6 +859,7 @@ platform::Task<> PushStorm::Run() {
       }
     }
     if (!roundsDone || (settings.battles && !battledOnce)) return false;
+    if (screenFigures.openings < shareOpenings) return false;
     if (settings.messages && sent >= settings.messages) return true;
     if (settings.seconds > 0 && elapsed() >= settings.seconds) return true;
     return !settings.messages && settings.seconds <= 0;
