@@ -1,4 +1,5 @@
 #include "PushStorm.h"
+#include "PushStormRotation.h"
 
 #include <algorithm>
 #include <chrono>
@@ -781,22 +782,14 @@ platform::Task<> PushStorm::Run() {
   const std::vector<std::string> screens = Screens();
   std::size_t screenAt = Mix(seed, 1) % (screens.empty() ? 1 : screens.size());
   if (settings.screenParts > 0 && !screens.empty()) {
-    const std::uint64_t part = std::min(settings.screenPart, settings.screenParts - 1);
-    screenAt = static_cast<std::size_t>((part * screens.size() / settings.screenParts + settings.screenSkip % screens.size()) %
-                                        screens.size());
+    screenAt = static_cast<std::size_t>(
+        RotationShareStart(settings.screenPart, settings.screenParts, settings.screenSkip, screens.size()));
   }
   std::uint64_t tame = 0, reloads = 0, relogins = 0, resets = 0, skipped = 0, favouredSent = 0;
   // The openings a rotation bound by rounds makes before the storm may end: its share of the
   // screens (the last share takes what the division leaves), that many times.
-  std::uint64_t shareOpenings = 0;
-  if (settings.screenRounds > 0 && !screens.empty()) {
-    std::uint64_t share = screens.size();
-    if (settings.screenParts > 0) {
-      const std::uint64_t part = std::min(settings.screenPart, settings.screenParts - 1);
-      share = (part + 1) * screens.size() / settings.screenParts - part * screens.size() / settings.screenParts;
-    }
-    shareOpenings = share * settings.screenRounds;
-  }
+  const std::uint64_t shareOpenings =
+      settings.screenRounds * RotationShareSize(settings.screenPart, settings.screenParts, screens.size());
   std::size_t tableAt = Mix(seed, 2);
   std::size_t everHandled = 0;
   bool droppedOnce = false, resetOnce = false, battledOnce = false;
