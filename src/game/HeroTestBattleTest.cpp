@@ -179,11 +179,7 @@ TEST_F(HeroTestBattleFixture, TheBattleScenesNumbersShowOnceThePackagesHoldTheir
     SCOPED_TRACE(styles ? "with the style table" : "without the style table");
     view::CAtlasMng::instance().Clear();
     if (styles) {
-      auto& assets = platform::AssetManager::Current();
-      assets.RegisterText("assets_all", view::testing::HudTestAtlasBytes());
-      auto table = std::make_shared<view::HudFloatSetting>(view::HudNumberRenderer::kStyleTableAddress);
-      for (int type = 0; type < 10; ++type) table->cells.push_back(view::testing::MakeHudTestStyle(view::HUDAlignType::AlignCenter));
-      assets.RegisterAsset(view::HudNumberRenderer::kStyleTableAddress, table);
+      view::testing::RegisterHudTestPackage(view::HudNumberRenderer::kStyleTableAddress, 10);
     }
     core::LogCapture log;
     hero::HeroServices::Get().startTestBattle(hero::BattleHeroTestHelper::SetBattleInitData(101, Archer()));

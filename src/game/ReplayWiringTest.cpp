@@ -95,11 +95,7 @@ TEST(ReplayWiringTest, TheTestFightsRoundStandsUnderTheScenesCameraWithItsNumber
       packed.Load(t);
     }
     if (styles) {
-      auto& assets = platform::AssetManager::Current();
-      assets.RegisterText("assets_all", view::testing::HudTestAtlasBytes());
-      auto table = std::make_shared<view::HudFloatSetting>(view::HudNumberRenderer::kStyleTableAddress);
-      for (int type = 0; type < 10; ++type) table->cells.push_back(view::testing::MakeHudTestStyle(view::HUDAlignType::AlignCenter));
-      assets.RegisterAsset(view::HudNumberRenderer::kStyleTableAddress, table);
+      view::testing::RegisterHudTestPackage(view::HudNumberRenderer::kStyleTableAddress, 10);
     }
     InstallReplay();
     bed.Agent().Get<replay::CombatData>();
