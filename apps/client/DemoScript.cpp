@@ -1065,28 +1065,54 @@ bool DeclineRevive(battle::BattleDialog& dialog) {
 
 // Once a battle, two seconds in: the skill list opened from the battle screen's skill button (the
 // battle waits while it shows), its second hero picked when the list has one, and the list closed
-// from its close button. `step`: 0 before, 1 once the button was tapped, 2 after (also when the
-// tap opened nothing).
-void LookAtSkillList(battle::BattleDialog& dialog, int& step) {
-  battle::SkillListPanel* panel = dialog._skillListPanel.get();
+// from its close button; then the pause panel opened from the pause button and closed from its OK
+// button, which lets the battle go on. `step`: 0 before, 1 once the skill button was tapped, 2 once
+// the list was closed, 3 once the pause button was tapped, 4 after (also when a tap opened
+// nothing).
+void LookAtSkillListAndPause(battle::BattleDialog& dialog, int& step) {
+  battle::SkillListPanel* list = dialog._skillListPanel.get();
+  battle::GamePausePanel* pause = dialog._gamePausePanel.get();
   battle::BattleWorld* world = dialog.World();
-  if (step >= 2 || !panel || !world) return;
-  if (step == 0) {
-    if (world->time < 2.0f || !dialog._skillInfoBtn || !dialog._skillInfoBtn->IsOnStageVisible()) return;
-    step = Click(dialog._skillInfoBtn, "the battle's skill list button") ? 1 : 2;
-    return;
+  if (step >= 4 || !world || world->time < 2.0f) return;
+  switch (step) {
+    case 0:
+      if (!list || !dialog._skillInfoBtn || !dialog._skillInfoBtn->IsOnStageVisible()) {
+        step = 2;
+        return;
+      }
+      step = Click(dialog._skillInfoBtn, "the battle's skill list button") ? 1 : 2;
+      return;
+    case 1: {
+      step = 2;
+      if (!list->visible()) {
+        core::Log::Warn("[Demo] the battle's skill list button opened no list");
+        return;
+      }
+      platform::GObject* second = list->heroList && list->heroList->NumItems() > 1 ? list->heroList->GetItemAt(1) : nullptr;
+      if (second) {
+        const bool taken = second->FireClick();
+        core::Log::Info(std::string("[Demo] tap the skill list's second hero") + (taken ? "" : " (not taken)"));
+      }
+      Click(list->_closeBtn, "close on the skill list");
+      return;
+    }
+    case 2:
+      if (!pause || !dialog._pauseBtn || !dialog._pauseBtn->IsOnStageVisible()) {
+        step = 4;
+        return;
+      }
+      if (world->IsPause()) return;  // another panel holds the battle: the pause waits for it
+      step = Click(dialog._pauseBtn, "the battle's pause button") ? 3 : 4;
+      return;
+    default:
+      step = 4;
+      if (!pause->visible()) {
+        core::Log::Warn("[Demo] the battle's pause button opened no pause panel");
+        return;
+      }
+      Click(pause->_okBtn, "OK on the pause panel");
+      return;
   }
-  step = 2;
-  if (!panel->visible()) {
-    core::Log::Warn("[Demo] the battle's skill list button opened no list");
-    return;
-  }
-  platform::GObject* second = panel->heroList && panel->heroList->NumItems() > 1 ? panel->heroList->GetItemAt(1) : nullptr;
-  if (second) {
-    const bool taken = second->FireClick();
-    core::Log::Info(std::string("[Demo] tap the skill list's second hero") + (taken ? "" : " (not taken)"));
-  }
-  Click(panel->_closeBtn, "close on the skill list");
 }
 
 // A hero entrance's card on show (the battle waits for it): tapped, as the player taps it to go
@@ -1189,9 +1215,9 @@ void DemoScript::TapFastestSpeed(battle::BattleDialog& dialog) {
 
 void DemoScript::PlayerPart(battle::BattleDialog& dialog, bool& offerTapped, int& cards, int& revives, int& skillList) {
   // The player's part: the first card of each offer, no revive (the battle decides), a look at the
-  // skill list, and a tap on a hero entrance's card.
+  // skill list and the pause panel, and a tap on a hero entrance's card.
   if (detail_DemoScript::PickOfferedCard(dialog, offerTapped)) ++cards;
-  detail_DemoScript::LookAtSkillList(dialog, skillList);
+  detail_DemoScript::LookAtSkillListAndPause(dialog, skillList);
   if (detail_DemoScript::DeclineRevive(dialog)) ++revives;
   // A guide's hero entrance holds the battle until its card is tapped.
   detail_DemoScript::TapHeroEntrance(dialog);
