@@ -70,7 +70,7 @@ run storm storms
 grep -h '^\[Storm\] \(seed\|screens:\|battles:\)' "$out"/storm-*.txt | sed 's/^/coverage:   /'
 
 "$here/coverage-report" --build "$build" --out "$out/runs" \
-  --title "the headless runs: the tour, the tap sweep, the screen sweep, ${storm_jobs} storms of ${storm_rounds} rounds (seeds from ${storm_seed})" ||
+  --title "the headless runs: the tour, the tap sweep, the screen sweep, ${storm_jobs} storms of ${storm_rounds} rounds, each through its share of the screens ${storm_screen_rounds} times (seeds from ${storm_seed})" ||
   status=1
 
 if [ "${TESTS:-1}" != 0 ]; then
