@@ -13,7 +13,8 @@
 #            workers, each with its own seed, and prints messages, classes reached and faults
 #            (FUZZ_ONLY='data_|front' runs only the fuzzers whose names match)
 # make coverage  builds the coverage preset (gcc --coverage, no sanitizers), runs the tour, the tap
-#            sweep, the screen sweep and four storms of STORM_ROUNDS rounds (default 3) on the simulated clock,
+#            sweep, the screen sweep and four storms of STORM_ROUNDS rounds (default 3), each through its
+#            share of the screens STORM_SCREEN_ROUNDS times (default 1), on the simulated clock,
 #            and reports the production lines and functions under src/ they execute, per library and
 #            per file (build/coverage/report/runs); then runs the suite there and reports the runs and
 #            the unit tests together (report/runs+tests; COVERAGE_TESTS=0 leaves that out); docs/reach.md
@@ -24,6 +25,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_ONLY ?=
 SOAK_SECONDS ?= 600
 STORM_ROUNDS ?= 3
+STORM_SCREEN_ROUNDS ?= 1
 COVERAGE_TESTS ?= 1
 
 .PHONY: setup configure build test run sweep bench fuzz soak coverage clean
@@ -64,7 +66,7 @@ soak: build
 coverage: setup
 	@cmake --preset coverage >/dev/null
 	@cmake --build --preset coverage -j $(JOBS)
-	@STORM_ROUNDS=$(STORM_ROUNDS) TESTS=$(COVERAGE_TESTS) CTEST_JOBS=$(JOBS) tools/coverage.sh build/coverage
+	@STORM_ROUNDS=$(STORM_ROUNDS) STORM_SCREEN_ROUNDS=$(STORM_SCREEN_ROUNDS) TESTS=$(COVERAGE_TESTS) CTEST_JOBS=$(JOBS) tools/coverage.sh build/coverage
 
 clean:
 	@rm -rf build

@@ -7,8 +7,10 @@
 #    and the tap sweep's four shards (tools/run-demo.sh), the screen sweep (tools/run-demo.sh
 #    sweep) and a short storm: STORM_JOBS storms side by side (tools/storm.sh), each with its seed
 #    (STORM_SEED on) and its share of the screen rotation, as the soak's workers share it, each
-#    ending after STORM_ROUNDS rounds (every handled class that many bodies), not after a time, so
-#    that two runs of one tree send the same pushes however busy the machine is. Every process adds
+#    ending after STORM_ROUNDS rounds (every handled class that many bodies) and STORM_SCREEN_ROUNDS
+#    rounds of its share of the rotation (every screen of the share opened that many times under the
+#    pushes), not after a time, so that two runs of one tree send the same pushes however busy the
+#    machine is. Every process adds
 #    its counts when it exits; libgcov locks each file, so the shards and storms merge side by side.
 # 2. Writes the runs' report (tools/coverage-report) to build/coverage/report/runs/.
 # 3. Unless TESTS=0: runs the whole suite in the build (ctest, CTEST_JOBS jobs) on top of the
@@ -22,6 +24,10 @@ build=${1:-build/coverage}
 storm_rounds=${STORM_ROUNDS:-3}
 storm_jobs=${STORM_JOBS:-4}
 storm_seed=${STORM_SEED:-190}
+storm_screen_rounds=${STORM_SCREEN_ROUNDS:-1}
+# A storm that stalls is ended after this many seconds (a safety bound only: the storms end by
+# their rounds), so that the reports are still written; it counts as a failed run.
+storm_limit=${STORM_LIMIT_SECONDS:-1800}
 ctest_jobs=${CTEST_JOBS:-6}
 out="$build/report"
 here=$(dirname "$0")
@@ -52,8 +58,8 @@ run screen-sweep "$here/run-demo.sh" "$build" sweep
 storms() {
   local pids=() status=0 w
   for w in $(seq 0 $((storm_jobs - 1))); do
-    STORM_SCREEN_LINES= "$here/storm.sh" "$build" $((storm_seed + w)) --storm-rounds "$storm_rounds" \
-      --storm-screen-part "$w/$storm_jobs" >"$out/storm-$w.txt" 2>&1 &
+    STORM_SCREEN_LINES= timeout --kill-after=30 "$storm_limit" "$here/storm.sh" "$build" $((storm_seed + w)) --storm-rounds "$storm_rounds" \
+      --storm-screen-rounds "$storm_screen_rounds" --storm-screen-part "$w/$storm_jobs" >"$out/storm-$w.txt" 2>&1 &
     pids+=($!)
   done
   for w in "${!pids[@]}"; do wait "${pids[$w]}" || status=1; done
@@ -64,7 +70,7 @@ run storm storms
 grep -h '^\[Storm\] \(seed\|screens:\|battles:\)' "$out"/storm-*.txt | sed 's/^/coverage:   /'
 
 "$here/coverage-report" --build "$build" --out "$out/runs" \
-  --title "the headless runs: the tour, the tap sweep, the screen sweep, ${storm_jobs} storms of ${storm_rounds} rounds (seeds from ${storm_seed})" ||
+  --title "the headless runs: the tour, the tap sweep, the screen sweep, ${storm_jobs} storms of ${storm_rounds} rounds, each through its share of the screens ${storm_screen_rounds} times (seeds from ${storm_seed})" ||
   status=1
 
 if [ "${TESTS:-1}" != 0 ]; then

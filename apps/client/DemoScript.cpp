@@ -39,6 +39,7 @@
 #include "battleui/BattleDialog.h"
 #include "battleui/BattlePanels.h"
 #include "battleui/SkillBuildPanel.h"
+#include "battleui/SkillListPanel.h"
 #include "battleui/GameOverDialog.h"
 #include "camp/base/SLBDialog.h"
 #include "camp/base/SlgBuildingCoachDialog.h"
@@ -54,6 +55,9 @@
 #include "camp/scene/SLBManager.h"
 #include "data/params/CampScene.h"
 #include "camp/scene/RectClickableObject.h"
+#include "view/hud/CAtlasMng.h"
+#include "view/hud/HudNumberRenderer.h"
+#include "view/hud/HudSerialize.h"
 #include "view/scene/CameraExtensions.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Material.h"
@@ -311,6 +315,72 @@ void RegisterWorldStandIns() {
   }
 }
 
+// The battle's floating numbers: the HUD sprites' index ("assets_all": ten digits, the signs, the
+// dot, a head and a unit mark, cut from the "hud_atlas" texture) and the style table with one
+// style for each kind of number the battle shows (the damage kinds 0 to 3, heal, miss, critical,
+// shield, and the wall's damage and heal, 8 and 9): each rises from its place and fades in a second.
+void RegisterStandInHudNumbers() {
+  platform::AssetManager& assets = platform::AssetManager::Current();
+  constexpr std::int32_t kDigit0 = 1, kMinus = 11, kPlus = 12, kDot = 13, kHead = 14, kUnit = 15;
+  if (!assets.IsRegistered("assets_all")) {
+    view::CAtlasMng index;
+    view::UITexAtlas atlas;
+    atlas.m_szAtlasName = "hud_atlas";
+    atlas.m_szTexName = "hud_atlas";
+    atlas.m_nAtlasID = 1;
+    atlas.m_nTexWidth = 256;
+    atlas.m_nTexHeight = 64;
+    index.TexAtlas().set("hud_atlas", atlas);
+    auto sprite = [&](std::int32_t id, const std::string& name, view::HudRect outer) {
+      view::UISpriteInfo info;
+      info.name = name;
+      info.outer = outer;
+      info.inner = outer;
+      info.m_nNameID = id;
+      info.m_szAtlasName = "hud_atlas";
+      index.AllSprite().set(name, info);
+    };
+    for (int d = 0; d < 10; ++d) {
+      const float x = 16.0f * static_cast<float>(d);
+      sprite(kDigit0 + d, "num_" + std::to_string(d), {x, 0.0f, x + 16.0f, 24.0f});
+    }
+    sprite(kMinus, "minus", {160, 0, 172, 6});
+    sprite(kPlus, "plus", {172, 0, 184, 12});
+    sprite(kDot, "dot", {184, 0, 190, 6});
+    sprite(kHead, "head", {0, 24, 24, 48});
+    sprite(kUnit, "unit", {24, 24, 40, 48});
+    view::CSerialize ar(view::SerializeType::write, nullptr, 0);
+    index.Serialize(ar);
+    const auto bytes = ar.Bytes();
+    assets.RegisterText("assets_all", std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  }
+  if (!assets.IsRegistered("hud_atlas")) assets.RegisterAsset("hud_atlas", std::make_shared<platform::Texture>("hud_atlas", 256, 64));
+  if (!assets.IsRegistered(view::HudNumberRenderer::kStyleTableAddress)) {
+    auto table = std::make_shared<view::HudFloatSetting>(view::HudNumberRenderer::kStyleTableAddress);
+    for (int type = 0; type < 10; ++type) {
+      auto cell = std::make_shared<view::HudFloatSettingCell>();
+      cell->spriteGap = 1;
+      cell->alignType = view::HUDAlignType::AlignCenter;
+      cell->animSetting.duration = 1.0f;
+      cell->animSetting.alphaCurve = view::HudCurve::Linear(0.5f, 1.0f, 1.0f, 0.0f);
+      cell->animSetting.scaleCurve = view::HudCurve::Linear(0.0f, 1.4f, 0.2f, 1.0f);
+      cell->animSetting.moveType = type == 5 ? view::MoveType::Fixed : view::MoveType::RandomUp;
+      cell->animSetting.fixedOffset = {0.0f, 30.0f};
+      cell->animSetting.minDistance = 20;
+      cell->animSetting.maxDistance = 40;
+      cell->animSetting.moveCurve = view::HudCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+      cell->headIdList = {kHead};
+      cell->minusId = kMinus;
+      cell->plusId = type == 4 || type == 9 ? kPlus : 0;
+      for (int d = 0; d < 10; ++d) cell->numberIdList.push_back(kDigit0 + d);
+      cell->dotId = kDot;
+      cell->unitId = {kUnit};
+      table->cells.push_back(std::move(cell));
+    }
+    assets.RegisterAsset(view::HudNumberRenderer::kStyleTableAddress, std::move(table));
+  }
+}
+
 // The world driver has left the world (after the world screen closed).
 bool OutOfTheWorld() {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -462,6 +532,7 @@ void RegisterStandInArt() {
   }
   // The idle map's tile the babel tower's team screen shows behind its teams.
   RegisterStandInTexture(data::ClientParameterFields::GroupTileRes, 1334, 750);
+  RegisterStandInHudNumbers();
 }
 
 }  // namespace detail_DemoScript
@@ -1018,6 +1089,58 @@ bool DeclineRevive(battle::BattleDialog& dialog) {
   return Click(panel->backBtn, "close on the revive offer");
 }
 
+// Once a battle, two seconds in: the skill list opened from the battle screen's skill button (the
+// battle waits while it shows), its second hero picked when the list has one, and the list closed
+// from its close button; then the pause panel opened from the pause button and closed from its OK
+// button, which lets the battle go on. `step`: 0 before, 1 once the skill button was tapped, 2 once
+// the list was closed, 3 once the pause button was tapped, 4 after (also when a tap opened
+// nothing).
+void LookAtSkillListAndPause(battle::BattleDialog& dialog, int& step) {
+  battle::SkillListPanel* list = dialog._skillListPanel.get();
+  battle::GamePausePanel* pause = dialog._gamePausePanel.get();
+  battle::BattleWorld* world = dialog.World();
+  if (step >= 4 || !world || world->time < 2.0f) return;
+  switch (step) {
+    case 0:
+      if (!list || !dialog._skillInfoBtn || !dialog._skillInfoBtn->IsOnStageVisible()) {
+        step = 2;
+        return;
+      }
+      step = Click(dialog._skillInfoBtn, "the battle's skill list button") ? 1 : 2;
+      return;
+    case 1: {
+      step = 2;
+      if (!list->visible()) {
+        core::Log::Warn("[Demo] the battle's skill list button opened no list");
+        return;
+      }
+      platform::GObject* second = list->heroList && list->heroList->NumItems() > 1 ? list->heroList->GetItemAt(1) : nullptr;
+      if (second) {
+        const bool taken = second->FireClick();
+        core::Log::Info(std::string("[Demo] tap the skill list's second hero") + (taken ? "" : " (not taken)"));
+      }
+      Click(list->_closeBtn, "close on the skill list");
+      return;
+    }
+    case 2:
+      if (!pause || !dialog._pauseBtn || !dialog._pauseBtn->IsOnStageVisible()) {
+        step = 4;
+        return;
+      }
+      if (world->IsPause()) return;  // another panel holds the battle: the pause waits for it
+      step = Click(dialog._pauseBtn, "the battle's pause button") ? 3 : 4;
+      return;
+    default:
+      step = 4;
+      if (!pause->visible()) {
+        core::Log::Warn("[Demo] the battle's pause button opened no pause panel");
+        return;
+      }
+      Click(pause->_okBtn, "OK on the pause panel");
+      return;
+  }
+}
+
 // A hero entrance's card on show (the battle waits for it): tapped, as the player taps it to go
 // on. True when it was.
 bool TapHeroEntrance(battle::BattleDialog& dialog) {
@@ -1059,9 +1182,10 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
                        std::min<double>(world->timeMax, 600.0) / std::max(world->speed, 1.0f) + 120.0;
   int cardsTaken = 0;
   int revivesDeclined = 0;
+  int skillList = 0;
   bool offerTapped = false;
   while (!alive.expired() && world->result == 0) {
-    DemoScript::PlayerPart(*battleDialog, offerTapped, cardsTaken, revivesDeclined);
+    DemoScript::PlayerPart(*battleDialog, offerTapped, cardsTaken, revivesDeclined, skillList);
     if (platform::Time::RealtimeSinceStartupAsDouble() > limit) {
       core::Log::Error(std::string("[Demo] ") + what + " did not end by itself: " + world->stats->Line(*world));
       co_return false;
@@ -1115,10 +1239,11 @@ void DemoScript::TapFastestSpeed(battle::BattleDialog& dialog) {
   }
 }
 
-void DemoScript::PlayerPart(battle::BattleDialog& dialog, bool& offerTapped, int& cards, int& revives) {
-  // The player's part: the first card of each offer, no revive (the battle decides), and a tap on a
-  // hero entrance's card.
+void DemoScript::PlayerPart(battle::BattleDialog& dialog, bool& offerTapped, int& cards, int& revives, int& skillList) {
+  // The player's part: the first card of each offer, no revive (the battle decides), a look at the
+  // skill list and the pause panel, and a tap on a hero entrance's card.
   if (detail_DemoScript::PickOfferedCard(dialog, offerTapped)) ++cards;
+  detail_DemoScript::LookAtSkillListAndPause(dialog, skillList);
   if (detail_DemoScript::DeclineRevive(dialog)) ++revives;
   // A guide's hero entrance holds the battle until its card is tapped.
   detail_DemoScript::TapHeroEntrance(dialog);

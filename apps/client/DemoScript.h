@@ -86,7 +86,9 @@ class DemoScript {
   // `cards` and `revives`; a button's click (false when it takes none).
   static bool TapMainBattle();
   static void TapFastestSpeed(battle::BattleDialog& dialog);
-  static void PlayerPart(battle::BattleDialog& dialog, bool& offerTapped, int& cards, int& revives);
+  // `skillList`: how far the battle's look at its skill list and pause panel came (0 at the battle's
+  // start).
+  static void PlayerPart(battle::BattleDialog& dialog, bool& offerTapped, int& cards, int& revives, int& skillList);
   static bool TapButton(platform::GObject* control, const char* what);
   // The dialog of that name when it is open and visible as a T, else null.
   template <class T>

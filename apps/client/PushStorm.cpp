@@ -1,4 +1,5 @@
 #include "PushStorm.h"
+#include "PushStormRotation.h"
 
 #include <algorithm>
 #include <chrono>
@@ -637,6 +638,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
                                        : platform::Time::UnscaledTimeAsDouble() +
                                              std::min<double>(world->timeMax, 600.0) / std::max(world->speed, 1.0f) + 120.0;
   bool offerTapped = false;
+  int skillList = 0;
   while (!alive.expired() && world->result == 0) {
     if (platform::Time::UnscaledTimeAsDouble() > limit) {
       b.end = Battle::End::PastItsTime;
@@ -644,7 +646,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
                        " did not end by its own rules: " + world->stats->Line(*world));
       co_return;
     }
-    if (dialog->state == ui::State::Visible) DemoScript::PlayerPart(*dialog, offerTapped, b.cards, b.revives);
+    if (dialog->state == ui::State::Visible) DemoScript::PlayerPart(*dialog, offerTapped, b.cards, b.revives, skillList);
     co_await BattleFrame(pushFrame);
   }
   if (alive.expired()) {
@@ -812,11 +814,14 @@ platform::Task<> PushStorm::Run() {
   const std::vector<std::string> screens = Screens();
   std::size_t screenAt = Mix(seed, 1) % (screens.empty() ? 1 : screens.size());
   if (settings.screenParts > 0 && !screens.empty()) {
-    const std::uint64_t part = std::min(settings.screenPart, settings.screenParts - 1);
-    screenAt = static_cast<std::size_t>((part * screens.size() / settings.screenParts + settings.screenSkip % screens.size()) %
-                                        screens.size());
+    screenAt = static_cast<std::size_t>(
+        RotationShareStart(settings.screenPart, settings.screenParts, settings.screenSkip, screens.size()));
   }
   std::uint64_t tame = 0, reloads = 0, relogins = 0, resets = 0, skipped = 0, favouredSent = 0;
+  // The openings a rotation bound by rounds makes before the storm may end: its share of the
+  // screens (the last share takes what the division leaves), that many times.
+  const std::uint64_t shareOpenings =
+      settings.screenRounds * RotationShareSize(settings.screenPart, settings.screenParts, screens.size());
   std::size_t tableAt = Mix(seed, 2);
   std::size_t everHandled = 0;
   bool droppedOnce = false, resetOnce = false, battledOnce = false;
@@ -879,6 +884,7 @@ platform::Task<> PushStorm::Run() {
       }
     }
     if (!roundsDone || (settings.battles && !battledOnce)) return false;
+    if (screenFigures.openings < shareOpenings) return false;
     if (settings.messages && sent >= settings.messages) return true;
     if (settings.seconds > 0 && elapsed() >= settings.seconds) return true;
     return !settings.messages && settings.seconds <= 0;

@@ -53,6 +53,10 @@ struct PushStormSettings {
   std::uint64_t screenPart = 0;
   std::uint64_t screenParts = 0;
   std::uint64_t screenSkip = 0;
+  // The storm does not end before its rotation has opened every screen of its share (all of them
+  // without shares) this many times (0: no such bound), so that a run bounded by rounds goes
+  // through its screens under pushes however soon the classes have their rounds.
+  std::uint64_t screenRounds = 0;
   // Stage battles from the main screen's battle button: the chapter battle and the next map after
   // the first round of the classes, then one every so many bodies (0: those two only).
   bool battles = true;

@@ -49,6 +49,8 @@
 //                      out of the live heap's figures
 //   --storm-screen-part W/J, --storm-screen-skip N  the screen rotation starts at share W of J equal
 //                      shares of the screens, N screens on (the soak's workers share the rotation)
+//   --storm-screen-rounds R  the storm does not end before its rotation has opened every screen of
+//                      its share R times (default 0: no such bound)
 //
 // Exit code 0 when home was reached through the login screens and no Error line was logged,
 // 1 otherwise, 2 for bad arguments or a boot configuration that cannot boot (not a JSON object, a
@@ -207,6 +209,8 @@ int main(int argc, char** argv) {
           client::PushStorm::settings.screenPart >= client::PushStorm::settings.screenParts) {
         return ClientUsage();
       }
+    } else if (arg == "--storm-screen-rounds") {
+      if (!number(value, client::PushStorm::settings.screenRounds)) return ClientUsage();
     } else if (arg == "--storm-screen-skip") {
       if (!number(value, client::PushStorm::settings.screenSkip)) return ClientUsage();
     } else if (arg == "--storm-battle-every") {

@@ -20,6 +20,7 @@
 #include "battle/view/BattleBackground.h"
 #include "config/Skin.h"
 #include "hero/data/HomeHeroHelper.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "view/hud/HudNumberRenderer.h"
 #include "view/model/SkinHelper.h"
@@ -29,12 +30,20 @@ namespace game {
 namespace detail_BattleDisplayWiring {
 
 // The battle's floating numbers go to the renderer on the scene object "HudNumberRenderer",
-// looked up at each call: the object goes with its scene.
+// looked up at each call: the object goes with its scene. A renderer without a camera draws
+// through the battle's engine camera ("BattleCamera", which the battle makes at its start).
 class SceneHudNumbers final : public battle::IHudNumberRenderer {
  public:
   static view::HudNumberRenderer* Find() {
     platform::GameObject* go = platform::GameObject::Find("HudNumberRenderer");
-    return go ? go->GetComponent<view::HudNumberRenderer>() : nullptr;
+    view::HudNumberRenderer* renderer = go ? go->GetComponent<view::HudNumberRenderer>() : nullptr;
+    if (renderer && !renderer->_renderCamera.Get()) {
+      platform::GameObject* cameraObject = platform::GameObject::Find("BattleCamera");
+      if (platform::Camera* camera = cameraObject ? cameraObject->GetComponent<platform::Camera>() : nullptr) {
+        renderer->SetCamera(camera);
+      }
+    }
+    return renderer;
   }
   void AddHudNumber(platform::Vector3 pos, std::int32_t type, std::int32_t headType, std::int32_t integer,
                     std::int32_t decimals, std::int32_t unitType, std::int32_t factor) override {

@@ -19,6 +19,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "view/hud/HudNumberRenderer.h"
 #include "view/scene/SceneHelper.h"
 
 namespace game {
@@ -57,6 +58,13 @@ platform::Task<> HeroTestBattle::Start(battle::BattleInitData data) {
 void HeroTestBattle::RegisterBattleScene() {
   platform::AssetManager::Current().RegisterScene("Battle", [](platform::Scene) {
     platform::GameObject::Create("BattleManager")->AddComponent<battle::BattleManager>();
+    // The floating numbers' renderer, which the battle scene carries once the asset packages hold
+    // its style table (without one the battle shows no numbers); the battle's display wiring gives
+    // it the battle's camera.
+    if (platform::AssetManager::Current().IsRegistered(view::HudNumberRenderer::kStyleTableAddress)) {
+      auto* numbers = platform::GameObject::Create("HudNumberRenderer")->AddComponent<view::HudNumberRenderer>();
+      numbers->_settingLocation = view::HudNumberRenderer::kStyleTableAddress;
+    }
   });
 }
 

@@ -16,6 +16,7 @@
 #include "battle/core/PlayerEntity.h"
 #include "battle/core/RegistryBattleTables.h"
 #include "battle/core/SkillData.h"
+#include "battle/core/StatsData.h"
 #include "battle/modes/BattleSetting.h"
 #include "battle/modes/ModeBattleSettings.h"
 #include "config/AttribTable.h"
@@ -40,6 +41,7 @@
 #include "data/Table.h"
 #include "data/params/DefaultPlayerHPMax.h"
 #include "data/params/Game.h"
+#include "game/BattleDisplayWiring.h"
 #include "game/testing/SampleTestBattle.h"
 #include "hero/data/BattleHeroTestHelper.h"
 #include "hero/data/HeroServices.h"
@@ -54,6 +56,12 @@
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIHelper.h"
+#include "battle/units/UnitServices.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/Camera.h"
+#include "view/hud/CAtlasMng.h"
+#include "view/hud/HudNumberRenderer.h"
+#include "view/hud/testing/HudAtlasFixture.h"
 #include "view/scene/SceneHelper.h"
 #include "platform/uitk/GComboBox.h"
 
@@ -159,6 +167,50 @@ TEST_F(HeroTestBattleFixture, TheSlotStartsTheBattleSceneWithTheConvertedStartDa
   ASSERT_TRUE(wall.actor.attribute);
   EXPECT_DOUBLE_EQ((*wall.actor.attribute)[battle::AttributeType::HPMax], 1500) << "the base HP and the hero's";
   EXPECT_TRUE(log.Contains(platform::LogType::Log, "[HeroTestBattle] map 101, 1 heroes"));
+}
+
+// The battle scene carries the floating numbers' renderer once the asset packages hold its style
+// table: the battle's hits show through it, on the battle's own camera. Without the table the
+// scene has no renderer, the battle shows no number and logs no error.
+TEST_F(HeroTestBattleFixture, TheBattleScenesNumbersShowOnceThePackagesHoldTheirStyleTable) {
+  battle::ScopedUnitServices units;
+  InstallBattleDisplay();
+  for (const bool styles : {false, true}) {
+    SCOPED_TRACE(styles ? "with the style table" : "without the style table");
+    view::CAtlasMng::instance().Clear();
+    if (styles) {
+      view::testing::RegisterHudTestPackage(view::HudNumberRenderer::kStyleTableAddress, 10);
+    }
+    core::LogCapture log;
+    hero::HeroServices::Get().startTestBattle(hero::BattleHeroTestHelper::SetBattleInitData(101, Archer()));
+    battle::BattleManager* manager = StartedBattle();
+    ASSERT_NE(manager, nullptr) << "no battle started";
+    platform::GameObject* go = platform::GameObject::Find("HudNumberRenderer");
+    if (!styles) {
+      EXPECT_EQ(go, nullptr);
+      EXPECT_EQ(battle::UnitServices::Installed().FindHudNumberRenderer(*manager->World()), nullptr);
+    } else {
+      ASSERT_NE(go, nullptr);
+      auto* renderer = go->GetComponent<view::HudNumberRenderer>();
+      ASSERT_NE(renderer, nullptr);
+      for (int i = 0; i < 10 && !renderer->SettingLoaded(); ++i) player_.Step(1.0 / 30);
+      ASSERT_TRUE(renderer->SettingLoaded()) << "the style table loads";
+      // A number the battle shows goes through its numbers slot to the scene's renderer, which
+      // draws it on the battle's camera and lets it go after its style's second.
+      battle::IHudNumberRenderer* slot = battle::UnitServices::Installed().FindHudNumberRenderer(*manager->World());
+      ASSERT_NE(slot, nullptr);
+      slot->AddHudNumber({0, 2, 0}, 0, 0, -120, 0, -1, 0);
+      EXPECT_EQ(renderer->GetCount(0), 1);
+      for (int i = 0; i < 45; ++i) player_.Step(1.0 / 30);
+      EXPECT_EQ(renderer->GetCount(0), 0) << "the number is gone after its second";
+      ASSERT_NE(renderer->_renderCamera.Get(), nullptr);
+      EXPECT_EQ(renderer->_renderCamera->GetGameObject().Name(), "BattleCamera");
+    }
+    EXPECT_FALSE(log.Contains(platform::LogType::Error, "[HudNumberRenderer]"));
+    platform::Object::Destroy(&manager->GetGameObject());
+    player_.Step(1.0 / 30);
+  }
+  view::CAtlasMng::instance().Clear();
 }
 
 // A test map the battle has no row for is logged; the scene stays, no battle data is handed on.

@@ -4,16 +4,30 @@
 
 #include "battle/view/ViewAudio.h"
 #include "battle/view/ViewModelFactory.h"
+#include <typeindex>
+
+#include "config/CombatMapTable.h"
+#include "config/CombatSkillTable.h"
+#include "config/HeroTable.h"
+#include "config/WallSkinTable.h"
+#include "config/testing/PackedTables.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "game/GmServices.h"
 #include "game/testing/BootTestBed.h"
 #include "modes/babel/BabelTowerServices.h"
 #include "core/testing/LogCapture.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
 #include "player/testing/PlayerTestBed.h"
 #include "replay/CombatData.h"
 #include "replay/CombatModelHelper.h"
 #include "replay/CombatProvider.h"
+#include "replay/CombatWorld.h"
+#include "view/hud/CAtlasMng.h"
+#include "view/hud/HudNumberRenderer.h"
+#include "view/hud/testing/HudAtlasFixture.h"
 #include "view/scene/SceneHelper.h"
 
 namespace game {
@@ -62,6 +76,56 @@ TEST(ReplayWiringTest, TheFightWorldShowsItsUnitsThroughTheScenesDisplayFactory)
   bed.Loop().StepFrames(1);
   EXPECT_EQ(replay::ModelHelper::Factory(), nullptr);
   GmServices::Reset();
+}
+
+// The test fight's round in the combat scene: its two heroes and its wall stand, the scene's camera
+// is placed over the fight's map (CombatMap 1: camera size 10), every kind of fight event of the
+// script is read without a decoding error, and once the packages hold the floating numbers' style
+// table the scene's numbers draw through that camera; without the table the scene has none.
+TEST(ReplayWiringTest, TheTestFightsRoundStandsUnderTheScenesCameraWithItsNumbers) {
+  for (const bool styles : {false, true}) {
+    SCOPED_TRACE(styles ? "with the style table" : "without the style table");
+    replay::CombatTransition::Clear();
+    view::CAtlasMng::instance().Clear();
+    player::PlayerTestBed bed({"testdata/server/player.json", "testdata/server/combat.json"});
+    // The tables the fight reads, as the client's data bundle holds them.
+    config::PackedTables packed;
+    for (const std::type_index t : {std::type_index(typeid(config::CombatMapTable)), std::type_index(typeid(config::HeroTable)),
+                                    std::type_index(typeid(config::CombatSkillTable)), std::type_index(typeid(config::WallSkinTable))}) {
+      packed.Load(t);
+    }
+    if (styles) {
+      view::testing::RegisterHudTestPackage(view::HudNumberRenderer::kStyleTableAddress, 10);
+    }
+    InstallReplay();
+    bed.Agent().Get<replay::CombatData>();
+    bed.LogIn("t-ann");
+    core::LogCapture log;
+    GmServices::Get().requestTestCombat(1, 1);
+    ASSERT_TRUE(bed.Loop().StepUntil([&] { return log.Contains(platform::LogType::Log, "[Combat] state Combating"); }));
+    platform::GameObject* go = platform::GameObject::Find("CombatWorld");
+    ASSERT_NE(go, nullptr);
+    auto* world = go->GetComponent<replay::CombatWorld>();
+    auto* reference = go->GetComponent<replay::CombatWorldReference>();
+    ASSERT_TRUE(world && reference && reference->mainCamera);
+    for (const std::int32_t uid : {1, 2, 101}) EXPECT_NE(world->UidEntityIndex().GetEntity(uid), nullptr) << "unit " << uid;
+    EXPECT_EQ(reference->mainCamera->GetGameObject().Name(), "CombatCamera");
+    EXPECT_FLOAT_EQ(reference->mainCamera->orthographicSize, 10.0f);
+    if (styles) {
+      ASSERT_NE(reference->hudNumberRenderer, nullptr);
+      ASSERT_NE(reference->hudNumberRenderer->_renderCamera.Get(), nullptr);
+      EXPECT_EQ(reference->hudNumberRenderer->_renderCamera->GetGameObject().Name(), "CombatCamera");
+      EXPECT_TRUE(bed.Loop().StepUntil([&] { return reference->hudNumberRenderer->SettingLoaded(); }));
+    } else {
+      EXPECT_EQ(reference->hudNumberRenderer, nullptr);
+    }
+    ASSERT_TRUE(bed.Loop().StepUntil([&] { return log.Contains(platform::LogType::Log, "[Combat] state GameOver"); }));
+    EXPECT_FALSE(log.Contains(platform::LogType::Error, "does not decode"));
+    EXPECT_FALSE(log.Contains(platform::LogType::Error, "[HudNumberRenderer]"));
+    EXPECT_TRUE(bed.Loop().StepUntil([] { return !view::SceneHelper::HasScene(core::SceneType::Combat, true); }));
+    GmServices::Reset();
+    view::CAtlasMng::instance().Clear();
+  }
 }
 
 // A tower challenge's replay: its one fight asked of the local game server by uid, played in

@@ -9,7 +9,9 @@
 #include "replay/CombatWorld.h"
 #include "replay/ui/CombatHud.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "view/hud/HudNumberRenderer.h"
 #include "view/scene/SceneHelper.h"
 
 namespace replay {
@@ -20,6 +22,16 @@ void RegisterCombatScene() {
   platform::AssetManager::Current().RegisterScene(view::SceneHelper::GetSceneName(core::SceneType::Combat), [](platform::Scene) {
     platform::GameObject* go = platform::GameObject::Create("CombatWorld");
     auto* reference = go->AddComponent<CombatWorldReference>();
+    // The scene's camera, which the round places over its map, and the floating numbers drawn
+    // through it once the asset packages hold their style table (without one no number shows).
+    reference->mainCamera = platform::GameObject::Create("CombatCamera")->AddComponent<platform::Camera>();
+    reference->mainCamera->orthographic = true;
+    if (platform::AssetManager::Current().IsRegistered(view::HudNumberRenderer::kStyleTableAddress)) {
+      auto* numbers = platform::GameObject::Create("CombatHudNumbers")->AddComponent<view::HudNumberRenderer>();
+      numbers->_settingLocation = view::HudNumberRenderer::kStyleTableAddress;
+      numbers->_renderCamera = reference->mainCamera;
+      reference->hudNumberRenderer = numbers;
+    }
     go->AddComponent<CombatHudHost>()->Attach(*reference);
     go->AddComponent<CombatWorld>();
   });

@@ -114,6 +114,9 @@ class HUDNumberEntry : public core::INode<HUDNumberEntry> {
 
 class HudNumberRenderer : public platform::Component {
  public:
+  // The address of the style table the battle scene's renderer reads (its `_settingLocation`).
+  static constexpr const char* kStyleTableAddress = "Hud/FloatSetting";
+
   HudNumberRenderer();
   ~HudNumberRenderer() override;
 

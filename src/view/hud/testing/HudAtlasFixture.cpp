@@ -1,6 +1,11 @@
 #include "view/hud/testing/HudAtlasFixture.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/Texture.h"
 
 namespace view::testing {
 
@@ -63,6 +68,15 @@ std::shared_ptr<HudFloatSettingCell> MakeHudTestStyle(HUDAlignType align) {
   cell->dotId = kHudDot;
   cell->unitId = {kHudUnit};
   return cell;
+}
+
+void RegisterHudTestPackage(const std::string& address, int styles) {
+  platform::AssetManager& assets = platform::AssetManager::Current();
+  assets.RegisterText("assets_all", HudTestAtlasBytes());
+  assets.RegisterAsset("hud_atlas", std::make_shared<platform::Texture>("hud_atlas", 256, 128));
+  auto table = std::make_shared<HudFloatSetting>(address);
+  for (int i = 0; i < styles; ++i) table->cells.push_back(MakeHudTestStyle(HUDAlignType::AlignCenter));
+  assets.RegisterAsset(address, std::move(table));
 }
 
 }  // namespace view::testing

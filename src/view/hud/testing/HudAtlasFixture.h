@@ -33,4 +33,8 @@ std::string HudTestAtlasBytes();
 // A style over the test atlas: gap 2, white, 1 s life, constant curves, no drift.
 std::shared_ptr<HudFloatSettingCell> MakeHudTestStyle(HUDAlignType align);
 
+// The HUD art as the asset packages hold it, in the running engine's assets: the test atlas as
+// "assets_all", its texture "hud_atlas", and a style table of `styles` centred test styles at `address`.
+void RegisterHudTestPackage(const std::string& address, int styles);
+
 }  // namespace view::testing
