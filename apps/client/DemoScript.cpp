@@ -395,15 +395,13 @@ void RegisterStandInArt() {
   // ("M:vfx_empty", "M:vfx_monster_die"), the grid room's players ("SP:game_daoshi"), the main
   // screen's effect as it turns to the elite chapters, and the dream trees' draw effects
   // (the butterfly, galaxy, fish and archer trees' lock, fight and hit effects), and the
-  // effect of a filled artifact-contract position, and the shield over a world-map camp in its
-  // peace time.
+  // effect of a filled artifact-contract position.
   for (const char* model : {"slbcloud", "slbcloudguide", "b1", "city", "vfx_empty", "vfx_monster_die", "game_daoshi",
                             "vfx_ui_zhuxian_elite", "vfx_ui_shpp_a", "vfx_ui_shpp_b", "vfx_ui_shpp_c", "vfx_ui_shpp_d",
                             "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_a", "vfx_ui_space_chouka_b",
                             "vfx_ui_space_chouka_c", "vfx_ui_nini_shejisai_a", "vfx_ui_nini_shejisai_b",
                             "vfx_ui_nini_shejisai_c", "vfx_ui_nini_shejisai_e", "vfx_ui_nini_shejisai_f",
-                            "vfx_ui_luojianjinghong_c", "vfx_ui_luojianjinghong_d", "vfx_ui_xiangqian",
-                            "vfx_ui_slg_mianzhan"}) {
+                            "vfx_ui_luojianjinghong_c", "vfx_ui_luojianjinghong_d", "vfx_ui_xiangqian"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
