@@ -1325,6 +1325,7 @@ platform::Task<bool> DemoScript::VisitBase() {
                   std::to_string(world.sceneObjs.Count()) + " scene objects and " +
                   std::to_string(base->_panel ? base->_panel->_dict.size() : 0) + " HUD items");
   if (!co_await LevelHall(*base)) co_return false;
+  if (!co_await OpenCampBuildings(*base)) co_return false;
   base->Close();
   base.reset();
   bar = Visible<home::HomeTabWidget>("HomeTabWidget");
@@ -1372,6 +1373,37 @@ platform::Task<bool> DemoScript::LevelHall(camp::SLBDialog& base) {
   auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("BuildingDetailDialog"); };
   detail.reset();
   co_return co_await WaitFor(closed, "the hall's detail screen to close");
+}
+
+platform::Task<bool> DemoScript::OpenCampBuildings(camp::SLBDialog& base) {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::WaitFor;
+  if (!base._panel) co_return detail_DemoScript::Shows(false, "the base screen's HUD");
+  struct CampTap {
+    std::int32_t campId;
+    const char* screen;
+  };
+  constexpr CampTap kCamps[] = {{10301, "SlgBuildingResourceDialog"},   {10302, "SlgBuildingSubResourceDialog"},
+                                {10801, "SlgBuildingTownGateDialog"},   {11201, "SlgFirstAidDialog"},
+                                {10901, "SlgBuildingCoachDialog"},      {11001, "BuildConfirmDialog"}};
+  std::string opened;
+  for (const CampTap& camp : kCamps) {
+    const std::string what = "the HUD item of camp " + std::to_string(camp.campId);
+    auto hudMade = [&] {
+      const auto hud = base._panel->_dict.find(camp.campId);
+      return hud != base._panel->_dict.end() && hud->second;
+    };
+    if (!co_await WaitFor(hudMade, what.c_str())) co_return false;
+    if (!Click(base._panel->_dict.find(camp.campId)->second.get(), what.c_str())) co_return false;
+    auto shown = [&] { return Visible<ui::UIDialog>(camp.screen) != nullptr; };
+    if (!co_await WaitFor(shown, camp.screen)) co_return false;
+    opened += (opened.empty() ? "" : ", ") + std::to_string(camp.campId) + " " + camp.screen;
+    if (auto screen = ui::UIDialogManager::Instance().GetDialog(camp.screen)) screen->Close();
+    auto closed = [&] { return !ui::UIDialogManager::Instance().GetDialog(camp.screen); };
+    if (!co_await WaitFor(closed, camp.screen)) co_return false;
+  }
+  core::Log::Info("[Demo] reach: camp buildings' screens opened from their HUD items on the base screen: " + opened);
+  co_return true;
 }
 
 namespace detail_DemoScript {

@@ -136,6 +136,11 @@ class DemoScript {
   // On the base screen: taps the hall's HUD item, logs its detail screen's level, taps its upgrade
   // button, waits for the server's record of the next level to show on the screen and closes it.
   static platform::Task<bool> LevelHall(camp::SLBDialog& base);
+  // On the base screen: taps the HUD item of each camp building of the demo account (the lumber
+  // yard, the sawpit, the town gate, the first-aid post, the coach camp, and the war college it has
+  // not built), waits for the screen the tap opens (the building's own, or the build confirmation
+  // of one not built) and closes it before the next.
+  static platform::Task<bool> OpenCampBuildings(camp::SLBDialog& base);
   // At home: waits for the tutorial overlay the main-task tip's quest started, logs what it points
   // at, taps that widget and waits until the step has ended.
   static platform::Task<bool> FollowGuide();

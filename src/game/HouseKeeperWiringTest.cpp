@@ -28,7 +28,7 @@
 #include "home/housekeeper/HouseKeeperShopItem.h"
 #include "home/housekeeper/HouseKeeperSkinDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
-#include "home/housekeeper/HouseKeeperSkinTestTables.h"
+#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "home/housekeeper/HouseKeeperTabDialog.h"
 #include "home/testing/HomeTestBed.h"
 #include "worldmap/model/SlgData.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ServiceSlots.h"
+#include "game/testing/ServiceSlots.h"
 #include "battle/core/BattleManager.h"
 #include "game/GameStartup.h"
 #include "platform/engine/testing/TestPlayer.h"
@@ -669,7 +669,7 @@ TEST(ServiceSlotsTest, EverySlotTheLibrariesDeclareIsListed) {
   for (const std::string& name : declared) {
     if (!listed.count(name) && !doc.notSlots.count(name)) missing += "\n  " + name;
   }
-  EXPECT_TRUE(missing.empty()) << "declared in the sources but neither in ServiceSlots::List (src/game/ServiceSlots.cpp) "
+  EXPECT_TRUE(missing.empty()) << "declared in the sources but neither in ServiceSlots::List (src/game/testing/ServiceSlots.cpp) "
                                   "nor under \"Not start-up slots\" in docs/wiring.md:"
                                << missing;
   for (const auto& [name, reason] : doc.notSlots)

@@ -20,7 +20,7 @@
 #include "core/GameAgent.h"
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "mapscreens/SlgCoachOperationDialog.h"
 #include "mapscreens/UnitShareTip.h"
 #include "worldmap/world/TilePosHelper.h"

@@ -18,7 +18,7 @@
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
 #include "mapscreens/SlgCoachOperationDialog.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"

@@ -24,7 +24,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "mapscreens/WorldScreenServices.h"
 
 namespace mapscreens {

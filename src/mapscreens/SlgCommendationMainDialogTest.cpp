@@ -21,7 +21,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "widget/GTweenerTool.h"
 #include "worldmap/model/SlgCommendationData.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "mapscreens/WorldScreenServices.h"
 
 namespace mapscreens {

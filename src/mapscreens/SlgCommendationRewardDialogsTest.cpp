@@ -19,7 +19,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/testing/TapMask.h"
 #include "worldmap/model/SlgCommendationData.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 
 namespace mapscreens {
 namespace commendation_reward_test {

@@ -30,7 +30,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgMarkData.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "mapscreens/UnitShareTip.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "ui/testing/TapListItem.h"

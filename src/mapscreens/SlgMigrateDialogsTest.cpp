@@ -19,7 +19,7 @@
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgorder.pb.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "worldmap/world/CameraHelper.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"

@@ -16,7 +16,7 @@
 #include "net/messages/slgterritory.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/uitk/Controller.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace mapscreens {

@@ -25,7 +25,7 @@
 #include "platform/uitk/GSlider.h"
 #include "player/UserLocalStorageHelper.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 
 namespace mapscreens {
 namespace search_test {

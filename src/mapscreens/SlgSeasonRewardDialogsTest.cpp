@@ -36,7 +36,7 @@
 #include "widget/MoneyResWidget.h"
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgFinalizationData.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "mapscreens/SlgCommendationRewardDialogs.h"
 
 namespace mapscreens {

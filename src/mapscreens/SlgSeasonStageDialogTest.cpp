@@ -24,7 +24,7 @@
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/ZoneQuestData.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 
 namespace mapscreens {
 namespace season_stage_test {

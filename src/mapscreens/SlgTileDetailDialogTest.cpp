@@ -20,7 +20,7 @@
 #include "net/messages/slgworld.pb.h"
 #include "platform/uitk/Controller.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "mapscreens/UnitShareTip.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"

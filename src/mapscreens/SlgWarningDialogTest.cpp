@@ -14,7 +14,7 @@
 #include "net/messages/slgwarning.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/RichText.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "mapscreens/MapToolsServices.h"
 #include "mapscreens/SlgSoldierListDialog.h"
 #include "ui/testing/TapListItem.h"

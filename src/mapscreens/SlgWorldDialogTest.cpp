@@ -32,7 +32,7 @@
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgWarningData.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "mapscreens/SlgMarkListDialog.h"
 #include "mapscreens/WorldScreenServices.h"
 #include "worldmap/world/CameraHelper.h"

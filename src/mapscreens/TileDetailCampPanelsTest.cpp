@@ -26,7 +26,7 @@
 #include "ui/UIServiceDialogs.h"
 #include "view/model/ModelObjectManager.h"
 #include "widget/UnitConsumeAsset.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "mapscreens/WorldScreenServices.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/TilePosHelper.h"

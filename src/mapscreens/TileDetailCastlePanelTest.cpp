@@ -21,7 +21,7 @@
 #include "platform/uitk/Controller.h"
 #include "player/PlayerData.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "worldmap/world/TilePosHelper.h"
 
 namespace mapscreens {

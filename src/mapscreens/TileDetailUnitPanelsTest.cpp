@@ -34,7 +34,7 @@
 #include "player/PlayerData.h"
 #include "widget/SharedCells.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/SlgDialogViews.h"

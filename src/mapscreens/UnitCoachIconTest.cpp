@@ -21,7 +21,7 @@
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/MapScreenTestBed.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace mapscreens {

@@ -11,7 +11,7 @@
 #include "activity/events/CelebrationDialog.h"
 #include "item/ItemDetailTipDialog.h"
 #include "activity/events/PawnShopModule.h"
-#include "activity/events/PawnShopTestParts.h"
+#include "activity/testing/PawnShopTestParts.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityLoopTable.h"
 #include "config/DropTable.h"

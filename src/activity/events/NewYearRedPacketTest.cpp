@@ -10,7 +10,7 @@
 
 #include "activity/events/NewYearRedPacketDialogs.h"
 #include "activity/events/PawnShopModule.h"
-#include "activity/events/PawnShopTestParts.h"
+#include "activity/testing/PawnShopTestParts.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ItemTable.h"

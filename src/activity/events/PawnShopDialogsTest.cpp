@@ -11,7 +11,7 @@
 #include "activity/events/PawnShopData.h"
 #include "activity/events/PawnShopDialogs.h"
 #include "activity/events/PawnShopModule.h"
-#include "activity/events/PawnShopTestParts.h"
+#include "activity/testing/PawnShopTestParts.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityPawnShopConditionTable.h"
 #include "config/ActivityPawnShopItemFigureTable.h"

@@ -14,7 +14,7 @@
 #include "activity/events/PawnShopDialogs.h"
 #include "activity/events/PawnShopMainDialog.h"
 #include "activity/events/PawnShopModule.h"
-#include "activity/events/PawnShopTestParts.h"
+#include "activity/testing/PawnShopTestParts.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityPawnShopItemBlindBoxTable.h"
 #include "config/ActivityPawnShopItemTrinketTable.h"

@@ -7,7 +7,7 @@
 
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/housekeeper/HouseKeeperDialog.h"
-#include "home/housekeeper/HouseKeeperSkinTestTables.h"
+#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "home/housekeeper/HouseKeeperSkinViewHelper.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "net/messages/Message.h"

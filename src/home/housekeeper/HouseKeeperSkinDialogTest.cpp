@@ -7,7 +7,7 @@
 #include "hero/ui/UnitStarQuality.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "home/housekeeper/HouseKeeperSkinLoader.h"
-#include "home/housekeeper/HouseKeeperSkinTestTables.h"
+#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/Message.h"

@@ -11,7 +11,7 @@
 #include "hero/ui/SkinScreens.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "home/housekeeper/HouseKeeperSkinLoader.h"
-#include "home/housekeeper/HouseKeeperSkinTestTables.h"
+#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/params/HomeHousekeeper.h"
-#include "home/housekeeper/HouseKeeperSkinTestTables.h"
+#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"

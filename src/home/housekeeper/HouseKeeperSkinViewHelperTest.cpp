@@ -10,7 +10,7 @@
 #include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
-#include "home/housekeeper/HouseKeeperSkinTestTables.h"
+#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "item/ItemData.h"
 #include "item/ItemWrapInfo.h"

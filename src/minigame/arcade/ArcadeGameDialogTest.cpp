@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/testing/LogCapture.h"
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 
 namespace minigame {

@@ -7,7 +7,7 @@
 #include "config/BackpackItemTable.h"
 #include "config/BackpackLevelTable.h"
 #include "config/MiniGameAwardTable.h"
-#include "minigame/boards/BoardTestKit.h"
+#include "minigame/testing/BoardTestKit.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameChooseTemplateItem.h"
 #include "platform/uitk/Controller.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "minigame/boards/BoardTestKit.h"
+#include "minigame/testing/BoardTestKit.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame7LevelTable.h"
-#include "minigame/boards/BoardTestKit.h"
+#include "minigame/testing/BoardTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/testing/PlayerTestBed.h"
 

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "config/MiniGame4LevelTable.h"
-#include "minigame/chain/ChainTestKit.h"
+#include "minigame/testing/ChainTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "player/testing/PlayerTestBed.h"
 

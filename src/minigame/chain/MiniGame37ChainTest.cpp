@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "minigame/chain/ChainTestKit.h"
+#include "minigame/testing/ChainTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/GBasicControls.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/testing/LogCapture.h"
-#include "minigame/logic/LogicTestKit.h"
+#include "minigame/testing/LogicTestKit.h"
 #include "net/messages/minigame.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "camp/scene/ClickableObjectMgr.h"
-#include "minigame/gridroom/GridRoomTestKit.h"
+#include "minigame/testing/GridRoomTestKit.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"

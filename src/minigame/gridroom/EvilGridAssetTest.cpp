@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "minigame/gridroom/GridRoomTestKit.h"
+#include "minigame/testing/GridRoomTestKit.h"
 #include "platform/assets/AssetManager.h"
 
 namespace minigame {

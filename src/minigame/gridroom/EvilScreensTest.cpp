@@ -20,7 +20,7 @@
 #include "minigame/gridroom/EvilHudPanel.h"
 #include "minigame/gridroom/EvilMainHelper.h"
 #include "minigame/gridroom/EvilSystems.h"
-#include "minigame/gridroom/GridRoomTestKit.h"
+#include "minigame/testing/GridRoomTestKit.h"
 #include "minigame/gridroom/Joystick.h"
 #include "minigame/testing/GameDialogKit.h"
 #include "modes/ModeServices.h"

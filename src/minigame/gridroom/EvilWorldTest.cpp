@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "minigame/gridroom/GridRoomTestKit.h"
+#include "minigame/testing/GridRoomTestKit.h"
 #include "platform/engine/GameObject.h"
 
 namespace minigame {

@@ -7,7 +7,7 @@
 #include "config/MiniGame14ChequerTable.h"
 #include "config/MiniGame14LevelTable.h"
 #include "core/testing/LogCapture.h"
-#include "minigame/logic/LogicTestKit.h"
+#include "minigame/testing/LogicTestKit.h"
 #include "minigame/logic/MiniGame14Dialog.h"
 #include "net/messages/minigame.pb.h"
 #include "platform/uitk/Stage.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame15LevelTable.h"
-#include "minigame/logic/LogicTestKit.h"
+#include "minigame/testing/LogicTestKit.h"
 #include "minigame/logic/MiniGame15Dialog.h"
 #include "net/messages/minigame.pb.h"
 #include "platform/uitk/Controller.h"

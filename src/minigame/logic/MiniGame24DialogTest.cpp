@@ -9,7 +9,7 @@
 #include "config/MiniGame24LevelTable.h"
 #include "config/MiniGame24PigTable.h"
 #include "core/testing/LogCapture.h"
-#include "minigame/logic/LogicTestKit.h"
+#include "minigame/testing/LogicTestKit.h"
 #include "minigame/logic/MiniGame24Dialog.h"
 #include "net/messages/minigame.pb.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "minigame/mg75/MiniGame75TestKit.h"
+#include "minigame/testing/MiniGame75TestKit.h"
 
 namespace minigame {
 namespace test_mg75buffs {

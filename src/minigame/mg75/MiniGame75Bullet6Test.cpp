@@ -7,7 +7,7 @@
 
 #include "config/MiniGame75CardProp.h"
 #include "minigame/mg75/MiniGame75Skills.h"
-#include "minigame/mg75/MiniGame75TestKit.h"
+#include "minigame/testing/MiniGame75TestKit.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame75CardProp.h"
-#include "minigame/mg75/MiniGame75TestKit.h"
+#include "minigame/testing/MiniGame75TestKit.h"
 #include "platform/engine/Time.h"
 
 namespace minigame {

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "config/MiniGame75CardProp.h"
-#include "minigame/mg75/MiniGame75TestKit.h"
+#include "minigame/testing/MiniGame75TestKit.h"
 #include "platform/engine/Time.h"
 
 namespace minigame {

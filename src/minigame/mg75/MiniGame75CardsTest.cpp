@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "minigame/mg75/MiniGame75TestKit.h"
+#include "minigame/testing/MiniGame75TestKit.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "minigame/framework/MiniGameEntrance.h"
-#include "minigame/mg75/MiniGame75TestKit.h"
+#include "minigame/testing/MiniGame75TestKit.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIDialogManager.h"

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <set>
 
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/mg75/MiniGame75Cards.h"
-#include "minigame/mg75/MiniGame75TestKit.h"
+#include "minigame/testing/MiniGame75TestKit.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 

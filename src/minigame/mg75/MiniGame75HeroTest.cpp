@@ -8,7 +8,7 @@
 #include "config/MiniGame75CardProp.h"
 #include "core/testing/LogCapture.h"
 #include "minigame/mg75/Snake75Chain.h"
-#include "minigame/mg75/MiniGame75TestKit.h"
+#include "minigame/testing/MiniGame75TestKit.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
 

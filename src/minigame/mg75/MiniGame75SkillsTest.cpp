@@ -11,7 +11,7 @@
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/mg75/MiniGame75Bullet8.h"
 #include "minigame/mg75/MiniGame75BulletKinds.h"
-#include "minigame/mg75/MiniGame75TestKit.h"
+#include "minigame/testing/MiniGame75TestKit.h"
 #include "platform/engine/Time.h"
 
 namespace minigame {

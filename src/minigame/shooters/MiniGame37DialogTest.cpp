@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "config/MiniGame37LevelTable.h"
-#include "minigame/arcade/ArcadeTestKit.h"
-#include "minigame/chain/ChainTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
+#include "minigame/testing/ChainTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/GBasicControls.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "minigame/chain/ChainTestKit.h"
+#include "minigame/testing/ChainTestKit.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace minigame {

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "config/MiniGame4LevelTable.h"
-#include "minigame/arcade/ArcadeTestKit.h"
-#include "minigame/chain/ChainTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
+#include "minigame/testing/ChainTestKit.h"
 #include "minigame/chain/SnakeMovePanel.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/GBasicControls.h"

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "minigame/arcade/ArcadeTestKit.h"
-#include "minigame/chain/ChainTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
+#include "minigame/testing/ChainTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/GBasicControls.h"

@@ -7,7 +7,7 @@
 #include "config/MiniGame8LevelTable.h"
 #include "core/Log.h"
 #include "core/testing/LogCapture.h"
-#include "minigame/chain/ChainTestKit.h"
+#include "minigame/testing/ChainTestKit.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace minigame {

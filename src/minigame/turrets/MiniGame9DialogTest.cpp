@@ -12,7 +12,7 @@
 #include "config/MiniGame9LevelTable.h"
 #include "core/testing/LogCapture.h"
 #include "minigame/framework/MiniGameRandom.h"
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/testing/GameDialogKit.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
 #include "platform/uitk/Controller.h"

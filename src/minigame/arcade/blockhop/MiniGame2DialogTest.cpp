@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameEntrance.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "net/messages/battle.pb.h"

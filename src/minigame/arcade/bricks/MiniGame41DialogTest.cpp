@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "config/MiniGame41LevelTable.h"
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"

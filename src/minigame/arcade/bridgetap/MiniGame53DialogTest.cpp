@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/arcade/bridgetap/MiniGame53Helper.h"
 #include "platform/uitk/GBasicControls.h"
 

@@ -11,7 +11,7 @@
 
 #include "config/MiniGame19LevelTable.h"
 #include "core/testing/LogCapture.h"
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"

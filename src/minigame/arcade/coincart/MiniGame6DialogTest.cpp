@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame6LevelTable.h"
-#include "minigame/arcade/ArcadeTestKit.h"
-#include "minigame/chain/ChainTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
+#include "minigame/testing/ChainTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Transition.h"
 #include "player/testing/PlayerTestBed.h"

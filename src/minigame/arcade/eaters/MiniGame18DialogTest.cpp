@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame18LevelTable.h"
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/gridroom/Joystick.h"
 #include "platform/uitk/GBasicControls.h"

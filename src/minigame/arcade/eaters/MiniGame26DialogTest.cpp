@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "config/MiniGame25LevelTable.h"
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/arcade/eaters/EaterMap.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/framework/MiniGameRandomEngine.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GTween.h"
 
 namespace minigame::gestures {

@@ -7,8 +7,8 @@
 
 #include "config/MiniGame5LevelTable.h"
 #include "core/testing/LogCapture.h"
-#include "minigame/arcade/ArcadeTestKit.h"
-#include "minigame/chain/ChainTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
+#include "minigame/testing/ChainTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Transition.h"

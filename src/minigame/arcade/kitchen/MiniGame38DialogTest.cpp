@@ -14,7 +14,7 @@
 #include "config/MiniGame38_FoodTable.h"
 #include "config/MiniGame38_OrderTable.h"
 #include "core/testing/LogCapture.h"
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"

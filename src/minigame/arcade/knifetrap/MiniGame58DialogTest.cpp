@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "data/params/MinigameArcade.h"
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/Controller.h"
 

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "config/MiniGame32LevelTable.h"
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/arcade/knives/MG32Joystick.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/GBasicControls.h"

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"

@@ -11,7 +11,7 @@
 
 #include "config/MiniGame33LevelTable.h"
 #include "core/testing/LogCapture.h"
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/SwipeGesture.h"
 #include "platform/uitk/testing/Finger.h"

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"

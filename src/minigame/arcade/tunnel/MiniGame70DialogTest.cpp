@@ -8,7 +8,7 @@
 
 #include "config/MiniGame70LevelTable.h"
 #include "core/testing/LogCapture.h"
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/testing/PlayerTestBed.h"

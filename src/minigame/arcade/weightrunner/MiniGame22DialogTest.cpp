@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame22LevelTable.h"
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"

@@ -14,7 +14,7 @@
 #include "config/MiniGame75CardPropTable.h"
 #include "config/MiniGame75CardTable.h"
 #include "config/MiniGame75LevelTable.h"
-#include "minigame/chain/ChainTestKit.h"
+#include "minigame/testing/ChainTestKit.h"
 #include "minigame/mg75/MiniGame75Dialog.h"
 #include "minigame/mg75/MiniGame75Helper.h"
 #include "minigame/mg75/MiniGame75Hero.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/testing/LogCapture.h"
-#include "minigame/boards/BoardTestKit.h"
+#include "minigame/testing/BoardTestKit.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/testing/Finger.h"
 #include "platform/uitk/UIPackage.h"

@@ -1,4 +1,4 @@
-#include "game/ServiceSlots.h"
+#include "game/testing/ServiceSlots.h"
 
 #include <typeinfo>
 
