@@ -14,6 +14,7 @@
 #include "battle/graph/testing/GraphDocs.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/NpcSpawnHelper.h"
+#include "battleui/BattleDialog.h"
 #include "battleui/GameOverDialog.h"
 #include "config/Map.h"
 #include "config/MapTable.h"

@@ -78,7 +78,7 @@ TEST(ReplayWiringTest, TheFightWorldShowsItsUnitsThroughTheScenesDisplayFactory)
   GmServices::Reset();
 }
 
-// The test fight's round in the combat scene: its two heroes and its wall stand, the scene's camera
+// The test fight's round in the combat scene: its two heroes and its two walls stand, the scene's camera
 // is placed over the fight's map (CombatMap 1: camera size 10), every kind of fight event of the
 // script is read without a decoding error, and once the packages hold the floating numbers' style
 // table the scene's numbers draw through that camera; without the table the scene has none.
@@ -108,7 +108,7 @@ TEST(ReplayWiringTest, TheTestFightsRoundStandsUnderTheScenesCameraWithItsNumber
     auto* world = go->GetComponent<replay::CombatWorld>();
     auto* reference = go->GetComponent<replay::CombatWorldReference>();
     ASSERT_TRUE(world && reference && reference->mainCamera);
-    for (const std::int32_t uid : {1, 2, 101}) EXPECT_NE(world->UidEntityIndex().GetEntity(uid), nullptr) << "unit " << uid;
+    for (const std::int32_t uid : {1, 2, 50, 51}) EXPECT_NE(world->UidEntityIndex().GetEntity(uid), nullptr) << "unit " << uid;
     EXPECT_EQ(reference->mainCamera->GetGameObject().Name(), "CombatCamera");
     EXPECT_FLOAT_EQ(reference->mainCamera->orthographicSize, 10.0f);
     if (styles) {
