@@ -985,7 +985,7 @@ platform::Task<bool> DemoScript::Tour() {
   // The test tables hold no row for the dialog: the demo gives it the demo package's component.
   ui::UITemplateRow useRow;
   useRow.Name = "ItemUseDialog";
-  useRow.Package = {"Items"};
+  useRow.Package = {"Items", "Treasure"};  // the selection boxes' choice panel is the Treasure package's
   useRow.Component = "ItemUseDialog";
   useRow.Layer = ui::DialogLayer::Popop;
   ui::UIConfig useConfig = ui::UIHelper::ToConfig(useRow);
