@@ -62,6 +62,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Material.h"
 #include "camp/scene/SLBWorld.h"
+#include "commerce/BagDialog.h"
 #include "commerce/BuyCommonDialogs.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/SignInData.h"
@@ -128,6 +129,7 @@
 #include "home/idle/IdleNode.h"
 #include "home/idle/TrainingData.h"
 #include "home/idle/TrainingDialog.h"
+#include "item/ItemDetailTipDialog.h"
 #include "item/ItemData.h"
 #include "item/ItemServices.h"
 #include "item/ItemUseDialog.h"
@@ -835,6 +837,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await VisitBattleExperience();
   if (ok) ok = co_await WalkTravelBoard();
   if (ok) ok = co_await ComposeCampPart();
+  if (ok) ok = co_await OpenSelectBox();
   if (!ok) {
     platform::Application::Quit();
     co_return;
@@ -982,7 +985,7 @@ platform::Task<bool> DemoScript::Tour() {
   // The test tables hold no row for the dialog: the demo gives it the demo package's component.
   ui::UITemplateRow useRow;
   useRow.Name = "ItemUseDialog";
-  useRow.Package = {"Items"};
+  useRow.Package = {"Items", "Treasure"};  // the selection boxes' choice panel is the Treasure package's
   useRow.Component = "ItemUseDialog";
   useRow.Layer = ui::DialogLayer::Popop;
   ui::UIConfig useConfig = ui::UIHelper::ToConfig(useRow);
@@ -3019,6 +3022,67 @@ platform::Task<bool> DemoScript::ComposeCampPart() {
   if (bar) Click(bar->mainBtn, "the main tab");
   auto home = WaitHome({"SlgWorldDialog", "SlgGroupDialog", "SlgBuildingCoachDialog"}, "the coach camp's part tab", OutOfTheWorld);
   co_return co_await std::move(home);
+}
+
+}  // namespace client
+
+namespace client {
+
+namespace detail_DemoScript {
+
+// The number of choices the selection box panel under `root` (its child "treasureList") lists on
+// its hero page, or -1 when the panel is not there.
+int SelectBoxHeroChoices(platform::GComponent* root) {
+  auto* panel = root ? dynamic_cast<platform::GComponent*>(root->GetChild("treasureList")) : nullptr;
+  auto* heroes = panel ? dynamic_cast<platform::GList*>(panel->GetChild("list2")) : nullptr;
+  return heroes ? heroes->NumItems() : -1;
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::OpenSelectBox() {
+  using namespace detail_DemoScript;
+  constexpr std::int32_t kBox = 2002;  // the sample's hero selection box, two in the demo bag
+  auto bag = co_await OpenFromFeature<commerce::BagDialog>(config::SystemUnlockID::Bag, "BagDialog", "the bag");
+  if (!bag) co_return false;
+  int index = -1;
+  for (std::size_t i = 0; i < bag->_itemWrapInfos.size(); ++i) {
+    if (bag->_itemWrapInfos[i].ID() == kBox) index = static_cast<int>(i);
+  }
+  platform::GList* items = bag->_lists[0];
+  if (!Shows(index >= 0 && items, "the selection box in the bag")) co_return false;
+  items->ScrollToView(index);
+  co_await platform::Yield();
+  platform::GObject* cell = items->GetItemAt(index);
+  const bool cellTapped = cell && cell->FireClick();
+  core::Log::Info(std::string("[Demo] tap the bag's cell of the selection box") + (cellTapped ? "" : " (not taken)"));
+  if (!cellTapped || !Shows(bag->SelectInfo().ID() == kBox, "the selected selection box")) co_return false;
+  // The tip the cell's tap shows over the bag, then the use button.
+  if (auto bubble = Visible<item::ItemDetailTipDialog>("ItemDetailTipDialog")) bubble->Close();
+  if (!Click(bag->_useBtn, "the bag's use button")) co_return false;
+  auto use = co_await WaitVisible<item::ItemUseDialog>("ItemUseDialog", "the selection box's use dialog");
+  if (!use) co_return false;
+  const int useChoices = SelectBoxHeroChoices(use->Content.get());
+  if (!Shows(useChoices == 2, "the use dialog's hero choices")) co_return false;
+  use->Close();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("ItemUseDialog"); }, "the use dialog closed"))
+    co_return false;
+  // The selected item's large cell opens the box's tip, with the same choice panel.
+  platform::GComponent* loaded = bag->_loadItem ? bag->_loadItem->Component() : nullptr;
+  const bool loadedTapped = loaded && loaded->FireClick();
+  core::Log::Info(std::string("[Demo] tap the bag's large cell of the selection box") + (loadedTapped ? "" : " (not taken)"));
+  if (!loadedTapped) co_return false;
+  auto tip = co_await WaitVisible<item::ItemDetailTipDialog>("ItemDetailTipDialog", "the selection box's tip");
+  if (!tip) co_return false;
+  const int tipChoices = SelectBoxHeroChoices(tip->_widget);
+  if (!Shows(tipChoices == 2, "the tip's hero choices")) co_return false;
+  tip->Close();
+  core::Log::Info("[Demo] reach: hero selection box opened from the bag: its use dialog and its tip list " +
+                  std::to_string(useChoices) + " hero choices");
+  bag->DoClose();
+  std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog"};
+  const bool home = co_await WaitHome(std::move(gone), "the bag");
+  co_return home;
 }
 
 }  // namespace client

@@ -22,7 +22,8 @@
 // achievement screens (OpenFriendInvite, OpenTempleAchievements), plays the merge defence's first
 // wave (PlayMergeDefence), the grid room's first stage (PlayGridRoom) and the battle-experience
 // scene's set-up screen (VisitBattleExperience), walks the travel board round its ring (WalkTravelBoard) and composes a
-// camp part on a coach camp's part tab (ComposeCampPart), each logging what it shows, and last logs the reach: the
+// camp part on a coach camp's part tab (ComposeCampPart), opens a hero selection box from the bag
+// (OpenSelectBox), each logging what it shows, and last logs the reach: the
 // registered screens the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
@@ -231,6 +232,11 @@ class DemoScript {
   // waits for the server's part record to show in the slot and on the compose panel, logs its
   // reach line and goes back home.
   static platform::Task<bool> ComposeCampPart();
+  // At home: opens the bag from its feature entry, taps the hero selection box's cell and the use
+  // button, checks that the use dialog's choice panel lists the box's two hero choices, closes it,
+  // taps the selected item's large cell for its tip and checks the same panel there, logs its
+  // reach line and goes back home.
+  static platform::Task<bool> OpenSelectBox();
 };
 
 }  // namespace client
