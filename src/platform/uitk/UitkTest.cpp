@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/uitk/RichText.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Timers.h"
+#include "platform/uitk/Touches.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackageManager.h"
 
@@ -758,6 +760,92 @@ TEST(GTextFieldTest, TemplateVariablesFillTheTextAsSet) {
   text.SetText("plain");
   text.FlushVars();
   EXPECT_EQ(text.Text(), "plain");
+}
+
+TEST_F(UitkTest, ATapGivesTheFocusAndATapElsewhereOrOnTheStageTakesItAway) {
+  Stage& stage = Stage::Inst();
+  auto info = std::make_shared<GButton>("info");
+  auto other = std::make_shared<GButton>("other");
+  auto cell = std::make_shared<GComponent>("cell");
+  auto icon = std::make_shared<GLoader>("icon");
+  auto input = std::make_shared<GTextInput>("input");
+  info->SetFocusable(true);
+  cell->SetFocusable(true);
+  cell->AddChild(icon);
+  for (const auto& o : std::vector<std::shared_ptr<GObject>>{info, other, cell, input}) stage.Root().AddChild(o);
+  std::vector<std::string> heard;
+  for (GObject* o : {static_cast<GObject*>(info.get()), static_cast<GObject*>(other.get()), static_cast<GObject*>(cell.get()),
+                     static_cast<GObject*>(input.get())}) {
+    o->OnFocusIn().Add([&heard, o](EventContext& ctx) {
+      EXPECT_EQ(ctx.sender, o);
+      heard.push_back(o->Name() + " in");
+    });
+    o->OnFocusOut().Add([&heard, o](EventContext&) { heard.push_back(o->Name() + " out"); });
+  }
+  // The focus moves before the tap's own listeners run.
+  std::string focusAtClick;
+  info->OnClick().Add([&](EventContext&) { focusAtClick = stage.Focus() ? stage.Focus()->Name() : "none"; });
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> events;
+    const char* holder;  // the focused object's name afterwards, or "none"
+  };
+  const std::vector<Step> steps = {
+      {"a tap on a focusable button", [&] { info->FireClick(); }, {"info in"}, "info"},
+      {"the same button again", [&] { info->FireClick(); }, {}, "info"},
+      {"a button that takes no focus", [&] { other->FireClick(); }, {"info out"}, "none"},
+      {"a child of a focusable cell", [&] { icon->FireClick(); }, {"cell in"}, "cell"},
+      {"an input taking the focus", [&] { input->FocusIn(); }, {"cell out", "input in"}, "input"},
+      {"the stage's empty part", [&] { stage.Touch(nullptr); }, {"input out"}, "none"},
+      {"a finger down on the button", [&] { touch::Down(*info, 5, 5); }, {"info in"}, "info"},
+      {"a hidden object's tap is not taken", [&] {
+         other->SetVisible(false);
+         other->FireClick();
+         other->SetVisible(true);
+       }, {}, "info"},
+      {"an object that is not focusable asks for it", [&] { other->FocusIn(); }, {}, "info"},
+      {"the holder gives it up", [&] { info->FocusOut(); }, {"info out"}, "none"},
+  };
+  for (const Step& step : steps) {
+    heard.clear();
+    step.act();
+    player.StepFrames(1, 0.1);
+    EXPECT_EQ(heard, step.events) << step.what;
+    EXPECT_EQ(stage.Focus() ? stage.Focus()->Name() : std::string("none"), step.holder) << step.what;
+  }
+  EXPECT_EQ(focusAtClick, "info");
+  // A disposed holder holds it no more, and the next holder hears only its own focus-in.
+  cell->FocusIn();
+  cell->Dispose();
+  EXPECT_EQ(stage.Focus(), nullptr);
+  EXPECT_FALSE(cell->Focused());
+  heard.clear();
+  info->FireClick();
+  EXPECT_EQ(heard, (std::vector<std::string>{"info in"}));
+  EXPECT_TRUE(info->Focused());
+}
+
+TEST_F(UitkTest, AFocusedObjectThatIsDestroyedLeavesTheStageWithoutAHolder) {
+  Stage& stage = Stage::Inst();
+  {
+    GTextInput input("input");
+    input.FocusIn();
+    EXPECT_EQ(stage.Focus(), &input);
+  }
+  EXPECT_EQ(stage.Focus(), nullptr);
+  // A focus-out listener that closes the screen of the next holder: the next hears no focus-in.
+  auto a = std::make_shared<GTextInput>("a");
+  auto b = std::make_shared<GTextInput>("b");
+  stage.Root().AddChild(a);
+  stage.Root().AddChild(b);
+  int bIn = 0;
+  a->OnFocusOut().Add([&](EventContext&) { b->Dispose(); });
+  b->OnFocusIn().Add([&](EventContext&) { ++bIn; });
+  a->FocusIn();
+  b->FireClick();
+  EXPECT_EQ(bIn, 0);
+  EXPECT_EQ(stage.Focus(), nullptr);
 }
 
 TEST(GTextInputTest, FocusChangesRaiseTheirEventsOnceAndOnlyWhenFocusable) {
