@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -184,6 +185,72 @@ TEST_F(UitkTest, RectanglesMoveBetweenObjectsThroughPositionAndScale) {
   EXPECT_FLOAT_EQ(back.y, 2);
   EXPECT_FLOAT_EQ(back.width, 30);
   EXPECT_FLOAT_EQ(TransformRect(*inner, {0, 0, 1, 1}, nullptr).x, 120);
+}
+
+TEST_F(UitkTest, PointsMoveBetweenAnObjectItsRootAndTheStageThroughPivotScaleAndRotation) {
+  auto root = std::make_shared<GComponent>("root");
+  auto panel = std::make_shared<GComponent>("panel");
+  auto inner = std::make_shared<GComponent>("inner");
+  root->AddChild(panel);
+  panel->AddChild(inner);
+  panel->SetXY(100, 40);
+  panel->SetSize(100, 50);
+  inner->SetXY(10, 5);
+  inner->SetSize(40, 20);
+  struct Case {
+    const char* what;
+    std::function<void()> shape;
+    Vector2 local;  // of inner
+    Vector2 global;
+  };
+  const std::vector<Case> cases = {
+      {"positions only", [] {}, {1, 2}, {111, 47}},
+      {"a parent scaled about its corner", [&] { panel->SetScale(2, 2); }, {1, 2}, {122, 54}},
+      // The panel's pivot (50, 25) stands at (150, 65); inner's corner lies (-40, -20) from it,
+      // doubled (-80, -40), a quarter turn clockwise (40, -80).
+      {"a parent scaled and turned about its centre", [&] {
+         panel->SetPivot(0.5f, 0.5f);
+         panel->SetRotation(90);
+       }, {0, 0}, {190, -15}},
+      // With the pivot as the anchor the position names the pivot's point: (100, 40).
+      {"the pivot as the anchor", [&] { panel->SetPivot(0.5f, 0.5f, true); }, {0, 0}, {140, -40}},
+      // The inner object's own half turn about its centre (20, 10): its corner goes where its far
+      // corner stood, (50, 25) in the panel.
+      {"the object turned itself", [&] {
+         panel->SetRotation(0);
+         panel->SetScale(1, 1);
+         panel->SetPivot(0, 0);
+         inner->SetPivot(0.5f, 0.5f);
+         inner->SetRotation(180);
+       }, {0, 0}, {150, 65}},
+  };
+  for (const Case& c : cases) {
+    c.shape();
+    const Vector2 global = LocalToGlobal(*inner, c.local);
+    EXPECT_NEAR(global.x, c.global.x, 1e-3) << c.what;
+    EXPECT_NEAR(global.y, c.global.y, 1e-3) << c.what;
+    const Vector2 back = GlobalToLocal(*inner, c.global);
+    EXPECT_NEAR(back.x, c.local.x, 1e-3) << c.what;
+    EXPECT_NEAR(back.y, c.local.y, 1e-3) << c.what;
+  }
+  // The root's own place counts on the stage, not in the root's coordinates.
+  root->SetXY(30, 0);
+  EXPECT_NEAR(LocalToGlobal(*inner, {0, 0}).x, 180, 1e-3);
+  EXPECT_NEAR(LocalToRoot(*inner, {0, 0}).x, 150, 1e-3);
+  EXPECT_NEAR(RootToLocal(*inner, {150, 65}).x, 0, 1e-3);
+  // A parent scaled to nothing along an axis: the point falls on its pivot there.
+  panel->SetScale(0, 1);
+  EXPECT_TRUE(std::isfinite(GlobalToLocal(*inner, {500, 500}).x));
+  // A turned rectangle gives the box around it.
+  inner->SetRotation(90);
+  const Rect box = TransformRect(*inner, {0, 0, 40, 20}, root.get());
+  panel->SetScale(1, 1);
+  const Rect turned = TransformRect(*inner, {0, 0, 40, 20}, root.get());
+  EXPECT_NEAR(turned.width, 20, 1e-3);
+  EXPECT_NEAR(turned.height, 40, 1e-3);
+  EXPECT_NEAR(turned.x, 120, 1e-3);  // centre (130, 55) less half of 20 across
+  EXPECT_NEAR(turned.y, 35, 1e-3);
+  EXPECT_NEAR(box.width, 0, 1e-3);
 }
 
 TEST_F(UitkTest, ATransitionPlaysBackwardForItsDurationAndAForwardPlayAfterItIsForwardAgain) {
