@@ -4,21 +4,11 @@
 #include <utility>
 
 #include "platform/uitk/DragDropManager.h"
+#include "platform/uitk/GRect.h"
 #include "platform/uitk/Stage.h"
 #include "ui/UIHelper.h"
 
 namespace ui {
-
-namespace detail_DragDropSpineManager {
-// A stage point in the component's own coordinates (positions up the parents).
-std::pair<float, float> StageToLocal(const platform::GObject& obj, float x, float y) {
-  for (const platform::GObject* o = &obj; o; o = o->Parent()) {
-    x -= o->X();
-    y -= o->Y();
-  }
-  return {x, y};
-}
-}  // namespace detail_DragDropSpineManager
 
 DragDropSpineManager::~DragDropSpineManager() {
   if (_spine) _spine->Dispose();
@@ -48,9 +38,9 @@ void DragDropSpineManager::StartDragSpine(platform::GComponent* parent, platform
   }
   UIHelper::LoadSpineModel(_spine.get(), spineRes, 0).Forget();
   const auto [sx, sy] = platform::Stage::Inst().TouchPosition(touchPointID);
-  const auto [lx, ly] = detail_DragDropSpineManager::StageToLocal(*parent, sx, sy);
+  const platform::Vector2 at = platform::GlobalToLocal(*parent, {sx, sy});
   parent->AddChild(_spine);
-  _spine->SetXY(lx, ly);
+  _spine->SetXY(at.x, at.y);
   _spine->StartDrag(touchPointID);
 }
 

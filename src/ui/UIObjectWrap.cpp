@@ -17,6 +17,8 @@ void RemoveAllListeners(platform::GObject* control) {
   control->OnTouchBegin().Clear();
   control->OnTouchMove().Clear();
   control->OnTouchEnd().Clear();
+  control->OnFocusIn().Clear();
+  control->OnFocusOut().Clear();
   if (auto* list = dynamic_cast<platform::GList*>(control)) {
     list->OnClickItem().Clear();
     list->OnScroll().Clear();
@@ -30,8 +32,6 @@ void RemoveAllListeners(platform::GObject* control) {
   if (auto* input = dynamic_cast<platform::GTextInput*>(control)) {
     input->OnChanged().Clear();
     input->OnSubmit().Clear();
-    input->OnFocusIn().Clear();
-    input->OnFocusOut().Clear();
   }
 }
 

@@ -9,6 +9,7 @@
 #include "item/ItemHelper.h"
 #include "item/ItemUIHelper.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/GRect.h"
 #include "ui/UIHelper.h"
 #include "widget/SysFuncButton.h"
 #include "widget/SystemFuncList.h"
@@ -122,13 +123,11 @@ std::shared_ptr<platform::GTweener> GTweenerTool::OnceGTweenerMove(const FlyData
 }
 
 platform::Vector2 GTweenerTool::LocalToGlobal(const platform::GObject* obj, platform::Vector2 local) {
-  for (const platform::GObject* o = obj; o; o = o->Parent()) local = {local.x + o->X(), local.y + o->Y()};
-  return local;
+  return obj ? platform::LocalToGlobal(*obj, local) : local;
 }
 
 platform::Vector2 GTweenerTool::GlobalToLocal(const platform::GObject* obj, platform::Vector2 global) {
-  const platform::Vector2 origin = LocalToGlobal(obj, {0, 0});
-  return {global.x - origin.x, global.y - origin.y};
+  return obj ? platform::GlobalToLocal(*obj, global) : global;
 }
 
 void GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& content, platform::Vector2 to,

@@ -240,9 +240,11 @@ void BuildingDetailDialog::InitComponent() {
   if (_helpBtn) _helpBtn->OnClick().Add([this](platform::EventContext&) { ui::UIHelper::ShowHelp(*this); });
   if (_vipCardBtn) _vipCardBtn->Assign(config::SystemUnlockID::BuildingVIPCard);
   if (_infoBtn) {
-    // The press holds the storage breakdown open; lifting the finger closes it.
-    _infoBtn->OnTouchBegin().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_tip, 1); });
-    _infoBtn->OnTouchEnd().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_tip, 0); });
+    // The storage breakdown stays open while the button holds the focus: a tap on it opens the
+    // breakdown, a tap anywhere else closes it.
+    _infoBtn->SetFocusable(true);
+    _infoBtn->OnFocusIn().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_tip, 1); });
+    _infoBtn->OnFocusOut().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_tip, 0); });
   }
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* cell) {

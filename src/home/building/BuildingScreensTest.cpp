@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,8 @@
 #include "item/ItemSourceDialog.h"
 #include "net/messages/building.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/Stage.h"
+#include "platform/uitk/Touches.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "player/UITextHelper.h"
@@ -445,6 +448,35 @@ TEST_F(BuildingScreensTest, TheCardButtonIsTheBuildingCardsFeatureButton) {
     ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIHelper::GetDialog<BuildingDetailDialog>(); }));
   }
   player::SystemTipHelper::ShowTip = nullptr;
+}
+
+TEST_F(BuildingScreensTest, TheStorageTipShowsWhileTheInfoButtonHoldsTheFocus) {
+  auto d = Open<BuildingDetailDialog>("BuildingDetailDialog");
+  ASSERT_TRUE(d && d->_infoBtn && d->_tip && d->_rightBtn);
+  d->Assign(2, {1, 2, 3});
+  EXPECT_EQ(d->_tip->SelectedIndex(), 0);
+  struct Tap {
+    const char* what;
+    std::function<void()> tap;
+    int page;
+  };
+  const std::vector<Tap> taps = {
+      {"a tap on the info button", [&] { d->_infoBtn->FireClick(); }, 1},
+      {"the tap lifted, the focus stays", [&] {}, 1},
+      {"a second tap on it", [&] { d->_infoBtn->FireClick(); }, 1},
+      {"a tap on another button", [&] { d->_rightBtn->FireClick(); }, 0},
+      {"the finger down on the info button", [&] {
+         auto [x, y] = platform::touch::Centre(*d->_infoBtn);
+         platform::touch::Down(*d->_infoBtn, x, y);
+         platform::touch::Up(*d->_infoBtn, x, y);
+       }, 1},
+      {"a tap on an empty part of the stage", [&] { platform::Stage::Inst().Touch(nullptr); }, 0},
+  };
+  for (const Tap& t : taps) {
+    t.tap();
+    bed_.Loop().StepFrames(2);
+    EXPECT_EQ(d->_tip->SelectedIndex(), t.page) << t.what;
+  }
 }
 
 TEST_F(BuildingScreensTest, TheOutputEffectReplaysOnlyWhenTheFigureChangesAndTheStorageShowsItsFullTime) {

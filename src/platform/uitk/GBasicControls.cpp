@@ -77,6 +77,12 @@ const char* GGraph::TypeName() const { return "GGraph"; }
 
 bool GButton::FireClick() {
   if (!TakesTap()) return false;
+  // The finger going down moves the focus before the button reacts (GObject::FireClick).
+  {
+    auto keep = weak_from_this().lock();
+    Stage::Inst().SetFocus(this);
+    if (!TakesTap()) return true;
+  }
   if (soundEnabled_) Stage::Inst().PlayClickSound();
   if (mode_ == Mode::Check) selected_ = !selected_;
   if (mode_ == Mode::Radio) selected_ = true;
@@ -336,22 +342,6 @@ void GTextField::FlushVars() {
     i = close + 1;
   }
   text_ = std::move(out);
-}
-
-void GTextInput::FocusIn() {
-  if (!focusable_ || focused_ || IsDisposed()) return;
-  focused_ = true;
-  EventContext ctx;
-  ctx.sender = ctx.initiator = this;
-  onFocusIn_.Call(ctx);
-}
-
-void GTextInput::FocusOut() {
-  if (!focused_) return;
-  focused_ = false;
-  EventContext ctx;
-  ctx.sender = ctx.initiator = this;
-  onFocusOut_.Call(ctx);
 }
 
 }  // namespace platform

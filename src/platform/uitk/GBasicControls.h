@@ -145,7 +145,9 @@ class GRichTextField : public GTextField {
 
 class GTextInput : public GTextField {
  public:
-  using GTextField::GTextField;
+  // An input is focusable (GObject::FocusIn): a tap into it takes the focus.
+  GTextInput() { SetFocusable(true); }
+  explicit GTextInput(std::string name) : GTextField(std::move(name)) { SetFocusable(true); }
   // Typing: the text changes and OnChanged is raised. Longer texts are cut at
   // MaxLength code points when it is set (above 0).
   void Type(std::string text);
@@ -166,24 +168,13 @@ class GTextInput : public GTextField {
   bool Submit();
   EventListener& OnChanged() { return onChanged_; }
   EventListener& OnSubmit() { return onSubmit_; }
-  // Focus: the player taps into a focusable input (FocusIn) or leaves it (FocusOut); each
-  // change raises its event.
-  bool Focusable() const { return focusable_; }
-  void SetFocusable(bool on) { focusable_ = on; }
-  bool Focused() const { return focused_; }
-  void FocusIn();
-  void FocusOut();
-  EventListener& OnFocusIn() { return onFocusIn_; }
-  EventListener& OnFocusOut() { return onFocusOut_; }
   const char* TypeName() const override;
 
  private:
   std::function<bool(const std::string&)> validator_;
   std::string restrict_;
   std::string promptText_;
-  EventListener onChanged_, onSubmit_, onFocusIn_, onFocusOut_;
-  bool focusable_ = true;
-  bool focused_ = false;
+  EventListener onChanged_, onSubmit_;
   int maxLength_ = 0;
 };
 

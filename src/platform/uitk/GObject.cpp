@@ -14,7 +14,18 @@
 
 namespace platform {
 
-GObject::~GObject() = default;
+GObject::~GObject() { Stage::Inst().ForgetFocus(this); }
+
+bool GObject::Focused() const { return Stage::Inst().Focus() == this; }
+
+void GObject::FocusIn() {
+  if (!focusable_ || disposed_) return;
+  Stage::Inst().SetFocus(this);
+}
+
+void GObject::FocusOut() {
+  if (Focused()) Stage::Inst().SetFocus(nullptr);
+}
 
 void GObject::RemoveFromParent() {
   if (parent_) parent_->RemoveChild(this);
@@ -126,6 +137,13 @@ void ReportClicksToList(GObject& item) {
 
 bool GObject::FireClick() {
   if (!TakesTap()) return false;
+  // The tap moves the focus first, as the finger going down does: to this object or its
+  // nearest focusable parent, else away from whatever held it.
+  {
+    auto keep = weak_from_this().lock();
+    Stage::Inst().SetFocus(this);
+    if (!TakesTap()) return true;
+  }
   // A tap on an object with no click listener of its own reaches the nearest parent that has
   // one, as a touch's click bubbles up: a cell's picture taps its cell. The event's initiator
   // stays the object tapped.

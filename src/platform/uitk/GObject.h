@@ -132,6 +132,20 @@ class GObject : public std::enable_shared_from_this<GObject> {
   virtual bool FireClick();
   // Whether a tap would be taken now (the checks of FireClick).
   bool TakesTap() const;
+  // Focus: one object of the stage holds it (Stage::Focus). A tap gives it to the tapped object,
+  // or to its nearest focusable parent; a tap on anything else, or on an empty part of the
+  // stage, takes it away. Each change raises OnFocusOut on the object that loses it, then
+  // OnFocusIn on the one that gains it. Only focusable objects take it (text inputs are;
+  // other objects once SetFocusable).
+  bool Focusable() const { return focusable_; }
+  void SetFocusable(bool on) { focusable_ = on; }
+  bool Focused() const;
+  // Takes the focus when the object is focusable and not disposed.
+  void FocusIn();
+  // Gives the focus up when the object holds it; then nothing holds it.
+  void FocusOut();
+  EventListener& OnFocusIn() { return onFocusIn_; }
+  EventListener& OnFocusOut() { return onFocusOut_; }
   // Something was dropped on the object; bubbles to the parents (DragDropManager.h).
   EventListener& OnDrop() { return onDrop_; }
 
@@ -147,6 +161,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
  private:
   friend class GComponent;
   friend class UIPackage;
+  friend class Stage;
   friend void detail_GObject::ReportClicksToList(GObject& item);
 
   void RaiseTouch(EventListener& listener, int touchId);
@@ -162,6 +177,8 @@ class GObject : public std::enable_shared_from_this<GObject> {
   EventListener onTouchBegin_;
   EventListener onTouchMove_;
   EventListener onTouchEnd_;
+  EventListener onFocusIn_;
+  EventListener onFocusOut_;
   int sortingOrder_ = 0;
   int dragTouchId_ = -1;
   bool draggable_ = false;
@@ -174,6 +191,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   std::string customData_;
   bool visible_ = true;
   bool touchable_ = true;
+  bool focusable_ = false;
   bool grayed_ = false;
   bool disposed_ = false;
   // Its click reports to the list it stands in (hooked once, as a list first takes it).

@@ -24,6 +24,7 @@ void Stage::Reset() {
   touchable_ = true;
   touches_.clear();
   touchTarget_.reset();
+  focus_ = nullptr;
   onTouchBegin_.Clear();
   onTouchMove_.Clear();
   onTouchEnd_.Clear();
@@ -32,6 +33,7 @@ void Stage::Reset() {
 void Stage::Touch(const std::shared_ptr<GObject>& target) {
   if (!touchable_) return;
   touchTarget_ = target;
+  SetFocus(target.get());
   EventContext ctx;
   ctx.initiator = target.get();
   ctx.data = 0;
@@ -57,6 +59,31 @@ void Stage::TouchEnd(float x, float y) {
 GObject* Stage::TouchTarget() const {
   auto target = touchTarget_.lock();
   return target && !target->IsDisposed() ? target.get() : nullptr;
+}
+
+GObject* Stage::Focus() const { return focus_ && !focus_->IsDisposed() ? focus_ : nullptr; }
+
+void Stage::SetFocus(GObject* target) {
+  GObject* next = target;
+  while (next && (!next->focusable_ || next->IsDisposed())) next = next->Parent();
+  GObject* previous = Focus();
+  focus_ = next;
+  if (previous == next) return;
+  // A listener may close the screen either object stands on: both are held while the events run
+  // (an object no shared pointer holds stays alive by its owner).
+  std::shared_ptr<GObject> keepPrevious = previous ? previous->weak_from_this().lock() : nullptr;
+  std::shared_ptr<GObject> keepNext = next ? next->weak_from_this().lock() : nullptr;
+  if (previous) {
+    EventContext ctx;
+    ctx.sender = ctx.initiator = previous;
+    previous->onFocusOut_.Call(ctx);
+  }
+  // A focus-out listener may have moved the focus on, or disposed the new holder.
+  if (next && focus_ == next && !next->IsDisposed()) {
+    EventContext ctx;
+    ctx.sender = ctx.initiator = next;
+    next->onFocusIn_.Call(ctx);
+  }
 }
 
 void Stage::SetSize(float width, float height) {

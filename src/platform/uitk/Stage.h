@@ -72,12 +72,24 @@ class Stage {
   EventListener& OnTouchMove() { return onTouchMove_; }
   EventListener& OnTouchEnd() { return onTouchEnd_; }
   // A player's touch on `target` (null: an empty part of the stage): it becomes the
-  // touch target and the touch-begin listeners run. Ignored while input is off.
+  // touch target and takes the focus (SetFocus: a touch elsewhere takes it away), then the
+  // touch-begin listeners run. Ignored while input is off.
   void Touch(const std::shared_ptr<GObject>& target);
   // Touch 0 moves to, or lifts at, the stage point; then the move or end listeners run.
   // Ignored while input is off.
   void TouchMove(float x, float y);
   void TouchEnd(float x, float y);
+
+  // The object holding the focus (GObject::FocusIn), or null; a disposed one holds it no more.
+  GObject* Focus() const;
+  // Gives the focus to `target` or, when it is not focusable, to its nearest focusable parent;
+  // with none (or null) nothing holds it. The object losing it hears OnFocusOut first, then the
+  // one gaining it OnFocusIn; nothing is raised when the holder stays the same.
+  void SetFocus(GObject* target);
+  // An object going away lets go of the focus without events (GObject's destructor).
+  void ForgetFocus(const GObject* o) {
+    if (focus_ == o) focus_ = nullptr;
+  }
 
   // The stage camera renders the UI once into the texture.
   void RenderTo(StageTexture& texture) { ++texture.renderCount; }
@@ -92,6 +104,8 @@ class Stage {
   bool touchable_ = true;
   std::map<int, std::pair<float, float>> touches_;
   std::weak_ptr<GObject> touchTarget_;
+  // Cleared by the holder's destructor (ForgetFocus), so it never outlives the object.
+  GObject* focus_ = nullptr;
   EventListener onTouchBegin_;
   EventListener onTouchMove_;
   EventListener onTouchEnd_;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "platform/uitk/RichText.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Timers.h"
+#include "platform/uitk/Touches.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackageManager.h"
 
@@ -182,6 +185,72 @@ TEST_F(UitkTest, RectanglesMoveBetweenObjectsThroughPositionAndScale) {
   EXPECT_FLOAT_EQ(back.y, 2);
   EXPECT_FLOAT_EQ(back.width, 30);
   EXPECT_FLOAT_EQ(TransformRect(*inner, {0, 0, 1, 1}, nullptr).x, 120);
+}
+
+TEST_F(UitkTest, PointsMoveBetweenAnObjectItsRootAndTheStageThroughPivotScaleAndRotation) {
+  auto root = std::make_shared<GComponent>("root");
+  auto panel = std::make_shared<GComponent>("panel");
+  auto inner = std::make_shared<GComponent>("inner");
+  root->AddChild(panel);
+  panel->AddChild(inner);
+  panel->SetXY(100, 40);
+  panel->SetSize(100, 50);
+  inner->SetXY(10, 5);
+  inner->SetSize(40, 20);
+  struct Case {
+    const char* what;
+    std::function<void()> shape;
+    Vector2 local;  // of inner
+    Vector2 global;
+  };
+  const std::vector<Case> cases = {
+      {"positions only", [] {}, {1, 2}, {111, 47}},
+      {"a parent scaled about its corner", [&] { panel->SetScale(2, 2); }, {1, 2}, {122, 54}},
+      // The panel's pivot (50, 25) stands at (150, 65); inner's corner lies (-40, -20) from it,
+      // doubled (-80, -40), a quarter turn clockwise (40, -80).
+      {"a parent scaled and turned about its centre", [&] {
+         panel->SetPivot(0.5f, 0.5f);
+         panel->SetRotation(90);
+       }, {0, 0}, {190, -15}},
+      // With the pivot as the anchor the position names the pivot's point: (100, 40).
+      {"the pivot as the anchor", [&] { panel->SetPivot(0.5f, 0.5f, true); }, {0, 0}, {140, -40}},
+      // The inner object's own half turn about its centre (20, 10): its corner goes where its far
+      // corner stood, (50, 25) in the panel.
+      {"the object turned itself", [&] {
+         panel->SetRotation(0);
+         panel->SetScale(1, 1);
+         panel->SetPivot(0, 0);
+         inner->SetPivot(0.5f, 0.5f);
+         inner->SetRotation(180);
+       }, {0, 0}, {150, 65}},
+  };
+  for (const Case& c : cases) {
+    c.shape();
+    const Vector2 global = LocalToGlobal(*inner, c.local);
+    EXPECT_NEAR(global.x, c.global.x, 1e-3) << c.what;
+    EXPECT_NEAR(global.y, c.global.y, 1e-3) << c.what;
+    const Vector2 back = GlobalToLocal(*inner, c.global);
+    EXPECT_NEAR(back.x, c.local.x, 1e-3) << c.what;
+    EXPECT_NEAR(back.y, c.local.y, 1e-3) << c.what;
+  }
+  // The root's own place counts on the stage, not in the root's coordinates.
+  root->SetXY(30, 0);
+  EXPECT_NEAR(LocalToGlobal(*inner, {0, 0}).x, 180, 1e-3);
+  EXPECT_NEAR(LocalToRoot(*inner, {0, 0}).x, 150, 1e-3);
+  EXPECT_NEAR(RootToLocal(*inner, {150, 65}).x, 0, 1e-3);
+  // A parent scaled to nothing along an axis: the point falls on its pivot there.
+  panel->SetScale(0, 1);
+  EXPECT_TRUE(std::isfinite(GlobalToLocal(*inner, {500, 500}).x));
+  // A turned rectangle gives the box around it.
+  inner->SetRotation(90);
+  const Rect box = TransformRect(*inner, {0, 0, 40, 20}, root.get());
+  panel->SetScale(1, 1);
+  const Rect turned = TransformRect(*inner, {0, 0, 40, 20}, root.get());
+  EXPECT_NEAR(turned.width, 20, 1e-3);
+  EXPECT_NEAR(turned.height, 40, 1e-3);
+  EXPECT_NEAR(turned.x, 120, 1e-3);  // centre (130, 55) less half of 20 across
+  EXPECT_NEAR(turned.y, 35, 1e-3);
+  EXPECT_NEAR(box.width, 0, 1e-3);
 }
 
 TEST_F(UitkTest, ATransitionPlaysBackwardForItsDurationAndAForwardPlayAfterItIsForwardAgain) {
@@ -758,6 +827,92 @@ TEST(GTextFieldTest, TemplateVariablesFillTheTextAsSet) {
   text.SetText("plain");
   text.FlushVars();
   EXPECT_EQ(text.Text(), "plain");
+}
+
+TEST_F(UitkTest, ATapGivesTheFocusAndATapElsewhereOrOnTheStageTakesItAway) {
+  Stage& stage = Stage::Inst();
+  auto info = std::make_shared<GButton>("info");
+  auto other = std::make_shared<GButton>("other");
+  auto cell = std::make_shared<GComponent>("cell");
+  auto icon = std::make_shared<GLoader>("icon");
+  auto input = std::make_shared<GTextInput>("input");
+  info->SetFocusable(true);
+  cell->SetFocusable(true);
+  cell->AddChild(icon);
+  for (const auto& o : std::vector<std::shared_ptr<GObject>>{info, other, cell, input}) stage.Root().AddChild(o);
+  std::vector<std::string> heard;
+  for (GObject* o : {static_cast<GObject*>(info.get()), static_cast<GObject*>(other.get()), static_cast<GObject*>(cell.get()),
+                     static_cast<GObject*>(input.get())}) {
+    o->OnFocusIn().Add([&heard, o](EventContext& ctx) {
+      EXPECT_EQ(ctx.sender, o);
+      heard.push_back(o->Name() + " in");
+    });
+    o->OnFocusOut().Add([&heard, o](EventContext&) { heard.push_back(o->Name() + " out"); });
+  }
+  // The focus moves before the tap's own listeners run.
+  std::string focusAtClick;
+  info->OnClick().Add([&](EventContext&) { focusAtClick = stage.Focus() ? stage.Focus()->Name() : "none"; });
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> events;
+    const char* holder;  // the focused object's name afterwards, or "none"
+  };
+  const std::vector<Step> steps = {
+      {"a tap on a focusable button", [&] { info->FireClick(); }, {"info in"}, "info"},
+      {"the same button again", [&] { info->FireClick(); }, {}, "info"},
+      {"a button that takes no focus", [&] { other->FireClick(); }, {"info out"}, "none"},
+      {"a child of a focusable cell", [&] { icon->FireClick(); }, {"cell in"}, "cell"},
+      {"an input taking the focus", [&] { input->FocusIn(); }, {"cell out", "input in"}, "input"},
+      {"the stage's empty part", [&] { stage.Touch(nullptr); }, {"input out"}, "none"},
+      {"a finger down on the button", [&] { touch::Down(*info, 5, 5); }, {"info in"}, "info"},
+      {"a hidden object's tap is not taken", [&] {
+         other->SetVisible(false);
+         other->FireClick();
+         other->SetVisible(true);
+       }, {}, "info"},
+      {"an object that is not focusable asks for it", [&] { other->FocusIn(); }, {}, "info"},
+      {"the holder gives it up", [&] { info->FocusOut(); }, {"info out"}, "none"},
+  };
+  for (const Step& step : steps) {
+    heard.clear();
+    step.act();
+    player.StepFrames(1, 0.1);
+    EXPECT_EQ(heard, step.events) << step.what;
+    EXPECT_EQ(stage.Focus() ? stage.Focus()->Name() : std::string("none"), step.holder) << step.what;
+  }
+  EXPECT_EQ(focusAtClick, "info");
+  // A disposed holder holds it no more, and the next holder hears only its own focus-in.
+  cell->FocusIn();
+  cell->Dispose();
+  EXPECT_EQ(stage.Focus(), nullptr);
+  EXPECT_FALSE(cell->Focused());
+  heard.clear();
+  info->FireClick();
+  EXPECT_EQ(heard, (std::vector<std::string>{"info in"}));
+  EXPECT_TRUE(info->Focused());
+}
+
+TEST_F(UitkTest, AFocusedObjectThatIsDestroyedLeavesTheStageWithoutAHolder) {
+  Stage& stage = Stage::Inst();
+  {
+    GTextInput input("input");
+    input.FocusIn();
+    EXPECT_EQ(stage.Focus(), &input);
+  }
+  EXPECT_EQ(stage.Focus(), nullptr);
+  // A focus-out listener that closes the screen of the next holder: the next hears no focus-in.
+  auto a = std::make_shared<GTextInput>("a");
+  auto b = std::make_shared<GTextInput>("b");
+  stage.Root().AddChild(a);
+  stage.Root().AddChild(b);
+  int bIn = 0;
+  a->OnFocusOut().Add([&](EventContext&) { b->Dispose(); });
+  b->OnFocusIn().Add([&](EventContext&) { ++bIn; });
+  a->FocusIn();
+  b->FireClick();
+  EXPECT_EQ(bIn, 0);
+  EXPECT_EQ(stage.Focus(), nullptr);
 }
 
 TEST(GTextInputTest, FocusChangesRaiseTheirEventsOnceAndOnlyWhenFocusable) {

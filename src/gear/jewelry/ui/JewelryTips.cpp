@@ -324,12 +324,9 @@ void JewelryOneSkillTip::InitComponent() { OnJewelryTap(_back, [this] { Close();
 
 void JewelryOneSkillTip::Assign(std::int32_t skillId, platform::GObject* gObject) {
   if (gObject && _skillItem && Content) {
-    platform::Rect rect{0, 0, gObject->Width(), gObject->Height()};
-    if (gObject->PivotAsAnchor()) {
-      rect.x = -gObject->PivotX() * gObject->Width();
-      rect.y = -gObject->PivotY() * gObject->Height();
-    }
-    const platform::Rect shown = platform::TransformRect(*gObject, rect, Content.get());
+    // The control's own rectangle (TransformRect places it by its pivot when that is the anchor).
+    const platform::Rect shown =
+        platform::TransformRect(*gObject, {0, 0, gObject->Width(), gObject->Height()}, Content.get());
     _skillItem->SetXY(shown.x + shown.width / 2, shown.y + shown.height / 2);
   }
   if (_skillItem) _skillItem->Assign(skillId);
