@@ -61,10 +61,7 @@ void HeroTestBattle::RegisterBattleScene() {
     // The floating numbers' renderer, which the battle scene carries once the asset packages hold
     // its style table (without one the battle shows no numbers); the battle's display wiring gives
     // it the battle's camera.
-    if (platform::AssetManager::Current().IsRegistered(view::HudNumberRenderer::kStyleTableAddress)) {
-      auto* numbers = platform::GameObject::Create("HudNumberRenderer")->AddComponent<view::HudNumberRenderer>();
-      numbers->_settingLocation = view::HudNumberRenderer::kStyleTableAddress;
-    }
+    view::HudNumberRenderer::CreateWhereStyled("HudNumberRenderer");
   });
 }
 

@@ -26,9 +26,7 @@ void RegisterCombatScene() {
     // through it once the asset packages hold their style table (without one no number shows).
     reference->mainCamera = platform::GameObject::Create("CombatCamera")->AddComponent<platform::Camera>();
     reference->mainCamera->orthographic = true;
-    if (platform::AssetManager::Current().IsRegistered(view::HudNumberRenderer::kStyleTableAddress)) {
-      auto* numbers = platform::GameObject::Create("CombatHudNumbers")->AddComponent<view::HudNumberRenderer>();
-      numbers->_settingLocation = view::HudNumberRenderer::kStyleTableAddress;
+    if (auto* numbers = view::HudNumberRenderer::CreateWhereStyled("CombatHudNumbers")) {
       numbers->_renderCamera = reference->mainCamera;
       reference->hudNumberRenderer = numbers;
     }

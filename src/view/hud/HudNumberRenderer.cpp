@@ -118,6 +118,13 @@ void HUDNumberEntry::MakeRight() {
 
 // ---- HudNumberRenderer ----
 
+HudNumberRenderer* HudNumberRenderer::CreateWhereStyled(const std::string& objectName) {
+  if (!platform::AssetManager::Current().IsRegistered(kStyleTableAddress)) return nullptr;
+  auto* numbers = platform::GameObject::Create(objectName)->AddComponent<HudNumberRenderer>();
+  numbers->_settingLocation = kStyleTableAddress;
+  return numbers;
+}
+
 HudNumberRenderer::HudNumberRenderer() = default;
 HudNumberRenderer::~HudNumberRenderer() = default;
 

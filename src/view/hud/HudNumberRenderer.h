@@ -116,6 +116,9 @@ class HudNumberRenderer : public platform::Component {
  public:
   // The address of the style table the battle scene's renderer reads (its `_settingLocation`).
   static constexpr const char* kStyleTableAddress = "Hud/FloatSetting";
+  // A scene's renderer on a new object of that name, reading the style table, when the asset
+  // packages hold that table; null without it (the scene then shows no numbers).
+  static HudNumberRenderer* CreateWhereStyled(const std::string& objectName);
 
   HudNumberRenderer();
   ~HudNumberRenderer() override;
