@@ -274,8 +274,7 @@ void UIBuildingWorkingItem::Update() {
 
 void UIBuildingWorkingItem::UpdateTime() {
   if (_researchUnixTime < 1) return;
-  // The headless bar has no drawing to glide: it takes the seconds done at once.
-  if (_bar) _bar->SetValue(static_cast<double>(net::ServerTimeHelper::unixTime() + _durationTime - _researchUnixTime));
+  if (_bar) _bar->TweenValue(static_cast<double>(net::ServerTimeHelper::unixTime() + _durationTime - _researchUnixTime), BarStep);
   if (_time) {
     _time->SetEndTime(_researchUnixTime, {});
     _time->Refresh(true);

@@ -345,7 +345,13 @@ TEST_F(HomeWidgetsTest, TheResearchBarCountsTheSecondsDoneAndStopsAtTheEnd) {
   EXPECT_EQ(working->_researchUnixTime, 2000);
   EXPECT_EQ(working->_durationTime, 1800);  // level 2 takes 30 minutes
   EXPECT_EQ(working->_bar->Max(), 1800);
+  // Each pass glides the bar to the seconds done over 0.1 s: part of the way after three frames
+  // of 1/60 s, there after the glide's six.
   working->Update();
+  bed_.Loop().StepFrames(3);
+  EXPECT_GT(working->_bar->Value(), 0);
+  EXPECT_LT(working->_bar->Value(), 800);
+  bed_.Loop().StepFrames(4);
   EXPECT_EQ(working->_bar->Value(), 800);
   EXPECT_FALSE(working->_timeField->Text().empty());
 

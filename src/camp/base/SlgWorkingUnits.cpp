@@ -149,10 +149,15 @@ void SlgBuildingWorkingBase::Update() {
   }
 }
 
-void SlgBuildingWorkingBase::ShowTime(float /*duration*/) {
+void SlgBuildingWorkingBase::ShowTime(float duration) {
   if (_researchUnixTime < 1) return;
-  // The headless bar has no drawing to tween: it takes the seconds done at once.
-  if (_bar) _bar->SetValue(static_cast<double>(WuNow() + _durationTime - _researchUnixTime));
+  const double done = static_cast<double>(WuNow() + _durationTime - _researchUnixTime);
+  if (_bar) {
+    if (duration <= 0)
+      _bar->SetValue(done);
+    else
+      _bar->TweenValue(done, duration);
+  }
   if (_time) {
     _time->SetEndTime(_researchUnixTime, [this] {
       if (_completeAction) _completeAction();

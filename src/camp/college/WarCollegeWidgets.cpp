@@ -126,17 +126,11 @@ void WarCollegeBuffCamp::ShowTime(float duration) {
   _shownAt = net::ServerTimeHelper::unixTime();
   const double value = static_cast<double>(_shownAt + _durationTime - _researchUnixTime);
   if (bar) {
-    if (tween_) tween_->Kill();
     tween_.reset();
-    if (duration <= 0) {
+    if (duration <= 0)
       bar->SetValue(value);
-    } else {
-      std::weak_ptr<platform::GObject> weak = shared_from_this();
-      tween_ = platform::GTween::To1(static_cast<float>(bar->Value()), static_cast<float>(value), duration);
-      tween_->OnUpdate([weak, this](platform::GTweener& t) {
-        if (weak.lock() && bar) bar->SetValue(t.Value().x);
-      });
-    }
+    else
+      tween_ = bar->TweenValue(value, duration);
   }
   if (time) {
     time->SetEndTime(_researchUnixTime, nullptr);

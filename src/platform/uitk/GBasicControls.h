@@ -186,12 +186,20 @@ class GProgressBar : public GComponent {
   double Value() const { return value_; }
   void SetMin(double v) { min_ = v; }
   void SetMax(double v) { max_ = v; }
-  void SetValue(double v) { value_ = v; }
+  // Sets the value at once, stopping a glide (TweenValue) still running.
+  void SetValue(double v);
+  // Glides the value from where it stands to `value` over `duration` seconds of game time
+  // (quadratic ease-out, as the toolkit's tweens); a later SetValue or TweenValue stops it,
+  // and it stops with the bar. A bar not held by a shared pointer takes the value at once.
+  std::shared_ptr<GTweener> TweenValue(double value, double duration);
   // The filled share in [0, 1]; 0 when max does not exceed min.
   double Percent() const;
   const char* TypeName() const override;
 
  private:
+  friend class GTweener;
+  // Stops the glides of the value, leaving the bar's other tweens (a turn) running.
+  void StopGlides();
   double min_ = 0, max_ = 100, value_ = 0;
 };
 

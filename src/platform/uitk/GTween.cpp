@@ -8,6 +8,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 
 namespace platform {
@@ -40,7 +41,7 @@ void GTweener::Kill(bool complete) {
 void GTweener::Finish() {
   elapsed_ = duration_;
   value_ = path_.PointAt(1);
-  if (turnsObject_ && !ApplyToObject()) return;
+  if (drives_ != Drives::Nothing && !ApplyToObject()) return;
   completed_ = true;
   if (onUpdate_ && !path_.Points().empty()) onUpdate_(value_);
   if (onUpdateTweener_) onUpdateTweener_(*this);
@@ -53,18 +54,27 @@ bool GTweener::ApplyToObject() {
     killed_ = true;
     return false;
   }
-  obj->SetRotation(value_.x);
+  if (drives_ == Drives::Rotation) {
+    obj->SetRotation(value_.x);
+  } else if (auto* bar = dynamic_cast<GProgressBar*>(obj.get())) {
+    bar->value_ = value_.x;
+  }
   return true;
 }
 
 void GTweener::Begin() {
   started_ = true;
-  // A turn starts from where its object stands when it begins, so that a
-  // delayed turn follows the turns that ran during its delay.
-  if (turnsObject_) {
+  // A turn or a bar's glide starts from where its object stands when it begins, so
+  // that a delayed one follows what ran during its delay.
+  if (drives_ != Drives::Nothing) {
     if (std::shared_ptr<GObject> obj = object_.lock()) {
       const float end = path_.PointAt(1).x;
-      path_ = GPath(GPath::Kind::Straight, {{obj->Rotation(), 0}, {end, 0}});
+      float from = obj->Rotation();
+      if (drives_ == Drives::BarValue) {
+        auto* bar = dynamic_cast<GProgressBar*>(obj.get());
+        from = bar ? static_cast<float>(bar->Value()) : end;
+      }
+      path_ = GPath(GPath::Kind::Straight, {{from, 0}, {end, 0}});
       value_ = path_.PointAt(0);
     }
   }
@@ -94,7 +104,7 @@ void GTweener::Step(double dt) {
   if (ease_ == EaseType::SineOut) u = static_cast<float>(std::sin(static_cast<double>(u) * std::numbers::pi / 2));
   if (ease_ == EaseType::CircOut) u = std::sqrt(std::max(0.0f, 1 - (u - 1) * (u - 1)));
   value_ = path_.PointAt(u);
-  if (turnsObject_ && !ApplyToObject()) return;
+  if (drives_ != Drives::Nothing && !ApplyToObject()) return;
   if (onUpdate_) onUpdate_(value_);
   if (onUpdateTweener_) onUpdateTweener_(*this);
 }
@@ -195,13 +205,38 @@ bool GTween::IsTweening(const GObject& obj) { return !detail_GTween::Turning(obj
 std::shared_ptr<GTweener> GObject::TweenRotate(float endValue, double duration) {
   std::shared_ptr<GTweener> t = GTween::To(rotation_, endValue, duration);
   t->SetEase(EaseType::QuadOut);
-  t->turnsObject_ = true;
+  t->drives_ = GTweener::Drives::Rotation;
   t->object_ = weak_from_this();
   if (t->object_.expired()) {
     Debug::LogError("[GTween] TweenRotate of \"" + Name() + "\": the object is not held by a shared pointer, nothing turns");
     t->Kill();
   }
   return t;
+}
+
+void GProgressBar::StopGlides() {
+  for (const std::shared_ptr<GTweener>& t : detail_GTween::Turning(*this))
+    if (t->drives_ == GTweener::Drives::BarValue) t->Kill();
+}
+
+std::shared_ptr<GTweener> GProgressBar::TweenValue(double value, double duration) {
+  StopGlides();
+  std::shared_ptr<GTweener> t = GTween::To(static_cast<float>(value_), static_cast<float>(value), duration);
+  t->SetEase(EaseType::QuadOut);
+  t->drives_ = GTweener::Drives::BarValue;
+  t->object_ = weak_from_this();
+  if (t->object_.expired()) {
+    Debug::LogError("[GTween] TweenValue of \"" + Name() + "\": the bar is not held by a shared pointer, it takes the value at once");
+    t->Kill();
+    value_ = value;
+  }
+  return t;
+}
+
+void GProgressBar::SetValue(double v) {
+  // A value set at once ends a glide still running toward another.
+  StopGlides();
+  value_ = v;
 }
 
 }  // namespace platform

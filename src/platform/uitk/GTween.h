@@ -89,7 +89,8 @@ class GTweener : public std::enable_shared_from_this<GTweener> {
   Vector2 Value() const { return value_; }
   double Duration() const { return duration_; }
   bool IgnoresTimeScale() const { return ignoreTimeScale_; }
-  // The object this tween turns (GObject::TweenRotate), or null.
+  // The object whose rotation or bar value this tween moves (GObject::TweenRotate,
+  // GProgressBar::TweenValue), or null.
   std::shared_ptr<GObject> TurnedObject() const { return object_.lock(); }
   // Moves on by dt seconds; the frame loop calls it once per frame.
   void Step(double dt);
@@ -97,6 +98,9 @@ class GTweener : public std::enable_shared_from_this<GTweener> {
  private:
   friend class GTween;
   friend class GObject;
+  friend class GProgressBar;
+  // What the tween's value drives on its object.
+  enum class Drives : unsigned char { Nothing, Rotation, BarValue };
   void Finish();
   // Gives the value to the object the tween turns; false (and the tween is
   // killed) once that object is disposed or gone.
@@ -110,9 +114,9 @@ class GTweener : public std::enable_shared_from_this<GTweener> {
   std::function<void()> onComplete_;
   std::function<void(GTweener&)> onUpdateTweener_;
   std::function<void()> onStart_;
-  // The object whose rotation the tween sets (GObject::TweenRotate), held weakly.
+  // The object whose rotation or bar value the tween sets, held weakly.
   std::weak_ptr<GObject> object_;
-  bool turnsObject_ = false;
+  Drives drives_ = Drives::Nothing;
   bool started_ = false;
   bool paused_ = false;
   std::optional<TweenTarget> target_;

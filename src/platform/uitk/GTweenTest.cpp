@@ -12,6 +12,7 @@
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/DragDropManager.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Stage.h"
@@ -238,6 +239,53 @@ TEST(GTweenTest, RotationTweenOfAnObjectNotSharedTurnsNothing) {
   player.StepFrames(2, 0.5);
   EXPECT_TRUE(t->Killed());
   EXPECT_FLOAT_EQ(held.Rotation(), 0);
+}
+
+TEST(GTweenTest, ABarsValueGlidesFromWhereItStandsAndASetOrANewGlideStopsIt) {
+  TestPlayer player;
+  auto bar = std::make_shared<GProgressBar>("bar");
+  bar->SetMax(1000);
+  bar->SetValue(100);
+  auto glide = bar->TweenValue(500, 1.0);
+  glide->SetEase(EaseType::Linear);
+  EXPECT_DOUBLE_EQ(bar->Value(), 100) << "nothing moves before the first frame";
+  player.StepFrames(1, 0.25);
+  EXPECT_NEAR(bar->Value(), 200, 1e-3);
+  // A turn of the same bar runs beside its glide and is left alone by what stops the glide.
+  auto turn = bar->TweenRotate(90, 1.0);
+  // A new glide starts where the bar stands and stops the old one.
+  auto second = bar->TweenValue(0, 0.5);
+  second->SetEase(EaseType::Linear);
+  EXPECT_TRUE(glide->Killed());
+  player.StepFrames(1, 0.25);
+  EXPECT_NEAR(bar->Value(), 100, 1e-3);
+  // A value set at once stops the glide and stays.
+  bar->SetValue(700);
+  EXPECT_TRUE(second->Killed());
+  player.StepFrames(4, 0.25);
+  EXPECT_DOUBLE_EQ(bar->Value(), 700);
+  EXPECT_TRUE(turn->Completed());
+  EXPECT_FLOAT_EQ(bar->Rotation(), 90);
+  // A glide ends on its value and stops with a disposed bar.
+  auto last = bar->TweenValue(900, 0.5);
+  player.StepFrames(2, 0.25);
+  EXPECT_TRUE(last->Completed());
+  EXPECT_DOUBLE_EQ(bar->Value(), 900);
+  auto gone = bar->TweenValue(0, 1.0);
+  bar->Dispose();
+  player.StepFrames(1, 0.25);
+  EXPECT_TRUE(gone->Killed());
+  EXPECT_DOUBLE_EQ(bar->Value(), 900);
+}
+
+TEST(GTweenTest, ABarNotSharedTakesItsValueAtOnce) {
+  TestPlayer player;
+  core::LogCapture log;
+  GProgressBar held("held");
+  auto t = held.TweenValue(40, 0.5);
+  EXPECT_TRUE(log.Contains(LogType::Error, "TweenValue of \"held\""));
+  EXPECT_TRUE(t->Killed());
+  EXPECT_DOUBLE_EQ(held.Value(), 40);
 }
 
 }  // namespace
