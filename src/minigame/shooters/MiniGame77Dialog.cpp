@@ -15,18 +15,15 @@
 #include "platform/engine/Time.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/GRect.h"
 #include "platform/uitk/UIPackage.h"
 
 namespace minigame {
 
 namespace detail_MiniGame77Dialog {
 
-// The object's y on the stage: its own and its parents' positions added up.
-float StageY(const platform::GObject& o) {
-  float y = o.Y();
-  for (const platform::GObject* p = o.Parent(); p; p = p->Parent()) y += p->Y();
-  return y;
-}
+// The y of the object's top edge on the stage, through its parents' positions, scales and turns.
+float StageY(const platform::GObject& o) { return platform::LocalToGlobal(o, {0, 0}).y; }
 
 std::int32_t RandomGem() { return MiniGameRandom::Range(1, 4); }
 

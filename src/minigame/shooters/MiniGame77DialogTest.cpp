@@ -173,5 +173,28 @@ TEST_F(MiniGame77DialogTest, AnEnemyAtThePathsEndLoses) {
   EXPECT_TRUE(gamekit::SentRequests(bed_).empty());
 }
 
+TEST_F(MiniGame77DialogTest, AnEnemyReachesTheBoardByWhereBothStandOnTheStage) {
+  auto game = Start(0);
+  ASSERT_TRUE(game);
+  for (int i = 0; i < 400 && MiniGame77Helper::monsterList.empty(); ++i) chaintest::Frame(bed_, 0.02);
+  ASSERT_FALSE(MiniGame77Helper::monsterList.empty());
+  const std::shared_ptr<Enemy77Unit> enemy = MiniGame77Helper::monsterList.front();
+  platform::GComponent* root = game->_resRoot;
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(enemy->Parent(), game->_enemyMovePanel.get());
+  ASSERT_EQ(game->_enemyMovePanel->Parent(), root);
+  // The board's top edge stands at 1420; the enemy 720 above it, then 20 once the enemies' panel
+  // is drawn at twice its height, which a sum of the parents' positions would not see.
+  root->SetXY(0, 0);
+  game->_enemyMovePanel->SetXY(0, 0);
+  enemy->SetXY(enemy->X(), 700);
+  EXPECT_FALSE(game->CheckEnemyReachedHeroList());
+  root->SetScale(1, 2);
+  EXPECT_TRUE(game->CheckEnemyReachedHeroList());
+  // Below the edge it no longer counts.
+  enemy->SetXY(enemy->X(), 800);
+  EXPECT_FALSE(game->CheckEnemyReachedHeroList());
+}
+
 }  // namespace detail_MiniGame77DialogTest
 }  // namespace minigame
