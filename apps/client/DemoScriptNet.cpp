@@ -2,7 +2,6 @@
 // (a dropped socket, a dropped socket while it refuses new connections, a kick because another
 // device logged in to the account) and the client comes back each time through its own session
 // keeper: the silent relogin, the relogin offer's retry button, and the login screens.
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,24 +14,21 @@
 #include "net/NetNode.h"
 #include "net/messages/player.pb.h"
 #include "platform/engine/Time.h"
-#include "platform/tasks/Delay.h"
-#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 #include "quest/MsgDialog.h"
-#include "ui/UIDialogManager.h"
 #include "ui/UIServiceDialogs.h"
 
 namespace client {
 
 namespace detail_DemoScript {
-// DemoScript.cpp's waits and taps.
+// DemoScript.cpp's wait, bounded on both clocks, with its Error line when it gives up.
 platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
-bool Click(platform::GObject* control, const char* what);
 }  // namespace detail_DemoScript
 
 namespace detail_DemoScriptNet {
-using detail_DemoScript::Click;
 using detail_DemoScript::WaitFor;
+
+bool Click(platform::GObject* control, const char* what) { return DemoScript::TapButton(control, what); }
 
 net::NetNode* Keeper() {
   core::GameAgent* agent = core::GameAgent::Default();
