@@ -69,6 +69,12 @@ shard=${3:-0/1}
 # shellcheck source=tools/local-peers.sh
 . "$(dirname "$0")/local-peers.sh"
 
+# The tour and the taps log in as the local test account; the screen sweep through the platform
+# SDK's login, as a store build does (the desktop module's account, which the front server's
+# fixture gives the same player).
+login_args=(--account ann)
+if [ "$mode" = sweep ] || [ "$mode" = --sweep ]; then login_args=(); fi
+
 # Runs the client against freshly started local peers in folder $1 with the client arguments after it.
 run_client() {
   local demo=$1
@@ -113,7 +119,7 @@ run_client() {
   # The peers run inside the client, on its simulated clock (CLOCK=realtime paces the frames to
   # the frame rate instead).
   set +e
-  "$build/apps/client/client" --data "$demo/data" --account ann --clock "${CLOCK:-simulated}" "$@" \
+  "$build/apps/client/client" --data "$demo/data" "${login_args[@]}" --clock "${CLOCK:-simulated}" "$@" \
     --peers "${peer_args[@]}" 2>&1 | tee "$demo/client.log"
   local status=${PIPESTATUS[0]}
   set -e
@@ -260,7 +266,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
   "dice board of season 4 walked to its end" \
   "camp buildings' screens opened from their HUD items on the base screen" \
-  "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices"; do
+  "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
+  "the connection lost three ways and back each time"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1

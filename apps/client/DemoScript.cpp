@@ -838,6 +838,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await WalkTravelBoard();
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await OpenSelectBox();
+  if (ok) ok = co_await LoseConnection();
   if (!ok) {
     platform::Application::Quit();
     co_return;

@@ -42,6 +42,9 @@ class BattleDialog;
 namespace camp {
 class SLBDialog;
 }
+namespace devserver {
+class GameServer;
+}
 namespace home {
 class MainDialog;
 }
@@ -237,6 +240,18 @@ class DemoScript {
   // taps the selected item's large cell for its tip and checks the same panel there, logs its
   // reach line and goes back home.
   static platform::Task<bool> OpenSelectBox();
+  // At home (DemoScriptNet.cpp): the local server drops the player's socket, and the client logs in
+  // again silently; drops it again while refusing new connections, until the client's relogin
+  // window is used up and its relogin offer is shown, whose retry button the script taps once the
+  // server takes connections again; then takes the session over as a login from another device
+  // does, and the script taps the box's OK and logs in again through the login screens to the main
+  // screen. Logs its reach line; false (with an Error line) when a step does not come.
+  static platform::Task<bool> LoseConnection();
+
+ public:
+  // The local game server inside the client (--peers), whose faults the connection loop asks for;
+  // null without local peers.
+  static inline devserver::GameServer* Server = nullptr;
 };
 
 }  // namespace client

@@ -304,6 +304,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     for (const std::string& line : peers->StartLines()) std::printf("%s\n", line.c_str());
+    client::DemoScript::Server = &peers->Game();
     if (!bootConfigGiven && peers->Front() && peers->Assets()) {
       std::string tlsEntry;
       if (!peers->TlsAuthority().empty()) tlsEntry = R"(,"tlsCaFile":")" + peers->TlsAuthority() + "\"";
@@ -365,6 +366,7 @@ int main(int argc, char** argv) {
                 client::DemoScript::Finished ? "home reached" : "home not reached", errorLines);
   core::Log::Info(line);
   // The peers go before the engine, whose clock they read.
+  client::DemoScript::Server = nullptr;
   peers.reset();
   // The storm tells its faults from the logged refusals of its bad input (PushStorm.h).
   if (storm) return client::PushStorm::Finished && client::PushStorm::faults == 0 ? 0 : 1;

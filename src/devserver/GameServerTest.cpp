@@ -57,6 +57,14 @@ struct GameServerPeer {
     return msg;
   }
 
+  // The index of the first frame of class T; frames.size() when none came.
+  template <class T>
+  std::size_t IndexOf() const {
+    std::size_t i = 0;
+    while (i < frames.size() && IdAt(i) != T::kDescriptor.id) ++i;
+    return i;
+  }
+
   platform::WebSocketClient socket;
   bool open = false;
   bool ended = false;
@@ -200,8 +208,11 @@ TEST_F(GameServerTest, ReceivedFramesAreKeptOnlyWhenTheOptionsAskForThem) {
     GameServer demo{net_, GameServerOptions{milliseconds(150), keep}};
     auto peer = LogInToDemo(demo);
     ASSERT_NE(peer, nullptr);
-    ASSERT_FALSE(peer->frames.empty());
-    EXPECT_TRUE(peer->At<pbproto::GameLoginNotify>(0).isSuccess) << "the login is answered either way";
+    // The player record comes first, as the client expects of the game server.
+    const std::size_t login = peer->IndexOf<pbproto::GameLoginNotify>();
+    ASSERT_LT(login, peer->frames.size());
+    EXPECT_LT(peer->IndexOf<pbproto::PlayerInfoNotify>(), login);
+    EXPECT_TRUE(peer->At<pbproto::GameLoginNotify>(login).isSuccess) << "the login is answered either way";
     EXPECT_EQ(demo.Received().size(), keep ? 1u : 0u);
     EXPECT_EQ(demo.ReceivedOf("GameLoginRequest").size(), keep ? 1u : 0u);
   }

@@ -1,0 +1,143 @@
+// The tour's connection loop: the local game server loses the player's connection three ways
+// (a dropped socket, a dropped socket while it refuses new connections, a kick because another
+// device logged in to the account) and the client comes back each time through its own session
+// keeper: the silent relogin, the relogin offer's retry button, and the login screens.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "DemoScript.h"
+#include "core/GameAgent.h"
+#include "core/Log.h"
+#include "devserver/GameServer.h"
+#include "net/LoginHelper.h"
+#include "net/NetNode.h"
+#include "net/messages/player.pb.h"
+#include "platform/engine/Time.h"
+#include "platform/uitk/GObject.h"
+#include "quest/MsgDialog.h"
+#include "ui/UIServiceDialogs.h"
+
+namespace client {
+
+namespace detail_DemoScript {
+// DemoScript.cpp's wait, bounded on both clocks, with its Error line when it gives up.
+platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
+}  // namespace detail_DemoScript
+
+namespace detail_DemoScriptNet {
+using detail_DemoScript::WaitFor;
+
+bool Click(platform::GObject* control, const char* what) { return DemoScript::TapButton(control, what); }
+
+net::NetNode* Keeper() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? &agent->Get<net::NetNode>() : nullptr;
+}
+
+// The server's logged-in session of the demo player; 0 when it has none.
+devserver::GameSessionId PlayerSession(const devserver::GameServer& server) {
+  return server.SessionOfPlayer(net::LoginHelper::GetPlayerUID());
+}
+
+// Waits until the client is logged in again on a session other than `lost` and its relogin
+// window has ended; the new session, or 0 (with the wait's Error line) when it never comes.
+platform::Task<devserver::GameSessionId> WaitRelogged(const devserver::GameServer& server, devserver::GameSessionId lost,
+                                                      const char* what) {
+  devserver::GameSessionId now = 0;
+  const auto relogged = [&] {
+    now = PlayerSession(server);
+    net::NetNode* keeper = Keeper();
+    return now != 0 && now != lost && keeper && !keeper->IsRetrying() && net::NetNode::IsMainConnected2();
+  };
+  const auto state = [&] {
+    net::NetNode* keeper = Keeper();
+    return std::string("the server's session ") + std::to_string(PlayerSession(server)) +
+           (net::NetNode::IsMainConnected() ? ", connected" : ", not connected") +
+           (keeper && keeper->IsRetrying() ? ", retrying" : "") + (keeper && keeper->askRelogin ? ", asking" : "");
+  };
+  if (!co_await WaitFor(relogged, what, state)) co_return 0;
+  co_return now;
+}
+
+// The message box when it is visible with the text of the tip `key`.
+std::shared_ptr<quest::MsgDialog> BoxWith(const std::string& key) {
+  auto box = DemoScript::Visible<quest::MsgDialog>("MsgDialog");
+  return box && box->content() == ui::UITextSource::GetStr(key) ? box : nullptr;
+}
+
+platform::GObject* OkButton(const quest::MsgDialog& box) {
+  platform::GObject* widget = box.Content ? box.Content->GetChild("widget") : nullptr;
+  return widget && widget->AsCom() ? widget->AsCom()->GetChild("okBtn") : nullptr;
+}
+
+std::string Seconds(double seconds) { return std::to_string(static_cast<int>(seconds + 0.5)); }
+}  // namespace detail_DemoScriptNet
+
+platform::Task<bool> DemoScript::LoseConnection() {
+  using namespace detail_DemoScriptNet;
+  devserver::GameServer* server = Server;
+  if (!server) {
+    core::Log::Error("[Demo] the connection loop needs the local server inside the client (--peers)");
+    co_return false;
+  }
+  const devserver::GameSessionId first = PlayerSession(*server);
+  if (first == 0) {
+    core::Log::Error("[Demo] the local server holds no logged-in session of the demo player");
+    co_return false;
+  }
+
+  // The socket drops: the session keeper logs in again on its own, behind the network mask.
+  const int connectionsBefore = server->ConnectionCount();
+  server->Drop(first);
+  const devserver::GameSessionId second = co_await WaitRelogged(*server, first, "the silent relogin after a dropped socket");
+  if (second == 0) co_return false;
+  core::Log::Info("[Demo] the dropped socket was logged in again silently on session " + std::to_string(second) + " (" +
+                  std::to_string(server->ConnectionCount() - connectionsBefore) + " connection)");
+
+  // The socket drops while the server refuses every new connection: the attempts use up the
+  // relogin window and the client offers a retry, whose button logs in once the server takes
+  // connections again.
+  server->SetConnectFault(devserver::ConnectFault::Refuse);
+  const double droppedAt = platform::Time::RealtimeSinceStartupAsDouble();
+  server->Drop(second);
+  std::shared_ptr<quest::MsgDialog> offer;
+  const auto offered = [&] { return (offer = BoxWith("ReloginGameError")) != nullptr; };
+  if (!co_await WaitFor(offered, "the relogin offer after refused connections", {})) {
+    server->SetConnectFault(devserver::ConnectFault::None);
+    co_return false;
+  }
+  const double offeredAfter = platform::Time::RealtimeSinceStartupAsDouble() - droppedAt;
+  const std::string offerText = offer->content();
+  const std::string retryCaption = offer->okText();
+  server->SetConnectFault(devserver::ConnectFault::None);
+  if (!Click(OkButton(*offer), "the relogin offer's retry button")) co_return false;
+  offer.reset();
+  const devserver::GameSessionId third = co_await WaitRelogged(*server, second, "the relogin after the retry button");
+  if (third == 0) co_return false;
+
+  // Another device logs in to the account: the server takes the session over, the client shows
+  // why and goes back to the login screens, where the player logs in again.
+  server->Kick(third, pbproto::PlayerLoginKickType::PlayerLoginKickReplace);
+  std::shared_ptr<quest::MsgDialog> kicked;
+  const auto told = [&] { return (kicked = BoxWith("PlayerLoginKickReplace")) != nullptr; };
+  if (!co_await WaitFor(told, "the box of the login taken over", {})) co_return false;
+  const std::string kickText = kicked->content();
+  if (!Click(OkButton(*kicked), "the OK button of the login taken over")) co_return false;
+  kicked.reset();
+  if (!co_await LogIn()) co_return false;
+  const devserver::GameSessionId fourth = PlayerSession(*server);
+  if (fourth == 0 || fourth == third) {
+    core::Log::Error("[Demo] the login after the kick has no new session on the local server");
+    co_return false;
+  }
+  core::Log::Info("[Demo] reach: the connection lost three ways and back each time: a dropped socket logged in again "
+                  "silently, refused connections ended in the relogin offer \"" + offerText + "\" after " +
+                  Seconds(offeredAfter) + " s whose \"" + retryCaption +
+                  "\" button logged in again, and the login taken over from another device (\"" + kickText +
+                  "\") back through the login screens to the main screen; sessions " + std::to_string(first) + ", " +
+                  std::to_string(second) + ", " + std::to_string(third) + " and " + std::to_string(fourth));
+  co_return true;
+}
+
+}  // namespace client
