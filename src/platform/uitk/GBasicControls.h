@@ -201,6 +201,8 @@ class GProgressBar : public GComponent {
   // Stops the glides of the value, leaving the bar's other tweens (a turn) running.
   void StopGlides();
   double min_ = 0, max_ = 100, value_ = 0;
+  // A glide was started since the last stop: only then does a set look for one to stop.
+  bool gliding_ = false;
 };
 
 class GGraph : public GObject, public IColorGear {

@@ -215,6 +215,8 @@ std::shared_ptr<GTweener> GObject::TweenRotate(float endValue, double duration) 
 }
 
 void GProgressBar::StopGlides() {
+  if (!gliding_) return;
+  gliding_ = false;
   for (const std::shared_ptr<GTweener>& t : detail_GTween::Turning(*this))
     if (t->drives_ == GTweener::Drives::BarValue) t->Kill();
 }
@@ -225,6 +227,7 @@ std::shared_ptr<GTweener> GProgressBar::TweenValue(double value, double duration
   t->SetEase(EaseType::QuadOut);
   t->drives_ = GTweener::Drives::BarValue;
   t->object_ = weak_from_this();
+  gliding_ = true;
   if (t->object_.expired()) {
     Debug::LogError("[GTween] TweenValue of \"" + Name() + "\": the bar is not held by a shared pointer, it takes the value at once");
     t->Kill();
