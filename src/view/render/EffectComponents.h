@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,9 +42,14 @@ class ObjActiveSetuper : public platform::Component {
   void SetSeparateGroupDirect(const std::string& strGroup, bool isVisiable);
   // Bit (groupID mod 32) of the mask, for every cell, separate ones included.
   void SetActiveMask(std::uint32_t mask);
+  // The copy in an instance of its asset: the cells keep their groups and point at the instance's
+  // own objects (a cell's object inside this one is found again by its path of child indexes once
+  // the whole copy exists; one outside it stays the same object).
+  std::unique_ptr<platform::Component> Clone() const override;
   // The components T under the active objects of group `id` (inactive children included).
   template <class T>
   void GetCompsInChildren(std::vector<T*>& list, int id, std::vector<T*>& cache) {
+    FindCopiedObjects();
     list.clear();
     cache.clear();
     for (auto& cell : objs) {
@@ -54,8 +60,20 @@ class ObjActiveSetuper : public platform::Component {
     }
   }
 
+ protected:
+  void Awake() override;
+
  private:
   void Match(bool includeSeparate);
+  // In a copy, points the cells at the copy's own objects (once: at its waking or first use).
+  void FindCopiedObjects();
+  // Per cell of a copy: whether its object is this one or inside it, and then the child indexes
+  // from this object down to it.
+  struct CopiedPath {
+    bool inside = false;
+    std::vector<int> path;
+  };
+  std::vector<CopiedPath> copiedPaths_;
 };
 
 class AdjustTillingScaleX : public platform::Component {

@@ -71,6 +71,46 @@ TEST_F(EffectComponentsTest, GroupSwitchesByIdNameAndMaskRespectSeparateCells) {
   EXPECT_TRUE(list.empty());  // group 3 is hidden
 }
 
+
+// An instance of an asset carries the asset's group switch, and the copy switches the instance's
+// own parts (found again where they sit in it), never the asset's; an object outside the asset is
+// the same object for both.
+TEST_F(EffectComponentsTest, ACopyOfTheGroupSwitchSwitchesTheCopysOwnParts) {
+  auto* setuper = root_->AddComponent<ObjActiveSetuper>();
+  auto* g1 = Part("g1");
+  auto* g2 = Part("g2", false);
+  auto* g3 = platform::GameObject::Create("g3", g1);
+  g3->SetActive(false);
+  auto* outside = platform::GameObject::Create("outside");
+  outside->SetActive(false);
+  setuper->objs = {{1, "body", g1, false}, {2, "wing", g2, false}, {3, "tail", g3, false}, {3, "flag", outside, false}};
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*root_);
+  auto* copied = copy->GetComponent<ObjActiveSetuper>();
+  ASSERT_NE(copied, nullptr);
+  ASSERT_EQ(copied->objs.size(), 4u);
+  ASSERT_EQ(copy->GetTransform().ChildCount(), 2);
+  platform::GameObject& c1 = copy->GetTransform().GetChild(0)->GetGameObject();
+  platform::GameObject& c2 = copy->GetTransform().GetChild(1)->GetGameObject();
+  ASSERT_EQ(c1.GetTransform().ChildCount(), 1);
+  platform::GameObject& c3 = c1.GetTransform().GetChild(0)->GetGameObject();
+
+  copied->SetActiveID({2, 3});
+  EXPECT_FALSE(c1.ActiveSelf());
+  EXPECT_TRUE(c2.ActiveSelf());
+  EXPECT_TRUE(c3.ActiveSelf());
+  EXPECT_TRUE(outside->ActiveSelf());
+  // The asset's parts are as they were.
+  EXPECT_TRUE(g1->ActiveSelf());
+  EXPECT_FALSE(g2->ActiveSelf());
+  EXPECT_FALSE(g3->ActiveSelf());
+  // The cells' groups came along.
+  copied->SetActiveGroups({"body"});
+  EXPECT_TRUE(c1.ActiveSelf());
+  EXPECT_FALSE(c2.ActiveSelf());
+  EXPECT_FALSE(c3.ActiveSelf());
+  EXPECT_FALSE(g2->ActiveSelf());
+}
 TEST_F(EffectComponentsTest, LinesFollowTheirEndsAndTilingFollowsLengthOrScale) {
   auto* start = platform::GameObject::Create("From");
   auto* end = platform::GameObject::Create("To");
