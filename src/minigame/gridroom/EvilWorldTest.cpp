@@ -254,6 +254,24 @@ TEST_F(EvilWorldTest, ThePlayerSteeredIntoTheWallSlidesAlongIt) {
   }
 }
 
+// The second player of the demo map, whose way up to the rooms the wall's row crosses, walks
+// round the wall's right end instead of through it.
+TEST_F(EvilWorldTest, AnAgentsPathGoesRoundTheWall) {
+  RoomMap map = RoomMap::Demo();
+  map.agents.resize(2);
+  Match match(bed_, map);
+  ASSERT_TRUE(match.loaded);
+  bool throughWall = false;
+  const bool past = match.RunUntil(10, [&] {
+    const Vector3 p = match.Agent(1).Position;
+    if (p.y >= 3.5f && p.y <= 4.5f && p.x < 10.5f) throughWall = true;
+    return p.y > 4.5f;
+  });
+  EXPECT_TRUE(past) << "still at (" << match.Agent(1).Position.x << ", " << match.Agent(1).Position.y << ")";
+  EXPECT_FALSE(throughWall);
+  EXPECT_GT(match.Agent(1).Position.x, 10.5f);
+}
+
 TEST_F(EvilWorldTest, AfterAStopAndAStartTheStagesCatchUpOneAFrame) {
   RoomMap map = RoomMap::Row(2);
   map.agents.resize(1);
