@@ -491,13 +491,12 @@ void RegisterStandInArt() {
     setting->heroAtkList = {2, 4, 8};
     assets.RegisterAsset(minigame::GameSetting::kAddress, setting);
   }
-  // The camp city's model ("SP:city", a skeleton object) is a template too, and so are the
-  // battle's dummy actor and monster death effect that the client parameters name by default
-  // ("M:vfx_empty", "M:vfx_monster_die"), the grid room's players ("SP:game_daoshi"), the main
-  // screen's effect as it turns to the elite chapters, and the dream trees' draw effects
+  // The battle's dummy actor and monster death effect that the client parameters name by default
+  // ("M:vfx_empty", "M:vfx_monster_die") are templates, and so are the main screen's effect as it
+  // turns to the elite chapters, and the dream trees' draw effects
   // (the butterfly, galaxy, fish and archer trees' lock, fight and hit effects), and the
   // effect of a filled artifact-contract position.
-  for (const char* model : {"slbcloud", "slbcloudguide", "vfx_empty", "vfx_monster_die",
+  for (const char* model : {"vfx_empty", "vfx_monster_die",
                             "vfx_ui_zhuxian_elite", "vfx_ui_shpp_a", "vfx_ui_shpp_b", "vfx_ui_shpp_c", "vfx_ui_shpp_d",
                             "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_a", "vfx_ui_space_chouka_b",
                             "vfx_ui_space_chouka_c", "vfx_ui_nini_shejisai_a", "vfx_ui_nini_shejisai_b",
@@ -518,7 +517,8 @@ void RegisterStandInArt() {
       R"( "stand": {"duration": 1}, "walk": {"duration": 1}, "attack": {"duration": 0.5}, "win": {"duration": 1},)"
       R"( "move": {"duration": 1}, "run": {"duration": 1}, "hit": {"duration": 0.3}, "dead": {"duration": 1},)"
       R"( "shift_loop": {"duration": 1}, "shift_fly": {"duration": 0.5}, "shift_end": {"duration": 0.5}}})";
-  for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "city", "b1", "hero01", "hero1601", "jinluobo",
+  for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "slbcloud", "slbcloudguide", "city", "b1",
+                            "hero01", "hero1601", "jinluobo",
                             "hero05", "item_travel", "minigame_grasslandbosshead", "minigame_grasslandbossbody",
                             "faguangliaoli_qiecai", "faguangliaoli_maxshow", "chicken01", "item_taikongfeidie01"}) {
     const std::string address = std::string(spine) + "_SkeletonData";
@@ -546,10 +546,11 @@ void RegisterStandInArt() {
       bar->AddComponent<view::WorldBar>();
     });
   }
-  // The skeleton objects of the camp's city and buildings ("SP:city", "SP:b1") and the grid room's
-  // players ("SP:game_daoshi") are templates that carry the skeletal animation of their skeleton
-  // data and the renderer that draws it, as the skeleton objects' assets do.
-  for (const char* spine : {"city", "b1", "game_daoshi"}) {
+  // The skeleton objects of the camp's city, buildings and clouds ("SP:city", "SP:b1",
+  // "SP:slbcloud", "SP:slbcloudguide") and the grid room's players ("SP:game_daoshi") are
+  // templates that carry the skeletal animation of their skeleton data and the renderer that draws
+  // it, as the skeleton objects' assets do.
+  for (const char* spine : {"city", "b1", "slbcloud", "slbcloudguide", "game_daoshi"}) {
     if (assets.IsRegistered(spine)) continue;
     const std::string address = std::string(spine) + "_SkeletonData";
     std::shared_ptr<const platform::SkeletonData> data;
