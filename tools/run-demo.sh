@@ -259,8 +259,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "travel board walked to its end: 10 throws from grid 1 round the ring of 10 grids back to grid 1" \
   "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
   "dice board of season 4 walked to its end" \
-  "camp buildings' screens opened from their HUD items on the base screen" \
   "the grid room's player walked by its joystick into the wall above it and slid along it" \
+  "camp buildings' screens opened from their HUD items on the base screen" \
   "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
