@@ -110,6 +110,24 @@ Vector3 LineVFX::EndPoint() const {
   return o != nullptr ? o->GetTransform().Position() + EndPosition : EndPosition;
 }
 
+void LineVFX::CopyTo(LineVFX& copy) const {
+  copy.StartPosition = StartPosition;
+  copy.EndPosition = EndPosition;
+  copy.OffSet = OffSet;
+}
+
+std::unique_ptr<platform::Component> LineVFX::Clone() const {
+  auto copy = std::make_unique<LineVFX>();
+  CopyTo(*copy);
+  return copy;
+}
+
+std::unique_ptr<platform::Component> LineScaler::Clone() const {
+  auto copy = std::make_unique<LineScaler>();
+  CopyTo(*copy);
+  return copy;
+}
+
 void LineScaler::OnEnable() {
   if (lineRenderer == nullptr) lineRenderer = GetComponent<platform::LineRenderer>();
   if (lineRenderer != nullptr) lineRenderer->SetPositionCount(2);
@@ -125,7 +143,17 @@ void LineScaler::Update() {
   OnUpdate(start, end);
 }
 
+std::unique_ptr<platform::Component> LineAdjustTillingScaleX::Clone() const {
+  auto copy = std::make_unique<LineAdjustTillingScaleX>();
+  CopyTo(*copy);
+  copy->ratio = ratio;
+  copy->texName = texName;
+  copy->ownRenderer_ = render != nullptr && &render->GetGameObject() == &GetGameObject();
+  return copy;
+}
+
 void LineAdjustTillingScaleX::Start() {
+  if (render == nullptr && ownRenderer_) render = GetComponent<platform::Renderer>();
   if (render != nullptr) mat_ = render->GetMaterial();
   texID_ = texName.empty() ? 0 : platform::Shader::PropertyToID(texName);
 }

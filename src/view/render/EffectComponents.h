@@ -101,11 +101,19 @@ class LineVFX : public platform::Component {
 
   platform::Vector3 StartPoint() const;
   platform::Vector3 EndPoint() const;
+  // The copy in an instance of its asset keeps the end positions and offsets; the end objects,
+  // which code sets on the instance, start as none.
+  std::unique_ptr<platform::Component> Clone() const override;
+
+ protected:
+  void CopyTo(LineVFX& copy) const;
 };
 
 class LineScaler : public LineVFX {
  public:
   platform::LineRenderer* lineRenderer = nullptr;
+  // The copy finds its line renderer on its own object when it is enabled.
+  std::unique_ptr<platform::Component> Clone() const override;
 
  protected:
   void OnEnable() override;
@@ -118,6 +126,9 @@ class LineAdjustTillingScaleX : public LineScaler {
   platform::Renderer* render = nullptr;
   float ratio = 1.0f;
   std::string texName;
+  // The copy tiles the renderer of its own object when the asset's tiled its own; one of another
+  // object is not carried over.
+  std::unique_ptr<platform::Component> Clone() const override;
 
  protected:
   void Start() override;
@@ -126,6 +137,7 @@ class LineAdjustTillingScaleX : public LineScaler {
  private:
   int texID_ = 0;
   std::shared_ptr<platform::Material> mat_;
+  bool ownRenderer_ = false;
 };
 
 class ShakeLight : public platform::Component {

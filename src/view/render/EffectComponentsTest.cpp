@@ -111,6 +111,7 @@ TEST_F(EffectComponentsTest, ACopyOfTheGroupSwitchSwitchesTheCopysOwnParts) {
   EXPECT_FALSE(c3.ActiveSelf());
   EXPECT_FALSE(g2->ActiveSelf());
 }
+
 TEST_F(EffectComponentsTest, LinesFollowTheirEndsAndTilingFollowsLengthOrScale) {
   auto* start = platform::GameObject::Create("From");
   auto* end = platform::GameObject::Create("To");
@@ -154,6 +155,34 @@ TEST_F(EffectComponentsTest, LinesFollowTheirEndsAndTilingFollowsLengthOrScale) 
   tiling->texName = "_MainTex";
   player.Step(0.02);
   EXPECT_EQ(scaledRenderer->GetMaterial()->GetTextureScale(platform::Shader::MainTex()), platform::Vector2(6, 1));
+}
+
+// An instance of a line asset carries its line: the copy draws the instance's own line renderer
+// between the end the code gives it and the asset's end position, and tiles its own renderer.
+TEST_F(EffectComponentsTest, ACopyOfALineDrawsTheCopysOwnLine) {
+  auto* asset = platform::GameObject::Create("LineAsset");
+  asset->SetActive(false);
+  auto* assetLine = asset->AddComponent<platform::LineRenderer>();
+  auto* tiling = asset->AddComponent<LineAdjustTillingScaleX>();
+  tiling->EndPosition = {0, 4, 0};
+  tiling->render = assetLine;
+  tiling->ratio = 0.5f;
+  tiling->texName = "_MainTex";
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*asset);
+  auto* copied = copy->GetComponent<LineAdjustTillingScaleX>();
+  ASSERT_NE(copied, nullptr);
+  auto* start = platform::GameObject::Create("From");
+  copied->StartObject = start;
+  copy->SetActive(true);
+  player.Step(0.02);
+  auto* copyLine = copy->GetComponent<platform::LineRenderer>();
+  ASSERT_NE(copyLine, nullptr);
+  ASSERT_EQ(copyLine->PositionCount(), 2);
+  EXPECT_EQ(copyLine->GetPosition(0), platform::Vector3(0, 0, 0));
+  EXPECT_EQ(copyLine->GetPosition(1), platform::Vector3(0, 4, 0));
+  EXPECT_EQ(copyLine->GetMaterial()->GetTextureScale(platform::Shader::MainTex()), platform::Vector2(2, 1));
+  EXPECT_EQ(assetLine->PositionCount(), 0) << "the asset's own line is not drawn";
 }
 
 TEST_F(EffectComponentsTest, TheLightningLineRedrawsEveryFewFramesWithBoundedNoise) {
