@@ -255,7 +255,7 @@ if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
 fi
-echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, won the chapter battle and lost the losing map by the battles' own result checks, saw the idle battle's heroes shoot, replayed the test fight, opened the base screen from the Building tab, levelled the hall and opened the camp buildings' screens from their HUD items, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1 to its result, opened the demo season's pages from its entry and tab bar and bought in its shop, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result, heard the home music, opened the equipment detail page, claimed a daily quest, listed the world map's marks, opened the friend invite and temple achievement screens, played the merge defence's first wave, reached the grid room's first stage, opened the battle-experience scene's set-up screen and exited cleanly"
+echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, won the chapter battle and lost the losing map by the battles' own result checks, saw the idle battle's heroes shoot, replayed the test fight, opened the base screen from the Building tab, levelled the hall and opened the camp buildings' screens from their HUD items, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1 to its result, opened the demo season's pages from its entry and tab bar and bought in its shop, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result, heard the home music, opened the equipment detail page, claimed a daily quest, listed the world map's marks, opened the friend invite and temple achievement screens, played the merge defence's first wave, reached the grid room's first stage and walked its player along the map's wall, opened the battle-experience scene's set-up screen and exited cleanly"
 sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo/client.log"
 # The loops the tour plays past their first move, each of which ends with its reach line.
 missing=0
@@ -265,6 +265,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "travel board walked to its end: 10 throws from grid 1 round the ring of 10 grids back to grid 1" \
   "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
   "dice board of season 4 walked to its end" \
+  "the grid room's player walked by its joystick into the wall above it and slid along it" \
   "camp buildings' screens opened from their HUD items on the base screen" \
   "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
   "the connection lost three ways and back each time"; do

@@ -142,6 +142,7 @@
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/gridroom/EvilWorld.h"
+#include "minigame/gridroom/Joystick.h"
 #include "widget/TimeFields.h"
 #include "minigame/boards/MiniGame63Dialog.h"
 #include "minigame/merge/MiniGame1Dialog.h"
@@ -150,6 +151,7 @@
 #include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Touches.h"
 #include "player/PlayerData.h"
 #include "ui/UIHelper.h"
 #include "core/GameAgentBase.h"
@@ -162,6 +164,8 @@
 #include "game/sweep/TapSweep.h"
 #include "net/messages/enums.pb.h"
 #include "view/model/SpriteHelper.h"
+#include "view/model/WorldBar.h"
+#include "view/render/EffectComponents.h"
 #include "view/scene/SceneHelper.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/GameObject.h"
@@ -186,12 +190,15 @@
 #include "net/messages/enums.pb.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Animation.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/skeleton/SkeletonComponent.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -484,13 +491,12 @@ void RegisterStandInArt() {
     setting->heroAtkList = {2, 4, 8};
     assets.RegisterAsset(minigame::GameSetting::kAddress, setting);
   }
-  // The camp city's model ("SP:city", a skeleton object) is a template too, and so are the
-  // battle's dummy actor and monster death effect that the client parameters name by default
-  // ("M:vfx_empty", "M:vfx_monster_die"), the grid room's players ("SP:game_daoshi"), the main
-  // screen's effect as it turns to the elite chapters, and the dream trees' draw effects
+  // The battle's dummy actor and monster death effect that the client parameters name by default
+  // ("M:vfx_empty", "M:vfx_monster_die") are templates, and so are the main screen's effect as it
+  // turns to the elite chapters, and the dream trees' draw effects
   // (the butterfly, galaxy, fish and archer trees' lock, fight and hit effects), and the
   // effect of a filled artifact-contract position.
-  for (const char* model : {"slbcloud", "slbcloudguide", "b1", "city", "vfx_empty", "vfx_monster_die", "game_daoshi",
+  for (const char* model : {"vfx_empty", "vfx_monster_die",
                             "vfx_ui_zhuxian_elite", "vfx_ui_shpp_a", "vfx_ui_shpp_b", "vfx_ui_shpp_c", "vfx_ui_shpp_d",
                             "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_a", "vfx_ui_space_chouka_b",
                             "vfx_ui_space_chouka_c", "vfx_ui_nini_shejisai_a", "vfx_ui_nini_shejisai_b",
@@ -511,11 +517,51 @@ void RegisterStandInArt() {
       R"( "stand": {"duration": 1}, "walk": {"duration": 1}, "attack": {"duration": 0.5}, "win": {"duration": 1},)"
       R"( "move": {"duration": 1}, "run": {"duration": 1}, "hit": {"duration": 0.3}, "dead": {"duration": 1},)"
       R"( "shift_loop": {"duration": 1}, "shift_fly": {"duration": 0.5}, "shift_end": {"duration": 0.5}}})";
-  for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "city", "b1", "hero01", "hero1601", "jinluobo",
+  for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "slbcloud", "slbcloudguide", "city", "b1",
+                            "hero01", "hero1601", "jinluobo",
                             "hero05", "item_travel", "minigame_grasslandbosshead", "minigame_grasslandbossbody",
                             "faguangliaoli_qiecai", "faguangliaoli_maxshow", "chicken01", "item_taikongfeidie01"}) {
     const std::string address = std::string(spine) + "_SkeletonData";
     if (!assets.IsRegistered(address)) assets.RegisterText(address, skeleton);
+  }
+  // The battle's wall (the sample wall skin's model "M:wall_stone"): a template animated by clips, one idle
+  // clip a broken stage ("idle01" at full HP to "idle05"), with a part shown for each stage (its
+  // group switch) and its HP bar, a sliced sprite the wall's bar component resizes.
+  if (!assets.IsRegistered("wall_stone")) {
+    assets.RegisterTemplate("wall_stone", [](platform::GameObject& root) {
+      root.AddComponent<platform::SpriteRenderer>();
+      auto* clips = root.AddComponent<platform::Animation>();
+      auto* stages = root.AddComponent<view::ObjActiveSetuper>();
+      for (int stage = 1; stage <= 5; ++stage) {
+        const std::string name = "idle0" + std::to_string(stage);
+        clips->AddClip(std::make_shared<platform::AnimationClip>(name, 1.0f, platform::WrapMode::Loop), name);
+        platform::GameObject* part = platform::GameObject::Create("stage" + std::to_string(stage), &root);
+        part->AddComponent<platform::SpriteRenderer>();
+        part->SetActive(stage == 1);
+        stages->objs.emplace_back(stage, "stage" + std::to_string(stage), part, false);
+      }
+      clips->defaultClip = "idle01";
+      platform::GameObject* bar = platform::GameObject::Create("hp", &root);
+      bar->AddComponent<platform::SpriteRenderer>()->size = {10.0f, 1.0f};
+      bar->AddComponent<view::WorldBar>();
+    });
+  }
+  // The skeleton objects of the camp's city, buildings and clouds ("SP:city", "SP:b1",
+  // "SP:slbcloud", "SP:slbcloudguide") and the grid room's players ("SP:game_daoshi") are
+  // templates that carry the skeletal animation of their skeleton data and the renderer that draws
+  // it, as the skeleton objects' assets do.
+  for (const char* spine : {"city", "b1", "slbcloud", "slbcloudguide", "game_daoshi"}) {
+    if (assets.IsRegistered(spine)) continue;
+    const std::string address = std::string(spine) + "_SkeletonData";
+    std::shared_ptr<const platform::SkeletonData> data;
+    if (std::shared_ptr<platform::AssetHandle> text = assets.LoadText(address)) {
+      data = platform::SkeletonData::FromJson(text->Text(), address);
+      text->Release();
+    }
+    assets.RegisterTemplate(spine, [data](platform::GameObject& root) {
+      root.AddComponent<platform::SpriteRenderer>();
+      if (data) root.AddComponent<platform::SkeletonComponent>(data);
+    });
   }
   // The music and sounds the screens play by name, and the backgrounds of the camp and world maps.
   for (const char* clip : {"bgm_MiniGame38_0", "bgm_MiniGame38_1", "bgm_MiniGame38_2", "uisnd_show", "snd_shiqu_zhadan",
@@ -2478,6 +2524,7 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   core::Log::Info("[Demo] the grid room's match shows its first stage (PreWork) of level " + std::to_string(world.EvilID) +
                   ": " + std::to_string(world.agents.Count()) + " players, " + std::to_string(world.CampID2BedPosition.size()) +
                   " rooms, countdown \"" + Text(game->_cd ? game->_cd->Content() : nullptr) + "\"; dialog stack:" + DialogStack());
+  if (!co_await WalkGridRoomPlayer(game)) co_return false;
   game.reset();
   group.reset();
   main.reset();
@@ -2496,6 +2543,73 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
     co_return false;
   }
   core::Log::Info("[Demo] back home from the grid room with the stack of before the match; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::WalkGridRoomPlayer(std::shared_ptr<minigame::EvilDialog> game) {
+  using namespace detail_DemoScript;
+  // The search for a room: the joystick shows and steers the player.
+  auto searching = [&] {
+    return game->World() && game->DisplayedStage() == minigame::EvilGameStage::FindRoom && game->_joystick &&
+           game->_joystick->_touchArea && game->_joystick->visible() && game->World()->HasPlayer();
+  };
+  if (!co_await WaitFor(searching, "the grid room's search for a room")) co_return false;
+  std::shared_ptr<minigame::EvilWorld> world = game->World();
+  const platform::Vector3 from = world->player().actor.Position;
+  platform::GObject& area = *game->_joystick->_touchArea;
+  // The finger goes down on the stick and pushes it up and to the right (the UI's y points down).
+  const auto [x, y] = platform::touch::Centre(area);
+  platform::touch::Down(area, x, y);
+  constexpr int kPushSteps = 6;
+  for (int i = 1; i <= kPushSteps; ++i) {
+    platform::touch::MoveTo(area, x + 10.0f * static_cast<float>(i), y - 10.0f * static_cast<float>(i));
+    co_await platform::Yield();
+  }
+  // Held until the player, stopped by the wall above, has slid along it by four units.
+  float highest = from.y;
+  int held = 0;
+  constexpr int kHoldFrames = 300;
+  for (; held < kHoldFrames && world->player().actor.Position.x < from.x + 4.0f; ++held) {
+    if (world->Stage != minigame::EvilGameStage::FindRoom) break;
+    highest = std::max(highest, world->player().actor.Position.y);
+    co_await platform::Yield();
+  }
+  platform::touch::Up(area, x + 10.0f * kPushSteps, y - 10.0f * kPushSteps);
+  co_await platform::Yield();
+  const platform::Vector3 to = world->player().actor.Position;
+  highest = std::max(highest, to.y);
+  const bool stopped = world->player().actor.Move && world->player().actor.Move->Direction == platform::Vector3::Zero();
+  auto num = [](float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+    return std::string(text);
+  };
+  auto at = [&](platform::Vector3 p) { return "(" + num(p.x) + ", " + num(p.y) + ")"; };
+  // The wall's cells are the row at y = 4 (from 3.5 up): the player reached it and never entered it.
+  if (to.x < from.x + 4.0f || highest >= 3.5f || highest < 3.0f || !stopped) {
+    core::Log::Error("[Demo] the grid room's player steered into the wall went from " + at(from) + " to " + at(to) +
+                     ", highest y " + num(highest) + ", " + std::to_string(held) + " frames held, stick " +
+                     (stopped ? "let go" : "still steering"));
+    co_return false;
+  }
+  // The second player's path to a room goes round the wall's right end (x above 10.5).
+  bool throughWall = false;
+  auto pastWall = [&] {
+    if (world->agents.Count() < 2 || world->Stage != minigame::EvilGameStage::FindRoom) return false;
+    const platform::Vector3 p = world->agents.Ref(1).actor.Position;
+    if (p.y >= 3.5f && p.y <= 4.5f && p.x < 10.5f) throughWall = true;
+    return p.y > 4.5f;
+  };
+  if (!co_await WaitFor(pastWall, "the grid room's second player past the wall")) co_return false;
+  const platform::Vector3 second = world->agents.Ref(1).actor.Position;
+  if (throughWall) {
+    core::Log::Error("[Demo] the grid room's second player walked through the wall's row, now at " + at(second));
+    co_return false;
+  }
+  core::Log::Info("[Demo] reach: the grid room's player walked by its joystick into the wall above it and slid along it: from " +
+                  at(from) + " to " + at(to) + ", highest y " + num(highest) + " below the wall's row at 3.5, " +
+                  std::to_string(held) + " frames held, the stick let go; the second player went round the wall's end to " +
+                  at(second));
   co_return true;
 }
 

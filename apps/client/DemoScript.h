@@ -48,6 +48,9 @@ class GameServer;
 namespace home {
 class MainDialog;
 }
+namespace minigame {
+class EvilDialog;
+}
 namespace platform {
 class GObject;
 }
@@ -216,9 +219,14 @@ class DemoScript {
   static platform::Task<bool> PlayMergeDefence();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
-  // match's first stage, logs its players, rooms and countdown, leaves the mode's screens and goes
-  // back to the home scene, which is back once the stack has the shape it had before the match.
+  // match's first stage, logs its players, rooms and countdown, walks the player
+  // (WalkGridRoomPlayer), leaves the mode's screens and goes back to the home scene, which is back
+  // once the stack has the shape it had before the match.
   static platform::Task<bool> PlayGridRoom();
+  // In the grid room's match: waits for the search for a room, holds the joystick up and to the
+  // right, into the wall above the player on the sample map, until the player has slid along it,
+  // lets go, waits for the second player to have gone round the wall's end and logs its reach line.
+  static platform::Task<bool> WalkGridRoomPlayer(std::shared_ptr<minigame::EvilDialog> game);
   // At home: starts the battle-experience scene as its start-up path does (the scene of that type,
   // the one a battle begun on its screen returns to), waits for its set-up screen, logs the heroes
   // it offers and the battle types, then goes back to the home scene.

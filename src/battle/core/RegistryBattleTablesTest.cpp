@@ -211,7 +211,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   EXPECT_EQ(style->MapNpc, (std::vector<std::int32_t>{901, 902, 903}));  // the banner decoration and two guides
   EXPECT_EQ(style->BGM, "bgm_forest");
   ASSERT_NE(t.GetWallSkin(1), nullptr);
-  EXPECT_EQ(t.GetWallSkin(1)->Model, "wall_stone");
+  EXPECT_EQ(t.GetWallSkin(1)->Model, "M:wall_stone");
   ASSERT_NE(t.GetBattleLevel(2), nullptr);
   EXPECT_EQ(t.GetBattleLevel(2)->Level, 2);
   EXPECT_EQ(t.GetBattleLevel(2)->UpgradeExp, 25);

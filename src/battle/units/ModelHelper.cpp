@@ -216,13 +216,16 @@ bool ModelHelper::SetWall(BattleWorld& world, float beforePercent, float percent
 void ModelHelper::SetWallInit(BattleWorld& world, float percent, Model& model) {
   const std::int32_t shown = WallStage(percent, world.Params().WallBrokenStages);
   if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) {
-    // The HP bar shows the start share at once, when the wall's object has loaded.
+    // The HP bar shows the start share at once and the stage's parts show, when the wall's object
+    // has loaded: its bar and group switch are parts of the loaded object.
     const float share = std::isnan(percent) ? 1.0f : std::clamp(percent, 0.0f, 1.0f);
-    view->WhenLoaded([share](IUnitModelView& loaded) { loaded.SetWorldBarPercent(share, true); });
+    view->WhenLoaded([share, shown](IUnitModelView& loaded) {
+      loaded.SetWorldBarPercent(share, true);
+      loaded.SetActiveID(shown);
+    });
     char name[16];
     std::snprintf(name, sizeof name, "idle%02d", shown);
     view->PlayAnim(name, true, AniMode::None);
-    view->SetActiveID(shown);
   }
 }
 

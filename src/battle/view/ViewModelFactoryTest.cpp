@@ -14,12 +14,14 @@
 #include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/Transform.h"
 #include "platform/skeleton/SkeletonComponent.h"
 #include "view/model/ModelObjectManager.h"
 #include "view/model/SkinHelper.h"
 #include "view/model/WorldBar.h"
 #include "view/model/SpineSpriteObject.h"
 #include "view/model/testing/ModelTestBed.h"
+#include "view/render/EffectComponents.h"
 
 namespace battle {
 namespace {
@@ -131,11 +133,18 @@ TEST_F(ViewModelFactoryTest, ResourcesAreReadThroughTheFactorysOrTheCallersSkinC
 }
 
 // The wall's HP bar follows the wall's share of its HP: the start share once the wall has
-// loaded, a fall sliding down at the bar's speed, a rise at once.
+// loaded, a fall sliding down at the bar's speed, a rise at once. The start stage's part shows
+// once the wall has loaded too (its group switch is in the loaded object).
 TEST_F(ViewModelFactoryTest, TheWallsHpBarFollowsTheWallsShare) {
   platform::AssetManager::Current().RegisterTemplate("wall_bar", [](platform::GameObject& root) {
     auto* anim = root.AddComponent<platform::Animation>();
     for (const char* clip : {"wall_idle01", "wall_idle02"}) anim->AddClip(std::make_shared<platform::AnimationClip>(clip, 1.0f));
+    auto* stages = root.AddComponent<view::ObjActiveSetuper>();
+    for (int stage = 1; stage <= 5; ++stage) {
+      platform::GameObject* part = platform::GameObject::Create("Stage" + std::to_string(stage), &root);
+      part->SetActive(stage == 1);
+      stages->objs.emplace_back(stage, "", part, false);
+    }
     platform::GameObject* bar = platform::GameObject::Create("Bar", &root);
     bar->AddComponent<platform::SpriteRenderer>()->size = {10, 1};
     bar->AddComponent<view::WorldBar>();
@@ -154,6 +163,14 @@ TEST_F(ViewModelFactoryTest, TheWallsHpBarFollowsTheWallsShare) {
   view::WorldBar* bar = inner->GetComp<view::WorldBar>();
   ASSERT_NE(bar, nullptr);
   EXPECT_NEAR(bar->GetPercent(), 0.4f, 1e-5) << "the start share";
+  // 0.4 of the HP is stage 3 of 5: only its part shows.
+  platform::GameObject* loaded = inner->LoadedInstance();
+  ASSERT_NE(loaded, nullptr);
+  for (int stage = 1; stage <= 5; ++stage) {
+    platform::Transform* part = loaded->GetTransform().Find("Stage" + std::to_string(stage));
+    ASSERT_NE(part, nullptr) << stage;
+    EXPECT_EQ(part->GetGameObject().ActiveSelf(), stage == 3) << stage;
+  }
   ModelHelper::SetWall(world, 0.4f, 0.2f, model);
   EXPECT_NEAR(bar->GetPercent(), 0.4f, 1e-5) << "a fall slides";
   bed_.Step(10, 0.1f);

@@ -81,20 +81,30 @@ TEST_F(EvilGridAssetTest, ACancelledLoadEndsWithNothing) {
 }
 
 // The demo's map file (testdata/gridlib/evil.grid, published as the package's "data_GridEvilMap"):
-// six rooms and six players, as the matchmaking gathers them. It stays the file this code makes,
-// and the world reads it with every room and player.
-TEST(EvilGridAssetFixtureTest, TheDemoMapIsSixRoomsTheWorldReads) {
+// six rooms and six players, as the matchmaking gathers them, and a wall between the first two
+// players and their rooms. It stays the file this code makes, and the world reads it with every
+// room, player and wall cell.
+TEST(EvilGridAssetFixtureTest, TheDemoMapIsSixRoomsAndAWallTheWorldReads) {
   const std::vector<std::uint8_t> file = gridlib::testing::ReadFixture("evil.grid");
   ASSERT_FALSE(file.empty()) << gridlib::testing::FixturePath("evil.grid");
-  EXPECT_EQ(file, gridroomkit::RoomMap::Row(6).File()) << "run the disabled WriteTheDemoMap after a format change";
+  EXPECT_EQ(file, gridroomkit::RoomMap::Demo().File()) << "run the disabled WriteTheDemoMap after a format change";
   EvilWorld world(0);
   ASSERT_TRUE(world.LoadGrid(file));
+  ASSERT_TRUE(world.grid);
+  for (int x = 0; x <= 10; ++x) {
+    std::shared_ptr<gridlib::SquareFlowCell> wall = world.grid->GetSquareFlowCell({x, 4});
+    ASSERT_TRUE(wall) << x;
+    EXPECT_EQ(wall->rawDir, platform::Vector3(0, -1, 0)) << x;
+    EXPECT_FALSE(world.grid->IsWalkable({x, 4}, 0)) << x;
+  }
+  EXPECT_FALSE(world.grid->GetSquareFlowCell({11, 4}));
+  EXPECT_FALSE(world.grid->GetSquareFlowCell({0, 3}));
 }
 
 // Writes the demo's map file (run by hand after a format change:
 // minigame_tests --gtest_also_run_disabled_tests --gtest_filter=*WriteTheDemoMap).
 TEST(EvilGridAssetFixtureTest, DISABLED_WriteTheDemoMap) {
-  const std::vector<std::uint8_t> file = gridroomkit::RoomMap::Row(6).File();
+  const std::vector<std::uint8_t> file = gridroomkit::RoomMap::Demo().File();
   std::ofstream(gridlib::testing::FixturePath("evil.grid"), std::ios::binary)
       .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "minigame/testing/GridRoomTestKit.h"
 #include "platform/engine/GameObject.h"
@@ -209,6 +210,66 @@ TEST_F(EvilWorldTest, AtTheEndOfTheSearchThePlayerThenTheAgentsWithoutBedsGetThe
   EXPECT_FLOAT_EQ(match.Agent(3).Position.x, w.CampID2BedPosition[4].x);
   // The camera glides to the player from the next frame (the request is taken at once).
   EXPECT_FALSE(match.Agent(0).CameraFollow);
+}
+
+// The player steered towards the demo map's wall (cells (0, 4) to (10, 4), facing down) slides
+// along it instead of walking through; without the wall the same steering crosses its row.
+TEST_F(EvilWorldTest, ThePlayerSteeredIntoTheWallSlidesAlongIt) {
+  struct Case {
+    const char* what;
+    bool wall;
+    Vector3 direction;
+    bool crosses;
+    float dxSign;
+  };
+  const float r = std::sqrt(0.5f);
+  const Case cases[] = {
+      {"up and right into the wall: slides right", true, {r, r, 0}, false, 1},
+      {"straight up into the wall: slides a quarter clockwise of its facing, left", true, {0, 1, 0}, false, -1},
+      {"up and right without the wall: crosses the row", false, {r, r, 0}, true, 1},
+  };
+  for (const Case& c : cases) {
+    RoomMap map = c.wall ? RoomMap::Demo() : RoomMap::Row(6);
+    map.agents.resize(1);  // the player alone
+    Match match(bed_, map);
+    ASSERT_TRUE(match.loaded) << c.what;
+    match.RunUntil(3.5);
+    ASSERT_EQ(match.world->Stage, EvilGameStage::FindRoom) << c.what;
+    Actor& me = match.Agent(0);
+    ASSERT_TRUE(me.Move) << c.what;
+    const Vector3 from = me.Position;
+    me.Move->Direction = c.direction;
+    float highest = from.y;
+    // Half a second of steering: the wall is reached within a third of it (speed 7.5).
+    while (match.t < 4.0 - 1e-9) {
+      match.Frame();
+      highest = std::max(highest, me.Position.y);
+    }
+    EXPECT_EQ(highest > 4.5f, c.crosses) << c.what << ": highest y " << highest;
+    EXPECT_GT((me.Position.x - from.x) * c.dxSign, 0.5f) << c.what;
+    if (!c.crosses) {
+      EXPECT_LT(highest, 4.0f) << c.what;
+      EXPECT_GT(highest, 3.0f) << c.what << ": walked up to the wall";
+    }
+  }
+}
+
+// The second player of the demo map, whose way up to the rooms the wall's row crosses, walks
+// round the wall's right end instead of through it.
+TEST_F(EvilWorldTest, AnAgentsPathGoesRoundTheWall) {
+  RoomMap map = RoomMap::Demo();
+  map.agents.resize(2);
+  Match match(bed_, map);
+  ASSERT_TRUE(match.loaded);
+  bool throughWall = false;
+  const bool past = match.RunUntil(10, [&] {
+    const Vector3 p = match.Agent(1).Position;
+    if (p.y >= 3.5f && p.y <= 4.5f && p.x < 10.5f) throughWall = true;
+    return p.y > 4.5f;
+  });
+  EXPECT_TRUE(past) << "still at (" << match.Agent(1).Position.x << ", " << match.Agent(1).Position.y << ")";
+  EXPECT_FALSE(throughWall);
+  EXPECT_GT(match.Agent(1).Position.x, 10.5f);
 }
 
 TEST_F(EvilWorldTest, AfterAStopAndAStartTheStagesCatchUpOneAFrame) {

@@ -41,9 +41,19 @@ struct RoomMap {
     Vector2 door;
     std::string res = "evil_room";
   };
+  // A wall cell: the square-flow data the map-making tool bakes (rawDir away from the wall, the
+  // slide preferred head-on, the neighbour count that stops a move at 2).
+  struct Wall {
+    int x = 0;
+    int y = 0;
+    Vector3 rawDir{0, -1, 0};
+    Vector3 dir{0, -1, 0};
+    std::int32_t neighbourCount = 1;
+  };
   int w = 40;
   int h = 40;
   std::set<std::pair<int, int>> blocked;
+  std::vector<Wall> walls;
   std::vector<Vector3> agents;
   Vector3 boss{38, 1, 0};
   std::vector<Room> rooms;
@@ -62,6 +72,15 @@ struct RoomMap {
     return m;
   }
 
+  // The demo's map (testdata/gridlib/evil.grid): six rooms in a row, and a wall of cells (0, 4) to
+  // (10, 4) facing down between the first two players and their rooms, which the player slides
+  // along and the second player's path goes round.
+  static RoomMap Demo() {
+    RoomMap m = Row(6);
+    for (int x = 0; x <= 10; ++x) m.walls.push_back({x, 4});
+    return m;
+  }
+
   std::vector<std::uint8_t> File() const {
     gridlib::Grid grid;
     grid.gridType = gridlib::GridType::Square;
@@ -74,6 +93,14 @@ struct RoomMap {
       auto b = std::make_shared<gridlib::StaticBlockData>();
       b->IsBlock = true;
       blocks->SetData({x, y}, b);
+    }
+    auto flows = grid.GetDataGrid<gridlib::SquareFlowCell>(gridlib::CellDataType::SquareFlow);
+    for (const Wall& wall : walls) {
+      auto f = std::make_shared<gridlib::SquareFlowCell>();
+      f->rawDir = wall.rawDir;
+      f->dir = wall.dir;
+      f->neighbourCount = wall.neighbourCount;
+      flows->SetData({wall.x, wall.y}, f);
     }
     auto roomList = grid.GetExtraDataContainer<gridlib::EvilRoom>(gridlib::ExtraDataType::EvilRoom);
     for (const Room& r : rooms) {

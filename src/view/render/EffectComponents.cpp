@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
 namespace view {
@@ -10,6 +11,7 @@ namespace view {
 using platform::Vector3;
 
 void ObjActiveSetuper::Match(bool includeSeparate) {
+  FindCopiedObjects();
   for (auto& cell : objs) {
     if (cell.Separate && !includeSeparate) continue;
     platform::GameObject* o = cell.obj.Get();
@@ -34,6 +36,7 @@ void ObjActiveSetuper::SetActiveGroups(const std::vector<std::string>& activeGro
 }
 
 void ObjActiveSetuper::SetSeparateGroupDirect(const std::string& strGroup, bool isVisiable) {
+  FindCopiedObjects();
   for (auto& cell : objs) {
     platform::GameObject* o = cell.obj.Get();
     if (!cell.Separate || o == nullptr || cell.strGroup != strGroup) continue;
@@ -48,6 +51,43 @@ void ObjActiveSetuper::SetActiveMask(std::uint32_t mask) {
     cell.cacheActive = (mask >> bit & 1u) != 0;
   }
   Match(true);
+}
+
+std::unique_ptr<platform::Component> ObjActiveSetuper::Clone() const {
+  auto copy = std::make_unique<ObjActiveSetuper>();
+  copy->objs = objs;
+  const platform::Transform* self = &GetTransform();
+  for (ObjActiveObjectCell& cell : copy->objs) {
+    CopiedPath copied;
+    const platform::GameObject* o = cell.obj.Get();
+    const platform::Transform* t = o != nullptr ? &o->GetTransform() : nullptr;
+    for (; t != nullptr && t != self; t = t->Parent()) copied.path.push_back(t->GetSiblingIndex());
+    copied.inside = t == self;
+    if (copied.inside) {
+      std::reverse(copied.path.begin(), copied.path.end());
+      // Until the copy finds its own object, the cell points at none rather than at the asset's.
+      cell.obj = nullptr;
+    } else {
+      copied.path.clear();  // an object outside the asset stays the same object
+    }
+    copy->copiedPaths_.push_back(std::move(copied));
+  }
+  return copy;
+}
+
+void ObjActiveSetuper::Awake() { FindCopiedObjects(); }
+
+void ObjActiveSetuper::FindCopiedObjects() {
+  for (std::size_t i = 0; i < copiedPaths_.size() && i < objs.size(); ++i) {
+    if (!copiedPaths_[i].inside) continue;
+    platform::Transform* t = &GetTransform();
+    for (int index : copiedPaths_[i].path) {
+      t = index >= 0 && index < t->ChildCount() ? t->GetChild(index) : nullptr;
+      if (t == nullptr) break;
+    }
+    objs[i].obj = t != nullptr ? &t->GetGameObject() : nullptr;
+  }
+  copiedPaths_.clear();
 }
 
 void AdjustTillingScaleX::Start() {
@@ -70,6 +110,24 @@ Vector3 LineVFX::EndPoint() const {
   return o != nullptr ? o->GetTransform().Position() + EndPosition : EndPosition;
 }
 
+void LineVFX::CopyTo(LineVFX& copy) const {
+  copy.StartPosition = StartPosition;
+  copy.EndPosition = EndPosition;
+  copy.OffSet = OffSet;
+}
+
+std::unique_ptr<platform::Component> LineVFX::Clone() const {
+  auto copy = std::make_unique<LineVFX>();
+  CopyTo(*copy);
+  return copy;
+}
+
+std::unique_ptr<platform::Component> LineScaler::Clone() const {
+  auto copy = std::make_unique<LineScaler>();
+  CopyTo(*copy);
+  return copy;
+}
+
 void LineScaler::OnEnable() {
   if (lineRenderer == nullptr) lineRenderer = GetComponent<platform::LineRenderer>();
   if (lineRenderer != nullptr) lineRenderer->SetPositionCount(2);
@@ -85,7 +143,17 @@ void LineScaler::Update() {
   OnUpdate(start, end);
 }
 
+std::unique_ptr<platform::Component> LineAdjustTillingScaleX::Clone() const {
+  auto copy = std::make_unique<LineAdjustTillingScaleX>();
+  CopyTo(*copy);
+  copy->ratio = ratio;
+  copy->texName = texName;
+  copy->ownRenderer_ = render != nullptr && &render->GetGameObject() == &GetGameObject();
+  return copy;
+}
+
 void LineAdjustTillingScaleX::Start() {
+  if (render == nullptr && ownRenderer_) render = GetComponent<platform::Renderer>();
   if (render != nullptr) mat_ = render->GetMaterial();
   texID_ = texName.empty() ? 0 : platform::Shader::PropertyToID(texName);
 }

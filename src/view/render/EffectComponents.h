@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,9 +42,14 @@ class ObjActiveSetuper : public platform::Component {
   void SetSeparateGroupDirect(const std::string& strGroup, bool isVisiable);
   // Bit (groupID mod 32) of the mask, for every cell, separate ones included.
   void SetActiveMask(std::uint32_t mask);
+  // The copy in an instance of its asset: the cells keep their groups and point at the instance's
+  // own objects (a cell's object inside this one is found again by its path of child indexes once
+  // the whole copy exists; one outside it stays the same object).
+  std::unique_ptr<platform::Component> Clone() const override;
   // The components T under the active objects of group `id` (inactive children included).
   template <class T>
   void GetCompsInChildren(std::vector<T*>& list, int id, std::vector<T*>& cache) {
+    FindCopiedObjects();
     list.clear();
     cache.clear();
     for (auto& cell : objs) {
@@ -54,8 +60,20 @@ class ObjActiveSetuper : public platform::Component {
     }
   }
 
+ protected:
+  void Awake() override;
+
  private:
   void Match(bool includeSeparate);
+  // In a copy, points the cells at the copy's own objects (once: at its waking or first use).
+  void FindCopiedObjects();
+  // Per cell of a copy: whether its object is this one or inside it, and then the child indexes
+  // from this object down to it.
+  struct CopiedPath {
+    bool inside = false;
+    std::vector<int> path;
+  };
+  std::vector<CopiedPath> copiedPaths_;
 };
 
 class AdjustTillingScaleX : public platform::Component {
@@ -83,11 +101,19 @@ class LineVFX : public platform::Component {
 
   platform::Vector3 StartPoint() const;
   platform::Vector3 EndPoint() const;
+  // The copy in an instance of its asset keeps the end positions and offsets; the end objects,
+  // which code sets on the instance, start as none.
+  std::unique_ptr<platform::Component> Clone() const override;
+
+ protected:
+  void CopyTo(LineVFX& copy) const;
 };
 
 class LineScaler : public LineVFX {
  public:
   platform::LineRenderer* lineRenderer = nullptr;
+  // The copy finds its line renderer on its own object when it is enabled.
+  std::unique_ptr<platform::Component> Clone() const override;
 
  protected:
   void OnEnable() override;
@@ -100,6 +126,9 @@ class LineAdjustTillingScaleX : public LineScaler {
   platform::Renderer* render = nullptr;
   float ratio = 1.0f;
   std::string texName;
+  // The copy tiles the renderer of its own object when the asset's tiled its own; one of another
+  // object is not carried over.
+  std::unique_ptr<platform::Component> Clone() const override;
 
  protected:
   void Start() override;
@@ -108,6 +137,7 @@ class LineAdjustTillingScaleX : public LineScaler {
  private:
   int texID_ = 0;
   std::shared_ptr<platform::Material> mat_;
+  bool ownRenderer_ = false;
 };
 
 class ShakeLight : public platform::Component {

@@ -71,6 +71,47 @@ TEST_F(EffectComponentsTest, GroupSwitchesByIdNameAndMaskRespectSeparateCells) {
   EXPECT_TRUE(list.empty());  // group 3 is hidden
 }
 
+
+// An instance of an asset carries the asset's group switch, and the copy switches the instance's
+// own parts (found again where they sit in it), never the asset's; an object outside the asset is
+// the same object for both.
+TEST_F(EffectComponentsTest, ACopyOfTheGroupSwitchSwitchesTheCopysOwnParts) {
+  auto* setuper = root_->AddComponent<ObjActiveSetuper>();
+  auto* g1 = Part("g1");
+  auto* g2 = Part("g2", false);
+  auto* g3 = platform::GameObject::Create("g3", g1);
+  g3->SetActive(false);
+  auto* outside = platform::GameObject::Create("outside");
+  outside->SetActive(false);
+  setuper->objs = {{1, "body", g1, false}, {2, "wing", g2, false}, {3, "tail", g3, false}, {3, "flag", outside, false}};
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*root_);
+  auto* copied = copy->GetComponent<ObjActiveSetuper>();
+  ASSERT_NE(copied, nullptr);
+  ASSERT_EQ(copied->objs.size(), 4u);
+  ASSERT_EQ(copy->GetTransform().ChildCount(), 2);
+  platform::GameObject& c1 = copy->GetTransform().GetChild(0)->GetGameObject();
+  platform::GameObject& c2 = copy->GetTransform().GetChild(1)->GetGameObject();
+  ASSERT_EQ(c1.GetTransform().ChildCount(), 1);
+  platform::GameObject& c3 = c1.GetTransform().GetChild(0)->GetGameObject();
+
+  copied->SetActiveID({2, 3});
+  EXPECT_FALSE(c1.ActiveSelf());
+  EXPECT_TRUE(c2.ActiveSelf());
+  EXPECT_TRUE(c3.ActiveSelf());
+  EXPECT_TRUE(outside->ActiveSelf());
+  // The asset's parts are as they were.
+  EXPECT_TRUE(g1->ActiveSelf());
+  EXPECT_FALSE(g2->ActiveSelf());
+  EXPECT_FALSE(g3->ActiveSelf());
+  // The cells' groups came along.
+  copied->SetActiveGroups({"body"});
+  EXPECT_TRUE(c1.ActiveSelf());
+  EXPECT_FALSE(c2.ActiveSelf());
+  EXPECT_FALSE(c3.ActiveSelf());
+  EXPECT_FALSE(g2->ActiveSelf());
+}
+
 TEST_F(EffectComponentsTest, LinesFollowTheirEndsAndTilingFollowsLengthOrScale) {
   auto* start = platform::GameObject::Create("From");
   auto* end = platform::GameObject::Create("To");
@@ -114,6 +155,34 @@ TEST_F(EffectComponentsTest, LinesFollowTheirEndsAndTilingFollowsLengthOrScale) 
   tiling->texName = "_MainTex";
   player.Step(0.02);
   EXPECT_EQ(scaledRenderer->GetMaterial()->GetTextureScale(platform::Shader::MainTex()), platform::Vector2(6, 1));
+}
+
+// An instance of a line asset carries its line: the copy draws the instance's own line renderer
+// between the end the code gives it and the asset's end position, and tiles its own renderer.
+TEST_F(EffectComponentsTest, ACopyOfALineDrawsTheCopysOwnLine) {
+  auto* asset = platform::GameObject::Create("LineAsset");
+  asset->SetActive(false);
+  auto* assetLine = asset->AddComponent<platform::LineRenderer>();
+  auto* tiling = asset->AddComponent<LineAdjustTillingScaleX>();
+  tiling->EndPosition = {0, 4, 0};
+  tiling->render = assetLine;
+  tiling->ratio = 0.5f;
+  tiling->texName = "_MainTex";
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*asset);
+  auto* copied = copy->GetComponent<LineAdjustTillingScaleX>();
+  ASSERT_NE(copied, nullptr);
+  auto* start = platform::GameObject::Create("From");
+  copied->StartObject = start;
+  copy->SetActive(true);
+  player.Step(0.02);
+  auto* copyLine = copy->GetComponent<platform::LineRenderer>();
+  ASSERT_NE(copyLine, nullptr);
+  ASSERT_EQ(copyLine->PositionCount(), 2);
+  EXPECT_EQ(copyLine->GetPosition(0), platform::Vector3(0, 0, 0));
+  EXPECT_EQ(copyLine->GetPosition(1), platform::Vector3(0, 4, 0));
+  EXPECT_EQ(copyLine->GetMaterial()->GetTextureScale(platform::Shader::MainTex()), platform::Vector2(2, 1));
+  EXPECT_EQ(assetLine->PositionCount(), 0) << "the asset's own line is not drawn";
 }
 
 TEST_F(EffectComponentsTest, TheLightningLineRedrawsEveryFewFramesWithBoundedNoise) {
