@@ -218,10 +218,16 @@ void ModelHelper::SetWallInit(BattleWorld& world, float percent, Model& model) {
   if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) {
     // The HP bar shows the start share at once and the stage's parts show, when the wall's object
     // has loaded: its bar and group switch are parts of the loaded object.
+    // The stage's broken-wall effect is attached then too, unless the battle has ended by then.
     const float share = std::isnan(percent) ? 1.0f : std::clamp(percent, 0.0f, 1.0f);
-    view->WhenLoaded([share, shown](IUnitModelView& loaded) {
+    BattleWorld* target = &world;
+    std::weak_ptr<const void> alive = world.LifeToken();
+    view->WhenLoaded([share, shown, target, alive](IUnitModelView& loaded) {
       loaded.SetWorldBarPercent(share, true);
       loaded.SetActiveID(shown);
+      if (alive.expired()) return;
+      const auto& vfxs = target->Params().WallBrokenVFXs;
+      if (shown - 1 < static_cast<std::int32_t>(vfxs.size())) Create(*target, vfxs[shown - 1], false, 0);
     });
     char name[16];
     std::snprintf(name, sizeof name, "idle%02d", shown);

@@ -111,6 +111,7 @@ class ModelHelperTest : public ::testing::Test {
     params.HitEliteVFX = "fx_hit_elite";
     params.JankDeltaTime = 0.1f;
     params.WallBrokenStages = 5;
+    params.WallBrokenVFXs = {"fx_wall1", "fx_wall2", "fx_wall3", "fx_wall4"};
     services.parameters = std::make_shared<BattleClientParameters>(params);
     auto world = std::make_unique<BattleWorld>(services);
     BattleInitData init;
@@ -209,6 +210,16 @@ TEST_F(ModelHelperTest, WallStagesAndOneHitEffectAtATime) {
   EXPECT_FALSE(ModelHelper::SetWall(*world, std::nanf(""), 0.1f, wall));
   ModelHelper::SetWallInit(*world, std::nanf(""), wall);
   EXPECT_EQ(view.anims.back(), "idle01");
+  // The start shows its stage's broken-wall effect too (stage 3 for 0.4), once the wall has
+  // loaded; a stage past the effects' list (5 for no HP, with four effects) shows none.
+  const std::size_t third = factory_->Count("fx_wall3");
+  ModelHelper::SetWallInit(*world, 0.4f, wall);
+  EXPECT_EQ(view.activeId, 3);
+  EXPECT_EQ(factory_->Count("fx_wall3"), third + 1);
+  const std::size_t made = factory_->Count("fx_wall4");
+  ModelHelper::SetWallInit(*world, 0, wall);
+  EXPECT_EQ(view.activeId, 5);
+  EXPECT_EQ(factory_->Count("fx_wall4"), made);
 
   Actor& a = Unit(*world, FlagValue(config::UnitTag::Enemy));
   ModelHelper::PlayHitVFX(*world, a, 1);
