@@ -44,6 +44,15 @@ std::int64_t Of(const std::map<std::int32_t, std::int64_t>& counts, std::int32_t
   return it == counts.end() ? 0 : it->second;
 }
 
+// The graphs' warnings: a graph cut after too many passes of one update (a state that never
+// ends in an instant graph) says so there.
+std::string GraphWarnings(const core::LogCapture& log) {
+  std::string out;
+  for (const core::LogCapture::Line& line : log.Lines())
+    if (line.level == core::LogLevel::Warn && line.text.rfind("[Graph]", 0) == 0) out += line.text + "\n";
+  return out;
+}
+
 std::string ErrorLines(const core::LogCapture& log) {
   std::string out;
   for (const core::LogCapture::Line& line : log.Lines())
@@ -131,9 +140,10 @@ TEST_F(SampleBattleTest, TheSiegeIsLostWhenTheWallFalls) {
   EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
 }
 
-// The tour's two maps together run every process class that has a factory and every battle graph
-// task, through the sample rows and graphs alone: the figures of both battles name each of them.
-TEST_F(SampleBattleTest, TheTwoMapsRunEveryProcessClassAndEveryBattleGraphTask) {
+// The tour's two maps together run every process class that has a factory and every graph task
+// class (the battle's own, the list tasks and the general-purpose ones), through the sample rows
+// and graphs alone: the figures of both battles name each of them.
+TEST_F(SampleBattleTest, TheTwoMapsRunEveryProcessClassAndEveryGraphTask) {
   std::map<std::string, std::int64_t, std::less<>> processes;
   std::map<std::string, std::int64_t, std::less<>> tasks;
   const struct {
@@ -161,12 +171,11 @@ TEST_F(SampleBattleTest, TheTwoMapsRunEveryProcessClassAndEveryBattleGraphTask) 
                                           tasks::kGraphTaskPrefix + "GetMapParameter<string>"};
   std::string missingTasks;
   for (const std::string& name : graph::TaskRegistry::Installed().TypeNames()) {
-    if (name.rfind(tasks::kGraphTaskPrefix, 0) == 0 && tasks.count(name) == 0 && noMember.count(name) == 0) {
-      missingTasks += " " + name.substr(tasks::kGraphTaskPrefix.size());
-    }
+    if (tasks.count(name) == 0 && noMember.count(name) == 0) missingTasks += " " + name;
   }
   EXPECT_EQ(missingProcesses, "") << "process classes that no record of the two battles took";
-  EXPECT_EQ(missingTasks, "") << "battle graph tasks that no graph of the two battles ran";
+  EXPECT_EQ(missingTasks, "") << "graph tasks that no graph of the two battles ran";
+  EXPECT_EQ(GraphWarnings(log), "") << "every state of the graphs comes to an end";
   EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
 }
 
