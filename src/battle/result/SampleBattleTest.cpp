@@ -12,6 +12,7 @@
 
 #include "battle/core/BattleEnums.h"
 #include "battle/core/ProcessRegistry.h"
+#include "battle/graph/BattleGraphEvents.h"
 #include "battle/graph/TaskRegistry.h"
 #include "battle/graph/tasks/GraphTasks.h"
 #include "core/Log.h"
@@ -147,7 +148,7 @@ TEST_F(SampleBattleTest, TheSiegeIsLostWhenTheWallFalls) {
 TEST_F(SampleBattleTest, TheTwoMapsRunEveryProcessClassAndEveryGraphTask) {
   std::map<std::string, std::int64_t, std::less<>> processes;
   std::map<std::string, std::int64_t, std::less<>> tasks;
-  std::int64_t hurtStarts = 0;
+  std::map<std::int32_t, std::int64_t> starts;
   const struct {
     std::int32_t map;
     std::int32_t seed;
@@ -162,8 +163,7 @@ TEST_F(SampleBattleTest, TheTwoMapsRunEveryProcessClassAndEveryGraphTask) {
     ASSERT_TRUE(data.error().empty()) << data.error();
     for (const auto& [name, n] : run.processes) processes[name] += n;
     for (const auto& [name, n] : run.tasks) tasks[name] += n;
-    const auto hurt = run.graphStarts.find(static_cast<std::int32_t>(GameBuffEvent::PostHurt));
-    if (hurt != run.graphStarts.end()) hurtStarts += hurt->second;
+    for (const auto& [event, n] : run.graphStarts) starts[event] += n;
   }
   std::string missingProcesses;
   for (const ProcessClass& c : ProcessRegistry::Installed().Classes()) {
@@ -179,8 +179,10 @@ TEST_F(SampleBattleTest, TheTwoMapsRunEveryProcessClassAndEveryGraphTask) {
   }
   EXPECT_EQ(missingProcesses, "") << "process classes that no record of the two battles took";
   EXPECT_EQ(missingTasks, "") << "graph tasks that no graph of the two battles ran";
-  // The drillmaster's ward (a graph buff it casts on itself) answers the hits it takes.
-  EXPECT_GT(hurtStarts, 0) << "no graph start on a hurt of a unit under a graph buff";
+  // The drillmaster's ward (a graph buff it casts on itself) answers the hits and the push it takes.
+  for (const GameBuffEvent event : {GameBuffEvent::PostHurt, GameBuffEvent::PostPush}) {
+    EXPECT_GT(Of(starts, static_cast<std::int32_t>(event)), 0) << "no graph start on " << GraphEventName(static_cast<std::int32_t>(event));
+  }
   EXPECT_EQ(GraphWarnings(log), "") << "every state of the graphs comes to an end";
   EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
 }
