@@ -181,7 +181,8 @@ TEST_F(SampleBattleTest, TheTwoMapsRunEveryProcessClassAndEveryGraphTask) {
   EXPECT_EQ(missingTasks, "") << "graph tasks that no graph of the two battles ran";
   // The drillmaster's ward (a graph buff it casts on itself) answers the hits and the push it takes.
   for (const GameBuffEvent event : {GameBuffEvent::PostHurt, GameBuffEvent::PostPush}) {
-    EXPECT_GT(Of(starts, static_cast<std::int32_t>(event)), 0) << "no graph start on " << GraphEventName(static_cast<std::int32_t>(event));
+    const std::int32_t value = static_cast<std::int32_t>(event);
+    EXPECT_GT(Of(starts, value), 0) << "no graph start on " << GraphEventName(value);
   }
   EXPECT_EQ(GraphWarnings(log), "") << "every state of the graphs comes to an end";
   EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
