@@ -10,7 +10,9 @@
 #include <set>
 #include <string>
 
+#include "battle/core/BattleEnums.h"
 #include "battle/core/ProcessRegistry.h"
+#include "battle/graph/BattleGraphEvents.h"
 #include "battle/graph/TaskRegistry.h"
 #include "battle/graph/tasks/GraphTasks.h"
 #include "core/Log.h"
@@ -42,6 +44,15 @@ std::string Figures(const testkit::SampleBattleRun& r) {
 std::int64_t Of(const std::map<std::int32_t, std::int64_t>& counts, std::int32_t id) {
   const auto it = counts.find(id);
   return it == counts.end() ? 0 : it->second;
+}
+
+// The graphs' warnings: a graph cut after too many passes of one update (a state that never
+// ends in an instant graph) says so there.
+std::string GraphWarnings(const core::LogCapture& log) {
+  std::string out;
+  for (const core::LogCapture::Line& line : log.Lines())
+    if (line.level == core::LogLevel::Warn && line.text.rfind("[Graph]", 0) == 0) out += line.text + "\n";
+  return out;
 }
 
 std::string ErrorLines(const core::LogCapture& log) {
@@ -131,11 +142,13 @@ TEST_F(SampleBattleTest, TheSiegeIsLostWhenTheWallFalls) {
   EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
 }
 
-// The tour's two maps together run every process class that has a factory and every battle graph
-// task, through the sample rows and graphs alone: the figures of both battles name each of them.
-TEST_F(SampleBattleTest, TheTwoMapsRunEveryProcessClassAndEveryBattleGraphTask) {
+// The tour's two maps together run every process class that has a factory and every graph task
+// class (the battle's own, the list tasks and the general-purpose ones), through the sample rows
+// and graphs alone: the figures of both battles name each of them.
+TEST_F(SampleBattleTest, TheTwoMapsRunEveryProcessClassAndEveryGraphTask) {
   std::map<std::string, std::int64_t, std::less<>> processes;
   std::map<std::string, std::int64_t, std::less<>> tasks;
+  std::map<std::int32_t, std::int64_t> starts;
   const struct {
     std::int32_t map;
     std::int32_t seed;
@@ -150,6 +163,7 @@ TEST_F(SampleBattleTest, TheTwoMapsRunEveryProcessClassAndEveryBattleGraphTask) 
     ASSERT_TRUE(data.error().empty()) << data.error();
     for (const auto& [name, n] : run.processes) processes[name] += n;
     for (const auto& [name, n] : run.tasks) tasks[name] += n;
+    for (const auto& [event, n] : run.graphStarts) starts[event] += n;
   }
   std::string missingProcesses;
   for (const ProcessClass& c : ProcessRegistry::Installed().Classes()) {
@@ -161,12 +175,16 @@ TEST_F(SampleBattleTest, TheTwoMapsRunEveryProcessClassAndEveryBattleGraphTask) 
                                           tasks::kGraphTaskPrefix + "GetMapParameter<string>"};
   std::string missingTasks;
   for (const std::string& name : graph::TaskRegistry::Installed().TypeNames()) {
-    if (name.rfind(tasks::kGraphTaskPrefix, 0) == 0 && tasks.count(name) == 0 && noMember.count(name) == 0) {
-      missingTasks += " " + name.substr(tasks::kGraphTaskPrefix.size());
-    }
+    if (tasks.count(name) == 0 && noMember.count(name) == 0) missingTasks += " " + name;
   }
   EXPECT_EQ(missingProcesses, "") << "process classes that no record of the two battles took";
-  EXPECT_EQ(missingTasks, "") << "battle graph tasks that no graph of the two battles ran";
+  EXPECT_EQ(missingTasks, "") << "graph tasks that no graph of the two battles ran";
+  // The drillmaster's ward (a graph buff it casts on itself) answers the hits and the push it takes.
+  for (const GameBuffEvent event : {GameBuffEvent::PostHurt, GameBuffEvent::PostPush}) {
+    const std::int32_t value = static_cast<std::int32_t>(event);
+    EXPECT_GT(Of(starts, value), 0) << "no graph start on " << GraphEventName(value);
+  }
+  EXPECT_EQ(GraphWarnings(log), "") << "every state of the graphs comes to an end";
   EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
 }
 

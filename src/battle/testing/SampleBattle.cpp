@@ -287,6 +287,7 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
   if (w.stats) {
     run.processes = w.stats->processes;
     run.tasks = w.stats->tasks;
+    run.graphStarts = w.stats->graphStarts;
   }
   h.Destroy();
   return run;

@@ -115,6 +115,8 @@ struct SampleBattleRun {
   // ran (StatsData::processes, StatsData::tasks).
   std::map<std::string, std::int32_t, std::less<>> processes;
   std::map<std::string, std::int32_t, std::less<>> tasks;
+  // Graph starts that ran, by event value (StatsData::graphStarts).
+  std::map<std::int32_t, std::int32_t> graphStarts;
   // Heroes made, and those holding at least one skill with a process.
   std::int32_t heroes = 0;
   std::int32_t heroesWithSkills = 0;
