@@ -122,6 +122,11 @@ platform::Task<bool> DemoScript::DragBase(camp::SLBDialog& base) {
   co_await Step();
   Queue({InputEvent::Touches({Finger(0, {510, 300}, TouchPhase::Canceled)})});
   co_await Step();
+  // A finger that went down and moved within one frame is first seen moving: it starts a press.
+  Queue({InputEvent::Touches({Finger(0, {520, 310}, TouchPhase::Moved)})});
+  co_await Step();
+  Queue({InputEvent::Touches({Finger(0, {520, 310}, TouchPhase::Ended)})});
+  co_await Step();
   const float beforePinch = size();
   const float apart = beforePinch > 12.5f ? 1.0f : -1.0f;  // apart zooms in, together out
   Queue({InputEvent::Touches({Finger(0, {500, 375}, TouchPhase::Began), Finger(1, {800, 375}, TouchPhase::Began)})});
