@@ -148,6 +148,10 @@ class DemoScript {
   // not built), waits for the screen the tap opens (the building's own, or the build confirmation
   // of one not built) and closes it before the next.
   static platform::Task<bool> OpenCampBuildings(camp::SLBDialog& base);
+  // On the base screen: drags the scene with the mouse and a finger, zooms it with the wheel and a
+  // pinch (DemoScriptInput.cpp) and logs where its camera went; then sends the app to the
+  // background and back and checks the connection is still up.
+  static platform::Task<bool> DragBase(camp::SLBDialog& base);
   // At home: waits for the tutorial overlay the main-task tip's quest started, logs what it points
   // at, taps that widget and waits until the step has ended.
   static platform::Task<bool> FollowGuide();

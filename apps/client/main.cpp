@@ -99,9 +99,10 @@
 
 namespace {
 
-// A Dev build against the local peers on their default ports.
+// A Dev build against the local peers on their default ports. Its build version carries the build
+// time after the three numbers, as a packed build's does.
 constexpr const char* kClientBootConfig =
-    R"({"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0","buildNum":1},)"
+    R"({"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0-202701010000","buildNum":1},)"
     R"("url":"http://127.0.0.1:9101","urlType":"Front","assetPackageNames":"main",)"
     R"("assetCDNUri":"http://127.0.0.1:9200"})";
 
@@ -308,7 +309,7 @@ int main(int argc, char** argv) {
     if (!bootConfigGiven && peers->Front() && peers->Assets()) {
       std::string tlsEntry;
       if (!peers->TlsAuthority().empty()) tlsEntry = R"(,"tlsCaFile":")" + peers->TlsAuthority() + "\"";
-      bootConfig = R"({"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0","buildNum":1},"url":")" +
+      bootConfig = R"({"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0-202701010000","buildNum":1},"url":")" +
                    peers->Front()->BaseUrl() + R"(","urlType":"Front","assetPackageNames":"main","assetCDNUri":")" +
                    peers->Assets()->Address() + "\"" + tlsEntry + "}";
       bootConfigFile = "the local peers' boot configuration";

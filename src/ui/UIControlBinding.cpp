@@ -89,6 +89,7 @@ void UIControlBinding::BindFields(IBindable* obj, platform::GObject* rootObj) {
   fields.Clear();
   controls.clear();
   obj->DescribeFields(fields);
+  bool regather = false;
   GetAllControls(*root, controls);
   for (auto& f : fields.Fields()) {
     if (f.isSet()) continue;
@@ -111,6 +112,7 @@ void UIControlBinding::BindFields(IBindable* obj, platform::GObject* rootObj) {
           dialog->AddChild(wrap);
         else if (wrapOwner)
           wrapOwner->AddChild(wrap);
+        regather = true;
         break;
       }
       if (f.accept(control)) {
@@ -120,6 +122,14 @@ void UIControlBinding::BindFields(IBindable* obj, platform::GObject* rootObj) {
         }
         break;
       }
+    }
+    // A wrapper's set-up may change the tree it stands in (a page that drops the buttons this
+    // build does not offer disposes them): the controls are gathered again after each wrapper,
+    // so that no later field and no handler meets a control that is gone.
+    if (regather) {
+      regather = false;
+      controls.clear();
+      GetAllControls(*root, controls);
     }
   }
   // The handlers attached when the raise begins, each looked up again by id: a handler may attach

@@ -255,6 +255,44 @@ TEST(UIControlBindingTest, HandlersDetachingOrAttachingDuringTheRaiseAreSafe) {
   UIControlBinding::RemoveCustomDataHandle(lateId);
 }
 
+// A wrapper whose set-up disposes children of its page (buttons a build does not offer): the
+// fields after it and the controls-found handlers see the tree as it is after that, not the
+// disposed children.
+TEST(UIControlBindingTest, ChildrenAWrapperDisposesAreNotSeenByLaterFieldsOrHandlers) {
+  struct Pruning : UIObjectWrap<platform::GComponent> {
+    std::string BindClassName() const override { return "Pruning"; }
+    void InitComponent() override { Content()->RemoveChild(Content()->GetChild("gone"), true); }
+  };
+  struct Owner : UIObjectWrap<platform::GComponent> {
+    std::string BindClassName() const override { return "Owner"; }
+    void DescribeFields(BindFieldList& f) override {
+      f.Wrap("_page", _page);
+      f.Control("_after", _after, "GTextField");
+    }
+    std::shared_ptr<Pruning> _page;
+    platform::GTextField* _after = nullptr;
+  };
+  auto root = std::make_shared<platform::GComponent>("root");
+  auto page = std::make_shared<platform::GComponent>("page");
+  auto button = std::make_shared<platform::GButton>("gone");
+  const std::weak_ptr<platform::GObject> gone = button;
+  page->AddChild(std::move(button));
+  auto after = std::make_shared<platform::GTextField>("after");
+  page->AddChild(after);
+  root->AddChild(page);
+  std::vector<std::string> seen;  // the controls of the last raise: the owner's, after its page's own
+  const int id = UIControlBinding::AddCustomDataHandle([&](const std::vector<platform::GObject*>& controls) {
+    seen.clear();
+    for (platform::GObject* c : controls) seen.push_back(c->Name());
+  });
+  auto owner = UIObjectWrap<platform::GComponent>::Create<Owner>(root.get());
+  UIControlBinding::RemoveCustomDataHandle(id);
+  EXPECT_TRUE(gone.expired());
+  ASSERT_NE(owner->_page, nullptr);
+  EXPECT_EQ(owner->_after, after.get());
+  EXPECT_EQ(seen, (std::vector<std::string>{"page", "after"}));
+}
+
 TEST_F(UIDialogTest, DepthsStackIdsAndMasksPerLayer) {
   auto root = Open("Root1");
   auto a = Open("PopA");

@@ -219,6 +219,18 @@ std::set<const platform::GObject*> BoundButtons(ui::UIDialog& dialog) {
 // A cell that shows an item (item::ItemCells: the item cells and their kin).
 bool IsItemCell(platform::GObject& o) { return item::ItemCells::Get().CellOf(o.AsCom()) != nullptr; }
 
+// A tab button (GButton::SetRelatedController) whose page is not the one its controller shows.
+bool OffPageTab(const platform::GObject& o) {
+  const auto* button = dynamic_cast<const platform::GButton*>(&o);
+  if (!button || button->RelatedController().empty()) return false;
+  for (const platform::GComponent* owner = button->Parent(); owner; owner = owner->Parent()) {
+    if (const platform::Controller* c = owner->GetController(button->RelatedController())) {
+      return c->SelectedIndex() != button->RelatedPage();
+    }
+  }
+  return false;
+}
+
 // Every control of the screen that takes a tap, in the order of its component (those that leave
 // the screen last). Of a list, only the first item is taken (its items share their renderer).
 std::vector<Target> Controls(ui::UIDialog& dialog) {
@@ -243,8 +255,11 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
       // none is named by the report.
       const int own = child->OnClick().Count() - (list ? 1 : 0);
       const bool cell = !inCell && IsItemCell(*child);
-      const bool tapped =
-          own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) || bound.count(child) || cell;
+      // A tab button selects its page of a parent's controller whether or not the code listens;
+      // the tab of the page shown selects nothing.
+      const bool tab = OffPageTab(*child);
+      const bool tapped = own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) ||
+                          bound.count(child) || cell || tab;
       if (tapped) out.push_back({path, false});
       if (auto* rich = dynamic_cast<platform::GRichTextField*>(child); rich && !rich->OnClickLink().IsEmpty() && !rich->Links().empty())
         out.push_back({path, true});

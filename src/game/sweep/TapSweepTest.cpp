@@ -236,6 +236,26 @@ class ItemFixture : public GestureFixture {
   }
 };
 
+// A page with two tab buttons of its controller that no code listens to: the tab of the page
+// shown and the tab of the other page.
+class TabFixture : public GestureFixture {
+  void InitComponent() override {
+    GestureFixture::InitComponent();
+    std::shared_ptr<platform::GObject> made = platform::UIPackage::CreateObject("TapSweepFixture", "Panel");
+    platform::GComponent* panel = made ? made->AsCom() : nullptr;
+    if (!panel) return;
+    made->SetName("tabs");
+    for (int page : {0, 1}) {
+      auto tab = std::make_shared<platform::GButton>("tab" + std::to_string(page));
+      tab->SetXY(100 + 100 * page, 400);
+      tab->SetSize(60, 60);
+      tab->SetRelatedController("page", page);
+      panel->AddChild(std::move(tab));
+    }
+    Content->AddChild(made);
+  }
+};
+
 // The fixtures under their names, on the message box's row; the game's rows stay as they were.
 class TapGestureTest : public TapSweepTest {
  protected:
@@ -244,7 +264,7 @@ class TapGestureTest : public TapSweepTest {
     const ui::UITemplateRow* box = GameStartup::FindUITemplate("MsgDialog");
     ASSERT_NE(box, nullptr);
     for (const char* name : {"TapDragFixture", "TapHoldFixture", "TapLayoutFixture", "TapOpenerFixture", "TapFrameFixture",
-                             "TapPageFixture", "TapLateFixture", "TapItemFixture"}) {
+                             "TapPageFixture", "TapLateFixture", "TapItemFixture", "TapTabFixture"}) {
       ui::UITemplateRow& row = rows[name];
       row = *box;
       row.Name = row.CodeName = name;
@@ -267,7 +287,8 @@ class TapGestureTest : public TapSweepTest {
         {ui::MakeDialogType<DragFixture>("TapDragFixture"), ui::MakeDialogType<HoldFixture>("TapHoldFixture"),
          ui::MakeDialogType<LayoutFixture>("TapLayoutFixture"), ui::MakeDialogType<OpenerFixture>("TapOpenerFixture"),
          ui::MakeDialogType<FrameFixture>("TapFrameFixture"), ui::MakeDialogType<PageFixture>("TapPageFixture"),
-         ui::MakeDialogType<LateFixture>("TapLateFixture"), ui::MakeDialogType<ItemFixture>("TapItemFixture")});
+         ui::MakeDialogType<LateFixture>("TapLateFixture"), ui::MakeDialogType<ItemFixture>("TapItemFixture"),
+         ui::MakeDialogType<TabFixture>("TapTabFixture")});
   }
   void TearDown() override {
     platform::UIPackage::RemovePackage("TapSweepFixture");
@@ -358,6 +379,24 @@ TEST_F(TapGestureTest, TapsThatOnlyMoveScaleOrFocusAreChangesAndSelfMovingObject
     ASSERT_NE(tap, nullptr);
     EXPECT_EQ(tap->did, did);
   }
+}
+
+// A tab button is tapped though no code listens to it: the tab of the other page turns the page;
+// the tab of the page shown, whose tap would select nothing, is left out.
+TEST_F(TapGestureTest, TheTabOfAnotherPageIsTappedAndTurnsItsPage) {
+  const TapSweepReport report = Sweep({"TapTabFixture"});
+  ASSERT_EQ(report.screens.size(), 1u);
+  const TapSweepScreen& screen = report.screens[0];
+  EXPECT_TRUE(screen.shown);
+  auto tapped = [&](const std::string& tab) {
+    return std::find_if(screen.taps.begin(), screen.taps.end(), [&](const TapSweepTap& t) {
+      return t.control.size() >= tab.size() && t.control.compare(t.control.size() - tab.size(), tab.size(), tab) == 0;
+    });
+  };
+  const auto other = tapped("tabs.tab1");
+  ASSERT_NE(other, screen.taps.end());
+  EXPECT_EQ(other->did, TapSweepTap::Did::Changed);
+  EXPECT_EQ(tapped("tabs.tab0"), screen.taps.end());
 }
 
 // The controls are gathered after the screen's first look: one bound half a second after the

@@ -12,6 +12,7 @@
 
 #include "platform/uitk/DragDropManager.h"
 #include "platform/uitk/GObject.h"
+#include "platform/uitk/GRect.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/SwipeGesture.h"
 #include "platform/uitk/Touches.h"
@@ -168,6 +169,71 @@ TEST(TouchEventsTest, TheFingerDrivesTheObjectItsDragWasHandedTo) {
   touch::Down(*cell, 5, 5);
   EXPECT_FALSE(agent->IsDragging());
   stage.Reset();
+}
+
+// An object's stage points and its drag go through its parents' pivot, scale and rotation: the
+// finger goes down on the card's centre and moves, and the centre stays under the finger however
+// the board it lies on is scaled or turned.
+TEST(TouchEventsTest, AFingerHoldsTheCardsCentreThroughItsBoardsScaleAndRotation) {
+  struct Case {
+    const char* name;
+    float scaleX, scaleY, rotation;
+    bool cardPivotAnchor;
+  };
+  const Case cases[] = {
+      {"plain", 1, 1, 0, false},
+      {"doubled", 2, 2, 0, false},
+      {"stretched", 0.5f, 3, 0, false},
+      {"turned a quarter", 1, 1, 90, false},
+      {"turned and scaled", 2, 0.5f, 30, false},
+      {"card anchored at its pivot", 1.5f, 1.5f, 45, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stage& stage = Stage::Inst();
+    stage.Reset();
+    auto board = std::make_shared<GComponent>("board");
+    board->SetXY(100, 50);
+    board->SetSize(200, 100);
+    board->SetPivot(0.5f, 0.5f);
+    board->SetScale(c.scaleX, c.scaleY);
+    board->SetRotation(c.rotation);
+    auto card = std::make_shared<GObject>("card");
+    card->SetSize(40, 40);
+    card->SetXY(10, 20);
+    if (c.cardPivotAnchor) card->SetPivot(0.5f, 0.5f, true);
+    card->SetDraggable(true);
+    board->AddChild(card);
+
+    const Vector2 centre = LocalToGlobal(*card, {20, 20});
+    const auto [x, y] = touch::Centre(*card);
+    EXPECT_NEAR(x, centre.x, 1e-3);
+    EXPECT_NEAR(y, centre.y, 1e-3);
+    const Vector2 corner = LocalToGlobal(*card, c.cardPivotAnchor ? Vector2{20, 20} : Vector2{0, 0});
+    EXPECT_NEAR(touch::Origin(*card).first, corner.x, 1e-3);
+    EXPECT_NEAR(touch::Origin(*card).second, corner.y, 1e-3);
+
+    touch::Down(*card, x, y);
+    touch::MoveTo(*card, x + 30, y - 12);
+    const auto [nx, ny] = touch::Centre(*card);
+    EXPECT_NEAR(nx, x + 30, 1e-2);
+    EXPECT_NEAR(ny, y - 12, 1e-2);
+    touch::Up(*card, x + 30, y - 12);
+    stage.Reset();
+  }
+}
+
+// The exact stand of a card on a doubled board: its position is the board's plus twice its own.
+TEST(TouchEventsTest, ACardOnADoubledBoardStandsAtTwiceItsOwnOffset) {
+  auto board = std::make_shared<GComponent>("board");
+  board->SetXY(100, 50);
+  board->SetScale(2, 2);
+  auto card = std::make_shared<GObject>("card");
+  card->SetXY(10, 20);
+  card->SetSize(40, 40);
+  board->AddChild(card);
+  EXPECT_EQ(touch::Origin(*card), (std::pair<float, float>{120, 90}));
+  EXPECT_EQ(touch::Centre(*card), (std::pair<float, float>{160, 130}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/uitk/GObject.h"
+#include "platform/uitk/GRect.h"
 #include "platform/uitk/Stage.h"
 
 namespace platform::touch {
@@ -33,15 +34,24 @@ void Bubble(GObject& target, void (GObject::*raise)(int)) {
   }
 }
 
-// The drag each touch drives: its object and where the object, the touch and the object's parent
-// (its stage point) stood at its start.
+// The drag each touch drives: its object, where the object stood at its start and where the
+// touch stood then in the object's parent's coordinates.
 struct Drag {
   std::weak_ptr<GObject> object;
-  float x = 0, y = 0, touchX = 0, touchY = 0, parentX = 0, parentY = 0;
+  float x = 0, y = 0;
+  Vector2 touch;
 };
 
-std::pair<float, float> ParentOrigin(const GObject& o) {
-  return o.Parent() ? Origin(*o.Parent()) : std::pair<float, float>{0, 0};
+// A stage point in the coordinates the object's position is given in (its parent's, through the
+// parent's position, pivot, scale and rotation); the stage's own for an object without a parent.
+Vector2 InParent(const GObject& o, std::pair<float, float> stagePoint) {
+  const Vector2 p{stagePoint.first, stagePoint.second};
+  return o.Parent() ? GlobalToLocal(*o.Parent(), p) : p;
+}
+
+std::pair<float, float> OnStage(const GObject& o, Vector2 local) {
+  const Vector2 p = LocalToGlobal(o, local);
+  return {p.x, p.y};
 }
 
 std::map<int, Drag>& Drags() {
@@ -54,9 +64,7 @@ std::map<int, Drag>& Drags() {
 void NoteDragStart(GObject& o, int touchId) {
   std::weak_ptr<GObject> self = o.weak_from_this();
   if (self.expired()) return;
-  const auto [tx, ty] = Stage::Inst().TouchPosition(touchId);
-  const auto [px, py] = ParentOrigin(o);
-  Drags()[touchId] = Drag{std::move(self), o.X(), o.Y(), tx, ty, px, py};
+  Drags()[touchId] = Drag{std::move(self), o.X(), o.Y(), InParent(o, Stage::Inst().TouchPosition(touchId))};
 }
 
 GObject* DraggedBy(int touchId) {
@@ -74,30 +82,22 @@ void Follow(int touchId) {
   GObject* o = DraggedBy(touchId);
   if (!o) return;
   const Drag from = Drags()[touchId];
-  const auto [x, y] = Stage::Inst().TouchPosition(touchId);
-  // The object stays under the finger on the stage: a parent that moved since the drag began (a
-  // tab that follows its own handle) is taken out of the object's own move.
-  const auto [px, py] = ParentOrigin(*o);
+  // The object stays under the finger on the stage: the touch's move is taken in the parent's
+  // coordinates as they stand now, so a parent that moved since the drag began (a tab that
+  // follows its own handle), or one scaled or turned, is taken out of the object's own move.
+  const Vector2 at = InParent(*o, Stage::Inst().TouchPosition(touchId));
   auto keep = o->weak_from_this().lock();
-  o->DragTo(from.x + (x - from.touchX) - (px - from.parentX), from.y + (y - from.touchY) - (py - from.parentY));
+  o->DragTo(from.x + (at.x - from.touch.x), from.y + (at.y - from.touch.y));
 }
 
 std::pair<float, float> Origin(const GObject& o) {
-  float x = o.X(), y = o.Y();
-  for (const GObject* p = o.Parent(); p; p = p->Parent()) {
-    x += p->X();
-    y += p->Y();
-  }
-  return {x, y};
+  if (o.PivotAsAnchor()) return OnStage(o, {o.PivotX() * o.Width(), o.PivotY() * o.Height()});
+  return OnStage(o, {0, 0});
 }
 
 std::pair<float, float> Centre(const GObject& o) {
-  auto [x, y] = Origin(o);
-  if (!o.PivotAsAnchor()) {
-    x += o.Width() / 2;
-    y += o.Height() / 2;
-  }
-  return {x, y};
+  if (o.PivotAsAnchor()) return Origin(o);
+  return OnStage(o, {o.Width() / 2, o.Height() / 2});
 }
 
 void Down(GObject& target, float x, float y) {

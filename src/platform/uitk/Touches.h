@@ -21,7 +21,8 @@ class GObject;
 namespace touch {
 
 // The stage point of an object's own position (its top-left corner, or its pivot when that is
-// the anchor), and of its centre.
+// the anchor), and of its centre, through every parent's position, pivot, scale and rotation
+// (LocalToGlobal).
 std::pair<float, float> Origin(const GObject& o);
 std::pair<float, float> Centre(const GObject& o);
 
@@ -34,7 +35,8 @@ void Up(GObject& target, float x, float y, GObject* over = nullptr);
 // touch and still runs), or null. Only objects held by a shared pointer are found.
 GObject* DraggedBy(int touchId);
 // The object dragged by touch `touchId` moves with it: to where it stood when its drag began
-// plus how far the touch (Stage::TouchPosition) moved since, through GObject::DragTo.
+// plus how far the touch (Stage::TouchPosition) moved since in its parent's coordinates, through
+// GObject::DragTo: the point it was held by stays under the finger.
 void Follow(int touchId);
 // Where a drag began (GObject::StartDrag keeps it here).
 void NoteDragStart(GObject& o, int touchId);
