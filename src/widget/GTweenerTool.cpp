@@ -111,9 +111,14 @@ platform::Vector2 GTweenerTool::ControlPoint(const FlyData& data) {
 float GTweenerTool::FadeTime(float flyTime) { return std::max(0.0f, flyTime - 0.1f); }
 
 std::shared_ptr<platform::GTweener> GTweenerTool::OnceGTweenerMove(const FlyData& data, OnceCallback callback,
-                                                                   int /*easeType*/) {
+                                                                   int easeType) {
   platform::GPath path(platform::GPath::Kind::CatmullRom, {data.Start, ControlPoint(data), data.End});
   auto tween = platform::GTween::ToPath(std::move(path), std::max(0.0f, data.FlyTime));
+  if (std::optional<platform::EaseType> ease = platform::EaseTypeFromIndex(easeType)) {
+    tween->SetEase(*ease);
+  } else {
+    core::Log::Error("[Widget] ease " + std::to_string(easeType) + " is not offered; the flight is linear");
+  }
   tween->OnUpdate([data](platform::Vector2 v) { detail_GTweenerTool::Apply(data, v); });
   tween->OnComplete([obj = data.obj, callback = std::move(callback)] {
     auto alive = obj.lock();

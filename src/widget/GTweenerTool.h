@@ -70,8 +70,9 @@ class GTweenerTool {
   // The fade of a reward icon: the flight time less 0.1 s, never below 0.
   static float FadeTime(float flyTime);
   // One flight; the callback gets the animated object when the tween completes
-  // (none when the object has gone). The easing kind is accepted for the callers
-  // and not modelled by the headless toolkit.
+  // (none when the object has gone). `easeType` is the toolkit's number of the ease
+  // (platform::EaseTypeFromIndex: 6 is quadratic in-out); one not offered flies linear
+  // with an error line.
   static std::shared_ptr<platform::GTweener> OnceGTweenerMove(const FlyData& data, OnceCallback callback,
                                                               int easeType);
 

@@ -57,6 +57,31 @@ TEST_F(GTweenerToolTest, ControlPointLiesOnTheTurnedPath) {
   EXPECT_NEAR(dir.y, 0, 1e-4);
 }
 
+TEST_F(GTweenerToolTest, AFlightTakesItsEaseByTheToolkitsNumber) {
+  // A straight flight of 100 over 1 s (no turn): with ease 6, quadratic in-out, a quarter of the
+  // time covers an eighth of the way; with ease 0, linear, a quarter; an ease not offered flies
+  // linear with an error line.
+  struct Case {
+    int ease;
+    float quarter;
+    bool error;
+  };
+  for (const Case& c : {Case{6, 12.5f, false}, Case{0, 25, false}, Case{99, 25, true}}) {
+    core::LogCapture log;
+    auto cell = std::make_shared<platform::GObject>("coin");
+    FlyData fly({0, 0}, {0, 100}, 1.0f, 0, cell);
+    GTweenerTool::OnceGTweenerMove(fly, {}, c.ease);
+    Run(0.25);
+    // The path is a curve through the 30 % control point, so the way is measured along y only
+    // against the same path's linear flight.
+    platform::GPath path(platform::GPath::Kind::CatmullRom, {fly.Start, GTweenerTool::ControlPoint(fly), fly.End});
+    EXPECT_NEAR(cell->Y(), path.PointAt(c.quarter / 100).y, 0.5) << c.ease;
+    EXPECT_EQ(log.Contains(platform::LogType::Error, "ease 99 is not offered"), c.error) << c.ease;
+    Run(1);
+    EXPECT_FLOAT_EQ(cell->Y(), 100) << c.ease;
+  }
+}
+
 TEST_F(GTweenerToolTest, FlyTimingsDefaultsAndFade) {
   const FlyTimings d = FlyTimings::BuildingDefaults();
   EXPECT_EQ(d.copyTimes, config::ClientParameterTable::BuildingFlyCount);

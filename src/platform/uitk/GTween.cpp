@@ -99,10 +99,17 @@ void GTweener::Step(double dt) {
     return;
   }
   float u = static_cast<float>(elapsed_ / duration_);
-  if (ease_ == EaseType::QuadOut) u = 1 - (1 - u) * (1 - u);
-  if (ease_ == EaseType::QuadIn) u = u * u;
-  if (ease_ == EaseType::SineOut) u = static_cast<float>(std::sin(static_cast<double>(u) * std::numbers::pi / 2));
-  if (ease_ == EaseType::CircOut) u = std::sqrt(std::max(0.0f, 1 - (u - 1) * (u - 1)));
+  const double pi = std::numbers::pi;
+  switch (ease_) {
+    case EaseType::Linear: break;
+    case EaseType::QuadOut: u = 1 - (1 - u) * (1 - u); break;
+    case EaseType::QuadIn: u = u * u; break;
+    case EaseType::QuadInOut: u = u < 0.5f ? 2 * u * u : 1 - (2 - 2 * u) * (2 - 2 * u) / 2; break;
+    case EaseType::SineIn: u = static_cast<float>(1 - std::cos(static_cast<double>(u) * pi / 2)); break;
+    case EaseType::SineOut: u = static_cast<float>(std::sin(static_cast<double>(u) * pi / 2)); break;
+    case EaseType::SineInOut: u = static_cast<float>((1 - std::cos(static_cast<double>(u) * pi)) / 2); break;
+    case EaseType::CircOut: u = std::sqrt(std::max(0.0f, 1 - (u - 1) * (u - 1))); break;
+  }
   value_ = path_.PointAt(u);
   if (drives_ != Drives::Nothing && !ApplyToObject()) return;
   if (onUpdate_) onUpdate_(value_);
@@ -123,6 +130,20 @@ Task<> Run(std::shared_ptr<GTweener> t) {
   }
 }
 }  // namespace detail_GTween
+
+std::optional<EaseType> EaseTypeFromIndex(int index) {
+  switch (index) {
+    case 0: return EaseType::Linear;
+    case 1: return EaseType::SineIn;
+    case 2: return EaseType::SineOut;
+    case 3: return EaseType::SineInOut;
+    case 4: return EaseType::QuadIn;
+    case 5: return EaseType::QuadOut;
+    case 6: return EaseType::QuadInOut;
+    case 20: return EaseType::CircOut;
+    default: return std::nullopt;
+  }
+}
 
 std::shared_ptr<GTweener> GTween::To(float from, float to, double duration) {
   return ToPath(GPath(GPath::Kind::Straight, {{from, 0}, {to, 0}}), duration);

@@ -60,9 +60,15 @@ struct TweenTarget {
 };
 
 // The share of the way done for u, the share of the duration passed:
-// QuadOut 1 - (1 - u)^2, QuadIn u^2, SineOut sin(u * pi / 2),
+// QuadOut 1 - (1 - u)^2, QuadIn u^2, QuadInOut 2u^2 to the half and 1 - (2 - 2u)^2 / 2 after,
+// SineIn 1 - cos(u * pi / 2), SineOut sin(u * pi / 2), SineInOut (1 - cos(u * pi)) / 2,
 // CircOut sqrt(1 - (u - 1)^2).
-enum class EaseType { Linear, QuadOut, QuadIn, SineOut, CircOut };
+enum class EaseType { Linear, QuadOut, QuadIn, QuadInOut, SineIn, SineOut, SineInOut, CircOut };
+
+// The ease of the toolkit's numbering of eases (0 linear, 1-3 sine in, out and in-out, 4-6
+// quadratic in, out and in-out, 20 circular out), as callers that pass an ease by number give
+// it; none for a number of an ease not offered here.
+std::optional<EaseType> EaseTypeFromIndex(int index);
 
 class GTweener : public std::enable_shared_from_this<GTweener> {
  public:

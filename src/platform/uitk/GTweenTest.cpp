@@ -128,6 +128,9 @@ TEST(GTweenTest, RotationTweensTurnTheObjectFromWhereItStandsWithTheirEase) {
       {"quad in", EaseType::QuadIn, 0.0625f},
       {"sine out", EaseType::SineOut, static_cast<float>(std::sin(std::numbers::pi / 8))},
       {"circ out", EaseType::CircOut, std::sqrt(1 - 0.75f * 0.75f)},
+      {"quad in-out", EaseType::QuadInOut, 2 * 0.0625f},
+      {"sine in", EaseType::SineIn, static_cast<float>(1 - std::cos(std::numbers::pi / 8))},
+      {"sine in-out", EaseType::SineInOut, static_cast<float>((1 - std::cos(std::numbers::pi / 4)) / 2)},
   };
   for (const Case& c : cases) {
     auto obj = std::make_shared<GObject>("bow");
@@ -276,6 +279,21 @@ TEST(GTweenTest, ABarsValueGlidesFromWhereItStandsAndASetOrANewGlideStopsIt) {
   player.StepFrames(1, 0.25);
   EXPECT_TRUE(gone->Killed());
   EXPECT_DOUBLE_EQ(bar->Value(), 900);
+}
+
+TEST(GTweenTest, EasesByTheToolkitsNumbersAndAQuadInOutPastItsHalf) {
+  EXPECT_EQ(EaseTypeFromIndex(0), EaseType::Linear);
+  EXPECT_EQ(EaseTypeFromIndex(2), EaseType::SineOut);
+  EXPECT_EQ(EaseTypeFromIndex(5), EaseType::QuadOut);
+  EXPECT_EQ(EaseTypeFromIndex(6), EaseType::QuadInOut);
+  EXPECT_EQ(EaseTypeFromIndex(20), EaseType::CircOut);
+  EXPECT_EQ(EaseTypeFromIndex(7), std::nullopt);
+  EXPECT_EQ(EaseTypeFromIndex(-1), std::nullopt);
+  TestPlayer player;
+  auto obj = std::make_shared<GObject>("cell");
+  obj->TweenRotate(100, 1.0)->SetEase(EaseType::QuadInOut);
+  player.StepFrames(3, 0.25);
+  EXPECT_NEAR(obj->Rotation(), 100 * (1 - 0.5f * 0.5f / 2), 1e-3);  // u = 0.75: 1 - (2 - 1.5)^2 / 2
 }
 
 TEST(GTweenTest, ABarNotSharedTakesItsValueAtOnce) {
