@@ -90,6 +90,9 @@
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/ui/EquipDetailDialog.h"
 #include "config/QuestTable.h"
+#include "config/MiniGame75CardProp.h"
+#include "config/MiniGame75CardPropTable.h"
+#include "config/MiniGameAward.h"
 #include "quest/model/QuestData.h"
 #include "quest/model/QuestHelper.h"
 #include "quest/ui/QuestDialog.h"
@@ -144,12 +147,19 @@
 #include "minigame/gridroom/EvilWorld.h"
 #include "widget/TimeFields.h"
 #include "minigame/boards/MiniGame63Dialog.h"
+#include "minigame/connect/MiniGame67Dialog.h"
+#include "minigame/connect/MiniGame67Logic.h"
 #include "minigame/merge/MiniGame1Dialog.h"
 #include "minigame/merge/MiniGame1Units.h"
+#include "minigame/mg75/MiniGame75Cards.h"
+#include "minigame/mg75/MiniGame75ChooseDialog.h"
+#include "minigame/mg75/MiniGame75Dialog.h"
 #include "minigame/mg75/MiniGame75Helper.h"
+#include "minigame/mg75/MiniGame75Hero.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Touches.h"
 #include "player/PlayerData.h"
 #include "ui/UIHelper.h"
 #include "core/GameAgentBase.h"
@@ -817,6 +827,8 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await FollowGuide();
   if (ok) ok = co_await Summon();
   if (ok) ok = co_await PlayMiniGame();
+  if (ok) ok = co_await PlayConnectGame();
+  if (ok) ok = co_await PlayChainShooter();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();
   if (ok) ok = co_await WalkDiceBoard();
@@ -1594,6 +1606,196 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
   if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
   entrance.reset();
   auto home = detail_DemoScript::WaitHome({"MiniGame13Dialog", "MiniGameChooseTemplateDialog", "MiniGameEntrance"}, "the mini-game");
+  co_return co_await std::move(home);
+}
+
+namespace detail_DemoScript {
+
+// The entry button of level 1 in a level choice: its first line's, or, in the chain shooter's
+// choice of rows of five level cells, that of the cell of level 1 (the row's first cell).
+platform::GButton* Level1Entry(const minigame::MiniGameChooseTemplateDialog& choose) {
+  if (const minigame::MiniGameChooseTemplateItem* line = choose.Line(0)) return line->_btnEntry;
+  for (int i = 0; choose._list && i < choose._list->NumChildren(); ++i) {
+    const auto* row = dynamic_cast<const minigame::MiniGame75ChooseTemplateItem*>(choose._list->GetChildAt(i));
+    const minigame::MiniGame75ChooseTemplateLevelItem* cell = row ? row->Cell(0) : nullptr;
+    if (cell && cell->line._cfgOne && cell->line._cfgOne->Level == 1) return cell->line._btnEntry;
+  }
+  return nullptr;
+}
+
+// The game `id` opened from the mini-game entrance's list of every game and level 1 of its level
+// choice (the screen `choice`); the entrance and the level choice stay open under it. False (with
+// an Error line) when a step does not come.
+platform::Task<bool> OpenGameLevel1(std::int32_t id, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
+                                    std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose,
+                                    const char* choice = "MiniGameChooseTemplateDialog") {
+  entrance = co_await OpenEntrance();
+  if (!entrance) co_return false;
+  entrance->ShowAllGames();
+  co_await platform::Yield();
+  int index = -1;
+  for (std::size_t i = 0; i < entrance->ShowGameIds.size() && index < 0; ++i)
+    if (entrance->ShowGameIds[i] == id) index = static_cast<int>(i);
+  const std::string name = "game " + std::to_string(id);
+  if (index < 0 || index >= entrance->_list->NumChildren()) co_return Shows(false, name + " in the mini-game entrance");
+  if (!Click(entrance->_list->GetChildAt(index), name.c_str())) co_return false;
+  auto levels = [&] {
+    choose = Visible<minigame::MiniGameChooseTemplateDialog>(choice);
+    return choose && choose->gameID == id && Level1Entry(*choose);
+  };
+  const std::string what = name + "'s level choice";
+  if (!co_await WaitFor(levels, what.c_str())) co_return false;
+  co_return Click(Level1Entry(*choose), ("level 1 of " + name).c_str());
+}
+
+// The offered card to take: the first weapon whose skill the hero does not carry yet, else the
+// first card.
+int CardToTake(const minigame::MiniGame75TowerSkillBuildDialog& panel) {
+  const minigame::MiniGame75Hero* hero = minigame::MiniGame75Helper::Get().Hero();
+  for (std::size_t i = 0; i < panel.cardsList.size(); ++i) {
+    const config::MiniGame75CardProp* prop = config::MiniGame75CardPropTable::Instance().Get(panel.cardsList[i]);
+    if (!prop || prop->AddType != 0 || !hero || !hero->SkillMgr) continue;
+    if (!hero->SkillMgr->GetSkill(prop->SkillId)) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+}  // namespace detail_DemoScript
+
+namespace detail_DemoScript {
+
+// A finger's stroke on `area` from the centre of `from` to the centre of `to`, moved over frames
+// as a finger moves.
+platform::Task<> Stroke(platform::GObject& area, const platform::GObject& from, const platform::GObject& to) {
+  const auto [fx, fy] = platform::touch::Centre(from);
+  const auto [tx, ty] = platform::touch::Centre(to);
+  auto keep = area.shared_from_this();
+  platform::touch::Down(area, fx, fy);
+  constexpr int kSteps = 8;
+  for (int i = 1; i <= kSteps && !area.IsDisposed(); ++i) {
+    co_await platform::Yield();
+    const float share = static_cast<float>(i) / kSteps;
+    platform::touch::MoveTo(area, fx + (tx - fx) * share, fy + (ty - fy) * share);
+  }
+  if (!area.IsDisposed()) platform::touch::Up(area, tx, ty);
+  co_await platform::Yield();
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::PlayConnectGame() {
+  using namespace detail_DemoScript;
+  constexpr std::int32_t kGame = 67;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  if (!co_await OpenGameLevel1(kGame, entrance, choose)) co_return false;
+  std::shared_ptr<minigame::MiniGame67Dialog> game;
+  auto playing = [&] {
+    game = Visible<minigame::MiniGame67Dialog>("MiniGame67Dialog");
+    return game && game->isInitialized && game->gameLogic && game->_gameArea;
+  };
+  if (!co_await WaitFor(playing, "MiniGame67Dialog")) co_return false;
+  core::Log::Info("[Demo] MiniGame67Dialog plays level \"" + Text(game->_level) + "\" with " +
+                  std::to_string(game->connectionPoints.size()) + " connection points; dialog stack:" + DialogStack());
+  // The source down to the junction's top, and each end up to the junction's side or bottom
+  // nearest it: four pipes that cross nowhere.
+  const std::pair<platform::GGraph*, platform::GGraph*> pipes[] = {{game->_source, game->_junction2},
+                                                                   {game->_junction1, game->_target1},
+                                                                   {game->_junction4, game->_target2},
+                                                                   {game->_junction3, game->_target3}};
+  for (const auto& [from, to] : pipes) {
+    if (!from || !to) co_return Shows(false, "the connection points of game 67");
+    const std::size_t before = game->gameLogic->lines.size();
+    co_await Stroke(*game->_gameArea, *from, *to);
+    if (!game || !game->gameLogic) co_return Shows(false, "game 67 after a stroke");
+    core::Log::Info("[Demo] stroke " + from->Name() + " to " + to->Name() + ": " +
+                    (game->gameLogic->lines.size() > before ? "a pipe laid" : "no pipe"));
+    if (game->gameLogic->lines.size() <= before) co_return false;
+  }
+  // The water flows through the pipes; then the rules judge the play and the result panel shows.
+  auto result = [&] {
+    const minigame::MiniGameResult* panel = game->_resultPanel.get();
+    return panel && panel->Content() && panel->Content()->Visible() && panel->_iconWin && panel->_iconWin->Visible();
+  };
+  if (!co_await WaitFor(result, "game 67's result panel showing the win")) co_return false;
+  core::GameAgent* agent = core::GameAgent::Default();
+  const std::int32_t award = game->miniGameAward();
+  auto pushed = [&] {
+    const pbproto::MiniInfo* info = agent ? agent->Get<minigame::MiniGameData>().Find(award) : nullptr;
+    return info && info->Level >= 1;
+  };
+  if (!co_await WaitFor(pushed, "the pushed progress of game 67")) co_return false;
+  const pbproto::MiniInfo* info = agent->Get<minigame::MiniGameData>().Find(award);
+  core::Log::Info("[Demo] reach: mini-game 67 played to its result: four pipes laid from the source over the junction to " +
+                  std::string("the three ends, the water's flow run, won level 1, the result panel shown, the pass request answered ") +
+                  "with award " + std::to_string(award) + " at level " + std::to_string(info->Level));
+  if (!Click(game->_btnBack, "the connection puzzle's back button"))
+    Click(game->minigame::MiniGameTemplateDialog::_btnBack, "the framework's back button of the connection puzzle");
+  game.reset();
+  Click(choose->_btnBack, "the level choice's back button");
+  choose.reset();
+  if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
+  entrance.reset();
+  auto home = detail_DemoScript::WaitHome({"MiniGame67Dialog", "MiniGameChooseTemplateDialog", "MiniGameEntrance"}, "the connection puzzle");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayChainShooter() {
+  using namespace detail_DemoScript;
+  using minigame::MiniGame75Helper;
+  constexpr std::int32_t kGame = 75;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  if (!co_await OpenGameLevel1(kGame, entrance, choose, "MiniGame75ChooseDialog")) co_return false;
+  std::shared_ptr<minigame::MiniGame75Dialog> game;
+  auto playing = [&] {
+    game = Visible<minigame::MiniGame75Dialog>("MiniGame75Dialog");
+    return game && MiniGame75Helper::Get().Hero() && MiniGame75Helper::Get().isGaming;
+  };
+  if (!co_await WaitFor(playing, "MiniGame75Dialog")) co_return false;
+  core::Log::Info("[Demo] MiniGame75Dialog plays level \"" + Text(game->_level) + "\": " +
+                  std::to_string(MiniGame75Helper::Get().monsterList.size()) + " chain parts; dialog stack:" + DialogStack());
+  auto shown = [&] {
+    const minigame::MiniGameResult* panel = game->_resultPanel.get();
+    return panel && panel->Content() && panel->Content()->Visible();
+  };
+  auto offered = [&] { return game->_towerSkillBuildPanel && game->_towerSkillBuildPanel->visible(); };
+  std::string taken;
+  int offers = 0;
+  // Each wait ends at a card offer or at the result; a game that shows neither within the wait's
+  // bound ends the tour.
+  constexpr int kMostOffers = 20;
+  while (!shown() && offers < kMostOffers) {
+    if (!co_await WaitFor([&] { return shown() || offered(); }, "game 75's card offer or result")) co_return false;
+    if (shown()) break;
+    minigame::MiniGame75TowerSkillBuildDialog& panel = *game->_towerSkillBuildPanel;
+    const int index = CardToTake(panel);
+    platform::GObject* card = panel._list ? panel._list->GetChildAt(index) : nullptr;
+    const std::int32_t id = index < static_cast<int>(panel.cardsList.size()) ? panel.cardsList[static_cast<std::size_t>(index)] : 0;
+    if (!card || !card->FireClick()) {
+      core::Log::Error("[Demo] card " + std::to_string(id) + " of game 75's offer took no tap");
+      co_return false;
+    }
+    ++offers;
+    taken += (taken.empty() ? "" : ", ") + std::to_string(id);
+    co_await platform::Yield();
+    if (offered()) co_return Shows(false, "game 75 after its card was taken");
+  }
+  if (!shown()) co_return Shows(false, "game 75's result after " + std::to_string(offers) + " card offers");
+  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  std::string weapons;
+  if (const minigame::MiniGame75Hero* hero = MiniGame75Helper::Get().Hero(); hero && hero->SkillMgr)
+    for (const std::int32_t skill : hero->SkillMgr->GetSkillIds()) weapons += " " + std::to_string(skill);
+  core::Log::Info("[Demo] reach: mini-game 75 played to its result: " + std::string(won ? "won" : "lost") + " level 1 after " +
+                  std::to_string(offers) + " card offers (cards taken: " + (taken.empty() ? "none" : taken) +
+                  "), the hero's skills" + weapons + ", the result panel shown");
+  if (!Click(game->_btnBack, "the chain shooter's back button")) co_return false;
+  game.reset();
+  if (auto* levels = dynamic_cast<minigame::MiniGame75ChooseDialog*>(choose.get())) Click(levels->_backBtn, "the level choice's back button");
+  choose.reset();
+  if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
+  entrance.reset();
+  auto home = detail_DemoScript::WaitHome({"MiniGame75Dialog", "MiniGameChooseTemplateDialog", "MiniGameEntrance"}, "the chain shooter");
   co_return co_await std::move(home);
 }
 

@@ -152,6 +152,16 @@ class DemoScript {
   // taps the three figures, waits for the result panel showing the win and the server's progress
   // push answering the pass request, logs its reach line and goes back home.
   static platform::Task<bool> PlayMiniGame();
+  // At home: opens the connection puzzle (game 67) from the mini-game entrance's list of every
+  // game and its level choice, strokes the four pipes from the source over the junction to the
+  // three ends, waits for the water's flow and the result panel showing the win and the server's
+  // progress push answering the pass request, logs its reach line and goes back home.
+  static platform::Task<bool> PlayConnectGame();
+  // At home: opens the chain shooter (game 75) from the mini-game entrance's list of every game
+  // and its level choice, lets the hero's gun shoot at the chain, takes a card of each offer a
+  // broken treasure group brings (a weapon the hero does not carry yet, where one is offered),
+  // plays until the result panel shows, logs its reach line and goes back home.
+  static platform::Task<bool> PlayChainShooter();
   // At home: asks the server for the seasons of the demo activity, waits for the season entry of
   // the main screen to unlock, taps it, logs the dialog stack with the season's main page and its
   // tab bar, taps the bar's ranking tab and then its quest tab, logs its reach line when each

@@ -198,10 +198,12 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   e["CelebrationDialog"].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
   e["CelebrationDialog"].hostSeason = kHarvestSeason;
   // The new-hero pages read the season their entry made current, the harvest: the draw pages'
-  // currency bar shows its supply box, the diary's trial opens its line-up over its stages; so
-  // that a season another screen made current does not stand in.
+  // currency bar shows its supply box, the diary's trial opens its line-up over its stages, the
+  // star-gift pages list its star levels; so that a season another screen made current does not
+  // stand in.
   for (const char* name : {"ActivityNewHeroDrawDialog", "ActivityNewHeroDrawDialog2", "ActivityNewHeroDrawDialog3",
-                           "ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2"}) {
+                           "ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2", "NewHeroGiftTemplate",
+                           "RelicRankDialog"}) {
     e[name].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
   }
   // The building board's screens, of its season (41, running from the login on) and its first board,
