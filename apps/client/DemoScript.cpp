@@ -10,6 +10,10 @@
 #include "activity/ActivitySystemFuncList.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/events/Day7RankCells.h"
+#include "activity/events/Day7RankDialog.h"
+#include "config/SevenRankGift.h"
+#include "widget/UnitConsumeAsset.h"
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/QuestTemplate.h"
 #include "activity/RankTemplate.h"
@@ -829,6 +833,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayMiniGame();
   if (ok) ok = co_await PlayConnectGame();
   if (ok) ok = co_await PlayChainShooter();
+  if (ok) ok = co_await OpenSevenDayPages();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();
   if (ok) ok = co_await WalkDiceBoard();
@@ -2139,6 +2144,54 @@ namespace detail_DemoScript {
 template <class T>
 platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID feature, const char* name, const char* what);
 }  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::OpenSevenDayPages() {
+  using namespace detail_DemoScript;
+  std::shared_ptr<activity::Day7RankDialog> ranking =
+      co_await OpenFromFeature<activity::Day7RankDialog>(config::SystemUnlockID::SevenRank, "Day7RankDialog", "the seven-day ranking");
+  if (!ranking) co_return false;
+  if (!ranking->tabList2 || !ranking->targetList || !ranking->giftList) co_return Shows(false, "the seven-day ranking's pages");
+  // A page tab, tapped as the finger taps it, and the page's list once it has rows.
+  auto openPage = [&](int tab, platform::GList* list, const char* what) -> platform::Task<int> {
+    platform::GObject* button = ranking->tabList2->GetChildAt(tab);
+    core::Log::Info(std::string("[Demo] tap the seven-day ranking's ") + what + " tab");
+    if (!button || !button->FireClick()) {
+      core::Log::Error(std::string("[Demo] the seven-day ranking's ") + what + " tab took no tap");
+      co_return -1;
+    }
+    if (!co_await WaitFor([&] { return list->NumChildren() > 0; }, what)) co_return -1;
+    co_await platform::Yield();
+    co_return list->NumChildren();
+  };
+  const int targets = co_await openPage(activity::Day7RankDialog::kPageTarget, ranking->targetList, "target page");
+  if (targets < 1) co_return false;
+  std::string target;
+  if (auto* cell = dynamic_cast<activity::Day7RankTargetItem*>(ranking->targetList->GetChildAt(0))) {
+    target = "draw limit " + std::to_string(cell->_SevenRankGift.empty() ? 0 : cell->_SevenRankGift.front()->DrawLimit) + ", " +
+             std::to_string(cell->itemWraps.size()) + " free items, limit \"" + Text(cell->_limit) + "\"";
+    if (cell->_buyBtn && cell->_buyBtn->Content()) Click(cell->_buyBtn->Content(), "the first target's buy button");
+  }
+  co_await platform::Yield();
+  const int gifts = co_await openPage(activity::Day7RankDialog::kPageGift, ranking->giftList, "gift page");
+  if (gifts < 1) co_return false;
+  std::string gift;
+  if (auto* cell = dynamic_cast<activity::Day7RankUnitHuntBox*>(ranking->giftList->GetChildAt(0))) {
+    gift = "\"" + Text(cell->_title) + "\", left \"" + Text(cell->_costNum) + "\"";
+    if (cell->_btnBuy && cell->_btnBuy->Content()) Click(cell->_btnBuy->Content(), "the first gift's buy button");
+  }
+  co_await platform::Yield();
+  core::Log::Info("[Demo] reach: seven-day ranking's target and gift pages opened from its page tabs: " + std::to_string(targets) +
+                  " target rows (the first: " + target + "), " + std::to_string(gifts) + " gifts (the first: " + gift + ")");
+  // What the buy buttons opened closes first; then the ranking's back button.
+  auto& dialogs = ui::UIDialogManager::Instance();
+  for (const char* name : {"MsgDialog", "ItemSourceDialog", "GetRewardDialog"})
+    if (auto d = dialogs.GetDialog(name)) d->Close();
+  co_await platform::Yield();
+  if (!Click(ranking->backBtn, "the seven-day ranking's back button")) co_return false;
+  ranking.reset();
+  auto home = detail_DemoScript::WaitHome({"Day7RankDialog"}, "the seven-day ranking");
+  co_return co_await std::move(home);
+}
 
 platform::Task<bool> DemoScript::ClaimSignIn() {
   using namespace detail_DemoScript;

@@ -162,6 +162,11 @@ class DemoScript {
   // broken treasure group brings (a weapon the hero does not carry yet, where one is offered),
   // plays until the result panel shows, logs its reach line and goes back home.
   static platform::Task<bool> PlayChainShooter();
+  // At home: opens the seven-day ranking from its feature, taps its target page's tab and its gift
+  // page's tab, checks that each lists the rows of the sample's ranking gifts (the targets by
+  // their draw limit, the gifts on sale), taps the first target's buy button and the first gift's
+  // buy button, logs its reach line and goes back home.
+  static platform::Task<bool> OpenSevenDayPages();
   // At home: asks the server for the seasons of the demo activity, waits for the season entry of
   // the main screen to unlock, taps it, logs the dialog stack with the season's main page and its
   // tab bar, taps the bar's ranking tab and then its quest tab, logs its reach line when each
