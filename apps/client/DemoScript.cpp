@@ -1538,6 +1538,30 @@ platform::Task<bool> DemoScript::FollowGuide() {
   co_return true;
 }
 
+namespace detail_DemoScript {
+
+// Waits for `game`'s result panel showing the win, then for the server's progress push answering
+// its pass request (`what` names the game in the waits); false (with the wait's Error line) when
+// either does not come.
+platform::Task<bool> WaitWonAndPassed(std::shared_ptr<minigame::MiniGameTemplateDialog> game, std::string what) {
+  auto result = [&] {
+    const minigame::MiniGameResult* panel = game->_resultPanel.get();
+    return panel && panel->Content() && panel->Content()->Visible() && panel->_iconWin && panel->_iconWin->Visible();
+  };
+  const std::string shown = what + "'s result panel showing the win";
+  if (!co_await WaitFor(result, shown.c_str())) co_return false;
+  core::GameAgent* agent = core::GameAgent::Default();
+  const std::int32_t award = game->miniGameAward();
+  auto pushed = [&] {
+    const pbproto::MiniInfo* info = agent ? agent->Get<minigame::MiniGameData>().Find(award) : nullptr;
+    return info && info->Level >= 1;
+  };
+  const std::string progress = "the pushed progress of " + what;
+  co_return co_await WaitFor(pushed, progress.c_str());
+}
+
+}  // namespace detail_DemoScript
+
 platform::Task<bool> DemoScript::PlayMiniGame() {
   using namespace detail_DemoScript;
   constexpr std::int32_t kGame = 13;
@@ -1584,18 +1608,9 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
   core::Log::Info("[Demo] tap the three figures: " + std::string(game->isWin ? "won" : "not won"));
   if (!game->isWin) co_return false;
   // The result panel comes after the game's pause, showing the win.
-  auto result = [&] {
-    const minigame::MiniGameResult* panel = game->_resultPanel.get();
-    return panel && panel->Content() && panel->Content()->Visible() && panel->_iconWin && panel->_iconWin->Visible();
-  };
-  if (!co_await WaitFor(result, "game 13's result panel showing the win")) co_return false;
+  if (!co_await WaitWonAndPassed(game, "game 13")) co_return false;
   core::GameAgent* agent = core::GameAgent::Default();
   const std::int32_t award = game->miniGameAward();
-  auto pushed = [&] {
-    const pbproto::MiniInfo* info = agent ? agent->Get<minigame::MiniGameData>().Find(award) : nullptr;
-    return info && info->Level >= 1;
-  };
-  if (!co_await WaitFor(pushed, "the pushed mini-game progress")) co_return false;
   co_await platform::Yield();  // the level choice redraws its lines in the push's frame
   const pbproto::MiniInfo* info = agent->Get<minigame::MiniGameData>().Find(award);
   core::Log::Info("[Demo] the server pushed the progress of award " + std::to_string(award) + ": Level " +
@@ -1718,19 +1733,9 @@ platform::Task<bool> DemoScript::PlayConnectGame() {
     if (game->gameLogic->lines.size() <= before) co_return false;
   }
   // The water flows through the pipes; then the rules judge the play and the result panel shows.
-  auto result = [&] {
-    const minigame::MiniGameResult* panel = game->_resultPanel.get();
-    return panel && panel->Content() && panel->Content()->Visible() && panel->_iconWin && panel->_iconWin->Visible();
-  };
-  if (!co_await WaitFor(result, "game 67's result panel showing the win")) co_return false;
-  core::GameAgent* agent = core::GameAgent::Default();
+  if (!co_await WaitWonAndPassed(game, "game 67")) co_return false;
   const std::int32_t award = game->miniGameAward();
-  auto pushed = [&] {
-    const pbproto::MiniInfo* info = agent ? agent->Get<minigame::MiniGameData>().Find(award) : nullptr;
-    return info && info->Level >= 1;
-  };
-  if (!co_await WaitFor(pushed, "the pushed progress of game 67")) co_return false;
-  const pbproto::MiniInfo* info = agent->Get<minigame::MiniGameData>().Find(award);
+  const pbproto::MiniInfo* info = core::GameAgent::Default()->Get<minigame::MiniGameData>().Find(award);
   core::Log::Info("[Demo] reach: mini-game 67 played to its result: four pipes laid from the source over the junction to " +
                   std::string("the three ends, the water's flow run, won level 1, the result panel shown, the pass request answered ") +
                   "with award " + std::to_string(award) + " at level " + std::to_string(info->Level));
