@@ -834,6 +834,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayConnectGame();
   if (ok) ok = co_await PlayChainShooter();
   if (ok) ok = co_await OpenSevenDayPages();
+  if (ok) ok = co_await PlayGamesToTheirResults();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();
   if (ok) ok = co_await WalkDiceBoard();
@@ -1807,6 +1808,61 @@ platform::Task<bool> DemoScript::PlayChainShooter() {
   entrance.reset();
   auto home = detail_DemoScript::WaitHome({"MiniGame75Dialog", "MiniGameChooseTemplateDialog", "MiniGameEntrance"}, "the chain shooter");
   co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayGamesToTheirResults() {
+  using namespace detail_DemoScript;
+  // The games and their screens (their MiniGame rows' UIName): the chain shooter, the tower
+  // defence, the plane shooter, the runners, the road and path defences, the eater, the knife
+  // thrower, the kitchen, the gem towers and the dropping balls, each of which ends by itself at a
+  // won or lost result.
+  const std::pair<std::int32_t, const char*> games[] = {
+      {37, "MiniGame37Dialog"}, {9, "MiniGame9Dialog"},   {72, "MiniGame72Dialog"}, {29, "MiniGame29Dialog"},
+      {21, "MiniGame21Dialog"}, {22, "MiniGame22Dialog"}, {23, "MiniGame23Dialog"}, {40, "MiniGame40Dialog"},
+      {26, "MiniGame26Dialog"}, {32, "MiniGame32Dialog"}, {38, "MiniGame38Dialog"}, {77, "MiniGame77Dialog"},
+      {91, "DropLikeDialog"}};
+  // A game whose result does not show within this much play (three minutes of game time at the
+  // screens' 30 frames a second) ends the tour.
+  constexpr int kPlayFrames = 5400;
+  std::string results;
+  for (const auto& [id, name] : games) {
+    std::shared_ptr<minigame::MiniGameEntrance> entrance;
+    std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+    if (!co_await OpenGameLevel1(id, entrance, choose)) co_return false;
+    std::shared_ptr<minigame::MiniGameTemplateDialog> game;
+    auto playing = [&] {
+      game = Visible<minigame::MiniGameTemplateDialog>(name);
+      return game && game->miniGameId == id;
+    };
+    if (!co_await WaitFor(playing, name)) co_return false;
+    auto shown = [&] {
+      const minigame::MiniGameResult* panel = game->_resultPanel.get();
+      return panel && panel->Content() && panel->Content()->Visible();
+    };
+    int frames = 0;
+    for (; frames < kPlayFrames && !shown(); ++frames) co_await platform::Yield();
+    if (!shown()) {
+      core::Log::Error("[Demo] game " + std::to_string(id) + " (" + name + ") showed no result after " + std::to_string(frames) +
+                       " frames of play");
+      co_return false;
+    }
+    const std::string result = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible() ? "won" : "lost";
+    core::Log::Info("[Demo] game " + std::to_string(id) + " (" + name + ") played " + std::to_string(frames) + " frames: " + result);
+    results += (results.empty() ? "" : ", ") + std::to_string(id) + " " + result;
+    if (!Click(game->_btnBack, "the game's back button")) {
+      if (auto d = ui::UIDialogManager::Instance().GetDialog(name)) d->Close();
+    }
+    game.reset();
+    if (!co_await WaitFor([&] { return !ui::UIDialogManager::Instance().GetDialog(name); }, name)) co_return false;
+    Click(choose->_btnBack, "the level choice's back button");
+    choose.reset();
+    if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
+    entrance.reset();
+    auto home = detail_DemoScript::WaitHome({name, "MiniGameChooseTemplateDialog", "MiniGameEntrance"}, name);
+    if (!co_await std::move(home)) co_return false;
+  }
+  core::Log::Info("[Demo] reach: mini-games played by themselves to their results: " + results);
+  co_return true;
 }
 
 platform::Task<bool> DemoScript::OpenSeason() {

@@ -167,6 +167,11 @@ class DemoScript {
   // their draw limit, the gifts on sale), taps the first target's buy button and the first gift's
   // buy button, logs its reach line and goes back home.
   static platform::Task<bool> OpenSevenDayPages();
+  // At home: opens, one after the other, the mini-games that play by themselves once started (the
+  // hero shoots, the runner runs, the towers fire) from the mini-game entrance's list of every game
+  // and level 1 of their level choice, lets each play until its result panel shows, logs the
+  // result of each in its reach line and goes back home after each.
+  static platform::Task<bool> PlayGamesToTheirResults();
   // At home: asks the server for the seasons of the demo activity, waits for the season entry of
   // the main screen to unlock, taps it, logs the dialog stack with the season's main page and its
   // tab bar, taps the bar's ranking tab and then its quest tab, logs its reach line when each
