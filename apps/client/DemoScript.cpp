@@ -1669,6 +1669,19 @@ platform::Task<bool> OpenGameLevel1(std::int32_t id, std::shared_ptr<minigame::M
   co_return Click(Level1Entry(*choose), ("level 1 of " + name).c_str());
 }
 
+// Back home from a game opened by OpenGameLevel1 and closed: the level choice's back button
+// (`back`), the entrance's, then the wait for the main screen with none of the game's screen
+// (`game`), the level choice (`choice`) and the entrance left.
+platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<minigame::MiniGameEntrance> entrance, std::string game,
+                                    std::string choice, std::string what) {
+  Click(back, "the level choice's back button");
+  if (entrance && entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
+  entrance.reset();
+  std::vector<std::string> gone = {game, choice, "MiniGameEntrance"};
+  auto home = WaitHome(std::move(gone), what);
+  co_return co_await std::move(home);
+}
+
 // The offered card to take: the first weapon whose skill the hero does not carry yet, else the
 // first card.
 int CardToTake(const minigame::MiniGame75TowerSkillBuildDialog& panel) {
@@ -1743,11 +1756,9 @@ platform::Task<bool> DemoScript::PlayConnectGame() {
   if (!Click(game->_btnBack, "the connection puzzle's back button"))
     Click(game->minigame::MiniGameTemplateDialog::_btnBack, "the framework's back button of the connection puzzle");
   game.reset();
-  Click(choose->_btnBack, "the level choice's back button");
+  platform::GButton* back = choose->_btnBack;
   choose.reset();
-  if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
-  entrance.reset();
-  auto home = detail_DemoScript::WaitHome({"MiniGame67Dialog", "MiniGameChooseTemplateDialog", "MiniGameEntrance"}, "the connection puzzle");
+  auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame67Dialog", "MiniGameChooseTemplateDialog", "the connection puzzle");
   co_return co_await std::move(home);
 }
 
@@ -1802,11 +1813,10 @@ platform::Task<bool> DemoScript::PlayChainShooter() {
                   "), the hero's skills" + weapons + ", the result panel shown");
   if (!Click(game->_btnBack, "the chain shooter's back button")) co_return false;
   game.reset();
-  if (auto* levels = dynamic_cast<minigame::MiniGame75ChooseDialog*>(choose.get())) Click(levels->_backBtn, "the level choice's back button");
+  auto* levels = dynamic_cast<minigame::MiniGame75ChooseDialog*>(choose.get());
+  platform::GButton* back = levels ? levels->_backBtn : nullptr;
   choose.reset();
-  if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
-  entrance.reset();
-  auto home = detail_DemoScript::WaitHome({"MiniGame75Dialog", "MiniGameChooseTemplateDialog", "MiniGameEntrance"}, "the chain shooter");
+  auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame75Dialog", "MiniGame75ChooseDialog", "the chain shooter");
   co_return co_await std::move(home);
 }
 
@@ -1854,11 +1864,9 @@ platform::Task<bool> DemoScript::PlayGamesToTheirResults() {
     }
     game.reset();
     if (!co_await WaitFor([&] { return !ui::UIDialogManager::Instance().GetDialog(name); }, name)) co_return false;
-    Click(choose->_btnBack, "the level choice's back button");
+    platform::GButton* back = choose->_btnBack;
     choose.reset();
-    if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
-    entrance.reset();
-    auto home = detail_DemoScript::WaitHome({name, "MiniGameChooseTemplateDialog", "MiniGameEntrance"}, name);
+    auto home = LeaveGameLevel(back, std::move(entrance), name, "MiniGameChooseTemplateDialog", name);
     if (!co_await std::move(home)) co_return false;
   }
   core::Log::Info("[Demo] reach: mini-games played by themselves to their results: " + results);
