@@ -1800,8 +1800,8 @@ platform::Task<bool> DemoScript::PlayChainShooter() {
     }
     ++offers;
     taken += (taken.empty() ? "" : ", ") + std::to_string(id);
+    // The card's tap closes the offer; another broken group may bring the next one at once.
     co_await platform::Yield();
-    if (offered()) co_return Shows(false, "game 75 after its card was taken");
   }
   if (!shown()) co_return Shows(false, "game 75's result after " + std::to_string(offers) + " card offers");
   const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
