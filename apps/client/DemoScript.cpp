@@ -10,6 +10,10 @@
 #include "activity/ActivitySystemFuncList.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/events/Day7RankCells.h"
+#include "activity/events/Day7RankDialog.h"
+#include "config/SevenRankGift.h"
+#include "widget/UnitConsumeAsset.h"
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/QuestTemplate.h"
 #include "activity/RankTemplate.h"
@@ -90,6 +94,9 @@
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/ui/EquipDetailDialog.h"
 #include "config/QuestTable.h"
+#include "config/MiniGame75CardProp.h"
+#include "config/MiniGame75CardPropTable.h"
+#include "config/MiniGameAward.h"
 #include "quest/model/QuestData.h"
 #include "quest/model/QuestHelper.h"
 #include "quest/ui/QuestDialog.h"
@@ -145,9 +152,15 @@
 #include "minigame/gridroom/Joystick.h"
 #include "widget/TimeFields.h"
 #include "minigame/boards/MiniGame63Dialog.h"
+#include "minigame/connect/MiniGame67Dialog.h"
+#include "minigame/connect/MiniGame67Logic.h"
 #include "minigame/merge/MiniGame1Dialog.h"
 #include "minigame/merge/MiniGame1Units.h"
+#include "minigame/mg75/MiniGame75Cards.h"
+#include "minigame/mg75/MiniGame75ChooseDialog.h"
+#include "minigame/mg75/MiniGame75Dialog.h"
 #include "minigame/mg75/MiniGame75Helper.h"
+#include "minigame/mg75/MiniGame75Hero.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -863,6 +876,10 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await FollowGuide();
   if (ok) ok = co_await Summon();
   if (ok) ok = co_await PlayMiniGame();
+  if (ok) ok = co_await PlayConnectGame();
+  if (ok) ok = co_await PlayChainShooter();
+  if (ok) ok = co_await OpenSevenDayPages();
+  if (ok) ok = co_await PlayGamesToTheirResults();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();
   if (ok) ok = co_await WalkDiceBoard();
@@ -1569,6 +1586,30 @@ platform::Task<bool> DemoScript::FollowGuide() {
   co_return true;
 }
 
+namespace detail_DemoScript {
+
+// Waits for `game`'s result panel showing the win, then for the server's progress push answering
+// its pass request (`what` names the game in the waits); false (with the wait's Error line) when
+// either does not come.
+platform::Task<bool> WaitWonAndPassed(std::shared_ptr<minigame::MiniGameTemplateDialog> game, std::string what) {
+  auto result = [&] {
+    const minigame::MiniGameResult* panel = game->_resultPanel.get();
+    return panel && panel->Content() && panel->Content()->Visible() && panel->_iconWin && panel->_iconWin->Visible();
+  };
+  const std::string shown = what + "'s result panel showing the win";
+  if (!co_await WaitFor(result, shown.c_str())) co_return false;
+  core::GameAgent* agent = core::GameAgent::Default();
+  const std::int32_t award = game->miniGameAward();
+  auto pushed = [&] {
+    const pbproto::MiniInfo* info = agent ? agent->Get<minigame::MiniGameData>().Find(award) : nullptr;
+    return info && info->Level >= 1;
+  };
+  const std::string progress = "the pushed progress of " + what;
+  co_return co_await WaitFor(pushed, progress.c_str());
+}
+
+}  // namespace detail_DemoScript
+
 platform::Task<bool> DemoScript::PlayMiniGame() {
   using namespace detail_DemoScript;
   constexpr std::int32_t kGame = 13;
@@ -1615,18 +1656,9 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
   core::Log::Info("[Demo] tap the three figures: " + std::string(game->isWin ? "won" : "not won"));
   if (!game->isWin) co_return false;
   // The result panel comes after the game's pause, showing the win.
-  auto result = [&] {
-    const minigame::MiniGameResult* panel = game->_resultPanel.get();
-    return panel && panel->Content() && panel->Content()->Visible() && panel->_iconWin && panel->_iconWin->Visible();
-  };
-  if (!co_await WaitFor(result, "game 13's result panel showing the win")) co_return false;
+  if (!co_await WaitWonAndPassed(game, "game 13")) co_return false;
   core::GameAgent* agent = core::GameAgent::Default();
   const std::int32_t award = game->miniGameAward();
-  auto pushed = [&] {
-    const pbproto::MiniInfo* info = agent ? agent->Get<minigame::MiniGameData>().Find(award) : nullptr;
-    return info && info->Level >= 1;
-  };
-  if (!co_await WaitFor(pushed, "the pushed mini-game progress")) co_return false;
   co_await platform::Yield();  // the level choice redraws its lines in the push's frame
   const pbproto::MiniInfo* info = agent->Get<minigame::MiniGameData>().Find(award);
   core::Log::Info("[Demo] the server pushed the progress of award " + std::to_string(award) + ": Level " +
@@ -1643,6 +1675,249 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
   entrance.reset();
   auto home = detail_DemoScript::WaitHome({"MiniGame13Dialog", "MiniGameChooseTemplateDialog", "MiniGameEntrance"}, "the mini-game");
   co_return co_await std::move(home);
+}
+
+namespace detail_DemoScript {
+
+// The entry button of level 1 in a level choice: its first line's, or, in the chain shooter's
+// choice of rows of five level cells, that of the cell of level 1 (the row's first cell).
+platform::GButton* Level1Entry(const minigame::MiniGameChooseTemplateDialog& choose) {
+  if (const minigame::MiniGameChooseTemplateItem* line = choose.Line(0)) return line->_btnEntry;
+  for (int i = 0; choose._list && i < choose._list->NumChildren(); ++i) {
+    const auto* row = dynamic_cast<const minigame::MiniGame75ChooseTemplateItem*>(choose._list->GetChildAt(i));
+    const minigame::MiniGame75ChooseTemplateLevelItem* cell = row ? row->Cell(0) : nullptr;
+    if (cell && cell->line._cfgOne && cell->line._cfgOne->Level == 1) return cell->line._btnEntry;
+  }
+  return nullptr;
+}
+
+// The game `id` opened from the mini-game entrance's list of every game and level 1 of its level
+// choice (the screen `choice`); the entrance and the level choice stay open under it. False (with
+// an Error line) when a step does not come.
+platform::Task<bool> OpenGameLevel1(std::int32_t id, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
+                                    std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose,
+                                    const char* choice = "MiniGameChooseTemplateDialog") {
+  entrance = co_await OpenEntrance();
+  if (!entrance) co_return false;
+  entrance->ShowAllGames();
+  co_await platform::Yield();
+  int index = -1;
+  for (std::size_t i = 0; i < entrance->ShowGameIds.size() && index < 0; ++i)
+    if (entrance->ShowGameIds[i] == id) index = static_cast<int>(i);
+  const std::string name = "game " + std::to_string(id);
+  if (index < 0 || index >= entrance->_list->NumChildren()) co_return Shows(false, name + " in the mini-game entrance");
+  if (!Click(entrance->_list->GetChildAt(index), name.c_str())) co_return false;
+  auto levels = [&] {
+    choose = Visible<minigame::MiniGameChooseTemplateDialog>(choice);
+    return choose && choose->gameID == id && Level1Entry(*choose);
+  };
+  const std::string what = name + "'s level choice";
+  if (!co_await WaitFor(levels, what.c_str())) co_return false;
+  co_return Click(Level1Entry(*choose), ("level 1 of " + name).c_str());
+}
+
+// Back home from a game opened by OpenGameLevel1 and closed: the level choice's back button
+// (`back`), the entrance's, then the wait for the main screen with none of the game's screen
+// (`game`), the level choice (`choice`) and the entrance left.
+platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<minigame::MiniGameEntrance> entrance, std::string game,
+                                    std::string choice, std::string what) {
+  Click(back, "the level choice's back button");
+  if (entrance && entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
+  entrance.reset();
+  std::vector<std::string> gone = {game, choice, "MiniGameEntrance"};
+  auto home = WaitHome(std::move(gone), what);
+  co_return co_await std::move(home);
+}
+
+// The offered card to take: the first weapon whose skill the hero does not carry yet, else the
+// first card.
+int CardToTake(const minigame::MiniGame75TowerSkillBuildDialog& panel) {
+  const minigame::MiniGame75Hero* hero = minigame::MiniGame75Helper::Get().Hero();
+  for (std::size_t i = 0; i < panel.cardsList.size(); ++i) {
+    const config::MiniGame75CardProp* prop = config::MiniGame75CardPropTable::Instance().Get(panel.cardsList[i]);
+    if (!prop || prop->AddType != 0 || !hero || !hero->SkillMgr) continue;
+    if (!hero->SkillMgr->GetSkill(prop->SkillId)) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+}  // namespace detail_DemoScript
+
+namespace detail_DemoScript {
+
+// A finger's stroke on `area` from the centre of `from` to the centre of `to`, moved over frames
+// as a finger moves.
+platform::Task<> Stroke(platform::GObject& area, const platform::GObject& from, const platform::GObject& to) {
+  const auto [fx, fy] = platform::touch::Centre(from);
+  const auto [tx, ty] = platform::touch::Centre(to);
+  auto keep = area.shared_from_this();
+  platform::touch::Down(area, fx, fy);
+  constexpr int kSteps = 8;
+  for (int i = 1; i <= kSteps && !area.IsDisposed(); ++i) {
+    co_await platform::Yield();
+    const float share = static_cast<float>(i) / kSteps;
+    platform::touch::MoveTo(area, fx + (tx - fx) * share, fy + (ty - fy) * share);
+  }
+  if (!area.IsDisposed()) platform::touch::Up(area, tx, ty);
+  co_await platform::Yield();
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::PlayConnectGame() {
+  using namespace detail_DemoScript;
+  constexpr std::int32_t kGame = 67;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  if (!co_await OpenGameLevel1(kGame, entrance, choose)) co_return false;
+  std::shared_ptr<minigame::MiniGame67Dialog> game;
+  auto playing = [&] {
+    game = Visible<minigame::MiniGame67Dialog>("MiniGame67Dialog");
+    return game && game->isInitialized && game->gameLogic && game->_gameArea;
+  };
+  if (!co_await WaitFor(playing, "MiniGame67Dialog")) co_return false;
+  core::Log::Info("[Demo] MiniGame67Dialog plays level \"" + Text(game->_level) + "\" with " +
+                  std::to_string(game->connectionPoints.size()) + " connection points; dialog stack:" + DialogStack());
+  // The source down to the junction's top, and each end up to the junction's side or bottom
+  // nearest it: four pipes that cross nowhere.
+  const std::pair<platform::GGraph*, platform::GGraph*> pipes[] = {{game->_source, game->_junction2},
+                                                                   {game->_junction1, game->_target1},
+                                                                   {game->_junction4, game->_target2},
+                                                                   {game->_junction3, game->_target3}};
+  for (const auto& [from, to] : pipes) {
+    if (!from || !to) co_return Shows(false, "the connection points of game 67");
+    const std::size_t before = game->gameLogic->lines.size();
+    co_await Stroke(*game->_gameArea, *from, *to);
+    if (!game || !game->gameLogic) co_return Shows(false, "game 67 after a stroke");
+    core::Log::Info("[Demo] stroke " + from->Name() + " to " + to->Name() + ": " +
+                    (game->gameLogic->lines.size() > before ? "a pipe laid" : "no pipe"));
+    if (game->gameLogic->lines.size() <= before) co_return false;
+  }
+  // The water flows through the pipes; then the rules judge the play and the result panel shows.
+  if (!co_await WaitWonAndPassed(game, "game 67")) co_return false;
+  const std::int32_t award = game->miniGameAward();
+  const pbproto::MiniInfo* info = core::GameAgent::Default()->Get<minigame::MiniGameData>().Find(award);
+  core::Log::Info("[Demo] reach: mini-game 67 played to its result: four pipes laid from the source over the junction to " +
+                  std::string("the three ends, the water's flow run, won level 1, the result panel shown, the pass request answered ") +
+                  "with award " + std::to_string(award) + " at level " + std::to_string(info->Level));
+  if (!Click(game->_btnBack, "the connection puzzle's back button"))
+    Click(game->minigame::MiniGameTemplateDialog::_btnBack, "the framework's back button of the connection puzzle");
+  game.reset();
+  platform::GButton* back = choose->_btnBack;
+  choose.reset();
+  auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame67Dialog", "MiniGameChooseTemplateDialog", "the connection puzzle");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayChainShooter() {
+  using namespace detail_DemoScript;
+  using minigame::MiniGame75Helper;
+  constexpr std::int32_t kGame = 75;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  if (!co_await OpenGameLevel1(kGame, entrance, choose, "MiniGame75ChooseDialog")) co_return false;
+  std::shared_ptr<minigame::MiniGame75Dialog> game;
+  auto playing = [&] {
+    game = Visible<minigame::MiniGame75Dialog>("MiniGame75Dialog");
+    return game && MiniGame75Helper::Get().Hero() && MiniGame75Helper::Get().isGaming;
+  };
+  if (!co_await WaitFor(playing, "MiniGame75Dialog")) co_return false;
+  core::Log::Info("[Demo] MiniGame75Dialog plays level \"" + Text(game->_level) + "\": " +
+                  std::to_string(MiniGame75Helper::Get().monsterList.size()) + " chain parts; dialog stack:" + DialogStack());
+  auto shown = [&] {
+    const minigame::MiniGameResult* panel = game->_resultPanel.get();
+    return panel && panel->Content() && panel->Content()->Visible();
+  };
+  auto offered = [&] { return game->_towerSkillBuildPanel && game->_towerSkillBuildPanel->visible(); };
+  std::string taken;
+  int offers = 0;
+  // Each wait ends at a card offer or at the result; a game that shows neither within the wait's
+  // bound ends the tour.
+  constexpr int kMostOffers = 20;
+  while (!shown() && offers < kMostOffers) {
+    if (!co_await WaitFor([&] { return shown() || offered(); }, "game 75's card offer or result")) co_return false;
+    if (shown()) break;
+    minigame::MiniGame75TowerSkillBuildDialog& panel = *game->_towerSkillBuildPanel;
+    const int index = CardToTake(panel);
+    platform::GObject* card = panel._list ? panel._list->GetChildAt(index) : nullptr;
+    const std::int32_t id = index < static_cast<int>(panel.cardsList.size()) ? panel.cardsList[static_cast<std::size_t>(index)] : 0;
+    if (!card || !card->FireClick()) {
+      core::Log::Error("[Demo] card " + std::to_string(id) + " of game 75's offer took no tap");
+      co_return false;
+    }
+    ++offers;
+    taken += (taken.empty() ? "" : ", ") + std::to_string(id);
+    // The card's tap closes the offer; another broken group may bring the next one at once.
+    co_await platform::Yield();
+  }
+  if (!shown()) co_return Shows(false, "game 75's result after " + std::to_string(offers) + " card offers");
+  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  std::string weapons;
+  if (const minigame::MiniGame75Hero* hero = MiniGame75Helper::Get().Hero(); hero && hero->SkillMgr)
+    for (const std::int32_t skill : hero->SkillMgr->GetSkillIds()) weapons += " " + std::to_string(skill);
+  core::Log::Info("[Demo] reach: mini-game 75 played to its result: " + std::string(won ? "won" : "lost") + " level 1 after " +
+                  std::to_string(offers) + " card offers (cards taken: " + (taken.empty() ? "none" : taken) +
+                  "), the hero's skills" + weapons + ", the result panel shown");
+  if (!Click(game->_btnBack, "the chain shooter's back button")) co_return false;
+  game.reset();
+  auto* levels = dynamic_cast<minigame::MiniGame75ChooseDialog*>(choose.get());
+  platform::GButton* back = levels ? levels->_backBtn : nullptr;
+  choose.reset();
+  auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame75Dialog", "MiniGame75ChooseDialog", "the chain shooter");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayGamesToTheirResults() {
+  using namespace detail_DemoScript;
+  // The games and their screens (their MiniGame rows' UIName): the chain shooter, the tower
+  // defence, the plane shooter, the runners, the road and path defences, the eater, the knife
+  // thrower, the kitchen, the gem towers and the dropping balls, each of which ends by itself at a
+  // won or lost result.
+  const std::pair<std::int32_t, const char*> games[] = {
+      {37, "MiniGame37Dialog"}, {9, "MiniGame9Dialog"},   {72, "MiniGame72Dialog"}, {29, "MiniGame29Dialog"},
+      {21, "MiniGame21Dialog"}, {22, "MiniGame22Dialog"}, {23, "MiniGame23Dialog"}, {40, "MiniGame40Dialog"},
+      {26, "MiniGame26Dialog"}, {32, "MiniGame32Dialog"}, {38, "MiniGame38Dialog"}, {77, "MiniGame77Dialog"},
+      {91, "DropLikeDialog"}};
+  // A game whose result does not show within this much play (three minutes of game time at the
+  // screens' 30 frames a second) ends the tour.
+  constexpr int kPlayFrames = 5400;
+  std::string results;
+  for (const auto& [id, name] : games) {
+    std::shared_ptr<minigame::MiniGameEntrance> entrance;
+    std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+    if (!co_await OpenGameLevel1(id, entrance, choose)) co_return false;
+    std::shared_ptr<minigame::MiniGameTemplateDialog> game;
+    auto playing = [&] {
+      game = Visible<minigame::MiniGameTemplateDialog>(name);
+      return game && game->miniGameId == id;
+    };
+    if (!co_await WaitFor(playing, name)) co_return false;
+    auto shown = [&] {
+      const minigame::MiniGameResult* panel = game->_resultPanel.get();
+      return panel && panel->Content() && panel->Content()->Visible();
+    };
+    int frames = 0;
+    for (; frames < kPlayFrames && !shown(); ++frames) co_await platform::Yield();
+    if (!shown()) {
+      core::Log::Error("[Demo] game " + std::to_string(id) + " (" + name + ") showed no result after " + std::to_string(frames) +
+                       " frames of play");
+      co_return false;
+    }
+    const std::string result = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible() ? "won" : "lost";
+    core::Log::Info("[Demo] game " + std::to_string(id) + " (" + name + ") played " + std::to_string(frames) + " frames: " + result);
+    results += (results.empty() ? "" : ", ") + std::to_string(id) + " " + result;
+    if (!Click(game->_btnBack, "the game's back button")) {
+      if (auto d = ui::UIDialogManager::Instance().GetDialog(name)) d->Close();
+    }
+    game.reset();
+    if (!co_await WaitFor([&] { return !ui::UIDialogManager::Instance().GetDialog(name); }, name)) co_return false;
+    platform::GButton* back = choose->_btnBack;
+    choose.reset();
+    auto home = LeaveGameLevel(back, std::move(entrance), name, "MiniGameChooseTemplateDialog", name);
+    if (!co_await std::move(home)) co_return false;
+  }
+  core::Log::Info("[Demo] reach: mini-games played by themselves to their results: " + results);
+  co_return true;
 }
 
 platform::Task<bool> DemoScript::OpenSeason() {
@@ -1985,6 +2260,54 @@ namespace detail_DemoScript {
 template <class T>
 platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID feature, const char* name, const char* what);
 }  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::OpenSevenDayPages() {
+  using namespace detail_DemoScript;
+  std::shared_ptr<activity::Day7RankDialog> ranking =
+      co_await OpenFromFeature<activity::Day7RankDialog>(config::SystemUnlockID::SevenRank, "Day7RankDialog", "the seven-day ranking");
+  if (!ranking) co_return false;
+  if (!ranking->tabList2 || !ranking->targetList || !ranking->giftList) co_return Shows(false, "the seven-day ranking's pages");
+  // A page tab, tapped as the finger taps it, and the page's list once it has rows.
+  auto openPage = [&](int tab, platform::GList* list, const char* what) -> platform::Task<int> {
+    platform::GObject* button = ranking->tabList2->GetChildAt(tab);
+    core::Log::Info(std::string("[Demo] tap the seven-day ranking's ") + what + " tab");
+    if (!button || !button->FireClick()) {
+      core::Log::Error(std::string("[Demo] the seven-day ranking's ") + what + " tab took no tap");
+      co_return -1;
+    }
+    if (!co_await WaitFor([&] { return list->NumChildren() > 0; }, what)) co_return -1;
+    co_await platform::Yield();
+    co_return list->NumChildren();
+  };
+  const int targets = co_await openPage(activity::Day7RankDialog::kPageTarget, ranking->targetList, "target page");
+  if (targets < 1) co_return false;
+  std::string target;
+  if (auto* cell = dynamic_cast<activity::Day7RankTargetItem*>(ranking->targetList->GetChildAt(0))) {
+    target = "draw limit " + std::to_string(cell->_SevenRankGift.empty() ? 0 : cell->_SevenRankGift.front()->DrawLimit) + ", " +
+             std::to_string(cell->itemWraps.size()) + " free items, limit \"" + Text(cell->_limit) + "\"";
+    if (cell->_buyBtn && cell->_buyBtn->Content()) Click(cell->_buyBtn->Content(), "the first target's buy button");
+  }
+  co_await platform::Yield();
+  const int gifts = co_await openPage(activity::Day7RankDialog::kPageGift, ranking->giftList, "gift page");
+  if (gifts < 1) co_return false;
+  std::string gift;
+  if (auto* cell = dynamic_cast<activity::Day7RankUnitHuntBox*>(ranking->giftList->GetChildAt(0))) {
+    gift = "\"" + Text(cell->_title) + "\", left \"" + Text(cell->_costNum) + "\"";
+    if (cell->_btnBuy && cell->_btnBuy->Content()) Click(cell->_btnBuy->Content(), "the first gift's buy button");
+  }
+  co_await platform::Yield();
+  core::Log::Info("[Demo] reach: seven-day ranking's target and gift pages opened from its page tabs: " + std::to_string(targets) +
+                  " target rows (the first: " + target + "), " + std::to_string(gifts) + " gifts (the first: " + gift + ")");
+  // What the buy buttons opened closes first; then the ranking's back button.
+  auto& dialogs = ui::UIDialogManager::Instance();
+  for (const char* name : {"MsgDialog", "ItemSourceDialog", "GetRewardDialog"})
+    if (auto d = dialogs.GetDialog(name)) d->Close();
+  co_await platform::Yield();
+  if (!Click(ranking->backBtn, "the seven-day ranking's back button")) co_return false;
+  ranking.reset();
+  auto home = detail_DemoScript::WaitHome({"Day7RankDialog"}, "the seven-day ranking");
+  co_return co_await std::move(home);
+}
 
 platform::Task<bool> DemoScript::ClaimSignIn() {
   using namespace detail_DemoScript;

@@ -162,6 +162,26 @@ class DemoScript {
   // taps the three figures, waits for the result panel showing the win and the server's progress
   // push answering the pass request, logs its reach line and goes back home.
   static platform::Task<bool> PlayMiniGame();
+  // At home: opens the connection puzzle (game 67) from the mini-game entrance's list of every
+  // game and its level choice, strokes the four pipes from the source over the junction to the
+  // three ends, waits for the water's flow and the result panel showing the win and the server's
+  // progress push answering the pass request, logs its reach line and goes back home.
+  static platform::Task<bool> PlayConnectGame();
+  // At home: opens the chain shooter (game 75) from the mini-game entrance's list of every game
+  // and its level choice, lets the hero's gun shoot at the chain, takes a card of each offer a
+  // broken treasure group brings (a weapon the hero does not carry yet, where one is offered),
+  // plays until the result panel shows, logs its reach line and goes back home.
+  static platform::Task<bool> PlayChainShooter();
+  // At home: opens the seven-day ranking from its feature, taps its target page's tab and its gift
+  // page's tab, checks that each lists the rows of the sample's ranking gifts (the targets by
+  // their draw limit, the gifts on sale), taps the first target's buy button and the first gift's
+  // buy button, logs its reach line and goes back home.
+  static platform::Task<bool> OpenSevenDayPages();
+  // At home: opens, one after the other, the mini-games that play by themselves once started (the
+  // hero shoots, the runner runs, the towers fire) from the mini-game entrance's list of every game
+  // and level 1 of their level choice, lets each play until its result panel shows, logs the
+  // result of each in its reach line and goes back home after each.
+  static platform::Task<bool> PlayGamesToTheirResults();
   // At home: asks the server for the seasons of the demo activity, waits for the season entry of
   // the main screen to unlock, taps it, logs the dialog stack with the season's main page and its
   // tab bar, taps the bar's ranking tab and then its quest tab, logs its reach line when each

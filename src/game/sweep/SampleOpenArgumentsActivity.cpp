@@ -198,10 +198,11 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   e["CelebrationDialog"].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
   e["CelebrationDialog"].hostSeason = kHarvestSeason;
   // The new-hero pages read the season their entry made current, the harvest: the draw pages'
-  // currency bar shows its supply box, the diary's trial opens its line-up over its stages; so
-  // that a season another screen made current does not stand in.
+  // currency bar shows its supply box, the diary's trial opens its line-up over its stages, the
+  // relic rank's star-gift page lists its star levels; so that a season another screen made
+  // current does not stand in.
   for (const char* name : {"ActivityNewHeroDrawDialog", "ActivityNewHeroDrawDialog2", "ActivityNewHeroDrawDialog3",
-                           "ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2"}) {
+                           "ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2", "RelicRankDialog"}) {
     e[name].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
   }
   // The building board's screens, of its season (41, running from the login on) and its first board,
@@ -306,8 +307,12 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   // The 2048 play screen over the player's two boards and their score log, as the server's
   // new-game answer leaves them (testdata/server/game2048.json). The screen asks for a new game
   // only before 22:00 of the server zone; later its boards are those the server pushed before, so
-  // they are delivered before the open, and the screen plays alike at every hour.
-  e["Carrot2048MainPlayDialog"].before = DeliverCarrot2048Boards;
+  // they are delivered before the open, and the screen plays alike at every hour. Its entry makes
+  // the harvest the current season, whose parameters name the stamina a slide costs.
+  e["Carrot2048MainPlayDialog"].before = [] {
+    activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason;
+    DeliverCarrot2048Boards();
+  };
   // The harvest pass's purchase (goods 542), as its pass page hands over the season's pass rows.
   e["BuyBpTemplateDialog"] = Through<commerce::BuyBpTemplateDialog>([](commerce::BuyBpTemplateDialog& d) {
     const config::ActivitySeasonTable& seasons = config::ActivitySeasonTable::Instance();
