@@ -23,7 +23,7 @@
 // wave (PlayMergeDefence), the grid room's first stage (PlayGridRoom) and the battle-experience
 // scene's set-up screen (VisitBattleExperience), walks the travel board round its ring (WalkTravelBoard) and composes a
 // camp part on a coach camp's part tab (ComposeCampPart), opens a hero selection box from the bag
-// (OpenSelectBox), each logging what it shows, and last logs the reach: the
+// (OpenSelectBox), opens the tile details of a castle and a camp on the world map (OpenTileDetails), each logging what it shows, and last logs the reach: the
 // registered screens the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
@@ -235,8 +235,14 @@ class DemoScript {
   // At home: opens the bag from its feature entry, taps the hero selection box's cell and the use
   // button, checks that the use dialog's choice panel lists the box's two hero choices, closes it,
   // taps the selected item's large cell for its tip and checks the same panel there, logs its
-  // reach line and goes back home.
+  // reach line and goes back home; then the same for the hero piece box (its piece page drawing
+  // each piece's compose progress) and the relic piece box.
   static platform::Task<bool> OpenSelectBox();
+  // At home: opens the world screen from its tab, taps the castle's tile on the map (dragging the
+  // map first when the tile is off the screen), waits for the castle's tile detail, taps beside
+  // it (its mask) to close it, does the same for a temporary camp's tile, logs its reach line and goes
+  // back home.
+  static platform::Task<bool> OpenTileDetails();
 };
 
 }  // namespace client
