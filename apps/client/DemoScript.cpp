@@ -3231,10 +3231,13 @@ platform::Task<bool> TapTile(worldmap::ISlgWorld& world, std::int32_t tileIndex)
   co_return false;
 }
 
-// Taps tile `tileIndex`, waits for the tile detail showing panel class T and closes it by a tap
-// beside it; its panel's address, or empty (with its line) when a step does not come.
+// Taps tile `tileIndex`, waits for the tile detail showing panel class T, with `attack` taps its
+// attack button and closes the march order that opens, and closes the detail by a tap beside it;
+// its panel's address (and the march order's mention), or empty (with its line) when a step does
+// not come.
 template <typename T>
-platform::Task<std::string> OpenTileDetail(worldmap::ISlgWorld& world, std::int32_t tileIndex, const char* what) {
+platform::Task<std::string> OpenTileDetail(worldmap::ISlgWorld& world, std::int32_t tileIndex, const char* what,
+                                           bool attack = false) {
   if (!co_await TapTile(world, tileIndex)) co_return std::string();
   core::Log::Info("[Demo] tap " + std::string(what) + "'s tile " + std::to_string(tileIndex) + " on the world map");
   std::shared_ptr<mapscreens::SlgTileDetailDialog> detail;
@@ -3244,10 +3247,30 @@ platform::Task<std::string> OpenTileDetail(worldmap::ISlgWorld& world, std::int3
   };
   if (!co_await WaitFor(shown, what)) co_return std::string();
   std::string name = detail->Panel()->ResourceURL();
+  if constexpr (requires(T& panel) { panel._btnAttack; }) {
+    // The panel's attack button: the occupy check of the player's territory limits, then the
+    // march order for the attack, which the tour closes unsent.
+    if (attack) {
+      auto* panel = dynamic_cast<T*>(detail->Panel());
+      detail.reset();
+      if (!Click(panel ? panel->_btnAttack : nullptr, "the tile detail's attack button")) co_return std::string();
+      auto order = co_await WaitVisible<ui::UIDialog>("SlgCoachOperationDialog", "the attack's march order");
+      if (!order) co_return std::string();
+      order->Close();
+      order.reset();
+      if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("SlgCoachOperationDialog"); },
+                            "the march order to close"))
+        co_return std::string();
+      name += ", its attack's march order";
+      detail = Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+    }
+  }
   // A tap beside the panel (its mask) closes the detail, as the player closes it.
-  const bool tapped = TapMaskUnder(*detail, "the tile detail");
-  detail.reset();
-  if (!tapped) co_return std::string();
+  if (detail) {
+    const bool tapped = TapMaskUnder(*detail, "the tile detail");
+    detail.reset();
+    if (!tapped) co_return std::string();
+  }
   if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("SlgTileDetailDialog"); }, "the tile detail to close"))
     co_return std::string();
   co_return name;
@@ -3265,7 +3288,7 @@ platform::Task<bool> DemoScript::OpenTileDetails() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || !agent->Get<worldmap::SlgWorldDriver>().HasWorld()) co_return Shows(false, "the world map");
   worldmap::SlgWorld& map = agent->Get<worldmap::SlgWorldDriver>().GetWorld();
-  const std::string castle = co_await OpenTileDetail<mapscreens::TileDetailCastlePanel>(map, kCastleTile, "the castle");
+  const std::string castle = co_await OpenTileDetail<mapscreens::TileDetailCastlePanel>(map, kCastleTile, "the castle", true);
   if (castle.empty()) co_return false;
   const std::string camp = co_await OpenTileDetail<mapscreens::TileDetailTempCampUnitPanel>(map, kTempCampTile, "the temporary camp");
   if (camp.empty()) co_return false;
