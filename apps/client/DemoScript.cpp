@@ -133,6 +133,7 @@
 #include "home/idle/TrainingData.h"
 #include "home/idle/TrainingDialog.h"
 #include "item/FragmentCells.h"
+#include "item/ItemBubble.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemData.h"
 #include "item/ItemServices.h"
@@ -3072,8 +3073,9 @@ struct BoxChoices {
   std::string progress;  // the piece page's progress in the use dialog
 };
 
-// Taps the cell of item `id` on the bag's first page, closes the tip the tap shows over the bag
-// and taps the bag's use button; false (with its line) when a step does not come.
+// Taps the cell of item `id` on the bag's first page (which opens the bag's bubble over it),
+// closes the tip the tap shows over the bag and taps the bag's use button; false (with its line)
+// when a step does not come.
 platform::Task<bool> UseFromBag(commerce::BagDialog& bag, std::int32_t id) {
   int index = -1;
   for (std::size_t i = 0; i < bag._itemWrapInfos.size(); ++i) {
@@ -3087,6 +3089,8 @@ platform::Task<bool> UseFromBag(commerce::BagDialog& bag, std::int32_t id) {
   const bool cellTapped = cell && cell->FireClick();
   core::Log::Info("[Demo] tap the bag's cell of item " + std::to_string(id) + (cellTapped ? "" : " (not taken)"));
   if (!cellTapped || !Shows(bag.SelectInfo().ID() == id, "the selected item " + std::to_string(id))) co_return false;
+  // The tap opens the bag's bubble over the cell.
+  if (!Shows(bag._bubble && bag._bubble->Visible(), "the bag's bubble over the tapped cell")) co_return false;
   if (auto bubble = Visible<item::ItemDetailTipDialog>("ItemDetailTipDialog")) bubble->Close();
   co_return Click(bag._useBtn, "the bag's use button");
 }
