@@ -260,6 +260,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
   "dice board of season 4 walked to its end" \
   "camp buildings' screens opened from their HUD items on the base screen" \
+  "sawpit's output collected from its HUD item's bubble on the base screen" \
   "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
   "hero piece and relic piece boxes opened from the bag: 2 hero pieces drawn with their progress 4/10, 0/10, 2 relics" \
   "camp buff item asked before its use from the bag: its buff still runs" \

@@ -53,6 +53,7 @@
 #include "home/building/BuildingHelper.h"
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
+#include "camp/base/SlgCampHuds.h"
 #include "camp/scene/SLBManager.h"
 #include "data/params/CampScene.h"
 #include "camp/scene/RectClickableObject.h"
@@ -63,6 +64,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Screen.h"
+#include "platform/uitk/Controller.h"
 #include "camp/scene/SLBWorld.h"
 #include "commerce/BagDialog.h"
 #include "commerce/BuyCommonDialogs.h"
@@ -1417,6 +1419,34 @@ platform::Task<bool> DemoScript::OpenCampBuildings(camp::SLBDialog& base) {
     if (!co_await WaitFor(closed, camp.screen)) co_return false;
   }
   core::Log::Info("[Demo] reach: camp buildings' screens opened from their HUD items on the base screen: " + opened);
+  co_return co_await CollectSawpit(base);
+}
+
+platform::Task<bool> DemoScript::CollectSawpit(camp::SLBDialog& base) {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::WaitFor;
+  // The sawpit (10302) has stored half an hour of its output since the login's last collection:
+  // its HUD item shows the collect bubble, whose tap asks the server to collect it.
+  constexpr std::int32_t kSawpit = 10302;
+  // Looked up again each time: the panel may remake its items.
+  auto hud = [&]() -> camp::SlgSubResourceHud* {
+    if (!base._panel) return nullptr;
+    const auto it = base._panel->_dict.find(kSawpit);
+    return it != base._panel->_dict.end() ? dynamic_cast<camp::SlgSubResourceHud*>(it->second.get()) : nullptr;
+  };
+  auto prompted = [&] {
+    camp::SlgSubResourceHud* item = hud();
+    return item && item->_hasPrompt && item->_hasPrompt->SelectedIndex() == 1;
+  };
+  if (!co_await WaitFor(prompted, "the sawpit's collect bubble")) co_return false;
+  if (!Click(hud()->_promptBubble, "the sawpit's collect bubble")) co_return false;
+  // The server's answer restarts the storage: the bubble goes.
+  auto collected = [&] {
+    camp::SlgSubResourceHud* item = hud();
+    return item && item->_hasPrompt && item->_hasPrompt->SelectedIndex() == 0;
+  };
+  if (!co_await WaitFor(collected, "the sawpit's output collected")) co_return false;
+  core::Log::Info("[Demo] reach: sawpit's output collected from its HUD item's bubble on the base screen");
   co_return true;
 }
 

@@ -142,6 +142,10 @@ class DemoScript {
   // not built), waits for the screen the tap opens (the building's own, or the build confirmation
   // of one not built) and closes it before the next.
   static platform::Task<bool> OpenCampBuildings(camp::SLBDialog& base);
+  // On the base screen: waits for the sawpit's HUD item to show its collect bubble (the output
+  // stored since the login's last collection), taps it and waits for the server's answer to take
+  // the bubble away; logs its reach line.
+  static platform::Task<bool> CollectSawpit(camp::SLBDialog& base);
   // At home: waits for the tutorial overlay the main-task tip's quest started, logs what it points
   // at, taps that widget and waits until the step has ended.
   static platform::Task<bool> FollowGuide();
