@@ -94,7 +94,6 @@
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/ui/EquipDetailDialog.h"
 #include "config/QuestTable.h"
-#include "quest/MsgDialog.h"
 #include "quest/model/QuestData.h"
 #include "quest/model/QuestHelper.h"
 #include "quest/ui/QuestDialog.h"
@@ -178,6 +177,7 @@
 #include "contest/arena/ArenaChallengeListDialog.h"
 #include "contest/arena/ArenaData.h"
 #include "contest/arena/ArenaDialog.h"
+#include "quest/MsgDialog.h"
 #include "quest/NoticeDialog.h"
 #include "home/MainDialog.h"
 #include "home/idle/TrainingData.h"
@@ -826,6 +826,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayTestFight();
   if (ok) ok = co_await VisitBase();
   if (ok) ok = co_await VisitWorld();
+  if (ok) ok = co_await OpenTileDetails();
   if (ok) ok = co_await FollowGuide();
   if (ok) ok = co_await Summon();
   if (ok) ok = co_await PlayMiniGame();
@@ -850,7 +851,6 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await WalkTravelBoard();
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await OpenSelectBox();
-  if (ok) ok = co_await OpenTileDetails();
   if (!ok) {
     platform::Application::Quit();
     co_return;
