@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -56,6 +57,7 @@
 #include "home/building/BuildingHelper.h"
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
+#include "camp/base/SlgCampHuds.h"
 #include "camp/scene/SLBManager.h"
 #include "data/params/CampScene.h"
 #include "camp/scene/RectClickableObject.h"
@@ -65,6 +67,8 @@
 #include "view/scene/CameraExtensions.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/Screen.h"
+#include "platform/uitk/Controller.h"
 #include "camp/scene/SLBWorld.h"
 #include "commerce/BagDialog.h"
 #include "commerce/BuyCommonDialogs.h"
@@ -136,6 +140,8 @@
 #include "home/idle/IdleNode.h"
 #include "home/idle/TrainingData.h"
 #include "home/idle/TrainingDialog.h"
+#include "item/FragmentCells.h"
+#include "item/ItemBubble.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemData.h"
 #include "item/ItemServices.h"
@@ -188,6 +194,7 @@
 #include "contest/arena/ArenaChallengeListDialog.h"
 #include "contest/arena/ArenaData.h"
 #include "contest/arena/ArenaDialog.h"
+#include "quest/MsgDialog.h"
 #include "quest/NoticeDialog.h"
 #include "home/MainDialog.h"
 #include "home/idle/TrainingData.h"
@@ -233,9 +240,14 @@
 #include "view/scene/AssetHelper.h"
 #include "widget/SysFuncButton.h"
 #include "widget/SystemFuncList.h"
+#include "mapscreens/SlgTileDetailDialog.h"
 #include "mapscreens/SlgWorldDialog.h"
+#include "mapscreens/TileDetailCampPanels.h"
+#include "mapscreens/TileDetailCastlePanel.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
+#include "worldmap/world/TilePosHelper.h"
+#include "worldmap/world/SlgEntities.h"
 
 namespace client {
 
@@ -873,6 +885,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayTestFight();
   if (ok) ok = co_await VisitBase();
   if (ok) ok = co_await VisitWorld();
+  if (ok) ok = co_await OpenTileDetails();
   if (ok) ok = co_await FollowGuide();
   if (ok) ok = co_await Summon();
   if (ok) ok = co_await PlayMiniGame();
@@ -1049,7 +1062,7 @@ platform::Task<bool> DemoScript::Tour() {
   // The test tables hold no row for the dialog: the demo gives it the demo package's component.
   ui::UITemplateRow useRow;
   useRow.Name = "ItemUseDialog";
-  useRow.Package = {"Items", "Treasure"};  // the selection boxes' choice panel is the Treasure package's
+  useRow.Package = {"Items", "Treasure", "ItemTip"};  // the selection boxes' choice panel and its piece cell
   useRow.Component = "ItemUseDialog";
   useRow.Layer = ui::DialogLayer::Popop;
   ui::UIConfig useConfig = ui::UIHelper::ToConfig(useRow);
@@ -1471,6 +1484,34 @@ platform::Task<bool> DemoScript::OpenCampBuildings(camp::SLBDialog& base) {
     if (!co_await WaitFor(closed, camp.screen)) co_return false;
   }
   core::Log::Info("[Demo] reach: camp buildings' screens opened from their HUD items on the base screen: " + opened);
+  co_return co_await CollectSawpit(base);
+}
+
+platform::Task<bool> DemoScript::CollectSawpit(camp::SLBDialog& base) {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::WaitFor;
+  // The sawpit (10302) has stored half an hour of its output since the login's last collection:
+  // its HUD item shows the collect bubble, whose tap asks the server to collect it.
+  constexpr std::int32_t kSawpit = 10302;
+  // Looked up again each time: the panel may remake its items.
+  auto hud = [&]() -> camp::SlgSubResourceHud* {
+    if (!base._panel) return nullptr;
+    const auto it = base._panel->_dict.find(kSawpit);
+    return it != base._panel->_dict.end() ? dynamic_cast<camp::SlgSubResourceHud*>(it->second.get()) : nullptr;
+  };
+  auto prompted = [&] {
+    camp::SlgSubResourceHud* item = hud();
+    return item && item->_hasPrompt && item->_hasPrompt->SelectedIndex() == 1;
+  };
+  if (!co_await WaitFor(prompted, "the sawpit's collect bubble")) co_return false;
+  if (!Click(hud()->_promptBubble, "the sawpit's collect bubble")) co_return false;
+  // The server's answer restarts the storage: the bubble goes.
+  auto collected = [&] {
+    camp::SlgSubResourceHud* item = hud();
+    return item && item->_hasPrompt && item->_hasPrompt->SelectedIndex() == 0;
+  };
+  if (!co_await WaitFor(collected, "the sawpit's output collected")) co_return false;
+  core::Log::Info("[Demo] reach: sawpit's output collected from its HUD item's bubble on the base screen");
   co_return true;
 }
 
@@ -3470,11 +3511,83 @@ namespace client {
 namespace detail_DemoScript {
 
 // The number of choices the selection box panel under `root` (its child "treasureList") lists on
-// its hero page, or -1 when the panel is not there.
-int SelectBoxHeroChoices(platform::GComponent* root) {
+// its page `list` ("list" relics, "list2" heroes, "list3" hero pieces), or -1 when the panel is
+// not there.
+int SelectBoxChoices(platform::GComponent* root, const char* list) {
   auto* panel = root ? dynamic_cast<platform::GComponent*>(root->GetChild("treasureList")) : nullptr;
-  auto* heroes = panel ? dynamic_cast<platform::GList*>(panel->GetChild("list2")) : nullptr;
-  return heroes ? heroes->NumItems() : -1;
+  auto* choices = panel ? dynamic_cast<platform::GList*>(panel->GetChild(list)) : nullptr;
+  return choices ? choices->NumItems() : -1;
+}
+
+// The compose progress the hero piece page under `root` draws, cell by cell ("held/needed"), or
+// "(none)" for a cell that is no piece cell.
+std::string SelectBoxPieceProgress(platform::GComponent* root) {
+  auto* panel = root ? dynamic_cast<platform::GComponent*>(root->GetChild("treasureList")) : nullptr;
+  auto* pieces = panel ? dynamic_cast<platform::GList*>(panel->GetChild("list3")) : nullptr;
+  std::string shown;
+  for (int i = 0; pieces && i < pieces->NumChildren(); ++i) {
+    auto* chip = dynamic_cast<item::UnitRoleChip*>(pieces->GetChildAt(i));
+    shown += std::string(shown.empty() ? "" : ", ") + (chip && chip->_barNum ? chip->_barNum->Text() : "(none)");
+  }
+  return shown;
+}
+
+// What a selection box of the bag lists on its page: its cell tapped, then the bag's use button
+// (the use dialog's choice panel), then the bag's large cell (the tip's choice panel). The
+// choices counted in each, or -1 for a step that did not come.
+struct BoxChoices {
+  BoxChoices() = default;
+  int use = -1;
+  int tip = -1;
+  std::string progress;  // the piece page's progress in the use dialog
+};
+
+// Taps the cell of item `id` on the bag's first page (which opens the bag's bubble over it),
+// closes the tip the tap shows over the bag and taps the bag's use button; false (with its line)
+// when a step does not come.
+platform::Task<bool> UseFromBag(commerce::BagDialog& bag, std::int32_t id) {
+  int index = -1;
+  for (std::size_t i = 0; i < bag._itemWrapInfos.size(); ++i) {
+    if (bag._itemWrapInfos[i].ID() == id) index = static_cast<int>(i);
+  }
+  platform::GList* items = bag._lists[0];
+  if (!Shows(index >= 0 && items, "item " + std::to_string(id) + " in the bag")) co_return false;
+  items->ScrollToView(index);
+  co_await platform::Yield();
+  platform::GObject* cell = items->GetItemAt(index);
+  const bool cellTapped = cell && cell->FireClick();
+  core::Log::Info("[Demo] tap the bag's cell of item " + std::to_string(id) + (cellTapped ? "" : " (not taken)"));
+  if (!cellTapped || !Shows(bag.SelectInfo().ID() == id, "the selected item " + std::to_string(id))) co_return false;
+  // The tap opens the bag's bubble over the cell.
+  if (!Shows(bag._bubble && bag._bubble->Visible(), "the bag's bubble over the tapped cell")) co_return false;
+  if (auto bubble = Visible<item::ItemDetailTipDialog>("ItemDetailTipDialog")) bubble->Close();
+  co_return Click(bag._useBtn, "the bag's use button");
+}
+
+platform::Task<BoxChoices> BoxChoicesFromBag(std::shared_ptr<commerce::BagDialog> bag, std::int32_t box, const char* list) {
+  BoxChoices choices;
+  if (!co_await UseFromBag(*bag, box)) co_return choices;
+  auto use = co_await WaitVisible<item::ItemUseDialog>("ItemUseDialog", "the selection box's use dialog");
+  if (!use) co_return choices;
+  choices.use = SelectBoxChoices(use->Content.get(), list);
+  choices.progress = SelectBoxPieceProgress(use->Content.get());
+  use->Close();
+  use.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("ItemUseDialog"); }, "the use dialog closed"))
+    co_return choices;
+  // The selected item's large cell opens the box's tip, with the same choice panel.
+  platform::GComponent* loaded = bag->_loadItem ? bag->_loadItem->Component() : nullptr;
+  const bool loadedTapped = loaded && loaded->FireClick();
+  core::Log::Info(std::string("[Demo] tap the bag's large cell of the selection box") + (loadedTapped ? "" : " (not taken)"));
+  if (!loadedTapped) co_return choices;
+  auto tip = co_await WaitVisible<item::ItemDetailTipDialog>("ItemDetailTipDialog", "the selection box's tip");
+  if (!tip) co_return choices;
+  choices.tip = SelectBoxChoices(tip->_widget, list);
+  tip->Close();
+  tip.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("ItemDetailTipDialog"); }, "the tip closed"))
+    choices.tip = -1;
+  co_return choices;
 }
 
 }  // namespace detail_DemoScript
@@ -3484,44 +3597,182 @@ platform::Task<bool> DemoScript::OpenSelectBox() {
   constexpr std::int32_t kBox = 2002;  // the sample's hero selection box, two in the demo bag
   auto bag = co_await OpenFromFeature<commerce::BagDialog>(config::SystemUnlockID::Bag, "BagDialog", "the bag");
   if (!bag) co_return false;
-  int index = -1;
-  for (std::size_t i = 0; i < bag->_itemWrapInfos.size(); ++i) {
-    if (bag->_itemWrapInfos[i].ID() == kBox) index = static_cast<int>(i);
-  }
-  platform::GList* items = bag->_lists[0];
-  if (!Shows(index >= 0 && items, "the selection box in the bag")) co_return false;
-  items->ScrollToView(index);
-  co_await platform::Yield();
-  platform::GObject* cell = items->GetItemAt(index);
-  const bool cellTapped = cell && cell->FireClick();
-  core::Log::Info(std::string("[Demo] tap the bag's cell of the selection box") + (cellTapped ? "" : " (not taken)"));
-  if (!cellTapped || !Shows(bag->SelectInfo().ID() == kBox, "the selected selection box")) co_return false;
-  // The tip the cell's tap shows over the bag, then the use button.
-  if (auto bubble = Visible<item::ItemDetailTipDialog>("ItemDetailTipDialog")) bubble->Close();
-  if (!Click(bag->_useBtn, "the bag's use button")) co_return false;
-  auto use = co_await WaitVisible<item::ItemUseDialog>("ItemUseDialog", "the selection box's use dialog");
-  if (!use) co_return false;
-  const int useChoices = SelectBoxHeroChoices(use->Content.get());
-  if (!Shows(useChoices == 2, "the use dialog's hero choices")) co_return false;
-  use->Close();
-  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("ItemUseDialog"); }, "the use dialog closed"))
-    co_return false;
-  // The selected item's large cell opens the box's tip, with the same choice panel.
-  platform::GComponent* loaded = bag->_loadItem ? bag->_loadItem->Component() : nullptr;
-  const bool loadedTapped = loaded && loaded->FireClick();
-  core::Log::Info(std::string("[Demo] tap the bag's large cell of the selection box") + (loadedTapped ? "" : " (not taken)"));
-  if (!loadedTapped) co_return false;
-  auto tip = co_await WaitVisible<item::ItemDetailTipDialog>("ItemDetailTipDialog", "the selection box's tip");
-  if (!tip) co_return false;
-  const int tipChoices = SelectBoxHeroChoices(tip->_widget);
-  if (!Shows(tipChoices == 2, "the tip's hero choices")) co_return false;
-  tip->Close();
+  const BoxChoices heroes = co_await BoxChoicesFromBag(bag, kBox, "list2");
+  if (!Shows(heroes.use == 2, "the use dialog's hero choices") || !Shows(heroes.tip == 2, "the tip's hero choices")) co_return false;
   core::Log::Info("[Demo] reach: hero selection box opened from the bag: its use dialog and its tip list " +
-                  std::to_string(useChoices) + " hero choices");
+                  std::to_string(heroes.use) + " hero choices");
+  // The hero piece box (2003: shards of the two sample heroes, 4 of 10 Ember shards held) and the
+  // relic piece box (2004: pieces of relics 1 and 2), one of each in the demo bag.
+  const BoxChoices pieces = co_await BoxChoicesFromBag(bag, 2003, "list3");
+  if (!Shows(pieces.use == 2 && pieces.tip == 2, "the hero piece box's choices") ||
+      !Shows(pieces.progress == "4/10, 0/10", "the hero piece page's progress (" + pieces.progress + ")"))
+    co_return false;
+  const BoxChoices relics = co_await BoxChoicesFromBag(bag, 2004, "list");
+  if (!Shows(relics.use == 2 && relics.tip == 2, "the relic piece box's choices")) co_return false;
+  core::Log::Info("[Demo] reach: hero piece and relic piece boxes opened from the bag: " + std::to_string(pieces.use) +
+                  " hero pieces drawn with their progress " + pieces.progress + ", " + std::to_string(relics.use) + " relics");
+  // The march haste (3200), a camp buff item used at once, while its buff (8320, half an hour
+  // left from the login) still runs: the use button asks first, with the time the buff has left.
+  if (!co_await UseFromBag(*bag, 3200)) co_return false;
+  auto ask = co_await WaitVisible<quest::MsgDialog>("MsgDialog", "the buff item's question");
+  if (!ask) co_return false;
+  core::Log::Info("[Demo] the buff item's question: \"" + ask->content() + "\"");
+  if (!Shows(ask->content().find(':') != std::string::npos, "the running buff's time left in the question")) co_return false;
+  platform::GObject* cancel = ask->Content ? ask->Content->GetChildByPath("widget.cancelBtn") : nullptr;
+  if (!Click(cancel, "the question's cancel button")) co_return false;
+  ask.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("MsgDialog"); }, "the question to close"))
+    co_return false;
+  core::Log::Info("[Demo] reach: camp buff item asked before its use from the bag: its buff still runs");
   bag->DoClose();
   std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog"};
   const bool home = co_await WaitHome(std::move(gone), "the bag");
   co_return home;
+}
+
+namespace detail_DemoScript {
+
+// The screen point (pixels, origin at the lower left) over the centre of tile `tileIndex`, for the
+// world's camera: the inverse of the world's own screen-to-world step.
+platform::Vector2 TileOnScreen(worldmap::ISlgWorld& world, std::int32_t tileIndex) {
+  worldmap::CameraEntity* camera = world.Camera();
+  const float width = static_cast<float>(platform::Screen::Width());
+  const float height = static_cast<float>(platform::Screen::Height());
+  if (!camera || height <= 0 || camera->Size().Height() <= 0) return {-1, -1};
+  const float pixelsPerUnit = height / camera->Size().Height();
+  const platform::Vector2 centre = camera->Transform().WorldPos;
+  const platform::Vector2 tile = worldmap::TilePosHelper::TileToWorld(tileIndex);
+  return platform::Vector2(width / 2 + (tile.x - centre.x) * pixelsPerUnit, height / 2 + (tile.y - centre.y) * pixelsPerUnit);
+}
+
+platform::Touch Finger(platform::Vector2 at, platform::TouchPhase phase, platform::Vector2 delta = {}) {
+  platform::Touch touch;
+  touch.position = at;
+  touch.deltaPosition = delta;
+  touch.phase = phase;
+  return touch;
+}
+
+// One frame with this finger on the screen (none for a phase of Canceled with no position: the
+// frame after a finger left).
+platform::Task<> TouchFrame(platform::Touch finger) {
+  std::vector<platform::Touch> touches;
+  if (finger.phase != platform::TouchPhase::Canceled) touches.push_back(finger);
+  platform::Input::Inject(platform::InputEvent::Touches(std::move(touches)));
+  co_await platform::Yield();
+}
+
+// A frame with no finger on the screen.
+platform::Touch NoFinger() {
+  platform::Touch none;
+  none.phase = platform::TouchPhase::Canceled;
+  return none;
+}
+
+// Taps the map over tile `tileIndex` as a finger does: while the tile is off the middle of the
+// screen, drags the map toward it (ending each drag with a one-pixel move, so that it flings no
+// further), then a touch down and up over it. False when the tile never comes into view.
+platform::Task<bool> TapTile(worldmap::ISlgWorld& world, std::int32_t tileIndex) {
+  const float width = static_cast<float>(platform::Screen::Width());
+  const float height = static_cast<float>(platform::Screen::Height());
+  const platform::Vector2 middle(width / 2, height / 2);
+  for (int drag = 0; drag < 80; ++drag) {
+    const platform::Vector2 at = TileOnScreen(world, tileIndex);
+    if (at.x >= width / 4 && at.x <= width * 3 / 4 && at.y >= height / 4 && at.y <= height * 3 / 4) {
+      co_await TouchFrame(Finger(at, platform::TouchPhase::Began));
+      co_await TouchFrame(Finger(at, platform::TouchPhase::Ended));
+      co_await TouchFrame(NoFinger());
+      co_return true;
+    }
+    // The map follows the finger: a finger moved in the direction from the tile to the middle
+    // brings the tile toward the middle, at most four fifths of the screen's width a drag, across
+    // the middle.
+    platform::Vector2 step(middle.x - at.x, middle.y - at.y);
+    const float limit = std::min(width, height) * 0.8f;
+    const float length = std::sqrt(step.x * step.x + step.y * step.y);
+    if (length > limit) step = platform::Vector2(step.x * limit / length, step.y * limit / length);
+    const platform::Vector2 from(middle.x - step.x / 2, middle.y - step.y / 2);
+    const platform::Vector2 to(middle.x + step.x / 2, middle.y + step.y / 2);
+    co_await TouchFrame(Finger(from, platform::TouchPhase::Began));
+    co_await TouchFrame(Finger(to, platform::TouchPhase::Moved, step));
+    const platform::Vector2 last(to.x + 1, to.y);
+    co_await TouchFrame(Finger(last, platform::TouchPhase::Moved, platform::Vector2(1, 0)));
+    co_await TouchFrame(Finger(last, platform::TouchPhase::Ended));
+    for (int i = 0; i < 3; ++i) co_await platform::Yield();
+  }
+  core::Log::Error("[Demo] tile " + std::to_string(tileIndex) + " never came into view on the world map");
+  co_return false;
+}
+
+// Taps tile `tileIndex`, waits for the tile detail showing panel class T, with `attack` taps its
+// attack button and closes the march order that opens, and closes the detail by a tap beside it;
+// its panel's address (and the march order's mention), or empty (with its line) when a step does
+// not come.
+template <typename T>
+platform::Task<std::string> OpenTileDetail(worldmap::ISlgWorld& world, std::int32_t tileIndex, const char* what,
+                                           bool attack = false) {
+  if (!co_await TapTile(world, tileIndex)) co_return std::string();
+  core::Log::Info("[Demo] tap " + std::string(what) + "'s tile " + std::to_string(tileIndex) + " on the world map");
+  std::shared_ptr<mapscreens::SlgTileDetailDialog> detail;
+  auto shown = [&] {
+    detail = Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+    return detail && dynamic_cast<T*>(detail->Panel()) != nullptr;
+  };
+  if (!co_await WaitFor(shown, what)) co_return std::string();
+  std::string name = detail->Panel()->ResourceURL();
+  if constexpr (requires(T& panel) { panel._btnAttack; }) {
+    // The panel's attack button: the occupy check of the player's territory limits, then the
+    // march order for the attack, which the tour closes unsent.
+    if (attack) {
+      auto* panel = dynamic_cast<T*>(detail->Panel());
+      detail.reset();
+      if (!Click(panel ? panel->_btnAttack : nullptr, "the tile detail's attack button")) co_return std::string();
+      auto order = co_await WaitVisible<ui::UIDialog>("SlgCoachOperationDialog", "the attack's march order");
+      if (!order) co_return std::string();
+      order->Close();
+      order.reset();
+      if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("SlgCoachOperationDialog"); },
+                            "the march order to close"))
+        co_return std::string();
+      name += ", its attack's march order";
+      detail = Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+    }
+  }
+  // A tap beside the panel (its mask) closes the detail, as the player closes it.
+  if (detail) {
+    const bool tapped = TapMaskUnder(*detail, "the tile detail");
+    detail.reset();
+    if (!tapped) co_return std::string();
+  }
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("SlgTileDetailDialog"); }, "the tile detail to close"))
+    co_return std::string();
+  co_return name;
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::OpenTileDetails() {
+  using namespace detail_DemoScript;
+  // The area feed's castle 11 and the temporary camp of Bob (testdata/server/worldmap-area.json).
+  constexpr std::int32_t kCastleTile = 655380;
+  constexpr std::int32_t kTempCampTile = 131074;
+  auto world = co_await OpenWorldWithTeams(0);
+  if (!world) co_return false;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !agent->Get<worldmap::SlgWorldDriver>().HasWorld()) co_return Shows(false, "the world map");
+  worldmap::SlgWorld& map = agent->Get<worldmap::SlgWorldDriver>().GetWorld();
+  const std::string castle = co_await OpenTileDetail<mapscreens::TileDetailCastlePanel>(map, kCastleTile, "the castle", true);
+  if (castle.empty()) co_return false;
+  const std::string camp = co_await OpenTileDetail<mapscreens::TileDetailTempCampUnitPanel>(map, kTempCampTile, "the temporary camp");
+  if (camp.empty()) co_return false;
+  core::Log::Info("[Demo] reach: tile details opened from the world map: the castle's (" + castle + ") and the temporary camp's (" +
+                  camp + ")");
+  world->Close();
+  world.reset();
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  auto home = WaitHome({"SlgWorldDialog", "SlgTileDetailDialog"}, "the world screen", OutOfTheWorld);
+  co_return co_await std::move(home);
 }
 
 }  // namespace client

@@ -23,7 +23,8 @@
 // wave (PlayMergeDefence), the grid room's first stage (PlayGridRoom) and the battle-experience
 // scene's set-up screen (VisitBattleExperience), walks the travel board round its ring (WalkTravelBoard) and composes a
 // camp part on a coach camp's part tab (ComposeCampPart), opens a hero selection box from the bag
-// (OpenSelectBox), each logging what it shows, and last logs the reach: the
+// with the hero piece and relic piece boxes and a camp buff item (OpenSelectBox), opens the tile
+// details of a castle and a camp on the world map (OpenTileDetails), each logging what it shows, and last logs the reach: the
 // registered screens the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
@@ -208,6 +209,15 @@ class DemoScript {
   // At home: taps the world-map tab, waits for the world screen over the entered world map,
   // logs its position label and the dialog stack, closes it and taps the main tab.
   static platform::Task<bool> VisitWorld();
+  // On the base screen: waits for the sawpit's HUD item to show its collect bubble (the output
+  // stored since the login's last collection), taps it and waits for the server's answer to take
+  // the bubble away; logs its reach line.
+  static platform::Task<bool> CollectSawpit(camp::SLBDialog& base);
+  // At home: opens the world screen from its tab, taps the castle's tile on the map (dragging the
+  // map first when the tile is off the screen), waits for the castle's tile detail, taps beside
+  // it (its mask) to close it, does the same for a temporary camp's tile, logs its reach line and goes
+  // back home.
+  static platform::Task<bool> OpenTileDetails();
   // At home: taps the idle chest, logs the reward screen's drops and the dialog stack, claims
   // them, waits for the screen to close and for the server's emptied drops, and goes on home.
   static platform::Task<bool> ClaimIdle();

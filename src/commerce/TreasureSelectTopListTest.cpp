@@ -11,6 +11,7 @@
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemUseDialog.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -23,7 +24,10 @@ class TreasureSelectTopListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     gear::RelicItem::Register("ui://Common/Unit_TreasureItem");
-    item::UnitRoleChip::Register("ui://Treasure/Unit_RoleChip");
+    // The piece cell's class on the item tip package's cell, as the start-up registers it; the
+    // sample package's piece page makes that package's cells.
+    item::UnitRoleChip::Register("ui://ItemTip/Unit_RoleChip");
+    platform::UIPackage::AddPackageFromFile("testdata/ui/ItemTip.json");
     // 6001 and 6002 are fragments of relics 1 and 2; 7001-7003 hero fragments composing at 10.
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,@Name,Type,Value1,Compose,Icon\nint32,string,int32,int32,int32,string\na,b,c,d,e,f\n,,,,,\n"
@@ -37,7 +41,10 @@ class TreasureSelectTopListTest : public ::testing::Test {
     bed_.LogIn();
     panel_ = platform::UIPackage::CreateObject("Treasure", "Unit_treasureSelect");
   }
-  void TearDown() override { config::ItemTable::Instance().Unload(); }
+  void TearDown() override {
+    config::ItemTable::Instance().Unload();
+    platform::UIPackage::RemovePackage("ItemTip");
+  }
   platform::GComponent* Panel() { return panel_ ? panel_->AsCom() : nullptr; }
 
   gear::RelicScreenBed bed_{gear::RelicScreenTypes(), "1,Crown,icon/1,3,1,0,0\n2,Ring,icon/2,3,2,0,0\n"};
@@ -80,9 +87,20 @@ TEST_F(TreasureSelectTopListTest, HeroFragmentsAreListedMostOwnedFirstAndAShortO
   std::vector<std::int32_t> order;
   for (const auto& chip : list->_items) order.push_back(chip.ID());
   EXPECT_EQ(order, (std::vector<std::int32_t>{7002, 7001, 7003}));
+  ASSERT_EQ(list->_list3->NumItems(), 3);
   auto* chip = dynamic_cast<item::UnitRoleChip*>(list->_list3->GetItemAt(1));
   ASSERT_TRUE(chip && chip->_haveCount);
   EXPECT_EQ(chip->_haveCount->SelectedIndex(), 1);
+  // Every cell draws its compose progress: the count held against Compose, bar shown.
+  const std::vector<std::pair<double, std::string>> progress{{12, "12/10"}, {2, "2/10"}, {0, "0/10"}};
+  for (int i = 0; i < 3; ++i) {
+    auto* cell = dynamic_cast<item::UnitRoleChip*>(list->_list3->GetItemAt(i));
+    ASSERT_TRUE(cell && cell->_bar && cell->_barNum && cell->_hasBar) << "cell " << i;
+    EXPECT_EQ(cell->_bar->Value(), progress[static_cast<std::size_t>(i)].first) << "cell " << i;
+    EXPECT_EQ(cell->_bar->Max(), 10) << "cell " << i;
+    EXPECT_EQ(cell->_barNum->Text(), progress[static_cast<std::size_t>(i)].second) << "cell " << i;
+    EXPECT_EQ(cell->_hasBar->SelectedIndex(), 1) << "cell " << i;
+  }
   // 2 of 10: the item tip, not the use dialog.
   list->ClickItem(list->_items[1]);
   EXPECT_TRUE(bed_.StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("ItemDetailTipDialog") != nullptr; }));

@@ -16,10 +16,14 @@
 #include "hero/testing/HeroTestBed.h"
 #include "home/HomeServices.h"
 #include "gear/relics/ui/RelicItem.h"
+#include "item/FragmentCells.h"
 #include "item/ItemCells.h"
 #include "item/ItemShowData.h"
 #include "item/RedDotHelper.h"
 #include "sdk/SdkHooks.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "widget/SharedCells.h"
 
@@ -43,6 +47,25 @@ TEST(CommerceWiringTest, TheStartUpFillsThePurchaseSlots) {
   auto relic = platform::UIPackage::CreateObject("Common", "Unit_TreasureItem");
   EXPECT_TRUE(std::dynamic_pointer_cast<gear::RelicItem>(relic));
   platform::UIPackage::RemovePackage("Common");
+}
+
+// The selection box panel's piece page, as the sample packages lay it out, makes the hero piece
+// cell the start-up registers, with its progress bar: the item tip package's cell.
+TEST(CommerceWiringTest, TheSelectionBoxPiecePageMakesTheRegisteredPieceCell) {
+  BootTestBed bed;
+  const std::string dir = std::string(std::getenv("CLIENT_SOURCE_DIR") ? std::getenv("CLIENT_SOURCE_DIR") : ".") + "/testdata/ui/";
+  for (const char* package : {"Common", "Treasure", "ItemTip"}) platform::UIPackage::AddPackageFromFile(dir + package + ".json");
+  auto panel = platform::UIPackage::CreateObject("Treasure", "Unit_treasureSelect");
+  auto* pieces = panel && panel->AsCom() ? dynamic_cast<platform::GList*>(panel->AsCom()->GetChild("list3")) : nullptr;
+  ASSERT_TRUE(pieces);
+  auto cell = platform::UIPackage::CreateObjectFromURL(pieces->DefaultItem());
+  auto* chip = dynamic_cast<item::UnitRoleChip*>(cell.get());
+  ASSERT_TRUE(chip) << pieces->DefaultItem();
+  EXPECT_TRUE(chip->_bar && chip->_barNum && chip->_hasBar && chip->_haveCount);
+  chip->SetProgress(3, 10);
+  EXPECT_EQ(chip->_bar->Value(), 3);
+  EXPECT_EQ(chip->_hasBar->SelectedIndex(), 1);
+  for (const char* package : {"Common", "Treasure", "ItemTip"}) platform::UIPackage::RemovePackage(package);
 }
 
 // The red dots and table conditions over a logged-in agent: what the local game server pushes.
