@@ -267,6 +267,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "dice board of season 4 walked to its end" \
   "camp buildings' screens opened from their HUD items on the base screen" \
   "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
+  "grand housekeeper's world missions planned" \
   "the connection lost three ways and back each time"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""

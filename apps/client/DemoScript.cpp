@@ -50,6 +50,9 @@
 #include "camp/parts/SlgPart.h"
 #include "home/building/BuildingDetailDialog.h"
 #include "home/building/BuildingHelper.h"
+#include "home/housekeeper/HouseKeeperCoachItems.h"
+#include "home/housekeeper/HouseKeeperCoachWidgets.h"
+#include "home/housekeeper/HouseKeeperDialog.h"
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/scene/SLBManager.h"
@@ -838,6 +841,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await WalkTravelBoard();
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await OpenSelectBox();
+  if (ok) ok = co_await RunHouseKeeperWorldMissions();
   if (ok) ok = co_await LoseConnection();
   if (!ok) {
     platform::Application::Quit();
@@ -2206,6 +2210,84 @@ void Tap(platform::GObject* control, const std::string& what) {
 }
 
 }  // namespace detail_DemoScript
+
+namespace detail_DemoScript {
+
+// The world cards of the grand housekeeper's list: its rhino hunt, its snake attack and its snow
+// monster rally; null where the list holds none.
+struct HouseKeeperWorldCards {
+  home::HouseKeeperRhinoItem* rhino = nullptr;
+  home::HouseKeeperSnakeItem* snake = nullptr;
+  home::HouseKeeperSnowMonsterItem* snow = nullptr;
+};
+
+HouseKeeperWorldCards WorldCards(const home::HouseKeeperDialog& keeper) {
+  HouseKeeperWorldCards cards;
+  if (!keeper._list) return cards;
+  for (int i = 0; i < keeper._list->NumChildren(); ++i) {
+    platform::GObject* child = keeper._list->GetChildAt(i);
+    if (auto* snow = dynamic_cast<home::HouseKeeperSnowMonsterItem*>(child)) {
+      cards.snow = snow;
+    } else if (auto* snake = dynamic_cast<home::HouseKeeperSnakeItem*>(child)) {
+      cards.snake = snake;
+    } else if (auto* rhino = dynamic_cast<home::HouseKeeperRhinoItem*>(child)) {
+      cards.rhino = rhino;
+    }
+  }
+  return cards;
+}
+
+// Taps a team's choice box and a level bar's plus, plus and minus, as a player sets a card's plan;
+// the number of those taps the controls took.
+int SetCardPlan(home::HouseKeeperCoachChoose* choose, home::HouseKeeperCoachBar* level, home::HouseKeeperCoachBar* times,
+                const std::string& card) {
+  int taken = 0;
+  if (choose && Click(choose->_chooseItem, (card + "'s first team").c_str())) ++taken;
+  if (level && Click(level->_addBtn, (card + "'s level plus").c_str())) ++taken;
+  if (level && Click(level->_addBtn, (card + "'s level plus").c_str())) ++taken;
+  if (level && Click(level->_minusBtn, (card + "'s level minus").c_str())) ++taken;
+  if (times && Click(times->_addBtn, (card + "'s times plus").c_str())) ++taken;
+  return taken;
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
+  using namespace detail_DemoScript;
+  auto keeper = co_await OpenFromFeature<home::HouseKeeperDialog>(config::SystemUnlockID::HouseKeeper98, "HouseKeeperDialog",
+                                                                  "the grand housekeeper");
+  if (!keeper) co_return false;
+  platform::GObject* worldTab = keeper->_widget ? keeper->_widget->GetChild("worldTab") : nullptr;
+  if (!Click(worldTab, "the housekeeper's world tab")) co_return false;
+  const auto shown = [&] {
+    const HouseKeeperWorldCards cards = WorldCards(*keeper);
+    return cards.rhino && cards.snake && cards.snow;
+  };
+  if (!co_await WaitFor(shown, "the housekeeper's world cards")) co_return false;
+  // The cards are found again after each wait: the list may make them anew when it refreshes.
+  int taps = 0;
+  {
+    const HouseKeeperWorldCards cards = WorldCards(*keeper);
+    home::HouseKeeperUnitCoach* team = cards.rhino->_coach1;
+    taps += SetCardPlan(team ? team->_choose : nullptr, team ? team->_bar1 : nullptr, team ? team->_bar2 : nullptr,
+                        "the rhino card");
+    taps += SetCardPlan(cards.snake->_chooseItem1, cards.snake->_bar1, cards.snake->_bar2, "the snake card");
+    taps += SetCardPlan(cards.snow->_chooseItem1, cards.snow->_bar1, cards.snow->_bar2, "the snow monster card");
+  }
+  co_await platform::Yield();
+  if (!Click(keeper->_okBtn, "the housekeeper's run button")) co_return false;
+  auto result = co_await WaitVisible<ui::UIDialog>("ResultDialog", "the housekeeper's result");
+  if (!result) co_return false;
+  result->Close();
+  keeper->Close();
+  // The screen shows the housekeeper's last report over itself when it opens; the player closes it.
+  if (auto report = Visible<ui::UIDialog>("HouseKeeperReportDialog")) report->Close();
+  core::Log::Info("[Demo] reach: grand housekeeper's world missions planned: the rhino, snake and snow monster cards took " +
+                  std::to_string(taps) + " taps, and the run showed its result");
+  std::vector<std::string> gone{"HouseKeeperDialog", "ResultDialog", "HouseKeeperReportDialog"};
+  const bool home = co_await WaitHome(std::move(gone), "the grand housekeeper");
+  co_return home;
+}
 
 platform::Task<bool> DemoScript::HomeMusic() {
   using namespace detail_DemoScript;
