@@ -50,6 +50,8 @@
 #include "camp/parts/SlgPart.h"
 #include "home/building/BuildingDetailDialog.h"
 #include "home/building/BuildingHelper.h"
+#include "gear/gems/ui/GemDialog.h"
+#include "gear/gems/ui/UnitGemStrong.h"
 #include "home/housekeeper/HouseKeeperCoachItems.h"
 #include "home/housekeeper/HouseKeeperCoachWidgets.h"
 #include "home/housekeeper/HouseKeeperDialog.h"
@@ -842,6 +844,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await OpenSelectBox();
   if (ok) ok = co_await RunHouseKeeperWorldMissions();
+  if (ok) ok = co_await StrengthenGem();
   if (ok) ok = co_await LoseConnection();
   if (!ok) {
     platform::Application::Quit();
@@ -2286,6 +2289,59 @@ platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
                   std::to_string(taps) + " taps, and the run showed its result");
   std::vector<std::string> gone{"HouseKeeperDialog", "ResultDialog", "HouseKeeperReportDialog"};
   const bool home = co_await WaitHome(std::move(gone), "the grand housekeeper");
+  co_return home;
+}
+
+platform::Task<bool> DemoScript::StrengthenGem() {
+  using namespace detail_DemoScript;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  // As the player reaches it: the hero list, the first hero's detail and its gem tab.
+  auto list = co_await OpenAndWait<hero::HeroDialog>("the hero list");
+  if (!list) co_return false;
+  list->OpenDetailDialog(0);
+  auto tabs = co_await WaitVisible<hero::HeroDetailTabWidget>("HeroDetailTabWidget", "the hero detail's tab bar");
+  if (!tabs || !tabs->gemstone) co_return Shows(false, "the hero detail's gem tab");
+  if (!Click(tabs->gemstone->Content(), "the hero detail's gem tab")) co_return false;
+  auto gems = co_await WaitVisible<gear::GemDialog>("GemDialog", "the gem page", [](const gear::GemDialog& d) {
+    return d._strongBtn && d._gemStrong && !d.wearGemWrapInfo.UID().empty();
+  });
+  if (!gems) co_return false;
+  const std::string worn = gems->wearGemWrapInfo.UID();  // a copy: a push replaces the page's record
+  const std::int32_t before = gems->wearGemWrapInfo.Info().Level;
+  if (!Click(gems->_strongBtn->Content(), "the gem page's strengthen tab")) co_return false;
+  const auto offered = [&] {
+    gear::UnitGemStrong* panel = gems->_gemStrong;
+    return panel && panel->_materialList && panel->_materialList->NumChildren() > 0 && !panel->selectGemStoneInfos.empty();
+  };
+  if (!co_await WaitFor(offered, "the strengthen panel's materials")) co_return false;
+  // The first spare gem's cell (after the experience items), tapped to feed it to the worn gem.
+  gear::UnitGemStrong* panel = gems->_gemStrong;
+  std::string fed;
+  for (int i = 0; i < panel->_materialList->NumChildren() && fed.empty(); ++i) {
+    platform::GObject* cell = panel->_materialList->GetChildAt(i);
+    const bool tapped = cell && cell->FireClick();
+    if (tapped && !panel->eatGemStoneInfos.empty()) fed = panel->eatGemStoneInfos.front().UID();
+  }
+  core::Log::Info("[Demo] tap the strengthen panel's cell of a spare gem" + (fed.empty() ? std::string(" (not taken)") : " " + fed));
+  if (fed.empty()) co_return false;
+  if (!Click(panel->_btnStrong, "the strengthen button")) co_return false;
+  const auto levelled = [&] {
+    const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, gems->heroUID, gems->chooseSlotIndex);
+    return record && record->StoneUid == worn && record->Level > before;
+  };
+  if (!co_await WaitFor(levelled, "the strengthened gem's record")) co_return false;
+  const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, gems->heroUID, gems->chooseSlotIndex);
+  core::Log::Info("[Demo] reach: gem strengthened: " + worn + " fed " + fed + " from level " + std::to_string(before) + " to " +
+                  std::to_string(record ? record->Level : 0));
+  gems.reset();
+  panel = nullptr;
+  tabs->CloseAll();
+  tabs.reset();
+  list->Close();
+  list.reset();
+  std::vector<std::string> gone{"GemDialog", "HeroDialog", "HeroDetailTabWidget", "HeroUpgradeDialog"};
+  const bool home = co_await WaitHome(std::move(gone), "the gem page");
   co_return home;
 }
 

@@ -23,7 +23,8 @@
 // wave (PlayMergeDefence), the grid room's first stage (PlayGridRoom) and the battle-experience
 // scene's set-up screen (VisitBattleExperience), walks the travel board round its ring (WalkTravelBoard) and composes a
 // camp part on a coach camp's part tab (ComposeCampPart), opens a hero selection box from the bag
-// (OpenSelectBox), plans the grand housekeeper's world missions (RunHouseKeeperWorldMissions), each logging what it shows, and last logs the reach: the
+// (OpenSelectBox), plans the grand housekeeper's world missions (RunHouseKeeperWorldMissions), strengthens a
+// worn gem (StrengthenGem), each logging what it shows, and last logs the reach: the
 // registered screens the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
@@ -244,6 +245,10 @@ class DemoScript {
   // its rhino, snake and snow monster cards (the first team's choice, the level and times bars),
   // taps the run button, waits for the result screen, logs its reach line and goes back home.
   static platform::Task<bool> RunHouseKeeperWorldMissions();
+  // At home: opens the hero list, the first hero's detail and its gem tab, taps the strengthen
+  // tab and a spare gem's cell, taps the strengthen button, waits for the server's record of the
+  // worn gem at its next level, logs its reach line and goes back home.
+  static platform::Task<bool> StrengthenGem();
   // At home (DemoScriptNet.cpp): the local server drops the player's socket, and the client logs in
   // again silently; drops it again while refusing new connections, until the client's relogin
   // window is used up and its relogin offer is shown, whose retry button the script taps once the
