@@ -55,6 +55,8 @@
 #include "home/housekeeper/HouseKeeperCoachItems.h"
 #include "home/housekeeper/HouseKeeperCoachWidgets.h"
 #include "home/housekeeper/HouseKeeperDialog.h"
+#include "home/housekeeper/HouseKeeperOptionItems.h"
+#include "home/housekeeper/HouseKeeperShopItem.h"
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/scene/SLBManager.h"
@@ -2253,6 +2255,38 @@ int SetCardPlan(home::HouseKeeperCoachChoose* choose, home::HouseKeeperCoachBar*
   return taken;
 }
 
+// Taps the options of the housekeeper's daily cards as a player sets them: the shop card's own
+// tick, its goods and refresh ticks and its refresh count's plus and minus, the two ticks of the
+// two-option cards (the month sign-in, the babel tower) and of the clan sign-in; the number of
+// those taps the controls took.
+int SetDailyCards(const home::HouseKeeperDialog& keeper) {
+  int taken = 0;
+  const auto tap = [&taken](platform::GButton* button, const std::string& what) {
+    if (button && Click(button, what.c_str())) ++taken;
+  };
+  if (!keeper._list) return taken;
+  for (int i = 0; i < keeper._list->NumChildren(); ++i) {
+    platform::GObject* child = keeper._list->GetChildAt(i);
+    if (auto* shop = dynamic_cast<home::HouseKeeperShopItem*>(child)) {
+      tap(shop->selectBtn, "the shop card's tick");
+      tap(shop->_customSelectBtn, "the shop card's goods tick");
+      tap(shop->_refreshBtn, "the shop card's refresh tick");
+      tap(shop->_addBtn, "the shop card's refresh plus");
+      tap(shop->_addBtn, "the shop card's refresh plus");
+      tap(shop->_minusBtn, "the shop card's refresh minus");
+    } else if (auto* twoTicks = dynamic_cast<home::HouseKeeperTwoTickItem*>(child)) {
+      const std::string card =
+          dynamic_cast<home::HouseKeeperMonthCardItem*>(child) ? "the month sign-in card" : "the babel tower card";
+      tap(twoTicks->selectBtn, card + "'s first tick");
+      tap(twoTicks->selectBtn1, card + "'s second tick");
+    } else if (auto* clan = dynamic_cast<home::HouseKeeperClanSignInItem*>(child)) {
+      tap(clan->selectBtn, "the clan sign-in card's first tick");
+      tap(clan->selectBtn1, "the clan sign-in card's second tick");
+    }
+  }
+  return taken;
+}
+
 }  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
@@ -2260,6 +2294,18 @@ platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
   auto keeper = co_await OpenFromFeature<home::HouseKeeperDialog>(config::SystemUnlockID::HouseKeeper98, "HouseKeeperDialog",
                                                                   "the grand housekeeper");
   if (!keeper) co_return false;
+  // The daily page first: its cards' options set, then a run of them and its result.
+  const auto daily = [&] { return keeper->_list && keeper->_list->NumChildren() > 0; };
+  if (!co_await WaitFor(daily, "the housekeeper's daily cards")) co_return false;
+  const int dailyTaps = SetDailyCards(*keeper);
+  co_await platform::Yield();
+  if (!Click(keeper->_okBtn, "the housekeeper's run button")) co_return false;
+  auto dailyResult = co_await WaitVisible<ui::UIDialog>("ResultDialog", "the housekeeper's daily result");
+  if (!dailyResult) co_return false;
+  dailyResult->Close();
+  dailyResult.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("ResultDialog"); }, "the daily result closed"))
+    co_return false;
   platform::GObject* worldTab = keeper->_widget ? keeper->_widget->GetChild("worldTab") : nullptr;
   if (!Click(worldTab, "the housekeeper's world tab")) co_return false;
   const auto shown = [&] {
@@ -2286,7 +2332,8 @@ platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
   // The screen shows the housekeeper's last report over itself when it opens; the player closes it.
   if (auto report = Visible<ui::UIDialog>("HouseKeeperReportDialog")) report->Close();
   core::Log::Info("[Demo] reach: grand housekeeper's world missions planned: the rhino, snake and snow monster cards took " +
-                  std::to_string(taps) + " taps, and the run showed its result");
+                  std::to_string(taps) + " taps, and the run showed its result, after the daily cards took " +
+                  std::to_string(dailyTaps) + " taps and their run showed its result");
   std::vector<std::string> gone{"HouseKeeperDialog", "ResultDialog", "HouseKeeperReportDialog"};
   const bool home = co_await WaitHome(std::move(gone), "the grand housekeeper");
   co_return home;

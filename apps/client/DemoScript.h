@@ -241,7 +241,9 @@ class DemoScript {
   // taps the selected item's large cell for its tip and checks the same panel there, logs its
   // reach line and goes back home.
   static platform::Task<bool> OpenSelectBox();
-  // At home: opens the grand housekeeper from its feature entry, taps its world tab, sets a plan on
+  // At home: opens the grand housekeeper from its feature entry, sets its daily cards' options
+  // (the shop card's ticks and refresh count, the ticks of the others), runs them and closes their
+  // result, taps its world tab, sets a plan on
   // its rhino, snake and snow monster cards (the first team's choice, the level and times bars),
   // taps the run button, waits for the result screen, logs its reach line and goes back home.
   static platform::Task<bool> RunHouseKeeperWorldMissions();
