@@ -113,6 +113,8 @@
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroAltarDialog.h"
+#include "hero/ui/HeroGradeUpDialog.h"
+#include "hero/ui/HeroSelectDialog.h"
 #include "hero/ui/HeroBagDialog1.h"
 #include "hero/ui/HeroDetailTabWidget.h"
 #include "hero/ui/HeroDialog.h"
@@ -847,6 +849,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await OpenSelectBox();
   if (ok) ok = co_await RunHouseKeeperWorldMissions();
   if (ok) ok = co_await StrengthenGem();
+  if (ok) ok = co_await SeatAltarHero();
   if (ok) ok = co_await LoseConnection();
   if (!ok) {
     platform::Application::Quit();
@@ -2389,6 +2392,67 @@ platform::Task<bool> DemoScript::StrengthenGem() {
   list.reset();
   std::vector<std::string> gone{"GemDialog", "HeroDialog", "HeroDetailTabWidget", "HeroUpgradeDialog"};
   const bool home = co_await WaitHome(std::move(gone), "the gem page");
+  co_return home;
+}
+
+platform::Task<bool> DemoScript::SeatAltarHero() {
+  using namespace detail_DemoScript;
+  constexpr const char* kHero = "h3";  // a spare hero of the demo account, seated on no altar cell
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  const auto cellOf = [agent] {
+    const pbproto::HeroInfo* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
+    return record ? record->AltarCellID : -1;
+  };
+  auto altar = co_await OpenFromFeature<hero::HeroAltarDialog>(config::SystemUnlockID::HeroAltar, "HeroAltarDialog",
+                                                              "the altar");
+  if (!altar) co_return false;
+  // The altar's first cell, free in the demo account's login, found again after each wait.
+  const auto firstCell = [&]() -> platform::GObject* {
+    platform::GList* cells = altar->_heroPage ? altar->_heroPage->_list : nullptr;
+    return cells && cells->NumChildren() > 0 ? cells->GetChildAt(0) : nullptr;
+  };
+  if (!co_await WaitFor([&] { return firstCell() != nullptr; }, "the altar's cells")) co_return false;
+  const bool opened = firstCell()->FireClick();
+  core::Log::Info(std::string("[Demo] tap the altar's first cell") + (opened ? "" : " (not taken)"));
+  if (!opened) co_return false;
+  auto picker = co_await WaitVisible<hero::HeroSelectDialog2>(
+      "HeroSelectDialog2", "the altar's hero choice", [](const hero::HeroSelectDialog2& d) { return d._list && d._list->NumChildren() > 0; });
+  if (!picker) co_return false;
+  int index = -1;
+  for (std::size_t i = 0; i < picker->_wrapInfos.size(); ++i) {
+    if (picker->_wrapInfos[i].UID() == kHero) index = static_cast<int>(i);
+  }
+  if (!Shows(index >= 0, "the spare hero among the altar's choices")) co_return false;
+  picker->_list->ScrollToView(index);
+  co_await platform::Yield();
+  platform::GObject* heroCell = picker->_list->GetItemAt(index);
+  const bool chosen = heroCell && heroCell->FireClick();
+  core::Log::Info(std::string("[Demo] tap the altar choice's cell of ") + kHero + (chosen ? "" : " (not taken)"));
+  if (!chosen || !Click(picker->_okBtn, "the altar choice's OK button")) co_return false;
+  picker.reset();
+  if (!co_await WaitFor([&] { return cellOf() == 1; }, "the hero seated on the altar")) co_return false;
+  auto seated = co_await WaitVisible<ui::UIDialog>("HeroAltarSuccessDialog", "the altar's seating result");
+  if (!seated) co_return false;
+  seated->Close();
+  seated.reset();
+  // The same cell again: the hero is taken off after the confirmation box.
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("HeroAltarSuccessDialog"); },
+                        "the seating result closed"))
+    co_return false;
+  platform::GObject* cell = firstCell();
+  const bool again = cell && cell->FireClick();
+  core::Log::Info(std::string("[Demo] tap the altar's first cell again") + (again ? "" : " (not taken)"));
+  if (!again) co_return false;
+  auto box = co_await WaitVisible<hero::HeroMsgDialog>("HeroMsgDialog", "the altar's take-off box");
+  if (!box || !Click(box->_okBtn, "the take-off box's OK button")) co_return false;
+  box.reset();
+  if (!co_await WaitFor([&] { return cellOf() == 0; }, "the hero taken off the altar")) co_return false;
+  core::Log::Info(std::string("[Demo] reach: altar cell 1 seated ") + kHero + " from the hero choice and took it off again");
+  altar->Close();
+  altar.reset();
+  std::vector<std::string> gone{"HeroAltarDialog", "HeroSelectDialog2", "HeroAltarSuccessDialog", "HeroMsgDialog"};
+  const bool home = co_await WaitHome(std::move(gone), "the altar");
   co_return home;
 }
 

@@ -24,7 +24,7 @@
 // scene's set-up screen (VisitBattleExperience), walks the travel board round its ring (WalkTravelBoard) and composes a
 // camp part on a coach camp's part tab (ComposeCampPart), opens a hero selection box from the bag
 // (OpenSelectBox), plans the grand housekeeper's world missions (RunHouseKeeperWorldMissions), strengthens a
-// worn gem (StrengthenGem), each logging what it shows, and last logs the reach: the
+// worn gem (StrengthenGem), seats a hero on the altar and takes it off (SeatAltarHero), each logging what it shows, and last logs the reach: the
 // registered screens the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
@@ -251,6 +251,11 @@ class DemoScript {
   // tab and a spare gem's cell, taps the strengthen button, waits for the server's record of the
   // worn gem at its next level, logs its reach line and goes back home.
   static platform::Task<bool> StrengthenGem();
+  // At home: opens the altar from its feature entry, taps its first cell, picks the spare hero h3
+  // in the hero choice and taps its OK button, waits for the server's record of the hero on the
+  // cell and closes the seating result, taps the cell again and confirms the take-off box, waits
+  // for the record of the hero off the altar, logs its reach line and goes back home.
+  static platform::Task<bool> SeatAltarHero();
   // At home (DemoScriptNet.cpp): the local server drops the player's socket, and the client logs in
   // again silently; drops it again while refusing new connections, until the client's relogin
   // window is used up and its relogin offer is shown, whose retry button the script taps once the
