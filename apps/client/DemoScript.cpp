@@ -2247,8 +2247,8 @@ HouseKeeperWorldCards WorldCards(const home::HouseKeeperDialog& keeper) {
 
 // Taps a team's choice box and a level bar's plus, plus and minus, as a player sets a card's plan;
 // the number of those taps the controls took.
-int SetCardPlan(home::HouseKeeperCoachChoose* choose, home::HouseKeeperCoachBar* level, home::HouseKeeperCoachBar* times,
-                const std::string& card) {
+int SetCardPlan(home::HouseKeeperCoachChoose* choose, home::HouseKeeperCoachBar* level,
+                home::HouseKeeperCoachBar* times, const std::string& card) {
   int taken = 0;
   if (choose && Click(choose->_chooseItem, (card + "'s first team").c_str())) ++taken;
   if (level && Click(level->_addBtn, (card + "'s level plus").c_str())) ++taken;
@@ -2294,8 +2294,8 @@ int SetDailyCards(const home::HouseKeeperDialog& keeper) {
 
 platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
   using namespace detail_DemoScript;
-  auto keeper = co_await OpenFromFeature<home::HouseKeeperDialog>(config::SystemUnlockID::HouseKeeper98, "HouseKeeperDialog",
-                                                                  "the grand housekeeper");
+  auto keeper = co_await OpenFromFeature<home::HouseKeeperDialog>(config::SystemUnlockID::HouseKeeper98,
+                                                                  "HouseKeeperDialog", "the grand housekeeper");
   if (!keeper) co_return false;
   // The daily page first: its cards' options set, then a run of them and its result.
   const auto daily = [&] { return keeper->_list && keeper->_list->NumChildren() > 0; };
@@ -2307,8 +2307,8 @@ platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
   if (!dailyResult) co_return false;
   dailyResult->Close();
   dailyResult.reset();
-  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("ResultDialog"); }, "the daily result closed"))
-    co_return false;
+  const auto resultClosed = [] { return !ui::UIDialogManager::Instance().GetDialog("ResultDialog"); };
+  if (!co_await WaitFor(resultClosed, "the daily result closed")) co_return false;
   platform::GObject* worldTab = keeper->_widget ? keeper->_widget->GetChild("worldTab") : nullptr;
   if (!Click(worldTab, "the housekeeper's world tab")) co_return false;
   const auto shown = [&] {
@@ -2334,9 +2334,9 @@ platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
   keeper->Close();
   // The screen shows the housekeeper's last report over itself when it opens; the player closes it.
   if (auto report = Visible<ui::UIDialog>("HouseKeeperReportDialog")) report->Close();
-  core::Log::Info("[Demo] reach: grand housekeeper's world missions planned: the rhino, snake and snow monster cards took " +
-                  std::to_string(taps) + " taps, and the run showed its result, after the daily cards took " +
-                  std::to_string(dailyTaps) + " taps and their run showed its result");
+  core::Log::Info("[Demo] reach: grand housekeeper's world missions planned: the rhino, snake and snow monster "
+                  "cards took " + std::to_string(taps) + " taps, and the run showed its result, after the daily "
+                  "cards took " + std::to_string(dailyTaps) + " taps and their run showed its result");
   std::vector<std::string> gone{"HouseKeeperDialog", "ResultDialog", "HouseKeeperReportDialog"};
   const bool home = co_await WaitHome(std::move(gone), "the grand housekeeper");
   co_return home;
@@ -2362,7 +2362,8 @@ platform::Task<bool> DemoScript::StrengthenGem() {
   if (!Click(gems->_strongBtn->Content(), "the gem page's strengthen tab")) co_return false;
   const auto offered = [&] {
     gear::UnitGemStrong* panel = gems->_gemStrong;
-    return panel && panel->_materialList && panel->_materialList->NumChildren() > 0 && !panel->selectGemStoneInfos.empty();
+    return panel && panel->_materialList && panel->_materialList->NumChildren() > 0 &&
+           !panel->selectGemStoneInfos.empty();
   };
   if (!co_await WaitFor(offered, "the strengthen panel's materials")) co_return false;
   // The first spare gem's cell (after the experience items), tapped to feed it to the worn gem.
@@ -2373,17 +2374,19 @@ platform::Task<bool> DemoScript::StrengthenGem() {
     const bool tapped = cell && cell->FireClick();
     if (tapped && !panel->eatGemStoneInfos.empty()) fed = panel->eatGemStoneInfos.front().UID();
   }
-  core::Log::Info("[Demo] tap the strengthen panel's cell of a spare gem" + (fed.empty() ? std::string(" (not taken)") : " " + fed));
+  core::Log::Info("[Demo] tap the strengthen panel's cell of a spare gem" +
+                  (fed.empty() ? std::string(" (not taken)") : " " + fed));
   if (fed.empty()) co_return false;
   if (!Click(panel->_btnStrong, "the strengthen button")) co_return false;
   const auto levelled = [&] {
-    const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, gems->heroUID, gems->chooseSlotIndex);
+    const pbproto::GemstoneInfo* record =
+        gear::GemHelper::GetWearGemBySlot(*agent, gems->heroUID, gems->chooseSlotIndex);
     return record && record->StoneUid == worn && record->Level > before;
   };
   if (!co_await WaitFor(levelled, "the strengthened gem's record")) co_return false;
   const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, gems->heroUID, gems->chooseSlotIndex);
-  core::Log::Info("[Demo] reach: gem strengthened: " + worn + " fed " + fed + " from level " + std::to_string(before) + " to " +
-                  std::to_string(record ? record->Level : 0));
+  core::Log::Info("[Demo] reach: gem strengthened: " + worn + " fed " + fed + " from level " + std::to_string(before) +
+                  " to " + std::to_string(record ? record->Level : 0));
   gems.reset();
   panel = nullptr;
   tabs->CloseAll();
@@ -2416,8 +2419,8 @@ platform::Task<bool> DemoScript::SeatAltarHero() {
   const bool opened = firstCell()->FireClick();
   core::Log::Info(std::string("[Demo] tap the altar's first cell") + (opened ? "" : " (not taken)"));
   if (!opened) co_return false;
-  auto picker = co_await WaitVisible<hero::HeroSelectDialog2>(
-      "HeroSelectDialog2", "the altar's hero choice", [](const hero::HeroSelectDialog2& d) { return d._list && d._list->NumChildren() > 0; });
+  const auto listed = [](const hero::HeroSelectDialog2& d) { return d._list && d._list->NumChildren() > 0; };
+  auto picker = co_await WaitVisible<hero::HeroSelectDialog2>("HeroSelectDialog2", "the altar's hero choice", listed);
   if (!picker) co_return false;
   int index = -1;
   for (std::size_t i = 0; i < picker->_wrapInfos.size(); ++i) {

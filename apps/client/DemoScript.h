@@ -23,8 +23,9 @@
 // wave (PlayMergeDefence), the grid room's first stage (PlayGridRoom) and the battle-experience
 // scene's set-up screen (VisitBattleExperience), walks the travel board round its ring (WalkTravelBoard) and composes a
 // camp part on a coach camp's part tab (ComposeCampPart), opens a hero selection box from the bag
-// (OpenSelectBox), plans the grand housekeeper's world missions (RunHouseKeeperWorldMissions), strengthens a
-// worn gem (StrengthenGem), seats a hero on the altar and takes it off (SeatAltarHero), each logging what it shows, and last logs the reach: the
+// (OpenSelectBox), plans the grand housekeeper's daily and world missions
+// (RunHouseKeeperWorldMissions), strengthens a worn gem (StrengthenGem), seats a hero on the altar
+// and takes it off (SeatAltarHero), each logging what it shows, and last logs the reach: the
 // registered screens the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
