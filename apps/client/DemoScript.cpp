@@ -113,6 +113,7 @@
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroAltarDialog.h"
+#include "hero/ui/HeroBreakDialog.h"
 #include "hero/ui/HeroGradeUpDialog.h"
 #include "hero/ui/HeroSelectDialog.h"
 #include "hero/ui/HeroBagDialog1.h"
@@ -850,6 +851,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await RunHouseKeeperWorldMissions();
   if (ok) ok = co_await StrengthenGem();
   if (ok) ok = co_await SeatAltarHero();
+  if (ok) ok = co_await BreakSpareHero();
   if (ok) ok = co_await LoseConnection();
   if (!ok) {
     platform::Application::Quit();
@@ -2456,6 +2458,52 @@ platform::Task<bool> DemoScript::SeatAltarHero() {
   altar.reset();
   std::vector<std::string> gone{"HeroAltarDialog", "HeroSelectDialog2", "HeroAltarSuccessDialog", "HeroMsgDialog"};
   const bool home = co_await WaitHome(std::move(gone), "the altar");
+  co_return home;
+}
+
+platform::Task<bool> DemoScript::BreakSpareHero() {
+  using namespace detail_DemoScript;
+  constexpr const char* kHero = "h4";  // a spare hero of the demo account at level 1, in no team
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  auto bag = co_await OpenAndWait<hero::HeroBagDialog1>("the hero bag");
+  if (!bag || !bag->_heroBreakBtn) co_return Shows(false, "the hero bag's break button");
+  if (!Click(bag->_heroBreakBtn->Content(), "the hero bag's break button")) co_return false;
+  const auto listed = [](const hero::HeroBreakDialog& d) { return d._listHero && !d._dataList.empty(); };
+  auto breaker = co_await WaitVisible<hero::HeroBreakDialog>("HeroBreakDialog", "the hero break screen", listed);
+  if (!breaker) co_return false;
+  // The race tabs: the second race's, then every race's again.
+  const int tabs = breaker->_tabList ? breaker->_tabList->NumChildren() : 0;
+  for (int tab : {1, 0}) {
+    platform::GObject* button = tab < tabs ? breaker->_tabList->GetChildAt(tab) : nullptr;
+    const bool taken = button && button->FireClick();
+    core::Log::Info("[Demo] tap the hero break screen's race tab " + std::to_string(tab) +
+                    (taken ? "" : " (not taken)"));
+    co_await platform::Yield();
+  }
+  int index = -1;
+  for (std::size_t i = 0; i < breaker->_dataList.size(); ++i) {
+    if (breaker->_dataList[i].IsHero && breaker->_dataList[i].UID() == kHero) index = static_cast<int>(i);
+  }
+  if (!Shows(index >= 0, "the spare hero among the break candidates")) co_return false;
+  breaker->_listHero->ScrollToView(index);
+  co_await platform::Yield();
+  platform::GObject* cell = breaker->_listHero->GetItemAt(index);
+  const bool picked = cell && cell->FireClick();
+  core::Log::Info(std::string("[Demo] tap the break candidate ") + kHero + (picked ? "" : " (not taken)"));
+  if (!picked || !Shows(breaker->_selectUIDs.size() == 1, "the picked break candidate")) co_return false;
+  const std::size_t returns = breaker->_returnItems.size();
+  if (!Click(breaker->_okBtn, "the hero break screen's break button")) co_return false;
+  const auto gone = [agent] { return hero::HomeHeroHelper::GetHeroInfo(*agent, kHero) == nullptr; };
+  if (!co_await WaitFor(gone, "the broken hero's record gone")) co_return false;
+  core::Log::Info(std::string("[Demo] reach: hero ") + kHero + " broken from the hero bag's break screen, " +
+                  std::to_string(returns) + " returns shown");
+  breaker->Close();
+  breaker.reset();
+  bag->Close();
+  bag.reset();
+  std::vector<std::string> left{"HeroBreakDialog", "HeroBagDialog1"};
+  const bool home = co_await WaitHome(std::move(left), "the hero break screen");
   co_return home;
 }
 

@@ -25,8 +25,8 @@
 // camp part on a coach camp's part tab (ComposeCampPart), opens a hero selection box from the bag
 // (OpenSelectBox), plans the grand housekeeper's daily and world missions
 // (RunHouseKeeperWorldMissions), strengthens a worn gem (StrengthenGem), seats a hero on the altar
-// and takes it off (SeatAltarHero), each logging what it shows, and last logs the reach: the
-// registered screens the tour opened.
+// and takes it off (SeatAltarHero), breaks a spare hero (BreakSpareHero), each logging what it
+// shows, and last logs the reach: the registered screens the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -257,6 +257,10 @@ class DemoScript {
   // cell and closes the seating result, taps the cell again and confirms the take-off box, waits
   // for the record of the hero off the altar, logs its reach line and goes back home.
   static platform::Task<bool> SeatAltarHero();
+  // At home: opens the hero bag, taps its break button, taps two race tabs of the break screen and
+  // the spare hero h4 among its candidates, taps the break button, waits for the server to take the
+  // hero's record away, logs its reach line and goes back home.
+  static platform::Task<bool> BreakSpareHero();
   // At home (DemoScriptNet.cpp): the local server drops the player's socket, and the client logs in
   // again silently; drops it again while refusing new connections, until the client's relogin
   // window is used up and its relogin offer is shown, whose retry button the script taps once the
