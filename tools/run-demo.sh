@@ -98,7 +98,7 @@ run_client() {
   for f in \
     account activity battle boardstates building-screens building buildingboard camp camp-parts champ chat \
     chicken clan-rank combat-records cookingrecords diceboard dicedialogs digtreasure dungeon \
-    equip-screens events7 feed friends game2048 glacier goldencarrot guide headbox help housekeeper-figure \
+    equip-screens events7 feed friends game2048 gems glacier goldencarrot guide halidom headbox help housekeeper-figure \
     hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite \
     items lode login mail mailbox minigame modes-screens newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
@@ -272,6 +272,10 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "camp buildings' screens opened from their HUD items on the base screen" \
   "base scene moved by the player's input" \
   "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
+  "grand housekeeper's world missions planned" \
+  "gem strengthened: g1 fed g2 from level 2 to 3" \
+  "altar cell 1 seated h3 from the hero choice and took it off again" \
+  "hero h4 broken from the hero bag's break screen" \
   "the connection lost three ways and back each time"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""

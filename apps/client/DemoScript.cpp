@@ -55,6 +55,13 @@
 #include "camp/parts/SlgPart.h"
 #include "home/building/BuildingDetailDialog.h"
 #include "home/building/BuildingHelper.h"
+#include "gear/gems/ui/GemDialog.h"
+#include "gear/gems/ui/UnitGemStrong.h"
+#include "home/housekeeper/HouseKeeperCoachItems.h"
+#include "home/housekeeper/HouseKeeperCoachWidgets.h"
+#include "home/housekeeper/HouseKeeperDialog.h"
+#include "home/housekeeper/HouseKeeperOptionItems.h"
+#include "home/housekeeper/HouseKeeperShopItem.h"
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/base/SlgCampHuds.h"
@@ -117,6 +124,9 @@
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroAltarDialog.h"
+#include "hero/ui/HeroBreakDialog.h"
+#include "hero/ui/HeroGradeUpDialog.h"
+#include "hero/ui/HeroSelectDialog.h"
 #include "hero/ui/HeroBagDialog1.h"
 #include "hero/ui/HeroDetailTabWidget.h"
 #include "hero/ui/HeroDialog.h"
@@ -914,6 +924,10 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await WalkTravelBoard();
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await OpenSelectBox();
+  if (ok) ok = co_await RunHouseKeeperWorldMissions();
+  if (ok) ok = co_await StrengthenGem();
+  if (ok) ok = co_await SeatAltarHero();
+  if (ok) ok = co_await BreakSpareHero();
   if (ok) ok = co_await LoseConnection();
   if (!ok) {
     platform::Application::Quit();
@@ -2617,6 +2631,292 @@ void Tap(platform::GObject* control, const std::string& what) {
 }
 
 }  // namespace detail_DemoScript
+
+namespace detail_DemoScript {
+
+// The world cards of the grand housekeeper's list: its rhino hunt, its snake attack and its snow
+// monster rally; null where the list holds none.
+struct HouseKeeperWorldCards {
+  home::HouseKeeperRhinoItem* rhino = nullptr;
+  home::HouseKeeperSnakeItem* snake = nullptr;
+  home::HouseKeeperSnowMonsterItem* snow = nullptr;
+};
+
+HouseKeeperWorldCards WorldCards(const home::HouseKeeperDialog& keeper) {
+  HouseKeeperWorldCards cards;
+  if (!keeper._list) return cards;
+  for (int i = 0; i < keeper._list->NumChildren(); ++i) {
+    platform::GObject* child = keeper._list->GetChildAt(i);
+    if (auto* snow = dynamic_cast<home::HouseKeeperSnowMonsterItem*>(child)) {
+      cards.snow = snow;
+    } else if (auto* snake = dynamic_cast<home::HouseKeeperSnakeItem*>(child)) {
+      cards.snake = snake;
+    } else if (auto* rhino = dynamic_cast<home::HouseKeeperRhinoItem*>(child)) {
+      cards.rhino = rhino;
+    }
+  }
+  return cards;
+}
+
+// Taps a team's choice box and a level bar's plus, plus and minus, as a player sets a card's plan;
+// the number of those taps the controls took.
+int SetCardPlan(home::HouseKeeperCoachChoose* choose, home::HouseKeeperCoachBar* level,
+                home::HouseKeeperCoachBar* times, const std::string& card) {
+  int taken = 0;
+  if (choose && Click(choose->_chooseItem, (card + "'s first team").c_str())) ++taken;
+  if (level && Click(level->_addBtn, (card + "'s level plus").c_str())) ++taken;
+  if (level && Click(level->_addBtn, (card + "'s level plus").c_str())) ++taken;
+  if (level && Click(level->_minusBtn, (card + "'s level minus").c_str())) ++taken;
+  if (times && Click(times->_addBtn, (card + "'s times plus").c_str())) ++taken;
+  return taken;
+}
+
+// Taps the options of the housekeeper's daily cards as a player sets them: the shop card's own
+// tick, its goods and refresh ticks and its refresh count's plus and minus, the two ticks of the
+// two-option cards (the month sign-in, the babel tower) and of the clan sign-in; the number of
+// those taps the controls took.
+int SetDailyCards(const home::HouseKeeperDialog& keeper) {
+  int taken = 0;
+  const auto tap = [&taken](platform::GButton* button, const std::string& what) {
+    if (button && Click(button, what.c_str())) ++taken;
+  };
+  if (!keeper._list) return taken;
+  for (int i = 0; i < keeper._list->NumChildren(); ++i) {
+    platform::GObject* child = keeper._list->GetChildAt(i);
+    if (auto* shop = dynamic_cast<home::HouseKeeperShopItem*>(child)) {
+      tap(shop->selectBtn, "the shop card's tick");
+      tap(shop->_customSelectBtn, "the shop card's goods tick");
+      tap(shop->_refreshBtn, "the shop card's refresh tick");
+      tap(shop->_addBtn, "the shop card's refresh plus");
+      tap(shop->_addBtn, "the shop card's refresh plus");
+      tap(shop->_minusBtn, "the shop card's refresh minus");
+    } else if (auto* twoTicks = dynamic_cast<home::HouseKeeperTwoTickItem*>(child)) {
+      const std::string card =
+          dynamic_cast<home::HouseKeeperMonthCardItem*>(child) ? "the month sign-in card" : "the babel tower card";
+      tap(twoTicks->selectBtn, card + "'s first tick");
+      tap(twoTicks->selectBtn1, card + "'s second tick");
+    } else if (auto* clan = dynamic_cast<home::HouseKeeperClanSignInItem*>(child)) {
+      tap(clan->selectBtn, "the clan sign-in card's first tick");
+      tap(clan->selectBtn1, "the clan sign-in card's second tick");
+    }
+  }
+  return taken;
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
+  using namespace detail_DemoScript;
+  auto keeper = co_await OpenFromFeature<home::HouseKeeperDialog>(config::SystemUnlockID::HouseKeeper98,
+                                                                  "HouseKeeperDialog", "the grand housekeeper");
+  if (!keeper) co_return false;
+  // The daily page first: its cards' options set, then a run of them and its result.
+  const auto daily = [&] { return keeper->_list && keeper->_list->NumChildren() > 0; };
+  if (!co_await WaitFor(daily, "the housekeeper's daily cards")) co_return false;
+  const int dailyTaps = SetDailyCards(*keeper);
+  co_await platform::Yield();
+  if (!Click(keeper->_okBtn, "the housekeeper's run button")) co_return false;
+  auto dailyResult = co_await WaitVisible<ui::UIDialog>("ResultDialog", "the housekeeper's daily result");
+  if (!dailyResult) co_return false;
+  dailyResult->Close();
+  dailyResult.reset();
+  const auto resultClosed = [] { return !ui::UIDialogManager::Instance().GetDialog("ResultDialog"); };
+  if (!co_await WaitFor(resultClosed, "the daily result closed")) co_return false;
+  platform::GObject* worldTab = keeper->_widget ? keeper->_widget->GetChild("worldTab") : nullptr;
+  if (!Click(worldTab, "the housekeeper's world tab")) co_return false;
+  const auto shown = [&] {
+    const HouseKeeperWorldCards cards = WorldCards(*keeper);
+    return cards.rhino && cards.snake && cards.snow;
+  };
+  if (!co_await WaitFor(shown, "the housekeeper's world cards")) co_return false;
+  // The cards are found again after each wait: the list may make them anew when it refreshes.
+  int taps = 0;
+  {
+    const HouseKeeperWorldCards cards = WorldCards(*keeper);
+    home::HouseKeeperUnitCoach* team = cards.rhino->_coach1;
+    taps += SetCardPlan(team ? team->_choose : nullptr, team ? team->_bar1 : nullptr, team ? team->_bar2 : nullptr,
+                        "the rhino card");
+    taps += SetCardPlan(cards.snake->_chooseItem1, cards.snake->_bar1, cards.snake->_bar2, "the snake card");
+    taps += SetCardPlan(cards.snow->_chooseItem1, cards.snow->_bar1, cards.snow->_bar2, "the snow monster card");
+  }
+  co_await platform::Yield();
+  if (!Click(keeper->_okBtn, "the housekeeper's run button")) co_return false;
+  auto result = co_await WaitVisible<ui::UIDialog>("ResultDialog", "the housekeeper's result");
+  if (!result) co_return false;
+  result->Close();
+  keeper->Close();
+  // The screen shows the housekeeper's last report over itself when it opens; the player closes it.
+  if (auto report = Visible<ui::UIDialog>("HouseKeeperReportDialog")) report->Close();
+  core::Log::Info("[Demo] reach: grand housekeeper's world missions planned: the rhino, snake and snow monster "
+                  "cards took " + std::to_string(taps) + " taps, and the run showed its result, after the daily "
+                  "cards took " + std::to_string(dailyTaps) + " taps and their run showed its result");
+  std::vector<std::string> gone{"HouseKeeperDialog", "ResultDialog", "HouseKeeperReportDialog"};
+  const bool home = co_await WaitHome(std::move(gone), "the grand housekeeper");
+  co_return home;
+}
+
+platform::Task<bool> DemoScript::StrengthenGem() {
+  using namespace detail_DemoScript;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  // As the player reaches it: the hero list, the first hero's detail and its gem tab.
+  auto list = co_await OpenAndWait<hero::HeroDialog>("the hero list");
+  if (!list) co_return false;
+  list->OpenDetailDialog(0);
+  auto tabs = co_await WaitVisible<hero::HeroDetailTabWidget>("HeroDetailTabWidget", "the hero detail's tab bar");
+  if (!tabs || !tabs->gemstone) co_return Shows(false, "the hero detail's gem tab");
+  if (!Click(tabs->gemstone->Content(), "the hero detail's gem tab")) co_return false;
+  auto gems = co_await WaitVisible<gear::GemDialog>("GemDialog", "the gem page", [](const gear::GemDialog& d) {
+    return d._strongBtn && d._gemStrong && !d.wearGemWrapInfo.UID().empty();
+  });
+  if (!gems) co_return false;
+  const std::string worn = gems->wearGemWrapInfo.UID();  // a copy: a push replaces the page's record
+  const std::int32_t before = gems->wearGemWrapInfo.Info().Level;
+  if (!Click(gems->_strongBtn->Content(), "the gem page's strengthen tab")) co_return false;
+  const auto offered = [&] {
+    gear::UnitGemStrong* panel = gems->_gemStrong;
+    return panel && panel->_materialList && panel->_materialList->NumChildren() > 0 &&
+           !panel->selectGemStoneInfos.empty();
+  };
+  if (!co_await WaitFor(offered, "the strengthen panel's materials")) co_return false;
+  // The first spare gem's cell (after the experience items), tapped to feed it to the worn gem.
+  gear::UnitGemStrong* panel = gems->_gemStrong;
+  std::string fed;
+  for (int i = 0; i < panel->_materialList->NumChildren() && fed.empty(); ++i) {
+    platform::GObject* cell = panel->_materialList->GetChildAt(i);
+    const bool tapped = cell && cell->FireClick();
+    if (tapped && !panel->eatGemStoneInfos.empty()) fed = panel->eatGemStoneInfos.front().UID();
+  }
+  core::Log::Info("[Demo] tap the strengthen panel's cell of a spare gem" +
+                  (fed.empty() ? std::string(" (not taken)") : " " + fed));
+  if (fed.empty()) co_return false;
+  if (!Click(panel->_btnStrong, "the strengthen button")) co_return false;
+  const auto levelled = [&] {
+    const pbproto::GemstoneInfo* record =
+        gear::GemHelper::GetWearGemBySlot(*agent, gems->heroUID, gems->chooseSlotIndex);
+    return record && record->StoneUid == worn && record->Level > before;
+  };
+  if (!co_await WaitFor(levelled, "the strengthened gem's record")) co_return false;
+  const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, gems->heroUID, gems->chooseSlotIndex);
+  core::Log::Info("[Demo] reach: gem strengthened: " + worn + " fed " + fed + " from level " + std::to_string(before) +
+                  " to " + std::to_string(record ? record->Level : 0));
+  gems.reset();
+  panel = nullptr;
+  tabs->CloseAll();
+  tabs.reset();
+  list->Close();
+  list.reset();
+  std::vector<std::string> gone{"GemDialog", "HeroDialog", "HeroDetailTabWidget", "HeroUpgradeDialog"};
+  const bool home = co_await WaitHome(std::move(gone), "the gem page");
+  co_return home;
+}
+
+platform::Task<bool> DemoScript::SeatAltarHero() {
+  using namespace detail_DemoScript;
+  constexpr const char* kHero = "h3";  // a spare hero of the demo account, seated on no altar cell
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  const auto cellOf = [agent] {
+    const pbproto::HeroInfo* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
+    return record ? record->AltarCellID : -1;
+  };
+  auto altar = co_await OpenFromFeature<hero::HeroAltarDialog>(config::SystemUnlockID::HeroAltar, "HeroAltarDialog",
+                                                              "the altar");
+  if (!altar) co_return false;
+  // The altar's first cell, free in the demo account's login, found again after each wait.
+  const auto firstCell = [&]() -> platform::GObject* {
+    platform::GList* cells = altar->_heroPage ? altar->_heroPage->_list : nullptr;
+    return cells && cells->NumChildren() > 0 ? cells->GetChildAt(0) : nullptr;
+  };
+  if (!co_await WaitFor([&] { return firstCell() != nullptr; }, "the altar's cells")) co_return false;
+  const bool opened = firstCell()->FireClick();
+  core::Log::Info(std::string("[Demo] tap the altar's first cell") + (opened ? "" : " (not taken)"));
+  if (!opened) co_return false;
+  const auto listed = [](const hero::HeroSelectDialog2& d) { return d._list && d._list->NumChildren() > 0; };
+  auto picker = co_await WaitVisible<hero::HeroSelectDialog2>("HeroSelectDialog2", "the altar's hero choice", listed);
+  if (!picker) co_return false;
+  int index = -1;
+  for (std::size_t i = 0; i < picker->_wrapInfos.size(); ++i) {
+    if (picker->_wrapInfos[i].UID() == kHero) index = static_cast<int>(i);
+  }
+  if (!Shows(index >= 0, "the spare hero among the altar's choices")) co_return false;
+  picker->_list->ScrollToView(index);
+  co_await platform::Yield();
+  platform::GObject* heroCell = picker->_list->GetItemAt(index);
+  const bool chosen = heroCell && heroCell->FireClick();
+  core::Log::Info(std::string("[Demo] tap the altar choice's cell of ") + kHero + (chosen ? "" : " (not taken)"));
+  if (!chosen || !Click(picker->_okBtn, "the altar choice's OK button")) co_return false;
+  picker.reset();
+  if (!co_await WaitFor([&] { return cellOf() == 1; }, "the hero seated on the altar")) co_return false;
+  auto seated = co_await WaitVisible<ui::UIDialog>("HeroAltarSuccessDialog", "the altar's seating result");
+  if (!seated) co_return false;
+  seated->Close();
+  seated.reset();
+  // The same cell again: the hero is taken off after the confirmation box.
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("HeroAltarSuccessDialog"); },
+                        "the seating result closed"))
+    co_return false;
+  platform::GObject* cell = firstCell();
+  const bool again = cell && cell->FireClick();
+  core::Log::Info(std::string("[Demo] tap the altar's first cell again") + (again ? "" : " (not taken)"));
+  if (!again) co_return false;
+  auto box = co_await WaitVisible<hero::HeroMsgDialog>("HeroMsgDialog", "the altar's take-off box");
+  if (!box || !Click(box->_okBtn, "the take-off box's OK button")) co_return false;
+  box.reset();
+  if (!co_await WaitFor([&] { return cellOf() == 0; }, "the hero taken off the altar")) co_return false;
+  core::Log::Info(std::string("[Demo] reach: altar cell 1 seated ") + kHero + " from the hero choice and took it off again");
+  altar->Close();
+  altar.reset();
+  std::vector<std::string> gone{"HeroAltarDialog", "HeroSelectDialog2", "HeroAltarSuccessDialog", "HeroMsgDialog"};
+  const bool home = co_await WaitHome(std::move(gone), "the altar");
+  co_return home;
+}
+
+platform::Task<bool> DemoScript::BreakSpareHero() {
+  using namespace detail_DemoScript;
+  constexpr const char* kHero = "h4";  // a spare hero of the demo account at level 1, in no team
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  auto bag = co_await OpenAndWait<hero::HeroBagDialog1>("the hero bag");
+  if (!bag || !bag->_heroBreakBtn) co_return Shows(false, "the hero bag's break button");
+  if (!Click(bag->_heroBreakBtn->Content(), "the hero bag's break button")) co_return false;
+  const auto listed = [](const hero::HeroBreakDialog& d) { return d._listHero && !d._dataList.empty(); };
+  auto breaker = co_await WaitVisible<hero::HeroBreakDialog>("HeroBreakDialog", "the hero break screen", listed);
+  if (!breaker) co_return false;
+  // The race tabs: the second race's, then every race's again.
+  const int tabs = breaker->_tabList ? breaker->_tabList->NumChildren() : 0;
+  for (int tab : {1, 0}) {
+    platform::GObject* button = tab < tabs ? breaker->_tabList->GetChildAt(tab) : nullptr;
+    const bool taken = button && button->FireClick();
+    core::Log::Info("[Demo] tap the hero break screen's race tab " + std::to_string(tab) +
+                    (taken ? "" : " (not taken)"));
+    co_await platform::Yield();
+  }
+  int index = -1;
+  for (std::size_t i = 0; i < breaker->_dataList.size(); ++i) {
+    if (breaker->_dataList[i].IsHero && breaker->_dataList[i].UID() == kHero) index = static_cast<int>(i);
+  }
+  if (!Shows(index >= 0, "the spare hero among the break candidates")) co_return false;
+  breaker->_listHero->ScrollToView(index);
+  co_await platform::Yield();
+  platform::GObject* cell = breaker->_listHero->GetItemAt(index);
+  const bool picked = cell && cell->FireClick();
+  core::Log::Info(std::string("[Demo] tap the break candidate ") + kHero + (picked ? "" : " (not taken)"));
+  if (!picked || !Shows(breaker->_selectUIDs.size() == 1, "the picked break candidate")) co_return false;
+  const std::size_t returns = breaker->_returnItems.size();
+  if (!Click(breaker->_okBtn, "the hero break screen's break button")) co_return false;
+  const auto gone = [agent] { return hero::HomeHeroHelper::GetHeroInfo(*agent, kHero) == nullptr; };
+  if (!co_await WaitFor(gone, "the broken hero's record gone")) co_return false;
+  core::Log::Info(std::string("[Demo] reach: hero ") + kHero + " broken from the hero bag's break screen, " +
+                  std::to_string(returns) + " returns shown");
+  breaker->Close();
+  breaker.reset();
+  bag->Close();
+  bag.reset();
+  std::vector<std::string> left{"HeroBreakDialog", "HeroBagDialog1"};
+  const bool home = co_await WaitHome(std::move(left), "the hero break screen");
+  co_return home;
+}
 
 platform::Task<bool> DemoScript::HomeMusic() {
   using namespace detail_DemoScript;

@@ -24,8 +24,11 @@
 // scene's set-up screen (VisitBattleExperience), walks the travel board round its ring (WalkTravelBoard) and composes a
 // camp part on a coach camp's part tab (ComposeCampPart), opens a hero selection box from the bag
 // with the hero piece and relic piece boxes and a camp buff item (OpenSelectBox), opens the tile
-// details of a castle and a camp on the world map (OpenTileDetails), each logging what it shows, and last logs the reach: the
-// registered screens the tour opened.
+// details of a castle and a camp on the world map (OpenTileDetails), plans the grand
+// housekeeper's daily and world missions (RunHouseKeeperWorldMissions), strengthens a worn gem
+// (StrengthenGem), seats a hero on the altar and takes it off (SeatAltarHero), breaks a spare hero
+// (BreakSpareHero), each logging what it shows, and last logs the reach: the registered screens
+// the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -282,6 +285,25 @@ class DemoScript {
   // taps the selected item's large cell for its tip and checks the same panel there, logs its
   // reach line and goes back home.
   static platform::Task<bool> OpenSelectBox();
+  // At home: opens the grand housekeeper from its feature entry, sets its daily cards' options
+  // (the shop card's ticks and refresh count, the ticks of the others), runs them and closes their
+  // result, taps its world tab, sets a plan on
+  // its rhino, snake and snow monster cards (the first team's choice, the level and times bars),
+  // taps the run button, waits for the result screen, logs its reach line and goes back home.
+  static platform::Task<bool> RunHouseKeeperWorldMissions();
+  // At home: opens the hero list, the first hero's detail and its gem tab, taps the strengthen
+  // tab and a spare gem's cell, taps the strengthen button, waits for the server's record of the
+  // worn gem at its next level, logs its reach line and goes back home.
+  static platform::Task<bool> StrengthenGem();
+  // At home: opens the altar from its feature entry, taps its first cell, picks the spare hero h3
+  // in the hero choice and taps its OK button, waits for the server's record of the hero on the
+  // cell and closes the seating result, taps the cell again and confirms the take-off box, waits
+  // for the record of the hero off the altar, logs its reach line and goes back home.
+  static platform::Task<bool> SeatAltarHero();
+  // At home: opens the hero bag, taps its break button, taps two race tabs of the break screen and
+  // the spare hero h4 among its candidates, taps the break button, waits for the server to take the
+  // hero's record away, logs its reach line and goes back home.
+  static platform::Task<bool> BreakSpareHero();
   // At home (DemoScriptNet.cpp): the local server drops the player's socket, and the client logs in
   // again silently; drops it again while refusing new connections, until the client's relogin
   // window is used up and its relogin offer is shown, whose retry button the script taps once the
