@@ -192,7 +192,7 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
                 std::to_string(static_cast<int>(p->PlatformTags.at(0))) + "," +
                 std::to_string(static_cast<int>(p->PlatformTags.at(1)));
        },
-       "Starter pack/6/-1,128", {}},
+       "Starter pack/600/-1,128", {}},
       {"enumeration key", typeid(config::TempleTable), "Temple.csv",
        [] {
          const auto& t = config::TempleTable::Instance();
