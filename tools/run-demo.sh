@@ -260,7 +260,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
   "dice board of season 4 walked to its end" \
   "camp buildings' screens opened from their HUD items on the base screen" \
-  "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices"; do
+  "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
+  "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1

@@ -237,6 +237,10 @@ class DemoScript {
   // taps the selected item's large cell for its tip and checks the same panel there, logs its
   // reach line and goes back home.
   static platform::Task<bool> OpenSelectBox();
+  // At home: taps the assist tab, its daily dungeon entry, the first dungeon and its challenge
+  // button, plays the battle to its end by its own result check (won), and is back home from the
+  // dungeon's detail that the battle's exit opens.
+  static platform::Task<bool> PlayDailyDungeon();
 };
 
 }  // namespace client
