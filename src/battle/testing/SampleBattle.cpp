@@ -173,7 +173,8 @@ BattleInitData SampleSectionStartData(const std::string& sourceDir, std::int32_t
       if (message == "HeroNotify" && fields.value("isInit", false)) {
         for (const json& hero : fields.value("infoList", json::array()))
           if (hero.value("Seat", 0) != 0) seated.push_back(hero);
-      } else if (message == "BattleStartNotify" && fields.value("param1", 0) == mapId &&
+      } else if (message == "BattleStartNotify" && fields.value("battleType", std::string()) == "BattleSection" &&
+                 fields.value("param1", 0) == mapId &&
                  answer.value("request", std::string()) == "BattleStartRequest") {
         init.battleUid = fields.value("battleUid", std::string());
         init.dropRandSeed = fields.value("dropRandSeed", 0);
