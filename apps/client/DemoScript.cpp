@@ -45,6 +45,7 @@
 #include "battleui/BattlePanels.h"
 #include "battleui/SkillBuildPanel.h"
 #include "battleui/SkillListPanel.h"
+#include "battleui/TowerSkillBuildPanel.h"
 #include "battleui/GameOverDialog.h"
 #include "camp/base/SLBDialog.h"
 #include "camp/base/SlgBuildingCoachDialog.h"
@@ -145,6 +146,9 @@
 #include "data/params/SubMessageKey_1.h"
 #include "player/UserLocalStorageHelper.h"
 #include "modes/lineup/BattleExperienceDialog.h"
+#include "modes/AssistNavDialog.h"
+#include "modes/dungeon/DailyDungeonData.h"
+#include "modes/dungeon/DailyDungeonDialog.h"
 #include "modes/lineup/SlgGroupDialog.h"
 #include "home/MainDialog.h"
 #include "home/idle/IdleNode.h"
@@ -928,6 +932,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await StrengthenGem();
   if (ok) ok = co_await SeatAltarHero();
   if (ok) ok = co_await BreakSpareHero();
+  if (ok) ok = co_await PlayDailyDungeon();
   if (ok) ok = co_await LoseConnection();
   if (!ok) {
     platform::Application::Quit();
@@ -1112,6 +1117,8 @@ namespace detail_DemoScript {
 
 // The sample map that the sample line-up loses: the section after the chapter battle.
 constexpr std::int32_t kLosingMap = 104;
+// The daily dungeon's first level is fought on the forest's map.
+constexpr std::int32_t kDailyDungeonMap = 101;
 
 // The figures of a battle that must have moved: an Error line naming each that stayed 0. The
 // wall's HP counts only in a won battle (a lost one may end with the wall dead).
@@ -1174,6 +1181,22 @@ bool PickOfferedCard(battle::BattleDialog& dialog, bool& tapped) {
   core::Log::Info("[Demo] tap the first card of the wall's offer");
   TapControl(card);
   return true;
+}
+
+// The choose-several offer on show (the daily dungeon's and the tower's opening build): its first
+// cards tapped one a frame until as many are chosen as it asks for, then its OK. True on the OK.
+bool PickOfferedCards(battle::BattleDialog& dialog) {
+  battle::TowerSkillBuildPanel* panel = dialog._towerSkillBuildPanel.get();
+  if (!panel || !panel->visible() || !panel->list) return false;
+  const int chosen = static_cast<int>(panel->ChosenCards().size());
+  if (chosen < panel->GetMaxChooseCount()) {
+    platform::GObject* card = chosen < panel->list->NumItems() ? panel->list->GetItemAt(chosen) : nullptr;
+    if (!card) return false;
+    core::Log::Info("[Demo] tap card " + std::to_string(chosen + 1) + " of the choose-several offer");
+    TapControl(card);
+    return false;
+  }
+  return Click(panel->_okBtn, "OK on the choose-several offer");
 }
 
 // The revive offer on show: closed without reviving. True when it was.
@@ -1250,10 +1273,15 @@ bool TapHeroEntrance(battle::BattleDialog& dialog) {
 // Starts the current section from the main screen, plays it at the fastest speed the battle screen
 // offers until the battle's own result check ends it, logs its figures, checks the result is
 // `expected` (1 won, -1 lost) on map `mapId`, taps OK on the result screen and waits for home.
-platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const char* what) {
-  core::Log::Info(std::string("[Demo] ") + what + ": starting the current section " +
-                  std::to_string(modes::ChapterHelper::CurSection()));
-  if (!TapMainBattle()) co_return false;
+platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const char* what,
+                                std::function<bool()> start = {}) {
+  if (start) {
+    core::Log::Info(std::string("[Demo] ") + what + ": starting from its entry");
+  } else {
+    core::Log::Info(std::string("[Demo] ") + what + ": starting the current section " +
+                    std::to_string(modes::ChapterHelper::CurSection()));
+  }
+  if (!(start ? start() : TapMainBattle())) co_return false;
   std::shared_ptr<battle::BattleDialog> battleDialog;
   auto fighting = [&] {
     battleDialog = Visible<battle::BattleDialog>("BattleDialog");
@@ -1337,6 +1365,7 @@ void DemoScript::PlayerPart(battle::BattleDialog& dialog, bool& offerTapped, int
   // The player's part: the first card of each offer, no revive (the battle decides), a look at the
   // skill list and the pause panel, and a tap on a hero entrance's card.
   if (detail_DemoScript::PickOfferedCard(dialog, offerTapped)) ++cards;
+  if (detail_DemoScript::PickOfferedCards(dialog)) ++cards;
   detail_DemoScript::LookAtSkillListAndPause(dialog, skillList);
   if (detail_DemoScript::DeclineRevive(dialog)) ++revives;
   // A guide's hero entrance holds the battle until its card is tapped.
@@ -1344,6 +1373,58 @@ void DemoScript::PlayerPart(battle::BattleDialog& dialog, bool& offerTapped, int
 }
 
 bool DemoScript::TapButton(platform::GObject* control, const char* what) { return detail_DemoScript::Click(control, what); }
+
+platform::Task<bool> DemoScript::PlayDailyDungeon() {
+  using namespace detail_DemoScript;
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!Click(bar ? bar->assistBtn : nullptr, "the assist tab")) co_return Shows(false, "the home tab bar's assist tab");
+  auto assist = co_await WaitVisible<modes::AssistNavDialog>("AssistNavDialog", "the assist screen",
+                                                            [](const modes::AssistNavDialog& d) { return d._list != nullptr; });
+  if (!assist) co_return false;
+  widget::SysFuncButton* entry = assist->_list->GetButton(config::SystemUnlockID::DailyDungeon);
+  if (!Click(entry, "the assist screen's daily dungeon entry")) co_return Shows(false, "the daily dungeon entry");
+  auto dungeons = co_await WaitVisible<modes::DailyDungeonDialog>(
+      "DailyDungeonDialog", "the daily dungeons' screen", [](const modes::DailyDungeonDialog& d) {
+        return d._list && d._list->NumChildren() > 0;
+      });
+  if (!dungeons) co_return false;
+  // The first dungeon open to a challenge: unlocked, with a level left to pass.
+  modes::DailyDungeonItem* item = nullptr;
+  for (int i = 0; i < dungeons->_list->NumChildren() && !item; ++i) {
+    auto* cell = dynamic_cast<modes::DailyDungeonItem*>(dungeons->_list->GetChildAt(i));
+    if (cell && cell->_model && cell->_model->IsUnlock(false) && !cell->_model->IsMaxLevel()) item = cell;
+  }
+  if (!item) co_return Shows(false, "a daily dungeon open to a challenge");
+  const std::int32_t dungeonId = item->_model->ID;
+  if (!Click(item->_btnEntry, "the daily dungeon's entry")) co_return Shows(false, "a daily dungeon's entry");
+  auto detail = co_await WaitVisible<modes::DailyDungeonDetailDialog>("DailyDungeonDetailDialog", "the daily dungeon's detail");
+  if (!detail) co_return false;
+  std::weak_ptr<modes::DailyDungeonDetailDialog> weak = detail;
+  detail.reset();
+  dungeons.reset();
+  assist.reset();
+  const auto challenge = [weak] {
+    auto d = weak.lock();
+    return Click(d ? d->_btnChallenge : nullptr, "the daily dungeon's challenge button");
+  };
+  if (!co_await PlayBattle(kDailyDungeonMap, 1, "the daily dungeon", challenge)) co_return false;
+  // The battle's exit comes back to the dungeon's detail over the daily dungeons' screen.
+  auto& dialogs = ui::UIDialogManager::Instance();
+  const auto reopened = [&] { return dialogs.GetDialog("DailyDungeonDetailDialog") != nullptr; };
+  const bool back = co_await WaitFor(reopened, "the daily dungeon's detail after its battle");
+  const std::vector<std::string> opened = {"DailyDungeonDetailDialog", "DailyDungeonDialog", "AssistNavDialog"};
+  for (const std::string& name : opened)
+    if (auto d = dialogs.GetDialog(name)) d->Close();
+  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  if (!co_await WaitHome(opened, "the daily dungeon")) co_return false;
+  if (!back) co_return false;
+  core::Log::Info("[Demo] reach: daily dungeon played from the assist tab's entry: map " +
+                  std::to_string(kDailyDungeonMap) + " won, back at the dungeon's detail (dungeon " +
+                  std::to_string(dungeonId) + ")");
+  co_return true;
+}
+
 
 platform::Task<bool> DemoScript::PlaySection() {
   using detail_DemoScript::PlayBattle;

@@ -304,6 +304,10 @@ class DemoScript {
   // the spare hero h4 among its candidates, taps the break button, waits for the server to take the
   // hero's record away, logs its reach line and goes back home.
   static platform::Task<bool> BreakSpareHero();
+  // At home: taps the assist tab, its daily dungeon entry, the first dungeon and its challenge
+  // button, plays the battle to its end by its own result check (won), and is back home from the
+  // dungeon's detail that the battle's exit opens.
+  static platform::Task<bool> PlayDailyDungeon();
   // At home (DemoScriptNet.cpp): the local server drops the player's socket, and the client logs in
   // again silently; drops it again while refusing new connections, until the client's relogin
   // window is used up and its relogin offer is shown, whose retry button the script taps once the

@@ -256,7 +256,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
 
 TEST_F(RegistryTablesFixture, ListsComeInTableOrder) {
   EXPECT_EQ(RegistryTablesIds(tables->GetHeroSkills(7)),
-            (std::vector<std::int32_t>{1001, 1002, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115, 9119, 9121, 12004}));
+            (std::vector<std::int32_t>{1001, 1002, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115, 9119, 9121, 12004, 3105, 91101}));
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBuffs(1001)), (std::vector<std::int32_t>{3001, 3003}));
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBuffs(1003)), std::vector<std::int32_t>{3003});
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBullets(1001)), (std::vector<std::int32_t>{5001, 5002}));
@@ -423,7 +423,7 @@ TEST_F(RegistryTablesFixture, ABattleTheClientStartsFindsItsMapHeroSkillsAndBull
     skills.push_back(actor.skilList->Ref(i).id);
     if (actor.skilList->Ref(i).id == 1001) arrow = &actor.skilList->Ref(i);
   }
-  EXPECT_EQ(skills, (std::vector<std::int32_t>{1001, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115, 9119, 9121, 12004}))
+  EXPECT_EQ(skills, (std::vector<std::int32_t>{1001, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115, 9119, 9121, 12004, 3105, 91101}))
       << "1002 upgrades 1001 (passive, unlocked at star 1)";
   ASSERT_NE(arrow, nullptr);
   ASSERT_EQ(arrow->bulletList.size(), 2u) << "its own bullet and the one its upgrade 1002 adds";

@@ -122,6 +122,36 @@ TEST_F(SampleBattleTest, TheForestIsWonByTheDemoLineUp) {
   EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
 }
 
+// Map 101's drill volley lands its hit debuffs on the enemies again while the last ones last:
+// each stacking debuff gains layers up to its row's most (3) and no further, and the drill's
+// rising and ringing shells stand in the enemies' way while they fly.
+TEST_F(SampleBattleTest, TheForestsDebuffsStackToTheirMostAndItsShellsStandInTheEnemiesWay) {
+  const BattleInitData init = testkit::SampleSectionStartData(SourceDir(), 101);
+  testkit::SampleBattleOptions options;
+  options.seed = 11;
+  options.player = &player;
+  const testkit::SampleBattleRun run = testkit::RunSampleBattle(data, init, options);
+  ASSERT_TRUE(data.error().empty()) << data.error();
+  std::string layers;
+  for (const auto& [id, n] : run.buffLayers) layers += " " + std::to_string(id) + ":" + std::to_string(n);
+  SCOPED_TRACE("layers" + layers);
+
+  EXPECT_EQ(run.result, 1) << "still won";
+  const struct {
+    std::int32_t buff;
+    const char* what;
+  } stacking[] = {{3102, "the shield"}, {3104, "the delayed mire"}, {3108, "the bullet mark"},
+                  {3109, "the brand"}, {3118, "the borrowed attack"}};
+  for (const auto& c : stacking) {
+    const auto it = run.buffLayers.find(c.buff);
+    ASSERT_NE(it, run.buffLayers.end()) << c.what << " never landed";
+    EXPECT_GT(it->second, 1) << c.what << " gained no second layer";
+    EXPECT_LE(it->second, 3) << c.what << " went past its row's most layers";
+  }
+  EXPECT_GT(run.obstacles, 0) << "no shell stood in the enemies' way";
+  EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
+}
+
 // Map 104, the siege: brutes that the line-up cannot stop break the wall, and the result
 // check ends the battle with a loss.
 TEST_F(SampleBattleTest, TheSiegeIsLostWhenTheWallFalls) {

@@ -12,10 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/core/Attribute.h"
+#include "battle/core/BattleEnums.h"
 #include "battle/core/BattleHooks.h"
 #include "battle/core/BattleParameterCopy.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BuffData.h"
+#include "battle/core/BulletEntity.h"
 #include "battle/core/ProcessRegistry.h"
 #include "battle/core/RegistryBattleTables.h"
 #include "battle/core/SkillData.h"
@@ -82,6 +84,8 @@ void CountBuffs(const Actor& actor, SampleBattleRun& run, std::map<std::pair<std
     seen.insert(buff.id);
     const auto [it, added] = run.buffDuration.emplace(buff.id, buff.duration);
     if (!added) it->second = std::max(it->second, buff.duration);
+    std::int32_t& layers = run.buffLayers[buff.id];
+    layers = std::max(layers, buff.count);
     if (buff.mapping) {
       int& most = ticks[{actor.uid.value, buff.id}];
       most = std::max(most, buff.mapping->GetValue<int>("ticks"));
@@ -169,7 +173,8 @@ BattleInitData SampleSectionStartData(const std::string& sourceDir, std::int32_t
       if (message == "HeroNotify" && fields.value("isInit", false)) {
         for (const json& hero : fields.value("infoList", json::array()))
           if (hero.value("Seat", 0) != 0) seated.push_back(hero);
-      } else if (message == "BattleStartNotify" && fields.value("param1", 0) == mapId &&
+      } else if (message == "BattleStartNotify" && fields.value("battleType", std::string()) == "BattleSection" &&
+                 fields.value("param1", 0) == mapId &&
                  answer.value("request", std::string()) == "BattleStartRequest") {
         init.battleUid = fields.value("battleUid", std::string());
         init.dropRandSeed = fields.value("dropRandSeed", 0);
@@ -230,7 +235,7 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
   BattleWorld& w = *h.world;
   h.StartSystems();
 
-  std::set<std::int32_t> enemies, atWall, bullets, alive;
+  std::set<std::int32_t> enemies, atWall, bullets, obstacles, alive;
   std::map<std::pair<std::int32_t, std::int32_t>, int> ticks;
   const std::int32_t maxFrames = static_cast<std::int32_t>(options.maxSeconds / options.frameDelta);
   double lastWallHP = w.player().actor.hp.val;
@@ -254,7 +259,12 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
     for (std::int32_t uid : alive)
       if (now.count(uid) == 0) ++run.enemiesKilled;
     alive = std::move(now);
-    for (int i = 0; i < w.heroBulletList.Count(); ++i) bullets.insert(w.heroBulletList.GetRawBuffer()[i].uid.value);
+    for (int i = 0; i < w.heroBulletList.Count(); ++i) {
+      const BulletEntity& b = w.heroBulletList.GetRawBuffer()[i];
+      bullets.insert(b.uid.value);
+      if (HasFlag(b.tags, config::BulletTag::Obstacle) || HasFlag(b.tags, config::BulletTag::ObstacleCircle))
+        obstacles.insert(b.uid.value);
+    }
     for (int i = 0; i < w.heroList.Count(); ++i) CountBuffs(w.heroList.Ref(i).actor, run, ticks);
     CountBuffs(wall, run, ticks);
   }
@@ -265,6 +275,7 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
   run.enemiesSpawned = static_cast<std::int32_t>(enemies.size());
   run.enemiesAtWall = static_cast<std::int32_t>(atWall.size());
   run.shots = static_cast<std::int32_t>(bullets.size());
+  run.obstacles = static_cast<std::int32_t>(obstacles.size());
   for (int i = 0; i < w.heroList.Count(); ++i) {
     const HeroEntity& hero = w.heroList.Ref(i);
     if (hero.heroId <= 0) continue;

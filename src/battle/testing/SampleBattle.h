@@ -102,6 +102,11 @@ struct SampleBattleRun {
   std::map<std::int32_t, std::int64_t> buffFrames;
   // The longest lifetime a record of each buff was given, by buff id.
   std::map<std::int32_t, float> buffDuration;
+  // The most layers a record of each buff held at once, by buff id (its stack rule at work).
+  std::map<std::int32_t, std::int32_t> buffLayers;
+  // Bullets of the player's side in flight that enemies walk around (Obstacle) or cannot leave
+  // (ObstacleCircle).
+  std::int32_t obstacles = 0;
   // Interval events counted by graph buffs ("ticks" in their value store), by buff id.
   std::map<std::int32_t, std::int64_t> graphTicks;
   double damageDealt = 0;
