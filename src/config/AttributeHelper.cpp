@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "core/EnumTraits.h"
 #include "core/Log.h"
 #include "core/ObjectPool.h"
 #include "net/messages/hero.pb.h"
@@ -136,17 +137,21 @@ void AttributeHelper::CopySrcID(Attribute& dest, const Attribute& src, std::int3
 
 void AttributeHelper::CopyFrom(Attribute* dest, const std::vector<pbproto::AttributeInfo>* src) {
   if (dest == nullptr || src == nullptr) return;
-  std::size_t dropped = 0;
+  // The list-only types (declared, numbered outside 0 to 63) have no slot and are passed over
+  // quietly; a number that is no attribute type at all is bad input.
+  std::size_t unknown = 0;
+  std::int32_t firstUnknown = 0;
   for (const pbproto::AttributeInfo& info : *src) {
     if (Attribute::HasSlot(info.Type)) {
       dest->GetRawBuffer()[static_cast<std::size_t>(info.Type)] = info.Value;
-    } else {
-      ++dropped;
+    } else if (!core::IsEnumDefined(static_cast<Attribute::Type>(info.Type))) {
+      if (unknown++ == 0) firstUnknown = info.Type;
     }
   }
-  if (dropped > 0) {
-    core::Log::Error("[AttributeHelper] CopyFrom: " + std::to_string(dropped) +
-                     " attribute entries name a type outside 0 to 63; dropped");
+  if (unknown > 0) {
+    core::Log::Error("[AttributeHelper] CopyFrom: " + std::to_string(unknown) +
+                     " attribute entries of no attribute type (the first " + std::to_string(firstUnknown) +
+                     "); dropped");
   }
 }
 

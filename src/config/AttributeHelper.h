@@ -52,8 +52,9 @@ class AttributeHelper {
   // skill is given, else the given ones; the wave always follows the source.
   static void CopySrcID(Attribute& dest, const Attribute& src, std::int32_t casterUID, std::int32_t skillID);
 
-  // Sets the slot of every entry whose Type lies in 0 to 63, in list order. Entries with
-  // another Type are dropped, and the call logs how many.
+  // Sets the slot of every entry whose Type lies in 0 to 63, in list order. Entries of the
+  // list-only types are passed over; entries whose Type is no attribute type are dropped with
+  // a logged error.
   static void CopyFrom(Attribute* dest, const std::vector<pbproto::AttributeInfo>* src);
   // Replaces the list by 64 entries, one per slot in slot order (zeros included).
   static void CopyTo(const Attribute& src, std::vector<pbproto::AttributeInfo>& list);

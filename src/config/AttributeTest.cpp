@@ -285,20 +285,25 @@ TEST(AttributeTest, WireListForm) {
     i.Value = value;
     return i;
   };
+  // 100 is a list-only type (no slot); -1 and 999 are no attribute type at all.
   const std::vector<pbproto::AttributeInfo> wire = {info(1, 900), info(100, 5), info(-1, 5), info(14, 0.25),
-                                                    info(1, 950)};
+                                                    info(999, 3), info(1, 950)};
   config::Attribute a;
   a.SetValue(AtType::Attack, 7);
   {
     core::LogCapture log;
     config::AttributeHelper::CopyFrom(&a, &wire);
-    // The two entries without a slot (100 and -1) are dropped with one error.
-    EXPECT_EQ(log.Count(core::LogLevel::Error, "[AttributeHelper] CopyFrom: 2 attribute entries"), 1u);
+    // The two entries of no type are dropped with one error; the list-only one is no error.
+    EXPECT_EQ(log.Count(core::LogLevel::Error, "[AttributeHelper]"), 1u);
+    EXPECT_TRUE(log.Contains("CopyFrom: 2 attribute entries of no attribute type (the first -1)"));
   }
   {
     core::LogCapture log;
     config::Attribute clean;
     config::AttributeHelper::CopyFrom(&clean, &list);  // the 64 entries of CopyTo, all with a slot
+    const std::vector<pbproto::AttributeInfo> listOnly = {info(70, 1), info(100, 2), info(101, 3)};
+    config::AttributeHelper::CopyFrom(&clean, &listOnly);
+    EXPECT_EQ(config::AttributeHelper::GetBuffer(clean, 64), std::vector<double>(64, 0.0));
     EXPECT_EQ(log.Count(core::LogLevel::Error, "[AttributeHelper]"), 0u);
     config::AttributeHelper::CopyFrom(&clean, static_cast<const std::vector<pbproto::AttributeInfo>*>(nullptr));
     config::AttributeHelper::CopyFrom(nullptr, &wire);  // both ignored
