@@ -9,7 +9,7 @@
 //   config::AttributeHelper::Release(a);   // back to the pool, `a` is empty
 //
 // Null vectors are ignored where noted; SubstractFrom, CopyTo and GetBuffer expect theirs.
-// Slot numbers outside 0 to 63 never raise: the call logs an error and changes nothing.
+// A range bound outside 0 to 63 never raises: the call logs an error and changes nothing.
 #pragma once
 
 #include <cstddef>
