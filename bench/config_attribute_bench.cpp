@@ -36,7 +36,7 @@ void BM_AllocRelease(benchmark::State& state) {
   for (auto _ : state) {
     auto a = config::AttributeHelper::Alloc();
     a->SetValue(config::AttributeType::Crit, 1);
-    config::AttributeHelper::Release(std::move(a));
+    config::AttributeHelper::Release(a);
   }
 }
 BENCHMARK(BM_AllocRelease);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <new>
-#include <stdexcept>
 #include <string>
 
+#include "core/EnumTraits.h"
+#include "core/Log.h"
 #include "core/ObjectPool.h"
 #include "net/messages/hero.pb.h"
 
@@ -12,15 +13,19 @@ namespace config {
 
 namespace detail_AttributeHelper {
 
-using Pool = core::ObjectPool<std::unique_ptr<Attribute>>;
+using Pool = core::ObjectPool<std::shared_ptr<Attribute>>;
+
+// Enough for every unit of a large battle; vectors given back to a full pool are freed.
+constexpr int kMaxPooled = 4096;
 
 // Made on first use and never destroyed: the pool registers with the pool manager, whose own
 // state may be gone by the time statics are torn down.
 struct PoolHolder {
   PoolHolder() {
     new (&pool) Pool(
-        "AttributeHelper", [] { return std::make_unique<Attribute>(); },
-        [](std::unique_ptr<Attribute>& a) { AttributeHelper::Reset(a.get()); });
+        "AttributeHelper", [] { return std::make_shared<Attribute>(); },
+        [](std::shared_ptr<Attribute>& a) { AttributeHelper::Reset(a.get()); });
+    pool.SetCapacity(kMaxPooled);
   }
   ~PoolHolder() {}
   union {
@@ -33,26 +38,39 @@ Pool& ThePool() {
   return holder.pool;
 }
 
-std::size_t SlotOf(Attribute::Type t, const char* what) {
-  const auto i = static_cast<std::int32_t>(t);
-  if (!Attribute::HasSlot(i)) {
-    throw std::out_of_range(std::string("AttributeHelper: ") + what + " " + std::to_string(i) +
-                            " is outside the slots 0 to 63");
+// The slots from..to of a range call; false (logged) when a bound has no slot.
+bool RangeOf(Attribute::Type startIndex, Attribute::Type endIndex, const char* call, std::size_t& from,
+             std::size_t& to) {
+  const auto s = static_cast<std::int32_t>(startIndex);
+  const auto e = static_cast<std::int32_t>(endIndex);
+  if (!Attribute::HasSlot(s) || !Attribute::HasSlot(e)) {
+    core::Log::Error(std::string("[AttributeHelper] ") + call + ": the range " + std::to_string(s) + " to " +
+                     std::to_string(e) + " lies outside the slots 0 to 63; nothing done");
+    return false;
   }
-  return static_cast<std::size_t>(i);
+  from = static_cast<std::size_t>(s);
+  to = static_cast<std::size_t>(e);
+  return true;
 }
 
 }  // namespace detail_AttributeHelper
 
-std::unique_ptr<Attribute> AttributeHelper::Alloc() { return detail_AttributeHelper::ThePool().Get(); }
+std::shared_ptr<Attribute> AttributeHelper::Alloc() { return detail_AttributeHelper::ThePool().Get(); }
 
-void AttributeHelper::Release(std::unique_ptr<Attribute> a) {
+void AttributeHelper::Release(std::shared_ptr<Attribute>& a) {
   if (a == nullptr) return;
-  detail_AttributeHelper::ThePool().Release(std::move(a));
+  // Only the last holder gives a vector back to the pool: a copy held elsewhere would see
+  // its values cleared and then reused by another unit.
+  if (a.use_count() == 1) detail_AttributeHelper::ThePool().Release(std::move(a));
+  a.reset();
 }
 
-std::unique_ptr<Attribute> AttributeHelper::Clone(const Attribute* src) {
-  auto a = std::make_unique<Attribute>();
+std::size_t AttributeHelper::PooledCount() {
+  return static_cast<std::size_t>(detail_AttributeHelper::ThePool().Count());
+}
+
+std::shared_ptr<Attribute> AttributeHelper::Clone(const Attribute* src) {
+  auto a = std::make_shared<Attribute>();
   CopyFrom(a.get(), src);
   return a;
 }
@@ -73,8 +91,9 @@ void AttributeHelper::CopyFrom(Attribute* dest, const Attribute* src) {
 
 void AttributeHelper::CopyFrom(Attribute* dest, const Attribute* src, Attribute::Type startIndex,
                                Attribute::Type endIndex) {
-  const std::size_t from = detail_AttributeHelper::SlotOf(startIndex, "startIndex");
-  const std::size_t to = detail_AttributeHelper::SlotOf(endIndex, "endIndex");
+  std::size_t from = 0;
+  std::size_t to = 0;
+  if (!detail_AttributeHelper::RangeOf(startIndex, endIndex, "CopyFrom", from, to)) return;
   if (dest == nullptr || src == nullptr || to < from) return;
   auto s = src->GetRawBuffer();
   std::copy(s.begin() + from, s.begin() + to + 1, dest->GetRawBuffer().begin() + from);
@@ -89,8 +108,9 @@ void AttributeHelper::AddFrom(Attribute* dest, const Attribute* src) {
 
 void AttributeHelper::AddFrom(Attribute* dest, const Attribute* src, Attribute::Type startIndex,
                               Attribute::Type endIndex) {
-  const std::size_t from = detail_AttributeHelper::SlotOf(startIndex, "startIndex");
-  const std::size_t to = detail_AttributeHelper::SlotOf(endIndex, "endIndex");
+  std::size_t from = 0;
+  std::size_t to = 0;
+  if (!detail_AttributeHelper::RangeOf(startIndex, endIndex, "AddFrom", from, to)) return;
   if (dest == nullptr || src == nullptr) return;
   auto d = dest->GetRawBuffer();
   auto s = src->GetRawBuffer();
@@ -117,8 +137,21 @@ void AttributeHelper::CopySrcID(Attribute& dest, const Attribute& src, std::int3
 
 void AttributeHelper::CopyFrom(Attribute* dest, const std::vector<pbproto::AttributeInfo>* src) {
   if (dest == nullptr || src == nullptr) return;
+  // The list-only types (declared, numbered outside 0 to 63) have no slot and are passed over
+  // quietly; a number that is no attribute type at all is bad input.
+  std::size_t unknown = 0;
+  std::int32_t firstUnknown = 0;
   for (const pbproto::AttributeInfo& info : *src) {
-    if (Attribute::HasSlot(info.Type)) dest->GetRawBuffer()[static_cast<std::size_t>(info.Type)] = info.Value;
+    if (Attribute::HasSlot(info.Type)) {
+      dest->GetRawBuffer()[static_cast<std::size_t>(info.Type)] = info.Value;
+    } else if (!core::IsEnumDefined(static_cast<Attribute::Type>(info.Type))) {
+      if (unknown++ == 0) firstUnknown = info.Type;
+    }
+  }
+  if (unknown > 0) {
+    core::Log::Error("[AttributeHelper] CopyFrom: " + std::to_string(unknown) +
+                     " attribute entries of no attribute type (the first " + std::to_string(firstUnknown) +
+                     "); dropped");
   }
 }
 

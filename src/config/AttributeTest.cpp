@@ -3,6 +3,7 @@
 // Attrib rows and the display lists of the AttributeText rows.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "config/AttributeTextTable.h"
 #include "core/BinaryRWUtils.h"
 #include "core/BinaryWriter.h"
+#include "core/testing/LogCapture.h"
 #include "data/BinarySerialization.h"
 #include "data/ReadStream.h"
 #include "config/testing/PackedTables.h"
@@ -101,7 +103,6 @@ TEST(AttributeTest, HelperCopiesSlotsButNotTheOrigin) {
   EXPECT_EQ(ranged.GetValue(AtType::Crit), 2);
   config::AttributeHelper::CopyFrom(&ranged, &src, AtType::Crit, AtType::Attack);  // end below start: nothing
   EXPECT_EQ(ranged.GetValue(AtType::Attack), 0);
-  EXPECT_THROW(config::AttributeHelper::CopyFrom(&ranged, &src, AtType::Attack, AtType::CombatDamage), std::out_of_range);
 
   config::AttributeHelper::AddFrom(&ranged, &src);
   EXPECT_EQ(ranged.GetValue(AtType::Crit), 4);
@@ -145,18 +146,127 @@ TEST(AttributeTest, OriginKeepsTheSourcesSkillOrTakesTheGivenOne) {
   }
 }
 
+// The range calls touch exactly the slots startIndex to endIndex; a bound without a slot is
+// logged and changes nothing, an end below the start changes nothing quietly.
+TEST(AttributeTest, RangeCallsTouchOnlyTheirSlots) {
+  struct Case {
+    const char* name;
+    std::int32_t start;
+    std::int32_t end;
+    std::int32_t firstTouched;  // -1: none
+    std::int32_t lastTouched;
+    bool logged;
+  };
+  const Case cases[] = {
+      {"inner range", 1, 14, 1, 14, false},
+      {"one slot", 7, 7, 7, 7, false},
+      {"every slot", 0, 63, 0, 63, false},
+      {"end below start", 14, 1, -1, -1, false},
+      {"end past the slots", 0, 64, -1, -1, true},
+      {"start past the slots", 64, 63, -1, -1, true},
+      {"negative start", -1, 3, -1, -1, true},
+  };
+  config::Attribute src;
+  for (std::int32_t i = 0; i < config::Attribute::FieldCount; ++i) src.SetValue(static_cast<AtType>(i), 100 + i);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto start = static_cast<AtType>(c.start);
+    const auto end = static_cast<AtType>(c.end);
+    const auto touched = [&c](std::int32_t i) { return c.firstTouched >= 0 && i >= c.firstTouched && i <= c.lastTouched; };
+
+    core::LogCapture log;
+    config::Attribute copied;
+    copied.values.fill(1);
+    config::Attribute summed = copied;
+    config::AttributeHelper::CopyFrom(&copied, &src, start, end);
+    config::AttributeHelper::AddFrom(&summed, &src, start, end);
+    for (std::int32_t i = 0; i < config::Attribute::FieldCount; ++i) {
+      EXPECT_EQ(copied.GetValue(i), touched(i) ? 100 + i : 1) << "slot " << i;
+      EXPECT_EQ(summed.GetValue(i), touched(i) ? 101 + i : 1) << "slot " << i;
+    }
+    EXPECT_EQ(log.Count(core::LogLevel::Error, "[AttributeHelper] CopyFrom: the range"), c.logged ? 1u : 0u);
+    EXPECT_EQ(log.Count(core::LogLevel::Error, "[AttributeHelper] AddFrom: the range"), c.logged ? 1u : 0u);
+  }
+  config::AttributeHelper::CopyFrom(nullptr, &src, AtType::Attack, AtType::Crit);  // ignored
+  config::AttributeHelper::AddFrom(nullptr, &src, AtType::Attack, AtType::Crit);
+}
+
+// Takes every idle vector out of the process-wide pool (other tests may have left some), so
+// that the next Release and Alloc meet an empty pool.
+std::vector<std::shared_ptr<config::Attribute>> DrainPool() {
+  std::vector<std::shared_ptr<config::Attribute>> held;
+  while (config::AttributeHelper::PooledCount() > 0) held.push_back(config::AttributeHelper::Alloc());
+  return held;
+}
+
+bool SameObject(const std::weak_ptr<config::Attribute>& a, const std::shared_ptr<config::Attribute>& b) {
+  return !a.owner_before(b) && !b.owner_before(a);
+}
+
 TEST(AttributeTest, PooledVectorsComeBackCleared) {
+  auto held = DrainPool();
   auto a = config::AttributeHelper::Alloc();
   a->SetValue(AtType::Attack, 50);
+  a->SetValue(AtType::DamageLimitValue, 2);
+  a->SrcSkillID = 8;
   a->SrcCasterUID = 3;
-  config::Attribute* raw = a.get();
-  config::AttributeHelper::Release(std::move(a));
-  config::AttributeHelper::Release(nullptr);  // ignored
+  a->MidCasterUID = 4;
+  a->WaveID = 5;
+  const std::weak_ptr<config::Attribute> given = a;
+  config::AttributeHelper::Release(a);
+  EXPECT_EQ(a, nullptr);  // the holder is emptied
+  EXPECT_EQ(config::AttributeHelper::PooledCount(), 1u);
+  std::shared_ptr<config::Attribute> none;
+  config::AttributeHelper::Release(none);  // ignored
+  EXPECT_EQ(config::AttributeHelper::PooledCount(), 1u);
+
   auto again = config::AttributeHelper::Alloc();
-  EXPECT_EQ(again.get(), raw);  // the idle vector is reused
-  EXPECT_EQ(again->GetValue(AtType::Attack), 0);
+  EXPECT_TRUE(SameObject(given, again));  // the idle vector is reused
+  EXPECT_EQ(config::AttributeHelper::PooledCount(), 0u);
+  EXPECT_EQ(config::AttributeHelper::GetBuffer(*again, 64), std::vector<double>(64, 0.0));
+  EXPECT_EQ(again->SrcSkillID, 0);
   EXPECT_EQ(again->SrcCasterUID, 0);
-  config::AttributeHelper::Release(std::move(again));
+  EXPECT_EQ(again->MidCasterUID, 0);
+  EXPECT_EQ(again->WaveID, 0);
+
+  auto fresh = config::AttributeHelper::Alloc();  // the pool is empty: a new, all-zero vector
+  EXPECT_FALSE(SameObject(given, fresh));
+  EXPECT_EQ(config::AttributeHelper::GetBuffer(*fresh, 64), std::vector<double>(64, 0.0));
+  config::AttributeHelper::Release(again);
+  config::AttributeHelper::Release(fresh);
+  for (auto& h : held) config::AttributeHelper::Release(h);
+}
+
+// A vector that another holder still shares is let go, not pooled: the other holder keeps its
+// values and Alloc never hands it out while it is held. The last holder's Release pools it.
+TEST(AttributeTest, ASharedVectorIsNotPooled) {
+  auto held = DrainPool();
+  auto a = config::AttributeHelper::Alloc();
+  a->SetValue(AtType::Crit, 0.5);
+  a->WaveID = 2;
+  std::shared_ptr<config::Attribute> other = a;
+  const std::weak_ptr<config::Attribute> watch = a;
+  config::AttributeHelper::Release(a);
+  EXPECT_EQ(a, nullptr);
+  EXPECT_EQ(config::AttributeHelper::PooledCount(), 0u);
+  EXPECT_EQ(other->GetValue(AtType::Crit), 0.5);  // not cleared under its holder
+  EXPECT_EQ(other->WaveID, 2);
+  auto next = config::AttributeHelper::Alloc();
+  EXPECT_FALSE(SameObject(watch, next));
+
+  config::AttributeHelper::Release(next);
+  config::AttributeHelper::Release(other);
+  EXPECT_EQ(other, nullptr);
+  EXPECT_EQ(config::AttributeHelper::PooledCount(), 2u);
+  auto first = config::AttributeHelper::Alloc();
+  auto second = config::AttributeHelper::Alloc();
+  EXPECT_TRUE(SameObject(watch, first) || SameObject(watch, second));
+  EXPECT_EQ(first->GetValue(AtType::Crit), 0);
+  EXPECT_EQ(second->GetValue(AtType::Crit), 0);
+  EXPECT_EQ(first->WaveID + second->WaveID, 0);
+  config::AttributeHelper::Release(first);
+  config::AttributeHelper::Release(second);
+  for (auto& h : held) config::AttributeHelper::Release(h);
 }
 
 TEST(AttributeTest, WireListForm) {
@@ -175,11 +285,30 @@ TEST(AttributeTest, WireListForm) {
     i.Value = value;
     return i;
   };
+  // 100 is a list-only type (no slot); -1 and 999 are no attribute type at all.
   const std::vector<pbproto::AttributeInfo> wire = {info(1, 900), info(100, 5), info(-1, 5), info(14, 0.25),
-                                                    info(1, 950)};
+                                                    info(999, 3), info(1, 950)};
   config::Attribute a;
   a.SetValue(AtType::Attack, 7);
-  config::AttributeHelper::CopyFrom(&a, &wire);
+  {
+    core::LogCapture log;
+    config::AttributeHelper::CopyFrom(&a, &wire);
+    // The two entries of no type are dropped with one error; the list-only one is no error.
+    EXPECT_EQ(log.Count(core::LogLevel::Error, "[AttributeHelper]"), 1u);
+    EXPECT_TRUE(log.Contains("CopyFrom: 2 attribute entries of no attribute type (the first -1)"));
+  }
+  {
+    core::LogCapture log;
+    config::Attribute clean;
+    config::AttributeHelper::CopyFrom(&clean, &list);  // the 64 entries of CopyTo, all with a slot
+    const std::vector<pbproto::AttributeInfo> listOnly = {info(70, 1), info(100, 2), info(101, 3)};
+    config::AttributeHelper::CopyFrom(&clean, &listOnly);
+    EXPECT_EQ(config::AttributeHelper::GetBuffer(clean, 64), std::vector<double>(64, 0.0));
+    EXPECT_EQ(log.Count(core::LogLevel::Error, "[AttributeHelper]"), 0u);
+    config::AttributeHelper::CopyFrom(&clean, static_cast<const std::vector<pbproto::AttributeInfo>*>(nullptr));
+    config::AttributeHelper::CopyFrom(nullptr, &wire);  // both ignored
+    EXPECT_EQ(log.Count(core::LogLevel::Error, "[AttributeHelper]"), 0u);
+  }
   EXPECT_EQ(a.GetValue(AtType::HPMax), 950);  // entries in order: the later one stays
   EXPECT_EQ(a.GetValue(AtType::Crit), 0.25);
   EXPECT_EQ(a.GetValue(AtType::Attack), 7);  // untouched

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/buff/BuffServices.h"
+#include "battle/bullet/BulletHelper.h"
 #include "battle/core/Actor.h"
 #include "battle/core/ActorHelper.h"
 #include "battle/core/Attribute.h"
@@ -355,20 +356,7 @@ void BuffHelper::SetBuffAttr(BuffData& newBuff, const config::Buff& config,
   AttributeHelper::Release(newBuff.attribute);
   newBuff.attribute = AttributeHelper::Alloc();
   Attribute& snap = *newBuff.attribute;
-  if (casterAttribute) {
-    const Attribute& src = *casterAttribute;
-    snap[AttributeType::Attack] = src[AttributeType::Attack];
-    snap[AttributeType::AttackPct] = src[AttributeType::AttackPct];
-    for (int t = static_cast<int>(AttributeType::Hit); t <= static_cast<int>(AttributeType::Negative); ++t)
-      snap.values[static_cast<std::size_t>(t)] = src.values[static_cast<std::size_t>(t)];
-    for (int t = static_cast<int>(AttributeType::DamageRatio); t <= static_cast<int>(AttributeType::DamageLimitValue);
-         ++t)
-      snap.values[static_cast<std::size_t>(t)] = src.values[static_cast<std::size_t>(t)];
-    snap.SrcSkillID = src.SrcSkillID;
-    snap.SrcCasterUID = src.SrcCasterUID;
-    snap.MidCasterUID = src.MidCasterUID;
-    snap.WaveID = src.WaveID;
-  }
+  if (casterAttribute) BulletHelper::CopyAttackSide(snap, *casterAttribute);
   snap[AttributeType::DamageRatio] = static_cast<double>(config.DamageRatio);
   newBuff.atkType = FlagValue(config.AtkType());
   newBuff.damageDisplay = config.DamageDisplay;
@@ -597,8 +585,7 @@ config::Buff* BuffHelper::GetCachedConfig(BattleWorld& world, std::int32_t buffI
   copy->ConfigIns.reset();
   copy->cachedAttribute.reset();
   if (const Attribute* block = world.Tables().GetAttrib(detail_BuffHelper::kBuffAttribRefType, row->ID)) {
-    copy->cachedAttribute = std::make_shared<Attribute>();
-    copy->cachedAttribute->values = block->values;
+    copy->cachedAttribute = AttributeHelper::Clone(block);
   }
   config::Buff* raw = copy.get();
   cache.emplace(buffId, std::move(copy));
@@ -646,11 +633,9 @@ void BuffHelper::ApplyMod(config::Buff* baseConfig, const config::Buff* modConfi
   }
   if (mod.cachedAttribute) {
     if (!base.cachedAttribute) {
-      base.cachedAttribute = std::make_shared<Attribute>();
-      base.cachedAttribute->values = mod.cachedAttribute->values;
+      base.cachedAttribute = AttributeHelper::Clone(mod.cachedAttribute.get());
     } else {
-      for (int t = 0; t < Attribute::FieldCount; ++t)
-        base.cachedAttribute->values[static_cast<std::size_t>(t)] += mod.cachedAttribute->values[static_cast<std::size_t>(t)];
+      AttributeHelper::AddFrom(base.cachedAttribute.get(), mod.cachedAttribute.get());
     }
   }
   if (!mod.VFX.empty()) {
@@ -693,10 +678,7 @@ void BuffHelper::AddAttributes(BattleWorld& world, Actor& owner, std::int32_t bu
   const config::Buff* config = GetCachedConfig(world, buffId);
   if (!config || !config->cachedAttribute) return;
   if (owner.attribute) {
-    for (int n = 0; n < count; ++n) {
-      for (int t = 0; t < Attribute::FieldCount; ++t)
-        owner.attribute->values[static_cast<std::size_t>(t)] += config->cachedAttribute->values[static_cast<std::size_t>(t)];
-    }
+    for (int n = 0; n < count; ++n) AttributeHelper::AddFrom(owner.attribute.get(), config->cachedAttribute.get());
   }
   ActorHelper::ApplyAttributes(world, owner);
 }
@@ -706,10 +688,7 @@ void BuffHelper::RemoveAttributes(BattleWorld& world, Actor& owner, std::int32_t
   const config::Buff* config = GetCachedConfig(world, buffId);
   if (!config || !config->cachedAttribute) return;
   if (owner.attribute) {
-    for (int n = 0; n < count; ++n) {
-      for (int t = 0; t < Attribute::FieldCount; ++t)
-        owner.attribute->values[static_cast<std::size_t>(t)] -= config->cachedAttribute->values[static_cast<std::size_t>(t)];
-    }
+    for (int n = 0; n < count; ++n) AttributeHelper::SubstractFrom(*owner.attribute, *config->cachedAttribute);
   }
   ActorHelper::ApplyAttributes(world, owner);
 }

@@ -23,11 +23,7 @@ void BuffWithAttributeProcess::ApplyLayers(BuffData& buff, Actor& owner, std::in
       buff.appliedAttribute->values[static_cast<std::size_t>(t)] += step;
     }
     if (owner.attribute) {
-      for (int n = 0; n < layers; ++n) {
-        for (int t = 0; t < Attribute::FieldCount; ++t)
-          owner.attribute->values[static_cast<std::size_t>(t)] +=
-              config->cachedAttribute->values[static_cast<std::size_t>(t)];
-      }
+      for (int n = 0; n < layers; ++n) AttributeHelper::AddFrom(owner.attribute.get(), config->cachedAttribute.get());
     }
     ActorHelper::ApplyAttributes(world, owner);
   }
@@ -38,10 +34,7 @@ void BuffWithAttributeProcess::ApplyLayers(BuffData& buff, Actor& owner, std::in
 void BuffWithAttributeProcess::TakeBack(BuffData& buff, Actor& owner) {
   BattleWorld& world = GetWorld();
   if (buff.appliedAttribute) {
-    if (owner.attribute) {
-      for (int t = 0; t < Attribute::FieldCount; ++t)
-        owner.attribute->values[static_cast<std::size_t>(t)] -= buff.appliedAttribute->values[static_cast<std::size_t>(t)];
-    }
+    if (owner.attribute) AttributeHelper::SubstractFrom(*owner.attribute, *buff.appliedAttribute);
     AttributeHelper::Release(buff.appliedAttribute);
     ActorHelper::ApplyAttributes(world, owner);
   }

@@ -122,10 +122,8 @@ void BulletHelper::CopyAttackSide(Attribute& dest, const Attribute& src) {
   using T = AttributeType;
   dest[T::Attack] = src[T::Attack];
   dest[T::AttackPct] = src[T::AttackPct];
-  for (int i = static_cast<int>(T::Hit); i <= static_cast<int>(T::Negative); ++i) dest.values[i] = src.values[i];
-  for (int i = static_cast<int>(T::DamageRatio); i <= static_cast<int>(T::DamageLimitValue); ++i) {
-    dest.values[i] = src.values[i];
-  }
+  AttributeHelper::CopyFrom(&dest, &src, T::Hit, T::Negative);
+  AttributeHelper::CopyFrom(&dest, &src, T::DamageRatio, T::DamageLimitValue);
   dest.SrcSkillID = src.SrcSkillID;
   dest.SrcCasterUID = src.SrcCasterUID;
   dest.MidCasterUID = src.MidCasterUID;

@@ -1,7 +1,7 @@
 // A unit's 64 attribute values (attack, maximum HP, radius, speed, ...) indexed
 // by AttributeType, with the four ids that say where an attack came from: the
-// tables' own record. Units take their attribute objects from AttributeHelper's pool and give them
-// back when they are reset.
+// tables' own record. Units take their attribute objects from the tables' AttributeHelper pool and
+// give them back when they are reset.
 //
 //   std::shared_ptr<battle::Attribute> a = battle::AttributeHelper::Alloc();
 //   (*a)[battle::AttributeType::HPMax] = 1000;
@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "config/Attribute.h"
+#include "config/AttributeHelper.h"
 #include "config/AttributeType.h"
 
 namespace battle {
@@ -26,15 +27,7 @@ using AttributeType = config::AttributeType;
 // Feeds the source ids and the 64 slots into the digest.
 void Digest(StateDigest& digest, const Attribute& attribute);
 
-// The pool of attribute objects shared by every battle of the process (main thread only).
-class AttributeHelper {
- public:
-  // A cleared object from the pool, or a new one.
-  static std::shared_ptr<Attribute> Alloc();
-  // Gives the object back and empties `attribute`. An object still shared with
-  // another holder is only let go, never pooled, so that nobody sees it reused.
-  static void Release(std::shared_ptr<Attribute>& attribute);
-  static std::size_t PooledCount();
-};
+// The pool and the copy, sum and origin helpers are the tables' own (one pool per process).
+using AttributeHelper = config::AttributeHelper;
 
 }  // namespace battle

@@ -97,21 +97,19 @@ bool BattleVerifier::BuildDamageReport(pbproto::BattleReportRequest& request) {
     for (pbproto::ReportDamage& sample : samples) request.reportDamageList.push_back(std::move(sample));
     samples.clear();
   }
-  const std::size_t count = static_cast<std::size_t>(std::clamp(world.Params().ReportAttrCount, 0, 64));
+  const std::int32_t count = world.Params().ReportAttrCount;
   for (int i = 0; i < world.heroList.Count(); ++i) {
     const HeroEntity& hero = world.heroList.Ref(i);
     if (!hero.actor.attribute) continue;
     pbproto::ReportHeroAttribute& attr = request.reportHeroAttrList.emplace_back();
     attr.heroID = hero.heroId;
-    attr.attributes.assign(hero.actor.attribute->values.begin(),
-                           hero.actor.attribute->values.begin() + static_cast<std::ptrdiff_t>(count));
+    attr.attributes = AttributeHelper::GetBuffer(*hero.actor.attribute, count);
   }
   const PlayerEntity& wall = world.player();
   pbproto::ReportHeroAttribute& wallAttr = request.reportHeroAttrList.emplace_back();
   wallAttr.heroID = 0;
   if (wall.actor.attribute) {
-    wallAttr.attributes.assign(wall.actor.attribute->values.begin(),
-                               wall.actor.attribute->values.begin() + static_cast<std::ptrdiff_t>(count));
+    wallAttr.attributes = AttributeHelper::GetBuffer(*wall.actor.attribute, count);
   }
   exCacheList.clear();
   exCacheList.push_back(world.ratio);

@@ -74,7 +74,7 @@ void HeroHelper::CreateHero(BattleWorld& world, std::int32_t index, const Battle
   actor.configId = row->ID;
   actor.uid = hero.uid;
   if (!actor.attribute) actor.attribute = AttributeHelper::Alloc();
-  if (attribute) actor.attribute->values = attribute->values;
+  AttributeHelper::CopyFrom(actor.attribute.get(), attribute.get());
   ActorHelper::ApplyAttributes(world, actor);
   actor.body.pos = pos;
   actor.body.facing = 0;

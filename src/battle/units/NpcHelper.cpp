@@ -118,16 +118,8 @@ UID NpcHelper::CreateNpc(core::RefStructList<NpcEntity>& list, BattleWorld& worl
     // A caster without attributes gives nothing to inherit.
     if (!ActorHelper::IsNull(caster) && caster.attribute) {
       const Attribute& from = *caster.attribute;
-      for (int i = 0; i < Attribute::FieldCount; ++i) attr.values[i] += from.values[i];
-      const std::int32_t belong = world.GetBelongSkillID(casterUID);
-      if (belong == 0 || from.SrcSkillID != 0) {
-        attr.SrcSkillID = from.SrcSkillID;
-        attr.SrcCasterUID = from.SrcCasterUID;
-      } else {
-        attr.SrcSkillID = belong;
-        attr.SrcCasterUID = casterUID;
-      }
-      attr.WaveID = from.WaveID;
+      AttributeHelper::AddFrom(&attr, &from);
+      AttributeHelper::CopySrcID(attr, from, casterUID, world.GetBelongSkillID(casterUID));
       attr.MidCasterUID = uid.value;
     }
   }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "config/AttribTable.h"
+#include "config/AttributeHelper.h"
 #include "config/GroupAddition.h"
 #include "config/GroupAdditionTable.h"
 #include "config/Hero.h"
@@ -74,9 +75,7 @@ battle::BattleHeroInfo BattleHeroTestHelper::MakeEntry(const pbproto::HeroInfo& 
   entry.skin = hero.Skin();
   entry.force = hero.Force;
   entry.uid = hero.HeroUid;
-  for (const pbproto::AttributeInfo& a : hero.Attributes) {
-    if (config::Attribute::HasSlot(a.Type)) entry.attribute->values[static_cast<std::size_t>(a.Type)] = a.Value;
-  }
+  config::AttributeHelper::CopyFrom(entry.attribute.get(), &hero.Attributes);
   return entry;
 }
 
@@ -123,9 +122,7 @@ battle::BattleInitData BattleHeroTestHelper::SetBattleInitData(std::int32_t MapI
       for (std::int32_t attrId : group->Attributes) {
         if (!attribs.IsLoaded() || attribs.Get(config::BattleRefType::Buff, attrId).empty()) continue;
         const config::Attribute& buff = attribs.GetAttrib(config::BattleRefType::Buff, attrId);
-        for (std::int32_t k = 0; k < config::Attribute::FieldCount; ++k) {
-          entry.attribute->values[static_cast<std::size_t>(k)] += buff.GetValue(k);
-        }
+        config::AttributeHelper::AddFrom(entry.attribute.get(), &buff);
       }
     }
     while (data.heroList.size() < i + 1) data.heroList.push_back(detail_BattleHeroTestHelper::EmptyEntry());

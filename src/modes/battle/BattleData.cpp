@@ -9,6 +9,7 @@
 #include "battle/modes/BattleSetting.h"
 #include "clan/ClanBossData.h"
 #include "config/AttribTable.h"
+#include "config/AttributeHelper.h"
 #include "config/GroupAdditionTable.h"
 #include "config/HeroTable.h"
 #include "core/GameAgent.h"
@@ -45,9 +46,7 @@ void AddGroupAttributes(const std::vector<std::int32_t>& active, battle::Attribu
     for (std::int32_t attrId : row->Attributes) {
       if (attribs.Get(config::BattleRefType::Buff, attrId).empty()) continue;
       const config::Attribute& add = attribs.GetAttrib(config::BattleRefType::Buff, attrId);
-      for (int k = 0; k < battle::Attribute::FieldCount; ++k) {
-        attribute.values[static_cast<std::size_t>(k)] += add.GetValue(k);
-      }
+      config::AttributeHelper::AddFrom(&attribute, &add);
     }
   }
 }
@@ -81,11 +80,7 @@ battle::BattleHeroInfo BattleData::MakeHeroEntry(const pbproto::HeroInfo& hero) 
   entry.force = hero.Force;
   entry.uid = hero.HeroUid;
   entry.attribute = std::make_shared<battle::Attribute>();
-  for (const pbproto::AttributeInfo& a : hero.Attributes) {
-    // Types outside the attribute set would write past it: skipped.
-    if (!battle::Attribute::HasSlot(a.Type)) continue;
-    entry.attribute->values[static_cast<std::size_t>(a.Type)] = a.Value;
-  }
+  config::AttributeHelper::CopyFrom(entry.attribute.get(), &hero.Attributes);
   return entry;
 }
 
