@@ -84,6 +84,10 @@ void UIDialog::AddWidget(std::shared_ptr<UIDialog> widget) {
 void UIDialog::AddPackage(std::shared_ptr<platform::UIPackage> handle) {
   if (!handle) return;
   if (std::find(packages_.begin(), packages_.end(), handle) == packages_.end()) packages_.push_back(handle);
+  // With the memory option a screen hidden or closed before this one opened may have let go of the
+  // package's assets, the package staying registered: a package counted in use has its assets in
+  // memory, so that an open waiting for them ends and the screen shows them.
+  if (handle->UseCount() == 0) handle->ReloadAssets();
   handle->AddUse();
   holdsCount_ = true;
 }
