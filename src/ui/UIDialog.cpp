@@ -138,8 +138,18 @@ void UIDialog::ReleasePackages() {
 
 void UIDialog::ReleaseUnusedPackages(const std::vector<std::shared_ptr<platform::UIPackage>>& handles) {
   auto& pm = platform::UIPackageManager::Inst();
+  // With the memory option a hidden dialog counts no use of its packages, yet shows them again:
+  // a package a dialog of the stack still holds stays registered.
+  const auto held = [](const std::shared_ptr<platform::UIPackage>& h) {
+    for (const auto& d : UIDialogManager::Instance().GetUIStack().GetDialogList()) {
+      if (!d || d->state == State::Close) continue;
+      const auto& own = d->packages();
+      if (std::find(own.begin(), own.end(), h) != own.end()) return true;
+    }
+    return false;
+  };
   for (const auto& h : handles) {
-    if (!h || pm.IsCommon(h->Name()) || h->UseCount() > 0) continue;
+    if (!h || pm.IsCommon(h->Name()) || h->UseCount() > 0 || held(h)) continue;
     h->UnloadAssets();
     if (platform::UIPackage::GetByName(h->Name()) == h) platform::UIPackage::RemovePackage(h->Name());
   }

@@ -668,6 +668,31 @@ TEST_F(UIDialogTest, AScreenOpenedOnAPackageAHiddenScreenUnloadedHasItsAssetsLoa
   EXPECT_EQ(extra->UseCount(), 0);
 }
 
+// A failed open lets go of the packages it loaded that nobody counts; a package a hidden screen
+// still holds counts nobody with the memory option, yet stays registered for that screen's return.
+TEST_F(UIDialogTest, AFailedOpenKeepsThePackageOfAHiddenScreenRegistered) {
+  UIDialogManager::Setting.UseUIBlurMask = true;
+  auto under = Open("ExtraRoot");
+  Frames(1);
+  auto cover = Open("RootBlur");
+  Frames(2);
+  ASSERT_TRUE(under && cover);
+  ASSERT_EQ(under->state, State::Hide);
+  auto extra = platform::UIPackage::GetByName("Extra");
+  ASSERT_NE(extra, nullptr);
+  ASSERT_EQ(extra->UseCount(), 0);
+  EXPECT_EQ(Open("NoCom"), nullptr);  // a component the package lacks: the open fails
+  EXPECT_EQ(platform::UIPackage::GetByName("Extra"), extra) << "the hidden screen's package was dropped";
+  Manager().Close(cover);
+  Frames(2);
+  EXPECT_EQ(under->state, State::Visible);
+  EXPECT_TRUE(under->IsAllAssetsLoaded());
+  auto pop = Open("ExtraPop");
+  ASSERT_TRUE(pop);
+  EXPECT_EQ(pop->packages().front(), extra);
+  EXPECT_EQ(extra->UseCount(), 2);
+}
+
 TEST_F(UIDialogTest, OneFailingUpdateDoesNotStopTheOthers) {
   auto r = Open("Root1");
   auto p = Open("PopB");
