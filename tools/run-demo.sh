@@ -293,7 +293,7 @@ if [ "$missing" -ne 0 ]; then exit 1; fi
 # The tap sweep, its shards side by side, each against its own local peers.
 shards=${TAP_SHARDS:-4}
 if [ "$shards" -gt 0 ]; then
-echo "run-demo: tapping every control of every registered screen in $shards shards (logs: $build/taps-*/client.log)"
+echo "run-demo: tapping every control of every registered screen in $shards shards (logs: $build/taps-[0-9]*/client.log)"
 pids=()
 for i in $(seq 0 $((shards - 1))); do
   (run_taps "$i/$shards" >"$build/taps-$i.out" 2>&1) &
@@ -301,17 +301,17 @@ for i in $(seq 0 $((shards - 1))); do
 done
 status=0
 for p in "${pids[@]}"; do wait "$p" || status=1; done
-grep -h '\[Taps\] [^ ]*: .* -> ' "$build"/taps-*/client.log | sed 's/.*\[Taps\] //' >"$build/tap-report.txt" || true
+grep -h '\[Taps\] [^ ]*: .* -> ' "$build"/taps-[0-9]*/client.log | sed 's/.*\[Taps\] //' >"$build/tap-report.txt" || true
 if [ "$status" -ne 0 ]; then
-  grep -h -E '\[Taps\] (fault of|stack not back)|ERROR: AddressSanitizer|runtime error|\[Client\] Stopped' "$build"/taps-*/client.log | head -n 20
-  echo "run-demo: the tap sweep failed: see $build/taps-*/client.log"
+  grep -h -E '\[Taps\] (fault of|stack not back)|ERROR: AddressSanitizer|runtime error|\[Client\] Stopped' "$build"/taps-[0-9]*/client.log | head -n 20
+  echo "run-demo: the tap sweep failed: see $build/taps-[0-9]*/client.log"
   exit 1
 fi
 # The figures of each shard's reach line; the drags and holds are among the controls tapped.
 sed -n 's/.*\[Taps\] reach: \([0-9]*\) controls tapped on \([0-9]*\) screens, \([0-9]*\) did what they are for, \([0-9]*\) listed display-only, \([0-9]*\) did nothing unlisted, [0-9]* hidden when their turn came; \([0-9]*\) of the controls dragged, \([0-9]*\) held.*/\1 \2 \3 \4 \5 \6 \7/p' \
-  "$build"/taps-*/client.log | awk '{t+=$1; s+=$2; w+=$3; d+=$4; n+=$5; g+=$6; h+=$7} END {printf "run-demo: tap reach: %d controls tapped on %d screens (%d of them dragged, %d held), %d did what they are for, %d listed display-only, %d did nothing unlisted (what each did: %s)\n", t, s, g, h, w, d, n, "'"$build/tap-report.txt"'"}'
-if ! taps_strict "$build"/taps-*/client.log; then
-  echo "run-demo: the tap sweep failed in strict mode (TAPS_STRICT=1): see $build/taps-*/client.log and docs/wiring.md"
+  "$build"/taps-[0-9]*/client.log | awk '{t+=$1; s+=$2; w+=$3; d+=$4; n+=$5; g+=$6; h+=$7} END {printf "run-demo: tap reach: %d controls tapped on %d screens (%d of them dragged, %d held), %d did what they are for, %d listed display-only, %d did nothing unlisted (what each did: %s)\n", t, s, g, h, w, d, n, "'"$build/tap-report.txt"'"}'
+if ! taps_strict "$build"/taps-[0-9]*/client.log; then
+  echo "run-demo: the tap sweep failed in strict mode (TAPS_STRICT=1): see $build/taps-[0-9]*/client.log and docs/wiring.md"
   exit 1
 fi
 fi
