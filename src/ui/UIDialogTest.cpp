@@ -188,6 +188,24 @@ class UIDialogTest : public ::testing::Test {
     return std::dynamic_pointer_cast<DlgTestDialog>(task.Result());
   }
   void Frames(int n) { player.StepFrames(n, 0.02); }
+  // A screen on the "Extra" package hidden under a blur cover, which lets go of the package's
+  // assets with the memory option: all null unless it stands so (the failure recorded).
+  struct HiddenUnderCover {
+    std::shared_ptr<DlgTestDialog> under, cover;
+    std::shared_ptr<platform::UIPackage> extra;
+  };
+  HiddenUnderCover HideUnderCover() {
+    UIDialogManager::Setting.UseUIBlurMask = true;
+    auto under = Open("ExtraRoot");
+    Frames(1);
+    auto cover = Open("RootBlur");
+    Frames(2);
+    auto extra = platform::UIPackage::GetByName("Extra");
+    const bool hidden = under && cover && under->state == State::Hide && extra && extra->UseCount() == 0;
+    EXPECT_TRUE(hidden) << "the screen under the cover is not hidden with its package uncounted";
+    if (!hidden) return {};
+    return {under, cover, extra};
+  }
 
   platform::TestPlayer player;
   std::map<std::string, UITemplateRow> rows_;
@@ -637,16 +655,9 @@ TEST_F(UIDialogTest, AScreenOpenedOnAPackageAClosedScreenLetGoOfHasItsAssetsLoad
 // The same for a screen hidden under a blur cover: a screen opened over the cover on the package the
 // hidden one let go of shows it loaded, and the hidden one comes back on the loaded package.
 TEST_F(UIDialogTest, AScreenOpenedOnAPackageAHiddenScreenUnloadedHasItsAssetsLoaded) {
-  UIDialogManager::Setting.UseUIBlurMask = true;
-  auto under = Open("ExtraRoot");
-  Frames(1);
-  auto cover = Open("RootBlur");
-  Frames(2);
-  ASSERT_TRUE(under && cover);
-  ASSERT_EQ(under->state, State::Hide);
-  auto extra = platform::UIPackage::GetByName("Extra");
-  ASSERT_NE(extra, nullptr);
-  EXPECT_EQ(extra->UseCount(), 0);
+  const HiddenUnderCover hidden = HideUnderCover();
+  ASSERT_TRUE(hidden.under && hidden.cover && hidden.extra);
+  const auto& [under, cover, extra] = hidden;
   EXPECT_FALSE(extra->IsAllAssetsLoaded());
 
   auto pop = Open("ExtraPop");
@@ -671,16 +682,9 @@ TEST_F(UIDialogTest, AScreenOpenedOnAPackageAHiddenScreenUnloadedHasItsAssetsLoa
 // A failed open lets go of the packages it loaded that nobody counts; a package a hidden screen
 // still holds counts nobody with the memory option, yet stays registered for that screen's return.
 TEST_F(UIDialogTest, AFailedOpenKeepsThePackageOfAHiddenScreenRegistered) {
-  UIDialogManager::Setting.UseUIBlurMask = true;
-  auto under = Open("ExtraRoot");
-  Frames(1);
-  auto cover = Open("RootBlur");
-  Frames(2);
-  ASSERT_TRUE(under && cover);
-  ASSERT_EQ(under->state, State::Hide);
-  auto extra = platform::UIPackage::GetByName("Extra");
-  ASSERT_NE(extra, nullptr);
-  ASSERT_EQ(extra->UseCount(), 0);
+  const HiddenUnderCover hidden = HideUnderCover();
+  ASSERT_TRUE(hidden.under && hidden.cover && hidden.extra);
+  const auto& [under, cover, extra] = hidden;
   EXPECT_EQ(Open("NoCom"), nullptr);  // a component the package lacks: the open fails
   EXPECT_EQ(platform::UIPackage::GetByName("Extra"), extra) << "the hidden screen's package was dropped";
   Manager().Close(cover);
