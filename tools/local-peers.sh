@@ -1,7 +1,7 @@
 # The local peers for the scripts that run the client against them (tools/run-demo.sh,
 # tools/storm.sh): sourced, not run. The caller sets `build` (the build folder) before calling these.
 
-# Publishes the packed data bundle as the asset package "main" in folder $1 with version $2, with
+# Publishes the packed data bundle ($data_bundle when set, else the build's) as the asset package "main" in folder $1 with version $2, with
 # the behaviour-graph bundles the battles load ("data_Common", "data_Wall1", "data_Hero07", ...,
 # packed beside it by tools/graphpack), the grid maps the screens read, the login screen's age-rating
 # text ("ageTip") and any further
@@ -13,7 +13,7 @@ publish_main_package() {
   for bundle in "$build"/testdata/data_*; do
     [ "$bundle" = "$build/testdata/data_data" ] || graphs+=("$(basename "$bundle")=$bundle")
   done
-  tools/publish-package.py "$host" main "$version" "data_data=$build/testdata/data_data" \
+  tools/publish-package.py "$host" main "$version" "data_data=${data_bundle:-$build/testdata/data_data}" \
     "${graphs[@]}" "data_SlbMap=testdata/gridlib/sample.grid" "ageTip=testdata/login/ageTip.txt" "$@" >/dev/null
 }
 

@@ -55,6 +55,10 @@
 # The game server's clock runs from DEMO_START_HOUR (default 20) o'clock of the current day in the
 # server zone (UTC+8) on, so that the daily windows the screens follow (the 2048 board's new games
 # before 22:00, the rescue's play hours) stand alike whenever a run starts.
+# With UI_MEMORY_OPT=1 the shards (--sweep I/N, --taps I/N) run with the client parameter
+# UseUIMemoryOpt on, which the sample leaves off (hidden and closed screens let go of their
+# packages' assets): the sample tables are packed again with that row added, and the shard's
+# folder is named ...-uimem-I, so that these runs stand beside the plain ones.
 # With TAPS_STRICT=1 the taps fail on a control whose tap did nothing unlisted and on any fault.
 # With TAP_SHARDS=N (default 4; 0 leaves the taps out),
 # after the tour make run taps every control of every registered screen in N shards side
@@ -66,6 +70,8 @@ set -euo pipefail
 build=${1:-build/dev}
 mode=${2:-tour}
 shard=${3:-0/1}
+run_tag=
+if [ "${UI_MEMORY_OPT:-}" = 1 ]; then run_tag=-uimem; fi
 # shellcheck source=tools/local-peers.sh
 . "$(dirname "$0")/local-peers.sh"
 
@@ -81,6 +87,13 @@ run_client() {
   shift
   rm -rf "$demo"
   mkdir -p "$demo"
+  if [ "${UI_MEMORY_OPT:-}" = 1 ]; then
+    mkdir -p "$demo/tables-src"
+    cp -r testdata/tables/. "$demo/tables-src"
+    printf 'UseUIMemoryOpt,true,\n' >>"$demo/tables-src/ClientParameter.csv"
+    "$build/tools/tablepack/tablepack" "$demo/tables-src" "$demo/packed" >/dev/null
+    data_bundle="$demo/packed/data_data"
+  fi
   local tls_args=()
   if [ "${TLS:-}" = 1 ]; then
     mkdir -p "$demo/tls"
@@ -139,7 +152,7 @@ run_taps() {
   shift
   local only=()
   if [ -n "${SWEEP_ONLY:-}" ]; then only=(--sweep-only "$SWEEP_ONLY"); fi
-  run_client "$build/taps-${part%/*}" --taps "$part" --taps-display-only "$display_only" "${only[@]}" --frames 2000000 "$@"
+  run_client "$build/taps${run_tag}-${part%/*}" --taps "$part" --taps-display-only "$display_only" "${only[@]}" --frames 2000000 "$@"
 }
 
 # Strict taps (TAPS_STRICT=1; off by default): a tap run fails on every control whose tap did
@@ -179,8 +192,8 @@ if [ "$mode" = "--taps" ]; then
     echo "run-demo: the tap sweep of shard $shard failed (exit $status)"
     exit 1
   fi
-  if ! taps_strict "$build/taps-${shard%/*}/client.log"; then
-    echo "run-demo: the tap sweep of shard $shard failed in strict mode (TAPS_STRICT=1): see $build/taps-${shard%/*}/client.log and docs/wiring.md"
+  if ! taps_strict "$build/taps${run_tag}-${shard%/*}/client.log"; then
+    echo "run-demo: the tap sweep of shard $shard failed in strict mode (TAPS_STRICT=1): see $build/taps${run_tag}-${shard%/*}/client.log and docs/wiring.md"
     exit 1
   fi
   exit 0
@@ -191,7 +204,7 @@ if [ "$mode" = "--sweep" ]; then
   only=()
   # SWEEP_ONLY=A,B: only those screens of the shard (a quick look while filling their data).
   if [ -n "${SWEEP_ONLY:-}" ]; then only=(--sweep-only "$SWEEP_ONLY"); fi
-  run_client "$build/sweep-${shard%/*}" --sweep "$shard" --sweep-known "$known" "${only[@]}" --frames 200000 || status=$?
+  run_client "$build/sweep${run_tag}-${shard%/*}" --sweep "$shard" --sweep-known "$known" "${only[@]}" --frames 200000 || status=$?
   if [ "$status" -ne 0 ]; then
     echo "run-demo: the sweep of shard $shard failed (exit $status)"
     exit 1
@@ -288,7 +301,7 @@ if [ "$missing" -ne 0 ]; then exit 1; fi
 # The tap sweep, its shards side by side, each against its own local peers.
 shards=${TAP_SHARDS:-4}
 if [ "$shards" -gt 0 ]; then
-echo "run-demo: tapping every control of every registered screen in $shards shards (logs: $build/taps-*/client.log)"
+echo "run-demo: tapping every control of every registered screen in $shards shards (logs: $build/taps-[0-9]*/client.log)"
 pids=()
 for i in $(seq 0 $((shards - 1))); do
   (run_taps "$i/$shards" >"$build/taps-$i.out" 2>&1) &
@@ -296,17 +309,17 @@ for i in $(seq 0 $((shards - 1))); do
 done
 status=0
 for p in "${pids[@]}"; do wait "$p" || status=1; done
-grep -h '\[Taps\] [^ ]*: .* -> ' "$build"/taps-*/client.log | sed 's/.*\[Taps\] //' >"$build/tap-report.txt" || true
+grep -h '\[Taps\] [^ ]*: .* -> ' "$build"/taps-[0-9]*/client.log | sed 's/.*\[Taps\] //' >"$build/tap-report.txt" || true
 if [ "$status" -ne 0 ]; then
-  grep -h -E '\[Taps\] (fault of|stack not back)|ERROR: AddressSanitizer|runtime error|\[Client\] Stopped' "$build"/taps-*/client.log | head -n 20
-  echo "run-demo: the tap sweep failed: see $build/taps-*/client.log"
+  grep -h -E '\[Taps\] (fault of|stack not back)|ERROR: AddressSanitizer|runtime error|\[Client\] Stopped' "$build"/taps-[0-9]*/client.log | head -n 20
+  echo "run-demo: the tap sweep failed: see $build/taps-[0-9]*/client.log"
   exit 1
 fi
 # The figures of each shard's reach line; the drags and holds are among the controls tapped.
 sed -n 's/.*\[Taps\] reach: \([0-9]*\) controls tapped on \([0-9]*\) screens, \([0-9]*\) did what they are for, \([0-9]*\) listed display-only, \([0-9]*\) did nothing unlisted, [0-9]* hidden when their turn came; \([0-9]*\) of the controls dragged, \([0-9]*\) held.*/\1 \2 \3 \4 \5 \6 \7/p' \
-  "$build"/taps-*/client.log | awk '{t+=$1; s+=$2; w+=$3; d+=$4; n+=$5; g+=$6; h+=$7} END {printf "run-demo: tap reach: %d controls tapped on %d screens (%d of them dragged, %d held), %d did what they are for, %d listed display-only, %d did nothing unlisted (what each did: %s)\n", t, s, g, h, w, d, n, "'"$build/tap-report.txt"'"}'
-if ! taps_strict "$build"/taps-*/client.log; then
-  echo "run-demo: the tap sweep failed in strict mode (TAPS_STRICT=1): see $build/taps-*/client.log and docs/wiring.md"
+  "$build"/taps-[0-9]*/client.log | awk '{t+=$1; s+=$2; w+=$3; d+=$4; n+=$5; g+=$6; h+=$7} END {printf "run-demo: tap reach: %d controls tapped on %d screens (%d of them dragged, %d held), %d did what they are for, %d listed display-only, %d did nothing unlisted (what each did: %s)\n", t, s, g, h, w, d, n, "'"$build/tap-report.txt"'"}'
+if ! taps_strict "$build"/taps-[0-9]*/client.log; then
+  echo "run-demo: the tap sweep failed in strict mode (TAPS_STRICT=1): see $build/taps-[0-9]*/client.log and docs/wiring.md"
   exit 1
 fi
 fi

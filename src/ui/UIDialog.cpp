@@ -84,6 +84,10 @@ void UIDialog::AddWidget(std::shared_ptr<UIDialog> widget) {
 void UIDialog::AddPackage(std::shared_ptr<platform::UIPackage> handle) {
   if (!handle) return;
   if (std::find(packages_.begin(), packages_.end(), handle) == packages_.end()) packages_.push_back(handle);
+  // With the memory option a screen hidden or closed before this one opened may have let go of the
+  // package's assets, the package staying registered: a package counted in use has its assets in
+  // memory, so that an open waiting for them ends and the screen shows them.
+  if (handle->UseCount() == 0) handle->ReloadAssets();
   handle->AddUse();
   holdsCount_ = true;
 }
@@ -134,8 +138,18 @@ void UIDialog::ReleasePackages() {
 
 void UIDialog::ReleaseUnusedPackages(const std::vector<std::shared_ptr<platform::UIPackage>>& handles) {
   auto& pm = platform::UIPackageManager::Inst();
+  // With the memory option a hidden dialog counts no use of its packages, yet shows them again:
+  // a package a dialog of the stack still holds stays registered.
+  const auto held = [](const std::shared_ptr<platform::UIPackage>& h) {
+    for (const auto& d : UIDialogManager::Instance().GetUIStack().GetDialogList()) {
+      if (!d || d->state == State::Close) continue;
+      const auto& own = d->packages();
+      if (std::find(own.begin(), own.end(), h) != own.end()) return true;
+    }
+    return false;
+  };
   for (const auto& h : handles) {
-    if (!h || pm.IsCommon(h->Name()) || h->UseCount() > 0) continue;
+    if (!h || pm.IsCommon(h->Name()) || h->UseCount() > 0 || held(h)) continue;
     h->UnloadAssets();
     if (platform::UIPackage::GetByName(h->Name()) == h) platform::UIPackage::RemovePackage(h->Name());
   }

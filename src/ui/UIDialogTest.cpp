@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -149,6 +150,8 @@ class UIDialogTest : public ::testing::Test {
     AddRow("Wid", DialogLayer::Widget, 0, {"Dlg"}, "Plain");
     AddRow("WithWid", DialogLayer::Popop, 0, {"Dlg"}, "Plain").Widgets = {"Wid"};
     AddRow("RootBlur", DialogLayer::Root, 3, {"Dlg"}, "Plain");
+    AddRow("ExtraRoot", DialogLayer::Root, 0, {"Extra"}, "X");
+    AddRow("ExtraPop", DialogLayer::Popop, 0, {"Extra"}, "X");
     AddRow("Coded", DialogLayer::Popop, 0, {"Dlg"}, "Plain").CodeName = "PopB";
     UITemplateSource::SetLookup([this](std::string_view n) -> const UITemplateRow* {
       auto it = rows_.find(std::string(n));
@@ -185,6 +188,24 @@ class UIDialogTest : public ::testing::Test {
     return std::dynamic_pointer_cast<DlgTestDialog>(task.Result());
   }
   void Frames(int n) { player.StepFrames(n, 0.02); }
+  // A screen on the "Extra" package hidden under a blur cover, which lets go of the package's
+  // assets with the memory option: all null unless it stands so (the failure recorded).
+  struct HiddenUnderCover {
+    std::shared_ptr<DlgTestDialog> under, cover;
+    std::shared_ptr<platform::UIPackage> extra;
+  };
+  HiddenUnderCover HideUnderCover() {
+    UIDialogManager::Setting.UseUIBlurMask = true;
+    auto under = Open("ExtraRoot");
+    Frames(1);
+    auto cover = Open("RootBlur");
+    Frames(2);
+    auto extra = platform::UIPackage::GetByName("Extra");
+    const bool hidden = under && cover && under->state == State::Hide && extra && extra->UseCount() == 0;
+    EXPECT_TRUE(hidden) << "the screen under the cover is not hidden with its package uncounted";
+    if (!hidden) return {};
+    return {under, cover, extra};
+  }
 
   platform::TestPlayer player;
   std::map<std::string, UITemplateRow> rows_;
@@ -590,6 +611,90 @@ TEST_F(UIDialogTest, MemoryOptCountsFollowHideAndShowAndKeepCommonPackages) {
   Frames(2);
   EXPECT_EQ(dlg->UseCount(), 0);
   EXPECT_EQ(common->UnloadCount(), 0);
+}
+
+// A closed screen is hidden on its way out and lets go of its package's assets; the package stays
+// registered. A screen opened later on that package, by a tap, has the assets loaded again: one
+// that waits for its package's assets opens instead of waiting for good.
+TEST_F(UIDialogTest, AScreenOpenedOnAPackageAClosedScreenLetGoOfHasItsAssetsLoaded) {
+  auto first = Open("ExtraPop");
+  ASSERT_TRUE(first);
+  auto extra = platform::UIPackage::GetByName("Extra");
+  ASSERT_NE(extra, nullptr);
+  Manager().Close(first);
+  Frames(2);
+  ASSERT_EQ(first->state, State::Close);
+  ASSERT_EQ(platform::UIPackage::GetByName("Extra"), extra);
+  EXPECT_EQ(extra->UseCount(), 0);
+  EXPECT_FALSE(extra->IsAllAssetsLoaded());
+
+  // The tap on a screen's button opens the screen again and waits for its package's assets.
+  auto host = Open("Root1");
+  ASSERT_TRUE(host && host->_btnOk);
+  std::optional<platform::Task<std::shared_ptr<UIDialog>>> opening;
+  host->_btnOk->OnClick().Add([&opening](platform::EventContext&) {
+    UIConfig config = UIHelper::GetConfig("ExtraPop");
+    config.WaitResLoaded = true;
+    opening.emplace(Manager().Open(std::move(config)));
+  });
+  ASSERT_TRUE(host->_btnOk->FireClick());
+  ASSERT_TRUE(opening.has_value());
+  Frames(3);
+  ASSERT_TRUE(opening->IsCompleted()) << "the open waits for assets nobody loads";
+  EXPECT_FALSE(Manager().IsOpening());
+  auto again = opening->Result();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->state, State::Visible);
+  EXPECT_EQ(extra->UseCount(), 1);
+  EXPECT_TRUE(again->IsAllAssetsLoaded());
+  Manager().Close(again);
+  Frames(2);
+  EXPECT_EQ(extra->UseCount(), 0);
+}
+
+// The same for a screen hidden under a blur cover: a screen opened over the cover on the package the
+// hidden one let go of shows it loaded, and the hidden one comes back on the loaded package.
+TEST_F(UIDialogTest, AScreenOpenedOnAPackageAHiddenScreenUnloadedHasItsAssetsLoaded) {
+  const HiddenUnderCover hidden = HideUnderCover();
+  ASSERT_TRUE(hidden.under && hidden.cover && hidden.extra);
+  const auto& [under, cover, extra] = hidden;
+  EXPECT_FALSE(extra->IsAllAssetsLoaded());
+
+  auto pop = Open("ExtraPop");
+  ASSERT_TRUE(pop);
+  EXPECT_EQ(pop->state, State::Visible);
+  EXPECT_EQ(extra->UseCount(), 1);
+  EXPECT_TRUE(pop->IsAllAssetsLoaded()) << "a visible screen's package has no assets";
+
+  Manager().Close(pop);
+  Frames(2);
+  EXPECT_FALSE(extra->IsAllAssetsLoaded());
+  Manager().Close(cover);
+  Frames(2);
+  EXPECT_EQ(under->state, State::Visible);
+  EXPECT_EQ(extra->UseCount(), 1);
+  EXPECT_TRUE(under->IsAllAssetsLoaded());
+  Manager().Close(under);
+  Frames(2);
+  EXPECT_EQ(extra->UseCount(), 0);
+}
+
+// A failed open lets go of the packages it loaded that nobody counts; a package a hidden screen
+// still holds counts nobody with the memory option, yet stays registered for that screen's return.
+TEST_F(UIDialogTest, AFailedOpenKeepsThePackageOfAHiddenScreenRegistered) {
+  const HiddenUnderCover hidden = HideUnderCover();
+  ASSERT_TRUE(hidden.under && hidden.cover && hidden.extra);
+  const auto& [under, cover, extra] = hidden;
+  EXPECT_EQ(Open("NoCom"), nullptr);  // a component the package lacks: the open fails
+  EXPECT_EQ(platform::UIPackage::GetByName("Extra"), extra) << "the hidden screen's package was dropped";
+  Manager().Close(cover);
+  Frames(2);
+  EXPECT_EQ(under->state, State::Visible);
+  EXPECT_TRUE(under->IsAllAssetsLoaded());
+  auto pop = Open("ExtraPop");
+  ASSERT_TRUE(pop);
+  EXPECT_EQ(pop->packages().front(), extra);
+  EXPECT_EQ(extra->UseCount(), 2);
 }
 
 TEST_F(UIDialogTest, OneFailingUpdateDoesNotStopTheOthers) {

@@ -28,6 +28,7 @@
 #include "platform/uitk/SwipeGesture.h"
 #include "platform/uitk/UIPackage.h"
 #include "platform/uitk/Controller.h"
+#include "replay/CombatProviders.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
@@ -315,6 +316,43 @@ TEST_F(TapSweepTest, AScreenATapClosedIsOpenedAgainForTheControlsAfterIt) {
   }
   EXPECT_TRUE(report.Threw().empty());
   EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("MsgDialog"), nullptr) << "closed after its taps";
+}
+
+// The client with the UI memory option on: hidden and closed screens let go of their packages'
+// assets. The fight replay's chat button, set up by the start-up's wiring, opens the chat, which
+// waits for its packages' assets; closed, the chat let go of them, and the next tap opens it
+// again. The tapped screens then come back home with nothing left opening.
+TEST_F(TapSweepTest, WithTheMemoryOptionTheChatButtonOpensTheChatAgainAndTheTappedScreensComeHome) {
+  struct MemoryOption {
+    MemoryOption() { ui::UIDialogManager::Setting.UseUIMemoryOpt = true; }
+    ~MemoryOption() { ui::UIDialogManager::Setting.UseUIMemoryOpt = false; }
+  } option;
+  auto& manager = ui::UIDialogManager::Instance();
+  const auto& initChatBtn = replay::ReplayServices::Get().initChatBtn;
+  ASSERT_TRUE(initChatBtn);
+  auto button = std::make_shared<platform::GButton>();
+  initChatBtn(button.get(), true);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "first tap" : "tap after the chat closed");
+    ASSERT_TRUE(button->FireClick());
+    ASSERT_TRUE(bed.StepUntil([&] {
+      auto chat = manager.GetDialog("ChatDialog");
+      return chat && chat->state == ui::State::Visible && !manager.IsOpening();
+    })) << "the chat did not open";
+    EXPECT_TRUE(manager.GetDialog("ChatDialog")->IsAllAssetsLoaded());
+    CloseScreen("ChatDialog");
+    ASSERT_EQ(manager.GetDialog("ChatDialog"), nullptr);
+  }
+
+  const TapSweepReport report = Sweep({"ChatDialog", "MsgDialog"});
+  ASSERT_EQ(report.screens.size(), 2u);
+  for (const TapSweepScreen& screen : report.screens) {
+    SCOPED_TRACE(screen.name);
+    EXPECT_TRUE(screen.shown);
+    EXPECT_TRUE(screen.backHome);
+  }
+  EXPECT_FALSE(manager.IsOpening());
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "not back at home"), 0u);
 }
 
 TEST_F(TapGestureTest, DragsAndHoldsGoThroughTheFingerAndAreJudgedAsTaps) {
