@@ -264,7 +264,8 @@ class Table : public TableCore {
 
  protected:
   // The rows; their addresses stay fixed from the end of a load until the next one, and the
-  // rows themselves stay readable after it (RetiredRows keeps them).
+  // rows themselves stay readable through the frame after it (RetiredRows keeps them, within its
+  // bound).
   std::vector<T> _data;
 
  private:
