@@ -45,8 +45,8 @@
 //   --storm-battle-every N  bodies between two stage battles after the first two (default 200000;
 //                      0: those two only)
 //   --storm-reload-every N  bodies between two table reloads (default 500; 0: none): each reload keeps
-//                      the rows it replaced (data::RetiredRows), which a run without reloads leaves
-//                      out of the live heap's figures
+//                      the rows it replaced (data::RetiredRows) through the frame after it, and
+//                      among the newest kept beyond (data::RetiredRows::kBound)
 //   --storm-screen-part W/J, --storm-screen-skip N  the screen rotation starts at share W of J equal
 //                      shares of the screens, N screens on (the soak's workers share the rotation)
 //   --storm-screen-rounds R  the storm does not end before its rotation has opened every screen of

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/BinaryWriter.h"
@@ -14,6 +16,8 @@
 #include "data/TableDictRepeatable.h"
 #include "data/TableManager.h"
 #include "data/testing/TestRecords.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/testing/TestPlayer.h"
 
 namespace {
 
@@ -33,6 +37,31 @@ data::ReadStream RetiredSaved(const T& table) {
 
 // Items keyed by ID, all rows in memory (ItemTable of the test records reads a block file too).
 class RetiredItemTable : public data::TableDict<Item, std::int32_t> {};
+
+std::string RetiredItems(const std::string& name) {
+  return "ID,Name,Type,Tags\n\n\n\n10," + name + ",1,\n";
+}
+
+// Runs one step in the per-frame phase of the next frame, where screens and nodes read rows.
+class InFrameStep : public platform::EngineService {
+ public:
+  explicit InFrameStep(platform::Engine&) {}
+  void OnUpdate() override {
+    if (!step) return;
+    auto run = std::move(step);
+    step = nullptr;
+    run();
+  }
+  std::function<void()> step;
+};
+
+// Keeps a storage of its own and answers whether it has been freed since.
+std::weak_ptr<int> KeepMarker() {
+  auto marker = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = marker;
+  data::RetiredRows::Keep(std::move(marker));
+  return watch;
+}
 
 class RetiredRowsTest : public ::testing::Test {
  protected:
@@ -115,6 +144,70 @@ TEST_F(RetiredRowsTest, TheManagersFullResetFreesWhatReloadsKept) {
   manager.Init({&once});
   manager.Clear();
   EXPECT_EQ(data::RetiredRows::Count(), 0u);
+}
+
+// Reloads frame after frame keep no more than the bound: the oldest go first, the newest stay
+// readable.
+TEST_F(RetiredRowsTest, TheRowsOfManyReloadsDoNotAccumulate) {
+  platform::TestPlayer player;
+  RetiredItemTable items;
+  items.LoadCsv(RetiredText(RetiredItems("First")));
+  const std::weak_ptr<int> oldest = KeepMarker();
+  const Item* recent = nullptr;
+  const std::size_t reloads = 3 * data::RetiredRows::kBound;
+  for (std::size_t i = 0; i < reloads; ++i) {
+    player.Step(1.0 / 30);
+    if (i + 10 == reloads) recent = items.Get(10);
+    items.LoadCsv(RetiredText(RetiredItems("Load" + std::to_string(i))));
+  }
+  // Each reload keeps one storage; those of this frame and the last come on top of the bound.
+  EXPECT_LE(data::RetiredRows::Count(), data::RetiredRows::kBound + 2);
+  EXPECT_TRUE(oldest.expired());
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(recent->Name, "Load" + std::to_string(reloads - 11));
+  EXPECT_EQ(items.Get(10)->Name, "Load" + std::to_string(reloads - 1));
+}
+
+// A row read in the frame of its table's reload stays readable through that frame and the next,
+// however many storages are kept meanwhile; the first storage kept after those two frames frees it.
+TEST_F(RetiredRowsTest, ARowReadInTheFrameOfAReloadStaysValidThroughThatFrameAndTheNext) {
+  platform::TestPlayer player;
+  auto& inFrame = platform::Engine::Current().GetService<InFrameStep>();
+  RetiredItemTable items;
+  items.LoadCsv(RetiredText(RetiredItems("Sword")));
+  const std::size_t many = 2 * data::RetiredRows::kBound;
+  const Item* held = nullptr;
+  std::weak_ptr<int> sameFrame;
+  bool ran = false;
+  inFrame.step = [&] {
+    held = items.Get(10);
+    items.LoadCsv(RetiredText(RetiredItems("Spear")));
+    sameFrame = KeepMarker();
+    for (std::size_t i = 0; i < many; ++i) KeepMarker();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->Name, "Sword");
+    EXPECT_EQ(items.Get(10)->Name, "Spear");
+    ran = true;
+  };
+  player.Step(1.0 / 30);
+  ASSERT_TRUE(ran);
+
+  ran = false;
+  inFrame.step = [&] {
+    for (std::size_t i = 0; i < many; ++i) KeepMarker();
+    EXPECT_EQ(held->Name, "Sword");
+    EXPECT_FALSE(sameFrame.expired());
+    ran = true;
+  };
+  player.Step(1.0 / 30);
+  ASSERT_TRUE(ran);
+
+  // Kept before the marker, the reload's rows go with it (held is not read again).
+  inFrame.step = [&] { KeepMarker(); };
+  player.Step(1.0 / 30);
+  EXPECT_TRUE(sameFrame.expired());
+  // The newest kBound of the reload's frame stay, beside the last frame's and this one's.
+  EXPECT_EQ(data::RetiredRows::Count(), data::RetiredRows::kBound + many + 1);
 }
 
 // A cache of a looked-up row answers it only while its table holds the same load.

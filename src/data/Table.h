@@ -264,7 +264,7 @@ class Table : public TableCore {
 
  protected:
   // The rows; their addresses stay fixed from the end of a load until the next one, and the
-  // rows themselves stay readable after it (RetiredRows keeps them).
+  // rows stay readable through the frame after it and while RetiredRows's bound keeps them.
   std::vector<T> _data;
 
  private:

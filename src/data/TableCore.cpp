@@ -220,8 +220,9 @@ void TableCore::CheckRawData() const {
 }
 
 void TableCore::Unload() {
-  // The rows, lists and block rows of a complete load may be held by screens and nodes across
-  // frames: they are kept (RetiredRows), not freed. Those of a load that failed were never handed out.
+  // The rows, lists and block rows of a complete load may still be held by screens and nodes in
+  // this frame and the next: they are kept (RetiredRows, within its bound), not freed. Those of a
+  // load that failed were never handed out.
   const bool handedOut = _loaded;
   ++generation_;
   if (keys_) {

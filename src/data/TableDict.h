@@ -12,7 +12,7 @@
 //   const BuildingLevel* l = levels.Get(12, 3);       // the row keyed 12003 (factor 1000)
 //
 // Records returned stay valid after the table is loaded again or unloaded, with the values of
-// their own load (RetiredRows keeps them); a lookup after the reload answers the new rows.
+// their own load, through the next frame and while RetiredRows keeps them; lookups answer the new rows.
 // A damaged block file (lengths, counts or positions outside the file, a
 // repeated key) fails the load and leaves the table unloaded and empty.
 #pragma once

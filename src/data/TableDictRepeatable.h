@@ -8,7 +8,7 @@
 //   for (const Talent& t : table.Fetch(keys)) { ... } // rows of several keys, read as the walk reaches them
 //
 // The lists returned belong to the table; they stay valid after it is loaded
-// again, with the rows of their own load (RetiredRows keeps them). A damaged block file fails the load and leaves the table unloaded.
+// again, with the rows of their own load, through the frame after and while RetiredRows keeps them. A damaged block file fails the load and leaves the table unloaded.
 #pragma once
 
 #include <cstdint>

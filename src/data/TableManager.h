@@ -39,7 +39,7 @@ class TableManager {
   void Init(const std::vector<Table<>*>& tables);
   // Unloads every registered table and forgets the registry and the nest cache. The full reset
   // (test fixtures between tests): it also frees every row a reload kept (RetiredRows::FreeAll),
-  // so nothing made before may still hold a row.
+  // the frame's own included, so nothing made before may still hold a row.
   void Clear();
 
   bool IsLoaded(std::type_index tableType) const;

@@ -99,6 +99,13 @@ std::vector<std::int64_t> LootHelper::ParseMapDropStr(BattleWorld& world,
                        std::to_string(kMaxChancesPerRule) + "; the rule drops nothing");
       continue;
     }
+    // A weight is a chance in ten-thousandths: a negative one is no chance, and its "nothing" row
+    // (10000 less the weight) would overflow for the most negative numbers.
+    if (rule.Weight < 0) {
+      core::Log::Error("[LootHelper] drop rule " + std::to_string(ruleNo) + " of map " + std::to_string(mapID) +
+                       " has the weight " + std::to_string(rule.Weight) + ", below 0; the rule drops nothing");
+      continue;
+    }
     for (std::int32_t k = 0; k < rule.Ratio; ++k) {
       const std::int64_t serverKey =
           std::int64_t{mapID} * 100000 + std::int64_t{type} * 10000 + std::int64_t{ruleNo} * 2000 + k;

@@ -240,6 +240,20 @@ TEST_F(LootTest, ARuleAskingForMoreChancesThanItsKeysTellApartIsRefusedAndTheOth
             static_cast<std::size_t>(most));
 }
 
+TEST_F(LootTest, ARuleOfANegativeWeightIsRefusedAndTheOthersStay) {
+  testkit::BattleHarness h = Build();
+  BattleWorld& w = *h.world;
+  core::LogCapture log;
+  for (const std::int32_t weight : {-1, std::numeric_limits<std::int32_t>::min()}) {
+    SCOPED_TRACE(weight);
+    const std::vector<std::int64_t> keys = LootHelper::ParseMapDropStr(
+        w, {LootTestRule(4101, weight, 1, 0, 2), LootTestRule(4102, 10000, 1, 0, 1)}, 30, 1);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(LootHelper::GetFirsetLoot(w, keys[0])->ProduceID, 4102);
+  }
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "below 0; the rule drops nothing"), 2u);
+}
+
 TEST(LootDropTextTest, EntriesGiveIdAndCountOnceForEachItem) {
   struct Case {
     const char* text;

@@ -138,8 +138,10 @@ void ChampGuessRecordDialog::InitComponent() {
   _champGuessHistoryInfos.clear();
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   ChampHelper::RequestGuessRecordHistory([weak](const std::vector<pbproto::ChampBetHistoryInfo>& list) {
+    // A dialog closed before the answer may still be held while its view (and its list) is gone:
+    // the answer then has nothing to show.
     auto self = std::dynamic_pointer_cast<ChampGuessRecordDialog>(weak.lock());
-    if (!self) return;
+    if (!self || !self->Content || self->Content->IsDisposed()) return;
     self->_champGuessHistoryInfos = list;
     self->Refresh();
   });

@@ -339,6 +339,23 @@ TEST_F(ChampGuessScreensTest, WithoutBetsTheHistoryShowsItsEmptyPage) {
   EXPECT_EQ(Page(dialog->_state), 1);
 }
 
+// A history closed before its answer and still held leaves its gone list alone when the answer
+// comes (the push storm met a freed list here).
+TEST_F(ChampGuessScreensTest, AHistoryClosedBeforeItsAnswerLeavesTheGoneListAlone) {
+  bed_.Loop().Server().StallAnswers(true);
+  home::DialogByName::Open("ChampGuessRecordDialog").Forget();
+  auto dialog = Wait<ChampGuessRecordDialog>("ChampGuessRecordDialog");
+  ASSERT_TRUE(dialog && dialog->_btnClose);
+  ASSERT_TRUE(bed_.WaitSent("ChampFetchBetHistoryRequest", 1));
+  EXPECT_TRUE(dialog->_btnClose->FireClick());
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialog->Content && dialog->Content->IsDisposed(); }));
+  EXPECT_FALSE(IsOpen("ChampGuessRecordDialog"));
+  bed_.Loop().Server().StallAnswers(false);
+  bed_.Push("ChampBetHistoryNotify", R"({"HistoryList": [{"CombatRoundType": "Round8", "CreateTime": 100}]})");
+  bed_.Loop().StepFrames(30);
+  EXPECT_TRUE(dialog->_champGuessHistoryInfos.empty());
+}
+
 // The replay button asks for the match's fights and, once they came, replays them.
 TEST_F(ChampGuessScreensTest, AHistoryRowReplaysItsMatchOnceItsFightsCame) {
   home::DialogByName::Open("ChampGuessRecordDialog").Forget();
