@@ -12,6 +12,7 @@
 #include "config/ItemTable.h"
 #include "config/PayStoreTable.h"
 #include "config/SevenRankGift.h"
+#include "config/SevenRankGiftTable.h"
 #include "config/SystemTipID.h"
 #include "core/GameAgent.h"
 #include "core/ServerNumber.h"
@@ -249,21 +250,31 @@ void Day7RankUnitHuntBox::DescribeFields(ui::BindFieldList& f) {
 }
 
 void Day7RankUnitHuntBox::Assign(const config::SevenRankGift* gift) {
-  _payGift = gift;
+  _giftId = gift ? gift->ID : 0;
+  _goodId.clear();
   if (!gift) return;
   if (gift->BuyType == pbproto::SevenGiftBuyType::SevenGiftBuyDiamond) {
-    _goodId.clear();
-    _store = nullptr;
     RefreshGift();
     return;
   }
   _goodId = std::to_string(gift->ID);
-  _store = detail_Day7RankCells::StoreOf(*gift);
-  if (!_goodId.empty() && _store) Refresh();
+  if (Store()) Refresh();
+}
+
+const config::SevenRankGift* Day7RankUnitHuntBox::Gift() const {
+  const config::SevenRankGiftTable& gifts = config::SevenRankGiftTable::Instance();
+  return _giftId != 0 && gifts.IsLoaded() ? gifts.Get(_giftId) : nullptr;
+}
+
+const config::PayStore* Day7RankUnitHuntBox::Store() const {
+  const config::PayStoreTable& stores = config::PayStoreTable::Instance();
+  return !_goodId.empty() && stores.IsLoaded() ? stores.Get(_goodId) : nullptr;
 }
 
 void Day7RankUnitHuntBox::RefreshGift() {
-  const config::SevenRankGift& gift = *_payGift;
+  const config::SevenRankGift* row = Gift();
+  if (!row) return;
+  const config::SevenRankGift& gift = *row;
   core::GameAgent* agent = Agent();
   platform::GButton* button = _btnBuy ? _btnBuy->Content() : nullptr;
   if (gift.Cost.size() == 2) {
@@ -295,7 +306,10 @@ void Day7RankUnitHuntBox::RefreshGift() {
 }
 
 void Day7RankUnitHuntBox::Refresh() {
-  const config::PayStore& store = *_store;
+  const config::SevenRankGift* gift = Gift();
+  const config::PayStore* row = Store();
+  if (!gift || !row) return;
+  const config::PayStore& store = *row;
   platform::GButton* button = _btnBuy ? _btnBuy->Content() : nullptr;
   if (button) {
     for (const char* name : {"dy", "money", "state"}) {
@@ -332,7 +346,7 @@ void Day7RankUnitHuntBox::Refresh() {
   if (_title) _title->SetText(store.Name);
   const bool sold = store.LimitTimes != 0 && count >= store.LimitTimes && (store.AdCount < 1 || adverts >= store.AdCount + extra);
   platform::uitk::SelectPage(_sold, sold ? 1 : 0);
-  if (_list) _list->Update(_payGift->Award, true);
+  if (_list) _list->Update(gift->Award, true);
 
   int adState = 0;
   core::GameAgent* agent = Agent();
@@ -351,16 +365,19 @@ void Day7RankUnitHuntBox::Refresh() {
 }
 
 void Day7RankUnitHuntBox::ClickGet() {
-  if (!_payGift) return;
-  if (_payGift->BuyType == pbproto::SevenGiftBuyType::SevenGiftBuyPayStore) {
-    if (_store) commerce::BuyGiftGoods(*_store);
+  const config::SevenRankGift* gift = Gift();
+  if (!gift) return;
+  if (gift->BuyType == pbproto::SevenGiftBuyType::SevenGiftBuyPayStore) {
+    if (const config::PayStore* store = Store()) commerce::BuyGiftGoods(*store);
     return;
   }
   ClickGetGift();
 }
 
 void Day7RankUnitHuntBox::ClickGetGift() {
-  const config::SevenRankGift& gift = *_payGift;
+  const config::SevenRankGift* row = Gift();
+  if (!row) return;
+  const config::SevenRankGift& gift = *row;
   core::GameAgent* agent = Agent();
   if (!agent || gift.Cost.size() != 2) return;
   const std::int32_t bought = ActivityHelper::GetGiftBuyNum(*agent, gift.ID);

@@ -97,9 +97,14 @@ class Day7RankUnitHuntBox : public platform::GComponent, public ui::IBindable {
   // Either button: the cash purchase rule for a store row, the diamond purchase otherwise.
   void ClickGet();
 
-  const config::SevenRankGift* _payGift = nullptr;
+  // The gift row's id and, for a cash gift, its store row's goods id ("" for a diamond gift). The
+  // rows themselves are looked up on each use, so a reload of either table between the drawing
+  // and a tap is read afresh.
+  std::int32_t _giftId = 0;
   std::string _goodId;
-  const config::PayStore* _store = nullptr;
+  // The gift's row and its store row as the tables hold them now; none when gone.
+  const config::SevenRankGift* Gift() const;
+  const config::PayStore* Store() const;
   std::shared_ptr<widget::ButtonWithRedDotCash> _btnBuy;
   platform::GButton* _btnAd = nullptr;
   platform::GTextField* _title = nullptr;

@@ -170,7 +170,7 @@ class Day7RankDialogTest : public ::testing::Test {
   static Day7RankUnitHuntBox* Box(Day7RankDialog& d, int id) {
     for (int i = 0; i < d.giftList->NumChildren(); ++i) {
       auto* box = dynamic_cast<Day7RankUnitHuntBox*>(d.giftList->GetChildAt(i));
-      if (box && box->_payGift && box->_payGift->ID == id) return box;
+      if (box && box->_giftId == id) return box;
     }
     return nullptr;
   }
@@ -452,6 +452,32 @@ TEST_F(Day7RankDialogTest, AFreeDiamondGiftStillAsksBeforeItsRequestAndTheDailyL
   Box(*d, 35)->_btnBuy->Content()->FireClick();
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(item::RecordingTipDialog::Texts(), std::vector<std::string>{"NoEnoughBuyNum"});
+}
+
+// The gift and store tables loaded again between the drawing of the gift boxes and a tap: the tap
+// acts on the rows of the new load (the free gift renamed, the cash gift's store row gone).
+TEST_F(Day7RankDialogTest, AGiftBoxTapAfterAReloadReadsTheNewRows) {
+  Events(1750300000, false);
+  auto d = Open();
+  ASSERT_TRUE(d);
+  Page(*d, Day7RankDialog::kPageGift);
+  ASSERT_TRUE(Box(*d, 35) && Box(*d, 41));
+  player::LoadCsvText(config::SevenRankGiftTable::Instance(),
+                      "ID,RankType,Season,GiftType,Name,DrawLimit,BuyType,Cost,Award,Count\n"
+                      "int32,RankType,List<int32>,SevenRankGiftType,string,int32,SevenGiftBuyType,List<int32>,List<int32>,int32\n"
+                      "a,b,c,d,e,f,g,h,i,j\n,,,,,,,,,\n"
+                      "35,12,\"0,99\",2,Renamed day gift,0,1,\"1,0\",\"24,5\",1\n41,12,\"0,99\",2,Cash gift,0,2,,\"24,6\",0\n");
+  player::LoadCsvText(config::PayStoreTable::Instance(),
+                      "GoodsID,StoreType,@Name,Price,AdCount,LimitTimes,WxAdUid\nstring,PayStoreType,string,int32,int32,int32,string\n"
+                      "a,b,c,d,e,f,g\n,,,,,,\n42,28,Video gift,0,1,-1,ad-42\n");
+  // The boxes are found again before each tap: a frame may redraw the list with other cells.
+  Box(*d, 41)->_btnBuy->Content()->FireClick();
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(Starts().empty()) << "no store row any more: nothing to pay";
+  ASSERT_TRUE(Box(*d, 35));
+  Box(*d, 35)->_btnBuy->Content()->FireClick();
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return static_cast<bool>(ConfirmBox::Ok()); }));
+  EXPECT_NE(ConfirmBox::Content().find("Renamed day gift"), std::string::npos) << ConfirmBox::Content();
 }
 
 }  // namespace day7_rank_test

@@ -257,22 +257,17 @@ void ParadiseCollectionDialog::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* obj) {
       auto* cell = dynamic_cast<CollectionListItem*>(obj);
-      if (cell && index >= 0 && static_cast<std::size_t>(index) < _collTableList.size()) {
-        cell->Assign(_collTableList[static_cast<std::size_t>(index)], _actParam.seasonID);
-      }
+      if (!cell || index < 0 || static_cast<std::size_t>(index) >= _collIds.size()) return;
+      // A row a reload took away since the list was counted leaves its cell as it is.
+      if (const config::ActivityCollectChar* row = CollRow(_collIds[static_cast<std::size_t>(index)])) cell->Assign(row, _actParam.seasonID);
     });
   }
   if (_list2) {
     _list2->SetItemRenderer([this](int index, platform::GObject* obj) {
-      if (index >= 0 && static_cast<std::size_t>(index) < _giftTable.size()) {
-        _giftCells.Render(obj, *_giftTable[static_cast<std::size_t>(index)]);
-      }
+      if (index < 0 || static_cast<std::size_t>(index) >= _giftIds.size()) return;
+      const config::ActivityGift* gift = ShopTemplateViewHelper::GetGift(_actParam.seasonID, _giftIds[static_cast<std::size_t>(index)]);
+      if (gift) _giftCells.Render(obj, *gift);
     });
-  }
-  _collTableList.clear();
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
-  if (season && season->ActivityCollectCharTable()) {
-    for (const config::ActivityCollectChar& row : season->ActivityCollectCharTable()->RawData()) _collTableList.push_back(&row);
   }
 }
 
@@ -297,21 +292,36 @@ void ParadiseCollectionDialog::OnUpdate() {
   }
 }
 
+const config::ActivityCollectChar* ParadiseCollectionDialog::CollRow(std::int32_t id) const {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
+  const config::ActivityCollectCharTable* rows = season ? season->ActivityCollectCharTable() : nullptr;
+  return rows && rows->IsLoaded() ? rows->Get(id) : nullptr;
+}
+
 void ParadiseCollectionDialog::SortRows() {
-  std::ranges::stable_sort(_collTableList, [](const config::ActivityCollectChar* x, const config::ActivityCollectChar* y) {
+  std::vector<const config::ActivityCollectChar*> rows;
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
+  const config::ActivityCollectCharTable* table = season ? season->ActivityCollectCharTable() : nullptr;
+  if (table && table->IsLoaded()) {
+    for (const config::ActivityCollectChar& row : table->RawData()) rows.push_back(&row);
+  }
+  std::ranges::stable_sort(rows, [](const config::ActivityCollectChar* x, const config::ActivityCollectChar* y) {
     const bool ux = detail_ParadiseCollectionDialog::UsedUp(*x);
     const bool uy = detail_ParadiseCollectionDialog::UsedUp(*y);
     if (ux != uy) return !ux;
     return x->ID < y->ID;
   });
+  _collIds.clear();
+  for (const config::ActivityCollectChar* row : rows) _collIds.push_back(row->ID);
 }
 
 void ParadiseCollectionDialog::Refresh() {
   SortRows();
-  _giftTable = ShopTemplateViewHelper::GetGiftList(_actParam.seasonID, _actParam.subID);
+  _giftIds.clear();
+  for (const config::ActivityGift* gift : ShopTemplateViewHelper::GetGiftList(_actParam.seasonID, _actParam.subID)) _giftIds.push_back(gift->ID);
   const int page = _page ? _page->SelectedIndex() : 0;
-  if (page <= 0 && _list) _list->SetNumItems(static_cast<int>(_collTableList.size()));
-  if (page == 1 && _list2) _giftCells.SetNumItems(_list2, static_cast<int>(_giftTable.size()));
+  if (page <= 0 && _list) _list->SetNumItems(static_cast<int>(_collIds.size()));
+  if (page == 1 && _list2) _giftCells.SetNumItems(_list2, static_cast<int>(_giftIds.size()));
 }
 
 void ParadiseCollectionDialog::ClickTab(int page) {

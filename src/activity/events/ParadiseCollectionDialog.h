@@ -130,12 +130,17 @@ class ParadiseCollectionDialog : public ui::UIDialog {
   std::shared_ptr<widget::TimeFieldCountDown> _time;
   platform::GTextField* _timeDoc = nullptr;
   ActParam _actParam;
-  std::vector<const config::ActivityCollectChar*> _collTableList;
-  std::vector<const config::ActivityGift*> _giftTable;
+  // The ids of the season's exchange rows in display order and of the gift rows shown, made again on
+  // each refresh; the lists look each row up when they draw it, so a reload is read afresh.
+  std::vector<std::int32_t> _collIds;
+  std::vector<std::int32_t> _giftIds;
   GiftBoxCells _giftCells;
 
  private:
+  // The season's exchange rows in display order: those with uses left first, then by id.
   void SortRows();
+  // The season's exchange row of that id as its table holds it now; none when gone.
+  const config::ActivityCollectChar* CollRow(std::int32_t id) const;
   void TimeOut();
 };
 
