@@ -470,14 +470,14 @@ TEST_F(Day7RankDialogTest, AGiftBoxTapAfterAReloadReadsTheNewRows) {
   player::LoadCsvText(config::PayStoreTable::Instance(),
                       "GoodsID,StoreType,@Name,Price,AdCount,LimitTimes,WxAdUid\nstring,PayStoreType,string,int32,int32,int32,string\n"
                       "a,b,c,d,e,f,g\n,,,,,,\n42,28,Video gift,0,1,-1,ad-42\n");
-  // The boxes are found again before each tap: a frame may redraw the list with other cells.
-  Box(*d, 41)->_btnBuy->Content()->FireClick();
-  bed_.Loop().StepFrames(3);
-  EXPECT_TRUE(Starts().empty()) << "no store row any more: nothing to pay";
-  ASSERT_TRUE(Box(*d, 35));
+  // The taps come before the next frame, which redraws the list; the boxes are found again before
+  // each, as a frame may give the list other cells.
   Box(*d, 35)->_btnBuy->Content()->FireClick();
+  Box(*d, 41)->_btnBuy->Content()->FireClick();
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return static_cast<bool>(ConfirmBox::Ok()); }));
   EXPECT_NE(ConfirmBox::Content().find("Renamed day gift"), std::string::npos) << ConfirmBox::Content();
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(Starts().empty()) << "no store row any more: nothing to pay";
 }
 
 }  // namespace day7_rank_test
