@@ -43,6 +43,12 @@ const config::PayStore* StoreOf(const config::SevenRankGift& row) {
   return config::PayStoreTable::Instance().IsLoaded() ? config::PayStoreTable::Instance().Get(std::to_string(row.ID)) : nullptr;
 }
 
+// The gift table's row of that id as the table holds it now; none when gone.
+const config::SevenRankGift* GiftOf(std::int32_t id) {
+  const config::SevenRankGiftTable& gifts = config::SevenRankGiftTable::Instance();
+  return gifts.IsLoaded() ? gifts.Get(id) : nullptr;
+}
+
 std::int32_t CountOf(const std::string& goods) {
   core::GameAgent* agent = Agent();
   return agent ? agent->Get<commerce::PayInfoData>().GetCount(goods) : 0;
@@ -126,7 +132,8 @@ void Day7RankTargetItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void Day7RankTargetItem::Assign(std::vector<const config::SevenRankGift*> pass, const pbproto::ActivityInfo& curInfo, bool isCurIndex) {
-  _SevenRankGift = std::move(pass);
+  _giftIds.clear();
+  for (const config::SevenRankGift* gift : pass) _giftIds.push_back(gift ? gift->ID : 0);
   _curInfo = curInfo;
   _isCurIndex = isCurIndex;
   if (_buyBtn && _buyBtn->Content()) {
@@ -137,7 +144,12 @@ void Day7RankTargetItem::Assign(std::vector<const config::SevenRankGift*> pass, 
 }
 
 const config::PayStore* Day7RankTargetItem::Goods(std::size_t row) const {
-  return row < _SevenRankGift.size() && _SevenRankGift[row] ? detail_Day7RankCells::StoreOf(*_SevenRankGift[row]) : nullptr;
+  const config::SevenRankGift* gift = Row(row);
+  return gift ? detail_Day7RankCells::StoreOf(*gift) : nullptr;
+}
+
+const config::SevenRankGift* Day7RankTargetItem::Row(std::size_t row) const {
+  return row < _giftIds.size() && _giftIds[row] != 0 ? detail_Day7RankCells::GiftOf(_giftIds[row]) : nullptr;
 }
 
 std::int32_t Day7RankTargetItem::CollectState() const {
@@ -148,7 +160,7 @@ std::int32_t Day7RankTargetItem::CollectState() const {
 
 void Day7RankTargetItem::Step() {
   core::GameAgent* agent = Agent();
-  if (!agent || _SevenRankGift.empty()) return;
+  if (!agent || _giftIds.empty()) return;
   if (!agent->Get<commerce::PayInfoData>().IsDirty() && !agent->Get<ActivityData>().IsDirty()) return;
   // The event's progress as the node now holds it.
   if (const pbproto::ActivityInfo* info = agent->Get<ActivityData>().Find(_curInfo.ID)) _curInfo = *info;
@@ -156,7 +168,7 @@ void Day7RankTargetItem::Step() {
 }
 
 void Day7RankTargetItem::Show() {
-  const config::SevenRankGift* first = _SevenRankGift.empty() ? nullptr : _SevenRankGift.front();
+  const config::SevenRankGift* first = Row(0);
   isFinish = first && _curInfo.Value() >= first->DrawLimit;
   for (commerce::SeasonRankBpProgress* pro : _pros) pro->ShowState(isFinish ? 1 : 0);
   platform::uitk::SelectPage(_state, isFinish ? 0 : 1);
@@ -179,8 +191,8 @@ void Day7RankTargetItem::Show() {
   }
   if (_giftlist2) _giftlist2->SetNumItems(static_cast<int>(itemWraps.size()));
 
-  if (_SevenRankGift.size() >= 2 && _SevenRankGift[1]) {
-    const config::SevenRankGift& paid = *_SevenRankGift[1];
+  if (const config::SevenRankGift* row = Row(1)) {
+    const config::SevenRankGift& paid = *row;
     _paidWraps = detail_EventCellParts::Pairs(paid.Award);
     if (_giftlist) _giftlist->SetNumItems(static_cast<int>(paid.Award.size() / 2));
     if (const config::PayStore* goods = Goods(1)) {
@@ -223,7 +235,6 @@ void Day7RankTargetItem::ClickBuy() {
     ui::UIHelper::ShowTip(player::UITextHelper::GetStr("GiftLockDesc")).Forget();
     return;
   }
-  if (_SevenRankGift.size() < 2) return;
   if (const config::PayStore* goods = Goods(1)) commerce::BuyGiftGoods(*goods);
 }
 
@@ -262,8 +273,7 @@ void Day7RankUnitHuntBox::Assign(const config::SevenRankGift* gift) {
 }
 
 const config::SevenRankGift* Day7RankUnitHuntBox::Gift() const {
-  const config::SevenRankGiftTable& gifts = config::SevenRankGiftTable::Instance();
-  return _giftId != 0 && gifts.IsLoaded() ? gifts.Get(_giftId) : nullptr;
+  return _giftId != 0 ? detail_Day7RankCells::GiftOf(_giftId) : nullptr;
 }
 
 const config::PayStore* Day7RankUnitHuntBox::Store() const {

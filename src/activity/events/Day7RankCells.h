@@ -55,7 +55,9 @@ class Day7RankTargetItem : public platform::GComponent, public ui::IBindable {
   void Step();
   void ClickBuy();
 
-  std::vector<const config::SevenRankGift*> _SevenRankGift;
+  // The ids of the pass's rows (row 0 collected, row 1 bought), looked up on each use so a reload
+  // of the gift table between the drawing and a tap is read afresh.
+  std::vector<std::int32_t> _giftIds;
   pbproto::ActivityInfo _curInfo;
   bool _isCurIndex = false;
   bool isFinish = false;
@@ -81,6 +83,8 @@ class Day7RankTargetItem : public platform::GComponent, public ui::IBindable {
   void RenderCollected(int index, platform::GObject* cell);
   void RenderPaid(int index, platform::GObject* cell);
   const config::PayStore* Goods(std::size_t row) const;
+  // The pass's row at that place as the gift table holds it now; none when gone.
+  const config::SevenRankGift* Row(std::size_t row) const;
   std::vector<item::ItemWrapInfo> _paidWraps;
 };
 

@@ -480,5 +480,23 @@ TEST_F(Day7RankDialogTest, AGiftBoxTapAfterAReloadReadsTheNewRows) {
   EXPECT_TRUE(Starts().empty()) << "no store row any more: nothing to pay";
 }
 
+// The gift table loaded again without the pass's bought row, before the next frame: the pass's buy
+// tap finds no row and buys nothing.
+TEST_F(Day7RankDialogTest, ATargetPassTapAfterAReloadWithoutItsRowBuysNothing) {
+  Events(1750300000, false, 10);
+  auto d = Open();
+  ASSERT_TRUE(d);
+  Page(*d, Day7RankDialog::kPageTarget);
+  ASSERT_TRUE(CellOf<Day7RankTargetItem>(d->targetList, 0) && CellOf<Day7RankTargetItem>(d->targetList, 0)->isFinish);
+  player::LoadCsvText(config::SevenRankGiftTable::Instance(),
+                      "ID,RankType,Season,GiftType,Name,DrawLimit,BuyType,Cost,Award,Count\n"
+                      "int32,RankType,List<int32>,SevenRankGiftType,string,int32,SevenGiftBuyType,List<int32>,List<int32>,int32\n"
+                      "a,b,c,d,e,f,g,h,i,j\n,,,,,,,,,\n"
+                      "31,12,\"0,99\",3,Pass a,10,2,,\"24,1\",0\n33,12,\"0,99\",3,Pass c,50,2,,\"24,3\",0\n");
+  CellOf<Day7RankTargetItem>(d->targetList, 0)->_buyBtn->Content()->FireClick();
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(Starts().empty());
+}
+
 }  // namespace day7_rank_test
 }  // namespace activity
