@@ -396,7 +396,7 @@ TEST_F(EventModelsTest, CollectionCellCountsTheUsesLeftOfAServerCountAtTheIntsEn
   CollectionListItem* one = nullptr;
   for (int i = 0; i < page->_list->NumChildren(); ++i) {
     auto* cell = dynamic_cast<CollectionListItem*>(page->_list->GetChildAt(i));
-    if (cell && cell->_coll && cell->_coll->ID == 1) one = cell;
+    if (cell && cell->_collId == 1) one = cell;
   }
   ASSERT_TRUE(one);
   EXPECT_EQ(one->_state->SelectedIndex(), 0) << "not sold out";
@@ -419,9 +419,18 @@ TEST_F(EventModelsTest, CollectionPageReadsAReloadedExchangeTableAfresh) {
   bed_.Loop().StepFrames(2);
   ASSERT_EQ(page->_list->NumItems(), 3);
   auto* three = dynamic_cast<CollectionListItem*>(page->_list->GetChildAt(2));
-  ASSERT_TRUE(three && three->_coll);
-  EXPECT_EQ(three->_coll->ID, 3);
-  EXPECT_EQ(three->_coll->Count, 7) << "the row of the new load";
+  ASSERT_TRUE(three && three->Coll());
+  EXPECT_EQ(three->Coll()->ID, 3);
+  EXPECT_EQ(three->Coll()->Count, 7) << "the row of the new load";
+
+  // Loaded again without row 3, and its cell tapped before the next frame: no row, no request.
+  bed_.Nested(73, &config::ActivitySeason::ActivityCollectCharTable,
+              "ID,Rewards,Combination,Count\nint32,List<int32>,List<int32>,int32\na,b,c,d\n,,,\n"
+              "1,\"900,1\",\"501,2,502,3\",5\n2,\"900,1\",\"501,1\",0\n");
+  ASSERT_TRUE(three->_selectBtn);
+  three->_selectBtn->FireClick();
+  bed_.Loop().StepFrames(2);
+  EXPECT_TRUE(bed_.Sent<pbproto::ActivityExchangeCharRedPointOperationRequest>("ActivityExchangeCharRedPointOperationRequest").empty());
 }
 
 TEST_F(EventModelsTest, CollectionGiftTabListsThePacksAsPayGiftBoxes) {

@@ -85,8 +85,12 @@ class CollectionListItem : public platform::GComponent, public ui::IBindable {
   platform::GButton* _selectBtn = nullptr;
   std::shared_ptr<widget::ButtonWithRedDot> _buyBtn;
   item::UnitItem* _award = nullptr;
-  const config::ActivityCollectChar* _coll = nullptr;
+  // The exchange row's id; the row is looked up on each use, so a reload of the season's exchange
+  // table between the drawing and a tap is read afresh.
+  std::int32_t _collId = 0;
   std::int32_t _seasonId = 0;
+  // The cell's exchange row as the season's table holds it now; none when gone.
+  const config::ActivityCollectChar* Coll() const;
   bool _enough = true;
   item::ItemWrapInfo itemWarp;
   item::ItemWrapInfo awardWarp;
@@ -139,8 +143,6 @@ class ParadiseCollectionDialog : public ui::UIDialog {
  private:
   // The season's exchange rows in display order: those with uses left first, then by id.
   void SortRows();
-  // The season's exchange row of that id as its table holds it now; none when gone.
-  const config::ActivityCollectChar* CollRow(std::int32_t id) const;
   void TimeOut();
 };
 
