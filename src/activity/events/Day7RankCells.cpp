@@ -43,12 +43,6 @@ const config::PayStore* StoreOf(const config::SevenRankGift& row) {
   return config::PayStoreTable::Instance().IsLoaded() ? config::PayStoreTable::Instance().Get(std::to_string(row.ID)) : nullptr;
 }
 
-// The gift table's row of that id as the table holds it now; none when gone.
-const config::SevenRankGift* GiftOf(std::int32_t id) {
-  const config::SevenRankGiftTable& gifts = config::SevenRankGiftTable::Instance();
-  return gifts.IsLoaded() ? gifts.Get(id) : nullptr;
-}
-
 std::int32_t CountOf(const std::string& goods) {
   core::GameAgent* agent = Agent();
   return agent ? agent->Get<commerce::PayInfoData>().GetCount(goods) : 0;
@@ -149,7 +143,7 @@ const config::PayStore* Day7RankTargetItem::Goods(std::size_t row) const {
 }
 
 const config::SevenRankGift* Day7RankTargetItem::Row(std::size_t row) const {
-  return row < _giftIds.size() && _giftIds[row] != 0 ? detail_Day7RankCells::GiftOf(_giftIds[row]) : nullptr;
+  return row < _giftIds.size() && _giftIds[row] != 0 ? Day7GiftRow(_giftIds[row]) : nullptr;
 }
 
 std::int32_t Day7RankTargetItem::CollectState() const {
@@ -238,6 +232,11 @@ void Day7RankTargetItem::ClickBuy() {
   if (const config::PayStore* goods = Goods(1)) commerce::BuyGiftGoods(*goods);
 }
 
+const config::SevenRankGift* Day7GiftRow(std::int32_t id) {
+  const config::SevenRankGiftTable& gifts = config::SevenRankGiftTable::Instance();
+  return gifts.IsLoaded() ? gifts.Get(id) : nullptr;
+}
+
 // ---- the gift box ----
 
 void Day7RankUnitHuntBox::Register(const std::string& url) {
@@ -273,7 +272,7 @@ void Day7RankUnitHuntBox::Assign(const config::SevenRankGift* gift) {
 }
 
 const config::SevenRankGift* Day7RankUnitHuntBox::Gift() const {
-  return _giftId != 0 ? detail_Day7RankCells::GiftOf(_giftId) : nullptr;
+  return _giftId != 0 ? Day7GiftRow(_giftId) : nullptr;
 }
 
 const config::PayStore* Day7RankUnitHuntBox::Store() const {

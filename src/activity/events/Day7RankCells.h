@@ -39,6 +39,10 @@ class IdNumItemBoxList;
 
 namespace activity {
 
+// The seven-day gift table's row of that id as the table holds it now; none when gone. The screen
+// and its cells keep gift ids and look their rows up here on each use.
+const config::SevenRankGift* Day7GiftRow(std::int32_t id);
+
 class Day7RankTargetItem : public platform::GComponent, public ui::IBindable {
  public:
   static constexpr const char* kUrl = "ui://Day7Rank/Unit_NINIPass_List";

@@ -298,14 +298,12 @@ TEST_F(Day7RankDialogTest, TargetRowsGroupByDrawLimitAndTheFirstUnreachedIsCurre
   EXPECT_EQ(d->targetList->NumItems(), 2);
   EXPECT_EQ(d->CurTagetIndex, 1);
   Page(*d, Day7RankDialog::kPageGift);
-  std::vector<std::int32_t> ids;
-  for (const auto* gift : d->GiftList) ids.push_back(gift->ID);
+  std::vector<std::int32_t> ids = d->GiftList;
   EXPECT_EQ(ids, (std::vector<std::int32_t>{34, 35, 41, 42}));
   // A bought-out gift moves behind the others.
   ASSERT_TRUE(bed_.Deliver("SevenRankGiftNotify", R"({"isInit": true, "infoList": [{"ID": 34, "Count": 1}]})"));
   bed_.Loop().StepFrames(1);
-  ids.clear();
-  for (const auto* gift : d->GiftList) ids.push_back(gift->ID);
+  ids = d->GiftList;
   EXPECT_EQ(ids, (std::vector<std::int32_t>{35, 41, 42, 34}));
 }
 
