@@ -2419,7 +2419,8 @@ platform::Task<bool> DemoScript::OpenSevenDayPages() {
   if (targets < 1) co_return false;
   std::string target;
   if (auto* cell = dynamic_cast<activity::Day7RankTargetItem*>(ranking->targetList->GetChildAt(0))) {
-    target = "draw limit " + std::to_string(cell->_SevenRankGift.empty() ? 0 : cell->_SevenRankGift.front()->DrawLimit) + ", " +
+    const config::SevenRankGift* first = cell->_giftIds.empty() ? nullptr : activity::Day7GiftRow(cell->_giftIds.front());
+    target = "draw limit " + std::to_string(first ? first->DrawLimit : 0) + ", " +
              std::to_string(cell->itemWraps.size()) + " free items, limit \"" + Text(cell->_limit) + "\"";
     if (cell->_buyBtn && cell->_buyBtn->Content()) Click(cell->_buyBtn->Content(), "the first target's buy button");
   }

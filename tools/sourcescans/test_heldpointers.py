@@ -62,5 +62,62 @@ class HeldPointersTest(unittest.TestCase):
                     self.assertIn(line, out)
 
 
+CELL_H = """#pragma once
+class GiftCell {
+  const config::ActivityGift* gift_ = nullptr;
+  const config::Item* shown_ = nullptr;
+  std::int32_t giftId_ = 0;
+};
+class GiftPage {
+  std::vector<const config::ActivityGift*> rows_;
+  const config::Item* shown_ = nullptr;
+};
+"""
+
+CELL_CPP = """void GiftCell::Assign(const config::ActivityGift& gift) {
+  gift_ = &gift;
+  shown_ = Icon(gift);
+  Draw(shown_);
+}
+
+void GiftCell::ClickBuy() {
+  if (gift_) Buy(gift_->ID);
+}
+
+void GiftPage::InitComponent() {
+  _list->SetItemRenderer([this](int index, platform::GObject* cell) {
+    Draw(cell, *rows_[index]);
+  });
+  _close->OnClick().Add([this](platform::EventContext&) { Close(); });
+  Show(shown_);
+}
+"""
+
+
+class HeldRowUseTest(unittest.TestCase):
+    def run_tool(self, verdicts):
+        files = {"ui/GiftCell.h": CELL_H, "ui/GiftCell.cpp": CELL_CPP}
+        return run_scan(self, "held-pointers", files, "## Held pointers", verdicts)
+
+    def test_a_row_read_on_a_tap_or_a_list_draw_needs_its_own_verdict(self):
+        blanket = ["- all `row` findings: a kept row stays readable.", "- all `row-use` findings: refused."]
+        code, out = self.run_tool(blanket)
+        self.assertEqual(code, 1, out)
+        # Read in a tap function and in an item renderer: no blanket verdict covers them.
+        self.assertIn("no verdict: row-use src/ui/GiftCell.h:3 gift_", out)
+        self.assertIn("no verdict: row-use src/ui/GiftCell.h:8 rows_", out)
+        # Read only where the class draws (the same name in the other class included): a `row`.
+        self.assertNotIn("shown_", out)
+        self.assertNotIn("giftId_", out)
+        self.assertIn("row: 2 found, 0 guarded, 2 with a verdict, 0 without", out)
+        self.assertIn("row-use: 2 found, 0 guarded, 0 with a verdict, 2 without", out)
+        judged = blanket[:1] + [
+            "- `src/ui/GiftCell.h:gift_` (row-use): looked up again by the tap.",
+            "- `src/ui/GiftCell.h:rows_` (row-use): made again every frame.",
+        ]
+        code, out = self.run_tool(judged)
+        self.assertEqual(code, 0, out)
+
+
 if __name__ == "__main__":
     unittest.main()

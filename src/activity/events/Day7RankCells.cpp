@@ -12,6 +12,7 @@
 #include "config/ItemTable.h"
 #include "config/PayStoreTable.h"
 #include "config/SevenRankGift.h"
+#include "config/SevenRankGiftTable.h"
 #include "config/SystemTipID.h"
 #include "core/GameAgent.h"
 #include "core/ServerNumber.h"
@@ -125,7 +126,8 @@ void Day7RankTargetItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void Day7RankTargetItem::Assign(std::vector<const config::SevenRankGift*> pass, const pbproto::ActivityInfo& curInfo, bool isCurIndex) {
-  _SevenRankGift = std::move(pass);
+  _giftIds.clear();
+  for (const config::SevenRankGift* gift : pass) _giftIds.push_back(gift ? gift->ID : 0);
   _curInfo = curInfo;
   _isCurIndex = isCurIndex;
   if (_buyBtn && _buyBtn->Content()) {
@@ -136,7 +138,12 @@ void Day7RankTargetItem::Assign(std::vector<const config::SevenRankGift*> pass, 
 }
 
 const config::PayStore* Day7RankTargetItem::Goods(std::size_t row) const {
-  return row < _SevenRankGift.size() && _SevenRankGift[row] ? detail_Day7RankCells::StoreOf(*_SevenRankGift[row]) : nullptr;
+  const config::SevenRankGift* gift = Row(row);
+  return gift ? detail_Day7RankCells::StoreOf(*gift) : nullptr;
+}
+
+const config::SevenRankGift* Day7RankTargetItem::Row(std::size_t row) const {
+  return row < _giftIds.size() && _giftIds[row] != 0 ? Day7GiftRow(_giftIds[row]) : nullptr;
 }
 
 std::int32_t Day7RankTargetItem::CollectState() const {
@@ -147,7 +154,7 @@ std::int32_t Day7RankTargetItem::CollectState() const {
 
 void Day7RankTargetItem::Step() {
   core::GameAgent* agent = Agent();
-  if (!agent || _SevenRankGift.empty()) return;
+  if (!agent || _giftIds.empty()) return;
   if (!agent->Get<commerce::PayInfoData>().IsDirty() && !agent->Get<ActivityData>().IsDirty()) return;
   // The event's progress as the node now holds it.
   if (const pbproto::ActivityInfo* info = agent->Get<ActivityData>().Find(_curInfo.ID)) _curInfo = *info;
@@ -155,7 +162,7 @@ void Day7RankTargetItem::Step() {
 }
 
 void Day7RankTargetItem::Show() {
-  const config::SevenRankGift* first = _SevenRankGift.empty() ? nullptr : _SevenRankGift.front();
+  const config::SevenRankGift* first = Row(0);
   isFinish = first && _curInfo.Value() >= first->DrawLimit;
   for (commerce::SeasonRankBpProgress* pro : _pros) pro->ShowState(isFinish ? 1 : 0);
   platform::uitk::SelectPage(_state, isFinish ? 0 : 1);
@@ -178,8 +185,8 @@ void Day7RankTargetItem::Show() {
   }
   if (_giftlist2) _giftlist2->SetNumItems(static_cast<int>(itemWraps.size()));
 
-  if (_SevenRankGift.size() >= 2 && _SevenRankGift[1]) {
-    const config::SevenRankGift& paid = *_SevenRankGift[1];
+  if (const config::SevenRankGift* row = Row(1)) {
+    const config::SevenRankGift& paid = *row;
     _paidWraps = detail_EventCellParts::Pairs(paid.Award);
     if (_giftlist) _giftlist->SetNumItems(static_cast<int>(paid.Award.size() / 2));
     if (const config::PayStore* goods = Goods(1)) {
@@ -222,8 +229,12 @@ void Day7RankTargetItem::ClickBuy() {
     ui::UIHelper::ShowTip(player::UITextHelper::GetStr("GiftLockDesc")).Forget();
     return;
   }
-  if (_SevenRankGift.size() < 2) return;
   if (const config::PayStore* goods = Goods(1)) commerce::BuyGiftGoods(*goods);
+}
+
+const config::SevenRankGift* Day7GiftRow(std::int32_t id) {
+  const config::SevenRankGiftTable& gifts = config::SevenRankGiftTable::Instance();
+  return gifts.IsLoaded() ? gifts.Get(id) : nullptr;
 }
 
 // ---- the gift box ----
@@ -249,21 +260,30 @@ void Day7RankUnitHuntBox::DescribeFields(ui::BindFieldList& f) {
 }
 
 void Day7RankUnitHuntBox::Assign(const config::SevenRankGift* gift) {
-  _payGift = gift;
+  _giftId = gift ? gift->ID : 0;
+  _goodId.clear();
   if (!gift) return;
   if (gift->BuyType == pbproto::SevenGiftBuyType::SevenGiftBuyDiamond) {
-    _goodId.clear();
-    _store = nullptr;
     RefreshGift();
     return;
   }
   _goodId = std::to_string(gift->ID);
-  _store = detail_Day7RankCells::StoreOf(*gift);
-  if (!_goodId.empty() && _store) Refresh();
+  if (Store()) Refresh();
+}
+
+const config::SevenRankGift* Day7RankUnitHuntBox::Gift() const {
+  return _giftId != 0 ? Day7GiftRow(_giftId) : nullptr;
+}
+
+const config::PayStore* Day7RankUnitHuntBox::Store() const {
+  const config::PayStoreTable& stores = config::PayStoreTable::Instance();
+  return !_goodId.empty() && stores.IsLoaded() ? stores.Get(_goodId) : nullptr;
 }
 
 void Day7RankUnitHuntBox::RefreshGift() {
-  const config::SevenRankGift& gift = *_payGift;
+  const config::SevenRankGift* row = Gift();
+  if (!row) return;
+  const config::SevenRankGift& gift = *row;
   core::GameAgent* agent = Agent();
   platform::GButton* button = _btnBuy ? _btnBuy->Content() : nullptr;
   if (gift.Cost.size() == 2) {
@@ -295,7 +315,10 @@ void Day7RankUnitHuntBox::RefreshGift() {
 }
 
 void Day7RankUnitHuntBox::Refresh() {
-  const config::PayStore& store = *_store;
+  const config::SevenRankGift* gift = Gift();
+  const config::PayStore* row = Store();
+  if (!gift || !row) return;
+  const config::PayStore& store = *row;
   platform::GButton* button = _btnBuy ? _btnBuy->Content() : nullptr;
   if (button) {
     for (const char* name : {"dy", "money", "state"}) {
@@ -332,7 +355,7 @@ void Day7RankUnitHuntBox::Refresh() {
   if (_title) _title->SetText(store.Name);
   const bool sold = store.LimitTimes != 0 && count >= store.LimitTimes && (store.AdCount < 1 || adverts >= store.AdCount + extra);
   platform::uitk::SelectPage(_sold, sold ? 1 : 0);
-  if (_list) _list->Update(_payGift->Award, true);
+  if (_list) _list->Update(gift->Award, true);
 
   int adState = 0;
   core::GameAgent* agent = Agent();
@@ -351,16 +374,19 @@ void Day7RankUnitHuntBox::Refresh() {
 }
 
 void Day7RankUnitHuntBox::ClickGet() {
-  if (!_payGift) return;
-  if (_payGift->BuyType == pbproto::SevenGiftBuyType::SevenGiftBuyPayStore) {
-    if (_store) commerce::BuyGiftGoods(*_store);
+  const config::SevenRankGift* gift = Gift();
+  if (!gift) return;
+  if (gift->BuyType == pbproto::SevenGiftBuyType::SevenGiftBuyPayStore) {
+    if (const config::PayStore* store = Store()) commerce::BuyGiftGoods(*store);
     return;
   }
   ClickGetGift();
 }
 
 void Day7RankUnitHuntBox::ClickGetGift() {
-  const config::SevenRankGift& gift = *_payGift;
+  const config::SevenRankGift* row = Gift();
+  if (!row) return;
+  const config::SevenRankGift& gift = *row;
   core::GameAgent* agent = Agent();
   if (!agent || gift.Cost.size() != 2) return;
   const std::int32_t bought = ActivityHelper::GetGiftBuyNum(*agent, gift.ID);

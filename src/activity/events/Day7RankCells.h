@@ -39,6 +39,10 @@ class IdNumItemBoxList;
 
 namespace activity {
 
+// The seven-day gift table's row of that id as the table holds it now; none when gone. The screen
+// and its cells keep gift ids and look their rows up here on each use.
+const config::SevenRankGift* Day7GiftRow(std::int32_t id);
+
 class Day7RankTargetItem : public platform::GComponent, public ui::IBindable {
  public:
   static constexpr const char* kUrl = "ui://Day7Rank/Unit_NINIPass_List";
@@ -55,7 +59,9 @@ class Day7RankTargetItem : public platform::GComponent, public ui::IBindable {
   void Step();
   void ClickBuy();
 
-  std::vector<const config::SevenRankGift*> _SevenRankGift;
+  // The ids of the pass's rows (row 0 collected, row 1 bought), looked up on each use so a reload
+  // of the gift table between the drawing and a tap is read afresh.
+  std::vector<std::int32_t> _giftIds;
   pbproto::ActivityInfo _curInfo;
   bool _isCurIndex = false;
   bool isFinish = false;
@@ -81,6 +87,8 @@ class Day7RankTargetItem : public platform::GComponent, public ui::IBindable {
   void RenderCollected(int index, platform::GObject* cell);
   void RenderPaid(int index, platform::GObject* cell);
   const config::PayStore* Goods(std::size_t row) const;
+  // The pass's row at that place as the gift table holds it now; none when gone.
+  const config::SevenRankGift* Row(std::size_t row) const;
   std::vector<item::ItemWrapInfo> _paidWraps;
 };
 
@@ -97,9 +105,14 @@ class Day7RankUnitHuntBox : public platform::GComponent, public ui::IBindable {
   // Either button: the cash purchase rule for a store row, the diamond purchase otherwise.
   void ClickGet();
 
-  const config::SevenRankGift* _payGift = nullptr;
+  // The gift row's id and, for a cash gift, its store row's goods id ("" for a diamond gift). The
+  // rows themselves are looked up on each use, so a reload of either table between the drawing
+  // and a tap is read afresh.
+  std::int32_t _giftId = 0;
   std::string _goodId;
-  const config::PayStore* _store = nullptr;
+  // The gift's row and its store row as the tables hold them now; none when gone.
+  const config::SevenRankGift* Gift() const;
+  const config::PayStore* Store() const;
   std::shared_ptr<widget::ButtonWithRedDotCash> _btnBuy;
   platform::GButton* _btnAd = nullptr;
   platform::GTextField* _title = nullptr;

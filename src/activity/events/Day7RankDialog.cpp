@@ -485,7 +485,7 @@ void Day7RankDialog::ShowTarget() {
       }
       auto [it, first] = TargetDic.try_emplace(gift->DrawLimit);
       if (first) targetKeyList.push_back(gift->DrawLimit);
-      it->second.push_back(gift);
+      it->second.push_back(gift->ID);
     }
   }
   CurTagetIndex = -1;
@@ -498,30 +498,38 @@ void Day7RankDialog::ShowGift() {
   core::GameAgent* agent = detail_Day7RankDialog::Agent();
   if (!row || !agent) return;
   const std::int32_t season = net::LoginHelper::GetSeasonID();
+  std::vector<const config::SevenRankGift*> rows;
   if (auto gifts = config::SevenRankGiftTable::Instance().GetRankTypeData(row->Param1)) {
     for (const config::SevenRankGift* gift : *gifts) {
       if (gift->GiftType != pbproto::SevenRankGiftType::SevenRankGiftTarget && detail_Day7RankDialog::InSeason(gift->Season, season)) {
-        GiftList.push_back(gift);
+        rows.push_back(gift);
       }
     }
   }
   // Gifts still on sale first, sold-out ones last, each group in table order.
-  std::ranges::stable_sort(GiftList, [agent](const config::SevenRankGift* a, const config::SevenRankGift* b) {
+  std::ranges::stable_sort(rows, [agent](const config::SevenRankGift* a, const config::SevenRankGift* b) {
     return !ActivityHelper::NoBuyNum(*agent, *a) && ActivityHelper::NoBuyNum(*agent, *b);
   });
+  for (const config::SevenRankGift* gift : rows) GiftList.push_back(gift->ID);
   if (giftList) giftList->SetNumItems(static_cast<int>(GiftList.size()));
 }
 
 void Day7RankDialog::RenderTarget(int index, platform::GObject* cell) {
   if (index < 0 || static_cast<std::size_t>(index) >= targetKeyList.size() || !_activityData) return;
-  const std::vector<const config::SevenRankGift*>& gifts = TargetDic[targetKeyList[static_cast<std::size_t>(index)]];
+  std::vector<const config::SevenRankGift*> gifts;
+  for (std::int32_t id : TargetDic[targetKeyList[static_cast<std::size_t>(index)]]) {
+    // A row a reload took away since the list was counted is left out.
+    if (const config::SevenRankGift* gift = Day7GiftRow(id)) gifts.push_back(gift);
+  }
   if (!gifts.empty() && _activityData->Value() < gifts.front()->DrawLimit && CurTagetIndex == -1) CurTagetIndex = index;
   if (auto* pass = dynamic_cast<Day7RankTargetItem*>(cell)) pass->Assign(gifts, *_activityData, index == CurTagetIndex);
 }
 
 void Day7RankDialog::RenderGift(int index, platform::GObject* cell) {
   auto* box = dynamic_cast<Day7RankUnitHuntBox*>(cell);
-  if (box && index >= 0 && static_cast<std::size_t>(index) < GiftList.size()) box->Assign(GiftList[static_cast<std::size_t>(index)]);
+  if (!box || index < 0 || static_cast<std::size_t>(index) >= GiftList.size()) return;
+  // A row a reload took away since the list was counted leaves its box as it is.
+  if (const config::SevenRankGift* gift = Day7GiftRow(GiftList[static_cast<std::size_t>(index)])) box->Assign(gift);
 }
 
 void Day7RankDialog::ShowEndTime() {

@@ -170,10 +170,12 @@ class Day7RankDialog : public ui::UIDialog {
   std::optional<pbproto::ActivityInfo> _activityData;
   std::vector<pbproto::QuestInfo> _questList;
   std::vector<std::int32_t> _taskIds;
-  std::map<std::int32_t, std::vector<const config::SevenRankGift*>> TargetDic;
+  // The target passes' gift ids per draw limit and the gift page's ids in display order; the lists
+  // look each row up when they draw it, so a reload of the gift table is read afresh.
+  std::map<std::int32_t, std::vector<std::int32_t>> TargetDic;
   std::vector<std::int32_t> targetKeyList;
   int CurTagetIndex = -1;
-  std::vector<const config::SevenRankGift*> GiftList;
+  std::vector<std::int32_t> GiftList;
   std::int32_t _RankMax = 0;
   bool SetIn = true;
 

@@ -170,7 +170,7 @@ class Day7RankDialogTest : public ::testing::Test {
   static Day7RankUnitHuntBox* Box(Day7RankDialog& d, int id) {
     for (int i = 0; i < d.giftList->NumChildren(); ++i) {
       auto* box = dynamic_cast<Day7RankUnitHuntBox*>(d.giftList->GetChildAt(i));
-      if (box && box->_payGift && box->_payGift->ID == id) return box;
+      if (box && box->_giftId == id) return box;
     }
     return nullptr;
   }
@@ -298,14 +298,12 @@ TEST_F(Day7RankDialogTest, TargetRowsGroupByDrawLimitAndTheFirstUnreachedIsCurre
   EXPECT_EQ(d->targetList->NumItems(), 2);
   EXPECT_EQ(d->CurTagetIndex, 1);
   Page(*d, Day7RankDialog::kPageGift);
-  std::vector<std::int32_t> ids;
-  for (const auto* gift : d->GiftList) ids.push_back(gift->ID);
+  std::vector<std::int32_t> ids = d->GiftList;
   EXPECT_EQ(ids, (std::vector<std::int32_t>{34, 35, 41, 42}));
   // A bought-out gift moves behind the others.
   ASSERT_TRUE(bed_.Deliver("SevenRankGiftNotify", R"({"isInit": true, "infoList": [{"ID": 34, "Count": 1}]})"));
   bed_.Loop().StepFrames(1);
-  ids.clear();
-  for (const auto* gift : d->GiftList) ids.push_back(gift->ID);
+  ids = d->GiftList;
   EXPECT_EQ(ids, (std::vector<std::int32_t>{35, 41, 42, 34}));
 }
 
@@ -452,6 +450,50 @@ TEST_F(Day7RankDialogTest, AFreeDiamondGiftStillAsksBeforeItsRequestAndTheDailyL
   Box(*d, 35)->_btnBuy->Content()->FireClick();
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(item::RecordingTipDialog::Texts(), std::vector<std::string>{"NoEnoughBuyNum"});
+}
+
+// The gift and store tables loaded again between the drawing of the gift boxes and a tap: the tap
+// acts on the rows of the new load (the free gift renamed, the cash gift's store row gone).
+TEST_F(Day7RankDialogTest, AGiftBoxTapAfterAReloadReadsTheNewRows) {
+  Events(1750300000, false);
+  auto d = Open();
+  ASSERT_TRUE(d);
+  Page(*d, Day7RankDialog::kPageGift);
+  ASSERT_TRUE(Box(*d, 35) && Box(*d, 41));
+  player::LoadCsvText(config::SevenRankGiftTable::Instance(),
+                      "ID,RankType,Season,GiftType,Name,DrawLimit,BuyType,Cost,Award,Count\n"
+                      "int32,RankType,List<int32>,SevenRankGiftType,string,int32,SevenGiftBuyType,List<int32>,List<int32>,int32\n"
+                      "a,b,c,d,e,f,g,h,i,j\n,,,,,,,,,\n"
+                      "35,12,\"0,99\",2,Renamed day gift,0,1,\"1,0\",\"24,5\",1\n41,12,\"0,99\",2,Cash gift,0,2,,\"24,6\",0\n");
+  player::LoadCsvText(config::PayStoreTable::Instance(),
+                      "GoodsID,StoreType,@Name,Price,AdCount,LimitTimes,WxAdUid\nstring,PayStoreType,string,int32,int32,int32,string\n"
+                      "a,b,c,d,e,f,g\n,,,,,,\n42,28,Video gift,0,1,-1,ad-42\n");
+  // The taps come before the next frame, which redraws the list; the boxes are found again before
+  // each, as a frame may give the list other cells.
+  Box(*d, 35)->_btnBuy->Content()->FireClick();
+  Box(*d, 41)->_btnBuy->Content()->FireClick();
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return static_cast<bool>(ConfirmBox::Ok()); }));
+  EXPECT_NE(ConfirmBox::Content().find("Renamed day gift"), std::string::npos) << ConfirmBox::Content();
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(Starts().empty()) << "no store row any more: nothing to pay";
+}
+
+// The gift table loaded again without the pass's bought row, before the next frame: the pass's buy
+// tap finds no row and buys nothing.
+TEST_F(Day7RankDialogTest, ATargetPassTapAfterAReloadWithoutItsRowBuysNothing) {
+  Events(1750300000, false, 10);
+  auto d = Open();
+  ASSERT_TRUE(d);
+  Page(*d, Day7RankDialog::kPageTarget);
+  ASSERT_TRUE(CellOf<Day7RankTargetItem>(d->targetList, 0) && CellOf<Day7RankTargetItem>(d->targetList, 0)->isFinish);
+  player::LoadCsvText(config::SevenRankGiftTable::Instance(),
+                      "ID,RankType,Season,GiftType,Name,DrawLimit,BuyType,Cost,Award,Count\n"
+                      "int32,RankType,List<int32>,SevenRankGiftType,string,int32,SevenGiftBuyType,List<int32>,List<int32>,int32\n"
+                      "a,b,c,d,e,f,g,h,i,j\n,,,,,,,,,\n"
+                      "31,12,\"0,99\",3,Pass a,10,2,,\"24,1\",0\n33,12,\"0,99\",3,Pass c,50,2,,\"24,3\",0\n");
+  CellOf<Day7RankTargetItem>(d->targetList, 0)->_buyBtn->Content()->FireClick();
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(Starts().empty());
 }
 
 }  // namespace day7_rank_test

@@ -322,8 +322,7 @@ TEST_F(EventModelsTest, CollectionPageOrdersRowsAndPlansEachExchange) {
   ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 5, "UseRedPoint": true}]})"));
   auto page = OpenCollection();
   ASSERT_TRUE(page);
-  std::vector<std::int32_t> order;
-  for (const auto* r : page->_collTableList) order.push_back(r->ID);
+  std::vector<std::int32_t> order = page->_collIds;
   EXPECT_EQ(order, (std::vector<std::int32_t>{2, 3, 4, 1})) << "used-up rows last";
   auto cell = [&](int i) { return dynamic_cast<CollectionListItem*>(page->_list->GetChildAt(i)); };
   EXPECT_EQ(cell(0)->_state->SelectedIndex(), 1) << "Count 0 is sold out";
@@ -332,8 +331,7 @@ TEST_F(EventModelsTest, CollectionPageOrdersRowsAndPlansEachExchange) {
 
   // Row 1 open again with 3 of 5 owned of a cost: grayed, no dot, the item source.
   ASSERT_TRUE(bed_.Push("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": []})"));
-  order.clear();
-  for (const auto* r : page->_collTableList) order.push_back(r->ID);
+  order = page->_collIds;
   ASSERT_EQ(order, (std::vector<std::int32_t>{1, 2, 3, 4}));
   CollectionListItem* one = cell(0);
   EXPECT_FALSE(one->_enough);
@@ -398,10 +396,41 @@ TEST_F(EventModelsTest, CollectionCellCountsTheUsesLeftOfAServerCountAtTheIntsEn
   CollectionListItem* one = nullptr;
   for (int i = 0; i < page->_list->NumChildren(); ++i) {
     auto* cell = dynamic_cast<CollectionListItem*>(page->_list->GetChildAt(i));
-    if (cell && cell->_coll && cell->_coll->ID == 1) one = cell;
+    if (cell && cell->_collId == 1) one = cell;
   }
   ASSERT_TRUE(one);
   EXPECT_EQ(one->_state->SelectedIndex(), 0) << "not sold out";
+}
+
+// The season's exchange table loaded again while the screen is open (row 3 allowed 7 uses, row 4
+// gone): the next refresh lists and draws the new rows, not those of the first load.
+TEST_F(EventModelsTest, CollectionPageReadsAReloadedExchangeTableAfresh) {
+  UseCollectionScreen();
+  Seasons(kMidnight, kMidnight + 7 * 86400);
+  bed_.SetNow(kMidnight + 10);
+  ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": []})"));
+  auto page = OpenCollection();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->_list->NumItems(), 4);
+  bed_.Nested(73, &config::ActivitySeason::ActivityCollectCharTable,
+              "ID,Rewards,Combination,Count\nint32,List<int32>,List<int32>,int32\na,b,c,d\n,,,\n"
+              "1,\"900,1\",\"501,2,502,3\",5\n2,\"900,1\",\"501,1\",0\n3,\"900,1\",,7\n");
+  ASSERT_TRUE(bed_.Push("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": []})"));
+  bed_.Loop().StepFrames(2);
+  ASSERT_EQ(page->_list->NumItems(), 3);
+  auto* three = dynamic_cast<CollectionListItem*>(page->_list->GetChildAt(2));
+  ASSERT_TRUE(three && three->Coll());
+  EXPECT_EQ(three->Coll()->ID, 3);
+  EXPECT_EQ(three->Coll()->Count, 7) << "the row of the new load";
+
+  // Loaded again without row 3, and its cell tapped before the next frame: no row, no request.
+  bed_.Nested(73, &config::ActivitySeason::ActivityCollectCharTable,
+              "ID,Rewards,Combination,Count\nint32,List<int32>,List<int32>,int32\na,b,c,d\n,,,\n"
+              "1,\"900,1\",\"501,2,502,3\",5\n2,\"900,1\",\"501,1\",0\n");
+  ASSERT_TRUE(three->_selectBtn);
+  three->_selectBtn->FireClick();
+  bed_.Loop().StepFrames(2);
+  EXPECT_TRUE(bed_.Sent<pbproto::ActivityExchangeCharRedPointOperationRequest>("ActivityExchangeCharRedPointOperationRequest").empty());
 }
 
 TEST_F(EventModelsTest, CollectionGiftTabListsThePacksAsPayGiftBoxes) {
@@ -422,8 +451,7 @@ TEST_F(EventModelsTest, CollectionGiftTabListsThePacksAsPayGiftBoxes) {
   ASSERT_TRUE(page);
   page->ClickTab(1);
   ASSERT_EQ(page->_page->SelectedIndex(), 1);
-  std::vector<std::int32_t> order;
-  for (const auto* g : page->_giftTable) order.push_back(g->ID);
+  std::vector<std::int32_t> order = page->_giftIds;
   EXPECT_EQ(order, (std::vector<std::int32_t>{82, 81, 83})) << "packs with a purchase left first";
   ASSERT_EQ(page->_list2->NumItems(), 3);
   auto box = [&](int i) { return page->_list2->GetChildAt(i)->AsCom(); };
@@ -442,8 +470,7 @@ TEST_F(EventModelsTest, CollectionGiftTabListsThePacksAsPayGiftBoxes) {
   EXPECT_EQ(box(0)->GetController("sold")->SelectedIndex(), 0);
   ASSERT_TRUE(bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "81", "Count": 1, "ADCount": 0},
       {"GoodsID": "82", "Count": 2, "ADCount": 0}]})"));
-  order.clear();
-  for (const auto* g : page->_giftTable) order.push_back(g->ID);
+  order = page->_giftIds;
   EXPECT_EQ(order, (std::vector<std::int32_t>{81, 82, 83}));
   EXPECT_EQ(box(1)->GetController("sold")->SelectedIndex(), 1);
 

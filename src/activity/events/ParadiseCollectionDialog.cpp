@@ -38,6 +38,13 @@ namespace activity {
 
 namespace detail_ParadiseCollectionDialog {
 
+// The season's exchange row of that id as its table holds it now; none when gone.
+const config::ActivityCollectChar* CollOf(std::int32_t seasonId, std::int32_t id) {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
+  const config::ActivityCollectCharTable* rows = season ? season->ActivityCollectCharTable() : nullptr;
+  return rows && rows->IsLoaded() ? rows->Get(id) : nullptr;
+}
+
 // A row whose uses are all taken (a row of Count 0 never counts as used up).
 bool UsedUp(const config::ActivityCollectChar& row) {
   return row.Count != 0 && ParadiseHelper::GetCollBuyNum(row.ID) >= row.Count;
@@ -80,8 +87,9 @@ void CollectionListItem::ConstructFromResource() {
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* obj) {
       auto* box = dynamic_cast<UnitBox*>(obj);
-      if (!box || !_coll) return;
-      const auto pairs = ParadiseHelper::CostPairs(*_coll);
+      const config::ActivityCollectChar* coll = Coll();
+      if (!box || !coll) return;
+      const auto pairs = ParadiseHelper::CostPairs(*coll);
       if (index < 0 || static_cast<std::size_t>(index) >= pairs.size()) return;
       const auto [itemId, need] = pairs[static_cast<std::size_t>(index)];
       const std::int64_t owned = detail_EventCellParts::Owned(itemId);
@@ -104,31 +112,32 @@ void CollectionListItem::DescribeFields(ui::BindFieldList& f) {
 
 void CollectionListItem::Assign(const config::ActivityCollectChar* data, std::int32_t seasonId) {
   if (!data) return;
-  _coll = data;
+  _collId = data->ID;
   _seasonId = seasonId;
   Refresh();
 }
 
 void CollectionListItem::Refresh() {
-  if (!_coll) return;
-  const auto pairs = ParadiseHelper::CostPairs(*_coll);
-  platform::uitk::SelectPage(_type, _coll->Combination.size() > 9 ? 1 : 0);
+  const config::ActivityCollectChar* coll = Coll();
+  if (!coll) return;
+  const auto pairs = ParadiseHelper::CostPairs(*coll);
+  platform::uitk::SelectPage(_type, coll->Combination.size() > 9 ? 1 : 0);
   _enough = true;
   for (const auto& [itemId, need] : pairs) {
     if (detail_EventCellParts::Owned(itemId) < need) _enough = false;
   }
   if (_list) _list->SetNumItems(static_cast<int>(pairs.size()));
   // Held: the server's count done may lie at either end of the int.
-  const std::int32_t left = core::ServerNumber::HeldDifference(_coll->Count, ParadiseHelper::GetCollBuyNum(_coll->ID));
-  if (_costNum) _costNum->SetText(player::UITextHelper::GetStr("Dailyoffer_1", static_cast<std::int64_t>(left), static_cast<std::int64_t>(_coll->Count)));
-  const bool reminder = ParadiseHelper::GetUseRedPointState(_coll->ID);
+  const std::int32_t left = core::ServerNumber::HeldDifference(coll->Count, ParadiseHelper::GetCollBuyNum(coll->ID));
+  if (_costNum) _costNum->SetText(player::UITextHelper::GetStr("Dailyoffer_1", static_cast<std::int64_t>(left), static_cast<std::int64_t>(coll->Count)));
+  const bool reminder = ParadiseHelper::GetUseRedPointState(coll->ID);
   if (_buyBtn) {
     _buyBtn->SetMode(reminder && _enough ? widget::ButtonWithRedDot::RedDotType::Notice : widget::ButtonWithRedDot::RedDotType::None, 0);
     _buyBtn->SetGrayed(!_enough);
   }
   platform::uitk::SelectPage(_state, left < 1 ? 1 : 0);
-  if (_coll->Rewards.size() >= 2) {
-    awardWarp = item::ItemWrapInfo(_coll->Rewards[0], _coll->Rewards[1]);
+  if (coll->Rewards.size() >= 2) {
+    awardWarp = item::ItemWrapInfo(coll->Rewards[0], coll->Rewards[1]);
     if (_award) {
       _award->SetInfo(awardWarp);
       _award->SetClickDefault(true);
@@ -138,29 +147,31 @@ void CollectionListItem::Refresh() {
 }
 
 CollectionListItem::Exchange CollectionListItem::PlanExchange() const {
-  if (!_coll) return Exchange::None;
-  const std::int32_t max = ParadiseHelper::CheckCollNum(*_coll);
+  const config::ActivityCollectChar* coll = Coll();
+  if (!coll) return Exchange::None;
+  const std::int32_t max = ParadiseHelper::CheckCollNum(*coll);
   if (max > 1) return Exchange::Redeem;
   if (max == 1) return Exchange::Confirm;
-  for (const auto& [itemId, need] : ParadiseHelper::CostPairs(*_coll)) {
+  for (const auto& [itemId, need] : ParadiseHelper::CostPairs(*coll)) {
     if (detail_EventCellParts::Owned(itemId) < need) return Exchange::Source;
   }
   return Exchange::None;
 }
 
 void CollectionListItem::ClickBuy() {
+  const config::ActivityCollectChar* coll = Coll();
   core::GameAgent* agent = core::GameAgent::Default();
-  if (!_coll || !agent) return;
+  if (!coll || !agent) return;
   const std::string title = player::UITextHelper::GetStr("BuyCommonTitle");
   // The boxes can outlive this cell (its list rebuilt, its screen closed): the exchange goes out
   // only while the cell lives and still shows that collection.
-  auto exchange = [cell = weak_from_this(), coll = _coll](std::int32_t n) {
+  auto exchange = [cell = weak_from_this(), id = _collId](std::int32_t n) {
     auto self = std::dynamic_pointer_cast<CollectionListItem>(cell.lock());
-    if (self && !self->IsDisposed() && self->_coll == coll) self->SendExchange(n);
+    if (self && !self->IsDisposed() && self->_collId == id) self->SendExchange(n);
   };
   switch (PlanExchange()) {
     case Exchange::Source:
-      for (const auto& [itemId, need] : ParadiseHelper::CostPairs(*_coll)) {
+      for (const auto& [itemId, need] : ParadiseHelper::CostPairs(*coll)) {
         if (detail_EventCellParts::Owned(itemId) < need) {
           item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
           break;
@@ -168,15 +179,15 @@ void CollectionListItem::ClickBuy() {
       }
       break;
     case Exchange::Redeem:
-      if (_coll->Rewards.size() >= 2) {
-        item::ItemUIHelper::ShowRedeemDialog(_coll->Rewards[0], _coll->Rewards[1], title, exchange,
-                                             ParadiseHelper::CheckCollNum(*_coll))
+      if (coll->Rewards.size() >= 2) {
+        item::ItemUIHelper::ShowRedeemDialog(coll->Rewards[0], coll->Rewards[1], title, exchange,
+                                             ParadiseHelper::CheckCollNum(*coll))
             .Forget();
       }
       break;
     case Exchange::Confirm:
       // The confirmation lists what the exchange costs.
-      ui::UIHelper::ShowCostItemsMsgDialog(title, "ConfirmExchange", std::vector<int>(_coll->Combination.begin(), _coll->Combination.end()),
+      ui::UIHelper::ShowCostItemsMsgDialog(title, "ConfirmExchange", std::vector<int>(coll->Combination.begin(), coll->Combination.end()),
                                            [exchange] { exchange(1); });
       break;
     case Exchange::None:
@@ -185,16 +196,20 @@ void CollectionListItem::ClickBuy() {
 }
 
 void CollectionListItem::SendExchange(std::int32_t n) const {
+  const config::ActivityCollectChar* coll = Coll();
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
-  if (!season || !_coll) return;
-  ParadiseHelper::SendExchangeCharRequest(season->ActivityID, _coll->ID, season->Turn, n);
+  if (!season || !coll) return;
+  ParadiseHelper::SendExchangeCharRequest(season->ActivityID, coll->ID, season->Turn, n);
 }
 
 void CollectionListItem::ClickSelect() {
+  const config::ActivityCollectChar* coll = Coll();
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
-  if (!season || !_coll || !_selectBtn) return;
-  ParadiseHelper::SendRedPointState(season->ActivityID, _coll->ID, season->Turn, _selectBtn->Selected());
+  if (!season || !coll || !_selectBtn) return;
+  ParadiseHelper::SendRedPointState(season->ActivityID, coll->ID, season->Turn, _selectBtn->Selected());
 }
+
+const config::ActivityCollectChar* CollectionListItem::Coll() const { return detail_ParadiseCollectionDialog::CollOf(_seasonId, _collId); }
 
 // ---- the screen ----
 
@@ -257,22 +272,17 @@ void ParadiseCollectionDialog::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* obj) {
       auto* cell = dynamic_cast<CollectionListItem*>(obj);
-      if (cell && index >= 0 && static_cast<std::size_t>(index) < _collTableList.size()) {
-        cell->Assign(_collTableList[static_cast<std::size_t>(index)], _actParam.seasonID);
-      }
+      if (!cell || index < 0 || static_cast<std::size_t>(index) >= _collIds.size()) return;
+      // A row a reload took away since the list was counted leaves its cell as it is.
+      if (const config::ActivityCollectChar* row = detail_ParadiseCollectionDialog::CollOf(_actParam.seasonID, _collIds[static_cast<std::size_t>(index)])) cell->Assign(row, _actParam.seasonID);
     });
   }
   if (_list2) {
     _list2->SetItemRenderer([this](int index, platform::GObject* obj) {
-      if (index >= 0 && static_cast<std::size_t>(index) < _giftTable.size()) {
-        _giftCells.Render(obj, *_giftTable[static_cast<std::size_t>(index)]);
-      }
+      if (index < 0 || static_cast<std::size_t>(index) >= _giftIds.size()) return;
+      const config::ActivityGift* gift = ShopTemplateViewHelper::GetGift(_actParam.seasonID, _giftIds[static_cast<std::size_t>(index)]);
+      if (gift) _giftCells.Render(obj, *gift);
     });
-  }
-  _collTableList.clear();
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
-  if (season && season->ActivityCollectCharTable()) {
-    for (const config::ActivityCollectChar& row : season->ActivityCollectCharTable()->RawData()) _collTableList.push_back(&row);
   }
 }
 
@@ -298,20 +308,29 @@ void ParadiseCollectionDialog::OnUpdate() {
 }
 
 void ParadiseCollectionDialog::SortRows() {
-  std::ranges::stable_sort(_collTableList, [](const config::ActivityCollectChar* x, const config::ActivityCollectChar* y) {
+  std::vector<const config::ActivityCollectChar*> rows;
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
+  const config::ActivityCollectCharTable* table = season ? season->ActivityCollectCharTable() : nullptr;
+  if (table && table->IsLoaded()) {
+    for (const config::ActivityCollectChar& row : table->RawData()) rows.push_back(&row);
+  }
+  std::ranges::stable_sort(rows, [](const config::ActivityCollectChar* x, const config::ActivityCollectChar* y) {
     const bool ux = detail_ParadiseCollectionDialog::UsedUp(*x);
     const bool uy = detail_ParadiseCollectionDialog::UsedUp(*y);
     if (ux != uy) return !ux;
     return x->ID < y->ID;
   });
+  _collIds.clear();
+  for (const config::ActivityCollectChar* row : rows) _collIds.push_back(row->ID);
 }
 
 void ParadiseCollectionDialog::Refresh() {
   SortRows();
-  _giftTable = ShopTemplateViewHelper::GetGiftList(_actParam.seasonID, _actParam.subID);
+  _giftIds.clear();
+  for (const config::ActivityGift* gift : ShopTemplateViewHelper::GetGiftList(_actParam.seasonID, _actParam.subID)) _giftIds.push_back(gift->ID);
   const int page = _page ? _page->SelectedIndex() : 0;
-  if (page <= 0 && _list) _list->SetNumItems(static_cast<int>(_collTableList.size()));
-  if (page == 1 && _list2) _giftCells.SetNumItems(_list2, static_cast<int>(_giftTable.size()));
+  if (page <= 0 && _list) _list->SetNumItems(static_cast<int>(_collIds.size()));
+  if (page == 1 && _list2) _giftCells.SetNumItems(_list2, static_cast<int>(_giftIds.size()));
 }
 
 void ParadiseCollectionDialog::ClickTab(int page) {

@@ -85,8 +85,12 @@ class CollectionListItem : public platform::GComponent, public ui::IBindable {
   platform::GButton* _selectBtn = nullptr;
   std::shared_ptr<widget::ButtonWithRedDot> _buyBtn;
   item::UnitItem* _award = nullptr;
-  const config::ActivityCollectChar* _coll = nullptr;
+  // The exchange row's id; the row is looked up on each use, so a reload of the season's exchange
+  // table between the drawing and a tap is read afresh.
+  std::int32_t _collId = 0;
   std::int32_t _seasonId = 0;
+  // The cell's exchange row as the season's table holds it now; none when gone.
+  const config::ActivityCollectChar* Coll() const;
   bool _enough = true;
   item::ItemWrapInfo itemWarp;
   item::ItemWrapInfo awardWarp;
@@ -130,11 +134,14 @@ class ParadiseCollectionDialog : public ui::UIDialog {
   std::shared_ptr<widget::TimeFieldCountDown> _time;
   platform::GTextField* _timeDoc = nullptr;
   ActParam _actParam;
-  std::vector<const config::ActivityCollectChar*> _collTableList;
-  std::vector<const config::ActivityGift*> _giftTable;
+  // The ids of the season's exchange rows in display order and of the gift rows shown, made again on
+  // each refresh; the lists look each row up when they draw it, so a reload is read afresh.
+  std::vector<std::int32_t> _collIds;
+  std::vector<std::int32_t> _giftIds;
   GiftBoxCells _giftCells;
 
  private:
+  // The season's exchange rows in display order: those with uses left first, then by id.
   void SortRows();
   void TimeOut();
 };

@@ -110,22 +110,28 @@ void MoneyGiftTemplateItem::Init() {
 }
 
 void MoneyGiftTemplateItem::Assign(const config::ActivityGift& gift, std::int32_t seasonId) {
-  _payGift = &gift;
+  _giftId = gift.ID;
   _seasonId = seasonId;
   if (gift.Type == 1) {
     _goodId.clear();
-    _store = nullptr;
     RefreshGift();
     return;
   }
   _goodId = std::to_string(gift.ID);
-  const config::PayStoreTable& stores = config::PayStoreTable::Instance();
-  _store = stores.IsLoaded() ? stores.Get(_goodId) : nullptr;
   Refresh();
 }
 
+const config::ActivityGift* MoneyGiftTemplateItem::Gift() const {
+  return ShopTemplateViewHelper::GetGift(_seasonId, _giftId);
+}
+
+const config::PayStore* MoneyGiftTemplateItem::Store() const {
+  const config::PayStoreTable& stores = config::PayStoreTable::Instance();
+  return !_goodId.empty() && stores.IsLoaded() ? stores.Get(_goodId) : nullptr;
+}
+
 std::int32_t MoneyGiftTemplateItem::Bought() const {
-  return _payGift ? ActivityTemplateHelper::GetGiftBuyNum(_seasonId, _payGift->ID) : 0;
+  return ActivityTemplateHelper::GetGiftBuyNum(_seasonId, _giftId);
 }
 
 platform::Controller* MoneyGiftTemplateItem::ButtonController(const char* name) const {
@@ -133,28 +139,32 @@ platform::Controller* MoneyGiftTemplateItem::ButtonController(const char* name) 
 }
 
 void MoneyGiftTemplateItem::RefreshGift() {
-  if (!_payGift) return;
+  const config::ActivityGift* gift = Gift();
+  if (!gift) return;
   ShowPriceGift();
   ShowCostNumGift();
-  if (_title) _title->SetText(_payGift->Name);
+  if (_title) _title->SetText(gift->Name);
   ShowSoldStateGift();
   ShowItemState();
   dmg::SetFirstPage(_adState);
 }
 
 void MoneyGiftTemplateItem::Refresh() {
-  if (_goodId.empty() || !_store) return;
+  const config::PayStore* store = Store();
+  if (!store) return;
   ShowPrice();
   ShowCostNum();
-  if (_title) _title->SetText(_store->Name);
+  if (_title) _title->SetText(store->Name);
   ShowSoldState();
   ShowItemState();
   ShowAdState();
 }
 
 void MoneyGiftTemplateItem::ShowPriceGift() {
-  if (_payGift->Cost.size() < 2 || !_btnBuy) return;
-  const std::int32_t costId = _payGift->Cost[0], price = _payGift->Cost[1];
+  const config::ActivityGift* gift = Gift();
+  if (!gift) return;
+  if (gift->Cost.size() < 2 || !_btnBuy) return;
+  const std::int32_t costId = gift->Cost[0], price = gift->Cost[1];
   const std::string text = price < 1 ? dmg::Tip(config::SystemTipID::FreeName) : std::to_string(price);
   _btnBuy->SetMode(price < 1);
   if (platform::Controller* dy = ButtonController("dy"); dy && dy->PageCount() > 1) dy->SetSelectedIndex(1);
@@ -166,31 +176,37 @@ void MoneyGiftTemplateItem::ShowPriceGift() {
 }
 
 void MoneyGiftTemplateItem::ShowCostNumGift() {
+  const config::ActivityGift* gift = Gift();
+  if (!gift) return;
   if (!_costNum) return;
-  if (_payGift->Count < 1) {
+  if (gift->Count < 1) {
     _costNum->SetText("");
     return;
   }
   const std::string format =
-      dmg::Tip(_payGift->DayRefresh == 1 ? config::SystemTipID::Dailyoffer_2 : config::SystemTipID::Dailyoffer_1);
-  _costNum->SetText(core::CompositeFormat::Format(format, _payGift->Count - Bought(), _payGift->Count));
+      dmg::Tip(gift->DayRefresh == 1 ? config::SystemTipID::Dailyoffer_2 : config::SystemTipID::Dailyoffer_1);
+  _costNum->SetText(core::CompositeFormat::Format(format, gift->Count - Bought(), gift->Count));
 }
 
 void MoneyGiftTemplateItem::ShowSoldStateGift() {
-  platform::uitk::SelectPage(_sold, _payGift->Count != 0 && Bought() >= _payGift->Count ? 1 : 0);
+  const config::ActivityGift* gift = Gift();
+  if (!gift) return;
+  platform::uitk::SelectPage(_sold, gift->Count != 0 && Bought() >= gift->Count ? 1 : 0);
 }
 
 void MoneyGiftTemplateItem::ShowItemState() {
+  const config::ActivityGift* gift = Gift();
   if (!_list) return;
-  _list->SetNumItems(_payGift ? static_cast<int>(_payGift->Award.size() / 2) : 0);
+  _list->SetNumItems(gift ? static_cast<int>(gift->Award.size() / 2) : 0);
   _list->ResizeToFit();
 }
 
 void MoneyGiftTemplateItem::RenderItem(int index, platform::GObject* cell) {
-  if (!_payGift || !cell || index < 0) return;
+  const config::ActivityGift* gift = Gift();
+  if (!gift || !cell || index < 0) return;
   const auto at = static_cast<std::size_t>(index) * 2;
-  if (at + 1 >= _payGift->Award.size()) return;
-  const item::ItemWrapInfo info(_payGift->Award[at], _payGift->Award[at + 1]);
+  if (at + 1 >= gift->Award.size()) return;
+  const item::ItemWrapInfo info(gift->Award[at], gift->Award[at + 1]);
   if (auto* unit = dynamic_cast<item::UnitItem*>(cell)) {
     unit->SetInfo(info);
     unit->SetClickDefault(true);
@@ -204,59 +220,66 @@ void MoneyGiftTemplateItem::RenderItem(int index, platform::GObject* cell) {
 }
 
 void MoneyGiftTemplateItem::ShowPrice() {
+  const config::PayStore* store = Store();
+  if (!store) return;
   if (_btnBuy) {
     platform::uitk::SelectPage(ButtonController("dy"), 0);
-    _btnBuy->SetMode(_store->Price < 1);
+    _btnBuy->SetMode(store->Price < 1);
     platform::uitk::SelectPage(ButtonController("money"), 0);
     platform::uitk::SelectPage(ButtonController("state"), 0);
-    if (_store->Price < 1) {
+    if (store->Price < 1) {
       _btnBuy->SetText(dmg::Tip(config::SystemTipID::FreeName));
     } else {
-      _btnBuy->Show(_store->Price);
+      _btnBuy->Show(store->Price);
     }
   }
 }
 
 void MoneyGiftTemplateItem::ShowCostNum() {
+  const config::PayStore* store = Store();
+  if (!store) return;
   if (!_costNum) return;
-  if (_store->LimitTimes < 1) {
+  if (store->LimitTimes < 1) {
     _costNum->SetText("");
     return;
   }
-  const std::string format = dmg::Tip(_store->StoreType == pbproto::PayStoreType::PayStoreActivityDaily
+  const std::string format = dmg::Tip(store->StoreType == pbproto::PayStoreType::PayStoreActivityDaily
                                           ? config::SystemTipID::Dailyoffer_2
                                           : config::SystemTipID::Dailyoffer_1);
-  const page_parts::StoreCounts c = page_parts::CountsOf(*_store);
-  if (_store->AdCount < 1) {
+  const page_parts::StoreCounts c = page_parts::CountsOf(*store);
+  if (store->AdCount < 1) {
     _costNum->SetText(
-        core::CompositeFormat::Format(format, core::ServerNumber::HeldDifference(_store->LimitTimes, c.count), _store->LimitTimes));
+        core::CompositeFormat::Format(format, core::ServerNumber::HeldDifference(store->LimitTimes, c.count), store->LimitTimes));
     return;
   }
   // The bought and watched counts and the extra adverts are the server's: held at the int's ends.
   using core::ServerNumber;
-  const std::int32_t total = ServerNumber::HeldSum(ServerNumber::HeldSum(_store->LimitTimes, _store->AdCount), c.extra);
+  const std::int32_t total = ServerNumber::HeldSum(ServerNumber::HeldSum(store->LimitTimes, store->AdCount), c.extra);
   _costNum->SetText(core::CompositeFormat::Format(
       format, ServerNumber::HeldDifference(ServerNumber::HeldDifference(total, c.count), c.adCount), total));
 }
 
 void MoneyGiftTemplateItem::ShowSoldState() {
-  if (_store->LimitTimes == 0) {
+  const config::PayStore* store = Store();
+  if (!store) return;
+  if (store->LimitTimes == 0) {
     platform::uitk::SelectPage(_sold, 0);
     return;
   }
-  const page_parts::StoreCounts c = page_parts::CountsOf(*_store);
-  const bool sold = c.count >= _store->LimitTimes && (c.adCount >= core::ServerNumber::HeldSum(_store->AdCount, c.extra) || _store->AdCount < 1);
+  const page_parts::StoreCounts c = page_parts::CountsOf(*store);
+  const bool sold = c.count >= store->LimitTimes && (c.adCount >= core::ServerNumber::HeldSum(store->AdCount, c.extra) || store->AdCount < 1);
   platform::uitk::SelectPage(_sold, sold ? 1 : 0);
 }
 
 void MoneyGiftTemplateItem::ShowAdState() {
+  const config::PayStore* store = Store();
   if (!_adState) return;
-  if (!_store || (_store->AdCount < 1 && _store->Price > 0)) {
+  if (!store || (store->AdCount < 1 && store->Price > 0)) {
     dmg::SetFirstPage(_adState);
     return;
   }
-  const page_parts::StoreCounts c = page_parts::CountsOf(*_store);
-  if ((_store->AdCount < 1 && _store->Price < 1 && _store->LimitTimes >= 0) || (c.count < 1 && _store->LimitTimes >= 0)) {
+  const page_parts::StoreCounts c = page_parts::CountsOf(*store);
+  if ((store->AdCount < 1 && store->Price < 1 && store->LimitTimes >= 0) || (c.count < 1 && store->LimitTimes >= 0)) {
     dmg::SetFirstPage(_adState);
     return;
   }
@@ -266,11 +289,11 @@ void MoneyGiftTemplateItem::ShowAdState() {
     platform::uitk::SelectPage(_adState, card ? 2 : 1);
     return;
   }
-  if (agent && commerce::MonthCardHelper::InActiveBuyForeverCard(*agent) && c.adCount < _store->AdCount + 1) {
+  if (agent && commerce::MonthCardHelper::InActiveBuyForeverCard(*agent) && c.adCount < store->AdCount + 1) {
     if (_adState->PageCount() >= 4) _adState->SetSelectedIndex(3);
     return;
   }
-  if (c.adCount < _store->AdCount) {
+  if (c.adCount < store->AdCount) {
     if (_adState->PageCount() >= 2) _adState->SetSelectedIndex(1);
     return;
   }
@@ -278,8 +301,9 @@ void MoneyGiftTemplateItem::ShowAdState() {
 }
 
 void MoneyGiftTemplateItem::ClickGet() {
-  if (!_payGift) return;
-  if (_payGift->Type == 2) {
+  const config::ActivityGift* gift = Gift();
+  if (!gift) return;
+  if (gift->Type == 2) {
     ClickGetPayStore();
   } else {
     ClickGetGift();
@@ -287,12 +311,13 @@ void MoneyGiftTemplateItem::ClickGet() {
 }
 
 void MoneyGiftTemplateItem::ClickGetGift() {
-  if (!_payGift || _payGift->Cost.size() < 2) return;
-  if (_payGift->Count >= 1 && Bought() >= _payGift->Count) {
+  const config::ActivityGift* gift = Gift();
+  if (!gift || gift->Cost.size() < 2) return;
+  if (gift->Count >= 1 && Bought() >= gift->Count) {
     ui::UIHelper::ShowTipWithKey(config::SystemTipID::NoEnoughBuyNum);
     return;
   }
-  const std::int32_t costId = _payGift->Cost[0], price = _payGift->Cost[1];
+  const std::int32_t costId = gift->Cost[0], price = gift->Cost[1];
   if (page_parts::Held(costId) < price) {
     page_parts::OpenItemSource(costId);
     return;
@@ -300,16 +325,17 @@ void MoneyGiftTemplateItem::ClickGetGift() {
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
   if (!season) return;
   const std::string cost = item::ItemHelper::CalCostItemRictText({{costId, price}});
-  const std::string content = core::CompositeFormat::Format(dmg::Tip(config::SystemTipID::BuyCommonTip), cost, _payGift->Name);
-  const std::int32_t activityId = season->ActivityID, giftId = _payGift->ID;
+  const std::string content = core::CompositeFormat::Format(dmg::Tip(config::SystemTipID::BuyCommonTip), cost, gift->Name);
+  const std::int32_t activityId = season->ActivityID, giftId = gift->ID;
   ui::UIHelper::ShowMsgDialog(dmg::Tip(config::SystemTipID::BuyCommonTitle), content,
                               [activityId, giftId] { ActivityTemplateHelper::BuyGift(activityId, giftId, 1); })
       .Forget();
 }
 
 void MoneyGiftTemplateItem::ClickGetPayStore() {
+  const config::PayStore* store = Store();
   // A pack without its store row does nothing; the purchase rule is the gift cells' shared one.
-  if (_store) commerce::BuyGiftGoods(*_store);
+  if (store) commerce::BuyGiftGoods(*store);
 }
 
 // ---- MoneyGiftTemple ----
@@ -343,8 +369,10 @@ void MoneyGiftTemple::InitComponent() {
   if (!_list) return;
   _list->SetItemRenderer([this](int index, platform::GObject* cell) {
     auto* item = dynamic_cast<MoneyGiftTemplateItem*>(cell);
-    if (item && index >= 0 && static_cast<std::size_t>(index) < _gifts.size()) {
-      item->Assign(*_gifts[static_cast<std::size_t>(index)], _seasonId);
+    if (!item || index < 0 || static_cast<std::size_t>(index) >= _giftIds.size()) return;
+    // A row a reload took away since the list was counted leaves its cell as it is.
+    if (const config::ActivityGift* gift = ShopTemplateViewHelper::GetGift(_seasonId, _giftIds[static_cast<std::size_t>(index)])) {
+      item->Assign(*gift, _seasonId);
     }
   });
 }
@@ -362,13 +390,14 @@ void MoneyGiftTemple::ReOpen(const Args& args) {
 }
 
 void MoneyGiftTemple::Refresh() {
-  _gifts = ShopTemplateViewHelper::GetGiftList(_seasonId, _subId);
+  _giftIds.clear();
+  for (const config::ActivityGift* gift : ShopTemplateViewHelper::GetGiftList(_seasonId, _subId)) _giftIds.push_back(gift->ID);
   ShowList();
   RefreshTime();
 }
 
 void MoneyGiftTemple::ShowList() {
-  if (_list) _list->SetNumItems(static_cast<int>(_gifts.size()));
+  if (_list) _list->SetNumItems(static_cast<int>(_giftIds.size()));
 }
 
 void MoneyGiftTemple::OnUpdate() {

@@ -58,10 +58,15 @@ class MoneyGiftTemplateItem : public platform::GComponent, public ui::IBindable 
   platform::Controller* _adState = nullptr;
   platform::GList* _list = nullptr;
 
-  const config::ActivityGift* _payGift = nullptr;
+  // The gift row's id in its season's gift table and, for a store pack, its store row's goods id
+  // ("" for an item-paid pack). The rows are looked up on each use, so a reload of either table
+  // between the drawing and a tap is read afresh.
+  std::int32_t _giftId = 0;
   std::int32_t _seasonId = -1;
   std::string _goodId;
-  const config::PayStore* _store = nullptr;
+  // The pack's gift row and store row as the tables hold them now; none when gone.
+  const config::ActivityGift* Gift() const;
+  const config::PayStore* Store() const;
 
  private:
   void ShowPriceGift();
@@ -100,7 +105,8 @@ class MoneyGiftTemple : public TemplateDialog {
 
   platform::GComponent* _widget = nullptr;
   platform::GList* _list = nullptr;
-  std::vector<const config::ActivityGift*> _gifts;
+  // The ids of the page's gift rows in display order; the list looks each row up when it draws it.
+  std::vector<std::int32_t> _giftIds;
   std::int32_t _subId = -1;
   std::int32_t _seasonId = -1;
 };

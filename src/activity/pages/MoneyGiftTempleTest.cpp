@@ -146,7 +146,7 @@ class MoneyGiftTempleTest : public ::testing::Test {
   static MoneyGiftTemplateItem* Cell(MoneyGiftTemple& page, int id) {
     for (int i = 0; i < page._list->NumChildren(); ++i) {
       auto* cell = dynamic_cast<MoneyGiftTemplateItem*>(page._list->GetChildAt(i));
-      if (cell && cell->_payGift && cell->_payGift->ID == id) return cell;
+      if (cell && cell->_giftId == id) return cell;
     }
     return nullptr;
   }
@@ -175,7 +175,7 @@ TEST_F(MoneyGiftTempleTest, PacksWithAPurchaseLeftComeFirstAndEachKindShowsItsLi
   Pays(R"({"GoodsID": "61", "Count": 2, "ADCount": 0})");
   auto page = Open(ActParam(11, 1));
   ASSERT_TRUE(page);
-  EXPECT_EQ(Ids(page->_gifts), (std::vector<int>{5, 61, 62, 8, 64, 63}));
+  EXPECT_EQ(page->_giftIds, (std::vector<std::int32_t>{5, 61, 62, 8, 64, 63}));
   EXPECT_EQ(Ids(ShopTemplateViewHelper::GetGiftList(11, 0)), (std::vector<int>{5, 61, 7, 62, 8, 64, 65, 66, 63}));
   EXPECT_TRUE(ShopTemplateViewHelper::GetGiftList(99, 0).empty());
   ASSERT_EQ(page->_list->NumItems(), 6);
@@ -214,7 +214,7 @@ TEST_F(MoneyGiftTempleTest, PacksWithAPurchaseLeftComeFirstAndEachKindShowsItsLi
 
   // The advert redemption pushed: pack 61 sold out, last among the sold-out packs by table order.
   Pays(R"({"GoodsID": "61", "Count": 2, "ADCount": 1})");
-  EXPECT_EQ(Ids(page->_gifts), (std::vector<int>{5, 62, 8, 64, 61, 63}));
+  EXPECT_EQ(page->_giftIds, (std::vector<std::int32_t>{5, 62, 8, 64, 61, 63}));
   EXPECT_EQ(Cell(*page, 61)->_sold->SelectedIndex(), 1);
   EXPECT_EQ(Cell(*page, 61)->_costNum->Text(), "0 of 3");
 
@@ -301,12 +301,38 @@ TEST_F(MoneyGiftTempleTest, AnItemPackIsConfirmedThenBoughtByTheGiftRequestUntil
 
   // Bought up: sold out, sorted after the packs left, and a tap tips instead of buying.
   Gifts(5, 3);
-  EXPECT_EQ(Ids(page->_gifts).back(), 63);
+  EXPECT_EQ(page->_giftIds.back(), 63);
   EXPECT_EQ(Cell(*page, 5)->_sold->SelectedIndex(), 1);
   OkMsgDialog::Last() = {};
   Tap(Cell(*page, 5));
   EXPECT_EQ(Tips(), std::vector<std::string>{"NoEnoughBuyNum"});
   EXPECT_FALSE(OkMsgDialog::Last().ok);
+}
+
+// The season's gift table and the store table loaded again between the drawing of the cells and a
+// tap: the tap acts on the rows of the new load (the item pack renamed at a new price, the store
+// pack's row gone).
+TEST_F(MoneyGiftTempleTest, ATapAfterAReloadOfTheGiftAndStoreTablesReadsTheNewRows) {
+  Hold(150);
+  auto page = Open(ActParam(11, 1));
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Cell(*page, 5) && Cell(*page, 61));
+  bed_.Nested(11, &config::ActivitySeason::ActivityGiftTable,
+              std::string(kGiftCols) +
+                  "5,Big pack,1,\"501,120\",\"28,1,29,2\",3,1,0\n"
+                  "61,,2,,\"28,5\",0,\"1,2\",0\n");
+  player::LoadCsvText(config::PayStoreTable::Instance(),
+                      "GoodsID,StoreType,@Name,Price,AdCount,LimitTimes,WxAdUid,PlatformTags\n"
+                      "string,PayStoreType,string,int32,int32,int32,string,List<PlatformFlag>\n"
+                      "a,b,c,d,e,f,g,h\n,,,,,,,\n62,1,Open pack,300,0,0,,All\n");
+  // The cells are found again before each tap: a frame may redraw the list with other cells.
+  Tap(Cell(*page, 61));
+  EXPECT_TRUE(Starts().empty()) << "no store row any more: nothing to pay";
+  ASSERT_TRUE(Cell(*page, 5));
+  Tap(Cell(*page, 5));
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return static_cast<bool>(OkMsgDialog::Last().ok); }));
+  EXPECT_NE(OkMsgDialog::Last().content.find("for Big pack"), std::string::npos) << OkMsgDialog::Last().content;
+  EXPECT_NE(OkMsgDialog::Last().content.find("x120"), std::string::npos) << OkMsgDialog::Last().content;
 }
 
 TEST_F(MoneyGiftTempleTest, A2048GiftRowCountsDownToItsDaysAfterTheStartOnlyWithTheSubMainTag) {

@@ -108,6 +108,12 @@ std::vector<const config::ActivityGift*> ShopTemplateViewHelper::GetGiftList(std
   return rows;
 }
 
+const config::ActivityGift* ShopTemplateViewHelper::GetGift(std::int32_t seasonId, std::int32_t giftId) {
+  const config::ActivitySeason* season = dst::Season(seasonId);
+  const config::ActivityGiftTable* gifts = season ? season->ActivityGiftTable() : nullptr;
+  return gifts && gifts->IsLoaded() ? gifts->Get(giftId) : nullptr;
+}
+
 bool ShopTemplateViewHelper::NoBuyNum(std::int32_t seasonId, const config::ActivityGift& gift) {
   if (gift.Type == 2) {
     const config::PayStoreTable& stores = config::PayStoreTable::Instance();

@@ -46,6 +46,9 @@ class ShopTemplateViewHelper {
   // The gifts of page subId (every gift for 0 or less) in table order, those with a purchase left
   // first. Empty without the season row or its gift table.
   static std::vector<const config::ActivityGift*> GetGiftList(std::int32_t seasonId, std::int32_t subId);
+  // The season's gift row of that id as its table holds it now (a holder keeps the id and looks the
+  // row up on each use); none without the season, its loaded gift table or the row.
+  static const config::ActivityGift* GetGift(std::int32_t seasonId, std::int32_t giftId);
   // No purchase left: a store pack (Type 2) without its PayStore row, or with its purchases and
   // advert redemptions used up; another pack with a Count reached by what was bought.
   static bool NoBuyNum(std::int32_t seasonId, const config::ActivityGift& gift);
