@@ -510,12 +510,12 @@ void BuffHelper::UpdateEnemyBuffs(BattleWorld& world, float deltaTime) {
 
 // ---- events ---------------------------------------------------------------------
 
-void BuffHelper::ProcessBuffKill(Actor& owner, Actor& other) {
+void BuffHelper::ProcessBuffKill(BattleWorld& world, Actor& owner, UID other) {
   if (!owner.buffList) return;
   const std::shared_ptr<detail_BuffHelper::BuffList> list = owner.buffList;
   for (int i = 0; i < list->Count(); ++i) {
     BuffData& buff = list->Ref(i);
-    if (buff.process) buff.process->OnKill(buff, owner, other);
+    if (buff.process) buff.process->OnKill(buff, owner, world.GetActor(other));
   }
 }
 
@@ -542,9 +542,10 @@ void BuffHelper::ProcessOnShield(Actor& owner) {
       [&](BuffData& b) { b.process->OnPostShield(b, owner); });
 }
 
-void BuffHelper::ProcessBuffCollect(Actor& owner, Actor& other) {
+void BuffHelper::ProcessBuffCollect(BattleWorld& world, Actor& owner, UID other) {
   detail_BuffHelper::WalkDown(
-      owner, [](const BuffData&) { return true; }, [&](BuffData& b) { b.process->OnCollect(b, owner, other); });
+      owner, [](const BuffData&) { return true; },
+      [&](BuffData& b) { b.process->OnCollect(b, owner, world.GetActor(other)); });
 }
 
 void BuffHelper::ProcessBuffOnCasterAtk(BattleWorld& world, UID uid, Actor& target) {

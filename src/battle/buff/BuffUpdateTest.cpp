@@ -241,13 +241,13 @@ TEST(BuffUpdateTest, EventHooksWalkTheirRecordsInOrderAndHonourTheirTags) {
     return calls;
   };
   using V = std::vector<std::string>;
-  EXPECT_EQ(run([&] { BuffHelper::ProcessBuffKill(hero, enemy); }), (V{"OnKill 1 x1", "OnKill 2 x1", "OnKill 3 x1"}));
+  EXPECT_EQ(run([&] { BuffHelper::ProcessBuffKill(w, hero, enemy.uid); }), (V{"OnKill 1 x1", "OnKill 2 x1", "OnKill 3 x1"}));
   EXPECT_EQ(run([&] { BuffHelper::ProcessBuffHurt(hero, 0, 5); }), (V{"OnHurt 3 x1", "OnHurt 1 x1"}));
   EXPECT_EQ(run([&] { BuffHelper::ProcessBuffPush(hero); }), (V{"OnPostPush 2 x1"}));
   EXPECT_EQ(run([&] { BuffHelper::ProcessBuffRevive(hero); }),
             (V{"OnPostRevive 3 x1", "OnPostRevive 2 x1", "OnPostRevive 1 x1"}));
   EXPECT_EQ(run([&] { BuffHelper::ProcessOnShield(hero); }), (V{"OnPostShield 1 x1"}));
-  EXPECT_EQ(run([&] { BuffHelper::ProcessBuffCollect(hero, enemy); }),
+  EXPECT_EQ(run([&] { BuffHelper::ProcessBuffCollect(w, hero, enemy.uid); }),
             (V{"OnCollect 3 x1", "OnCollect 2 x1", "OnCollect 1 x1"}));
   EXPECT_EQ(run([&] { BuffHelper::ProcessBuffOnCasterAtk(w, hero.uid, enemy); }), V{});  // PostAtk 0
   hero.status.Add(config::StatusTag::PostAtk, 1);
