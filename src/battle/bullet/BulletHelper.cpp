@@ -305,7 +305,7 @@ void BulletHelper::Shoot(BulletList& list, BattleWorld& world, IDType idType, Ac
 }
 
 void BulletHelper::ShootAt(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill,
-                           Actor& target, float radius) {
+                           const Actor& target, float radius) {
   const std::vector<std::shared_ptr<config::Bullet>> rows = skill.bulletList;
   const std::size_t n = rows.size();
   if (n == 0) return;
