@@ -487,27 +487,6 @@ void BuffHelper::ProcessBuffUpdate(BattleWorld& world, Actor& ownerIn, float del
   }
 }
 
-void BuffHelper::UpdatePlayerSideBuffs(BattleWorld& world, float deltaTime) {
-  const UID lord = world.timeLord.uid;
-  const bool hide = world.vfxLord.uid != 0;
-  ProcessBuffUpdate(world, world.player().actor, deltaTime, false, false);
-  ProcessBuffUpdate(world, world.dummyActor, deltaTime, false, false);
-  for (int i = 0; i < world.heroList.Count(); ++i) {
-    Actor& hero = world.heroList.Ref(i).actor;
-    const bool frozen = lord != 0 && !ActorHelper::IsActorEqual(lord, hero.uid);
-    ProcessBuffUpdate(world, hero, deltaTime, frozen, hide);
-  }
-  for (int i = 0; i < world.petList.Count(); ++i)
-    ProcessBuffUpdate(world, world.petList.Ref(i).actor, deltaTime, lord != 0, hide);
-}
-
-void BuffHelper::UpdateEnemyBuffs(BattleWorld& world, float deltaTime) {
-  const bool frozen = world.timeLord.uid != 0;
-  const bool hide = world.vfxLord.uid != 0;
-  for (int i = 0; i < world.enemyList.Count(); ++i)
-    ProcessBuffUpdate(world, world.enemyList.Ref(i).actor, deltaTime, frozen, hide);
-}
-
 // ---- events ---------------------------------------------------------------------
 
 void BuffHelper::ProcessBuffKill(BattleWorld& world, Actor& owner, UID other) {

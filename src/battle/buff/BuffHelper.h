@@ -72,9 +72,6 @@ class BuffHelper {
   // Starts, updates, ticks and ends the owner's buffs (first to last). With
   // timeLord only RealTime buffs run; vfxLord hides the looping effects.
   static void ProcessBuffUpdate(BattleWorld& world, Actor& owner, float deltaTime, bool timeLord, bool vfxLord);
-  // The buff systems' walk: the wall and the dummy unit, heroes, pets; and the enemies.
-  static void UpdatePlayerSideBuffs(BattleWorld& world, float deltaTime);
-  static void UpdateEnemyBuffs(BattleWorld& world, float deltaTime);
   // `other`, the unit killed or collected, is looked up again for every hook: a hook that
   // adds units moves the list its record lies in.
   static void ProcessBuffKill(BattleWorld& world, Actor& owner, UID other);

@@ -338,10 +338,8 @@ bool SkillShootDirectionProcess::DoShoot(SkillData& skill, Actor& owner, std::in
       const std::int32_t uid = BulletHelper::CreateBulletF(world.heroBulletList, world, IDType::HeroBullet, true,
                                                            row.get(), owner.uid, owner.attribute.get(), skill.id,
                                                            wallPos, skill.aimDir, 0, skill.precast);
-      const int index = UID(uid).Index();
-      if (uid != -1 && index >= 0 && index < world.heroBulletList.Count()) {
-        world.heroBulletList.Ref(index).actor.body.rotation = skill.extraParam;
-      }
+      // The slot form checks the index against the list.
+      if (uid != -1) BulletHelper::SetBulletRotate(&world.heroBulletList, UID(uid).Index(), skill.extraParam);
     }
   }
   CastBuff(skill, owner);
