@@ -14,6 +14,7 @@
 #include "battle/core/BattleEnums.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/testing/BuffTestKit.h"
+#include "battle/units/EnemySystems.h"
 #include "battle/testing/InMemoryBattleTables.h"
 #include "battle/testing/TestUnits.h"
 
@@ -57,11 +58,12 @@ void BM_BuffUpdatePass(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0));
   battle::testkit::BattleHarness h = MakeBuffWorld(enemies);
   battle::BattleWorld* world = h.world.get();
-  for (int warm = 0; warm < 10; ++warm) battle::BuffHelper::UpdateEnemyBuffs(*world, 1.0f / 60);
+  battle::EnemyBuffSystem pass(*world);
+  for (int warm = 0; warm < 10; ++warm) pass.OnUpdate(1.0f / 60);
   const std::int64_t before = bench::Allocations();
   std::int64_t frames = 0;
   for (auto _ : state) {
-    battle::BuffHelper::UpdateEnemyBuffs(*world, 1.0f / 60);
+    pass.OnUpdate(1.0f / 60);
     ++frames;
   }
   // Read before any other counter is added: adding one allocates.

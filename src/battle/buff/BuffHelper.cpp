@@ -487,35 +487,14 @@ void BuffHelper::ProcessBuffUpdate(BattleWorld& world, Actor& ownerIn, float del
   }
 }
 
-void BuffHelper::UpdatePlayerSideBuffs(BattleWorld& world, float deltaTime) {
-  const UID lord = world.timeLord.uid;
-  const bool hide = world.vfxLord.uid != 0;
-  ProcessBuffUpdate(world, world.player().actor, deltaTime, false, false);
-  ProcessBuffUpdate(world, world.dummyActor, deltaTime, false, false);
-  for (int i = 0; i < world.heroList.Count(); ++i) {
-    Actor& hero = world.heroList.Ref(i).actor;
-    const bool frozen = lord != 0 && !ActorHelper::IsActorEqual(lord, hero.uid);
-    ProcessBuffUpdate(world, hero, deltaTime, frozen, hide);
-  }
-  for (int i = 0; i < world.petList.Count(); ++i)
-    ProcessBuffUpdate(world, world.petList.Ref(i).actor, deltaTime, lord != 0, hide);
-}
-
-void BuffHelper::UpdateEnemyBuffs(BattleWorld& world, float deltaTime) {
-  const bool frozen = world.timeLord.uid != 0;
-  const bool hide = world.vfxLord.uid != 0;
-  for (int i = 0; i < world.enemyList.Count(); ++i)
-    ProcessBuffUpdate(world, world.enemyList.Ref(i).actor, deltaTime, frozen, hide);
-}
-
 // ---- events ---------------------------------------------------------------------
 
-void BuffHelper::ProcessBuffKill(Actor& owner, Actor& other) {
+void BuffHelper::ProcessBuffKill(BattleWorld& world, Actor& owner, UID other) {
   if (!owner.buffList) return;
   const std::shared_ptr<detail_BuffHelper::BuffList> list = owner.buffList;
   for (int i = 0; i < list->Count(); ++i) {
     BuffData& buff = list->Ref(i);
-    if (buff.process) buff.process->OnKill(buff, owner, other);
+    if (buff.process) buff.process->OnKill(buff, owner, world.GetActor(other));
   }
 }
 
@@ -542,9 +521,10 @@ void BuffHelper::ProcessOnShield(Actor& owner) {
       [&](BuffData& b) { b.process->OnPostShield(b, owner); });
 }
 
-void BuffHelper::ProcessBuffCollect(Actor& owner, Actor& other) {
+void BuffHelper::ProcessBuffCollect(BattleWorld& world, Actor& owner, UID other) {
   detail_BuffHelper::WalkDown(
-      owner, [](const BuffData&) { return true; }, [&](BuffData& b) { b.process->OnCollect(b, owner, other); });
+      owner, [](const BuffData&) { return true; },
+      [&](BuffData& b) { b.process->OnCollect(b, owner, world.GetActor(other)); });
 }
 
 void BuffHelper::ProcessBuffOnCasterAtk(BattleWorld& world, UID uid, Actor& target) {

@@ -72,15 +72,14 @@ class BuffHelper {
   // Starts, updates, ticks and ends the owner's buffs (first to last). With
   // timeLord only RealTime buffs run; vfxLord hides the looping effects.
   static void ProcessBuffUpdate(BattleWorld& world, Actor& owner, float deltaTime, bool timeLord, bool vfxLord);
-  // The buff systems' walk: the wall and the dummy unit, heroes, pets; and the enemies.
-  static void UpdatePlayerSideBuffs(BattleWorld& world, float deltaTime);
-  static void UpdateEnemyBuffs(BattleWorld& world, float deltaTime);
-  static void ProcessBuffKill(Actor& owner, Actor& other);
+  // `other`, the unit killed or collected, is looked up again for every hook: a hook that
+  // adds units moves the list its record lies in.
+  static void ProcessBuffKill(BattleWorld& world, Actor& owner, UID other);
   static void ProcessBuffHurt(Actor& owner, std::int32_t atkType, double damage);
   static void ProcessBuffPush(Actor& owner);
   static void ProcessBuffRevive(Actor& owner);
   static void ProcessOnShield(Actor& owner);
-  static void ProcessBuffCollect(Actor& owner, Actor& other);
+  static void ProcessBuffCollect(BattleWorld& world, Actor& owner, UID other);
   static void ProcessBuffOnCasterAtk(BattleWorld& world, UID uid, Actor& target);
   // Starts every buff's graph (last to first) at the event.
   static void PostEvent(BattleWorld& world, Actor& owner, GameBuffEvent event);

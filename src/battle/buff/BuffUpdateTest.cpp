@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "battle/buff/BuffHelper.h"
 #include "battle/buff/BuffServices.h"
 #include "battle/core/BattleDisplay.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/testing/BuffTestKit.h"
 #include "battle/testing/RecordingDisplay.h"
+#include "battle/units/EnemySystems.h"
+#include "battle/units/PlayerBulletSystem.h"
 #include "core/testing/LogCapture.h"
 
 namespace battle {
@@ -117,8 +121,8 @@ TEST(BuffUpdateTest, ATimeStopFreezesAllButRealTimeBuffsAndTheHoldersOwn) {
   }
   BuffHelper::AddBuff(w, 0, nullptr, bed.Wall(), 1, -1);
   w.timeLord.uid = holder.uid;
-  BuffHelper::UpdatePlayerSideBuffs(w, 0.5f);
-  BuffHelper::UpdateEnemyBuffs(w, 0.5f);
+  PlayerBuffSystem(w).OnUpdate(0.5f);
+  EnemyBuffSystem(w).OnUpdate(0.5f);
   EXPECT_FLOAT_EQ(BuffHelper::GetBuff(holder, 1).time, 0.5f);
   EXPECT_FLOAT_EQ(BuffHelper::GetBuff(other, 1).time, 0);
   EXPECT_FLOAT_EQ(BuffHelper::GetBuff(other, 2).time, 0.5f);
@@ -126,7 +130,7 @@ TEST(BuffUpdateTest, ATimeStopFreezesAllButRealTimeBuffsAndTheHoldersOwn) {
   EXPECT_FLOAT_EQ(BuffHelper::GetBuff(enemy, 2).time, 0.5f);
   EXPECT_FLOAT_EQ(BuffHelper::GetBuff(bed.Wall(), 1).time, 0.5f);
   w.timeLord.uid = 0;
-  BuffHelper::UpdateEnemyBuffs(w, 0.5f);
+  EnemyBuffSystem(w).OnUpdate(0.5f);
   EXPECT_FLOAT_EQ(BuffHelper::GetBuff(enemy, 1).time, 0.5f);
 }
 
@@ -157,10 +161,10 @@ TEST(BuffUpdateTest, HiddenEffectsFollowTheEffectHolder) {
   EXPECT_EQ(enemy.model.InitFlag, ModelInitFlag::Tiny);
 
   w.vfxLord.uid = enemy.uid;
-  BuffHelper::UpdatePlayerSideBuffs(w, 0.1f);
-  BuffHelper::UpdateEnemyBuffs(w, 0.1f);
+  PlayerBuffSystem(w).OnUpdate(0.1f);
+  EnemyBuffSystem(w).OnUpdate(0.1f);
   w.vfxLord.uid = 0;
-  BuffHelper::UpdateEnemyBuffs(w, 0.1f);
+  EnemyBuffSystem(w).OnUpdate(0.1f);
   EXPECT_EQ(shown, (std::vector<std::pair<std::string, bool>>{{"fx_loop", true}, {"fx_loop", false}, {"fx_loop", true}}));
 }
 
@@ -224,6 +228,34 @@ TEST(BuffUpdateTest, AHookThatGrowsTheOwnersUnitListKeepsTheWalkOnTheOwner) {
   EXPECT_EQ(Count(bed.Recorder().calls, "OnDestroy 1"), 1);
 }
 
+// A kill or collect hook that adds units moves the list the other unit lies in:
+// every later hook is still handed that unit, found again by its id.
+TEST(BuffUpdateTest, KillAndCollectHooksFindTheOtherUnitAgainAfterAHookAddsUnits) {
+  BuffTestBed bed([](auto& t) {
+    t.Add(BuffRowOf(1, "RecordingBuff"));
+    t.Add(BuffRowOf(2, "RecordingBuff"));
+  });
+  BattleWorld& w = bed.World();
+  Actor& hero = bed.AddHero(1);
+  const UID killed = bed.AddEnemy().uid;
+  for (int id : {1, 2}) BuffHelper::AddBuffX(w, 0, nullptr, hero, *w.Tables().GetBuff(id), -1, 0, 0);
+  const UID heroUid = hero.uid;
+  std::vector<UID> seen;
+  const auto hook = [&](BuffData&, Actor&, Actor& other) {
+    seen.push_back(other.uid);
+    for (int k = 0; k < 64; ++k) bed.AddEnemy();
+  };
+  bed.Recorder().onKill = hook;
+  bed.Recorder().onCollect = hook;
+  using Walk = std::function<void()>;
+  for (const Walk& walk : {Walk([&] { BuffHelper::ProcessBuffKill(w, w.GetActor(heroUid), killed); }),
+                           Walk([&] { BuffHelper::ProcessBuffCollect(w, w.GetActor(heroUid), killed); })}) {
+    seen.clear();
+    walk();
+    EXPECT_EQ(seen, (std::vector<UID>{killed, killed}));
+  }
+}
+
 TEST(BuffUpdateTest, EventHooksWalkTheirRecordsInOrderAndHonourTheirTags) {
   BuffTestBed bed([](auto& t) {
     t.Add(BuffRowOf(1, "RecordingBuff", UpdateTag(config::BuffTag::PostHurt) | UpdateTag(config::BuffTag::PostShield)));
@@ -241,13 +273,13 @@ TEST(BuffUpdateTest, EventHooksWalkTheirRecordsInOrderAndHonourTheirTags) {
     return calls;
   };
   using V = std::vector<std::string>;
-  EXPECT_EQ(run([&] { BuffHelper::ProcessBuffKill(hero, enemy); }), (V{"OnKill 1 x1", "OnKill 2 x1", "OnKill 3 x1"}));
+  EXPECT_EQ(run([&] { BuffHelper::ProcessBuffKill(w, hero, enemy.uid); }), (V{"OnKill 1 x1", "OnKill 2 x1", "OnKill 3 x1"}));
   EXPECT_EQ(run([&] { BuffHelper::ProcessBuffHurt(hero, 0, 5); }), (V{"OnHurt 3 x1", "OnHurt 1 x1"}));
   EXPECT_EQ(run([&] { BuffHelper::ProcessBuffPush(hero); }), (V{"OnPostPush 2 x1"}));
   EXPECT_EQ(run([&] { BuffHelper::ProcessBuffRevive(hero); }),
             (V{"OnPostRevive 3 x1", "OnPostRevive 2 x1", "OnPostRevive 1 x1"}));
   EXPECT_EQ(run([&] { BuffHelper::ProcessOnShield(hero); }), (V{"OnPostShield 1 x1"}));
-  EXPECT_EQ(run([&] { BuffHelper::ProcessBuffCollect(hero, enemy); }),
+  EXPECT_EQ(run([&] { BuffHelper::ProcessBuffCollect(w, hero, enemy.uid); }),
             (V{"OnCollect 3 x1", "OnCollect 2 x1", "OnCollect 1 x1"}));
   EXPECT_EQ(run([&] { BuffHelper::ProcessBuffOnCasterAtk(w, hero.uid, enemy); }), V{});  // PostAtk 0
   hero.status.Add(config::StatusTag::PostAtk, 1);

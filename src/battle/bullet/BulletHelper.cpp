@@ -9,6 +9,7 @@
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/BodyHelper.h"
 #include "battle/core/ProcessManager.h"
 #include "battle/core/Processes.h"
 #include "battle/core/SkillData.h"
@@ -304,7 +305,7 @@ void BulletHelper::Shoot(BulletList& list, BattleWorld& world, IDType idType, Ac
 }
 
 void BulletHelper::ShootAt(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill,
-                           Actor& target, float radius) {
+                           const Actor& target, float radius) {
   const std::vector<std::shared_ptr<config::Bullet>> rows = skill.bulletList;
   const std::size_t n = rows.size();
   if (n == 0) return;
@@ -427,19 +428,7 @@ int TagTest(BulletEntity& bullet, Actor& target) {
 bool BulletHelper::CheckHit(BulletEntity& bullet, Actor& target) {
   const int tagged = detail_BulletHelper::TagTest(bullet, target);
   if (tagged >= 0) return tagged == 1;
-  const Body& a = bullet.actor.body;
-  const Body& t = target.body;
-  if (a.halfHeight == 0 && t.halfHeight == 0) {
-    const float dx = a.pos.x - t.pos.x;
-    const float dy = a.pos.y - t.pos.y;
-    const float r = a.radius + t.radius;
-    return dx * dx + dy * dy <= r * r;
-  }
-  const float ah = a.halfHeight > 0 ? a.halfHeight : a.radius;
-  const float th = t.halfHeight > 0 ? t.halfHeight : t.radius;
-  if (t.pos.x - t.radius > a.pos.x + a.radius || a.pos.x - a.radius > t.pos.x + t.radius) return false;
-  if (t.pos.y - th > a.pos.y + ah || a.pos.y - ah > t.pos.y + th) return false;
-  return true;
+  return BodyHelper::CheckCollision(bullet.actor.body, target.body);
 }
 
 bool BulletHelper::CheckHitPlayer(const BattleWorld& world, BulletEntity& bullet, Actor& wall) {

@@ -68,7 +68,7 @@ class BulletHelper {
   static void Shoot(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill,
                     float shootAngle);
   static void ShootAt(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill,
-                      Actor& target, float radius);
+                      const Actor& target, float radius);
   static platform::Vector3 CalShootPos(const Actor& caster, platform::Vector2 shootOffset, float flipX);
   // Aims the skill from the muzzle at the target and, for a skill that turns its caster and has
   // not begun charging, turns the caster toward the shot.

@@ -13,6 +13,7 @@
 #include "battle/core/BodyHelper.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BulletEntity.h"
+#include "battle/units/MoveHelper.h"
 
 namespace battle {
 
@@ -225,22 +226,11 @@ void BulletProcessHelper::DoLineHit(BattleWorld& world, BulletEntity& bullet, co
 
 // ---- pushes and pulls -----------------------------------------------------------
 
-void BulletProcessHelper::SetPush(Actor& unit, platform::Vector3 dir, float distance, float time) {
-  if (distance <= 0 || unit.push.priority < 0 || time <= 0) return;
-  unit.push.id = 0;
-  unit.push.needHandle = true;
-  unit.push.speed = distance / time * 2;
-  unit.push.deceleration = unit.push.speed / time;
-  unit.push.flag = 0;
-  unit.push.dir = dir;
-  unit.push.priority = 0;
-}
-
 void BulletProcessHelper::DoPush(BattleWorld& world, BulletEntity& bullet, Actor& target) {
   using namespace detail_BulletProcessHelper;
   if (bullet.pushRate <= 0 || !target.status.CanPush()) return;
   if (!ControlRoll(world, bullet, target, bullet.pushRate)) return;
-  if (target.push.speed <= 0) SetPush(target, {0, 1, 0}, bullet.pushRange, world.Params().DefaultPushTime);
+  if (target.push.speed <= 0) MoveHelper::SetPush(target, 0, {0, 1, 0}, bullet.pushRange, world.Params().DefaultPushTime, 0, 0);
   if (bullet.pushDamageRatio > 0) {
     Attribute& scratch = CacheAttributePush();
     scratch.SrcSkillID = 0;
@@ -272,8 +262,8 @@ void BulletProcessHelper::DoPull(BattleWorld& world, BulletEntity& bullet, Actor
                             bullet.actor.body.pos.z - target.body.pos.z};
   const float dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   if (dist <= 0 || target.push.speed > 0) return;
-  SetPush(target, {d.x / dist, d.y / dist, d.z / dist}, std::min(dist, bullet.pushRange),
-          world.Params().DefaultPullTime);
+  MoveHelper::SetPush(target, 0, {d.x / dist, d.y / dist, d.z / dist}, std::min(dist, bullet.pushRange),
+                      world.Params().DefaultPullTime, 0, 0);
 }
 
 // ---- splits, mods and bounces ---------------------------------------------------

@@ -54,9 +54,6 @@ class BulletProcessHelper {
   // Reflects the direction at the map edges (the lower edge no lower than minY).
   static bool BounceOnEdge(BattleWorld& world, BulletEntity& bullet, float minY);
 
-  // Begins a knock-back as the movement rules do: speed 2 * distance / time, slowing to a stop in `time`.
-  static void SetPush(Actor& unit, platform::Vector3 dir, float distance, float time);
-
   // The scratch attributes of the hit being dealt and of push damage.
   static Attribute& CacheAttribute();
   static Attribute& CacheAttributePush();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/buff/BuffHelper.h"
 #include "battle/core/BuffData.h"
 #include "battle/core/Processes.h"
 #include "battle/core/SkillData.h"
@@ -31,15 +32,6 @@ void AnnounceToSkills(Actor& actor) {
   }
 }
 
-void AnnounceToBuffs(Actor& actor) {
-  if (!actor.buffList) return;
-  auto& buffs = *actor.buffList;
-  for (int i = buffs.Count() - 1; i >= 0; --i) {
-    if (i >= buffs.Count()) continue;
-    BuffData& buff = buffs.Ref(i);
-    if (buff.process && HasFlag(buff.tags, config::BuffTag::PostShield)) buff.process->OnPostShield(buff, actor);
-  }
-}
 }  // namespace detail_ShieldHelper
 
 void ShieldHelper::AddShiled(HP& hp, std::int32_t id, double value, double max, std::int32_t flag) {
@@ -105,7 +97,7 @@ void ShieldHelper::ApplyShiledTags(Actor& actor, bool handleEvent) {
       if (handleEvent) {
         actor.hp.postShield = shields[i];
         AnnounceToSkills(actor);
-        AnnounceToBuffs(actor);
+        BuffHelper::ProcessOnShield(actor);
       }
       // A hook may have changed the list; drop the shield if it is still there.
       if (i < shields.size() && (shields[i].flag & kRemove) != 0) shields.erase(shields.begin() + static_cast<std::ptrdiff_t>(i));

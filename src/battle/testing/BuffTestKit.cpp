@@ -24,12 +24,18 @@ void RecordingBuffProcess::OnInterval(BuffData& b, Actor& o) {
   Note("OnInterval", b);
   if (onInterval) onInterval(b, o);
 }
-void RecordingBuffProcess::OnKill(BuffData& b, Actor&, Actor&) { Note("OnKill", b); }
+void RecordingBuffProcess::OnKill(BuffData& b, Actor& o, Actor& t) {
+  Note("OnKill", b);
+  if (onKill) onKill(b, o, t);
+}
 void RecordingBuffProcess::OnHurt(BuffData& b, Actor& o, std::int32_t, double) {
   Note("OnHurt", b);
   if (onHurt) onHurt(b, o);
 }
-void RecordingBuffProcess::OnCollect(BuffData& b, Actor&, Actor&) { Note("OnCollect", b); }
+void RecordingBuffProcess::OnCollect(BuffData& b, Actor& o, Actor& t) {
+  Note("OnCollect", b);
+  if (onCollect) onCollect(b, o, t);
+}
 void RecordingBuffProcess::OnCasterAtk(BuffData& b, Actor&, Actor&) { Note("OnCasterAtk", b); }
 void RecordingBuffProcess::OnPostRevive(BuffData& b, Actor&) { Note("OnPostRevive", b); }
 void RecordingBuffProcess::OnPostPush(BuffData& b, Actor&) { Note("OnPostPush", b); }

@@ -48,6 +48,9 @@ class RecordingBuffProcess final : public BuffProcess {
   std::function<void(BuffData&, Actor&)> onUpdate;
   // Runs inside OnHurt when set (tests of hurt hooks that deal or queue damage).
   std::function<void(BuffData&, Actor&)> onHurt;
+  // Run inside OnKill and OnCollect when set, with the unit killed or collected.
+  std::function<void(BuffData&, Actor&, Actor&)> onKill;
+  std::function<void(BuffData&, Actor&, Actor&)> onCollect;
 
  private:
   void Note(const char* slot, const BuffData& buff, const std::string& extra = "");

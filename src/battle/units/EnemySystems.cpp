@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/buff/BuffHelper.h"
+#include "battle/bullet/BulletHelper.h"
 #include "battle/core/ActorHelper.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BuffData.h"
@@ -257,26 +259,9 @@ void EnemyBulletSystem::OnUpdate(float deltaTime) {
     }
     Actor& target = world.player().actor;
     if (ready && !bullet->actor.status.IsDead()) {
-      bool hit = false;
-      if (HasFlag(bullet->tags, config::BulletTag::NoHit)) {
-        hit = false;
-      } else if (HasFlag(bullet->tags, config::BulletTag::HitAll)) {
-        hit = true;
-      } else if (!HasFlag(bullet->tags, config::BulletTag::Air) && target.IsAir()) {
-        hit = false;
-      } else if (HasFlag(bullet->tags, config::BulletTag::CustomHit)) {
-        // Only the processes decide; a custom-hit bullet without any never reaches the wall.
-        for (BulletProcess* p : bullet->processList) {
-          auto* custom = dynamic_cast<IBulletCustomHit*>(p);
-          if (custom && custom->CheckHit(*bullet, target)) {
-            hit = true;
-            break;
-          }
-        }
-        bullet = &at();
-      } else {
-        hit = bullet->actor.body.pos.y < target.body.pos.y + world.Params().EnemyBulletHitPlayerOffset;
-      }
+      const bool hit = BulletHelper::CheckHitPlayer(world, *bullet, target);
+      // A custom hit test may have moved the bullet list: the record as it stands now.
+      bullet = &at();
       if (hit) {
         if (target.status.Get(config::StatusTag::NoBulletHit) <= 0) bullet->hitCount += 1;
         eachProcess([&target](BulletProcess& p, BulletEntity& b) { p.OnHit(b, target); });
@@ -357,12 +342,7 @@ void EnemyHPChangeSystem::OnUpdate(float) {
     wall.killCount += 1;
     const UID enemyUid = npc.uid;
     auto enemyActor = [&world, enemyUid]() -> Actor& { return world.GetActor(enemyUid); };
-    if (wall.actor.buffList) {
-      for (int k = 0; k < wall.actor.buffList->Count(); ++k) {
-        BuffData& buff = wall.actor.buffList->Ref(k);
-        if (buff.process) buff.process->OnKill(buff, wall.actor, enemyActor());
-      }
-    }
+    BuffHelper::ProcessBuffKill(world, wall.actor, enemyUid);
     if (wall.actor.skilList) {
       for (int k = 0; k < wall.actor.skilList->Count(); ++k) {
         SkillData& skill = wall.actor.skilList->Ref(k);

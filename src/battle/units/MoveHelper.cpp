@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/buff/BuffHelper.h"
+#include "battle/bullet/MathHelper.h"
 #include "battle/core/ActorHelper.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BuffData.h"
@@ -46,11 +48,7 @@ float MoveHelper::GetRotation(platform::Vector3 dir) {
 }
 
 platform::Vector2 MoveHelper::RandomDir(BattleWorld& world, platform::Vector2 dir, float maxAngle) {
-  const float base = std::atan2(dir.x, dir.y) * detail_MoveHelper::kRad2Deg;
-  const float a = world.EngineRandom().Range(base - maxAngle, base + maxAngle) * detail_MoveHelper::kDeg2Rad;
-  const platform::Vector2 v(std::sin(a), std::cos(a));
-  const float len = v.Magnitude();
-  return len > 1e-5f ? v / len : platform::Vector2::Zero();
+  return MathHelper::RandomDir(dir, maxAngle, world.EngineRandom());
 }
 
 platform::Vector3 MoveHelper::GetDirection(float angle) {
@@ -85,13 +83,7 @@ void MoveHelper::SetPush(Actor& actor, std::int32_t id, platform::Vector3 dir, f
 bool MoveHelper::PushStep(BattleWorld& world, float deltaTime, Actor& actor) {
   Push& p = actor.push;
   if (p.needHandle) {
-    if (actor.buffList) {
-      for (int i = actor.buffList->Count() - 1; i >= 0; --i) {
-        if (i >= actor.buffList->Count()) continue;
-        BuffData& buff = actor.buffList->Ref(i);
-        if (HasFlag(buff.tags, config::BuffTag::PostPush) && buff.process) buff.process->OnPostPush(buff, actor);
-      }
-    }
+    BuffHelper::ProcessBuffPush(actor);
     p.needHandle = false;
     if (p.speed <= 0) {
       ActorHelper::RefreshAttributes(world, actor, static_cast<std::int32_t>(AttributeType::Speed));

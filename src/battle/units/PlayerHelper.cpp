@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/buff/BuffHelper.h"
 #include "battle/core/ActorHelper.h"
 #include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
@@ -126,13 +127,7 @@ void PlayerHelper::Revive(BattleWorld& world) {
   actor.hp.val = 0;
   ActorHelper::SetHPChange(actor, actor.hp.max * wall.hpPct);
   actor.status.Remove(config::StatusTag::Dead, 1);
-  if (actor.buffList) {
-    for (int i = actor.buffList->Count() - 1; i >= 0; --i) {
-      if (i >= actor.buffList->Count()) continue;
-      BuffData& buff = actor.buffList->Ref(i);
-      if (buff.process) buff.process->OnPostRevive(buff, actor);
-    }
-  }
+  BuffHelper::ProcessBuffRevive(actor);
   if (actor.skilList) {
     for (int i = 0; i < actor.skilList->Count(); ++i) {
       SkillData& skill = actor.skilList->Ref(i);

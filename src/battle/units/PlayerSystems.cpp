@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/buff/BuffHelper.h"
 #include "battle/core/ActorHelper.h"
 #include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
@@ -152,13 +153,7 @@ void PlayerCollectSystem::OnUpdate(float dt) {
     }
     if ((target - actor.body.pos).SqrMagnitude() <= range * range) {
       // Picked up.
-      if (wall.actor.buffList) {
-        for (int k = wall.actor.buffList->Count() - 1; k >= 0; --k) {
-          if (k >= wall.actor.buffList->Count()) continue;
-          BuffData& buff = wall.actor.buffList->Ref(k);
-          if (buff.process) buff.process->OnCollect(buff, wall.actor, drops.Ref(i).actor);
-        }
-      }
+      BuffHelper::ProcessBuffCollect(world, wall.actor, drops.Ref(i).uid);
       NpcEntity& picked = drops.Ref(i);
       UnitRules::PlayRandomSound(world, picked.deadSfx);
       if (!skillCard) world.itemCollect += 1;

@@ -9,6 +9,7 @@
 #include "battle/bullet/BulletProcessHelper.h"
 #include "battle/bullet/MathHelper.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/BodyHelper.h"
 #include "battle/core/BuffData.h"
 #include "core/Log.h"
 #include "battle/skill/process/ProcessServices.h"
@@ -215,17 +216,9 @@ void BulletSectorOnHit::OnHit(BulletEntity& bullet, Actor& target) {
   BulletProcessHelper::DoHit(GetWorld(), bullet, target, DoHitFlag::None);
 }
 
+// The flat sector of the body rules: the bullet's rotation is its axis, effectRange its half-angle.
 bool BulletSectorOnHit::CheckHit(BulletEntity& bullet, Actor& target) {
-  using namespace detail_BulletProcesses;
-  const float dx = target.body.pos.x - bullet.actor.body.pos.x;
-  const float dy = target.body.pos.y - bullet.actor.body.pos.y;
-  const float r = bullet.actor.body.radius + target.body.radius;
-  const float sq = dx * dx + dy * dy;
-  if (sq > r * r) return false;
-  const float len = std::sqrt(sq);
-  float a = len < 1e-15f ? 0.0f : std::acos(std::clamp(dy / len, -1.0f, 1.0f)) * kRad2Deg;
-  if (dx > 0) a = -a;
-  return std::fabs(bullet.actor.body.rotation - a) <= bullet.effectRange;
+  return BodyHelper::CheckSectorCollision(bullet.actor.body, target.body, bullet.effectRange);
 }
 
 void BulletSectorOnHit2::OnHit(BulletEntity& bullet, Actor& target) {

@@ -6,33 +6,24 @@
 //   if (InsidePolygon(caster.body.pos, inPoints, enemy.body.pos)) ...
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "battle/bullet/MathHelper.h"
 #include "battle/graph/TaskFields.h"
 #include "core/Log.h"
 #include "platform/engine/Vector.h"
 
 namespace battle::tasks {
 
-inline int SideSign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-// The convex side test: outside as soon as an edge's sign differs from a
-// non-zero sign of the edge before it. No vertices: every point is inside.
+// The convex side test of the movement maths (outside as soon as an edge's sign
+// differs from a non-zero sign of the edge before it; no vertices: every point is
+// inside), on the point's offset from `center`.
 inline bool InsidePolygon(const platform::Vector3& center, const std::vector<platform::Vector2>& points,
                           const platform::Vector3& p) {
-  const float lx = p.x - center.x;
-  const float ly = p.y - center.y;
-  const std::size_t n = points.size();
-  int previous = 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    const platform::Vector2 a = points[k];
-    const platform::Vector2 b = points[(k + 1) % n];
-    const int s = SideSign((a.x - lx) * (b.y - ly) - (a.y - ly) * (b.x - lx));
-    if (k >= 1 && previous != 0 && s != previous) return false;
-    previous = s;
-  }
-  return true;
+  return MathHelper::IsInPolygon(points.data(), static_cast<std::int32_t>(points.size()),
+                                 platform::Vector2(p.x - center.x, p.y - center.y));
 }
 
 // The polygon's vertices: a literal array of [x, y] or {"x", "y"} (also as

@@ -123,20 +123,9 @@ bool SkillShootAtProcess::DoShoot(SkillData& skill, Actor& owner, std::int32_t b
   const bool air = U::Air(skill);
   const std::int32_t first = U::Find(world, skill.aim, owner.body.pos, range, air);
   if (first < 0) return false;
+  // Every bullet row on a ring of radius extraParam around the target (none: on it).
   const auto ring = [&](const Actor& target) {
-    const std::size_t m = skill.bulletList.size();
-    const auto rows = skill.bulletList;
-    for (std::size_t k = 0; k < m; ++k) {
-      if (!rows[k]) continue;
-      platform::Vector3 start = target.body.pos;
-      if (skill.extraParam >= 0) {
-        const float a = 360.0f / static_cast<float>(m) * static_cast<float>(k) * kDeg2Rad;
-        start += platform::Vector3(-std::sin(a), std::cos(a), 0) * skill.extraParam;
-      }
-      BulletHelper::CreateBulletF(world.heroBulletList, world, IDType::HeroBullet, true, rows[k].get(), owner.uid,
-                                  owner.attribute.get(), skill.id, start, platform::Vector3::Up(), target.uid,
-                                  skill.precast);
-    }
+    BulletHelper::ShootAt(world.heroBulletList, world, IDType::HeroBullet, owner, skill, target, skill.extraParam);
   };
   const Actor& target = world.enemyList.Ref(first).actor;
   for (std::int32_t n = 0; n < bulletCount; ++n) ring(target);
@@ -349,10 +338,8 @@ bool SkillShootDirectionProcess::DoShoot(SkillData& skill, Actor& owner, std::in
       const std::int32_t uid = BulletHelper::CreateBulletF(world.heroBulletList, world, IDType::HeroBullet, true,
                                                            row.get(), owner.uid, owner.attribute.get(), skill.id,
                                                            wallPos, skill.aimDir, 0, skill.precast);
-      const int index = UID(uid).Index();
-      if (uid != -1 && index >= 0 && index < world.heroBulletList.Count()) {
-        world.heroBulletList.Ref(index).actor.body.rotation = skill.extraParam;
-      }
+      // The slot form checks the index against the list.
+      if (uid != -1) BulletHelper::SetBulletRotate(&world.heroBulletList, UID(uid).Index(), skill.extraParam);
     }
   }
   CastBuff(skill, owner);
