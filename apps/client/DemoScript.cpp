@@ -149,6 +149,11 @@
 #include "modes/AssistNavDialog.h"
 #include "modes/dungeon/DailyDungeonData.h"
 #include "modes/dungeon/DailyDungeonDialog.h"
+#include "modes/battle/BattleSkipDialog.h"
+#include "modes/lineup/ModeGroupDialogs.h"
+#include "modes/tower/TowerDialog.h"
+#include "modes/tower/TowerHelper.h"
+#include "core/ServerNumber.h"
 #include "modes/lineup/SlgGroupDialog.h"
 #include "home/MainDialog.h"
 #include "home/idle/IdleNode.h"
@@ -933,6 +938,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await SeatAltarHero();
   if (ok) ok = co_await BreakSpareHero();
   if (ok) ok = co_await PlayDailyDungeon();
+  if (ok) ok = co_await PlayTrialTower();
   if (ok) ok = co_await LoseConnection();
   if (!ok) {
     platform::Application::Quit();
@@ -1425,6 +1431,63 @@ platform::Task<bool> DemoScript::PlayDailyDungeon() {
   co_return true;
 }
 
+
+platform::Task<bool> DemoScript::PlayTrialTower() {
+  using namespace detail_DemoScript;
+  // The trial tower's first floor is fought on the forest's map (its Trial row).
+  constexpr std::int32_t kTrialMap = 101;
+  const std::int32_t floor = core::ServerNumber::HeldSum(modes::TowerHelper::CurrentAwardId(), 1);
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!Click(bar ? bar->assistBtn : nullptr, "the assist tab")) co_return Shows(false, "the home tab bar's assist tab");
+  auto assist = co_await WaitVisible<modes::AssistNavDialog>("AssistNavDialog", "the assist screen",
+                                                            [](const modes::AssistNavDialog& d) { return d._list != nullptr; });
+  if (!assist) co_return false;
+  widget::SysFuncButton* entry = assist->_list->GetButton(config::SystemUnlockID::Tower);
+  if (!Click(entry, "the assist screen's trial tower entry")) co_return Shows(false, "the trial tower entry");
+  assist.reset();
+  auto tower = co_await WaitVisible<modes::TowerDialog>("TowerDialog", "the trial tower's screen");
+  if (!tower) co_return false;
+  if (!Click(tower->_startBtn, "the trial tower's start button")) co_return Shows(false, "the trial tower's start button");
+  tower.reset();
+  auto group = co_await WaitVisible<modes::TrialGroupDialog>("TrialGroupDialog", "the trial's line-up");
+  if (!group) co_return false;
+  if (!Click(group->_fightBtn, "the trial line-up's fight button")) co_return Shows(false, "the trial line-up's fight button");
+  group.reset();
+  // A line-up strong enough for the floor is offered the skip first; the player fights instead.
+  std::shared_ptr<modes::BattleSkipDialog> skip;
+  const auto next = [&] {
+    skip = Visible<modes::BattleSkipDialog>("BattleSkipDialog");
+    return skip || Visible<battle::BattleDialog>("BattleDialog");
+  };
+  if (!co_await WaitFor(next, "the trial's skip offer or its battle")) co_return false;
+  const bool offered = skip != nullptr;
+  std::weak_ptr<modes::BattleSkipDialog> weakSkip = skip;
+  skip.reset();
+  const auto fight = [weakSkip, offered] {
+    if (!offered) return true;
+    auto d = weakSkip.lock();
+    return Click(d ? d->_btnRevert : nullptr, "fight on the trial's skip offer");
+  };
+  if (!co_await PlayBattle(kTrialMap, 1, "the trial tower", fight)) co_return false;
+  // The battle's exit opens the tower's screen again over the main screen, one floor higher.
+  auto back = co_await WaitVisible<modes::TowerDialog>("TowerDialog", "the trial tower's screen after its battle");
+  if (!back) co_return false;
+  const std::int32_t cleared = modes::TowerHelper::CurrentAwardId();
+  Click(back->_backBtn, "the trial tower's back button");
+  back.reset();
+  auto& dialogs = ui::UIDialogManager::Instance();
+  const std::vector<std::string> opened = {"TowerDialog", "TrialGroupDialog", "AssistNavDialog"};
+  for (const std::string& name : opened)
+    if (auto d = dialogs.GetDialog(name)) d->Close();
+  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  if (!co_await WaitHome(opened, "the trial tower")) co_return false;
+  if (cleared != floor) co_return Shows(false, "the trial tower's cleared floor " + std::to_string(floor));
+  core::Log::Info("[Demo] reach: trial tower played from the assist tab's entry: floor " + std::to_string(floor) +
+                  " on map " + std::to_string(kTrialMap) + " won" + (offered ? " (fought past its skip offer)" : "") +
+                  ", back at the tower's screen");
+  co_return true;
+}
 
 platform::Task<bool> DemoScript::PlaySection() {
   using detail_DemoScript::PlayBattle;
