@@ -290,6 +290,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "altar cell 1 seated h3 from the hero choice and took it off again" \
   "hero h4 broken from the hero bag's break screen" \
   "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail" \
+  "trial tower played from the assist tab's entry: floor 1 on map 101 won" \
   "the connection lost three ways and back each time"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""

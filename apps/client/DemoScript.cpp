@@ -149,6 +149,11 @@
 #include "modes/AssistNavDialog.h"
 #include "modes/dungeon/DailyDungeonData.h"
 #include "modes/dungeon/DailyDungeonDialog.h"
+#include "modes/battle/BattleSkipDialog.h"
+#include "modes/lineup/ModeGroupDialogs.h"
+#include "modes/tower/TowerDialog.h"
+#include "modes/tower/TowerHelper.h"
+#include "core/ServerNumber.h"
 #include "modes/lineup/SlgGroupDialog.h"
 #include "home/MainDialog.h"
 #include "home/idle/IdleNode.h"
@@ -933,6 +938,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await SeatAltarHero();
   if (ok) ok = co_await BreakSpareHero();
   if (ok) ok = co_await PlayDailyDungeon();
+  if (ok) ok = co_await PlayTrialTower();
   if (ok) ok = co_await LoseConnection();
   if (!ok) {
     platform::Application::Quit();
@@ -1374,15 +1380,38 @@ void DemoScript::PlayerPart(battle::BattleDialog& dialog, bool& offerTapped, int
 
 bool DemoScript::TapButton(platform::GObject* control, const char* what) { return detail_DemoScript::Click(control, what); }
 
-platform::Task<bool> DemoScript::PlayDailyDungeon() {
-  using namespace detail_DemoScript;
+namespace detail_DemoScript {
+
+// At home: the assist tab tapped and, once its screen lists its entries, the entry of `id`
+// (`what` names it in the log); false with an Error line when either is missing.
+platform::Task<bool> TapAssistEntry(config::SystemUnlockID id, const std::string& what) {
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (!Click(bar ? bar->assistBtn : nullptr, "the assist tab")) co_return Shows(false, "the home tab bar's assist tab");
   auto assist = co_await WaitVisible<modes::AssistNavDialog>("AssistNavDialog", "the assist screen",
                                                             [](const modes::AssistNavDialog& d) { return d._list != nullptr; });
   if (!assist) co_return false;
-  widget::SysFuncButton* entry = assist->_list->GetButton(config::SystemUnlockID::DailyDungeon);
-  if (!Click(entry, "the assist screen's daily dungeon entry")) co_return Shows(false, "the daily dungeon entry");
+  widget::SysFuncButton* entry = assist->_list->GetButton(id);
+  const std::string tap = "the assist screen's " + what + " entry";
+  if (!Click(entry, tap.c_str())) co_return Shows(false, "the " + what + " entry");
+  co_return true;
+}
+
+// The screens `opened` over the assist tab closed, the main tab tapped, and the wait for home
+// (logged as coming back from `from`).
+platform::Task<bool> LeaveAssist(std::vector<std::string> opened, std::string from) {
+  auto& dialogs = ui::UIDialogManager::Instance();
+  for (const std::string& name : opened)
+    if (auto d = dialogs.GetDialog(name)) d->Close();
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  co_return co_await WaitHome(opened, from);
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::PlayDailyDungeon() {
+  using namespace detail_DemoScript;
+  if (!co_await TapAssistEntry(config::SystemUnlockID::DailyDungeon, "daily dungeon")) co_return false;
   auto dungeons = co_await WaitVisible<modes::DailyDungeonDialog>(
       "DailyDungeonDialog", "the daily dungeons' screen", [](const modes::DailyDungeonDialog& d) {
         return d._list && d._list->NumChildren() > 0;
@@ -1402,7 +1431,6 @@ platform::Task<bool> DemoScript::PlayDailyDungeon() {
   std::weak_ptr<modes::DailyDungeonDetailDialog> weak = detail;
   detail.reset();
   dungeons.reset();
-  assist.reset();
   const auto challenge = [weak] {
     auto d = weak.lock();
     return Click(d ? d->_btnChallenge : nullptr, "the daily dungeon's challenge button");
@@ -1413,11 +1441,7 @@ platform::Task<bool> DemoScript::PlayDailyDungeon() {
   const auto reopened = [&] { return dialogs.GetDialog("DailyDungeonDetailDialog") != nullptr; };
   const bool back = co_await WaitFor(reopened, "the daily dungeon's detail after its battle");
   const std::vector<std::string> opened = {"DailyDungeonDetailDialog", "DailyDungeonDialog", "AssistNavDialog"};
-  for (const std::string& name : opened)
-    if (auto d = dialogs.GetDialog(name)) d->Close();
-  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
-  if (bar) Click(bar->mainBtn, "the main tab");
-  if (!co_await WaitHome(opened, "the daily dungeon")) co_return false;
+  if (!co_await LeaveAssist(opened, "the daily dungeon")) co_return false;
   if (!back) co_return false;
   core::Log::Info("[Demo] reach: daily dungeon played from the assist tab's entry: map " +
                   std::to_string(kDailyDungeonMap) + " won, back at the dungeon's detail (dungeon " +
@@ -1425,6 +1449,51 @@ platform::Task<bool> DemoScript::PlayDailyDungeon() {
   co_return true;
 }
 
+
+platform::Task<bool> DemoScript::PlayTrialTower() {
+  using namespace detail_DemoScript;
+  // The trial tower's first floor is fought on the forest's map (its Trial row).
+  constexpr std::int32_t kTrialMap = 101;
+  const std::int32_t floor = core::ServerNumber::HeldSum(modes::TowerHelper::CurrentAwardId(), 1);
+  if (!co_await TapAssistEntry(config::SystemUnlockID::Tower, "trial tower")) co_return false;
+  auto tower = co_await WaitVisible<modes::TowerDialog>("TowerDialog", "the trial tower's screen");
+  if (!tower) co_return false;
+  if (!Click(tower->_startBtn, "the trial tower's start button")) co_return Shows(false, "the trial tower's start button");
+  tower.reset();
+  auto group = co_await WaitVisible<modes::TrialGroupDialog>("TrialGroupDialog", "the trial's line-up");
+  if (!group) co_return false;
+  if (!Click(group->_fightBtn, "the trial line-up's fight button")) co_return Shows(false, "the trial line-up's fight button");
+  group.reset();
+  // A line-up strong enough for the floor is offered the skip first; the player fights instead.
+  std::shared_ptr<modes::BattleSkipDialog> skip;
+  const auto next = [&] {
+    skip = Visible<modes::BattleSkipDialog>("BattleSkipDialog");
+    return skip || Visible<battle::BattleDialog>("BattleDialog");
+  };
+  if (!co_await WaitFor(next, "the trial's skip offer or its battle")) co_return false;
+  const bool offered = skip != nullptr;
+  std::weak_ptr<modes::BattleSkipDialog> weakSkip = skip;
+  skip.reset();
+  const auto fight = [weakSkip, offered] {
+    if (!offered) return true;
+    auto d = weakSkip.lock();
+    return Click(d ? d->_btnRevert : nullptr, "fight on the trial's skip offer");
+  };
+  if (!co_await PlayBattle(kTrialMap, 1, "the trial tower", fight)) co_return false;
+  // The battle's exit opens the tower's screen again over the main screen, one floor higher.
+  auto back = co_await WaitVisible<modes::TowerDialog>("TowerDialog", "the trial tower's screen after its battle");
+  if (!back) co_return false;
+  const std::int32_t cleared = modes::TowerHelper::CurrentAwardId();
+  Click(back->_backBtn, "the trial tower's back button");
+  back.reset();
+  const std::vector<std::string> opened = {"TowerDialog", "TrialGroupDialog", "AssistNavDialog"};
+  if (!co_await LeaveAssist(opened, "the trial tower")) co_return false;
+  if (cleared != floor) co_return Shows(false, "the trial tower's cleared floor " + std::to_string(floor));
+  core::Log::Info("[Demo] reach: trial tower played from the assist tab's entry: floor " + std::to_string(floor) +
+                  " on map " + std::to_string(kTrialMap) + " won" + (offered ? " (fought past its skip offer)" : "") +
+                  ", back at the tower's screen");
+  co_return true;
+}
 
 platform::Task<bool> DemoScript::PlaySection() {
   using detail_DemoScript::PlayBattle;

@@ -308,6 +308,11 @@ class DemoScript {
   // button, plays the battle to its end by its own result check (won), and is back home from the
   // dungeon's detail that the battle's exit opens.
   static platform::Task<bool> PlayDailyDungeon();
+  // At home: taps the assist tab, its trial tower entry, the tower's start button and the trial
+  // line-up's fight button (and fight on the skip offer when the line-up may skip the floor), plays
+  // the battle to its end by its own result check (won), and is back home from the tower's screen
+  // that the battle's exit opens.
+  static platform::Task<bool> PlayTrialTower();
   // At home (DemoScriptNet.cpp): the local server drops the player's socket, and the client logs in
   // again silently; drops it again while refusing new connections, until the client's relogin
   // window is used up and its relogin offer is shown, whose retry button the script taps once the
