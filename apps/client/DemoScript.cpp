@@ -3316,7 +3316,12 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   std::string offered;
   for (const hero::HeroWrapInfo& h : group->WrapInfos()) offered += " " + h.UID();
   core::Log::Info("[Demo] the grid room's line-up offers " + std::to_string(group->WrapInfos().size()) + " heroes:" + offered);
-  group->OnClickCard(0);
+  // The card of h1, wherever the line-up's order puts it.
+  int h1 = 0;
+  for (std::size_t i = 0; i < group->WrapInfos().size(); ++i) {
+    if (group->WrapInfos()[i].UID() == "h1") h1 = static_cast<int>(i);
+  }
+  group->OnClickCard(h1);
   co_await platform::Yield();
   if (!Click(group->_matchBtn, "the line-up's match button")) co_return false;
   std::shared_ptr<minigame::EvilDialog> game;
