@@ -3030,6 +3030,8 @@ platform::Task<bool> DemoScript::RiseHighStarHero() {
   const std::int32_t before = star->_starUpHL->_heroWrapInfo.Star();
   if (!star->_starUpHL->_upBtn || !Click(star->_starUpHL->_upBtn->Content(), "the high star-up page's rise button"))
     co_return false;
+  core::Log::Info(std::string("[Demo] the high star-up page's rise of star ") + std::to_string(before) + ": cost " +
+                  (star->_starUpHL->_checkItemsOK ? "covered" : "not covered") + "; dialog stack:" + DialogStack());
   const auto risen = [agent, before] {
     const auto* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
     return record && record->Star > before;
