@@ -3003,7 +3003,7 @@ platform::Task<bool> DemoScript::BreakSpareHero() {
 
 platform::Task<bool> DemoScript::RiseHighStarHero() {
   using namespace detail_DemoScript;
-  constexpr const char* kHero = "h6";  // the demo account's hero at star 14, one rise below the top star
+  constexpr const char* kHero = "h7";  // the demo account's hero at star 14, one rise below the top star
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) co_return Shows(false, "the game agent");
   auto bag = co_await OpenAndWait<hero::HeroBagDialog1>("the hero bag");
