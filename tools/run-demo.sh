@@ -289,6 +289,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "gem strengthened: g1 fed g2 from level 2 to 3" \
   "altar cell 1 seated h3 from the hero choice and took it off again" \
   "hero h4 broken from the hero bag's break screen" \
+  "hero h7 risen from the high star-up page from star 14 to 15, its awakening page shown" \
   "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \
   "the connection lost three ways and back each time"; do

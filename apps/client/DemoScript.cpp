@@ -132,6 +132,7 @@
 #include "hero/ui/HeroDetailTabWidget.h"
 #include "hero/ui/HeroDialog.h"
 #include "hero/ui/HeroStarUpDialog.h"
+#include "hero/ui/RoleUpStarResultDialog.h"
 #include "hero/ui/HeroUpgradeDialog.h"
 #include "hero/ui/UpgradePage.h"
 #include "home/HomeServices.h"
@@ -937,6 +938,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await StrengthenGem();
   if (ok) ok = co_await SeatAltarHero();
   if (ok) ok = co_await BreakSpareHero();
+  if (ok) ok = co_await RiseHighStarHero();
   if (ok) ok = co_await PlayDailyDungeon();
   if (ok) ok = co_await PlayTrialTower();
   if (ok) ok = co_await LoseConnection();
@@ -3069,6 +3071,65 @@ platform::Task<bool> DemoScript::BreakSpareHero() {
   co_return home;
 }
 
+platform::Task<bool> DemoScript::RiseHighStarHero() {
+  using namespace detail_DemoScript;
+  constexpr const char* kHero = "h7";  // the demo account's hero at star 14, one rise below the top star
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  auto bag = co_await OpenAndWait<hero::HeroBagDialog1>("the hero bag");
+  if (!bag || !bag->_list) co_return Shows(false, "the hero bag's list");
+  int index = -1;
+  for (std::size_t i = 0; i < bag->_wrapInfos.size(); ++i) {
+    if (bag->_wrapInfos[i].UID() == kHero) index = static_cast<int>(i);
+  }
+  if (!Shows(index >= 0, std::string("hero ") + kHero + " in the hero bag")) co_return false;
+  bag->_list->ScrollToView(index);
+  co_await platform::Yield();
+  platform::GObject* cell = bag->_list->GetItemAt(index);
+  const bool tapped = cell && cell->FireClick();
+  core::Log::Info(std::string("[Demo] tap the hero bag's cell of ") + kHero + (tapped ? "" : " (not taken)"));
+  if (!tapped) co_return false;
+  auto tabs = co_await WaitVisible<hero::HeroDetailTabWidget>("HeroDetailTabWidget", "the hero detail's tab bar");
+  if (!tabs || !tabs->starup) co_return Shows(false, "the hero detail's star-up tab");
+  if (!Click(tabs->starup->Content(), "the hero detail's star-up tab")) co_return false;
+  const auto high = [](const hero::HeroStarUpDialog& d) {
+    return d._starUpHL && d._starUpHL->HeroUID() == kHero && d._starUpHL->Content() && d._starUpHL->Content()->Visible();
+  };
+  auto star = co_await WaitVisible<hero::HeroStarUpDialog>("HeroStarUpDialog", "the high star-up page", high);
+  if (!star) co_return false;
+  const std::int32_t before = star->_starUpHL->_heroWrapInfo.Star();
+  if (!star->_starUpHL->_upBtn || !Click(star->_starUpHL->_upBtn->Content(), "the high star-up page's rise button"))
+    co_return false;
+  core::Log::Info(std::string("[Demo] the high star-up page's rise of star ") + std::to_string(before) + ": cost " +
+                  (star->_starUpHL->_checkItemsOK ? "covered" : "not covered") + "; dialog stack:" + DialogStack());
+  const auto risen = [agent, before] {
+    const auto* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
+    return record && record->Star > before;
+  };
+  if (!co_await WaitFor(risen, "the risen hero's record")) co_return false;
+  auto result = co_await WaitVisible<hero::RoleUpStarResultDialog>("RoleUpStarResultDialog", "the star-up result");
+  if (!result || !Click(result->_backBtn, "the star-up result's back button")) co_return false;
+  result.reset();
+  const auto awake = [](const hero::HeroStarUpDialog& d) {
+    return d._starUpAwake && d._starUpAwake->HeroUID() == kHero && d._starUpAwake->Content() &&
+           d._starUpAwake->Content()->Visible();
+  };
+  if (!co_await WaitFor([&] { return awake(*star); }, "the awakening page of the risen hero")) co_return false;
+  const auto* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
+  core::Log::Info(std::string("[Demo] reach: hero ") + kHero + " risen from the high star-up page from star " +
+                  std::to_string(before) + " to " + std::to_string(record ? record->Star : 0) +
+                  ", its awakening page shown");
+  star->Close();
+  star.reset();
+  tabs->CloseAll();
+  tabs.reset();
+  bag->Close();
+  bag.reset();
+  std::vector<std::string> left{"HeroStarUpDialog", "HeroDetailTabWidget", "HeroBagDialog1", "RoleUpStarResultDialog"};
+  const bool home = co_await WaitHome(std::move(left), "the high star-up page");
+  co_return home;
+}
+
 platform::Task<bool> DemoScript::HomeMusic() {
   using namespace detail_DemoScript;
   const std::string& music = data::ClientParameterFields::HomeBgm;
@@ -3327,7 +3388,12 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   std::string offered;
   for (const hero::HeroWrapInfo& h : group->WrapInfos()) offered += " " + h.UID();
   core::Log::Info("[Demo] the grid room's line-up offers " + std::to_string(group->WrapInfos().size()) + " heroes:" + offered);
-  group->OnClickCard(0);
+  // The card of h1, wherever the line-up's order puts it.
+  int h1 = 0;
+  for (std::size_t i = 0; i < group->WrapInfos().size(); ++i) {
+    if (group->WrapInfos()[i].UID() == "h1") h1 = static_cast<int>(i);
+  }
+  group->OnClickCard(h1);
   co_await platform::Yield();
   if (!Click(group->_matchBtn, "the line-up's match button")) co_return false;
   std::shared_ptr<minigame::EvilDialog> game;

@@ -27,7 +27,7 @@
 // details of a castle and a camp on the world map (OpenTileDetails), plans the grand
 // housekeeper's daily and world missions (RunHouseKeeperWorldMissions), strengthens a worn gem
 // (StrengthenGem), seats a hero on the altar and takes it off (SeatAltarHero), breaks a spare hero
-// (BreakSpareHero), each logging what it shows, and last logs the reach: the registered screens
+// (BreakSpareHero), rises a star-14 hero to the top star from its high star-up page (RiseHighStarHero), each logging what it shows, and last logs the reach: the registered screens
 // the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
@@ -304,6 +304,7 @@ class DemoScript {
   // the spare hero h4 among its candidates, taps the break button, waits for the server to take the
   // hero's record away, logs its reach line and goes back home.
   static platform::Task<bool> BreakSpareHero();
+  static platform::Task<bool> RiseHighStarHero();
   // At home: taps the assist tab, its daily dungeon entry, the first dungeon and its challenge
   // button, plays the battle to its end by its own result check (won), and is back home from the
   // dungeon's detail that the battle's exit opens.

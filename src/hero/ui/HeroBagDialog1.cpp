@@ -22,6 +22,7 @@
 #include "hero/data/SkinHelper.h"
 #include "hero/ui/HeroCollectionCells.h"
 #include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/HeroUpgradeDialog.h"
 #include "item/SystemJumpHelper.h"
 #include "net/LoginHelper.h"
 #include "net/NetClientNode.h"
@@ -253,7 +254,9 @@ void HeroBagDialog1::OpenDetail(int index) {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   agent->Get<HeroData>().SetUID(std::make_shared<std::vector<HeroWrapInfo>>(_wrapInfos), index);
-  OpenDialogByName("HeroUpgradeDialog").Forget();
+  // The detail screen with its tab bar, as the hero list opens it: its star-up, artifact and gem
+  // pages are reached from the tabs.
+  OpenHeroDetail();
 }
 
 void HeroBagDialog1::ShowHandBook() {

@@ -313,6 +313,23 @@ TEST_F(HeroDialogTest, TheBagAndHandbookButtonsOpenTheBagOnTheirPage) {
   }
 }
 
+TEST_F(HeroDialogTest, TheBagsHeroCellOpensTheDetailWithItsTabBar) {
+  bed_.AddCollectionScreens();
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HeroListScreenBed::Hero("h1", 101, 5, 1) + "]}");
+  auto list = OpenList();
+  ASSERT_NE(list, nullptr);
+  HeroListScreenBed::Tap(list->_bagBtn->Content());
+  std::shared_ptr<HeroBagDialog1> bag;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    bag = ui::UIHelper::GetDialog<HeroBagDialog1>();
+    return bag && bag->state == ui::State::Visible && bag->_list && !bag->_wrapInfos.empty();
+  }));
+  HeroListScreenBed::Tap(bag->_list->GetChildAt(0));
+  // The star-up, artifact and gem pages are reached from the tab bar that opens with the detail.
+  EXPECT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<HeroDetailTabWidget>(); }));
+  EXPECT_TRUE(ui::UIHelper::IsOpeningOrOpend<HeroUpgradeDialog>());
+}
+
 // The masters screen as the quest library will build it, reduced to the page it is told.
 class HeroListMasterDialog : public ui::UIDialog, public IIdAssignDialog {
  public:
