@@ -477,6 +477,8 @@ void GameServer::SetConnectFault(ConnectFault fault) {
   }
 }
 
+int GameServer::EndStalledConnects() { return impl_->ws.CutPendingHandshakes(); }
+
 void GameServer::StallAnswers(bool on) {
   impl_->stalled = on;
   if (on) return;

@@ -150,6 +150,9 @@ class GameServer {
   bool Tip(GameSessionId id, pbproto::SystemTipType type, std::string_view content);
 
   void SetConnectFault(ConnectFault fault);
+  // Ends the connections still in their opening (those a stall holds) at once, as the handshake's
+  // time-out would; returns how many.
+  int EndStalledConnects();
   // While on, the answers to requests wait (the requests are still recorded); turning
   // it off sends what waited, in order.
   void StallAnswers(bool on);

@@ -248,11 +248,11 @@ TEST_F(NetConnectionTest, AnAttemptGivenUpByCloseOrAnotherConnectEndsFalseSilent
   EXPECT_TRUE(second->Result());
   EXPECT_EQ(events_.connectResults, std::vector<bool>{true});  // only the attempt that ended by itself
 
-  // The stalled sockets the connection let go end at the server's handshake time-out;
-  // nothing of them reaches the connection, which stays open. That time-out is the socket
-  // library's own timer, which runs on real time only: frames are stepped until it has passed.
-  const auto timedOut = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-  ASSERT_TRUE(loop_.StepUntil([&] { return std::chrono::steady_clock::now() >= timedOut; }));
+  // The stalled sockets the connection let go end as the server's handshake time-out ends
+  // them (asked for at once, not waited for on the socket library's real-time timer); nothing
+  // of them reaches the connection, which stays open.
+  EXPECT_EQ(loop_.Server().EndStalledConnects(), 2);
+  loop_.Settle();
   EXPECT_TRUE(events_.disconnects.empty());
   EXPECT_EQ(events_.connectResults.size(), 1u);
   EXPECT_TRUE(conn.IsConnected());

@@ -6,6 +6,7 @@
 #include "platform/net/WsConnection.h"
 
 #include <map>
+#include <vector>
 
 namespace platform {
 namespace detail_WebSocketClient {
@@ -211,6 +212,15 @@ void WebSocketServer::RefuseNewConnections(bool refuse) {
 }
 
 void WebSocketServer::SetAcceptMode(WebSocketAcceptMode mode) { impl_->acceptMode = mode; }
+
+int WebSocketServer::CutPendingHandshakes() {
+  // Copied first: each cut ends its connection, which leaves the map.
+  std::vector<std::shared_ptr<WsConnection>> pending;
+  for (const auto& [id, entry] : impl_->sessions)
+    if (!entry.connected) pending.push_back(entry.conn);
+  for (const auto& conn : pending) conn->Cut("Handshake timed out");
+  return static_cast<int>(pending.size());
+}
 
 WebSocketAcceptMode WebSocketServer::AcceptMode() const { return impl_->acceptMode; }
 

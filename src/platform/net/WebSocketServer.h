@@ -99,6 +99,9 @@ class WebSocketServer {
   // How new connections are treated from now on; connections already open stay.
   void SetAcceptMode(WebSocketAcceptMode mode);
   WebSocketAcceptMode AcceptMode() const;
+  // Cuts every connection whose opening has not ended yet (a stalled one among them) at once, as
+  // its handshake timer would; returns how many. Sessions already open stay.
+  int CutPendingHandshakes();
 
   // Open sessions, oldest first, and what each asked for (null for an unknown id;
   // the pointer stays valid until that session ends).
