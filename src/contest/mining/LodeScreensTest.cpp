@@ -827,7 +827,7 @@ TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   ASSERT_TRUE(shop);
   bed_.StepFrames(2);
   std::vector<std::int32_t> order;
-  for (const config::SystemGift* gift : shop->temp) order.push_back(gift->ID);
+  for (std::int32_t id : shop->giftIds) order.push_back(id);
   EXPECT_EQ(order, (std::vector<std::int32_t>{503, 504, 501, 502}));
   auto* open = dynamic_cast<LodeCashDialogItem*>(shop->list->GetItemAt(0));
   ASSERT_TRUE(open);
@@ -849,7 +849,7 @@ TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   LodeCashDialogItem* video = nullptr;
   for (int i = 0; i < shop->list->NumItems(); ++i) {
     auto* cell = dynamic_cast<LodeCashDialogItem*>(shop->list->GetItemAt(i));
-    if (cell && cell->payGift && cell->payGift->ID == 501) video = cell;
+    if (cell && cell->giftId == 501) video = cell;
   }
   ASSERT_NE(video, nullptr);
   EXPECT_EQ(video->adState->SelectedIndex(), 2) << "no claim yet, the month card active";
@@ -868,7 +868,7 @@ TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   std::map<std::int32_t, std::string> counts;
   for (int i = 0; i < shop->list->NumItems(); ++i) {
     auto* cell = dynamic_cast<LodeCashDialogItem*>(shop->list->GetItemAt(i));
-    if (cell && cell->payGift) counts[cell->payGift->ID] = Text(cell->costNum);
+    if (cell && cell->giftId != 0) counts[cell->giftId] = Text(cell->costNum);
   }
   EXPECT_EQ(counts[501], player::UITextHelper::GetStr("Weeklyoffer", 2147483647, 3));
   EXPECT_EQ(counts[504], player::UITextHelper::GetStr("Weeklyoffer", 2147483647, 3));
