@@ -104,8 +104,8 @@ TEST_F(BeautyMainDialogTest, TheListShowsTheCompanionsAndTheirTapsOpenTheCultiva
   Records(Rec(1, true, 40, true) + "," + Rec(2, false, 25, true));
   auto d = Open();
   ASSERT_NE(d, nullptr);
-  ASSERT_EQ(d->beautyInfos.size(), 2u);
-  EXPECT_EQ(d->beautyInfos[0]->ID, 1);  // obtained first
+  ASSERT_EQ(d->beautyIds.size(), 2u);
+  EXPECT_EQ(d->beautyIds[0], 1);  // obtained first
   ASSERT_EQ(d->_showList->NumChildren(), 2);
   auto* owned = dynamic_cast<UnitBeautyShowItem*>(d->_showList->GetChildAt(0));
   auto* locked = dynamic_cast<UnitBeautyShowItem*>(d->_showList->GetChildAt(1));
