@@ -81,8 +81,8 @@ TEST_F(SlgFlagScreensTest, ThePreviewShowsTheHighestStar) {
   auto tip = bed_.Open<SlgFlagPreviewDialog>("SlgFlagPreviewDialog");
   ASSERT_TRUE(tip);
   tip->Assign(301);
-  ASSERT_NE(tip->_flagConfig, nullptr);
-  EXPECT_EQ(tip->_flagConfig->Star, 4);
+  ASSERT_NE(tip->FlagConfig(), nullptr);
+  EXPECT_EQ(tip->FlagConfig()->Star, 4);
   EXPECT_EQ(tip->_skillId, 14);
   EXPECT_EQ(tip->_name->Text(), "Eagle");
   ASSERT_EQ(tip->_list->NumItems(), 2);
@@ -103,8 +103,8 @@ TEST_F(SlgFlagScreensTest, TheNewFlagScreenShowsStarZeroOnceAndItsClaimOpensTheU
   auto screen = bed_.Open<SlgNewFlagDialog>("SlgNewFlagDialog");
   ASSERT_TRUE(screen);
   EXPECT_EQ(bed_.Camp().Agent().Get<SlgBTownGateData>().newFlagId, 0);
-  ASSERT_NE(screen->_cfg, nullptr);
-  EXPECT_EQ(screen->_cfg->Star, 0);
+  ASSERT_NE(screen->Cfg(), nullptr);
+  EXPECT_EQ(screen->Cfg()->Star, 0);
   EXPECT_EQ(screen->_name->Text(), "Eagle");
   EXPECT_EQ(screen->_attrList->NumItems(), 2);
   FlagScreenBed::Tap(screen->_claimBtn);

@@ -123,7 +123,12 @@ class SlgFlagAttrComp : public ui::UIObjectWrap<platform::GComponent> {
 
   platform::GList* _heroAttrList = nullptr;
   platform::Controller* _activeState = nullptr;
-  const config::CampFlagStar* _config = nullptr;
+  // The shown star row's flag and star (flag 0 for none); the row is looked up when a line is
+  // drawn, so a reload of the star table is read afresh.
+  std::int32_t _flagId = 0;
+  std::int32_t _star = 0;
+  // That row as the table holds it now; none when gone.
+  const config::CampFlagStar* Config() const;
 };
 
 // One star of the star popup: the stars and that star's skill description.

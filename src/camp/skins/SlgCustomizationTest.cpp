@@ -168,8 +168,8 @@ TEST_F(CustomizationTest, OpensOnTheTownWithItsFirstSkin) {
   EXPECT_EQ(dialog->_wallList->NumItems(), 2);
   EXPECT_EQ(dialog->_wallList2->NumItems(), 2);
   EXPECT_EQ(dialog->_coachTypeSkinLst.size(), 2u);
-  ASSERT_NE(dialog->_curSlgSkinStar, nullptr);
-  EXPECT_EQ(dialog->_curSlgSkinStar->ID, 701);
+  ASSERT_NE(dialog->CurSlgSkinStar(), nullptr);
+  EXPECT_EQ(dialog->CurSlgSkinStar()->ID, 701);
   EXPECT_EQ(dialog->_curSlgSkinUnitID, Unit::SlgSkinUnitIDCity);
   EXPECT_EQ(dialog->_state->SelectedIndex(), 2);  // worn by the town
   EXPECT_EQ(dialog->_mainBuilding->_name->Text(), "Stone Town");
@@ -202,7 +202,7 @@ TEST_F(CustomizationTest, WearingSendsTheUnitOfTheList) {
   EXPECT_EQ(dialog->_curSlgSkinType, pbproto::SlgSkinType::SlgSkinCoach);
   EXPECT_EQ(dialog->_curSlgSkinUnitID, Unit::SlgSkinUnitIDCoach1);
   EXPECT_EQ(dialog->_page->SelectedIndex(), 1);
-  EXPECT_EQ(dialog->_curSlgSkinStar->ID, 711);
+  EXPECT_EQ(dialog->CurSlgSkinStar()->ID, 711);
   EXPECT_EQ(dialog->_state->SelectedIndex(), 1);  // worn, but by the second team
   EXPECT_EQ(Cell(dialog->_wallList1, 0)->_selectCoach->Text(), "兽车二");
   // The march-team skills: the active one first, then the passive one.
@@ -278,8 +278,8 @@ TEST_F(CustomizationTest, AStarPushRetapsTheSelectedCell) {
   EXPECT_EQ(std::any_cast<Unit>((*args)[1]), Unit::SlgSkinUnitIDCity);
   bed_.Push("SlgSkinNotify", "{\"isInit\": false, \"skins\": [" + Skin(1, 701, true, 1, 1) + "], \"skills\": []}");
   bed_.Loop().StepFrames(1);
-  ASSERT_NE(dialog->_curSlgSkinStar, nullptr);
-  EXPECT_EQ(dialog->_curSlgSkinStar->Star, 1);
+  ASSERT_NE(dialog->CurSlgSkinStar(), nullptr);
+  EXPECT_EQ(dialog->CurSlgSkinStar()->Star, 1);
   EXPECT_EQ(dialog->_mainBuilding->_name->Text(), "Stone Town+");
   EXPECT_EQ(Cell(dialog->_wallList, 0)->_slgSkinStar->Star, 1);
   EXPECT_EQ(dialog->_upgrade->GetController("redDot")->SelectedIndex(), 0);  // no star 2
@@ -459,8 +459,8 @@ TEST_F(SkinChangeTest, PreviewsFollowTheUnitAndEndWithTheDialog) {
   ASSERT_TRUE(dialog && dialog->_state);
   dialog->Assign(Unit::SlgSkinUnitIDCoach1, Row(712, 1));  // star 1 of a locked skin: not a listed row
   EXPECT_EQ(dialog->_curSelectBtnIdx, 0);
-  ASSERT_NE(dialog->_curSlgSkinStar, nullptr);
-  EXPECT_EQ(dialog->_curSlgSkinStar->ID, 711);
+  ASSERT_NE(dialog->CurSlgSkinStar(), nullptr);
+  EXPECT_EQ(dialog->CurSlgSkinStar()->ID, 711);
   EXPECT_EQ(Slg().PreviewCoachSkinId.Value(), 7110);
   EXPECT_EQ(Slg().PreviewCampSkinId.Value(), 0);
   EXPECT_EQ(dialog->_desc->Text(), "Fast");
