@@ -132,6 +132,29 @@ TEST_F(BeautyCultivateDialogTest, OpeningChoosesTheFourthGiftOnlyWhenIntimacyIsF
   EXPECT_FALSE(d->_btnSend->Grayed());
 }
 
+// The companion table loaded again between the drawing and a gift tap: the send button reads the
+// new load's cap (raised, so an intimacy gift no longer grays it), and a companion the new load
+// no longer has leaves the button as it is.
+TEST_F(BeautyCultivateDialogTest, AGiftTapAfterAReloadReadsTheNewRow) {
+  const std::string head =
+      "ID,SeasonLimit,Season,Aptitude,Intimacy,Knowledge,GoodLevel,AdditionId,UnlockType,UnlockValue,"
+      "@Name,WholeIcon,ItemId,MaxGiftIntimacy,MaxGiftKnowledge\n"
+      "int32,int32,int32,int32,int32,int32,int32,int32,BeautyUnlockType,int32,string,string,int32,int32,"
+      "int32\na,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n";
+  Records(Rec(1, true, 100, 50, 0));
+  auto d = Open(1);
+  ASSERT_NE(d, nullptr);
+  Tap(Gift(*d, 0));
+  ASSERT_TRUE(d->_btnSend->Grayed()) << "intimacy at the first load's cap of 100";
+  player::LoadCsvText(config::BeautyTable::Instance(), head + "1,1,0,150,5,6,1,2,1,10,Ann,ann_whole,9001,300,200\n");
+  Tap(Gift(*d, 1));
+  EXPECT_FALSE(d->_btnSend->Grayed()) << "the new load's cap of 300";
+  player::LoadCsvText(config::BeautyTable::Instance(), head + "3,1,0,20,9,4,1,2,1,10,Cat,cat_whole,9003,100,200\n");
+  Tap(Gift(*d, 0));
+  EXPECT_FALSE(d->_btnSend->Grayed());
+  if (d->_showProp && d->_showProp->_valueList) d->_showProp->_valueList->RefreshVirtualList();
+}
+
 TEST_F(BeautyCultivateDialogTest, TheArrowsWrapAroundTheSortedList) {
   Records(Rec(1, true, 10, 10, 0) + "," + Rec(2, true, 10, 10, 0) + "," + Rec(3, true, 10, 10, 0));
   auto d = Open(3);
