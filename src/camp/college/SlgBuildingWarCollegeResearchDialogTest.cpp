@@ -162,5 +162,31 @@ TEST_F(SlgBuildingWarCollegeResearchDialogTest, TheMilestonePopupListsRowsOrTheS
   EXPECT_EQ(d->propTips->tips->SelectedIndex(), 0);
 }
 
+// The milestones loaded again while the popup shows them: a line drawn again reads the new load's
+// row, and a line the new load no longer has is left as it is.
+TEST_F(SlgBuildingWarCollegeResearchDialogTest, AMilestoneLineDrawnAfterAReloadReadsTheNewRow) {
+  player::PlayerTestBed::LoadTexts(
+      "SlgWarCollegePercentAddText,{0}%: {1}\nSlgWarCollegePercentNotEnoughAddText,({0}%: {1})\n");
+  bed_.Talents(R"({"Id": 101, "Level": 2})");  // label 1 at 33%
+  auto d = Open();
+  ASSERT_TRUE(d);
+  CollegeBed::Tap(Cell(*d, 0)->btnTips);
+  ASSERT_EQ(d->propTips->list2->NumItems(), 2);
+  auto text = [&](int i) {
+    auto* row = dynamic_cast<UnitSlgWarCollegePropData2*>(d->propTips->list2->GetChildAt(i));
+    return row ? row->desc->Text() : std::string("<none>");
+  };
+  ASSERT_EQ(text(1), "(50%: Tougher)");
+  const std::string head = "Label,Process,AttrList,desc\nAcademySkillLabelType,int32,list<double>,string\na,b,c,d\n,,,\n";
+  player::LoadCsvText(config::CampAcademyProcessAttrTable::Instance(),
+                      head + "1,20,\"7,0.1\",Tough\n1,30,\"101,5\",Sturdy\n");
+  d->propTips->list2->RefreshVirtualList();
+  EXPECT_EQ(text(1), "30%: Sturdy");
+  player::LoadCsvText(config::CampAcademyProcessAttrTable::Instance(), head + "1,25,\"7,0.1\",Firm\n");
+  d->propTips->list2->RefreshVirtualList();
+  EXPECT_EQ(text(0), "25%: Firm");
+  EXPECT_EQ(text(1), "30%: Sturdy") << "gone from the new load: left as it was";
+}
+
 }  // namespace
 }  // namespace camp
