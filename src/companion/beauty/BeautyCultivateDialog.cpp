@@ -160,10 +160,13 @@ void BeautyCultivateDialog::OnUpdate() {
 
 void BeautyCultivateDialog::Assign(std::int32_t beautyId) {
   curBeautyId = beautyId;
-  beautyInfos = BeautyHelper::GetCurrentBeautyList();
+  beautyIds.clear();
+  for (const config::Beauty* row : BeautyHelper::GetCurrentBeautyList()) {
+    if (row) beautyIds.push_back(row->ID);
+  }
   curIndex = -1;
-  for (std::size_t i = 0; i < beautyInfos.size(); ++i) {
-    if (beautyInfos[i] && beautyInfos[i]->ID == beautyId) {
+  for (std::size_t i = 0; i < beautyIds.size(); ++i) {
+    if (beautyIds[i] == beautyId) {
       curIndex = static_cast<std::int32_t>(i);
       break;
     }
@@ -173,15 +176,13 @@ void BeautyCultivateDialog::Assign(std::int32_t beautyId) {
 
 void BeautyCultivateDialog::Browse(int step) {
   // Before any sort the list is empty: the companion stays.
-  if (beautyInfos.empty()) return;
-  const auto count = static_cast<std::int32_t>(beautyInfos.size());
+  if (beautyIds.empty()) return;
+  const auto count = static_cast<std::int32_t>(beautyIds.size());
   std::int32_t next = curIndex + step;
   if (next < 0) next = count - 1;
   if (next >= count) next = 0;
-  const config::Beauty* row = beautyInfos[static_cast<std::size_t>(next)];
-  if (row == nullptr) return;
   curIndex = next;
-  curBeautyId = row->ID;
+  curBeautyId = beautyIds[static_cast<std::size_t>(next)];
   Refresh();
 }
 

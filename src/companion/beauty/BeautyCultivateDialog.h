@@ -93,7 +93,8 @@ class BeautyCultivateDialog : public ui::UIDialog, public IBeautyCultivateView {
 
   std::int32_t curBeautyId = 0;
   std::int32_t curIndex = -1;
-  std::vector<const config::Beauty*> beautyInfos;
+  // The ids of the hub's sorted list when the screen was assigned, which the arrows browse.
+  std::vector<std::int32_t> beautyIds;
   // The shown companion's Beauty row and its title steps (BeautyGoodAddition rows) as the tables
   // hold them now, looked up from curBeautyId on each use: a reload between the drawing and a tap
   // is read afresh.
