@@ -206,17 +206,26 @@ void SlgFlagStarPopup::ConstructFromResource() {
 }
 
 void SlgFlagStarPopup::Assign(std::int32_t flagId) {
-  _configs.clear();
-  for (const config::CampFlagStar* row : config::CampFlagStarTable::Instance().Get(flagId)) {
-    if (row) _configs.push_back(row);
+  _flagId = flagId;
+  if (_list) _list->SetNumItems(static_cast<int>(Stars().size()));
+}
+
+std::vector<const config::CampFlagStar*> SlgFlagStarPopup::Stars() const {
+  std::vector<const config::CampFlagStar*> stars;
+  const config::CampFlagStarTable& table = config::CampFlagStarTable::Instance();
+  if (_flagId == 0 || !table.IsLoaded()) return stars;
+  for (const config::CampFlagStar* row : table.Get(_flagId)) {
+    if (row) stars.push_back(row);
   }
-  if (_list) _list->SetNumItems(static_cast<int>(_configs.size()));
+  return stars;
 }
 
 void SlgFlagStarPopup::ItemRender(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<SLGFlagStarPopupItem*>(item);
-  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _configs.size()) return;
-  cell->Assign(*_configs[static_cast<std::size_t>(index)]);
+  // A star a reload took away since the list was counted leaves its line as it is.
+  const std::vector<const config::CampFlagStar*> stars = Stars();
+  if (!cell || index < 0 || static_cast<std::size_t>(index) >= stars.size()) return;
+  cell->Assign(*stars[static_cast<std::size_t>(index)]);
 }
 
 // ---- SlgFlagStepCost ----

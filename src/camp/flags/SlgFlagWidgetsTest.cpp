@@ -122,6 +122,28 @@ TEST_F(FlagWidgetsTest, TheAttributeBlockDrawnAfterAReloadReadsTheNewRow) {
   EXPECT_EQ(cur(), "+6") << "star 1 gone from the new load: left as it was";
 }
 
+// The star table loaded again while the star popup is open: a line drawn again reads the new
+// load's star row (its skill now another), and a star the new load no longer has leaves its
+// line as it is.
+TEST_F(FlagWidgetsTest, TheStarPopupDrawnAfterAReloadReadsTheNewRows) {
+  auto popup = Make<SlgFlagStarPopup>("Unit_StarInfoTip");
+  ASSERT_NE(popup, nullptr);
+  popup->Assign(301);
+  ASSERT_EQ(popup->_list->NumChildren(), 3);
+  const auto desc = [&](int i) {
+    auto* row = dynamic_cast<SLGFlagStarPopupItem*>(popup->_list->GetChildAt(i));
+    return row && row->_desc ? row->_desc->Text() : std::string("<none>");
+  };
+  const std::string before = desc(2);
+  const std::string head = "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
+                           "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
+  player::LoadCsvText(config::CampFlagStarTable::Instance(),
+                      head + "301,0,\"7,1\",,21,spine|a,\n301,1,\"7,2\",,12,spine|b,\n");
+  popup->_list->RefreshVirtualList();
+  EXPECT_EQ(desc(0), "Attack +1%") << "the skill of the new load's star 0";
+  EXPECT_EQ(desc(2), before) << "star 2 gone from the new load: left as it was";
+}
+
 TEST_F(FlagWidgetsTest, TheStarPopupListsEveryStarOfTheFlagWithItsSkill) {
   auto popup = Make<SlgFlagStarPopup>("Unit_StarInfoTip");
   ASSERT_NE(popup, nullptr);
