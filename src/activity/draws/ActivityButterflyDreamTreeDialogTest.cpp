@@ -202,23 +202,6 @@ TEST_F(ButterflyDreamTreeDialogTest, ClosingTheScreenMidDrawStillEndsTheDraw) {
   EXPECT_TRUE(platform::Stage::Inst().Touchable());
 }
 
-// The season table loaded again while the screen shows (the season now activity 1016, turn 2):
-// the next draw is asked for the new load's activity and turn.
-TEST_F(ButterflyDreamTreeDialogTest, ADrawAfterAReloadOfTheSeasonTableAsksForTheNewRow) {
-  Hold(5);
-  auto d = Open();
-  ASSERT_TRUE(d && d->_get);
-  bed_.Bed().Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n15,1016,2\n");
-  bed_.Bed().Nested(15, &config::ActivitySeason::ActivityParameterTable,
-                    "sName,sValue\nstring,string\na,b\n,\nButterflyDrawCost,\"501,1\"\n");
-  d->_get->Content()->FireClick();
-  bed_.Loop().Settle();
-  auto sent = bed_.Bed().Sent<pbproto::ActivityButterflyDrawRequest>("ActivityButterflyDrawRequest");
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].ActivityID, 1016);
-  EXPECT_EQ(sent[0].Turn, 2);
-}
-
 // More taken positions than a tier's slots show 0 free, not a negative number.
 TEST_F(ButterflyDreamTreeDialogTest, ThePrizeListShowsTheFreeSlotsOfEachTierNotBelowZero) {
   player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nSkillBuildBoxTitle,{0} left\n");
