@@ -316,7 +316,7 @@ TEST_F(DrawWheelDialogTest, ThePickerSkipsLockedAndUsedUpCandidatesAndSendsTheCh
     picker = std::dynamic_pointer_cast<DrawWheelChooseDialog>(ui::UIDialogManager::Instance().GetDialog("DrawWheelChooseDialog"));
     return picker && picker->state == ui::State::Visible;
   }));
-  ASSERT_EQ(picker->_configs.size(), 2u);
+  ASSERT_EQ(picker->_ids.size(), 2u);
   auto* locked = dynamic_cast<DrawWheelChooseItem*>(picker->_list->GetItemAt(1));
   ASSERT_TRUE(locked);
   EXPECT_EQ(Page(locked->_state), 2);
@@ -342,6 +342,32 @@ TEST_F(DrawWheelDialogTest, ThePickerSkipsLockedAndUsedUpCandidatesAndSendsTheCh
   EXPECT_EQ(sent.back().param1(), 301);
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(Page(d->_state), 0);
+}
+
+// The candidate table loaded again while the picker shows (305 now open from floor 1): a tap on
+// its cell reads the new load's row and picks it; once a reload has taken 305 away the confirm
+// sends nothing.
+TEST_F(DrawWheelDialogTest, APickerTapAfterAReloadOfTheCandidatesReadsTheNewRows) {
+  Hold(1);
+  Wheel(1, 0, "", R"({"ID": 301, "Num": 1})", 0);
+  auto d = OpenWheel();
+  ASSERT_TRUE(d);
+  d->_btnDraw->FireClick();
+  std::shared_ptr<DrawWheelChooseDialog> picker;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    picker = std::dynamic_pointer_cast<DrawWheelChooseDialog>(ui::UIDialogManager::Instance().GetDialog("DrawWheelChooseDialog"));
+    return picker && picker->state == ui::State::Visible;
+  }));
+  ASSERT_EQ(picker->_ids, (std::vector<std::int32_t>{301, 305}));
+  const std::string header = "ID,NeedIndex,Num,Award\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n";
+  bed_.Nested(33, &config::ActivitySeason::ActivityTurntableItemTable, header + "301,1,2,\"2001,5\"\n305,1,1,\"2001,9\"\n");
+  ASSERT_TRUE(picker->_list->GetItemAt(1)->FireClick());
+  EXPECT_EQ(picker->_selectIndex, 1) << "305 is open from floor 1 now";
+  bed_.Nested(33, &config::ActivitySeason::ActivityTurntableItemTable, header + "301,1,2,\"2001,5\"\n");
+  const std::size_t before = bed_.Sent<pbproto::TurntableRequest>("TurntableRequest").size();
+  picker->_btnConfirm->FireClick();
+  bed_.Loop().StepFrames(5);
+  EXPECT_EQ(bed_.Sent<pbproto::TurntableRequest>("TurntableRequest").size(), before) << "305 is gone";
 }
 
 TEST_F(DrawWheelDialogTest, OpenedAfterTheClosingTimeItTipsAndCloses) {
