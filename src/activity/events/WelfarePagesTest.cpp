@@ -522,6 +522,33 @@ TEST_F(WelfarePagesTest, DailyOffersFollowTheCountersAndTheHeroChoiceSendsTheSea
   EXPECT_EQ(cell(1)->_costNum->Text(), player::UITextHelper::GetStr("Dailyoffer_1", std::int64_t{2147483649}, std::int64_t{1}));
 }
 
+// The offer table loaded again while the shop shows: the goods cells drawn again take their
+// rewards from the new load's offer row.
+TEST_F(WelfarePagesTest, DailyOfferCellsReadTheOfferTableAfterAReload) {
+  player::LoadCsvText(config::PayStoreTable::Instance(),
+                      "GoodsID,Name,Price,LimitTimes,PayAward,ParamList\nstring,string,int32,int32,List<int32>,List<int32>\n"
+                      "a,b,c,d,e,f\n,,,,,\n712,Free box,0,1,\"1,5\",\n713,Pack,600,1,\"1,50\",\n714,Pack 2,1200,1,\"1,120\",\n"
+                      "715,Pack 3,1800,1,\"1,200\",\n716,Bundle,2400,1,,\"713,714,715\"\n");
+  const std::string offers = "Season,HeroId,PayStoreIdSelected,PayStoreSelectedRewards\nint32,int32,string,List<int32>\na,b,c,d\n,,,\n";
+  player::LoadCsvText(config::DailyOfferTable::Instance(), offers + "0,0,713,\"1,77\"\n");
+  bed_.SetNow(kMidnight);
+  auto shop = Open<DailyOfferDialog>("DailyOfferDialog");
+  ASSERT_TRUE(shop && shop->_list->NumChildren() >= 1);
+  auto first = [&] {
+    auto* cell = dynamic_cast<Dailyitem*>(shop->_list->GetChildAt(0));
+    return cell && !cell->_itemWrapInfos.empty() ? cell->_itemWrapInfos.front().Num() : -1;
+  };
+  ASSERT_EQ(shop->_ids.front(), "712");
+  // The rows of the player's season.
+  const std::string season = std::to_string(shop->_curSeason);
+  player::LoadCsvText(config::DailyOfferTable::Instance(), offers + season + ",0,712,\"1,77\"\n");
+  shop->_list->RefreshVirtualList();
+  EXPECT_EQ(first(), 77) << "the first cell's goods is the new row's selected goods";
+  player::LoadCsvText(config::DailyOfferTable::Instance(), offers + season + ",0,712,\"1,88\"\n");
+  shop->_list->RefreshVirtualList();
+  EXPECT_EQ(first(), 88);
+}
+
 // The seasons offered to choose from run from the first offer season to the player's, and end at
 // the table's latest season whatever the server's season number is (a season near the int's end
 // once counted up to it one by one).
