@@ -195,6 +195,28 @@ TEST_F(WelfarePagesTest, ClaimButtonSendsEveryClaimableDayAndThePushRedraws) {
   EXPECT_EQ(bed_.Sent<pbproto::SignInRequest>("SignInRequest")[1].params, (std::vector<std::int32_t>{2}));
 }
 
+// The sign-in table loaded again between the drawing of the days and a tap (day 1's row gone, day
+// 2's row now asking for 7 sign-ins): the tap on day 1 claims nothing, the one on day 2 claims
+// what the new load's row says.
+TEST_F(WelfarePagesTest, ADayTapAfterAReloadOfTheSignInTableReadsTheNewRow) {
+  SignInRows(5);
+  bed_.SetNow(kMidnight + 60);
+  Track(kMidnight - 60, "");
+  auto page = Open<MonthSignInDialog>("MonthSignInDialog");
+  ASSERT_TRUE(page);
+  page->Assign(pbproto::SignInAwardType::SignInAwardFree);
+  ASSERT_EQ(DayStates(*page), (std::vector<std::int32_t>{1, 1, 0, 0, 0}));
+  player::LoadCsvText(config::SignInTable::Instance(),
+                      "ID,AwardType,NeedTimes,Award,SeasonRange\nint32,SignInAwardType,int32,List<int32>,List<int32>\na,b,c,d,e\n,,,,\n"
+                      "102,2,7,\"1,20\",\"0,99\"\n103,2,3,\"1,30\",\"0,99\"\n");
+  EXPECT_TRUE(dynamic_cast<UnitMonthSignInItem*>(page->_list->GetChildAt(0))->_click->FireClick());
+  EXPECT_TRUE(dynamic_cast<UnitMonthSignInItem*>(page->_list->GetChildAt(1))->_click->FireClick());
+  bed_.Loop().StepFrames(3);
+  const auto sent = bed_.Sent<pbproto::SignInRequest>("SignInRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].params, (std::vector<std::int32_t>{7}));
+}
+
 TEST_F(WelfarePagesTest, HighlightShowsOnceInASignSeasonOfThreeOrMore) {
   SignInRows(3);
   bed_.SetNow(kMidnight + 60);
