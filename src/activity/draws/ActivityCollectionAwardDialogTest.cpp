@@ -54,6 +54,16 @@ class ActivityCollectionAwardDialogTest : public ::testing::Test {
     return t ? t->Text() : "<none>";
   }
   static int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
+  // Steps until the suit tip shows its suit; null when it does not.
+  std::shared_ptr<ActivityCollectionSuitTipDialog> Tip() {
+    std::shared_ptr<ActivityCollectionSuitTipDialog> tip;
+    const auto shown = [&] {
+      tip = std::dynamic_pointer_cast<ActivityCollectionSuitTipDialog>(
+          ui::UIDialogManager::Instance().GetDialog("ActivityCollectionSuitTipDialog"));
+      return tip && tip->_item && tip->_item->Info();
+    };
+    return bed_.Loop().StepUntil(shown) ? tip : nullptr;
+  }
 
   TotemTestBed totems_;
   ActivityTestBed& bed_;
@@ -176,12 +186,8 @@ TEST_F(ActivityCollectionAwardDialogTest, TheSuitTipShowsTheSuitAndTheNextTapClo
   auto* sun = Cell<CollectionSuitRewardItem>(d->_award, 0);
   ASSERT_TRUE(sun && sun->_award);
   sun->_award->FireClick();
-  std::shared_ptr<ActivityCollectionSuitTipDialog> tip;
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
-    tip = std::dynamic_pointer_cast<ActivityCollectionSuitTipDialog>(
-        ui::UIDialogManager::Instance().GetDialog("ActivityCollectionSuitTipDialog"));
-    return tip && tip->_item && tip->_item->Info();
-  }));
+  std::shared_ptr<ActivityCollectionSuitTipDialog> tip = Tip();
+  ASSERT_TRUE(tip);
   EXPECT_EQ(tip->_item->ShowIndex, 2);
   EXPECT_EQ(tip->_item->_text->Text(), "2");
   EXPECT_EQ(Text(tip->_item->_list->GetItemAt(0), "num"), "(1/2)");
@@ -230,12 +236,8 @@ TEST_F(ActivityCollectionAwardDialogTest, TheAlbumReadsTheNewRowsAfterAReload) {
   bed_.Nested(43, &config::ActivitySeason::ActivityTotemCollectionTable,
               suitHeader + "1,Sol,\"1,2,2,1\",\"2001,1\"\n2,Moon,\"3,1\",\"2001,2\"\n3,Star,\"2,1\",\"2001,3\"\n");
   sol->_award->FireClick();
-  std::shared_ptr<ActivityCollectionSuitTipDialog> tip;
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
-    tip = std::dynamic_pointer_cast<ActivityCollectionSuitTipDialog>(
-        ui::UIDialogManager::Instance().GetDialog("ActivityCollectionSuitTipDialog"));
-    return tip && tip->_item && tip->_item->Info();
-  }));
+  std::shared_ptr<ActivityCollectionSuitTipDialog> tip = Tip();
+  ASSERT_TRUE(tip);
   EXPECT_EQ(tip->_item->_title->Text(), "Sol");
 }
 

@@ -91,6 +91,15 @@ class EventModelsTest : public ::testing::Test {
                 "1,\"900,1\",\"501,2,502,3\",5\n2,\"900,1\",\"501,1\",0\n3,\"900,1\",,5\n4,\"900,1\",\"501,0\",5\n");
     ASSERT_TRUE(bed_.LogIn());
   }
+  // The welfare pages on the agent, the page of that row on the "Bonus" package.
+  bool UseWelfarePage(const char* name) {
+    RegisterWelfareComponents();
+    bed_.Home().UseDialogs(WelfarePageTypes());
+    ui::UITemplateRow& row = bed_.Home().Row(name);
+    row.Package = {"Bonus"};
+    row.Component = name;
+    return platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json") != nullptr;
+  }
   void Seasons(std::int64_t start, std::int64_t end) {
     ASSERT_TRUE(bed_.PushSeasons({{.ID = 71, .ActivityID = 1007, .StartTime = static_cast<std::uint32_t>(start),
                                    .EndTime = static_cast<std::uint32_t>(end), .ClosedTime = static_cast<std::uint32_t>(end + 86400)},
@@ -485,12 +494,7 @@ TEST_F(EventModelsTest, CollectionGiftTabListsThePacksAsPayGiftBoxes) {
 }
 
 TEST_F(EventModelsTest, SpringSignInOpensOnTodayAndClaimsOnlyBegunDays) {
-  RegisterWelfareComponents();
-  bed_.Home().UseDialogs(WelfarePageTypes());
-  ui::UITemplateRow& row = bed_.Home().Row("SpringSignInDialog");
-  row.Package = {"Bonus"};
-  row.Component = "SpringSignInDialog";
-  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  ASSERT_TRUE(UseWelfarePage("SpringSignInDialog"));
   Seasons(kMidnight - 3600, kMidnight + 9 * 86400);  // started 23:00 yesterday
   bed_.SetNow(kMidnight + 60);
   const int zone = net::ServerTimeHelper::SerTzong;
@@ -530,12 +534,7 @@ TEST_F(EventModelsTest, SpringSignInOpensOnTodayAndClaimsOnlyBegunDays) {
 }
 
 TEST_F(EventModelsTest, CollectionSignInCellsAndTheFinalCellFollowTheClaimedDays) {
-  RegisterWelfareComponents();
-  bed_.Home().UseDialogs(WelfarePageTypes());
-  ui::UITemplateRow& row = bed_.Home().Row("ParadiseSignInDialog");
-  row.Package = {"Bonus"};
-  row.Component = "ParadiseSignInDialog";
-  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  ASSERT_TRUE(UseWelfarePage("ParadiseSignInDialog"));
   Seasons(kMidnight, kMidnight + 9 * 86400);
   bed_.SetNow(kMidnight + 86400 + 60);  // the second day
   ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
@@ -591,12 +590,7 @@ TEST_F(EventModelsTest, CollectionSignInCellsAndTheFinalCellFollowTheClaimedDays
 // first day's reward (day 1 now gives hero card 25): the tap opens the new load's reward, the
 // hero's preview.
 TEST_F(EventModelsTest, ACollectionSignInRewardTapAfterAReloadReadsTheNewRow) {
-  RegisterWelfareComponents();
-  bed_.Home().UseDialogs(WelfarePageTypes());
-  ui::UITemplateRow& row = bed_.Home().Row("ParadiseSignInDialog");
-  row.Package = {"Bonus"};
-  row.Component = "ParadiseSignInDialog";
-  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  ASSERT_TRUE(UseWelfarePage("ParadiseSignInDialog"));
   player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Value1\nint32,int32,int32\na,b,c\n,,\n1,1,0\n25,101,9\n");
   std::vector<std::int32_t> previews;
   item::ItemServices::Get().openHeroPreview = [&](std::int32_t hero) { previews.push_back(hero); };
@@ -620,12 +614,7 @@ TEST_F(EventModelsTest, ACollectionSignInRewardTapAfterAReloadReadsTheNewRow) {
 // The second skin: the days left, the fixed day cells filled like list cells, the claim naming the
 // last push's activity and turn, and the final cell opening on the last row's day.
 TEST_F(EventModelsTest, TheSecondCollectionSignInSkinFillsItsFixedCellsAndOpensTheFinalOnTheLastDay) {
-  RegisterWelfareComponents();
-  bed_.Home().UseDialogs(WelfarePageTypes());
-  ui::UITemplateRow& row = bed_.Home().Row("AliceParadiseSignInDialog");
-  row.Package = {"Bonus"};
-  row.Component = "AliceParadiseSignInDialog";
-  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  ASSERT_TRUE(UseWelfarePage("AliceParadiseSignInDialog"));
   Seasons(kMidnight, kMidnight + 9 * 86400);
   bed_.SetNow(kMidnight + 86400 + 60);  // the second day
   ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
