@@ -459,11 +459,10 @@ void DrawWheelChooseDialog::OnConfirm() {
     return;
   }
   const std::int32_t id = _ids[static_cast<std::size_t>(_selectIndex)];
+  Close();
   // A choice a reload took away is not sent.
   const config::ActivitySeason* season = Season();
-  if (!season || !Row(id)) return;
-  Close();
-  DrawWheelHelper::RequestChoose(season->ActivityID, season->Turn, id);
+  if (season && Row(id)) DrawWheelHelper::RequestChoose(season->ActivityID, season->Turn, id);
 }
 
 }  // namespace activity

@@ -352,7 +352,7 @@ TEST_F(DrawWheelDialogTest, ThePickerSkipsLockedAndUsedUpCandidatesAndSendsTheCh
 
 // The candidate table loaded again while the picker shows (305 now open from floor 1): a tap on
 // its cell reads the new load's row and picks it; once a reload has taken 305 away the confirm
-// sends nothing.
+// closes the picker and sends nothing.
 TEST_F(DrawWheelDialogTest, APickerTapAfterAReloadOfTheCandidatesReadsTheNewRows) {
   Hold(1);
   Wheel(1, 0, "", R"({"ID": 301, "Num": 1})", 0);
@@ -371,6 +371,7 @@ TEST_F(DrawWheelDialogTest, APickerTapAfterAReloadOfTheCandidatesReadsTheNewRows
   picker->_btnConfirm->FireClick();
   bed_.Loop().StepFrames(5);
   EXPECT_EQ(bed_.Sent<pbproto::TurntableRequest>("TurntableRequest").size(), before) << "305 is gone";
+  EXPECT_NE(picker->state, ui::State::Visible);
 }
 
 TEST_F(DrawWheelDialogTest, OpenedAfterTheClosingTimeItTipsAndCloses) {
