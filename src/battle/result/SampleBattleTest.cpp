@@ -69,6 +69,13 @@ struct SampleBattleTest : ::testing::Test {
     // The death sound the drill graph preloads, as the client registers it.
     platform::AssetManager::Current().RegisterAsset("die1", std::make_shared<platform::AudioClip>("die1", 1.0f));
   }
+  // Map 101 from the demo's section start, seed 11, with the graphs' engine stepped beside it.
+  testkit::SampleBattleRun RunForest() {
+    testkit::SampleBattleOptions options;
+    options.seed = 11;
+    options.player = &player;
+    return testkit::RunSampleBattle(data, testkit::SampleSectionStartData(SourceDir(), 101), options);
+  }
   // The engine the graphs' platform tasks (preloads, UI animations) are started on.
   platform::TestPlayer player;
   core::LogCapture log;
@@ -127,11 +134,7 @@ TEST_F(SampleBattleTest, TheForestIsWonByTheDemoLineUp) {
 // each stacking debuff gains layers up to its row's most (3) and no further, and the drill's
 // rising and ringing shells stand in the enemies' way while they fly.
 TEST_F(SampleBattleTest, TheForestsDebuffsStackToTheirMostAndItsShellsStandInTheEnemiesWay) {
-  const BattleInitData init = testkit::SampleSectionStartData(SourceDir(), 101);
-  testkit::SampleBattleOptions options;
-  options.seed = 11;
-  options.player = &player;
-  const testkit::SampleBattleRun run = testkit::RunSampleBattle(data, init, options);
+  const testkit::SampleBattleRun run = RunForest();
   ASSERT_TRUE(data.error().empty()) << data.error();
   std::string layers;
   for (const auto& [id, n] : run.buffLayers) layers += " " + std::to_string(id) + ":" + std::to_string(n);
@@ -158,11 +161,7 @@ TEST_F(SampleBattleTest, TheForestsDebuffsStackToTheirMostAndItsShellsStandInThe
 // drops fly to the wall. The drill's line pushes and its scatter pulls enemies, the volley's
 // orbit and tether shots steer by their graphs, and the spitters shoot at the wall.
 TEST_F(SampleBattleTest, TheForestsChestThrowsItsCardsToTheHeroesAndItsShotsSteerPushAndPull) {
-  const BattleInitData init = testkit::SampleSectionStartData(SourceDir(), 101);
-  testkit::SampleBattleOptions options;
-  options.seed = 11;
-  options.player = &player;
-  const testkit::SampleBattleRun run = testkit::RunSampleBattle(data, init, options);
+  const testkit::SampleBattleRun run = RunForest();
   ASSERT_TRUE(data.error().empty()) << data.error();
   SCOPED_TRACE(Figures(run));
 
