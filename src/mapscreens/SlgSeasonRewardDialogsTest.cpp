@@ -171,6 +171,25 @@ TEST_F(SeasonRewardTest, AtTheSettlementSecondTheListShowsAndOneSecondLaterTheCl
   EXPECT_EQ(popup->_title->Text(), "Hold");
 }
 
+// The condition table loaded again before the settlement: the list's next drawing shows the new
+// load's texts, and a condition the reload took away leaves its cell as it is.
+TEST_F(SeasonRewardTest, TheConditionListReadsAReloadedConditionTableAfresh) {
+  JoinClan(1);
+  const std::int64_t at = core::GameTime::UnixTimeSeconds() + 100;
+  Settle(at, 3, Placed("m2", 2));
+  auto d = Open<SlgSeasonStageRewardDialog>();
+  ASSERT_NE(d, nullptr);
+  ClockAt(at - 5);
+  bed_.Loop().StepFrames(2);
+  ASSERT_EQ(PageOf(d->_state), static_cast<int>(Period::Before));
+  ASSERT_EQ(d->_list->NumItems(), 2);
+  Load(view_.Version().SlgFinalizationConditionTable(), "ID,CastleCondition,Title,Desc,ShowAward\n\n\n\n3,,Keep,Keep the land,201|1\n");
+  d->_list->RefreshVirtualList();
+  EXPECT_EQ(Child<platform::GTextField>(d->_list, 0, "title")->Text(), "Keep");
+  EXPECT_EQ(Child<platform::GTextField>(d->_list, 0, "desc")->Text(), "Keep the land");
+  EXPECT_EQ(Child<platform::GTextField>(d->_list, 1, "title")->Text(), "Few") << "no row any more: the cell is left as it is";
+}
+
 TEST_F(SeasonRewardTest, TheClassPagesCountTheirPlayersAndTheLeaderSeesRedDotsOnlyWhileMembersWait) {
   JoinClan(1);
   auto d = OpenSettled(Placed("m2", 2) + "," + Placed(self_, 2));
