@@ -24,7 +24,6 @@
 #include "worldmap/world/hud/SlgCommendationUIDragManager.h"
 
 namespace config {
-class ClanGrade;
 class SlgCentralCastleNobility;
 }  // namespace config
 namespace platform {

@@ -126,6 +126,12 @@ class SeasonRewardTest : public MapScreenTest {
   static int Cells(const std::shared_ptr<widget::IdNumItemList>& list) {
     return list && list->Content() ? list->Content()->NumItems() : -1;
   }
+  // The leader's screen with the settlement of condition 3 at `at` (member m2 placed in class 2).
+  std::shared_ptr<SlgSeasonStageRewardDialog> OpenLeader(std::int64_t at) {
+    JoinClan(1);
+    Settle(at, 3, Placed("m2", 2));
+    return Open<SlgSeasonStageRewardDialog>();
+  }
   std::shared_ptr<SlgSeasonStageRewardDialog> OpenSettled(const std::string& list, int condition = 3) {
     Settle(core::GameTime::UnixTimeSeconds() - 10, condition, list);
     return Open<SlgSeasonStageRewardDialog>();
@@ -135,10 +141,8 @@ class SeasonRewardTest : public MapScreenTest {
 };
 
 TEST_F(SeasonRewardTest, AtTheSettlementSecondTheListShowsAndOneSecondLaterTheClassesCountingToTheEnd) {
-  JoinClan(1);
   const std::int64_t at = core::GameTime::UnixTimeSeconds() + 100;
-  Settle(at, 3, Placed("m2", 2));
-  auto d = Open<SlgSeasonStageRewardDialog>();
+  auto d = OpenLeader(at);
   ASSERT_NE(d, nullptr);
   ClockAt(at);
   bed_.Loop().StepFrames(2);
@@ -174,10 +178,8 @@ TEST_F(SeasonRewardTest, AtTheSettlementSecondTheListShowsAndOneSecondLaterTheCl
 // The condition table loaded again before the settlement: the list's next drawing shows the new
 // load's texts, and a condition the reload took away leaves its cell as it is.
 TEST_F(SeasonRewardTest, TheConditionListReadsAReloadedConditionTableAfresh) {
-  JoinClan(1);
   const std::int64_t at = core::GameTime::UnixTimeSeconds() + 100;
-  Settle(at, 3, Placed("m2", 2));
-  auto d = Open<SlgSeasonStageRewardDialog>();
+  auto d = OpenLeader(at);
   ASSERT_NE(d, nullptr);
   ClockAt(at - 5);
   bed_.Loop().StepFrames(2);

@@ -22,8 +22,6 @@
 #include "mapscreens/SlgTileDetailDialog.h"
 
 namespace config {
-class SlgCombatGroup;
-class SlgMonster;
 class SlgUnitMonster;
 class SlgUnitResource;
 }  // namespace config

@@ -17,9 +17,6 @@
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
 
-namespace config {
-class TempleLevel;
-}
 namespace pbproto {
 enum class HeroRaceType : std::int32_t;
 }

@@ -21,7 +21,6 @@
 
 namespace config {
 class ActivitySeason;
-class SlgMonster;
 }  // namespace config
 namespace platform {
 class Controller;

@@ -24,9 +24,6 @@
 #include "ui/UIDialog.h"
 #include "widget/TimeFields.h"
 
-namespace config {
-class RankAward;
-}
 namespace platform {
 class Controller;
 }
