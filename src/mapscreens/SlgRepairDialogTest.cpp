@@ -142,7 +142,8 @@ TEST_F(RepairTest, ATapAfterAReloadOfTheQuestTableActsOnTheNewRows) {
   Tap(Child(d->_list, 1, "goBtn"));
   bed_.Loop().StepFrames(2);
   EXPECT_FALSE(ui::UIHelper::IsDialogVisible("SlgSearchDialog")) << "no quest row any more";
-  EXPECT_TRUE(ui::UIHelper::IsDialogVisible("SlgRepairDialog"));
+  // A screen that left for the search has let its list go: the rest would read it.
+  ASSERT_TRUE(ui::UIHelper::IsDialogVisible("SlgRepairDialog"));
   Tap(Child(d->_list, 2, "btnDonate"));
   bed_.Loop().StepFrames(2);
   EXPECT_TRUE(bed_.Sent<pbproto::ProsperityQuestRequest>("ProsperityQuestRequest").empty()) << "the new row is an assist";
