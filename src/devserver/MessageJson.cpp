@@ -168,18 +168,19 @@ class Writer {
       return true;
     }
     if (v.is_object() && v.size() == 1) {
-      if (const auto f = v.find("fixed32"); f != v.end()) {
-        std::uint32_t x;
-        if (!Integer(*f, x, path + ".fixed32")) return false;
-        PutVarint(out, (number << 3) | kFixed32);
-        PutFixed(out, x, 4);
-        return true;
-      }
-      if (const auto f = v.find("fixed64"); f != v.end()) {
+      const struct {
+        const char* key;
+        WireType wire;
+        int width;
+      } fixedForms[] = {{"fixed32", kFixed32, 4}, {"fixed64", kFixed64, 8}};
+      for (const auto& form : fixedForms) {
+        const auto f = v.find(form.key);
+        if (f == v.end()) continue;
         std::uint64_t x;
-        if (!Integer(*f, x, path + ".fixed64")) return false;
-        PutVarint(out, (number << 3) | kFixed64);
-        PutFixed(out, x, 8);
+        if (!Integer(*f, x, path + "." + form.key)) return false;
+        if (form.width == 4 && x > std::numeric_limits<std::uint32_t>::max()) return Fail(path + "." + form.key, "value out of range");
+        PutVarint(out, (number << 3) | form.wire);
+        PutFixed(out, x, form.width);
         return true;
       }
       if (const auto g = v.find("group"); g != v.end()) {
