@@ -292,6 +292,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "hero h7 risen from the high star-up page from star 14 to 15, its awakening page shown" \
   "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \
+  "war college's build confirmation lacking gold opened the resource-use screen for 8000 gold" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \
   "the connection lost three ways and back each time"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""

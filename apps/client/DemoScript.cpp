@@ -78,6 +78,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/uitk/Controller.h"
 #include "camp/scene/SLBWorld.h"
+#include "clan/ClanRankAward.h"
 #include "commerce/BagDialog.h"
 #include "commerce/BuyCommonDialogs.h"
 #include "commerce/GachaScreens.h"
@@ -157,10 +158,13 @@
 #include "core/ServerNumber.h"
 #include "modes/lineup/SlgGroupDialog.h"
 #include "home/MainDialog.h"
+#include "home/building/BuildConfirmDialog.h"
 #include "home/idle/IdleNode.h"
 #include "home/idle/TrainingData.h"
 #include "home/idle/TrainingDialog.h"
 #include "item/FragmentCells.h"
+#include "item/ItemSourceDialog.h"
+#include "item/PropsUseDialog.h"
 #include "item/ItemBubble.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemData.h"
@@ -934,6 +938,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await WalkTravelBoard();
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await OpenSelectBox();
+  if (ok) ok = co_await OpenBagPiecesAndRankRewards();
   if (ok) ok = co_await RunHouseKeeperWorldMissions();
   if (ok) ok = co_await StrengthenGem();
   if (ok) ok = co_await SeatAltarHero();
@@ -1582,6 +1587,7 @@ platform::Task<bool> DemoScript::VisitBase() {
                   std::to_string(base->_panel ? base->_panel->_dict.size() : 0) + " HUD items");
   if (!co_await LevelHall(*base)) co_return false;
   if (!co_await OpenCampBuildings(*base)) co_return false;
+  if (!co_await MakeGoldForWarCollege(*base)) co_return false;
   if (!co_await DragBase(*base)) co_return false;
   base->Close();
   base.reset();
@@ -4154,6 +4160,129 @@ platform::Task<bool> DemoScript::OpenSelectBox() {
   bag->DoClose();
   std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog"};
   const bool home = co_await WaitHome(std::move(gone), "the bag");
+  co_return home;
+}
+
+platform::Task<bool> DemoScript::MakeGoldForWarCollege(camp::SLBDialog& base) {
+  using namespace detail_DemoScript;
+  // The war college (camp 11001) is not built; its first level costs 8000 gold (CampLevel), of
+  // which the demo account holds 5000, and gold names the items that make it as its source (97).
+  constexpr std::int32_t kWarCollege = 11001;
+  constexpr std::int32_t kGold = 1001;
+  if (!base._panel) co_return Shows(false, "the base screen's HUD");
+  const auto hud = base._panel->_dict.find(kWarCollege);
+  if (!Click(hud != base._panel->_dict.end() ? hud->second.get() : nullptr, "the war college's HUD item")) co_return false;
+  auto confirm = co_await WaitVisible<home::BuildConfirmDialog>("BuildConfirmDialog", "the war college's build confirmation");
+  if (!confirm) co_return false;
+  std::int64_t need = 0;
+  for (const auto& [id, count] : confirm->needItems) need = id == kGold ? count : need;
+  if (!Shows(need > 0 && !confirm->checkItemsOK, "the build confirmation's lacking gold")) co_return false;
+  if (!Click(confirm->_okBtn, "the build confirmation's OK button")) co_return false;
+  auto source = co_await WaitVisible<item::ItemSourceDialog>("ItemSourceDialog", "the gold's source screen",
+                                                             [](const item::ItemSourceDialog& d) { return d._list && d._list->NumChildren() > 0; });
+  if (!source) co_return false;
+  if (!Shows(source->_info.ID() == kGold && source->_target == need, "the source screen of gold for the building's count"))
+    co_return false;
+  auto* row = dynamic_cast<platform::GComponent*>(source->_list->GetChildAt(0));
+  if (!Click(row ? row->GetChild("goBtn") : nullptr, "the source row of the items that make gold")) co_return false;
+  source.reset();
+  auto use = co_await WaitVisible<item::PropsUseDialog>("PropsUseDialog", "the resource-use screen",
+                                                        [](const item::PropsUseDialog& d) { return d._list && d._list->NumChildren() > 0; });
+  if (!use) co_return false;
+  if (!Shows(use->_resId == kGold && use->_target == need, "the resource-use screen for the building's count")) co_return false;
+  const int entries = use->_list->NumChildren();
+  auto* oneKey = dynamic_cast<platform::GComponent*>(use->_list->GetChildAt(0));
+  if (!Click(oneKey ? oneKey->GetChild("peekBtn") : nullptr, "the one-key entry's peek button")) co_return false;
+  co_await platform::Yield();
+  const bool popped = use->_popup && use->_popup->Visible() && use->_popup->_list;
+  if (!Shows(popped && use->_popup->_list->NumChildren() == static_cast<int>(use->_combinations.size()),
+             "the proposed combination's rows"))
+    co_return false;
+  std::string combination;
+  for (const auto& [id, count] : use->_combinations)
+    combination += (combination.empty() ? "" : ", ") + std::to_string(id) + " x" + std::to_string(count);
+  core::Log::Info("[Demo] reach: war college's build confirmation lacking gold opened the resource-use screen for " +
+                  std::to_string(need) + " gold: " + std::to_string(entries - 1) + " convertible items, the combination " +
+                  combination + " making " + std::to_string(use->_combinationValue));
+  if (!Click(use->_backBtn, "the resource-use screen's back button")) co_return false;
+  use.reset();
+  auto& dialogs = ui::UIDialogManager::Instance();
+  const std::array<const char*, 3> screens{"PropsUseDialog", "ItemSourceDialog", "BuildConfirmDialog"};
+  for (const char* name : screens)
+    if (auto d = dialogs.GetDialog(name)) d->Close();
+  confirm.reset();
+  auto closed = [&] {
+    for (const char* name : screens)
+      if (dialogs.GetDialog(name)) return false;
+    return true;
+  };
+  const bool gone = co_await WaitFor(closed, "the war college's screens to close");
+  co_return gone;
+}
+
+platform::Task<bool> DemoScript::OpenBagPiecesAndRankRewards() {
+  using namespace detail_DemoScript;
+  // The bag's third tab holds the pieces; the sample's hero shard carries its race and stars as
+  // show values (7105: race 2, four stars), which its cell draws as marks.
+  constexpr int kPiecesTab = 2;
+  constexpr std::int32_t kShard = 7105;
+  auto bag = co_await OpenFromFeature<commerce::BagDialog>(config::SystemUnlockID::Bag, "BagDialog", "the bag");
+  if (!bag) co_return false;
+  auto* tab = bag->Content ? bag->Content->GetChild("tab3") : nullptr;
+  if (!Click(tab, "the bag's pieces tab")) co_return false;
+  platform::GList* pieces = bag->_lists[kPiecesTab];
+  std::string raceUrl;
+  auto drawn = [&] {
+    for (int i = 0; pieces && i < pieces->NumChildren(); ++i) {
+      auto* cell = dynamic_cast<item::UnitItem*>(pieces->GetChildAt(i));
+      if (!cell || cell->itemId != kShard) continue;
+      auto* piece = dynamic_cast<item::UnitPiece*>(cell);
+      platform::GLoader* mark = piece ? piece->raceIcon : cell->race;
+      raceUrl = mark && mark->Visible() ? mark->Url() : std::string();
+      return !raceUrl.empty();
+    }
+    return false;
+  };
+  if (!co_await WaitFor(drawn, "the race mark on the bag's shard cell")) co_return false;
+  core::Log::Info("[Demo] reach: bag's pieces tab drew " + std::to_string(pieces->NumChildren()) + " cells, shard " +
+                  std::to_string(kShard) + " with its race mark " + raceUrl);
+  // The equipment group's tab and its sub-tabs: the spare equipment, the relics with pieces, the
+  // spare gems and the spare jewels (the login's records), each shown as the bag's entries.
+  auto* group = bag->Content->GetChild("tab2");
+  if (!Click(group, "the bag's equipment tab")) co_return false;
+  std::string shown;
+  for (const char* sub : {"equipTab", "relicTab", "gemTab", "jewelTab"}) {
+    if (!Click(bag->Content->GetChild(sub), (std::string("the bag's ") + sub).c_str())) co_return false;
+    co_await platform::Yield();
+    if (!Shows(!bag->_itemWrapInfos.empty(), std::string("the bag's entries under ") + sub)) co_return false;
+    shown += std::string(shown.empty() ? "" : ", ") + std::to_string(bag->_itemWrapInfos.size()) + " " + sub;
+  }
+  core::Log::Info("[Demo] reach: bag's equipment tab listed its sub-tabs' records: " + shown);
+  bag->DoClose();
+  bag.reset();
+  std::vector<std::string> bagGone{"BagDialog"};
+  const bool bagClosed = co_await WaitHome(std::move(bagGone), "the bag's pieces");
+  if (!bagClosed) co_return false;
+
+  std::shared_ptr<activity::Day7RankDialog> ranking =
+      co_await OpenFromFeature<activity::Day7RankDialog>(config::SystemUnlockID::SevenRank, "Day7RankDialog", "the seven-day ranking");
+  if (!ranking) co_return false;
+  platform::GObject* awardTab = ranking->tabList2 ? ranking->tabList2->GetChildAt(activity::Day7RankDialog::kPageAward) : nullptr;
+  if (!Click(awardTab, "the seven-day ranking's reward tab")) co_return false;
+  clan::ClanRankAward* first = nullptr;
+  auto listed = [&] {
+    first = ranking->awardlist && ranking->awardlist->NumChildren() > 0
+                ? dynamic_cast<clan::ClanRankAward*>(ranking->awardlist->GetChildAt(0))
+                : nullptr;
+    return first != nullptr;
+  };
+  if (!co_await WaitFor(listed, "the seven-day ranking's reward rows")) co_return false;
+  core::Log::Info("[Demo] reach: seven-day ranking's reward tab listed " + std::to_string(ranking->awardlist->NumChildren()) +
+                  " reward steps, the first for \"" + Text(first->_rank) + "\"");
+  if (!Click(ranking->backBtn, "the seven-day ranking's back button")) co_return false;
+  ranking.reset();
+  std::vector<std::string> rankingGone{"Day7RankDialog"};
+  const bool home = co_await WaitHome(std::move(rankingGone), "the seven-day ranking's rewards");
   co_return home;
 }
 

@@ -285,6 +285,17 @@ class DemoScript {
   // taps the selected item's large cell for its tip and checks the same panel there, logs its
   // reach line and goes back home.
   static platform::Task<bool> OpenSelectBox();
+  // On the base screen: taps the war college's HUD item, whose build confirmation lacks gold, and
+  // its OK button, which opens the gold's source screen with the count the building needs; taps the
+  // source of the items that make gold, which opens the resource-use screen for that count with the
+  // convertible items the bag holds, and its one-key entry's peek button, which shows the proposed
+  // combination; logs its reach line and closes the three screens.
+  static platform::Task<bool> MakeGoldForWarCollege(camp::SLBDialog& base);
+  // At home: opens the bag from its feature entry and taps its pieces tab, whose cells draw the
+  // shards with their race and star marks; opens the seven-day ranking from its feature entry and
+  // taps its reward tab, whose rows list the ranking's reward steps; logs their reach lines and
+  // goes back home.
+  static platform::Task<bool> OpenBagPiecesAndRankRewards();
   // At home: opens the grand housekeeper from its feature entry, sets its daily cards' options
   // (the shop card's ticks and refresh count, the ticks of the others), runs them and closes their
   // result, taps its world tab, sets a plan on
