@@ -101,6 +101,15 @@ class ShopTemplateTest : public ::testing::Test {
     for (const auto* row : rows) ids.push_back(row->ID);
     return ids;
   }
+  // Goods 1 (5 for 100 coins each) and 4 (one for 100) with 250 coins held: the page, its list checked.
+  std::shared_ptr<ShopTemplate> OpenTwoGoods() {
+    bed_.Nested(11, &config::ActivitySeason::ActivityShopTable,
+                std::string(kShopCols) + "1,\"501,100\",\"28,1\",5,0,0,0,0\n4,\"501,100\",\"28,2\",1,0,0,0,0\n");
+    Hold(250);
+    auto page = Open<ShopTemplate>("ShopTemplate", ActParam(11));
+    if (page) EXPECT_EQ(page->_shopIds, (std::vector<int>{1, 4}));
+    return page;
+  }
   std::vector<std::string>& Tips() {
     bed_.Loop().StepFrames(3);
     return item::RecordingTipDialog::Texts();
@@ -159,12 +168,8 @@ TEST_F(ShopTemplateTest, GoodsOnSaleComeFirstAndCellsShowWhatIsLeft) {
 }
 
 TEST_F(ShopTemplateTest, AnAmountPurchaseOffersWhatTheHoldingPaysAndTheServersCountComesBack) {
-  bed_.Nested(11, &config::ActivitySeason::ActivityShopTable,
-              std::string(kShopCols) + "1,\"501,100\",\"28,1\",5,0,0,0,0\n4,\"501,100\",\"28,2\",1,0,0,0,0\n");
-  Hold(250);
-  auto page = Open<ShopTemplate>("ShopTemplate", ActParam(11));
+  auto page = OpenTwoGoods();
   ASSERT_TRUE(page);
-  ASSERT_EQ(page->_shopIds, (std::vector<int>{1, 4}));
   Tap(Cell(page->_list, 0)->_btnBuy);
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<commerce::BuyCommonMoreDialog>(); }));
   auto more = ui::UIHelper::GetDialog<commerce::BuyCommonMoreDialog>();
@@ -196,12 +201,8 @@ TEST_F(ShopTemplateTest, AnAmountPurchaseOffersWhatTheHoldingPaysAndTheServersCo
 // The season's shop table loaded again between the drawing of the cells and a tap: the tap buys at
 // the new load's price, and a cell whose row the reload took away does nothing.
 TEST_F(ShopTemplateTest, ABuyTapAfterAReloadOfTheShopTableReadsTheNewRow) {
-  bed_.Nested(11, &config::ActivitySeason::ActivityShopTable,
-              std::string(kShopCols) + "1,\"501,100\",\"28,1\",5,0,0,0,0\n4,\"501,100\",\"28,2\",1,0,0,0,0\n");
-  Hold(250);
-  auto page = Open<ShopTemplate>("ShopTemplate", ActParam(11));
+  auto page = OpenTwoGoods();
   ASSERT_TRUE(page);
-  ASSERT_EQ(page->_shopIds, (std::vector<int>{1, 4}));
   bed_.Nested(11, &config::ActivitySeason::ActivityShopTable, std::string(kShopCols) + "1,\"501,50\",\"28,1\",5,0,0,0,0\n");
   Tap(Cell(page->_list, 1)->_btnBuy);
   bed_.Loop().StepFrames(3);

@@ -235,6 +235,7 @@ TEST_F(TravelEventDialogsTest, AnUpgradeTapAfterAReloadOfTheLevelTableReadsTheNe
   bed_.Settle();
   EXPECT_FALSE(ui::UIHelper::ContainsDialog("ItemSourceDialog"));
   EXPECT_TRUE(Requests().empty()) << "no next level any more: nothing to pay";
+  ASSERT_TRUE(ui::UIHelper::ContainsDialog("TravelHouseDialog")) << "the offer stays for another tap";
   player::LoadCsvText(config::TravelHouseLevelTable::Instance(), cols + "3,1,,\"1,5\"\n3,2,\"1,200\",\"1,8\"\n");
   Tap(house->_btnUpgrade);
   bed_.Settle();

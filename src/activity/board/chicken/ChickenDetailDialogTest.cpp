@@ -320,7 +320,7 @@ TEST_F(ChickenDetailDialogTest, ASellTapAfterAReloadOfTheChickenTableReadsTheNew
   ASSERT_TRUE(d->_soldBtn->FireClick());
   bed_.Loop().StepFrames(3);
   EXPECT_TRUE(ConfirmBox::contents.empty()) << "the hen's row is gone: nothing to sell";
-  EXPECT_TRUE(Open("ChickenDetailDialog"));
+  ASSERT_TRUE(Open("ChickenDetailDialog")) << "the screen stays for another tap";
 
   bed_.NestedShared(61, &config::ActivitySeason::ActivityChickenTable,
                     cols + "1,Hen,30,\"900,55\",\"0.5,1.5\",,ui://icons/hen,Spine/Hen\n" + rooster);
