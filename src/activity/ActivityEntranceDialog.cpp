@@ -44,7 +44,8 @@ void HubFormats(widget::TimeFieldCountDown& time) {
 }
 
 // Binds a season row's handler to a hub button: the handler carries `param`, the button shows
-// the handler and remembers the row. False when the row has no activity handler.
+// the handler and remembers the row by its table's season and its name. False when the row has no
+// activity handler.
 bool BindHubButton(BtnItem& btn, std::int32_t tableSeason, const config::ActivitySystemUnlock& row, std::int32_t season,
                    ActParam param) {
   auto handler = unlock::SysFuncHelper::GetFuncImplt(row, season);
