@@ -2221,7 +2221,7 @@ platform::Task<bool> DemoScript::OpenSeason() {
   activity::TemplateShopItem* goods = nullptr;
   for (int i = 0; i < shop->_list->NumChildren() && !goods; ++i) {
     auto* cell = dynamic_cast<activity::TemplateShopItem*>(shop->_list->GetChildAt(i));
-    if (cell && cell->_shopItem && cell->_shopItem->ID == kGoods) goods = cell;
+    if (cell && cell->_shopId == kGoods) goods = cell;
   }
   const std::int32_t boughtBefore = activity::ActivityTemplateHelper::GetBuyCount(season, kGoods);
   // The cell's buy control is a plain component with a tap listener, tapped as the finger taps it.
