@@ -292,7 +292,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "hero h7 risen from the high star-up page from star 14 to 15, its awakening page shown" \
   "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \
-  "the connection lost three ways and back each time"; do
+  "the connection lost three ways and back each time" \
+  "the settings page's customer service and user centre opened from the own profile"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1

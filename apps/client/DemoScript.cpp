@@ -942,6 +942,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayDailyDungeon();
   if (ok) ok = co_await PlayTrialTower();
   if (ok) ok = co_await LoseConnection();
+  if (ok) ok = co_await OpenServicesFromSettings();
   if (!ok) {
     platform::Application::Quit();
     co_return;

@@ -165,6 +165,10 @@ class DemoScript {
   // At home: opens the mini-game entrance, taps game 13, enters level 1 in its level choice,
   // taps the three figures, waits for the result panel showing the win and the server's progress
   // push answering the pass request, logs its reach line and goes back home.
+  // At home: taps the main screen's player widget, the own profile's settings tab and the settings
+  // page's customer service and user centre buttons (DemoScriptSettings.cpp), checks the platform's
+  // peer took each once, logs its reach line and goes back home.
+  static platform::Task<bool> OpenServicesFromSettings();
   static platform::Task<bool> PlayMiniGame();
   // At home: opens the connection puzzle (game 67) from the mini-game entrance's list of every
   // game and its level choice, strokes the four pipes from the source over the junction to the

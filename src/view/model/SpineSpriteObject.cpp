@@ -212,7 +212,22 @@ void FollowBone::Update() {
 
 // ---- SpineEventHandler ----
 
+std::unique_ptr<platform::Component> SpineEventHandler::Clone() const {
+  auto copy = std::make_unique<SpineEventHandler>();
+  copy->effects = effects;
+  for (auto& effect : copy->effects) {
+    CopiedObjectPath copied = CopiedObjectPath::Of(GetTransform(), effect.Get());
+    if (copied.inside) effect = nullptr;
+    copy->copiedEffects_.push_back(std::move(copied));
+  }
+  return copy;
+}
+
 void SpineEventHandler::Awake() {
+  for (std::size_t i = 0; i < copiedEffects_.size() && i < effects.size(); ++i) {
+    if (copiedEffects_[i].inside) effects[i] = copiedEffects_[i].Find(GetTransform());
+  }
+  copiedEffects_.clear();
   for (const auto& effect : effects) {
     if (platform::GameObject* go = effect.Get()) name2EffectDict_[go->Name()].push_back(effect);
   }

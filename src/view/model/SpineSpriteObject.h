@@ -19,6 +19,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/skeleton/SkeletonComponent.h"
 #include "view/model/ModelGameObject.h"
+#include "view/render/EffectComponents.h"
 
 namespace view {
 
@@ -116,6 +117,9 @@ class SpineEventHandler : public platform::Component {
   void HideAllEffects();
   void ShowEffects() {}
   void Clear() {}
+  // The copy in an instance of its asset keeps its effects, each the instance's own object where
+  // the asset's was its own or inside it (found again when the copy wakes).
+  std::unique_ptr<platform::Component> Clone() const override;
 
  protected:
   void Awake() override;
@@ -123,6 +127,8 @@ class SpineEventHandler : public platform::Component {
 
  private:
   std::map<std::string, std::vector<platform::Ref<platform::GameObject>>, std::less<>> name2EffectDict_;
+  // Per effect of a copy: where its object lies in the copy.
+  std::vector<CopiedObjectPath> copiedEffects_;
   std::map<std::string, std::set<std::string>, std::less<>> tempEffects_;
   platform::Ref<platform::SkeletonComponent> skeletonAnimation_;
 };

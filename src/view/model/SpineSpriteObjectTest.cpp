@@ -145,6 +145,36 @@ TEST_F(SpineObjectTest, EventsShowEffectsOnBonesUntilTheActionEnds) {
   EXPECT_FALSE(flash->ActiveSelf());
 }
 
+// An instance of a skeleton asset carries its event handler, and the copy shows the instance's own
+// effects, never the asset's; an effect outside the asset is the same object for both.
+TEST_F(SpineObjectTest, ACopyOfTheEventHandlerShowsTheCopysOwnEffects) {
+  auto* asset = platform::GameObject::Create("Hero");
+  asset->AddComponent<platform::SkeletonComponent>(SpineTestData());
+  auto* spark = platform::GameObject::Create("spark", asset);
+  spark->SetActive(false);
+  auto* flash = platform::GameObject::Create("flash");
+  flash->SetActive(false);
+  asset->AddComponent<SpineEventHandler>()->effects = {spark, flash};
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*asset);
+  ASSERT_NE(copy->GetComponent<SpineEventHandler>(), nullptr);
+  ASSERT_EQ(copy->GetTransform().ChildCount(), 1);
+  platform::GameObject& copiedSpark = copy->GetTransform().GetChild(0)->GetGameObject();
+  auto* skeleton = copy->GetComponent<platform::SkeletonComponent>();
+  ASSERT_NE(skeleton, nullptr);
+  skeleton->loop = false;
+  skeleton->SetAnimationName("attack");
+  bed_.Step(3, 0.1f);
+  EXPECT_TRUE(copiedSpark.ActiveSelf());
+  EXPECT_NE(copiedSpark.GetComponent<FollowBone>(), nullptr);
+  EXPECT_TRUE(flash->ActiveSelf());
+  EXPECT_FALSE(spark->ActiveSelf());
+  skeleton->loop = true;
+  skeleton->SetAnimationName("idle");  // attack ends
+  EXPECT_FALSE(copiedSpark.ActiveSelf());
+  EXPECT_FALSE(flash->ActiveSelf());
+}
+
 TEST_F(SpineObjectTest, SwitchVisibleShowsTargetsNamedAfterTheAnimation) {
   auto* go = platform::GameObject::Create("Hero");
   auto* skeleton = go->AddComponent<platform::SkeletonComponent>(SpineTestData());

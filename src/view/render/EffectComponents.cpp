@@ -53,23 +53,35 @@ void ObjActiveSetuper::SetActiveMask(std::uint32_t mask) {
   Match(true);
 }
 
+CopiedObjectPath CopiedObjectPath::Of(const platform::Transform& self, const platform::GameObject* obj) {
+  CopiedObjectPath copied;
+  const platform::Transform* t = obj != nullptr ? &obj->GetTransform() : nullptr;
+  for (; t != nullptr && t != &self; t = t->Parent()) copied.path.push_back(t->GetSiblingIndex());
+  copied.inside = t == &self;
+  if (copied.inside) {
+    std::reverse(copied.path.begin(), copied.path.end());
+  } else {
+    copied.path.clear();  // an object outside the asset stays the same object
+  }
+  return copied;
+}
+
+platform::GameObject* CopiedObjectPath::Find(platform::Transform& self) const {
+  platform::Transform* t = &self;
+  for (int index : path) {
+    t = index >= 0 && index < t->ChildCount() ? t->GetChild(index) : nullptr;
+    if (t == nullptr) return nullptr;
+  }
+  return &t->GetGameObject();
+}
+
 std::unique_ptr<platform::Component> ObjActiveSetuper::Clone() const {
   auto copy = std::make_unique<ObjActiveSetuper>();
   copy->objs = objs;
-  const platform::Transform* self = &GetTransform();
   for (ObjActiveObjectCell& cell : copy->objs) {
-    CopiedPath copied;
-    const platform::GameObject* o = cell.obj.Get();
-    const platform::Transform* t = o != nullptr ? &o->GetTransform() : nullptr;
-    for (; t != nullptr && t != self; t = t->Parent()) copied.path.push_back(t->GetSiblingIndex());
-    copied.inside = t == self;
-    if (copied.inside) {
-      std::reverse(copied.path.begin(), copied.path.end());
-      // Until the copy finds its own object, the cell points at none rather than at the asset's.
-      cell.obj = nullptr;
-    } else {
-      copied.path.clear();  // an object outside the asset stays the same object
-    }
+    CopiedObjectPath copied = CopiedObjectPath::Of(GetTransform(), cell.obj.Get());
+    // Until the copy finds its own object, the cell points at none rather than at the asset's.
+    if (copied.inside) cell.obj = nullptr;
     copy->copiedPaths_.push_back(std::move(copied));
   }
   return copy;
@@ -79,13 +91,7 @@ void ObjActiveSetuper::Awake() { FindCopiedObjects(); }
 
 void ObjActiveSetuper::FindCopiedObjects() {
   for (std::size_t i = 0; i < copiedPaths_.size() && i < objs.size(); ++i) {
-    if (!copiedPaths_[i].inside) continue;
-    platform::Transform* t = &GetTransform();
-    for (int index : copiedPaths_[i].path) {
-      t = index >= 0 && index < t->ChildCount() ? t->GetChild(index) : nullptr;
-      if (t == nullptr) break;
-    }
-    objs[i].obj = t != nullptr ? &t->GetGameObject() : nullptr;
+    if (copiedPaths_[i].inside) objs[i].obj = copiedPaths_[i].Find(GetTransform());
   }
   copiedPaths_.clear();
 }
@@ -198,6 +204,8 @@ void ShakeLight::Update() {
   lineRender_->SetPosition(lineCount, to);
 }
 
+std::unique_ptr<platform::Component> ParticleSpeedCtrler::Clone() const { return std::make_unique<ParticleSpeedCtrler>(); }
+
 void ParticleSpeedCtrler::Awake() {
   for (auto* p : GetGameObject().GetComponentsInChildren<platform::ParticleSystem>(true)) particles_.emplace_back(p);
 }
@@ -209,6 +217,8 @@ void ParticleSpeedCtrler::SetPlaySpeed(float value) {
 }
 
 void ParticleSpeedCtrler::OnDisable() { SetPlaySpeed(1.0f); }
+
+std::unique_ptr<platform::Component> TrailReset::Clone() const { return std::make_unique<TrailReset>(); }
 
 void TrailReset::Awake() {
   for (auto* p : GetGameObject().GetComponentsInChildren<platform::ParticleSystem>(true)) particles_.emplace_back(p);

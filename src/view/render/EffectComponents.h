@@ -21,6 +21,19 @@
 
 namespace view {
 
+// Where an object that a component of an asset points at lies in an instance of that asset: the
+// child indexes from the component's own object down to it when it is that object or inside it
+// (the instance's own object is found again by them once the whole copy exists), or nothing to
+// follow when it is outside (the copy points at the same object).
+struct CopiedObjectPath {
+  bool inside = false;
+  std::vector<int> path;
+
+  static CopiedObjectPath Of(const platform::Transform& self, const platform::GameObject* obj);
+  // The instance's object at this path below `self`; null when the copy has no such child.
+  platform::GameObject* Find(platform::Transform& self) const;
+};
+
 struct ObjActiveObjectCell {
   int groupID = 1;
   std::string strGroup;
@@ -67,13 +80,8 @@ class ObjActiveSetuper : public platform::Component {
   void Match(bool includeSeparate);
   // In a copy, points the cells at the copy's own objects (once: at its waking or first use).
   void FindCopiedObjects();
-  // Per cell of a copy: whether its object is this one or inside it, and then the child indexes
-  // from this object down to it.
-  struct CopiedPath {
-    bool inside = false;
-    std::vector<int> path;
-  };
-  std::vector<CopiedPath> copiedPaths_;
+  // Per cell of a copy: where its object lies in the copy.
+  std::vector<CopiedObjectPath> copiedPaths_;
 };
 
 class AdjustTillingScaleX : public platform::Component {
@@ -169,6 +177,8 @@ class ShakeLight : public platform::Component {
 class ParticleSpeedCtrler : public platform::Component {
  public:
   void SetPlaySpeed(float value);
+  // The copy in an instance of its asset gathers the instance's own particles when it wakes.
+  std::unique_ptr<platform::Component> Clone() const override;
 
  protected:
   void Awake() override;
@@ -187,6 +197,9 @@ class IWorldPause {
 class TrailReset : public platform::Component, public IWorldPause {
  public:
   void SetTrailPause(bool pause) override;
+  // The copy in an instance of its asset gathers the instance's own particles and trails when it
+  // wakes.
+  std::unique_ptr<platform::Component> Clone() const override;
 
  protected:
   void Awake() override;

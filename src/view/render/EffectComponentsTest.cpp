@@ -242,5 +242,33 @@ TEST_F(EffectComponentsTest, ParticleSpeedsAndTrailResetsReachInactiveChildren) 
   EXPECT_EQ(trail->ClearCount(), 1);
 }
 
+// An instance of an effect asset carries its particle speed control and its trail reset, and the
+// copies act on the instance's own particles, never on the asset's.
+TEST_F(EffectComponentsTest, ACopyOfTheParticleControlsActsOnTheCopysOwnParticles) {
+  auto* fx = platform::GameObject::Create("Fx");
+  auto* childObj = platform::GameObject::Create("child", fx);
+  auto* original = childObj->AddComponent<platform::ParticleSystem>();
+  original->trailsEnabled = true;
+  fx->AddComponent<ParticleSpeedCtrler>();
+  fx->AddComponent<TrailReset>();
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*fx);
+  auto* speed = copy->GetComponent<ParticleSpeedCtrler>();
+  auto* reset = copy->GetComponent<TrailReset>();
+  ASSERT_NE(speed, nullptr);
+  ASSERT_NE(reset, nullptr);
+  ASSERT_EQ(copy->GetTransform().ChildCount(), 1);
+  auto* particles = copy->GetTransform().GetChild(0)->GetGameObject().GetComponent<platform::ParticleSystem>();
+  ASSERT_NE(particles, nullptr);
+  EXPECT_EQ(particles->ClearCount(), 1);  // the copy's trail module cleared as it was enabled
+
+  speed->SetPlaySpeed(0.5f);
+  reset->SetTrailPause(true);
+  EXPECT_EQ(particles->simulationSpeed, 0.5f);
+  EXPECT_TRUE(particles->IsPaused());
+  EXPECT_EQ(original->simulationSpeed, 1.0f);
+  EXPECT_FALSE(original->IsPaused());
+}
+
 }  // namespace
 }  // namespace view
