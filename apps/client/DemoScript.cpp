@@ -204,6 +204,7 @@
 #include "net/messages/enums.pb.h"
 #include "view/model/SpriteHelper.h"
 #include "view/model/WorldBar.h"
+#include "view/model/SpineSpriteObject.h"
 #include "view/render/EffectComponents.h"
 #include "view/scene/SceneHelper.h"
 #include "platform/engine/Renderer.h"
@@ -589,6 +590,50 @@ void RegisterStandInArt() {
       platform::GameObject* bar = platform::GameObject::Create("hp", &root);
       bar->AddComponent<platform::SpriteRenderer>()->size = {10.0f, 1.0f};
       bar->AddComponent<view::WorldBar>();
+    });
+  }
+  // The sample's slime (`Npc` 101, "SP:slime#timestopani:1") is a skeleton object: it rises by its
+  // birth action (the row's BirthAction) and walks by its skeleton's actions, its animation stops
+  // while the battle is paused, and a hit flashes its material (it has no hit action of its own).
+  // Its birth raises a dust cloud on its root bone and a spark ("BindBone_birth_root" and
+  // "BindAction_birth" events), which its event handler shows, the dust following the bone and
+  // the skeleton's mirroring, and hides as the birth ends; a trail shows while it walks and a glow
+  // while it idles (named after those actions). Its particles carry a speed control and a trail
+  // reset, which pauses them with the battle, as effect assets do.
+  if (!assets.IsRegistered("slime")) {
+    const std::string address = "slime_SkeletonData";
+    if (!assets.IsRegistered(address)) {
+      assets.RegisterText(address, R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {)"
+                                   R"("idle": {"duration": 1}, "walk": {"duration": 1},)"
+                                   R"( "birth": {"duration": 0.5, "events": [)"
+                                   R"({"time": 0.1, "name": "BindBone_birth_root", "string": "dust"},)"
+                                   R"( {"time": 0.2, "name": "BindAction_birth", "string": "spark"}]}}})");
+    }
+    std::shared_ptr<const platform::SkeletonData> data;
+    if (std::shared_ptr<platform::AssetHandle> text = assets.LoadText(address)) {
+      data = platform::SkeletonData::FromJson(text->Text(), address);
+      text->Release();
+    }
+    assets.RegisterTemplate("slime", [data](platform::GameObject& root) {
+      root.AddComponent<platform::SpriteRenderer>();
+      platform::SkeletonComponent* skeleton = data ? root.AddComponent<platform::SkeletonComponent>(data) : nullptr;
+      platform::GameObject* dust = platform::GameObject::Create("dust", &root);
+      dust->AddComponent<platform::ParticleSystem>()->trailsEnabled = true;
+      dust->AddComponent<view::ParticleSpeedCtrler>();
+      dust->AddComponent<view::FollowSpineFlipX>()->anim = skeleton;
+      dust->SetActive(false);
+      platform::GameObject* spark = platform::GameObject::Create("spark", &root);
+      spark->AddComponent<platform::ParticleSystem>();
+      spark->SetActive(false);
+      root.AddComponent<view::SpineEventHandler>()->effects = {dust, spark};
+      auto* looks = root.AddComponent<view::SwitchVisibleOnSkeleton>();
+      looks->skeleton = skeleton;
+      for (const char* look : {"trail_walk", "glow_idle"}) {
+        platform::GameObject* part = platform::GameObject::Create(look, &root);
+        part->AddComponent<platform::ParticleSystem>();
+        looks->targets.emplace_back(part);
+      }
+      root.AddComponent<view::TrailReset>();
     });
   }
   // The skeleton objects of the camp's city, buildings and clouds ("SP:city", "SP:b1",

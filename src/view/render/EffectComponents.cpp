@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/CopiedOriginal.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -55,19 +56,30 @@ void ObjActiveSetuper::SetActiveMask(std::uint32_t mask) {
 
 CopiedObjectPath CopiedObjectPath::Of(const platform::Transform& self, const platform::GameObject* obj) {
   CopiedObjectPath copied;
-  const platform::Transform* t = obj != nullptr ? &obj->GetTransform() : nullptr;
-  for (; t != nullptr && t != &self; t = t->Parent()) copied.path.push_back(t->GetSiblingIndex());
-  copied.inside = t == &self;
-  if (copied.inside) {
-    std::reverse(copied.path.begin(), copied.path.end());
-  } else {
-    copied.path.clear();  // an object outside the asset stays the same object
+  if (obj == nullptr) return copied;
+  const platform::GameObject* original = platform::CopiedOriginal();
+  const platform::Transform* top = original != nullptr ? &original->GetTransform() : &self;
+  int up = 0;
+  for (const platform::Transform* holder = &self; holder != nullptr; holder = holder->Parent(), ++up) {
+    std::vector<int> path;
+    const platform::Transform* t = &obj->GetTransform();
+    for (; t != nullptr && t != holder; t = t->Parent()) path.push_back(t->GetSiblingIndex());
+    if (t == holder) {
+      std::reverse(path.begin(), path.end());
+      copied.inside = true;
+      copied.up = up;
+      copied.path = std::move(path);
+      return copied;
+    }
+    if (holder == top) break;
   }
-  return copied;
+  return copied;  // an object outside the asset stays the same object
 }
 
 platform::GameObject* CopiedObjectPath::Find(platform::Transform& self) const {
   platform::Transform* t = &self;
+  for (int i = 0; i < up && t != nullptr; ++i) t = t->Parent();
+  if (t == nullptr) return nullptr;
   for (int index : path) {
     t = index >= 0 && index < t->ChildCount() ? t->GetChild(index) : nullptr;
     if (t == nullptr) return nullptr;

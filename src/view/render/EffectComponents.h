@@ -21,16 +21,19 @@
 
 namespace view {
 
-// Where an object that a component of an asset points at lies in an instance of that asset: the
-// child indexes from the component's own object down to it when it is that object or inside it
-// (the instance's own object is found again by them once the whole copy exists), or nothing to
-// follow when it is outside (the copy points at the same object).
+// Where an object that a component of an asset points at lies in an instance of that asset, when
+// it is inside the asset (the original GameObject::Instantiate copies, platform::CopiedOriginal, or
+// the component's own object and what is under it when no copy is being made): `up` parents from
+// the component's own object to the nearest one that holds it, then the child indexes down to it;
+// the instance's own object is found again by them once the whole copy exists. An object outside
+// the asset has nothing to follow: the copy points at the same object.
 struct CopiedObjectPath {
   bool inside = false;
+  int up = 0;
   std::vector<int> path;
 
   static CopiedObjectPath Of(const platform::Transform& self, const platform::GameObject* obj);
-  // The instance's object at this path below `self`; null when the copy has no such child.
+  // The instance's object at this path from `self`; null when the copy has no such object.
   platform::GameObject* Find(platform::Transform& self) const;
 };
 

@@ -112,6 +112,30 @@ TEST_F(EffectComponentsTest, ACopyOfTheGroupSwitchSwitchesTheCopysOwnParts) {
   EXPECT_FALSE(g2->ActiveSelf());
 }
 
+// A group switch below the asset's root whose cells sit beside it: the copy switches the copy's own
+// parts, found from the nearest object that holds them; an object outside the copied subtree, though
+// under the same parent, stays the same object.
+TEST_F(EffectComponentsTest, ACopyOfAGroupSwitchFindsPartsBesideItInTheCopy) {
+  auto* holder = Part("holder");
+  auto* setuper = holder->AddComponent<ObjActiveSetuper>();
+  auto* wing = Part("wing", false);
+  auto* scene = platform::GameObject::Create("Scene");
+  root_->GetTransform().SetParent(&scene->GetTransform(), false);
+  auto* beside = platform::GameObject::Create("beside", scene);
+  beside->SetActive(false);
+  setuper->objs = {{2, "wing", wing, false}, {2, "beside", beside, false}};
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*root_);
+  ASSERT_EQ(copy->GetTransform().ChildCount(), 2);
+  auto* copied = copy->GetTransform().GetChild(0)->GetGameObject().GetComponent<ObjActiveSetuper>();
+  ASSERT_NE(copied, nullptr);
+  platform::GameObject& copiedWing = copy->GetTransform().GetChild(1)->GetGameObject();
+  copied->SetActiveID({2});
+  EXPECT_TRUE(copiedWing.ActiveSelf());
+  EXPECT_FALSE(wing->ActiveSelf());
+  EXPECT_TRUE(beside->ActiveSelf());
+}
+
 TEST_F(EffectComponentsTest, LinesFollowTheirEndsAndTilingFollowsLengthOrScale) {
   auto* start = platform::GameObject::Create("From");
   auto* end = platform::GameObject::Create("To");
