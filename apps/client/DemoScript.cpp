@@ -372,8 +372,9 @@ void RegisterWorldStandIns() {
 
 // The battle's floating numbers: the HUD sprites' index ("assets_all": ten digits, the signs, the
 // dot, a head and a unit mark, cut from the "hud_atlas" texture) and the style table with one
-// style for each kind of number the battle shows (the damage kinds 0 to 3, heal, miss, critical,
-// shield, and the wall's damage and heal, 8 and 9): each rises from its place and fades in a second.
+// style for each kind of number the battle shows (the damage kinds 0 to 3, critical 4, miss 5,
+// heal 6, shield 7, and the wall's damage and heal, 8 and 9): each rises from its place (the
+// critical hit stays at its place, the miss at a fixed height) and fades in a second.
 void RegisterStandInHudNumbers() {
   platform::AssetManager& assets = platform::AssetManager::Current();
   constexpr std::int32_t kDigit0 = 1, kMinus = 11, kPlus = 12, kDot = 13, kHead = 14, kUnit = 15;
@@ -415,18 +416,22 @@ void RegisterStandInHudNumbers() {
     for (int type = 0; type < 10; ++type) {
       auto cell = std::make_shared<view::HudFloatSettingCell>();
       cell->spriteGap = 1;
-      cell->alignType = view::HUDAlignType::AlignCenter;
+      // The second and third damage kinds and the heal line up beside their place, the critical
+      // hit to its right, where it stays.
+      cell->alignType = type == 1 || type == 6 ? view::HUDAlignType::AlignLeft
+                        : type == 2 || type == 4 ? view::HUDAlignType::AlignRight
+                                                 : view::HUDAlignType::AlignCenter;
       cell->animSetting.duration = 1.0f;
       cell->animSetting.alphaCurve = view::HudCurve::Linear(0.5f, 1.0f, 1.0f, 0.0f);
       cell->animSetting.scaleCurve = view::HudCurve::Linear(0.0f, 1.4f, 0.2f, 1.0f);
-      cell->animSetting.moveType = type == 5 ? view::MoveType::Fixed : view::MoveType::RandomUp;
+      cell->animSetting.moveType = type == 5 ? view::MoveType::Fixed : type == 4 ? view::MoveType::None : view::MoveType::RandomUp;
       cell->animSetting.fixedOffset = {0.0f, 30.0f};
       cell->animSetting.minDistance = 20;
       cell->animSetting.maxDistance = 40;
       cell->animSetting.moveCurve = view::HudCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
       cell->headIdList = {kHead};
       cell->minusId = kMinus;
-      cell->plusId = type == 4 || type == 9 ? kPlus : 0;
+      cell->plusId = type == 6 || type == 9 ? kPlus : 0;  // the heals
       for (int d = 0; d < 10; ++d) cell->numberIdList.push_back(kDigit0 + d);
       cell->dotId = kDot;
       cell->unitId = {kUnit};
