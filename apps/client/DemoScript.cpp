@@ -948,6 +948,12 @@ platform::Task<> DemoScript::Run() {
     platform::Application::Quit();
     co_return;
   }
+  if (Returning) {
+    const bool back = co_await ComeBack();
+    Finished = back;
+    platform::Application::Quit();
+    co_return;
+  }
   // One await per statement: GCC 12 mis-sequences awaits inside a short-circuit condition
   // (a later step started while an earlier one was still suspended).
   bool ok = co_await Tour();
