@@ -215,19 +215,12 @@ void FollowBone::Update() {
 std::unique_ptr<platform::Component> SpineEventHandler::Clone() const {
   auto copy = std::make_unique<SpineEventHandler>();
   copy->effects = effects;
-  for (auto& effect : copy->effects) {
-    CopiedObjectPath copied = CopiedObjectPath::Of(GetTransform(), effect.Get());
-    if (copied.inside) effect = nullptr;
-    copy->copiedEffects_.push_back(std::move(copied));
-  }
+  copy->copiedEffects_ = CopiedObjectPath::OfEach(GetTransform(), copy->effects);
   return copy;
 }
 
 void SpineEventHandler::Awake() {
-  for (std::size_t i = 0; i < copiedEffects_.size() && i < effects.size(); ++i) {
-    if (copiedEffects_[i].inside) effects[i] = copiedEffects_[i].Find(GetTransform());
-  }
-  copiedEffects_.clear();
+  CopiedObjectPath::FindEach(copiedEffects_, GetTransform(), effects);
   for (const auto& effect : effects) {
     if (platform::GameObject* go = effect.Get()) name2EffectDict_[go->Name()].push_back(effect);
   }
@@ -374,21 +367,14 @@ std::unique_ptr<platform::Component> SwitchVisibleOnSkeleton::Clone() const {
   copy->copiedSkeleton_ = detail_SpineSpriteObject::CopiedSkeleton(GetTransform(), skeleton.Get());
   if (copy->copiedSkeleton_) copy->skeleton = nullptr;
   copy->targets = targets;
-  for (auto& target : copy->targets) {
-    CopiedObjectPath copied = CopiedObjectPath::Of(GetTransform(), target.Get());
-    if (copied.inside) target = nullptr;
-    copy->copiedTargets_.push_back(std::move(copied));
-  }
+  copy->copiedTargets_ = CopiedObjectPath::OfEach(GetTransform(), copy->targets);
   return copy;
 }
 
 void SwitchVisibleOnSkeleton::Awake() {
   if (copiedSkeleton_) skeleton = detail_SpineSpriteObject::FoundSkeleton(*copiedSkeleton_, GetTransform());
   copiedSkeleton_.reset();
-  for (std::size_t i = 0; i < copiedTargets_.size() && i < targets.size(); ++i) {
-    if (copiedTargets_[i].inside) targets[i] = copiedTargets_[i].Find(GetTransform());
-  }
-  copiedTargets_.clear();
+  CopiedObjectPath::FindEach(copiedTargets_, GetTransform(), targets);
 }
 
 void SwitchVisibleOnSkeleton::Start() {

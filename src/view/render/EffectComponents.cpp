@@ -87,6 +87,24 @@ platform::GameObject* CopiedObjectPath::Find(platform::Transform& self) const {
   return &t->GetGameObject();
 }
 
+std::vector<CopiedObjectPath> CopiedObjectPath::OfEach(const platform::Transform& self,
+                                                       std::vector<platform::Ref<platform::GameObject>>& objs) {
+  std::vector<CopiedObjectPath> paths;
+  for (auto& obj : objs) {
+    paths.push_back(Of(self, obj.Get()));
+    if (paths.back().inside) obj = nullptr;
+  }
+  return paths;
+}
+
+void CopiedObjectPath::FindEach(std::vector<CopiedObjectPath>& paths, platform::Transform& self,
+                                std::vector<platform::Ref<platform::GameObject>>& objs) {
+  for (std::size_t i = 0; i < paths.size() && i < objs.size(); ++i) {
+    if (paths[i].inside) objs[i] = paths[i].Find(self);
+  }
+  paths.clear();
+}
+
 std::unique_ptr<platform::Component> ObjActiveSetuper::Clone() const {
   auto copy = std::make_unique<ObjActiveSetuper>();
   copy->objs = objs;

@@ -35,6 +35,12 @@ struct CopiedObjectPath {
   static CopiedObjectPath Of(const platform::Transform& self, const platform::GameObject* obj);
   // The instance's object at this path from `self`; null when the copy has no such object.
   platform::GameObject* Find(platform::Transform& self) const;
+  // For a copy's list of objects: where each lies (Of), those inside the asset cleared until the
+  // copy finds its own; then, when the copy wakes, each found again (Find) and `paths` emptied.
+  static std::vector<CopiedObjectPath> OfEach(const platform::Transform& self,
+                                              std::vector<platform::Ref<platform::GameObject>>& objs);
+  static void FindEach(std::vector<CopiedObjectPath>& paths, platform::Transform& self,
+                       std::vector<platform::Ref<platform::GameObject>>& objs);
 };
 
 struct ObjActiveObjectCell {
