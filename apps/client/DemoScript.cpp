@@ -1335,6 +1335,14 @@ bool TapHeroEntrance(battle::BattleDialog& dialog) {
   return true;
 }
 
+// A lucky chest's cards on show (the battle waits while they do): taken with the box's OK, as the
+// player takes them. True when it was tapped.
+bool TakeLuckyChestCards() {
+  auto box = Visible<battle::SkillBuildBoxDialog>("SkillBuildBoxDialog");
+  if (!box || !box->_okBtn) return false;
+  return Click(box->_okBtn, "OK on the lucky chest's cards");
+}
+
 // Starts the current section from the main screen, plays it at the fastest speed the battle screen
 // offers until the battle's own result check ends it, logs its figures, checks the result is
 // `expected` (1 won, -1 lost) on map `mapId`, taps OK on the result screen and waits for home.
@@ -1428,13 +1436,15 @@ void DemoScript::TapFastestSpeed(battle::BattleDialog& dialog) {
 
 void DemoScript::PlayerPart(battle::BattleDialog& dialog, bool& offerTapped, int& cards, int& revives, int& skillList) {
   // The player's part: the first card of each offer, no revive (the battle decides), a look at the
-  // skill list and the pause panel, and a tap on a hero entrance's card.
+  // skill list and the pause panel, a tap on a hero entrance's card and the OK on a lucky chest's
+  // cards.
   if (detail_DemoScript::PickOfferedCard(dialog, offerTapped)) ++cards;
   if (detail_DemoScript::PickOfferedCards(dialog)) ++cards;
   detail_DemoScript::LookAtSkillListAndPause(dialog, skillList);
   if (detail_DemoScript::DeclineRevive(dialog)) ++revives;
   // A guide's hero entrance holds the battle until its card is tapped.
   detail_DemoScript::TapHeroEntrance(dialog);
+  detail_DemoScript::TakeLuckyChestCards();
 }
 
 bool DemoScript::TapButton(platform::GObject* control, const char* what) { return detail_DemoScript::Click(control, what); }

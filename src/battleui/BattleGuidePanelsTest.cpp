@@ -54,7 +54,7 @@ TEST_F(BattleGuidePanelsTest, TheHeroCardShowsTheGuideMessageAndATapLetsTheBattl
   auto msg = std::make_shared<GuideHeroAppearMsg>();
   msg->title = "Archer";
   msg->desc = "Shoots far";
-  msg->npcIdx = -1;  // no guide unit: closing only resumes the battle
+  // No guide unit kept: closing only resumes the battle.
   world().guideMsg = msg;
   world().Pause();
   platform::GLoader* loader = dialog_->_heroAppearPanel;

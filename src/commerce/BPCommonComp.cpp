@@ -46,8 +46,10 @@ void BPCommonComp::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* item) {
       auto* row = dynamic_cast<BattlePassItem*>(item);
-      if (row && index >= 0 && static_cast<std::size_t>(index) < _battlePasses.size() && _battlePasses[index])
-        row->Assign(*_battlePasses[index]);
+      // A level a reload took away since the list was counted leaves its line as it is.
+      const std::vector<const config::BattlePass*> passes = Passes();
+      const auto at = static_cast<std::size_t>(index);
+      if (row && index >= 0 && at < passes.size() && passes[at]) row->Assign(*passes[at]);
     });
   }
   if (_buyBtn && _buyBtn->Content()) _buyBtn->Content()->OnClick().Add([this](platform::EventContext&) { ClickBuy(); });
@@ -66,8 +68,13 @@ void BPCommonComp::Assign(std::int32_t type) {
   const std::vector<std::int32_t> ids = BattlePassHelper::GetListByType(*agent, type);
   if (ids.empty()) return;
   _id = ids.front();
-  _battlePasses = config::BattlePassTable::Instance().Get(_id);
   Show();
+}
+
+std::vector<const config::BattlePass*> BPCommonComp::Passes() const {
+  const config::BattlePassTable& table = config::BattlePassTable::Instance();
+  if (_id == 0 || !table.IsLoaded()) return {};
+  return table.Get(_id);
 }
 
 void BPCommonComp::Show() {
@@ -82,15 +89,16 @@ void BPCommonComp::Show() {
 
 void BPCommonComp::RefreshList() {
   if (!_list) return;
-  if (_battlePasses.empty()) {
+  const std::vector<const config::BattlePass*> passes = Passes();
+  if (passes.empty()) {
     _list->SetNumItems(0);
     return;
   }
-  _list->SetNumItems(static_cast<int>(_battlePasses.size()));
+  _list->SetNumItems(static_cast<int>(passes.size()));
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   int first = 0;
-  for (std::size_t i = 0; agent && i < _battlePasses.size(); ++i) {
-    const config::BattlePass* row = _battlePasses[i];
+  for (std::size_t i = 0; agent && i < passes.size(); ++i) {
+    const config::BattlePass* row = passes[i];
     if (!row) continue;
     if (BattlePassHelper::GetRewardState(*agent, row->ID, row->Index, row->Value, false, _type) == 1 ||
         BattlePassHelper::GetRewardState(*agent, row->ID, row->Index, row->Value, true, _type) == 1) {
@@ -112,7 +120,7 @@ void BPCommonComp::RefreshBar() {
   const pbproto::BattlePassInfo* info = bpc::Record(_id);
   if (!info) return;
   std::int32_t max = 0;
-  for (const config::BattlePass* row : _battlePasses) {
+  for (const config::BattlePass* row : Passes()) {
     if (row && row->Index > info->Index) {
       max = row->Value;
       break;
@@ -127,7 +135,8 @@ void BPCommonComp::RefreshBar() {
 
 void BPCommonComp::RefreshMaxState() {
   const pbproto::BattlePassInfo* info = bpc::Record(_id);
-  const bool top = info && !_battlePasses.empty() && _battlePasses.back() && info->Index >= _battlePasses.back()->Index;
+  const std::vector<const config::BattlePass*> passes = Passes();
+  const bool top = info && !passes.empty() && passes.back() && info->Index >= passes.back()->Index;
   platform::uitk::SelectPage(_isMax, top ? 1 : 0);
 }
 
@@ -149,7 +158,8 @@ void BPCommonComp::RefreshState() {
 void BPCommonComp::RefreshLevelNum() {
   const pbproto::BattlePassInfo* info = bpc::Record(_id);
   std::int32_t left = 0;
-  if (info && !_battlePasses.empty() && _battlePasses.back()) left = _battlePasses.back()->Index - info->Index;
+  const std::vector<const config::BattlePass*> passes = Passes();
+  if (info && !passes.empty() && passes.back()) left = passes.back()->Index - info->Index;
   left = std::min(left, static_cast<std::int32_t>(config::ClientParameterTable::BpBuyLevelUp));
   if (_levelNum) _levelNum->SetText(player::UITextHelper::GetStr("BpBuyAwardLevel", left));
 }

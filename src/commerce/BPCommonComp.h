@@ -41,8 +41,9 @@ class BPCommonComp : public ui::UIObjectWrap<platform::GComponent> {
   void ClickBuy();
 
   std::int32_t _type = 0;
+  // The pass id; its level rows are looked up on each use, so a reload of the pass table between
+  // the drawing and the next line drawn is read afresh.
   std::int32_t _id = 0;
-  std::vector<const config::BattlePass*> _battlePasses;
 
   platform::GTextField* _curLevel = nullptr;
   platform::GTextField* _nextLevel = nullptr;
@@ -55,6 +56,8 @@ class BPCommonComp : public ui::UIObjectWrap<platform::GComponent> {
   std::shared_ptr<widget::CommonCashBuyBtn> _buyBtn;
 
  private:
+  // The pass's level rows as the table holds them now; empty when none.
+  std::vector<const config::BattlePass*> Passes() const;
   void RefreshList();
   void RefreshLevelText();
   void RefreshBar();

@@ -4,6 +4,7 @@
 #include "commerce/VIPLevelUpDialog.h"
 #include "commerce/testing/CommerceTestBed.h"
 #include "config/MonthCardAdditionTable.h"
+#include "player/testing/PlayerTestBed.h"
 #include "config/MonthCardTable.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgent.h"
@@ -94,6 +95,27 @@ TEST_F(BattleVIPBuyDialogTest, TheCellSellsTheCardAndRedrawsWithItsPush) {
   Card(true);
   EXPECT_EQ(cell._state->SelectedIndex(), MonthCardItem::kGot);
   EXPECT_TRUE(cell._getBtn->Grayed());
+}
+
+// The card's additions loaded again after the cell counted its lines: a line drawn again reads
+// the new load's text, and a line the new load no longer has is left as it is.
+TEST_F(BattleVIPBuyDialogTest, AnAdditionLineDrawnAfterAReloadReadsTheNewRow) {
+  auto dialog = bed_.Items().Open<BattleVIPBuyDialog>();
+  ASSERT_TRUE(dialog && dialog->_widget);
+  MonthCardItem& cell = *dialog->_widget;
+  ASSERT_EQ(cell._additionList->NumItems(), 2);
+  const auto line = [&](int i) {
+    auto* com = cell._additionList->GetChildAt(i) ? cell._additionList->GetChildAt(i)->AsCom() : nullptr;
+    auto* text = com ? dynamic_cast<platform::GTextField*>(com->GetChild("desc")) : nullptr;
+    return text ? text->Text() : std::string("(none)");
+  };
+  ASSERT_EQ(line(1), "Skip battles");
+  const std::string head = "ID,AdditionType,AdditionID,AdditionValue,@Desc,StateShow\nint32,AdditionType,int32,float,string,int32\n"
+                           "id,additiontype,additionid,additionvalue,desc,stateshow\n,,,,,\n";
+  player::LoadCsvText(config::MonthCardAdditionTable::Instance(), head + "5,1,0,3,Triple battle speed,1\n");
+  cell._additionList->RefreshVirtualList();
+  EXPECT_EQ(line(0), "Triple battle speed");
+  EXPECT_EQ(line(1), "Skip battles") << "gone from the new load: left as it was";
 }
 
 TEST_F(BattleVIPBuyDialogTest, WithoutTheGoodsRowTheCellStaysAsBuilt) {

@@ -53,6 +53,12 @@ platform::Controller* ControllerAt(platform::GComponent* root, std::string_view 
   return com ? com->GetController(path.substr(slash + 1)) : nullptr;
 }
 
+// The goods' row as the ShopItem table holds it now; none when gone or the table is not loaded.
+const config::ShopItem* ShopItemOf(std::int32_t id) {
+  const config::ShopItemTable& table = config::ShopItemTable::Instance();
+  return table.IsLoaded() ? table.Get(id) : nullptr;
+}
+
 }  // namespace detail_BuyDialogs
 
 
@@ -185,41 +191,49 @@ void BuyItemDialog::Assign(std::int32_t shopId, std::int32_t index, std::int32_t
   _shopId = shopId;
   _index = index;
   _buyCount = buyCount;
-  _shopItem = config::ShopItemTable::Instance().Get(shopItemId);
+  _shopItemId = shopItemId;
+  const config::ShopItem* row = ShopItemRow();
   // The shop cells open it only for goods that have their row.
-  if (!_shopItem) return;
-  if (_name) _name->SetText(item::ItemHelper::GetItemName(_shopItem->ItemID).value_or(""));
+  if (!row) return;
+  if (_name) _name->SetText(item::ItemHelper::GetItemName(row->ItemID).value_or(""));
   core::GameAgent* agent = core::GameAgent::Default();
-  if (_num) _num->SetText(std::to_string(agent ? item::ItemHelper::GetItemNumByID(*agent, _shopItem->ItemID) : 0));
-  detail_BuyDialogs::ShowItem(_item, _shopItem->ItemID, _shopItem->ItemNum);
+  if (_num) _num->SetText(std::to_string(agent ? item::ItemHelper::GetItemNumByID(*agent, row->ItemID) : 0));
+  detail_BuyDialogs::ShowItem(_item, row->ItemID, row->ItemNum);
   ShowBuyNum();
-  if (_okBtn && _okBtn->icon) _okBtn->icon->SetUrl(detail_BuyDialogs::IconOf(_shopItem->NeedItemId));
+  if (_okBtn && _okBtn->icon) _okBtn->icon->SetUrl(detail_BuyDialogs::IconOf(row->NeedItemId));
   if (_slider) _slider->SetChange([this] { ShowCostButtonNum(); });
   ShowCostButtonNum();
 }
 
+const config::ShopItem* BuyItemDialog::ShopItemRow() const { return detail_BuyDialogs::ShopItemOf(_shopItemId); }
+
 void BuyItemDialog::ShowBuyNum() {
-  const std::int64_t remaining = _shopItem->BuyNum < 0 ? 999 : _shopItem->BuyNum - _buyCount;
-  const std::int64_t unitPrice = _shopItem->NeedNum < 2 ? 1 : _shopItem->NeedNum;
-  const std::int64_t max = std::min(remaining, detail_BuyDialogs::Owned(_shopItem->NeedItemId) / unitPrice);
+  const config::ShopItem* row = ShopItemRow();
+  if (!row) return;
+  const std::int64_t remaining = row->BuyNum < 0 ? 999 : row->BuyNum - _buyCount;
+  const std::int64_t unitPrice = row->NeedNum < 2 ? 1 : row->NeedNum;
+  const std::int64_t max = std::min(remaining, detail_BuyDialogs::Owned(row->NeedItemId) / unitPrice);
   if (_buyNum) _buyNum->SetText(std::to_string(max));
   if (_slider) _slider->SetMax(static_cast<std::int32_t>(max), 1);
 }
 
 void BuyItemDialog::ShowCostButtonNum() {
-  if (!_shopItem || !_slider) return;
-  const std::int64_t total = std::max(1, _slider->GetNum()) * _shopItem->NeedNum;
-  detail_BuyDialogs::ShowCost(_okBtn.get(), total, _shopItem->NeedItemId);
+  const config::ShopItem* row = ShopItemRow();
+  if (!row || !_slider) return;
+  const std::int64_t total = std::max(1, _slider->GetNum()) * row->NeedNum;
+  detail_BuyDialogs::ShowCost(_okBtn.get(), total, row->NeedItemId);
 }
 
 void BuyItemDialog::ClickBuy() {
-  if (!_shopItem || !_slider) return;
+  // Goods a reload took away since the drawing buy nothing.
+  const config::ShopItem* row = ShopItemRow();
+  if (!row || !_slider) return;
   const std::int32_t value = _slider->GetNum();
   if (value < 1) return;
-  if (_shopItem->BuyNum >= 0 && _shopItem->BuyNum - _buyCount <= 0) return;
+  if (row->BuyNum >= 0 && row->BuyNum - _buyCount <= 0) return;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
-  if (item::BuyHelper::GetMoneyNum(*agent, _shopItem->NeedItemId) >= _shopItem->NeedNum * value) {
+  if (item::BuyHelper::GetMoneyNum(*agent, row->NeedItemId) >= row->NeedNum * value) {
     ShopHelper::BuyItem(*agent, _shopId, _index, value).Forget();
     Close();
     return;
@@ -250,20 +264,25 @@ void BuyConfirmDialog::InitComponent() {
 void BuyConfirmDialog::Assign(std::int32_t shopId, std::int32_t index, std::int32_t shopItemId) {
   _shopId = shopId;
   _index = index;
-  _shopItem = config::ShopItemTable::Instance().Get(shopItemId);
-  if (!_shopItem) return;
-  detail_BuyDialogs::ShowItem(_item, _shopItem->ItemID, _shopItem->ItemNum);
-  if (config::ItemTable::Instance().Get(_shopItem->NeedItemId)) {
-    if (_icon) _icon->SetUrl(detail_BuyDialogs::IconOf(_shopItem->NeedItemId));
-    if (_num) _num->SetText(std::to_string(_shopItem->NeedNum));
+  _shopItemId = shopItemId;
+  const config::ShopItem* row = ShopItemRow();
+  if (!row) return;
+  detail_BuyDialogs::ShowItem(_item, row->ItemID, row->ItemNum);
+  if (config::ItemTable::Instance().Get(row->NeedItemId)) {
+    if (_icon) _icon->SetUrl(detail_BuyDialogs::IconOf(row->NeedItemId));
+    if (_num) _num->SetText(std::to_string(row->NeedNum));
   }
-  platform::uitk::SelectPage(_state, detail_BuyDialogs::Owned(_shopItem->NeedItemId) >= _shopItem->NeedNum ? 1 : 0);
+  platform::uitk::SelectPage(_state, detail_BuyDialogs::Owned(row->NeedItemId) >= row->NeedNum ? 1 : 0);
 }
 
+const config::ShopItem* BuyConfirmDialog::ShopItemRow() const { return detail_BuyDialogs::ShopItemOf(_shopItemId); }
+
 void BuyConfirmDialog::ClickOK() {
-  if (!_shopItem) return;
+  // Goods a reload took away since the drawing buy nothing.
+  const config::ShopItem* row = ShopItemRow();
+  if (!row) return;
   core::GameAgent* agent = core::GameAgent::Default();
-  if (agent && item::BuyHelper::GetMoneyNum(*agent, _shopItem->NeedItemId) >= _shopItem->NeedNum) {
+  if (agent && item::BuyHelper::GetMoneyNum(*agent, row->NeedItemId) >= row->NeedNum) {
     ShopHelper::BuyItem(*agent, _shopId, _index, 1).Forget();
     Close();
     return;

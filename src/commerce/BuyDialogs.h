@@ -102,7 +102,11 @@ class BuyItemDialog : public ui::UIDialog {
   std::int32_t _shopId = 0;
   std::int32_t _index = 0;
   std::int32_t _buyCount = 0;
-  const config::ShopItem* _shopItem = nullptr;
+  // The goods' ShopItem id; the row is looked up on each use, so a reload of the table between the
+  // drawing and a tap is read afresh.
+  std::int32_t _shopItemId = 0;
+  // The goods' row as the table holds it now; none when gone.
+  const config::ShopItem* ShopItemRow() const;
 
  private:
   void ShowBuyNum();
@@ -129,7 +133,9 @@ class BuyConfirmDialog : public ui::UIDialog {
 
   std::int32_t _index = 0;
   std::int32_t _shopId = 0;
-  const config::ShopItem* _shopItem = nullptr;
+  // The goods' ShopItem id, looked up on each use as in BuyItemDialog.
+  std::int32_t _shopItemId = 0;
+  const config::ShopItem* ShopItemRow() const;
 };
 
 }  // namespace commerce

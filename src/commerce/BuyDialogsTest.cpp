@@ -7,10 +7,12 @@
 #include "commerce/DrawCardHelper.h"
 #include "commerce/UIShopItem.h"
 #include "commerce/testing/SummonTestBed.h"
+#include "config/ShopItemTable.h"
 #include "core/GameAgent.h"
 #include "net/messages/playervalue.pb.h"
 #include "net/messages/shop.pb.h"
 #include "platform/uitk/Controller.h"
+#include "player/testing/PlayerTestBed.h"
 #include "widget/ButtonWithCost.h"
 #include "widget/IntSlider.h"
 
@@ -240,6 +242,62 @@ TEST_F(BuyDialogsTest, AShopCellOpensThePurchaseDialogOfItsGoods) {
         bed_.Loop().StepFrames(3);
       }
     }
+  }
+}
+
+}  // namespace
+}  // namespace commerce
+
+namespace commerce {
+namespace {
+
+// The goods table loaded again between the drawing of a purchase dialog and its tap: the tap
+// reads the new load's row (a dearer price refuses the purchase), and goods the new load no
+// longer has buy nothing, say nothing and leave the dialog open.
+TEST_F(BuyDialogsTest, ATapAfterAReloadOfTheGoodsTableReadsTheNewRow) {
+  constexpr const char* kHead = "ID,ItemID,ItemNum,BuyNum,NeedItemId,NeedNum\nint32,int32,int32,int32,int32,int64\n"
+                                "id,itemid,itemnum,buynum,needitemid,neednum\n,,,,,\n";
+  const std::string dearer = std::string(kHead) + "100,2001,5,1,1,500\n101,2001,1,-1,1,200\n";
+  const std::string without = std::string(kHead) + "102,24,1,3,1,50\n";
+  struct Case {
+    const char* what;
+    bool confirm;  // BuyConfirmDialog for goods 100, else BuyItemDialog for goods 101
+    const std::string* reload;
+    std::vector<std::string> tips;
+  };
+  const Case cases[] = {
+      {"quantity, dearer", false, &dearer, {"Not enough gems"}},
+      {"quantity, gone", false, &without, {}},
+      {"confirmation, dearer", true, &dearer, {"Not enough resources"}},
+      {"confirmation, gone", true, &without, {}},
+  };
+  bed_.SetMoney(1, 150);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::shared_ptr<ui::UIDialog> shown;
+    if (c.confirm) {
+      auto dialog = bed_.Open<BuyConfirmDialog>();
+      ASSERT_NE(dialog, nullptr);
+      dialog->Assign(10, 2, 100);
+      player::LoadCsvText(config::ShopItemTable::Instance(), *c.reload);
+      dialog->_okBtn->FireClick();
+      shown = dialog;
+    } else {
+      auto dialog = bed_.Open<BuyItemDialog>();
+      ASSERT_NE(dialog, nullptr);
+      dialog->Assign(10, 4, 101, 0);
+      ASSERT_EQ(dialog->_buyNum->Text(), "7") << "drawn from the first load: 150 / 20";
+      player::LoadCsvText(config::ShopItemTable::Instance(), *c.reload);
+      dialog->_okBtn->Content()->FireClick();
+      shown = dialog;
+    }
+    EXPECT_FALSE(Closed(shown));
+    EXPECT_TRUE(Buys().empty());
+    EXPECT_EQ(bed_.Tips(), c.tips);
+    bed_.Tips().clear();
+    shown->Close();
+    bed_.Loop().StepFrames(3);
+    item::LoadFixtureTable(config::ShopItemTable::Instance(), "commerce/ShopItem.csv");
   }
 }
 

@@ -19,6 +19,13 @@ namespace detail_MonthCardItem {
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 
+// The card's MonthCardAddition rows as the table holds them now; empty when none.
+std::vector<const config::MonthCardAddition*> Additions(std::int32_t cardId) {
+  const config::MonthCardAdditionTable& table = config::MonthCardAdditionTable::Instance();
+  if (cardId == 0 || !table.IsLoaded()) return {};
+  return table.Get(cardId);
+}
+
 }  // namespace detail_MonthCardItem
 
 void MonthCardItem::DescribeFields(ui::BindFieldList& f) {
@@ -42,8 +49,6 @@ void MonthCardItem::Assign(std::int32_t id, const std::string& goodId) {
   _id = id;
   _goodId = goodId;
   _card = config::MonthCardTable::Instance().Get(id);
-  _additions.clear();
-  for (const config::MonthCardAddition* row : config::MonthCardAdditionTable::Instance().Get(id)) _additions.push_back(row);
   Refresh();
 }
 
@@ -71,7 +76,7 @@ void MonthCardItem::Refresh() {
   if (_name) _name->SetText(_card ? _card->Name : std::string());
   if (_desc) _desc->SetText(_card ? _card->Desc : std::string());
   if (_awardList) _awardList->SetNumItems(static_cast<int>(_awards.size()));
-  if (_additionList) _additionList->SetNumItems(static_cast<int>(_additions.size()));
+  if (_additionList) _additionList->SetNumItems(static_cast<int>(detail_MonthCardItem::Additions(_id).size()));
   const config::PayStore* store = _goodId.empty() ? nullptr : config::PayStoreTable::Instance().Get(_goodId);
   if (_buyBtn && store) _buyBtn->Show(store->Price);
   core::GameAgentBase* agent = detail_MonthCardItem::Agent();
@@ -104,10 +109,12 @@ void MonthCardItem::RenderAward(int index, platform::GObject* item) {
 }
 
 void MonthCardItem::RenderAddition(int index, platform::GObject* item) {
-  if (index < 0 || !item || static_cast<std::size_t>(index) >= _additions.size()) return;
+  // A line a reload took away since the list was counted is left as it is.
+  const std::vector<const config::MonthCardAddition*> additions = detail_MonthCardItem::Additions(_id);
+  if (index < 0 || !item || static_cast<std::size_t>(index) >= additions.size() || !additions[static_cast<std::size_t>(index)]) return;
   auto* component = dynamic_cast<platform::GComponent*>(item);
   auto* text = dynamic_cast<platform::GTextField*>(component ? component->GetChild("desc") : item);
-  if (text) text->SetText(_additions[static_cast<std::size_t>(index)]->Desc);
+  if (text) text->SetText(additions[static_cast<std::size_t>(index)]->Desc);
 }
 
 }  // namespace commerce

@@ -38,7 +38,8 @@ class MonthCardItem : public ui::UIObjectWrap<platform::GComponent> {
   std::string BindClassName() const override { return "MonthCardItem"; }
   void DescribeFields(ui::BindFieldList& f) override;
   void InitComponent() override;
-  // Stores the card, its MonthCard and MonthCardAddition rows and the goods, then redraws.
+  // Stores the card, its MonthCard row and the goods, then redraws; the card's MonthCardAddition
+  // rows are looked up when a line is drawn, so a reload of that table is read afresh.
   void Assign(std::int32_t id, const std::string& goodId);
   // A cell made for a widget that no screen of this library owns: the widget's buttons and
   // lists keep the cell alive for as long as the widget lives.
@@ -52,7 +53,6 @@ class MonthCardItem : public ui::UIObjectWrap<platform::GComponent> {
   std::int32_t _id = 0;
   std::string _goodId;
   const config::MonthCard* _card = nullptr;
-  std::vector<const config::MonthCardAddition*> _additions;
   std::vector<item::ItemWrapInfo> _awards;
 
   platform::Controller* _state = nullptr;

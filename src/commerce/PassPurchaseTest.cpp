@@ -163,6 +163,31 @@ TEST_F(PassPurchaseTest, ThePanelShowsTheLevelsAPurchaseWouldAdd) {
   EXPECT_EQ(panel->_buyBtn->Content()->Title(), widget::CashPriceText(6000));  // the last goods of the pass
 }
 
+// The pass table loaded again after the panel counted its levels: a line drawn again reads the new
+// load's level row, and a level the new load no longer has leaves its line as it is.
+TEST_F(PassPurchaseTest, ALineDrawnAfterAReloadOfThePassTableReadsTheNewRow) {
+  auto panel = Panel();
+  panel->Assign(2);
+  ASSERT_EQ(panel->_list->NumItems(), 30);
+  const auto firstValue = [&] {
+    auto* first = dynamic_cast<BattlePassItem*>(panel->_list->GetChildAt(0));
+    return first && first->_pass ? first->_pass->Value : -1;
+  };
+  ASSERT_EQ(firstValue(), 100);
+  const std::string head = "ID,Type,Index,Value,Award1,Award2\nint32,BattlePassType,int32,int32,list<int32>,list<int32>\n"
+                           "id,type,index,value,award1,award2\n,,,,,\n";
+  std::string dearer = head;
+  for (int i = 1; i <= 30; ++i) dearer += "10,2," + std::to_string(i) + ",500,\"2001,1\",\"2002,2\"\n";
+  player::LoadCsvText(config::BattlePassTable::Instance(), dearer);
+  panel->_list->RefreshVirtualList();
+  EXPECT_EQ(firstValue(), 500);
+
+  // Loaded again without the pass: the counted lines are left as they are.
+  player::LoadCsvText(config::BattlePassTable::Instance(), head + "11,2,1,700,\"2001,1\",\"2002,2\"\n");
+  panel->_list->RefreshVirtualList();
+  EXPECT_EQ(firstValue(), 500);
+}
+
 TEST_F(PassPurchaseTest, TheGoodsPassPointsAddLevelsToTheImmediatePreview) {
   Record(5, "1", false);
   auto dialog = bed_.Items().Open<BuyBPDialog>();

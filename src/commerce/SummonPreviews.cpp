@@ -19,6 +19,12 @@ namespace detail_SummonPreviews {
 
 constexpr std::int32_t kHeroItemType = 101;
 
+// The pool's row as the table holds it now; none when gone or the table is not loaded.
+const config::DrawPool* PoolOf(std::int32_t id) {
+  const config::DrawPoolTable& pools = config::DrawPoolTable::Instance();
+  return id != 0 && pools.IsLoaded() ? pools.Get(id) : nullptr;
+}
+
 }  // namespace detail_SummonPreviews
 
 // ---- ChanceCamp ----
@@ -31,18 +37,20 @@ void ChanceCamp::DescribeFields(ui::BindFieldList& f) {
 }
 
 void ChanceCamp::Assign(std::int32_t poolId) {
-  const config::DrawPool* row = config::DrawPoolTable::Instance().Get(poolId);
+  const config::DrawPool* row = detail_SummonPreviews::PoolOf(poolId);
   if (!row) return;
-  _pool = row;
+  _poolId = poolId;
   platform::uitk::SelectPage(_state, 0);
   if (_title) _title->SetText(row->Name);
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* line) {
-      if (!_pool || !line || !line->AsCom() || i < 0 || static_cast<std::size_t>(i) >= _pool->Desc.size()) return;
+      // A pool a reload took away since the list was counted leaves its lines as they are.
+      const config::DrawPool* pool = detail_SummonPreviews::PoolOf(_poolId);
+      if (!pool || !line || !line->AsCom() || i < 0 || static_cast<std::size_t>(i) >= pool->Desc.size()) return;
       const auto k = static_cast<std::size_t>(i);
-      if (auto* name = dynamic_cast<platform::GTextField*>(line->AsCom()->GetChild("name"))) name->SetText(_pool->Desc[k]);
+      if (auto* name = dynamic_cast<platform::GTextField*>(line->AsCom()->GetChild("name"))) name->SetText(pool->Desc[k]);
       if (auto* num = dynamic_cast<platform::GTextField*>(line->AsCom()->GetChild("num"))) {
-        num->SetText((k < _pool->Desc2.size() ? _pool->Desc2[k] : std::string()) + "%");
+        num->SetText((k < pool->Desc2.size() ? pool->Desc2[k] : std::string()) + "%");
       }
     });
     _list->SetNumItems(static_cast<int>(row->Desc.size()));
@@ -53,6 +61,7 @@ void ChanceCamp::Assign(std::int32_t poolId) {
 }
 
 void ChanceCamp::Assign(const std::string& title, const std::string& content) {
+  _poolId = 0;
   platform::uitk::SelectPage(_state, 1);
   if (_title) _title->SetText(title);
   if (_content) _content->SetText(content);
@@ -172,21 +181,23 @@ void RolePreviewDialog::InitComponent() {
 
 void RolePreviewDialog::Assign(std::int32_t poolId) {
   _id = poolId;
-  _pool = config::DrawPoolTable::Instance().Get(poolId);
-  if (!_pool || !_list) return;
-  ui::ListRows::SetNumItems(_list, rows_, static_cast<int>(_pool->Desc.size()));
+  const config::DrawPool* pool = detail_SummonPreviews::PoolOf(poolId);
+  if (!pool || !_list) return;
+  ui::ListRows::SetNumItems(_list, rows_, static_cast<int>(pool->Desc.size()));
   _list->RefreshVirtualList();
 }
 
 void RolePreviewDialog::Render(int index, platform::GObject* item) {
-  if (!_pool || !item || index < 0) return;
+  // A pool a reload took away since the list was counted leaves its rows as they are.
+  const config::DrawPool* pool = detail_SummonPreviews::PoolOf(_id);
+  if (!pool || !item || index < 0) return;
   const auto i = static_cast<std::size_t>(index);
-  if (i >= _pool->Desc.size() || i >= _pool->Desc2.size()) return;
+  if (i >= pool->Desc.size() || i >= pool->Desc2.size()) return;
   std::shared_ptr<RolePreItem>& row = rows_[item];
   if (!ui::ListRows::BoundTo(row, item)) row = ui::ListRows::Bound<RolePreItem>(item);
   // Formatted twice: the second pass turns the row's doubled braces into single ones.
-  const std::string once = player::UITextHelper::GetStr("GiftPackProbability", _pool->Desc[i], _pool->Desc2[i]);
-  row->Assign(_pool, core::CompositeFormat::Format(once), index);
+  const std::string once = player::UITextHelper::GetStr("GiftPackProbability", pool->Desc[i], pool->Desc2[i]);
+  row->Assign(pool, core::CompositeFormat::Format(once), index);
 }
 
 }  // namespace commerce

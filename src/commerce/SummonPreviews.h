@@ -32,7 +32,9 @@ class ChanceCamp : public ui::UIObjectWrap<platform::GComponent> {
   // The rules row.
   void Assign(const std::string& title, const std::string& content);
 
-  const config::DrawPool* _pool = nullptr;
+  // The pool's id (0 for the rules row); its row is looked up when a line is drawn, so a reload of
+  // the pool table is read afresh.
+  std::int32_t _poolId = 0;
   platform::GTextField* _title = nullptr;
   platform::GTextField* _content = nullptr;
   platform::Controller* _state = nullptr;
@@ -87,8 +89,9 @@ class RolePreviewDialog : public ui::UIDialog {
   void OnClickMask() override { Close(); }
   void Assign(std::int32_t poolId);
 
+  // The pool's id; its row is looked up when a row is drawn, so a reload of the pool table is read
+  // afresh.
   std::int32_t _id = 0;
-  const config::DrawPool* _pool = nullptr;
   platform::GList* _list = nullptr;
   platform::GButton* _backBtn = nullptr;
 

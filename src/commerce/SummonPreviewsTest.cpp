@@ -84,5 +84,43 @@ TEST_F(SummonPreviewsTest, PreviewRowsListTheHeroesOfTheirProduce) {
   EXPECT_EQ(row->Width(), 813);
 }
 
+// The pool table loaded again after the previews were drawn: a line drawn again reads the new
+// load's row, and a pool the new load no longer has leaves its lines as they are.
+TEST_F(SummonPreviewsTest, ALineDrawnAfterAReloadOfThePoolTableReadsTheNewRow) {
+  constexpr const char* kHead =
+      "ID,Type,@Name,RandomList,BaseId,MaxNum,FreeTimes,AdTimes,Cost,UpTimes,DefineId,@Desc,@Desc2,Icon\n"
+      "int32,DrawType,string,List<int32>,int32,int32,int32,int32,List<int32>,int32,int32,List<string>,List<string>,string\n"
+      "id,type,name,randomlist,baseid,maxnum,freetimes,adtimes,cost,uptimes,defineid,desc,desc2,icon\n"
+      ",,,,,,,,,,,,,\n";
+  const std::string renamed = std::string(kHead) +
+                              "1,1,Hero pool,,0,100,1,3,\"24,1\",10,0,\"Heroes,Shards\",\"5,95\",icon/pool1\n"
+                              "2000,1,Preview pool,\"10,1,1,11,1,1,12\",13,100,0,0,\"26,1\",10,0,\"Best,Rest\",\"7,93\",icon/preview\n";
+  const std::string without = std::string(kHead) + "2,1,Friend pool,,0,50,0,0,\"25,10\",10,0,,,icon/pool2\n";
+
+  auto chances = bed_.Open<ChanceDialog>();
+  ASSERT_NE(chances, nullptr);
+  chances->Assign("Normal draw", {1}, {"Rules", "Draw as you like"});
+  auto* lines = dynamic_cast<platform::GList*>(Item(chances->_list, 0)->GetChild("list"));
+  ASSERT_NE(lines, nullptr);
+  ASSERT_EQ(TextOf(Item(lines, 1), "name"), "Pieces");
+  auto previews = bed_.Open<RolePreviewDialog>();
+  ASSERT_NE(previews, nullptr);
+  previews->Assign(2000);
+  ASSERT_EQ(TextOf(Item(previews->_list, 0), "desc"), "Top: 5% {all}");
+
+  player::LoadCsvText(config::DrawPoolTable::Instance(), renamed);
+  lines->RefreshVirtualList();
+  previews->_list->RefreshVirtualList();
+  EXPECT_EQ(TextOf(Item(lines, 1), "name"), "Shards");
+  EXPECT_EQ(TextOf(Item(lines, 1), "num"), "95%");
+  EXPECT_EQ(TextOf(Item(previews->_list, 0), "desc"), "Best: 7% {all}");
+
+  player::LoadCsvText(config::DrawPoolTable::Instance(), without);
+  lines->RefreshVirtualList();
+  previews->_list->RefreshVirtualList();
+  EXPECT_EQ(TextOf(Item(lines, 1), "name"), "Shards");
+  EXPECT_EQ(TextOf(Item(previews->_list, 0), "desc"), "Best: 7% {all}");
+}
+
 }  // namespace
 }  // namespace commerce

@@ -5,6 +5,7 @@
 #include "commerce/PayInfoData.h"
 #include "config/ActivityGift.h"
 #include "config/PayStore.h"
+#include "config/PayStoreTable.h"
 #include "config/SystemTipID.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
@@ -41,13 +42,18 @@ void UnitHuntBox::InitComponent() {
 
 void UnitHuntBox::Assign(const config::PayStore* storeData, const config::ActivityGift* giftData, bool) {
   if (!storeData || !giftData) return;
-  _store = storeData;
+  _goodsId = storeData->GoodsID;
   _gift = giftData;
   Refresh();
 }
 
+const config::PayStore* UnitHuntBox::Store() const {
+  const config::PayStoreTable& stores = config::PayStoreTable::Instance();
+  return !_goodsId.empty() && stores.IsLoaded() ? stores.Get(_goodsId) : nullptr;
+}
+
 void UnitHuntBox::Refresh() {
-  if (!_store || !_gift) return;
+  if (!Store() || !_gift) return;
   ShowItem();
   ShowTitle();
   ShowCostNum();
@@ -56,18 +62,19 @@ void UnitHuntBox::Refresh() {
 
 std::int32_t UnitHuntBox::Count() const {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
-  return agent && _store ? agent->Get<PayInfoData>().GetCount(_store->GoodsID) : 0;
+  return agent && !_goodsId.empty() ? agent->Get<PayInfoData>().GetCount(_goodsId) : 0;
 }
 
 std::int32_t UnitHuntBox::AdCount() const {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
-  return agent && _store ? agent->Get<PayInfoData>().GetADCount(_store->GoodsID) : 0;
+  return agent && !_goodsId.empty() ? agent->Get<PayInfoData>().GetADCount(_goodsId) : 0;
 }
 
 std::int32_t UnitHuntBox::Allowance() const {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const double extra = agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0) : 0;
-  return core::ServerNumber::HeldSum(_store->AdCount, core::ServerNumber::Or<std::int32_t>(extra, 0, "advert addition"));
+  const config::PayStore* store = Store();
+  return core::ServerNumber::HeldSum(store ? store->AdCount : 0, core::ServerNumber::Or<std::int32_t>(extra, 0, "advert addition"));
 }
 
 void UnitHuntBox::ShowItem() {
@@ -75,29 +82,33 @@ void UnitHuntBox::ShowItem() {
 }
 
 void UnitHuntBox::ShowTitle() {
-  if (_title) _title->SetText(_store->Name);
+  const config::PayStore* store = Store();
+  if (_title && store) _title->SetText(store->Name);
 }
 
 void UnitHuntBox::ShowCostNum() {
-  if (!_costNum) return;
+  const config::PayStore* store = Store();
+  if (!_costNum || !store) return;
   const std::string format = player::UITextHelper::GetStr(config::SystemTipID::Dailyoffer_2);
-  if (_store->Price < 1) {
+  if (store->Price < 1) {
     const std::int32_t allowance = Allowance();
     _costNum->SetText(core::CompositeFormat::Format(format, core::ServerNumber::HeldDifference(allowance, AdCount()), allowance));
   } else {
     _costNum->SetText(
-        core::CompositeFormat::Format(format, core::ServerNumber::HeldDifference(_store->LimitTimes, Count()), _store->LimitTimes));
+        core::CompositeFormat::Format(format, core::ServerNumber::HeldDifference(store->LimitTimes, Count()), store->LimitTimes));
   }
 }
 
 void UnitHuntBox::ShowBtn() {
-  const bool free = _store->Price < 1;
+  const config::PayStore* store = Store();
+  if (!store) return;
+  const bool free = store->Price < 1;
   if (_btnBuy) {
     if (free) _btnBuy->SetText(player::UITextHelper::GetStr(config::SystemTipID::FreeName));
-    else _btnBuy->Show(_store->Price);
+    else _btnBuy->Show(store->Price);
   }
   // An unlimited box (LimitTimes 0 or less) is never sold out by its purchases.
-  platform::uitk::SelectPage(_sold, _store->LimitTimes >= 1 && Count() >= _store->LimitTimes ? 1 : 0);
+  platform::uitk::SelectPage(_sold, store->LimitTimes >= 1 && Count() >= store->LimitTimes ? 1 : 0);
   if (!free) return;
   if (_adState && _adState->PageCount() > 1) _adState->SetSelectedIndex(1);
   const bool left = AdCount() < Allowance();
@@ -106,7 +117,7 @@ void UnitHuntBox::ShowBtn() {
 }
 
 void UnitHuntBox::ClickBuyPayStore() {
-  if (_store) BuyGiftGoods(*_store);
+  if (const config::PayStore* store = Store()) BuyGiftGoods(*store);
 }
 
 void BuyGiftGoods(const config::PayStore& store) {

@@ -51,8 +51,12 @@ class UnitHuntBox : public ui::UIObjectWrap<platform::GComponent> {
   platform::GTextField* _title = nullptr;
   platform::GTextField* _costNum = nullptr;
 
-  const config::PayStore* _store = nullptr;
+  // The store row's goods id; the row is looked up on each use, so a reload of the store table
+  // between the drawing and a tap buys the new load's row (and a row it took away buys nothing).
+  std::string _goodsId;
   const config::ActivityGift* _gift = nullptr;
+  // The box's store row as the table holds it now; none when gone.
+  const config::PayStore* Store() const;
 
  private:
   void ShowItem();

@@ -10,6 +10,7 @@
 #include "core/GameAgent.h"
 #include "item/testing/ItemTestBed.h"
 #include "platform/uitk/Controller.h"
+#include "player/testing/PlayerTestBed.h"
 #include "widget/UnitConsumeAsset.h"
 
 namespace commerce {
@@ -139,6 +140,32 @@ TEST_F(UnitHuntBoxTest, TheAdvertFreeCardTakesAnAdvertBoxAtOnce) {
   ASSERT_TRUE(bed_.Items().WaitSent("PayStartRequest", 1));
   const auto sent = bed_.Items().Sent<pbproto::PayStartRequest>("PayStartRequest");
   EXPECT_EQ(sent.back().goodsID, "hunt_ad");
+}
+
+// The store table loaded again between the drawing and the tap: the tap reads the new load's row
+// (its raised limit buys what the old one had sold out), and a row the new load no longer has
+// buys nothing and says nothing.
+TEST_F(UnitHuntBoxTest, ATapAfterAReloadOfTheStoreTableReadsTheNewRow) {
+  constexpr const char* kHead =
+      "GoodsID,StoreType,Lab,@Name,Price,Param1,AdCount,LimitTimes,PlatformTags,WxAdUid,LockId,PayAward,FirstPayAward,Icon\n"
+      "string,PayStoreType,PayShowType,string,int32,int32,int32,int32,List<PlatformFlag>,string,string,List<int32>,List<int32>,string\n"
+      "goodsid,storetype,lab,name,price,param1,adcount,limittimes,platformtags,wxaduid,lockid,payaward,firstpayaward,icon\n"
+      ",,,,,,,,,,,,,\n";
+  Pays("hunt_paid", 2, 0);
+  Show("hunt_paid");
+  ASSERT_EQ(sold_->SelectedIndex(), 1) << "sold out by the first load's limit of 2";
+  player::LoadCsvText(config::PayStoreTable::Instance(), std::string(kHead) + "hunt_paid,1,0,Hunt box,600,0,0,5,All,,,,,\n");
+  item::RecordingTipDialog::Texts().clear();
+  button_->FireClick();
+  ASSERT_TRUE(bed_.Items().WaitSent("PayStartRequest", 1));
+  EXPECT_EQ(bed_.Items().Sent<pbproto::PayStartRequest>("PayStartRequest")[0].goodsID, "hunt_paid");
+  EXPECT_TRUE(item::RecordingTipDialog::Texts().empty());
+
+  player::LoadCsvText(config::PayStoreTable::Instance(), std::string(kHead) + "hunt_open,1,0,Hunt box open,600,0,0,0,All,,,,,\n");
+  button_->FireClick();
+  bed_.Step();
+  EXPECT_EQ(Starts(), 1u);
+  EXPECT_TRUE(item::RecordingTipDialog::Texts().empty());
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(NestTablesPacked, VersionsAndMapsReadTheirFolders) {
   ASSERT_TRUE(forest && desert);
   LoadNests(forest);
   LoadNests(desert);
-  ASSERT_EQ(forest->MapWaveTable()->Count(), 5);
+  ASSERT_EQ(forest->MapWaveTable()->Count(), 8);
   EXPECT_EQ(forest->MapWaveTable()->Get(1)->Pivot, config::SpawnPivotType::World);
   EXPECT_EQ(forest->MapWaveTable()->Get(2)->Shape, config::SpawnShapeType::Square);
   EXPECT_EQ(forest->MapParameterTable()->Get("BossHp")->sValue, "5000");

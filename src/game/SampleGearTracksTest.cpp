@@ -132,7 +132,7 @@ TEST_F(SampleGearTracksTest, TheFirstHeroWearsAPieceOnTheEnchantmentAndAwakening
   auto awakening = WaitVisible<gear::EquipAwakeningDialog>(
       [&](const gear::EquipAwakeningDialog& d) { return d.held && d.held->EquipUid == awakenable; });
   ASSERT_NE(awakening, nullptr) << "the forge button did not lead to the awakening screen";
-  EXPECT_NE(awakening->curEquipAwakeInfo, nullptr) << "no awakening row at the piece's position";
+  EXPECT_NE(awakening->CurEquipAwakeInfo(), nullptr) << "no awakening row at the piece's position";
   ASSERT_TRUE(awakening->_attrList);
   EXPECT_GT(awakening->_attrList->NumItems(), 0);
   ASSERT_TRUE(awakening->_btnAwakening && awakening->_btnAwakening->Content());

@@ -57,10 +57,14 @@ void ItemSourceDialog::Item::InitComponent() {
 
 void ItemSourceDialog::Item::Assign(const config::SystemJump* row) {
   if (!row) return;
-  Config = row;
+  JumpId = row->ID;
   if (_title) _title->SetText(row->Name);
   if (_desc) _desc->SetText(row->Desc);
   if (_goBtn) _goBtn->SetVisible(!row->JumpDialog.empty());
+}
+
+const config::SystemJump* ItemSourceDialog::Item::Config() const {
+  return JumpId != 0 ? detail_ItemSourceDialog::JumpRow(JumpId) : nullptr;
 }
 
 // ---- ItemSourceDialog ----
@@ -121,7 +125,7 @@ void ItemSourceDialog::RenderSource(int index, platform::GObject* cell) {
 }
 
 void ItemSourceDialog::OnItemGoClicked(Item& entry) {
-  const config::SystemJump* jump = entry.Config;
+  const config::SystemJump* jump = entry.Config();
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!jump || !agent) return;
   if (jump->ID == kUseResourceJump) {

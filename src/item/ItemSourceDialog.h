@@ -47,7 +47,11 @@ class ItemSourceDialog : public ui::UIDialog {
     platform::GTextField* _desc = nullptr;
     platform::GButton* _goBtn = nullptr;
     std::function<void(Item&)> _customClickAction;
-    const config::SystemJump* Config = nullptr;
+    // The source's jump id; its row is looked up on each use, so a go tap after a reload of the
+    // jump table follows the new load's row, and a jump the reload took away does nothing.
+    std::int32_t JumpId = 0;
+    // The jump's row as the table holds it now; none when gone.
+    const config::SystemJump* Config() const;
   };
 
   platform::Task<bool> WaitReady() override;

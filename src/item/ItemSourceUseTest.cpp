@@ -174,6 +174,22 @@ TEST_F(ItemSourceUseTest, UsingResourceItemsWithNoneOwnedSaysSoAndStays) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return box->state != ui::State::Visible; }));
 }
 
+// The jump table loaded again between the drawing of the sources and a go tap: a jump the reload
+// took away does nothing (the box stays), and the other follows the new load's row.
+TEST_F(ItemSourceUseTest, AGoTapAfterAReloadOfTheJumpsReadsTheNewRows) {
+  auto box = OpenSource(1, 500);
+  ASSERT_TRUE(box && box->_list && box->_list->NumItems() == 4);
+  player::LoadCsvText(config::SystemJumpTable::Instance(),
+                      "ID,@Name,@Desc,JumpDialog,JumpSystemID\nint32,string,string,List<string>,SystemUnlockID\n"
+                      "id,name,desc,jumpdialog,jumpsystemid\n,,,,\n97,Use items,Open purses,PropsUseDialog,None\n");
+  ASSERT_TRUE(Button(RowOf(box->_list, 1), "goBtn")->FireClick());
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(box->state, ui::State::Visible) << "jump 1 has no row any more";
+  ASSERT_TRUE(Button(RowOf(box->_list, 0), "goBtn")->FireClick());
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !RecordingTipDialog::Texts().empty(); }));
+  EXPECT_THAT(RecordingTipDialog::Texts(), ElementsAre("NoneItemCanUse"));
+}
+
 TEST_F(ItemSourceUseTest, TheResourceSourceOpensTheUseDialogTowardTheTargetAndCloses) {
   Bag(Stack("p1", 2101, 30) + "," + Stack("p2", 2102, 5) + "," + Stack("w", 2104, 2) + "," + Stack("o", 2105, 1));
   core::LogCapture log;

@@ -202,7 +202,10 @@ void ItemUseDialog::Assign(const std::string& itemUid, std::int32_t itemId, std:
   if (_bar) _bar->SetMax(static_cast<double>(_itemTotalNum));
   _giftItemList = ItemHelper::GetGiftList(itemId);
   _chanceList = ItemHelper::GetGiftChance(itemId);
-  _timeGifts = ItemHelper::GetTimeGifts(itemId);
+  _timeGifts.clear();
+  for (const config::TimeGift* day : ItemHelper::GetTimeGifts(itemId)) {
+    if (day) _timeGifts.push_back(day->Day);
+  }
   Show();
   GetAct = std::move(getAct);
 }
@@ -273,12 +276,21 @@ void ItemUseDialog::RenderSelectItem(int index, platform::GObject* cell) {
   item.SetInfo(_giftItemList[static_cast<std::size_t>(index)], index == _selectIndex, true, false);
 }
 
+const config::TimeGift* ItemUseDialog::TimeGiftRow(std::int32_t day) const {
+  for (const config::TimeGift* row : ItemHelper::GetTimeGifts(_itemId)) {
+    if (row && row->Day == day) return row;
+  }
+  return nullptr;
+}
+
 void ItemUseDialog::RenderDailyItem(int index, platform::GObject* cell) {
   if (index < 0 || static_cast<std::size_t>(index) >= _giftItemList.size() ||
       static_cast<std::size_t>(index) >= _timeGifts.size()) {
     return;
   }
-  const config::TimeGift* day = _timeGifts[static_cast<std::size_t>(index)];
+  // A day a reload took away since the list was counted leaves its cell as it is.
+  const config::TimeGift* day = TimeGiftRow(_timeGifts[static_cast<std::size_t>(index)]);
+  if (!day) return;
   core::GameAgentBase* agent = detail_ItemUseDialog::Agent();
   const std::int32_t start = agent ? ItemHelper::GetItemExtraParamByUID(*agent, _itemUid) : 0;
   const std::int32_t claimed = agent ? ItemHelper::GetItemExtraParam2ByUID(*agent, _itemUid) : 0;

@@ -93,11 +93,15 @@ class ItemUseDialog : public ui::UIDialog {
   bool _isPreview = false;
   std::vector<ItemWrapInfo> _giftItemList;
   std::vector<std::string> _chanceList;
-  std::vector<const config::TimeGift*> _timeGifts;
+  // The days of the item's daily gift rows in table order, made on each assignment; the daily list
+  // looks each day's row up when it draws it, so a reload of the gift table is read afresh.
+  std::vector<std::int32_t> _timeGifts;
   std::int32_t _selectIndex = -1;
   GetAction GetAct;
 
  private:
+  // The item's daily gift row of that day as the table holds it now; none when gone.
+  const config::TimeGift* TimeGiftRow(std::int32_t day) const;
   void Show();
   void ShowBar();
   void RenderItem(int index, platform::GObject* cell);

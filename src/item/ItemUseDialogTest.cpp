@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/TimeGiftTable.h"
 #include "config/rules/Commerce.h"
 #include "core/GameAgent.h"
 #include "item/ItemDetailTipDialog.h"
@@ -256,6 +257,25 @@ TEST_F(ItemUseDialogTest, ATimeGiftUsesOneClaimableDay) {
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return !RecordingMsgDialog::Contents().empty(); }));
   EXPECT_EQ(RecordingMsgDialog::Contents(), std::vector<std::string>{"Not yet"});
   EXPECT_TRUE(IsOpen(again));
+}
+
+// The daily gift table loaded again while the days show: the list's next draw reads the new load's
+// rows (day 2 renamed), and a day the reload took away keeps its cell as drawn.
+TEST_F(ItemUseDialogTest, TheDaysDrawnAfterAReloadReadTheNewRows) {
+  auto use = OpenUse("W", 3005, 1);
+  ASSERT_TRUE(use && use->_list3);
+  ASSERT_EQ(use->_list3->NumItems(), 3);
+  player::LoadCsvText(config::TimeGiftTable::Instance(),
+                      "ID,Day,Award,@Desc\nint32,int32,List<int32>,string\nid,day,award,desc\n,,,\n"
+                      "600,1,\"2001,1\",Day 1\n600,2,\"2002,1\",Second day\n");
+  use->_list3->RefreshVirtualList();
+  auto days = [&](int i) {
+    auto* cell = use->_list3->GetItemAt(i) ? use->_list3->GetItemAt(i)->AsCom() : nullptr;
+    auto* text = cell ? dynamic_cast<platform::GTextField*>(cell->GetChild("days")) : nullptr;
+    return text ? text->Text() : std::string("<none>");
+  };
+  EXPECT_EQ(days(1), "Second day");
+  EXPECT_EQ(days(2), "Day 3") << "no row any more: the cell stays as drawn";
 }
 
 // A random gift shows its drops with chances and the first drop's description.

@@ -86,7 +86,7 @@ platform::Task<> ShowDropItem(std::shared_ptr<Star> item, std::int32_t Qua, bool
   if (!needDie || !OpenScreen()) co_return;
   std::string burst;
   auto screen = OpenScreen();
-  const config::ActivitySeason* season = screen ? screen->table : nullptr;
+  const config::ActivitySeason* season = screen ? screen->Season() : nullptr;
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
   // A quality past the list bursts without an effect.
   if (params && Qua >= 1 && static_cast<std::size_t>(Qua - 1) < params->Draws().ButterflyBurstEffect.size()) {
@@ -136,9 +136,8 @@ void ActivityButterflyDreamTreeDialog::OnCreate(const Args& args) {
 
 void ActivityButterflyDreamTreeDialog::InitComponent() {
   UIDialog::InitComponent();
-  table = DreamTreeParts::Season(_actParam.seasonID);
   Post.clear();
-  if (const config::ActivityButterflyTable* tiers = DreamTreeParts::Tiers(table); tiers && Content) {
+  if (const config::ActivityButterflyTable* tiers = DreamTreeParts::Tiers(Season()); tiers && Content) {
     for (const config::ActivityButterfly& row : tiers->RawData()) {
       auto& slots = Post.emplace_back(row.QualifyID, std::vector<std::shared_ptr<Star>>{}).second;
       for (std::int32_t i = 0; i < row.GridNum; ++i) {
@@ -166,9 +165,11 @@ void ActivityButterflyDreamTreeDialog::OnShow() {
 void ActivityButterflyDreamTreeDialog::Init() { platform::uitk::SelectPage(_drain, 0); }
 
 void ActivityButterflyDreamTreeDialog::SetData() {
-  table = DreamTreeParts::Season(_actParam.seasonID);
-  if (DreamTreeParts::Tiers(table)) cost = DreamTreeParts::Cost(table);
+  const config::ActivitySeason* season = Season();
+  if (DreamTreeParts::Tiers(season)) cost = DreamTreeParts::Cost(season);
 }
+
+const config::ActivitySeason* ActivityButterflyDreamTreeDialog::Season() const { return DreamTreeParts::Season(_actParam.seasonID); }
 
 void ActivityButterflyDreamTreeDialog::Refresh() {
   ShowTree();
@@ -185,11 +186,12 @@ const std::vector<std::shared_ptr<Star>>* ActivityButterflyDreamTreeDialog::Tier
 }
 
 bool ActivityButterflyDreamTreeDialog::Taken(std::int32_t quality, std::int32_t pos) const {
-  return table && ButterflyDreamHelper::HadItem(table->ActivityID, table->Turn, quality, pos);
+  const config::ActivitySeason* season = Season();
+  return season && ButterflyDreamHelper::HadItem(season->ActivityID, season->Turn, quality, pos);
 }
 
 void ActivityButterflyDreamTreeDialog::ShowTree() {
-  const config::ActivityButterflyTable* tiers = DreamTreeParts::Tiers(table);
+  const config::ActivityButterflyTable* tiers = DreamTreeParts::Tiers(Season());
   for (const auto& [quality, slots] : Post) {
     const config::ActivityButterfly* row = tiers ? tiers->Get(quality) : nullptr;
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -208,17 +210,18 @@ std::int32_t ActivityButterflyDreamTreeDialog::DrawCount() const { return _isfiv
 void ActivityButterflyDreamTreeDialog::ShowDraw() { ShowBtn(_get.get(), DrawCount()); }
 
 void ActivityButterflyDreamTreeDialog::ShowBtn(commerce::DrawBtn* btn, std::int32_t Num) {
-  const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
+  const config::ActivitySeason* season = Season();
+  const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
   DreamTreeParts::ShowBtn(btn, cost, Num, params ? params->Draws().CollectionDrawTitle : std::string());
 }
 
 void ActivityButterflyDreamTreeDialog::ShowList() {
-  const config::ActivityButterflyTable* tiers = DreamTreeParts::Tiers(table);
+  const config::ActivityButterflyTable* tiers = DreamTreeParts::Tiers(Season());
   if (_list) _list->SetNumItems(tiers ? tiers->Count() : 0);
 }
 
 void ActivityButterflyDreamTreeDialog::OnRender(int index, platform::GObject* item) {
-  if (const config::ActivityButterflyTable* tiers = DreamTreeParts::Tiers(table)) {
+  if (const config::ActivityButterflyTable* tiers = DreamTreeParts::Tiers(Season())) {
     DreamTreeParts::RenderTierRow(*tiers, index, item);
   }
 }
@@ -236,7 +239,8 @@ void ActivityButterflyDreamTreeDialog::DrawCallSer(std::int32_t times) {
     ui::UIHelper::ShowTipWithKey(config::SystemTipID::ActivityFinish);
     return;
   }
-  if (!table) return;
+  const config::ActivitySeason* season = Season();
+  if (!season) return;
   if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) {
     data->_showLoader = &DreamTreeParts::ShowLoader;
     data->_showDesc = &DreamTreeParts::ShowDesc;
@@ -255,9 +259,9 @@ void ActivityButterflyDreamTreeDialog::DrawCallSer(std::int32_t times) {
       }
     };
   }
-  const config::ActivityParameterTable* params = table->ActivityParameterTable();
+  const config::ActivityParameterTable* params = season->ActivityParameterTable();
   if (params) view::AudioHelper::PlaySound(params->Draws().Butterfly_DrawSound, view::AudioType::Sound, 0);
-  ButterflyDreamHelper::ActivityDrawReq(table->ActivityID, table->Turn, times);
+  ButterflyDreamHelper::ActivityDrawReq(season->ActivityID, season->Turn, times);
 }
 
 void ActivityButterflyDreamTreeDialog::OnUpdate() {
@@ -285,7 +289,8 @@ void ActivityButterflyDreamTreeDialog::ClickInfo() {
 }
 
 void ActivityButterflyDreamTreeDialog::OnClickHelp() {
-  const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
+  const config::ActivitySeason* season = Season();
+  const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
   if (params) ui::UIHelper::ShowHelp(params->Draws().ActivityButterflyDreamTreeDialogRuler);
 }
 
@@ -308,7 +313,7 @@ platform::Task<> ButterflyDreamHelper::ShowDreamTreeEffect(std::function<void()>
     if (callback) callback();
   } else {
     ui::UIHelper::SetDisableInput(true, 10);
-    const config::ActivityButterflyTable* tiers = DreamTreeParts::Tiers(dialog->table);
+    const config::ActivityButterflyTable* tiers = DreamTreeParts::Tiers(dialog->Season());
     const config::ActivityButterfly* row = tiers ? tiers->Get(shown) : nullptr;
     const std::string spineAni = row ? row->SpineAni : std::string();
     platform::uitk::SelectPage(dialog->_drain, 1);

@@ -93,7 +93,9 @@ class ActivityButterflyDreamTreeDialog : public ui::UIDialog {
   platform::GLoader3D* _tree = nullptr;
   platform::GLoader* _treeclick = nullptr;
   std::shared_ptr<widget::TimeFieldCountDown> _time;
-  const config::ActivitySeason* table = nullptr;
+  // The season's row as the season table holds it now (null when gone): looked up on each use,
+  // so a draw, the help and the prize list after a reload of the tables read the new load.
+  const config::ActivitySeason* Season() const;
   std::vector<std::int32_t> cost;
   Slots Post;
   ActParam _actParam;

@@ -44,11 +44,23 @@ const config::ActivityParameterTable* Params(const config::ActivitySeason* seaso
   return season ? season->ActivityParameterTable() : nullptr;
 }
 
-platform::Task<> OpenTip(const config::ActivityTotemCollection* info, std::int32_t index) {
+// The open album's season row; null without an open album or its row.
+const config::ActivitySeason* AlbumSeason() {
+  std::shared_ptr<ActivityCollectionAwardDialog> album = ActivityCollectionAwardDialog::Open();
+  return album ? album->Season() : nullptr;
+}
+
+const config::ActivityTotemCollection* SuitRow(std::int32_t suitId) {
+  const config::ActivityTotemCollectionTable* suits = Suits(AlbumSeason());
+  return suits && suitId != 0 ? suits->Get(suitId) : nullptr;
+}
+
+// The suit is looked up once the tip is open: the opening takes frames, a reload may fall in them.
+platform::Task<> OpenTip(std::int32_t suitId, std::int32_t index) {
   platform::Task<std::shared_ptr<ActivityCollectionSuitTipDialog>> opening =
       ui::UIHelper::OpenDialog<ActivityCollectionSuitTipDialog>("ActivityCollectionSuitTipDialog");
   std::shared_ptr<ActivityCollectionSuitTipDialog> tip = co_await std::move(opening);
-  if (tip) tip->Assign(info, index);
+  if (tip) tip->Assign(SuitRow(suitId), index);
 }
 
 }  // namespace detail_ActivityCollectionAwardDialog
@@ -94,11 +106,11 @@ void CollectionSuitItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_list", _list, "GList");
 }
 
+const config::ActivityTotemCollection* CollectionSuitItem::Info() const { return dcad::SuitRow(_suitId); }
+
 void CollectionSuitItem::Assign(const config::ActivityTotemCollection* info, std::int32_t Index, const std::string& suitDesc) {
-  _Info = info;
+  _suitId = info ? info->ID : 0;
   ShowIndex = Index;
-  std::shared_ptr<ActivityCollectionAwardDialog> album = ActivityCollectionAwardDialog::Open();
-  itemTable = album && album->table ? album->table->ActivityTotemTable() : nullptr;
   if (!info) {
     if (_list) _list->SetNumItems(0);
     return;
@@ -110,14 +122,18 @@ void CollectionSuitItem::Assign(const config::ActivityTotemCollection* info, std
 
 void CollectionSuitItem::RenderCell(int index, platform::GObject* cell) {
   platform::GComponent* com = cell ? cell->AsCom() : nullptr;
-  if (!_Info || !com || index < 0 || static_cast<std::size_t>(index) * 2 + 1 >= _Info->CollectionList.size()) return;
-  const std::int32_t totemId = _Info->CollectionList[static_cast<std::size_t>(index) * 2];
-  const std::int32_t need = _Info->CollectionList[static_cast<std::size_t>(index) * 2 + 1];
+  // A suit a reload took away leaves the cell as it is.
+  const config::ActivityTotemCollection* info = Info();
+  if (!info || !com || index < 0 || static_cast<std::size_t>(index) * 2 + 1 >= info->CollectionList.size()) return;
+  const std::int32_t totemId = info->CollectionList[static_cast<std::size_t>(index) * 2];
+  const std::int32_t need = info->CollectionList[static_cast<std::size_t>(index) * 2 + 1];
   const CollectionData* data = CollectionHelper::Data();
   auto it = data ? data->itemDic.find(totemId) : std::map<std::int32_t, pbproto::TotemInfo>::const_iterator{};
   const std::int64_t owned = data && it != data->itemDic.end() ? it->second.Num : 0;
   const std::int64_t progress = owned - static_cast<std::int64_t>(need) * ShowIndex;
-  const config::ActivityTotem* totem = itemTable ? itemTable->Get(totemId) : nullptr;
+  const config::ActivitySeason* season = dcad::AlbumSeason();
+  const config::ActivityTotemTable* totems = season ? season->ActivityTotemTable() : nullptr;
+  const config::ActivityTotem* totem = totems ? totems->Get(totemId) : nullptr;
   platform::GObject* iconBox = com->GetChild("icon");
   platform::GComponent* iconCom = iconBox ? iconBox->AsCom() : nullptr;
   if (auto* icon = iconCom ? dynamic_cast<platform::GLoader*>(iconCom->GetChild("icon")) : nullptr) {
@@ -157,7 +173,7 @@ void CollectionSuitRewardItem::DescribeFields(ui::BindFieldList& f) {
 
 void CollectionSuitRewardItem::Assign(const config::ActivityTotemCollection* info, std::int32_t index, const std::string& suitDesc,
                                       const std::map<std::int32_t, std::int32_t>* rewardSuitData) {
-  _Info = info;
+  _suitId = info ? info->ID : 0;
   _rewardSuitData = rewardSuitData;
   showIndex = index;
   if (!info) return;
@@ -179,9 +195,12 @@ void CollectionSuitRewardItem::Assign(const config::ActivityTotemCollection* inf
   platform::uitk::SelectPage(_state, value >= 1 ? 1 : 0);
 }
 
+const config::ActivityTotemCollection* CollectionSuitRewardItem::Info() const { return dcad::SuitRow(_suitId); }
+
 void CollectionSuitRewardItem::OnClickGet() {
   std::shared_ptr<ActivityCollectionAwardDialog> album = ActivityCollectionAwardDialog::Open();
-  if (!album || !album->table) return;
+  const config::ActivitySeason* season = album ? album->Season() : nullptr;
+  if (!season) return;
   std::vector<pbproto::TotemDrawAwardInfo> list;
   for (const auto& [suitId, count] : album->rewardSuitData) {
     pbproto::TotemDrawAwardInfo entry;
@@ -189,7 +208,7 @@ void CollectionSuitRewardItem::OnClickGet() {
     entry.Index = count;
     list.push_back(entry);
   }
-  CollectionHelper::CollectionReq(pbproto::TotemReqType::TotemReqCollection, album->table->ActivityID, album->table->Turn, 0, 0, &list);
+  CollectionHelper::CollectionReq(pbproto::TotemReqType::TotemReqCollection, season->ActivityID, season->Turn, 0, 0, &list);
 }
 
 void CollectionSuitRewardItem::OnClickGo() {
@@ -197,13 +216,14 @@ void CollectionSuitRewardItem::OnClickGo() {
 }
 
 void CollectionSuitRewardItem::OnClickTip() {
-  if (!_Info) return;
+  // A suit a reload took away opens no tip.
+  if (!Info()) return;
   std::int32_t k = showIndex;
   if (_rewardSuitData) {
-    auto it = _rewardSuitData->find(_Info->ID);
+    auto it = _rewardSuitData->find(_suitId);
     if (it != _rewardSuitData->end() && it->second > 0) k = it->second;
   }
-  dcad::OpenTip(_Info, k).Forget();
+  dcad::OpenTip(_suitId, k).Forget();
 }
 
 // ---- ActivityCollectionAwardDialog ----
@@ -224,6 +244,8 @@ std::shared_ptr<ActivityCollectionAwardDialog> ActivityCollectionAwardDialog::Op
       ui::UIDialogManager::Instance().GetDialog("ActivityCollectionAwardDialog"));
 }
 
+const config::ActivitySeason* ActivityCollectionAwardDialog::Season() const { return ActivityTemplateHelper::GetSeasonConfig(_seasonId); }
+
 void ActivityCollectionAwardDialog::OnCreate(const Args& args) { _seasonId = ActParam::Parse(args).seasonID; }
 
 void ActivityCollectionAwardDialog::InitComponent() {
@@ -232,8 +254,13 @@ void ActivityCollectionAwardDialog::InitComponent() {
   if (_handbook) {
     _handbook->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* item = dynamic_cast<CollectionHandbookItem*>(cell);
-      if (!item || i < 0 || i >= static_cast<int>(_handbookRows.size())) return;
-      const config::ActivityTotem& row = *_handbookRows[static_cast<std::size_t>(i)];
+      if (!item || i < 0 || i >= static_cast<int>(_handbookIds.size())) return;
+      const config::ActivitySeason* season = Season();
+      const config::ActivityTotemTable* totems = season ? season->ActivityTotemTable() : nullptr;
+      // A totem a reload took away since the list was counted leaves its cell as it is.
+      const config::ActivityTotem* found = totems ? totems->Get(_handbookIds[static_cast<std::size_t>(i)]) : nullptr;
+      if (!found) return;
+      const config::ActivityTotem& row = *found;
       auto it = drawWeight.find(row.ID);
       const double weight = it == drawWeight.end() ? 0.0 : static_cast<double>(it->second);
       item->Assign(row, _Weight > 0 ? weight / _Weight : 0.0);
@@ -242,26 +269,27 @@ void ActivityCollectionAwardDialog::InitComponent() {
   if (_suit) {
     _suit->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* item = dynamic_cast<CollectionSuitItem*>(cell);
-      const config::ActivityTotemCollectionTable* suits = dcad::Suits(table);
+      const config::ActivitySeason* season = Season();
+      const config::ActivityTotemCollectionTable* suits = dcad::Suits(season);
       if (!item || !suits) return;
-      const config::ActivityParameterTable* params = dcad::Params(table);
+      const config::ActivityParameterTable* params = dcad::Params(season);
       item->Assign(suits->Get(i + 1), ShownCount(i + 1), params ? params->Draws().Collection : std::string());
     });
   }
   if (_award) {
     _award->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* item = dynamic_cast<CollectionSuitRewardItem*>(cell);
-      const config::ActivityTotemCollectionTable* suits = dcad::Suits(table);
+      const config::ActivitySeason* season = Season();
+      const config::ActivityTotemCollectionTable* suits = dcad::Suits(season);
       if (!item || !suits) return;
-      const config::ActivityParameterTable* params = dcad::Params(table);
+      const config::ActivityParameterTable* params = dcad::Params(season);
       item->Assign(suits->Get(i + 1), dcad::Claimed(i + 1), params ? params->Draws().CollectionRewardDesc : std::string(), &rewardSuitData);
     });
   }
 }
 
 void ActivityCollectionAwardDialog::OnOpen() {
-  table = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
-  if (table) Assgin(0);
+  if (Season()) Assgin(0);
 }
 
 void ActivityCollectionAwardDialog::OnUpdate() {
@@ -283,7 +311,7 @@ void ActivityCollectionAwardDialog::OnTypeChanged() {
   } else {
     ShowHandbook();
   }
-  if (_reward) _reward->SetMode(CollectionHelper::GetRewardsRedDot(table));
+  if (_reward) _reward->SetMode(CollectionHelper::GetRewardsRedDot(Season()));
 }
 
 std::int32_t ActivityCollectionAwardDialog::ShownCount(std::int32_t suitId) const {
@@ -292,19 +320,21 @@ std::int32_t ActivityCollectionAwardDialog::ShownCount(std::int32_t suitId) cons
 }
 
 void ActivityCollectionAwardDialog::ShowHandbook() {
-  const config::ActivityTotemTable* totems = table ? table->ActivityTotemTable() : nullptr;
-  if (!totems || !table->ActivityTotemDrawTable()) return;
-  if (drawWeight.empty()) _Weight = CollectionHelper::SetWeight(table, drawWeight);
-  _handbookRows.clear();
-  for (const config::ActivityTotem& row : totems->RawData()) _handbookRows.push_back(&row);
-  std::stable_sort(_handbookRows.begin(), _handbookRows.end(), [](const auto* a, const auto* b) { return a->ID > b->ID; });
-  if (_handbook) _handbook->SetNumItems(static_cast<int>(_handbookRows.size()));
+  const config::ActivitySeason* season = Season();
+  const config::ActivityTotemTable* totems = season ? season->ActivityTotemTable() : nullptr;
+  if (!totems || !season->ActivityTotemDrawTable()) return;
+  if (drawWeight.empty()) _Weight = CollectionHelper::SetWeight(season, drawWeight);
+  _handbookIds.clear();
+  for (const config::ActivityTotem& row : totems->RawData()) _handbookIds.push_back(row.ID);
+  std::stable_sort(_handbookIds.begin(), _handbookIds.end(), [](std::int32_t a, std::int32_t b) { return a > b; });
+  if (_handbook) _handbook->SetNumItems(static_cast<int>(_handbookIds.size()));
 }
 
 void ActivityCollectionAwardDialog::ShowSuits() {
-  const config::ActivityTotemCollectionTable* suits = dcad::Suits(table);
-  if (!table || !table->ActivityTotemTable() || !suits) return;
-  CollectionHelper::GetAvailableSuitRewards(table, rewardSuitData);
+  const config::ActivitySeason* season = Season();
+  const config::ActivityTotemCollectionTable* suits = dcad::Suits(season);
+  if (!season || !season->ActivityTotemTable() || !suits) return;
+  CollectionHelper::GetAvailableSuitRewards(season, rewardSuitData);
   if (_suit) {
     _suit->SetNumItems(0);
     _suit->SetNumItems(static_cast<int>(suits->Count()));
@@ -312,9 +342,10 @@ void ActivityCollectionAwardDialog::ShowSuits() {
 }
 
 void ActivityCollectionAwardDialog::ShowRewards() {
-  const config::ActivityTotemCollectionTable* suits = dcad::Suits(table);
-  if (!table || !table->ActivityTotemTable() || !suits) return;
-  CollectionHelper::GetAvailableSuitRewards(table, rewardSuitData);
+  const config::ActivitySeason* season = Season();
+  const config::ActivityTotemCollectionTable* suits = dcad::Suits(season);
+  if (!season || !season->ActivityTotemTable() || !suits) return;
+  CollectionHelper::GetAvailableSuitRewards(season, rewardSuitData);
   if (_award) {
     _award->SetNumItems(0);
     _award->SetNumItems(static_cast<int>(suits->Count()));
@@ -340,7 +371,7 @@ void ActivityCollectionSuitTipDialog::OnClose() {
 
 void ActivityCollectionSuitTipDialog::Assign(const config::ActivityTotemCollection* info, std::int32_t index) {
   std::shared_ptr<ActivityCollectionAwardDialog> album = ActivityCollectionAwardDialog::Open();
-  const config::ActivityParameterTable* params = album ? dcad::Params(album->table) : nullptr;
+  const config::ActivityParameterTable* params = album ? dcad::Params(album->Season()) : nullptr;
   if (_item) _item->Assign(info, index, params ? params->Draws().Collection1 : std::string("{0}"));
 }
 

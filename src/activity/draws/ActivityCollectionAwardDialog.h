@@ -60,12 +60,15 @@ class CollectionSuitItem : public platform::GComponent, public ui::IBindable {
   // with Index.
   void Assign(const config::ActivityTotemCollection* info, std::int32_t Index, const std::string& suitDesc);
   void RenderCell(int index, platform::GObject* cell);
+  // The suit's row as the open album's season holds it now; null when gone.
+  const config::ActivityTotemCollection* Info() const;
 
   platform::GTextField* _title = nullptr;
   platform::GTextField* _text = nullptr;
   platform::GList* _list = nullptr;
-  const config::ActivityTotemCollection* _Info = nullptr;
-  const config::ActivityTotemTable* itemTable = nullptr;
+  // The suit shown (0 for none): its row and its totems' rows are looked up when a cell is drawn,
+  // so a reload of the season's tables is read afresh.
+  std::int32_t _suitId = 0;
   std::int32_t ShowIndex = 0;
 };
 
@@ -83,6 +86,8 @@ class CollectionSuitRewardItem : public platform::GComponent, public ui::IBindab
   void OnClickGet();
   void OnClickGo();
   void OnClickTip();
+  // The suit's row as the open album's season holds it now; null when gone.
+  const config::ActivityTotemCollection* Info() const;
 
   platform::GTextField* _title = nullptr;
   platform::GTextField* _desc = nullptr;
@@ -93,7 +98,8 @@ class CollectionSuitRewardItem : public platform::GComponent, public ui::IBindab
   platform::GButton* _get = nullptr;
   platform::GButton* _go = nullptr;
   platform::GButton* _award = nullptr;
-  const config::ActivityTotemCollection* _Info = nullptr;
+  // The suit shown (0 for none), looked up on a tap: a suit a reload took away opens no tip.
+  std::int32_t _suitId = 0;
   const std::map<std::int32_t, std::int32_t>* _rewardSuitData = nullptr;
   std::int32_t showIndex = 0;
 };
@@ -118,6 +124,9 @@ class ActivityCollectionAwardDialog : public ui::UIDialog {
   std::int32_t ShownCount(std::int32_t suitId) const;
   // The open album, or null.
   static std::shared_ptr<ActivityCollectionAwardDialog> Open();
+  // The album's season row as the season table holds it now (null when gone): looked up on each
+  // use, as are the rows of its nested tables, so a reload is read at the next draw or tap.
+  const config::ActivitySeason* Season() const;
 
   platform::GComponent* _widget = nullptr;
   platform::GButton* _backBtn = nullptr;
@@ -127,11 +136,11 @@ class ActivityCollectionAwardDialog : public ui::UIDialog {
   platform::GList* _award = nullptr;
   std::shared_ptr<widget::ButtonWithRedDot> _reward;
   std::int32_t _seasonId = 0;
-  const config::ActivitySeason* table = nullptr;
   std::map<std::int32_t, std::int64_t> drawWeight;
   std::map<std::int32_t, std::int32_t> rewardSuitData;
   std::int32_t _Weight = 0;
-  std::vector<const config::ActivityTotem*> _handbookRows;
+  // The handbook's totem ids in display order (highest first), made on each showing of the tab.
+  std::vector<std::int32_t> _handbookIds;
 };
 
 class ActivityCollectionSuitTipDialog : public ui::UIDialog {

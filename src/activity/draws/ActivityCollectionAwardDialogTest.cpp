@@ -54,6 +54,16 @@ class ActivityCollectionAwardDialogTest : public ::testing::Test {
     return t ? t->Text() : "<none>";
   }
   static int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
+  // Steps until the suit tip shows its suit; null when it does not.
+  std::shared_ptr<ActivityCollectionSuitTipDialog> Tip() {
+    std::shared_ptr<ActivityCollectionSuitTipDialog> tip;
+    const auto shown = [&] {
+      tip = std::dynamic_pointer_cast<ActivityCollectionSuitTipDialog>(
+          ui::UIDialogManager::Instance().GetDialog("ActivityCollectionSuitTipDialog"));
+      return tip && tip->_item && tip->_item->Info();
+    };
+    return bed_.Loop().StepUntil(shown) ? tip : nullptr;
+  }
 
   TotemTestBed totems_;
   ActivityTestBed& bed_;
@@ -176,12 +186,8 @@ TEST_F(ActivityCollectionAwardDialogTest, TheSuitTipShowsTheSuitAndTheNextTapClo
   auto* sun = Cell<CollectionSuitRewardItem>(d->_award, 0);
   ASSERT_TRUE(sun && sun->_award);
   sun->_award->FireClick();
-  std::shared_ptr<ActivityCollectionSuitTipDialog> tip;
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
-    tip = std::dynamic_pointer_cast<ActivityCollectionSuitTipDialog>(
-        ui::UIDialogManager::Instance().GetDialog("ActivityCollectionSuitTipDialog"));
-    return tip && tip->_item && tip->_item->_Info;
-  }));
+  std::shared_ptr<ActivityCollectionSuitTipDialog> tip = Tip();
+  ASSERT_TRUE(tip);
   EXPECT_EQ(tip->_item->ShowIndex, 2);
   EXPECT_EQ(tip->_item->_text->Text(), "2");
   EXPECT_EQ(Text(tip->_item->_list->GetItemAt(0), "num"), "(1/2)");
@@ -189,6 +195,50 @@ TEST_F(ActivityCollectionAwardDialogTest, TheSuitTipShowsTheSuitAndTheNextTapClo
   bed_.Loop().StepFrames(30);
   EXPECT_FALSE(DreamTreeTestBed::IsOpen("ActivityCollectionSuitTipDialog"));
   EXPECT_TRUE(DreamTreeTestBed::IsOpen("ActivityCollectionAwardDialog"));
+}
+
+// The totem and suit tables loaded again while the album shows: the handbook and a suit's cells
+// drawn again, and a tap on a reward's suit picture, read the new load's rows (Owl renamed Lynx,
+// Sun renamed Sol and asking 3 Owls); a suit the reload took away opens no tip.
+TEST_F(ActivityCollectionAwardDialogTest, TheAlbumReadsTheNewRowsAfterAReload) {
+  Owned(R"({"ID": 1, "Num": 5}, {"ID": 2, "Num": 2})", R"({"ID": 1, "Count": 1})");
+  auto d = OpenAlbum();
+  ASSERT_TRUE(d && d->_handbook);
+  ASSERT_EQ(d->_handbook->NumItems(), 4);
+  const std::string suitHeader = "ID,Name,CollectionList,Award\nint32,string,List<int32>,List<int32>\na,b,c,d\n,,,\n";
+  bed_.Nested(43, &config::ActivitySeason::ActivityTotemTable,
+              "ID,Name,Qua,Score,Icon,Desc\nint32,string,int32,int32,string,string\na,b,c,d,e,f\n,,,,,\n"
+              "1,Lynx,6,5,ui://t/owl,o\n2,Fox,5,3,ui://t/fox,f\n3,Elk,1,1,ui://t/elk,e\n4,Yak,1,20000,ui://t/yak,y\n");
+  d->_handbook->RefreshVirtualList();
+  ASSERT_TRUE(Cell<CollectionHandbookItem>(d->_handbook, 3));
+  EXPECT_EQ(Cell<CollectionHandbookItem>(d->_handbook, 3)->_name->Text(), "Lynx");
+
+  d->Assgin(1);
+  auto* suit = Cell<CollectionSuitItem>(d->_suit, 0);
+  ASSERT_TRUE(suit && suit->_list && suit->_list->NumItems() == 2);
+  bed_.Nested(43, &config::ActivitySeason::ActivityTotemCollectionTable,
+              suitHeader + "1,Sol,\"1,3,2,1\",\"2001,1\"\n2,Moon,\"3,1\",\"2001,2\"\n3,Star,\"2,1\",\"2001,3\"\n");
+  suit->_list->RefreshVirtualList();
+  const std::string need = Text(suit->_list->GetItemAt(0), "num");
+  EXPECT_EQ(need.substr(need.size() - 3), "/3)") << need;
+  EXPECT_EQ(Text(suit->_list->GetItemAt(0), "name"), "Lynx");
+
+  d->Assgin(2);
+  auto* sol = Cell<CollectionSuitRewardItem>(d->_award, 0);
+  ASSERT_TRUE(sol && sol->_award);
+  bed_.Nested(43, &config::ActivitySeason::ActivityTotemCollectionTable,
+              suitHeader + "1,Sun,\"1,2,2,1\",\"2001,1\"\n2,Moon,\"3,1\",\"2001,2\"\n");
+  auto* star = Cell<CollectionSuitRewardItem>(d->_award, 2);
+  ASSERT_TRUE(star && star->_award);
+  star->_award->FireClick();
+  bed_.Loop().StepFrames(10);
+  EXPECT_FALSE(DreamTreeTestBed::IsOpen("ActivityCollectionSuitTipDialog")) << "Star is gone";
+  bed_.Nested(43, &config::ActivitySeason::ActivityTotemCollectionTable,
+              suitHeader + "1,Sol,\"1,2,2,1\",\"2001,1\"\n2,Moon,\"3,1\",\"2001,2\"\n3,Star,\"2,1\",\"2001,3\"\n");
+  sol->_award->FireClick();
+  std::shared_ptr<ActivityCollectionSuitTipDialog> tip = Tip();
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->_item->_title->Text(), "Sol");
 }
 
 }  // namespace activity_collection_award_dialog_test

@@ -115,17 +115,27 @@ void ActivityCollectionDialog::OnUpdate() {
   if (agent && (agent->Get<player::MoneyData>().IsDirty() || agent->Get<item::ItemData>().IsDirty())) Assgin();
 }
 
+const config::ActivitySeason* ActivityCollectionDialog::Season() const { return ActivityTemplateHelper::GetSeasonConfig(_seasonId); }
+
+const config::ActivityTotemDraw* ActivityCollectionDialog::DrawPool() const {
+  const config::ActivitySeason* season = Season();
+  const config::ActivityTotemDrawTable* pools = season ? season->ActivityTotemDrawTable() : nullptr;
+  return pools && _poolId != 0 ? pools->GetFirst(_poolId) : nullptr;
+}
+
 void ActivityCollectionDialog::Assgin() {
-  table = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
-  const config::ActivityTotemDrawTable* pools = table ? table->ActivityTotemDrawTable() : nullptr;
+  const config::ActivitySeason* season = Season();
+  const config::ActivityTotemDrawTable* pools = season ? season->ActivityTotemDrawTable() : nullptr;
   if (!pools || pools->RawData().empty()) return;
-  drawPool = &pools->RawData().front();
-  ActivityId = table->ActivityID;
-  Turn = table->Turn;
+  _poolId = pools->RawData().front().ID;
+  const config::ActivityTotemDraw* drawPool = DrawPool();
+  if (!drawPool) return;
+  ActivityId = season->ActivityID;
+  Turn = season->Turn;
   RefreshButtons();
   RefreshCount();
   RefreshAd();
-  if (_award) _award->SetMode(CollectionHelper::GetRewardsRedDot(table));
+  if (_award) _award->SetMode(CollectionHelper::GetRewardsRedDot(season));
   if (_money && drawPool->Cost.size() >= 1) {
     _money->SetShowList({drawPool->Cost[0]});
     _money->Refresh(true);
@@ -133,31 +143,38 @@ void ActivityCollectionDialog::Assgin() {
 }
 
 const pbproto::TotemDrawInfo* ActivityCollectionDialog::PoolInfo() const {
+  const config::ActivityTotemDraw* drawPool = DrawPool();
   const CollectionData* data = CollectionHelper::Data();
   if (!data || !drawPool) return nullptr;
   auto it = data->DrawData.find(drawPool->ID);
   return it == data->DrawData.end() ? nullptr : &it->second;
 }
 
-std::int32_t ActivityCollectionDialog::PerDraw() const { return drawPool && drawPool->Cost.size() >= 2 ? drawPool->Cost[1] : 0; }
+std::int32_t ActivityCollectionDialog::PerDraw() const {
+  const config::ActivityTotemDraw* drawPool = DrawPool();
+  return drawPool && drawPool->Cost.size() >= 2 ? drawPool->Cost[1] : 0;
+}
 
 std::int64_t ActivityCollectionDialog::Owned() const {
+  const config::ActivityTotemDraw* drawPool = DrawPool();
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || !drawPool || drawPool->Cost.empty()) return 0;
   return item::ItemHelper::GetMoneyNum(*agent, drawPool->Cost[0]);
 }
 
 bool ActivityCollectionDialog::SeasonCostMatches(std::int64_t amount) const {
-  if (!table || ActivityTemplateHelper::IsOutTime(_seasonId)) return false;
+  const config::ActivitySeason* season = Season();
+  if (!season || ActivityTemplateHelper::IsOutTime(_seasonId)) return false;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return false;
-  for (std::size_t i = 0; i + 1 < table->Cost.size(); i += 2) {
-    if (table->Cost[i + 1] == amount && item::BuyHelper::GetMoneyNum(*agent, table->Cost[i]) >= table->Cost[i + 1]) return true;
+  for (std::size_t i = 0; i + 1 < season->Cost.size(); i += 2) {
+    if (season->Cost[i + 1] == amount && item::BuyHelper::GetMoneyNum(*agent, season->Cost[i]) >= season->Cost[i + 1]) return true;
   }
   return false;
 }
 
 void ActivityCollectionDialog::RefreshButtons() {
+  const config::ActivityTotemDraw* drawPool = DrawPool();
   if (!drawPool || drawPool->Cost.size() < 2 || !config::ItemTable::Instance().Get(drawPool->Cost[0])) return;
   upTimes = drawPool->UpTimes;
   const pbproto::TotemDrawInfo* info = PoolInfo();
@@ -168,6 +185,7 @@ void ActivityCollectionDialog::RefreshButtons() {
 }
 
 void ActivityCollectionDialog::RefreshCount() {
+  const config::ActivityTotemDraw* drawPool = DrawPool();
   isMax = false;
   if (!drawPool) return;
   if (currentNum < maxNum) {
@@ -180,6 +198,7 @@ void ActivityCollectionDialog::RefreshCount() {
 }
 
 void ActivityCollectionDialog::RefreshAd() {
+  const config::ActivityTotemDraw* drawPool = DrawPool();
   if (!drawPool || !_adComp) return;
   const pbproto::TotemDrawInfo* info = PoolInfo();
   const std::int32_t used = info ? info->adFree : 0;
@@ -198,6 +217,7 @@ void ActivityCollectionDialog::RefreshAd() {
 }
 
 void ActivityCollectionDialog::OnClickOne() {
+  const config::ActivityTotemDraw* drawPool = DrawPool();
   if (!drawPool || !ActivityTemplateHelper::IsEnoughBuy(drawPool->Cost, 1)) return;
   if (isMax) {
     ui::UIHelper::ShowTip(player::UITextHelper::GetStr("DrawMaxDesc")).Forget();
@@ -207,6 +227,7 @@ void ActivityCollectionDialog::OnClickOne() {
 }
 
 void ActivityCollectionDialog::OnClickTen() {
+  const config::ActivityTotemDraw* drawPool = DrawPool();
   if (!drawPool || !ActivityTemplateHelper::IsEnoughBuy(drawPool->Cost, upTimes)) return;
   if (isMax) {
     ui::UIHelper::ShowTip(player::UITextHelper::GetStr("DrawMaxDesc")).Forget();
@@ -216,16 +237,18 @@ void ActivityCollectionDialog::OnClickTen() {
 }
 
 void ActivityCollectionDialog::DrawCallSer(std::int32_t times, pbproto::TotemReqType type) {
+  const config::ActivitySeason* season = Season();
+  const config::ActivityTotemDraw* drawPool = DrawPool();
   if (ActivityTemplateHelper::IsOutTime(_seasonId)) {
     ui::UIHelper::ShowTipWithKey(config::SystemTipID::ActivityFinish);
     return;
   }
-  if (!drawPool || !table) return;
+  if (!drawPool || !season) return;
   if (_item && _item->Animation()) {
     _item->Animation()->state().SetAnimation(0, "attack", false);
     _item->Animation()->state().AddAnimation(0, "idle", true, 0);
   }
-  const config::ActivityParameterTable* params = table->ActivityParameterTable();
+  const config::ActivityParameterTable* params = season->ActivityParameterTable();
   const float aniTime = params ? params->Draws().CollectionAniTime : 2.0f;
   if (params && !params->Draws().Collection_DrawSound.empty()) {
     view::AudioHelper::PlaySound(params->Draws().Collection_DrawSound, view::AudioType::Sound, 0);
@@ -235,7 +258,9 @@ void ActivityCollectionDialog::DrawCallSer(std::int32_t times, pbproto::TotemReq
   ui::UIHelper::SetDisableInput(true, aniTime, [weak, times, type] {
     auto self = std::dynamic_pointer_cast<ActivityCollectionDialog>(weak.lock());
     CollectionData* data = CollectionHelper::Data();
-    if (!self || !data || !self->drawPool) return;
+    if (!self || !data) return;
+    const config::ActivityTotemDraw* pool = self->DrawPool();
+    if (!pool) return;
     data->_showLoader = [weak](commerce::TenGoodItem& item, std::int32_t index, std::int32_t id) {
       if (auto page = std::dynamic_pointer_cast<ActivityCollectionDialog>(weak.lock())) page->ShowLoader(item, index, id);
     };
@@ -253,11 +278,12 @@ void ActivityCollectionDialog::DrawCallSer(std::int32_t times, pbproto::TotemReq
         });
       }
     };
-    CollectionHelper::CollectionReq(type, self->ActivityId, self->Turn, self->drawPool->ID, times, nullptr);
+    CollectionHelper::CollectionReq(type, self->ActivityId, self->Turn, pool->ID, times, nullptr);
   });
 }
 
 void ActivityCollectionDialog::DrawAgain(std::int32_t Num) {
+  const config::ActivityTotemDraw* drawPool = DrawPool();
   if (!drawPool || !ActivityTemplateHelper::IsEnoughBuy(drawPool->Cost, Num)) return;
   if (isMax) {
     ui::UIHelper::ShowTip(player::UITextHelper::GetStr("DrawMaxDesc")).Forget();
@@ -272,7 +298,9 @@ void ActivityCollectionDialog::DrawAgain(std::int32_t Num) {
 }
 
 void ActivityCollectionDialog::ShowLoader(commerce::TenGoodItem& item, std::int32_t, std::int32_t Id) {
-  const config::ActivityTotem* totem = dacd::Totem(table, Id);
+  const config::ActivitySeason* season = Season();
+  const config::ActivityTotemDraw* drawPool = DrawPool();
+  const config::ActivityTotem* totem = dacd::Totem(season, Id);
   platform::GComponent* cell = item.Content();
   if (!totem || !cell) return;
   if (item._item) item._item->SetUrl(totem->Icon);
@@ -295,10 +323,12 @@ void ActivityCollectionDialog::ShowLoader(commerce::TenGoodItem& item, std::int3
 }
 
 void ActivityCollectionDialog::ShowDesc(platform::GComponent* item, const std::vector<std::int32_t>& array) {
+  const config::ActivitySeason* season = Season();
+  const config::ActivityTotemDraw* drawPool = DrawPool();
   if (!item) return;
   std::int64_t sum = 0;
   for (std::int32_t id : array) {
-    if (const config::ActivityTotem* totem = dacd::Totem(table, id)) sum += totem->Score;
+    if (const config::ActivityTotem* totem = dacd::Totem(season, id)) sum += totem->Score;
   }
   if (auto* desc = dynamic_cast<platform::GTextField*>(item->GetChild("desc3"))) desc->SetText(std::to_string(sum));
   if (auto* icon = dynamic_cast<platform::GLoader*>(item->GetChild("icon")); icon && drawPool) {
@@ -307,16 +337,18 @@ void ActivityCollectionDialog::ShowDesc(platform::GComponent* item, const std::v
   platform::Controller* show = item->GetController("descShow");
   if (show && show->PageCount() > 2) show->SetSelectedIndex(2);
   if (auto* list = dynamic_cast<platform::GList*>(item->GetChild("list"))) {
-    const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
+    const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
     list->SetLineGap(params ? params->Draws().CollectionDrawlineGap : 50);
   }
 }
 
 void ActivityCollectionDialog::ShowBtn(commerce::DrawBtn& btn, std::int32_t Num) {
-  if (!drawPool || drawPool->Cost.size() < 2 || !table) return;
+  const config::ActivitySeason* season = Season();
+  const config::ActivityTotemDraw* drawPool = DrawPool();
+  if (!drawPool || drawPool->Cost.size() < 2 || !season) return;
   const config::Item* costItem = config::ItemTable::Instance().Get(drawPool->Cost[0]);
   if (!costItem) return;
-  const config::ActivityParameterTable* params = table->ActivityParameterTable();
+  const config::ActivityParameterTable* params = season->ActivityParameterTable();
   btn.Assign(Num, costItem->Icon, params ? params->Draws().CollectionDrawTitle : std::string());
   const std::int64_t cost = static_cast<std::int64_t>(Num) * PerDraw();
   const std::int64_t owned = Owned();
@@ -329,14 +361,16 @@ void ActivityCollectionDialog::ShowBtn(commerce::DrawBtn& btn, std::int32_t Num)
 }
 
 void ActivityCollectionDialog::OnClickHelp() {
-  const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
+  const config::ActivitySeason* season = Season();
+  const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
   const std::string title = params ? params->Draws().Collection_Title : std::string();
   const std::string body = params ? params->Draws().Collection_Help : std::string();
   dacd::OpenHelp(title, body).Forget();
 }
 
 void ActivityCollectionDialog::OnClickServer() {
-  if (table) ActivityTemplateHelper::GetServerList(table->ActivityID);
+  const config::ActivitySeason* season = Season();
+  if (season) ActivityTemplateHelper::GetServerList(season->ActivityID);
 }
 
 void ActivityCollectionDialog::OnClickAward() {

@@ -84,8 +84,13 @@ class ActivityCollectionDialog : public ui::UIDialog {
   std::shared_ptr<widget::ButtonWithRedDot> _award;
   std::shared_ptr<widget::TimeFieldCountDown> _time;
 
-  const config::ActivityTotemDraw* drawPool = nullptr;
-  const config::ActivitySeason* table = nullptr;
+  // The season's row and its first pool's row as their tables hold them now (null when gone):
+  // looked up on each use, so a tap after a reload of the tables reads the new load, and a pool
+  // the reload took away draws nothing.
+  const config::ActivitySeason* Season() const;
+  const config::ActivityTotemDraw* DrawPool() const;
+  // The pool's id, taken from the season's first pool row on each refresh.
+  std::int32_t _poolId = 0;
   std::int32_t _seasonId = 0;
   bool isMax = false;
   std::int32_t currentNum = 0;

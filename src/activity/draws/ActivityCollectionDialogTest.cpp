@@ -225,6 +225,27 @@ TEST_F(ActivityCollectionDialogTest, TheServerGrantsOneAdvertDrawAndRefusesTheNe
   EXPECT_FALSE(DreamTreeTestBed::IsOpen("GachaAwardDialog"));
 }
 
+// The pool table loaded again between the drawing of the page and a tap: the tap reads the new
+// load's pool (its single draw now costs more than is held), and a pool the reload took away
+// draws nothing.
+TEST_F(ActivityCollectionDialogTest, ADrawTapAfterAReloadOfThePoolTableReadsTheNewRow) {
+  const std::string header =
+      "ID,DrawList,ScoreItemID,Cost,UpTimes,MaxNum,AdTimes\nint32,List<int32>,int32,List<int32>,int32,int32,int32\n"
+      "a,b,c,d,e,f,g\n,,,,,,\n";
+  for (const char* rows : {"1,\"1,60,2,30,3,10\",777,\"501,50\",10,12,3\n", "2,\"1,60,2,30,3,10\",777,\"501,2\",10,12,3\n"}) {
+    Hold(40);
+    auto d = OpenPage();
+    ASSERT_TRUE(d && d->_oneBtn) << rows;
+    bed_.Nested(43, &config::ActivitySeason::ActivityTotemDrawTable, header + rows);
+    d->_oneBtn->Content()->FireClick();
+    bed_.Loop().StepFrames(60);
+    EXPECT_TRUE(Sent().empty()) << rows;
+    d->Close();
+    bed_.Loop().StepFrames(5);
+    bed_.Nested(43, &config::ActivitySeason::ActivityTotemDrawTable, header + "1,\"1,60,2,30,3,10\",777,\"501,2\",10,12,3\n");
+  }
+}
+
 TEST_F(ActivityCollectionDialogTest, AfterTheSeasonsEndDrawsOnlyTip) {
   Hold(40);
   bed_.SetNow(kStart + 86400 + 5);

@@ -103,14 +103,15 @@ void ActivityGalaxyButterflyDreamTreeDialog::OnClickBtnGet() {
 }
 
 void ActivityGalaxyButterflyDreamTreeDialog::DrawCallSer(std::int32_t times) {
-  if (SeasonOver() || !_activitySeasonTable) return;
+  const config::ActivitySeason* season = Season();
+  if (SeasonOver() || !season) return;
   InstallRewardCallbacks(DrawAgainSetter(true, times));
   if (const config::ActivityParameterTable* params = Params()) {
     const std::string& sound = times == 1 ? params->Draws().Butterfly_DrawOneSound_Galaxy : params->Draws().Butterfly_DrawFiveSound_Galaxy;
     if (!sound.empty()) view::AudioHelper::PlaySound(sound, view::AudioType::Sound, 0);
   }
   RestartButtonEffect();
-  ButterflyDreamHelper::ActivityDrawReq(_activitySeasonTable->ActivityID, _activitySeasonTable->Turn, times);
+  ButterflyDreamHelper::ActivityDrawReq(season->ActivityID, season->Turn, times);
 }
 
 void ActivityGalaxyButterflyDreamTreeDialog::OnUpdate() {

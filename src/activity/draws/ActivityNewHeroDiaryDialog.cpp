@@ -73,7 +73,8 @@ void ActivityNewHeroDiaryDialog::InitComponent() {
   }
   if (_helpBtn) {
     _helpBtn->OnClick().Add([this](platform::EventContext&) {
-      const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
+      const config::ActivitySeason* season = Season();
+      const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
       ui::UIHelper::ShowHelp(params ? params->GetValue("DiaryRule") : std::string());
     });
   }
@@ -85,16 +86,20 @@ void ActivityNewHeroDiaryDialog::OnOpen() {
   Assgin();
 }
 
-void ActivityNewHeroDiaryDialog::Assgin() {
-  _rows.clear();
+const config::ActivitySeason* ActivityNewHeroDiaryDialog::Season() const {
   config::ActivitySeasonTable& seasons = config::ActivitySeasonTable::Instance();
-  table = seasons.IsLoaded() ? seasons.Get(SeasonID()) : nullptr;
-  const config::ActivityHeroMapTable* maps = table ? table->ActivityHeroMapTable() : nullptr;
+  return seasons.IsLoaded() ? seasons.Get(SeasonID()) : nullptr;
+}
+
+void ActivityNewHeroDiaryDialog::Assgin() {
+  _ids.clear();
+  const config::ActivitySeason* season = Season();
+  const config::ActivityHeroMapTable* maps = season ? season->ActivityHeroMapTable() : nullptr;
   if (maps) {
-    for (const config::ActivityHeroMap& row : maps->RawData()) _rows.push_back(&row);
+    for (const config::ActivityHeroMap& row : maps->RawData()) _ids.push_back(row.ID);
   }
   CurLevel = ActivityTemplateHelper::GetHeroTestLevel();
-  if (_tabList) _tabList->SetNumItems(static_cast<int>(_rows.size()));
+  if (_tabList) _tabList->SetNumItems(static_cast<int>(_ids.size()));
 }
 
 void ActivityNewHeroDiaryDialog::GoGroup() {
@@ -103,8 +108,13 @@ void ActivityNewHeroDiaryDialog::GoGroup() {
 
 void ActivityNewHeroDiaryDialog::RenderRow(int index, platform::GObject* row) {
   auto* item = dynamic_cast<ActivityHeroLevelItem*>(row);
-  if (!item || index < 0 || static_cast<std::size_t>(index) >= _rows.size()) return;
-  item->Assgin(*_rows[static_cast<std::size_t>(index)], CurLevel);
+  if (!item || index < 0 || static_cast<std::size_t>(index) >= _ids.size()) return;
+  const config::ActivitySeason* season = Season();
+  const config::ActivityHeroMapTable* maps = season ? season->ActivityHeroMapTable() : nullptr;
+  // A trial a reload took away since the list was counted leaves its row as it is.
+  const config::ActivityHeroMap* trial = maps ? maps->Get(_ids[static_cast<std::size_t>(index)]) : nullptr;
+  if (!trial) return;
+  item->Assgin(*trial, CurLevel);
   item->OnClick().Clear();
   platform::GObject* icon = item->GetChild(ActivityHeroLevelItem::kIconChild);
   if (!icon) return;

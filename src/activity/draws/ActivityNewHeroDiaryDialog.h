@@ -79,9 +79,12 @@ class ActivityNewHeroDiaryDialog : public TemplateDialog {
   platform::GButton* _backBtn = nullptr;
   platform::GButton* _helpBtn = nullptr;
   platform::GList* _tabList = nullptr;
-  std::vector<const config::ActivityHeroMap*> _rows;
+  // The ids of the season's trial rows in file order, made on each fill; the list looks each row
+  // up when it draws it, so a reload of the trial table is read at the next draw.
+  std::vector<std::int32_t> _ids;
   std::int32_t CurLevel = 0;
-  const config::ActivitySeason* table = nullptr;
+  // The page's season row as the season table holds it now; null when gone.
+  const config::ActivitySeason* Season() const;
 
  private:
   void RenderRow(int index, platform::GObject* row);

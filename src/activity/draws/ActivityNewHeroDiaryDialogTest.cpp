@@ -138,6 +138,26 @@ TEST_F(ActivityNewHeroDiaryDialogTest, TrialsFollowTheStagePush) {
   EXPECT_EQ(lineUps_, 2);
 }
 
+// The trial table loaded again while the diary shows: the rows drawn again show the new load's
+// names, and a trial the reload took away leaves its row as it was.
+TEST_F(ActivityNewHeroDiaryDialogTest, ARedrawAfterAReloadOfTheTrialsReadsTheNewRows) {
+  auto d = Open("ActivityNewHeroDiaryDialog", 71);
+  ASSERT_TRUE(d && d->_tabList->NumItems() == 5);
+  bed_.Nested(71, &config::ActivitySeason::ActivityHeroMapTable,
+              "ID,Name,Award\nint32,string,List<int32>\na,b,c\n,,\n"
+              "1,New first,\"2001,5\"\n2,New second,\"2001,5\"\n3,Third,\n4,Fourth,\"2003,2\"\n");
+  d->_tabList->RefreshVirtualList();
+  std::vector<std::string> titles;
+  for (int i = 0; i < d->_tabList->NumChildren(); ++i) {
+    auto* item = dynamic_cast<ActivityHeroLevelItem*>(d->_tabList->GetChildAt(i));
+    titles.push_back(item && item->_title ? item->_title->Text() : "<none>");
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"New first", "New second", "Third", "Fourth", "Fifth"}));
+  auto* second = dynamic_cast<ActivityHeroLevelItem*>(d->_tabList->GetChildAt(1));
+  ASSERT_TRUE(second && second->_list);
+  EXPECT_EQ(second->_list->Content()->NumItems(), 1);
+}
+
 // A season without trials, and the second layout: no rows, and the same rows under the second.
 TEST_F(ActivityNewHeroDiaryDialogTest, SeasonWithoutTrialsAndTheSecondLayout) {
   auto empty = Open("ActivityNewHeroDiaryDialog", 72);

@@ -1,5 +1,6 @@
 #include "activity/draws/ActivityNewHeroDrawDialog.h"
 
+#include <algorithm>
 #include <any>
 #include <charconv>
 
@@ -180,7 +181,8 @@ void ActivityNewHeroDrawDialog::InitComponent() {
   };
   click(_backBtn, [this] { ActivityTemplateHelper::CloseAllDialog(SeasonID(), SubID(), true); });
   click(_helpBtn, [this] {
-    const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
+    const config::ActivitySeason* season = Season();
+    const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
     ui::UIHelper::ShowHelp(params ? params->Draws().DrawRule : std::string());
   });
   click(_btnInfo, [this] { Probability().Forget(); });
@@ -237,10 +239,14 @@ void ActivityNewHeroDrawDialog::OnUpdate() {
 
 std::int32_t ActivityNewHeroDrawDialog::DrawNum() const {
   auto& count = ActivityServices::Get().draw.hadDrawNum;
+  const config::ActivityDrawPool* drawPool = DrawPool();
   return count && drawPool ? count(drawPool->ID) : 0;
 }
 
-bool ActivityNewHeroDrawDialog::FreeDue() const { return drawPool && ActivityTemplateHelper::HadFreeNum(*drawPool); }
+bool ActivityNewHeroDrawDialog::FreeDue() const {
+  const config::ActivityDrawPool* drawPool = DrawPool();
+  return drawPool && ActivityTemplateHelper::HadFreeNum(*drawPool);
+}
 
 std::int64_t ActivityNewHeroDrawDialog::Owned(std::int32_t itemId) const {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -251,9 +257,8 @@ void ActivityNewHeroDrawDialog::Assgin() {
   const config::ActivitySeason* season = dnh::SeasonRow(_actParam.seasonID > 0 ? _actParam.seasonID : SeasonID());
   const config::ActivityDrawPoolTable* pools = season ? season->ActivityDrawPoolTable() : nullptr;
   if (!pools || pools->RawData().empty()) return;
-  table = season;
   ActivityId = season->ActivityID;
-  drawPool = &pools->RawData().front();
+  const config::ActivityDrawPool* drawPool = &pools->RawData().front();
   _drawPoolId = drawPool->ID;
 
   if (const config::ActivityDrawSelectHero* choice = dnh::ChoiceOf(season, ActivityTemplateHelper::GetDrawSelecId(*drawPool))) {
@@ -289,32 +294,44 @@ void ActivityNewHeroDrawDialog::Assgin() {
   ShowChat();
   ShowBtn();
   ShowUpBtn();
-  if (_skills) _skills->SetNumItems(static_cast<int>(skillTabState == 0 ? _skillDatas.size() : _combatSkillDatas.size()));
+  if (_skills) _skills->SetNumItems(static_cast<int>(skillTabState == 0 ? _skillIds.size() : _combatSkillIds.size()));
   Refresh();
 }
 
+const config::ActivitySeason* ActivityNewHeroDrawDialog::Season() const {
+  return dnh::SeasonRow(_actParam.seasonID > 0 ? _actParam.seasonID : SeasonID());
+}
+
+const config::ActivityDrawPool* ActivityNewHeroDrawDialog::DrawPool() const {
+  const config::ActivitySeason* season = Season();
+  const config::ActivityDrawPoolTable* pools = season ? season->ActivityDrawPoolTable() : nullptr;
+  return pools && _drawPoolId != 0 ? pools->Get(_drawPoolId) : nullptr;
+}
+
 void ActivityNewHeroDrawDialog::SetSkill() {
-  _skillDatas.clear();
+  _skillIds.clear();
   config::SkillTable& skills = config::SkillTable::Instance();
   if (!skills.IsLoaded()) return;
   if (auto rows = skills.GetHeroSkills(HeroId)) {
     for (const config::Skill* s : *rows) {
-      if (s && s->ID == s->ShowGroup) _skillDatas.push_back(s);
+      if (s && s->ID == s->ShowGroup) _skillIds.push_back(s->ID);
     }
   }
 }
 
 void ActivityNewHeroDrawDialog::SetPvpSkill() {
-  _combatSkillDatas.clear();
+  _combatSkillIds.clear();
   config::CombatSkillTable& skills = config::CombatSkillTable::Instance();
   if (!skills.IsLoaded()) return;
   for (const config::CombatSkill& s : skills.RawData()) {
-    if (s.HeroID == HeroId && s.ID == s.BaseID) _combatSkillDatas.push_back(&s);
+    if (s.HeroID == HeroId && s.ID == s.BaseID) _combatSkillIds.push_back(s.ID);
   }
 }
 
 void ActivityNewHeroDrawDialog::ShowDrawBtn() {
-  if (!drawPool || drawPool->Cost.size() < 2 || !table) return;
+  const config::ActivitySeason* season = Season();
+  const config::ActivityDrawPool* drawPool = DrawPool();
+  if (!drawPool || drawPool->Cost.size() < 2 || !season) return;
   const config::Item* costItem = config::ItemTable::Instance().Get(drawPool->Cost[0]);
   if (!costItem) return;
   const std::int64_t one = drawPool->Cost[1];
@@ -335,10 +352,10 @@ void ActivityNewHeroDrawDialog::ShowDrawBtn() {
   // The dots: a season cost pair the player can pay whose amount is that button's cost.
   bool pairOne = false;
   bool pairBatch = false;
-  for (std::size_t i = 0; i + 1 < table->Cost.size(); i += 2) {
-    if (Owned(table->Cost[i]) < table->Cost[i + 1]) continue;
-    pairOne = pairOne || table->Cost[i + 1] == one;
-    pairBatch = pairBatch || table->Cost[i + 1] == batch;
+  for (std::size_t i = 0; i + 1 < season->Cost.size(); i += 2) {
+    if (Owned(season->Cost[i]) < season->Cost[i + 1]) continue;
+    pairOne = pairOne || season->Cost[i + 1] == one;
+    pairBatch = pairBatch || season->Cost[i + 1] == batch;
   }
   const bool room = static_cast<std::int64_t>(DrawNum()) + drawPool->UpTimes <= drawPool->MaxNum;
   if (_tenBtn) _tenBtn->RedDotShow(room && owned >= batch && pairBatch);
@@ -346,6 +363,7 @@ void ActivityNewHeroDrawDialog::ShowDrawBtn() {
 }
 
 void ActivityNewHeroDrawDialog::ShowNum() {
+  const config::ActivityDrawPool* drawPool = DrawPool();
   if (!drawPool) return;
   const std::int32_t drawn = DrawNum();
   isMax = drawn >= drawPool->MaxNum;
@@ -355,11 +373,14 @@ void ActivityNewHeroDrawDialog::ShowNum() {
 }
 
 void ActivityNewHeroDrawDialog::ShowLimitState() {
+  const config::ActivityDrawPool* drawPool = DrawPool();
   if (drawPool) platform::uitk::SelectPage(_limit, DrawNum() >= drawPool->MaxNum ? 1 : 0);
 }
 
 void ActivityNewHeroDrawDialog::ShowLookUp() {
-  const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
+  const config::ActivitySeason* season = Season();
+  const config::ActivityDrawPool* drawPool = DrawPool();
+  const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
   if (!drawPool || !params) return;
   const std::size_t at = 2 * static_cast<std::size_t>(std::max(0, ActivityTemplateHelper::GetDrawTurn(*drawPool)));
   const std::int32_t pity = at < drawPool->LoopUp.size() ? drawPool->LoopUp[at] : 0;
@@ -448,16 +469,21 @@ void ActivityNewHeroDrawDialog::RenderSkill(int index, platform::GObject* obj) {
   if (!cell || index < 0) return;
   const std::size_t i = static_cast<std::size_t>(index);
   cell->OnClick().Clear();
+  // A skill a reload took away since the list was counted leaves its cell as it is.
   if (skillTabState == 0) {
-    if (i >= _skillDatas.size()) return;
-    const std::int32_t id = _skillDatas[i]->ID;
+    if (i >= _skillIds.size()) return;
+    const std::int32_t id = _skillIds[i];
+    config::SkillTable& skills = config::SkillTable::Instance();
+    if (!skills.IsLoaded() || !skills.Get(id)) return;
     cell->Assign(id, 1, "");
     cell->SetLevel(1 + hero::HomeHeroHelper::GetStarSkillUpCount(HeroId, id, _wrapInfo.Star(), _wrapInfo.SubStar()));
     cell->ShowAsUnlock();
     cell->OnClick().Add([id](platform::EventContext&) { dnh::OpenSkill(id).Forget(); });
   } else {
-    if (i >= _combatSkillDatas.size()) return;
-    const config::CombatSkill* skill = _combatSkillDatas[i];
+    if (i >= _combatSkillIds.size()) return;
+    config::CombatSkillTable& skills = config::CombatSkillTable::Instance();
+    const config::CombatSkill* skill = skills.IsLoaded() ? skills.Get(_combatSkillIds[i]) : nullptr;
+    if (!skill) return;
     const std::string uid = _wrapInfo.UID();
     cell->AssignPvp(skill, 1, uid);
     cell->SetLevelPvp(1 + hero::HomeHeroHelper::GetStarSkillUpCountByPvp(HeroId, skill->ID, _wrapInfo.Star(), _wrapInfo.SubStar()));
@@ -471,10 +497,11 @@ void ActivityNewHeroDrawDialog::ClickTab(std::int32_t index) {
   if (index == skillTabState) return;
   skillTabState = index;
   if (_skillTabList) _skillTabList->SetSelectedIndex(index);
-  if (_skills) _skills->SetNumItems(static_cast<int>(skillTabState == 0 ? _skillDatas.size() : _combatSkillDatas.size()));
+  if (_skills) _skills->SetNumItems(static_cast<int>(skillTabState == 0 ? _skillIds.size() : _combatSkillIds.size()));
 }
 
 void ActivityNewHeroDrawDialog::ClickDrawOne() {
+  const config::ActivityDrawPool* drawPool = DrawPool();
   if (!drawPool) return;
   if (FreeDue()) {
     DrawCallSer(1, pbproto::DrawUseType::DrawUseFree);
@@ -489,6 +516,7 @@ void ActivityNewHeroDrawDialog::ClickDrawOne() {
 }
 
 void ActivityNewHeroDrawDialog::ClickDrawTen() {
+  const config::ActivityDrawPool* drawPool = DrawPool();
   if (!drawPool || !ActivityTemplateHelper::IsEnoughBuy(*drawPool, drawPool->UpTimes)) return;
   if (isMax) {
     ui::UIHelper::ShowTipWithKey("DrawDailyMax");
@@ -498,6 +526,8 @@ void ActivityNewHeroDrawDialog::ClickDrawTen() {
 }
 
 void ActivityNewHeroDrawDialog::DrawCallSer(std::int32_t count, pbproto::DrawUseType useType) {
+  const config::ActivitySeason* season = Season();
+  const config::ActivityDrawPool* drawPool = DrawPool();
   if (!drawPool) return;
   commerce::DrawCardHelper::CurrentPool = drawPool->ID;
   commerce::DrawCardHelper::PoolCount = count;
@@ -508,7 +538,7 @@ void ActivityNewHeroDrawDialog::DrawCallSer(std::int32_t count, pbproto::DrawUse
   if (core::GameAgent* agent = core::GameAgent::Default()) {
     item::ItemShowData& shown = agent->Get<item::ItemShowData>();
     shown.isWaitDrawAni = true;
-    const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
+    const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
     if (params && params->Draws().DrawWaitTimeMilliseconds > 0) shown.OtherSetDrawWaitTimeMilliseconds = params->Draws().DrawWaitTimeMilliseconds;
   }
   ActivityTemplateHelper::DrawCard(ActivityId, drawPool->ID, count, useType);
@@ -520,18 +550,20 @@ platform::Task<> ActivityNewHeroDrawDialog::Probability() {
       ui::UIHelper::OpenDialog<ActivityHeroProbabilityDialog>("ActivityHeroProbabilityDialog");
   std::shared_ptr<ActivityHeroProbabilityDialog> dialog = co_await std::move(opening);
   auto self = std::dynamic_pointer_cast<ActivityNewHeroDrawDialog>(weak.lock());
-  if (!dialog || !self || !self->drawPool) co_return;
-  std::vector<std::string> desc = self->drawPool->Desc;
-  const config::ActivityDrawSelectHeroTable* rows = self->table ? self->table->ActivityDrawSelectHeroTable() : nullptr;
+  const config::ActivityDrawPool* drawPool = self ? self->DrawPool() : nullptr;
+  if (!dialog || !drawPool) co_return;
+  std::vector<std::string> desc = drawPool->Desc;
+  const config::ActivitySeason* season = self->Season();
+  const config::ActivityDrawSelectHeroTable* rows = season ? season->ActivityDrawSelectHeroTable() : nullptr;
   if (rows) {
-    const std::int32_t index = ActivityTemplateHelper::GetDrawSelecId(*self->drawPool);
+    const std::int32_t index = ActivityTemplateHelper::GetDrawSelecId(*drawPool);
     for (const config::ActivityDrawSelectHero& row : rows->RawData()) {
       if (row.Index != index) continue;
       auto it = std::find(desc.begin(), desc.end(), std::to_string(row.ItemID));
       if (it != desc.end()) *it = std::to_string(row.SelectItemID);
     }
   }
-  dialog->Assgin(desc, self->drawPool->Desc2);
+  dialog->Assgin(desc, drawPool->Desc2);
 }
 
 // ---- ActivityNewHeroDrawDialog3 ----
@@ -585,7 +617,8 @@ void ActivityNewHeroDrawDialog3::OnUpdate() {
   if (!agent || !agent->Get<item::ItemShowData>().IsDirty()) return;
   const item::ItemShowData& shown = agent->Get<item::ItemShowData>();
   ++resultPlays;
-  const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
+  const config::ActivitySeason* season = Season();
+  const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
   const float size = params ? params->Draws().DrawScaleSize : 1.0f;
   const float time = params ? params->Draws().DrawScaleTime : 0.0f;
   if (_group) {
@@ -651,29 +684,39 @@ void HeroChooseNoticeDialog::Assgin() {
   if (pools && !pools->RawData().empty()) {
     const config::ActivityDrawPool& pool = pools->RawData().front();
     _drawPoolId = pool.ID;
-    _select = dnh::ChoiceOf(season, ActivityTemplateHelper::GetDrawSelecId(pool));
+    const config::ActivityDrawSelectHero* choice = dnh::ChoiceOf(season, ActivityTemplateHelper::GetDrawSelecId(pool));
+    _selectIndex = choice ? choice->Index : -1;
   }
-  _rows.clear();
-  if (const config::ActivityDrawSelectHeroTable* rows = season->ActivityDrawSelectHeroTable()) {
+  _heroes.clear();
+  if (_list) _list->SetNumItems(static_cast<int>(Rows().size()));
+}
+
+std::vector<const config::ActivityDrawSelectHero*> HeroChooseNoticeDialog::Rows() const {
+  std::vector<const config::ActivityDrawSelectHero*> out;
+  const config::ActivitySeason* season = dnh::SeasonRow(_actParam.seasonID > 0 ? _actParam.seasonID : ActivityTemplateData::ActivitySeasonId);
+  if (const config::ActivityDrawSelectHeroTable* rows = season ? season->ActivityDrawSelectHeroTable() : nullptr) {
     for (const config::ActivityDrawSelectHero& row : rows->RawData()) {
-      if (!row.Model.empty()) _rows.push_back(&row);
+      if (!row.Model.empty()) out.push_back(&row);
     }
   }
-  _heroes.assign(_rows.size(), nullptr);
-  if (_list) _list->SetNumItems(static_cast<int>(_rows.size()));
+  return out;
 }
 
 void HeroChooseNoticeDialog::RenderRow(int index, platform::GObject* obj) {
   auto* cell = dynamic_cast<platform::GComponent*>(obj);
-  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _rows.size()) return;
+  const std::vector<const config::ActivityDrawSelectHero*> rows = Rows();
+  // A row a reload took away since the list was counted leaves its cell as it is.
+  if (!cell || index < 0 || static_cast<std::size_t>(index) >= rows.size()) return;
   const std::size_t i = static_cast<std::size_t>(index);
-  if (!_heroes[i]) _heroes[i] = std::make_shared<hero::HeroWrapInfo>(dnh::HeroOfItem(_rows[i]->SelectItemID));
+  const std::int32_t itemId = rows[i]->SelectItemID;
+  std::shared_ptr<hero::HeroWrapInfo>& hero = _heroes[itemId];
+  if (!hero) hero = std::make_shared<hero::HeroWrapInfo>(dnh::HeroOfItem(itemId));
   if (auto* role = dynamic_cast<hero::UnitRole*>(cell->GetChild("item"))) {
-    role->SetInfo(*_heroes[i]);
+    role->SetInfo(*hero);
     role->ShowLevel(false);
   }
-  platform::uitk::SelectPage(cell->GetController("state"), _select && _select->Index == index ? 1 : 0);
-  const std::int32_t heroId = _heroes[i]->ID();
+  platform::uitk::SelectPage(cell->GetController("state"), _selectIndex >= 0 && _selectIndex == index ? 1 : 0);
+  const std::int32_t heroId = hero->ID();
   if (platform::GObject* info = cell->GetChild("infoBtn")) {
     info->OnClick().Clear();
     info->OnClick().Add([heroId](platform::EventContext& e) {
@@ -683,13 +726,19 @@ void HeroChooseNoticeDialog::RenderRow(int index, platform::GObject* obj) {
   }
   cell->OnClick().Clear();
   cell->OnClick().Add([this, i](platform::EventContext&) {
-    _select = _rows[i];
+    // The row of that place as the table holds it at the tap; none when a reload took it away.
+    const std::vector<const config::ActivityDrawSelectHero*> now = Rows();
+    if (i >= now.size()) return;
+    _selectIndex = now[i]->Index;
     if (_list) _list->RefreshVirtualList();
   });
 }
 
 void HeroChooseNoticeDialog::ClickOk() {
-  if (_select) ActivityTemplateHelper::CallSerSetActivityLoopDraw(ActivityID, Turn, _drawPoolId, _select->Index);
+  // A choice a reload took away is not sent.
+  const std::vector<const config::ActivityDrawSelectHero*> rows = Rows();
+  const bool held = std::ranges::any_of(rows, [this](const config::ActivityDrawSelectHero* row) { return row->Index == _selectIndex; });
+  if (_selectIndex >= 0 && held) ActivityTemplateHelper::CallSerSetActivityLoopDraw(ActivityID, Turn, _drawPoolId, _selectIndex);
   Close();
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,18 +131,24 @@ class ActivityNewHeroDrawDialog : public TemplateDialog {
   platform::GLoader* _race = nullptr;
   platform::GLoader* _heroIcon = nullptr;
 
-  std::vector<const config::Skill*> _skillDatas;
-  std::vector<const config::CombatSkill*> _combatSkillDatas;
+  // The ids of the featured hero's shown skills and of its combat skills, made on each refresh;
+  // the skill list looks each row up when it draws it, so a reload of the skill tables is read at
+  // the next draw.
+  std::vector<std::int32_t> _skillIds;
+  std::vector<std::int32_t> _combatSkillIds;
   const config::ActivityDrawSelectHero* Select = nullptr;
   std::int32_t HeroId = 0;
   std::string HeroModel;
-  const config::ActivityDrawPool* drawPool = nullptr;
+  // The id of the season's first pool, taken on each refresh; the pool's row and the season's are
+  // looked up on each use (null when gone), so a tap after a reload reads the new load's cost and
+  // cap, and a pool the reload took away draws nothing.
   std::int32_t _drawPoolId = 0;
+  const config::ActivityDrawPool* DrawPool() const;
+  const config::ActivitySeason* Season() const;
   std::int32_t ActivityId = 0;
   bool isMax = false;
   hero::HeroWrapInfo _wrapInfo;
   std::vector<social::ChatDataItem> chatData;
-  const config::ActivitySeason* table = nullptr;
   std::int32_t skillTabState = 0;
   std::vector<std::string> _skillTabInfo{"PveSkillTabName", "PvpSkillTabName"};
   ActParam _actParam;
@@ -201,9 +208,14 @@ class HeroChooseNoticeDialog : public ui::UIDialog {
   std::int32_t ActivityID = 0;
   std::int32_t Turn = 0;
   std::int32_t _drawPoolId = 0;
-  const config::ActivityDrawSelectHero* _select = nullptr;
-  std::vector<const config::ActivityDrawSelectHero*> _rows;
-  std::vector<std::shared_ptr<hero::HeroWrapInfo>> _heroes;
+  // The Index of the choice picked (the one in force until a row is tapped); -1 for none. The
+  // choice rows have no key of their own: the list and a tap read them from the season's table as
+  // it is then, so a reload is read at the next draw or tap.
+  std::int32_t _selectIndex = -1;
+  // The choice rows with a model, as the season's table holds them now.
+  std::vector<const config::ActivityDrawSelectHero*> Rows() const;
+  // The hero of each choice's item, made once per item.
+  std::map<std::int32_t, std::shared_ptr<hero::HeroWrapInfo>> _heroes;
 
  private:
   void RenderRow(int index, platform::GObject* cell);

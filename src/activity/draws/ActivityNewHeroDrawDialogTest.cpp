@@ -20,7 +20,10 @@
 #include "commerce/GachaScreens.h"
 #include "config/ActivityDrawPoolTable.h"
 #include "config/ActivityDrawSelectHeroTable.h"
+#include "config/CombatSkillTable.h"
 #include "config/ItemTable.h"
+#include "config/SkillTable.h"
+#include "hero/ui/UnitSkill.h"
 #include "item/ItemShowData.h"
 #include "net/messages/activity.pb.h"
 #include "platform/uitk/Controller.h"
@@ -215,6 +218,79 @@ TEST_F(ActivityNewHeroDrawDialogTest, TheChoiceIsSentAndThePageFollowsTheNextRec
   EXPECT_EQ(page->resultPlays, 1);
   EXPECT_TRUE(page->_vfxwishHero->Visible());
   EXPECT_FALSE(page->_vfxwishNor->Visible());
+}
+
+// The pool table loaded again between the drawing of the page and a tap on the single draw: the
+// tap reads the new load's pool (a cost above what is held, or no pool of that id any more) and
+// sends nothing.
+TEST_F(ActivityNewHeroDrawDialogTest, ADrawTapAfterAReloadOfThePoolTableReadsTheNewRow) {
+  const std::string header =
+      "ID,MaxNum,FreeTimes,Cost,UpTimes,LoopUp,Desc,Desc2\nint32,int32,int32,List<int32>,int32,List<int32>,List<string>,List<string>\n"
+      "a,b,c,d,e,f,g,h\n,,,,,,,\n";
+  for (const char* pool : {"81,10,1,\"501,6000\",10,\"30,0,40,0\",\"9001,501\",\"12.5,3\"\n",
+                           "82,10,1,\"501,160\",10,\"30,0,40,0\",\"9001,501\",\"12.5,3\"\n"}) {
+    Hold(5000);
+    Record(0, 4000000000u, 1);
+    auto page = Open("ActivityNewHeroDrawDialog");
+    ASSERT_TRUE(page) << pool;
+    bed_.Nested(81, &config::ActivitySeason::ActivityDrawPoolTable, header + pool);
+    bed_.Season(81).ActivityDrawPoolTable()->ResetKey(810, 1);
+    Tap(page->_oneBtn->Content());
+    bed_.Loop().Settle();
+    bed_.Loop().StepFrames(3);
+    EXPECT_TRUE(Draws().empty()) << pool;
+    ui::UIHelper::CloseDialog("ActivityNewHeroDrawDialog", true);
+    bed_.Loop().StepFrames(2);
+  }
+}
+
+// The combat skill table loaded again while the page shows its PvP skills: the list drawn again
+// shows the new load's icon.
+TEST_F(ActivityNewHeroDrawDialogTest, TheSkillListReadsTheNewRowsAfterAReload) {
+  player::LoadCsvText(config::SkillTable::Instance(), "ID,HeroID,ShowGroup,Icon\nint32,int32,int32,string\na,b,c,d\n,,,\n701,7,701,ui://s/a\n");
+  const std::string combat = "ID,HeroID,BaseID,Icon\nint32,int32,int32,string\na,b,c,d\n,,,\n";
+  player::LoadCsvText(config::CombatSkillTable::Instance(), combat + "7001,7,7001,ui://s/old\n");
+  Hold(0);
+  Record(0, 4000000000u, 1);
+  auto page = Open("ActivityNewHeroDrawDialog");
+  ASSERT_TRUE(page && page->_skills && page->_skillTabList && page->_skillTabList->NumChildren() == 2);
+  Tap(page->_skillTabList->GetChildAt(1));
+  ASSERT_EQ(page->_skills->NumItems(), 1);
+  auto icon = [&] {
+    auto* cell = dynamic_cast<hero::UnitSkill*>(page->_skills->GetChildAt(0));
+    return cell && cell->icon ? cell->icon->Url() : std::string("<none>");
+  };
+  EXPECT_EQ(icon(), "ui://s/old");
+  player::LoadCsvText(config::CombatSkillTable::Instance(), combat + "7001,7,7001,ui://s/new\n");
+  page->_skills->RefreshVirtualList();
+  EXPECT_EQ(icon(), "ui://s/new");
+  config::SkillTable::Instance().Unload();
+  config::CombatSkillTable::Instance().Unload();
+}
+
+// The choice rows loaded again while the choice shows (the second place now the row of Index 5):
+// a tap on the second place and OK send the new load's Index.
+TEST_F(ActivityNewHeroDrawDialogTest, AChoiceTapAfterAReloadSendsTheNewRowsIndex) {
+  Hold(0);
+  Record(0, 4000000000u, 1);
+  auto page = Open<ActivityNewHeroDrawDialog3>("ActivityNewHeroDrawDialog3");
+  ASSERT_TRUE(page);
+  Tap(page->_chooseBtn);
+  std::shared_ptr<HeroChooseNoticeDialog> choose;
+  bed_.Loop().StepUntil([&] {
+    choose = std::dynamic_pointer_cast<HeroChooseNoticeDialog>(ui::UIDialogManager::Instance().GetDialog("HeroChooseNoticeDialog"));
+    return choose && choose->state == ui::State::Visible;
+  });
+  ASSERT_TRUE(choose && choose->state == ui::State::Visible && choose->_list->NumItems() == 2);
+  bed_.Nested(81, &config::ActivitySeason::ActivityDrawSelectHeroTable,
+              "Index,ItemID,SelectItemID,Desc,Model\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
+              "1,9001,9001,,hero_7\n5,9001,9002,,hero_8\n");
+  Tap(choose->_list->GetChildAt(1));
+  Tap(choose->_okBtn);
+  bed_.Loop().Settle();
+  const auto set = bed_.Sent<pbproto::ActivityLoopDrawSetRequest>("ActivityLoopDrawSetRequest");
+  ASSERT_EQ(set.size(), 1u);
+  EXPECT_EQ(set[0].setIndex, 5);
 }
 
 // Only a uid of letters, digits and '-' joined by the first "_" to a decimal region opens a profile.

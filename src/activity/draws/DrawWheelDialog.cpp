@@ -414,21 +414,31 @@ void DrawWheelChooseDialog::OnOpen() {
   const config::ActivityTurntableItemTable* items =
       _wrap.ActivitySeason ? _wrap.ActivitySeason->ActivityTurntableItemTable() : nullptr;
   if (!floor || !items) return;
-  _configs.clear();
+  _ids.clear();
   _selectIndex = -1;
   const std::int32_t selectId = _wrap.Data ? _wrap.Data->SelectId.Value() : 0;
   for (std::int32_t id : floor->RareID) {
     const config::ActivityTurntableItem* row = items->Get(id);
     if (!row) continue;
-    if (row->ID == selectId) _selectIndex = static_cast<int>(_configs.size());
-    _configs.push_back(row);
+    if (row->ID == selectId) _selectIndex = static_cast<int>(_ids.size());
+    _ids.push_back(row->ID);
   }
-  if (_list) _list->SetNumItems(static_cast<int>(_configs.size()));
+  if (_list) _list->SetNumItems(static_cast<int>(_ids.size()));
+}
+
+const config::ActivitySeason* DrawWheelChooseDialog::Season() const { return ActivityTemplateHelper::GetSeasonConfig(_wrap.SeasonId); }
+
+const config::ActivityTurntableItem* DrawWheelChooseDialog::Row(std::int32_t id) const {
+  const config::ActivitySeason* season = Season();
+  const config::ActivityTurntableItemTable* items = season ? season->ActivityTurntableItemTable() : nullptr;
+  return items ? items->Get(id) : nullptr;
 }
 
 void DrawWheelChooseDialog::OnClickItem(int index) {
-  if (index < 0 || index >= static_cast<int>(_configs.size())) return;
-  const config::ActivityTurntableItem& row = *_configs[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(_ids.size())) return;
+  const config::ActivityTurntableItem* found = Row(_ids[static_cast<std::size_t>(index)]);
+  if (!found) return;
+  const config::ActivityTurntableItem& row = *found;
   const std::int32_t floor = _wrap.Data ? _wrap.Data->Floor.Value() : 0;
   const std::int32_t taken = _wrap.Data ? _wrap.Data->GetSelectedCount(row.ID) : 0;
   if (floor < row.NeedIndex || core::ServerNumber::HeldDifference(row.Num, taken) < 1) return;
@@ -438,18 +448,21 @@ void DrawWheelChooseDialog::OnClickItem(int index) {
 
 void DrawWheelChooseDialog::RenderItem(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<DrawWheelChooseItem*>(item);
-  if (!cell || index < 0 || index >= static_cast<int>(_configs.size())) return;
-  cell->Assign(_wrap, *_configs[static_cast<std::size_t>(index)], index == _selectIndex);
+  if (!cell || index < 0 || index >= static_cast<int>(_ids.size())) return;
+  // A candidate a reload took away since the list was counted leaves its cell as it is.
+  if (const config::ActivityTurntableItem* row = Row(_ids[static_cast<std::size_t>(index)])) cell->Assign(_wrap, *row, index == _selectIndex);
 }
 
 void DrawWheelChooseDialog::OnConfirm() {
-  if (_selectIndex < 0 || _selectIndex >= static_cast<int>(_configs.size())) {
+  if (_selectIndex < 0 || _selectIndex >= static_cast<int>(_ids.size())) {
     ui::UIHelper::ShowTip(player::UITextHelper::GetStr("DrawWheelMasterItemNotChoose")).Forget();
     return;
   }
-  const std::int32_t id = _configs[static_cast<std::size_t>(_selectIndex)]->ID;
+  const std::int32_t id = _ids[static_cast<std::size_t>(_selectIndex)];
   Close();
-  if (_wrap.ActivitySeason) DrawWheelHelper::RequestChoose(_wrap.ActivitySeason->ActivityID, _wrap.ActivitySeason->Turn, id);
+  // A choice a reload took away is not sent.
+  const config::ActivitySeason* season = Season();
+  if (season && Row(id)) DrawWheelHelper::RequestChoose(season->ActivityID, season->Turn, id);
 }
 
 }  // namespace activity

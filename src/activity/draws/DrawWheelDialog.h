@@ -141,8 +141,14 @@ class DrawWheelChooseDialog : public ui::UIDialog {
   platform::GButton* _btnConfirm = nullptr;
   platform::GList* _list = nullptr;
   DrawWheelActivityWrap _wrap{0, nullptr};
-  std::vector<const config::ActivityTurntableItem*> _configs;
+  // The ids of the floor's candidates in the floor's order, made on each opening; each row is
+  // looked up in the season's table when it is drawn or tapped, so a reload is read afresh and a
+  // candidate the reload took away does nothing.
+  std::vector<std::int32_t> _ids;
   int _selectIndex = -1;
+  // The season's row and its candidate row of that id as their tables hold them now; null when gone.
+  const config::ActivitySeason* Season() const;
+  const config::ActivityTurntableItem* Row(std::int32_t id) const;
 };
 
 }  // namespace activity

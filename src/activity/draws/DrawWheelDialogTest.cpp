@@ -105,6 +105,15 @@ class DrawWheelDialogTest : public ::testing::Test {
                                                     R"(], "activityID": 1033, "turn": 1, "isInit": true, "times": )" +
                                                     std::to_string(times) + "}"));
   }
+  // Steps until the grand-prize picker shows; null when it does not.
+  std::shared_ptr<DrawWheelChooseDialog> Picker() {
+    std::shared_ptr<DrawWheelChooseDialog> picker;
+    bed_.Loop().StepUntil([&] {
+      picker = std::dynamic_pointer_cast<DrawWheelChooseDialog>(ui::UIDialogManager::Instance().GetDialog("DrawWheelChooseDialog"));
+      return picker && picker->state == ui::State::Visible;
+    });
+    return picker && picker->state == ui::State::Visible ? picker : nullptr;
+  }
   void Hold(int n) {
     ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "k", "ItemID": 3001, "Num": )" +
                                                std::to_string(n) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
@@ -311,12 +320,9 @@ TEST_F(DrawWheelDialogTest, ThePickerSkipsLockedAndUsedUpCandidatesAndSendsTheCh
   Wheel(1, 0, "", R"({"ID": 301, "Num": 1})", 0);
   bed_.Loop().StepFrames(2);
   d->_btnDraw->FireClick();  // a candidate is left: the picker opens
-  std::shared_ptr<DrawWheelChooseDialog> picker;
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
-    picker = std::dynamic_pointer_cast<DrawWheelChooseDialog>(ui::UIDialogManager::Instance().GetDialog("DrawWheelChooseDialog"));
-    return picker && picker->state == ui::State::Visible;
-  }));
-  ASSERT_EQ(picker->_configs.size(), 2u);
+  std::shared_ptr<DrawWheelChooseDialog> picker = Picker();
+  ASSERT_TRUE(picker);
+  ASSERT_EQ(picker->_ids.size(), 2u);
   auto* locked = dynamic_cast<DrawWheelChooseItem*>(picker->_list->GetItemAt(1));
   ASSERT_TRUE(locked);
   EXPECT_EQ(Page(locked->_state), 2);
@@ -342,6 +348,30 @@ TEST_F(DrawWheelDialogTest, ThePickerSkipsLockedAndUsedUpCandidatesAndSendsTheCh
   EXPECT_EQ(sent.back().param1(), 301);
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(Page(d->_state), 0);
+}
+
+// The candidate table loaded again while the picker shows (305 now open from floor 1): a tap on
+// its cell reads the new load's row and picks it; once a reload has taken 305 away the confirm
+// closes the picker and sends nothing.
+TEST_F(DrawWheelDialogTest, APickerTapAfterAReloadOfTheCandidatesReadsTheNewRows) {
+  Hold(1);
+  Wheel(1, 0, "", R"({"ID": 301, "Num": 1})", 0);
+  auto d = OpenWheel();
+  ASSERT_TRUE(d);
+  d->_btnDraw->FireClick();
+  std::shared_ptr<DrawWheelChooseDialog> picker = Picker();
+  ASSERT_TRUE(picker);
+  ASSERT_EQ(picker->_ids, (std::vector<std::int32_t>{301, 305}));
+  const std::string header = "ID,NeedIndex,Num,Award\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n";
+  bed_.Nested(33, &config::ActivitySeason::ActivityTurntableItemTable, header + "301,1,2,\"2001,5\"\n305,1,1,\"2001,9\"\n");
+  ASSERT_TRUE(picker->_list->GetItemAt(1)->FireClick());
+  EXPECT_EQ(picker->_selectIndex, 1) << "305 is open from floor 1 now";
+  bed_.Nested(33, &config::ActivitySeason::ActivityTurntableItemTable, header + "301,1,2,\"2001,5\"\n");
+  const std::size_t before = bed_.Sent<pbproto::TurntableRequest>("TurntableRequest").size();
+  picker->_btnConfirm->FireClick();
+  bed_.Loop().StepFrames(5);
+  EXPECT_EQ(bed_.Sent<pbproto::TurntableRequest>("TurntableRequest").size(), before) << "305 is gone";
+  EXPECT_NE(picker->state, ui::State::Visible);
 }
 
 TEST_F(DrawWheelDialogTest, OpenedAfterTheClosingTimeItTipsAndCloses) {

@@ -233,7 +233,6 @@ void DreamTreeSkin::OnCreate(const Args& args) {
 
 void DreamTreeSkin::InitComponent() {
   UIDialog::InitComponent();
-  _activitySeasonTable = DreamTreeParts::Season(_actParam.seasonID);
   if (_time) _time->SetBaseFormat("");
   if (_list) _list->SetItemRenderer([this](int i, platform::GObject* item) { RenderListItem(i, item); });
   if (_info) _info->OnClick().Add([this](platform::EventContext&) { OnClickBtnInfo(); });
@@ -243,16 +242,19 @@ void DreamTreeSkin::InitComponent() {
 }
 
 bool DreamTreeSkin::InitData() {
-  _activitySeasonTable = DreamTreeParts::Season(_actParam.seasonID);
-  if (!DreamTreeParts::Tiers(_activitySeasonTable)) return false;
-  _cost = DreamTreeParts::Cost(_activitySeasonTable);
+  const config::ActivitySeason* season = Season();
+  if (!DreamTreeParts::Tiers(season)) return false;
+  _cost = DreamTreeParts::Cost(season);
   return true;
 }
 
-const config::ActivityButterflyTable* DreamTreeSkin::Tiers() const { return DreamTreeParts::Tiers(_activitySeasonTable); }
+const config::ActivitySeason* DreamTreeSkin::Season() const { return DreamTreeParts::Season(_actParam.seasonID); }
+
+const config::ActivityButterflyTable* DreamTreeSkin::Tiers() const { return DreamTreeParts::Tiers(Season()); }
 
 const config::ActivityParameterTable* DreamTreeSkin::Params() const {
-  return _activitySeasonTable ? _activitySeasonTable->ActivityParameterTable() : nullptr;
+  const config::ActivitySeason* season = Season();
+  return season ? season->ActivityParameterTable() : nullptr;
 }
 
 void DreamTreeSkin::ForEachCard(const std::function<void(std::int32_t, std::int32_t, platform::GComponent*)>& visit) const {
@@ -292,8 +294,8 @@ platform::Vector2 DreamTreeSkin::PositionOf(const platform::GObject* o) const {
 }
 
 bool DreamTreeSkin::Taken(std::int32_t quality, std::int32_t pos) const {
-  return _activitySeasonTable &&
-         ButterflyDreamHelper::HadItem(_activitySeasonTable->ActivityID, _activitySeasonTable->Turn, quality, pos);
+  const config::ActivitySeason* season = Season();
+  return season && ButterflyDreamHelper::HadItem(season->ActivityID, season->Turn, quality, pos);
 }
 
 std::int32_t DreamTreeSkin::DrawCount() const { return _isfive && _isfive->Selected() ? 5 : 1; }
@@ -379,9 +381,10 @@ void DreamTreeSkin::ClickDrawTimed() {
   if (!ActivityTemplateHelper::IsEnoughBuy(_cost, count)) return;
   if (_clickGetTimer <= ClickTime() || _isPlaying) return;
   _clickGetTimer = 0;
-  if (SeasonOver() || !_activitySeasonTable) return;
+  const config::ActivitySeason* season = Season();
+  if (SeasonOver() || !season) return;
   RestartButtonEffect();
-  ButterflyDreamHelper::ActivityDrawReq(_activitySeasonTable->ActivityID, _activitySeasonTable->Turn, count);
+  ButterflyDreamHelper::ActivityDrawReq(season->ActivityID, season->Turn, count);
 }
 
 void DreamTreeSkin::RefreshControls() {

@@ -199,7 +199,9 @@ class DreamTreeSkin : public ui::UIDialog {
   platform::GLoader3D* _buttonClickEffect = nullptr;
   platform::Controller* _state = nullptr;
   platform::Controller* _money = nullptr;
-  const config::ActivitySeason* _activitySeasonTable = nullptr;
+  // The season's row as the season table holds it now (null when gone): looked up on each use, so
+  // a draw, the help and the prize list after a reload of the tables read the new load.
+  const config::ActivitySeason* Season() const;
   std::vector<std::int32_t> _cost;
   float _clickGetTimer = 0;
   bool _isPlaying = false;

@@ -16,7 +16,11 @@
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/draws/testing/DreamTreeTestBed.h"
 #include "commerce/GachaScreens.h"
+#include "config/ActivityButterflyTable.h"
+#include "config/ActivityParameterTable.h"
+#include "config/ActivitySeason.h"
 #include "core/testing/FrameSteps.h"
+#include "net/messages/butterfly.pb.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIDialogManager.h"
 
@@ -91,6 +95,30 @@ TEST_P(DreamTreeScreensTest, TheRewardDialogsDrawAgainReachesNoClosedScreen) {
   award->_moreBtn->Content()->FireClick();
   bed_.Loop().StepFrames(5);
   EXPECT_EQ(bed_.Requests(), 1u) << "a closed screen draws no more";
+}
+
+// The season table loaded again while the screen shows (the season now activity 1016, turn 2):
+// the next draw is asked for the new load's activity and turn.
+TEST_P(DreamTreeScreensTest, ADrawAfterAReloadOfTheSeasonTableAsksForTheNewRow) {
+  const Opened opened = GetParam().open(bed_);
+  ASSERT_TRUE(opened.screen && opened.draw);
+  bed_.Loop().StepFrames(61);  // past the click gate
+  ActivityTestBed& bed = bed_.Bed();
+  bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n15,1016,2\n");
+  bed.Nested(15, &config::ActivitySeason::ActivityButterflyTable,
+             "QualifyID,Name,Drops,GridNum,Probability,Model,DieEffect,DrawEffect,SpineAni\n"
+             "int32,string,List<int32>,int32,int32,string,string,string,string\na,b,c,d,e,f,g,h,i\n,,,,,,,,\n"
+             "1,Grand,\"2001,1,1\",2,10,m1,die1,fx1,win\n2,Fine,\"2001,1,1\",2,10,m2,die2,fx2,win\n"
+             "3,Good,\"2001,1,1\",3,10,m3,die3,fx3,win\n4,Plain,\"2001,1,1\",2,10,m4,die4,fx4,win\n"
+             "5,Small,\"2001,1,1\",1,10,m5,die5,fx5,win\n");
+  bed.Nested(15, &config::ActivitySeason::ActivityParameterTable,
+             "sName,sValue\nstring,string\na,b\n,\nButterflyDrawCost,\"501,1\"\nCollectionDrawTitle,Draw \n");
+  opened.draw->FireClick();
+  bed_.Loop().StepFrames(5);
+  const auto sent = bed.Sent<pbproto::ActivityButterflyDrawRequest>("ActivityButterflyDrawRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ActivityID, 1016);
+  EXPECT_EQ(sent[0].Turn, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DreamTreeScreensTest,

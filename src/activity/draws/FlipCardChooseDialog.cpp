@@ -1,6 +1,7 @@
 #include "activity/draws/FlipCardChooseDialog.h"
 
 #include "activity/draws/DreamTreeParts.h"
+#include "activity/ActivityTemplateHelper.h"
 #include "activity/draws/FlipCardData.h"
 #include "config/ActivityPainterFinalItemTable.h"
 #include "config/ActivitySeasonTable.h"
@@ -68,8 +69,8 @@ void FlipCardChooseDialog::InitComponent() {
 
 std::int32_t FlipCardChooseDialog::FindSelectIndex() const {
   const std::int32_t select = FlipCardHelper::GetFinalRewardSelectId(_seasonId);
-  for (std::size_t i = 0; i < _dataList.size(); ++i) {
-    if (_dataList[i]->ID == select) return static_cast<std::int32_t>(i);
+  for (std::size_t i = 0; i < _ids.size(); ++i) {
+    if (_ids[i] == select) return static_cast<std::int32_t>(i);
   }
   return -1;
 }
@@ -77,15 +78,21 @@ std::int32_t FlipCardChooseDialog::FindSelectIndex() const {
 void FlipCardChooseDialog::Assign(std::int32_t seasonId, std::int32_t level) {
   _seasonId = seasonId;
   _level = level;
-  _dataList = FlipCardHelper::GetFinalRewardList(seasonId, level);
+  _ids.clear();
+  for (const config::ActivityPainterFinalItem* row : FlipCardHelper::GetFinalRewardList(seasonId, level)) _ids.push_back(row->ID);
   _selectIndex = FindSelectIndex();
-  RefreshList(static_cast<int>(_dataList.size()));
+  RefreshList(static_cast<int>(_ids.size()));
 }
 
 void FlipCardChooseDialog::RenderItem(int index, platform::GObject* cell) {
   auto* item = dynamic_cast<FlipCardChooseItem*>(cell);
-  if (!item || index < 0 || static_cast<std::size_t>(index) >= _dataList.size()) return;
-  item->Assign(_seasonId, _level, *_dataList[static_cast<std::size_t>(index)]);
+  if (!item || index < 0 || static_cast<std::size_t>(index) >= _ids.size()) return;
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
+  const config::ActivityPainterFinalItemTable* rows = season ? season->ActivityPainterFinalItemTable() : nullptr;
+  // A prize a reload took away since the list was counted leaves its cell as it is.
+  const config::ActivityPainterFinalItem* row = rows ? rows->Get(_ids[static_cast<std::size_t>(index)]) : nullptr;
+  if (!row) return;
+  item->Assign(_seasonId, _level, *row);
   item->IsSelected(index == _selectIndex);
 }
 
@@ -96,7 +103,7 @@ bool FlipCardChooseDialog::ListDataChanged() const {
 
 void FlipCardChooseDialog::OnListDataChanged() {
   _selectIndex = FindSelectIndex();
-  RefreshList(static_cast<int>(_dataList.size()));
+  RefreshList(static_cast<int>(_ids.size()));
 }
 
 }  // namespace activity

@@ -59,7 +59,7 @@ class FlipCardChooseDialog : public widget::ListDialogShell {
   void OnClickMask() override { Close(); }
 
   void Assign(std::int32_t seasonId, std::int32_t level);
-  // The index in _dataList of the pushed choice; -1 when none is listed.
+  // The index in _ids of the pushed choice; -1 when none is listed.
   std::int32_t FindSelectIndex() const;
 
   std::int32_t _seasonId = 0;
@@ -67,7 +67,9 @@ class FlipCardChooseDialog : public widget::ListDialogShell {
   platform::GButton* _okBtn = nullptr;
   platform::GButton* _cancelBtn = nullptr;
   std::int32_t _selectIndex = -1;
-  std::vector<const config::ActivityPainterFinalItem*> _dataList;
+  // The ids of the level's offered prizes, made on each Assign; the list looks each row up in the
+  // season's table when it draws it, so a reload is read at the next draw.
+  std::vector<std::int32_t> _ids;
 
  protected:
   void RenderItem(int index, platform::GObject* cell) override;

@@ -10,6 +10,7 @@
 #include "activity/draws/testing/DreamTreeTestBed.h"
 #include "activity/draws/testing/FlipCardTestBed.h"
 #include "config/ActivityPainterBoxTable.h"
+#include "config/ActivityPainterFinalItemTable.h"
 #include "config/ActivitySeasonTable.h"
 #include "item/UnitItem.h"
 #include "net/messages/spring.pb.h"
@@ -73,6 +74,22 @@ TEST_F(FlipCardChooseDialogTest, PrizesShowWinsLeftOrTheirLevelAndTheServerConfi
   EXPECT_TRUE(d->_okBtn->FireClick());
   bed_.Loop().StepFrames(10);
   EXPECT_FALSE(DreamTreeTestBed::IsOpen("FlipCardChooseDialog"));
+}
+
+// The prize table loaded again while the choice shows (12 open from level 0, 13 taken away): the
+// list drawn again shows 12's new state and leaves 13's cell as it was.
+TEST_F(FlipCardChooseDialogTest, ARedrawAfterAReloadOfThePrizesReadsTheNewRows) {
+  ASSERT_TRUE(bed_.Board(R"(, "isInit": true, "Round": 1, "Level": 2, "FinalAwardList": [])"));
+  auto d = bed_.Open<FlipCardChooseDialog>("FlipCardChooseDialog");
+  ASSERT_TRUE(d && d->_list);
+  d->Assign(FlipCardTestBed::kSeason, 2);
+  ASSERT_EQ(d->_list->NumItems(), 3);
+  ASSERT_EQ(Cell(*d, 1)->_state->SelectedIndex(), 2) << "12 needs level 3";
+  bed_.Bed().Nested(FlipCardTestBed::kSeason, &config::ActivitySeason::ActivityPainterFinalItemTable,
+                    "ID,NeedLevel,Num,Award\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n11,0,2,\"2001,5\"\n12,0,1,\"2002,6\"\n");
+  d->_list->RefreshVirtualList();
+  EXPECT_EQ(Cell(*d, 1)->_state->SelectedIndex(), 0) << "12 is open from level 0 now";
+  EXPECT_EQ(Cell(*d, 2)->_id, 13) << "13 is gone: its cell is left as it was";
 }
 
 // The wins of a prize are the server's count: the wins left are held at the int's end.

@@ -207,7 +207,7 @@ void DailyOfferDialog::Show() {
   if (!agent) return;
   _curSeason = detail_DailyOfferDialog::PlayerSeason();
   _curSelectSeason = agent->Get<commerce::DailyOfferData>().SelectSeasonId;
-  _dailyOffers = detail_DailyOfferDialog::OffersOf(_curSelectSeason < 1 ? _curSeason : _curSelectSeason);
+  _offerSeason = _curSelectSeason < 1 ? _curSeason : _curSelectSeason;
   _ids = commerce::DailyOfferHelper::DailyOfferIds(*agent);
   const commerce::PayInfoData& pays = agent->Get<commerce::PayInfoData>();
   _buyStates.clear();
@@ -252,7 +252,8 @@ void DailyOfferDialog::RenderItem(int index, platform::GObject* obj) {
   auto* cell = dynamic_cast<Dailyitem*>(obj);
   if (!cell || index < 0 || static_cast<std::size_t>(index) >= _ids.size()) return;
   const auto i = static_cast<std::size_t>(index);
-  cell->Assign(detail_DailyOfferDialog::Goods(_ids[i]), nullptr, i < _dailyOffers.size() ? _dailyOffers[i] : nullptr);
+  const std::vector<const config::DailyOffer*> offers = detail_DailyOfferDialog::OffersOf(_offerSeason);
+  cell->Assign(detail_DailyOfferDialog::Goods(_ids[i]), nullptr, i < offers.size() ? offers[i] : nullptr);
 }
 
 void DailyOfferDialog::ClickPay() {

@@ -96,7 +96,9 @@ class DailyOfferDialog : public ui::UIDialog {
   std::vector<std::string> _ids;
   std::vector<std::optional<pbproto::PayInfo>> _buyStates;
   bool _canOneKeyBug = true;
-  std::vector<const config::DailyOffer*> _dailyOffers;
+  // The season whose offer rows the cells show, taken on each showing; the cells read the rows
+  // from the table when they are drawn.
+  std::int32_t _offerSeason = 0;
   std::int32_t _curSelectSeason = 0;
   std::int32_t _curSeason = 0;
 

@@ -51,7 +51,7 @@ void UIDay7Item::DescribeFields(ui::BindFieldList& f) {
 
 void UIDay7Item::Assign(int index, const config::SignIn* item) {
   _Index = index;
-  _AwardItem = item;
+  _awardId = item ? item->ID : 0;
   if (_click) {
     _click->OnClick().Clear();
     _click->OnClick().Add([this](platform::EventContext&) { Click(); });
@@ -59,13 +59,19 @@ void UIDay7Item::Assign(int index, const config::SignIn* item) {
   Show();
 }
 
+const config::SignIn* UIDay7Item::AwardItem() const {
+  const config::SignInTable& rows = config::SignInTable::Instance();
+  return _awardId != 0 && rows.IsLoaded() ? rows.Get(_awardId) : nullptr;
+}
+
 void UIDay7Item::Show() {
   if (_title) _title->SetText(player::UITextHelper::GetStr("DayIndex", _Index + 1));
-  if (!_AwardItem) return;
-  const bool hasReward = _AwardItem->Award.size() >= 2;
-  if (_costNum) _costNum->SetText(hasReward ? "X" + std::to_string(_AwardItem->Award[1]) : std::string());
-  if (_item && hasReward) _item->SetItem(item::ItemWrapInfo(_AwardItem->Award[0], _AwardItem->Award[1]), false, true);
-  platform::uitk::SelectPage(_showtype, _AwardItem->ShowType);
+  const config::SignIn* award = AwardItem();
+  if (!award) return;
+  const bool hasReward = award->Award.size() >= 2;
+  if (_costNum) _costNum->SetText(hasReward ? "X" + std::to_string(award->Award[1]) : std::string());
+  if (_item && hasReward) _item->SetItem(item::ItemWrapInfo(award->Award[0], award->Award[1]), false, true);
+  platform::uitk::SelectPage(_showtype, award->ShowType);
   platform::uitk::SelectPage(_finally, _Index == 6 ? 1 : 0);
 }
 
@@ -89,7 +95,9 @@ void UIDay7Item::ClickItem() {
     return;
   }
   core::GameAgent* agent = core::GameAgent::Default();
-  if (agent && _AwardItem && !_AwardItem->Award.empty()) item::ItemHelper::ShowAwardTip(*agent, _AwardItem->Award[0]);
+  // A day a reload took away shows no tip.
+  const config::SignIn* award = AwardItem();
+  if (agent && award && !award->Award.empty()) item::ItemHelper::ShowAwardTip(*agent, award->Award[0]);
 }
 
 // ---- the dialog ----

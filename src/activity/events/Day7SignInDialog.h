@@ -54,8 +54,12 @@ class UIDay7Item : public platform::GComponent, public ui::IBindable {
   platform::Controller* _finally = nullptr;
   platform::GButton* _click = nullptr;
   platform::GButton* _clickitem = nullptr;
-  const config::SignIn* _AwardItem = nullptr;
+  // The day's sign-in row id (0 for none), looked up when the day is shown or its reward tapped,
+  // so a tap after a reload of the sign-in table reads the new load's reward.
+  std::int32_t _awardId = 0;
   int _Index = 0;
+  // The day's row as the sign-in table holds it now; null when gone.
+  const config::SignIn* AwardItem() const;
   std::int32_t _stateInt = kLocked;
 
  private:

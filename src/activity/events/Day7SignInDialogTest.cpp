@@ -12,8 +12,10 @@
 #include "activity/events/WelfareModule.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "commerce/SignInData.h"
+#include "config/ItemTable.h"
 #include "config/SignInTable.h"
 #include "config/SystemTipTable.h"
+#include "item/ItemServices.h"
 #include "net/messages/signin.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -118,6 +120,26 @@ TEST_F(Day7SignInDialogTest, AClaimableDaySendsItsClaimAndTheAnswerRedraws) {
   EXPECT_EQ(sent[0].awardType, pbproto::SignInAwardType::SignInAwardSeven);
   EXPECT_EQ(sent[0].params, std::vector<std::int32_t>{3});
   EXPECT_EQ(States(*d), (std::vector<int>{1, 1, 1, 2, 0, 0, 0}));
+}
+
+// The sign-in table loaded again between the drawing of the days and a tap on a locked day's
+// reward (day 5 now gives hero card 25): the tap opens the new load's reward, the hero's preview.
+TEST_F(Day7SignInDialogTest, ARewardTapAfterAReloadReadsTheNewRow) {
+  player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Value1\nint32,int32,int32\na,b,c\n,,\n24,1,0\n25,101,9\n");
+  std::vector<std::int32_t> previews;
+  item::ItemServices::Get().openHeroPreview = [&](std::int32_t hero) { previews.push_back(hero); };
+  bed_.SetNow(kMidnight + 60);
+  Record(kMidnight - 3 * 86400, "1, 2");
+  auto d = Open();
+  ASSERT_TRUE(d && Cell(*d, 4) && Cell(*d, 4)->_clickitem);
+  std::string csv = "ID,AwardType,NeedTimes,Award,ShowType\nint32,SignInAwardType,int32,List<int32>,int32\na,b,c,d,e\n,,,,\n";
+  for (int day = 1; day <= 7; ++day) csv += std::to_string(10 + day) + ",1," + std::to_string(day) + (day == 5 ? ",\"25,1\",0\n" : ",\"24,5\",0\n");
+  player::LoadCsvText(config::SignInTable::Instance(), csv);
+  Cell(*d, 4)->_clickitem->FireClick();
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(previews, std::vector<std::int32_t>{9});
+  item::ItemServices::Get().openHeroPreview = nullptr;
+  config::ItemTable::Instance().Unload();
 }
 
 TEST_F(Day7SignInDialogTest, TheFinalDaysEffectGoesWithItsClaimAndNoRecordCloses) {

@@ -22,8 +22,10 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySignInTable.h"
 #include "config/ActivityTotalPayTable.h"
+#include "config/ItemTable.h"
 #include "config/PayStoreTable.h"
 #include "core/testing/FrameSteps.h"
+#include "item/ItemServices.h"
 #include "item/UnitItem.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/pay.pb.h"
@@ -88,6 +90,15 @@ class EventModelsTest : public ::testing::Test {
                 "ID,Rewards,Combination,Count\nint32,List<int32>,List<int32>,int32\na,b,c,d\n,,,\n"
                 "1,\"900,1\",\"501,2,502,3\",5\n2,\"900,1\",\"501,1\",0\n3,\"900,1\",,5\n4,\"900,1\",\"501,0\",5\n");
     ASSERT_TRUE(bed_.LogIn());
+  }
+  // The welfare pages on the agent, the page of that row on the "Bonus" package.
+  bool UseWelfarePage(const char* name) {
+    RegisterWelfareComponents();
+    bed_.Home().UseDialogs(WelfarePageTypes());
+    ui::UITemplateRow& row = bed_.Home().Row(name);
+    row.Package = {"Bonus"};
+    row.Component = name;
+    return platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json") != nullptr;
   }
   void Seasons(std::int64_t start, std::int64_t end) {
     ASSERT_TRUE(bed_.PushSeasons({{.ID = 71, .ActivityID = 1007, .StartTime = static_cast<std::uint32_t>(start),
@@ -483,12 +494,7 @@ TEST_F(EventModelsTest, CollectionGiftTabListsThePacksAsPayGiftBoxes) {
 }
 
 TEST_F(EventModelsTest, SpringSignInOpensOnTodayAndClaimsOnlyBegunDays) {
-  RegisterWelfareComponents();
-  bed_.Home().UseDialogs(WelfarePageTypes());
-  ui::UITemplateRow& row = bed_.Home().Row("SpringSignInDialog");
-  row.Package = {"Bonus"};
-  row.Component = "SpringSignInDialog";
-  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  ASSERT_TRUE(UseWelfarePage("SpringSignInDialog"));
   Seasons(kMidnight - 3600, kMidnight + 9 * 86400);  // started 23:00 yesterday
   bed_.SetNow(kMidnight + 60);
   const int zone = net::ServerTimeHelper::SerTzong;
@@ -528,12 +534,7 @@ TEST_F(EventModelsTest, SpringSignInOpensOnTodayAndClaimsOnlyBegunDays) {
 }
 
 TEST_F(EventModelsTest, CollectionSignInCellsAndTheFinalCellFollowTheClaimedDays) {
-  RegisterWelfareComponents();
-  bed_.Home().UseDialogs(WelfarePageTypes());
-  ui::UITemplateRow& row = bed_.Home().Row("ParadiseSignInDialog");
-  row.Package = {"Bonus"};
-  row.Component = "ParadiseSignInDialog";
-  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  ASSERT_TRUE(UseWelfarePage("ParadiseSignInDialog"));
   Seasons(kMidnight, kMidnight + 9 * 86400);
   bed_.SetNow(kMidnight + 86400 + 60);  // the second day
   ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
@@ -585,15 +586,35 @@ TEST_F(EventModelsTest, CollectionSignInCellsAndTheFinalCellFollowTheClaimedDays
   EXPECT_EQ(claims[2].DayID, 3);
 }
 
+// The season's sign-in table loaded again between the drawing of the days and a tap on the claimed
+// first day's reward (day 1 now gives hero card 25): the tap opens the new load's reward, the
+// hero's preview.
+TEST_F(EventModelsTest, ACollectionSignInRewardTapAfterAReloadReadsTheNewRow) {
+  ASSERT_TRUE(UseWelfarePage("ParadiseSignInDialog"));
+  player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Value1\nint32,int32,int32\na,b,c\n,,\n1,1,0\n25,101,9\n");
+  std::vector<std::int32_t> previews;
+  item::ItemServices::Get().openHeroPreview = [&](std::int32_t hero) { previews.push_back(hero); };
+  Seasons(kMidnight, kMidnight + 9 * 86400);
+  bed_.SetNow(kMidnight + 86400 + 60);
+  ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
+  auto task = ui::UIHelper::OpenDialog<ParadiseSignInDialog>("ParadiseSignInDialog", std::any(std::int32_t{73}));
+  bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
+  ASSERT_TRUE(task.IsCompleted() && task.Result());
+  auto page = task.Result();
+  auto* first = dynamic_cast<ParaItemSignIn*>(page->_award->GetChildAt(0));
+  ASSERT_TRUE(first && first->_clickitem && first->_stateInt == 1);
+  bed_.Nested(73, &config::ActivitySeason::ActivitySignInTable, "Day,Award\nint32,List<int32>\na,b\n,\n1,\"25,1\"\n2,\"1,6\"\n3,\"1,7\"\n");
+  first->_clickitem->FireClick();
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(previews, std::vector<std::int32_t>{9});
+  item::ItemServices::Get().openHeroPreview = nullptr;
+  config::ItemTable::Instance().Unload();
+}
+
 // The second skin: the days left, the fixed day cells filled like list cells, the claim naming the
 // last push's activity and turn, and the final cell opening on the last row's day.
 TEST_F(EventModelsTest, TheSecondCollectionSignInSkinFillsItsFixedCellsAndOpensTheFinalOnTheLastDay) {
-  RegisterWelfareComponents();
-  bed_.Home().UseDialogs(WelfarePageTypes());
-  ui::UITemplateRow& row = bed_.Home().Row("AliceParadiseSignInDialog");
-  row.Package = {"Bonus"};
-  row.Component = "AliceParadiseSignInDialog";
-  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  ASSERT_TRUE(UseWelfarePage("AliceParadiseSignInDialog"));
   Seasons(kMidnight, kMidnight + 9 * 86400);
   bed_.SetNow(kMidnight + 86400 + 60);  // the second day
   ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));

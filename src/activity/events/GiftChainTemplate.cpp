@@ -33,6 +33,12 @@ const config::PayStore* Store(const std::string& goodsId) {
   return !goodsId.empty() && stores.IsLoaded() ? stores.Get(goodsId) : nullptr;
 }
 
+const config::ActivityLinkGift* Gift(std::int32_t seasonId, std::int32_t giftId) {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
+  const config::ActivityLinkGiftTable* chain = season ? season->ActivityLinkGiftTable() : nullptr;
+  return chain && chain->IsLoaded() && giftId != 0 ? chain->Get(giftId) : nullptr;
+}
+
 bool Changed() {
   const GiftChainData* data = GiftChainHelper::Data();
   return data && data->IsDirty();
@@ -72,7 +78,8 @@ void GiftChainItem::Assign(const config::ActivityLinkGift* data, std::int32_t ac
   _activityId = season->ActivityID;
   _turn = season->Turn;
   if (!data) return;
-  _data = data;
+  _giftId = data->ID;
+  _seasonId = activitySeasonId;
   if (_itemList) _itemList->Update(data->Award, true);
   platform::uitk::SelectPage(_isFree, data->PayStoreID.empty() && data->Cost.empty() ? 1 : 0);
   if (GiftChainHelper::RewardGot(_activityId, _turn, data->ID)) {
@@ -84,9 +91,12 @@ void GiftChainItem::Assign(const config::ActivityLinkGift* data, std::int32_t ac
   ShowPrice();
 }
 
+const config::ActivityLinkGift* GiftChainItem::Gift() const { return dg::Gift(_seasonId, _giftId); }
+
 void GiftChainItem::SetArrowState() {
-  if (!_data) return;
-  const std::int32_t id = _data->ID;
+  const config::ActivityLinkGift* gift = Gift();
+  if (!gift) return;
+  const std::int32_t id = gift->ID;
   if (_isMax) {
     _arrowStateE = ArrowState::Empty;
   } else if (id <= 1) {
@@ -94,25 +104,27 @@ void GiftChainItem::SetArrowState() {
   } else if (id % 2 == 0) {
     _arrowStateE = ArrowState::Down;
   } else {
-    _arrowStateE = id < _data->ShowIndex ? ArrowState::Left : ArrowState::Right;
+    _arrowStateE = id < gift->ShowIndex ? ArrowState::Left : ArrowState::Right;
   }
   platform::uitk::SelectPage(_arrowState, static_cast<int>(_arrowStateE));
 }
 
 void GiftChainItem::ShowPrice() {
-  const config::PayStore* store = _data ? dg::Store(_data->PayStoreID) : nullptr;
+  const config::ActivityLinkGift* gift = Gift();
+  const config::PayStore* store = gift ? dg::Store(gift->PayStoreID) : nullptr;
   if (!store) return;
   if (_buyBtn) _buyBtn->Show(store->Price);
   if (_lockBtn) _lockBtn->SetTitle(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::Price), static_cast<std::int64_t>(store->Price / 100)));
 }
 
 void GiftChainItem::OnBuy() {
-  if (!_data) return;
-  if (_data->PayStoreID.empty()) {
+  const config::ActivityLinkGift* gift = Gift();
+  if (!gift) return;
+  if (gift->PayStoreID.empty()) {
     GiftChainHelper::GetItem(_activityId, _turn);
     return;
   }
-  if (core::GameAgent* agent = core::GameAgent::Default()) commerce::PayHelper::MakePay(*agent, _data->PayStoreID, pbproto::PayType::PayDefault, "");
+  if (core::GameAgent* agent = core::GameAgent::Default()) commerce::PayHelper::MakePay(*agent, gift->PayStoreID, pbproto::PayType::PayDefault, "");
 }
 
 void GiftChainItem::OnLockTip() { player::SystemTipHelper::Show(config::SystemTipID::GiftChainLockTip); }
@@ -186,10 +198,10 @@ void GiftChainTemplate::Show() {
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_activitySeasonId);
   const config::ActivityLinkGiftTable* chain = season ? season->ActivityLinkGiftTable() : nullptr;
   if (!chain || !chain->IsLoaded()) return;
-  _data.clear();
-  for (const config::ActivityLinkGift& gift : chain->RawData()) _data.push_back(&gift);
+  _ids.clear();
+  for (const config::ActivityLinkGift& gift : chain->RawData()) _ids.push_back(gift.ID);
   Refresh();
-  if (_giftList) _giftList->ScrollToView(GiftChainHelper::ShowId(season->ActivityID, season->Turn, static_cast<std::int32_t>(_data.size())));
+  if (_giftList) _giftList->ScrollToView(GiftChainHelper::ShowId(season->ActivityID, season->Turn, static_cast<std::int32_t>(_ids.size())));
 }
 
 void GiftChainTemplate::Refresh() {
@@ -199,7 +211,7 @@ void GiftChainTemplate::Refresh() {
 }
 
 void GiftChainTemplate::RefreshList() {
-  if (_giftList) _giftList->SetNumItems(static_cast<int>(_data.size()));
+  if (_giftList) _giftList->SetNumItems(static_cast<int>(_ids.size()));
 }
 
 int GiftChainTemplate::Position() const {
@@ -238,8 +250,10 @@ void GiftChainTemplate::Right() {
 
 void GiftChainTemplate::RenderGiftList(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<GiftChainItem*>(item);
-  if (!cell || index < 0 || index >= static_cast<int>(_data.size())) return;
-  cell->Assign(_data[static_cast<std::size_t>(index)], _activitySeasonId, index == static_cast<int>(_data.size()) - 1);
+  if (!cell || index < 0 || index >= static_cast<int>(_ids.size())) return;
+  // A gift a reload took away since the list was counted leaves its cell as it is.
+  const config::ActivityLinkGift* gift = dg::Gift(_activitySeasonId, _ids[static_cast<std::size_t>(index)]);
+  if (gift) cell->Assign(gift, _activitySeasonId, index == static_cast<int>(_ids.size()) - 1);
 }
 
 void GiftChainTemplate::OnUpdate() {

@@ -57,7 +57,13 @@ class GiftChainItem : public platform::GComponent, public ui::IBindable {
   platform::Controller* _state = nullptr;
   platform::Controller* _isFree = nullptr;
   ArrowState _arrowStateE = ArrowState::Empty;
-  const config::ActivityLinkGift* _data = nullptr;
+  // The gift's id and its season (0 for none): the gift row is looked up when it is shown or
+  // tapped, so a tap after a reload of the chain reads the new load's row, and a gift the reload
+  // took away does nothing.
+  std::int32_t _giftId = 0;
+  std::int32_t _seasonId = 0;
+  // The gift's row as its season's chain holds it now; null when gone.
+  const config::ActivityLinkGift* Gift() const;
   std::int32_t _turn = 0;
   std::int32_t _activityId = 0;
   bool _isMax = false;
@@ -95,7 +101,9 @@ class GiftChainTemplate : public TemplateDialog {
   platform::GButton* _close = nullptr;
   std::int32_t _activitySeasonId = 0;
   std::vector<std::int32_t> _seasonIds;
-  std::vector<const config::ActivityLinkGift*> _data;
+  // The ids of the shown season's gifts in file order, made on each showing; the list looks each
+  // row up when it draws it.
+  std::vector<std::int32_t> _ids;
 
  private:
   // The position of the shown season among the activity's seasons (the last match; 0 when absent).

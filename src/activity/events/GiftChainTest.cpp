@@ -205,5 +205,30 @@ TEST(GiftChainKeyTest, AKeyPastTheIntRangeIsRefused) {
   EXPECT_EQ(GiftChainHelper::GetKeyByActivityIDTurn(2147483647, 1), -2147483647 - 1);
 }
 
+// The chain loaded again between the drawing of the page and a tap on gift 3 (now sold as goods
+// "g4"; gift 5 taken away): the tap pays for the new load's goods, and a tap on the gone gift does
+// nothing.
+TEST_F(GiftChainTest, ATapAfterAReloadOfTheChainReadsTheNewRow) {
+  player::LoadCsvText(config::PayStoreTable::Instance(),
+                      "GoodsID,StoreType,@Name,Price,AdCount,LimitTimes,WxAdUid,PlatformTags\n"
+                      "string,PayStoreType,string,int32,int32,int32,string,List<PlatformFlag>\n"
+                      "a,b,c,d,e,f,g,h\n,,,,,,,\ng3,1,Chain pack,3000,0,1,,All\ng4,1,Chain pack 2,4000,0,1,,All\n");
+  auto page = Open();
+  ASSERT_TRUE(page && page->_giftList->NumChildren() == 8);
+  std::string chain = "ID,PayStoreID,Cost,Award,ShowIndex\nint32,string,List<int32>,List<int32>,int32\na,b,c,d,e\n,,,,\n";
+  for (int id = 1; id <= 8; ++id) {
+    if (id != 5) chain += std::to_string(id) + (id == 3 ? ",g4" : ",") + ",,\"1,10\",6\n";
+  }
+  bed_.Nested(41, &config::ActivitySeason::ActivityLinkGiftTable, chain);
+  Cell(page, 4)->_click->FireClick();
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(bed_.Sent<pbproto::PlayerLinkGiftRequest>("PlayerLinkGiftRequest").empty()) << "gift 5 is gone";
+  Cell(page, 2)->_buyBtn->Content()->FireClick();
+  bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::PayStartRequest>("PayStartRequest").empty(); });
+  const auto pays = bed_.Sent<pbproto::PayStartRequest>("PayStartRequest");
+  ASSERT_EQ(pays.size(), 1u);
+  EXPECT_EQ(pays[0].goodsID, "g4");
+}
+
 }  // namespace detail_GiftChainTest
 }  // namespace activity

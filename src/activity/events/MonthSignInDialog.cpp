@@ -58,7 +58,7 @@ void UnitMonthSignInItem::DescribeFields(ui::BindFieldList& f) {
 
 void UnitMonthSignInItem::Assign(const config::SignIn* r, std::int32_t s, pbproto::SignInAwardType t, bool locked) {
   if (!r) return;
-  row = r;
+  _rowId = r->ID;
   state = s == 3 ? 0 : s;
   type = t;
   if (_item && r->Award.size() >= 2) {
@@ -80,8 +80,14 @@ void UnitMonthSignInItem::ShowVFX(std::int32_t show) {
   platform::uitk::SelectPage(_showvfx, show);
 }
 
+const config::SignIn* UnitMonthSignInItem::Row() const {
+  const config::SignInTable& rows = config::SignInTable::Instance();
+  return _rowId != 0 && rows.IsLoaded() ? rows.Get(_rowId) : nullptr;
+}
+
 void UnitMonthSignInItem::ClickDay() {
   core::GameAgent* agent = core::GameAgent::Default();
+  const config::SignIn* row = Row();
   if (!agent || !row || state != 1) return;
   commerce::SignInHelper::SendSignInRequest(*agent, type, row->NeedTimes);
 }

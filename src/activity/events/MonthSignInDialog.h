@@ -60,7 +60,11 @@ class UnitMonthSignInItem : public platform::GComponent, public ui::IBindable {
   platform::GObject* _click = nullptr;
   platform::GObject* _box = nullptr;
 
-  const config::SignIn* row = nullptr;
+  // The day's sign-in row id (0 for none), looked up on a tap, so a claim after a reload of the
+  // sign-in table asks for the new load's day, and a day the reload took away claims nothing.
+  std::int32_t _rowId = 0;
+  // The day's row as the sign-in table holds it now; null when gone.
+  const config::SignIn* Row() const;
   std::int32_t state = 0;
   pbproto::SignInAwardType type = pbproto::SignInAwardType::SignInAwardFree;
 };

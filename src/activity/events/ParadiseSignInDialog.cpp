@@ -21,6 +21,16 @@
 
 namespace activity {
 
+namespace detail_ParadiseSignInDialog {
+
+const config::ActivitySignIn* DayRow(std::int32_t seasonId, std::int32_t day) {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
+  const config::ActivitySignInTable* rows = season ? season->ActivitySignInTable() : nullptr;
+  return rows && rows->IsLoaded() && day != 0 ? rows->Get(day) : nullptr;
+}
+
+}  // namespace detail_ParadiseSignInDialog
+
 // ---- the day cell ----
 
 void ParaItemSignIn::Register(const std::string& url) {
@@ -52,7 +62,7 @@ void ParaItemSignIn::DescribeFields(ui::BindFieldList& f) {
 
 void ParaItemSignIn::Assign(std::int32_t seasonId, const config::ActivitySignIn* awardInfo, std::int32_t index) {
   _seasonId = seasonId;
-  _award = awardInfo;
+  _day = awardInfo ? awardInfo->Day : 0;
   _index = index;
   if (awardInfo) {
     const auto rewards = detail_EventCellParts::Pairs(awardInfo->Award);
@@ -77,8 +87,11 @@ void ParaItemSignIn::Assign(std::int32_t seasonId, const config::ActivitySignIn*
   }
 }
 
+const config::ActivitySignIn* ParaItemSignIn::Award() const { return detail_ParadiseSignInDialog::DayRow(_seasonId, _day); }
+
 void ParaItemSignIn::SetFinallyType(int index) {
-  if (HasThreeRewardPage() && _award && _award->Award.size() >= 6) index = 2;
+  const config::ActivitySignIn* award = Award();
+  if (HasThreeRewardPage() && award && award->Award.size() >= 6) index = 2;
   platform::uitk::SelectPage(_finally, index);
 }
 
@@ -88,8 +101,10 @@ void ParaItemSignIn::ClickReward(int k) {
     return;
   }
   core::GameAgent* agent = core::GameAgent::Default();
-  if (k < 0 || !agent || !_award || 2 * static_cast<std::size_t>(k) + 1 >= _award->Award.size()) return;
-  item::ItemHelper::ShowAwardTip(*agent, _award->Award[2 * static_cast<std::size_t>(k)]);
+  // A day a reload took away shows no tip.
+  const config::ActivitySignIn* award = Award();
+  if (k < 0 || !agent || !award || 2 * static_cast<std::size_t>(k) + 1 >= award->Award.size()) return;
+  item::ItemHelper::ShowAwardTip(*agent, award->Award[2 * static_cast<std::size_t>(k)]);
 }
 
 void ParaItemSignIn::SendClaim() {
@@ -137,14 +152,10 @@ void ParadiseSignInDialog::DescribeFields(ui::BindFieldList& f) {
 void ParadiseSignInDialog::InitComponent() {
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   if (_close) _close->OnClick().Add([this](platform::EventContext&) { Close(); });
-  _table.clear();
   _keyList.clear();
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
   if (season && season->ActivitySignInTable()) {
-    for (const config::ActivitySignIn& row : season->ActivitySignInTable()->RawData()) {
-      _table.push_back(&row);
-      _keyList.push_back(row.Day);
-    }
+    for (const config::ActivitySignIn& row : season->ActivitySignInTable()->RawData()) _keyList.push_back(row.Day);
   }
   if (_award) _award->SetItemRenderer([this](int index, platform::GObject* cell) { RenderDay(index, cell); });
 }
@@ -173,25 +184,33 @@ void ParadiseSignInDialog::Refresh() {
   }
   _creatTime = ActivityTemplateHelper::GetStartTime(_actParam.seasonID);
   _hadGetAward = agent->Get<ParadiseSignInData>().Infos;
-  const int rows = static_cast<int>(_table.size());
+  const int rows = static_cast<int>(_keyList.size());
   if (_award) _award->SetNumItems(std::max(rows - (_finaward ? 1 : 0), 0));
-  if (_table.empty()) return;
-  const bool finalClaimed = std::ranges::find(_hadGetAward, _table.back()->Day) != _hadGetAward.end();
+  if (_keyList.empty()) return;
+  const bool finalClaimed = std::ranges::find(_hadGetAward, _keyList.back()) != _hadGetAward.end();
   if (_vfx) _vfx->SetVisible(!finalClaimed);
   AfterRefresh();
   if (!_finaward) return;
   const std::int64_t finalStart = EventDays::DayStart(_creatTime + FinalUnlockOffset(rows));
   _finaward->SetState(finalClaimed ? 1 : finalStart < net::ServerTimeHelper::unixTime() ? 2 : 0);
   _finaward->SetFinallyType(1);
-  _finaward->Assign(_actParam.seasonID, _table.back(), rows);
+  // A final row a reload took away leaves the final cell as it is.
+  if (const config::ActivitySignIn* last = DayRow(_keyList.back())) _finaward->Assign(_actParam.seasonID, last, rows);
+}
+
+const config::ActivitySignIn* ParadiseSignInDialog::DayRow(std::int32_t day) const {
+  return detail_ParadiseSignInDialog::DayRow(_actParam.seasonID, day);
 }
 
 void ParadiseSignInDialog::RenderDay(int index, platform::GObject* obj) {
   auto* cell = dynamic_cast<ParaItemSignIn*>(obj);
-  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _table.size()) return;
+  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _keyList.size()) return;
+  // A day a reload took away since the list was counted leaves its cell as it is.
+  const config::ActivitySignIn* row = DayRow(_keyList[static_cast<std::size_t>(index)]);
+  if (!row) return;
   const std::int32_t day = index + 1;
   cell->SetState(StateOf(DayStartOf(index), day));
-  cell->Assign(_actParam.seasonID, _table[static_cast<std::size_t>(index)], day);
+  cell->Assign(_actParam.seasonID, row, day);
   if (index == 0 && !_finaward) cell->SetFinallyType(1);
 }
 
@@ -218,7 +237,7 @@ void AliceParadiseSignInDialog::InitComponent() {
   ParadiseSignInDialog::InitComponent();
   _awardItemsLst.clear();
   platform::GComponent* root = _widget ? _widget : Content.get();
-  for (std::size_t n = 1; root && n <= _table.size(); ++n) {
+  for (std::size_t n = 1; root && n <= _keyList.size(); ++n) {
     if (auto* cell = dynamic_cast<AliceParaItemSignIn*>(root->GetChild("awardItem" + std::to_string(n)))) _awardItemsLst.push_back(cell);
   }
 }
@@ -227,10 +246,12 @@ std::int64_t AliceParadiseSignInDialog::FinalUnlockOffset(int rows) const { retu
 
 void AliceParadiseSignInDialog::AfterRefresh() {
   if (_dayTime) _dayTime->SetText(std::to_string(ActivityTemplateHelper::GetActivityTimeLeftTime(actSeasonId)));
-  for (std::size_t i = 0; i < _awardItemsLst.size() && i < _table.size(); ++i) {
+  for (std::size_t i = 0; i < _awardItemsLst.size() && i < _keyList.size(); ++i) {
     const int index = static_cast<int>(i);
+    const config::ActivitySignIn* row = DayRow(_keyList[i]);
+    if (!row) continue;
     _awardItemsLst[i]->SetState(StateOf(DayStartOf(index), index + 1));
-    _awardItemsLst[i]->Assign(_table[i], index + 1);
+    _awardItemsLst[i]->Assign(actSeasonId, row, index + 1);
   }
 }
 

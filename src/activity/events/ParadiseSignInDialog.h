@@ -57,7 +57,11 @@ class ParaItemSignIn : public platform::GComponent, public ui::IBindable {
   platform::GObject* _clickitem = nullptr;
   platform::GObject* _clickitem2 = nullptr;
   platform::GObject* _clickitem3 = nullptr;
-  const config::ActivitySignIn* _award = nullptr;
+  // The day of the cell's sign-in row (its key; 0 for none), looked up in its season's table when
+  // the cell is tapped, so a tap after a reload reads the new load's rewards.
+  std::int32_t _day = 0;
+  // The cell's row as its season's sign-in table holds it now; null when gone.
+  const config::ActivitySignIn* Award() const;
   std::int32_t _stateInt = 0;
   std::int32_t _index = 0;
   std::int32_t _seasonId = 0;
@@ -78,7 +82,6 @@ class AliceParaItemSignIn : public ParaItemSignIn {
   static void Register(const std::string& url);
   std::string BindClassName() const override { return "AliceParaItemSignIn"; }
   const char* TypeName() const override { return "AliceParaItemSignIn"; }
-  void Assign(const config::ActivitySignIn* awardInfo, std::int32_t index) { ParaItemSignIn::Assign(0, awardInfo, index); }
 
  protected:
   bool HidesSpareSlots() const override { return false; }
@@ -106,7 +109,8 @@ class ParadiseSignInDialog : public ui::UIDialog {
   platform::GObject* _vfx = nullptr;
   ActParam _actParam;
   std::int64_t _creatTime = 0;
-  std::vector<const config::ActivitySignIn*> _table;
+  // The days (the rows' keys) of the season's sign-in rows in file order; each row is looked up
+  // when it is drawn.
   std::vector<std::int32_t> _keyList;
   std::vector<std::int32_t> _hadGetAward;
 
@@ -116,6 +120,8 @@ class ParadiseSignInDialog : public ui::UIDialog {
   virtual void AfterRefresh() {}
   std::int32_t StateOf(std::int64_t dayStart, std::int32_t day) const;
   std::int64_t DayStartOf(int index) const;
+  // The season's sign-in row of that day as its table holds it now; null when gone.
+  const config::ActivitySignIn* DayRow(std::int32_t day) const;
 
  private:
   void RenderDay(int index, platform::GObject* cell);

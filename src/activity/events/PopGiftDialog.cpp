@@ -226,9 +226,9 @@ void PopGiftDialog::ShowList() {
   }
   const pbproto::PopPayInfo& selected = _curInfos[static_cast<std::size_t>(_curMenu)];
   const config::PopGift* row = detail_PopGiftDialog::GiftRow(selected.popID);
-  _goodConfigs = detail_PopGiftDialog::GoodsOf(selected.popID);
+  const config::PayStore* goods = Goods();
   if (row && _style && row->Style >= 0 && row->Style < _style->PageCount()) _style->SetSelectedIndex(row->Style);
-  _itemWrapInfos = _goodConfigs ? detail_EventCellParts::Pairs(_goodConfigs->PayAward) : std::vector<item::ItemWrapInfo>{};
+  _itemWrapInfos = goods ? detail_EventCellParts::Pairs(goods->PayAward) : std::vector<item::ItemWrapInfo>{};
   if (row && selected.Param1 > 0) _itemWrapInfos.emplace_back(selected.Param1, row->ExtraItemNum);
   for (platform::GList* list : {_list, _list2}) {
     if (list && list->Visible()) list->SetNumItems(static_cast<int>(_itemWrapInfos.size()));
@@ -243,9 +243,10 @@ void PopGiftDialog::RenderReward(int index, platform::GObject* obj) {
 
 void PopGiftDialog::ShowInfo() {
   const pbproto::PopPayInfo& selected = _curInfos[static_cast<std::size_t>(_curMenu)];
-  const std::string name = _goodConfigs ? _goodConfigs->Name : std::string();
-  auto discount = [this](std::size_t k) {
-    return _goodConfigs && k < _goodConfigs->DiscountShow.size() ? _goodConfigs->DiscountShow[k] : std::string();
+  const config::PayStore* goods = Goods();
+  const std::string name = goods ? goods->Name : std::string();
+  auto discount = [goods](std::size_t k) {
+    return goods && k < goods->DiscountShow.size() ? goods->DiscountShow[k] : std::string();
   };
   const int layout = _style ? _style->SelectedIndex() : 0;
   // The names, discounts and count go into the texts' template variables; the wording around
@@ -266,7 +267,7 @@ void PopGiftDialog::ShowInfo() {
     if (_dishow1) _dishow1->SetText(discount(0));
     if (_dishow2) _dishow2->SetText(discount(1));
   }
-  if (_pay && _goodConfigs) _pay->Show(_goodConfigs->Price);
+  if (_pay && goods) _pay->Show(goods->Price);
   if (_time) {
     std::weak_ptr<ui::UIDialog> self = weak_from_this();
     _time->SetEndTime(selected.DurationTime, [self] {
@@ -297,13 +298,18 @@ void PopGiftDialog::ClickGift(int index) {
   Refresh();
 }
 
+const config::PayStore* PopGiftDialog::Goods() const {
+  if (_curMenu < 0 || static_cast<std::size_t>(_curMenu) >= _curInfos.size()) return nullptr;
+  return detail_PopGiftDialog::GoodsOf(_curInfos[static_cast<std::size_t>(_curMenu)].popID);
+}
+
 void PopGiftDialog::ClickPay() {
   core::GameAgent* agent = core::GameAgent::Default();
-  if (!agent || !_goodConfigs || _curInfos.empty()) return;
+  const config::PayStore* goods = Goods();
+  if (!agent || !goods) return;
   // The instance travels as the purchase's notification extra; the server checks that it is the
   // player's, live and still has purchases.
-  commerce::PayHelper::MakePay(*agent, _goodConfigs->GoodsID, pbproto::PayType::PayDefault,
-                               _curInfos[static_cast<std::size_t>(_curMenu)].ID);
+  commerce::PayHelper::MakePay(*agent, goods->GoodsID, pbproto::PayType::PayDefault, _curInfos[static_cast<std::size_t>(_curMenu)].ID);
 }
 
 }  // namespace activity

@@ -92,7 +92,10 @@ class PopGiftDialog : public ui::UIDialog, public commerce::IPopGiftDialog {
   int _curIndex = -1;
   int _curMenu = 0;
   std::vector<pbproto::PopPayInfo> _curInfos;
-  const config::PayStore* _goodConfigs = nullptr;
+  // The store row of the chosen gift's goods as the tables hold them now (its PopGift row names
+  // the goods); null when either row is gone. Looked up on each use, so a tap after a reload pays
+  // for the new load's goods.
+  const config::PayStore* Goods() const;
   std::vector<item::ItemWrapInfo> _itemWrapInfos;
   std::string showId;
   pbproto::PopGiftType _showType{};

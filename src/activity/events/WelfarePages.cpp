@@ -74,7 +74,7 @@ void UnitItemBonus::Assign(const config::TotalPay* row, std::int32_t state) {
     if (_get) _get->OnClick().Add([this](platform::EventContext&) { ClickGet(); });
     if (_go) _go->OnClick().Add([this](platform::EventContext&) { ClickGo(); });
   }
-  _info = row;
+  _rowId = row->ID;
   if (_title) {
     _title->SetText(player::UITextHelper::GetStr(row->Type == pbproto::PayTotalType::PayTotalDay ? "CumuRechargeDay" : "CumuRechargeCount",
                                                  static_cast<std::int64_t>(row->Value)));
@@ -87,9 +87,15 @@ void UnitItemBonus::Assign(const config::TotalPay* row, std::int32_t state) {
   platform::uitk::SelectPage(_state, state);
 }
 
+const config::TotalPay* UnitItemBonus::Info() const {
+  const config::TotalPayTable& rows = config::TotalPayTable::Instance();
+  return _rowId != 0 && rows.IsLoaded() ? rows.Get(_rowId) : nullptr;
+}
+
 void UnitItemBonus::ClickGet() {
   core::GameAgent* agent = core::GameAgent::Default();
-  if (agent && _info) commerce::PayHelper::ReqTotalPay(*agent, _info->Type, _info->ID);
+  const config::TotalPay* info = Info();
+  if (agent && info) commerce::PayHelper::ReqTotalPay(*agent, info->Type, info->ID);
 }
 
 void UnitItemBonus::ClickGo() {
@@ -304,7 +310,7 @@ std::int32_t KiloRakedDialog::RowState(const config::BattlePass& row) const {
 
 void KiloRakedDialog::Assign(pbproto::BattlePassType type) {
   _type = type;
-  _battlePasses.clear();
+  _passIndexes.clear();
   _ids = config::BattlePassTable::Instance().IsLoaded() ? config::BattlePassTable::Instance().GetListIdByType(static_cast<std::int32_t>(type))
                                                         : std::vector<std::int32_t>{};
   if (_ids.empty()) return;
@@ -312,14 +318,23 @@ void KiloRakedDialog::Assign(pbproto::BattlePassType type) {
   core::GameAgent* agent = core::GameAgent::Default();
   const std::int32_t season = agent ? agent->Get<player::PlayerData>().info.seasonID : 0;
   for (const config::BattlePass* row : config::BattlePassTable::Instance().Get(_id)) {
-    if (row && row->PhaseAward <= season) _battlePasses.push_back(row);
+    if (row && row->PhaseAward <= season) _passIndexes.push_back(row->Index);
   }
   Show();
 }
 
+const config::BattlePass* KiloRakedDialog::PassRow(std::int32_t index) const {
+  const config::BattlePassTable& passes = config::BattlePassTable::Instance();
+  if (!passes.IsLoaded()) return nullptr;
+  for (const config::BattlePass* row : passes.Get(_id)) {
+    if (row && row->Index == index) return row;
+  }
+  return nullptr;
+}
+
 void KiloRakedDialog::Show() {
-  if (_battlePasses.empty()) return;
-  if (_award) _award->SetNumItems(static_cast<int>(_battlePasses.size()));
+  if (_passIndexes.empty()) return;
+  if (_award) _award->SetNumItems(static_cast<int>(_passIndexes.size()));
   ShowTimes();
 }
 
@@ -328,7 +343,9 @@ void KiloRakedDialog::ShowTimes() {
   std::int64_t claimed = 0;
   std::int64_t total = 0;
   std::int32_t scroll = 1;
-  for (const config::BattlePass* row : _battlePasses) {
+  for (std::int32_t index : _passIndexes) {
+    const config::BattlePass* row = PassRow(index);
+    if (!row) continue;
     const std::int32_t state = RowState(*row);
     const std::int64_t count = row->Award1.size() >= 2 ? row->Award1[1] : 0;
     if (state == 2) {
@@ -346,16 +363,19 @@ void KiloRakedDialog::ShowTimes() {
 
 void KiloRakedDialog::RenderPassItem(int index, platform::GObject* obj) {
   auto* cell = dynamic_cast<UnitItemKiloRaked*>(obj);
-  if (index < 0 || !cell || static_cast<std::size_t>(index) >= _battlePasses.size()) return;
-  const config::BattlePass* row = _battlePasses[static_cast<std::size_t>(index)];
+  if (index < 0 || !cell || static_cast<std::size_t>(index) >= _passIndexes.size()) return;
+  // A row a reload took away since the list was counted leaves its cell as it is.
+  const std::int32_t passIndex = _passIndexes[static_cast<std::size_t>(index)];
+  const config::BattlePass* row = PassRow(passIndex);
+  if (!row) return;
   cell->Assign(row, RowState(*row));
   cell->OnClick().Clear();
-  cell->OnClick().Add([this, row](platform::EventContext&) { ClickRow(*row); });
+  cell->OnClick().Add([this, passIndex](platform::EventContext&) { ClickRow(passIndex); });
 }
 
 void KiloRakedDialog::ClickGet() {
   core::GameAgent* agent = core::GameAgent::Default();
-  if (_battlePasses.empty() || !agent) return;
+  if (_passIndexes.empty() || !agent) return;
   if (_getIndex.empty()) {
     ui::UIHelper::ShowTipWithKey("ThousandNoAward");
     return;
@@ -363,9 +383,11 @@ void KiloRakedDialog::ClickGet() {
   commerce::BattlePassHelper::ReqBattlePass(*agent, pbproto::BattlePassReqType::BattlePassLevel1, _id, _getIndex);
 }
 
-void KiloRakedDialog::ClickRow(const config::BattlePass& row) {
+void KiloRakedDialog::ClickRow(std::int32_t index) {
   core::GameAgent* agent = core::GameAgent::Default();
-  if (!agent) return;
+  const config::BattlePass* found = PassRow(index);
+  if (!agent || !found) return;
+  const config::BattlePass& row = *found;
   const std::int32_t state = RowState(row);
   if (state == 2) return;
   if (state == 1) {

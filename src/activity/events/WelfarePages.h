@@ -56,7 +56,11 @@ class UnitItemBonus : public platform::GComponent, public ui::IBindable {
   platform::GButton* _go = nullptr;
   platform::GButton* _get = nullptr;
   std::vector<item::ItemWrapInfo> _itemWrapInfos;
-  const config::TotalPay* _info = nullptr;
+  // The row's id (0 for none), looked up on a tap, so a claim after a reload of the table asks for
+  // the new load's row, and a row the reload took away claims nothing.
+  std::int32_t _rowId = 0;
+  // The row as the recharge-total table holds it now; null when gone.
+  const config::TotalPay* Info() const;
   bool _wired = false;
 };
 
@@ -162,15 +166,20 @@ class KiloRakedDialog : public ui::UIDialog {
   void Assign(pbproto::BattlePassType type);
   void Show();
   void ClickGet();
-  // The row click: claimed nothing, not reached the tip, claimable its claim.
-  void ClickRow(const config::BattlePass& row);
+  // The click on the row of that Index: claimed nothing, not reached the tip, claimable its claim;
+  // a row a reload took away nothing.
+  void ClickRow(std::int32_t index);
+  // The track's row of that Index as the pass table holds it now; null when gone.
+  const config::BattlePass* PassRow(std::int32_t index) const;
   std::int32_t RowState(const config::BattlePass& row) const;
 
   platform::GList* _award = nullptr;
   platform::GTextField* _time = nullptr;
   platform::GButton* _get = nullptr;
   std::int32_t _id = 0;
-  std::vector<const config::BattlePass*> _battlePasses;
+  // The Index of each row shown (the rows of _id up to the player's season, in file order), made
+  // on each Assign; each row is looked up when it is drawn, counted or tapped.
+  std::vector<std::int32_t> _passIndexes;
   std::vector<std::int32_t> _ids;
   pbproto::BattlePassType _type{};
   std::vector<std::int32_t> _getIndex;

@@ -49,6 +49,7 @@
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/TimeFields.h"
+#include "widget/UnitConsumeAsset.h"
 
 namespace activity {
 namespace welfare_pages_test {
@@ -195,6 +196,28 @@ TEST_F(WelfarePagesTest, ClaimButtonSendsEveryClaimableDayAndThePushRedraws) {
   EXPECT_EQ(bed_.Sent<pbproto::SignInRequest>("SignInRequest")[1].params, (std::vector<std::int32_t>{2}));
 }
 
+// The sign-in table loaded again between the drawing of the days and a tap (day 1's row gone, day
+// 2's row now asking for 7 sign-ins): the tap on day 1 claims nothing, the one on day 2 claims
+// what the new load's row says.
+TEST_F(WelfarePagesTest, ADayTapAfterAReloadOfTheSignInTableReadsTheNewRow) {
+  SignInRows(5);
+  bed_.SetNow(kMidnight + 60);
+  Track(kMidnight - 60, "");
+  auto page = Open<MonthSignInDialog>("MonthSignInDialog");
+  ASSERT_TRUE(page);
+  page->Assign(pbproto::SignInAwardType::SignInAwardFree);
+  ASSERT_EQ(DayStates(*page), (std::vector<std::int32_t>{1, 1, 0, 0, 0}));
+  player::LoadCsvText(config::SignInTable::Instance(),
+                      "ID,AwardType,NeedTimes,Award,SeasonRange\nint32,SignInAwardType,int32,List<int32>,List<int32>\na,b,c,d,e\n,,,,\n"
+                      "102,2,7,\"1,20\",\"0,99\"\n103,2,3,\"1,30\",\"0,99\"\n");
+  EXPECT_TRUE(dynamic_cast<UnitMonthSignInItem*>(page->_list->GetChildAt(0))->_click->FireClick());
+  EXPECT_TRUE(dynamic_cast<UnitMonthSignInItem*>(page->_list->GetChildAt(1))->_click->FireClick());
+  bed_.Loop().StepFrames(3);
+  const auto sent = bed_.Sent<pbproto::SignInRequest>("SignInRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].params, (std::vector<std::int32_t>{7}));
+}
+
 TEST_F(WelfarePagesTest, HighlightShowsOnceInASignSeasonOfThreeOrMore) {
   SignInRows(3);
   bed_.SetNow(kMidnight + 60);
@@ -265,6 +288,24 @@ TEST_F(WelfarePagesTest, CumulativeTotalListsReachedConditionsClaimedLast) {
   EXPECT_EQ(day->RowState(*config::TotalPayTable::Instance().Get(12)), 2);
 }
 
+// The recharge-total table loaded again between the drawing of the rows and a tap on the first
+// row's claim (row 21 gone): the tap claims nothing.
+TEST_F(WelfarePagesTest, ATotalClaimTapAfterAReloadOfTheTableReadsTheNewRows) {
+  const std::string header = "ID,Type,SeasonId,Value,Condition,Award1\nint32,PayTotalType,int32,int32,int32,List<int32>\na,b,c,d,e,f\n,,,,,\n";
+  player::LoadCsvText(config::TotalPayTable::Instance(), header + "21,2,0,300,0,\"1,10\"\n22,2,0,800,400,\"1,20\"\n");
+  bed_.SetNow(kMidnight);
+  ASSERT_TRUE(bed_.Deliver("TotalPayNotify", R"({"PayCountToday": 0, "PayDay": 2, "DayAdd": false, "ExpireTime": )" +
+                                                 std::to_string(kMidnight + 86401) + R"(, "PayCount": 500, "PayCountTotal": 500})"));
+  auto page = Open<TotalPriceDialog>("TotalPriceDialog");
+  ASSERT_TRUE(page);
+  page->Assign(pbproto::PayTotalType::PayTotalTotal, [] {});
+  ASSERT_EQ(page->_KeyList, (std::vector<std::int32_t>{21, 22}));
+  player::LoadCsvText(config::TotalPayTable::Instance(), header + "22,2,0,800,400,\"1,20\"\n");
+  dynamic_cast<UnitItemBonus*>(page->_list->GetChildAt(0))->_get->FireClick();
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(bed_.Sent<pbproto::TotalPayAwardRequest>("TotalPayAwardRequest").empty());
+}
+
 // ---- draw-count track ----
 
 TEST_F(WelfarePagesTest, DrawCountTrackCountsClaimedOfTotalAndClaimsReachedRows) {
@@ -277,12 +318,12 @@ TEST_F(WelfarePagesTest, DrawCountTrackCountsClaimedOfTotalAndClaimsReachedRows)
   auto page = Open<KiloRakedDialog>("KiloRakedDialog");
   ASSERT_TRUE(page);
   page->Assign(pbproto::BattlePassType::BattlePassThousandDraw);
-  ASSERT_EQ(page->_battlePasses.size(), 3u) << "the row above the player's season is left out";
+  ASSERT_EQ(page->_passIndexes, (std::vector<std::int32_t>{1, 2, 3})) << "the row above the player's season is left out";
   EXPECT_EQ(page->_time->Text(), "100/1000");
   EXPECT_EQ(page->_getIndex, (std::vector<std::int32_t>{2}));
 
-  page->ClickRow(*page->_battlePasses[2]);  // not reached: a tip, nothing sent
-  page->ClickRow(*page->_battlePasses[0]);  // claimed: nothing
+  page->ClickRow(3);  // not reached: a tip, nothing sent
+  page->ClickRow(1);  // claimed: nothing
   page->_get->FireClick();
   bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::BattlePassRequest>("BattlePassRequest").empty(); });
   const auto sent = bed_.Sent<pbproto::BattlePassRequest>("BattlePassRequest");
@@ -295,6 +336,25 @@ TEST_F(WelfarePagesTest, DrawCountTrackCountsClaimedOfTotalAndClaimsReachedRows)
   page->Update();
   EXPECT_EQ(page->_time->Text(), "300/1000");
   EXPECT_TRUE(page->_getIndex.empty());
+}
+
+// The pass table loaded again between the drawing of the track and a tap on row 2 (now asking for
+// 99999 draws): the tap reads the new load's row and claims nothing.
+TEST_F(WelfarePagesTest, ADrawCountRowTapAfterAReloadReadsTheNewRow) {
+  const std::string header = "ID,Type,Index,Value,Title,Award1,PhaseAward\nint32,BattlePassType,int32,int32,string,List<int32>,int32\n"
+                             "a,b,c,d,e,f,g\n,,,,,,\n";
+  player::LoadCsvText(config::BattlePassTable::Instance(), header + "40,4,1,0,r1,\"501,100\",0\n40,4,2,0,r2,\"501,200\",0\n");
+  ASSERT_TRUE(bed_.Deliver("BattlePassNotify", R"({"isInit": true, "info": [{"Id": 40, "Index": 0, "Value": 0, "DrawLevel": [1],
+                                                   "Level2Unlock": false, "ExpireTime": 0}]})"));
+  auto page = Open<KiloRakedDialog>("KiloRakedDialog");
+  ASSERT_TRUE(page);
+  page->Assign(pbproto::BattlePassType::BattlePassThousandDraw);
+  ASSERT_EQ(page->_getIndex, (std::vector<std::int32_t>{2}));
+  ASSERT_EQ(page->_award->NumChildren(), 2);
+  player::LoadCsvText(config::BattlePassTable::Instance(), header + "40,4,1,0,r1,\"501,100\",0\n40,4,2,99999,r2,\"501,200\",0\n");
+  EXPECT_TRUE(page->_award->GetChildAt(1)->FireClick());
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(bed_.Sent<pbproto::BattlePassRequest>("BattlePassRequest").empty());
 }
 
 // ---- online rewards ----
@@ -437,6 +497,23 @@ TEST_F(PopGiftTest, RepeatedGiftsOpenFurtherPagesAndAnIdOpensItsPage) {
   EXPECT_FALSE(ui::UIHelper::GetDialog<PopGiftDialog>());
 }
 
+// The gift table loaded again between the drawing of the gift and a tap on its pay button (gift 1
+// now sold as goods g3): the tap pays for the new load's goods.
+TEST_F(PopGiftTest, APayTapAfterAReloadOfTheGiftTablePaysForTheNewGoods) {
+  Gifts({{"a1", 1, kMidnight + 3600, 1}});
+  auto dialog = Open<PopGiftDialog>("PopGiftDialog");
+  ASSERT_TRUE(dialog && dialog->_pay && dialog->_pay->Content());
+  player::LoadCsvText(config::PopGiftTable::Instance(),
+                      "ID,Type,Group,ExtraItemNum,GoodsID,Style\nint32,PopGiftType,int32,int32,string,int32\na,b,c,d,e,f\n,,,,,\n"
+                      "1,1,3,5,g3,0\n2,1,3,0,g2,0\n");
+  dialog->_pay->Content()->FireClick();
+  bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::PayStartRequest>("PayStartRequest").empty(); });
+  const auto sent = bed_.Sent<pbproto::PayStartRequest>("PayStartRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].goodsID, "g3");
+  EXPECT_EQ(sent[0].notifyExt, "a1");
+}
+
 // Left on the first page and right on the last do nothing: the chosen gift of the page stays
 // chosen (a move would start the page again at its first gift).
 TEST_F(PopGiftTest, LeftOnTheFirstPageAndRightOnTheLastKeepTheChosenGift) {
@@ -520,6 +597,33 @@ TEST_F(WelfarePagesTest, DailyOffersFollowTheCountersAndTheHeroChoiceSendsTheSea
   // A pack bought at the int's low end: the purchases left are worked out in 64 bits.
   ASSERT_TRUE(bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "713", "Count": -2147483648, "ADCount": 0}]})"));
   EXPECT_EQ(cell(1)->_costNum->Text(), player::UITextHelper::GetStr("Dailyoffer_1", std::int64_t{2147483649}, std::int64_t{1}));
+}
+
+// The offer table loaded again while the shop shows: the goods cells drawn again take their
+// rewards from the new load's offer row.
+TEST_F(WelfarePagesTest, DailyOfferCellsReadTheOfferTableAfterAReload) {
+  player::LoadCsvText(config::PayStoreTable::Instance(),
+                      "GoodsID,Name,Price,LimitTimes,PayAward,ParamList\nstring,string,int32,int32,List<int32>,List<int32>\n"
+                      "a,b,c,d,e,f\n,,,,,\n712,Free box,0,1,\"1,5\",\n713,Pack,600,1,\"1,50\",\n714,Pack 2,1200,1,\"1,120\",\n"
+                      "715,Pack 3,1800,1,\"1,200\",\n716,Bundle,2400,1,,\"713,714,715\"\n");
+  const std::string offers = "Season,HeroId,PayStoreIdSelected,PayStoreSelectedRewards\nint32,int32,string,List<int32>\na,b,c,d\n,,,\n";
+  player::LoadCsvText(config::DailyOfferTable::Instance(), offers + "0,0,713,\"1,77\"\n");
+  bed_.SetNow(kMidnight);
+  auto shop = Open<DailyOfferDialog>("DailyOfferDialog");
+  ASSERT_TRUE(shop && shop->_list->NumChildren() >= 1);
+  auto first = [&] {
+    auto* cell = dynamic_cast<Dailyitem*>(shop->_list->GetChildAt(0));
+    return cell && !cell->_itemWrapInfos.empty() ? cell->_itemWrapInfos.front().Num() : -1;
+  };
+  ASSERT_EQ(shop->_ids.front(), "712");
+  // The rows of the player's season.
+  const std::string season = std::to_string(shop->_curSeason);
+  player::LoadCsvText(config::DailyOfferTable::Instance(), offers + season + ",0,712,\"1,77\"\n");
+  shop->_list->RefreshVirtualList();
+  EXPECT_EQ(first(), 77) << "the first cell's goods is the new row's selected goods";
+  player::LoadCsvText(config::DailyOfferTable::Instance(), offers + season + ",0,712,\"1,88\"\n");
+  shop->_list->RefreshVirtualList();
+  EXPECT_EQ(first(), 88);
 }
 
 // The seasons offered to choose from run from the first offer season to the player's, and end at

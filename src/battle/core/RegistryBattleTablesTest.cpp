@@ -195,7 +195,8 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   EXPECT_DOUBLE_EQ(forest->EnemyAttack, 1.5);
   EXPECT_EQ(forest->PlayerBuffList, std::vector<std::int32_t>{3002});
   ASSERT_NE(forest->LoadedWaveTable(), nullptr);
-  EXPECT_EQ(forest->LoadedWaveTable()->RawData().size(), 5u) << "two waves of slimes and spitters, and the drill, ram and brood rows";
+  EXPECT_EQ(forest->LoadedWaveTable()->RawData().size(), 8u)
+      << "two waves of slimes and spitters, the drill, ram and brood rows, the two guides and the chest bearer";
   EXPECT_EQ(static_cast<std::int32_t>(forest->LoadedWaveTable()->Get(1)->Pivot), 1);  // World
   EXPECT_FLOAT_EQ(forest->LoadedWaveTable()->GetTimeByWave(2), 30.0f);
   ASSERT_NE(forest->LoadedParameterTable(), nullptr);
@@ -360,7 +361,7 @@ TEST_F(RegistryTablesFixture, AMapMetBeforeItsNestedTablesLoadedGetsThemOnceThey
   const config::Map* late = current->GetMap(101);
   ASSERT_NE(late, nullptr);
   ASSERT_NE(late->LoadedWaveTable(), nullptr);
-  EXPECT_EQ(late->LoadedWaveTable()->RawData().size(), 5u);
+  EXPECT_EQ(late->LoadedWaveTable()->RawData().size(), 8u);
   EXPECT_EQ(current->GetMap(101), late);
   EXPECT_FLOAT_EQ(early->Duration, 120.0f) << "a row handed out earlier stays valid";
 }

@@ -54,13 +54,15 @@ void from_json(const nlohmann::json& j, GuideOpenKunUIData& d) {
 }
 
 void GuideHeroAppearMsg::OnClose(BattleWorld& world) {
-  if (npcIdx < 0 || npcIdx >= world.petList.Count()) {
+  // A guide unit is a pet; any other uid (none was kept) names no unit.
+  NpcEntity* npc = npcUid.GetIDType() == IDType::Pet ? &world.GetEntity<NpcEntity>(npcUid) : nullptr;
+  if (!npc || npc->uid.value == 0) {
     // The guide unit is gone: nothing to show, but the battle must go on.
-    core::Log::Error("[GuideHeroAppear] no pet at index " + std::to_string(npcIdx) + " to appear");
+    core::Log::Error("[GuideHeroAppear] the guide unit " + std::to_string(npcUid.value) + " is gone: no entrance to play");
     world.Resume();
     return;
   }
-  Appear(world, world.petList.Ref(npcIdx));
+  Appear(world, *npc);
 }
 
 void GuideHeroAppearMsg::Appear(BattleWorld& world, NpcEntity& npc) {
@@ -115,13 +117,7 @@ void GuideHeroAppear::OnStart(NpcEntity& npc) {
   msg->solo = cfg->solo;
   msg->pos = cfg->customPos == platform::Vector2::Zero() ? HeroHelper::GetHeroPos(world, cfg->heroSeatID)
                                                           : cfg->customPos;
-  msg->npcIdx = 0;
-  for (int i = 0; i < world.petList.Count(); ++i) {
-    if (world.petList.Ref(i).npcId == npc.npcId) {
-      msg->npcIdx = i;
-      break;
-    }
-  }
+  msg->npcUid = npc.uid;
   world.guideMsg = msg;
   ModelHelper::SetVisible(npc.actor.model, false);
   ProcessScreenServices& screens = ProcessScreenServices::Installed();

@@ -62,8 +62,9 @@ class GuideHeroAppearMsg : public std::enable_shared_from_this<GuideHeroAppearMs
   std::string desc;
   // Kept for the panel.
   Status status = Status::None;
-  // The guide unit's index in the world's pet list.
-  std::int32_t npcIdx = 0;
+  // The guide unit, found again by uid when the panel closes: the pet list may
+  // have moved its slot (or dropped it) while the card was up.
+  UID npcUid;
   std::string action;
   float actionTime = 2.3f;
   platform::Vector2 pos;

@@ -131,7 +131,7 @@ TEST_F(GuideProcessesTest, TheEntrancePausesUntilThePanelClosesThenPlaysAndPlace
   EXPECT_EQ(msg.action, "enter");
   EXPECT_FLOAT_EQ(msg.actionTime, 1.0f);
   EXPECT_EQ(msg.pos, platform::Vector2(3, -12));
-  EXPECT_EQ(msg.npcIdx, 1) << "the guide is the second pet";
+  EXPECT_EQ(msg.npcUid, uid) << "the guide unit itself, by uid";
   EXPECT_FALSE(view_->visible);
 
   RunFor(2);
@@ -189,9 +189,11 @@ TEST_F(GuideProcessesTest, EntrancesWithoutTheirUnitRowOrBattleDoNothingHarmful)
   // The guide unit left the pet list before the panel closed: the battle still goes on.
   NpcEntity& guide = AddGuide(kGuideNpc, "GuideHeroAppear", R"({"actionTime": 0.5})");
   guide.process->OnStart(guide);
-  World().guideMsg->npcIdx = 7;
+  World().petList.RemoveAt(World().petList.Count() - 1);
+  view_->forced.clear();
   World().guideMsg->OnClose(World());
   EXPECT_EQ(World().pauseCount, 0);
+  EXPECT_TRUE(view_->forced.empty()) << "no other unit plays the entrance";
 
   // The battle ends while the entrance plays: the delayed step finds nothing to do.
   h_ = builder_.Build();
@@ -200,6 +202,24 @@ TEST_F(GuideProcessesTest, EntrancesWithoutTheirUnitRowOrBattleDoNothingHarmful)
   World().guideMsg->OnClose(World());
   h_.world.reset();
   RunFor(1);
+}
+
+TEST_F(GuideProcessesTest, ThePetListMovingWhileTheCardIsUpStillPlaysTheGuideUnitsEntrance) {
+  // A pet before the guide leaves the list while the card is up: the guide's slot moves down.
+  AddGuide(kOtherPet, "GuideHeroTalk", "{}");
+  auto otherView = std::make_shared<GuideTestView>();
+  World().petList.Ref(0).actor.model.SetObj(otherView);
+  NpcEntity& guide = AddGuide(kGuideNpc, "GuideHeroAppear", R"({"action": "enter", "customPos": {"x": 2, "y": -9}})");
+  const UID uid = guide.uid;
+  guide.process->OnStart(guide);
+  World().petList.RemoveAt(0);
+  ASSERT_EQ(World().petList.Count(), 1);
+  World().guideMsg->OnClose(World());
+  EXPECT_EQ(view_->forced, std::vector<std::string>{"enter"});
+  EXPECT_TRUE(otherView->forced.empty());
+  RunFor(0.1);
+  EXPECT_EQ(World().pauseCount, 0);
+  EXPECT_EQ(World().GetEntity<NpcEntity>(uid).actor.body.pos, platform::Vector3(2, -9, 0));
 }
 
 TEST_F(GuideProcessesTest, TheBubbleStandsBesideItsSeatsHeroAndTheCompanionPanelGetsItsTimes) {

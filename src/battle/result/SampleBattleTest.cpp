@@ -41,7 +41,8 @@ std::string Figures(const testkit::SampleBattleRun& r) {
          std::to_string(r.damageTaken) + "; wall " + std::to_string(r.wallHP) + "/" + std::to_string(r.wallHPMax);
 }
 
-std::int64_t Of(const std::map<std::int32_t, std::int64_t>& counts, std::int32_t id) {
+template <class Counts, class Key>
+std::int64_t Of(const Counts& counts, const Key& id) {
   const auto it = counts.find(id);
   return it == counts.end() ? 0 : it->second;
 }
@@ -67,6 +68,13 @@ struct SampleBattleTest : ::testing::Test {
     ASSERT_TRUE(data.error().empty()) << data.error();
     // The death sound the drill graph preloads, as the client registers it.
     platform::AssetManager::Current().RegisterAsset("die1", std::make_shared<platform::AudioClip>("die1", 1.0f));
+  }
+  // Map 101 from the demo's section start, seed 11, with the graphs' engine stepped beside it.
+  testkit::SampleBattleRun RunForest() {
+    testkit::SampleBattleOptions options;
+    options.seed = 11;
+    options.player = &player;
+    return testkit::RunSampleBattle(data, testkit::SampleSectionStartData(SourceDir(), 101), options);
   }
   // The engine the graphs' platform tasks (preloads, UI animations) are started on.
   platform::TestPlayer player;
@@ -126,11 +134,7 @@ TEST_F(SampleBattleTest, TheForestIsWonByTheDemoLineUp) {
 // each stacking debuff gains layers up to its row's most (3) and no further, and the drill's
 // rising and ringing shells stand in the enemies' way while they fly.
 TEST_F(SampleBattleTest, TheForestsDebuffsStackToTheirMostAndItsShellsStandInTheEnemiesWay) {
-  const BattleInitData init = testkit::SampleSectionStartData(SourceDir(), 101);
-  testkit::SampleBattleOptions options;
-  options.seed = 11;
-  options.player = &player;
-  const testkit::SampleBattleRun run = testkit::RunSampleBattle(data, init, options);
+  const testkit::SampleBattleRun run = RunForest();
   ASSERT_TRUE(data.error().empty()) << data.error();
   std::string layers;
   for (const auto& [id, n] : run.buffLayers) layers += " " + std::to_string(id) + ":" + std::to_string(n);
@@ -149,6 +153,30 @@ TEST_F(SampleBattleTest, TheForestsDebuffsStackToTheirMostAndItsShellsStandInThe
     EXPECT_LE(it->second, 3) << c.what << " went past its row's most layers";
   }
   EXPECT_GT(run.obstacles, 0) << "no shell stood in the enemies' way";
+  EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
+}
+
+// Map 101's chest bearer (a boss) drops a gold drop and a lucky chest round it; the chest opens
+// where it lands and throws its two lucky cards, which fly to their heroes, while the resting
+// drops fly to the wall. The drill's line pushes and its scatter pulls enemies, the volley's
+// orbit and tether shots steer by their graphs, and the spitters shoot at the wall.
+TEST_F(SampleBattleTest, TheForestsChestThrowsItsCardsToTheHeroesAndItsShotsSteerPushAndPull) {
+  const testkit::SampleBattleRun run = RunForest();
+  ASSERT_TRUE(data.error().empty()) << data.error();
+  SCOPED_TRACE(Figures(run));
+
+  EXPECT_EQ(run.result, 1) << "still won";
+  EXPECT_EQ(Of(run.collections, 1105), 2) << "the bearer's chest and the drill's";
+  EXPECT_GE(Of(run.collectionsGone, 1105), 1) << "no chest closed after it opened";
+  // The drill drops one skill card of its own; each chest that opened threw two (its mass).
+  EXPECT_GE(Of(run.collections, 1106), 1 + 2 * Of(run.collectionsGone, 1105));
+  EXPECT_GE(Of(run.collectionsGone, 1106), 2) << "the bearer's chest's cards did not reach their heroes";
+  EXPECT_GT(Of(run.collectionsGone, 1101), 0) << "the bearer's gold drop flew to the wall";
+  EXPECT_GT(run.pushedEnemies, 0) << "no enemy was pushed or pulled";
+  for (const char* kind : {"trace", "followStatus", "follow", "redirect", "moveAround", "moveTo"}) {
+    EXPECT_GT(Of(run.steeredBullets, std::string(kind)), 0) << "no shot steered by its " << kind << " record";
+  }
+  EXPECT_GT(run.enemyShots, 0) << "the spitters shot nothing";
   EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
 }
 

@@ -235,7 +235,10 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
   BattleWorld& w = *h.world;
   h.StartSystems();
 
-  std::set<std::int32_t> enemies, atWall, bullets, obstacles, alive;
+  std::set<std::int32_t> enemies, atWall, bullets, obstacles, alive, pushed, enemyShots;
+  std::map<std::string, std::set<std::int32_t>, std::less<>> steered;
+  // Collections on the field by uid, with their Npc id.
+  std::map<std::int32_t, std::int32_t> collections, collectionsBefore;
   std::map<std::pair<std::int32_t, std::int32_t>, int> ticks;
   const std::int32_t maxFrames = static_cast<std::int32_t>(options.maxSeconds / options.frameDelta);
   double lastWallHP = w.player().actor.hp.val;
@@ -265,9 +268,36 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
       if (HasFlag(b.tags, config::BulletTag::Obstacle) || HasFlag(b.tags, config::BulletTag::ObstacleCircle))
         obstacles.insert(b.uid.value);
     }
+    for (int i = 0; i < w.enemyList.Count(); ++i) {
+      const NpcEntity& enemy = w.enemyList.GetRawBuffer()[i];
+      if (enemy.actor.push.speed > 0) pushed.insert(enemy.uid.value);
+    }
+    for (int i = 0; i < w.heroBulletList.Count(); ++i) {
+      const BulletEntity& b = w.heroBulletList.GetRawBuffer()[i];
+      const Actor& a = b.actor;
+      if (b.trace.target > 0) steered["trace"].insert(b.uid.value);
+      if (a.followStatus.targetUID > 0) steered["followStatus"].insert(b.uid.value);
+      if (a.follow.targetUID > 0) steered["follow"].insert(b.uid.value);
+      if (a.redirect.targetUID > 0) steered["redirect"].insert(b.uid.value);
+      if (a.moveAround.enable) steered["moveAround"].insert(b.uid.value);
+      if (a.moveTo.method != MoveToMethod::None) steered["moveTo"].insert(b.uid.value);
+    }
+    for (int i = 0; i < w.enemyBulletList.Count(); ++i) enemyShots.insert(w.enemyBulletList.GetRawBuffer()[i].uid.value);
+    collectionsBefore.swap(collections);
+    collections.clear();
+    for (int i = 0; i < w.collectionList.Count(); ++i) {
+      const NpcEntity& c = w.collectionList.GetRawBuffer()[i];
+      collections[c.uid.value] = c.npcId;
+      if (collectionsBefore.count(c.uid.value) == 0) ++run.collections[c.npcId];
+    }
+    for (const auto& [uid, npcId] : collectionsBefore)
+      if (collections.count(uid) == 0) ++run.collectionsGone[npcId];
     for (int i = 0; i < w.heroList.Count(); ++i) CountBuffs(w.heroList.Ref(i).actor, run, ticks);
     CountBuffs(wall, run, ticks);
   }
+  run.pushedEnemies = static_cast<std::int32_t>(pushed.size());
+  run.enemyShots = static_cast<std::int32_t>(enemyShots.size());
+  for (const auto& [kind, uids] : steered) run.steeredBullets[kind] = static_cast<std::int32_t>(uids.size());
   for (const auto& [key, n] : ticks) run.graphTicks[key.second] += n;
   run.result = w.result;
   run.time = w.time;

@@ -125,6 +125,17 @@ struct SampleBattleRun {
   // Heroes made, and those holding at least one skill with a process.
   std::int32_t heroes = 0;
   std::int32_t heroesWithSkills = 0;
+  // Enemies seen under a push (a bullet's push or pull, a graph's push task).
+  std::int32_t pushedEnemies = 0;
+  // Bullets of the enemies' side seen in flight.
+  std::int32_t enemyShots = 0;
+  // Player bullets seen steered by each of their movement records: "trace", "followStatus",
+  // "follow", "redirect", "moveAround", "moveTo".
+  std::map<std::string, std::int32_t, std::less<>> steeredBullets;
+  // Collections (drops, chests, skill cards) seen, and those that left the field (picked up or
+  // gone), by Npc id.
+  std::map<std::int32_t, std::int32_t> collections;
+  std::map<std::int32_t, std::int32_t> collectionsGone;
 };
 
 SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, const SampleBattleOptions& options);

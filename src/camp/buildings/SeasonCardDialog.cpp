@@ -87,21 +87,29 @@ void SeasonCardItem::InitComponent() {
 void SeasonCardItem::Assign(const std::string& payId, TipAction action) {
   _tipShow = std::move(action);
   _payStoreId = payId;
-  _payStore = config::PayStoreTable::Instance().Get(payId);
-  _monthCardId = _payStore ? _payStore->Param1 : 0;
-  _additions.clear();
-  for (const config::MonthCardAddition* row : config::MonthCardAdditionTable::Instance().Get(_monthCardId)) {
-    if (row && row->StateShow >= 0) _additions.push_back(row);
-  }
-  if (_list) _list->SetNumItems(static_cast<int>(_additions.size()));
-  if (_btnPay) _btnPay->Show(_payStore ? _payStore->Price : 0);
+  const config::PayStore* store = config::PayStoreTable::Instance().Get(payId);
+  _monthCardId = store ? store->Param1 : 0;
+  if (_list) _list->SetNumItems(static_cast<int>(Additions().size()));
+  if (_btnPay) _btnPay->Show(store ? store->Price : 0);
   RefreshState();
+}
+
+std::vector<const config::MonthCardAddition*> SeasonCardItem::Additions() const {
+  std::vector<const config::MonthCardAddition*> shown;
+  const config::MonthCardAdditionTable& table = config::MonthCardAdditionTable::Instance();
+  if (_monthCardId == 0 || !table.IsLoaded()) return shown;
+  for (const config::MonthCardAddition* row : table.Get(_monthCardId)) {
+    if (row && row->StateShow >= 0) shown.push_back(row);
+  }
+  return shown;
 }
 
 void SeasonCardItem::RenderList(int index, platform::GObject* item) {
   auto* row = dynamic_cast<platform::GComponent*>(item);
-  if (!row || index < 0 || index >= static_cast<int>(_additions.size())) return;
-  const config::MonthCardAddition& addition = *_additions[static_cast<std::size_t>(index)];
+  // A line a reload took away since the list was counted is left as it is.
+  const std::vector<const config::MonthCardAddition*> additions = Additions();
+  if (!row || index < 0 || index >= static_cast<int>(additions.size())) return;
+  const config::MonthCardAddition& addition = *additions[static_cast<std::size_t>(index)];
   if (auto* title = dynamic_cast<platform::GTextField*>(row->GetChild("title"))) title->SetText(addition.Desc);
   platform::uitk::SelectPage(row->GetController("state"), addition.StateShow);
 }
@@ -147,7 +155,9 @@ void SeasonCardItem::ShowDaily() {
 void SeasonCardItem::OnBuyShow() { ShowBuy(); }
 
 void SeasonCardItem::ShowBuy() {
-  if (_payStore && _tipShow) _tipShow(_payStore->PayAward, _boxBuy ? _boxBuy->Content() : nullptr);
+  // The store row as the table holds it now, as the daily box reads its card row.
+  const config::PayStore* store = config::PayStoreTable::Instance().Get(_payStoreId);
+  if (store && _tipShow) _tipShow(store->PayAward, _boxBuy ? _boxBuy->Content() : nullptr);
 }
 
 // ---- SeasonCardDialog ----

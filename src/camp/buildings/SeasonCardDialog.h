@@ -98,10 +98,14 @@ class SeasonCardItem : public ui::UIObjectWrap<platform::GComponent> {
   std::shared_ptr<SeasonBoxBtn> _boxBuy;
   std::shared_ptr<SeasonBoxBtn> _boxDaily;
   std::int32_t _monthCardId = 0;
+  // The card's goods id; its store row is looked up on each use.
   std::string _payStoreId;
-  const config::PayStore* _payStore = nullptr;
-  std::vector<const config::MonthCardAddition*> _additions;
   TipAction _tipShow;
+
+ private:
+  // The card's shown MonthCardAddition rows (StateShow 0 or above) as the table holds them now;
+  // looked up on each draw, so a reload of that table is read afresh.
+  std::vector<const config::MonthCardAddition*> Additions() const;
 };
 
 class SeasonCardDialog : public ui::UIDialog {

@@ -119,6 +119,35 @@ TEST_F(SeasonCardTest, TheCardsFollowTheMonthCardRecords) {
   EXPECT_EQ(dialog->_tip->_listList->NumItems(), 2);
 }
 
+// The card tables loaded again while the screen is open: a bonus line drawn again reads the new
+// load's row (a line the new load no longer has is left as it is), and the buy box's preview
+// reads the new load's store award.
+TEST_F(SeasonCardTest, ALineOrPreviewAfterAReloadReadsTheNewRows) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog && dialog->_normal && dialog->_normal->_list && dialog->_tip);
+  const auto title = [&] {
+    auto* row = dynamic_cast<platform::GComponent*>(dialog->_normal->_list->GetChildAt(0));
+    auto* text = row ? dynamic_cast<platform::GTextField*>(row->GetChild("title")) : nullptr;
+    return text ? text->Text() : std::string("<none>");
+  };
+  ASSERT_EQ(title(), "More food");
+  const std::string head = "ID,Desc,StateShow\nint32,string,int32\na,b,c\n,,\n";
+  LoadCsvText(config::MonthCardAdditionTable::Instance(), head + "31,Much more food,1\n31,Hidden,-1\n");
+  dialog->_normal->_list->RefreshVirtualList();
+  EXPECT_EQ(title(), "Much more food");
+  LoadCsvText(config::MonthCardAdditionTable::Instance(), head + "32,Hidden too,-1\n");
+  dialog->_normal->_list->RefreshVirtualList();
+  EXPECT_EQ(title(), "Much more food") << "gone from the new load: left as it was";
+
+  LoadCsvText(config::PayStoreTable::Instance(), "GoodsID,Param1,Price,PayAward\nstring,int32,int32,list<int32>\na,b,c,d\n,,,\n"
+                                                 "507,31,30,1;100\n508,32,98,3;1\n");
+  ASSERT_TRUE(dialog->_normal->_boxBuy && dialog->_normal->_boxBuy->Content());
+  dialog->_normal->_boxBuy->Content()->FireClick();
+  ASSERT_TRUE(dialog->_tip->Visible());
+  ASSERT_NE(dialog->_tip->_listList, nullptr);
+  EXPECT_EQ(dialog->_tip->_listList->NumItems(), 1) << "the new load's award of one item";
+}
+
 // While the reward window runs a buy starts the purchase at once; once it has ended (the season
 // activity not running) every buy asks first, and only the confirmation buys.
 TEST_F(SeasonCardTest, BuyingAsksFirstOnceTheWindowHasEnded) {

@@ -210,21 +210,26 @@ void SlgTownGateStatus::Assign() {
     core::Log::Error("[SlgTownGateStatus] no CampRampartLevel row for the level of camp " + std::to_string(gateId));
     return;
   }
-  cfg = row;
+  cfgLevel = row->Level;
   // The server's bonus may lie beyond any int64 (or be NaN): such a total is refused (logged) and
   // the row's own figure kept.
   MaxHp = core::ServerNumber::Or<std::int64_t>(
-      cfg->Hp + player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionCampRampartHp, 0),
-      static_cast<std::int64_t>(cfg->Hp), "town gate hp");
+      row->Hp + player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionCampRampartHp, 0),
+      static_cast<std::int64_t>(row->Hp), "town gate hp");
   now_ = core::GameTime::UnixTimeSeconds();
-  CurHp = GateHpRules::Extrapolate(Info(), MaxHp, GateHpRules::Recovery(*cfg), now_).curHp;
+  CurHp = GateHpRules::Extrapolate(Info(), MaxHp, GateHpRules::Recovery(*row), now_).curHp;
   if (_bar) {
     _bar->SetMax(static_cast<double>(MaxHp));
     _bar->SetValue(static_cast<double>(CurHp));
   }
   SetState();
   SetLastRefreshTime();
-  if (_popUp) _popUp->Assgin(*cfg, CurHp, MaxHp, refreshTime);
+  if (_popUp) _popUp->Assgin(*row, CurHp, MaxHp, refreshTime);
+}
+
+const config::CampRampartLevel* SlgTownGateStatus::Cfg() const {
+  const config::CampRampartLevelTable& table = config::CampRampartLevelTable::Instance();
+  return cfgLevel != 0 && table.IsLoaded() ? table.Get(cfgLevel) : nullptr;
 }
 
 const pbproto::CampRampartNotify* SlgTownGateStatus::Info() {
@@ -244,6 +249,7 @@ void SlgTownGateStatus::SetState() {
 
 void SlgTownGateStatus::SetLastRefreshTime() {
   refreshTime = 0;
+  const config::CampRampartLevel* cfg = Cfg();
   if (!cfg || state == GateState::Idle) return;
   GateSnapshot s = GateHpRules::Extrapolate(Info(), MaxHp, GateHpRules::Recovery(*cfg), now_);
   refreshTime = s.state == state ? s.refreshTime : 0;
@@ -252,7 +258,8 @@ void SlgTownGateStatus::SetLastRefreshTime() {
 void SlgTownGateStatus::ClickSmallBtn() {
   if (!_popUp) return;
   _popUp->SetVisible(true);
-  if (cfg) _popUp->Assgin(*cfg, CurHp, MaxHp, refreshTime);
+  // A level row a reload took away leaves the popup's text as it is.
+  if (const config::CampRampartLevel* cfg = Cfg()) _popUp->Assgin(*cfg, CurHp, MaxHp, refreshTime);
 }
 
 void SlgTownGateStatus::Update() {

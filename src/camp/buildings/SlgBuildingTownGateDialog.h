@@ -103,7 +103,11 @@ class SlgTownGateStatus : public ui::UIObjectWrap<platform::GComponent> {
   std::int64_t CurHp = 0;
   std::int64_t MaxHp = 0;
   GateState state = GateState::Idle;
-  const config::CampRampartLevel* cfg = nullptr;
+  // The gate level whose CampRampartLevel row the status shows (0 before one is found); the row is
+  // looked up on each use, so a reload of that table between the drawing and a tap is read afresh.
+  std::int32_t cfgLevel = 0;
+  // That row as the table holds it now; none when gone.
+  const config::CampRampartLevel* Cfg() const;
 
  private:
   std::int64_t now_ = 0;

@@ -10,6 +10,7 @@
 #include "camp/testing/CampTestBed.h"
 #include "config/CampRampartLevelTable.h"
 #include "config/CampTable.h"
+#include "config/SystemTipTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/testing/LogCapture.h"
@@ -218,6 +219,34 @@ TEST_F(TownGateScreenTest, RecoveryBonusesNoInt64HoldsAreRefusedAndTheRowsFigure
     EXPECT_EQ(r.interval, c.interval);
     EXPECT_EQ(r.amount, c.amount);
   }
+}
+
+// The gate levels loaded again between the drawing of the status panel and the tap on its repair
+// button: the popup shows the new load's recovery, and a level the new load no longer has leaves
+// the popup's text as it is.
+TEST_F(TownGateScreenTest, TheRepairTapAfterAReloadReadsTheNewLevelRow) {
+  player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nGateHealTxt,{1} every {0} s\n");
+  auto tip = std::make_shared<GateTip>();
+  auto heal = std::make_shared<platform::GTextField>();
+  tip->_healTxt = heal.get();
+  auto button = std::make_shared<platform::GButton>();
+  SlgTownGateStatus status;
+  status._popUp = tip.get();
+  status._smallBtn = button.get();
+  status.InitComponent();
+  status.Assign();
+  ASSERT_EQ(heal->Text(), "100 every 300 s");
+  const std::string head = "Level,Hp,CDHealSec,HealHp,MaxEachHeroSoldier,AttrAddition\nint32,int32,int32,int32,int32,"
+                           "list<double>\na,b,c,d,e,f\n,,,,,\n";
+  player::LoadCsvText(config::CampRampartLevelTable::Instance(), head + "1,5000,200,150,60,\n");
+  button->FireClick();
+  EXPECT_EQ(heal->Text(), "150 every 200 s");
+  player::LoadCsvText(config::CampRampartLevelTable::Instance(), head + "2,6000,100,200,60,\n");
+  button->FireClick();
+  EXPECT_EQ(heal->Text(), "150 every 200 s");
+  status._popUp = nullptr;
+  status._smallBtn = nullptr;
+  config::SystemTipTable::Instance().Unload();
 }
 
 TEST_F(TownGateScreenTest, AGateLevelWithoutARowLeavesThePanelAndIsLogged) {

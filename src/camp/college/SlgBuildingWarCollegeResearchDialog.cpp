@@ -198,8 +198,10 @@ void UnitSlgWarCollegePropTips::ConstructFromResource() {
   if (list2) {
     list2->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* data = dynamic_cast<UnitSlgWarCollegePropData2*>(cell);
-      if (data && i >= 0 && static_cast<std::size_t>(i) < config.size() && config[static_cast<std::size_t>(i)]) {
-        data->Assign(*config[static_cast<std::size_t>(i)], targetPercent);
+      // A milestone a reload took away since the list was counted leaves its line as it is.
+      const std::vector<const config::CampAcademyProcessAttr*> rows = Milestones();
+      if (data && i >= 0 && static_cast<std::size_t>(i) < rows.size() && rows[static_cast<std::size_t>(i)]) {
+        data->Assign(*rows[static_cast<std::size_t>(i)], targetPercent);
       }
     });
   }
@@ -214,20 +216,27 @@ void UnitSlgWarCollegePropTips::DescribeFields(ui::BindFieldList& f) {
 
 void UnitSlgWarCollegePropTips::SetState(std::int32_t value) { platform::uitk::SelectPage(state, value); }
 
-void UnitSlgWarCollegePropTips::Assign(std::int32_t label) {
+std::vector<const config::CampAcademyProcessAttr*> UnitSlgWarCollegePropTips::Milestones() const {
+  std::vector<const config::CampAcademyProcessAttr*> rows;
+  const config::CampAcademyProcessAttrTable& table = config::CampAcademyProcessAttrTable::Instance();
+  if (label == 0 || !table.IsLoaded()) return rows;
+  for (const config::CampAcademyProcessAttr* row : table.Get(static_cast<pbproto::AcademySkillLabelType>(label))) {
+    if (row) rows.push_back(row);
+  }
+  return rows;
+}
+
+void UnitSlgWarCollegePropTips::Assign(std::int32_t shown) {
   bool empty = true;
-  if (label != 0) {
-    config.clear();
-    for (const config::CampAcademyProcessAttr* row :
-         config::CampAcademyProcessAttrTable::Instance().Get(static_cast<pbproto::AcademySkillLabelType>(label))) {
-      if (row) config.push_back(row);
-    }
-    targetPercent = static_cast<std::int32_t>(std::floor(wcov::Percent(label) * 100));
+  if (shown != 0) {
+    label = shown;
+    const std::size_t count = Milestones().size();
+    targetPercent = static_cast<std::int32_t>(std::floor(wcov::Percent(shown) * 100));
     if (list2) {
-      list2->SetNumItems(static_cast<int>(config.size()));
+      list2->SetNumItems(static_cast<int>(count));
       list2->ScrollToView(0);
     }
-    empty = config.empty();
+    empty = count == 0;
   } else {
     attrList = SlgBuildingHelper::GetWarCollegeAllPropAdd();
     if (list1) list1->SetNumItems(static_cast<int>(attrList.size() / 2));

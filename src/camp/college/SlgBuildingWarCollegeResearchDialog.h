@@ -120,9 +120,15 @@ class UnitSlgWarCollegePropTips : public widget::PopupWindow, public ui::IBindab
   platform::Controller* tips = nullptr;
   platform::GList* list1 = nullptr;
   platform::GList* list2 = nullptr;
-  std::vector<const config::CampAcademyProcessAttr*> config;
+  // The label whose milestones list2 shows (0 for none); its CampAcademyProcessAttr rows are looked
+  // up when a line is drawn, so a reload of that table is read afresh.
+  std::int32_t label = 0;
   std::vector<double> attrList;
   std::int32_t targetPercent = 0;
+
+ private:
+  // The label's milestone rows as the table holds them now; empty when none.
+  std::vector<const config::CampAcademyProcessAttr*> Milestones() const;
 };
 
 class SlgBuildingWarCollegeResearchDialog : public ui::UIDialog {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "camp/buildings/CampServices.h"
 #include "camp/college/SlgBuildingWarCollegeLearningDialog.h"
 #include "camp/college/SlgBuildingWarCollegeResearchDialog.h"
@@ -36,6 +39,20 @@ class SlgBuildingWarCollegeResearchDialogTest : public ::testing::Test {
     return d;
   }
   static UnitSelect* Cell(Overview& d, int i) { return dynamic_cast<UnitSelect*>(d.clanList->GetChildAt(i)); }
+  // The screen with label 1 at 33% and its milestone popup opened by the label cell's tap.
+  std::shared_ptr<Overview> OpenMilestones() {
+    player::PlayerTestBed::LoadTexts(
+        "SlgWarCollegePercentAddText,{0}%: {1}\nSlgWarCollegePercentNotEnoughAddText,({0}%: {1})\n");
+    bed_.Talents(R"({"Id": 101, "Level": 2})");
+    auto d = Open();
+    if (d) CollegeBed::Tap(Cell(*d, 0)->btnTips);
+    return d;
+  }
+  // The text of milestone line `i` of the popup.
+  static std::string MilestoneText(Overview& d, int i) {
+    auto* row = dynamic_cast<UnitSlgWarCollegePropData2*>(d.propTips->list2->GetChildAt(i));
+    return row ? row->desc->Text() : std::string("<none>");
+  }
   CollegeBed bed_;
 };
 
@@ -136,23 +153,15 @@ TEST_F(SlgBuildingWarCollegeResearchDialogTest, TheResearchPanelAsksForHelpWhile
 }
 
 TEST_F(SlgBuildingWarCollegeResearchDialogTest, TheMilestonePopupListsRowsOrTheSummedAttributes) {
-  player::PlayerTestBed::LoadTexts(
-      "SlgWarCollegePercentAddText,{0}%: {1}\nSlgWarCollegePercentNotEnoughAddText,({0}%: {1})\n");
-  bed_.Talents(R"({"Id": 101, "Level": 2})");  // label 1 at 33%
-  auto d = Open();
+  auto d = OpenMilestones();  // label 1 at 33%
   ASSERT_TRUE(d);
-  CollegeBed::Tap(Cell(*d, 0)->btnTips);
   ASSERT_TRUE(d->propTips->Visible());
   EXPECT_EQ(d->propTips->state->SelectedIndex(), 1);
   EXPECT_EQ(d->tips->SelectedIndex(), 2);
   EXPECT_EQ(d->propTips->targetPercent, 33);
   ASSERT_EQ(d->propTips->list2->NumItems(), 2);
-  auto text = [&](int i) {
-    auto* row = dynamic_cast<UnitSlgWarCollegePropData2*>(d->propTips->list2->GetChildAt(i));
-    return row ? row->desc->Text() : std::string("<none>");
-  };
-  EXPECT_EQ(text(0), "20%: Tough");
-  EXPECT_EQ(text(1), "(50%: Tougher)");
+  EXPECT_EQ(MilestoneText(*d, 0), "20%: Tough");
+  EXPECT_EQ(MilestoneText(*d, 1), "(50%: Tougher)");
 
   CollegeBed::Tap(d->btnAllTips);
   EXPECT_EQ(d->propTips->state->SelectedIndex(), 0);
@@ -160,6 +169,25 @@ TEST_F(SlgBuildingWarCollegeResearchDialogTest, TheMilestonePopupListsRowsOrTheS
   EXPECT_EQ(d->propTips->attrList, (std::vector<double>{7, 0.1}));
   EXPECT_EQ(d->propTips->list1->NumItems(), 1);
   EXPECT_EQ(d->propTips->tips->SelectedIndex(), 0);
+}
+
+// The milestones loaded again while the popup shows them: a line drawn again reads the new load's
+// row, and a line the new load no longer has is left as it is.
+TEST_F(SlgBuildingWarCollegeResearchDialogTest, AMilestoneLineDrawnAfterAReloadReadsTheNewRow) {
+  auto d = OpenMilestones();
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->propTips->list2->NumItems(), 2);
+  const auto text = [&](int i) { return MilestoneText(*d, i); };
+  ASSERT_EQ(text(1), "(50%: Tougher)");
+  const std::string head = "Label,Process,AttrList,desc\nAcademySkillLabelType,int32,list<double>,string\na,b,c,d\n,,,\n";
+  player::LoadCsvText(config::CampAcademyProcessAttrTable::Instance(),
+                      head + "1,20,\"7,0.1\",Tough\n1,30,\"101,5\",Sturdy\n");
+  d->propTips->list2->RefreshVirtualList();
+  EXPECT_EQ(text(1), "30%: Sturdy");
+  player::LoadCsvText(config::CampAcademyProcessAttrTable::Instance(), head + "1,25,\"7,0.1\",Firm\n");
+  d->propTips->list2->RefreshVirtualList();
+  EXPECT_EQ(text(0), "25%: Firm");
+  EXPECT_EQ(text(1), "30%: Sturdy") << "gone from the new load: left as it was";
 }
 
 }  // namespace

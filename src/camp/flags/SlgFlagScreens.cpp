@@ -112,11 +112,17 @@ void SlgFlagPreviewDialog::InitComponent() {
 
 void SlgFlagPreviewDialog::Assign(std::int32_t flagId) {
   _flagId = flagId;
-  const auto rows = config::CampFlagStarTable::Instance().Get(flagId);
-  _flagConfig = rows.empty() ? nullptr : SlgBuildingHelper::GetFlagStarConfig(flagId, static_cast<std::int32_t>(rows.size()) - 1);
-  _skillId = _flagConfig ? _flagConfig->SlgSkill : 0;
+  const config::CampFlagStar* top = FlagConfig();
+  _skillId = top ? top->SlgSkill : 0;
   _itemTable = config::ItemTable::Instance().Get(flagId);
   Show();
+}
+
+const config::CampFlagStar* SlgFlagPreviewDialog::FlagConfig() const {
+  const config::CampFlagStarTable& table = config::CampFlagStarTable::Instance();
+  if (_flagId == 0 || !table.IsLoaded()) return nullptr;
+  const auto rows = table.Get(_flagId);
+  return rows.empty() ? nullptr : SlgBuildingHelper::GetFlagStarConfig(_flagId, static_cast<std::int32_t>(rows.size()) - 1);
 }
 
 void SlgFlagPreviewDialog::Show() {
@@ -127,7 +133,7 @@ void SlgFlagPreviewDialog::Show() {
 
 void SlgFlagPreviewDialog::RefreshSkin() {
   if (_name) _name->SetText(item::ItemHelper::GetItemName(_flagId).value_or(std::string()));
-  flagscreens::LoadModel(_loader, _flagConfig);
+  flagscreens::LoadModel(_loader, FlagConfig());
   if (!_itemTable) return;
   if (_item) _item->SetInfo(item::ItemWrapInfo(_flagId, 1, 0, 0));
   if (_rank) _rank->SetRank(item::ItemHelper::GetQualityToRank(_itemTable->Quality));
@@ -142,16 +148,19 @@ void SlgFlagPreviewDialog::RefreshSkill() {
 }
 
 void SlgFlagPreviewDialog::RefreshList() {
-  if (_list) _list->SetNumItems(_flagConfig ? static_cast<int>(_flagConfig->AttrList.size() / 2) : 0);
+  const config::CampFlagStar* top = FlagConfig();
+  if (_list) _list->SetNumItems(top ? static_cast<int>(top->AttrList.size() / 2) : 0);
 }
 
 void SlgFlagPreviewDialog::RenderAttr(int index, platform::GObject* item) {
+  // A row a reload took away (or shortened) since the list was counted leaves its line as it is.
+  const config::CampFlagStar* top = FlagConfig();
   const std::size_t at = static_cast<std::size_t>(index) * 2;
-  if (!_flagConfig || index < 0 || at + 1 >= _flagConfig->AttrList.size()) return;
-  const auto id = static_cast<std::int32_t>(_flagConfig->AttrList[at]);
+  if (!top || index < 0 || at + 1 >= top->AttrList.size()) return;
+  const auto id = static_cast<std::int32_t>(top->AttrList[at]);
   if (platform::GTextField* attr = flagscreens::ChildText(item, "attr")) attr->SetText(UnitFlagAttrItem::AttrName(id));
   if (platform::GTextField* num = flagscreens::ChildText(item, "num")) {
-    num->SetText(UnitFlagAttrItem::AttrValue(id, _flagConfig->AttrList[at + 1]));
+    num->SetText(UnitFlagAttrItem::AttrValue(id, top->AttrList[at + 1]));
   }
 }
 
@@ -178,9 +187,11 @@ void SlgNewFlagDialog::InitComponent() {
   if (_attrList) {
     _attrList->SetItemRenderer([this](int i, platform::GObject* item) {
       auto* line = dynamic_cast<UnitFlagAttrItem*>(item);
+      // A row a reload took away (or shortened) since the list was counted leaves its line as it is.
+      const config::CampFlagStar* cfg = Cfg();
       const std::size_t at = static_cast<std::size_t>(i) * 2;
-      if (line && _cfg && i >= 0 && at + 1 < _cfg->AttrList.size()) {
-        line->Assign(static_cast<std::int32_t>(_cfg->AttrList[at]), _cfg->AttrList[at + 1]);
+      if (line && cfg && i >= 0 && at + 1 < cfg->AttrList.size()) {
+        line->Assign(static_cast<std::int32_t>(cfg->AttrList[at]), cfg->AttrList[at + 1]);
       }
     });
   }
@@ -195,11 +206,16 @@ void SlgNewFlagDialog::OnOpen() {
 }
 
 void SlgNewFlagDialog::Assign(std::int32_t flagId) {
-  _cfg = SlgBuildingHelper::GetFlagStarConfig(flagId, 0);
+  _flagId = flagId;
+  const config::CampFlagStar* cfg = Cfg();
   if (_name) _name->SetText(item::ItemHelper::GetItemName(flagId).value_or(std::string()));
-  flagscreens::LoadModel(_loader, _cfg);
-  if (_attrList) _attrList->SetNumItems(_cfg ? static_cast<int>(_cfg->AttrList.size() / 2) : 0);
-  if (_skillItem && _cfg) _skillItem->Assign(_cfg->SlgSkill);
+  flagscreens::LoadModel(_loader, cfg);
+  if (_attrList) _attrList->SetNumItems(cfg ? static_cast<int>(cfg->AttrList.size() / 2) : 0);
+  if (_skillItem && cfg) _skillItem->Assign(cfg->SlgSkill);
+}
+
+const config::CampFlagStar* SlgNewFlagDialog::Cfg() const {
+  return _flagId != 0 && config::CampFlagStarTable::Instance().IsLoaded() ? SlgBuildingHelper::GetFlagStarConfig(_flagId, 0) : nullptr;
 }
 
 platform::Task<> SlgNewFlagDialog::OnClaimClick() {

@@ -88,9 +88,12 @@ class SlgFlagPreviewDialog : public ui::UIDialog {
   platform::GTextField* _skillDesc = nullptr;
   std::shared_ptr<widget::RankWarp> _rank;
   std::int32_t _skillId = 0;
+  // The flag; its highest star row is looked up on each use, so a reload of the star table
+  // between the drawing and the next line drawn is read afresh.
   std::int32_t _flagId = 0;
-  const config::CampFlagStar* _flagConfig = nullptr;
   const config::Item* _itemTable = nullptr;
+  // The flag's highest star row as the table holds it now; none when the flag has no rows.
+  const config::CampFlagStar* FlagConfig() const;
 };
 
 class SlgNewFlagDialog : public ui::UIDialog {
@@ -113,7 +116,10 @@ class SlgNewFlagDialog : public ui::UIDialog {
   platform::GButton* _claimBtn = nullptr;
   platform::GList* _attrList = nullptr;
   SlgFlagSkillItem* _skillItem = nullptr;
-  const config::CampFlagStar* _cfg = nullptr;
+  // The new flag; its first star row is looked up when a line is drawn.
+  std::int32_t _flagId = 0;
+  // The flag's star-0 row as the table holds it now; none when gone.
+  const config::CampFlagStar* Cfg() const;
 };
 
 }  // namespace camp

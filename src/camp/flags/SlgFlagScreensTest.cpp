@@ -81,8 +81,8 @@ TEST_F(SlgFlagScreensTest, ThePreviewShowsTheHighestStar) {
   auto tip = bed_.Open<SlgFlagPreviewDialog>("SlgFlagPreviewDialog");
   ASSERT_TRUE(tip);
   tip->Assign(301);
-  ASSERT_NE(tip->_flagConfig, nullptr);
-  EXPECT_EQ(tip->_flagConfig->Star, 4);
+  ASSERT_NE(tip->FlagConfig(), nullptr);
+  EXPECT_EQ(tip->FlagConfig()->Star, 4);
   EXPECT_EQ(tip->_skillId, 14);
   EXPECT_EQ(tip->_name->Text(), "Eagle");
   ASSERT_EQ(tip->_list->NumItems(), 2);
@@ -103,8 +103,8 @@ TEST_F(SlgFlagScreensTest, TheNewFlagScreenShowsStarZeroOnceAndItsClaimOpensTheU
   auto screen = bed_.Open<SlgNewFlagDialog>("SlgNewFlagDialog");
   ASSERT_TRUE(screen);
   EXPECT_EQ(bed_.Camp().Agent().Get<SlgBTownGateData>().newFlagId, 0);
-  ASSERT_NE(screen->_cfg, nullptr);
-  EXPECT_EQ(screen->_cfg->Star, 0);
+  ASSERT_NE(screen->Cfg(), nullptr);
+  EXPECT_EQ(screen->Cfg()->Star, 0);
   EXPECT_EQ(screen->_name->Text(), "Eagle");
   EXPECT_EQ(screen->_attrList->NumItems(), 2);
   FlagScreenBed::Tap(screen->_claimBtn);
@@ -113,6 +113,43 @@ TEST_F(SlgFlagScreensTest, TheNewFlagScreenShowsStarZeroOnceAndItsClaimOpensTheU
   EXPECT_EQ(plant->_pageType, SlgPlantFlagDialog::PageType::Upgrade);
   EXPECT_FALSE(bed_.IsOpen("SlgNewFlagDialog"));
   EXPECT_TRUE(bed_.SentNow().empty());
+}
+
+// The star table loaded again while the preview and the new-flag screen are open: an attribute
+// line drawn again reads the new load's row, and a flag the new load no longer has leaves its
+// lines as they are.
+TEST_F(SlgFlagScreensTest, AnAttributeLineDrawnAfterAReloadReadsTheNewRow) {
+  const std::string head = "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
+                           "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
+  bed_.Flags(Flag(301, 0, false), Slot(1, 0));
+  bed_.Camp().Agent().Get<SlgBTownGateData>().newFlagId = 301;
+  auto screen = bed_.Open<SlgNewFlagDialog>("SlgNewFlagDialog");
+  ASSERT_TRUE(screen && screen->_attrList);
+  auto tip = bed_.Open<SlgFlagPreviewDialog>("SlgFlagPreviewDialog");
+  ASSERT_TRUE(tip && tip->_list);
+  tip->Assign(301);
+  const auto previewNum = [&] {
+    auto* line = tip->_list->GetChildAt(0) ? tip->_list->GetChildAt(0)->AsCom() : nullptr;
+    auto* num = line ? dynamic_cast<platform::GTextField*>(line->GetChild("num")) : nullptr;
+    return num ? num->Text() : std::string("<none>");
+  };
+  const auto newFlagNum = [&] {
+    auto* line = dynamic_cast<UnitFlagAttrItem*>(screen->_attrList->GetChildAt(0));
+    return line && line->_cur ? line->_cur->Text() : std::string("<none>");
+  };
+  ASSERT_EQ(previewNum(), UnitFlagAttrItem::AttrValue(7, 3)) << "star 2, the highest of the first load";
+  ASSERT_EQ(newFlagNum(), "+" + UnitFlagAttrItem::AttrValue(7, 1));
+  player::LoadCsvText(config::CampFlagStarTable::Instance(),
+                      head + "301,0,\"7,4,3,2\",,11,spine|a,\n301,1,\"7,8,3,4\",,12,spine|b,\n301,2,\"7,9,3,6\",,13,spine|c,\n");
+  tip->_list->RefreshVirtualList();
+  screen->_attrList->RefreshVirtualList();
+  EXPECT_EQ(previewNum(), UnitFlagAttrItem::AttrValue(7, 9));
+  EXPECT_EQ(newFlagNum(), "+" + UnitFlagAttrItem::AttrValue(7, 4));
+  player::LoadCsvText(config::CampFlagStarTable::Instance(), head + "302,0,\"7,1\",,21,spine|d,\n");
+  tip->_list->RefreshVirtualList();
+  screen->_attrList->RefreshVirtualList();
+  EXPECT_EQ(previewNum(), UnitFlagAttrItem::AttrValue(7, 9));
+  EXPECT_EQ(newFlagNum(), "+" + UnitFlagAttrItem::AttrValue(7, 4));
 }
 
 }  // namespace

@@ -159,16 +159,23 @@ void SlgFlagAttrComp::InitComponent() {
 }
 
 void SlgFlagAttrComp::Assign(const config::CampFlagStar* config) {
-  _config = config;
+  _flagId = config ? config->ID : 0;
+  _star = config ? config->Star : 0;
   if (_heroAttrList) _heroAttrList->SetNumItems(config ? static_cast<int>(config->AttrList.size() / 2) : 0);
   if (_activeState && _activeState->PageCount() > 1) _activeState->SetSelectedIndex(1);
 }
 
+const config::CampFlagStar* SlgFlagAttrComp::Config() const {
+  return _flagId != 0 && config::CampFlagStarTable::Instance().IsLoaded() ? SlgBuildingHelper::GetFlagStarConfig(_flagId, _star) : nullptr;
+}
+
 void SlgFlagAttrComp::RenderAttr(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<platform::GComponent*>(item);
-  if (!_config || !cell || index < 0 || static_cast<std::size_t>(2 * index + 1) >= _config->AttrList.size()) return;
-  const auto id = static_cast<std::int32_t>(_config->AttrList[2 * index]);
-  const double value = _config->AttrList[2 * index + 1];
+  // A row a reload took away (or shortened) since the list was counted leaves its line as it is.
+  const config::CampFlagStar* row = Config();
+  if (!row || !cell || index < 0 || static_cast<std::size_t>(2 * index + 1) >= row->AttrList.size()) return;
+  const auto id = static_cast<std::int32_t>(row->AttrList[2 * index]);
+  const double value = row->AttrList[2 * index + 1];
   // Every id is named as a mixed attribute here, without the hero attribute fallback.
   SetFlagText(dynamic_cast<platform::GTextField*>(cell->GetChild("title")),
           player::UITextHelper::GetMixedAttrName(id, false));
@@ -199,17 +206,26 @@ void SlgFlagStarPopup::ConstructFromResource() {
 }
 
 void SlgFlagStarPopup::Assign(std::int32_t flagId) {
-  _configs.clear();
-  for (const config::CampFlagStar* row : config::CampFlagStarTable::Instance().Get(flagId)) {
-    if (row) _configs.push_back(row);
+  _flagId = flagId;
+  if (_list) _list->SetNumItems(static_cast<int>(Stars().size()));
+}
+
+std::vector<const config::CampFlagStar*> SlgFlagStarPopup::Stars() const {
+  std::vector<const config::CampFlagStar*> stars;
+  const config::CampFlagStarTable& table = config::CampFlagStarTable::Instance();
+  if (_flagId == 0 || !table.IsLoaded()) return stars;
+  for (const config::CampFlagStar* row : table.Get(_flagId)) {
+    if (row) stars.push_back(row);
   }
-  if (_list) _list->SetNumItems(static_cast<int>(_configs.size()));
+  return stars;
 }
 
 void SlgFlagStarPopup::ItemRender(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<SLGFlagStarPopupItem*>(item);
-  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _configs.size()) return;
-  cell->Assign(*_configs[static_cast<std::size_t>(index)]);
+  // A star a reload took away since the list was counted leaves its line as it is.
+  const std::vector<const config::CampFlagStar*> stars = Stars();
+  if (!cell || index < 0 || static_cast<std::size_t>(index) >= stars.size()) return;
+  cell->Assign(*stars[static_cast<std::size_t>(index)]);
 }
 
 // ---- SlgFlagStepCost ----

@@ -123,7 +123,12 @@ class SlgFlagAttrComp : public ui::UIObjectWrap<platform::GComponent> {
 
   platform::GList* _heroAttrList = nullptr;
   platform::Controller* _activeState = nullptr;
-  const config::CampFlagStar* _config = nullptr;
+  // The shown star row's flag and star (flag 0 for none); the row is looked up when a line is
+  // drawn, so a reload of the star table is read afresh.
+  std::int32_t _flagId = 0;
+  std::int32_t _star = 0;
+  // That row as the table holds it now; none when gone.
+  const config::CampFlagStar* Config() const;
 };
 
 // One star of the star popup: the stars and that star's skill description.
@@ -148,7 +153,13 @@ class SlgFlagStarPopup : public widget::PopupWindow, public ui::IBindable {
   void ItemRender(int index, platform::GObject* item);
 
   platform::GList* _list = nullptr;
-  std::vector<const config::CampFlagStar*> _configs;
+  // The flag whose stars are listed; its star rows are looked up when a line is drawn, so a
+  // reload of the star table is read afresh.
+  std::int32_t _flagId = 0;
+
+ private:
+  // The flag's star rows as the table holds them now; empty when none.
+  std::vector<const config::CampFlagStar*> Stars() const;
 };
 
 // The controls a step cost fills.

@@ -11,6 +11,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
+#include "player/testing/PlayerTestBed.h"
 
 namespace camp {
 namespace flag_widgets_test {
@@ -94,6 +95,53 @@ TEST_F(FlagWidgetsTest, AttributesAreNamedAsMixedAttributesOrHeroTypesAndSkillsB
   EXPECT_EQ(skill->_skillIcon->_icon->Url(), "ui://buff/21");
   skill->_skillIcon->Show(999);
   EXPECT_EQ(skill->_skillIcon->_icon->Url(), "");
+}
+
+// The star table loaded again after the attribute block counted its lines: a line drawn again
+// reads the new load's row of that flag and star, and a row the new load no longer has leaves
+// the line as it is.
+TEST_F(FlagWidgetsTest, TheAttributeBlockDrawnAfterAReloadReadsTheNewRow) {
+  auto info = Make<platform::GComponent>("SlgFlagInfoDialog");
+  ASSERT_NE(info, nullptr);
+  auto block = ui::UIObjectWrap<platform::GComponent>::Create<SlgFlagAttrComp>(info->GetChildByPath("widget.attrComp"));
+  ASSERT_NE(block->_heroAttrList, nullptr);
+  block->Assign(config::CampFlagStarTable::Instance().Get(301)[1]);  // 7: 2, 3: 4
+  const auto cur = [&] {
+    auto* cell = block->_heroAttrList->GetChildAt(0) ? block->_heroAttrList->GetChildAt(0)->AsCom() : nullptr;
+    auto* text = cell ? dynamic_cast<platform::GTextField*>(cell->GetChild("cur")) : nullptr;
+    return text ? text->Text() : std::string("<none>");
+  };
+  ASSERT_EQ(cur(), "+2");
+  const std::string head = "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
+                           "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
+  player::LoadCsvText(config::CampFlagStarTable::Instance(), head + "301,0,\"7,1\",,11,spine|a,\n301,1,\"7,6,3,4\",,12,spine|b,\n");
+  block->_heroAttrList->RefreshVirtualList();
+  EXPECT_EQ(cur(), "+6");
+  player::LoadCsvText(config::CampFlagStarTable::Instance(), head + "301,0,\"7,1\",,11,spine|a,\n");
+  block->_heroAttrList->RefreshVirtualList();
+  EXPECT_EQ(cur(), "+6") << "star 1 gone from the new load: left as it was";
+}
+
+// The star table loaded again while the star popup is open: a line drawn again reads the new
+// load's star row (its skill now another), and a star the new load no longer has leaves its
+// line as it is.
+TEST_F(FlagWidgetsTest, TheStarPopupDrawnAfterAReloadReadsTheNewRows) {
+  auto popup = Make<SlgFlagStarPopup>("Unit_StarInfoTip");
+  ASSERT_NE(popup, nullptr);
+  popup->Assign(301);
+  ASSERT_EQ(popup->_list->NumChildren(), 3);
+  const auto desc = [&](int i) {
+    auto* row = dynamic_cast<SLGFlagStarPopupItem*>(popup->_list->GetChildAt(i));
+    return row && row->_desc ? row->_desc->Text() : std::string("<none>");
+  };
+  const std::string before = desc(2);
+  const std::string head = "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
+                           "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
+  player::LoadCsvText(config::CampFlagStarTable::Instance(),
+                      head + "301,0,\"7,1\",,21,spine|a,\n301,1,\"7,2\",,12,spine|b,\n");
+  popup->_list->RefreshVirtualList();
+  EXPECT_EQ(desc(0), "Attack +1%") << "the skill of the new load's star 0";
+  EXPECT_EQ(desc(2), before) << "star 2 gone from the new load: left as it was";
 }
 
 TEST_F(FlagWidgetsTest, TheStarPopupListsEveryStarOfTheFlagWithItsSkill) {

@@ -58,9 +58,11 @@ void SlgFlagItem::ConstructFromResource() {
   if (_attrList) {
     _attrList->SetItemRenderer([this](int i, platform::GObject* item) {
       auto* cell = dynamic_cast<UnitFlagAttrItem*>(item);
+      // A row a reload took away (or shortened) since the list was counted leaves its line as it is.
+      const config::CampFlagStar* cfg = Cfg();
       const auto at = static_cast<std::size_t>(2 * i + 1);
-      if (!cell || !_cfg || i < 0 || at >= _cfg->AttrList.size()) return;
-      cell->Assign(static_cast<std::int32_t>(_cfg->AttrList[at - 1]), _cfg->AttrList[at]);
+      if (!cell || !cfg || i < 0 || at >= cfg->AttrList.size()) return;
+      cell->Assign(static_cast<std::int32_t>(cfg->AttrList[at - 1]), cfg->AttrList[at]);
     });
   }
 }
@@ -84,17 +86,21 @@ void SlgFlagItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_overviewBtn", _overviewBtn, "GButton");
 }
 
+const config::CampFlagStar* SlgFlagItem::Cfg() const {
+  return config::CampFlagStarTable::Instance().IsLoaded() ? H::GetFlagStarConfig(_flag.Id, _flag.Star) : nullptr;
+}
+
 void SlgFlagItem::AssignCommon(const pbproto::CampFlagInfo& flag) {
   _flag = flag;
-  _cfg = H::GetFlagStarConfig(flag.Id, flag.Star);
+  const config::CampFlagStar* cfg = Cfg();
   core::GameAgentBase* agent = ScreenAgent();
   platform::uitk::SelectPage(_state, agent && H::IsPlantFlag(*agent, flag.Id) ? 1 : 0);
   const config::Item* item = config::ItemTable::Instance().Get(flag.Id);
   if (_rank) _rank->SetRank(item ? item->Quality : -1);
   if (_flagItem) _flagItem->Assign(flag);
   if (_starList) _starList->Assign(flag.Star, 1, 0);
-  if (_attrList) _attrList->SetNumItems(_cfg ? static_cast<int>(_cfg->AttrList.size() / 2) : 0);
-  const std::int32_t skillId = _cfg ? _cfg->SlgSkill : 0;
+  if (_attrList) _attrList->SetNumItems(cfg ? static_cast<int>(cfg->AttrList.size() / 2) : 0);
+  const std::int32_t skillId = cfg ? cfg->SlgSkill : 0;
   const config::SlgBuff* skill = config::SlgBuffTable::Instance().Get(skillId);
   SetFlagText(_skillName, skill ? skill->Name : std::string());
   if (_skillIcon) _skillIcon->Show(skillId);
@@ -104,7 +110,8 @@ void SlgFlagItem::Assign(const pbproto::CampFlagInfo& flag, bool isSelected, Fla
   _callback = std::move(callback);
   AssignCommon(flag);
   platform::uitk::SelectPage(_select, isSelected ? 1 : 0);
-  const config::SlgBuff* skill = config::SlgBuffTable::Instance().Get(_cfg ? _cfg->SlgSkill : 0);
+  const config::CampFlagStar* cfg = Cfg();
+  const config::SlgBuff* skill = config::SlgBuffTable::Instance().Get(cfg ? cfg->SlgSkill : 0);
   // The description starts after the room the skill's name takes on the planting card.
   SetFlagText(_skillLabel, std::string(26, ' ') + (skill ? skill->Desc : std::string()));
 }
@@ -113,7 +120,8 @@ void SlgFlagItem::Assign(const pbproto::CampFlagInfo& flag) {
   _callback = nullptr;
   AssignCommon(flag);
   SetFlagText(_nameLabel, item::ItemHelper::GetItemName(flag.Id).value_or(""));
-  const config::SlgBuff* skill = config::SlgBuffTable::Instance().Get(_cfg ? _cfg->SlgSkill : 0);
+  const config::CampFlagStar* cfg = Cfg();
+  const config::SlgBuff* skill = config::SlgBuffTable::Instance().Get(cfg ? cfg->SlgSkill : 0);
   SetFlagText(_skillLabel, skill ? skill->Desc : std::string());
   SetFlagText(_title, Tip(flag.Active ? "UpgradeStar" : "Active"));
   const config::CampFlagStar* row = H::GetFlagStarConfig(flag.Id, flag.Active ? core::ServerNumber::HeldSum(flag.Star, 1) : flag.Star);

@@ -61,8 +61,10 @@ class SlgFlagItem : public platform::GComponent, public ui::IBindable {
   platform::GButton* _upgradeBtn = nullptr;
   platform::GTextField* _title = nullptr;
   platform::GButton* _overviewBtn = nullptr;
+  // The flag's record, copied; its star row is looked up from it on each use, so a reload of the
+  // star table between the drawing and the next line drawn is read afresh.
   pbproto::CampFlagInfo _flag;
-  const config::CampFlagStar* _cfg = nullptr;
+  const config::CampFlagStar* Cfg() const;
   FlagCallback _callback;
   bool _isEnough = false;
   std::int32_t _flagUniversalItemCount = 0;

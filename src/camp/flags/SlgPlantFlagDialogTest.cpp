@@ -8,10 +8,12 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/flags/SlgFlagInfoDialog.h"
 #include "camp/flags/testing/FlagScreenBed.h"
+#include "config/CampFlagStarTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "item/ItemSourceDialog.h"
 #include "platform/uitk/Controller.h"
+#include "player/testing/PlayerTestBed.h"
 #include "widget/RankWarp.h"
 
 namespace camp {
@@ -255,6 +257,31 @@ TEST_F(PlantFlagTest, AJumpIndexOfOneShowsTheUpgradePageAndAnythingElseNothing) 
   EXPECT_EQ(d->_pageType, SlgPlantFlagDialog::PageType::Upgrade);
   EXPECT_EQ(d->_state->SelectedIndex(), 1);
   EXPECT_EQ(d->_upgradeFlagInfos.size(), 1u);
+}
+
+// The star table loaded again after a planting card counted its attribute lines: a line drawn
+// again reads the new load's row of the card's flag and star, and a row the new load no longer
+// has leaves the line as it is.
+TEST_F(PlantFlagTest, ACardsAttributeLineDrawnAfterAReloadReadsTheNewRow) {
+  bed_.Flags(Flag(302, 1), Slot(1, 0) + "," + Slot(2, 0));
+  auto d = Planting(2, 0);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->_list->NumChildren(), 1);
+  SlgFlagItem* lion = Card(d->_list, 0);
+  ASSERT_TRUE(lion && lion->_attrList);
+  const auto cur = [&] {
+    auto* line = dynamic_cast<UnitFlagAttrItem*>(lion->_attrList->GetChildAt(0));
+    return line && line->_cur ? line->_cur->Text() : std::string("<none>");
+  };
+  ASSERT_EQ(cur(), "+" + UnitFlagAttrItem::AttrValue(7, 5));
+  const std::string head = "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
+                           "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
+  player::LoadCsvText(config::CampFlagStarTable::Instance(), head + "302,0,\"7,1\",,21,spine|a,\n302,1,\"7,9\",,22,spine|b,\n");
+  lion->_attrList->RefreshVirtualList();
+  EXPECT_EQ(cur(), "+" + UnitFlagAttrItem::AttrValue(7, 9));
+  player::LoadCsvText(config::CampFlagStarTable::Instance(), head + "302,0,\"7,1\",,21,spine|a,\n");
+  lion->_attrList->RefreshVirtualList();
+  EXPECT_EQ(cur(), "+" + UnitFlagAttrItem::AttrValue(7, 9));
 }
 
 }  // namespace plant_flag_test

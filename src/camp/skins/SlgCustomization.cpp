@@ -80,9 +80,24 @@ void SlgCustomSkillIcon::Assign(std::int32_t skillId, bool isLock) {
 
 // ---- SlgCustomSkinItem ----
 
-void SlgCustomSkinItem::Render(const std::vector<const config::SlgSkinStar*>& rows, int i, platform::GObject* cell) {
+const config::SlgSkinStar* SkinStarKey::Row() const {
+  const config::SlgSkinStarTable& table = config::SlgSkinStarTable::Instance();
+  return id != 0 && table.IsLoaded() ? table.GetSkinCfgBySkinIDAndLv(id, star) : nullptr;
+}
+
+SkinStarKey SkinStarKey::Of(const config::SlgSkinStar* row) { return row ? SkinStarKey{row->ID, row->Star} : SkinStarKey{}; }
+
+std::vector<SkinStarKey> SkinStarKey::Of(const std::vector<const config::SlgSkinStar*>& rows) {
+  std::vector<SkinStarKey> keys;
+  keys.reserve(rows.size());
+  for (const config::SlgSkinStar* row : rows) keys.push_back(Of(row));
+  return keys;
+}
+
+void SlgCustomSkinItem::Render(const std::vector<SkinStarKey>& keys, int i, platform::GObject* cell) {
   auto* item = dynamic_cast<SlgCustomSkinItem*>(cell);
-  if (item && i >= 0 && i < static_cast<int>(rows.size())) item->Assign(rows[static_cast<std::size_t>(i)]);
+  if (!item || i < 0 || i >= static_cast<int>(keys.size())) return;
+  if (const config::SlgSkinStar* row = keys[static_cast<std::size_t>(i)].Row()) item->Assign(row);
 }
 
 void ShowSkinCost(core::GameAgentBase& agent, platform::GComponent* cell, const config::ItemEntity& need) {
@@ -288,9 +303,9 @@ void SlgBuildingCustomizationDialog::OnOpen() {
   UIDialog::OnOpen();
   if (_skillTips) _skillTips->SetVisible(false);
   auto& stars = config::SlgSkinStarTable::Instance();
-  _cityTypeSkinLst = stars.SlgSkinStarCfgsBySkinType(static_cast<std::int32_t>(pbproto::SlgSkinType::SlgSkinCity));
+  _cityTypeSkinLst = SkinStarKey::Of(stars.SlgSkinStarCfgsBySkinType(static_cast<std::int32_t>(pbproto::SlgSkinType::SlgSkinCity)));
   if (!_cityTypeSkinLst.empty() && _wallList) _wallList->SetNumItems(static_cast<int>(_cityTypeSkinLst.size()));
-  _coachTypeSkinLst = stars.SlgSkinStarCfgsBySkinType(static_cast<std::int32_t>(pbproto::SlgSkinType::SlgSkinCoach));
+  _coachTypeSkinLst = SkinStarKey::Of(stars.SlgSkinStarCfgsBySkinType(static_cast<std::int32_t>(pbproto::SlgSkinType::SlgSkinCoach)));
   if (!_coachTypeSkinLst.empty() && _wallList1) _wallList1->SetNumItems(static_cast<int>(_coachTypeSkinLst.size()));
   if (_tab) {
     _tab->SetNumItems(_tab->NumChildren());
@@ -370,7 +385,7 @@ void SlgBuildingCustomizationDialog::OnClickCoachTab(int index) {
   _selectCoachTabBtnIdx = index;
   _curSlgSkinUnitID = _slgCoachUnitIDs[static_cast<std::size_t>(index)];
   if (_coachTabLst) _coachTabLst->SetSelectedIndex(index);
-  if (_mainBuilding) _mainBuilding->Assign(_curSlgSkinStar, _curSlgSkinUnitID);
+  if (_mainBuilding) _mainBuilding->Assign(CurSlgSkinStar(), _curSlgSkinUnitID);
   platform::uitk::SelectPage(_state, WearState());
   platform::Debug::Log("CoachTabRender" + SlgSkinUnitEnumName(_curSlgSkinUnitID));
 }
@@ -381,13 +396,14 @@ void SlgBuildingCustomizationDialog::ShowHandBook(bool city) {
 }
 
 int SlgBuildingCustomizationDialog::WearState() const {
-  const pbproto::SlgSkinInfo* info = _curSlgSkinStar ? _curSlgSkinStar->SkinInfo() : nullptr;
+  const config::SlgSkinStar* row = CurSlgSkinStar();
+  const pbproto::SlgSkinInfo* info = row ? row->SkinInfo() : nullptr;
   if (!info) return 0;
   return info->SlgSkinUnitID == _curSlgSkinUnitID && info->IsWear ? 2 : 1;
 }
 
 void SlgBuildingCustomizationDialog::ShowSelection(const config::SlgSkinStar* row, int idx, platform::GList* list) {
-  _curSlgSkinStar = row;
+  _curSlgSkinStar = SkinStarKey::Of(row);
   if (_mainBuilding) _mainBuilding->Assign(row, _curSlgSkinUnitID);
   platform::uitk::SelectPage(_state, WearState());
   _selectSkinBtnIdx = idx;
@@ -402,7 +418,8 @@ void SlgBuildingCustomizationDialog::ShowSelection(const config::SlgSkinStar* ro
 
 void SlgBuildingCustomizationDialog::SelectCitySkin(int idx) {
   if (idx < 0 || idx >= static_cast<int>(_cityTypeSkinLst.size())) return;
-  const config::SlgSkinStar* row = _cityTypeSkinLst[static_cast<std::size_t>(idx)];
+  // A skin a reload took away since the list was drawn is not selected.
+  const config::SlgSkinStar* row = _cityTypeSkinLst[static_cast<std::size_t>(idx)].Row();
   if (!row) return;
   // A row without the skill the screen reads shows an empty skill cell.
   if (_skill) _skill->Assign(row, row->SlgSkill.empty() ? 0 : row->SlgSkill.front());
@@ -411,13 +428,15 @@ void SlgBuildingCustomizationDialog::SelectCitySkin(int idx) {
 
 void SlgBuildingCustomizationDialog::SelectCoachSkin(int idx) {
   if (idx < 0 || idx >= static_cast<int>(_coachTypeSkinLst.size())) return;
-  const config::SlgSkinStar* row = _coachTypeSkinLst[static_cast<std::size_t>(idx)];
+  const SkinStarKey key = _coachTypeSkinLst[static_cast<std::size_t>(idx)];
+  const config::SlgSkinStar* row = key.Row();
   if (!row) return;
   auto* skills = _coachSkillInfo ? dynamic_cast<platform::GList*>(_coachSkillInfo->GetChild("skillLst")) : nullptr;
   if (skills) {
-    skills->SetItemRenderer([this, row](int i, platform::GObject* item) {
+    skills->SetItemRenderer([this, key](int i, platform::GObject* item) {
       auto* cell = dynamic_cast<platform::GComponent*>(item);
-      if (!cell) return;
+      const config::SlgSkinStar* row = key.Row();
+      if (!cell || !row) return;
       const std::vector<std::int32_t>& ids = i == 0 ? row->SlgActiveSkill : row->SlgSkill;
       const std::int32_t skill = ids.empty() ? 0 : ids.front();
       platform::uitk::SelectPage(cell->GetController("type"), i);
@@ -429,8 +448,9 @@ void SlgBuildingCustomizationDialog::SelectCoachSkin(int idx) {
       }
       if (icon) {
         icon->OnClick().Clear();
-        icon->OnClick().Add([this, row, skill](platform::EventContext&) {
-          if (_skillTips) _skillTips->Assign(row, skill);
+        icon->OnClick().Add([this, key, skill](platform::EventContext&) {
+          const config::SlgSkinStar* shown = key.Row();
+          if (_skillTips && shown) _skillTips->Assign(shown, skill);
         });
       }
     });
@@ -440,7 +460,8 @@ void SlgBuildingCustomizationDialog::SelectCoachSkin(int idx) {
 }
 
 void SlgBuildingCustomizationDialog::Wear() {
-  const config::SlgSkinStar* row = _curSlgSkinStar;
+  // A skin a reload took away since it was selected does nothing.
+  const config::SlgSkinStar* row = CurSlgSkinStar();
   core::GameAgentBase* agent = detail_SlgCustomization::CustomAgent();
   if (!row || !agent) return;
   platform::Debug::Log("Wear" + SlgSkinUnitEnumName(_curSlgSkinUnitID) + "---id" + std::to_string(row->ID));
@@ -464,7 +485,7 @@ void SlgBuildingCustomizationDialog::Wear() {
 }
 
 void SlgBuildingCustomizationDialog::Upgrade() {
-  const config::SlgSkinStar* row = _curSlgSkinStar;
+  const config::SlgSkinStar* row = CurSlgSkinStar();
   if (!row) return;
   platform::Debug::Log("Upgrade SkinId" + std::to_string(row->SkinId));
   CampDialogs::Open("SlgBuildingCustomizationStarUpDialog",
@@ -493,13 +514,13 @@ void SlgBuildingCustomizationDialog::OnUpdate() {
   const bool coach = _curSlgSkinType == pbproto::SlgSkinType::SlgSkinCoach;
   auto& rows = coach ? _coachTypeSkinLst : _cityTypeSkinLst;
   platform::GList* list = coach ? _wallList1 : _wallList;
-  rows = config::SlgSkinStarTable::Instance().SlgSkinStarCfgsBySkinType(static_cast<std::int32_t>(_curSlgSkinType));
+  rows = SkinStarKey::Of(config::SlgSkinStarTable::Instance().SlgSkinStarCfgsBySkinType(static_cast<std::int32_t>(_curSlgSkinType)));
   if (list) {
     for (int i = 0; i < list->NumChildren() && i < static_cast<int>(rows.size()); ++i) {
       if (i == _selectSkinBtnIdx) {
         coach ? SelectCoachSkin(i) : SelectCitySkin(i);
       } else if (auto* cell = dynamic_cast<SlgCustomSkinItem*>(list->GetChildAt(i))) {
-        cell->Assign(rows[static_cast<std::size_t>(i)]);
+        SlgCustomSkinItem::Render(rows, i, cell);
       }
     }
   }

@@ -47,6 +47,19 @@ std::string SlgSkinUnitName(pbproto::SlgSkinUnitID unit);
 // The enumeration name of a skin unit for the trace lines ("SlgSkinUnitIDCity", ...).
 std::string SlgSkinUnitEnumName(pbproto::SlgSkinUnitID unit);
 
+// A skin star row's key: the skin's id and the star. The skin screens keep these instead of the
+// rows and look a row up when they draw or act on it, so a reload of the skin stars between the
+// drawing and a tap is read afresh; a row the reload took away is none.
+struct SkinStarKey {
+  std::int32_t id = 0;
+  std::int32_t star = 0;
+  bool operator==(const SkinStarKey&) const = default;
+  // The row as the table holds it now; none when gone, and for the empty key.
+  const config::SlgSkinStar* Row() const;
+  static SkinStarKey Of(const config::SlgSkinStar* row);
+  static std::vector<SkinStarKey> Of(const std::vector<const config::SlgSkinStar*>& rows);
+};
+
 // The skin-change screen as the large view's global view hands it the unit and the row.
 class ISlgSkinChangeView {
  public:
@@ -90,8 +103,9 @@ class SlgCustomSkinItem : public platform::GButton, public ui::IBindable {
   platform::GTextField* _selectCoach = nullptr;
   const config::SlgSkinStar* _slgSkinStar = nullptr;
 
-  // Fills the cell of index `i` of a list of skin cells with the row at `i` of `rows`.
-  static void Render(const std::vector<const config::SlgSkinStar*>& rows, int i, platform::GObject* cell);
+  // Fills the cell of index `i` of a list of skin cells with the row of the key at `i` of `keys`;
+  // a row gone since the list was counted leaves the cell as it is.
+  static void Render(const std::vector<SkinStarKey>& keys, int i, platform::GObject* cell);
 };
 
 // A cost cell (children "icon", "title", controller "state"): the item's icon, "held/needed", and
@@ -195,16 +209,19 @@ class SlgBuildingCustomizationDialog : public ui::UIDialog {
 
   pbproto::SlgSkinUnitID _curSlgSkinUnitID = pbproto::SlgSkinUnitID::SlgSkinUnitIDCity;
   pbproto::SlgSkinType _curSlgSkinType = pbproto::SlgSkinType::SlgSkinCity;
-  const config::SlgSkinStar* _curSlgSkinStar = nullptr;
+  // The selected skin's star row, by key; CurSlgSkinStar() is that row as the table holds it now.
+  SkinStarKey _curSlgSkinStar;
+  const config::SlgSkinStar* CurSlgSkinStar() const { return _curSlgSkinStar.Row(); }
   std::vector<pbproto::SlgSkinUnitID> _slgCoachUnitIDs{pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach1,
                                                        pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach2,
                                                        pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach3};
   int _selectSkinBtnIdx = 0;
   int _selectCoachTabBtnIdx = 0;
   int _selectTabBtnIdx = 0;
-  std::vector<const config::SlgSkinStar*> _cityTypeSkinLst;
-  std::vector<const config::SlgSkinStar*> _coachTypeSkinLst;
-  std::vector<const config::SlgSkinStar*> _handBookSkinLst;
+  // The listed skins' star rows, by key.
+  std::vector<SkinStarKey> _cityTypeSkinLst;
+  std::vector<SkinStarKey> _coachTypeSkinLst;
+  std::vector<SkinStarKey> _handBookSkinLst;
   // A skin whose unlock item was used and whose record has not come yet; 0 for none.
   std::int32_t _pendingNewSkin = 0;
 

@@ -30,6 +30,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapListItem.h"
 #include "worldmap/model/SlgData.h"
 
 namespace camp {
@@ -42,6 +43,13 @@ std::string Skin(std::int32_t unit, std::int32_t skin, bool wear, std::int32_t s
   return "{\"SlgSkinUnitID\": " + std::to_string(unit) + ", \"Skin\": " + std::to_string(skin) + ", \"IsWear\": " +
          (wear ? "true" : "false") + ", \"IsDefault\": false, \"Star\": " + std::to_string(star) +
          ", \"SlgSkinType\": " + std::to_string(type) + "}";
+}
+
+// The fixture's skin star rows, as SetUp loads them: `rows` replace them in a reload.
+std::string SkinStarCsv(const std::string& rows) {
+  return "ID,SlgSkinType,Star,NeedItems,SlgSkill,SlgActiveSkill,SkinId,ItemId,LimitMoney\n"
+         "int32,SlgSkinType,int32,list<int32>,list<int32>,list<int32>,int32,int32,int64\n"
+         "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n" + rows;
 }
 
 // The screens a button leads to, as they will be built: each writes down its argument.
@@ -168,8 +176,8 @@ TEST_F(CustomizationTest, OpensOnTheTownWithItsFirstSkin) {
   EXPECT_EQ(dialog->_wallList->NumItems(), 2);
   EXPECT_EQ(dialog->_wallList2->NumItems(), 2);
   EXPECT_EQ(dialog->_coachTypeSkinLst.size(), 2u);
-  ASSERT_NE(dialog->_curSlgSkinStar, nullptr);
-  EXPECT_EQ(dialog->_curSlgSkinStar->ID, 701);
+  ASSERT_NE(dialog->CurSlgSkinStar(), nullptr);
+  EXPECT_EQ(dialog->CurSlgSkinStar()->ID, 701);
   EXPECT_EQ(dialog->_curSlgSkinUnitID, Unit::SlgSkinUnitIDCity);
   EXPECT_EQ(dialog->_state->SelectedIndex(), 2);  // worn by the town
   EXPECT_EQ(dialog->_mainBuilding->_name->Text(), "Stone Town");
@@ -192,6 +200,33 @@ TEST_F(CustomizationTest, OpensOnTheTownWithItsFirstSkin) {
   EXPECT_TRUE(Wears().empty());
 }
 
+// The skin stars loaded again between the drawing and the taps: the wear tap reads the new load's
+// row of the selected skin (it now costs an item held, so the unlock uses it), a cell drawn again
+// shows the new load's look, and a skin the new load no longer has is worn no more.
+TEST_F(CustomizationTest, TapsAndCellsAfterAReloadReadTheNewRows) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog && dialog->_wallList && dialog->_wear);
+  ASSERT_TRUE(ui::testkit::TapListItem(dialog->_wallList, 1));  // 702: locked, no cost
+  ASSERT_EQ(dialog->CurSlgSkinStar()->ID, 702);
+  LoadCsvText(config::SlgSkinStarTable::Instance(),
+              SkinStarCsv("701,1,0,9701;1,801,,7010,9701,0\n701,1,1,9701;2,801;802,,7011,9701,0\n"
+                          "702,1,0,9701;1,802,,7030,9702,0\n711,2,0,9711;1,812,811,7110,9711,0\n"
+                          "712,2,0,9712;1,812,811,7120,9712,0\n"));
+  Tap(dialog->_wear);
+  ASSERT_TRUE(bed_.WaitFor("ItemUseRequest", 1));
+  EXPECT_EQ(bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest")[0].infoList[0].ItemUid, "i9701");
+  dialog->_wallList->RefreshVirtualList();
+  EXPECT_EQ(Cell(dialog->_wallList, 1)->_name->Text(), "Gold Town");
+
+  LoadCsvText(config::SlgSkinStarTable::Instance(),
+              SkinStarCsv("701,1,0,9701;1,801,,7010,9701,0\n711,2,0,9711;1,812,811,7110,9711,0\n"));
+  Tap(dialog->_wear);
+  dialog->_wallList->RefreshVirtualList();
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest").size(), 1u);
+  EXPECT_EQ(Cell(dialog->_wallList, 1)->_name->Text(), "Gold Town") << "gone from the new load: left as it was";
+}
+
 // Wearing sends the unit of the list: the town, then 21 right after entering the march teams; a
 // skin held by another team shows state 1 with that team's name.
 TEST_F(CustomizationTest, WearingSendsTheUnitOfTheList) {
@@ -202,7 +237,7 @@ TEST_F(CustomizationTest, WearingSendsTheUnitOfTheList) {
   EXPECT_EQ(dialog->_curSlgSkinType, pbproto::SlgSkinType::SlgSkinCoach);
   EXPECT_EQ(dialog->_curSlgSkinUnitID, Unit::SlgSkinUnitIDCoach1);
   EXPECT_EQ(dialog->_page->SelectedIndex(), 1);
-  EXPECT_EQ(dialog->_curSlgSkinStar->ID, 711);
+  EXPECT_EQ(dialog->CurSlgSkinStar()->ID, 711);
   EXPECT_EQ(dialog->_state->SelectedIndex(), 1);  // worn, but by the second team
   EXPECT_EQ(Cell(dialog->_wallList1, 0)->_selectCoach->Text(), "兽车二");
   // The march-team skills: the active one first, then the passive one.
@@ -278,8 +313,8 @@ TEST_F(CustomizationTest, AStarPushRetapsTheSelectedCell) {
   EXPECT_EQ(std::any_cast<Unit>((*args)[1]), Unit::SlgSkinUnitIDCity);
   bed_.Push("SlgSkinNotify", "{\"isInit\": false, \"skins\": [" + Skin(1, 701, true, 1, 1) + "], \"skills\": []}");
   bed_.Loop().StepFrames(1);
-  ASSERT_NE(dialog->_curSlgSkinStar, nullptr);
-  EXPECT_EQ(dialog->_curSlgSkinStar->Star, 1);
+  ASSERT_NE(dialog->CurSlgSkinStar(), nullptr);
+  EXPECT_EQ(dialog->CurSlgSkinStar()->Star, 1);
   EXPECT_EQ(dialog->_mainBuilding->_name->Text(), "Stone Town+");
   EXPECT_EQ(Cell(dialog->_wallList, 0)->_slgSkinStar->Star, 1);
   EXPECT_EQ(dialog->_upgrade->GetController("redDot")->SelectedIndex(), 0);  // no star 2
@@ -459,8 +494,8 @@ TEST_F(SkinChangeTest, PreviewsFollowTheUnitAndEndWithTheDialog) {
   ASSERT_TRUE(dialog && dialog->_state);
   dialog->Assign(Unit::SlgSkinUnitIDCoach1, Row(712, 1));  // star 1 of a locked skin: not a listed row
   EXPECT_EQ(dialog->_curSelectBtnIdx, 0);
-  ASSERT_NE(dialog->_curSlgSkinStar, nullptr);
-  EXPECT_EQ(dialog->_curSlgSkinStar->ID, 711);
+  ASSERT_NE(dialog->CurSlgSkinStar(), nullptr);
+  EXPECT_EQ(dialog->CurSlgSkinStar()->ID, 711);
   EXPECT_EQ(Slg().PreviewCoachSkinId.Value(), 7110);
   EXPECT_EQ(Slg().PreviewCampSkinId.Value(), 0);
   EXPECT_EQ(dialog->_desc->Text(), "Fast");
@@ -482,6 +517,32 @@ TEST_F(SkinChangeTest, PreviewsFollowTheUnitAndEndWithTheDialog) {
   EXPECT_EQ(Slg().PreviewCampSkinId.Value(), 0);
   EXPECT_EQ(Slg().PreviewCoachSkinId.Value(), 0);
   EXPECT_NE(ui::UIHelper::GetDialog<SlgBuildingCustomizationDialog>(), nullptr);
+}
+
+// The skin stars loaded again between the drawing and the migrate tap: the tap reads the new load's
+// row of the selected skin (its item now another), and a skin the new load no longer has does
+// nothing.
+TEST_F(SkinChangeTest, TheMigrateTapAfterAReloadReadsTheNewRow) {
+  auto dialog = OpenNamed<SlgBuildingSkinChangeDialog>("SlgBuildingSkinChangeDialog");
+  ASSERT_TRUE(dialog && dialog->_btnMigrate && dialog->_wallList);
+  dialog->Assign(Unit::SlgSkinUnitIDCoach1, Row(712, 0));  // locked: the tap opens its item's source
+  ASSERT_EQ(dialog->_curSelectBtnIdx, 1);
+  LoadCsvText(config::SlgSkinStarTable::Instance(),
+              SkinStarCsv("711,2,0,9711;1,812,811,7110,9711,0\n712,2,0,9712;1,812,811,7120,9701,0\n"));
+  Tap(dialog->_btnMigrate);
+  bed_.Loop().StepFrames(3);
+  auto sources = ui::UIHelper::GetDialog<item::ItemSourceDialog>();
+  ASSERT_NE(sources, nullptr);
+  EXPECT_EQ(sources->_info.ID(), 9701);
+  ui::UIHelper::CloseDialog("ItemSourceDialog", true);
+  bed_.Loop().StepFrames(3);
+
+  LoadCsvText(config::SlgSkinStarTable::Instance(), SkinStarCsv("711,2,0,9711;1,812,811,7110,9711,0\n"));
+  Tap(dialog->_btnMigrate);
+  dialog->_wallList->RefreshVirtualList();
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(ui::UIHelper::GetDialog<item::ItemSourceDialog>(), nullptr);
+  EXPECT_TRUE(bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest").empty());
 }
 
 // A skin assigned to the unit but not worn is state 2 here.
@@ -661,6 +722,19 @@ TEST_F(SkinSkillsTest, NoGetAfterASkinTableReloadOpensTheSkinsItemSources) {
   auto sources = ui::UIHelper::GetDialog<item::ItemSourceDialog>();
   ASSERT_NE(sources, nullptr);
   EXPECT_EQ(sources->_info.ID(), 9702);
+}
+
+// The skin stars loaded again while the skill screen is open: a skill cell drawn again reads the
+// new load's row of the skin it comes from.
+TEST_F(SkinSkillsTest, ASkillCellDrawnAfterAReloadReadsTheNewRow) {
+  auto dialog = OpenSkills();
+  ASSERT_TRUE(dialog && dialog->_wallList);
+  ASSERT_EQ(SkillCell(*dialog, 0)->_from->Text(), "from Gold Town");
+  LoadCsvText(config::SlgSkinStarTable::Instance(),
+              SkinStarCsv("701,1,0,9701;1,801,,7010,9701,0\n702,1,0,,802,,7020,9702,0\n"
+                          "703,1,0,9703;1,801,,7020,9703,500\n711,2,0,9711;1,812,811,7110,9711,0\n"));
+  dialog->_wallList->RefreshVirtualList();
+  EXPECT_EQ(SkillCell(*dialog, 0)->_from->Text(), "from Wood Town");
 }
 
 // Morale: its cap, the recovery mark and a parameter list too short for a cap.

@@ -93,8 +93,7 @@ void SlgBuildingSkinChangeDialog::InitComponent() {
   if (_btnMigrate) _btnMigrate->OnClick().Add([this](platform::EventContext&) { Migrate(); });
   if (_wallList) {
     _wallList->SetItemRenderer([this](int i, platform::GObject* item) {
-      auto* cell = dynamic_cast<SlgCustomSkinItem*>(item);
-      if (cell && i >= 0 && i < static_cast<int>(curTypeSkinLst.size())) cell->Assign(curTypeSkinLst[static_cast<std::size_t>(i)]);
+      SlgCustomSkinItem::Render(curTypeSkinLst, i, item);
     });
     _wallList->OnClickItem().Add([this](platform::EventContext& ctx) {
       if (const auto* i = std::any_cast<int>(&ctx.data)) SelectCell(*i);
@@ -113,13 +112,13 @@ void SlgBuildingSkinChangeDialog::OnOpen() {
 void SlgBuildingSkinChangeDialog::Assign(pbproto::SlgSkinUnitID slgSkinUnitID,
                                          const config::SlgSkinStar* curChooseslgSkinStar) {
   if (!curChooseslgSkinStar) return;
-  curTypeSkinLst = config::SlgSkinStarTable::Instance().SlgSkinStarCfgsBySkinType(
-      static_cast<std::int32_t>(curChooseslgSkinStar->SlgSkinType));
+  curTypeSkinLst = SkinStarKey::Of(config::SlgSkinStarTable::Instance().SlgSkinStarCfgsBySkinType(
+      static_cast<std::int32_t>(curChooseslgSkinStar->SlgSkinType)));
   _slgSkinUnitID = slgSkinUnitID;
   platform::Debug::Log("Assign:" + SlgSkinUnitEnumName(slgSkinUnitID));
   if (_wallList) _wallList->SetNumItems(static_cast<int>(curTypeSkinLst.size()));
   if (curTypeSkinLst.empty()) return;
-  const auto it = std::find(curTypeSkinLst.begin(), curTypeSkinLst.end(), curChooseslgSkinStar);
+  const auto it = std::find(curTypeSkinLst.begin(), curTypeSkinLst.end(), SkinStarKey::Of(curChooseslgSkinStar));
   SelectCell(it == curTypeSkinLst.end() ? 0 : static_cast<int>(it - curTypeSkinLst.begin()));
 }
 
@@ -127,7 +126,8 @@ void SlgBuildingSkinChangeDialog::SelectCell(int index) {
   if (index < 0 || index >= static_cast<int>(curTypeSkinLst.size())) return;
   _curSelectBtnIdx = index;
   _curSlgSkinStar = curTypeSkinLst[static_cast<std::size_t>(index)];
-  const config::SlgSkin* look = _curSlgSkinStar ? _curSlgSkinStar->GetSkinResCfg() : nullptr;
+  const config::SlgSkinStar* row = CurSlgSkinStar();
+  const config::SlgSkin* look = row ? row->GetSkinResCfg() : nullptr;
   if (_desc && look) _desc->SetText(look->Desc);
   if (look) Preview(look->ID);
   platform::uitk::SelectPage(_state, CheckState());
@@ -145,21 +145,24 @@ void SlgBuildingSkinChangeDialog::Preview(std::int32_t skinId) {
 }
 
 int SlgBuildingSkinChangeDialog::CheckState() const {
-  const pbproto::SlgSkinInfo* info = _curSlgSkinStar ? _curSlgSkinStar->SkinInfo() : nullptr;
+  const config::SlgSkinStar* row = CurSlgSkinStar();
+  const pbproto::SlgSkinInfo* info = row ? row->SkinInfo() : nullptr;
   if (!info) return 0;
   // Assigned to this unit counts, worn or not.
   return info->SlgSkinUnitID == _slgSkinUnitID ? 2 : 1;
 }
 
 void SlgBuildingSkinChangeDialog::Migrate() {
-  if (!_curSlgSkinStar) return;
+  // A skin a reload took away since it was selected does nothing.
+  const config::SlgSkinStar* row = CurSlgSkinStar();
+  if (!row) return;
   switch (CheckState()) {
     case 1:
-      SlgBuildingHelper::RequestCellWearSkin(_slgSkinUnitID, _curSlgSkinStar->ID);
+      SlgBuildingHelper::RequestCellWearSkin(_slgSkinUnitID, row->ID);
       break;
     case 0:
       if (core::GameAgentBase* agent = detail_SlgSkinChange::ChangeAgent()) {
-        item::SystemJumpHelper::OpenItemSourceDialog(*agent, _curSlgSkinStar->ItemId, 0).Forget();
+        item::SystemJumpHelper::OpenItemSourceDialog(*agent, row->ItemId, 0).Forget();
       }
       break;
     default:
@@ -173,7 +176,7 @@ void SlgBuildingSkinChangeDialog::OnUpdate() {
   if (!agent || !agent->Get<SlgBCustomizationData>().IsDirty()) return;
   if (_wallList) {
     for (int i = 0; i < _wallList->NumChildren() && i < static_cast<int>(curTypeSkinLst.size()); ++i) {
-      if (auto* cell = dynamic_cast<SlgCustomSkinItem*>(_wallList->GetChildAt(i))) cell->Assign(curTypeSkinLst[static_cast<std::size_t>(i)]);
+      SlgCustomSkinItem::Render(curTypeSkinLst, i, _wallList->GetChildAt(i));
     }
   }
   platform::uitk::SelectPage(_state, CheckState());

@@ -76,8 +76,10 @@ class SlgBuildingSkinChangeDialog : public ui::UIDialog, public ISlgSkinChangeVi
   platform::GButton* _btnMigrate = nullptr;
   platform::Controller* _state = nullptr;
   int _curSelectBtnIdx = 0;
-  std::vector<const config::SlgSkinStar*> curTypeSkinLst;
-  const config::SlgSkinStar* _curSlgSkinStar = nullptr;
+  // The listed skins and the selected one, by key: their rows are looked up on each use.
+  std::vector<SkinStarKey> curTypeSkinLst;
+  SkinStarKey _curSlgSkinStar;
+  const config::SlgSkinStar* CurSlgSkinStar() const { return _curSlgSkinStar.Row(); }
   pbproto::SlgSkinUnitID _slgSkinUnitID = pbproto::SlgSkinUnitID::SlgSkinUnitIDCity;
 };
 

@@ -279,7 +279,7 @@ void SlgBuildingSkinSkillDialog::OnOpen() {
     const bool coach = row->SlgSkinType == pbproto::SlgSkinType::SlgSkinCoach;
     for (std::int32_t id : row->SlgSkill) {
       if (!config::SlgBuffTable::Instance().Get(id)) continue;
-      _skinStars[id] = row;
+      _skinStars[id] = SkinStarKey::Of(row);
       if (coach) {
         AddOnce(_coachPassiveSkinSkills, id);
       } else if (row->SlgSkinType == pbproto::SlgSkinType::SlgSkinCity) {
@@ -288,7 +288,7 @@ void SlgBuildingSkinSkillDialog::OnOpen() {
     }
     for (std::int32_t id : row->SlgActiveSkill) {
       if (!config::SlgBuffTable::Instance().Get(id)) continue;
-      _skinStars[id] = row;
+      _skinStars[id] = SkinStarKey::Of(row);
       if (coach) AddOnce(_coachActiveSkinSkills, id);
     }
   }
@@ -364,8 +364,9 @@ void SlgBuildingSkinSkillDialog::Render(int index, platform::GObject* item) {
   if (!cell || index < 0 || index >= static_cast<int>(_curChooseSkinSkills.size())) return;
   const std::int32_t id = _curChooseSkinSkills[static_cast<std::size_t>(index)];
   if (id == 0) return;
-  auto row = _skinStars.find(id);
-  cell->Assign(row == _skinStars.end() ? nullptr : row->second, id, _slgSkinUnitID, StateOf(id));
+  auto key = _skinStars.find(id);
+  const config::SlgSkinStar* row = key == _skinStars.end() ? nullptr : key->second.Row();
+  cell->Assign(row, id, _slgSkinUnitID, StateOf(id));
 }
 
 void SlgBuildingSkinSkillDialog::SetMorale() {

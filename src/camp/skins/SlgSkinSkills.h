@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "camp/skins/SlgCustomization.h"
 #include "net/messages/enums.pb.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIControlBinding.h"
@@ -112,7 +113,9 @@ class SlgBuildingSkinSkillDialog : public ui::UIDialog {
   // 0 until a tab sets it.
   pbproto::SlgSkinUnitID _slgSkinUnitID = static_cast<pbproto::SlgSkinUnitID>(0);
   bool _isInCoachActiveState = false;
-  std::map<std::int32_t, const config::SlgSkinStar*> _skinStars;
+  // Each listed skill's skin star row, by the row's skin id and star: the row is looked up when
+  // the skill's cell is drawn, so a reload of the skin stars is read afresh.
+  std::map<std::int32_t, SkinStarKey> _skinStars;
   std::vector<pbproto::SlgSkinUnitID> _slgCoachUnitIDs{pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach1,
                                                        pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach2,
                                                        pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach3};

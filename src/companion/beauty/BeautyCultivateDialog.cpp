@@ -111,7 +111,7 @@ void BeautyCultivateDialog::InitComponent() {
   if (_btnChoose) _btnChoose->OnClick().Add([this](platform::EventContext&) { isTenSend = !isTenSend; });
   if (_btnJump) {
     _btnJump->OnClick().Add([this](platform::EventContext&) {
-      if (config) OpenSources(config->ItemId);
+      if (const config::Beauty* row = Config()) OpenSources(row->ItemId);
     });
   }
   if (_btnTravel) {
@@ -136,9 +136,12 @@ void BeautyCultivateDialog::InitComponent() {
   if (_showProp && _showProp->_valueList) {
     _showProp->_valueList->SetItemRenderer([this](int index, platform::GObject* item) {
       auto* cell = dynamic_cast<UnitBeautySkillEffect*>(item);
-      if (!cell || !config || index < 0 || static_cast<std::size_t>(index) >= goodAdditions.size()) return;
-      const config::BeautyGoodAddition* step = goodAdditions[static_cast<std::size_t>(index)];
-      cell->SetAttr(config->AdditionId, step->AdditionValue);
+      // A step a reload took away since the list was counted leaves its line as it is.
+      const config::Beauty* row = Config();
+      const std::vector<const config::BeautyGoodAddition*> steps = GoodAdditions();
+      if (!cell || !row || index < 0 || static_cast<std::size_t>(index) >= steps.size()) return;
+      const config::BeautyGoodAddition* step = steps[static_cast<std::size_t>(index)];
+      cell->SetAttr(row->AdditionId, step->AdditionValue);
       cell->SetIsActive(false);
       const config::BeautyGoodLevel* title = BeautyHelper::GetBeautyGoodNameConfig(step->Level);
       cell->SetBeautyName(title ? title->Name : std::string());
@@ -157,10 +160,13 @@ void BeautyCultivateDialog::OnUpdate() {
 
 void BeautyCultivateDialog::Assign(std::int32_t beautyId) {
   curBeautyId = beautyId;
-  beautyInfos = BeautyHelper::GetCurrentBeautyList();
+  beautyIds.clear();
+  for (const config::Beauty* row : BeautyHelper::GetCurrentBeautyList()) {
+    if (row) beautyIds.push_back(row->ID);
+  }
   curIndex = -1;
-  for (std::size_t i = 0; i < beautyInfos.size(); ++i) {
-    if (beautyInfos[i] && beautyInfos[i]->ID == beautyId) {
+  for (std::size_t i = 0; i < beautyIds.size(); ++i) {
+    if (beautyIds[i] == beautyId) {
       curIndex = static_cast<std::int32_t>(i);
       break;
     }
@@ -170,22 +176,20 @@ void BeautyCultivateDialog::Assign(std::int32_t beautyId) {
 
 void BeautyCultivateDialog::Browse(int step) {
   // Before any sort the list is empty: the companion stays.
-  if (beautyInfos.empty()) return;
-  const auto count = static_cast<std::int32_t>(beautyInfos.size());
+  if (beautyIds.empty()) return;
+  const auto count = static_cast<std::int32_t>(beautyIds.size());
   std::int32_t next = curIndex + step;
   if (next < 0) next = count - 1;
   if (next >= count) next = 0;
-  const config::Beauty* row = beautyInfos[static_cast<std::size_t>(next)];
-  if (row == nullptr) return;
   curIndex = next;
-  curBeautyId = row->ID;
+  curBeautyId = beautyIds[static_cast<std::size_t>(next)];
   Refresh();
 }
 
 void BeautyCultivateDialog::Refresh() {
   core::GameAgentBase* agent = CultivateAgent();
   if (agent == nullptr) return;
-  config = BeautyHelper::GetBeautyConfig(curBeautyId);
+  const config::Beauty* config = Config();
   if (config == nullptr) {
     core::Log::Error("[Beauty] the cultivation screen has no Beauty row for " + std::to_string(curBeautyId));
     return;
@@ -193,7 +197,6 @@ void BeautyCultivateDialog::Refresh() {
   const pbproto::BeautyInfo* info = BeautyHelper::GetBeautyInfo(*agent, curBeautyId);
   const bool obtained = info && info->Unlock;
   const std::int32_t goodLevel = info ? info->GoodLevel : config->GoodLevel;
-  goodAdditions = BeautyHelper::GetBeautyGoodAdditions(curBeautyId);
 
   SetBeautyPage(_limit, config->Season > 0 ? 1 : 0);
   if (_quality) {
@@ -206,7 +209,7 @@ void BeautyCultivateDialog::Refresh() {
     _beautyName->SetLevelName(title ? title->Name : std::string());
   }
   if (_aptitude) _aptitude->SetText(std::to_string(config->Aptitude));
-  if (_showProp && _showProp->_valueList) _showProp->_valueList->SetNumItems(static_cast<int>(goodAdditions.size()));
+  if (_showProp && _showProp->_valueList) _showProp->_valueList->SetNumItems(static_cast<int>(GoodAdditions().size()));
   if (_seasonText) _seasonText->SetText(player::UITextHelper::GetStr("BeautySeasonLimitText", config->Season));
   SetBeautyPage(_state, obtained ? 1 : 0);
   SetBeautyPage(_state2, info && info->ExAptitude > 0 ? 1 : 0);
@@ -230,6 +233,15 @@ void BeautyCultivateDialog::Refresh() {
     _itemList->SetNumItems(static_cast<int>(config::ClientParameterTable::BeautyUpgradeItemList.size()));
   }
   RefreshSendState();
+}
+
+const config::Beauty* BeautyCultivateDialog::Config() const {
+  return config::BeautyTable::Instance().IsLoaded() ? BeautyHelper::GetBeautyConfig(curBeautyId) : nullptr;
+}
+
+std::vector<const config::BeautyGoodAddition*> BeautyCultivateDialog::GoodAdditions() const {
+  return config::BeautyGoodAdditionTable::Instance().IsLoaded() ? BeautyHelper::GetBeautyGoodAdditions(curBeautyId)
+                                                                : std::vector<const config::BeautyGoodAddition*>{};
 }
 
 void BeautyCultivateDialog::RefreshRedDots() {
@@ -270,6 +282,7 @@ void BeautyCultivateDialog::ChooseGift(UnitBeautySelectItem* cell, std::int32_t 
 
 void BeautyCultivateDialog::RefreshSendState() {
   core::GameAgentBase* agent = CultivateAgent();
+  const config::Beauty* config = Config();
   if (!agent || !_btnSend || !config || curChooseItemId == 0) return;
   const pbproto::BeautyInfo* info = BeautyHelper::GetBeautyInfo(*agent, curBeautyId);
   if (info == nullptr) return;
@@ -300,6 +313,7 @@ void BeautyCultivateDialog::OnClickSend() {
 void BeautyCultivateDialog::PlayAddValueEffect(std::int32_t kind) {
   core::GameAgentBase* agent = CultivateAgent();
   const pbproto::BeautyInfo* info = agent ? BeautyHelper::GetBeautyInfo(*agent, curBeautyId) : nullptr;
+  const config::Beauty* config = Config();
   if (!info || !config) return;
   if (kind == 1 && !playLoveVfx && info->Intimacy < config->MaxGiftIntimacy) {
     playLoveVfx = true;
@@ -326,7 +340,7 @@ void BeautyCultivateDialog::ShowValueTips(bool knowledge) {
   if (_showValueTips) {
     _showValueTips->SetVisible(true);
     _showValueTips->SetState(knowledge ? 1 : 0);
-    if (config) _showValueTips->SetLimitCount(knowledge ? config->MaxGiftKnowledge : config->MaxGiftIntimacy);
+    if (const config::Beauty* config = Config()) _showValueTips->SetLimitCount(knowledge ? config->MaxGiftKnowledge : config->MaxGiftIntimacy);
   }
   SetBeautyPage(_tips, knowledge ? 2 : 1);
 }

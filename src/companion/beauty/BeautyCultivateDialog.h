@@ -93,9 +93,13 @@ class BeautyCultivateDialog : public ui::UIDialog, public IBeautyCultivateView {
 
   std::int32_t curBeautyId = 0;
   std::int32_t curIndex = -1;
-  std::vector<const config::Beauty*> beautyInfos;
-  const config::Beauty* config = nullptr;
-  std::vector<const config::BeautyGoodAddition*> goodAdditions;
+  // The ids of the hub's sorted list when the screen was assigned, which the arrows browse.
+  std::vector<std::int32_t> beautyIds;
+  // The shown companion's Beauty row and its title steps (BeautyGoodAddition rows) as the tables
+  // hold them now, looked up from curBeautyId on each use: a reload between the drawing and a tap
+  // is read afresh.
+  const config::Beauty* Config() const;
+  std::vector<const config::BeautyGoodAddition*> GoodAdditions() const;
   std::int32_t curChooseItemId = 0;
   std::int32_t chooseIndex = 0;
   bool chooseFirst = true;

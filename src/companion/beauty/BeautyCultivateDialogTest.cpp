@@ -12,6 +12,7 @@
 #include "config/BeautyTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
+#include "data/RetiredRows.h"
 #include "data/params/CompanionBeauty.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
@@ -132,13 +133,59 @@ TEST_F(BeautyCultivateDialogTest, OpeningChoosesTheFourthGiftOnlyWhenIntimacyIsF
   EXPECT_FALSE(d->_btnSend->Grayed());
 }
 
+// The companion table loaded again between the drawing and a gift tap: the send button reads the
+// new load's cap (raised, so an intimacy gift no longer grays it), and a companion the new load
+// no longer has leaves the button as it is.
+TEST_F(BeautyCultivateDialogTest, AGiftTapAfterAReloadReadsTheNewRow) {
+  const std::string head =
+      "ID,SeasonLimit,Season,Aptitude,Intimacy,Knowledge,GoodLevel,AdditionId,UnlockType,UnlockValue,"
+      "@Name,WholeIcon,ItemId,MaxGiftIntimacy,MaxGiftKnowledge\n"
+      "int32,int32,int32,int32,int32,int32,int32,int32,BeautyUnlockType,int32,string,string,int32,int32,"
+      "int32\na,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n";
+  Records(Rec(1, true, 100, 50, 0));
+  auto d = Open(1);
+  ASSERT_NE(d, nullptr);
+  Tap(Gift(*d, 0));
+  ASSERT_TRUE(d->_btnSend->Grayed()) << "intimacy at the first load's cap of 100";
+  player::LoadCsvText(config::BeautyTable::Instance(), head + "1,1,0,150,5,6,1,2,1,10,Ann,ann_whole,9001,300,200\n");
+  Tap(Gift(*d, 1));
+  EXPECT_FALSE(d->_btnSend->Grayed()) << "the new load's cap of 300";
+  player::LoadCsvText(config::BeautyTable::Instance(), head + "3,1,0,20,9,4,1,2,1,10,Cat,cat_whole,9003,100,200\n");
+  Tap(Gift(*d, 0));
+  EXPECT_FALSE(d->_btnSend->Grayed());
+  if (d->_showProp && d->_showProp->_valueList) d->_showProp->_valueList->RefreshVirtualList();
+}
+
+// The companion table loaded again, and the old load's rows freed, while the screen is open: the
+// arrows still browse the list it was assigned, by id.
+TEST_F(BeautyCultivateDialogTest, TheArrowsAfterAReloadBrowseTheAssignedList) {
+  Records(Rec(1, true, 10, 10, 0) + "," + Rec(2, true, 10, 10, 0) + "," + Rec(3, true, 10, 10, 0));
+  auto d = Open(1);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->beautyIds.size(), 3u);
+  const int second = d->beautyIds[1];
+  player::LoadCsvText(config::BeautyTable::Instance(),
+                      "ID,SeasonLimit,Season,Aptitude,Intimacy,Knowledge,GoodLevel,AdditionId,UnlockType,UnlockValue,"
+                      "@Name,WholeIcon,ItemId,MaxGiftIntimacy,MaxGiftKnowledge\n"
+                      "int32,int32,int32,int32,int32,int32,int32,int32,BeautyUnlockType,int32,string,string,int32,int32,"
+                      "int32\na,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
+                      "1,1,0,150,5,6,1,2,1,10,Ann,ann_whole,9001,100,200\n2,1,3,50,7,8,2,2,1,10,Bea,bea_SP_model,9002,100,200\n"
+                      "3,1,0,20,9,4,1,2,1,10,Cat,cat_whole,9003,100,200\n");
+  data::RetiredRows::FreeAll();
+  ASSERT_EQ(d->curBeautyId, d->beautyIds[0]);
+  Tap(d->_btnRight);
+  EXPECT_EQ(d->curBeautyId, second);
+  // The hub's sorted list is taken again from the live rows.
+  BeautyHelper::GetSortedBeautyTableInfos(bed_.Agent(), 0);
+}
+
 TEST_F(BeautyCultivateDialogTest, TheArrowsWrapAroundTheSortedList) {
   Records(Rec(1, true, 10, 10, 0) + "," + Rec(2, true, 10, 10, 0) + "," + Rec(3, true, 10, 10, 0));
   auto d = Open(3);
   ASSERT_NE(d, nullptr);
-  ASSERT_EQ(d->beautyInfos.size(), 3u);
-  const int last = d->beautyInfos.back()->ID;
-  const int first = d->beautyInfos.front()->ID;
+  ASSERT_EQ(d->beautyIds.size(), 3u);
+  const int last = d->beautyIds.back();
+  const int first = d->beautyIds.front();
   d->Assign(last);
   Tap(d->_btnRight);
   EXPECT_EQ(d->curBeautyId, first);

@@ -83,7 +83,7 @@ void BeautyGoodNameDialog::Assign(std::int32_t id) {
   beautyId = id;
   core::GameAgentBase* agent = TitleAgent();
   if (agent == nullptr) return;
-  config = BeautyHelper::GetBeautyConfig(beautyId);
+  const config::Beauty* config = Config();
   const pbproto::BeautyInfo* beautyInfo = BeautyInfo();
   if (config == nullptr || beautyInfo == nullptr) {
     core::Log::Error("[Beauty] the title screen needs the row and the record of " + std::to_string(beautyId));
@@ -106,13 +106,22 @@ void BeautyGoodNameDialog::Assign(std::int32_t id) {
   };
   showName(_curName, curLevel);
   showName(_nextName, nextLevel);
-  goodAdditions = BeautyHelper::GetBeautyGoodAdditions(beautyId);
-  if (_showProp && _showProp->_valueList) _showProp->_valueList->SetNumItems(static_cast<int>(goodAdditions.size()));
+  if (_showProp && _showProp->_valueList) _showProp->_valueList->SetNumItems(static_cast<int>(GoodAdditions().size()));
   if (_btnUpgrade) _btnUpgrade->SetMode(BeautyHelper::CheckBeautyGoodNameRedPoint(*agent, beautyId));
+}
+
+const config::Beauty* BeautyGoodNameDialog::Config() const {
+  return config::BeautyTable::Instance().IsLoaded() ? BeautyHelper::GetBeautyConfig(beautyId) : nullptr;
+}
+
+std::vector<const config::BeautyGoodAddition*> BeautyGoodNameDialog::GoodAdditions() const {
+  return config::BeautyGoodAdditionTable::Instance().IsLoaded() ? BeautyHelper::GetBeautyGoodAdditions(beautyId)
+                                                                : std::vector<const config::BeautyGoodAddition*>{};
 }
 
 void BeautyGoodNameDialog::RenderLine(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<UnitBeautyNamePropItem*>(item);
+  const config::Beauty* config = Config();
   if (!cell || !config) return;
   if (index == 0) {
     cell->SetFirstItemInfo(curLevel, nextLevel);
@@ -144,8 +153,11 @@ void BeautyGoodNameDialog::RenderRequirement(int index, platform::GObject* item)
 
 void BeautyGoodNameDialog::RenderStep(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<UnitBeautySkillEffect*>(item);
-  if (!cell || !config || index < 0 || static_cast<std::size_t>(index) >= goodAdditions.size()) return;
-  const config::BeautyGoodAddition* step = goodAdditions[static_cast<std::size_t>(index)];
+  // A step a reload took away since the list was counted leaves its line as it is.
+  const config::Beauty* config = Config();
+  const std::vector<const config::BeautyGoodAddition*> steps = GoodAdditions();
+  if (!cell || !config || index < 0 || static_cast<std::size_t>(index) >= steps.size()) return;
+  const config::BeautyGoodAddition* step = steps[static_cast<std::size_t>(index)];
   cell->SetAttr(config->AdditionId, step->AdditionValue);
   const config::BeautyGoodLevel* title = BeautyHelper::GetBeautyGoodNameConfig(step->Level);
   cell->SetBeautyName(title ? title->Name : std::string());

@@ -59,13 +59,15 @@ class BeautyGoodNameDialog : public ui::UIDialog, public IBeautyCompanionView {
   platform::GList* _propList = nullptr;
 
   std::int32_t beautyId = 0;
-  const config::Beauty* config = nullptr;
+  // The companion's Beauty row and its title steps as the tables hold them now, looked up from
+  // beautyId on each use: a reload between the drawing and the next line drawn is read afresh.
+  const config::Beauty* Config() const;
+  std::vector<const config::BeautyGoodAddition*> GoodAdditions() const;
   // The beauty's record, looked up at each use: a beauty push replaces the node's records.
   const pbproto::BeautyInfo* BeautyInfo() const;
   std::int32_t curLevel = 0;
   std::int32_t nextLevel = 0;
   bool isMaxLevel = false;
-  std::vector<const config::BeautyGoodAddition*> goodAdditions;
 };
 
 class BeautyHandbookDialog : public ui::UIDialog {

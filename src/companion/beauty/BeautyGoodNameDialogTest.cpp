@@ -140,6 +140,38 @@ TEST_F(BeautyGoodNameDialogTest, TheBonusButtonShowsTheStepsWhereTheBonusChanges
   EXPECT_EQ(names, (std::vector<std::string>{"T1", "T5", "T10"}));
 }
 
+// The title steps loaded again while they are shown: a step drawn again reads the new load's
+// rows, and the steps of a companion the new load no longer has are left as they are.
+TEST_F(BeautyGoodNameDialogTest, AStepDrawnAfterAReloadReadsTheNewRows) {
+  Records(Rec(1, true, 5, 0, 0));
+  auto d = OpenByName<BeautyGoodNameDialog>("BeautyGoodNameDialog");
+  ASSERT_NE(d, nullptr);
+  d->Assign(1);
+  platform::GList* steps = d->_showProp ? d->_showProp->_valueList : nullptr;
+  ASSERT_TRUE(steps);
+  ASSERT_EQ(steps->NumChildren(), 3);
+  const auto names = [&] {
+    std::vector<std::string> out;
+    for (int i = 0; i < steps->NumChildren(); ++i) {
+      auto* step = dynamic_cast<UnitBeautySkillEffect*>(steps->GetChildAt(i));
+      out.push_back(step && step->_beautyName ? step->_beautyName->Text() : "<none>");
+    }
+    return out;
+  };
+  ASSERT_EQ(names(), (std::vector<std::string>{"T1", "T5", "T10"}));
+  // The bonus now changes at levels 1, 3 and 10.
+  std::string additions;
+  for (int level = 1; level <= 10; ++level) {
+    additions += "1," + std::to_string(level) + "," + (level < 3 ? "1" : level < 10 ? "2" : "3") + "\n";
+  }
+  CompanionTestBed::LoadGoodAdditions(additions);
+  steps->RefreshVirtualList();
+  EXPECT_EQ(names(), (std::vector<std::string>{"T1", "T3", "T10"}));
+  CompanionTestBed::LoadGoodAdditions("2,1,1\n");
+  steps->RefreshVirtualList();
+  EXPECT_EQ(names(), (std::vector<std::string>{"T1", "T3", "T10"}));
+}
+
 TEST_F(BeautyGoodNameDialogTest, TheHandbookListsTheHighestTitleFirstWithItsCompanions) {
   CompanionTestBed::LoadNamedGoodLevels("1,T1,S1,0,0,2,0\n2,T2,S2,0,0,2,0\n3,T3,S3,0,0,2,0\n4,T4,S4,0,0,2,0\n"
                                         "5,T5,S5,0,0,3,0\n6,T6,S6,0,0,4,0\n");

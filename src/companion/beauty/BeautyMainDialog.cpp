@@ -194,15 +194,18 @@ void BeautyMainDialog::Assign() {
 void BeautyMainDialog::RefreshBeautyList() {
   core::GameAgentBase* agent = MainAgent();
   if (agent == nullptr) return;
-  beautyInfos = BeautyHelper::GetSortedBeautyTableInfos(*agent, sortType);
-  if (_showList) _showList->SetNumItems(static_cast<int>(beautyInfos.size()));
+  beautyIds.clear();
+  for (const config::Beauty* row : BeautyHelper::GetSortedBeautyTableInfos(*agent, sortType)) {
+    if (row) beautyIds.push_back(row->ID);
+  }
+  if (_showList) _showList->SetNumItems(static_cast<int>(beautyIds.size()));
 }
 
 void BeautyMainDialog::RenderBeauty(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<UnitBeautyShowItem*>(item);
   core::GameAgentBase* agent = MainAgent();
-  if (!cell || !agent || index < 0 || static_cast<std::size_t>(index) >= beautyInfos.size()) return;
-  const std::int32_t id = beautyInfos[static_cast<std::size_t>(index)]->ID;
+  if (!cell || !agent || index < 0 || static_cast<std::size_t>(index) >= beautyIds.size()) return;
+  const std::int32_t id = beautyIds[static_cast<std::size_t>(index)];
   cell->SetBeautyInfo(id);
   const pbproto::BeautyInfo* info = BeautyHelper::GetBeautyInfo(*agent, id);
   const bool cancelRedPoint = info && info->Unlock && info->RedPoint;

@@ -79,7 +79,8 @@ class BeautyMainDialog : public ui::UIDialog {
   UnitBeautyAllSkillTip* _addValueShow = nullptr;
 
   std::int32_t sortType = 0;
-  std::vector<const config::Beauty*> beautyInfos;
+  // The listed companions' ids in display order; each cell looks its companion up by id.
+  std::vector<std::int32_t> beautyIds;
   std::vector<pbproto::AttributeInfo> allSkillsInfo;
 };
 

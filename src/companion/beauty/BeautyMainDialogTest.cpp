@@ -11,6 +11,7 @@
 #include "companion/testing/CompanionTestBed.h"
 #include "config/BeautyTable.h"
 #include "core/GameAgent.h"
+#include "data/RetiredRows.h"
 #include "data/params/CompanionBeauty.h"
 #include "platform/uitk/Controller.h"
 #include "ui/UIHelper.h"
@@ -104,8 +105,8 @@ TEST_F(BeautyMainDialogTest, TheListShowsTheCompanionsAndTheirTapsOpenTheCultiva
   Records(Rec(1, true, 40, true) + "," + Rec(2, false, 25, true));
   auto d = Open();
   ASSERT_NE(d, nullptr);
-  ASSERT_EQ(d->beautyInfos.size(), 2u);
-  EXPECT_EQ(d->beautyInfos[0]->ID, 1);  // obtained first
+  ASSERT_EQ(d->beautyIds.size(), 2u);
+  EXPECT_EQ(d->beautyIds[0], 1);  // obtained first
   ASSERT_EQ(d->_showList->NumChildren(), 2);
   auto* owned = dynamic_cast<UnitBeautyShowItem*>(d->_showList->GetChildAt(0));
   auto* locked = dynamic_cast<UnitBeautyShowItem*>(d->_showList->GetChildAt(1));
@@ -191,6 +192,25 @@ TEST_F(BeautyMainDialogTest, AFreeSlotTalksAtOnceAndThePopupsShowTheirLines) {
   Tap(d->_btnHandBook);
   bed_.Settle();
   EXPECT_EQ(RecordingOpenedScreen::Opened(), std::vector<std::string>({"TravelDialog", "BeautyHandbookDialog"}));
+}
+
+// The companion table loaded again, and the old load's rows freed, between the drawing of the
+// list and its next drawing: each cell is drawn from the new load's row of its companion.
+TEST_F(BeautyMainDialogTest, ACellDrawnAfterAReloadReadsTheNewRow) {
+  Records(Rec(1, true, 40, true) + "," + Rec(2, false, 25, true));
+  auto d = Open();
+  ASSERT_NE(d, nullptr);
+  auto* owned = dynamic_cast<UnitBeautyShowItem*>(d->_showList->GetChildAt(0));
+  ASSERT_TRUE(owned && owned->_aptitude);
+  ASSERT_EQ(owned->_aptitude->Text(), "150");
+  CompanionTestBed::LoadNamedBeauties("1,1,0,175,1,10,Ann,\n2,1,0,50,2,80,Bea,\n");
+  data::RetiredRows::FreeAll();
+  d->_showList->RefreshVirtualList();
+  owned = dynamic_cast<UnitBeautyShowItem*>(d->_showList->GetChildAt(0));
+  ASSERT_TRUE(owned && owned->_aptitude);
+  EXPECT_EQ(owned->_aptitude->Text(), "175");
+  // The hub's sorted list is taken again from the live rows.
+  BeautyHelper::GetSortedBeautyTableInfos(bed_.Agent(), 0);
 }
 
 }  // namespace

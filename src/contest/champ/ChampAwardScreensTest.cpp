@@ -240,6 +240,43 @@ TEST_F(ChampPreviewScreensTest, TheDegreePreviewListsTheSeasonsDegreesHighestFir
   EXPECT_EQ(last->num->Text(), "0");
 }
 
+// The award and degree tables loaded again while the previews are open: a row drawn again reads
+// the new load's row, and a row the new load no longer has leaves its cell as it is.
+TEST_F(ChampPreviewScreensTest, APreviewRowDrawnAfterAReloadReadsTheNewRow) {
+  const std::string head = "ID,Type,Season,AwardTimeType,RankMin,RankMax,Award\n"
+                           "int32,RankType,List<int32>,RankAwardTimeType,int32,int32,List<int32>\na,b,c,d,e,f,g\n,,,,,,\n";
+  player::LoadCsvText(config::RankAwardTable::Instance(),
+                      head + "1,29,\"1,5\",0,1,1,\"2001,50\"\n2,29,\"1,5\",0,2,3,\"2001,40\"\n");
+  auto awards = Open<ChampAwardPreviewDialog>("ChampAwardPreviewDialog");
+  ASSERT_TRUE(awards && awards->_rankList);
+  platform::GList& list = *awards->_rankList;
+  ASSERT_EQ(list.NumItems(), 2);
+  ASSERT_EQ(RankText(list, 1), "2-3");
+  player::LoadCsvText(config::RankAwardTable::Instance(),
+                      head + "1,29,\"1,5\",0,1,1,\"2001,50\"\n2,29,\"1,5\",0,2,8,\"2001,40\"\n");
+  list.RefreshVirtualList();
+  EXPECT_EQ(RankText(list, 1), "2-8");
+  player::LoadCsvText(config::RankAwardTable::Instance(), head + "1,29,\"1,5\",0,1,1,\"2001,50\"\n");
+  list.RefreshVirtualList();
+  EXPECT_EQ(RankText(list, 1), "2-8") << "gone from the new load: left as it was";
+
+  ChampTestBed::LoadDegrees("1,\"1,5\",Bronze,icon-b,0,\"2001,1\"\n3,\"1,5\",Gold,icon-g,900,\"2001,3\"\n");
+  auto degrees = Open<ChampDegreePreviewDialog>("ChampDegreePreviewDialog");
+  ASSERT_TRUE(degrees && degrees->_rankList);
+  const auto score = [&](int i) {
+    auto* cell = dynamic_cast<UnitDegreeItem*>(degrees->_rankList->GetItemAt(i));
+    return cell && cell->num ? cell->num->Text() : std::string("<none>");
+  };
+  ASSERT_EQ(score(0), "900");
+  ChampTestBed::LoadDegrees("1,\"1,5\",Bronze,icon-b,0,\"2001,1\"\n3,\"1,5\",Gold,icon-g,1200,\"2001,3\"\n");
+  degrees->_rankList->RefreshVirtualList();
+  EXPECT_EQ(score(0), "1200");
+  ChampTestBed::LoadDegrees("1,\"1,5\",Bronze,icon-b,0,\"2001,1\"\n");
+  degrees->_rankList->RefreshVirtualList();
+  EXPECT_EQ(score(0), "1200") << "gone from the new load: left as it was";
+  EXPECT_EQ(score(1), "0");
+}
+
 // The own championship score rank from the server's answer (12 in the script); go closes.
 TEST_F(ChampPreviewScreensTest, TheInvitationShowsTheOwnScoreRank) {
   player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nRankNum,Rank {0}\n");

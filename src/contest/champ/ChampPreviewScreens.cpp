@@ -71,11 +71,7 @@ void ChampAwardPreviewDialog::InitComponent() {
 }
 
 void ChampAwardPreviewDialog::OnOpen() {
-  const std::int32_t season = ChampHelper::SeasonId();
-  const config::RankAwardTable& ranks = config::RankAwardTable::Instance();
-  _degreeRankTable = ranks.GetBySeason(static_cast<std::int32_t>(pbproto::RankType::RankChampScore), season);
-  _roundRankTable = config::ChampRoundRewardTable::Instance().GetBySeason(season);
-  _betWinRateRankTable = ranks.GetBySeason(static_cast<std::int32_t>(pbproto::RankType::RankChampBetWinRate), season);
+  _season = ChampHelper::SeasonId();
   // The first tab is selected and its page shown.
   if (_btnList && _btnList->NumItems() > 0) _btnList->SetSelectedIndex(0);
   OnTabClick(0);
@@ -92,30 +88,34 @@ void ChampAwardPreviewDialog::OnTabClick(int index) {
   if (_rankList) _rankList->SetNumItems(PageCount());
 }
 
+const std::vector<const config::RankAward*>& ChampAwardPreviewDialog::RankRows(ChampRankType page) const {
+  const pbproto::RankType type =
+      page == ChampRankType::BetWinRate ? pbproto::RankType::RankChampBetWinRate : pbproto::RankType::RankChampScore;
+  return config::RankAwardTable::Instance().GetBySeason(static_cast<std::int32_t>(type), _season);
+}
+
+const std::vector<const config::ChampRoundReward*>& ChampAwardPreviewDialog::RoundRows() const {
+  return config::ChampRoundRewardTable::Instance().GetBySeason(_season);
+}
+
 int ChampAwardPreviewDialog::PageCount() const {
-  switch (_currPage) {
-    case ChampRankType::Round:
-      return static_cast<int>(_roundRankTable.size());
-    case ChampRankType::BetWinRate:
-      return static_cast<int>(_betWinRateRankTable.size());
-    case ChampRankType::Degree:
-      break;
-  }
-  return static_cast<int>(_degreeRankTable.size());
+  if (_currPage == ChampRankType::Round) return static_cast<int>(RoundRows().size());
+  return static_cast<int>(RankRows(_currPage).size());
 }
 
 void ChampAwardPreviewDialog::RenderItem(int index, platform::GObject* item) {
   auto* row = dynamic_cast<RankAwardItemTemplate*>(item);
+  // A row a reload took away since the page was counted leaves its cell as it is.
   if (!row || index < 0 || index >= PageCount()) return;
   const auto at = static_cast<std::size_t>(index);
   if (_currPage == ChampRankType::Round) {
-    const config::ChampRoundReward* reward = _roundRankTable[at];
+    const config::ChampRoundReward* reward = RoundRows()[at];
     if (!reward) return;
     row->AssignWithRound(index, reward->Awards);
     row->SetState(detail_ChampPreviewScreens::TopState(index, 2));
     return;
   }
-  const config::RankAward* award = _currPage == ChampRankType::BetWinRate ? _betWinRateRankTable[at] : _degreeRankTable[at];
+  const config::RankAward* award = RankRows(_currPage)[at];
   if (!award) return;
   row->Assign(award->RankMin, award->RankMax, award->Award);
   row->SetState(detail_ChampPreviewScreens::TopState(index, 3));
@@ -141,19 +141,26 @@ void ChampDegreePreviewDialog::InitComponent() {
   if (_rankList) {
     _rankList->SetItemRenderer([this](int index, platform::GObject* item) {
       auto* row = dynamic_cast<UnitDegreeItem*>(item);
-      if (!row || index < 0 || static_cast<std::size_t>(index) >= _table.size() || !_table[static_cast<std::size_t>(index)]) return;
-      const config::ChampDegreeReward& degree = *_table[static_cast<std::size_t>(index)];
-      row->Assign(degree.Score, degree.Icon, degree.Awards);
+      if (!row || index < 0 || static_cast<std::size_t>(index) >= _ids.size()) return;
+      // A degree a reload took away since the list was counted leaves its cell as it is.
+      const config::ChampDegreeRewardTable& table = config::ChampDegreeRewardTable::Instance();
+      const config::ChampDegreeReward* degree = table.IsLoaded() ? table.GetBySeason(_ids[static_cast<std::size_t>(index)], _season) : nullptr;
+      if (degree) row->Assign(degree->Score, degree->Icon, degree->Awards);
     });
   }
 }
 
 void ChampDegreePreviewDialog::OnOpen() {
-  _table = config::ChampDegreeRewardTable::Instance().GetBySeason(ChampHelper::SeasonId());
-  std::stable_sort(_table.begin(), _table.end(), [](const config::ChampDegreeReward* a, const config::ChampDegreeReward* b) {
+  _season = ChampHelper::SeasonId();
+  std::vector<const config::ChampDegreeReward*> rows = config::ChampDegreeRewardTable::Instance().GetBySeason(_season);
+  std::stable_sort(rows.begin(), rows.end(), [](const config::ChampDegreeReward* a, const config::ChampDegreeReward* b) {
     return a && b && a->Score > b->Score;
   });
-  if (_rankList) _rankList->SetNumItems(static_cast<int>(_table.size()));
+  _ids.clear();
+  for (const config::ChampDegreeReward* row : rows) {
+    if (row) _ids.push_back(row->ID);
+  }
+  if (_rankList) _rankList->SetNumItems(static_cast<int>(_ids.size()));
 }
 
 // ---- ChampInviteDialog ----

@@ -56,10 +56,14 @@ class ChampAwardPreviewDialog : public ui::UIDialog {
   platform::GList* _btnList = nullptr;
   platform::GButton* _btnBack = nullptr;
   std::shared_ptr<widget::TimeFieldCountDown> _time;
-  std::vector<const config::RankAward*> _degreeRankTable;
-  std::vector<const config::ChampRoundReward*> _roundRankTable;
-  std::vector<const config::RankAward*> _betWinRateRankTable;
+  // The season whose rows the pages show; each page's rows are looked up in their table when
+  // counted and when a row is drawn, so a reload between the two is read afresh.
+  std::int32_t _season = 0;
   ChampRankType _currPage = ChampRankType::Degree;
+
+ private:
+  const std::vector<const config::RankAward*>& RankRows(ChampRankType page) const;
+  const std::vector<const config::ChampRoundReward*>& RoundRows() const;
 };
 
 class ChampDegreePreviewDialog : public ui::UIDialog {
@@ -74,8 +78,10 @@ class ChampDegreePreviewDialog : public ui::UIDialog {
   platform::GComponent* _widget = nullptr;
   platform::GButton* _btnBack = nullptr;
   platform::GList* _rankList = nullptr;
-  // The season's degrees, highest score first.
-  std::vector<const config::ChampDegreeReward*> _table;
+  // The season and the ids of its degrees, highest score first; each row is looked up when drawn,
+  // so a reload of the degree table between the counting and the drawing is read afresh.
+  std::int32_t _season = 0;
+  std::vector<std::int32_t> _ids;
 };
 
 class ChampInviteDialog : public ui::UIDialog {

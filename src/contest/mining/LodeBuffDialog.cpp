@@ -80,16 +80,21 @@ void LodeBuffItem::DescribeFields(ui::BindFieldList& f) {
 void LodeBuffItem::Assgin(std::int32_t itemID, std::int32_t CurBuffId) {
   _itemId = itemID;
   _curBuffId = CurBuffId;
-  _cfg = config::ItemTable::Instance().Get(itemID);
+  const config::Item* cfg = Cfg();
   core::GameAgentBase* agent = BuffAgent();
-  if (!_cfg || !agent) return;
-  _itemDesc = player::UITextHelper::GetStr("LodeBuffDesc", net::TimeHelper::ConvertMinutes(_cfg->Value2),
-                                           detail_LodeBuffDialog::BuffPercent(_cfg->Value1));
+  if (!cfg || !agent) return;
+  _itemDesc = player::UITextHelper::GetStr("LodeBuffDesc", net::TimeHelper::ConvertMinutes(cfg->Value2),
+                                           detail_LodeBuffDialog::BuffPercent(cfg->Value1));
   if (_desc) _desc->SetText(_itemDesc);
   if (_item) _item->SetInfo(itemID, 1);
   const std::int64_t owned = item::BuyHelper::GetMoneyNum(*agent, itemID);
   if (_num) _num->SetText(player::UITextHelper::GetStr("SkillBuildBoxTitle", owned));
   platform::uitk::SelectPage(_state, owned < 1 ? 1 : (itemID == CurBuffId ? 2 : (CurBuffId < 1 ? 0 : 3)));
+}
+
+const config::Item* LodeBuffItem::Cfg() const {
+  const config::ItemTable& items = config::ItemTable::Instance();
+  return _itemId != 0 && items.IsLoaded() ? items.Get(_itemId) : nullptr;
 }
 
 std::int64_t LodeBuffItem::BuffBase() const {
@@ -103,14 +108,15 @@ std::int64_t LodeBuffItem::BuffBase() const {
 std::int64_t LodeBuffItem::BuffLimit() { return net::TimeHelper::BJTimeHour(LodeHelper::EndHour()); }
 
 std::int32_t LodeBuffItem::MaxUse() const {
-  if (!_cfg || _cfg->Value2 < 1) return 0;
-  const float items = static_cast<float>(BuffLimit() - BuffBase()) / static_cast<float>(_cfg->Value2 * 60);
+  const config::Item* cfg = Cfg();
+  if (!cfg || cfg->Value2 < 1) return 0;
+  const float items = static_cast<float>(BuffLimit() - BuffBase()) / static_cast<float>(cfg->Value2 * 60);
   return static_cast<std::int32_t>(std::ceil(items));
 }
 
 platform::Task<> LodeBuffItem::ClickUse() {
   core::GameAgentBase* agent = BuffAgent();
-  if (!agent || !_cfg) co_return;
+  if (!agent || !Cfg()) co_return;
   const std::int32_t max = MaxUse();
   if (max < 1) {
     ui::UIHelper::ShowTipWithKey("LodeBuffFullTips");
@@ -131,14 +137,15 @@ platform::Task<> LodeBuffItem::ClickUse() {
 }
 
 void LodeBuffItem::SendReq(const std::string& itemUid, std::int32_t itemId, std::int32_t num, std::int32_t selectItemID) {
-  if (!_cfg) return;
+  const config::Item* cfg = Cfg();
+  if (!cfg) return;
   const auto use = [itemUid, itemId, num, selectItemID] { detail_LodeBuffDialog::UseBuffItems(itemUid, itemId, num, selectItemID); };
-  if (BuffBase() + static_cast<std::int64_t>(_cfg->Value2) * num * 60 > BuffLimit()) {
+  if (BuffBase() + static_cast<std::int64_t>(cfg->Value2) * num * 60 > BuffLimit()) {
     // Allowed after the warning: the buff then runs on past today's play window.
     ui::UIHelper::ShowCostItemsMsgDialog(player::UITextHelper::GetStr("LodeForgetTtile"), "LodeForgetDesc", {itemId, num}, use);
     return;
   }
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("LodeForget1Ttile"), player::UITextHelper::GetStr("LodeForget1Desc", _cfg->Desc), use)
+  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("LodeForget1Ttile"), player::UITextHelper::GetStr("LodeForget1Desc", cfg->Desc), use)
       .Forget();
 }
 

@@ -61,9 +61,11 @@ class LodeBuffItem : public platform::GComponent, public ui::IBindable {
   platform::GButton* _useBtn = nullptr;
   platform::GTextField* _num = nullptr;
   platform::GTextField* _desc = nullptr;
+  // The buff item; its Item row is looked up on each use, so a reload of the item table between
+  // the drawing and a tap is read afresh (and a row it took away does nothing).
   std::int32_t _itemId = 0;
   std::int32_t _curBuffId = 0;
-  const config::Item* _cfg = nullptr;
+  const config::Item* Cfg() const;
   std::string _itemDesc;
 };
 

@@ -41,6 +41,12 @@ core::GameAgentBase* CashAgent() { return core::GameAgentBase::Default(); }
 
 const config::PayStore* StoreOf(std::int32_t giftId) { return config::PayStoreTable::Instance().Get(std::to_string(giftId)); }
 
+// The gift's row as the SystemGift table holds it now; none when gone or the table is not loaded.
+const config::SystemGift* GiftOf(std::int32_t giftId) {
+  const config::SystemGiftTable& table = config::SystemGiftTable::Instance();
+  return giftId != 0 && table.IsLoaded() ? table.Get(giftId) : nullptr;
+}
+
 void PayForGood(const std::string& goodId, pbproto::PayType type) {
   if (core::GameAgentBase* agent = CashAgent()) commerce::PayHelper::MakePay(*agent, goodId, type, "");
 }
@@ -105,8 +111,7 @@ void LodeCashDialogItem::AssignPayStore(const config::SystemGift& gift) {
   core::GameAgentBase* agent = CashAgent();
   const config::PayStore* row = detail_LodeCashDialog::StoreOf(gift.ID);
   if (!agent || !row) return;
-  payGift = &gift;
-  store = row;
+  giftId = gift.ID;
   goodId = std::to_string(gift.ID);
   const std::int32_t bought = LodeHelper::GetStoreBuyNum(gift.ID);
   const std::int32_t watched = LodeHelper::GetAdBuyNum(gift.ID);
@@ -157,10 +162,10 @@ void LodeCashDialogItem::AssignPayStore(const config::SystemGift& gift) {
 
 void LodeCashDialogItem::AssignGold(const config::SystemGift& gift) {
   core::GameAgentBase* agent = CashAgent();
-  const config::SystemGift* row = config::SystemGiftTable::Instance().Get(gift.ID);
+  const config::SystemGift* row = detail_LodeCashDialog::GiftOf(gift.ID);
   if (!agent || !row) return;
-  gold = row;
-  payGift = row;
+  giftId = row->ID;
+  goodId.clear();
   const std::int32_t bought = LodeHelper::GetGiftBuyNum(row->ID);
   if (row->Cost.size() >= 2 && btnBuy) {
     const std::int32_t c = row->Cost[1];
@@ -178,10 +183,19 @@ void LodeCashDialogItem::AssignGold(const config::SystemGift& gift) {
   ShowRewards(row->Award);
 }
 
+const config::SystemGift* LodeCashDialogItem::Gift() const { return detail_LodeCashDialog::GiftOf(giftId); }
+
+const config::PayStore* LodeCashDialogItem::Store() const {
+  const config::PayStoreTable& stores = config::PayStoreTable::Instance();
+  return !goodId.empty() && stores.IsLoaded() ? stores.Get(goodId) : nullptr;
+}
+
 void LodeCashDialogItem::ClickGet() {
   core::GameAgentBase* agent = CashAgent();
+  const config::SystemGift* payGift = Gift();
   if (!agent || !payGift) return;
   if (payGift->Type == pbproto::ZoneGiftType::ZoneGiftPayStore) {
+    const config::PayStore* store = Store();
     if (!store) return;
     const std::int32_t bought = LodeHelper::GetStoreBuyNum(payGift->ID);
     const std::int32_t watched = LodeHelper::GetAdBuyNum(payGift->ID);
@@ -242,7 +256,9 @@ void LodeCashDialog::InitComponent() {
   if (list) {
     list->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* item = dynamic_cast<LodeCashDialogItem*>(cell);
-      if (item && i >= 0 && i < static_cast<int>(temp.size()) && temp[static_cast<std::size_t>(i)]) item->Assign(*temp[static_cast<std::size_t>(i)]);
+      if (!item || i < 0 || i >= static_cast<int>(giftIds.size())) return;
+      // A gift a reload took away since the list was counted leaves its cell as it is.
+      if (const config::SystemGift* gift = detail_LodeCashDialog::GiftOf(giftIds[static_cast<std::size_t>(i)])) item->Assign(*gift);
     });
   }
 }
@@ -252,8 +268,10 @@ void LodeCashDialog::OnOpen() {
     agent->Get<commerce::PayInfoData>();
     agent->Get<item::ItemData>();
   }
-  gifts = LodeHelper::AllGifts();
-  temp = gifts;
+  giftIds.clear();
+  for (const config::SystemGift* gift : LodeHelper::AllGifts()) {
+    if (gift) giftIds.push_back(gift->ID);
+  }
   Refresh();
 }
 
@@ -269,13 +287,18 @@ bool LodeCashDialog::NoBuyNum(const config::SystemGift& gift) {
 }
 
 void LodeCashDialog::Refresh() {
-  std::stable_sort(temp.begin(), temp.end(), [](const config::SystemGift* a, const config::SystemGift* b) {
-    const bool soldA = NoBuyNum(*a), soldB = NoBuyNum(*b);
+  // A gift whose row a reload took away counts as sold out.
+  const auto sold = [](std::int32_t id) {
+    const config::SystemGift* gift = detail_LodeCashDialog::GiftOf(id);
+    return !gift || NoBuyNum(*gift);
+  };
+  std::stable_sort(giftIds.begin(), giftIds.end(), [&sold](std::int32_t a, std::int32_t b) {
+    const bool soldA = sold(a), soldB = sold(b);
     if (soldA != soldB) return !soldA;
-    return a->ID < b->ID;
+    return a < b;
   });
   if (list) {
-    list->SetNumItems(static_cast<int>(gifts.size()));
+    list->SetNumItems(static_cast<int>(giftIds.size()));
     list->RefreshVirtualList();
   }
 }

@@ -52,10 +52,14 @@ class LodeCashDialogItem : public platform::GComponent, public ui::IBindable {
   platform::Controller* adState = nullptr;
   platform::GTextField* title = nullptr;
   platform::GTextField* costNum = nullptr;
-  const config::SystemGift* payGift = nullptr;
-  const config::SystemGift* gold = nullptr;
+  // The cell's SystemGift id and, for a cash gift, its store row's goods id ("" otherwise). The
+  // rows are looked up on each use, so a reload of either table between the drawing and a tap
+  // acts on the new load's row (and a row it took away does nothing).
+  std::int32_t giftId = 0;
   std::string goodId;
-  const config::PayStore* store = nullptr;
+  // The cell's gift and store rows as the tables hold them now; none when gone.
+  const config::SystemGift* Gift() const;
+  const config::PayStore* Store() const;
 
  private:
   std::vector<std::int32_t> _rewards;
@@ -80,8 +84,9 @@ class LodeCashDialog : public ui::UIDialog {
 
   platform::GButton* close = nullptr;
   platform::GList* list = nullptr;
-  std::vector<const config::SystemGift*> gifts;
-  std::vector<const config::SystemGift*> temp;
+  // The gifts' ids in display order (those with purchases left first, then by id); each cell
+  // looks its row up when drawn.
+  std::vector<std::int32_t> giftIds;
 };
 
 }  // namespace contest

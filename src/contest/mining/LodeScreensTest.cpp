@@ -807,6 +807,68 @@ TEST_F(LodeBuffScreenTest, AUseLeftBehindByAClosedScreenBringsNoSuccessTipLater)
   for (const std::string& tip : home::HomeTestBed::Tips()) EXPECT_NE(tip, "UseSuccess");
 }
 
+// The item table loaded again between the drawing of the buff cells and the use: the use reads
+// the new load's minutes per item (30 now: two items end before 22:00, so the plain confirmation),
+// and a buff item the new load no longer has can be used no more.
+TEST_F(LodeBuffScreenTest, AUseAfterAReloadOfTheItemTableReadsTheNewRow) {
+  ui::UIHelper::OpenDialog<LodeBuffDialog>(LodeBuffDialog::DialogName).Forget();
+  ASSERT_TRUE(Visible<LodeBuffDialog>(LodeBuffDialog::DialogName));
+  SetNow(k2010);
+  LodeBuffItem* cell = Cell(7051);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_EQ(cell->MaxUse(), 2);
+  const std::string head = "ID,@Name,Type,SubType,Quality,Value1,Value2,@Desc\nint32,string,ItemType,ItemSubType,int32,int32,int32,string\n"
+                           "id,name,type,sub,quality,v1,v2,desc\n,,,,,,,\n";
+  player::LoadCsvText(config::ItemTable::Instance(), head + "7051,Buff1,2,7050,4,500,30,More\n7052,Buff2,2,7050,4,300,60,Less\n");
+  EXPECT_EQ(cell->MaxUse(), 4) << "110 minutes in 30-minute items";
+  cell->SendReq("b1", 7051, 2, 0);
+  EXPECT_TRUE(bed_.StepUntil([&] { return LastBoxTitle() == "LodeForget1Ttile"; }));
+
+  player::LoadCsvText(config::ItemTable::Instance(), head + "7052,Buff2,2,7050,4,300,60,Less\n");
+  EXPECT_EQ(cell->MaxUse(), 0);
+  home::HomeTestBed::Tips().clear();
+  ASSERT_NE(cell->_useBtn, nullptr);
+  cell->_useBtn->FireClick();
+  bed_.StepFrames(3);
+  EXPECT_TRUE(home::HomeTestBed::Tips().empty());
+  EXPECT_FALSE(bed_.Dialog<item::ItemUseDialog>("ItemUseDialog"));
+}
+
+// The gift and store tables loaded again between the drawing of the gift shop and a tap: the tap
+// reads the new load's store row (a limit now reached tells "NoEnoughBuyNum" instead of paying),
+// and a gift the new load no longer has does nothing.
+TEST_F(LodeScreensTest, AGiftTapAfterAReloadReadsTheNewRows) {
+  const std::string gifts = "ID,SystemType,Name,Type,Cost,Award,Count\nint32,ZoneSystemType,string,ZoneGiftType,list<int32>,list<int32>,int32\n"
+                            "i,s,n,t,c,a,n\n,,,,,,\n";
+  const std::string stores = "GoodsID,StoreType,@Name,Price,PayAward,AdCount,LimitTimes,WxAdUid\n"
+                             "string,PayStoreType,string,int32,list<int32>,int32,int32,string\ng,s,n,p,a,c,l,w\n,,,,,,,\n";
+  player::LoadCsvText(config::SystemGiftTable::Instance(), gifts + "504,1,Free,1,,,0\n");
+  player::LoadCsvText(config::PayStoreTable::Instance(), stores + "504,1,Free,0,\"5;2\",0,0,\n");
+  bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "504", "Count": 1, "ADCount": 0}]})");
+  ui::UIHelper::OpenDialog<LodeCashDialog>(LodeCashDialog::DialogName).Forget();
+  auto shop = Visible<LodeCashDialog>(LodeCashDialog::DialogName);
+  ASSERT_TRUE(shop);
+  bed_.StepFrames(2);
+  auto* free = dynamic_cast<LodeCashDialogItem*>(shop->list->GetItemAt(0));
+  ASSERT_TRUE(free && free->giftId == 504 && free->btnBuy && free->btnBuy->Content());
+
+  player::LoadCsvText(config::PayStoreTable::Instance(), stores + "504,1,Free,0,\"5;2\",0,1,\n");
+  home::HomeTestBed::Tips().clear();
+  free->btnBuy->Content()->FireClick();
+  bed_.StepFrames(3);
+  EXPECT_TRUE(bed_.Game().ReceivedOf("PayStartRequest").empty());
+  EXPECT_EQ(home::HomeTestBed::Tips(), std::vector<std::string>{"NoEnoughBuyNum"});
+
+  player::LoadCsvText(config::SystemGiftTable::Instance(), gifts + "503,1,Open,2,\"1001;0\",\"5;1\",0\n");
+  home::HomeTestBed::Tips().clear();
+  free->btnBuy->Content()->FireClick();
+  bed_.StepFrames(3);
+  EXPECT_TRUE(bed_.Game().ReceivedOf("PayStartRequest").empty());
+  EXPECT_TRUE(home::HomeTestBed::Tips().empty());
+  config::SystemGiftTable::Instance().Unload();
+  config::PayStoreTable::Instance().Unload();
+}
+
 TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   player::LoadCsvText(config::SystemGiftTable::Instance(),
                       "ID,SystemType,Name,Type,Cost,Award,Count\nint32,ZoneSystemType,string,ZoneGiftType,list<int32>,list<int32>,int32\n"
@@ -827,7 +889,7 @@ TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   ASSERT_TRUE(shop);
   bed_.StepFrames(2);
   std::vector<std::int32_t> order;
-  for (const config::SystemGift* gift : shop->temp) order.push_back(gift->ID);
+  for (std::int32_t id : shop->giftIds) order.push_back(id);
   EXPECT_EQ(order, (std::vector<std::int32_t>{503, 504, 501, 502}));
   auto* open = dynamic_cast<LodeCashDialogItem*>(shop->list->GetItemAt(0));
   ASSERT_TRUE(open);
@@ -849,7 +911,7 @@ TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   LodeCashDialogItem* video = nullptr;
   for (int i = 0; i < shop->list->NumItems(); ++i) {
     auto* cell = dynamic_cast<LodeCashDialogItem*>(shop->list->GetItemAt(i));
-    if (cell && cell->payGift && cell->payGift->ID == 501) video = cell;
+    if (cell && cell->giftId == 501) video = cell;
   }
   ASSERT_NE(video, nullptr);
   EXPECT_EQ(video->adState->SelectedIndex(), 2) << "no claim yet, the month card active";
@@ -868,7 +930,7 @@ TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   std::map<std::int32_t, std::string> counts;
   for (int i = 0; i < shop->list->NumItems(); ++i) {
     auto* cell = dynamic_cast<LodeCashDialogItem*>(shop->list->GetItemAt(i));
-    if (cell && cell->payGift) counts[cell->payGift->ID] = Text(cell->costNum);
+    if (cell && cell->giftId != 0) counts[cell->giftId] = Text(cell->costNum);
   }
   EXPECT_EQ(counts[501], player::UITextHelper::GetStr("Weeklyoffer", 2147483647, 3));
   EXPECT_EQ(counts[504], player::UITextHelper::GetStr("Weeklyoffer", 2147483647, 3));

@@ -127,6 +127,11 @@ bool ArtifactContractHelper::IsInMainGroup(core::GameAgentBase& agent, const std
 
 std::function<void(core::GameAgentBase&, const std::string&, std::int32_t, const std::string&)> ArtifactContractHelper::MakePay;
 
+const config::ArtifactContract* ArtifactContractHelper::ContractRow(std::int32_t slotNo) {
+  const auto& table = config::ArtifactContractTable::Instance();
+  return table.IsLoaded() ? table.Get(slotNo) : nullptr;
+}
+
 void ArtifactContractHelper::ShowBuySlotConfirm(core::GameAgentBase& agent, const config::ArtifactContract& tableInfo) {
   const auto& stores = config::PayStoreTable::Instance();
   const config::PayStore* store = stores.IsLoaded() ? stores.Get(std::to_string(tableInfo.PayUnlock)) : nullptr;

@@ -43,6 +43,9 @@ class ArtifactContractHelper {
   // money 35 × MoneyReplaceItem covering Price ÷ 100 the purchase starts at once, else after the
   // "ContractBuyConfirm" box.
   static void ShowBuySlotConfirm(core::GameAgentBase& agent, const config::ArtifactContract& tableInfo);
+  // The contract slot's row of that number as the table holds it now; none when gone. The contract
+  // screens keep slot numbers and look their rows up here on each use.
+  static const config::ArtifactContract* ContractRow(std::int32_t slotNo);
 
   static void SetContract(core::GameAgentBase& agent, std::int32_t slotNo, const std::string& captainUid,
                           const std::string& followerUid);

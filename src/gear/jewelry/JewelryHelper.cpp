@@ -142,8 +142,13 @@ bool JewelryHelper::IsBestRemake(core::GameAgentBase& agent, const std::string& 
   return true;
 }
 
+const config::JewelryQuality* JewelryHelper::QualityRow(std::int32_t itemId) {
+  const auto& table = config::JewelryQualityTable::Instance();
+  return table.IsLoaded() ? table.Get(itemId) : nullptr;
+}
+
 std::vector<player::AttriAdd> JewelryHelper::GetAttrRows(std::int32_t itemId) {
-  const config::JewelryQuality* row = config::JewelryQualityTable::Instance().Get(itemId);
+  const config::JewelryQuality* row = QualityRow(itemId);
   return row ? GetAttrRows(row->AttrList) : std::vector<player::AttriAdd>{};
 }
 

@@ -16,6 +16,9 @@
 namespace core {
 class GameAgentBase;
 }
+namespace config {
+class JewelryQuality;
+}
 namespace pbproto {
 class JewelryInfo;
 }
@@ -50,6 +53,9 @@ class JewelryHelper {
   // The (type, value) rows of a JewelryQuality AttrList, a type listed twice summed once.
   static std::vector<player::AttriAdd> GetAttrRows(std::int32_t itemId);
   static std::vector<player::AttriAdd> GetAttrRows(const std::vector<double>& attrList);
+  // The kind of jewelry of that item id as the JewelryQuality table holds it now; none when gone.
+  // The jewelry screens keep item ids and look their kinds up here on each use.
+  static const config::JewelryQuality* QualityRow(std::int32_t itemId);
 
   // ---- Tips (fire-and-forget) ----
   // The bag detail tip of a jewel, assigned once open.

@@ -26,6 +26,11 @@ void SetText(platform::GComponent* owner, const char* child, const std::string& 
   if (auto* t = dynamic_cast<platform::GTextField*>(owner->GetChild(child))) t->SetText(text);
 }
 std::string Number(double v) { return core::CompositeFormat::Format("{0:0.##}", v); }
+// The word table's row of that id as the table holds it now; none when gone.
+const config::EquipWord* WordRow(std::int32_t id) {
+  const auto& table = config::EquipWordTable::Instance();
+  return table.IsLoaded() ? table.GetRecord(id) : nullptr;
+}
 }  // namespace detail_EquipOtherDetailDialog
 
 platform::Task<bool> EquipOtherDetailDialog::WaitReady() {
@@ -75,8 +80,11 @@ void EquipOtherDetailDialog::InitComponent() {
   if (_list_race) {
     _list_race->SetItemRenderer([this](int i, platform::GObject* item) {
       auto* line = item ? item->AsCom() : nullptr;
-      if (!line || i < 0 || static_cast<std::size_t>(i) >= _wordList.size()) return;
-      const config::EquipWord& word = *_wordList[static_cast<std::size_t>(i)];
+      if (!line || i < 0 || static_cast<std::size_t>(i) >= _wordIds.size()) return;
+      // A word a reload took away since the list was counted leaves its line as it is.
+      const config::EquipWord* row = detail_EquipOtherDetailDialog::WordRow(_wordIds[static_cast<std::size_t>(i)]);
+      if (!row) return;
+      const config::EquipWord& word = *row;
       detail_EquipOtherDetailDialog::SelectIfPage(line->GetController("activeEffect"), IsWordActive(word, _heroRace) ? 2 : 1);
       detail_EquipOtherDetailDialog::SetText(line, "effectDesc", word.Desc);
     });
@@ -103,34 +111,38 @@ void EquipOtherDetailDialog::Assign(const pbproto::EquipInfo& info, std::int32_t
   if (_item) _item->SetCustomData(info.EquipUid);
 
   std::vector<std::int32_t> wordIds = services.equipWords ? services.equipWords(info) : std::vector<std::int32_t>{};
-  _wordList.clear();
+  std::vector<const config::EquipWord*> words;
+  _wordIds.clear();
   for (std::int32_t id : wordIds) {
-    if (const config::EquipWord* word = config::EquipWordTable::Instance().GetRecord(id)) _wordList.push_back(word);
+    if (const config::EquipWord* word = detail_EquipOtherDetailDialog::WordRow(id)) {
+      words.push_back(word);
+      _wordIds.push_back(id);
+    }
   }
   if (_itemScore) {
     _itemScore->SetText(player::UITextHelper::GetFight(services.equipAllForce ? services.equipAllForce(info, wordIds, heroRace) : 0));
   }
-  if (!_wordList.empty()) {
-    const bool active = std::any_of(_wordList.begin(), _wordList.end(),
+  if (!words.empty()) {
+    const bool active = std::any_of(words.begin(), words.end(),
                                     [&](const config::EquipWord* w) { return IsWordActive(*w, heroRace); });
     detail_EquipOtherDetailDialog::SelectIfPage(_activeEffect, active ? 2 : 1);
-    detail_EquipOtherDetailDialog::SelectIfPage(_race, _wordList.size() > 1 ? 1 : 0);
+    detail_EquipOtherDetailDialog::SelectIfPage(_race, words.size() > 1 ? 1 : 0);
     if (_list_race) {
-      _list_race->SetNumItems(static_cast<int>(_wordList.size()));
-      _list_race->SetSize(_list_race->Width(), std::min(static_cast<float>(_wordList.size()) * 95.0f, 210.0f));
+      _list_race->SetNumItems(static_cast<int>(words.size()));
+      _list_race->SetSize(_list_race->Width(), std::min(static_cast<float>(words.size()) * 95.0f, 210.0f));
     }
-    if (_wordList.size() == 1) {
+    if (words.size() == 1) {
       if (_effectRace) {
         _effectRace->SetVisible(true);
         _effectRace->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat,
-                                                          static_cast<std::int32_t>(_wordList[0]->Race)));
+                                                          static_cast<std::int32_t>(words[0]->Race)));
       }
     } else if (_races) {
-      detail_EquipOtherDetailDialog::SelectIfPage(_races->GetController("enchantment"), static_cast<int>(_wordList.size()));
-      for (std::size_t i = 0; i < _wordList.size(); ++i) {
+      detail_EquipOtherDetailDialog::SelectIfPage(_races->GetController("enchantment"), static_cast<int>(words.size()));
+      for (std::size_t i = 0; i < words.size(); ++i) {
         if (auto* slot = dynamic_cast<platform::GLoader*>(_races->GetChild("word_slot" + std::to_string(i)))) {
           slot->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::EquipRaceIconFormat2,
-                                                     static_cast<std::int32_t>(_wordList[i]->Race)));
+                                                     static_cast<std::int32_t>(words[i]->Race)));
         }
       }
     }

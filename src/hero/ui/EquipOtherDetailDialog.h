@@ -51,7 +51,9 @@ class EquipOtherDetailDialog : public ui::UIDialog {
   platform::GComponent* _races = nullptr;
   platform::GList* _list_race = nullptr;
 
-  std::vector<const config::EquipWord*> _wordList;
+  // The ids of the piece's words that have a row, made on each assignment; the word list looks each
+  // row up when it draws it, so a reload of the word table is read afresh.
+  std::vector<std::int32_t> _wordIds;
   std::int32_t _heroRace = 0;
   std::vector<player::AttrCell> _attrs;
   std::vector<pbproto::EquipAwakeAttrInfo> equipAwakeAttrs;

@@ -9,6 +9,7 @@
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroInfoDialog.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace hero {
@@ -83,6 +84,23 @@ TEST_F(EquipOtherDetailTest, WordsWorkForTheWearersRace) {
   detail_->Assign(Equip(502), 1);
   EXPECT_EQ(detail_->_activeEffect->SelectedIndex(), 0);
   EXPECT_EQ(detail_->_list_race->NumItems(), 0);
+}
+
+// The word table loaded again while the detail shows: the word list's next draw reads the new
+// load's rows (word 1 now of the light race, so it works), and a word the reload took away keeps
+// its line as drawn.
+TEST_F(EquipOtherDetailTest, TheWordsDrawnAfterAReloadReadTheNewRows) {
+  words_ = {1, 2};
+  detail_->Assign(Equip(501), 4);
+  ASSERT_EQ(LineStates(), (std::vector<int>{1, 2}));
+  player::LoadCsvText(config::EquipWordTable::Instance(),
+                      "ID,Race,Desc,AdditionType\nint32,int32,string,int32\ni,r,d,a\n,,,\n1,4,light water,1\n");
+  detail_->_list_race->RefreshVirtualList();
+  EXPECT_EQ(LineStates(), (std::vector<int>{2, 2}));
+  auto* first = detail_->_list_race->GetChildAt(0)->AsCom();
+  auto* desc = first ? dynamic_cast<platform::GTextField*>(first->GetChild("effectDesc")) : nullptr;
+  ASSERT_TRUE(desc);
+  EXPECT_EQ(desc->Text(), "light water");
 }
 
 TEST_F(EquipOtherDetailTest, AwakeningAttributesByIndex) {

@@ -37,6 +37,30 @@ HeroWrapInfo OwnedWrap(const std::string& uid) {
 void SelectIfPage(platform::Controller* c, int index) {
   if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
 }
+// The hero's bond attribute row of that index as the table holds it now; none when gone.
+const config::HeroBondAttribute* AttrRow(std::int32_t heroId, std::int32_t index) {
+  const auto& table = config::HeroBondAttributeTable::Instance();
+  if (!table.IsLoaded()) return nullptr;
+  for (const config::HeroBondAttribute* row : table.GetRecords(heroId)) {
+    if (row && row->Index == index) return row;
+  }
+  return nullptr;
+}
+// The hero's special (or ordinary) bond skill row of that index as the table holds it now; none
+// when gone.
+const config::HeroBondSkill* SkillRow(std::int32_t heroId, bool specific, std::int32_t index) {
+  const auto& table = config::HeroBondSkillTable::Instance();
+  if (!table.IsLoaded()) return nullptr;
+  for (const config::HeroBondSkill* row : table.Get(heroId)) {
+    if (row && row->Specific == specific && row->Index == index) return row;
+  }
+  return nullptr;
+}
+std::vector<std::int32_t> IndexesOf(const std::vector<const config::HeroBondSkill*>& rows) {
+  std::vector<std::int32_t> out;
+  for (const config::HeroBondSkill* row : rows) out.push_back(row->Index);
+  return out;
+}
 }  // namespace detail_HeroBondsMainDialog
 
 // ---- UnitBondsSlot ----
@@ -221,11 +245,9 @@ void HeroBondsMainDialog::RefreshBondHero() {
 void HeroBondsMainDialog::RefreshAttrList() {
   const auto& rows = config::HeroBondAttributeTable::Instance().GetRecords(curHeroWrapInfo.ID());
   if (rows.empty()) return;
-  heroBondAttributes.assign(rows.begin(), rows.end());
-  std::stable_sort(heroBondAttributes.begin(), heroBondAttributes.end(),
-                   [](const config::HeroBondAttribute* a, const config::HeroBondAttribute* b) {
-                     return a->Index < b->Index;
-                   });
+  heroBondAttributes.clear();
+  for (const config::HeroBondAttribute* row : rows) heroBondAttributes.push_back(row->Index);
+  std::stable_sort(heroBondAttributes.begin(), heroBondAttributes.end());
   if (!_propList) return;
   _propList->SetNumItems(static_cast<int>(heroBondAttributes.size()));
   _propList->ScrollToView(std::max(propIndex - 1, 0));
@@ -238,7 +260,11 @@ void HeroBondsMainDialog::RenderAttr(int index, platform::GObject* item) {
   }
   UnitBondPropText row(item);
   if (!row.Valid()) return;
-  const config::HeroBondAttribute& attr = *heroBondAttributes[static_cast<std::size_t>(index)];
+  // A row a reload took away since the list was counted leaves its line as it is.
+  const config::HeroBondAttribute* found =
+      detail_HeroBondsMainDialog::AttrRow(curHeroWrapInfo.ID(), heroBondAttributes[static_cast<std::size_t>(index)]);
+  if (!found) return;
+  const config::HeroBondAttribute& attr = *found;
   row.SetText((isSpecial ? attr.AttrSpecificDesc : attr.AttrDesc) + "（" + attr.ConditionDesc + "）");
   if (isHaveBondHero && propIndex != 0 && propIndex == index + 1) {
     row.SetState(true);
@@ -259,8 +285,8 @@ void HeroBondsMainDialog::RefreshSkills() {
     activeSkillId = 0;
   }
   RefreshSkillHeaders();
-  bondSkills = HeroBondHelper::GetShowSkills(curHeroWrapInfo, true);
-  notBondSkills = HeroBondHelper::GetShowSkills(curHeroWrapInfo, false);
+  bondSkills = detail_HeroBondsMainDialog::IndexesOf(HeroBondHelper::GetShowSkills(curHeroWrapInfo, true));
+  notBondSkills = detail_HeroBondsMainDialog::IndexesOf(HeroBondHelper::GetShowSkills(curHeroWrapInfo, false));
   const int reached = std::max(activeSkillIndex - 1, 0);
   if (_bond) {
     _bond->SetBondSpecial(true);
@@ -312,7 +338,11 @@ void HeroBondsMainDialog::RenderSkill(bool specialPanel, int index, platform::GO
   }
   UnitBondPropText row(item);
   if (!row.Valid()) return;
-  const config::HeroBondSkill& skill = *rows[static_cast<std::size_t>(index)];
+  // A row a reload took away since the list was counted leaves its line as it is.
+  const config::HeroBondSkill* found =
+      detail_HeroBondsMainDialog::SkillRow(curHeroWrapInfo.ID(), specialPanel, rows[static_cast<std::size_t>(index)]);
+  if (!found) return;
+  const config::HeroBondSkill& skill = *found;
   const config::HeroBondCondition* condition = config::HeroBondConditionTable::Instance().GetRecord(skill.Condition);
   row.SetText(condition ? condition->ShowDesc : std::string());
   const std::int32_t skillId = isPvpSkill ? skill.PVPSkill : skill.PVESkill;

@@ -118,9 +118,12 @@ class HeroBondsMainDialog : public ui::UIDialog {
   std::int32_t activeSkillIndex = 0;
   std::int32_t activeSkillId = 0;
   std::shared_ptr<std::vector<std::string>> selectedUids = std::make_shared<std::vector<std::string>>();
-  std::vector<const config::HeroBondAttribute*> heroBondAttributes;
-  std::vector<const config::HeroBondSkill*> bondSkills;
-  std::vector<const config::HeroBondSkill*> notBondSkills;
+  // The shown hero's bond attribute rows and its special and ordinary bond skill rows, kept as their
+  // `Index` in display order; the lists look each row up (hero, index) when they draw it, so a
+  // reload of the bond tables is read afresh.
+  std::vector<std::int32_t> heroBondAttributes;
+  std::vector<std::int32_t> bondSkills;
+  std::vector<std::int32_t> notBondSkills;
 
  private:
   void RefreshSkillHeaders();

@@ -201,6 +201,31 @@ TEST_F(HeroBondsScreenTest, TabsRedrawOnlyTheSkillsAndRaceTabsFilterTheChoice) {
   EXPECT_TRUE(Names(*choice->_list).empty());
 }
 
+// The bond tables loaded again while the screen shows: each list's next draw reads the new load's
+// rows (attribute 1 and special skill 2 reworded), and a row the reload took away keeps its line.
+TEST_F(HeroBondsScreenTest, TheBondListsDrawnAfterAReloadReadTheNewRows) {
+  auto text = [](platform::GList& list, int i) {
+    return static_cast<platform::GTextField*>(list.GetChildAt(i)->AsCom()->GetChild("showText"))->Text();
+  };
+  ASSERT_EQ(screen_->_propList->NumItems(), 3);
+  ASSERT_EQ(screen_->_bond->_listSkill->NumItems(), 3);
+  ASSERT_EQ(text(*screen_->_bond->_listSkill, 1), "partner six");
+  player::LoadCsvText(config::HeroBondAttributeTable::Instance(),
+                      "HeroID,Index,Condition,AttrDesc,AttrSpecificDesc,ConditionDesc\n"
+                      "int32,int32,int32,string,string,string\na,b,c,d,e,f\n,,,,,\n"
+                      "101,2,2,atk2,satk2,six\n101,1,1,hp1,shp1,any\n");
+  player::LoadCsvText(config::HeroBondSkillTable::Instance(),
+                      "HeroID,Specific,Index,PVESkill,PVPSkill,Condition\n"
+                      "int32,bool,int32,int32,int32,int32\na,b,c,d,e,f\n,,,,,\n"
+                      "101,true,1,0,0,1\n101,true,2,0,0,3\n101,false,1,0,0,1\n101,false,2,0,0,3\n");
+  screen_->_propList->RefreshVirtualList();
+  screen_->_bond->_listSkill->RefreshVirtualList();
+  EXPECT_EQ(text(*screen_->_propList, 0), "hp1（any）");
+  EXPECT_EQ(text(*screen_->_propList, 2), "atk3（nine）") << "no row any more: the line stays as drawn";
+  EXPECT_EQ(text(*screen_->_bond->_listSkill, 1), "partner nine");
+  EXPECT_EQ(text(*screen_->_bond->_listSkill, 2), "partner nine") << "no row any more: the line stays as drawn";
+}
+
 TEST_F(HeroBondsScreenTest, AHeroMissingFromTheNodeGivesAnEmptyLoggedView) {
   core::LogCapture log;
   screen_->Assign("gone");

@@ -113,9 +113,12 @@ void HeroGradeUpDialog::Refresh() {
     for (const auto& [id, count] : needItems) _upBtn->SetItem(position++, id, count);
     _upBtn->SetTitle(player::UITextHelper::GetStr("TextGradeUp"));
   }
-  _skillDatas = HomeHeroHelper::GetUnlockGradeSills(wrapper.ID(), g + 1);
-  if (_skills) _skills->SetNumItems(static_cast<int>(_skillDatas.size()));
-  SelectHeroPage(_hasNewSkill, _skillDatas.empty() ? 0 : 1);
+  _skillIds.clear();
+  for (const config::Skill* skill : HomeHeroHelper::GetUnlockGradeSills(wrapper.ID(), g + 1)) {
+    if (skill) _skillIds.push_back(skill->ID);
+  }
+  if (_skills) _skills->SetNumItems(static_cast<int>(_skillIds.size()));
+  SelectHeroPage(_hasNewSkill, _skillIds.empty() ? 0 : 1);
 }
 
 void HeroGradeUpDialog::RenderAttr(int index, platform::GObject* cell) {
@@ -132,9 +135,8 @@ void HeroGradeUpDialog::RenderAttr(int index, platform::GObject* cell) {
 }
 
 void HeroGradeUpDialog::RenderSkill(int index, platform::GObject* cell) {
-  if (index < 0 || static_cast<std::size_t>(index) >= _skillDatas.size() || !_skillDatas[static_cast<std::size_t>(index)])
-    return;
-  const std::int32_t skillId = _skillDatas[static_cast<std::size_t>(index)]->ID;
+  if (index < 0 || static_cast<std::size_t>(index) >= _skillIds.size()) return;
+  const std::int32_t skillId = _skillIds[static_cast<std::size_t>(index)];
   if (auto* skill = CellOf<IUnitSkill>(cell)) {
     skill->Assign(skillId, 1, _heroUID);
     skill->ShowAsUnlock();

@@ -58,7 +58,9 @@ class HeroGradeUpDialog : public ui::UIDialog {
   widget::BtnHeroItemUpLevel* _upBtn = nullptr;
 
   std::vector<player::AttrCell> _attrDatas;
-  std::vector<const config::Skill*> _skillDatas;
+  // The ids of the skills the next grade unlocks, made on each refresh; the skill cells look their
+  // rows up by id, so a reload of the skill table is read afresh.
+  std::vector<std::int32_t> _skillIds;
   HeroNeedItems needItems;
   bool isMaxGradeLevel = false;
   bool canGradeUp = false;

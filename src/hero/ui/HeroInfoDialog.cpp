@@ -209,8 +209,12 @@ void HeroInfoPanel::RenderSkill(int index, platform::GObject* item, bool pvp) {
   if (!cell || index < 0) return;
   const std::int32_t star = _heroInfo.Star(), subStar = _heroInfo.SubStar(), grade = _heroInfo.Grade();
   if (!pvp) {
-    if (static_cast<std::size_t>(index) >= _skills.size()) return;
-    const config::Skill& skill = *_skills[static_cast<std::size_t>(index)];
+    if (static_cast<std::size_t>(index) >= _skillIds.size()) return;
+    // A skill a reload took away since the list was counted leaves its cell as it is.
+    const config::SkillTable& skills = config::SkillTable::Instance();
+    const config::Skill* row = skills.IsLoaded() ? skills.Get(_skillIds[static_cast<std::size_t>(index)]) : nullptr;
+    if (!row) return;
+    const config::Skill& skill = *row;
     const std::int32_t n = HomeHeroHelper::GetStarSkillUpCount(skill.HeroID, skill.ID, star, subStar);
     // The skill cell: the skill at level 1 for this hero, then level n + 1 in the unlocked look.
     if (auto* icon = dynamic_cast<UnitSkill*>(cell)) {
@@ -227,8 +231,11 @@ void HeroInfoPanel::RenderSkill(int index, platform::GObject* item, bool pvp) {
     });
     return;
   }
-  if (static_cast<std::size_t>(index) >= _combatSkillDatas.size()) return;
-  const config::CombatSkill& skill = *_combatSkillDatas[static_cast<std::size_t>(index)];
+  if (static_cast<std::size_t>(index) >= _combatSkillIds.size()) return;
+  const config::CombatSkillTable& combat = config::CombatSkillTable::Instance();
+  const config::CombatSkill* row = combat.IsLoaded() ? combat.Get(_combatSkillIds[static_cast<std::size_t>(index)]) : nullptr;
+  if (!row) return;
+  const config::CombatSkill& skill = *row;
   const std::int32_t n = HomeHeroHelper::GetStarSkillUpCountByPvp(skill.HeroID, skill.ID, star, subStar);
   if (auto* icon = dynamic_cast<UnitSkill*>(cell)) {
     icon->AssignPvp(&skill, 1, _heroInfo.UID());
@@ -251,21 +258,21 @@ void HeroInfoPanel::Assign(const HeroWrapInfo& heroInfo, const pbproto::HeroDeta
   detail_HeroInfoDialog::SelectIfPage(_page, static_cast<int>(SkillTab::Pve));
   if (_skillTabList) _skillTabList->SetNumItems(2);
 
-  _skills.clear();
+  _skillIds.clear();
   if (auto skills = config::SkillTable::Instance().GetHeroSkills(heroInfo.ID())) {
     for (const config::Skill* s : *skills) {
-      if (s && s->ID == s->ShowGroup) _skills.push_back(s);
+      if (s && s->ID == s->ShowGroup) _skillIds.push_back(s->ID);
     }
   }
-  if (_listSkills) _listSkills->SetNumItems(static_cast<int>(_skills.size()));
-  _combatSkillDatas.clear();
+  if (_listSkills) _listSkills->SetNumItems(static_cast<int>(_skillIds.size()));
+  _combatSkillIds.clear();
   const auto& combat = config::CombatSkillTable::Instance();
   if (combat.IsLoaded()) {
     for (const config::CombatSkill& s : combat.RawData()) {
-      if (s.HeroID == heroInfo.ID() && s.ID == s.BaseID) _combatSkillDatas.push_back(&s);
+      if (s.HeroID == heroInfo.ID() && s.ID == s.BaseID) _combatSkillIds.push_back(s.ID);
     }
   }
-  if (_listSkills2) _listSkills2->SetNumItems(static_cast<int>(_combatSkillDatas.size()));
+  if (_listSkills2) _listSkills2->SetNumItems(static_cast<int>(_combatSkillIds.size()));
 
   _shownAttrs = HomeHeroHelper::FilterAttr(record.Attributes);
   for (std::size_t i = 0; i < _attrs.size(); ++i) {

@@ -79,8 +79,10 @@ class HeroInfoPanel : public ui::UIObjectWrap<platform::GComponent> {
 
   HeroWrapInfo _heroInfo;
   pbproto::HeroDetailInfo _record;
-  std::vector<const config::Skill*> _skills;
-  std::vector<const config::CombatSkill*> _combatSkillDatas;
+  // The ids of the hero's shown skills and base combat skills, made on each assignment; the skill
+  // lists look each row up when they draw it, so a reload of the skill tables is read afresh.
+  std::vector<std::int32_t> _skillIds;
+  std::vector<std::int32_t> _combatSkillIds;
   std::map<std::int32_t, pbproto::EquipInfo> _equips;
   std::vector<pbproto::ArtifactSkill> _superEquipSkills;
   std::vector<pbproto::JewelryInfo> _jewels;

@@ -10,10 +10,12 @@
 #include "hero/ui/HeroStats.h"
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/SkinScreens.h"
+#include "hero/ui/UnitSkill.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/jewelry.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "widget/SharedCells.h"
@@ -261,6 +263,28 @@ class InfoTestJewelTip : public ui::UIDialog, public IJewelryDetailTip {
 // shown hero; and each tap opens its dialog filled with what this hero has: the skin preview with
 // the skin, the stats with the record's attributes, a PvP skill with its skill and the hero, a
 // jewel's tip with that jewel's record.
+// The combat skill table loaded again while the panel shows: the skill list's next draw reads the
+// new load's row (the base skill's icon changed), and once a reload took it away the cell stays.
+TEST_F(HeroInfoScreenTest, TheCombatSkillsDrawnAfterAReloadReadTheNewRows) {
+  bed_.AddGrowthScreens();  // the skill cells
+  const std::string head = "ID,HeroID,BaseID,Icon\nint32,int32,int32,string\ni,h,b,c\n,,,\n";
+  player::LoadCsvText(config::CombatSkillTable::Instance(), head + "5101,101,5101,icon_a\n5102,101,5101,icon_b\n");
+  info_->Assign(Record());
+  ASSERT_EQ(Panel()._listSkills2->NumItems(), 1);
+  auto icon = [&] {
+    auto* cell = dynamic_cast<UnitSkill*>(Panel()._listSkills2->GetChildAt(0));
+    return cell && cell->icon ? cell->icon->Url() : "<none>";
+  };
+  ASSERT_EQ(icon(), "icon_a");
+  player::LoadCsvText(config::CombatSkillTable::Instance(), head + "5101,101,5101,icon_c\n");
+  Panel()._listSkills2->RefreshVirtualList();
+  EXPECT_EQ(icon(), "icon_c");
+  player::LoadCsvText(config::CombatSkillTable::Instance(), head + "5102,101,5102,icon_d\n");
+  Panel()._listSkills2->RefreshVirtualList();
+  EXPECT_EQ(icon(), "icon_c") << "no row any more: the cell stays as drawn";
+  config::CombatSkillTable::Instance().Unload();
+}
+
 TEST_F(HeroInfoScreenTest, TheLookLoadsAndEveryTapOpensItsDialogFilledWithThisHero) {
   bed_.AddGrowthScreens();  // the skin preview, the stats and the skill details
   ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<InfoTestJewelTip>("JewelryDetailTip")});

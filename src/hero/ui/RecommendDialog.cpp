@@ -236,10 +236,12 @@ void RecommendDialog::SelectTab(int index) {
 }
 
 void RecommendDialog::OnClickTab() {
-  _table.clear();
+  _tableIds.clear();
   const auto& tabs = config::ClientParameterTable::HeroRecommendTab;
   if (_selectedTab >= 0 && static_cast<std::size_t>(_selectedTab) < tabs.size()) {
-    _table = detail_RecommendDialog::RowsOfTab(tabs[static_cast<std::size_t>(_selectedTab)]);
+    for (const config::HeroRecommend* row : detail_RecommendDialog::RowsOfTab(tabs[static_cast<std::size_t>(_selectedTab)])) {
+      _tableIds.push_back(row->ID);
+    }
   }
   ShowList();
   ShowTab();
@@ -247,14 +249,14 @@ void RecommendDialog::OnClickTab() {
 
 void RecommendDialog::ShowList() {
   if (!list) return;
-  list->SetNumItems(static_cast<int>(_table.size()));
+  list->SetNumItems(static_cast<int>(_tableIds.size()));
   list->RefreshVirtualList();
 }
 
 void RecommendDialog::RendererItem(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<RecommendItem*>(item);
-  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _table.size()) return;
-  cell->Assign(_table[static_cast<std::size_t>(index)]->ID);
+  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _tableIds.size()) return;
+  cell->Assign(_tableIds[static_cast<std::size_t>(index)]);
 }
 
 void RecommendDialog::ShowTab() {

@@ -100,7 +100,9 @@ class RecommendDialog : public ui::UIDialog {
   platform::GList* btnList = nullptr;
   platform::GButton* backBtn = nullptr;
 
-  std::vector<const config::HeroRecommend*> _table;
+  // The ids of the selected tab's recommendation rows, made on each tab change; each cell looks its
+  // row up by id, so a reload of the table is read afresh.
+  std::vector<std::int32_t> _tableIds;
   platform::GButton* tabBtn = nullptr;
   int notEmptyIndex = -1;
 

@@ -135,7 +135,7 @@ void HeroSkinDetailDialog::InitComponent() {
   if (_heroInfo) _skinTypeInner = _heroInfo->GetController("skinType");
   detail_SkinScreens::OnTap(_switch, [this] { OnClickSwitch(); });
   detail_SkinScreens::OnTap(_globalView, [this] {
-    const std::int32_t skin = _skinTable ? _skinTable->ID : 0;
+    const std::int32_t skin = _skinId;
     OpenDialogAs<IIdAssignDialog>("SkinPreviewDialog", [skin](IIdAssignDialog& d) { d.Assign(skin); });
   });
 }
@@ -153,14 +153,15 @@ void HeroSkinDetailDialog::Assign(std::int32_t itemId) {
     core::Log::Error("[HeroSkinDetailDialog] no Item row " + std::to_string(itemId));
     return;
   }
-  _skinTable = SkinRow(_itemTable->Value1);
+  const config::Skin* skin = SkinRow(_itemTable->Value1);
+  _skinId = skin ? skin->ID : 0;
   const config::HeroTable& heroes = config::HeroTable::Instance();
-  _heroTable = _skinTable && heroes.IsLoaded() ? heroes.Get(_skinTable->HeroID) : nullptr;
-  if (!_skinTable || !_heroTable) {
+  _heroTable = skin && heroes.IsLoaded() ? heroes.Get(skin->HeroID) : nullptr;
+  if (!skin || !_heroTable) {
     core::Log::Error("[HeroSkinDetailDialog] item " + std::to_string(itemId) + " names no skin of a known hero");
     return;
   }
-  const bool limited = _skinTable->ExpiredSec != 0;
+  const bool limited = skin->ExpiredSec != 0;
   SelectIfPage(_limit, limited ? 1 : 0);
   if (limited && _limitDay) _limitDay->SetText(std::to_string(NewSkinDialog::LimitDays(_itemTable->Value2)));
   InitData();
@@ -170,15 +171,20 @@ void HeroSkinDetailDialog::Assign(std::int32_t itemId) {
   if (_mySkin) _mySkin->Assign(itemId);
 }
 
+const config::Skin* HeroSkinDetailDialog::Skin() const { return _skinId != 0 ? detail_SkinScreens::SkinRow(_skinId) : nullptr; }
+
+const config::SkinStar* HeroSkinDetailDialog::SkinStar() const {
+  const config::SkinStarTable& stars = config::SkinStarTable::Instance();
+  return _skinId != 0 && stars.IsLoaded() ? stars.Get(_skinId, _skinStar) : nullptr;
+}
+
 void HeroSkinDetailDialog::InitData() {
   _attrDataList.clear();
-  _skinStarCfg = nullptr;
-  if (!_skinTable) return;
-  const config::SkinStarTable& stars = config::SkinStarTable::Instance();
-  const std::int32_t star = _skinTable->ExpiredSec != 0 ? 0 : config::ClientParameterTable::SkinMaxStar;
-  const config::SkinStar* row = stars.IsLoaded() ? stars.Get(_skinTable->ID, star) : nullptr;
+  const config::Skin* skin = Skin();
+  if (!skin) return;
+  _skinStar = skin->ExpiredSec != 0 ? 0 : config::ClientParameterTable::SkinMaxStar;
+  const config::SkinStar* row = SkinStar();
   if (!row) return;
-  _skinStarCfg = row;
   _attrDataList.push_back({6, static_cast<float>(row->AttackPct)});
   _attrDataList.push_back({7, static_cast<float>(row->HPMaxPct)});
   if (row->AttrList.size() >= 2) {
@@ -193,15 +199,18 @@ void HeroSkinDetailDialog::RenderAttr(int index, platform::GObject* cell) {
   if (!row || index < 0 || static_cast<std::size_t>(index) >= _attrDataList.size()) return;
   const player::AttriAdd& a = _attrDataList[static_cast<std::size_t>(index)];
   std::string name = player::UITextHelper::GetAttrName(a.AdditionId, false);
-  const bool listed = _skinStarCfg && std::find(_skinStarCfg->AttrList.begin(), _skinStarCfg->AttrList.end(),
-                                                static_cast<double>(a.AdditionId)) != _skinStarCfg->AttrList.end();
+  const config::SkinStar* star = SkinStar();
+  const bool listed = star && std::find(star->AttrList.begin(), star->AttrList.end(), static_cast<double>(a.AdditionId)) !=
+                                  star->AttrList.end();
   if (!listed) name = player::UITextHelper::GetStr("MasterAttrName", name);
   row->Assign(name, player::UITextHelper::GetAttrValue(a.AdditionId, a.AddititonVlaue));
 }
 
 void HeroSkinDetailDialog::RefreshSkin() {
   using namespace detail_SkinScreens;
-  const bool adult = SkinHelper::SkinCanShowAdult(_skinTable->ID);
+  const config::Skin* skin = Skin();
+  if (!skin || !_heroTable) return;
+  const bool adult = SkinHelper::SkinCanShowAdult(skin->ID);
   SelectIfPage(_skinType, adult ? 0 : 1);
   SelectIfPage(_skinTypeInner, adult ? 0 : 1);
   const int type = _skinType ? _skinType->SelectedIndex() : (adult ? 0 : 1);
@@ -211,18 +220,20 @@ void HeroSkinDetailDialog::RefreshSkin() {
     _raceIcon->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat,
                                                     static_cast<std::int32_t>(_heroTable->Race)));
   }
-  if (_skinName) _skinName->SetText(_skinTable->Name);
+  if (_skinName) _skinName->SetText(skin->Name);
   if (_name) _name->SetText(_heroTable->Name);
   if (auto* rank = dynamic_cast<UnitQualityLabel*>(_rank)) rank->SetStar(_heroTable->InitStar, _heroTable->IsRare == 1);
-  if (auto* rank = dynamic_cast<UnitQualityLabel*>(_skinRank)) rank->SetQuality(_skinTable->Quality);
+  if (auto* rank = dynamic_cast<UnitQualityLabel*>(_skinRank)) rank->SetQuality(skin->Quality);
   if (_stars) _stars->SetStar(config::ClientParameterTable::SkinMaxStar, 0, -1, 0, 0);
   if (_item) _item->SetInfo(_itemTable->ID, 1);
-  if (_loader) _loader->Assign(_skinTable->ID, static_cast<SkinStyle>(type), _skinTable->HeroID, SkinUseScene::None);
+  if (_loader) _loader->Assign(skin->ID, static_cast<SkinStyle>(type), skin->HeroID, SkinUseScene::None);
 }
 
 void HeroSkinDetailDialog::RefreshBg() {
-  if (_qBg) _qBg->SetUrl(_skinTable->QSkinBG.empty() ? config::ClientParameterTable::DefaultSkinBg : _skinTable->QSkinBG);
-  if (_bg && !_skinTable->SkinBG.empty()) _bg->SetUrl(_skinTable->SkinBG);
+  const config::Skin* skin = Skin();
+  if (!skin) return;
+  if (_qBg) _qBg->SetUrl(skin->QSkinBG.empty() ? config::ClientParameterTable::DefaultSkinBg : skin->QSkinBG);
+  if (_bg && !skin->SkinBG.empty()) _bg->SetUrl(skin->SkinBG);
 }
 
 void HeroSkinDetailDialog::RefreshList() {
@@ -232,12 +243,14 @@ void HeroSkinDetailDialog::RefreshList() {
 }
 
 void HeroSkinDetailDialog::OnClickSwitch() {
-  if (!_skinTable) return;
+  // The skin's row as the table holds it now: a skin a reload took away does nothing.
+  const config::Skin* skin = Skin();
+  if (!skin) return;
   const int page = _skinType && _skinType->SelectedIndex() == 0 ? 1 : 0;
   detail_SkinScreens::SelectIfPage(_skinType, page);
   detail_SkinScreens::SelectIfPage(_skinTypeInner, page);
-  if (_globalView) _globalView->SetVisible(SkinHelper::SkinCanShowAdult(_skinTable->ID) && page == 0);
-  if (_loader) _loader->Assign(_skinTable->ID, static_cast<SkinStyle>(page), _skinTable->HeroID, SkinUseScene::None);
+  if (_globalView) _globalView->SetVisible(SkinHelper::SkinCanShowAdult(skin->ID) && page == 0);
+  if (_loader) _loader->Assign(skin->ID, static_cast<SkinStyle>(page), skin->HeroID, SkinUseScene::None);
 }
 
 void OpenHeroSkinDetail(std::int32_t itemId) {

@@ -81,9 +81,15 @@ class HeroSkinDetailDialog : public ui::UIDialog {
   void OnClickSwitch();
 
   const config::Item* _itemTable = nullptr;
-  const config::Skin* _skinTable = nullptr;
+  // The shown skin's id and the star whose row lists its attributes; the skin and star rows are
+  // looked up on each use (a tap, a list draw), so a reload between the drawing and the use is
+  // read afresh.
+  std::int32_t _skinId = 0;
+  std::int32_t _skinStar = 0;
   const config::Hero* _heroTable = nullptr;
-  const config::SkinStar* _skinStarCfg = nullptr;
+  // The skin's row and its star row as the tables hold them now; none when gone.
+  const config::Skin* Skin() const;
+  const config::SkinStar* SkinStar() const;
   std::vector<player::AttriAdd> _attrDataList;
   platform::GButton* _backBtn = nullptr;
   std::shared_ptr<HeroSkinLoader> _loader;

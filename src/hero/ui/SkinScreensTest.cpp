@@ -157,5 +157,24 @@ TEST_F(SkinScreensTest, TheDetailListsTheFullStarGainsAndWhatThePlayerHolds) {
   }
 }
 
+// The skin star table loaded again while the detail shows skin 11: the attribute list's next draw
+// reads the new load's star row (attack percent now listed, HP percent not).
+TEST_F(SkinScreensTest, TheDetailsAttributesDrawnAfterAReloadReadTheNewStarRow) {
+  auto d = bed_.Open<HeroSkinDetailDialog>();
+  ASSERT_TRUE(d);
+  d->Assign(801);
+  ASSERT_EQ(d->_list->NumItems(), 4);
+  player::LoadCsvText(config::SkinStarTable::Instance(),
+                      "SkinID,Star,NeedItems,AttackPct,HPMaxPct,AttrList\n"
+                      "int32,int32,list<int32>,double,double,list<double>\na,b,c,d,e,f\n,,,,,\n"
+                      "11,0,\"801,1\",0,0,\n11,5,,0.1,0.2,\"6,0.05,20,3\"\n");
+  d->_list->RefreshVirtualList();
+  auto* attack = dynamic_cast<Unit_SkinInfoCell*>(d->_list->GetChildAt(0));
+  auto* hp = dynamic_cast<Unit_SkinInfoCell*>(d->_list->GetChildAt(1));
+  ASSERT_TRUE(attack && hp);
+  EXPECT_EQ(attack->_attr->Text().find("MasterAttrName"), std::string::npos) << attack->_attr->Text();
+  EXPECT_NE(hp->_attr->Text().find("MasterAttrName"), std::string::npos) << hp->_attr->Text();
+}
+
 }  // namespace
 }  // namespace hero

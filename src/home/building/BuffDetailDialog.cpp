@@ -84,7 +84,10 @@ void BuffDetailDialog::InitComponent() {
   if (_buffList) {
     _buffList->SetItemRenderer([this](int index, platform::GObject* cell) {
       if (index < 0 || static_cast<std::size_t>(index) >= _levelList.size()) return;
-      const config::BuildingLevel& row = *_levelList[static_cast<std::size_t>(index)];
+      // A level a reload took away since the list was counted leaves its line as it is.
+      const config::BuildingLevel* found = LevelRow(_levelList[static_cast<std::size_t>(index)]);
+      if (!found) return;
+      const config::BuildingLevel& row = *found;
       core::GameAgentBase* agent = core::GameAgentBase::Default();
       const std::int32_t level = agent ? BuildingHelper::GetLevel(*agent, _buildingId) : 0;
       auto* com = dynamic_cast<platform::GComponent*>(cell);
@@ -96,6 +99,15 @@ void BuffDetailDialog::InitComponent() {
                                                  BdRoundHalfEven2(row.AddRate)));
     });
   }
+}
+
+const config::BuildingLevel* BuffDetailDialog::LevelRow(std::int32_t level) const {
+  if (auto levels = BuildingHelper::GetLevelListById(_buildingId)) {
+    for (const config::BuildingLevel* row : *levels) {
+      if (row && row->Level == level) return row;
+    }
+  }
+  return nullptr;
 }
 
 double BuffDetailDialog::VipRate(std::int32_t buildingId) {
@@ -133,8 +145,12 @@ double BuffDetailDialog::MonthCardRate(std::int32_t buildingId) {
 
 void BuffDetailDialog::Assign(std::int32_t buildingId) {
   _buildingId = buildingId;
-  auto levels = BuildingHelper::GetLevelListById(buildingId);
-  _levelList = levels ? *levels : std::vector<const config::BuildingLevel*>{};
+  _levelList.clear();
+  if (auto levels = BuildingHelper::GetLevelListById(buildingId)) {
+    for (const config::BuildingLevel* row : *levels) {
+      if (row) _levelList.push_back(row->Level);
+    }
+  }
   BuildRateLines();
   ShowHeader();
   if (_list) _list->SetNumItems(static_cast<int>(_buffDescList.size() / 2));

@@ -47,11 +47,15 @@ class BuffDetailDialog : public ui::UIDialog {
   platform::GList* _list = nullptr;
   platform::GList* _buffList = nullptr;
   std::int32_t _buildingId = 0;
-  std::vector<const config::BuildingLevel*> _levelList;
+  // The building's level rows, kept as their levels in table order; the list looks each row up
+  // (building, level) when it draws it, so a reload of the level table is read afresh.
+  std::vector<std::int32_t> _levelList;
   // Label, value, label, value, ...
   std::vector<std::string> _buffDescList;
 
  private:
+  // The building's level row of that level as the table holds it now; none when gone.
+  const config::BuildingLevel* LevelRow(std::int32_t level) const;
   void BuildRateLines();
   void ShowHeader();
 };

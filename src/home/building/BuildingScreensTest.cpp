@@ -216,6 +216,23 @@ TEST_F(BuildingScreensTest, TheBonusDetailBreaksTheRateDownBySourceAndListsTheSh
   }
 }
 
+// The level table loaded again while the bonus detail shows the farm: the level list's next draw
+// reads the new load's rates, and a level the reload took away keeps its line as drawn.
+TEST_F(BuildingScreensTest, TheBonusLevelsDrawnAfterAReloadReadTheNewRows) {
+  player::PlayerTestBed::LoadTexts("BuildingBuffTip,{0} Lv.{1} +{2}\n");
+  auto farm = Open<BuffDetailDialog>("BuffDetailDialog");
+  ASSERT_TRUE(farm && farm->_buffList);
+  farm->Assign(2);
+  ASSERT_EQ(farm->_buffList->NumItems(), 2);
+  ASSERT_EQ(ChildText(farm->_buffList->GetItemAt(0), "text"), "Farm Lv.1 +0.12");
+  player::LoadCsvText(config::BuildingLevelTable::Instance(),
+                      "ID,Level,PreLevel,Cost,Show,ProduceNum,AddRate\nint32,int32,list<int32>,list<int32>,bool,int32,double\n"
+                      "a,b,c,d,e,f,g\n,,,,,,\n2,1,,,true,30,0.5\n");
+  farm->_buffList->RefreshVirtualList();
+  EXPECT_EQ(ChildText(farm->_buffList->GetItemAt(0), "text"), "Farm Lv.1 +0.5");
+  EXPECT_EQ(ChildText(farm->_buffList->GetItemAt(1), "text"), "Farm Lv.2 +0.26") << "no row any more: the line stays as drawn";
+}
+
 // ---- the build confirmation ----
 
 TEST_F(BuildingScreensTest, BuildConfirmationShowsConditionsAndCostsAndBuildsOnlyWhenPaid) {

@@ -51,7 +51,7 @@ void HouseKeeperShopChooseItem::DescribeFields(ui::BindFieldList& f) {
 void HouseKeeperShopChooseItem::Assign(const config::ShopItem* info, bool isSelect, std::int32_t discount, bool isNew,
                                        std::function<void(std::int32_t)> add, std::function<void(std::int32_t)> remove) {
   if (!info) return;
-  item = info;
+  itemId = info->ID;
   const item::ItemWrapInfo good(info->ItemID, info->ItemNum);
   if (_name) _name->SetText(good.Name());
   if (item::IItemCell* cell = item::ItemCells::Get().CellOf(_item)) {
@@ -76,11 +76,11 @@ void HouseKeeperShopChooseItem::Assign(const config::ShopItem* info, bool isSele
 }
 
 void HouseKeeperShopChooseItem::OnClickSelect() {
-  if (!item || !_selectBtn) return;
+  if (!_selectBtn || !HouseKeeperShopCustomDialog::ShopItemRow(itemId)) return;
   if (_selectBtn->Selected()) {
-    if (addCallback) addCallback(item->ID);
+    if (addCallback) addCallback(itemId);
   } else if (removeCallback) {
-    removeCallback(item->ID);
+    removeCallback(itemId);
   }
 }
 
@@ -198,7 +198,7 @@ void HouseKeeperShopCustomDialog::RefreshList() {
     for (const config::ShopItem& good : goods.RawData()) {
       if (std::find(groups.begin(), groups.end(), good.GroupId) == groups.end()) continue;
       if (!InRange(good.Chapter, chapter) || !InRange(good.Season, season) || good.Discount != discountNum) continue;
-      shopItems.push_back(&good);
+      shopItems.push_back(good.ID);
     }
   }
   if (_list) _list->SetNumItems(static_cast<int>(shopItems.size()));
@@ -220,11 +220,18 @@ void HouseKeeperShopCustomDialog::RemoveItem(std::int32_t id) {
   if (it != selectItemIds->end()) selectItemIds->erase(it);
 }
 
+const config::ShopItem* HouseKeeperShopCustomDialog::ShopItemRow(std::int32_t id) {
+  const auto& goods = config::ShopItemTable::Instance();
+  return goods.IsLoaded() ? goods.Get(id) : nullptr;
+}
+
 void HouseKeeperShopCustomDialog::RenderItem(int index, platform::GObject* row) {
   if (index < 0 || static_cast<std::size_t>(index) >= shopItems.size() || !row) return;
   auto* cell = dynamic_cast<HouseKeeperShopChooseItem*>(row);
   if (!cell) return;
-  const config::ShopItem* good = shopItems[static_cast<std::size_t>(index)];
+  // A good a reload took away since the list was counted leaves its cell as it is.
+  const config::ShopItem* good = ShopItemRow(shopItems[static_cast<std::size_t>(index)]);
+  if (!good) return;
   const bool isNew = _isShowNewTip && !good->Season.empty() && _curSeasonId == good->Season[0];
   const bool isSelect = std::find(selectItemIds->begin(), selectItemIds->end(), good->ID) != selectItemIds->end();
   cell->Assign(good, isSelect, discountNum, isNew, [this](std::int32_t id) { AddItem(id); },

@@ -47,7 +47,8 @@ class HouseKeeperShopChooseItem : public platform::GComponent, public ui::IBinda
   platform::GTextField* _name = nullptr;
   platform::GLoader* _costIcon = nullptr;
   platform::GTextField* _costNum = nullptr;
-  const config::ShopItem* item = nullptr;
+  // The good's id; a tap looks its row up again, so a good a reload took away does nothing.
+  std::int32_t itemId = 0;
   std::function<void(std::int32_t)> addCallback;
   std::function<void(std::int32_t)> removeCallback;
 };
@@ -86,6 +87,8 @@ class HouseKeeperShopCustomDialog : public ui::UIDialog {
   void AddItem(std::int32_t id);
   void RemoveItem(std::int32_t id);
   void RenderItem(int index, platform::GObject* row);
+  // The goods table's row of that id as the table holds it now; none when gone.
+  static const config::ShopItem* ShopItemRow(std::int32_t id);
 
   platform::GList* _list = nullptr;
   platform::GComboBox* _discount = nullptr;
@@ -94,7 +97,9 @@ class HouseKeeperShopCustomDialog : public ui::UIDialog {
   std::int32_t discountNum = DefaultDiscountNum;
   std::shared_ptr<std::vector<std::int32_t>> selectItemIds = std::make_shared<std::vector<std::int32_t>>();
   SaveCallback saveCallback;
-  std::vector<const config::ShopItem*> shopItems;
+  // The ids of the goods listed at the shown discount, made on each refresh; the list looks each
+  // good's row up when it draws it, so a reload of the goods table is read afresh.
+  std::vector<std::int32_t> shopItems;
   std::int32_t _curSeasonId = -1;
   bool _isShowNewTip = false;
 };

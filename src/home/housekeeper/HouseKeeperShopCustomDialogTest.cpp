@@ -74,11 +74,7 @@ class HouseKeeperShopCustomDialogTest : public ::testing::Test {
     if (d) d->Assign([this](std::vector<std::int32_t>& ids) { saved_.push_back(ids); }, chosen_, 2, showNew);
     return d;
   }
-  std::vector<std::int32_t> Listed(const HouseKeeperShopCustomDialog& d) {
-    std::vector<std::int32_t> out;
-    for (const config::ShopItem* good : d.shopItems) out.push_back(good->ID);
-    return out;
-  }
+  std::vector<std::int32_t> Listed(const HouseKeeperShopCustomDialog& d) { return d.shopItems; }
   HouseKeeperShopChooseItem* Row(HouseKeeperShopCustomDialog& d, int index) {
     return dynamic_cast<HouseKeeperShopChooseItem*>(d._list->GetItemAt(index));
   }
@@ -134,6 +130,25 @@ TEST_F(HouseKeeperShopCustomDialogTest, TicksStayAcrossDiscountLevelsAndTheClose
   bed_.Loop().Settle();
   ASSERT_EQ(saved_.size(), 1u);
   EXPECT_EQ(saved_[0], (std::vector<std::int32_t>{12}));
+}
+
+// The goods table loaded again between the drawing of the list and a tap: a good the reload took
+// away is not ticked, and the list's next draw reads the new load's price of the other.
+TEST_F(HouseKeeperShopCustomDialogTest, ATickAfterAReloadReadsTheNewGoods) {
+  auto d = Open(false);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(Listed(*d), (std::vector<std::int32_t>{10, 11}));
+  player::LoadCsvText(config::ShopItemTable::Instance(),
+                      "ID,GroupId,Chapter,Season,ItemID,ItemNum,NeedItemId,NeedNum,Discount\n"
+                      "int32,int32,list<int32>,list<int32>,int32,int32,int32,int64,int32\n"
+                      "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n11,2,\"1,5\",\"1,3\",2,2,1,50,5\n");
+  ASSERT_TRUE(Row(*d, 0)->_selectBtn->FireClick());
+  EXPECT_TRUE(chosen_->empty()) << "good 10 has no row any more";
+  d->_list->RefreshVirtualList();
+  EXPECT_EQ(Row(*d, 1)->_costNum->Text(), player::UITextHelper::ChangeColor(player::UITextHelper::GetItemNum(1, 50),
+                                                                            HouseKeeperBaseItem::Red));
+  ASSERT_TRUE(Row(*d, 1)->_selectBtn->FireClick());
+  EXPECT_EQ(*chosen_, (std::vector<std::int32_t>{11}));
 }
 
 }  // namespace housekeeper_shop_choose_test

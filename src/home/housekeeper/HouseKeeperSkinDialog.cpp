@@ -169,8 +169,10 @@ void HouseKeeperSkinDialog::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* item = dynamic_cast<HouseKeeperSkinItem*>(cell);
-      if (item && index >= 0 && static_cast<std::size_t>(index) < _skinDatas.size()) {
-        item->Assign(_skinDatas[static_cast<std::size_t>(index)], index, _wornListIndex);
+      if (!item || index < 0 || static_cast<std::size_t>(index) >= _skinIds.size()) return;
+      // A skin a reload took away since the list was counted leaves its cell as it is.
+      if (const config::HousekeeperSkin* skin = Helper::GetSkinCfg(_skinIds[static_cast<std::size_t>(index)])) {
+        item->Assign(skin, index, _wornListIndex);
       }
     });
     _list->OnClickItem().Add([this](platform::EventContext& e) {
@@ -180,11 +182,11 @@ void HouseKeeperSkinDialog::InitComponent() {
   }
   OnTap(_rightBtn, [this] {
     // No skins: the arrows do nothing (the wrap-around needs at least one).
-    const int count = static_cast<int>(_skinDatas.size());
+    const int count = static_cast<int>(_skinIds.size());
     if (count > 0) SelectSkin((selectSkinIndex + 1) % count);
   });
   OnTap(_leftBtn, [this] {
-    const int count = static_cast<int>(_skinDatas.size());
+    const int count = static_cast<int>(_skinIds.size());
     if (count > 0) SelectSkin((selectSkinIndex + count - 1) % count);
   });
   OnTap(_switch, [this] {
@@ -241,8 +243,8 @@ void HouseKeeperSkinDialog::OnClose() {
 }
 
 std::int32_t HouseKeeperSkinDialog::SelectedId() const {
-  return selectSkinIndex >= 0 && static_cast<std::size_t>(selectSkinIndex) < _skinDatas.size()
-             ? _skinDatas[static_cast<std::size_t>(selectSkinIndex)]->ID
+  return selectSkinIndex >= 0 && static_cast<std::size_t>(selectSkinIndex) < _skinIds.size()
+             ? _skinIds[static_cast<std::size_t>(selectSkinIndex)]
              : 0;
 }
 
@@ -266,12 +268,13 @@ void HouseKeeperSkinDialog::SelectSkin(HouseKeeperSkinItem* cell) {
 }
 
 void HouseKeeperSkinDialog::RefreshSkinList() {
-  _skinDatas = Helper::GetSkinList();
+  _skinIds.clear();
+  for (const config::HousekeeperSkin* skin : Helper::GetSkinList()) _skinIds.push_back(skin->ID);
   // The worn skin's place, found once for every cell of the draw.
   core::GameAgentBase* agent = detail_HouseKeeperSkinDialog::Agent();
   _wornListIndex = agent ? Helper::GetSkinWearListIndex(*agent) : -1;
   if (!_list) return;
-  _list->SetNumItems(static_cast<int>(_skinDatas.size()));
+  _list->SetNumItems(static_cast<int>(_skinIds.size()));
   MarkSelectedCell();
 }
 

@@ -150,7 +150,9 @@ class HouseKeeperSkinDialog : public ui::UIDialog {
   platform::Controller* _style = nullptr;
 
   std::vector<platform::GTextField*> _additionAttrs;
-  std::vector<const config::HousekeeperSkin*> _skinDatas;
+  // The ids of the skins listed, made on each refresh of the list; the list looks each skin's row
+  // up when it draws it, so a reload of the skin table is read afresh.
+  std::vector<std::int32_t> _skinIds;
   HouseKeeperSkinItem* _selectedSkin = nullptr;
   int selectSkinIndex = 0;
   int _wornListIndex = -1;

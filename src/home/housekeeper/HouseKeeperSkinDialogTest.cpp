@@ -79,6 +79,20 @@ TEST_F(HouseKeeperSkinDialogTest, OpensCuteOnTheWornSkinAndTheArrowsWrap) {
   EXPECT_EQ(dialog_->selectSkinIndex, 3);
 }
 
+// The skin table loaded again while the list shows: its next draw reads the new load's rows (the
+// maid renamed), and a skin the reload took away keeps its cell as drawn.
+TEST_F(HouseKeeperSkinDialogTest, TheSkinListDrawnAfterAReloadReadsTheNewRows) {
+  ASSERT_EQ(dialog_->_list->NumChildren(), 4);
+  ASSERT_TRUE(Cell(2) && Cell(2)->_name && Cell(3) && Cell(3)->_name);
+  ASSERT_EQ(Cell(3)->_name->Text(), "Visitor");
+  player::LoadCsvText(config::HousekeeperSkinTable::Instance(),
+                      "ID,Name,Quality,Icon,ExpiredSec,IsDefaut\nint32,string,int32,string,int32,bool\na,b,c,d,e,f\n,,,,,\n"
+                      "1,Plain,1,icon1,0,true\n2,Butler,3,icon2,0,false\n3,Head maid,2,icon3,0,false\n");
+  dialog_->_list->RefreshVirtualList();
+  EXPECT_EQ(Cell(2)->_name->Text(), "Head maid");
+  EXPECT_EQ(Cell(3)->_name->Text(), "Visitor") << "no row any more: the cell stays as drawn";
+}
+
 // Showing again on the worn skin draws the list once with that skin selected: its cell's mark never
 // goes off and on again (a selection after the list's draw would unmark and mark it once more).
 TEST_F(HouseKeeperSkinDialogTest, AShowMarksTheWornSkinInOnePass) {

@@ -176,18 +176,19 @@ void HouseKeeperSkinDetailDialog::Assign(std::int32_t skinId) {
   if (_skinTable) Draw();
 }
 
+const config::HousekeeperSkinStar* HouseKeeperSkinDetailDialog::SkinStarRow() const {
+  return HouseKeeperSkinViewHelper::GetStarCfg(_skinId, _skinStar);
+}
+
 void HouseKeeperSkinDetailDialog::InitData() {
   _attrDataList.clear();
-  _skinStarCfg = nullptr;
-  const std::int32_t max = config::ClientParameterTable::SkinMaxStar;
-  const config::HousekeeperSkinStar* maxRow = HouseKeeperSkinViewHelper::GetStarCfg(_skinId, max);
   const bool limited = _skinTable && _skinTable->ExpiredSec != 0;
-  if (!limited && !maxRow) return;
-  _skinStarCfg = limited ? HouseKeeperSkinViewHelper::GetStarCfg(_skinId, 0) : maxRow;
-  if (!_skinStarCfg || _skinStarCfg->AdditionList.size() < 2) return;
-  for (std::size_t i = 0; i + 1 < _skinStarCfg->AdditionList.size(); i += 2) {
-    _attrDataList.push_back(player::AttriAdd{static_cast<std::int32_t>(_skinStarCfg->AdditionList[i]),
-                                             static_cast<float>(_skinStarCfg->AdditionList[i + 1])});
+  _skinStar = limited ? 0 : config::ClientParameterTable::SkinMaxStar;
+  const config::HousekeeperSkinStar* star = SkinStarRow();
+  if (!star || star->AdditionList.size() < 2) return;
+  for (std::size_t i = 0; i + 1 < star->AdditionList.size(); i += 2) {
+    _attrDataList.push_back(player::AttriAdd{static_cast<std::int32_t>(star->AdditionList[i]),
+                                             static_cast<float>(star->AdditionList[i + 1])});
   }
 }
 
@@ -216,8 +217,9 @@ void HouseKeeperSkinDetailDialog::RenderAttr(int index, platform::GObject* cell)
   if (!row || index < 0 || static_cast<std::size_t>(index) >= _attrDataList.size()) return;
   const player::AttriAdd& a = _attrDataList[static_cast<std::size_t>(index)];
   std::string name = player::UITextHelper::GetAttrName(a.AdditionId, false);
-  const bool listed = _skinStarCfg && std::find(_skinStarCfg->AdditionList.begin(), _skinStarCfg->AdditionList.end(),
-                                                static_cast<double>(a.AdditionId)) != _skinStarCfg->AdditionList.end();
+  const config::HousekeeperSkinStar* star = SkinStarRow();
+  const bool listed = star && std::find(star->AdditionList.begin(), star->AdditionList.end(),
+                                        static_cast<double>(a.AdditionId)) != star->AdditionList.end();
   if (!listed) name = player::UITextHelper::GetStr("MasterAttrName", name);
   row->Assign(name, player::UITextHelper::GetAttrValue(a.AdditionId, a.AddititonVlaue));
 }

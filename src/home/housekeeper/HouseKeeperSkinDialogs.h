@@ -108,10 +108,14 @@ class HouseKeeperSkinDetailDialog : public ui::UIDialog {
 
   std::int32_t _skinId = 0;
   const config::HousekeeperSkin* _skinTable = nullptr;
-  const config::HousekeeperSkinStar* _skinStarCfg = nullptr;
+  // The star whose row lists the skin's attributes (0 for a limited skin, else the top star); the
+  // row is looked up on each draw of the list, so a reload of the star table is read afresh.
+  std::int32_t _skinStar = 0;
   std::vector<player::AttriAdd> _attrDataList;
 
  private:
+  // The skin's star row as the table holds it now; none when gone.
+  const config::HousekeeperSkinStar* SkinStarRow() const;
   void InitData();
   void Draw();
 };

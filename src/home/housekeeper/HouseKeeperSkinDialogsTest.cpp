@@ -106,6 +106,26 @@ TEST_F(HouseKeeperSkinDialogsTest, TheDetailShowsTheFullStarOrStarZeroOfALimited
   EXPECT_EQ(detail->_qBg->Url(), config::ClientParameterTable::DefaultSkinBg);
 }
 
+// The star table loaded again while the detail shows skin 2: the attribute list's next draw reads
+// the new load's top-star row (attribute 7 no longer listed, so its line carries the wrapper).
+TEST_F(HouseKeeperSkinDialogsTest, TheDetailsAttributesDrawnAfterAReloadReadTheNewStarRow) {
+  auto detail = Open<HouseKeeperSkinDetailDialog>("HouseKeeperSkinDetailDialog");
+  ASSERT_TRUE(detail && detail->_list);
+  detail->Assign(2);
+  ASSERT_EQ(detail->_list->NumItems(), 2);
+  auto text = [&](int i) {
+    auto* cell = dynamic_cast<hero::Unit_SkinInfoCell*>(detail->_list->GetChildAt(i));
+    return cell && cell->_attr ? cell->_attr->Text() : std::string("<none>");
+  };
+  ASSERT_EQ(text(1).find("MasterAttrName"), std::string::npos) << text(1);
+  player::LoadCsvText(config::HousekeeperSkinStarTable::Instance(),
+                      "SkinID,Star,AdditionList,NeedItems\nint32,int32,list<double>,list<int32>\na,b,c,d\n,,,\n"
+                      "2,5,\"6,500,8,50\",\n");
+  detail->_list->RefreshVirtualList();
+  EXPECT_EQ(text(0).find("MasterAttrName"), std::string::npos) << text(0);
+  EXPECT_NE(text(1).find("MasterAttrName"), std::string::npos) << text(1);
+}
+
 TEST_F(HouseKeeperSkinDialogsTest, ThePreviewOpensInTheMatureStyleAndKeepsThePackagesBackground) {
   auto preview = Open<HouseKeeperSkinPreviewDialog>("HouseKeeperSkinPreviewDialog");
   ASSERT_TRUE(preview && preview->_bg && preview->_skinType);

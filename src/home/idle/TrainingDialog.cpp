@@ -323,9 +323,9 @@ void TrainingDialog::InitComponent() {
   }
   if (_campInfoBtn) {
     _campInfoBtn->OnClick().Add([this](platform::EventContext&) {
-      if (!_boxList.empty() && _boxList.front() && _boxList.front()->ProduceItemID > 0 && _campItem &&
-          !_campItem->visible()) {
-        _campItem->Show(_boxList.front()->ProduceItemID, data::ClientParameterFields::MonthBuildingCardGoodId);
+      const config::BuildingBox* first = _boxLevels.empty() ? nullptr : BoxRow(_boxLevels.front());
+      if (first && first->ProduceItemID > 0 && _campItem && !_campItem->visible()) {
+        _campItem->Show(first->ProduceItemID, data::ClientParameterFields::MonthBuildingCardGoodId);
       }
     });
   }
@@ -452,27 +452,35 @@ void TrainingDialog::RefreshBuildingList() {
   SetText(_buildingLevel, player::UITextHelper::GetStr("LevelText", keptLevel));
 }
 
+const config::BuildingBox* TrainingDialog::BoxRow(std::int32_t level) {
+  const auto& table = config::BuildingBoxTable::Instance();
+  return table.IsLoaded() ? table.Get(level) : nullptr;
+}
+
 void TrainingDialog::RefreshBuildingLevelList() {
   const auto& table = config::BuildingBoxTable::Instance();
   if (!table.IsLoaded() || table.Count() == 0) return;
-  _boxList.clear();
-  for (std::int32_t i = 0; i < table.Count(); ++i) _boxList.push_back(&table.GetRecordAt(i));
+  _boxLevels.clear();
+  for (std::int32_t i = 0; i < table.Count(); ++i) _boxLevels.push_back(table.GetRecordAt(i).Level);
   core::GameAgentBase* agent = Agent();
   const std::int32_t campLevel = agent ? agent->Get<BuildingData>().level : 0;
   _boxSelectIndex = 0;
-  for (std::size_t i = 0; i < _boxList.size(); ++i) {
-    if (_boxList[i]->Level == campLevel) _boxSelectIndex = static_cast<std::int32_t>(i);
+  for (std::size_t i = 0; i < _boxLevels.size(); ++i) {
+    if (_boxLevels[i] == campLevel) _boxSelectIndex = static_cast<std::int32_t>(i);
   }
   if (_campLevelDescList) {
-    _campLevelDescList->SetNumItems(static_cast<int>(_boxList.size()));
+    _campLevelDescList->SetNumItems(static_cast<int>(_boxLevels.size()));
     _campLevelDescList->ScrollToView(_boxSelectIndex);
   }
 }
 
 void TrainingDialog::RenderBoxRow(int index, platform::GObject* cell) {
   platform::GComponent* com = cell ? cell->AsCom() : nullptr;
-  if (!com || index < 0 || static_cast<std::size_t>(index) >= _boxList.size()) return;
-  const config::BuildingBox& row = *_boxList[static_cast<std::size_t>(index)];
+  if (!com || index < 0 || static_cast<std::size_t>(index) >= _boxLevels.size()) return;
+  // A level a reload took away since the list was counted leaves its line as it is.
+  const config::BuildingBox* found = BoxRow(_boxLevels[static_cast<std::size_t>(index)]);
+  if (!found) return;
+  const config::BuildingBox& row = *found;
   platform::uitk::SelectPage(com->GetController("choose"), index == _boxSelectIndex ? 1 : 0);
   SetChildText(com, "level", player::UITextHelper::GetStr("LevelText", row.Level));
   SetChildText(com, "buildLevel", player::UITextHelper::GetStr("LevelText", row.BaseLevel));
@@ -496,9 +504,12 @@ void TrainingDialog::RefreshCampTime(bool force) {
   }
   SetText(_campLevel, player::UITextHelper::GetStr("LevelText", box.level));
   SetText(_outputNum, std::to_string(box.totalProduce));
-  if (_boxSelectIndex >= 0 && static_cast<std::size_t>(_boxSelectIndex) < _boxList.size()) {
+  const config::BuildingBox* selected = _boxSelectIndex >= 0 && static_cast<std::size_t>(_boxSelectIndex) < _boxLevels.size()
+                                            ? BoxRow(_boxLevels[static_cast<std::size_t>(_boxSelectIndex)])
+                                            : nullptr;
+  if (selected) {
     const double output = AdditionValue(pbproto::AdditionType::AdditionBuildingBoxProduce) * 6 +
-                          static_cast<double>(_boxList[static_cast<std::size_t>(_boxSelectIndex)]->ProduceItemNum) * 6;
+                          static_cast<double>(selected->ProduceItemNum) * 6;
     SetText(_campNum, player::UITextHelper::GetStr("BuildingGetTimeTip", output));
   }
 }

@@ -147,7 +147,11 @@ class TrainingDialog : public ui::UIDialog, public ITrainingDialogView {
   void ClickTab2();
 
   TrainingShowType _showType = TrainingShowType::Battle;
-  std::vector<const config::BuildingBox*> _boxList;
+  // The camp box rows' levels in table order, made on each refresh of the level list; each use (a
+  // tap, a list draw, the output line) looks its row up by level, so a reload is read afresh.
+  std::vector<std::int32_t> _boxLevels;
+  // The camp box row of that level as the table holds it now; none when gone.
+  static const config::BuildingBox* BoxRow(std::int32_t level);
   std::int32_t _boxSelectIndex = 0;
 
   platform::GButton* _getBtn = nullptr;

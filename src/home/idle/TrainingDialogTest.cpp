@@ -298,6 +298,31 @@ TEST_F(TrainingDialogTest, AHeldResearchBuildingOpensTheCampTabWhoseInfoButtonSh
   EXPECT_EQ(d->_campItem->_itemId, 7);
 }
 
+// The box table loaded again between the camp tab's drawing and a tap on its info button: the tap
+// shows the new load's box item, and with the first level's row gone it shows nothing.
+TEST_F(TrainingDialogTest, TheCampInfoTapAfterAReloadReadsTheNewBoxRow) {
+  player::LoadCsvText(config::BuildingTable::Instance(),
+                      "ID,Name,Type\nint32,string,BuildingType\na,b,c\n,,\n1,Hall,1\n4,Research,3\n");
+  config::BuildingTable::Instance().TechBuildingId = 4;
+  const std::string head = "Level,BaseLevel,ProduceItemID,ProduceItemNum\nint32,int32,int32,int32\na,b,c,d\n,,,\n";
+  player::LoadCsvText(config::BuildingBoxTable::Instance(), head + "1,1,7,10\n");
+  bed_.Push("BuildingNotify", R"({"isInit": true, "infoList": [{"ID": 1, "Level": 3, "Worker": 0, "StartTime": 0}, {"ID": 4, "Level": 1, "Worker": 0, "StartTime": 0}]})");
+  auto d = Open();
+  ASSERT_TRUE(d && d->_tab2 && d->_campInfoBtn && d->_campItem);
+  d->_tab2->FireClick();
+  bed_.Loop().StepFrames(2);
+  ASSERT_EQ(d->_showType, TrainingShowType::Building);
+  player::LoadCsvText(config::BuildingBoxTable::Instance(), head + "2,1,8,10\n");
+  d->_campInfoBtn->FireClick();
+  bed_.Loop().StepFrames(2);
+  EXPECT_FALSE(d->_campItem->visible()) << "level 1 has no row any more";
+  player::LoadCsvText(config::BuildingBoxTable::Instance(), head + "1,1,9,10\n");
+  d->_campInfoBtn->FireClick();
+  bed_.Loop().StepFrames(2);
+  EXPECT_TRUE(d->_campItem->visible());
+  EXPECT_EQ(d->_campItem->_itemId, 9);
+}
+
 TEST_F(TrainingDialogTest, TheCampTabShowsTheFirstLowestBuildingAndTheLaterBoxRowOfTheCampLevel) {
   player::LoadCsvText(config::BuildingTable::Instance(),
                       "ID,Name,Type\nint32,string,BuildingType\na,b,c\n,,\n1,Hall,1\n2,Farm,2\n3,Lab,3\n");

@@ -304,6 +304,30 @@ TEST_F(WallSkillScreensTest, ASlotButtonsTapOpensTheDetailsOfItsSkin) {
   EXPECT_FALSE(details->_isActive);       // so it is not active
 }
 
+// The skin table loaded again between the drawing of a slot button and its tap: the details list
+// the new load's skills of the skin, and once a reload took the skin away the tap opens nothing.
+TEST_F(WallSkillScreensTest, ASlotButtonsTapAfterAReloadReadsTheNewSkinRow) {
+  auto view = Open<WallSkillDialog>("WallSkillDialog");
+  ASSERT_TRUE(view && view->_skill1);
+  view->_skill1->Assign(501);
+  view->_skill1->SetDefaultClick(config::WallSkinTable::Instance().Get(9));
+  const std::string head = "ID,Name,Quality,Type,SkillID\nint32,string,int32,int32,list<int32>\na,b,c,d,e\n,,,,\n";
+  player::LoadCsvText(config::WallSkinTable::Instance(), head + "9,Fire,3,1,\"501,503\"\n");
+  EXPECT_TRUE(view->_skill1->Content()->FireClick());
+  std::shared_ptr<WallSkillDetailDialog> details;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    details = ui::UIHelper::GetDialog<WallSkillDetailDialog>();
+    return details && !details->_starSkills.empty();
+  }));
+  EXPECT_EQ(details->_starSkills, (std::vector<std::int32_t>{503})) << "the skills after the base one";
+  details->Close();
+  ASSERT_TRUE(bed_.StepUntil([] { return ui::UIHelper::GetDialog<WallSkillDetailDialog>() == nullptr; }));
+  player::LoadCsvText(config::WallSkinTable::Instance(), head + "3,Stone,3,1,\"30\"\n");
+  EXPECT_TRUE(view->_skill1->Content()->FireClick());
+  bed_.State().Loop().StepFrames(3);
+  EXPECT_EQ(ui::UIHelper::GetDialog<WallSkillDetailDialog>(), nullptr) << "skin 9 has no row any more";
+}
+
 TEST_F(WallSkillScreensTest, TheSkillViewShowsTheGivenWallsAndEmptySlotsBeyondThem) {
   auto view = Open<WallSkillDialog>("WallSkillDialog");
   ASSERT_TRUE(view);

@@ -23,7 +23,10 @@ namespace detail_WallSkillSelectDialog {
 using camp::ScreenAgent;
 using platform::uitk::SelectPage;
 
-const config::WallSkin* Skin(std::int32_t wallId) { return config::WallSkinTable::Instance().Get(wallId); }
+const config::WallSkin* Skin(std::int32_t wallId) {
+  const auto& table = config::WallSkinTable::Instance();
+  return table.IsLoaded() ? table.Get(wallId) : nullptr;
+}
 
 // The filter value of tab `index` of a client parameter list; an unset list reads as its
 // default.
@@ -80,11 +83,15 @@ void SkillBtn::SetRedDot(bool showRedDot) { SelectPage(_redDot, showRedDot ? 1 :
 void SkillBtn::SetSelect(bool select) { SelectPage(_select, select ? 1 : 0); }
 
 void SkillBtn::SetDefaultClick(const config::WallSkin* skin) {
-  _curWallSkin = skin;
+  _curWallSkinId = skin ? skin->ID : 0;
   platform::GComponent* content = Content();
   if (!content) return;
   content->OnClick().Clear();
-  content->OnClick().Add([this](platform::EventContext&) { OpenDetails(_skillId, _curWallSkin).Forget(); });
+  content->OnClick().Add([this](platform::EventContext&) {
+    const config::WallSkin* now = _curWallSkinId != 0 ? Skin(_curWallSkinId) : nullptr;
+    if (_curWallSkinId != 0 && !now) return;
+    OpenDetails(_skillId, now).Forget();
+  });
 }
 
 // ---- WallSkillItem ----

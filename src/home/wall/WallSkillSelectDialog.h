@@ -65,7 +65,9 @@ class SkillBtn : public ui::UIObjectWrap<platform::GComponent> {
   platform::Controller* _select = nullptr;
   platform::GTextField* _title = nullptr;
   std::int32_t _skillId = 0;
-  const config::WallSkin* _curWallSkin = nullptr;
+  // The id of the skin whose details a tap opens (0: none); the tap looks the skin's row up, so
+  // a reload since is read afresh and a skin the reload took away does nothing.
+  std::int32_t _curWallSkinId = 0;
 };
 
 // One candidate skill in the selection list.

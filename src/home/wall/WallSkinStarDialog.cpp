@@ -128,7 +128,7 @@ void WallSkinStarDialog::InitComponent() {
   if (_upBtn && _upBtn->Content()) _upBtn->Content()->OnClick().Add([this](platform::EventContext&) { OnStarUp(); });
   WallTap(_useBtn, [this] {
     core::GameAgentBase* agent = ScreenAgent();
-    if (agent && _curWallSkin) WallHelper::WearWall(*agent, _curWallSkin->ID);
+    if (agent && CurWallSkin()) WallHelper::WearWall(*agent, _curWallSkinId);
   });
   WallTap(_leftBtn, [this] {
     if (_selectIndex >= 1) Select(_selectIndex - 1);
@@ -138,13 +138,17 @@ void WallSkinStarDialog::InitComponent() {
   });
   WallTap(_infoBtn, [] { ui::UIHelper::OpenDialog<WallTotalAddDialog>("WallTotalAddDialog").Forget(); });
   WallTap(_infoBtn2, [this] {
-    if (_curWallSkin) OpenAssigned<WallStarActiveDialog>("WallStarActiveDialog", _curWallSkin->ID).Forget();
+    if (CurWallSkin()) OpenAssigned<WallStarActiveDialog>("WallStarActiveDialog", _curWallSkinId).Forget();
   });
   if (_wallList) {
     _wallList->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* item = dynamic_cast<WallSkinItem*>(cell);
-      if (item && index >= 0 && static_cast<std::size_t>(index) < _wallSkins.size())
-        item->Assign(_wallSkins[static_cast<std::size_t>(index)]);
+      if (!item || index < 0 || static_cast<std::size_t>(index) >= _wallSkins.size()) return;
+      // A skin a reload took away since the list was counted leaves its cell as it is.
+      const auto& skins = config::WallSkinTable::Instance();
+      if (const config::WallSkin* skin = skins.IsLoaded() ? skins.Get(_wallSkins[static_cast<std::size_t>(index)]) : nullptr) {
+        item->Assign(skin);
+      }
     });
     _wallList->OnClickItem().Add([this](platform::EventContext& context) {
       if (const int* index = std::any_cast<int>(&context.data)) Select(*index);
@@ -181,19 +185,21 @@ void WallSkinStarDialog::BuildList() {
   _wallSkins.clear();
   if (!agent) return;
   const std::int32_t season = agent->Get<player::PlayerData>().GetSeasonID();
+  std::vector<const config::WallSkin*> rows;
   for (const config::WallSkin& skin : config::WallSkinTable::Instance().RawData()) {
-    if (skin.Season <= season) _wallSkins.push_back(&skin);
+    if (skin.Season <= season) rows.push_back(&skin);
   }
-  std::stable_sort(_wallSkins.begin(), _wallSkins.end(), [agent](const config::WallSkin* a, const config::WallSkin* b) {
+  std::stable_sort(rows.begin(), rows.end(), [agent](const config::WallSkin* a, const config::WallSkin* b) {
     const bool ownA = WallHelper::IsActive(*agent, a->ID);
     const bool ownB = WallHelper::IsActive(*agent, b->ID);
     if (ownA != ownB) return ownA;
     return a->Quality < b->Quality;
   });
+  for (const config::WallSkin* skin : rows) _wallSkins.push_back(skin->ID);
   const std::int32_t worn = WallHelper::CurWallId(*agent);
-  auto it = std::find_if(_wallSkins.begin(), _wallSkins.end(), [worn](const config::WallSkin* s) { return s->ID == worn; });
+  auto it = std::find(_wallSkins.begin(), _wallSkins.end(), worn);
   _selectIndex = it == _wallSkins.end() ? 0 : static_cast<int>(it - _wallSkins.begin());
-  _curWallSkin = _wallSkins.empty() ? nullptr : _wallSkins[static_cast<std::size_t>(_selectIndex)];
+  _curWallSkinId = _wallSkins.empty() ? 0 : _wallSkins[static_cast<std::size_t>(_selectIndex)];
   if (_wallList) {
     _wallList->SetNumItems(static_cast<int>(_wallSkins.size()));
     _wallList->SetSelectedIndex(_selectIndex);
@@ -203,14 +209,20 @@ void WallSkinStarDialog::BuildList() {
 void WallSkinStarDialog::Select(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= _wallSkins.size()) return;
   _selectIndex = index;
-  _curWallSkin = _wallSkins[static_cast<std::size_t>(index)];
+  _curWallSkinId = _wallSkins[static_cast<std::size_t>(index)];
   Show();
+}
+
+const config::WallSkin* WallSkinStarDialog::CurWallSkin() const {
+  const auto& skins = config::WallSkinTable::Instance();
+  return _curWallSkinId != 0 && skins.IsLoaded() ? skins.Get(_curWallSkinId) : nullptr;
 }
 
 void WallSkinStarDialog::Show() {
   core::GameAgentBase* agent = ScreenAgent();
-  if (!_curWallSkin || !agent) return;
-  const config::WallSkin& skin = *_curWallSkin;
+  const config::WallSkin* cur = CurWallSkin();
+  if (!cur || !agent) return;
+  const config::WallSkin& skin = *cur;
   _attrDataList.clear();
   _curStarLevel = WallHelper::GetWallStar(*agent, skin.ID);
   const config::WallSkinStar* current = WallStarRow(skin.ID, _curStarLevel);
@@ -243,7 +255,7 @@ void WallSkinStarDialog::Show() {
   }
   if (_skill) {
     _skill->Assign(_skillId);
-    _skill->SetDefaultClick(_curWallSkin);
+    _skill->SetDefaultClick(cur);
   }
   if (const config::Skill* row = hero::SkillRowOf(_skillId)) WallText(_skillName, row->Name);
   WallText(_name, skin.Name);
@@ -279,8 +291,8 @@ void WallSkinStarDialog::Show() {
 
 void WallSkinStarDialog::OnActive() {
   core::GameAgentBase* agent = ScreenAgent();
-  if (!_curWallSkin || !agent) return;
-  const config::WallSkinStar* first = WallStarRow(_curWallSkin->ID, 0);
+  if (!CurWallSkin() || !agent) return;
+  const config::WallSkinStar* first = WallStarRow(_curWallSkinId, 0);
   if (!first || first->NeedItems.size() < 2) return;
   const std::int32_t id = first->NeedItems[0];
   const std::int32_t need = first->NeedItems[1];
@@ -288,21 +300,21 @@ void WallSkinStarDialog::OnActive() {
     item::SystemJumpHelper::OpenItemSourceDialog(*agent, id, need).Forget();
     return;
   }
-  WallHelper::ActiveWall(*agent, _curWallSkin->ID);
+  WallHelper::ActiveWall(*agent, _curWallSkinId);
   ++activeEffects;
   _hideActive = PlayEffectOnce(_active, EffectSeconds);
 }
 
 void WallSkinStarDialog::OnStarUp() {
   core::GameAgentBase* agent = ScreenAgent();
-  if (!_curWallSkin || !agent) return;
-  const config::WallSkinStar* next = NextStarRow(_curWallSkin->ID, _curStarLevel);
+  if (!CurWallSkin() || !agent) return;
+  const config::WallSkinStar* next = NextStarRow(_curWallSkinId, _curStarLevel);
   if (!next || next->NeedItems.size() < 2) return;
   const std::int32_t id = next->NeedItems[0];
   const std::int32_t need = next->NeedItems[1];
   const std::int64_t extra = next->ExtraItemId >= 1 ? OwnedOnScreen(next->ExtraItemId) : 0;
   if (OwnedOnScreen(id) + extra >= need) {
-    OpenAssigned<WallStarUpDialog>("WallStarUpDialog", _curWallSkin->ID).Forget();
+    OpenAssigned<WallStarUpDialog>("WallStarUpDialog", _curWallSkinId).Forget();
   } else {
     item::SystemJumpHelper::OpenItemSourceDialog(*agent, id, need).Forget();
   }

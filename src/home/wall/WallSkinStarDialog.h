@@ -89,9 +89,14 @@ class WallSkinStarDialog : public ui::UIDialog {
   std::shared_ptr<widget::MoneyResWidget> _money;
   platform::GLoader* _item = nullptr;
 
-  std::vector<const config::WallSkin*> _wallSkins;
+  // The ids of the listed skins in display order and of the selected one, made when the screen
+  // opens; the list, the taps and the drawing look each skin's row up by id, so a reload of the
+  // skin table is read afresh and a skin the reload took away is skipped.
+  std::vector<std::int32_t> _wallSkins;
   int _selectIndex = 0;
-  const config::WallSkin* _curWallSkin = nullptr;
+  std::int32_t _curWallSkinId = 0;
+  // The selected skin's row as the table holds it now; none when gone.
+  const config::WallSkin* CurWallSkin() const;
   std::int32_t _curStarLevel = 0;
   const config::WallSkinStar* _star = nullptr;
   std::int32_t _skillId = 0;

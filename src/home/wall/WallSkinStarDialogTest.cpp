@@ -59,7 +59,7 @@ class WallSkinStarDialogTest : public ::testing::Test {
   void Bag(int shards, int universal) { ASSERT_TRUE(bed_.Bag({{40, shards}, {41, universal}})); }
   std::vector<std::int32_t> Order() const {
     std::vector<std::int32_t> out;
-    for (const config::WallSkin* s : screen_->_wallSkins) out.push_back(s->ID);
+    for (std::int32_t id : screen_->_wallSkins) out.push_back(id);
     return out;
   }
   std::size_t Requests() { return bed_.State().Sent<pbproto::WallRequest>("WallRequest").size(); }
@@ -77,7 +77,7 @@ TEST_F(WallSkinStarDialogTest, OwnedSkinsComeFirstByQualityAndTheWornSkinIsSelec
   EXPECT_EQ(Order(), (std::vector<std::int32_t>{8, 7, 10, 12, 9}));
   EXPECT_EQ(screen_->_selectIndex, 1);
   EXPECT_EQ(screen_->_wallList->SelectedIndex(), 1);
-  EXPECT_EQ(screen_->_curWallSkin->ID, 7);
+  EXPECT_EQ(screen_->_curWallSkinId, 7);
   EXPECT_EQ(Page(screen_->_state), 3);  // worn
   EXPECT_EQ(Page(screen_->_maxStar), 0);
   EXPECT_EQ(screen_->_skillId, 71);      // star 4 beyond the list: the last skill
@@ -94,7 +94,7 @@ TEST_F(WallSkinStarDialogTest, OwnedSkinsComeFirstByQualityAndTheWornSkinIsSelec
 
   // The default skin: no star-up, no cost, never the max page.
   screen_->_leftBtn->FireClick();
-  EXPECT_EQ(screen_->_curWallSkin->ID, 8);
+  EXPECT_EQ(screen_->_curWallSkinId, 8);
   EXPECT_EQ(Page(screen_->_isDefault), 1);
   EXPECT_FALSE(screen_->_upBtn->visible());
   EXPECT_FALSE(screen_->_cost->visible());
@@ -110,12 +110,32 @@ TEST_F(WallSkinStarDialogTest, OwnedSkinsComeFirstByQualityAndTheWornSkinIsSelec
   EXPECT_EQ(bed_.State().Sent<pbproto::WallRequest>("WallRequest")[0].wallID(), 8);
 }
 
+// The skin table loaded again between the drawing and a tap: the list's next draw reads the new
+// load's names, and the selected skin the reload took away is neither worn nor detailed by a tap.
+TEST_F(WallSkinStarDialogTest, ATapAfterAReloadReadsTheNewSkinRows) {
+  Bag(0, 0);
+  screen_ = bed_.Open<WallSkinStarDialog>("WallSkinStarDialog");
+  ASSERT_TRUE(screen_ && screen_->_wallList && screen_->_useBtn);
+  screen_->_leftBtn->FireClick();
+  ASSERT_EQ(screen_->_curWallSkinId, 8);
+  player::LoadCsvText(config::WallSkinTable::Instance(),
+                      "ID,Name,Quality,Season,SkillID,ShowModel\nint32,string,int32,int32,list<int32>,string\na,b,c,d,e,f\n,,,,,\n"
+                      "7,Bright gold,5,1,\"70,71\",ui://Wall/ModelBox\n9,Fire,3,1,,\n10,Wood,2,1,,\n12,Clay,2,0,,\n");
+  screen_->_wallList->RefreshVirtualList();
+  auto* gold = dynamic_cast<WallSkinItem*>(screen_->_wallList->GetItemAt(1));
+  ASSERT_TRUE(gold && gold->_name);
+  EXPECT_EQ(gold->_name->Text(), "Bright gold");
+  screen_->_useBtn->FireClick();
+  bed_.State().Loop().StepFrames(3);
+  EXPECT_EQ(Requests(), 0u) << "skin 8 has no row any more";
+}
+
 TEST_F(WallSkinStarDialogTest, ActivationNeedsTheFirstRowsItemsAndStarUpGoesThroughTheStarDialog) {
   Bag(3, 30);
   screen_ = bed_.Open<WallSkinStarDialog>("WallSkinStarDialog");
   ASSERT_NE(screen_, nullptr);
   ASSERT_TRUE(ui::testkit::TapListItem(screen_->_wallList, 2));
-  ASSERT_EQ(screen_->_curWallSkin->ID, 10);
+  ASSERT_EQ(screen_->_curWallSkinId, 10);
   EXPECT_EQ(Page(screen_->_state), 0);
   // 3 of 5: the source opens, nothing is sent.
   screen_->_activeBtn->Content()->FireClick();
@@ -148,7 +168,7 @@ TEST_F(WallSkinStarDialogTest, APushKeepsTheSelectionAndRedrawsIt) {
   EXPECT_EQ(Page(screen_->_upBtn->redDot), 1);
   ASSERT_TRUE(bed_.State().Push("WallSkinNotify", R"({"isInit": false, "infoList": [{"ID": 7, "Star": 5}]})"));
   ASSERT_TRUE(bed_.StepUntil([&] { return screen_->_curStarLevel == 5; }));
-  EXPECT_EQ(screen_->_curWallSkin->ID, 7);
+  EXPECT_EQ(screen_->_curWallSkinId, 7);
   EXPECT_EQ(Page(screen_->_maxStar), 1);
   EXPECT_FALSE(screen_->_cost->visible());
   EXPECT_EQ(Page(screen_->_nextTip), 0);

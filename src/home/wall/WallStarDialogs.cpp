@@ -237,8 +237,9 @@ void WallStarActiveDialog::InitComponent() {
   _buffList->SetItemRenderer([this](int index, platform::GObject* cell) {
     auto* item = dynamic_cast<WallStarActiveItem*>(cell);
     if (!item || index < 0 || static_cast<std::size_t>(index) >= _wallStarList.size()) return;
-    const config::WallSkinStar* row = _wallStarList[static_cast<std::size_t>(index)];
-    item->Assign(row, row && _star >= row->Star);
+    // A star row a reload took away since the list was counted leaves its line as it is.
+    const config::WallSkinStar* row = WallStarRow(_wallId, _wallStarList[static_cast<std::size_t>(index)]);
+    if (row) item->Assign(row, _star >= row->Star);
   });
 }
 
@@ -250,7 +251,7 @@ void WallStarActiveDialog::Assign(std::int32_t wallId) {
   if (!rows.empty()) {
     _wallStarList.clear();
     for (const config::WallSkinStar* row : rows) {
-      if (row && !row->BuffTip.empty() && row->Star != 0) _wallStarList.push_back(row);
+      if (row && !row->BuffTip.empty() && row->Star != 0) _wallStarList.push_back(row->Star);
     }
   }
   if (_buffList) _buffList->SetNumItems(static_cast<int>(_wallStarList.size()));

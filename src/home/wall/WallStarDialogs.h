@@ -132,7 +132,9 @@ class WallStarActiveDialog : public ui::UIDialog {
   platform::GList* _buffList = nullptr;
   std::int32_t _wallId = 0;
   std::int32_t _star = 0;
-  std::vector<const config::WallSkinStar*> _wallStarList;
+  // The stars of the skin's rows that carry a tip (star 0 aside), made on each assignment; the list
+  // looks each star row up (wall, star) when it draws it, so a reload is read afresh.
+  std::vector<std::int32_t> _wallStarList;
 };
 
 }  // namespace home

@@ -155,5 +155,26 @@ TEST_F(WallStarDialogsTest, TheMilestonesListTheBuffStarsAndMarkThoseReached) {
   }
 }
 
+// The star table loaded again while the milestones show: the list's next draw reads the new load's
+// tips (star 2 renamed), and a star the reload took away keeps its line as drawn.
+TEST_F(WallStarDialogsTest, TheMilestonesDrawnAfterAReloadReadTheNewRows) {
+  auto milestones = bed_.Open<WallStarActiveDialog>("WallStarActiveDialog");
+  ASSERT_TRUE(milestones && milestones->_buffList);
+  milestones->Assign(7);
+  ASSERT_EQ(milestones->_buffList->NumItems(), 3);
+  player::LoadCsvText(config::WallSkinStarTable::Instance(),
+              "ID,Star,NeedItems,ExtraItemId,AttrList,AttrBuff,BuffTip\n"
+              "int32,int32,list<int32>,int32,list<double>,list<double>,string\na,b,c,d,e,f,g\n,,,,,,\n"
+              "7,0,,0,,,Base\n7,2,,0,,,Great shield\n7,4,,0,,,Thorns\n");
+  milestones->_buffList->RefreshVirtualList();
+  auto name = [&](int i) {
+    auto* cell = dynamic_cast<WallStarActiveItem*>(milestones->_buffList->GetItemAt(i));
+    return cell && cell->_name2 ? cell->_name2->Text() : std::string("<none>");
+  };
+  EXPECT_EQ(name(0), "Great shield");
+  EXPECT_EQ(name(1), "Thorns");
+  EXPECT_EQ(name(2), "Spikes") << "no row any more: the line stays as drawn";
+}
+
 }  // namespace wall_star_dialogs_test
 }  // namespace home

@@ -133,8 +133,11 @@ void WallSkinUpgradeDialog::InitComponent() {
   if (_upList) {
     _upList->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* item = dynamic_cast<WallSkinUpItem*>(cell);
-      if (item && index >= 0 && static_cast<std::size_t>(index) < _wallBuffLevels.size())
-        item->Assign(*_wallBuffLevels[static_cast<std::size_t>(index)]);
+      if (!item || index < 0 || static_cast<std::size_t>(index) >= _wallBuffLevels.size()) return;
+      // A grade a reload took away since the list was counted leaves its cell as it is.
+      const auto& grades = config::WallGradeTable::Instance();
+      const std::int32_t grade = _wallBuffLevels[static_cast<std::size_t>(index)];
+      if (const config::WallGrade* row = grades.IsLoaded() ? grades.Get(grade) : nullptr) item->Assign(*row);
     });
   }
   if (_attrList) {
@@ -161,7 +164,7 @@ void WallSkinUpgradeDialog::OnOpen() {
   for (const config::WallLevel& row : config::WallLevelTable::Instance().RawData()) _wallLevels.push_back(&row);
   _wallBuffLevels.clear();
   for (const config::WallGrade& row : config::WallGradeTable::Instance().RawData()) {
-    if (!row.Desc.empty()) _wallBuffLevels.push_back(&row);
+    if (!row.Desc.empty()) _wallBuffLevels.push_back(row.Grade);
   }
   Show();
 }
@@ -213,7 +216,7 @@ void WallSkinUpgradeDialog::Show() {
   // The grade track: the grades reached and one ahead, at least three.
   if (_upList) {
     const auto reached = std::count_if(_wallBuffLevels.begin(), _wallBuffLevels.end(),
-                                       [this](const config::WallGrade* g) { return g->Grade <= _curGrade; });
+                                       [this](std::int32_t grade) { return grade <= _curGrade; });
     int count = reached <= 2 ? 3 : static_cast<int>(reached) + 1;
     count = std::min(count, static_cast<int>(_wallBuffLevels.size()));
     _upList->SetNumItems(count);

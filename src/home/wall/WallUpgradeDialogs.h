@@ -104,7 +104,9 @@ class WallSkinUpgradeDialog : public ui::UIDialog {
   std::int32_t _curGrade = 0;
   std::int32_t _gradeMaxLevel = 0;
   std::vector<const config::WallLevel*> _wallLevels;
-  std::vector<const config::WallGrade*> _wallBuffLevels;
+  // The grades whose rows carry a text, in table order, made when the screen opens; the grade
+  // track looks each row up by grade when it draws it, so a reload is read afresh.
+  std::vector<std::int32_t> _wallBuffLevels;
   std::vector<player::AttriAdd> _attrDataList;
   const config::WallLevel* _nextWallLevel = nullptr;
   const config::WallGrade* _curGradeTable = nullptr;

@@ -142,6 +142,24 @@ TEST_F(WallUpgradeDialogsTest, AtTheGradesCapTheNextGradeIsPricedAndConfirmedInT
   EXPECT_EQ(screen->levelUpEffects, 1);
 }
 
+// The grade table loaded again while the upgrade screen shows: the grade track's next draw reads the
+// new load's texts, and a grade the reload took away keeps its cell as drawn.
+TEST_F(WallUpgradeDialogsTest, TheGradeTrackDrawnAfterAReloadReadsTheNewRows) {
+  auto screen = bed_.Open<WallSkinUpgradeDialog>("WallSkinUpgradeDialog");
+  ASSERT_TRUE(screen && screen->_upList);
+  ASSERT_EQ(screen->_upList->NumItems(), 3);
+  player::LoadCsvText(config::WallGradeTable::Instance(),
+              "Grade,MaxLevel,NeedItems,AttrList,Desc\nint32,int32,list<int32>,list<double>,string\na,b,c,d,e\n,,,,\n"
+              "2,5,\"40,10\",\"0,100\",G2\n3,10,\"40,50,41,5\",\"0,150,8,1\",Third grade\n");
+  screen->_upList->RefreshVirtualList();
+  auto desc = [&](int i) {
+    auto* cell = dynamic_cast<WallSkinUpItem*>(screen->_upList->GetItemAt(i));
+    return cell && cell->_desc ? cell->_desc->Text() : std::string("<none>");
+  };
+  EXPECT_EQ(desc(1), "Third grade");
+  EXPECT_EQ(desc(2), "G4") << "no row any more: the cell stays as drawn";
+}
+
 TEST_F(WallUpgradeDialogsTest, TheGradeTipOfAGradeAtTheIntMaximumHasNoNextGrade) {
   // The server's grade is any int32: the grade after the largest is no grade, not an overflow.
   ASSERT_TRUE(bed_.State().Push("WallBaseNotify",

@@ -100,12 +100,12 @@ void ArtifContItem::Assign(std::int32_t slotIndex, Click clickEvent) {
   const pbproto::ArtifactContractInfo* record = acd::Slot(slotIndex);
   _showVfx = record && _dataInfo && !record->CaptainHeroUid.empty() && record->CaptainHeroUid != _dataInfo->CaptainHeroUid;
   _dataInfo = record ? std::optional<pbproto::ArtifactContractInfo>(*record) : std::nullopt;
-  const auto& table = config::ArtifactContractTable::Instance();
-  _tableInfo = table.IsLoaded() ? table.Get(slotIndex) : nullptr;
   _curSlotState = ArtifactContractHelper::CheckSlotState(record);
   _onClick = std::move(clickEvent);
   Refresh();
 }
+
+const config::ArtifactContract* ArtifContItem::Row() const { return ArtifactContractHelper::ContractRow(_curSlotIndex); }
 
 void ArtifContItem::Refresh() {
   const int pages = _state ? _state->PageCount() : 0;
@@ -131,8 +131,9 @@ void ArtifContItem::Refresh() {
 
 void ArtifContItem::LockDisplay() {
   acd::Page(_state, 0);
-  if (!_text || !_tableInfo) return;
-  const config::ArtifactContract& row = *_tableInfo;
+  const config::ArtifactContract* found = Row();
+  if (!_text || !found) return;
+  const config::ArtifactContract& row = *found;
   const bool before = acd::BeforeOpen(row);
   if (row.SeasonUnlock != 0) {
     if (before) _text->SetText(player::UITextHelper::GetStr("SeasonUnlock", row.SeasonUnlock));
@@ -183,7 +184,7 @@ void ArtifContItem::SetSelect(bool selected) { acd::Page(_select, selected ? 1 :
 bool ArtifContItem::GetSelectedState() const { return _select && _select->SelectedIndex() == 1; }
 
 void ArtifContItem::OnClick() {
-  if (_onClick) _onClick(_dataInfo, _tableInfo, *this, _curSlotState);
+  if (_onClick) _onClick(_dataInfo, Row(), *this, _curSlotState);
 }
 
 // ---- ArtifactContractDialog ----

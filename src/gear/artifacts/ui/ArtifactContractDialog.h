@@ -73,7 +73,9 @@ class ArtifContItem : public platform::GComponent, public ui::IBindable {
   void OnClick();
 
   std::optional<pbproto::ArtifactContractInfo> _dataInfo;
-  const config::ArtifactContract* _tableInfo = nullptr;
+  // The slot's contract row as the table holds it now (looked up by `_curSlotIndex` on each use, so
+  // a reload between the drawing and a tap is read afresh); none when gone.
+  const config::ArtifactContract* Row() const;
   std::optional<pbproto::HeroInfo> _capHeroDataInfo;
   std::optional<pbproto::ArtifactInfo> _heroArtifactInfo;
   std::int32_t _curSlotIndex = 0;

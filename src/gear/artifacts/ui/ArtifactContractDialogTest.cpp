@@ -204,6 +204,25 @@ TEST_F(ArtifactContractDialogTest, LockedSlotsExplainThemselvesAndABoughtSlotOpe
   EXPECT_EQ(StatePage(slot4), 1);
 }
 
+// The slot table loaded again between the drawing of the cells and a tap: the tap reads the new
+// load's row (slot 3's text renamed), and a slot whose row the reload took away does nothing.
+TEST_F(ArtifactContractDialogTest, ALockedSlotsTapAfterAReloadReadsTheNewRow) {
+  Slots(Slot(1, "", "") + ", " + Slot(2, "", ""));
+  Coins(100);
+  auto d = bed_.Open<ArtifactContractDialog>();
+  ASSERT_TRUE(d);
+  player::LoadCsvText(config::ArtifactContractTable::Instance(),
+                      "ID,SeasonUnlock,Desc,BeforeUnlock,PayUnlock\nint32,int32,string,int32,int32\na,b,c,d,e\n,,,,\n"
+                      "1,1,Season one,0,0\n3,3,Season three again,2,0\n2,2,Season two,0,0\n5,0,,0,9005\n");
+  EquipScreenBed::Tap(d->_artifContList[1]->_clickMask);
+  EXPECT_TRUE(TipShown("Season three again"));
+  EquipScreenBed::Tap(d->_artifContList[3]->_clickMask);  // slot 4: no row any more
+  bed_.StepFrames(3);
+  EXPECT_TRUE(paid.empty());
+  EquipScreenBed::Tap(d->_artifContList[4]->_clickMask);  // slot 5: no earlier slot in the new load
+  EXPECT_EQ(paid, (std::vector<std::string>{"9005"}));
+}
+
 TEST_F(ArtifactContractDialogTest, TheResultOpensOnlyAfterAConfirmationInThisScreen) {
   Slots(Slot(1, "a", ""));
   auto d = bed_.Open<ArtifactContractDialog>();

@@ -137,11 +137,14 @@ void ArtifactContractFormationItem::Assgin(const config::ArtifactContract& cfg,
     if (_member) _member->SetLock();
     if (_lockDesc) _lockDesc->SetText(cfg.Desc);
     acf::Page(_state, 2);
-    const config::ArtifactContract* row = &cfg;
+    // The tap looks the slot's row up again: a reload since the drawing is read afresh, and a
+    // slot the reload took away does nothing.
+    const std::int32_t slotNo = cfg.ID;
     if (_click) {
-      _click->OnClick().Add([row](platform::EventContext&) {
+      _click->OnClick().Add([slotNo](platform::EventContext&) {
         core::GameAgent* a = acf::Agent();
-        if (!a) return;
+        const config::ArtifactContract* row = ArtifactContractHelper::ContractRow(slotNo);
+        if (!a || !row) return;
         const bool before = row->BeforeUnlock == 0 || ArtifactContractHelper::GetArtifactContractInfo(*a, row->BeforeUnlock);
         if (!before) {
           acf::Tip("ContractFailDoc8");
@@ -234,19 +237,19 @@ void ArtifactContractFormationDialog::ShowUI() {
       _curFollowerSelectUid = _isClickCaptain ? std::string() : now->FollowerHeroUid;
     }
   }
-  _rows.clear();
+  _slotIds.clear();
   const auto& table = config::ArtifactContractTable::Instance();
   if (table.IsLoaded()) {
-    for (const config::ArtifactContract& row : table.RawData()) _rows.push_back(&row);
+    for (const config::ArtifactContract& row : table.RawData()) _slotIds.push_back(row.ID);
   }
-  std::stable_sort(_rows.begin(), _rows.end(), [agent](const config::ArtifactContract* a, const config::ArtifactContract* b) {
-    const bool openA = ArtifactContractHelper::GetArtifactContractInfo(*agent, a->ID) != nullptr;
-    const bool openB = ArtifactContractHelper::GetArtifactContractInfo(*agent, b->ID) != nullptr;
+  std::stable_sort(_slotIds.begin(), _slotIds.end(), [agent](std::int32_t a, std::int32_t b) {
+    const bool openA = ArtifactContractHelper::GetArtifactContractInfo(*agent, a) != nullptr;
+    const bool openB = ArtifactContractHelper::GetArtifactContractInfo(*agent, b) != nullptr;
     if (openA != openB) return openA;
-    return a->ID < b->ID;
+    return a < b;
   });
   _curChooseItem = nullptr;
-  if (_artifactList) _artifactList->SetNumItems(static_cast<int>(_rows.size()));
+  if (_artifactList) _artifactList->SetNumItems(static_cast<int>(_slotIds.size()));
   if (_tabList && _tabList->NumChildren() > 0) {
     for (int i = 0; i < _tabList->NumChildren(); ++i) {
       if (auto* tab = dynamic_cast<platform::GButton*>(_tabList->GetChildAt(i))) tab->SetSelected(i == 0);
@@ -267,8 +270,11 @@ ArtifactContractFormationItem* ArtifactContractFormationDialog::Row(std::int32_t
 void ArtifactContractFormationDialog::RenderRow(int index, platform::GObject* obj) {
   auto* row = dynamic_cast<ArtifactContractFormationItem*>(obj);
   core::GameAgent* agent = acf::Agent();
-  if (!row || !agent || index < 0 || static_cast<std::size_t>(index) >= _rows.size()) return;
-  const config::ArtifactContract& cfg = *_rows[static_cast<std::size_t>(index)];
+  if (!row || !agent || index < 0 || static_cast<std::size_t>(index) >= _slotIds.size()) return;
+  // A slot whose row a reload took away since the list was counted leaves its cell as it is.
+  const config::ArtifactContract* slot = ArtifactContractHelper::ContractRow(_slotIds[static_cast<std::size_t>(index)]);
+  if (!slot) return;
+  const config::ArtifactContract& cfg = *slot;
   const pbproto::ArtifactContractInfo* found = ArtifactContractHelper::GetArtifactContractInfo(*agent, cfg.ID);
   const std::optional<pbproto::ArtifactContractInfo> record =
       found ? std::optional<pbproto::ArtifactContractInfo>(*found) : std::nullopt;

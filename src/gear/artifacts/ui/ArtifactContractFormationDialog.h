@@ -120,7 +120,9 @@ class ArtifactContractFormationDialog : public ui::UIDialog {
   platform::GLoader3D* _curDragEffect = nullptr;
   bool _isArrowUp = false;
   bool _freshEffect = false;
-  std::vector<const config::ArtifactContract*> _rows;
+  // The contract slots' numbers in display order (open slots first), made again on each showing;
+  // the list looks each slot's row up when it draws it, so a reload is read afresh.
+  std::vector<std::int32_t> _slotIds;
 
  private:
   void RenderRow(int index, platform::GObject* obj);

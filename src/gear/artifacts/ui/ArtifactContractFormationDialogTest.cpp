@@ -123,9 +123,7 @@ TEST_F(ArtifactContractFormationDialogTest, OpenedSlotsComeFirstAndLockedOnesSho
   Slots(Slot(2, "c", "d") + ", " + Slot(3, "", ""));
   auto d = bed_.Open<ArtifactContractFormationDialog>();
   ASSERT_TRUE(d && d->_artifactList);
-  ASSERT_EQ(d->_rows.size(), 4u);
-  const std::int32_t order[4] = {2, 3, 1, 4};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(d->_rows[static_cast<std::size_t>(i)]->ID, order[i]) << i;
+  EXPECT_EQ(d->_slotIds, (std::vector<std::int32_t>{2, 3, 1, 4}));
   auto* linked = dynamic_cast<ArtifactContractFormationItem*>(d->_artifactList->GetChildAt(0));
   auto* locked = dynamic_cast<ArtifactContractFormationItem*>(d->_artifactList->GetChildAt(2));
   ASSERT_TRUE(linked && locked);
@@ -137,6 +135,25 @@ TEST_F(ArtifactContractFormationDialogTest, OpenedSlotsComeFirstAndLockedOnesSho
   EXPECT_EQ(locked->_lockDesc->Text(), "One");
   EquipScreenBed::Tap(d->_arrow);  // no slot chosen
   EXPECT_TRUE(TipShown("ContractFailDoc17"));
+}
+
+// The slot table loaded again between the drawing of the list and a tap on a locked slot: the tap
+// reads the new load's row (slot 1 renamed), and a slot the reload took away does nothing.
+TEST_F(ArtifactContractFormationDialogTest, ALockedSlotsTapAfterAReloadReadsTheNewRow) {
+  Slots(Slot(2, "c", "d") + ", " + Slot(3, "", ""));
+  auto d = bed_.Open<ArtifactContractFormationDialog>();
+  ASSERT_TRUE(d && d->_artifactList);
+  auto* one = dynamic_cast<ArtifactContractFormationItem*>(d->_artifactList->GetChildAt(2));
+  auto* four = dynamic_cast<ArtifactContractFormationItem*>(d->_artifactList->GetChildAt(3));
+  ASSERT_TRUE(one && four && one->_click && four->_click);
+  player::LoadCsvText(config::ArtifactContractTable::Instance(),
+                      "ID,SeasonUnlock,Desc,BeforeUnlock,PayUnlock\nint32,int32,string,int32,int32\na,b,c,d,e\n,,,,\n"
+                      "1,1,One again,0,0\n3,3,Three,0,0\n2,2,Two,0,0\n");
+  EquipScreenBed::Tap(four->_click);
+  bed_.StepFrames(3);
+  EXPECT_TRUE(bed_.Tips().empty()) << "slot 4 has no row any more";
+  EquipScreenBed::Tap(one->_click);
+  EXPECT_TRUE(TipShown("One again"));
 }
 
 TEST_F(ArtifactContractFormationDialogTest, DraggingTheMemberOntoItsCaptainSwapsThemInOneMultiRequest) {

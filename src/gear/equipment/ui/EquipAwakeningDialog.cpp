@@ -168,7 +168,14 @@ const pbproto::EquipInfo* EquipAwakeningDialog::Record() const {
   return agent && !equipUID.empty() ? EquipHelper::GetInfo(*agent, equipUID) : nullptr;
 }
 
-std::int64_t EquipAwakeningDialog::NeedExp() const { return curEquipAwakeInfo ? curEquipAwakeInfo->NeedExp : 0; }
+const config::EquipAwake* EquipAwakeningDialog::CurEquipAwakeInfo() const {
+  return detail_EquipAwakeningDialog::AwakeRow(curStep, curLevel, curType);
+}
+
+std::int64_t EquipAwakeningDialog::NeedExp() const {
+  const config::EquipAwake* row = CurEquipAwakeInfo();
+  return row ? row->NeedExp : 0;
+}
 
 void EquipAwakeningDialog::Assign(const std::string& uid) {
   equipUID = uid;
@@ -216,7 +223,6 @@ void EquipAwakeningDialog::RefreshCurrentEquipWrapInfo() {
   curType = wrapInfo.EquipType();
   rememberStep = held->ViewStep();
   curAttrCells = EquipHelper::GetEquipCurAttrCell(wrapInfo);
-  curEquipAwakeInfo = detail_EquipAwakeningDialog::AwakeRow(curStep, curLevel, curType);
   if (_level) _level->SetText(player::UITextHelper::GetStr("EquipAwakenStep", curStep));
   isMaxStage = curStep >= config::ClientParameterTable::EquipAwakenMaxStep;
   detail_EquipAwakeningDialog::SelectIfPage(_isMax, isMaxStage ? 1 : 0);
@@ -268,10 +274,11 @@ void EquipAwakeningDialog::RefreshEquipAttrList() {
 }
 
 void EquipAwakeningDialog::RefreshEquipBreakThroughInfo() {
-  isInBreak = curEquipAwakeInfo && curEquipAwakeInfo->IsKeyPoint > 0;
+  const config::EquipAwake* row = CurEquipAwakeInfo();
+  isInBreak = row && row->IsKeyPoint > 0;
   detail_EquipAwakeningDialog::SelectIfPage(_state, isInBreak ? 1 : 0);
   if (!isInBreak) return;
-  const std::vector<std::int32_t>& need = curEquipAwakeInfo->BreakNeedItems;
+  const std::vector<std::int32_t>& need = row->BreakNeedItems;
   if (need.size() < 4) return;
   const auto show = [](const std::shared_ptr<widget::UnitConsumeAsset>& cell, std::int32_t id, std::int32_t count) {
     if (cell) cell->SetItem(item::ItemHelper::GetIcon(id).value_or(""), count, detail_EquipAwakeningDialog::Owned(id), false, false);
@@ -570,8 +577,9 @@ void EquipAwakeningDialog::SendEatRequest() {
 
 void EquipAwakeningDialog::OnAwakeClicked() {
   core::GameAgent* agent = core::GameAgent::Default();
-  if (!agent || !curEquipAwakeInfo) return;
-  const std::vector<std::int32_t>& need = curEquipAwakeInfo->BreakNeedItems;
+  const config::EquipAwake* row = CurEquipAwakeInfo();
+  if (!agent || !row) return;
+  const std::vector<std::int32_t>& need = row->BreakNeedItems;
   for (std::size_t i = 0; i + 1 < need.size(); i += 2) {
     if (item::ItemHelper::GetMoneyNum(*agent, need[i]) < need[i + 1]) {
       item::SystemJumpHelper::OpenItemSourceDialog(*agent, need[i], 0).Forget();

@@ -113,7 +113,9 @@ class EquipAwakeningDialog : public ui::UIDialog, public hero::IUidAssignDialog 
   std::shared_ptr<const pbproto::EquipInfo> held, lastHeld;
   std::int32_t curStep = 0, curLevel = 0, curType = 0, rememberStep = 0;
   bool isInBreak = false, isMaxStage = false, showLightVfx = false;
-  const config::EquipAwake* curEquipAwakeInfo = nullptr;
+  // The awakening row of the shown step, level and type as the table holds it now (looked up on
+  // each use, so a reload between the drawing and a tap is read afresh); none when gone.
+  const config::EquipAwake* CurEquipAwakeInfo() const;
   std::vector<std::int32_t> curBaseAttrNamesList, curAllAttrNamesList;
   std::vector<player::AttrCell> curAttrCells;
   // Food candidates: bag records (or the stack's other copies) and experience items.

@@ -213,6 +213,30 @@ TEST_F(EquipAwakeningTest, ABreakThroughPointTestsEveryCostPair) {
   EXPECT_EQ(sent[0].Step, 0);
 }
 
+// The awakening table loaded again between the drawing and the break-through tap: the tap weighs
+// the new load's costs (903 dearer, so its source opens and nothing is sent), and once a reload took
+// the row away the tap does nothing.
+TEST_F(EquipAwakeningTest, ABreakThroughTapAfterAReloadWeighsTheNewRowsCosts) {
+  bed_.Pieces(Bed::Piece("p", 10, "", "\"Level\": 2"));
+  bed_.Push("ItemNotify", "{\"isInit\": false, \"infoList\": [" + Item("b1", 903, 1) + ", " + Item("b2", 904, 2) + "]}");
+  auto d = Open("p");
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->_state->SelectedIndex(), 1);
+  const std::string head =
+      "Step,Level,Type,NeedExp,InitAttr,IsKeyPoint,BreakNeedItems,AllAttr\n"
+      "int32,int32,int32,int32,list<double>,int32,list<int32>,list<double>\na,b,c,d,e,f,g,h\n,,,,,,,\n";
+  player::LoadCsvText(config::EquipAwakeTable::Instance(), head + "0,2,1,100,\"0,30\",1,\"903,5,904,2\",\n");
+  Bed::Tap(d->_awakeBtn->Content());
+  ASSERT_TRUE(bed_.StepUntil([] { return ui::UIHelper::GetDialog<item::ItemSourceDialog>() != nullptr; }));
+  ui::UIHelper::GetDialog<item::ItemSourceDialog>()->Close();
+  bed_.StepFrames(2);
+  player::LoadCsvText(config::EquipAwakeTable::Instance(), head + "1,0,1,100,\"0,40\",0,,\n");
+  Bed::Tap(d->_awakeBtn->Content());
+  bed_.StepFrames(3);
+  EXPECT_EQ(ui::UIHelper::GetDialog<item::ItemSourceDialog>(), nullptr);
+  EXPECT_EQ(bed_.RequestCount("EquipAwakeRequest"), 0u);
+}
+
 TEST_F(EquipAwakeningTest, AStepChangeOpensTheSuccessScreenWithThePieceAsItWas) {
   bed_.Pieces(Bed::Piece("p", 10, "", "\"Level\": 2, \"AwakeExp\": 0"));
   auto d = Open("p");

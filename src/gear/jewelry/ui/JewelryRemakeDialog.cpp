@@ -118,7 +118,7 @@ void JewelryRemakeDialog::OnUpdate() {
 }
 
 const config::JewelryQuality* JewelryRemakeDialog::Kind() const {
-  return _info ? config::JewelryQualityTable::Instance().Get(_info->ItemID) : nullptr;
+  return _info ? JewelryHelper::QualityRow(_info->ItemID) : nullptr;
 }
 
 void JewelryRemakeDialog::Refresh() {
@@ -218,7 +218,8 @@ void RemakeDetailItem::ConstructFromResource() {
     _list->SetItemRenderer([this](int j, platform::GObject* row) {
       std::string text;
       std::int32_t percent = 0;
-      if (!_info || !JewelryPoolText(_info->SkillPools, j, text, percent)) return;
+      const config::JewelryQuality* kind = JewelryHelper::QualityRow(_qualityId);
+      if (!kind || !JewelryPoolText(kind->SkillPools, j, text, percent)) return;
       if (platform::GTextField* name = JewelryTextChild(row, "name")) name->SetText(text);
       if (platform::GTextField* num = JewelryTextChild(row, "num")) {
         num->SetText(core::CompositeFormat::Format("{0}%", percent));
@@ -233,7 +234,7 @@ void RemakeDetailItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void RemakeDetailItem::Assign(const config::JewelryQuality& row) {
-  _info = &row;
+  _qualityId = row.ID;
   if (_title) _title->SetText(row.Name);
   if (_list) {
     _list->SetNumItems(static_cast<int>(row.SkillPools.size() / 3));
@@ -252,7 +253,9 @@ void JewelryRemakeDetailTip::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* obj) {
       auto* row = dynamic_cast<RemakeDetailItem*>(obj);
-      if (row && i >= 0 && i < static_cast<int>(_datas.size())) row->Assign(*_datas[static_cast<std::size_t>(i)]);
+      if (!row || i < 0 || i >= static_cast<int>(_qualityIds.size())) return;
+      // A kind a reload took away since the list was counted leaves its cell as it is.
+      if (const config::JewelryQuality* kind = JewelryHelper::QualityRow(_qualityIds[static_cast<std::size_t>(i)])) row->Assign(*kind);
     });
   }
   OnJewelryTap(_backBtn, [this] { Close(); });
@@ -264,10 +267,13 @@ platform::Task<bool> JewelryRemakeDetailTip::WaitReady() {
 }
 
 void JewelryRemakeDetailTip::OnOpen() {
-  _datas.clear();
-  for (const config::JewelryQuality& row : config::JewelryQualityTable::Instance().RawData()) _datas.push_back(&row);
+  _qualityIds.clear();
+  const auto& table = config::JewelryQualityTable::Instance();
+  if (table.IsLoaded()) {
+    for (const config::JewelryQuality& row : table.RawData()) _qualityIds.push_back(row.ID);
+  }
   if (_desc) _desc->SetText(player::UITextHelper::GetStr(config::ClientParameterTable::JewelRemakeSystemTip));
-  if (_list) _list->SetNumItems(static_cast<int>(_datas.size()));
+  if (_list) _list->SetNumItems(static_cast<int>(_qualityIds.size()));
 }
 
 }  // namespace gear

@@ -86,7 +86,8 @@ class RemakeDetailItem : public platform::GComponent, public ui::IBindable {
 
   platform::GTextField* _title = nullptr;
   platform::GList* _list = nullptr;
-  const config::JewelryQuality* _info = nullptr;
+  // The kind's id; its pool rows are looked up on each draw, so a reload is read afresh.
+  std::int32_t _qualityId = 0;
 };
 
 class JewelryRemakeDetailTip : public ui::UIDialog {
@@ -101,7 +102,8 @@ class JewelryRemakeDetailTip : public ui::UIDialog {
   platform::GTextField* _desc = nullptr;
   platform::GList* _list = nullptr;
   platform::GButton* _backBtn = nullptr;
-  std::vector<const config::JewelryQuality*> _datas;
+  // The kinds' ids in table order, made on opening; the list looks each kind up when it draws it.
+  std::vector<std::int32_t> _qualityIds;
 };
 
 }  // namespace gear

@@ -129,6 +129,31 @@ TEST_F(JewelryRemakeDialogTest, TheCountFollowsTheRerollsAndTheCostsTheirPairs) 
   EXPECT_EQ(JewelryTextChild(ring->_list->GetItemAt(1), "num")->Text(), "40%");
 }
 
+// The kinds loaded again while the rules are open: the next draw of the rows reads the new load's
+// pools (the ring's chances moved), and a kind the reload took away leaves its cell as it was.
+TEST_F(JewelryRemakeDialogTest, TheRulesDrawnAfterAReloadReadTheNewKinds) {
+  hero::OpenDialogByName("JewelryRemakeDetailTip", {}).Forget();
+  std::shared_ptr<JewelryRemakeDetailTip> rules;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    rules = ui::UIHelper::GetDialog<JewelryRemakeDetailTip>();
+    return rules && rules->state == ui::State::Visible;
+  }));
+  ASSERT_EQ(rules->_list->NumItems(), 2);
+  player::LoadCsvText(config::JewelryQualityTable::Instance(),
+                      "ID,Name,QualityId,RemakeCostItems,RemakeGuarantee,MustSkillPools,SkillPools\n"
+                      "int32,string,int32,list<int32>,int32,list<int32>,list<int32>\na,b,c,d,e,f,g\n,,,,,,\n"
+                      "700,Ring,2,\"101,3\",10,\"1,2,99\",\"1,2,70,1,9,30\"\n");
+  auto* ring = dynamic_cast<RemakeDetailItem*>(rules->_list->GetItemAt(0));
+  ASSERT_TRUE(ring && ring->_list);
+  ring->_list->RefreshVirtualList();
+  EXPECT_EQ(JewelryTextChild(ring->_list->GetItemAt(0), "num")->Text(), "70%");
+  rules->_list->RefreshVirtualList();
+  auto* band = dynamic_cast<RemakeDetailItem*>(rules->_list->GetItemAt(1));
+  ASSERT_TRUE(band);
+  EXPECT_EQ(band->_title->Text(), "Band") << "no row any more: the cell stays as drawn";
+  EXPECT_EQ(JewelryTextChild(ring->_list->GetItemAt(1), "num")->Text(), "30%");
+}
+
 TEST_F(JewelryRemakeDialogTest, TheExactCostRerollsAndOneLessOpensTheItemSource) {
   bed_.Jewels(Bed::Jewel("j", 700));
   Owned(2);

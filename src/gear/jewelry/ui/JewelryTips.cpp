@@ -130,12 +130,13 @@ platform::Task<bool> JewelryDetailTipBase::WaitReady() {
   co_return true;
 }
 
+const config::JewelryQuality* JewelryDetailTipBase::Jewelry() const { return JewelryHelper::QualityRow(_itemId); }
+
 void JewelryDetailTipBase::Load(std::int32_t itemId) {
   _itemId = itemId;
   _itemTable = config::ItemTable::Instance().Get(itemId);
-  _jewelry = config::JewelryQualityTable::Instance().Get(itemId);
   _attrList.clear();
-  if (_jewelry) _attrList = JewelryHelper::GetAttrRows(_jewelry->AttrList);
+  if (const config::JewelryQuality* kind = Jewelry()) _attrList = JewelryHelper::GetAttrRows(kind->AttrList);
 }
 
 void JewelryDetailTipBase::Assign(std::int32_t itemId, const std::string& jewelryUid) {
@@ -154,8 +155,8 @@ void JewelryDetailTipBase::Show() {
   if (_skillList) _skillList->SetNumItems(_info ? static_cast<int>(_info->SkillIdList.size()) : 0);
   if (_lockBtn && _info) detail_JewelryTips::Select(_lockBtn->GetController("state"), _info->Locked ? 0 : 1);
   if (_item && _info) _item->Assign(_info->ItemID, "");
-  if (_jewelry) {
-    detail_JewelryTips::Select(_compose, _jewelry->QualityId <= config::ClientParameterTable::JewelryNoComposeQuality ? 1 : 0);
+  if (const config::JewelryQuality* kind = Jewelry()) {
+    detail_JewelryTips::Select(_compose, kind->QualityId <= config::ClientParameterTable::JewelryNoComposeQuality ? 1 : 0);
   }
 }
 
@@ -178,7 +179,8 @@ void JewelryDetailTipBase::OnLockClicked() {
 }
 
 void JewelryDetailTipBase::OnComposeClicked() {
-  if (_jewelry && _jewelry->QualityId <= config::ClientParameterTable::JewelryNoComposeQuality) {
+  const config::JewelryQuality* kind = Jewelry();
+  if (kind && kind->QualityId <= config::ClientParameterTable::JewelryNoComposeQuality) {
     ui::UIHelper::ShowTipWithKey("JewelNoCoTip");
     return;
   }
@@ -279,9 +281,9 @@ platform::Task<bool> JewelryPreviewDetailTip::WaitReady() {
 void JewelryPreviewDetailTip::Assign(std::int32_t itemId) {
   _itemId = itemId;
   _itemTable = config::ItemTable::Instance().Get(itemId);
-  _jewelry = config::JewelryQualityTable::Instance().Get(itemId);
+  const config::JewelryQuality* kind = Jewelry();
   _attrList.clear();
-  if (_jewelry) _attrList = JewelryHelper::GetAttrRows(_jewelry->AttrList);
+  if (kind) _attrList = JewelryHelper::GetAttrRows(kind->AttrList);
   if (_itemTable) {
     if (_itemName) _itemName->SetText(_itemTable->Name);
     if (_desc) _desc->SetText(_itemTable->Desc);
@@ -289,13 +291,16 @@ void JewelryPreviewDetailTip::Assign(std::int32_t itemId) {
   }
   if (_item) _item->Assign(itemId, "");
   if (_list) _list->SetNumItems(static_cast<int>(_attrList.size()));
-  if (_skillList) _skillList->SetNumItems(_jewelry ? static_cast<int>(_jewelry->SkillPools.size() / 3) : 0);
+  if (_skillList) _skillList->SetNumItems(kind ? static_cast<int>(kind->SkillPools.size() / 3) : 0);
 }
+
+const config::JewelryQuality* JewelryPreviewDetailTip::Jewelry() const { return JewelryHelper::QualityRow(_itemId); }
 
 void JewelryPreviewDetailTip::DrawPoolRow(int index, platform::GObject* row) {
   std::string shown;
   std::int32_t percent = 0;
-  if (!_jewelry || !JewelryPoolText(_jewelry->SkillPools, index, shown, percent)) return;
+  const config::JewelryQuality* kind = Jewelry();
+  if (!kind || !JewelryPoolText(kind->SkillPools, index, shown, percent)) return;
   if (platform::GTextField* text = JewelryTextChild(row, "text")) text->SetText(shown);
 }
 

@@ -97,7 +97,9 @@ class JewelryDetailTipBase : public ui::UIDialog {
   std::int32_t _itemId = 0;
   std::string _jewelryUid;
   const config::Item* _itemTable = nullptr;
-  const config::JewelryQuality* _jewelry = nullptr;
+  // The kind of `_itemId` as the table holds it now (looked up on each use, so a reload between
+  // the drawing and a tap is read afresh); none when gone.
+  const config::JewelryQuality* Jewelry() const;
   std::vector<player::AttriAdd> _attrList;
   // The jewel shown (a copy: a push replaces the node's records); null when none.
   std::shared_ptr<const pbproto::JewelryInfo> _info;
@@ -153,7 +155,8 @@ class JewelryPreviewDetailTip : public ui::UIDialog, public hero::IIdAssignDialo
 
   std::int32_t _itemId = 0;
   const config::Item* _itemTable = nullptr;
-  const config::JewelryQuality* _jewelry = nullptr;
+  // The kind of `_itemId` as the table holds it now, looked up on each draw; none when gone.
+  const config::JewelryQuality* Jewelry() const;
   std::vector<player::AttriAdd> _attrList;
 
  private:

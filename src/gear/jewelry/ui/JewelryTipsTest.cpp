@@ -117,6 +117,22 @@ TEST_F(JewelryTipsTest, ComposeRefusesKindsAtTheNoComposeQuality) {
   EXPECT_EQ(bed_.Tips().size(), tips);
 }
 
+// The kinds loaded again between the drawing of the tip and the compose tap: the tap reads the new
+// load's quality (701 now below the compose quality) and refuses, leaving the tip open.
+TEST_F(JewelryTipsTest, AComposeTapAfterAReloadReadsTheKindAfresh) {
+  auto tip = bed_.Open<JewelryDetailTip>();
+  ASSERT_TRUE(tip);
+  tip->Assign(701, "bag");
+  ASSERT_EQ(Page(tip->_compose), 0);
+  player::LoadCsvText(config::JewelryQualityTable::Instance(),
+                      "ID,QualityId,AttrList,SkillPools\nint32,int32,list<double>,list<int32>\na,b,c,d\n,,,\n"
+                      "700,2,\"101,5\",\"\"\n701,2,\"101,1\",\"\"\n");
+  Bed::Tap(tip->_composeBtn);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Tips().empty(); }));
+  EXPECT_EQ(bed_.Tips().back(), "Cannot compose this");
+  EXPECT_TRUE(ui::UIHelper::IsDialogVisible("JewelryDetailTip"));
+}
+
 TEST_F(JewelryTipsTest, ARecordHandedInIsShownAsGivenOnPageOne) {
   auto tip = bed_.Open<JewelryDetailTip>();
   ASSERT_TRUE(tip);

@@ -81,8 +81,10 @@ void RelicDetailDialog::InitComponent() {
     _suitlist->SetItemRenderer([this](int i, platform::GObject* obj) {
       auto* cell = dynamic_cast<RelicItem*>(obj);
       core::GameAgent* agent = core::GameAgent::Default();
-      if (!cell || !agent || i < 0 || static_cast<std::size_t>(i) >= _suitList.size() || !_suitList[static_cast<std::size_t>(i)]) return;
-      cell->Assgin(RelicWrapInfo(*agent, *_suitList[static_cast<std::size_t>(i)]));
+      if (!cell || !agent || i < 0 || static_cast<std::size_t>(i) >= _suitIds.size()) return;
+      // A relic a reload took away since the list was counted leaves its cell as it is.
+      RelicWrapInfo relic(*agent, _suitIds[static_cast<std::size_t>(i)]);
+      if (relic.Config()) cell->Assgin(relic);
     });
   }
   OnGearTap(_backBtn, [this] { Close(); });
@@ -231,18 +233,22 @@ void RelicDetailDialog::ShowSuit() {
   const config::Relic* relic = _relicData.Config();
   const std::int32_t suit = relic ? relic->Suit : 0;
   SelectGearPage(_suit, suit != 0 ? 1 : 0);
-  _suitList = RelicHelper::GetSuit(suit);
+  const std::vector<const config::Relic*> members = RelicHelper::GetSuit(suit);
+  _suitIds.clear();
+  for (const config::Relic* r : members) {
+    if (r) _suitIds.push_back(r->ID);
+  }
   if (suit != 0) {
     core::GameAgent* agent = core::GameAgent::Default();
     std::int64_t active = 0;
-    for (const config::Relic* r : _suitList) {
+    for (const config::Relic* r : members) {
       if (agent && r && RelicWrapInfo(*agent, *r).Star() >= 0) ++active;
     }
     const auto& tiers = RelicRowsOf(config::RelicSuitTable::Instance(), suit);
     const std::string name = !tiers.empty() && tiers.front() ? tiers.front()->Name : "";
-    detail_RelicDetailDialog::SetText(_suitName, name + "(" + std::to_string(active) + "/" + std::to_string(_suitList.size()) + ")");
+    detail_RelicDetailDialog::SetText(_suitName, name + "(" + std::to_string(active) + "/" + std::to_string(_suitIds.size()) + ")");
   }
-  if (_suitlist) _suitlist->SetNumItems(static_cast<int>(_suitList.size()));
+  if (_suitlist) _suitlist->SetNumItems(static_cast<int>(_suitIds.size()));
 }
 
 void RelicDetailDialog::GoStarUp() {

@@ -64,7 +64,9 @@ class RelicDetailDialog : public ui::UIDialog, public IRelicDetailView {
 
   RelicWrapInfo _relicData;
   std::vector<RelicWrapInfo> _relicList;
-  std::vector<const config::Relic*> _suitList;
+  // The ids of the shown relic's suit, made again on each showing; the suit list looks each relic's
+  // row up when it draws it, so a reload of the relic table is read afresh.
+  std::vector<std::int32_t> _suitIds;
   std::vector<player::AttrCell> _attData;
   std::int32_t curReason = 0;
   bool _isPrview = false;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "config/RelicStarTable.h"
+#include "config/RelicTable.h"
 #include "core/GameAgent.h"
+#include "gear/relics/ui/RelicItem.h"
 #include "gear/relics/ui/RelicScreens.h"
 #include "gear/testing/RelicScreenBed.h"
 #include "net/messages/relic.pb.h"
@@ -101,6 +103,31 @@ TEST_F(RelicDetailDialogTest, AnInactiveRelicWithItsFragmentsIsActivatedAndAnAct
   std::shared_ptr<UpgradeStandIn> up;
   ASSERT_TRUE(bed_.StepUntil([&] { return (up = Upgrade()) && up->id == 3; }));
   EXPECT_EQ(up->type, 1);
+}
+
+// The relic table loaded again while the detail shows relic 1's suit: the suit list's next draw
+// reads the new load's rows (the orb's icon changed), and a relic the reload took away keeps its cell.
+TEST_F(RelicDetailDialogTest, TheSuitListDrawnAfterAReloadReadsTheNewRows) {
+  bed_.Relics(Bed::Relic(1, 0, 0, 0) + "," + Bed::Relic(3, 0, 0, 0));
+  // The suit list's cells are the relic cells the start-up registers at every treasure cell's URL.
+  RelicItem::Register("ui://Common/Unit_TreasureItem");
+  auto d = bed_.Open<RelicDetailDialog>();
+  ASSERT_TRUE(d && d->_suitlist);
+  std::vector<RelicWrapInfo> list;
+  for (std::int32_t i : {1, 3}) list.emplace_back(bed_.Agent(), i);
+  d->Assgin(1, std::move(list), false);
+  ASSERT_EQ(d->_suitlist->NumItems(), 2);
+  auto icon = [&](int i) {
+    auto* cell = dynamic_cast<RelicItem*>(d->_suitlist->GetItemAt(i));
+    return cell && cell->icon ? cell->icon->Url() : "<none>";
+  };
+  ASSERT_EQ(icon(1), "icon/3");
+  player::LoadCsvText(config::RelicTable::Instance(),
+                      "ID,@Name,Icon,Quality,Type,Season,Suit\nint32,string,string,int32,RelicType,int32,int32\n"
+                      "a,b,c,d,e,f,g\n,,,,,,\n2,Ring,icon/2,3,2,0,0\n3,Orb,icon/3b,3,1,0,2\n4,Cup,icon/4,3,2,0,0\n");
+  d->_suitlist->RefreshVirtualList();
+  EXPECT_EQ(icon(1), "icon/3b");
+  EXPECT_EQ(icon(0), "icon/1") << "no row any more: the cell stays as drawn";
 }
 
 TEST_F(RelicDetailDialogTest, ShownAgainAfterARelicPushWhileHiddenItActsOnTheNewRecord) {

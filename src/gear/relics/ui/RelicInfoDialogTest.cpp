@@ -270,6 +270,28 @@ TEST_F(RelicInfoDialogTest, SuitTiersAreBrightOnlyWhenEveryRelicReachesTheirStar
   }));
 }
 
+// The suit table loaded again while the suits page shows: the tier list's next draw reads the new
+// load's tiers (the second's text changed), and a tier the reload took away keeps its line.
+TEST_F(RelicInfoDialogTest, SuitTiersDrawnAfterAReloadReadTheNewRows) {
+  const std::string head = "ID,Star,@Name,Attack,SkillID,AdditionDesc\nint32,int32,string,double,int32,string\na,b,c,d,e,f\n,,,,,\n";
+  auto d = OpenSuits(head + "2,0,Pair,100,0,\n2,1,Pair,200,0,+crit\n");
+  ASSERT_TRUE(d);
+  auto* suit = Suit(*d);
+  ASSERT_TRUE(suit && suit->_addlist && suit->_addlist->NumItems() == 2);
+  auto ending = [&](int i) {
+    auto* t = Tier(*d, i);
+    return t && t->_title && t->_title->Text().size() >= 6 ? t->_title->Text().substr(t->_title->Text().size() - 6) : "<none>";
+  };
+  ASSERT_EQ(ending(1), "]+crit");
+  player::LoadCsvText(config::RelicSuitTable::Instance(), head + "2,0,Pair,100,0,\n2,1,Pair,200,0,+dodge\n");
+  suit->_addlist->RefreshVirtualList();
+  EXPECT_EQ(ending(1), "+dodge");
+  player::LoadCsvText(config::RelicSuitTable::Instance(), head + "2,0,Pair,100,0,+guard\n");
+  suit->_addlist->RefreshVirtualList();
+  EXPECT_EQ(ending(0), "+guard");
+  EXPECT_EQ(ending(1), "+dodge") << "no tier any more: the line stays as drawn";
+}
+
 // The suit lines name their tier's skill: the screen loads the skill table with its own.
 TEST_F(RelicInfoDialogTest, OpeningLoadsTheSkillTableTheSuitLinesRead) {
   const LooseTableFiles files({{"Skill.csv", "ID,Desc\nint32,string\nid,desc\n,\n7,Burns the foes\n"}},

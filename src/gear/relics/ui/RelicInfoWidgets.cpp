@@ -10,6 +10,7 @@
 #include "data/params/GearRelics.h"
 #include "gear/GearUi.h"
 #include "gear/relics/RelicHelper.h"
+#include "gear/relics/RelicRows.h"
 #include "net/messages/RelicInfoExt.h"
 #include "item/AttrLines.h"
 #include "net/messages/relic.pb.h"
@@ -248,8 +249,10 @@ void RelicSuitItem::ConstructFromResource() {
   if (_addlist) {
     _addlist->SetItemRenderer([this](int i, platform::GObject* obj) {
       auto* line = dynamic_cast<RelicSuitText*>(obj);
-      if (!line || i < 0 || static_cast<std::size_t>(i) >= _suitCfgs.size() || !_suitCfgs[static_cast<std::size_t>(i)]) return;
-      const config::RelicSuit& tier = *_suitCfgs[static_cast<std::size_t>(i)];
+      // A tier a reload took away since the list was counted leaves its line as it is.
+      const auto& tiers = RelicRowsOf(config::RelicSuitTable::Instance(), _suitId);
+      if (!line || i < 0 || static_cast<std::size_t>(i) >= tiers.size() || !tiers[static_cast<std::size_t>(i)]) return;
+      const config::RelicSuit& tier = *tiers[static_cast<std::size_t>(i)];
       const bool reached = std::none_of(_data.begin(), _data.end(), [&](const RelicWrapInfo& r) { return r.Star() < tier.Star; });
       line->Assgin(tier, i, reached);
       line->SetState(reached);
@@ -271,12 +274,11 @@ void RelicSuitItem::Assgin(std::vector<RelicWrapInfo> data, std::int32_t Index, 
   if (Index >= 0) SelectGearPage(_style, Index);
   const auto active = std::count_if(_data.begin(), _data.end(), [](const RelicWrapInfo& r) { return r.Star() >= 0; });
   detail_RelicInfoWidgets::SetText(_num, detail_RelicInfoWidgets::Ratio(active, static_cast<std::int64_t>(_data.size()), true));
-  _suitCfgs.clear();
-  const auto& table = config::RelicSuitTable::Instance();
-  if (table.IsLoaded()) _suitCfgs = table.Get(Index);
-  detail_RelicInfoWidgets::SetText(_title, !_suitCfgs.empty() && _suitCfgs.front() ? _suitCfgs.front()->Name : "");
+  _suitId = Index;
+  const auto& tiers = RelicRowsOf(config::RelicSuitTable::Instance(), _suitId);
+  detail_RelicInfoWidgets::SetText(_title, !tiers.empty() && tiers.front() ? tiers.front()->Name : "");
   if (_suitlist) _suitlist->SetNumItems(static_cast<int>(_data.size()));
-  if (_addlist) _addlist->SetNumItems(static_cast<int>(_suitCfgs.size()));
+  if (_addlist) _addlist->SetNumItems(static_cast<int>(tiers.size()));
 }
 
 }  // namespace gear

@@ -149,7 +149,9 @@ class RelicSuitItem : public platform::GComponent, public ui::IBindable {
   platform::GList* _addlist = nullptr;
   platform::Controller* _style = nullptr;
   std::vector<RelicWrapInfo> _data;
-  std::vector<const config::RelicSuit*> _suitCfgs;
+  // The suit id; its tier rows are looked up on each draw of the tier list, so a reload of the suit
+  // table is read afresh.
+  std::int32_t _suitId = 0;
   std::function<void(std::int32_t)> _clickAct;
 };
 
