@@ -208,6 +208,7 @@
 #include "net/messages/enums.pb.h"
 #include "view/model/SpriteHelper.h"
 #include "view/model/WorldBar.h"
+#include "view/model/SpineSpriteObject.h"
 #include "view/render/EffectComponents.h"
 #include "view/scene/SceneHelper.h"
 #include "platform/engine/Renderer.h"
@@ -375,8 +376,9 @@ void RegisterWorldStandIns() {
 
 // The battle's floating numbers: the HUD sprites' index ("assets_all": ten digits, the signs, the
 // dot, a head and a unit mark, cut from the "hud_atlas" texture) and the style table with one
-// style for each kind of number the battle shows (the damage kinds 0 to 3, heal, miss, critical,
-// shield, and the wall's damage and heal, 8 and 9): each rises from its place and fades in a second.
+// style for each kind of number the battle shows (the damage kinds 0 to 3, critical 4, miss 5,
+// heal 6, shield 7, and the wall's damage and heal, 8 and 9): each rises from its place (the
+// critical hit stays at its place, the miss at a fixed height) and fades in a second.
 void RegisterStandInHudNumbers() {
   platform::AssetManager& assets = platform::AssetManager::Current();
   constexpr std::int32_t kDigit0 = 1, kMinus = 11, kPlus = 12, kDot = 13, kHead = 14, kUnit = 15;
@@ -418,18 +420,22 @@ void RegisterStandInHudNumbers() {
     for (int type = 0; type < 10; ++type) {
       auto cell = std::make_shared<view::HudFloatSettingCell>();
       cell->spriteGap = 1;
-      cell->alignType = view::HUDAlignType::AlignCenter;
+      // The second and third damage kinds and the heal line up beside their place, the critical
+      // hit to its right, where it stays.
+      cell->alignType = type == 1 || type == 6 ? view::HUDAlignType::AlignLeft
+                        : type == 2 || type == 4 ? view::HUDAlignType::AlignRight
+                                                 : view::HUDAlignType::AlignCenter;
       cell->animSetting.duration = 1.0f;
       cell->animSetting.alphaCurve = view::HudCurve::Linear(0.5f, 1.0f, 1.0f, 0.0f);
       cell->animSetting.scaleCurve = view::HudCurve::Linear(0.0f, 1.4f, 0.2f, 1.0f);
-      cell->animSetting.moveType = type == 5 ? view::MoveType::Fixed : view::MoveType::RandomUp;
+      cell->animSetting.moveType = type == 5 ? view::MoveType::Fixed : type == 4 ? view::MoveType::None : view::MoveType::RandomUp;
       cell->animSetting.fixedOffset = {0.0f, 30.0f};
       cell->animSetting.minDistance = 20;
       cell->animSetting.maxDistance = 40;
       cell->animSetting.moveCurve = view::HudCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
       cell->headIdList = {kHead};
       cell->minusId = kMinus;
-      cell->plusId = type == 4 || type == 9 ? kPlus : 0;
+      cell->plusId = type == 6 || type == 9 ? kPlus : 0;  // the heals
       for (int d = 0; d < 10; ++d) cell->numberIdList.push_back(kDigit0 + d);
       cell->dotId = kDot;
       cell->unitId = {kUnit};
@@ -593,6 +599,50 @@ void RegisterStandInArt() {
       platform::GameObject* bar = platform::GameObject::Create("hp", &root);
       bar->AddComponent<platform::SpriteRenderer>()->size = {10.0f, 1.0f};
       bar->AddComponent<view::WorldBar>();
+    });
+  }
+  // The sample's slime (`Npc` 101, "SP:slime#timestopani:1") is a skeleton object: it rises by its
+  // birth action (the row's BirthAction) and walks by its skeleton's actions, its animation stops
+  // while the battle is paused, and a hit flashes its material (it has no hit action of its own).
+  // Its birth raises a dust cloud on its root bone and a spark ("BindBone_birth_root" and
+  // "BindAction_birth" events), which its event handler shows, the dust following the bone and
+  // the skeleton's mirroring, and hides as the birth ends; a trail shows while it walks and a glow
+  // while it idles (named after those actions). Its particles carry a speed control and a trail
+  // reset, which pauses them with the battle, as effect assets do.
+  if (!assets.IsRegistered("slime")) {
+    const std::string address = "slime_SkeletonData";
+    if (!assets.IsRegistered(address)) {
+      assets.RegisterText(address, R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {)"
+                                   R"("idle": {"duration": 1}, "walk": {"duration": 1},)"
+                                   R"( "birth": {"duration": 0.5, "events": [)"
+                                   R"({"time": 0.1, "name": "BindBone_birth_root", "string": "dust"},)"
+                                   R"( {"time": 0.2, "name": "BindAction_birth", "string": "spark"}]}}})");
+    }
+    std::shared_ptr<const platform::SkeletonData> data;
+    if (std::shared_ptr<platform::AssetHandle> text = assets.LoadText(address)) {
+      data = platform::SkeletonData::FromJson(text->Text(), address);
+      text->Release();
+    }
+    assets.RegisterTemplate("slime", [data](platform::GameObject& root) {
+      root.AddComponent<platform::SpriteRenderer>();
+      platform::SkeletonComponent* skeleton = data ? root.AddComponent<platform::SkeletonComponent>(data) : nullptr;
+      platform::GameObject* dust = platform::GameObject::Create("dust", &root);
+      dust->AddComponent<platform::ParticleSystem>()->trailsEnabled = true;
+      dust->AddComponent<view::ParticleSpeedCtrler>();
+      dust->AddComponent<view::FollowSpineFlipX>()->anim = skeleton;
+      dust->SetActive(false);
+      platform::GameObject* spark = platform::GameObject::Create("spark", &root);
+      spark->AddComponent<platform::ParticleSystem>();
+      spark->SetActive(false);
+      root.AddComponent<view::SpineEventHandler>()->effects = {dust, spark};
+      auto* looks = root.AddComponent<view::SwitchVisibleOnSkeleton>();
+      looks->skeleton = skeleton;
+      for (const char* look : {"trail_walk", "glow_idle"}) {
+        platform::GameObject* part = platform::GameObject::Create(look, &root);
+        part->AddComponent<platform::ParticleSystem>();
+        looks->targets.emplace_back(part);
+      }
+      root.AddComponent<view::TrailReset>();
     });
   }
   // The skeleton objects of the camp's city, buildings and clouds ("SP:city", "SP:b1",
@@ -902,6 +952,12 @@ platform::Task<> DemoScript::Run() {
     platform::Application::Quit();
     co_return;
   }
+  if (Returning) {
+    const bool back = co_await ComeBack();
+    Finished = back;
+    platform::Application::Quit();
+    co_return;
+  }
   // One await per statement: GCC 12 mis-sequences awaits inside a short-circuit condition
   // (a later step started while an earlier one was still suspended).
   bool ok = co_await Tour();
@@ -947,6 +1003,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayDailyDungeon();
   if (ok) ok = co_await PlayTrialTower();
   if (ok) ok = co_await LoseConnection();
+  if (ok) ok = co_await OpenServicesFromSettings();
   if (!ok) {
     platform::Application::Quit();
     co_return;

@@ -85,6 +85,9 @@ class DemoScript {
   // With Views, the script plays the taps whose screens the openers fill through the screens' own
   // views (PlayViews) after home, in place of the tour.
   static inline bool Views = false;
+  // With Returning, the client starts on the device store an earlier tour left: after home it
+  // checks the settings that tour changed were read at start-up (ComeBack), in place of the tour.
+  static inline bool Returning = false;
   // With a shard count and Taps, the script taps every control of the shard's screens
   // (game::TapSweep) in place of the screen sweep, and logs what each tap did and the tap reach;
   // DisplayOnly holds the "Screen/control" whose tap does nothing by design (docs/wiring.md).
@@ -165,6 +168,15 @@ class DemoScript {
   // At home: opens the mini-game entrance, taps game 13, enters level 1 in its level choice,
   // taps the three figures, waits for the result panel showing the win and the server's progress
   // push answering the pass request, logs its reach line and goes back home.
+  // At home: taps the main screen's player widget, the own profile's settings tab, the settings
+  // page's music switch (off) and its customer service and user centre buttons
+  // (DemoScriptSettings.cpp), checks the music is off and the platform's peer took each button
+  // once, logs its reach line and goes back home.
+  static platform::Task<bool> OpenServicesFromSettings();
+  // At home, started on the device store the tour left: checks the music the tour's settings loop
+  // switched off was read from the store at start-up, and that the settings page shows it off;
+  // logs its reach line and goes back home.
+  static platform::Task<bool> ComeBack();
   static platform::Task<bool> PlayMiniGame();
   // At home: opens the connection puzzle (game 67) from the mini-game entrance's list of every
   // game and its level choice, strokes the four pipes from the source over the junction to the
