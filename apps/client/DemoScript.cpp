@@ -12,6 +12,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/events/Day7RankCells.h"
+#include "activity/ads/AdPopups.h"
 #include "activity/events/Day7RankDialog.h"
 #include "config/SevenRankGift.h"
 #include "widget/UnitConsumeAsset.h"
@@ -900,7 +901,8 @@ platform::Task<> DemoScript::Run() {
   }
   // One await per statement: GCC 12 mis-sequences awaits inside a short-circuit condition
   // (a later step started while an earlier one was still suspended).
-  bool ok = co_await Tour();
+  bool ok = co_await OpenSevenDayPages();
+  if (ok) ok = co_await Tour();
   if (ok) ok = co_await PlaySection();
   if (ok) ok = co_await PlayTestFight();
   if (ok) ok = co_await VisitBase();
@@ -911,7 +913,6 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayMiniGame();
   if (ok) ok = co_await PlayConnectGame();
   if (ok) ok = co_await PlayChainShooter();
-  if (ok) ok = co_await OpenSevenDayPages();
   if (ok) ok = co_await PlayGamesToTheirResults();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();
@@ -2480,8 +2481,16 @@ platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID featur
 
 platform::Task<bool> DemoScript::OpenSevenDayPages() {
   using namespace detail_DemoScript;
+  // The ranking has no place on the main screen: the player meets it through the advert the
+  // main screen's pop-up pass shows at home while an event of its group runs, whose go button
+  // jumps to it.
+  std::shared_ptr<activity::Day7RankAdDialog> advert =
+      co_await WaitVisible<activity::Day7RankAdDialog>("Day7RankAdDialog", "the main screen's seven-day ranking pop-up");
+  if (!advert) co_return false;
+  if (!Click(advert->_goBtn, "the seven-day ranking pop-up's go button")) co_return false;
+  advert.reset();
   std::shared_ptr<activity::Day7RankDialog> ranking =
-      co_await OpenFromFeature<activity::Day7RankDialog>(config::SystemUnlockID::SevenRank, "Day7RankDialog", "the seven-day ranking");
+      co_await WaitVisible<activity::Day7RankDialog>("Day7RankDialog", "the seven-day ranking");
   if (!ranking) co_return false;
   if (!ranking->tabList2 || !ranking->targetList || !ranking->giftList) co_return Shows(false, "the seven-day ranking's pages");
   // A page tab, tapped as the finger taps it, and the page's list once it has rows.
@@ -2759,8 +2768,9 @@ std::string QuestRows(const std::vector<pbproto::QuestInfo>& infos, platform::GL
   return out.empty() ? "\n  (none)" : out;
 }
 
-// Opens the screen as its feature does: the handler of the feature's SystemUnlock row (the main
-// screen's button, where the row has one) takes the click and opens the row's screen.
+// Opens the screen as its feature does: the main screen's button of the feature's SystemUnlock
+// row takes the tap and opens the row's screen. A feature with no button there and no other
+// control the tour taps is opened through its handler, with a line saying so.
 template <class T>
 platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID feature, const char* name, const char* what) {
   widget::SysFuncButton* button = nullptr;
@@ -2776,7 +2786,7 @@ platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID featur
   } else {
     unlock::SysFuncHelper::Handler handler = unlock::SysFuncHelper::GetFuncImplt(feature, 0);
     taken = handler && handler->OnClicked(ui::UIDialog::Args{});
-    core::Log::Info(std::string("[Demo] the feature of ") + what + " opens it" + (taken ? "" : " (not taken)"));
+    core::Log::Info(std::string("[Demo] ") + what + " opened through its handler: no control" + (taken ? "" : " (not taken)"));
   }
   if (!taken) {
     core::Log::Error(std::string("[Demo] ") + what + ": its feature did not take the click");
