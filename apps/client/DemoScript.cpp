@@ -62,6 +62,7 @@
 #include "home/housekeeper/HouseKeeperCoachItems.h"
 #include "home/housekeeper/HouseKeeperCoachWidgets.h"
 #include "home/housekeeper/HouseKeeperDialog.h"
+#include "home/housekeeper/HouseKeeperRoleDialog.h"
 #include "home/housekeeper/HouseKeeperOptionItems.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
 #include "camp/base/SLBHUDItem.h"
@@ -1418,6 +1419,26 @@ platform::Task<bool> LeaveAssist(std::vector<std::string> opened, std::string fr
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
   co_return co_await WaitHome(opened, from);
+}
+
+// At home: the Building tab tapped and, once the base screen lists its buttons, the button of
+// `id` (`what` names it in the log); false with an Error line when either is missing.
+platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string& what) {
+  RegisterStandInTexture(data::ClientParameterFields::SlBBackgroundRes, 256, 256);
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!Click(bar ? bar->shopBtn : nullptr, "the Building tab")) co_return Shows(false, "the home tab bar's Building tab");
+  const std::string tap = "the base screen's " + what + " button";
+  widget::SysFuncButton* button = nullptr;
+  auto listed = [&] {
+    button = nullptr;
+    auto base = Visible<camp::SLBDialog>("SLBDialog");
+    if (!base) return false;
+    for (const widget::SystemFuncList* list : {base->_btnListTop.get(), base->_btnList1.get(), base->_btnList2.get()})
+      if (list && !button) button = list->GetButton(id);
+    return button != nullptr;
+  };
+  if (!co_await WaitFor(listed, tap.c_str())) co_return false;
+  co_return Click(button, tap.c_str());
 }
 
 }  // namespace detail_DemoScript
@@ -2880,8 +2901,15 @@ int SetDailyCards(const home::HouseKeeperDialog& keeper) {
 
 platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
   using namespace detail_DemoScript;
-  auto keeper = co_await OpenFromFeature<home::HouseKeeperDialog>(config::SystemUnlockID::HouseKeeper98,
-                                                                  "HouseKeeperDialog", "the grand housekeeper");
+  // The housekeeper's figure on the main screen opens the housekeeper; with run reports held it
+  // opens the grand housekeeper's goods.
+  auto role = Visible<home::HouseKeeperRoleDialog>("HouseKeeperRoleDialog");
+  platform::GObject* figure = role ? role->_houseKeeper : nullptr;
+  const bool figureTapped = figure && figure->FireClick();
+  core::Log::Info(std::string("[Demo] tap the main screen's housekeeper figure") + (figureTapped ? "" : " (not taken)"));
+  role.reset();
+  if (!figureTapped) co_return Shows(false, "the main screen's housekeeper figure");
+  auto keeper = co_await WaitVisible<home::HouseKeeperDialog>("HouseKeeperDialog", "the grand housekeeper");
   if (!keeper) co_return false;
   // The daily page first: its cards' options set, then a run of them and its result.
   const auto daily = [&] { return keeper->_list && keeper->_list->NumChildren() > 0; };
@@ -3307,8 +3335,9 @@ platform::Task<bool> DemoScript::OpenFriendInvite() {
 
 platform::Task<bool> DemoScript::OpenTempleAchievements() {
   using namespace detail_DemoScript;
-  // The temple feature opens the temple screen, whose reward button opens the achievements.
-  auto temple = co_await OpenFromFeature<modes::TempleDialog>(config::SystemUnlockID::Temple, "TempleDialog", "the temple screen");
+  // The assist tab's temple entry opens the temple screen, whose reward button opens the achievements.
+  if (!co_await TapAssistEntry(config::SystemUnlockID::Temple, "temple")) co_return false;
+  auto temple = co_await WaitVisible<modes::TempleDialog>("TempleDialog", "the temple screen");
   if (!temple) co_return false;
   if (!Click(temple->_btnReward, "the temple screen's reward button")) co_return false;
   std::shared_ptr<quest::TempleAchieveDialog> screen =
@@ -3326,10 +3355,9 @@ platform::Task<bool> DemoScript::OpenTempleAchievements() {
                   "\n; dialog stack:" + DialogStack());
   screen->Close();
   screen.reset();
-  temple->Close();
   temple.reset();
-  auto home = detail_DemoScript::WaitHome({"TempleAchieveDialog", "TempleDialog"}, "the temple achievement screen");
-  co_return co_await std::move(home);
+  const std::vector<std::string> opened = {"TempleAchieveDialog", "TempleDialog", "AssistNavDialog"};
+  co_return co_await LeaveAssist(opened, "the temple achievement screen");
 }
 
 platform::Task<bool> DemoScript::PlayMergeDefence() {
@@ -4132,7 +4160,9 @@ platform::Task<BoxChoices> BoxChoicesFromBag(std::shared_ptr<commerce::BagDialog
 platform::Task<bool> DemoScript::OpenSelectBox() {
   using namespace detail_DemoScript;
   constexpr std::int32_t kBox = 2002;  // the sample's hero selection box, two in the demo bag
-  auto bag = co_await OpenFromFeature<commerce::BagDialog>(config::SystemUnlockID::Bag, "BagDialog", "the bag");
+  // The bag's button sits on the base screen, under the Building tab.
+  if (!co_await TapBaseButton(config::SystemUnlockID::Bag, "bag")) co_return false;
+  auto bag = co_await WaitVisible<commerce::BagDialog>("BagDialog", "the bag");
   if (!bag) co_return false;
   const BoxChoices heroes = co_await BoxChoicesFromBag(bag, kBox, "list2");
   if (!Shows(heroes.use == 2, "the use dialog's hero choices") || !Shows(heroes.tip == 2, "the tip's hero choices")) co_return false;
@@ -4162,7 +4192,13 @@ platform::Task<bool> DemoScript::OpenSelectBox() {
     co_return false;
   core::Log::Info("[Demo] reach: camp buff item asked before its use from the bag: its buff still runs");
   bag->DoClose();
-  std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog"};
+  bag.reset();
+  auto& dialogs = ui::UIDialogManager::Instance();
+  if (!co_await WaitFor([&] { return !dialogs.GetDialog("BagDialog"); }, "the bag to close")) co_return false;
+  if (auto base = dialogs.GetDialog("SLBDialog")) base->Close();
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog", "SLBDialog"};
   const bool home = co_await WaitHome(std::move(gone), "the bag");
   co_return home;
 }
