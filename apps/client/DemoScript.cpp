@@ -2504,7 +2504,8 @@ platform::Task<bool> DemoScript::OpenSevenDayPages() {
   using namespace detail_DemoScript;
   // The ranking has no place on the main screen: the player meets it through the advert the
   // main screen's pop-up pass shows at home while an event of its group runs, whose go button
-  // jumps to it.
+  // jumps to it. The loop runs first: once the player leaves the main tab the pass offers no
+  // adverts for the rest of the play period.
   std::shared_ptr<activity::Day7RankAdDialog> advert =
       co_await WaitVisible<activity::Day7RankAdDialog>("Day7RankAdDialog", "the main screen's seven-day ranking pop-up");
   if (!advert) co_return false;
