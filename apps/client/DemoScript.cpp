@@ -12,6 +12,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/events/Day7RankCells.h"
+#include "activity/ads/AdPopups.h"
 #include "activity/events/Day7RankDialog.h"
 #include "config/SevenRankGift.h"
 #include "widget/UnitConsumeAsset.h"
@@ -61,6 +62,7 @@
 #include "home/housekeeper/HouseKeeperCoachItems.h"
 #include "home/housekeeper/HouseKeeperCoachWidgets.h"
 #include "home/housekeeper/HouseKeeperDialog.h"
+#include "home/housekeeper/HouseKeeperRoleDialog.h"
 #include "home/housekeeper/HouseKeeperOptionItems.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
 #include "camp/base/SLBHUDItem.h"
@@ -960,7 +962,8 @@ platform::Task<> DemoScript::Run() {
   }
   // One await per statement: GCC 12 mis-sequences awaits inside a short-circuit condition
   // (a later step started while an earlier one was still suspended).
-  bool ok = co_await Tour();
+  bool ok = co_await OpenSevenDayPages();
+  if (ok) ok = co_await Tour();
   if (ok) ok = co_await PlaySection();
   if (ok) ok = co_await PlayTestFight();
   if (ok) ok = co_await VisitBase();
@@ -971,7 +974,6 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayMiniGame();
   if (ok) ok = co_await PlayConnectGame();
   if (ok) ok = co_await PlayChainShooter();
-  if (ok) ok = co_await OpenSevenDayPages();
   if (ok) ok = co_await PlayGamesToTheirResults();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();
@@ -1479,6 +1481,26 @@ platform::Task<bool> LeaveAssist(std::vector<std::string> opened, std::string fr
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
   co_return co_await WaitHome(opened, from);
+}
+
+// At home: the Building tab tapped and, once the base screen lists its buttons, the button of
+// `id` (`what` names it in the log); false with an Error line when either is missing.
+platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string& what) {
+  RegisterStandInTexture(data::ClientParameterFields::SlBBackgroundRes, 256, 256);
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!Click(bar ? bar->shopBtn : nullptr, "the Building tab")) co_return Shows(false, "the home tab bar's Building tab");
+  const std::string tap = "the base screen's " + what + " button";
+  widget::SysFuncButton* button = nullptr;
+  auto listed = [&] {
+    button = nullptr;
+    auto base = Visible<camp::SLBDialog>("SLBDialog");
+    if (!base) return false;
+    for (const widget::SystemFuncList* list : {base->_btnListTop.get(), base->_btnList1.get(), base->_btnList2.get()})
+      if (list && !button) button = list->GetButton(id);
+    return button != nullptr;
+  };
+  if (!co_await WaitFor(listed, tap.c_str())) co_return false;
+  co_return Click(button, tap.c_str());
 }
 
 }  // namespace detail_DemoScript
@@ -2543,8 +2565,17 @@ platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID featur
 
 platform::Task<bool> DemoScript::OpenSevenDayPages() {
   using namespace detail_DemoScript;
+  // The ranking has no place on the main screen: the player meets it through the advert the
+  // main screen's pop-up pass shows at home while an event of its group runs, whose go button
+  // jumps to it. The loop runs first: once the player leaves the main tab the pass offers no
+  // adverts for the rest of the play period.
+  std::shared_ptr<activity::Day7RankAdDialog> advert =
+      co_await WaitVisible<activity::Day7RankAdDialog>("Day7RankAdDialog", "the main screen's seven-day ranking pop-up");
+  if (!advert) co_return false;
+  if (!Click(advert->_goBtn, "the seven-day ranking pop-up's go button")) co_return false;
+  advert.reset();
   std::shared_ptr<activity::Day7RankDialog> ranking =
-      co_await OpenFromFeature<activity::Day7RankDialog>(config::SystemUnlockID::SevenRank, "Day7RankDialog", "the seven-day ranking");
+      co_await WaitVisible<activity::Day7RankDialog>("Day7RankDialog", "the seven-day ranking");
   if (!ranking) co_return false;
   if (!ranking->tabList2 || !ranking->targetList || !ranking->giftList) co_return Shows(false, "the seven-day ranking's pages");
   // A page tab, tapped as the finger taps it, and the page's list once it has rows.
@@ -2822,8 +2853,9 @@ std::string QuestRows(const std::vector<pbproto::QuestInfo>& infos, platform::GL
   return out.empty() ? "\n  (none)" : out;
 }
 
-// Opens the screen as its feature does: the handler of the feature's SystemUnlock row (the main
-// screen's button, where the row has one) takes the click and opens the row's screen.
+// Opens the screen as its feature does: the main screen's button of the feature's SystemUnlock
+// row takes the tap and opens the row's screen. A feature with no button there and no other
+// control the tour taps is opened through its handler, with a line saying so.
 template <class T>
 platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID feature, const char* name, const char* what) {
   widget::SysFuncButton* button = nullptr;
@@ -2839,7 +2871,7 @@ platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID featur
   } else {
     unlock::SysFuncHelper::Handler handler = unlock::SysFuncHelper::GetFuncImplt(feature, 0);
     taken = handler && handler->OnClicked(ui::UIDialog::Args{});
-    core::Log::Info(std::string("[Demo] the feature of ") + what + " opens it" + (taken ? "" : " (not taken)"));
+    core::Log::Info(std::string("[Demo] ") + what + " opened through its handler: no control" + (taken ? "" : " (not taken)"));
   }
   if (!taken) {
     core::Log::Error(std::string("[Demo] ") + what + ": its feature did not take the click");
@@ -2933,8 +2965,15 @@ int SetDailyCards(const home::HouseKeeperDialog& keeper) {
 
 platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
   using namespace detail_DemoScript;
-  auto keeper = co_await OpenFromFeature<home::HouseKeeperDialog>(config::SystemUnlockID::HouseKeeper98,
-                                                                  "HouseKeeperDialog", "the grand housekeeper");
+  // The housekeeper's figure on the main screen opens the housekeeper; with run reports held it
+  // opens the grand housekeeper's goods.
+  auto role = Visible<home::HouseKeeperRoleDialog>("HouseKeeperRoleDialog");
+  platform::GObject* figure = role ? role->_houseKeeper : nullptr;
+  const bool figureTapped = figure && figure->FireClick();
+  core::Log::Info(std::string("[Demo] tap the main screen's housekeeper figure") + (figureTapped ? "" : " (not taken)"));
+  role.reset();
+  if (!figureTapped) co_return Shows(false, "the main screen's housekeeper figure");
+  auto keeper = co_await WaitVisible<home::HouseKeeperDialog>("HouseKeeperDialog", "the grand housekeeper");
   if (!keeper) co_return false;
   // The daily page first: its cards' options set, then a run of them and its result.
   const auto daily = [&] { return keeper->_list && keeper->_list->NumChildren() > 0; };
@@ -3360,8 +3399,9 @@ platform::Task<bool> DemoScript::OpenFriendInvite() {
 
 platform::Task<bool> DemoScript::OpenTempleAchievements() {
   using namespace detail_DemoScript;
-  // The temple feature opens the temple screen, whose reward button opens the achievements.
-  auto temple = co_await OpenFromFeature<modes::TempleDialog>(config::SystemUnlockID::Temple, "TempleDialog", "the temple screen");
+  // The assist tab's temple entry opens the temple screen, whose reward button opens the achievements.
+  if (!co_await TapAssistEntry(config::SystemUnlockID::Temple, "temple")) co_return false;
+  auto temple = co_await WaitVisible<modes::TempleDialog>("TempleDialog", "the temple screen");
   if (!temple) co_return false;
   if (!Click(temple->_btnReward, "the temple screen's reward button")) co_return false;
   std::shared_ptr<quest::TempleAchieveDialog> screen =
@@ -3379,10 +3419,9 @@ platform::Task<bool> DemoScript::OpenTempleAchievements() {
                   "\n; dialog stack:" + DialogStack());
   screen->Close();
   screen.reset();
-  temple->Close();
   temple.reset();
-  auto home = detail_DemoScript::WaitHome({"TempleAchieveDialog", "TempleDialog"}, "the temple achievement screen");
-  co_return co_await std::move(home);
+  const std::vector<std::string> opened = {"TempleAchieveDialog", "TempleDialog", "AssistNavDialog"};
+  co_return co_await LeaveAssist(opened, "the temple achievement screen");
 }
 
 platform::Task<bool> DemoScript::PlayMergeDefence() {
@@ -4185,7 +4224,9 @@ platform::Task<BoxChoices> BoxChoicesFromBag(std::shared_ptr<commerce::BagDialog
 platform::Task<bool> DemoScript::OpenSelectBox() {
   using namespace detail_DemoScript;
   constexpr std::int32_t kBox = 2002;  // the sample's hero selection box, two in the demo bag
-  auto bag = co_await OpenFromFeature<commerce::BagDialog>(config::SystemUnlockID::Bag, "BagDialog", "the bag");
+  // The bag's button sits on the base screen, under the Building tab.
+  if (!co_await TapBaseButton(config::SystemUnlockID::Bag, "bag")) co_return false;
+  auto bag = co_await WaitVisible<commerce::BagDialog>("BagDialog", "the bag");
   if (!bag) co_return false;
   const BoxChoices heroes = co_await BoxChoicesFromBag(bag, kBox, "list2");
   if (!Shows(heroes.use == 2, "the use dialog's hero choices") || !Shows(heroes.tip == 2, "the tip's hero choices")) co_return false;
@@ -4215,7 +4256,13 @@ platform::Task<bool> DemoScript::OpenSelectBox() {
     co_return false;
   core::Log::Info("[Demo] reach: camp buff item asked before its use from the bag: its buff still runs");
   bag->DoClose();
-  std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog"};
+  bag.reset();
+  auto& dialogs = ui::UIDialogManager::Instance();
+  if (!co_await WaitFor([&] { return !dialogs.GetDialog("BagDialog"); }, "the bag to close")) co_return false;
+  if (auto base = dialogs.GetDialog("SLBDialog")) base->Close();
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog", "SLBDialog"};
   const bool home = co_await WaitHome(std::move(gone), "the bag");
   co_return home;
 }
