@@ -1572,6 +1572,7 @@ platform::Task<bool> DemoScript::VisitBase() {
                   std::to_string(base->_panel ? base->_panel->_dict.size() : 0) + " HUD items");
   if (!co_await LevelHall(*base)) co_return false;
   if (!co_await OpenCampBuildings(*base)) co_return false;
+  if (!co_await UpgradeFirstAidPost(*base)) co_return false;
   if (!co_await DragBase(*base)) co_return false;
   base->Close();
   base.reset();
