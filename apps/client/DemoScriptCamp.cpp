@@ -10,6 +10,8 @@
 #include "camp/base/SLBDialog.h"
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
+#include "camp/base/SlgCampHuds.h"
+#include "camp/base/SlgWorkingUnits.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/buildings/SlgFirstAidDialog.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
@@ -95,9 +97,27 @@ platform::Task<bool> DemoScript::UpgradeFirstAidPost(camp::SLBDialog& base) {
   speed.reset();
   if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
   if (!co_await Closed("SlgFirstAidDialog")) co_return false;
+  // Back on the base screen, the post's HUD item shows the running upgrade; its unit's tap asks for
+  // the speed-up screen as well (or for help, while friends could still help).
+  auto hudUnit = [&]() -> camp::SlgCommonWorkingUnit* {
+    if (!base._panel) return nullptr;
+    const auto it = base._panel->_dict.find(kFirstAidPost);
+    auto* hud = it != base._panel->_dict.end() ? dynamic_cast<camp::SlgFirstAidHud*>(it->second.get()) : nullptr;
+    return hud && hud->work._working && hud->work._working->SelectedIndex() == 1 ? hud->work._speedWork.get() : nullptr;
+  };
+  if (!co_await WaitFor([&] { return hudUnit() && hudUnit()->_click; }, "the first-aid post's HUD item showing its upgrade"))
+    co_return false;
+  const bool asksHelp = hudUnit()->_state && hudUnit()->_state->SelectedIndex() == 0;
+  if (!TapButton(hudUnit()->_click, "the first-aid post's HUD upgrade unit")) co_return false;
+  if (!asksHelp) {
+    if (!co_await WaitFor(speedShown, "the speed-up screen from the HUD item")) co_return false;
+    speed.reset();
+    if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
+  }
   core::Log::Info("[Demo] reach: camp building upgrade started from its screen's limit widget: first-aid post " +
                   std::to_string(kFirstAidPost) + " from level " + std::to_string(level) + " (" +
-                  std::to_string(costs) + " cost), its speed-up screen opened");
+                  std::to_string(costs) + " cost), its speed-up screen opened from the widget and " +
+                  (asksHelp ? "help asked from its HUD item" : "from its HUD item"));
   co_return true;
 }
 
