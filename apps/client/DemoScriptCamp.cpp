@@ -58,7 +58,10 @@ platform::Task<bool> Closed(const char* name) {
 platform::Task<bool> DemoScript::UpgradeFirstAidPost(camp::SLBDialog& base) {
   using namespace detail_DemoScriptCamp;
   core::GameAgent* agent = core::GameAgent::Default();
-  if (!agent || !base._panel) co_return false;
+  if (!agent || !base._panel) {
+    core::Log::Error("[Demo] the base screen has no HUD panel or no player for the first-aid post's upgrade");
+    co_return false;
+  }
   auto hudMade = [&] {
     const auto hud = base._panel->_dict.find(kFirstAidPost);
     return hud != base._panel->_dict.end() && hud->second;
