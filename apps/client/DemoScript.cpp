@@ -1667,6 +1667,7 @@ platform::Task<bool> DemoScript::VisitBase() {
   if (!co_await LevelHall(*base)) co_return false;
   if (!co_await OpenCampBuildings(*base)) co_return false;
   if (!co_await MakeGoldForWarCollege(*base)) co_return false;
+  if (!co_await UpgradeFirstAidPost(*base)) co_return false;
   if (!co_await DragBase(*base)) co_return false;
   base->Close();
   base.reset();

@@ -228,6 +228,10 @@ class DemoScript {
   // stored since the login's last collection), taps it and waits for the server's answer to take
   // the bubble away; logs its reach line.
   static platform::Task<bool> CollectSawpit(camp::SLBDialog& base);
+  // On the base screen: taps the first-aid post's HUD item, taps its screen's limit widget's upgrade
+  // button and the confirmation's, waits for the server's running upgrade to show in the widget,
+  // taps its speed-up button and closes the speed-up screen and the post's (DemoScriptCamp.cpp).
+  static platform::Task<bool> UpgradeFirstAidPost(camp::SLBDialog& base);
   // At home: opens the world screen from its tab, taps the castle's tile on the map (dragging the
   // map first when the tile is off the screen), waits for the castle's tile detail, taps beside
   // it (its mask) to close it, does the same for a temporary camp's tile, logs its reach line and goes

@@ -149,7 +149,7 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
          const config::CampLevel* l = config::CampLevelTable::Instance().Get(3, 12);
          return std::to_string(l->UpgradeCostSec) + "/" + std::to_string(l->Score);
        },
-       "600/9000000000", {KpInt32(30012), KpInt32(110010001)}},
+       "600/9000000000", {KpInt32(30012), KpInt32(110010001), KpInt32(112010001), KpInt32(112010002)}},
       {"two-part block key BuildingLevel 12, 3 is 12003", typeid(config::BuildingLevelTable), "BuildingLevel.csv",
        [] {
          const auto& t = config::BuildingLevelTable::Instance();
