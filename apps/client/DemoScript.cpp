@@ -2616,6 +2616,19 @@ platform::Task<bool> DemoScript::OpenSevenDayPages() {
   for (const char* name : {"MsgDialog", "ItemSourceDialog", "GetRewardDialog"})
     if (auto d = dialogs.GetDialog(name)) d->Close();
   co_await platform::Yield();
+  // The reward page: the rank rewards' steps of the event's ranking.
+  platform::GObject* awardTab = ranking->tabList2->GetChildAt(activity::Day7RankDialog::kPageAward);
+  if (!Click(awardTab, "the seven-day ranking's reward tab")) co_return false;
+  clan::ClanRankAward* firstAward = nullptr;
+  auto listed = [&] {
+    firstAward = ranking->awardlist && ranking->awardlist->NumChildren() > 0
+                     ? dynamic_cast<clan::ClanRankAward*>(ranking->awardlist->GetChildAt(0))
+                     : nullptr;
+    return firstAward != nullptr;
+  };
+  if (!co_await WaitFor(listed, "the seven-day ranking's reward rows")) co_return false;
+  core::Log::Info("[Demo] reach: seven-day ranking's reward tab listed " + std::to_string(ranking->awardlist->NumChildren()) +
+                  " reward steps, the first for \"" + Text(firstAward->_rank) + "\"");
   if (!Click(ranking->backBtn, "the seven-day ranking's back button")) co_return false;
   ranking.reset();
   auto home = detail_DemoScript::WaitHome({"Day7RankDialog"}, "the seven-day ranking");
@@ -4331,7 +4344,9 @@ platform::Task<bool> DemoScript::OpenBagPiecesAndRankRewards() {
   // show values (7105: race 2, four stars), which its cell draws as marks.
   constexpr int kPiecesTab = 2;
   constexpr std::int32_t kShard = 7105;
-  auto bag = co_await OpenFromFeature<commerce::BagDialog>(config::SystemUnlockID::Bag, "BagDialog", "the bag");
+  // The bag's button sits on the base screen, under the Building tab.
+  if (!co_await TapBaseButton(config::SystemUnlockID::Bag, "bag")) co_return false;
+  auto bag = co_await WaitVisible<commerce::BagDialog>("BagDialog", "the bag");
   if (!bag) co_return false;
   auto* tab = bag->Content ? bag->Content->GetChild("tab3") : nullptr;
   if (!Click(tab, "the bag's pieces tab")) co_return false;
@@ -4365,30 +4380,14 @@ platform::Task<bool> DemoScript::OpenBagPiecesAndRankRewards() {
   core::Log::Info("[Demo] reach: bag's equipment tab listed its sub-tabs' records: " + shown);
   bag->DoClose();
   bag.reset();
-  std::vector<std::string> bagGone{"BagDialog"};
+  auto& dialogs = ui::UIDialogManager::Instance();
+  if (!co_await WaitFor([&] { return !dialogs.GetDialog("BagDialog"); }, "the bag to close")) co_return false;
+  if (auto base = dialogs.GetDialog("SLBDialog")) base->Close();
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  std::vector<std::string> bagGone{"BagDialog", "SLBDialog"};
   const bool bagClosed = co_await WaitHome(std::move(bagGone), "the bag's pieces");
-  if (!bagClosed) co_return false;
-
-  std::shared_ptr<activity::Day7RankDialog> ranking =
-      co_await OpenFromFeature<activity::Day7RankDialog>(config::SystemUnlockID::SevenRank, "Day7RankDialog", "the seven-day ranking");
-  if (!ranking) co_return false;
-  platform::GObject* awardTab = ranking->tabList2 ? ranking->tabList2->GetChildAt(activity::Day7RankDialog::kPageAward) : nullptr;
-  if (!Click(awardTab, "the seven-day ranking's reward tab")) co_return false;
-  clan::ClanRankAward* first = nullptr;
-  auto listed = [&] {
-    first = ranking->awardlist && ranking->awardlist->NumChildren() > 0
-                ? dynamic_cast<clan::ClanRankAward*>(ranking->awardlist->GetChildAt(0))
-                : nullptr;
-    return first != nullptr;
-  };
-  if (!co_await WaitFor(listed, "the seven-day ranking's reward rows")) co_return false;
-  core::Log::Info("[Demo] reach: seven-day ranking's reward tab listed " + std::to_string(ranking->awardlist->NumChildren()) +
-                  " reward steps, the first for \"" + Text(first->_rank) + "\"");
-  if (!Click(ranking->backBtn, "the seven-day ranking's back button")) co_return false;
-  ranking.reset();
-  std::vector<std::string> rankingGone{"Day7RankDialog"};
-  const bool home = co_await WaitHome(std::move(rankingGone), "the seven-day ranking's rewards");
-  co_return home;
+  co_return bagClosed;
 }
 
 namespace detail_DemoScript {
