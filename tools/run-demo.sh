@@ -291,6 +291,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "hero h4 broken from the hero bag's break screen" \
   "hero h7 risen from the high star-up page from star 14 to 15, its awakening page shown" \
   "equipment e2 enchanted from its enchantment screen: word 1 on slot 1" \
+  "equipment e1 forged from its forge screen with a: experience 0 to 10" \
   "hero h3 risen from the star-up page from star 4 to 5 with h8 chosen for its material card" \
   "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \

@@ -107,6 +107,9 @@
 #include "gear/equipment/EquipHelper.h"
 #include "gear/equipment/ui/EquipDetailDialog.h"
 #include "gear/equipment/ui/EquipEnchantmentDialog.h"
+#include "gear/equipment/ui/EquipForgeDialog.h"
+#include "gear/equipment/ui/EquipTabWidget.h"
+#include "gear/equipment/ui/UnitEquip.h"
 #include "config/QuestTable.h"
 #include "config/MiniGame75CardProp.h"
 #include "config/MiniGame75CardPropTable.h"
@@ -943,6 +946,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await BreakSpareHero();
   if (ok) ok = co_await RiseHighStarHero();
   if (ok) ok = co_await EnchantWornEquipment();
+  if (ok) ok = co_await ForgeWornEquipment();
   if (ok) ok = co_await RiseStarWithMaterial();
   if (ok) ok = co_await PlayDailyDungeon();
   if (ok) ok = co_await PlayTrialTower();
@@ -3223,27 +3227,27 @@ platform::Task<bool> DemoScript::RiseStarWithMaterial() {
   co_return co_await WaitHome(std::move(left), "the star-up page");
 }
 
-platform::Task<bool> DemoScript::EnchantWornEquipment() {
-  using namespace detail_DemoScript;
-  constexpr const char* kHero = "h1";
-  constexpr const char* kPiece = "e2";  // the demo hero's Dragon Mail: quality 7, star 15, no word yet
-  core::GameAgent* agent = core::GameAgent::Default();
-  if (!agent) co_return Shows(false, "the game agent");
-  // As the player reaches it: the hero bag, the hero's detail, the slot of the piece and the
-  // detail page's enchantment button.
+namespace detail_DemoScript {
+
+// As the player reaches a worn piece: the hero bag, the hero's cell (its detail opens on the level
+// page), the slot of the piece on that page; the piece's detail page, or null (logged).
+platform::Task<std::shared_ptr<gear::EquipDetailDialog>> OpenWornPiece(const char* heroUid, const char* pieceUid) {
   auto bag = co_await OpenAndWait<hero::HeroBagDialog1>("the hero bag");
-  if (!bag || !bag->_list) co_return Shows(false, "the hero bag's list");
+  if (!bag || !bag->_list) {
+    Shows(false, "the hero bag's list");
+    co_return nullptr;
+  }
   int index = -1;
   for (std::size_t i = 0; i < bag->_wrapInfos.size(); ++i) {
-    if (bag->_wrapInfos[i].UID() == kHero) index = static_cast<int>(i);
+    if (bag->_wrapInfos[i].UID() == heroUid) index = static_cast<int>(i);
   }
-  if (!Shows(index >= 0, std::string("hero ") + kHero + " in the hero bag")) co_return false;
+  if (!Shows(index >= 0, std::string("hero ") + heroUid + " in the hero bag")) co_return nullptr;
   bag->_list->ScrollToView(index);
   co_await platform::Yield();
   platform::GObject* cell = bag->_list->GetItemAt(index);
   const bool tapped = cell && cell->FireClick();
-  core::Log::Info(std::string("[Demo] tap the hero bag's cell of ") + kHero + (tapped ? "" : " (not taken)"));
-  if (!tapped) co_return false;
+  core::Log::Info(std::string("[Demo] tap the hero bag's cell of ") + heroUid + (tapped ? "" : " (not taken)"));
+  if (!tapped) co_return nullptr;
   std::shared_ptr<hero::HeroUpgradeDialog> detail;
   std::size_t slot = 0;
   const auto worn = [&] {
@@ -3251,17 +3255,34 @@ platform::Task<bool> DemoScript::EnchantWornEquipment() {
     if (!detail) return false;
     const auto& slots = detail->_equipPage._slots;
     for (std::size_t i = 0; i < slots.size(); ++i) {
-      if (slots[i].uid == kPiece && slots[i].object) {
+      if (slots[i].uid == pieceUid && slots[i].object) {
         slot = i;
         return true;
       }
     }
     return false;
   };
-  if (!co_await WaitFor(worn, "the hero detail's slot of the worn Dragon Mail")) co_return false;
+  const std::string what = std::string("the hero detail's slot of ") + pieceUid;
+  if (!co_await WaitFor(worn, what.c_str())) co_return nullptr;
   Tap(detail->_equipPage._slots[slot].object, "the equipment slot " + std::to_string(slot + 1) + " of the hero detail");
-  const auto filled = [](const gear::EquipDetailDialog& d) { return d.held && d.enchantmentBtn; };
-  auto page = co_await WaitVisible<gear::EquipDetailDialog>("EquipDetailDialog", "the equipment detail page", filled);
+  const auto filled = [](const gear::EquipDetailDialog& d) { return d.held && d.enchantmentBtn && d.forgeBtn; };
+  co_return co_await WaitVisible<gear::EquipDetailDialog>("EquipDetailDialog", "the equipment detail page", filled);
+}
+
+// Closes the hero screens over the hero bag that a worn piece's loop opened, and the bag.
+void CloseHeroBagScreens() {
+  if (auto tabs = Visible<hero::HeroDetailTabWidget>("HeroDetailTabWidget")) tabs->CloseAll();
+  if (auto bag = Visible<hero::HeroBagDialog1>("HeroBagDialog1")) bag->Close();
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::EnchantWornEquipment() {
+  using namespace detail_DemoScript;
+  constexpr const char* kPiece = "e2";  // h1's Dragon Mail: quality 7, star 15, no word yet
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  auto page = co_await OpenWornPiece("h1", kPiece);
   if (!page || !Click(page->enchantmentBtn->Content(), "the equipment detail page's enchantment button")) co_return false;
   page.reset();
   const auto offered = [](const gear::EquipEnchantmentDialog& d) {
@@ -3295,13 +3316,51 @@ platform::Task<bool> DemoScript::EnchantWornEquipment() {
   result.reset();
   screen->Close();
   screen.reset();
-  if (auto tabs = Visible<hero::HeroDetailTabWidget>("HeroDetailTabWidget")) tabs->CloseAll();
-  detail.reset();
-  bag->Close();
-  bag.reset();
+  CloseHeroBagScreens();
   std::vector<std::string> left{"EquipEnchantmentSussDialog", "EquipEnchantmentDialog", "EquipDetailDialog",
                                 "HeroUpgradeDialog", "HeroDetailTabWidget", "HeroBagDialog1"};
   co_return co_await WaitHome(std::move(left), "the enchantment screen");
+}
+
+platform::Task<bool> DemoScript::ForgeWornEquipment() {
+  using namespace detail_DemoScript;
+  constexpr const char* kPiece = "e1";  // h1's Iron Bow: forge experience 0 of 100
+  constexpr const char* kFood = "a";    // the spare Iron Bow, 10 forge experience
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  auto page = co_await OpenWornPiece("h1", kPiece);
+  if (!page || !Click(page->forgeBtn->Content(), "the equipment detail page's forge button")) co_return false;
+  page.reset();
+  const auto offered = [](const gear::EquipForgeDialog& d) { return d._list && !d._wrapInfos.empty() && d._upBtn; };
+  auto forge = co_await WaitVisible<gear::EquipForgeDialog>("EquipForgeDialog", "the forge screen", offered);
+  if (!forge) co_return false;
+  const std::int64_t before = forge->_held ? forge->_held->Exp : 0;
+  int index = -1;
+  for (std::size_t i = 0; i < forge->_wrapInfos.size(); ++i) {
+    if (forge->_wrapInfos[i].EquipUid == kFood) index = static_cast<int>(i);
+  }
+  if (!Shows(index >= 0, std::string("piece ") + kFood + " among the forge screen's materials")) co_return false;
+  forge->_list->ScrollToView(index);
+  co_await platform::Yield();
+  auto* food = dynamic_cast<gear::UnitEquipSelect*>(forge->_list->GetItemAt(index));
+  const bool picked = food && food->equip && food->equip->FireClick() && forge->_selects.Get(kFood) == 1;
+  core::Log::Info(std::string("[Demo] tap the forge screen's material ") + kFood + (picked ? "" : " (not taken)"));
+  if (!picked) co_return false;
+  if (!Click(forge->_upBtn, "the forge screen's forge button")) co_return false;
+  const auto forged = [agent, before] {
+    const pbproto::EquipInfo* record = gear::EquipHelper::GetInfo(*agent, kPiece);
+    return record && record->Exp > before && !gear::EquipHelper::GetInfo(*agent, kFood);
+  };
+  if (!co_await WaitFor(forged, "the forged piece's record")) co_return false;
+  const pbproto::EquipInfo* record = gear::EquipHelper::GetInfo(*agent, kPiece);
+  core::Log::Info(std::string("[Demo] reach: equipment ") + kPiece + " forged from its forge screen with " + kFood +
+                  ": experience " + std::to_string(before) + " to " + std::to_string(record ? record->Exp : 0));
+  forge.reset();
+  if (auto tabs = Visible<gear::EquipTabWidget>("EquipTabWidget")) tabs->DoClose();
+  CloseHeroBagScreens();
+  std::vector<std::string> left{"EquipForgeDialog", "EquipTabWidget", "EquipDetailDialog", "HeroUpgradeDialog",
+                                "HeroDetailTabWidget", "HeroBagDialog1"};
+  co_return co_await WaitHome(std::move(left), "the forge screen");
 }
 
 platform::Task<bool> DemoScript::HomeMusic() {

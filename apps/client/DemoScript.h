@@ -243,6 +243,11 @@ class DemoScript {
   // the server's record of the piece with the word and its result screen, logs its reach line and
   // goes back home.
   static platform::Task<bool> EnchantWornEquipment();
+  // At home: opens the hero bag, h1's detail and its Iron Bow's detail page, taps the forge
+  // button, the spare Iron Bow among the forge screen's materials and the forge button, waits for
+  // the server's record of the piece with the experience (the spare taken), logs its reach line
+  // and goes back home.
+  static platform::Task<bool> ForgeWornEquipment();
   // At home: opens the hero bag, h3's detail and its star-up tab, taps the page's material card,
   // the spare hero h8 in the material choice and its OK button, then the rise button, waits for
   // the server's record of h3 at its next star (h8 taken), closes the result, logs its reach line
