@@ -3090,27 +3090,78 @@ platform::Task<bool> DemoScript::BreakSpareHero() {
   co_return home;
 }
 
+namespace detail_DemoScript {
+
+// The hero bag opened from home and the cell of `heroUid` tapped, which opens the hero's detail;
+// false (logged) when the bag does not list the hero or the cell takes no tap.
+platform::Task<bool> TapHeroInBag(const char* heroUid) {
+  auto bag = co_await OpenAndWait<hero::HeroBagDialog1>("the hero bag");
+  if (!bag || !bag->_list) co_return Shows(false, "the hero bag's list");
+  int index = -1;
+  for (std::size_t i = 0; i < bag->_wrapInfos.size(); ++i) {
+    if (bag->_wrapInfos[i].UID() == heroUid) index = static_cast<int>(i);
+  }
+  if (!Shows(index >= 0, std::string("hero ") + heroUid + " in the hero bag")) co_return false;
+  bag->_list->ScrollToView(index);
+  co_await platform::Yield();
+  platform::GObject* cell = bag->_list->GetItemAt(index);
+  const bool tapped = cell && cell->FireClick();
+  core::Log::Info(std::string("[Demo] tap the hero bag's cell of ") + heroUid + (tapped ? "" : " (not taken)"));
+  co_return tapped;
+}
+
+// The hero's detail reached from the hero bag, and its star-up tab tapped; the tab bar, or null.
+platform::Task<std::shared_ptr<hero::HeroDetailTabWidget>> OpenStarUpTab(const char* heroUid) {
+  if (!co_await TapHeroInBag(heroUid)) co_return nullptr;
+  auto tabs = co_await WaitVisible<hero::HeroDetailTabWidget>("HeroDetailTabWidget", "the hero detail's tab bar");
+  if (!tabs || !tabs->starup) {
+    Shows(false, "the hero detail's star-up tab");
+    co_return nullptr;
+  }
+  if (!Click(tabs->starup->Content(), "the hero detail's star-up tab")) co_return nullptr;
+  co_return tabs;
+}
+
+// As the player reaches a worn piece: the hero bag, the hero's cell (its detail opens on the level
+// page), the slot of the piece on that page; the piece's detail page, or null (logged).
+platform::Task<std::shared_ptr<gear::EquipDetailDialog>> OpenWornPiece(const char* heroUid, const char* pieceUid) {
+  if (!co_await TapHeroInBag(heroUid)) co_return nullptr;
+  std::shared_ptr<hero::HeroUpgradeDialog> detail;
+  std::size_t slot = 0;
+  const auto worn = [&] {
+    detail = Visible<hero::HeroUpgradeDialog>("HeroUpgradeDialog");
+    if (!detail) return false;
+    const auto& slots = detail->_equipPage._slots;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      if (slots[i].uid == pieceUid && slots[i].object) {
+        slot = i;
+        return true;
+      }
+    }
+    return false;
+  };
+  const std::string what = std::string("the hero detail's slot of ") + pieceUid;
+  if (!co_await WaitFor(worn, what.c_str())) co_return nullptr;
+  Tap(detail->_equipPage._slots[slot].object, "the equipment slot " + std::to_string(slot + 1) + " of the hero detail");
+  const auto filled = [](const gear::EquipDetailDialog& d) { return d.held && d.enchantmentBtn && d.forgeBtn; };
+  co_return co_await WaitVisible<gear::EquipDetailDialog>("EquipDetailDialog", "the equipment detail page", filled);
+}
+
+// Closes the hero screens over the hero bag that a worn piece's loop opened, and the bag.
+void CloseHeroBagScreens() {
+  if (auto tabs = Visible<hero::HeroDetailTabWidget>("HeroDetailTabWidget")) tabs->CloseAll();
+  if (auto bag = Visible<hero::HeroBagDialog1>("HeroBagDialog1")) bag->Close();
+}
+
+}  // namespace detail_DemoScript
+
 platform::Task<bool> DemoScript::RiseHighStarHero() {
   using namespace detail_DemoScript;
   constexpr const char* kHero = "h7";  // the demo account's hero at star 14, one rise below the top star
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) co_return Shows(false, "the game agent");
-  auto bag = co_await OpenAndWait<hero::HeroBagDialog1>("the hero bag");
-  if (!bag || !bag->_list) co_return Shows(false, "the hero bag's list");
-  int index = -1;
-  for (std::size_t i = 0; i < bag->_wrapInfos.size(); ++i) {
-    if (bag->_wrapInfos[i].UID() == kHero) index = static_cast<int>(i);
-  }
-  if (!Shows(index >= 0, std::string("hero ") + kHero + " in the hero bag")) co_return false;
-  bag->_list->ScrollToView(index);
-  co_await platform::Yield();
-  platform::GObject* cell = bag->_list->GetItemAt(index);
-  const bool tapped = cell && cell->FireClick();
-  core::Log::Info(std::string("[Demo] tap the hero bag's cell of ") + kHero + (tapped ? "" : " (not taken)"));
-  if (!tapped) co_return false;
-  auto tabs = co_await WaitVisible<hero::HeroDetailTabWidget>("HeroDetailTabWidget", "the hero detail's tab bar");
-  if (!tabs || !tabs->starup) co_return Shows(false, "the hero detail's star-up tab");
-  if (!Click(tabs->starup->Content(), "the hero detail's star-up tab")) co_return false;
+  auto tabs = co_await OpenStarUpTab(kHero);
+  if (!tabs) co_return false;
   const auto high = [](const hero::HeroStarUpDialog& d) {
     return d._starUpHL && d._starUpHL->HeroUID() == kHero && d._starUpHL->Content() && d._starUpHL->Content()->Visible();
   };
@@ -3140,10 +3191,8 @@ platform::Task<bool> DemoScript::RiseHighStarHero() {
                   ", its awakening page shown");
   star->Close();
   star.reset();
-  tabs->CloseAll();
   tabs.reset();
-  bag->Close();
-  bag.reset();
+  CloseHeroBagScreens();
   std::vector<std::string> left{"HeroStarUpDialog", "HeroDetailTabWidget", "HeroBagDialog1", "RoleUpStarResultDialog"};
   const bool home = co_await WaitHome(std::move(left), "the high star-up page");
   co_return home;
@@ -3155,22 +3204,8 @@ platform::Task<bool> DemoScript::RiseStarWithMaterial() {
   constexpr const char* kMaterial = "h8";  // the spare star-4 hero, in no team and no bond
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) co_return Shows(false, "the game agent");
-  auto bag = co_await OpenAndWait<hero::HeroBagDialog1>("the hero bag");
-  if (!bag || !bag->_list) co_return Shows(false, "the hero bag's list");
-  int index = -1;
-  for (std::size_t i = 0; i < bag->_wrapInfos.size(); ++i) {
-    if (bag->_wrapInfos[i].UID() == kHero) index = static_cast<int>(i);
-  }
-  if (!Shows(index >= 0, std::string("hero ") + kHero + " in the hero bag")) co_return false;
-  bag->_list->ScrollToView(index);
-  co_await platform::Yield();
-  platform::GObject* cell = bag->_list->GetItemAt(index);
-  const bool tapped = cell && cell->FireClick();
-  core::Log::Info(std::string("[Demo] tap the hero bag's cell of ") + kHero + (tapped ? "" : " (not taken)"));
-  if (!tapped) co_return false;
-  auto tabs = co_await WaitVisible<hero::HeroDetailTabWidget>("HeroDetailTabWidget", "the hero detail's tab bar");
-  if (!tabs || !tabs->starup) co_return Shows(false, "the hero detail's star-up tab");
-  if (!Click(tabs->starup->Content(), "the hero detail's star-up tab")) co_return false;
+  auto tabs = co_await OpenStarUpTab(kHero);
+  if (!tabs) co_return false;
   const auto carded = [](const hero::HeroStarUpDialog& d) {
     return d._starUp && d._starUp->HeroUID() == kHero && d._starUp->Content() && d._starUp->Content()->Visible() &&
            !d._starUp->_cardList.empty() && d._starUp->_roleList && d._starUp->_roleList->NumChildren() > 0;
@@ -3218,71 +3253,20 @@ platform::Task<bool> DemoScript::RiseStarWithMaterial() {
                   " chosen for its material card");
   star->Close();
   star.reset();
-  tabs->CloseAll();
   tabs.reset();
-  bag->Close();
-  bag.reset();
+  CloseHeroBagScreens();
   std::vector<std::string> left{"HeroSelectDialog", "HeroStarUpDialog", "HeroDetailTabWidget", "HeroBagDialog1",
                                 "RoleUpStarResultDialog"};
   co_return co_await WaitHome(std::move(left), "the star-up page");
 }
 
-namespace detail_DemoScript {
-
-// As the player reaches a worn piece: the hero bag, the hero's cell (its detail opens on the level
-// page), the slot of the piece on that page; the piece's detail page, or null (logged).
-platform::Task<std::shared_ptr<gear::EquipDetailDialog>> OpenWornPiece(const char* heroUid, const char* pieceUid) {
-  auto bag = co_await OpenAndWait<hero::HeroBagDialog1>("the hero bag");
-  if (!bag || !bag->_list) {
-    Shows(false, "the hero bag's list");
-    co_return nullptr;
-  }
-  int index = -1;
-  for (std::size_t i = 0; i < bag->_wrapInfos.size(); ++i) {
-    if (bag->_wrapInfos[i].UID() == heroUid) index = static_cast<int>(i);
-  }
-  if (!Shows(index >= 0, std::string("hero ") + heroUid + " in the hero bag")) co_return nullptr;
-  bag->_list->ScrollToView(index);
-  co_await platform::Yield();
-  platform::GObject* cell = bag->_list->GetItemAt(index);
-  const bool tapped = cell && cell->FireClick();
-  core::Log::Info(std::string("[Demo] tap the hero bag's cell of ") + heroUid + (tapped ? "" : " (not taken)"));
-  if (!tapped) co_return nullptr;
-  std::shared_ptr<hero::HeroUpgradeDialog> detail;
-  std::size_t slot = 0;
-  const auto worn = [&] {
-    detail = Visible<hero::HeroUpgradeDialog>("HeroUpgradeDialog");
-    if (!detail) return false;
-    const auto& slots = detail->_equipPage._slots;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-      if (slots[i].uid == pieceUid && slots[i].object) {
-        slot = i;
-        return true;
-      }
-    }
-    return false;
-  };
-  const std::string what = std::string("the hero detail's slot of ") + pieceUid;
-  if (!co_await WaitFor(worn, what.c_str())) co_return nullptr;
-  Tap(detail->_equipPage._slots[slot].object, "the equipment slot " + std::to_string(slot + 1) + " of the hero detail");
-  const auto filled = [](const gear::EquipDetailDialog& d) { return d.held && d.enchantmentBtn && d.forgeBtn; };
-  co_return co_await WaitVisible<gear::EquipDetailDialog>("EquipDetailDialog", "the equipment detail page", filled);
-}
-
-// Closes the hero screens over the hero bag that a worn piece's loop opened, and the bag.
-void CloseHeroBagScreens() {
-  if (auto tabs = Visible<hero::HeroDetailTabWidget>("HeroDetailTabWidget")) tabs->CloseAll();
-  if (auto bag = Visible<hero::HeroBagDialog1>("HeroBagDialog1")) bag->Close();
-}
-
-}  // namespace detail_DemoScript
-
 platform::Task<bool> DemoScript::EnchantWornEquipment() {
   using namespace detail_DemoScript;
+  constexpr const char* kHero = "h1";
   constexpr const char* kPiece = "e2";  // h1's Dragon Mail: quality 7, star 15, no word yet
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) co_return Shows(false, "the game agent");
-  auto page = co_await OpenWornPiece("h1", kPiece);
+  auto page = co_await OpenWornPiece(kHero, kPiece);
   if (!page || !Click(page->enchantmentBtn->Content(), "the equipment detail page's enchantment button")) co_return false;
   page.reset();
   const auto offered = [](const gear::EquipEnchantmentDialog& d) {
@@ -3324,11 +3308,12 @@ platform::Task<bool> DemoScript::EnchantWornEquipment() {
 
 platform::Task<bool> DemoScript::ForgeWornEquipment() {
   using namespace detail_DemoScript;
+  constexpr const char* kHero = "h1";
   constexpr const char* kPiece = "e1";  // h1's Iron Bow: forge experience 0 of 100
   constexpr const char* kFood = "a";    // the spare Iron Bow, 10 forge experience
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) co_return Shows(false, "the game agent");
-  auto page = co_await OpenWornPiece("h1", kPiece);
+  auto page = co_await OpenWornPiece(kHero, kPiece);
   if (!page || !Click(page->forgeBtn->Content(), "the equipment detail page's forge button")) co_return false;
   page.reset();
   const auto offered = [](const gear::EquipForgeDialog& d) { return d._list && !d._wrapInfos.empty() && d._upBtn; };
