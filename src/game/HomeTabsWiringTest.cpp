@@ -9,6 +9,8 @@
 #include "config/ItemTable.h"
 #include "config/rules/Contest.h"
 #include "config/rules/WorldMap2.h"
+#include "config/SlgCombatGroupTable.h"
+#include "config/SlgMonsterTable.h"
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgVersion.h"
 #include "config/SystemJumpTable.h"
@@ -34,6 +36,7 @@
 #include "social/feed/InfoFlowData.h"
 #include "social/profile/UnitHead.h"
 #include "ui/UIHelper.h"
+#include "widget/SharedCells.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/SlgTableHelper.h"
 
@@ -304,6 +307,33 @@ TEST_F(NianShouWiringTest, SeasonFourCountsTheChallengesLeftAndAsksBeforeTheLast
   EXPECT_EQ(RedDot(*dialog), 0);
   Tap(*dialog);
   EXPECT_EQ(JumpTarget::opened["MapTarget"], 3);
+}
+
+// The world-map phase's team of monster group 900 (monsters 5 and 6); the monster table loaded
+// again while the page is open: the team list's next drawing reads the new load's monsters, and a
+// monster the reload took away leaves its cell as it is.
+TEST_F(NianShouWiringTest, TheTeamListReadsAReloadedMonsterTableAfresh) {
+  player::LoadCsvText(*version_.SlgUnitMonsterTable(), "ID,Tag,Level,CombatGroupId,ShowFinishRewards\n"
+                                                       "int32,int32,int32,List<int32>,List<int32>\na,b,c,d,e\n,,,,\n"
+                                                       "99900,10004,5,900,\"11,1\"\n");
+  player::LoadCsvText(*version_.SlgCombatGroupTable(), "ID,Force,Team\nint32,int64,List<int32>\na,b,c\n,,\n900,10,\"5,6\"\n");
+  const std::string monsters = "ID,Icon,Quality,HeroLevel\nint32,string,int32,int32\na,b,c,d\n,,,\n";
+  player::LoadCsvText(*version_.SlgMonsterTable(), monsters + "5,icon/wolf,1,3\n6,icon/bear,2,4\n");
+  Season(4, 2000 + 86399);
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  worldmap::SlgTableHelper::SetVersion(&version_);
+  dialog->Refresh();
+  ASSERT_EQ(dialog->_teamLst->NumItems(), 2);
+  auto level = [&](int i) {
+    auto* cell = dynamic_cast<widget::SlgMonsterItem*>(dialog->_teamLst->GetChildAt(i));
+    return cell && cell->_lv ? cell->_lv->Text() : std::string("?");
+  };
+  ASSERT_EQ(level(0), "lv.3");
+  player::LoadCsvText(*version_.SlgMonsterTable(), monsters + "5,icon/wolf,1,9\n");
+  dialog->_teamLst->RefreshVirtualList();
+  EXPECT_EQ(level(0), "lv.9");
+  EXPECT_EQ(level(1), "lv.4") << "no row any more: the cell is left as it is";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "config/ClanGrade.h"
 #include "config/ClanGradeTable.h"
 #include "config/SlgCentralCastleNobility.h"
+#include "config/SlgCentralCastleNobilityTable.h"
+#include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
 #include "data/params/WorldmapScreens.h"
@@ -36,6 +38,13 @@ core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 std::string SelfUid() {
   core::GameAgentBase* agent = Agent();
   return agent ? agent->Get<player::PlayerData>().info.playerUid : std::string();
+}
+
+// The version's title row of that key as its table holds it now; none when gone.
+const config::SlgCentralCastleNobility* NobilityRow(std::int32_t nobility) {
+  const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
+  const config::SlgCentralCastleNobilityTable* table = version ? version->SlgCentralCastleNobilityTable() : nullptr;
+  return table && table->IsLoaded() ? table->Get(nobility) : nullptr;
 }
 
 template <class T>
@@ -214,15 +223,17 @@ void UnitSlgNobilityItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
   if (_listMember) {
     _listMember->SetItemRenderer([this](int i, platform::GObject* item) {
-      if (auto* cell = commendation::CellAs<UnitSlgCommendationPlayer>(item); cell && _data) {
-        cell->Assign(_data->Nobility, i + 1, DragType::Normal);
+      if (auto* cell = commendation::CellAs<UnitSlgCommendationPlayer>(item); cell && Row()) {
+        cell->Assign(_nobility, i + 1, DragType::Normal);
       }
     });
   }
   if (_btnReset) {
     _btnReset->OnClick().Add([this](platform::EventContext&) {
-      if (!_data || CustomData().empty() || !_listMember) return;
-      _listMember->SetNumItems(_data->Count);
+      // A title a reload took away does nothing.
+      const config::SlgCentralCastleNobility* row = Row();
+      if (!row || CustomData().empty() || !_listMember) return;
+      _listMember->SetNumItems(std::max(0, row->Count));
     });
   }
 }
@@ -235,7 +246,7 @@ void UnitSlgNobilityItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void UnitSlgNobilityItem::Assign(const config::SlgCentralCastleNobility& data) {
-  _data = &data;
+  _nobility = data.Nobility;
   if (_txtTitle) _txtTitle->SetText(data.Name);
   if (_listMember) {
     _listMember->SetNumItems(std::max(0, data.Count));
@@ -243,6 +254,8 @@ void UnitSlgNobilityItem::Assign(const config::SlgCentralCastleNobility& data) {
   }
   platform::uitk::SelectPage(_position, data.Nobility - 2);
 }
+
+const config::SlgCentralCastleNobility* UnitSlgNobilityItem::Row() const { return commendation::NobilityRow(_nobility); }
 
 void UnitSlgNobilityItem::Step(float dt) {
   commendation::ForEachChild(_listMember, [dt](platform::GObject* o) {
@@ -387,14 +400,15 @@ void UnitSlgCommendationSearchPanel::InitComponent() {
     _memberList->SetItemRenderer([this](int i, platform::GObject* item) {
       auto* group = commendation::CellAs<UnitSlgCommendationClanMemberList>(item);
       if (!group || i < 0 || static_cast<std::size_t>(i) >= _gradeList.size()) return;
-      const std::int32_t grade = _gradeList[static_cast<std::size_t>(i)]->ID;
+      const std::int32_t grade = _gradeList[static_cast<std::size_t>(i)];
       std::vector<pbproto::SlgClanMemberInfo> members;
       std::copy_if(_members.begin(), _members.end(), std::back_inserter(members),
                    [grade](const pbproto::SlgClanMemberInfo& m) { return m.Grade == grade; });
       group->Assign(grade, std::move(members));
     });
   }
-  _gradeList = worldmap::SlgCommendationUtil::GetAllClanTitle();
+  _gradeList.clear();
+  for (const config::ClanGrade* grade : worldmap::SlgCommendationUtil::GetAllClanTitle()) _gradeList.push_back(grade->ID);
 }
 
 void UnitSlgCommendationSearchPanel::Assign(pbproto::SlgCentralCastleEnnobleSearchType type) {
@@ -522,7 +536,9 @@ void SlgCommendationMainDialog::InitComponent() {
   if (_listNobilities) {
     _listNobilities->SetItemRenderer([this](int i, platform::GObject* item) {
       auto* row = commendation::CellAs<UnitSlgNobilityItem>(item);
-      if (row && i >= 0 && static_cast<std::size_t>(i) < _nobilities.size()) row->Assign(*_nobilities[static_cast<std::size_t>(i)]);
+      if (!row || i < 0 || static_cast<std::size_t>(i) >= _nobilities.size()) return;
+      // A title a reload took away since the list was counted leaves its cell as it is.
+      if (const config::SlgCentralCastleNobility* title = commendation::NobilityRow(_nobilities[static_cast<std::size_t>(i)])) row->Assign(*title);
     });
   }
 }
@@ -545,7 +561,7 @@ void SlgCommendationMainDialog::OnOpen() {
   worldmap::SlgCommendationHelper::RequestSeatsInfo();
   _nobilities.clear();
   for (const config::SlgCentralCastleNobility* row : worldmap::SlgCommendationUtil::GetCommendationNobility()) {
-    if (row && row->Nobility != 1) _nobilities.push_back(row);
+    if (row && row->Nobility != 1) _nobilities.push_back(row->Nobility);
   }
   RefreshUI();
 }

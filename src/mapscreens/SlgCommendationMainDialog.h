@@ -24,7 +24,6 @@
 #include "worldmap/world/hud/SlgCommendationUIDragManager.h"
 
 namespace config {
-class ClanGrade;
 class SlgCentralCastleNobility;
 }  // namespace config
 namespace platform {
@@ -133,7 +132,11 @@ class UnitSlgNobilityItem : public platform::GComponent, public ui::IBindable, p
   platform::GList* _listMember = nullptr;
   platform::Controller* _position = nullptr;
   platform::GButton* _btnReset = nullptr;
-  const config::SlgCentralCastleNobility* _data = nullptr;
+  // The title row's key; the row is looked up on each use, so a reload of the version's title
+  // table between the drawing and a tap is read afresh.
+  std::int32_t _nobility = 0;
+  // The row's title as the version's table holds it now; none when gone.
+  const config::SlgCentralCastleNobility* Row() const;
 };
 
 // A clan found by name.
@@ -213,7 +216,8 @@ class UnitSlgCommendationSearchPanel : public ui::UIObjectWrap<platform::GCompon
   std::vector<pbproto::SlgClanBriefInfo> _clans;
   std::vector<pbproto::SlgClanMemberInfo> _members;
   worldmap::SlgCommendationSearchData* _data = nullptr;
-  std::vector<const config::ClanGrade*> _gradeList;
+  // The clan grades' ids, highest first: all the member list needs of the grade rows.
+  std::vector<std::int32_t> _gradeList;
 };
 
 class SlgCommendationMainDialog : public ui::UIDialog {
@@ -251,7 +255,9 @@ class SlgCommendationMainDialog : public ui::UIDialog {
   void OpenSearch(pbproto::SlgCentralCastleEnnobleSearchType type);
 
   worldmap::SlgCommendationData* _data = nullptr;
-  std::vector<const config::SlgCentralCastleNobility*> _nobilities;
+  // The title rows' keys in table order (the lord's own title left out); the list looks each row up
+  // when it draws it.
+  std::vector<std::int32_t> _nobilities;
   std::vector<pbproto::EnnobleTargetSeat> _seats;
 };
 

@@ -318,5 +318,26 @@ TEST_F(CommendationTest, ASeatOpensItsHoldersProfileAndTheResetRedrawsOnlyWithUs
   EXPECT_EQ(dialog_->_king->_playerName->Text(), "lord");
 }
 
+// The title table loaded again while the screen is open: the title list's next drawing shows the
+// new load's names, a title the reload took away leaves its cell as it is, and a reset tap lays out
+// the new load's number of seats.
+TEST_F(CommendationTest, TheTitleRowsReadAReloadedTitleTableAfresh) {
+  const std::string rows = "Nobility,Count,IsLord,Title,Name,Worship,MailID\n\n\n\n1,1,true,100,Lord,false,0\n"
+                           "2,3,false,200,Marquis,true,0\n";
+  view_.Version().SlgCentralCastleNobilityTable()->LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
+  dialog_->_listNobilities->RefreshVirtualList();
+  auto* duke = dynamic_cast<UnitSlgNobilityItem*>(dialog_->_listNobilities->GetChildAt(0));
+  auto* earl = dynamic_cast<UnitSlgNobilityItem*>(dialog_->_listNobilities->GetChildAt(1));
+  ASSERT_TRUE(duke && earl);
+  EXPECT_EQ(duke->_txtTitle->Text(), "Marquis");
+  EXPECT_EQ(earl->_txtTitle->Text(), "Earl") << "no row any more: the cell is left as it is";
+  duke->SetCustomData("reset");
+  Tap(duke->_btnReset);
+  EXPECT_EQ(duke->ListMember()->NumItems(), 3);
+  earl->SetCustomData("reset");
+  Tap(earl->_btnReset);
+  EXPECT_EQ(earl->ListMember()->NumItems(), 1) << "a reset of a title the reload took away does nothing";
+}
+
 }  // namespace commendation_test
 }  // namespace mapscreens

@@ -160,19 +160,23 @@ void SlgCommendationAwardDialog::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* award = dynamic_cast<SlgCommendationAwardItem*>(cell);
-      if (award && i >= 0 && static_cast<std::size_t>(i) < _awards.size()) award->Assign(*_awards[static_cast<std::size_t>(i)]);
+      if (!award || i < 0 || static_cast<std::size_t>(i) >= _awardIds.size()) return;
+      // A row a reload took away since the list was counted leaves its cell as it is.
+      const std::int32_t id = _awardIds[static_cast<std::size_t>(i)];
+      if (const config::SlgCentralCastleReward* row = worldmap::SlgCommendationUtil::GetCommendationRewardByID(id)) award->Assign(*row);
     });
   }
 }
 
 void SlgCommendationAwardDialog::OnOpen() {
-  _awards = CommendationRewardRows();
+  _awardIds.clear();
+  for (const config::SlgCentralCastleReward* row : CommendationRewardRows()) _awardIds.push_back(row->ID);
   if (core::GameAgentBase* agent = reward::Agent()) _data = &agent->Get<worldmap::SlgCommendationCentralCastleRewardData>();
-  if (_list) _list->SetNumItems(static_cast<int>(_awards.size()));
+  if (_list) _list->SetNumItems(static_cast<int>(_awardIds.size()));
 }
 
 void SlgCommendationAwardDialog::OnUpdate() {
-  if (_data && _data->IsDirty() && _list && _list->NumItems() > 0) _list->SetNumItems(static_cast<int>(_awards.size()));
+  if (_data && _data->IsDirty() && _list && _list->NumItems() > 0) _list->SetNumItems(static_cast<int>(_awardIds.size()));
 }
 
 // ---- SlgCommendationDistributeDialog ----
@@ -200,8 +204,11 @@ void SlgCommendationDistributeDialog::InitComponent() {
   if (_memberList) _memberList->SetItemRenderer([this](int i, platform::GObject* item) { FillMemberRow(i, item); });
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) {
-      if (i < 0 || static_cast<std::size_t>(i) >= _datas.size()) return;
-      const config::SlgCentralCastleReward& row = *_datas[static_cast<std::size_t>(i)];
+      if (i < 0 || static_cast<std::size_t>(i) >= _rewardIds.size()) return;
+      // A row a reload took away since the list was counted leaves its cell as it is.
+      const config::SlgCentralCastleReward* kind = worldmap::SlgCommendationUtil::GetCommendationRewardByID(_rewardIds[static_cast<std::size_t>(i)]);
+      if (!kind) return;
+      const config::SlgCentralCastleReward& row = *kind;
       reward::SetText(reward::ChildAs<platform::GTextField>(cell, "title"), row.Name);
       if (auto* title2 = reward::ChildAs<platform::GTextField>(cell, "title2")) {
         title2->SetVar("num", std::to_string(core::ServerNumber::HeldDifference(row.Count, reward::Given(row))));
@@ -220,23 +227,34 @@ void SlgCommendationDistributeDialog::Assign(std::int32_t level) {
   if (core::GameAgentBase* agent = reward::Agent()) {
     _centralCastleRewardData = &agent->Get<worldmap::SlgCommendationCentralCastleRewardData>();
   }
-  _datas = CommendationRewardRows();
+  _rewardIds.clear();
+  for (const config::SlgCentralCastleReward* row : CommendationRewardRows()) _rewardIds.push_back(row->ID);
   RefreshLst(level - 1);
 }
 
 void SlgCommendationDistributeDialog::RefreshLst(std::int32_t idx) {
   if (!_list) return;
-  _list->SetNumItems(static_cast<int>(_datas.size()));
+  _list->SetNumItems(static_cast<int>(_rewardIds.size()));
   if (_list->NumItems() > 0) {
     _list->SetSelectedIndex(idx);
     RefreshIdx(idx);
   }
 }
 
+const config::SlgCentralCastleReward* SlgCommendationDistributeDialog::CurrentReward() const {
+  return _curRewardId != 0 ? worldmap::SlgCommendationUtil::GetCommendationRewardByID(_curRewardId) : nullptr;
+}
+
+const config::SlgCentralCastleReward* SlgCommendationDistributeDialog::RewardAt(std::int32_t index) const {
+  const std::int64_t id = std::int64_t{index} + 1;
+  if (std::find(_rewardIds.begin(), _rewardIds.end(), id) == _rewardIds.end()) return nullptr;
+  return worldmap::SlgCommendationUtil::GetCommendationRewardByID(static_cast<std::int32_t>(id));
+}
+
 void SlgCommendationDistributeDialog::RefreshIdx(std::int32_t index) {
-  const config::SlgCentralCastleReward* row = CommendationRewardAt(_datas, index);
+  const config::SlgCentralCastleReward* row = RewardAt(index);
   if (!row) return;
-  _curChooseRewardData = row;
+  _curRewardId = row->ID;
   if (_list) _list->SetSelectedIndex(index);
   platform::uitk::SelectPage(_isKing, IsKing() ? 1 : 0);
   platform::uitk::SelectPage(_isAllGive, reward::Given(*row) >= row->Count ? 1 : 0);
@@ -247,9 +265,9 @@ void SlgCommendationDistributeDialog::RefreshIdx(std::int32_t index) {
 }
 
 void SlgCommendationDistributeDialog::RefreshMemberLst() {
-  _memberDataList = _curChooseRewardData ? worldmap::SlgCommendationUtil::GetRewardMemberLstByID(_curChooseRewardData->ID)
-                                         : std::vector<pbproto::CentralCastleRewardInfo>{};
-  const auto picked = _curChooseRewardData ? _tempChooseMemberInfo.find(_curChooseRewardData->ID) : _tempChooseMemberInfo.end();
+  _memberDataList = _curRewardId != 0 ? worldmap::SlgCommendationUtil::GetRewardMemberLstByID(_curRewardId)
+                                      : std::vector<pbproto::CentralCastleRewardInfo>{};
+  const auto picked = _curRewardId != 0 ? _tempChooseMemberInfo.find(_curRewardId) : _tempChooseMemberInfo.end();
   const std::size_t pickedCount = picked == _tempChooseMemberInfo.end() ? 0 : picked->second.size();
   const int rows = static_cast<int>(_memberDataList.size() + pickedCount);
   ListRows::SetNumItems(_memberList, _rows, rows);
@@ -265,7 +283,7 @@ void SlgCommendationDistributeDialog::FillMemberRow(int i, platform::GObject* it
     const pbproto::CentralCastleRewardInfo& given = _memberDataList[index];
     *row = MemberRow{given.Name, given.PlayerId, given.Grade, 0, false, row->bound};
   } else {
-    const auto picked = _curChooseRewardData ? _tempChooseMemberInfo.find(_curChooseRewardData->ID) : _tempChooseMemberInfo.end();
+    const auto picked = _curRewardId != 0 ? _tempChooseMemberInfo.find(_curRewardId) : _tempChooseMemberInfo.end();
     if (picked == _tempChooseMemberInfo.end() || index - _memberDataList.size() >= picked->second.size()) return;
     const pbproto::SlgClanMemberInfo& m = picked->second[index - _memberDataList.size()];
     const pbproto::SlgPlayerBriefInfo p = m.Player.get() ? *m.Player.get() : pbproto::SlgPlayerBriefInfo{};
@@ -300,8 +318,8 @@ bool SlgCommendationDistributeDialog::IsKing() const {
 }
 
 bool SlgCommendationDistributeDialog::CurrentHasPicks() const {
-  if (!_curChooseRewardData) return false;
-  auto it = _tempChooseMemberInfo.find(_curChooseRewardData->ID);
+  if (_curRewardId == 0) return false;
+  auto it = _tempChooseMemberInfo.find(_curRewardId);
   return it != _tempChooseMemberInfo.end() && !it->second.empty();
 }
 
@@ -310,7 +328,7 @@ void SlgCommendationDistributeDialog::SwitchKind(std::int32_t index) {
     RefreshIdx(index);
     return;
   }
-  const std::int32_t current = _curChooseRewardData->ID - 1;
+  const std::int32_t current = _curRewardId - 1;
   if (_list) _list->SetSelectedIndex(current);
   std::weak_ptr<UIDialog> weak = weak_from_this();
   auto again = [weak](std::int32_t to) {
@@ -323,9 +341,9 @@ void SlgCommendationDistributeDialog::SwitchKind(std::int32_t index) {
 }
 
 platform::Task<> SlgCommendationDistributeDialog::OpenOperate() {
-  if (!_curChooseRewardData || !IsKing()) co_return;
-  const config::SlgCentralCastleReward* row = _curChooseRewardData;
-  const std::int32_t id = row->ID;
+  // A kind a reload took away opens nothing.
+  if (!CurrentReward() || !IsKing()) co_return;
+  const std::int32_t id = _curRewardId;
   SlgCommendationOperateDialog::Members picked, excluded;
   for (const auto& [rewardId, members] : _tempChooseMemberInfo) {
     auto& into = rewardId == id ? picked : excluded;
@@ -335,6 +353,9 @@ platform::Task<> SlgCommendationDistributeDialog::OpenOperate() {
   auto operate = co_await ui::UIHelper::OpenDialog<SlgCommendationOperateDialog>();
   if (!operate) co_return;
   const auto candidates = worldmap::SlgCommendationUtil::GetSlgClanMemberInfosNoGetReward(&excluded);
+  // Looked up again after the wait for the picker, which may span a reload.
+  const config::SlgCentralCastleReward* row = worldmap::SlgCommendationUtil::GetCommendationRewardByID(id);
+  if (!row) co_return;
   row->SetChooseNum(reward::Given(*row));
   operate->Assign(row, std::move(picked), candidates, [weak, id](const SlgCommendationOperateDialog::Members& list) {
     auto self = std::dynamic_pointer_cast<SlgCommendationDistributeDialog>(weak.lock());
@@ -347,7 +368,7 @@ platform::Task<> SlgCommendationDistributeDialog::OpenOperate() {
 void SlgCommendationDistributeDialog::Send() {
   std::vector<pbproto::CentralCastleRewardTarget> targets;
   for (const auto& [rewardId, members] : _tempChooseMemberInfo) {
-    const config::SlgCentralCastleReward* row = CommendationRewardAt(_datas, rewardId - 1);
+    const config::SlgCentralCastleReward* row = RewardAt(rewardId - 1);
     if (!row) continue;
     for (const pbproto::SlgClanMemberInfo& m : members) {
       pbproto::CentralCastleRewardTarget t;
@@ -383,8 +404,8 @@ void SlgCommendationDistributeDialog::Close() {
 
 void SlgCommendationDistributeDialog::OnUpdate() {
   if (_centralCastleRewardData && _centralCastleRewardData->IsDirty() && _list && _list->NumItems() > 0 &&
-      _curChooseRewardData) {
-    RefreshLst(_curChooseRewardData->ID - 1);
+      _curRewardId != 0) {
+    RefreshLst(_curRewardId - 1);
   }
 }
 

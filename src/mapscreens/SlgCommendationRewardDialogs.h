@@ -91,7 +91,9 @@ class SlgCommendationAwardDialog : public ui::UIDialog {
   platform::GList* _list = nullptr;
   platform::GButton* _backBtn = nullptr;
   platform::GButton* _btnRecord = nullptr;
-  std::vector<const config::SlgCentralCastleReward*> _awards;
+  // The reward kinds' ids in list order; the list looks each row up when it draws it, so a reload
+  // of the version's reward table is read afresh.
+  std::vector<std::int32_t> _awardIds;
   worldmap::SlgCommendationCentralCastleRewardData* _data = nullptr;
 };
 
@@ -138,8 +140,16 @@ class SlgCommendationDistributeDialog : public ui::UIDialog {
   platform::Controller* _isAllGive = nullptr;
   std::vector<widget::ItemEntity> _awards;
   std::vector<pbproto::CentralCastleRewardInfo> _memberDataList;
-  std::vector<const config::SlgCentralCastleReward*> _datas;
-  const config::SlgCentralCastleReward* _curChooseRewardData = nullptr;
+  // The reward kinds' ids in list order and the id of the kind shown (0 before one is); the rows
+  // are looked up on each use, so a reload of the version's reward table between the drawing and
+  // a tap is read afresh.
+  std::vector<std::int32_t> _rewardIds;
+  std::int32_t _curRewardId = 0;
+  // The shown kind's row as the version's table holds it now; none when gone.
+  const config::SlgCentralCastleReward* CurrentReward() const;
+  // The kind shown at list index `index` (its ID is index + 1) as the table holds it now; none when
+  // the list has no such kind or a reload took it away.
+  const config::SlgCentralCastleReward* RewardAt(std::int32_t index) const;
   // Reward id to the members picked for it and not yet sent.
   std::map<std::int32_t, std::vector<pbproto::SlgClanMemberInfo>> _tempChooseMemberInfo;
   worldmap::SlgCommendationCentralCastleRewardData* _centralCastleRewardData = nullptr;

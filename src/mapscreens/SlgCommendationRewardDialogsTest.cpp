@@ -146,8 +146,8 @@ TEST_F(CommendationRewardTest, TheListShowsCopiesLeftSkipsAStrayIdOnceAndOpensTh
   view_.Rest(0.2f);
   auto distribute = ui::UIHelper::GetDialog<SlgCommendationDistributeDialog>();
   ASSERT_NE(distribute, nullptr);
-  ASSERT_NE(distribute->_curChooseRewardData, nullptr);
-  EXPECT_EQ(distribute->_curChooseRewardData->ID, 2);
+  ASSERT_NE(distribute->CurrentReward(), nullptr);
+  EXPECT_EQ(distribute->_curRewardId, 2);
   EXPECT_EQ(log.Count("reward ID 77 is outside 1..3; the row is skipped"), 1u);  // once, however often read
 }
 
@@ -215,9 +215,9 @@ TEST_F(CommendationRewardTest, PicksOfTwoKindsGoInOneRequestAndAPushedRewardLeav
 
   // A switch with picks on the current kind asks first; OK switches, the picks stay.
   EXPECT_EQ(NextQuestion([&] { d->SwitchKind(1); }), "CommendationOperateTips10");
-  EXPECT_EQ(d->_curChooseRewardData->ID, 1);
+  EXPECT_EQ(d->_curRewardId, 1);
   PressOk();
-  EXPECT_EQ(d->_curChooseRewardData->ID, 2);
+  EXPECT_EQ(d->_curRewardId, 2);
   picker = OpenPicker(*d);
   ASSERT_NE(picker, nullptr);
   EXPECT_EQ(picker->GradeMembers(3).size(), 0u);  // picked for kind 1: hidden here
@@ -299,6 +299,32 @@ TEST_F(CommendationRewardTest, ARecordOfAKindAtTheIntMinimumPicksNoPosition) {
   auto* row0 = dynamic_cast<SlgCommendationRecordItem*>(record->_list->GetChildAt(0));
   ASSERT_TRUE(row0 && row0->_pos);
   EXPECT_EQ(row0->_pos->GetController("state")->SelectedIndex(), 0);
+}
+
+// The reward table loaded again while the screens are open: the kind list's next drawing shows the
+// new load's copies, a kind the reload took away leaves its cell as it is, and in the allocation a
+// tap on a gone kind does nothing while a tap on a kept one shows the new load's rewards.
+TEST_F(CommendationRewardTest, TheKindsReadAReloadedRewardTableAfresh) {
+  auto list = Open<SlgCommendationAwardDialog>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->_list->NumItems(), 2);
+  MakeLord();
+  auto d = OpenDistribute(1);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->_listReward->NumItems(), 2);
+  const std::string rows = "ID,Count,Name,Reward,IsLord\n\n\n\n1,8,Gold,105|1,false\n";
+  view_.Version().SlgCentralCastleRewardTable()->LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
+  list->_list->RefreshVirtualList();
+  auto* gold = dynamic_cast<SlgCommendationAwardItem*>(list->_list->GetChildAt(0));
+  auto* silver = dynamic_cast<SlgCommendationAwardItem*>(list->_list->GetChildAt(1));
+  ASSERT_TRUE(gold && silver);
+  EXPECT_EQ(gold->_txtCount->Text(), "6/8");
+  EXPECT_EQ(silver->_txtCount->Text(), "2/4") << "no row any more: the cell is left as it is";
+  TapItem(d->_list, 1);
+  EXPECT_EQ(d->_curRewardId, 1) << "a kind the reload took away is not shown";
+  TapItem(d->_list, 0);
+  EXPECT_EQ(d->_curRewardId, 1);
+  EXPECT_EQ(d->_listReward->NumItems(), 1) << "the new load's rewards";
 }
 
 }  // namespace commendation_reward_test

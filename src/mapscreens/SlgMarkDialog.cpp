@@ -134,14 +134,14 @@ void SlgMarkDialog::InitComponent() {
   }
   SlgMarkRules::LabelKindTab(_tab);
   if (_typeList) {
-    _typeList->SetItemRenderer([this](int i, platform::GObject* item) { RenderTag(config, i, item); });
+    _typeList->SetItemRenderer([this](int i, platform::GObject* item) { RenderTag(1, i, item); });
     _typeList->OnClickItem().Add([this](platform::EventContext& ctx) {
       if (const int* index = std::any_cast<int>(&ctx.data)) _typeList->SetSelectedIndex(*index);
       Tag = std::max(_typeList->SelectedIndex(), 0);
     });
   }
   if (_type2List) {
-    _type2List->SetItemRenderer([this](int i, platform::GObject* item) { RenderTag(config2, i, item); });
+    _type2List->SetItemRenderer([this](int i, platform::GObject* item) { RenderTag(2, i, item); });
     _type2List->OnClickItem().Add([this](platform::EventContext& ctx) {
       if (const int* index = std::any_cast<int>(&ctx.data)) _type2List->SetSelectedIndex(*index);
       Tag = std::max(_type2List->SelectedIndex(), 0);
@@ -150,11 +150,13 @@ void SlgMarkDialog::InitComponent() {
   if (_combList) _combList->SetItemRenderer([this](int i, platform::GObject* item) { RenderComb(i, item); });
 }
 
-void SlgMarkDialog::RenderTag(const std::vector<const config::SlgMarkTag*>& group, int index, platform::GObject* item) {
+void SlgMarkDialog::RenderTag(std::int32_t group, int index, platform::GObject* item) {
   auto* button = dynamic_cast<platform::GButton*>(item);
-  if (!button || index < 0 || static_cast<std::size_t>(index) >= group.size()) return;
-  button->SetIcon(group[static_cast<std::size_t>(index)]->Icon);
-  button->SetTitle(group[static_cast<std::size_t>(index)]->Title);
+  if (!button || index < 0) return;
+  const std::vector<const config::SlgMarkTag*> tags = SlgMarkRules::TagGroup(group);
+  if (static_cast<std::size_t>(index) >= tags.size()) return;
+  button->SetIcon(tags[static_cast<std::size_t>(index)]->Icon);
+  button->SetTitle(tags[static_cast<std::size_t>(index)]->Title);
 }
 
 void SlgMarkDialog::RenderComb(int index, platform::GObject* item) {
@@ -194,10 +196,8 @@ void SlgMarkDialog::Assign(worldmap::SlgTilePos pos, std::function<void(const wo
   SaveCallback = std::move(_SaveCallback);
   tilePos = pos;
   markeditor::SetPos(_pos, posPattern_, worldmap::SlgViewHelper::FormatPos(pos));
-  config = SlgMarkRules::TagGroup(1);
-  config2 = SlgMarkRules::TagGroup(2);
-  if (_typeList) _typeList->SetNumItems(static_cast<int>(config.size()));
-  if (_type2List) _type2List->SetNumItems(static_cast<int>(config2.size()));
+  if (_typeList) _typeList->SetNumItems(static_cast<int>(SlgMarkRules::TagGroup(1).size()));
+  if (_type2List) _type2List->SetNumItems(static_cast<int>(SlgMarkRules::TagGroup(2).size()));
   if (_typeList) _typeList->SetSelectedIndex(0);
   if (_type2List) _type2List->SetSelectedIndex(0);
   // Tiles off the 16-bit range have no index: such a tile cannot carry a mark.

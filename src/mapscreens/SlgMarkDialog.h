@@ -57,8 +57,6 @@ class SlgMarkDialog : public ui::UIDialog {
   worldmap::SlgTilePos tilePos;
   bool _havePermission = false;
   std::function<void(const worldmap::MarkData&)> SaveCallback;
-  std::vector<const config::SlgMarkTag*> config;
-  std::vector<const config::SlgMarkTag*> config2;
   int Day = 0;
   int Hour = 0;
   int Minute = 0;
@@ -78,7 +76,10 @@ class SlgMarkDialog : public ui::UIDialog {
   platform::GObject* _widget = nullptr;
 
  private:
-  void RenderTag(const std::vector<const config::SlgMarkTag*>& group, int index, platform::GObject* item);
+  // Draws the tag of that group at that index from the tag table as it holds it now, so a reload
+  // between the count and the drawing is read afresh; an index the reload took away leaves the
+  // cell as it is.
+  void RenderTag(std::int32_t group, int index, platform::GObject* item);
   void RenderComb(int index, platform::GObject* item);
   void PreFill(const pbproto::SlgMarkInfo& mark, bool shared);
   std::string posPattern_;

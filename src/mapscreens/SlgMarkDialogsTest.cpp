@@ -308,5 +308,24 @@ TEST_F(MarkTest, RowButtonsPinDeleteAndEditThroughTheMarkNode) {
   EXPECT_EQ(d->_list->NumItems(), 0);
 }
 
+// The tag table loaded again while the editor is open: the tag lists' next drawing shows the new
+// load's titles, and a tag the reload took away leaves its cell as it is.
+TEST_F(MarkTest, TheTagListsDrawTheRowsOfAReloadedTagTable) {
+  auto d = Edit(-1);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->_type2List->NumChildren(), 2);
+  player::LoadCsvText(config::SlgMarkTagTable::Instance(), "ID,SubID,Title,Icon\n\n\n\n1,0,Hall,ui://p0\n1,1,Field,ui://p1\n2,0,Muster,ui://c0\n");
+  d->_typeList->RefreshVirtualList();
+  d->_type2List->RefreshVirtualList();
+  auto title = [](platform::GList* list, int i) {
+    auto* button = dynamic_cast<platform::GButton*>(list->GetChildAt(i));
+    return button ? button->Title() : std::string("<none>");
+  };
+  EXPECT_EQ(title(d->_typeList, 0), "Hall");
+  EXPECT_EQ(title(d->_typeList, 1), "Field");
+  EXPECT_EQ(title(d->_type2List, 0), "Muster");
+  EXPECT_EQ(title(d->_type2List, 1), "Keep") << "no row any more: the cell is left as it is";
+}
+
 }  // namespace mark_test
 }  // namespace mapscreens

@@ -33,6 +33,13 @@ void Tapped(platform::GObject* button, std::function<void()> action) {
   if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
 
+// The version's castle quest row of that id as its table holds it now; none when gone.
+const config::SlgCastleQuest* QuestRow(std::int32_t id) {
+  const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
+  const config::SlgCastleQuestTable* table = version ? version->SlgCastleQuestTable() : nullptr;
+  return table && table->IsLoaded() ? table->Get(id) : nullptr;
+}
+
 void OpenSearch() {
   ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("SlgSearchDialog"), ui::UIDialog::Args{}).Forget();
 }
@@ -60,34 +67,39 @@ void SlgRepairTaskItem::InitComponent() {
 }
 
 void SlgRepairTaskItem::Assign(const config::SlgCastleQuest& data, std::int32_t castleID, std::function<void()> onLeave) {
-  _data = &data;
+  _questId = data.ID;
   _castleID = castleID;
   onLeave_ = std::move(onLeave);
   RefreshItem();
 }
 
+const config::SlgCastleQuest* SlgRepairTaskItem::Quest() const { return repairscreen::QuestRow(_questId); }
+
 void SlgRepairTaskItem::RefreshItem() {
-  if (!_data) return;
-  const pbproto::ProsperityQuestInfo* task = worldmap::SlgRepairUtil::GetTaskInfo(_data->ID);
+  const config::SlgCastleQuest* quest = Quest();
+  if (!quest) return;
+  const pbproto::ProsperityQuestInfo* task = worldmap::SlgRepairUtil::GetTaskInfo(quest->ID);
   const std::int32_t count = task ? task->Count : 0;
-  int page = _data->CheckType == pbproto::ProsperityCheckType::ProsperityCheckContribute ? 1 : 0;
-  if (_data->MaxCount >= 1 && count >= _data->MaxCount) page = 2;
+  int page = quest->CheckType == pbproto::ProsperityCheckType::ProsperityCheckContribute ? 1 : 0;
+  if (quest->MaxCount >= 1 && count >= quest->MaxCount) page = 2;
   platform::uitk::SelectPage(_state, page);
-  if (_title) _title->SetText(_data->Title);
-  if (_taskTitle) _taskTitle->SetText(_data->Desc);
+  if (_title) _title->SetText(quest->Title);
+  if (_taskTitle) _taskTitle->SetText(quest->Desc);
   if (_taskReward) {
-    _taskReward->SetVar("value", std::to_string(_data->Prosperity));
+    _taskReward->SetVar("value", std::to_string(quest->Prosperity));
     _taskReward->FlushVars();
   }
   if (_barNum) {
-    _barNum->SetVisible(_data->MaxCount >= 1);
-    if (_data->MaxCount >= 1) _barNum->SetText(std::to_string(count) + "/" + std::to_string(_data->MaxCount));
+    _barNum->SetVisible(quest->MaxCount >= 1);
+    if (quest->MaxCount >= 1) _barNum->SetText(std::to_string(count) + "/" + std::to_string(quest->MaxCount));
   }
 }
 
 void SlgRepairTaskItem::OnClickGo() {
-  if (!_data) return;
-  switch (_data->CheckType) {
+  // A quest a reload took away does nothing.
+  const config::SlgCastleQuest* quest = Quest();
+  if (!quest) return;
+  switch (quest->CheckType) {
     case pbproto::ProsperityCheckType::ProsperityCheckAssist:
       if (onLeave_) onLeave_();
       break;
@@ -97,7 +109,7 @@ void SlgRepairTaskItem::OnClickGo() {
       repairscreen::OpenSearch();
       break;
     case pbproto::ProsperityCheckType::ProsperityCheckContribute:
-      worldmap::SlgRepairHelper::RequestDonate(_castleID, _data->ID);
+      worldmap::SlgRepairHelper::RequestDonate(_castleID, quest->ID);
       break;
     default:
       break;
@@ -135,7 +147,9 @@ void SlgRepairDialog::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* row) {
       if (!row || i < 0 || static_cast<std::size_t>(i) >= _listTask.size()) return;
-      camp::CellWrapper(rows_, row).Assign(*_listTask[static_cast<std::size_t>(i)], CastleId(), [this] { Close(); });
+      // A row a reload took away since the list was counted leaves its cell as it is.
+      const config::SlgCastleQuest* quest = repairscreen::QuestRow(_listTask[static_cast<std::size_t>(i)]);
+      if (quest) camp::CellWrapper(rows_, row).Assign(*quest, CastleId(), [this] { Close(); });
     });
   }
 }
@@ -146,7 +160,8 @@ void SlgRepairDialog::Assign(const std::shared_ptr<const pbproto::SlgCastleUnitD
   _castleInfo = castleInfo;
   if (!castleInfo) return;
   bool found = false;
-  _listTask = worldmap::SlgRepairUtil::GetQuests(castleInfo->CastleId, &found);
+  _listTask.clear();
+  for (const config::SlgCastleQuest* quest : worldmap::SlgRepairUtil::GetQuests(castleInfo->CastleId, &found)) _listTask.push_back(quest->ID);
   if (!found) return;
   _castleModel = _slgData ? _slgData->CastleStore.FindElement(castleInfo->CastleId) : nullptr;
   if (!_castleModel) return;

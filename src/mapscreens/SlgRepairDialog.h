@@ -60,7 +60,11 @@ class SlgRepairTaskItem : public ui::UIObjectWrap<platform::GComponent> {
   platform::GButton* _goBtn = nullptr;
   platform::Controller* _state = nullptr;
   std::int32_t _castleID = 0;
-  const config::SlgCastleQuest* _data = nullptr;
+  // The quest row's id; the row is looked up on each use, so a reload of the version's quest table
+  // between the drawing and a tap is read afresh.
+  std::int32_t _questId = 0;
+  // The cell's quest row as the version's table holds it now; none when gone.
+  const config::SlgCastleQuest* Quest() const;
 
  private:
   std::function<void()> onLeave_;
@@ -95,7 +99,8 @@ class SlgRepairDialog : public ui::UIDialog, public worldmap::ISlgRepairDialogVi
   platform::GProgressBar* _bar = nullptr;
   core::ObservableBinder _binder;
   std::shared_ptr<const pbproto::SlgCastleUnitDetailNotify> _castleInfo;
-  std::vector<const config::SlgCastleQuest*> _listTask;
+  // The castle's quest ids in table order; the list looks each row up when it draws it.
+  std::vector<std::int32_t> _listTask;
   std::shared_ptr<worldmap::SlgCastleModel> _castleModel;
   worldmap::SlgData* _slgData = nullptr;
 

@@ -130,5 +130,25 @@ TEST_F(RepairTest, ACastleWithoutARowOrAModelStaysEmptyAndAsksNothing) {
   EXPECT_EQ(d->_valueMain->Text(), "");
 }
 
+// The quest table loaded again between the drawing and the taps: a quest the reload took away does
+// nothing, and a quest the new load made an assist leaves for it instead of donating.
+TEST_F(RepairTest, ATapAfterAReloadOfTheQuestTableActsOnTheNewRows) {
+  auto d = Open();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->_list->NumItems(), 3);
+  view_.Version().SlgCastleQuestTable()->LoadCsv(
+      Csv("ID,CastleLevel,Desc,Title,CheckType,CheckParam1,CheckParam2,CheckTarget,Prosperity,MaxCount\n\n\n\n"
+          "1,2,Help,Assist,1,0,0,0,5,0\n4,2,Give,Donate,1,0,0,0,9,3\n"));
+  Tap(Child(d->_list, 1, "goBtn"));
+  bed_.Loop().StepFrames(2);
+  EXPECT_FALSE(ui::UIHelper::IsDialogVisible("SlgSearchDialog")) << "no quest row any more";
+  // A screen that left for the search has let its list go: the rest would read it.
+  ASSERT_TRUE(ui::UIHelper::IsDialogVisible("SlgRepairDialog"));
+  Tap(Child(d->_list, 2, "btnDonate"));
+  bed_.Loop().StepFrames(2);
+  EXPECT_TRUE(bed_.Sent<pbproto::ProsperityQuestRequest>("ProsperityQuestRequest").empty()) << "the new row is an assist";
+  EXPECT_FALSE(ui::UIHelper::IsDialogVisible("SlgRepairDialog"));
+}
+
 }  // namespace repair_test
 }  // namespace mapscreens

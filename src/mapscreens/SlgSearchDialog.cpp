@@ -48,6 +48,13 @@ bool IsResource(pbproto::SlgUnitType type) {
 
 std::string LevelKey(int index) { return std::string(SlgSearchDialog::SelectedLevelKey) + std::to_string(index); }
 
+// The version's search kind of that id as its table holds it now; none when gone.
+const config::SlgUnitSearch* KindRow(std::int32_t id) {
+  const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
+  const config::SlgUnitSearchTable* table = version ? version->SlgUnitSearchTable() : nullptr;
+  return table && table->IsLoaded() ? table->Get(id) : nullptr;
+}
+
 }  // namespace detail_SlgSearchDialog
 
 namespace searchscreen = detail_SlgSearchDialog;
@@ -112,8 +119,10 @@ void SlgSearchDialog::InitComponent() {
   if (_powerDesc) powerPattern_ = _powerDesc->Text();
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* item) {
-      if (item && i >= 0 && static_cast<std::size_t>(i) < _configs.size()) {
-        camp::CellWrapper(items_, item).Assign(*_configs[static_cast<std::size_t>(i)]);
+      if (!item || i < 0 || static_cast<std::size_t>(i) >= _kindIds.size()) return;
+      // A row a reload took away since the list was counted leaves its cell as it is.
+      if (const config::SlgUnitSearch* kind = searchscreen::KindRow(_kindIds[static_cast<std::size_t>(i)])) {
+        camp::CellWrapper(items_, item).Assign(*kind);
       }
     });
     _list->OnClickItem().Add([this](platform::EventContext& ctx) {
@@ -155,25 +164,28 @@ bool SlgSearchDialog::HasSeasonCard() const {
 }
 
 bool SlgSearchDialog::IsCapped() const {
-  return _current && _current->UnitType == pbproto::SlgUnitType::SlgUnitMonster &&
-         _current->Tag != data::ClientParameterFields::MonsterTagSnowMonster;
+  const config::SlgUnitSearch* current = Current();
+  return current && current->UnitType == pbproto::SlgUnitType::SlgUnitMonster &&
+         current->Tag != data::ClientParameterFields::MonsterTagSnowMonster;
 }
 
+const config::SlgUnitSearch* SlgSearchDialog::Current() const { return _currentId != 0 ? searchscreen::KindRow(_currentId) : nullptr; }
+
 void SlgSearchDialog::OnOpen() {
-  _configs.clear();
+  _kindIds.clear();
   const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
   const config::SlgUnitSearchTable* table = version ? version->SlgUnitSearchTable() : nullptr;
   if (table && table->IsLoaded()) {
     for (std::int32_t i = 0; i < table->Count(); ++i) {
-      if (const auto* row = dynamic_cast<const config::SlgUnitSearch*>(&table->GetRecordAt(i))) _configs.push_back(row);
+      if (const auto* row = dynamic_cast<const config::SlgUnitSearch*>(&table->GetRecordAt(i))) _kindIds.push_back(row->ID);
     }
   }
-  ListRows::SetNumItems(_list, items_, static_cast<int>(_configs.size()));
+  ListRows::SetNumItems(_list, items_, static_cast<int>(_kindIds.size()));
   platform::uitk::SelectPage(_hasTimes, 0);
   platform::uitk::SelectPage(_seasonCardTips, HasSeasonCard() ? 0 : 1);
   // Without a kind there is nothing to select, show or send.
-  if (_configs.empty()) return;
-  const int last = static_cast<int>(_configs.size()) - 1;
+  if (_kindIds.empty()) return;
+  const int last = static_cast<int>(_kindIds.size()) - 1;
   const int index = std::clamp(player::UserLocalStorageHelper::GetInt(SelectedIndexKey, 0), 0, last);
   if (_list) {
     _list->SetSelectedIndex(index);
@@ -187,21 +199,22 @@ std::int32_t SlgSearchDialog::StoredLevel() const {
 }
 
 void SlgSearchDialog::OnClickKind(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= _configs.size()) return;
-  if (_configs[static_cast<std::size_t>(index)] == _current) return;
+  if (index < 0 || static_cast<std::size_t>(index) >= _kindIds.size()) return;
+  if (_kindIds[static_cast<std::size_t>(index)] == _currentId && Current()) return;
   if (_list) _list->SetSelectedIndex(index);
   ShowKind(index);
 }
 
 void SlgSearchDialog::ShowKind(int index) {
   selectedIndex_ = index;
-  _current = _configs[static_cast<std::size_t>(index)];
+  _currentId = _kindIds[static_cast<std::size_t>(index)];
   SetupKind();
 }
 
 void SlgSearchDialog::SetupKind() {
-  if (!_current) return;
-  if (searchscreen::IsResource(_current->UnitType)) {
+  const config::SlgUnitSearch* current = Current();
+  if (!current) return;
+  if (searchscreen::IsResource(current->UnitType)) {
     platform::uitk::SelectPage(_c3, 0);
     if (_btnResource && player::UserLocalStorageHelper::GetInt(data::ClientParameterFields::SearchDepleted, 0) == 1) {
       _btnResource->SetSelected(true);
@@ -209,7 +222,7 @@ void SlgSearchDialog::SetupKind() {
   } else {
     platform::uitk::SelectPage(_c3, 1);
   }
-  const std::vector<std::int32_t>& levels = HasSeasonCard() ? _current->SeasonCardMaxLv : _current->MaxLv;
+  const std::vector<std::int32_t>& levels = HasSeasonCard() ? current->SeasonCardMaxLv : current->MaxLv;
   const std::int32_t stage = _slgData ? _slgData->Info.CurrentStage.Value() : 0;
   const auto entry = static_cast<std::size_t>(std::max<std::int64_t>(std::int64_t{stage} - 1, 0));  // the server's stage may be the int's least
   _maxLevel = entry < levels.size() ? levels[entry] : 0;
@@ -217,14 +230,14 @@ void SlgSearchDialog::SetupKind() {
   if (capped) {
     core::GameAgentBase* agent = searchscreen::Agent();
     if (agent) {
-      agent->Get<worldmap::SlgSearchData>().GetMaxChallengeLevelByMonsterTag(_current->Tag, _maxClgLevel,
+      agent->Get<worldmap::SlgSearchData>().GetMaxChallengeLevelByMonsterTag(current->Tag, _maxClgLevel,
                                                                               std::numeric_limits<std::int32_t>::max());
     }
     _maxLevel = std::min(_maxLevel, _maxClgLevel / _searchGap * _searchGap + _searchGap);
   }
   // A maximum below 1 leaves no level range: level 1 is the least that is ever offered.
   _level = std::clamp(StoredLevel(), 1, std::max(1, _maxLevel));
-  if (_txtMaxLevel) _txtMaxLevel->SetText(core::CompositeFormat::Format(_current->MaxLvTips, _maxLevel));
+  if (_txtMaxLevel) _txtMaxLevel->SetText(core::CompositeFormat::Format(current->MaxLvTips, _maxLevel));
   platform::uitk::SelectPage(_hasPower, capped ? 1 : 0);
   if (_slider) {
     if (_maxLevel < 2) {
@@ -252,10 +265,11 @@ void SlgSearchDialog::SetLevel(std::int32_t level) {
     _txtLevel->SetVar("level", std::to_string(level));
     _txtLevel->FlushVars();
   }
-  if (!_current || _current->UnitType != pbproto::SlgUnitType::SlgUnitMonster) return;
+  const config::SlgUnitSearch* current = Current();
+  if (!current || current->UnitType != pbproto::SlgUnitType::SlgUnitMonster) return;
   const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
   const config::SlgUnitMonsterTable* monsters = version ? version->SlgUnitMonsterTable() : nullptr;
-  const config::SlgUnitMonster* row = monsters ? monsters->Get(_current->Tag, level) : nullptr;
+  const config::SlgUnitMonster* row = monsters ? monsters->Get(current->Tag, level) : nullptr;
   if (!row) {
     if (_powerDesc) _powerDesc->SetText("");
     return;
@@ -276,7 +290,9 @@ void SlgSearchDialog::SetLevel(std::int32_t level) {
 }
 
 void SlgSearchDialog::OnClickSearch() {
-  if (!_current) return;
+  // A kind a reload took away searches nothing.
+  const config::SlgUnitSearch* current = Current();
+  if (!current) return;
   const std::int64_t now = core::GameTime::UnixTimeSeconds();
   const std::int64_t remaining = _lastSearchTime + data::ClientParameterFields::SlgSearchInterval - now;
   if (remaining >= 1) {
@@ -289,7 +305,7 @@ void SlgSearchDialog::OnClickSearch() {
     ui::UIHelper::ShowTip(player::UITextHelper::GetStr("SlgSearchMaxLevel", _maxClgLevel)).Forget();
   }
   const bool depleted = _btnResource && !_btnResource->Selected();
-  worldmap::SlgDataHelper::Search(_current->ID, _level, depleted);
+  worldmap::SlgDataHelper::Search(current->ID, _level, depleted);
   _lastSearchTime = now;
 }
 

@@ -67,8 +67,14 @@ class SlgSearchDialog : public ui::UIDialog {
   void OnClickSearch();
   int SelectedIndex() const { return selectedIndex_; }
 
-  std::vector<const config::SlgUnitSearch*> _configs;
-  const config::SlgUnitSearch* _current = nullptr;
+  // The search kinds' ids in table order and the id of the kind shown; the rows are looked up on
+  // each use, so a reload of the version's search table between the drawing and a tap is read
+  // afresh.
+  std::vector<std::int32_t> _kindIds;
+  std::int32_t _currentId = 0;
+  // The shown kind's row as the version's table holds it now; none when none is shown or a reload
+  // took it away.
+  const config::SlgUnitSearch* Current() const;
   std::int32_t _level = 1;
   std::int32_t _maxLevel = 1;
   std::int32_t _maxClgLevel = 1;

@@ -234,10 +234,29 @@ TEST_F(SearchTest, AnEmptySearchTableSelectsAndSendsNothing) {
   auto d = Open();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->_list->NumItems(), 0);
-  EXPECT_EQ(d->_current, nullptr);
+  EXPECT_EQ(d->Current(), nullptr);
   Tap(d->_btnSearch);
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(Received("SlgSearchUnitRequest"), 0u);
+}
+
+// The kinds loaded again while the search is open, before the next frame: the shown kind, gone from
+// the new load, searches nothing, and a kind tapped then takes its levels from the new load.
+TEST_F(SearchTest, ATapAfterAReloadOfTheKindsReadsTheNewRows) {
+  Store(1, 1);
+  auto d = Open();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->_list->NumItems(), 4);
+  LoadKinds("ID,UnitType,Tag,Icon,Name,MaxLvTips,MaxLv,SeasonCardMaxLv\n\n\n\n"
+            "101,1,0,ui://gold,Gold,Max {0},\"15,25\",\"15,25\"\n"
+            "103,4,10002,ui://s,Snow,Max {0},\"30,40\",\"50,60\"\n");
+  At(base_);
+  Tap(d->_btnSearch);
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(Received("SlgSearchUnitRequest"), 0u) << "no row for the shown kind any more";
+  TapItem(d->_list, 0);
+  EXPECT_EQ(d->_maxLevel, 15);
+  EXPECT_EQ(d->_txtMaxLevel->Text(), "Max 15");
 }
 
 }  // namespace search_test

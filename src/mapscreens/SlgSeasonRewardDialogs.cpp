@@ -381,7 +381,12 @@ void SlgSeasonSettlementBase::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) {
       if (i < 0 || static_cast<std::size_t>(i) >= _conditions.size()) return;
-      const config::SlgFinalizationCondition& row = *_conditions[static_cast<std::size_t>(i)];
+      // A row a reload took away since the list was counted leaves its cell as it is.
+      const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
+      const config::SlgFinalizationConditionTable* table = version ? version->SlgFinalizationConditionTable() : nullptr;
+      const config::SlgFinalizationCondition* condition = table ? table->Get(_conditions[static_cast<std::size_t>(i)]) : nullptr;
+      if (!condition) return;
+      const config::SlgFinalizationCondition& row = *condition;
       settle::SetText(settle::ChildAs<platform::GTextField>(cell, "title"), row.Title);
       settle::SetText(settle::ChildAs<platform::GTextField>(cell, "desc"), row.Desc);
       settle::ShowItem(settle::ChildAs<platform::GObject>(cell, "item"), row.ShowAward);
@@ -440,7 +445,7 @@ void SlgSeasonSettlementBase::Refresh() {
     _conditions.clear();
     const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
     if (const config::SlgFinalizationConditionTable* table = version ? version->SlgFinalizationConditionTable() : nullptr) {
-      for (const config::SlgFinalizationCondition& row : table->RawData()) _conditions.push_back(&row);
+      for (const config::SlgFinalizationCondition& row : table->RawData()) _conditions.push_back(row.ID);
     }
     if (_list) _list->SetNumItems(static_cast<int>(_conditions.size()));
   } else if (period == Period::Open || period == Period::Closed) {

@@ -194,7 +194,9 @@ class SlgSeasonSettlementBase : public ui::UIDialog {
   std::shared_ptr<widget::MoneyResWidget> _money;
   const config::SlgFinalizationCondition* _conditionCfg = nullptr;
   std::vector<const config::SlgFinalizationAward*> _awardCfg;
-  std::vector<const config::SlgFinalizationCondition*> _conditions;
+  // The conditions' ids in table order; the list looks each row up when it draws it, so a reload
+  // of the version's condition table is read afresh.
+  std::vector<std::int32_t> _conditions;
   std::vector<pbproto::SlgFinalizationPlayer> _showPlayer;
   std::optional<pbproto::SlgFinalizationPlayer> meInfo;
 

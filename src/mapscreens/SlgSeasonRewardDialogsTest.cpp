@@ -126,6 +126,12 @@ class SeasonRewardTest : public MapScreenTest {
   static int Cells(const std::shared_ptr<widget::IdNumItemList>& list) {
     return list && list->Content() ? list->Content()->NumItems() : -1;
   }
+  // The leader's screen with the settlement of condition 3 at `at` (member m2 placed in class 2).
+  std::shared_ptr<SlgSeasonStageRewardDialog> OpenLeader(std::int64_t at) {
+    JoinClan(1);
+    Settle(at, 3, Placed("m2", 2));
+    return Open<SlgSeasonStageRewardDialog>();
+  }
   std::shared_ptr<SlgSeasonStageRewardDialog> OpenSettled(const std::string& list, int condition = 3) {
     Settle(core::GameTime::UnixTimeSeconds() - 10, condition, list);
     return Open<SlgSeasonStageRewardDialog>();
@@ -135,10 +141,8 @@ class SeasonRewardTest : public MapScreenTest {
 };
 
 TEST_F(SeasonRewardTest, AtTheSettlementSecondTheListShowsAndOneSecondLaterTheClassesCountingToTheEnd) {
-  JoinClan(1);
   const std::int64_t at = core::GameTime::UnixTimeSeconds() + 100;
-  Settle(at, 3, Placed("m2", 2));
-  auto d = Open<SlgSeasonStageRewardDialog>();
+  auto d = OpenLeader(at);
   ASSERT_NE(d, nullptr);
   ClockAt(at);
   bed_.Loop().StepFrames(2);
@@ -169,6 +173,23 @@ TEST_F(SeasonRewardTest, AtTheSettlementSecondTheListShowsAndOneSecondLaterTheCl
   view_.Rest(0.1f);
   auto popup = ui::UIHelper::GetDialog<SlgSeasonRewardDialog>();
   EXPECT_EQ(popup->_title->Text(), "Hold");
+}
+
+// The condition table loaded again before the settlement: the list's next drawing shows the new
+// load's texts, and a condition the reload took away leaves its cell as it is.
+TEST_F(SeasonRewardTest, TheConditionListReadsAReloadedConditionTableAfresh) {
+  const std::int64_t at = core::GameTime::UnixTimeSeconds() + 100;
+  auto d = OpenLeader(at);
+  ASSERT_NE(d, nullptr);
+  ClockAt(at - 5);
+  bed_.Loop().StepFrames(2);
+  ASSERT_EQ(PageOf(d->_state), static_cast<int>(Period::Before));
+  ASSERT_EQ(d->_list->NumItems(), 2);
+  Load(view_.Version().SlgFinalizationConditionTable(), "ID,CastleCondition,Title,Desc,ShowAward\n\n\n\n3,,Keep,Keep the land,201|1\n");
+  d->_list->RefreshVirtualList();
+  EXPECT_EQ(Child<platform::GTextField>(d->_list, 0, "title")->Text(), "Keep");
+  EXPECT_EQ(Child<platform::GTextField>(d->_list, 0, "desc")->Text(), "Keep the land");
+  EXPECT_EQ(Child<platform::GTextField>(d->_list, 1, "title")->Text(), "Few") << "no row any more: the cell is left as it is";
 }
 
 TEST_F(SeasonRewardTest, TheClassPagesCountTheirPlayersAndTheLeaderSeesRedDotsOnlyWhileMembersWait) {

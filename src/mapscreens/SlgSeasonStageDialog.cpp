@@ -56,6 +56,13 @@ bool Current(platform::GList* list, const std::vector<Row*>& rows) {
   return true;
 }
 
+// The version's stage row of that id as its table holds it now; none when gone.
+const config::SlgSeasonStage* StageRow(std::int32_t id) {
+  const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
+  const config::SlgSeasonStageTable* table = version ? version->SlgSeasonStageTable() : nullptr;
+  return table && table->IsLoaded() ? table->Get(id) : nullptr;
+}
+
 }  // namespace detail_SlgSeasonStageDialog
 
 namespace stage = detail_SlgSeasonStageDialog;
@@ -203,9 +210,12 @@ void SlgSeasonStageDialog::InitComponent() {
   if (_stageList) {
     _stageList->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* row = dynamic_cast<SlgSeasonStageItem*>(cell);
-      if (!row || i < 0 || static_cast<std::size_t>(i) >= _tables.size()) return;
+      if (!row || i < 0 || static_cast<std::size_t>(i) >= _stageIds.size()) return;
+      // A row a reload took away since the list was counted leaves its cell as it is.
+      const config::SlgSeasonStage* stage = stage::StageRow(_stageIds[static_cast<std::size_t>(i)]);
+      if (!stage) return;
       row->SetCustomData(std::to_string(i));
-      row->Assign(*_tables[static_cast<std::size_t>(i)], static_cast<std::size_t>(i) + 1 == _tables.size());
+      row->Assign(*stage, static_cast<std::size_t>(i) + 1 == _stageIds.size());
     });
     _stageList->OnClickItem().Add([this](platform::EventContext& ctx) {
       if (const int* index = std::any_cast<int>(&ctx.data)) ShowStage(*index);
@@ -214,20 +224,20 @@ void SlgSeasonStageDialog::InitComponent() {
   if (_taskList) {
     _taskList->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* row = dynamic_cast<SlgSeasonStageTaskItem*>(cell);
-      if (!row || !_curStage || i < 0 || static_cast<std::size_t>(i) >= _tasks.size()) return;
-      const auto state = _slgData ? _slgData->Info.GetStageState(_curStage->ID) : worldmap::SeasonStageState::NotStarted;
+      if (!row || !_curStageId || i < 0 || static_cast<std::size_t>(i) >= _tasks.size()) return;
+      const auto state = _slgData ? _slgData->Info.GetStageState(*_curStageId) : worldmap::SeasonStageState::NotStarted;
       row->Assign(_tasks[static_cast<std::size_t>(i)], static_cast<std::int32_t>(state));
     });
   }
 }
 
 void SlgSeasonStageDialog::OnOpen() {
-  _tables.clear();
+  _stageIds.clear();
   const config::SlgVersion* v = worldmap::SlgTableHelper::Version();
   if (const config::SlgSeasonStageTable* table = v ? v->SlgSeasonStageTable() : nullptr) {
-    for (const config::SlgSeasonStage& row : table->RawData()) _tables.push_back(&row);
+    for (const config::SlgSeasonStage& row : table->RawData()) _stageIds.push_back(row.ID);
   }
-  if (_stageList) _stageList->SetNumItems(static_cast<int>(_tables.size()));
+  if (_stageList) _stageList->SetNumItems(static_cast<int>(_stageIds.size()));
   const std::int32_t current = _slgData ? _slgData->Info.CurrentStage.Value() : 0;
   const int index = std::max(0, core::ServerNumber::HeldDifference(current, 1));  // the server's stage: any int
   if (_stageList) _stageList->SetSelectedIndex(index);
@@ -241,10 +251,13 @@ void SlgSeasonStageDialog::CacheRows() {
 }
 
 void SlgSeasonStageDialog::ShowStage(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= _tables.size()) return;
-  const config::SlgSeasonStage* row = _tables[static_cast<std::size_t>(index)];
-  if (row == _curStage) return;
-  _curStage = row;
+  if (index < 0 || static_cast<std::size_t>(index) >= _stageIds.size()) return;
+  const std::int32_t id = _stageIds[static_cast<std::size_t>(index)];
+  if (_curStageId == id) return;
+  // A stage a reload took away is not shown.
+  const config::SlgSeasonStage* row = stage::StageRow(id);
+  if (!row) return;
+  _curStageId = id;
   _tasks = row->QuestIdList;
   if (_taskList) _taskList->SetNumItems(static_cast<int>(_tasks.size()));
   CacheRows();
@@ -260,7 +273,7 @@ void SlgSeasonStageDialog::OnUpdate() {
     if (task) task->Step();
   }
   if ((_slgData && _slgData->Info.IsDirty()) || (_questData && _questData->IsDirty())) {
-    if (_stageList) _stageList->SetNumItems(static_cast<int>(_tables.size()));
+    if (_stageList) _stageList->SetNumItems(static_cast<int>(_stageIds.size()));
     if (_taskList) _taskList->SetNumItems(static_cast<int>(_tasks.size()));
     CacheRows();
   }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,10 @@ class SlgSeasonStageDialog : public ui::UIDialog {
   platform::GList* _stageList = nullptr;
   platform::GList* _taskList = nullptr;
   platform::GButton* _btnBack = nullptr;
-  std::vector<const config::SlgSeasonStage*> _tables;
-  const config::SlgSeasonStage* _curStage = nullptr;
+  // The stages' ids in table order and the id of the stage shown; the rows are looked up when the
+  // list draws them or a tap shows one, so a reload of the version's stage table is read afresh.
+  std::vector<std::int32_t> _stageIds;
+  std::optional<std::int32_t> _curStageId;
   std::vector<std::int32_t> _tasks;
   worldmap::SlgData* _slgData = nullptr;
   worldmap::ZoneQuestData* _questData = nullptr;

@@ -75,8 +75,8 @@ TEST_F(SeasonStageTest, StageZeroSelectsTheFirstRowAndOnlyTheCurrentStageCountsD
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(d->_stageList->NumItems(), 3);
   EXPECT_EQ(d->_stageList->SelectedIndex(), 0);
-  ASSERT_NE(d->_curStage, nullptr);
-  EXPECT_EQ(d->_curStage->ID, 1);
+  ASSERT_TRUE(d->_curStageId);
+  EXPECT_EQ(*d->_curStageId, 1);
   EXPECT_EQ(d->_taskList->NumItems(), 2);
   EXPECT_EQ(StageRow(*d, 0)->_state->SelectedIndex(), 2);  // stage 1 after stage 0: not started
   EXPECT_EQ(Task(*d, 0)->_state->SelectedIndex(), 0);
@@ -89,7 +89,7 @@ TEST_F(SeasonStageTest, StageZeroSelectsTheFirstRowAndOnlyTheCurrentStageCountsD
   d = Open();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->_stageList->SelectedIndex(), 1);
-  EXPECT_EQ(d->_curStage->ID, 2);
+  EXPECT_EQ(*d->_curStageId, 2);
   EXPECT_EQ(StageRow(*d, 0)->_state->SelectedIndex(), 0);
   EXPECT_EQ(StageRow(*d, 1)->_state->SelectedIndex(), 1);
   EXPECT_EQ(StageRow(*d, 2)->_state->SelectedIndex(), 2);
@@ -141,7 +141,7 @@ TEST_F(SeasonStageTest, AfterItsStageAFinishedQuestStaysClaimableAndAnUnfinished
   EXPECT_EQ(Task(*d, 0)->_state->SelectedIndex(), 4);
   // Tapping the stage shown changes nothing.
   d->ShowStage(0);
-  EXPECT_EQ(d->_curStage->ID, 1);
+  EXPECT_EQ(*d->_curStageId, 1);
 }
 
 // The clan season's tab host: a locked settlement tab before the open stage tab (group 37).
@@ -198,6 +198,27 @@ TEST_F(SeasonTabTest, ATapOnALockedTabKeepsTheTabOfTheScreenOnTop) {
   view_.Rest(0.1f);
   EXPECT_EQ(list->SelectedIndex(), 1) << "the locked settlement tab opens nothing and keeps the selection";
   EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("SlgSeasonStageRewardDialog"));
+}
+
+// The stage table loaded again while the screen is open: a tap on a stage shows the new load's
+// quests, a stage the reload took away is not shown, and the list's next drawing names the new
+// load's stages.
+TEST_F(SeasonStageTest, ATapAfterAReloadOfTheStageTableReadsTheNewRows) {
+  SetStage(0, 0);
+  auto d = Open();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->_stageList->NumItems(), 3);
+  Load(view_.Version().SlgSeasonStageTable(),
+       "ID,Name,Duration,QuestIdList,CastleLimit,TempCastleLimit\n\n\n\n1,Dawn,24,71|72,0,0\n2,Midday,48,71|72|73,0,0\n");
+  TapItem(d->_stageList, 1);
+  ASSERT_TRUE(d->_curStageId);
+  EXPECT_EQ(*d->_curStageId, 2);
+  EXPECT_EQ(d->_taskList->NumItems(), 3) << "the new load's quests";
+  TapItem(d->_stageList, 2);
+  EXPECT_EQ(*d->_curStageId, 2) << "no row any more: the stage shown stays";
+  EXPECT_EQ(d->_taskList->NumItems(), 3);
+  d->_stageList->RefreshVirtualList();
+  EXPECT_EQ(StageRow(*d, 1)->_name1->Text(), "Midday");
 }
 
 }  // namespace season_stage_test

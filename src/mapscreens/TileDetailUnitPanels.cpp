@@ -7,6 +7,7 @@
 #include "config/SlgCastle.h"
 #include "config/SlgCombatGroup.h"
 #include "config/SlgCombatGroupTable.h"
+#include "config/SlgMonsterTable.h"
 #include "config/SlgUnitMonster.h"
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgUnitResource.h"
@@ -281,7 +282,11 @@ void TileDetailMonsterUnitPanel::ConstructFromResource() {
   if (_heroList) {
     _heroList->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* monster = dynamic_cast<widget::SlgMonsterItem*>(cell);
-      if (monster && index >= 0 && index < static_cast<int>(_heroes.size())) monster->Assign(_heroes[index]);
+      if (!monster || index < 0 || static_cast<std::size_t>(index) >= _heroIds.size()) return;
+      // A monster row a reload took away leaves its cell as it is.
+      const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
+      const config::SlgMonsterTable* table = version ? version->SlgMonsterTable() : nullptr;
+      monster->Assign(table ? table->Get(_heroIds[static_cast<std::size_t>(index)]) : nullptr);
     });
   }
 }
@@ -294,31 +299,30 @@ void TileDetailMonsterUnitPanel::Assign(worldmap::ISlgWorld& world,
   _slgData = SlgDataNode();
   const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
   const config::SlgUnitMonsterTable* table = version ? version->SlgUnitMonsterTable() : nullptr;
-  _config = table ? table->Get(_monsterInfo->UnitId) : nullptr;
-  if (!_config) return;
+  _monsterId = _monsterInfo->UnitId;
+  const config::SlgUnitMonster* row = table ? table->Get(_monsterId) : nullptr;
+  if (!row) return;
   const config::SlgCombatGroupTable* groups = version->SlgCombatGroupTable();
-  const std::int32_t groupId = _config->CombatGroupId.empty() ? 0 : _config->CombatGroupId[0];
-  _groupConfig = groups ? groups->Get(groupId) : nullptr;
-  _isFirst = _monsterInfo->IsFirst() && !_config->GetShowFirstRewards().empty();
+  const std::int32_t groupId = row->CombatGroupId.empty() ? 0 : row->CombatGroupId[0];
+  const config::SlgCombatGroup* group = groups ? groups->Get(groupId) : nullptr;
+  _isFirst = _monsterInfo->IsFirst() && !row->GetShowFirstRewards().empty();
   if (UnitTitle) UnitTitle->Assign(info, data::ClientParameterFields::SlgMonsterDetailPanelHelpKey);
 
-  _awards = _isFirst ? _config->GetShowFirstRewards() : _config->GetShowFinishRewards();
+  _awards = _isFirst ? row->GetShowFirstRewards() : row->GetShowFinishRewards();
   unitpanels::ShowItems(_awardList, _awards);
-  _heroes.clear();
-  if (_groupConfig) {
-    for (const config::SlgMonster* monster : _groupConfig->GetMonsters()) _heroes.push_back(monster);
-  }
-  if (_heroList) _heroList->SetNumItems(static_cast<int>(_heroes.size()));
+  _heroIds.clear();
+  if (group) _heroIds = group->Team;
+  if (_heroList) _heroList->SetNumItems(static_cast<int>(_heroIds.size()));
 
   if (_groupNum) {
-    _groupNum->SetVar("num", std::to_string(_config->CombatGroupId.size()));
+    _groupNum->SetVar("num", std::to_string(row->CombatGroupId.size()));
     _groupNum->FlushVars();
   }
-  unitpanels::SetText(_force, player::UITextHelper::GetFight(_groupConfig ? _groupConfig->Force : 0));
-  ui::UIHelper::LoadModelObject(_modelLoader, _config->UIModelRes);
+  unitpanels::SetText(_force, player::UITextHelper::GetFight(group ? group->Force : 0));
+  ui::UIHelper::LoadModelObject(_modelLoader, row->UIModelRes);
   worldmap::SelectPage(_firstAward, _isFirst ? 1 : 0);
 
-  switch (_config->SlgMonsterType) {
+  switch (row->SlgMonsterType) {
     case pbproto::SlgMonsterType::SlgMonsterMobilize:
       worldmap::SelectPage(_state, 0);
       ShowChallengeTimes(true);
@@ -336,9 +340,16 @@ void TileDetailMonsterUnitPanel::Assign(worldmap::ISlgWorld& world,
   }
 }
 
+const config::SlgUnitMonster* TileDetailMonsterUnitPanel::Monster() const {
+  const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
+  const config::SlgUnitMonsterTable* table = version ? version->SlgUnitMonsterTable() : nullptr;
+  return table ? table->Get(_monsterId) : nullptr;
+}
+
 void TileDetailMonsterUnitPanel::ShowChallengeTimes(bool rally) {
-  if (!_unitTime || !_slgData || !_config) return;
-  const std::int32_t tag = _config->Tag;
+  const config::SlgUnitMonster* monster = Monster();
+  if (!_unitTime || !_slgData || !monster) return;
+  const std::int32_t tag = monster->Tag;
   const std::int32_t max = rally ? _slgData->GetAssembleMonsterMaxTimesByTag(tag)
                                  : _slgData->GetSelfTeamDailyChallengeMaxTimesByTag(tag);
   if (max < 0) {
@@ -357,26 +368,29 @@ void TileDetailMonsterUnitPanel::ShowChallengeTimes(bool rally) {
 }
 
 void TileDetailMonsterUnitPanel::OnClickAssemble() {
-  if (!_world || !_config) return;
-  if (_config->SlgMonsterType == pbproto::SlgMonsterType::SlgMonsterOneTeam) {
-    worldmap::SlgViewHelper::OpenSweep(*_world, _monsterInfo, *_config);
-  } else if (_config->SlgMonsterType == pbproto::SlgMonsterType::SlgMonsterMobilize) {
+  // A monster row a reload took away does nothing.
+  const config::SlgUnitMonster* monster = Monster();
+  if (!_world || !monster) return;
+  if (monster->SlgMonsterType == pbproto::SlgMonsterType::SlgMonsterOneTeam) {
+    worldmap::SlgViewHelper::OpenSweep(*_world, _monsterInfo, *monster);
+  } else if (monster->SlgMonsterType == pbproto::SlgMonsterType::SlgMonsterMobilize) {
     worldmap::SlgViewHelper::OpenAssembleDialog(*_world, _monsterInfo);
   }
 }
 
 void TileDetailMonsterUnitPanel::OnClickAttack() {
-  if (!_world || !_config || !_monsterInfo) return;
-  const auto type = _config->SlgMonsterType;
+  const config::SlgUnitMonster* monster = Monster();
+  if (!_world || !monster || !_monsterInfo) return;
+  const auto type = monster->SlgMonsterType;
   if (type == pbproto::SlgMonsterType::SlgMonsterMobilize) return;
   if (type == pbproto::SlgMonsterType::SlgMonsterOneTeamDaily && _slgData &&
-      _slgData->GetSelfTeamDailyChallengeRemindTimesByTag(_config->Tag) == 0) {
+      _slgData->GetSelfTeamDailyChallengeRemindTimesByTag(monster->Tag) == 0) {
     ui::UIHelper::ShowTipWithKey("SlgMonsterAttackNotEnoughChallengeTimes");
     return;
   }
   if (type == pbproto::SlgMonsterType::SlgMonsterOneTeam || type == pbproto::SlgMonsterType::SlgMonsterOneTeamDaily) {
     core::GameAgentBase* agent = unitpanels::Agent();
-    if (!agent || !agent->Get<worldmap::SlgSearchData>().CanChallenge(_config->Tag, _config->Level)) {
+    if (!agent || !agent->Get<worldmap::SlgSearchData>().CanChallenge(monster->Tag, monster->Level)) {
       ui::UIHelper::ShowTipWithKey("SlgMonsterAttackOverLevel");
       return;
     }

@@ -22,8 +22,6 @@
 #include "mapscreens/SlgTileDetailDialog.h"
 
 namespace config {
-class SlgCombatGroup;
-class SlgMonster;
 class SlgUnitMonster;
 class SlgUnitResource;
 }  // namespace config
@@ -141,14 +139,19 @@ class TileDetailMonsterUnitPanel : public TileDetailPanel {
   void OnClickAttack();
   void OpenAttack();
 
+  // The monster row as the version's table holds it now; none when gone.
+  const config::SlgUnitMonster* Monster() const;
+
   worldmap::ISlgWorld* _world = nullptr;
-  const config::SlgUnitMonster* _config = nullptr;
-  const config::SlgCombatGroup* _groupConfig = nullptr;
+  // The unit's monster row is looked up by the unit's id on each use, and the team's monsters by
+  // their ids when the list draws them, so a reload of the version's tables between the drawing
+  // and a tap is read afresh.
+  std::int32_t _monsterId = 0;
   std::shared_ptr<const pbproto::SlgMonsterDetailNotify> _monsterInfo;
   worldmap::SlgData* _slgData = nullptr;
   bool _isFirst = false;
   std::vector<config::ItemEntity> _awards;
-  std::vector<const config::SlgMonster*> _heroes;
+  std::vector<std::int32_t> _heroIds;
 };
 
 class TileDetailEmptyPanel : public TileDetailPanel {

@@ -301,6 +301,22 @@ TEST_F(UnitPanelsTest, MonsterAttacksFollowTheChallengeRules) {
   EXPECT_EQ(RecordingScreens::Calls()[2], "rally");
 }
 
+// The monster table loaded again between the drawing and the taps: the attack reads the new load's
+// level, and a monster the reload took away does nothing.
+TEST_F(UnitPanelsTest, AnAttackAfterAReloadOfTheMonsterTableReadsTheNewRow) {
+  Select(I(3, 3));
+  TileDetailMonsterUnitPanel* young = ShowMonster(72);
+  ASSERT_NE(young, nullptr);
+  const std::string header = "ID,SlgMonsterType,Tag,Level,CombatGroupId,Name,ShowFirstRewards,ShowFinishRewards\n\n\n\n";
+  view_.Version().SlgUnitMonsterTable()->LoadCsv(Csv(header + "72,2,8,5,900,Young bear,,\n50,1,5,1,900,Rally snake,,\n"));
+  EXPECT_EQ(NextTip([&] { Tap(young->_btnAttack); }), "SlgMonsterAttackOverLevel") << "the new load's level";
+  view_.Version().SlgUnitMonsterTable()->LoadCsv(Csv(header + "50,1,5,1,900,Rally snake,,\n"));
+  Tap(young->_btnAttack);
+  Tap(young->_btnAssemble);
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(RecordingScreens::Calls().empty()) << "no monster row any more";
+}
+
 // An empty tile of a district names its castle, escaped for the rich text; its buttons send a
 // team to build a stronghold, and the name's tap closes the detail. On ground nothing acts.
 TEST_F(UnitPanelsTest, TheEmptyPanelNamesTheDistrictCastleAndDoesNothingOnGround) {

@@ -1,6 +1,7 @@
 #include "unlock/DefaultSysFunc.h"
 
 #include <exception>
+#include <utility>
 
 #include "config/SystemUnlock.h"
 #include "core/GameAgent.h"
@@ -23,7 +24,16 @@ core::MulticastDelegate<void(const std::string&, bool)>& DefaultSysFunc::OnSysFu
 
 platform::Task<bool> DefaultSysFunc::WaitReady() { co_return true; }
 
-bool DefaultSysFunc::CheckUnlockBase() { return SystemUnlockHelper::CheckUnlock(core::GameAgent::Default(), config_, false); }
+const config::SystemUnlock* DefaultSysFunc::Config() const {
+  return entrySeason_ == 0 ? config_ : SysFuncHelper::SeasonEntry(entrySeason_, entryName_);
+}
+
+void DefaultSysFunc::AssignEntry(std::int32_t seasonId, std::string name) {
+  entrySeason_ = seasonId;
+  entryName_ = std::move(name);
+}
+
+bool DefaultSysFunc::CheckUnlockBase() { return SystemUnlockHelper::CheckUnlock(core::GameAgent::Default(), Config(), false); }
 
 void DefaultSysFunc::Init() {
   if (IsConfigLoaded()) RefreshState();
@@ -73,7 +83,8 @@ void DefaultSysFunc::RefreshState() {
     IsDirty = true;
     SetIsUnlock(unlocked);
     SetIsUnopen(unlocked ? true : CheckUnopen());
-    OnSysFuncState().Invoke(config_ ? config_->SystemChat : std::string(), GetIsUnlock());
+    const config::SystemUnlock* row = Config();
+    OnSysFuncState().Invoke(row ? row->SystemChat : std::string(), GetIsUnlock());
   }
   if (!unlocked) {
     SetRedDot(false, false);
@@ -88,7 +99,8 @@ void DefaultSysFunc::LoadConfig(bool force) {
   if (!CheckUnlockBase()) return;
   std::shared_ptr<DefaultSysFunc> self = weak_from_this().lock();
   if (!self) {
-    core::Log::Error("[SysFunc] " + (config_ ? config_->Name : std::string("?")) +
+    const config::SystemUnlock* row = Config();
+    core::Log::Error("[SysFunc] " + (row ? row->Name : std::string("?")) +
                      ": a handler not held by the registry cannot load its configuration");
     return;
   }
@@ -108,7 +120,8 @@ platform::Task<> DefaultSysFunc::RunLoad(std::shared_ptr<DefaultSysFunc> self) {
   if (!failure.empty()) {
     // Back to the start state, so that the next trigger or forced refresh loads again.
     self->configLoad_ = CfgLoadState::None;
-    core::Log::Error("[SysFunc] " + (self->config_ ? self->config_->Name : std::string("?")) +
+    const config::SystemUnlock* row = self->Config();
+    core::Log::Error("[SysFunc] " + (row ? row->Name : std::string("?")) +
                      " WaitReady failed: " + failure);
     co_return;
   }
@@ -121,12 +134,13 @@ void DefaultSysFunc::RefreshBtn() {
 }
 
 void DefaultSysFunc::UpdateNesteds(bool force, bool updateRedPoint) {
-  if (config_ && (!config_->NestedGroups.empty() || !config_->NestedIDs.empty())) {
-    if (force || updateRedPoint || SysFuncHelper::CheckGroupRedpointTrigger(config_->NestedGroups) ||
-        SysFuncHelper::CheckRedpointTrigger(config_->NestedIDs)) {
-      const std::int32_t seasonId = config_->Param.empty() ? 0 : UnlockServices::Get().FindSeasonId(config_->Param[0]);
-      const bool value = !config_->NestedGroups.empty() ? SysFuncHelper::GetGroupRedpointValue(config_->NestedGroups)
-                                                        : SysFuncHelper::GetRedpointValue(config_->NestedIDs, seasonId);
+  const config::SystemUnlock* row = Config();
+  if (row && (!row->NestedGroups.empty() || !row->NestedIDs.empty())) {
+    if (force || updateRedPoint || SysFuncHelper::CheckGroupRedpointTrigger(row->NestedGroups) ||
+        SysFuncHelper::CheckRedpointTrigger(row->NestedIDs)) {
+      const std::int32_t seasonId = row->Param.empty() ? 0 : UnlockServices::Get().FindSeasonId(row->Param[0]);
+      const bool value = !row->NestedGroups.empty() ? SysFuncHelper::GetGroupRedpointValue(row->NestedGroups)
+                                                        : SysFuncHelper::GetRedpointValue(row->NestedIDs, seasonId);
       SetRedDot(value, true);
     }
     return;
@@ -159,9 +173,10 @@ void DefaultSysFunc::FireAction() {
 }
 
 bool DefaultSysFunc::IsHide() const {
-  if (!config_) return !GetIsUnlock();
-  if (config_->LockWay == config::LockWay::HideThenLock) return !SystemUnlockHelper::CheckSeason(config_);
-  return !GetIsUnlock() && config_->LockWay == config::LockWay::Hide;
+  const config::SystemUnlock* row = Config();
+  if (!row) return !GetIsUnlock();
+  if (row->LockWay == config::LockWay::HideThenLock) return !SystemUnlockHelper::CheckSeason(row);
+  return !GetIsUnlock() && row->LockWay == config::LockWay::Hide;
 }
 
 void DefaultSysFunc::BindButton(std::shared_ptr<ISystemFuncBtn> button) {
@@ -177,13 +192,14 @@ bool DefaultSysFunc::OnClicked(ui::UIDialog::Args arg) {
     OnOpenDialog(std::move(arg));
     return true;
   }
-  if (config_) SystemUnlockHelper::ShowLockMessage(config_->Desc);
+  if (const config::SystemUnlock* row = Config()) SystemUnlockHelper::ShowLockMessage(row->Desc);
   return false;
 }
 
 void DefaultSysFunc::OnOpenDialog(ui::UIDialog::Args args) {
-  if (!config_ || config_->Dialog.empty()) return;
-  ui::UIConfig dialog = ui::UIHelper::GetConfig(config_->Dialog);  // logs a name without a row
+  const config::SystemUnlock* row = Config();
+  if (!row || row->Dialog.empty()) return;
+  ui::UIConfig dialog = ui::UIHelper::GetConfig(row->Dialog);  // logs a name without a row
   if (dialog.DialogName.empty()) return;
   dialog.WaitResLoaded = false;
   ui::UIDialogManager::Instance().Open(std::move(dialog), std::move(args)).Forget();

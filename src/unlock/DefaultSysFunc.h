@@ -58,7 +58,18 @@ class DefaultSysFunc : public ISystemFuncImpl, public std::enable_shared_from_th
   DefaultSysFunc& operator=(const DefaultSysFunc&) = delete;
 
   // ---- Virtual steps, in the order features override them ----
-  void Assign(const config::SystemUnlock* config) override { config_ = config; }
+  // The row itself: kept as given (the registry points it at the new load's row of its name on
+  // every reload and unload of the SystemUnlock table); an activity entry row given before is
+  // forgotten.
+  void Assign(const config::SystemUnlock* config) override {
+    config_ = config;
+    entrySeason_ = 0;
+    entryName_.clear();
+  }
+  // An activity entry: the entry row of that name in the season's entry table, looked up again on
+  // each use, so a reload of the season's entries is read afresh and an entry it took away
+  // leaves the handler without a row.
+  void AssignEntry(std::int32_t seasonId, std::string name);
   void BindButton(std::shared_ptr<ISystemFuncBtn> button) override;
   virtual bool GetIsUnlock() const { return isUnlock_; }
   virtual void SetIsUnlock(bool value) { isUnlock_ = value; }
@@ -100,7 +111,9 @@ class DefaultSysFunc : public ISystemFuncImpl, public std::enable_shared_from_th
     RedPointDirtyMask <<= 1;
   }
 
-  const config::SystemUnlock* Config() const { return config_; }
+  // The handler's row as it stands now: an activity entry's record as its season's table holds it
+  // (none when gone), else the row kept.
+  const config::SystemUnlock* Config() const;
   CfgLoadState ConfigLoadState() const { return configLoad_; }
   bool IsConfigLoaded() const { return configLoad_ == CfgLoadState::Loaded; }
   bool IsUnlock() const { return GetIsUnlock(); }
@@ -121,6 +134,9 @@ class DefaultSysFunc : public ISystemFuncImpl, public std::enable_shared_from_th
   static platform::Task<> RunLoad(std::shared_ptr<DefaultSysFunc> self);
 
   const config::SystemUnlock* config_ = nullptr;
+  // The season and name of an activity entry row (season 0: none); see AssignEntry.
+  std::int32_t entrySeason_ = 0;
+  std::string entryName_;
   std::weak_ptr<ISystemFuncBtn> btn_;
   CfgLoadState configLoad_ = CfgLoadState::None;
   bool isUnlock_ = false;

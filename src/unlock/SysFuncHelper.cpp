@@ -107,6 +107,14 @@ void SysFuncImplAttribute::Clear() { FH::Classes().clear(); }
 
 const std::vector<SysFuncHelper::Handler>& SysFuncHelper::List() { return FH::Handlers().list; }
 
+const config::SystemUnlock* SysFuncHelper::SeasonEntry(std::int32_t seasonId, const std::string& name) {
+  const config::ActivitySeasonTable& seasons = config::ActivitySeasonTable::Instance();
+  const config::ActivitySeason* season = seasons.IsLoaded() ? seasons.Get(seasonId) : nullptr;
+  const config::ActivitySystemUnlockTable* entries = season ? season->ActivitySystemUnlockTable() : nullptr;
+  const config::ActivitySystemUnlock* entry = entries && entries->IsLoaded() ? entries->Get(name) : nullptr;
+  return entry ? &entry->Unlock() : nullptr;
+}
+
 DefaultSysFunc* SysFuncHelper::Find(std::string_view key) {
   auto& dict = FH::Handlers().dict;
   auto it = dict.find(key);
@@ -173,6 +181,9 @@ SysFuncHelper::Handler SysFuncHelper::GetFuncImpltReAssign(const std::string& ke
     FH::Add(key, std::move(made));
   }
   found->Assign(config);
+  // A record of the season's own entry table is looked up again by season and name on each use,
+  // so a reload of the season's entries is read afresh; a record from elsewhere is kept.
+  if (config && seasonId != 0 && SeasonEntry(seasonId, config->Name) == config) found->AssignEntry(seasonId, config->Name);
   found->LoadConfig(data::ClientParameterFields::ActivityForceLoadConfig);
   if (found->IsConfigLoaded()) found->RefreshState();
   return FH::Shared(found);

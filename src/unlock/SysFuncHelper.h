@@ -60,6 +60,9 @@ class SysFuncHelper {
   static const std::vector<Handler>& List();
   // The handler under `key`; null when none.
   static DefaultSysFunc* Find(std::string_view key);
+  // The unlock record of the season's entry of that name as the season's entry table holds it
+  // now; none when the season, its entries or the entry is missing.
+  static const config::SystemUnlock* SeasonEntry(std::int32_t seasonId, const std::string& name);
 
   static Handler GetFuncImplt(const std::string& key, const config::SystemUnlock* config);
   static Handler GetFuncImplt(const config::SystemUnlock* config);

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
 #include "config/ActivitySystemUnlock.h"
+#include "config/ActivitySystemUnlockTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
 #include "net/ServerTime.h"
@@ -399,6 +402,32 @@ TEST_F(SysFuncTest, AReloadOfTheTablePointsTheHandlersAtTheNewRows) {
   EXPECT_FALSE(mail->GetIsUnlock());
   EXPECT_EQ(SysFuncHelper::GetFuncImplt(row), mail);
   EXPECT_EQ(mail->Config(), row);
+}
+
+// An activity entry's handler made from its season's entry row looks that row up again on each
+// use: a tap after a reload of the season's entries reads the new load's row, and an entry the
+// reload took away leaves the handler without a row (the tap shows and opens nothing).
+TEST_F(SysFuncTest, AnActivityEntrysHandlerReadsAReloadOfItsSeasonsEntries) {
+  player::LoadCsvText(config::ActivitySeasonTable::Instance(), "ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n12,7,3\n");
+  const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(12);
+  ASSERT_TRUE(season && season->ActivitySystemUnlockTable());
+  config::ActivitySystemUnlockTable& entries = *season->ActivitySystemUnlockTable();
+  const std::string header = "Name,Section,Desc,Dialog\nstring,int32,string,string\na,b,c,d\n,,,\n";
+  player::LoadCsvText(entries, header + "Draw,5,Reach section 5,FightTipDialog\n");
+  ASSERT_NE(entries.Get("Draw"), nullptr);
+  auto draw = SysFuncHelper::GetFuncImplt(*entries.Get("Draw"), 12);
+  ASSERT_TRUE(draw && draw->Config());
+  player::LoadCsvText(entries, header + "Draw,5,Reach section 9,FightTipDialog\n");
+  EXPECT_EQ(draw->Config(), &entries.Get("Draw")->Unlock());
+  EXPECT_FALSE(draw->OnClicked({}));
+  EXPECT_EQ(tips_, std::vector<std::string>{"Reach section 9"}) << "the new load's text";
+  player::LoadCsvText(entries, header + "Other,0,,\n");
+  EXPECT_EQ(draw->Config(), nullptr);
+  draw->OnClicked({});
+  EXPECT_EQ(tips_.size(), 1u);
+  EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("FightTipDialog"));
+  SysFuncHelper::ClearALL();
+  config::ActivitySeasonTable::Instance().Unload();
 }
 
 }  // namespace

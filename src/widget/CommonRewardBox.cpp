@@ -42,12 +42,12 @@ void CommonRewardBox::ConstructFromResource() {
 }
 
 void CommonRewardBox::Assign(const config::IRewardCampData* rewardCampData, std::int32_t state, bool showAward) {
-  _data = rewardCampData;
-  if (_num && _data) _num->SetText(player::UITextHelper::GetMoney(_data->RewardCampValue()));
+  const config::IRewardCampData* data = rewardCampData;
+  if (_num && data) _num->SetText(player::UITextHelper::GetMoney(data->RewardCampValue()));
   platform::uitk::SelectPage(_state, 0);
   platform::uitk::SelectPage(_state, state);
   platform::uitk::SelectPage(_showAward, showAward ? 1 : 0);
-  _items = _data ? _data->RewardItems() : std::vector<config::ItemEntity>{};
+  _items = data ? data->RewardItems() : std::vector<config::ItemEntity>{};
   if (!_list) return;
   _list->SetNumItems(static_cast<int>(_items.size()));
   _list->ResizeToFit();

@@ -46,7 +46,6 @@ class CommonRewardBox : public platform::GComponent, public ui::IBindable {
   platform::Controller* _lock = nullptr;
   platform::Controller* _isDouble = nullptr;
   platform::GList* _list = nullptr;
-  const config::IRewardCampData* _data = nullptr;
 
  private:
   std::vector<config::ItemEntity> _items;

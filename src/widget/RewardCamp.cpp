@@ -31,8 +31,14 @@ std::string RewardCamp::OnItemProvider(int index) {
 void RewardCamp::AssignTrack(const std::vector<const config::IRewardCampData*>& list, bool blankFirst, std::int32_t value_,
                              IsReceived isReceived_, OnReceive onReceive_, std::int32_t followed_) {
   dataList.clear();
-  if (blankFirst) dataList.push_back(nullptr);
-  dataList.insert(dataList.end(), list.begin(), list.end());
+  if (blankFirst) dataList.emplace_back();
+  for (const config::IRewardCampData* entry : list) {
+    if (entry) {
+      dataList.emplace_back(Step(*entry));
+    } else {
+      dataList.emplace_back();
+    }
+  }
   value = value_;
   followed = followed_;
   isReceived = std::move(isReceived_);
@@ -59,13 +65,13 @@ void RewardCamp::SetProgress() {
 
 RewardBoxState RewardCamp::BoxState(int index) const {
   if (index < 0 || index >= static_cast<int>(dataList.size()) || !dataList[index]) return RewardBoxState::Normal;
-  if (isReceived && isReceived(dataList[index], index)) return RewardBoxState::Received;
+  if (isReceived && isReceived(&*dataList[index], index)) return RewardBoxState::Received;
   return value >= Threshold(index) ? RewardBoxState::Completed : RewardBoxState::Normal;
 }
 
 void RewardCamp::RenderBox(int index, platform::GObject* box) {
   if (!box || index < 0 || index >= static_cast<int>(dataList.size())) return;
-  const config::IRewardCampData* entry = dataList[index];
+  const config::IRewardCampData* entry = dataList[index] ? &*dataList[index] : nullptr;
   if (!entry) {
     box->SetVisible(false);
     return;
@@ -77,7 +83,7 @@ void RewardCamp::RenderBox(int index, platform::GObject* box) {
 
 void RewardCamp::OnClickBox(int index) {
   if (index < 0 || index >= static_cast<int>(dataList.size())) return;
-  const config::IRewardCampData* entry = dataList[index];
+  const config::IRewardCampData* entry = dataList[index] ? &*dataList[index] : nullptr;
   if (!entry) return;
   if (BoxState(index) == RewardBoxState::Completed) {
     if (onReceive) onReceive(entry, index);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,9 +45,27 @@ class RewardCamp : public ui::UIObjectWrap<platform::GComponent> {
   void DescribeFields(ui::BindFieldList& f) override;
   void InitComponent() override;
 
-  // The entries anew (the milestones in display order, not owned: they outlive the next assign),
-  // an empty entry first with `blankFirst` (the bar's start at 0), the player's value (also
-  // written into _num) and the callbacks; the bar follows `followed` unless it is -1.
+  // A milestone as the track keeps it: the id, threshold and reward items copied from the entry
+  // it was given. The entries are table rows the track has no key for, so it reads none of them
+  // after the assign (a reload may replace them); the owner assigns the track again to show a
+  // new load.
+  class Step final : public config::IRewardCampData {
+   public:
+    explicit Step(const config::IRewardCampData& from)
+        : id_(from.Id()), value_(from.RewardCampValue()), items_(from.RewardItems()) {}
+    std::int32_t Id() const override { return id_; }
+    std::int32_t RewardCampValue() const override { return value_; }
+    std::vector<config::ItemEntity> RewardItems() const override { return items_; }
+
+   private:
+    std::int32_t id_;
+    std::int32_t value_;
+    std::vector<config::ItemEntity> items_;
+  };
+
+  // The entries anew (the milestones in display order, copied: see Step), an empty entry first
+  // with `blankFirst` (the bar's start at 0), the player's value (also written into _num) and the
+  // callbacks, which are handed the track's copies; the bar follows `followed` unless it is -1.
   void AssignTrack(const std::vector<const config::IRewardCampData*>& list, bool blankFirst, std::int32_t value,
                    IsReceived isReceived, OnReceive onReceive, std::int32_t followed = -1);
   // The boxes placed and drawn again.
@@ -63,7 +82,8 @@ class RewardCamp : public ui::UIObjectWrap<platform::GComponent> {
   platform::GList* _list = nullptr;
   platform::GTextField* _num = nullptr;
   platform::GProgressBar* _bar = nullptr;
-  std::vector<const config::IRewardCampData*> dataList;
+  // The milestones' copies in display order; an empty one for the blank start.
+  std::vector<std::optional<Step>> dataList;
   std::int32_t value = 0;
   // The value the bar follows instead of `value`; -1: `value`.
   std::int32_t followed = -1;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "config/ArenaDailyChallengeTable.h"
+#include "config/SeasonRewardCampData.h"
 #include "contest/testing/ArenaTestBed.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
@@ -174,6 +176,23 @@ TEST_F(CommonRewardCampTest, ACompletedBoxClaimsAndOthersToggleTheirRewards) {
   Click(1);
   EXPECT_EQ(camp_->showAwardIndex, -1);
   EXPECT_EQ(claims_.size(), 1u);
+}
+
+// The track keeps copies of its milestones: entries gone after the assign (a reload's old rows,
+// here objects the test frees) are never read again by a drawing or a tap.
+TEST_F(CommonRewardCampTest, TheTrackDrawsAndClaimsFromItsOwnCopiesOfTheEntries) {
+  auto first = std::make_unique<config::SeasonRewardCampData>(3, std::vector<config::ItemEntity>{{2001, 5}});
+  auto second = std::make_unique<config::SeasonRewardCampData>(6, std::vector<config::ItemEntity>{{2001, 10}, {2002, 1}});
+  Assign(6, true, {first.get(), second.get()});
+  first.reset();
+  second.reset();
+  camp_->_list->RefreshVirtualList();
+  EXPECT_EQ(StatePage(1), 1);
+  EXPECT_EQ(Box(2)->_list->NumItems(), 2);
+  Click(1);
+  EXPECT_EQ(claims_, (std::vector<std::int32_t>{0})) << "the copy's id";
+  Click(2);
+  EXPECT_EQ(claims_.size(), 2u);
 }
 
 // Equal thresholds: no step to move along, the bar stays on the reached box.

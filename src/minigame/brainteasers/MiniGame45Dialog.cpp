@@ -49,7 +49,6 @@ void MiniGame45Dialog::Assign(std::int32_t gameID, std::int32_t level) {
   answerRight = 0;
   showRight = false;
   isGaming = true;
-  config = config::MiniGame45LevelTable::Instance().Get(curLevel);
   if (!HasQuestion(3)) {
     core::Log::Error("[MiniGame45] level " + std::to_string(curLevel) + " has no row of three questions");
     isGaming = false;
@@ -58,7 +57,13 @@ void MiniGame45Dialog::Assign(std::int32_t gameID, std::int32_t level) {
   ShowProblems();
 }
 
+const config::MiniGame45Level* MiniGame45Dialog::Level() const {
+  const config::MiniGame45LevelTable& levels = config::MiniGame45LevelTable::Instance();
+  return levels.IsLoaded() ? levels.Get(curLevel) : nullptr;
+}
+
 bool MiniGame45Dialog::HasQuestion(int q) const {
+  const config::MiniGame45Level* config = Level();
   return config && static_cast<int>(config->ShowProblem.size()) >= q && static_cast<int>(config->ShowChoose.size()) >= 3 * q &&
          static_cast<int>(config->Answer.size()) >= q;
 }
@@ -66,6 +71,7 @@ bool MiniGame45Dialog::HasQuestion(int q) const {
 void MiniGame45Dialog::ShowProblems() {
   if (!isGaming || IsClosed() || !HasQuestion(curChoose)) return;
   const int q = curChoose;
+  const config::MiniGame45Level* config = Level();
   showRight = q % 2 == 1;
   const int page = showRight ? 1 : 0;
   if (_chat && page < _chat->PageCount()) _chat->SetSelectedIndex(page);
@@ -106,6 +112,7 @@ platform::Task<> MiniGame45Dialog::OnRobotShow() {
 void MiniGame45Dialog::OnBtnAnswerClicked(int index) {
   if (!isGaming || IsClosed() || !HasQuestion(curChoose)) return;
   const int q = curChoose;
+  const config::MiniGame45Level* config = Level();
   if (index != config->Answer[q - 1]) {
     if (showRight) {
       ShowFalseAppearance(_role2).Forget();

@@ -53,7 +53,10 @@ class MiniGame45Dialog : public MiniGameTemplateDialog {
   int answerRight = 0;
   bool showRight = false;
   bool isGaming = true;
-  const config::MiniGame45Level* config = nullptr;
+  // The level's row as the level table holds it now (keyed by `curLevel`); none when gone. Each
+  // question and answer is read through it, so a reload of the table during the duel is read
+  // afresh, and a level the reload took away ends nothing and judges no answer.
+  const config::MiniGame45Level* Level() const;
   // The robot's answer last drawn (1 to 3), 0 before its first turn.
   int robotAnswer = 0;
 

@@ -161,4 +161,39 @@ TEST_F(MiniGame45DialogTest, ADuelClosedInTheRobotsTurnStops) {
   EXPECT_FALSE(watch.Shown());
 }
 
+// The level table loaded again during the duel, before the player's tap: the answer is judged by
+// the new load's row and the next question is its text; a level the reload took away judges no
+// answer.
+TEST_F(MiniGame45DialogTest, AnAnswerAfterAReloadOfTheLevelTableIsJudgedByTheNewRow) {
+  auto game = Open(0);
+  ASSERT_TRUE(game);
+  player::LoadCsvText(config::MiniGame45LevelTable::Instance(),
+                      "ID,ShowProblem,ShowChoose,Answer\nint32,list<string>,list<string>,list<int32>\n"
+                      "id,problem,choose,answer\n,,,\n"
+                      "1,\"R1,R2,R3\",\"x1,y1,z1,x2,y2,z2,x3,y3,z3\",\"1,1,1\"\n");
+  Answer(*game, 1);
+  EXPECT_FALSE(game->_resultPanel->visible()) << "right by the new load";
+  EXPECT_EQ(game->_showText->Text(), "R2");
+  EXPECT_EQ(game->curChoose, 2);
+  game->Close();
+  bed_.Loop().StepFrames(2);
+
+  player::LoadCsvText(config::MiniGame45LevelTable::Instance(),
+                      "ID,ShowProblem,ShowChoose,Answer\nint32,list<string>,list<string>,list<int32>\n"
+                      "id,problem,choose,answer\n,,,\n"
+                      "2,\"Q1,Q2,Q3\",\"a1,b1,c1,a2,b2,c2,a3,b3,c3\",\"2,1,3\"\n");
+  game = Open(1);
+  ASSERT_TRUE(game);
+  ASSERT_EQ(game->_showText->Text(), "Q1");
+  player::LoadCsvText(config::MiniGame45LevelTable::Instance(),
+                      "ID,ShowProblem,ShowChoose,Answer\nint32,list<string>,list<string>,list<int32>\n"
+                      "id,problem,choose,answer\n,,,\n"
+                      "1,\"R1,R2,R3\",\"x1,y1,z1,x2,y2,z2,x3,y3,z3\",\"1,1,1\"\n");
+  Answer(*game, 1);
+  RunFor(bed_, 0.1);
+  EXPECT_FALSE(game->_resultPanel->visible()) << "no row for level 2 any more: the tap does nothing";
+  EXPECT_EQ(game->curChoose, 1);
+  EXPECT_EQ(game->_showText->Text(), "Q1");
+}
+
 }  // namespace minigame::test_mg45

@@ -19,6 +19,12 @@ T* Part(platform::GComponent* com, std::string_view name) {
   return dynamic_cast<T*>(com->GetChild(name));
 }
 
+// The level table's row of that id as the table holds it now; none when gone.
+const config::MiniGame47Level* Row(std::int32_t id) {
+  const config::MiniGame47LevelTable& rows = config::MiniGame47LevelTable::Instance();
+  return rows.IsLoaded() ? rows.Get(id) : nullptr;
+}
+
 }  // namespace detail_mg47
 
 void MiniGame47Item::ConstructFromResource() {
@@ -33,8 +39,10 @@ void MiniGame47Item::ConstructFromResource() {
   _name = Part<platform::GTextField>(this, "name");
 }
 
+const config::MiniGame47Level* MiniGame47Item::Config() const { return _id ? detail_mg47::Row(*_id) : nullptr; }
+
 void MiniGame47Item::Show(const config::MiniGame47Level& config) {
-  _config = &config;
+  _id = config.ID;
   if (_icon) _icon->SetUrl(config.Icon);
   if (_pos) _pos->SetText(config.Pos);
   if (_desc) _desc->SetText(config.Desc);
@@ -43,12 +51,13 @@ void MiniGame47Item::Show(const config::MiniGame47Level& config) {
 }
 
 void MiniGame47Item::Choose(int chooseType) {
-  if (!_config) return;
+  const config::MiniGame47Level* row = Config();
+  if (!row) return;
   _choose = true;
-  platform::uitk::SelectPage(_type, _config->Type - 1);
-  platform::uitk::SelectPage(_chooseType, _config->Type);
-  platform::uitk::SelectPage(_descState, _config->Desc.empty() ? 0 : 1);
-  platform::uitk::SelectPage(_chooseState, chooseType == _config->Type ? 1 : 2);
+  platform::uitk::SelectPage(_type, row->Type - 1);
+  platform::uitk::SelectPage(_chooseType, row->Type);
+  platform::uitk::SelectPage(_descState, row->Desc.empty() ? 0 : 1);
+  platform::uitk::SelectPage(_chooseState, chooseType == row->Type ? 1 : 2);
 }
 
 void MiniGame47Dialog::RegisterItems() {
@@ -88,7 +97,7 @@ void MiniGame47Dialog::Refresh() {
   Cfgs.clear();
   int bad = 0;
   for (const config::MiniGame47Level& row : config::MiniGame47LevelTable::Instance().RawData()) {
-    Cfgs.push_back(&row);
+    Cfgs.push_back(row.ID);
     if (row.Type == 2) ++bad;
   }
   if (_List) _List->SetNumItems(static_cast<int>(Cfgs.size()));
@@ -103,16 +112,22 @@ void MiniGame47Dialog::Refresh() {
 void MiniGame47Dialog::RenderItem(int index, platform::GObject* obj) {
   auto* item = dynamic_cast<MiniGame47Item*>(obj);
   if (!item || index < 0 || index >= static_cast<int>(Cfgs.size())) return;
-  item->Show(*Cfgs[index]);
+  // A row a reload took away since the list was counted leaves its item as it is.
+  const config::MiniGame47Level* row = detail_mg47::Row(Cfgs[static_cast<std::size_t>(index)]);
+  if (!row) return;
+  item->Show(*row);
   item->OnClick().Clear();
   item->OnClick().Add([this, index, item](platform::EventContext&) { OnClickItem(index, item); });
 }
 
 void MiniGame47Dialog::OnClickItem(int index, MiniGame47Item* item) {
-  if (!item || item->IsChosen() || isGameOver || IsClosed() || index >= static_cast<int>(Cfgs.size())) return;
+  if (!item || item->IsChosen() || isGameOver || IsClosed() || index < 0 || index >= static_cast<int>(Cfgs.size())) return;
+  // An item whose row a reload took away does nothing.
+  const config::MiniGame47Level* found = detail_mg47::Row(Cfgs[static_cast<std::size_t>(index)]);
+  if (!found) return;
   // No selection yet counts as the first category.
   const int k = (_chooseList && _chooseList->SelectedIndex() > 0 ? _chooseList->SelectedIndex() : 0) + 1;
-  const config::MiniGame47Level& row = *Cfgs[index];
+  const config::MiniGame47Level& row = *found;
   if (row.Type != k) {
     isGameOver = true;
     ShowLose();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,9 @@ class MiniGame47Item : public platform::GComponent {
   // Tags the item with a category: shown as found (its own) or as wrong (another).
   void Choose(int chooseType);
   bool IsChosen() const { return _choose; }
-  const config::MiniGame47Level* Config() const { return _config; }
+  // The item's row as the level table holds it now; none before the first Show or when a reload
+  // took it away.
+  const config::MiniGame47Level* Config() const;
 
   platform::Controller* _type = nullptr;
   platform::Controller* _chooseType = nullptr;
@@ -46,7 +49,8 @@ class MiniGame47Item : public platform::GComponent {
 
  private:
   bool _choose = false;
-  const config::MiniGame47Level* _config = nullptr;
+  // The item's row id; the row is looked up on each use, so a reload of the table is read afresh.
+  std::optional<std::int32_t> _id;
 };
 
 class MiniGame47Dialog : public MiniGameTemplateDialog {
@@ -70,7 +74,9 @@ class MiniGame47Dialog : public MiniGameTemplateDialog {
   platform::GList* _chooseList = nullptr;
   std::int32_t curLevel = 0;
   int chooseBadNum = 0;
-  std::vector<const config::MiniGame47Level*> Cfgs;
+  // The items' row ids in table order; the list looks each row up when it draws it and a tap when
+  // it judges it, so a reload of the table between the drawing and a tap is read afresh.
+  std::vector<std::int32_t> Cfgs;
   // A result was shown: further taps change nothing (a pass after a loss would be reported).
   bool isGameOver = false;
 };

@@ -139,4 +139,21 @@ TEST_F(MiniGame47DialogTest, ATableWithoutBadItemsIsWonAtOnceAndALossStaysALoss)
   EXPECT_EQ(Sent(bed_).size(), 1u);
 }
 
+// The level table loaded again before the player's taps: an item whose row the reload took away
+// does nothing, and a kept item is judged by the new load's category.
+TEST_F(MiniGame47DialogTest, ATapAfterAReloadOfTheTableJudgesTheNewRows) {
+  auto game = Open(0, kItems);
+  ASSERT_TRUE(game && ItemAt(*game, 1));
+  player::LoadCsvText(config::MiniGame47LevelTable::Instance(),
+                      std::string(kHeader) + "1,Rotten apple,2,Brown,0,ui://Icons/apple,Table\n"
+                                             "3,Rusty nail,2,Sharp,0,ui://Icons/nail,Floor\n4,Stone,1,Hard,1,ui://Icons/stone,Garden\n");
+  Tag(*game, 1, 1);
+  EXPECT_FALSE(game->isGameOver) << "no row for the egg any more: the tap does nothing";
+  EXPECT_FALSE(ItemAt(*game, 1)->IsChosen());
+  Tag(*game, 1, 0);
+  EXPECT_FALSE(game->isGameOver) << "a bad item by the new load";
+  EXPECT_EQ(game->chooseBadNum, 1);
+  EXPECT_EQ(game->_badNum->Text(), "1");
+}
+
 }  // namespace minigame::test_mg47

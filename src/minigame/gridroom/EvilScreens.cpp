@@ -371,17 +371,23 @@ void EvilGroupDialog::OnUpdate() {
   }
 }
 
+const config::Evil* EvilGroupDialog::Info() const {
+  const config::EvilTable& levels = config::EvilTable::Instance();
+  return levels.IsLoaded() ? levels.Get(_level) : nullptr;
+}
+
 void EvilGroupDialog::RefreshLevel() {
-  _info = config::EvilTable::Instance().Get(des::StoredLevel());
-  if (!_info) {
+  _level = des::StoredLevel();
+  const config::Evil* info = Info();
+  if (!info) {
     core::Log::Error("[Evil] EvilGroupDialog: no Evil row " + std::to_string(des::StoredLevel()));
     return;
   }
-  des::SetText(_levelNameTex, _info->MapName);
-  des::SetText(_bossNameTex, _info->BossName);
+  des::SetText(_levelNameTex, info->MapName);
+  des::SetText(_bossNameTex, info->BossName);
   for (std::size_t i = 0; i < _enemies.size(); ++i) {
-    if (2 * i + 1 >= _info->EnemySpineList.size()) break;
-    des::LoadModel(_enemies[i], _info->EnemySpineList[2 * i], _info->EnemySpineList[2 * i + 1], 1);
+    if (2 * i + 1 >= info->EnemySpineList.size()) break;
+    des::LoadModel(_enemies[i], info->EnemySpineList[2 * i], info->EnemySpineList[2 * i + 1], 1);
   }
 }
 
@@ -439,7 +445,10 @@ void EvilGroupDialog::OnClickCard(int index) {
 }
 
 void EvilGroupDialog::OnClickMatch() {
-  const std::int32_t limit = _info ? _info->HeroGroupLimit : 0;
+  // A level row a reload took away does nothing.
+  const config::Evil* info = Info();
+  if (!info) return;
+  const std::int32_t limit = info->HeroGroupLimit;
   const std::size_t seated = _data ? _data->GetSortedInfos().size() : 0;
   if (static_cast<std::int64_t>(seated) < limit) {
     modes::ModeServices::ShowTip("EvilGroupLack", {std::to_string(limit)});

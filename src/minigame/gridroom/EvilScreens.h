@@ -171,7 +171,11 @@ class EvilGroupDialog final : public ui::UIDialog {
   std::vector<platform::GLoader3D*> _enemies;
   std::shared_ptr<EvilGroupOperateData> _data;
   std::vector<hero::HeroWrapInfo> _wrapInfos;
-  const config::Evil* _info = nullptr;
+  // The level shown, the key of its Evil row; the row is looked up on each use, so a reload of the
+  // table between the drawing and the match tap is read afresh.
+  std::int32_t _level = 0;
+  // The level's row as the Evil table holds it now; none when gone.
+  const config::Evil* Info() const;
 };
 
 // A player slot of the matchmaking screen.

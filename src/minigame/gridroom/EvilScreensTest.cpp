@@ -171,6 +171,26 @@ class EvilScreensTest : public ::testing::Test {
   MiniGameTestBed bed_;
 };
 
+// The level table loaded again while the line-up is open: the match tap reads the new load's hero
+// limit, and a level the reload took away does nothing.
+TEST_F(EvilScreensTest, TheMatchTapAfterAReloadOfTheLevelTableReadsTheNewRow) {
+  auto group = Open<EvilGroupDialog>("EvilGroupDialog");
+  ASSERT_TRUE(group);
+  TapCard(*group, "a");
+  TapCard(*group, "b");
+  const std::string header = "ID,MapId,Icon,Awards,MapName,BossName,EnemySpineList,HeroGroupLimit\n"
+                             "int32,int32,string,list<int32>,string,string,list<string>,int32\n"
+                             "i,m,c,a,n,b,e,h\n,,,,,,,\n";
+  player::LoadCsvText(config::EvilTable::Instance(), header + "0,7001,icon,,Cellar,Ghoul,,4\n");
+  gamekit::Tap(group->_matchBtn);
+  EXPECT_EQ(tips_, (std::vector<std::string>{"EvilGroupLack 4"}));
+  player::LoadCsvText(config::EvilTable::Instance(), header + "1,7002,icon,,Attic,Wraith,,1\n");
+  gamekit::Tap(group->_matchBtn);
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(tips_.size(), 1u);
+  EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("EvilMatchDialog"), nullptr) << "no row for the level any more";
+}
+
 TEST_F(EvilScreensTest, LineUpTipsAndTheMatchButton) {
   auto group = Open<EvilGroupDialog>("EvilGroupDialog");
   ASSERT_TRUE(group);

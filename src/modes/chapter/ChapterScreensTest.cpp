@@ -166,6 +166,16 @@ TEST_F(ChapterScreensTest, TheDetailShowsTheNextSectionsMonstersAndEachDropOnce)
   tag->Assign(40);
   EXPECT_EQ(tag->_tag->SelectedIndex(), 1);
 
+  // The npc table loaded again: the tags' next drawing reads the new load's tags; a monster the
+  // reload took away leaves its tags as they are.
+  player::LoadCsvText(config::NpcTable::Instance(),
+                      "ID,Name,Desc,Icon,ShowTag,SkillList,ShowSkillInfo\n"
+                      "int32,string,string,string,list<int32>,list<int32>,int32\ni,n,d,c,t,s,w\n,,,,,,\n"
+                      "9001,Orc,Big,ui://Icons/orc,\"2,0\",\"500\",1\n");
+  orc->anitag->RefreshVirtualList();
+  EXPECT_EQ(dynamic_cast<Tagskillaim*>(orc->anitag->GetItemAt(0))->_tag->SelectedIndex(), 2);
+  EXPECT_EQ(dynamic_cast<Tagskillaim*>(orc->anitag->GetItemAt(1))->_tag->SelectedIndex(), 0);
+
   dialog->Hide();
   EXPECT_TRUE(dialog->_cacheMonsterList.empty());
   EXPECT_EQ(dialog->_list->NumItems(), 0);

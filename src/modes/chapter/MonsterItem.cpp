@@ -52,6 +52,8 @@ void MonsterItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
   if (anitag) {
     anitag->SetItemRenderer([this](int index, platform::GObject* cell) {
+      // A row a reload took away leaves the tag as it is.
+      const config::Npc* config = Npc();
       if (!config || index < 0 || static_cast<std::size_t>(index) >= config->ShowTag.size()) return;
       if (auto* tag = dynamic_cast<Tagskillaim*>(cell)) tag->Assign(config->ShowTag[static_cast<std::size_t>(index)]);
     });
@@ -59,9 +61,14 @@ void MonsterItem::ConstructFromResource() {
   if (_skillInfoBtn) _skillInfoBtn->OnClick().Add([this](platform::EventContext&) { OnClickSkillInfo(); });
 }
 
-void MonsterItem::SetData(std::int32_t npcId) {
+const config::Npc* MonsterItem::Npc() const {
   const config::NpcTable& npcs = config::NpcTable::Instance();
-  config = npcs.IsLoaded() ? npcs.Get(npcId) : nullptr;
+  return npcs.IsLoaded() ? npcs.Get(npcId) : nullptr;
+}
+
+void MonsterItem::SetData(std::int32_t id) {
+  npcId = id;
+  const config::Npc* config = Npc();
   if (name) name->SetText(config ? config->Name : std::string());
   if (desc) desc->SetText(config ? config->Desc : std::string());
   if (icon) icon->SetUrl(config ? config->Icon : std::string());

@@ -46,7 +46,7 @@ class MonsterItem : public platform::GComponent, public ui::IBindable {
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "MonsterItem"; }
   // An id without a row shows an empty cell without tags and without the skill mark.
-  void SetData(std::int32_t npcId);
+  void SetData(std::int32_t id);
   // Opens the monster skill dialog with the marked skills; not awaited.
   void OnClickSkillInfo();
 
@@ -57,7 +57,11 @@ class MonsterItem : public platform::GComponent, public ui::IBindable {
   platform::Controller* _skillCheck = nullptr;
   platform::GButton* _skillInfoBtn = nullptr;
   std::vector<std::int32_t> monsterSkillList;
-  const config::Npc* config = nullptr;
+  // The monster's npc id; its tag list looks the row up when it draws a tag, so a reload of the
+  // npc table is read afresh.
+  std::int32_t npcId = 0;
+  // The monster's row as the npc table holds it now; none when gone.
+  const config::Npc* Npc() const;
 };
 
 }  // namespace modes

@@ -177,7 +177,9 @@ void TempleProbabilityDialog::InitComponent() {
         return row && i >= 0 && i < static_cast<int>(row->ShowDropProb.size()) ? static_cast<double>(row->ShowDropProb[static_cast<std::size_t>(i)])
                                                                                 : 0.0;
       };
-      item->Assign(_curTempleType, state, i, prob(_config), prob(_nextConfig));
+      const config::TempleLevel* current = _level > 0 ? detail_TempleDialogs::LevelRow(_curTempleType, _level) : nullptr;
+      const config::TempleLevel* next = _nextLevel > 0 ? detail_TempleDialogs::LevelRow(_curTempleType, _nextLevel) : nullptr;
+      item->Assign(_curTempleType, state, i, prob(current), prob(next));
       if (state == 0) item->SetUnlockProgress(_level, u);
     });
   }
@@ -204,9 +206,10 @@ void TempleProbabilityDialog::Assign(pbproto::HeroRaceType type) {
 
 void TempleProbabilityDialog::RefreshData() {
   _level = TempleHelper::GetLevel(_curTempleType);
-  _config = _level > 0 ? detail_TempleDialogs::LevelRow(_curTempleType, _level) : nullptr;
   _isMaxDrop = TempleHelper::IsMaxDropProbability(_curTempleType);
-  _nextConfig = detail_TempleDialogs::FirstOfStage(_curTempleType, TempleHelper::GetCurProbabilityStage(_curTempleType) + 1);
+  const config::TempleLevel* next =
+      detail_TempleDialogs::FirstOfStage(_curTempleType, TempleHelper::GetCurProbabilityStage(_curTempleType) + 1);
+  _nextLevel = next ? next->Level : 0;
 }
 
 void TempleProbabilityDialog::RefreshView() {
@@ -217,7 +220,7 @@ void TempleProbabilityDialog::RefreshView() {
   }
   if (!_isMaxDrop && _nextLabel) {
     _nextLabel->SetText(player::UITextHelper::GetStr("TempleProbabilityChange", TempleHelper::GetTempleName(_curTempleType),
-                                                     _nextConfig ? _nextConfig->Level : 0));
+                                                     _nextLevel));
   }
 }
 

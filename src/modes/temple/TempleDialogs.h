@@ -17,9 +17,6 @@
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
 
-namespace config {
-class TempleLevel;
-}
 namespace pbproto {
 enum class HeroRaceType : std::int32_t;
 }
@@ -89,9 +86,11 @@ class TempleProbabilityDialog : public ui::UIDialog {
   platform::GList* _list = nullptr;
   platform::GTextField* _nextLabel = nullptr;
   pbproto::HeroRaceType _curTempleType{};
-  const config::TempleLevel* _config = nullptr;
-  const config::TempleLevel* _nextConfig = nullptr;
+  // The temple's level (0 before a pass) and the level of the next drop stage's first row (0 when
+  // none); the list looks both rows up when it draws them, so a reload of the level table is read
+  // afresh.
   std::int32_t _level = 0;
+  std::int32_t _nextLevel = 0;
   bool _isMaxDrop = false;
   std::array<pbproto::HeroRaceType, 5> _qualityMap{};
 };

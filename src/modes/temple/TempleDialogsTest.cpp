@@ -113,5 +113,28 @@ TEST_F(TempleDialogsTest, DropRatesLockedBeforeAPassThenAsPercentagesAndAtTheTop
   EXPECT_FALSE(dynamic_cast<platform::GButton*>(dialog->_tabList->GetChildAt(1))->Selected());
 }
 
+// The level table loaded again while the rates are shown: the list's next drawing reads the new
+// load's rates of the current level and of the next stage's first level; levels the reload took
+// away show no rate.
+TEST_F(TempleDialogsTest, TheRatesReadAReloadedLevelTableAfresh) {
+  auto dialog = bed_.Open<TempleProbabilityDialog>();
+  ASSERT_NE(dialog, nullptr);
+  Passed("HeroRaceWater", 2);
+  dialog->Assign(Race::HeroRaceWater);
+  ASSERT_EQ(Row(*dialog, 1)->_value1->Text(), "1.250%");
+  player::LoadCsvText(config::TempleLevelTable::Instance(),
+                      "ID,TempleRace,Level,ShowAward,ShowDropProb,ProbabilityStage,Season\n\n\n\n"
+                      "1,1,1,\"50,51\",\"0.5,0.1,0\",1,1\n2,1,2,\"60,61\",\"0.4,0.025,0\",1,1\n"
+                      "3,1,3,\"70\",\"0.3,0.4,0.05\",2,1\n5,2,1,\"90\",\"1,0,0\",1,1\n");
+  dialog->_list->RefreshVirtualList();
+  EXPECT_EQ(Row(*dialog, 1)->_value1->Text(), "2.500%");
+  EXPECT_EQ(Row(*dialog, 1)->_value2->Text(), "40.000%");
+  player::LoadCsvText(config::TempleLevelTable::Instance(),
+                      "ID,TempleRace,Level,ShowAward,ShowDropProb,ProbabilityStage,Season\n\n\n\n5,2,1,\"90\",\"1,0,0\",1,1\n");
+  dialog->_list->RefreshVirtualList();
+  EXPECT_EQ(Row(*dialog, 1)->_value1->Text(), "0.000%");
+  EXPECT_EQ(Row(*dialog, 1)->_value2->Text(), "0.000%");
+}
+
 }  // namespace
 }  // namespace modes

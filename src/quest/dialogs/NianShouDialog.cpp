@@ -5,6 +5,7 @@
 #include "config/DropTable.h"
 #include "config/ItemTable.h"
 #include "config/SlgCombatGroupTable.h"
+#include "config/SlgMonsterTable.h"
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgVersion.h"
 #include "config/SystemTipTable.h"
@@ -105,9 +106,11 @@ void NianShouDialog::InitComponent() {
   if (_teamLst) {
     _teamLst->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* monster = dynamic_cast<widget::SlgMonsterItem*>(cell);
-      if (monster && index >= 0 && static_cast<std::size_t>(index) < _monsters.size()) {
-        monster->Assign(_monsters[static_cast<std::size_t>(index)]);
-      }
+      if (!monster || index < 0 || static_cast<std::size_t>(index) >= _monsters.size()) return;
+      // A monster row a reload took away leaves its cell as it is.
+      const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
+      const config::SlgMonsterTable* rows = version ? version->SlgMonsterTable() : nullptr;
+      monster->Assign(rows ? rows->Get(_monsters[static_cast<std::size_t>(index)]) : nullptr);
     });
   }
   if (_enter) _enter->OnClick().Add([this](platform::EventContext&) { OnClickEnter(); });
@@ -163,7 +166,7 @@ void NianShouDialog::RefreshSlg() {
     if (const config::SlgCombatGroupTable* groups = version->SlgCombatGroupTable()) {
       const std::int32_t groupId = row->CombatGroupId.empty() ? 0 : row->CombatGroupId.front();
       const config::SlgCombatGroup* group = groups->Get(groupId);
-      _monsters = group ? group->GetMonsters() : std::vector<const config::SlgMonster*>{};
+      _monsters = group ? group->Team : std::vector<std::int32_t>{};
       if (_teamLst) _teamLst->SetNumItems(static_cast<int>(_monsters.size()));
     }
   }

@@ -21,7 +21,6 @@
 
 namespace config {
 class ActivitySeason;
-class SlgMonster;
 }  // namespace config
 namespace platform {
 class Controller;
@@ -90,7 +89,9 @@ class NianShouDialog : public ui::UIDialog {
   platform::Controller* _state = nullptr;
   platform::GComponent* newYearItem = nullptr;
   std::vector<config::ItemEntity> _awards;
-  std::vector<const config::SlgMonster*> _monsters;
+  // The team's monster ids; the team list looks each row up when it draws it, so a reload of the
+  // version's monster table is read afresh.
+  std::vector<std::int32_t> _monsters;
   const config::ActivitySeason* table = nullptr;
   std::int32_t _seasonId = 0;
   NianShouServices::Param actParam;

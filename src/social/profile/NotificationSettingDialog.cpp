@@ -22,6 +22,22 @@ namespace social {
 
 namespace detail_NotificationSettingDialog {
 core::GameAgentBase* NoticeAgent() { return core::GameAgentBase::Default(); }
+
+// The push table's rows of a group as the table holds them now, in table order.
+std::vector<const config::WechatPush*> GroupRows(std::int32_t group) {
+  const config::WechatPushTable& table = config::WechatPushTable::Instance();
+  if (!table.IsLoaded()) return {};
+  const auto& rows = table.Get(group);
+  return std::vector<const config::WechatPush*>(rows.begin(), rows.end());
+}
+
+// The push table's row of that group and id as the table holds it now; none when gone.
+const config::WechatPush* PushRow(std::int32_t group, std::int32_t id) {
+  for (const config::WechatPush* row : GroupRows(group)) {
+    if (row && row->ID == id) return row;
+  }
+  return nullptr;
+}
 }  // namespace detail_NotificationSettingDialog
 
 using detail_NotificationSettingDialog::NoticeAgent;
@@ -42,13 +58,14 @@ void NotificationSettingDialog::SettingCell::ConstructFromResource() {
   if (_list) _list->SetItemRenderer([this](int index, platform::GObject* row) { RenderItem(index, row); });
 }
 
-void NotificationSettingDialog::SettingCell::Assgin(std::vector<const config::WechatPush*> rows, std::int32_t) {
-  showData = std::move(rows);
-  std::sort(showData.begin(), showData.end(),
-            [](const config::WechatPush* a, const config::WechatPush* b) { return a->Sort < b->Sort; });
+void NotificationSettingDialog::SettingCell::Assgin(std::vector<const config::WechatPush*> rows, std::int32_t groupId) {
+  std::stable_sort(rows.begin(), rows.end(), [](const config::WechatPush* a, const config::WechatPush* b) { return a->Sort < b->Sort; });
+  _group = groupId;
+  showData.clear();
+  for (const config::WechatPush* row : rows) showData.push_back(row->ID);
   core::GameAgentBase* agent = NoticeAgent();
   _data = agent ? &agent->Get<player::PlayerDetailData>().pushSettingList : nullptr;
-  if (_title && !showData.empty()) _title->SetText(showData.front()->GroupName);
+  if (_title && !rows.empty()) _title->SetText(rows.front()->GroupName);
   if (_list) {
     _list->SetNumItems(static_cast<int>(showData.size()));
     _list->ResizeToFit();
@@ -71,7 +88,10 @@ void NotificationSettingDialog::SettingCell::SetSwitchOn(platform::GObject* butt
 void NotificationSettingDialog::SettingCell::RenderItem(int index, platform::GObject* row) {
   auto* com = row ? row->AsCom() : nullptr;
   if (!com || index < 0 || static_cast<std::size_t>(index) >= showData.size()) return;
-  const config::WechatPush& kind = *showData[static_cast<std::size_t>(index)];
+  // A row a reload took away since the list was counted leaves its cell as it is.
+  const config::WechatPush* found = detail_NotificationSettingDialog::PushRow(_group, showData[static_cast<std::size_t>(index)]);
+  if (!found) return;
+  const config::WechatPush& kind = *found;
   if (auto* title = dynamic_cast<platform::GTextField*>(com->GetChild("title"))) title->SetText(kind.Desc);
   platform::GObject* button = com->GetChild("switchBtn");
   if (!button) return;
@@ -123,14 +143,11 @@ void NotificationSettingDialog::OnUpdate() {
 }
 
 void NotificationSettingDialog::Refresh() {
-  showData.clear();
   _keyList.clear();
   const auto& table = config::WechatPushTable::Instance();
   if (table.IsLoaded()) {
     for (const config::WechatPush& row : table.RawData()) {
-      auto [it, isNew] = showData.try_emplace(row.Group);
-      if (isNew) _keyList.push_back(row.Group);
-      it->second.push_back(&row);
+      if (std::find(_keyList.begin(), _keyList.end(), row.Group) == _keyList.end()) _keyList.push_back(row.Group);
     }
   }
   if (_settingList) _settingList->SetNumItems(static_cast<int>(_keyList.size()));
@@ -140,7 +157,7 @@ void NotificationSettingDialog::RenderItem(int index, platform::GObject* cell) {
   auto* settingCell = dynamic_cast<SettingCell*>(cell);
   if (!settingCell || index < 0 || static_cast<std::size_t>(index) >= _keyList.size()) return;
   const std::int32_t group = _keyList[static_cast<std::size_t>(index)];
-  settingCell->Assgin(showData[group], group);
+  settingCell->Assgin(detail_NotificationSettingDialog::GroupRows(group), group);
 }
 
 void NotificationSettingDialog::ClickOk() {

@@ -45,7 +45,10 @@ class NotificationSettingDialog : public ui::UIDialog {
     platform::GList* _list = nullptr;
     platform::GTextField* _title = nullptr;
     const std::map<std::int32_t, pbproto::PushSettingInfo>* _data = nullptr;
-    std::vector<const config::WechatPush*> showData;
+    // The group's kind ids in Sort order; the list looks each row up when it draws it, so a reload
+    // of the push table is read afresh.
+    std::int32_t _group = 0;
+    std::vector<std::int32_t> showData;
   };
 
   platform::Task<bool> WaitReady() override;
@@ -64,7 +67,7 @@ class NotificationSettingDialog : public ui::UIDialog {
   platform::GList* _settingList = nullptr;
   platform::GButton* _okBtn = nullptr;
   platform::GButton* _backBtn = nullptr;
-  std::map<std::int32_t, std::vector<const config::WechatPush*>> showData;
+  // The groups in table order; each cell takes its group's rows from the table when it is drawn.
   std::vector<std::int32_t> _keyList;
 };
 

@@ -127,6 +127,30 @@ TEST_F(NotificationSettingDialogTest, GroupsFollowTheTableAndSwitchesSendTheOppo
   EXPECT_FALSE(sent[1].infoList[0].Closed);
 }
 
+// The push table loaded again while the settings are open: a group's next drawing shows the new
+// load's texts, and a kind the reload took away leaves its row as it is; the groups drawn again
+// take the new load's kinds.
+TEST_F(NotificationSettingDialogTest, TheRowsReadAReloadedPushTableAfresh) {
+  auto task = ui::UIHelper::OpenDialog<NotificationSettingDialog>("NotificationSettingDialog");
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+  auto dialog = task.Result();
+  ASSERT_NE(dialog, nullptr);
+  Cell* battles = CellAt(*dialog, 0);
+  ASSERT_NE(battles, nullptr);
+  ASSERT_EQ(Desc(*battles, 1), "Mines");
+  player::LoadCsvText(config::WechatPushTable::Instance(),
+                      "Group,ID,Desc,GroupName,Sort\nint32,int32,string,string,int32\na,b,c,d,e\n,,,,\n"
+                      "1,1,Bread,Home,2\n1,2,Wall,Home,1\n2,4,Sieges,Fights,0\n");
+  battles->_list->RefreshVirtualList();
+  EXPECT_EQ(Desc(*battles, 0), "Sieges");
+  EXPECT_EQ(Desc(*battles, 1), "Mines") << "no row any more: the cell is left as it is";
+  dialog->_settingList->RefreshVirtualList();
+  battles = CellAt(*dialog, 0);
+  ASSERT_NE(battles, nullptr);
+  EXPECT_EQ(battles->_title->Text(), "Fights");
+  EXPECT_EQ(battles->_list->NumItems(), 1);
+}
+
 TEST_F(NotificationSettingDialogTest, OkMarksTodaysRequestAndOpensTheExplanation) {
   auto task = ui::UIHelper::OpenDialog<NotificationSettingDialog>("NotificationSettingDialog");
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));

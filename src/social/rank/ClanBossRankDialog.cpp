@@ -45,6 +45,16 @@ void SetTabTitle(platform::GObject* tab, const std::string& title) {
 
 int SelectedTab(const platform::GList* tabs) { return tabs && tabs->SelectedIndex() >= 0 ? tabs->SelectedIndex() : 0; }
 
+// The ranking's reward row of that id as the table holds it now; none when gone.
+const config::RankAward* AwardRow(pbproto::RankType type, std::int32_t id) {
+  const config::RankAwardTable& table = config::RankAwardTable::Instance();
+  if (!table.IsLoaded()) return nullptr;
+  for (const config::RankAward* row : table.Get(type)) {
+    if (row && row->ID == id) return row;
+  }
+  return nullptr;
+}
+
 }  // namespace detail_ClanBossRankDialog
 
 using namespace detail_ClanBossRankDialog;
@@ -213,7 +223,10 @@ void ClanRankRewardListDialog::InitComponent() {
     _list->SetItemRenderer([this](int index, platform::GObject* item) {
       auto* cell = dynamic_cast<clan::ClanRankAward*>(item);
       if (!cell || index < 0 || static_cast<std::size_t>(index) >= _rows.size()) return;
-      cell->Assign(*_rows[static_cast<std::size_t>(index)]);
+      // A row a reload took away since the list was counted leaves its cell as it is.
+      const config::RankAward* row = AwardRow(_rowsType, _rows[static_cast<std::size_t>(index)]);
+      if (!row) return;
+      cell->Assign(*row);
       cell->SetState(index < 3 ? index + 1 : 0);
     });
   }
@@ -238,10 +251,11 @@ void ClanRankRewardListDialog::Refresh() {
   const int tab = SelectedTab(_btnList);
   const clan::RankRewardPageSetting& page = _pages[static_cast<std::size_t>(tab < static_cast<int>(_pages.size()) ? tab : 0)];
   const std::int32_t time = static_cast<std::int32_t>(page.TimeType);
+  _rowsType = page.RankType;
   platform::uitk::SelectPage(_type, time > 0 ? time - 1 : 0);
   for (const config::RankAward* row :
        config::RankAwardTable::Instance().GetBySeason(static_cast<std::int32_t>(page.RankType), page.ShowSeason)) {
-    if (time == 0 || row->AwardTimeType == page.TimeType) _rows.push_back(row);
+    if (time == 0 || row->AwardTimeType == page.TimeType) _rows.push_back(row->ID);
   }
   if (_list) _list->SetNumItems(static_cast<int>(_rows.size()));
   if (_time) _time->SetEndTime(page.EndTime, nullptr);

@@ -24,9 +24,6 @@
 #include "ui/UIDialog.h"
 #include "widget/TimeFields.h"
 
-namespace config {
-class RankAward;
-}
 namespace platform {
 class Controller;
 }
@@ -111,8 +108,11 @@ class ClanRankRewardListDialog : public ui::UIDialog {
   platform::GButton* _btnBack = nullptr;
 
   std::vector<clan::RankRewardPageSetting> _pages;
-  // The RankAward rows of the page on show: its ranking, season and reward period.
-  std::vector<const config::RankAward*> _rows;
+  // The ids of the RankAward rows of the page on show (its ranking, season and reward period) and
+  // that ranking; the list looks each row up when it draws it, so a reload of the table is read
+  // afresh.
+  std::vector<std::int32_t> _rows;
+  pbproto::RankType _rowsType{};
 };
 
 }  // namespace social

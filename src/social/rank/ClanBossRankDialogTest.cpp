@@ -210,5 +210,23 @@ TEST_F(ClanBossRankDialogTest, RewardPagesListTheirSeasonsRowsAndCountDown) {
   EXPECT_EQ(Page(d->_type), 1);
 }
 
+// The reward table loaded again while a page is shown: the list's next drawing shows the new load's
+// places, and a row the reload took away leaves its cell as it is.
+TEST_F(ClanBossRankDialogTest, RewardRowsReadAReloadedRewardTableAfresh) {
+  const std::string header = "ID,Type,Season,AwardTimeType,RankMin,RankMax,Award\n"
+                             "int32,RankType,List<int32>,RankAwardTimeType,int32,int32,List<int32>\na,b,c,d,e,f,g\n,,,,,,\n";
+  player::LoadCsvText(config::RankAwardTable::Instance(), header + "1,22,\"1,3\",1,1,1,\"24,50\"\n2,22,\"1,3\",1,2,3,\"24,30\"\n");
+  widget::TimeFieldClock::Set([] { return 1000; });
+  auto d = Open<ClanRankRewardListDialog>("ClanRankRewardListDialog");
+  ASSERT_TRUE(d);
+  d->Assign({{"Daily", RT::RankArenaScore, pbproto::RankAwardTimeType::RankAwardTimeDaily, 4600, 2}}, 0);
+  ASSERT_EQ(d->_list->NumItems(), 2);
+  player::LoadCsvText(config::RankAwardTable::Instance(), header + "1,22,\"1,3\",1,1,2,\"24,50\"\n");
+  d->_list->RefreshVirtualList();
+  EXPECT_EQ(dynamic_cast<clan::ClanRankAward*>(d->_list->GetItemAt(0))->_rank->Text(), "1-2");
+  EXPECT_EQ(dynamic_cast<clan::ClanRankAward*>(d->_list->GetItemAt(1))->_rank->Text(), "2-3")
+      << "no row any more: the cell is left as it is";
+}
+
 }  // namespace clan_boss_rank_dialog_test
 }  // namespace social
