@@ -107,7 +107,12 @@
 #include "data/params/MinigameLogic.h"
 #include "data/params/ModesLineup.h"
 #include "gear/equipment/EquipData.h"
+#include "gear/equipment/EquipHelper.h"
 #include "gear/equipment/ui/EquipDetailDialog.h"
+#include "gear/equipment/ui/EquipEnchantmentDialog.h"
+#include "gear/equipment/ui/EquipForgeDialog.h"
+#include "gear/equipment/ui/EquipTabWidget.h"
+#include "gear/equipment/ui/UnitEquip.h"
 #include "config/QuestTable.h"
 #include "config/MiniGame75CardProp.h"
 #include "config/MiniGame75CardPropTable.h"
@@ -132,6 +137,7 @@
 #include "hero/ui/HeroGradeUpDialog.h"
 #include "hero/ui/HeroSelectDialog.h"
 #include "hero/ui/HeroBagDialog1.h"
+#include "hero/ui/HeroSelectDialog.h"
 #include "hero/ui/HeroDetailTabWidget.h"
 #include "hero/ui/HeroDialog.h"
 #include "hero/ui/HeroStarUpDialog.h"
@@ -1002,6 +1008,9 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await SeatAltarHero();
   if (ok) ok = co_await BreakSpareHero();
   if (ok) ok = co_await RiseHighStarHero();
+  if (ok) ok = co_await EnchantWornEquipment();
+  if (ok) ok = co_await ForgeWornEquipment();
+  if (ok) ok = co_await RiseStarWithMaterial();
   if (ok) ok = co_await PlayDailyDungeon();
   if (ok) ok = co_await PlayTrialTower();
   if (ok) ok = co_await LoseConnection();
@@ -3197,27 +3206,78 @@ platform::Task<bool> DemoScript::BreakSpareHero() {
   co_return home;
 }
 
+namespace detail_DemoScript {
+
+// The hero bag opened from home and the cell of `heroUid` tapped, which opens the hero's detail;
+// false (logged) when the bag does not list the hero or the cell takes no tap.
+platform::Task<bool> TapHeroInBag(const char* heroUid) {
+  auto bag = co_await OpenAndWait<hero::HeroBagDialog1>("the hero bag");
+  if (!bag || !bag->_list) co_return Shows(false, "the hero bag's list");
+  int index = -1;
+  for (std::size_t i = 0; i < bag->_wrapInfos.size(); ++i) {
+    if (bag->_wrapInfos[i].UID() == heroUid) index = static_cast<int>(i);
+  }
+  if (!Shows(index >= 0, std::string("hero ") + heroUid + " in the hero bag")) co_return false;
+  bag->_list->ScrollToView(index);
+  co_await platform::Yield();
+  platform::GObject* cell = bag->_list->GetItemAt(index);
+  const bool tapped = cell && cell->FireClick();
+  core::Log::Info(std::string("[Demo] tap the hero bag's cell of ") + heroUid + (tapped ? "" : " (not taken)"));
+  co_return tapped;
+}
+
+// The hero's detail reached from the hero bag, and its star-up tab tapped; the tab bar, or null.
+platform::Task<std::shared_ptr<hero::HeroDetailTabWidget>> OpenStarUpTab(const char* heroUid) {
+  if (!co_await TapHeroInBag(heroUid)) co_return nullptr;
+  auto tabs = co_await WaitVisible<hero::HeroDetailTabWidget>("HeroDetailTabWidget", "the hero detail's tab bar");
+  if (!tabs || !tabs->starup) {
+    Shows(false, "the hero detail's star-up tab");
+    co_return nullptr;
+  }
+  if (!Click(tabs->starup->Content(), "the hero detail's star-up tab")) co_return nullptr;
+  co_return tabs;
+}
+
+// As the player reaches a worn piece: the hero bag, the hero's cell (its detail opens on the level
+// page), the slot of the piece on that page; the piece's detail page, or null (logged).
+platform::Task<std::shared_ptr<gear::EquipDetailDialog>> OpenWornPiece(const char* heroUid, const char* pieceUid) {
+  if (!co_await TapHeroInBag(heroUid)) co_return nullptr;
+  std::shared_ptr<hero::HeroUpgradeDialog> detail;
+  std::size_t slot = 0;
+  const auto worn = [&] {
+    detail = Visible<hero::HeroUpgradeDialog>("HeroUpgradeDialog");
+    if (!detail) return false;
+    const auto& slots = detail->_equipPage._slots;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      if (slots[i].uid == pieceUid && slots[i].object) {
+        slot = i;
+        return true;
+      }
+    }
+    return false;
+  };
+  const std::string what = std::string("the hero detail's slot of ") + pieceUid;
+  if (!co_await WaitFor(worn, what.c_str())) co_return nullptr;
+  Tap(detail->_equipPage._slots[slot].object, "the equipment slot " + std::to_string(slot + 1) + " of the hero detail");
+  const auto filled = [](const gear::EquipDetailDialog& d) { return d.held && d.enchantmentBtn && d.forgeBtn; };
+  co_return co_await WaitVisible<gear::EquipDetailDialog>("EquipDetailDialog", "the equipment detail page", filled);
+}
+
+// Closes the hero screens over the hero bag that a worn piece's loop opened, and the bag.
+void CloseHeroBagScreens() {
+  if (auto tabs = Visible<hero::HeroDetailTabWidget>("HeroDetailTabWidget")) tabs->CloseAll();
+  if (auto bag = Visible<hero::HeroBagDialog1>("HeroBagDialog1")) bag->Close();
+}
+
+}  // namespace detail_DemoScript
+
 platform::Task<bool> DemoScript::RiseHighStarHero() {
   using namespace detail_DemoScript;
   constexpr const char* kHero = "h7";  // the demo account's hero at star 14, one rise below the top star
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) co_return Shows(false, "the game agent");
-  auto bag = co_await OpenAndWait<hero::HeroBagDialog1>("the hero bag");
-  if (!bag || !bag->_list) co_return Shows(false, "the hero bag's list");
-  int index = -1;
-  for (std::size_t i = 0; i < bag->_wrapInfos.size(); ++i) {
-    if (bag->_wrapInfos[i].UID() == kHero) index = static_cast<int>(i);
-  }
-  if (!Shows(index >= 0, std::string("hero ") + kHero + " in the hero bag")) co_return false;
-  bag->_list->ScrollToView(index);
-  co_await platform::Yield();
-  platform::GObject* cell = bag->_list->GetItemAt(index);
-  const bool tapped = cell && cell->FireClick();
-  core::Log::Info(std::string("[Demo] tap the hero bag's cell of ") + kHero + (tapped ? "" : " (not taken)"));
-  if (!tapped) co_return false;
-  auto tabs = co_await WaitVisible<hero::HeroDetailTabWidget>("HeroDetailTabWidget", "the hero detail's tab bar");
-  if (!tabs || !tabs->starup) co_return Shows(false, "the hero detail's star-up tab");
-  if (!Click(tabs->starup->Content(), "the hero detail's star-up tab")) co_return false;
+  auto tabs = co_await OpenStarUpTab(kHero);
+  if (!tabs) co_return false;
   const auto high = [](const hero::HeroStarUpDialog& d) {
     return d._starUpHL && d._starUpHL->HeroUID() == kHero && d._starUpHL->Content() && d._starUpHL->Content()->Visible();
   };
@@ -3247,13 +3307,161 @@ platform::Task<bool> DemoScript::RiseHighStarHero() {
                   ", its awakening page shown");
   star->Close();
   star.reset();
-  tabs->CloseAll();
   tabs.reset();
-  bag->Close();
-  bag.reset();
+  CloseHeroBagScreens();
   std::vector<std::string> left{"HeroStarUpDialog", "HeroDetailTabWidget", "HeroBagDialog1", "RoleUpStarResultDialog"};
   const bool home = co_await WaitHome(std::move(left), "the high star-up page");
   co_return home;
+}
+
+platform::Task<bool> DemoScript::RiseStarWithMaterial() {
+  using namespace detail_DemoScript;
+  constexpr const char* kHero = "h3";      // hero 7 at star 4, in no team: its next star takes one hero of star 4
+  constexpr const char* kMaterial = "h8";  // the spare star-4 hero, in no team and no bond
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  auto tabs = co_await OpenStarUpTab(kHero);
+  if (!tabs) co_return false;
+  const auto carded = [](const hero::HeroStarUpDialog& d) {
+    return d._starUp && d._starUp->HeroUID() == kHero && d._starUp->Content() && d._starUp->Content()->Visible() &&
+           !d._starUp->_cardList.empty() && d._starUp->_roleList && d._starUp->_roleList->NumChildren() > 0;
+  };
+  auto star = co_await WaitVisible<hero::HeroStarUpDialog>("HeroStarUpDialog", "the star-up page's material card", carded);
+  if (!star) co_return false;
+  hero::StarUpPage* page = star->_starUp.get();
+  const std::int32_t before = page->_heroWrapInfo.Star();
+  // The material card: its tap opens the choice of heroes of the card's star.
+  const bool opened = page->_roleList->GetChildAt(0)->FireClick();
+  core::Log::Info(std::string("[Demo] tap the star-up page's material card") + (opened ? "" : " (not taken)"));
+  if (!opened) co_return false;
+  const auto offered = [](const hero::HeroSelectDialog& d) { return d._list && !d._dataList.empty(); };
+  auto choice = co_await WaitVisible<hero::HeroSelectDialog>("HeroSelectDialog", "the material choice", offered);
+  if (!choice) co_return false;
+  int entry = -1;
+  std::string offeredUids;
+  for (std::size_t i = 0; i < choice->_dataList.size(); ++i) {
+    offeredUids += " " + choice->_dataList[i].UID();
+    if (choice->_dataList[i].IsHero && choice->_dataList[i].UID() == kMaterial) entry = static_cast<int>(i);
+  }
+  core::Log::Info("[Demo] the material choice offers" + offeredUids);
+  if (!Shows(entry >= 0, std::string("hero ") + kMaterial + " among the material choice's heroes")) co_return false;
+  choice->_list->ScrollToView(entry);
+  co_await platform::Yield();
+  platform::GObject* pick = choice->_list->GetItemAt(entry);
+  const bool picked = pick && pick->FireClick() && choice->_selectUIDs->size() == 1;
+  core::Log::Info(std::string("[Demo] tap the material choice's cell of ") + kMaterial + (picked ? "" : " (not taken)"));
+  if (!picked) co_return false;
+  if (!Click(choice->_okBtn, "the material choice's OK button")) co_return false;
+  choice.reset();
+  if (!co_await WaitFor([page] { return page->CheckCardFull(); }, "the star-up page's full material card")) co_return false;
+  if (!page->_upBtn || !Click(page->_upBtn->Content(), "the star-up page's rise button")) co_return false;
+  const auto risen = [agent, before] {
+    const auto* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
+    return record && record->Star > before && !hero::HomeHeroHelper::GetHeroInfo(*agent, kMaterial);
+  };
+  if (!co_await WaitFor(risen, "the risen hero's record")) co_return false;
+  auto result = co_await WaitVisible<hero::RoleUpStarResultDialog>("RoleUpStarResultDialog", "the star-up result");
+  if (!result || !Click(result->_backBtn, "the star-up result's back button")) co_return false;
+  result.reset();
+  const auto* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
+  core::Log::Info(std::string("[Demo] reach: hero ") + kHero + " risen from the star-up page from star " +
+                  std::to_string(before) + " to " + std::to_string(record ? record->Star : 0) + " with " + kMaterial +
+                  " chosen for its material card");
+  star->Close();
+  star.reset();
+  tabs.reset();
+  CloseHeroBagScreens();
+  std::vector<std::string> left{"HeroSelectDialog", "HeroStarUpDialog", "HeroDetailTabWidget", "HeroBagDialog1",
+                                "RoleUpStarResultDialog"};
+  co_return co_await WaitHome(std::move(left), "the star-up page");
+}
+
+platform::Task<bool> DemoScript::EnchantWornEquipment() {
+  using namespace detail_DemoScript;
+  constexpr const char* kHero = "h1";
+  constexpr const char* kPiece = "e2";  // h1's Dragon Mail: quality 7, star 15, no word yet
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  auto page = co_await OpenWornPiece(kHero, kPiece);
+  if (!page || !Click(page->enchantmentBtn->Content(), "the equipment detail page's enchantment button")) co_return false;
+  page.reset();
+  const auto offered = [](const gear::EquipEnchantmentDialog& d) {
+    return d.list && d.list->NumChildren() > 0 && !d.selectWordList.empty();
+  };
+  auto screen = co_await WaitVisible<gear::EquipEnchantmentDialog>("EquipEnchantmentDialog", "the enchantment screen", offered);
+  if (!screen) co_return false;
+  // The first word the next slot can take (the choosable words come first).
+  const std::int32_t word = screen->showWordList.empty() ? 0 : screen->showWordList.front();
+  platform::GObject* entry = screen->list->GetChildAt(0);
+  const bool chosen = entry && entry->FireClick() && screen->selectedIndex == 0;
+  core::Log::Info("[Demo] tap the enchantment screen's word " + std::to_string(word) + (chosen ? "" : " (not taken)") +
+                  "; its cost row " + std::to_string(screen->equipWordCostId));
+  if (!chosen) co_return false;
+  if (!Click(screen->upBtn, "the enchantment screen's confirm button")) co_return false;
+  const auto added = [agent] {
+    const pbproto::EquipInfo* record = gear::EquipHelper::GetInfo(*agent, kPiece);
+    return record && !record->WordList.empty();
+  };
+  if (!co_await WaitFor(added, "the enchanted piece's record")) co_return false;
+  const auto listed = [](const gear::EquipEnchantmentSussDialog& d) { return !d.wordList.empty(); };
+  auto result = co_await WaitVisible<gear::EquipEnchantmentSussDialog>("EquipEnchantmentSussDialog",
+                                                                         "the enchantment result", listed);
+  if (!result) co_return false;
+  const pbproto::EquipInfo* record = gear::EquipHelper::GetInfo(*agent, kPiece);
+  const std::int32_t got = record && !record->WordList.empty() ? record->WordList.front().Word : 0;
+  core::Log::Info(std::string("[Demo] reach: equipment ") + kPiece + " enchanted from its enchantment screen: word " +
+                  std::to_string(got) + " on slot 1, the result lists " + std::to_string(result->wordList.size()) +
+                  " word");
+  result->Close();
+  result.reset();
+  screen->Close();
+  screen.reset();
+  CloseHeroBagScreens();
+  std::vector<std::string> left{"EquipEnchantmentSussDialog", "EquipEnchantmentDialog", "EquipDetailDialog",
+                                "HeroUpgradeDialog", "HeroDetailTabWidget", "HeroBagDialog1"};
+  co_return co_await WaitHome(std::move(left), "the enchantment screen");
+}
+
+platform::Task<bool> DemoScript::ForgeWornEquipment() {
+  using namespace detail_DemoScript;
+  constexpr const char* kHero = "h1";
+  constexpr const char* kPiece = "e1";  // h1's Iron Bow: forge experience 0 of 100
+  constexpr const char* kFood = "a";    // the spare Iron Bow, 10 forge experience
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  auto page = co_await OpenWornPiece(kHero, kPiece);
+  if (!page || !Click(page->forgeBtn->Content(), "the equipment detail page's forge button")) co_return false;
+  page.reset();
+  const auto offered = [](const gear::EquipForgeDialog& d) { return d._list && !d._wrapInfos.empty() && d._upBtn; };
+  auto forge = co_await WaitVisible<gear::EquipForgeDialog>("EquipForgeDialog", "the forge screen", offered);
+  if (!forge) co_return false;
+  const std::int64_t before = forge->_held ? forge->_held->Exp : 0;
+  int index = -1;
+  for (std::size_t i = 0; i < forge->_wrapInfos.size(); ++i) {
+    if (forge->_wrapInfos[i].EquipUid == kFood) index = static_cast<int>(i);
+  }
+  if (!Shows(index >= 0, std::string("piece ") + kFood + " among the forge screen's materials")) co_return false;
+  forge->_list->ScrollToView(index);
+  co_await platform::Yield();
+  auto* food = dynamic_cast<gear::UnitEquipSelect*>(forge->_list->GetItemAt(index));
+  const bool picked = food && food->equip && food->equip->FireClick() && forge->_selects.Get(kFood) == 1;
+  core::Log::Info(std::string("[Demo] tap the forge screen's material ") + kFood + (picked ? "" : " (not taken)"));
+  if (!picked) co_return false;
+  if (!Click(forge->_upBtn, "the forge screen's forge button")) co_return false;
+  const auto forged = [agent, before] {
+    const pbproto::EquipInfo* record = gear::EquipHelper::GetInfo(*agent, kPiece);
+    return record && record->Exp > before && !gear::EquipHelper::GetInfo(*agent, kFood);
+  };
+  if (!co_await WaitFor(forged, "the forged piece's record")) co_return false;
+  const pbproto::EquipInfo* record = gear::EquipHelper::GetInfo(*agent, kPiece);
+  core::Log::Info(std::string("[Demo] reach: equipment ") + kPiece + " forged from its forge screen with " + kFood +
+                  ": experience " + std::to_string(before) + " to " + std::to_string(record ? record->Exp : 0));
+  forge.reset();
+  if (auto tabs = Visible<gear::EquipTabWidget>("EquipTabWidget")) tabs->DoClose();
+  CloseHeroBagScreens();
+  std::vector<std::string> left{"EquipForgeDialog", "EquipTabWidget", "EquipDetailDialog", "HeroUpgradeDialog",
+                                "HeroDetailTabWidget", "HeroBagDialog1"};
+  co_return co_await WaitHome(std::move(left), "the forge screen");
 }
 
 platform::Task<bool> DemoScript::HomeMusic() {

@@ -254,6 +254,21 @@ class DemoScript {
   // At home: opens the equipment detail page of the first piece the server pushed, logs its name,
   // type, power and attribute rows and the dialog stack, closes it and waits for home.
   static platform::Task<bool> ShowEquipDetail();
+  // At home: opens the hero bag, h1's detail and its Dragon Mail's detail page, taps the
+  // enchantment button, the first word the next slot can take and the confirm button, waits for
+  // the server's record of the piece with the word and its result screen, logs its reach line and
+  // goes back home.
+  static platform::Task<bool> EnchantWornEquipment();
+  // At home: opens the hero bag, h1's detail and its Iron Bow's detail page, taps the forge
+  // button, the spare Iron Bow among the forge screen's materials and the forge button, waits for
+  // the server's record of the piece with the experience (the spare taken), logs its reach line
+  // and goes back home.
+  static platform::Task<bool> ForgeWornEquipment();
+  // At home: opens the hero bag, h3's detail and its star-up tab, taps the page's material card,
+  // the spare hero h8 in the material choice and its OK button, then the rise button, waits for
+  // the server's record of h3 at its next star (h8 taken), closes the result, logs its reach line
+  // and goes back home.
+  static platform::Task<bool> RiseStarWithMaterial();
   // At home: opens the quest screen on its daily tab, logs its rows, taps the claim button of the
   // first complete quest, waits for the server's push that marks it claimed, logs the rows again
   // and goes back home.
