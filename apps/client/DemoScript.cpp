@@ -178,6 +178,9 @@
 #include "minigame/gridroom/Joystick.h"
 #include "widget/TimeFields.h"
 #include "minigame/boards/MiniGame63Dialog.h"
+#include "minigame/arcade/kitchen/MiniGame38Dialog.h"
+#include "minigame/arcade/kitchen/MiniGame38Pot.h"
+#include "minigame/arcade/kitchen/MiniGame38Tools.h"
 #include "minigame/connect/MiniGame67Dialog.h"
 #include "minigame/connect/MiniGame67Logic.h"
 #include "minigame/merge/MiniGame1Dialog.h"
@@ -911,6 +914,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayMiniGame();
   if (ok) ok = co_await PlayConnectGame();
   if (ok) ok = co_await PlayChainShooter();
+  if (ok) ok = co_await PlayKitchen();
   if (ok) ok = co_await OpenSevenDayPages();
   if (ok) ok = co_await PlayGamesToTheirResults();
   if (ok) ok = co_await OpenSeason();
@@ -2081,6 +2085,104 @@ platform::Task<bool> DemoScript::PlayChainShooter() {
   platform::GButton* back = levels ? levels->_backBtn : nullptr;
   choose.reset();
   auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame75Dialog", "MiniGame75ChooseDialog", "the chain shooter");
+  co_return co_await std::move(home);
+}
+
+namespace detail_DemoScript {
+
+// A finger that goes down near the top-left corner of `held`, carries it over frames and lifts
+// with that corner inside `onto` (a block into the bucket or a pot, the knife onto a block): the
+// kitchen judges a drop by where the dragged object's corner lands.
+platform::Task<> CarryOnto(platform::GObject& held, const platform::GObject& onto) {
+  const auto [fx, fy] = platform::touch::Origin(held);
+  const auto [tx, ty] = platform::touch::Origin(onto);
+  auto keep = held.shared_from_this();
+  platform::touch::Down(held, fx + 2, fy + 2);
+  constexpr int kSteps = 6;
+  for (int i = 1; i <= kSteps && !held.IsDisposed(); ++i) {
+    co_await platform::Yield();
+    const float share = static_cast<float>(i) / kSteps;
+    platform::touch::MoveTo(held, fx + 2 + (tx + 10 - fx) * share, fy + 2 + (ty + 10 - fy) * share);
+  }
+  if (!held.IsDisposed()) platform::touch::Up(held, tx + 12, ty + 12);
+  co_await platform::Yield();
+}
+
+bool Tapped(platform::GObject* control, const char* what) {
+  const bool tapped = control && control->FireClick();
+  core::Log::Info(std::string("[Demo] tap ") + what + (tapped ? "" : " (not taken)"));
+  return tapped;
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::PlayKitchen() {
+  using namespace detail_DemoScript;
+  constexpr std::int32_t kGame = 38;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  if (!co_await OpenGameLevel1(kGame, entrance, choose)) co_return false;
+  std::shared_ptr<minigame::mg38::MiniGame38Dialog> game;
+  auto playing = [&] {
+    game = Visible<minigame::mg38::MiniGame38Dialog>("MiniGame38Dialog");
+    return game && game->Playing() && game->Pots().size() >= 1 && game->Blocks().size() >= 2 && game->_knife && game->_widget;
+  };
+  if (!co_await WaitFor(playing, "MiniGame38Dialog")) co_return false;
+  core::Log::Info("[Demo] MiniGame38Dialog plays level " + std::to_string(game->curLevel()) + " with " +
+                  std::to_string(game->Pots().size()) + " pots; dialog stack:" + DialogStack());
+  // The stew of the first order: tomato and meat from the menu into the first two blocks, each
+  // washed in the bucket and cut by the knife where it needs it, both into the first pot with oil.
+  platform::GObject* bucket = game->_widget->GetChild("bucket");
+  platform::GObject* oil = game->_widget->GetChild("oil");
+  if (!bucket || !oil) co_return Shows(false, "the kitchen's bucket and oil");
+  if (!Tapped(game->_widget->GetChild("tomato"), "the kitchen's tomato")) co_return false;
+  if (!Tapped(game->_widget->GetChild("meat"), "the kitchen's meat")) co_return false;
+  std::string steps;
+  for (std::size_t i = 0; i < 2; ++i) {
+    minigame::mg38::MiniGame38DishesMaterial* block = game->Blocks()[i];
+    const std::string name = block->_dishesMaterial._name;
+    if (block->_dishesMaterial.CanWash) {
+      co_await CarryOnto(*block, *bucket);
+      if (!co_await WaitFor([&] { return block->Draggable(); }, "the kitchen's washing")) co_return false;
+      steps += (steps.empty() ? "" : ", ") + name + " washed";
+    }
+    if (block->_dishesMaterial.CanCut) {
+      co_await CarryOnto(*game->_knife, *block);
+      if (!co_await WaitFor([&] { return block->Draggable() && block->_dishesMaterial.CutPoint >= 1.0f; }, "the kitchen's cutting"))
+        co_return false;
+      steps += (steps.empty() ? "" : ", ") + name + " cut";
+    }
+  }
+  minigame::mg38::MiniGame38Pot* pot = game->Pots()[0];
+  for (std::size_t i = 0; i < 2; ++i) co_await CarryOnto(*game->Blocks()[i], *pot);
+  co_await CarryOnto(*oil, *pot);
+  const std::size_t inPot = pot->MaterialsInPots().size();
+  // The fire up to the cooking range, then off: the dish cooks as the pot cools through it.
+  if (!Click(pot->_fireButton, "the first pot's fire")) co_return false;
+  if (!co_await WaitFor([&] { return pot->Cooking()._curTemperature >= 60; }, "the pot's heat")) co_return false;
+  if (!Click(pot->_fireButton, "the first pot's fire again")) co_return false;
+  if (!co_await WaitFor([&] { return pot->Cooking()._isDishesFinish; }, "the cooked stew")) co_return false;
+  const std::string dish = pot->InferenceDishesName();
+  std::shared_ptr<minigame::mg38::MiniGame38DishesTable> ticket;
+  auto servable = [&] {
+    for (const auto& t : game->Tickets())
+      if (t && t->ServingButtonAppear() && t->DishesInWhichPots() == 0) ticket = t;
+    return ticket != nullptr;
+  };
+  if (!co_await WaitFor(servable, "the stew's ticket and its serving button")) co_return false;
+  if (!Click(ticket->_servingButton, "the ticket's serving button")) co_return false;
+  ticket.reset();
+  std::shared_ptr<minigame::MiniGameTemplateDialog> template_ = game;
+  if (!co_await WaitWonAndPassed(template_, "game 38")) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 38 played to its result: tomato and meat from the menu (" + steps + "), " + std::to_string(inPot) +
+                  " things in the first pot, cooked to " + dish + ", served from its ticket, score " +
+                  std::to_string(static_cast<int>(game->CurrentScore())) + ", won level 1, the pass request answered");
+  if (!Click(game->_btnBack, "the kitchen's back button")) co_return false;
+  game.reset();
+  template_.reset();
+  platform::GButton* back = choose->_btnBack;
+  choose.reset();
+  auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame38Dialog", "MiniGameChooseTemplateDialog", "the kitchen");
   co_return co_await std::move(home);
 }
 

@@ -176,6 +176,12 @@ class DemoScript {
   // broken treasure group brings (a weapon the hero does not carry yet, where one is offered),
   // plays until the result panel shows, logs its reach line and goes back home.
   static platform::Task<bool> PlayChainShooter();
+  // At home: opens the kitchen (game 38) from the mini-game entrance's list of every game and its
+  // level choice, takes tomato and meat from its menu, washes and cuts them by dragging them into
+  // the bucket and the knife onto them, drags both and the oil into the first pot, turns its fire on
+  // and off again, serves the cooked stew from its ticket, waits for the result panel showing the
+  // win and the server's progress push, logs its reach line and goes back home.
+  static platform::Task<bool> PlayKitchen();
   // At home: opens the seven-day ranking from its feature, taps its target page's tab and its gift
   // page's tab, checks that each lists the rows of the sample's ranking gifts (the targets by
   // their draw limit, the gifts on sale), taps the first target's buy button and the first gift's
