@@ -1951,15 +1951,22 @@ platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<min
 }
 
 // The offered card to take: the first weapon whose skill the hero does not carry yet, else the
+// first upgrade that puts a buff on the chain which its skill's hits do not bring yet, else the
 // first card.
 int CardToTake(const minigame::MiniGame75TowerSkillBuildDialog& panel) {
   const minigame::MiniGame75Hero* hero = minigame::MiniGame75Helper::Get().Hero();
+  if (!hero || !hero->SkillMgr) return 0;
+  int buffing = -1;
   for (std::size_t i = 0; i < panel.cardsList.size(); ++i) {
     const config::MiniGame75CardProp* prop = config::MiniGame75CardPropTable::Instance().Get(panel.cardsList[i]);
-    if (!prop || prop->AddType != 0 || !hero || !hero->SkillMgr) continue;
-    if (!hero->SkillMgr->GetSkill(prop->SkillId)) return static_cast<int>(i);
+    if (!prop) continue;
+    minigame::MiniGame75SkillBase* skill = hero->SkillMgr->GetSkill(prop->SkillId);
+    if (prop->AddType == 0 && !skill) return static_cast<int>(i);
+    if (prop->AddType != 0 && prop->NegativeBuffType != 0 && skill && buffing < 0 &&
+        std::find(skill->BuffTypes.begin(), skill->BuffTypes.end(), prop->NegativeBuffType) == skill->BuffTypes.end())
+      buffing = static_cast<int>(i);
   }
-  return 0;
+  return buffing >= 0 ? buffing : 0;
 }
 
 }  // namespace detail_DemoScript
