@@ -178,6 +178,7 @@
 #include "minigame/gridroom/Joystick.h"
 #include "widget/TimeFields.h"
 #include "minigame/boards/MiniGame63Dialog.h"
+#include "minigame/arcade/bricks/MiniGame41Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "minigame/arcade/kitchen/MiniGame38Tools.h"
@@ -191,8 +192,10 @@
 #include "minigame/mg75/MiniGame75Helper.h"
 #include "minigame/mg75/MiniGame75Hero.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
+#include "minigame/turrets/MiniGame64Dialog.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Stage.h"
 #include "platform/uitk/Touches.h"
 #include "player/PlayerData.h"
 #include "ui/UIHelper.h"
@@ -915,6 +918,8 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayConnectGame();
   if (ok) ok = co_await PlayChainShooter();
   if (ok) ok = co_await PlayKitchen();
+  if (ok) ok = co_await PlaySnowballTurret();
+  if (ok) ok = co_await PlayBricks();
   if (ok) ok = co_await OpenSevenDayPages();
   if (ok) ok = co_await PlayGamesToTheirResults();
   if (ok) ok = co_await OpenSeason();
@@ -2190,6 +2195,142 @@ platform::Task<bool> DemoScript::PlayKitchen() {
   platform::GButton* back = choose->_btnBack;
   choose.reset();
   auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame38Dialog", "MiniGameChooseTemplateDialog", "the kitchen");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlaySnowballTurret() {
+  using namespace detail_DemoScript;
+  using minigame::MiniGame64Helper;
+  constexpr std::int32_t kGame = 64;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  if (!co_await OpenGameLevel1(kGame, entrance, choose)) co_return false;
+  std::shared_ptr<minigame::MiniGame64Dialog> game;
+  // The start queue fills by itself and starts the game.
+  auto started = [&] {
+    game = Visible<minigame::MiniGame64Dialog>("MiniGame64Dialog");
+    return game && MiniGame64Helper::IsGameStart && game->_joystick && game->_joystick->_touchArea && game->_player &&
+           game->_wall && game->_callBtn;
+  };
+  if (!co_await WaitFor(started, "MiniGame64Dialog after its start queue")) co_return false;
+  core::Log::Info("[Demo] MiniGame64Dialog plays level " + std::to_string(game->curLevel()) + "; dialog stack:" + DialogStack());
+  // The finger pushes the stick toward the wall and holds it until the figure walks into the
+  // room behind it.
+  // The stick's knob stays on the screen: the finger goes down in the middle of the screen's height.
+  platform::GObject& area = *game->_joystick->_touchArea;
+  const float x = platform::touch::Centre(area).first;
+  const float y = platform::Stage::Inst().Height() > 0 ? platform::Stage::Inst().Height() / 2 : platform::touch::Centre(area).second;
+  const float towardWall = game->_wall->X() > game->_player->X() ? 1.0f : -1.0f;
+  platform::touch::Down(area, x, y);
+  constexpr int kPushSteps = 5;
+  for (int i = 1; i <= kPushSteps; ++i) {
+    platform::touch::MoveTo(area, x + towardWall * 20.0f * static_cast<float>(i), y);
+    co_await platform::Yield();
+  }
+  const bool inRoom = co_await WaitFor([&] { return game->_isRoom; }, "game 64's figure in the room");
+  platform::touch::Up(area, x + towardWall * 20.0f * kPushSteps, y);
+  co_await platform::Yield();
+  if (!inRoom) co_return false;
+  // The room earns the call's price; the call brings the turret and the enemies it shoots.
+  const std::int32_t price = game->_needMoney;
+  if (!co_await WaitFor([&] { return game->_curMoney >= game->_needMoney; }, "game 64's money for the call")) co_return false;
+  if (!Click(game->_callBtn, "game 64's call button")) co_return false;
+  const std::size_t enemies = MiniGame64Helper::EnemyList.size();
+  if (!MiniGame64Helper::IsCreateEnemy) co_return Shows(false, "game 64's enemies after the call");
+  // The turret's snowballs hit every enemy in turn: three minutes of game time at most.
+  auto shown = [&] {
+    const minigame::MiniGameResult* panel = game->_resultPanel.get();
+    return panel && panel->Content() && panel->Content()->Visible();
+  };
+  constexpr int kPlayFrames = 5400;
+  int frames = 0;
+  for (; frames < kPlayFrames && !shown(); ++frames) co_await platform::Yield();
+  if (!shown()) co_return Shows(false, "game 64's result after " + std::to_string(frames) + " frames");
+  std::shared_ptr<minigame::MiniGameTemplateDialog> template_ = game;
+  if (!co_await WaitWonAndPassed(template_, "game 64")) co_return false;
+  template_.reset();
+  core::Log::Info("[Demo] reach: mini-game 64 played to its result: the figure steered by the stick into the room, the call bought for " +
+                  std::to_string(price) + " of the room's money, the turret's snowballs hit all " + std::to_string(enemies) +
+                  " enemies, won level 1, the pass request answered");
+  if (!Click(game->_btnBack, "game 64's back button")) co_return false;
+  game.reset();
+  platform::GButton* back = choose->_btnBack;
+  choose.reset();
+  auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame64Dialog", "MiniGameChooseTemplateDialog", "the snowball turret");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayBricks() {
+  using namespace detail_DemoScript;
+  using minigame::mg41::MiniGame41Helper;
+  constexpr std::int32_t kGame = 41;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  if (!co_await OpenGameLevel1(kGame, entrance, choose)) co_return false;
+  std::shared_ptr<minigame::mg41::MiniGame41Dialog> game;
+  auto ready = [&] {
+    game = Visible<minigame::mg41::MiniGame41Dialog>("MiniGame41Dialog");
+    return game && game->Content && game->_board && game->InitBullet() && !MiniGame41Helper::BlockList.empty();
+  };
+  if (!co_await WaitFor(ready, "MiniGame41Dialog")) co_return false;
+  const std::size_t blocks = MiniGame41Helper::BlockList.size();
+  core::Log::Info("[Demo] MiniGame41Dialog plays level " + std::to_string(game->curLevel()) + " with " + std::to_string(blocks) +
+                  " blocks; dialog stack:" + DialogStack());
+  auto shown = [&] {
+    const minigame::MiniGameResult* panel = game->_resultPanel.get();
+    return panel && panel->Content() && panel->Content()->Visible();
+  };
+  // The finger drags the paddle a little and lifts: the ball leaves the paddle.
+  platform::GObject& field = *game->Content;
+  auto keep = field.shared_from_this();
+  auto [fx, fy] = platform::touch::Centre(*game->_board);
+  platform::touch::Down(field, fx, fy);
+  co_await platform::Yield();
+  platform::touch::MoveTo(field, fx + 30, fy);
+  co_await platform::Yield();
+  platform::touch::Up(field, fx + 30, fy);
+  co_await platform::Yield();
+  if (!MiniGame41Helper::IsStartGame) co_return Shows(false, "game 41's ball after the release");
+  // Then the finger goes down again and keeps the paddle under the ball that falls lowest, as a
+  // player follows it, until the result shows (six minutes of game time at most: the bounces'
+  // random turns can send the ball up and down the field for minutes before the last block).
+  fx += 30;
+  platform::touch::Down(field, fx, fy);
+  constexpr int kPlayFrames = 10800;
+  constexpr float kMostPerFrame = 40;
+  int frames = 0;
+  for (; frames < kPlayFrames && !shown() && !field.IsDisposed(); ++frames) {
+    co_await platform::Yield();
+    if (shown() || field.IsDisposed() || !game->_board) break;
+    const minigame::mg41::MiniGame41Bullet* lowest = nullptr;
+    float lowestY = 0;
+    for (const auto& ball : MiniGame41Helper::BulletList) {
+      if (!ball) continue;
+      const float y = platform::touch::Centre(*ball).second;
+      if (!lowest || y > lowestY) {
+        lowest = ball.get();
+        lowestY = y;
+      }
+    }
+    if (!lowest) continue;
+    const float gap = platform::touch::Centre(*lowest).first - platform::touch::Centre(*game->_board).first;
+    fx += std::clamp(gap, -kMostPerFrame, kMostPerFrame);
+    platform::touch::MoveTo(field, fx, fy);
+  }
+  if (!field.IsDisposed()) platform::touch::Up(field, fx, fy);
+  if (!shown()) co_return Shows(false, "game 41's result after " + std::to_string(frames) + " frames");
+  std::size_t left = 0;
+  for (const minigame::mg41::MiniGame41Block* block : MiniGame41Helper::BlockList)
+    if (block && block->GetState() == 0) ++left;
+  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  core::Log::Info("[Demo] reach: mini-game 41 played to its result: the ball launched from the paddle and followed by it for " +
+                  std::to_string(frames) + " frames, " + std::to_string(left) + " breakable blocks left, " + (won ? "won" : "lost") +
+                  " level 1");
+  if (!Click(game->_btnBack, "game 41's back button")) co_return false;
+  game.reset();
+  platform::GButton* back = choose->_btnBack;
+  choose.reset();
+  auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame41Dialog", "MiniGameChooseTemplateDialog", "the bricks");
   co_return co_await std::move(home);
 }
 

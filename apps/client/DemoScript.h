@@ -182,6 +182,17 @@ class DemoScript {
   // and off again, serves the cooked stew from its ticket, waits for the result panel showing the
   // win and the server's progress push, logs its reach line and goes back home.
   static platform::Task<bool> PlayKitchen();
+  // At home: opens the snowball turret (game 64) from the mini-game entrance's list of every game
+  // and its level choice, waits for its start queue, pushes the stick until the figure walks into
+  // the room behind the wall, waits for the room's money and taps the call, waits until the turret
+  // has hit every enemy and the result panel shows the win with the server's progress push, logs
+  // its reach line and goes back home.
+  static platform::Task<bool> PlaySnowballTurret();
+  // At home: opens the bricks (game 41) from the mini-game entrance's list of every game and its
+  // level choice, drags the paddle and lifts the finger so that the ball leaves it, then keeps
+  // the paddle under the lowest ball with the finger until the result panel shows, logs its reach
+  // line (won or lost) and goes back home.
+  static platform::Task<bool> PlayBricks();
   // At home: opens the seven-day ranking from its feature, taps its target page's tab and its gift
   // page's tab, checks that each lists the rows of the sample's ranking gifts (the targets by
   // their draw limit, the gifts on sale), taps the first target's buy button and the first gift's
