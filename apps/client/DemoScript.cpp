@@ -192,6 +192,8 @@
 #include "minigame/mg75/MiniGame75Helper.h"
 #include "minigame/mg75/MiniGame75Hero.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
+#include "minigame/shooters/MiniGame77Dialog.h"
+#include "minigame/shooters/MiniGame77Units.h"
 #include "minigame/turrets/MiniGame64Dialog.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -920,6 +922,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayKitchen();
   if (ok) ok = co_await PlaySnowballTurret();
   if (ok) ok = co_await PlayBricks();
+  if (ok) ok = co_await PlayMatchHeroes();
   if (ok) ok = co_await OpenSevenDayPages();
   if (ok) ok = co_await PlayGamesToTheirResults();
   if (ok) ok = co_await OpenSeason();
@@ -1955,6 +1958,26 @@ platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<min
   co_return co_await std::move(home);
 }
 
+// Back home from a game opened by OpenGameLevel1 with the generic level choice: the game's back
+// button (its name in the tap's line: `what`), then LeaveGameLevel.
+platform::Task<bool> LeaveGame(std::shared_ptr<minigame::MiniGameTemplateDialog> game,
+                               std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose,
+                               std::shared_ptr<minigame::MiniGameEntrance> entrance, std::string name, std::string what) {
+  const std::string tap = what + "'s back button";
+  if (!Click(game->_btnBack, tap.c_str())) co_return false;
+  game.reset();
+  platform::GButton* back = choose->_btnBack;
+  choose.reset();
+  auto home = LeaveGameLevel(back, std::move(entrance), std::move(name), "MiniGameChooseTemplateDialog", std::move(what));
+  co_return co_await std::move(home);
+}
+
+// The game's result panel is showing (won or lost).
+bool ResultShown(const minigame::MiniGameTemplateDialog& game) {
+  const minigame::MiniGameResult* panel = game._resultPanel.get();
+  return panel && panel->Content() && panel->Content()->Visible();
+}
+
 // The offered card to take: the first weapon whose skill the hero does not carry yet, else the
 // first upgrade that puts a buff on the chain which its skill's hits do not bring yet, else the
 // first card.
@@ -2189,12 +2212,8 @@ platform::Task<bool> DemoScript::PlayKitchen() {
   core::Log::Info("[Demo] reach: mini-game 38 played to its result: tomato and meat from the menu (" + steps + "), " + std::to_string(inPot) +
                   " things in the first pot, cooked to " + dish + ", served from its ticket, score " +
                   std::to_string(static_cast<int>(game->CurrentScore())) + ", won level 1, the pass request answered");
-  if (!Click(game->_btnBack, "the kitchen's back button")) co_return false;
-  game.reset();
   template_.reset();
-  platform::GButton* back = choose->_btnBack;
-  choose.reset();
-  auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame38Dialog", "MiniGameChooseTemplateDialog", "the kitchen");
+  auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame38Dialog", "the kitchen");
   co_return co_await std::move(home);
 }
 
@@ -2238,10 +2257,7 @@ platform::Task<bool> DemoScript::PlaySnowballTurret() {
   const std::size_t enemies = MiniGame64Helper::EnemyList.size();
   if (!MiniGame64Helper::IsCreateEnemy) co_return Shows(false, "game 64's enemies after the call");
   // The turret's snowballs hit every enemy in turn: three minutes of game time at most.
-  auto shown = [&] {
-    const minigame::MiniGameResult* panel = game->_resultPanel.get();
-    return panel && panel->Content() && panel->Content()->Visible();
-  };
+  auto shown = [&] { return ResultShown(*game); };
   constexpr int kPlayFrames = 5400;
   int frames = 0;
   for (; frames < kPlayFrames && !shown(); ++frames) co_await platform::Yield();
@@ -2252,11 +2268,7 @@ platform::Task<bool> DemoScript::PlaySnowballTurret() {
   core::Log::Info("[Demo] reach: mini-game 64 played to its result: the figure steered by the stick into the room, the call bought for " +
                   std::to_string(price) + " of the room's money, the turret's snowballs hit all " + std::to_string(enemies) +
                   " enemies, won level 1, the pass request answered");
-  if (!Click(game->_btnBack, "game 64's back button")) co_return false;
-  game.reset();
-  platform::GButton* back = choose->_btnBack;
-  choose.reset();
-  auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame64Dialog", "MiniGameChooseTemplateDialog", "the snowball turret");
+  auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame64Dialog", "the snowball turret");
   co_return co_await std::move(home);
 }
 
@@ -2276,10 +2288,7 @@ platform::Task<bool> DemoScript::PlayBricks() {
   const std::size_t blocks = MiniGame41Helper::BlockList.size();
   core::Log::Info("[Demo] MiniGame41Dialog plays level " + std::to_string(game->curLevel()) + " with " + std::to_string(blocks) +
                   " blocks; dialog stack:" + DialogStack());
-  auto shown = [&] {
-    const minigame::MiniGameResult* panel = game->_resultPanel.get();
-    return panel && panel->Content() && panel->Content()->Visible();
-  };
+  auto shown = [&] { return ResultShown(*game); };
   // The finger drags the paddle a little and lifts: the ball leaves the paddle.
   platform::GObject& field = *game->Content;
   auto keep = field.shared_from_this();
@@ -2292,11 +2301,13 @@ platform::Task<bool> DemoScript::PlayBricks() {
   co_await platform::Yield();
   if (!MiniGame41Helper::IsStartGame) co_return Shows(false, "game 41's ball after the release");
   // Then the finger goes down again and keeps the paddle under the ball that falls lowest, as a
-  // player follows it, until the result shows (six minutes of game time at most: the bounces'
-  // random turns can send the ball up and down the field for minutes before the last block).
+  // player follows it, for two minutes of game time; the bounces' random turns can send the ball
+  // up and down one column for minutes, so a play not won by then is given up: the paddle goes to
+  // the side away from the ball and the last ball falls past it, a loss.
   fx += 30;
   platform::touch::Down(field, fx, fy);
-  constexpr int kPlayFrames = 10800;
+  constexpr int kFollowFrames = 3600;
+  constexpr int kPlayFrames = 5400;
   constexpr float kMostPerFrame = 40;
   int frames = 0;
   for (; frames < kPlayFrames && !shown() && !field.IsDisposed(); ++frames) {
@@ -2313,7 +2324,8 @@ platform::Task<bool> DemoScript::PlayBricks() {
       }
     }
     if (!lowest) continue;
-    const float gap = platform::touch::Centre(*lowest).first - platform::touch::Centre(*game->_board).first;
+    float gap = platform::touch::Centre(*lowest).first - platform::touch::Centre(*game->_board).first;
+    if (frames >= kFollowFrames) gap = gap > 0 ? -kMostPerFrame : kMostPerFrame;
     fx += std::clamp(gap, -kMostPerFrame, kMostPerFrame);
     platform::touch::MoveTo(field, fx, fy);
   }
@@ -2324,13 +2336,71 @@ platform::Task<bool> DemoScript::PlayBricks() {
     if (block && block->GetState() == 0) ++left;
   const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
   core::Log::Info("[Demo] reach: mini-game 41 played to its result: the ball launched from the paddle and followed by it for " +
-                  std::to_string(frames) + " frames, " + std::to_string(left) + " breakable blocks left, " + (won ? "won" : "lost") +
+                  std::to_string(std::min(frames, kFollowFrames)) + " frames, " + std::to_string(left) + " breakable blocks left, " + (won ? "won" : "lost") +
                   " level 1");
-  if (!Click(game->_btnBack, "game 41's back button")) co_return false;
-  game.reset();
-  platform::GButton* back = choose->_btnBack;
-  choose.reset();
-  auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame41Dialog", "MiniGameChooseTemplateDialog", "the bricks");
+  auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame41Dialog", "the bricks");
+  co_return co_await std::move(home);
+}
+
+namespace detail_DemoScript {
+
+// The first pair of neighbouring cells (to the right or below) whose swap lines up three gems on
+// the board `s`, as a player scans it; {-1, -1} when none does.
+std::pair<int, int> MatchingSwap(const minigame::MiniGame77Board::States& s) {
+  using Board = minigame::MiniGame77Board;
+  for (int i = 0; i < Board::kCells; ++i)
+    for (const int j : {i + 1, i + Board::kSide}) {
+      if (j >= Board::kCells || !Board::IsAdjacent(i, j)) continue;
+      Board::States swapped = s;
+      std::swap(swapped[static_cast<std::size_t>(i)], swapped[static_cast<std::size_t>(j)]);
+      if (!Board::FindMatches(swapped).empty()) return {i, j};
+    }
+  return {-1, -1};
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::PlayMatchHeroes() {
+  using namespace detail_DemoScript;
+  using minigame::MiniGame77Helper;
+  constexpr std::int32_t kGame = 77;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  if (!co_await OpenGameLevel1(kGame, entrance, choose)) co_return false;
+  std::shared_ptr<minigame::MiniGame77Dialog> game;
+  auto playing = [&] {
+    game = Visible<minigame::MiniGame77Dialog>("MiniGame77Dialog");
+    return game && game->_gameStarted && MiniGame77Helper::isGaming &&
+           game->_heroUnits.size() == static_cast<std::size_t>(minigame::MiniGame77Board::kCells);
+  };
+  if (!co_await WaitFor(playing, "MiniGame77Dialog")) co_return false;
+  core::Log::Info("[Demo] MiniGame77Dialog plays level " + std::to_string(game->curLevel()) + "; dialog stack:" + DialogStack());
+  auto shown = [&] { return ResultShown(*game); };
+  // Each half second the tour taps two neighbouring gems whose swap lines up three: the line
+  // becomes a hero on the board, who shoots at the enemies coming down.
+  constexpr int kPlayFrames = 5400;
+  constexpr int kFramesPerSwap = 15;
+  int frames = 0, swaps = 0;
+  for (; frames < kPlayFrames && !shown(); ++frames) {
+    co_await platform::Yield();
+    if (shown() || frames % kFramesPerSwap != 0 || !MiniGame77Helper::isGaming) continue;
+    const auto [a, b] = MatchingSwap(game->States());
+    if (a < 0) continue;
+    const bool tapped = game->_heroUnits[static_cast<std::size_t>(a)]->FireClick() &&
+                        game->_heroUnits[static_cast<std::size_t>(b)]->FireClick();
+    if (!tapped) co_return Shows(false, "game 77's gems taking the taps of a swap");
+    ++swaps;
+  }
+  if (!shown()) co_return Shows(false, "game 77's result after " + std::to_string(frames) + " frames");
+  int heroes = 0;
+  for (const auto& unit : game->_heroUnits)
+    if (unit && unit->IsTower()) ++heroes;
+  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  core::Log::Info("[Demo] reach: mini-game 77 played to its result: " + std::to_string(swaps) +
+                  " swaps of two gems each lining up three, " + std::to_string(heroes) + " heroes on the board, " +
+                  std::to_string(MiniGame77Helper::totalEnemiesKilled) + " of " + std::to_string(MiniGame77Helper::totalEnemiesSpawned) +
+                  " enemies killed, " + (won ? "won" : "lost") + " level 1");
+  auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame77Dialog", "the match heroes");
   co_return co_await std::move(home);
 }
 

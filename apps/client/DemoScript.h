@@ -193,6 +193,11 @@ class DemoScript {
   // the paddle under the lowest ball with the finger until the result panel shows, logs its reach
   // line (won or lost) and goes back home.
   static platform::Task<bool> PlayBricks();
+  // At home: opens the match heroes (game 77) from the mini-game entrance's list of every game and
+  // its level choice, taps two neighbouring gems whose swap lines up three every half second
+  // (each line becomes a hero that shoots at the enemies) until the result panel shows, logs its
+  // reach line (won or lost) and goes back home.
+  static platform::Task<bool> PlayMatchHeroes();
   // At home: opens the seven-day ranking from its feature, taps its target page's tab and its gift
   // page's tab, checks that each lists the rows of the sample's ranking gifts (the targets by
   // their draw limit, the gifts on sale), taps the first target's buy button and the first gift's
