@@ -1958,6 +1958,20 @@ platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<min
   co_return co_await std::move(home);
 }
 
+// The game `id` opened by OpenGameLevel1 and its screen `name` once `ready` holds for it, with a
+// line naming its level and the dialog stack; null (with the wait's Error line) when a step does
+// not come.
+template <class T, class Ready>
+platform::Task<std::shared_ptr<T>> OpenGameToPlay(std::int32_t id, const char* name, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
+                                                  std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose, Ready ready) {
+  if (!co_await OpenGameLevel1(id, entrance, choose)) co_return nullptr;
+  std::shared_ptr<T> game = co_await WaitVisible<T>(name, name, std::move(ready));
+  if (game)
+    core::Log::Info("[Demo] " + std::string(name) + " plays level " + std::to_string(game->curLevel()) + "; dialog stack:" +
+                    DemoScript::DialogStack());
+  co_return game;
+}
+
 // Back home from a game opened by OpenGameLevel1 with the generic level choice: the game's back
 // button (its name in the tap's line: `what`), then LeaveGameLevel.
 platform::Task<bool> LeaveGame(std::shared_ptr<minigame::MiniGameTemplateDialog> game,
@@ -2156,15 +2170,12 @@ platform::Task<bool> DemoScript::PlayKitchen() {
   constexpr std::int32_t kGame = 38;
   std::shared_ptr<minigame::MiniGameEntrance> entrance;
   std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
-  if (!co_await OpenGameLevel1(kGame, entrance, choose)) co_return false;
-  std::shared_ptr<minigame::mg38::MiniGame38Dialog> game;
-  auto playing = [&] {
-    game = Visible<minigame::mg38::MiniGame38Dialog>("MiniGame38Dialog");
-    return game && game->Playing() && game->Pots().size() >= 1 && game->Blocks().size() >= 2 && game->_knife && game->_widget;
+  auto playing = [](const minigame::mg38::MiniGame38Dialog& g) {
+    return g.Playing() && g.Pots().size() >= 1 && g.Blocks().size() >= 2 && g._knife && g._widget;
   };
-  if (!co_await WaitFor(playing, "MiniGame38Dialog")) co_return false;
-  core::Log::Info("[Demo] MiniGame38Dialog plays level " + std::to_string(game->curLevel()) + " with " +
-                  std::to_string(game->Pots().size()) + " pots; dialog stack:" + DialogStack());
+  auto open = OpenGameToPlay<minigame::mg38::MiniGame38Dialog>(kGame, "MiniGame38Dialog", entrance, choose, playing);
+  std::shared_ptr<minigame::mg38::MiniGame38Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
   // The stew of the first order: tomato and meat from the menu into the first two blocks, each
   // washed in the bucket and cut by the knife where it needs it, both into the first pot with oil.
   platform::GObject* bucket = game->_widget->GetChild("bucket");
@@ -2207,12 +2218,10 @@ platform::Task<bool> DemoScript::PlayKitchen() {
   if (!co_await WaitFor(servable, "the stew's ticket and its serving button")) co_return false;
   if (!Click(ticket->_servingButton, "the ticket's serving button")) co_return false;
   ticket.reset();
-  std::shared_ptr<minigame::MiniGameTemplateDialog> template_ = game;
-  if (!co_await WaitWonAndPassed(template_, "game 38")) co_return false;
+  if (!co_await WaitWonAndPassed(game, "game 38")) co_return false;
   core::Log::Info("[Demo] reach: mini-game 38 played to its result: tomato and meat from the menu (" + steps + "), " + std::to_string(inPot) +
                   " things in the first pot, cooked to " + dish + ", served from its ticket, score " +
                   std::to_string(static_cast<int>(game->CurrentScore())) + ", won level 1, the pass request answered");
-  template_.reset();
   auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame38Dialog", "the kitchen");
   co_return co_await std::move(home);
 }
@@ -2223,16 +2232,13 @@ platform::Task<bool> DemoScript::PlaySnowballTurret() {
   constexpr std::int32_t kGame = 64;
   std::shared_ptr<minigame::MiniGameEntrance> entrance;
   std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
-  if (!co_await OpenGameLevel1(kGame, entrance, choose)) co_return false;
-  std::shared_ptr<minigame::MiniGame64Dialog> game;
   // The start queue fills by itself and starts the game.
-  auto started = [&] {
-    game = Visible<minigame::MiniGame64Dialog>("MiniGame64Dialog");
-    return game && MiniGame64Helper::IsGameStart && game->_joystick && game->_joystick->_touchArea && game->_player &&
-           game->_wall && game->_callBtn;
+  auto started = [](const minigame::MiniGame64Dialog& g) {
+    return MiniGame64Helper::IsGameStart && g._joystick && g._joystick->_touchArea && g._player && g._wall && g._callBtn;
   };
-  if (!co_await WaitFor(started, "MiniGame64Dialog after its start queue")) co_return false;
-  core::Log::Info("[Demo] MiniGame64Dialog plays level " + std::to_string(game->curLevel()) + "; dialog stack:" + DialogStack());
+  auto open = OpenGameToPlay<minigame::MiniGame64Dialog>(kGame, "MiniGame64Dialog", entrance, choose, started);
+  std::shared_ptr<minigame::MiniGame64Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
   // The finger pushes the stick toward the wall and holds it until the figure walks into the
   // room behind it.
   // The stick's knob stays on the screen: the finger goes down in the middle of the screen's height.
@@ -2262,9 +2268,7 @@ platform::Task<bool> DemoScript::PlaySnowballTurret() {
   int frames = 0;
   for (; frames < kPlayFrames && !shown(); ++frames) co_await platform::Yield();
   if (!shown()) co_return Shows(false, "game 64's result after " + std::to_string(frames) + " frames");
-  std::shared_ptr<minigame::MiniGameTemplateDialog> template_ = game;
-  if (!co_await WaitWonAndPassed(template_, "game 64")) co_return false;
-  template_.reset();
+  if (!co_await WaitWonAndPassed(game, "game 64")) co_return false;
   core::Log::Info("[Demo] reach: mini-game 64 played to its result: the figure steered by the stick into the room, the call bought for " +
                   std::to_string(price) + " of the room's money, the turret's snowballs hit all " + std::to_string(enemies) +
                   " enemies, won level 1, the pass request answered");
@@ -2278,16 +2282,12 @@ platform::Task<bool> DemoScript::PlayBricks() {
   constexpr std::int32_t kGame = 41;
   std::shared_ptr<minigame::MiniGameEntrance> entrance;
   std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
-  if (!co_await OpenGameLevel1(kGame, entrance, choose)) co_return false;
-  std::shared_ptr<minigame::mg41::MiniGame41Dialog> game;
-  auto ready = [&] {
-    game = Visible<minigame::mg41::MiniGame41Dialog>("MiniGame41Dialog");
-    return game && game->Content && game->_board && game->InitBullet() && !MiniGame41Helper::BlockList.empty();
+  auto ready = [](const minigame::mg41::MiniGame41Dialog& g) {
+    return g.Content && g._board && g.InitBullet() && !MiniGame41Helper::BlockList.empty();
   };
-  if (!co_await WaitFor(ready, "MiniGame41Dialog")) co_return false;
-  const std::size_t blocks = MiniGame41Helper::BlockList.size();
-  core::Log::Info("[Demo] MiniGame41Dialog plays level " + std::to_string(game->curLevel()) + " with " + std::to_string(blocks) +
-                  " blocks; dialog stack:" + DialogStack());
+  auto open = OpenGameToPlay<minigame::mg41::MiniGame41Dialog>(kGame, "MiniGame41Dialog", entrance, choose, ready);
+  std::shared_ptr<minigame::mg41::MiniGame41Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
   auto shown = [&] { return ResultShown(*game); };
   // The finger drags the paddle a little and lifts: the ball leaves the paddle.
   platform::GObject& field = *game->Content;
@@ -2366,15 +2366,12 @@ platform::Task<bool> DemoScript::PlayMatchHeroes() {
   constexpr std::int32_t kGame = 77;
   std::shared_ptr<minigame::MiniGameEntrance> entrance;
   std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
-  if (!co_await OpenGameLevel1(kGame, entrance, choose)) co_return false;
-  std::shared_ptr<minigame::MiniGame77Dialog> game;
-  auto playing = [&] {
-    game = Visible<minigame::MiniGame77Dialog>("MiniGame77Dialog");
-    return game && game->_gameStarted && MiniGame77Helper::isGaming &&
-           game->_heroUnits.size() == static_cast<std::size_t>(minigame::MiniGame77Board::kCells);
+  auto playing = [](const minigame::MiniGame77Dialog& g) {
+    return g._gameStarted && MiniGame77Helper::isGaming && g._heroUnits.size() == static_cast<std::size_t>(minigame::MiniGame77Board::kCells);
   };
-  if (!co_await WaitFor(playing, "MiniGame77Dialog")) co_return false;
-  core::Log::Info("[Demo] MiniGame77Dialog plays level " + std::to_string(game->curLevel()) + "; dialog stack:" + DialogStack());
+  auto open = OpenGameToPlay<minigame::MiniGame77Dialog>(kGame, "MiniGame77Dialog", entrance, choose, playing);
+  std::shared_ptr<minigame::MiniGame77Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
   auto shown = [&] { return ResultShown(*game); };
   // Each half second the tour taps two neighbouring gems whose swap lines up three: the line
   // becomes a hero on the board, who shoots at the enemies coming down.
