@@ -180,6 +180,7 @@
 #include "minigame/boards/MiniGame63Dialog.h"
 #include "minigame/arcade/bricks/MiniGame41Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
+#include "minigame/arcade/ricochet/MiniGame69Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "minigame/arcade/kitchen/MiniGame38Tools.h"
 #include "minigame/connect/MiniGame67Dialog.h"
@@ -923,6 +924,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlaySnowballTurret();
   if (ok) ok = co_await PlayBricks();
   if (ok) ok = co_await PlayMatchHeroes();
+  if (ok) ok = co_await PlayRicochet();
   if (ok) ok = co_await OpenSevenDayPages();
   if (ok) ok = co_await PlayGamesToTheirResults();
   if (ok) ok = co_await OpenSeason();
@@ -2398,6 +2400,44 @@ platform::Task<bool> DemoScript::PlayMatchHeroes() {
                   std::to_string(MiniGame77Helper::totalEnemiesKilled) + " of " + std::to_string(MiniGame77Helper::totalEnemiesSpawned) +
                   " enemies killed, " + (won ? "won" : "lost") + " level 1");
   auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame77Dialog", "the match heroes");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayRicochet() {
+  using namespace detail_DemoScript;
+  constexpr std::int32_t kGame = 69;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  auto ready = [](const minigame::mg69::MiniGame69Dialog& g) { return g._gameArea && g._player && g._enemy; };
+  auto open = OpenGameToPlay<minigame::mg69::MiniGame69Dialog>(kGame, "MiniGame69Dialog", entrance, choose, ready);
+  std::shared_ptr<minigame::mg69::MiniGame69Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  auto shown = [&] { return ResultShown(*game); };
+  // Each shot: the finger moves over the enemy (the gun turns after it), then taps the playfield,
+  // which fires; the next shot aims a little beside it, should a wall or a bounce have turned the
+  // last one away. A shot that comes back onto the gunner loses.
+  platform::GObject& area = *game->_gameArea;
+  auto keep = area.shared_from_this();
+  constexpr int kMostShots = 12;
+  constexpr int kFramesPerShot = 90;
+  int shots = 0;
+  for (; shots < kMostShots && !shown(); ++shots) {
+    const auto [ex, ey] = platform::touch::Centre(*game->_enemy);
+    const float aside = static_cast<float>((shots + 1) / 2) * 40.0f * (shots % 2 == 0 ? 1.0f : -1.0f);
+    platform::touch::Down(area, ex + aside, ey);
+    co_await platform::Yield();
+    platform::touch::MoveTo(area, ex + aside, ey + 1);
+    co_await platform::Yield();
+    platform::touch::Up(area, ex + aside, ey + 1);
+    if (!area.FireClick()) co_return Shows(false, "game 69's playfield taking the tap of a shot");
+    for (int f = 0; f < kFramesPerShot && !shown(); ++f) co_await platform::Yield();
+  }
+  for (int f = 0; f < kFramesPerShot && !shown(); ++f) co_await platform::Yield();
+  if (!shown()) co_return Shows(false, "game 69's result after " + std::to_string(shots) + " shots");
+  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  core::Log::Info("[Demo] reach: mini-game 69 played to its result: the gun aimed by the finger at the enemy and fired by a tap " +
+                  std::to_string(shots) + " times, " + (won ? "won" : "lost") + " level 1");
+  auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame69Dialog", "the ricochet");
   co_return co_await std::move(home);
 }
 

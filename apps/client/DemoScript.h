@@ -198,6 +198,11 @@ class DemoScript {
   // (each line becomes a hero that shoots at the enemies) until the result panel shows, logs its
   // reach line (won or lost) and goes back home.
   static platform::Task<bool> PlayMatchHeroes();
+  // At home: opens the ricochet (game 69) from the mini-game entrance's list of every game and its
+  // level choice, moves the finger over the enemy so that the gun turns after it and taps the
+  // playfield to fire, shot after shot (each a little beside the last), until the result panel
+  // shows, logs its reach line (won or lost) and goes back home.
+  static platform::Task<bool> PlayRicochet();
   // At home: opens the seven-day ranking from its feature, taps its target page's tab and its gift
   // page's tab, checks that each lists the rows of the sample's ranking gifts (the targets by
   // their draw limit, the gifts on sale), taps the first target's buy button and the first gift's
