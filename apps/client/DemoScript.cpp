@@ -919,12 +919,8 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await Summon();
   if (ok) ok = co_await PlayMiniGame();
   if (ok) ok = co_await PlayConnectGame();
+  if (ok) ok = co_await PlayMiniGamesByHand();
   if (ok) ok = co_await PlayChainShooter();
-  if (ok) ok = co_await PlayKitchen();
-  if (ok) ok = co_await PlaySnowballTurret();
-  if (ok) ok = co_await PlayBricks();
-  if (ok) ok = co_await PlayMatchHeroes();
-  if (ok) ok = co_await PlayRicochet();
   if (ok) ok = co_await OpenSevenDayPages();
   if (ok) ok = co_await PlayGamesToTheirResults();
   if (ok) ok = co_await OpenSeason();
@@ -2439,6 +2435,16 @@ platform::Task<bool> DemoScript::PlayRicochet() {
                   std::to_string(shots) + " times, " + (won ? "won" : "lost") + " level 1");
   auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame69Dialog", "the ricochet");
   co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayMiniGamesByHand() {
+  // One await per statement, as in the tour's list.
+  bool ok = co_await PlayKitchen();
+  if (ok) ok = co_await PlaySnowballTurret();
+  if (ok) ok = co_await PlayBricks();
+  if (ok) ok = co_await PlayMatchHeroes();
+  if (ok) ok = co_await PlayRicochet();
+  co_return ok;
 }
 
 platform::Task<bool> DemoScript::PlayGamesToTheirResults() {

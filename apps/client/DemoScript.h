@@ -176,6 +176,10 @@ class DemoScript {
   // broken treasure group brings (a weapon the hero does not carry yet, where one is offered),
   // plays until the result panel shows, logs its reach line and goes back home.
   static platform::Task<bool> PlayChainShooter();
+  // At home: plays, one after the other, the mini-games the tour plays by the player's taps and
+  // drags: the kitchen, the snowball turret, the bricks, the match heroes and the ricochet (each
+  // below), back home after each.
+  static platform::Task<bool> PlayMiniGamesByHand();
   // At home: opens the kitchen (game 38) from the mini-game entrance's list of every game and its
   // level choice, takes tomato and meat from its menu, washes and cuts them by dragging them into
   // the bucket and the knife onto them, drags both and the oil into the first pot, turns its fire on
