@@ -2301,7 +2301,7 @@ platform::Task<bool> DemoScript::PlayBricks() {
   // Then the finger goes down again and keeps the paddle under the ball that falls lowest, as a
   // player follows it, for two minutes of game time; the bounces' random turns can send the ball
   // up and down one column for minutes, so a play not won by then is given up: the paddle goes to
-  // the side away from the ball and the last ball falls past it, a loss.
+  // the wall of the other half of the field from the ball and the last ball falls past it, a loss.
   fx += 30;
   platform::touch::Down(field, fx, fy);
   constexpr int kFollowFrames = 3600;
@@ -2323,12 +2323,22 @@ platform::Task<bool> DemoScript::PlayBricks() {
     }
     if (!lowest) continue;
     float gap = platform::touch::Centre(*lowest).first - platform::touch::Centre(*game->_board).first;
-    if (frames >= kFollowFrames) gap = gap > 0 ? -kMostPerFrame : kMostPerFrame;
+    if (frames >= kFollowFrames) {
+      const float middle = (MiniGame41Helper::WidgetOffset + MiniGame41Helper::WidgetWidth) / 2;
+      gap = lowest->X() < middle ? kMostPerFrame : -kMostPerFrame;
+    }
     fx += std::clamp(gap, -kMostPerFrame, kMostPerFrame);
     platform::touch::MoveTo(field, fx, fy);
   }
   if (!field.IsDisposed()) platform::touch::Up(field, fx, fy);
-  if (!shown()) co_return Shows(false, "game 41's result after " + std::to_string(frames) + " frames");
+  if (!shown()) {
+    std::string balls;
+    for (const auto& ball : MiniGame41Helper::BulletList)
+      if (ball)
+        balls += " (" + std::to_string(static_cast<int>(ball->X())) + ", " + std::to_string(static_cast<int>(ball->Y())) + ") moving (" +
+                 std::to_string(ball->moveDirection.x) + ", " + std::to_string(ball->moveDirection.y) + ")";
+    co_return Shows(false, "game 41's result after " + std::to_string(frames) + " frames, the balls at" + balls);
+  }
   std::size_t left = 0;
   for (const minigame::mg41::MiniGame41Block* block : MiniGame41Helper::BlockList)
     if (block && block->GetState() == 0) ++left;
