@@ -190,6 +190,11 @@
 #include "minigame/gridroom/Joystick.h"
 #include "widget/TimeFields.h"
 #include "minigame/boards/MiniGame63Dialog.h"
+#include "minigame/arcade/bricks/MiniGame41Dialog.h"
+#include "minigame/arcade/kitchen/MiniGame38Dialog.h"
+#include "minigame/arcade/ricochet/MiniGame69Dialog.h"
+#include "minigame/arcade/kitchen/MiniGame38Pot.h"
+#include "minigame/arcade/kitchen/MiniGame38Tools.h"
 #include "minigame/connect/MiniGame67Dialog.h"
 #include "minigame/connect/MiniGame67Logic.h"
 #include "minigame/merge/MiniGame1Dialog.h"
@@ -200,8 +205,12 @@
 #include "minigame/mg75/MiniGame75Helper.h"
 #include "minigame/mg75/MiniGame75Hero.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
+#include "minigame/shooters/MiniGame77Dialog.h"
+#include "minigame/shooters/MiniGame77Units.h"
+#include "minigame/turrets/MiniGame64Dialog.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Stage.h"
 #include "platform/uitk/Touches.h"
 #include "player/PlayerData.h"
 #include "ui/UIHelper.h"
@@ -979,6 +988,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await Summon();
   if (ok) ok = co_await PlayMiniGame();
   if (ok) ok = co_await PlayConnectGame();
+  if (ok) ok = co_await PlayMiniGamesByHand();
   if (ok) ok = co_await PlayChainShooter();
   if (ok) ok = co_await PlayGamesToTheirResults();
   if (ok) ok = co_await OpenSeason();
@@ -2041,16 +2051,57 @@ platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<min
   co_return co_await std::move(home);
 }
 
+// The game `id` opened by OpenGameLevel1 and its screen `name` once `ready` holds for it, with a
+// line naming its level and the dialog stack; null (with the wait's Error line) when a step does
+// not come.
+template <class T, class Ready>
+platform::Task<std::shared_ptr<T>> OpenGameToPlay(std::int32_t id, const char* name, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
+                                                  std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose, Ready ready) {
+  if (!co_await OpenGameLevel1(id, entrance, choose)) co_return nullptr;
+  std::shared_ptr<T> game = co_await WaitVisible<T>(name, name, std::move(ready));
+  if (game)
+    core::Log::Info("[Demo] " + std::string(name) + " plays level " + std::to_string(game->curLevel()) + "; dialog stack:" +
+                    DemoScript::DialogStack());
+  co_return game;
+}
+
+// Back home from a game opened by OpenGameLevel1 with the generic level choice: the game's back
+// button (its name in the tap's line: `what`), then LeaveGameLevel.
+platform::Task<bool> LeaveGame(std::shared_ptr<minigame::MiniGameTemplateDialog> game,
+                               std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose,
+                               std::shared_ptr<minigame::MiniGameEntrance> entrance, std::string name, std::string what) {
+  const std::string tap = what + "'s back button";
+  if (!Click(game->_btnBack, tap.c_str())) co_return false;
+  game.reset();
+  platform::GButton* back = choose->_btnBack;
+  choose.reset();
+  auto home = LeaveGameLevel(back, std::move(entrance), std::move(name), "MiniGameChooseTemplateDialog", std::move(what));
+  co_return co_await std::move(home);
+}
+
+// The game's result panel is showing (won or lost).
+bool ResultShown(const minigame::MiniGameTemplateDialog& game) {
+  const minigame::MiniGameResult* panel = game._resultPanel.get();
+  return panel && panel->Content() && panel->Content()->Visible();
+}
+
 // The offered card to take: the first weapon whose skill the hero does not carry yet, else the
+// first upgrade that puts a buff on the chain which its skill's hits do not bring yet, else the
 // first card.
 int CardToTake(const minigame::MiniGame75TowerSkillBuildDialog& panel) {
   const minigame::MiniGame75Hero* hero = minigame::MiniGame75Helper::Get().Hero();
+  if (!hero || !hero->SkillMgr) return 0;
+  int buffing = -1;
   for (std::size_t i = 0; i < panel.cardsList.size(); ++i) {
     const config::MiniGame75CardProp* prop = config::MiniGame75CardPropTable::Instance().Get(panel.cardsList[i]);
-    if (!prop || prop->AddType != 0 || !hero || !hero->SkillMgr) continue;
-    if (!hero->SkillMgr->GetSkill(prop->SkillId)) return static_cast<int>(i);
+    if (!prop) continue;
+    minigame::MiniGame75SkillBase* skill = hero->SkillMgr->GetSkill(prop->SkillId);
+    if (prop->AddType == 0 && !skill) return static_cast<int>(i);
+    if (prop->AddType != 0 && prop->NegativeBuffType != 0 && skill && buffing < 0 &&
+        std::find(skill->BuffTypes.begin(), skill->BuffTypes.end(), prop->NegativeBuffType) == skill->BuffTypes.end())
+      buffing = static_cast<int>(i);
   }
-  return 0;
+  return buffing >= 0 ? buffing : 0;
 }
 
 }  // namespace detail_DemoScript
@@ -2177,6 +2228,328 @@ platform::Task<bool> DemoScript::PlayChainShooter() {
   choose.reset();
   auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame75Dialog", "MiniGame75ChooseDialog", "the chain shooter");
   co_return co_await std::move(home);
+}
+
+namespace detail_DemoScript {
+
+// A finger that goes down near the top-left corner of `held`, carries it over frames and lifts
+// with that corner inside `onto` (a block into the bucket or a pot, the knife onto a block): the
+// kitchen judges a drop by where the dragged object's corner lands.
+platform::Task<> CarryOnto(platform::GObject& held, const platform::GObject& onto) {
+  const auto [fx, fy] = platform::touch::Origin(held);
+  const auto [tx, ty] = platform::touch::Origin(onto);
+  auto keep = held.shared_from_this();
+  platform::touch::Down(held, fx + 2, fy + 2);
+  constexpr int kSteps = 6;
+  for (int i = 1; i <= kSteps && !held.IsDisposed(); ++i) {
+    co_await platform::Yield();
+    const float share = static_cast<float>(i) / kSteps;
+    platform::touch::MoveTo(held, fx + 2 + (tx + 10 - fx) * share, fy + 2 + (ty + 10 - fy) * share);
+  }
+  if (!held.IsDisposed()) platform::touch::Up(held, tx + 12, ty + 12);
+  co_await platform::Yield();
+}
+
+bool Tapped(platform::GObject* control, const char* what) {
+  const bool tapped = control && control->FireClick();
+  core::Log::Info(std::string("[Demo] tap ") + what + (tapped ? "" : " (not taken)"));
+  return tapped;
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::PlayKitchen() {
+  using namespace detail_DemoScript;
+  constexpr std::int32_t kGame = 38;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  auto playing = [](const minigame::mg38::MiniGame38Dialog& g) {
+    return g.Playing() && g.Pots().size() >= 1 && g.Blocks().size() >= 2 && g._knife && g._widget;
+  };
+  auto open = OpenGameToPlay<minigame::mg38::MiniGame38Dialog>(kGame, "MiniGame38Dialog", entrance, choose, playing);
+  std::shared_ptr<minigame::mg38::MiniGame38Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The stew of the first order: tomato and meat from the menu into the first two blocks, each
+  // washed in the bucket and cut by the knife where it needs it, both into the first pot with oil.
+  platform::GObject* bucket = game->_widget->GetChild("bucket");
+  platform::GObject* oil = game->_widget->GetChild("oil");
+  if (!bucket || !oil) co_return Shows(false, "the kitchen's bucket and oil");
+  if (!Tapped(game->_widget->GetChild("tomato"), "the kitchen's tomato")) co_return false;
+  if (!Tapped(game->_widget->GetChild("meat"), "the kitchen's meat")) co_return false;
+  std::string steps;
+  for (std::size_t i = 0; i < 2; ++i) {
+    minigame::mg38::MiniGame38DishesMaterial* block = game->Blocks()[i];
+    const std::string name = block->_dishesMaterial._name;
+    if (block->_dishesMaterial.CanWash) {
+      co_await CarryOnto(*block, *bucket);
+      if (!co_await WaitFor([&] { return block->Draggable(); }, "the kitchen's washing")) co_return false;
+      steps += (steps.empty() ? "" : ", ") + name + " washed";
+    }
+    if (block->_dishesMaterial.CanCut) {
+      co_await CarryOnto(*game->_knife, *block);
+      if (!co_await WaitFor([&] { return block->Draggable() && block->_dishesMaterial.CutPoint >= 1.0f; }, "the kitchen's cutting"))
+        co_return false;
+      steps += (steps.empty() ? "" : ", ") + name + " cut";
+    }
+  }
+  minigame::mg38::MiniGame38Pot* pot = game->Pots()[0];
+  for (std::size_t i = 0; i < 2; ++i) co_await CarryOnto(*game->Blocks()[i], *pot);
+  co_await CarryOnto(*oil, *pot);
+  const std::size_t inPot = pot->MaterialsInPots().size();
+  // The fire up to the cooking range, then off: the dish cooks as the pot cools through it.
+  if (!Click(pot->_fireButton, "the first pot's fire")) co_return false;
+  if (!co_await WaitFor([&] { return pot->Cooking()._curTemperature >= 60; }, "the pot's heat")) co_return false;
+  if (!Click(pot->_fireButton, "the first pot's fire again")) co_return false;
+  if (!co_await WaitFor([&] { return pot->Cooking()._isDishesFinish; }, "the cooked stew")) co_return false;
+  const std::string dish = pot->InferenceDishesName();
+  std::shared_ptr<minigame::mg38::MiniGame38DishesTable> ticket;
+  auto servable = [&] {
+    for (const auto& t : game->Tickets())
+      if (t && t->ServingButtonAppear() && t->DishesInWhichPots() == 0) ticket = t;
+    return ticket != nullptr;
+  };
+  if (!co_await WaitFor(servable, "the stew's ticket and its serving button")) co_return false;
+  if (!Click(ticket->_servingButton, "the ticket's serving button")) co_return false;
+  ticket.reset();
+  if (!co_await WaitWonAndPassed(game, "game 38")) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 38 played to its result: tomato and meat from the menu (" + steps + "), " + std::to_string(inPot) +
+                  " things in the first pot, cooked to " + dish + ", served from its ticket, score " +
+                  std::to_string(static_cast<int>(game->CurrentScore())) + ", won level 1, the pass request answered");
+  auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame38Dialog", "the kitchen");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlaySnowballTurret() {
+  using namespace detail_DemoScript;
+  using minigame::MiniGame64Helper;
+  constexpr std::int32_t kGame = 64;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  // The start queue fills by itself and starts the game.
+  auto started = [](const minigame::MiniGame64Dialog& g) {
+    return MiniGame64Helper::IsGameStart && g._joystick && g._joystick->_touchArea && g._player && g._wall && g._callBtn;
+  };
+  auto open = OpenGameToPlay<minigame::MiniGame64Dialog>(kGame, "MiniGame64Dialog", entrance, choose, started);
+  std::shared_ptr<minigame::MiniGame64Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The finger pushes the stick toward the wall and holds it until the figure walks into the
+  // room behind it.
+  // The stick's knob stays on the screen: the finger goes down in the middle of the screen's height.
+  platform::GObject& area = *game->_joystick->_touchArea;
+  const float x = platform::touch::Centre(area).first;
+  const float y = platform::Stage::Inst().Height() > 0 ? platform::Stage::Inst().Height() / 2 : platform::touch::Centre(area).second;
+  const float towardWall = game->_wall->X() > game->_player->X() ? 1.0f : -1.0f;
+  platform::touch::Down(area, x, y);
+  constexpr int kPushSteps = 5;
+  for (int i = 1; i <= kPushSteps; ++i) {
+    platform::touch::MoveTo(area, x + towardWall * 20.0f * static_cast<float>(i), y);
+    co_await platform::Yield();
+  }
+  const bool inRoom = co_await WaitFor([&] { return game->_isRoom; }, "game 64's figure in the room");
+  platform::touch::Up(area, x + towardWall * 20.0f * kPushSteps, y);
+  co_await platform::Yield();
+  if (!inRoom) co_return false;
+  // The room earns the call's price; the call brings the turret and the enemies it shoots.
+  const std::int32_t price = game->_needMoney;
+  if (!co_await WaitFor([&] { return game->_curMoney >= game->_needMoney; }, "game 64's money for the call")) co_return false;
+  if (!Click(game->_callBtn, "game 64's call button")) co_return false;
+  const std::size_t enemies = MiniGame64Helper::EnemyList.size();
+  if (!MiniGame64Helper::IsCreateEnemy) co_return Shows(false, "game 64's enemies after the call");
+  // The turret's snowballs hit every enemy in turn: three minutes of game time at most.
+  auto shown = [&] { return ResultShown(*game); };
+  constexpr int kPlayFrames = 5400;
+  int frames = 0;
+  for (; frames < kPlayFrames && !shown(); ++frames) co_await platform::Yield();
+  if (!shown()) co_return Shows(false, "game 64's result after " + std::to_string(frames) + " frames");
+  if (!co_await WaitWonAndPassed(game, "game 64")) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 64 played to its result: the figure steered by the stick into the room, the call bought for " +
+                  std::to_string(price) + " of the room's money, the turret's snowballs hit all " + std::to_string(enemies) +
+                  " enemies, won level 1, the pass request answered");
+  auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame64Dialog", "the snowball turret");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayBricks() {
+  using namespace detail_DemoScript;
+  using minigame::mg41::MiniGame41Helper;
+  constexpr std::int32_t kGame = 41;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  auto ready = [](const minigame::mg41::MiniGame41Dialog& g) {
+    return g.Content && g._board && g.InitBullet() && !MiniGame41Helper::BlockList.empty();
+  };
+  auto open = OpenGameToPlay<minigame::mg41::MiniGame41Dialog>(kGame, "MiniGame41Dialog", entrance, choose, ready);
+  std::shared_ptr<minigame::mg41::MiniGame41Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  auto shown = [&] { return ResultShown(*game); };
+  // The finger drags the paddle a little and lifts: the ball leaves the paddle.
+  platform::GObject& field = *game->Content;
+  auto keep = field.shared_from_this();
+  auto [fx, fy] = platform::touch::Centre(*game->_board);
+  platform::touch::Down(field, fx, fy);
+  co_await platform::Yield();
+  platform::touch::MoveTo(field, fx + 30, fy);
+  co_await platform::Yield();
+  platform::touch::Up(field, fx + 30, fy);
+  co_await platform::Yield();
+  if (!MiniGame41Helper::IsStartGame) co_return Shows(false, "game 41's ball after the release");
+  // Then the finger goes down again and keeps the paddle under the ball that falls lowest, as a
+  // player follows it, for two minutes of game time; the bounces' random turns can send the ball
+  // up and down one column for minutes, so a play not won by then is given up: the paddle goes to
+  // the wall of the other half of the field from the ball and the last ball falls past it, a loss.
+  fx += 30;
+  platform::touch::Down(field, fx, fy);
+  constexpr int kFollowFrames = 3600;
+  constexpr int kPlayFrames = 5400;
+  constexpr float kMostPerFrame = 40;
+  int frames = 0;
+  for (; frames < kPlayFrames && !shown() && !field.IsDisposed(); ++frames) {
+    co_await platform::Yield();
+    if (shown() || field.IsDisposed() || !game->_board) break;
+    const minigame::mg41::MiniGame41Bullet* lowest = nullptr;
+    float lowestY = 0;
+    for (const auto& ball : MiniGame41Helper::BulletList) {
+      if (!ball) continue;
+      const float y = platform::touch::Centre(*ball).second;
+      if (!lowest || y > lowestY) {
+        lowest = ball.get();
+        lowestY = y;
+      }
+    }
+    if (!lowest) continue;
+    float gap = platform::touch::Centre(*lowest).first - platform::touch::Centre(*game->_board).first;
+    if (frames >= kFollowFrames) {
+      const float middle = (MiniGame41Helper::WidgetOffset + MiniGame41Helper::WidgetWidth) / 2;
+      gap = lowest->X() < middle ? kMostPerFrame : -kMostPerFrame;
+    }
+    fx += std::clamp(gap, -kMostPerFrame, kMostPerFrame);
+    platform::touch::MoveTo(field, fx, fy);
+  }
+  if (!field.IsDisposed()) platform::touch::Up(field, fx, fy);
+  if (!shown()) {
+    std::string balls;
+    for (const auto& ball : MiniGame41Helper::BulletList)
+      if (ball)
+        balls += " (" + std::to_string(static_cast<int>(ball->X())) + ", " + std::to_string(static_cast<int>(ball->Y())) + ") moving (" +
+                 std::to_string(ball->moveDirection.x) + ", " + std::to_string(ball->moveDirection.y) + ")";
+    co_return Shows(false, "game 41's result after " + std::to_string(frames) + " frames, the balls at" + balls);
+  }
+  std::size_t left = 0;
+  for (const minigame::mg41::MiniGame41Block* block : MiniGame41Helper::BlockList)
+    if (block && block->GetState() == 0) ++left;
+  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  core::Log::Info("[Demo] reach: mini-game 41 played to its result: the ball launched from the paddle and followed by it for " +
+                  std::to_string(std::min(frames, kFollowFrames)) + " frames, " + std::to_string(left) + " breakable blocks left, " + (won ? "won" : "lost") +
+                  " level 1");
+  auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame41Dialog", "the bricks");
+  co_return co_await std::move(home);
+}
+
+namespace detail_DemoScript {
+
+// The first pair of neighbouring cells (to the right or below) whose swap lines up three gems on
+// the board `s`, as a player scans it; {-1, -1} when none does.
+std::pair<int, int> MatchingSwap(const minigame::MiniGame77Board::States& s) {
+  using Board = minigame::MiniGame77Board;
+  for (int i = 0; i < Board::kCells; ++i)
+    for (const int j : {i + 1, i + Board::kSide}) {
+      if (j >= Board::kCells || !Board::IsAdjacent(i, j)) continue;
+      Board::States swapped = s;
+      std::swap(swapped[static_cast<std::size_t>(i)], swapped[static_cast<std::size_t>(j)]);
+      if (!Board::FindMatches(swapped).empty()) return {i, j};
+    }
+  return {-1, -1};
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::PlayMatchHeroes() {
+  using namespace detail_DemoScript;
+  using minigame::MiniGame77Helper;
+  constexpr std::int32_t kGame = 77;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  auto playing = [](const minigame::MiniGame77Dialog& g) {
+    return g._gameStarted && MiniGame77Helper::isGaming && g._heroUnits.size() == static_cast<std::size_t>(minigame::MiniGame77Board::kCells);
+  };
+  auto open = OpenGameToPlay<minigame::MiniGame77Dialog>(kGame, "MiniGame77Dialog", entrance, choose, playing);
+  std::shared_ptr<minigame::MiniGame77Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  auto shown = [&] { return ResultShown(*game); };
+  // Each half second the tour taps two neighbouring gems whose swap lines up three: the line
+  // becomes a hero on the board, who shoots at the enemies coming down.
+  constexpr int kPlayFrames = 5400;
+  constexpr int kFramesPerSwap = 15;
+  int frames = 0, swaps = 0;
+  for (; frames < kPlayFrames && !shown(); ++frames) {
+    co_await platform::Yield();
+    if (shown() || frames % kFramesPerSwap != 0 || !MiniGame77Helper::isGaming) continue;
+    const auto [a, b] = MatchingSwap(game->States());
+    if (a < 0) continue;
+    const bool tapped = game->_heroUnits[static_cast<std::size_t>(a)]->FireClick() &&
+                        game->_heroUnits[static_cast<std::size_t>(b)]->FireClick();
+    if (!tapped) co_return Shows(false, "game 77's gems taking the taps of a swap");
+    ++swaps;
+  }
+  if (!shown()) co_return Shows(false, "game 77's result after " + std::to_string(frames) + " frames");
+  int heroes = 0;
+  for (const auto& unit : game->_heroUnits)
+    if (unit && unit->IsTower()) ++heroes;
+  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  core::Log::Info("[Demo] reach: mini-game 77 played to its result: " + std::to_string(swaps) +
+                  " swaps of two gems each lining up three, " + std::to_string(heroes) + " heroes on the board, " +
+                  std::to_string(MiniGame77Helper::totalEnemiesKilled) + " of " + std::to_string(MiniGame77Helper::totalEnemiesSpawned) +
+                  " enemies killed, " + (won ? "won" : "lost") + " level 1");
+  auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame77Dialog", "the match heroes");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayRicochet() {
+  using namespace detail_DemoScript;
+  constexpr std::int32_t kGame = 69;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  auto ready = [](const minigame::mg69::MiniGame69Dialog& g) { return g._gameArea && g._player && g._enemy; };
+  auto open = OpenGameToPlay<minigame::mg69::MiniGame69Dialog>(kGame, "MiniGame69Dialog", entrance, choose, ready);
+  std::shared_ptr<minigame::mg69::MiniGame69Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  auto shown = [&] { return ResultShown(*game); };
+  // Each shot: the finger moves over the enemy (the gun turns after it), then taps the playfield,
+  // which fires; the next shot aims a little beside it, should a wall or a bounce have turned the
+  // last one away. A shot that comes back onto the gunner loses.
+  platform::GObject& area = *game->_gameArea;
+  auto keep = area.shared_from_this();
+  constexpr int kMostShots = 12;
+  constexpr int kFramesPerShot = 90;
+  int shots = 0;
+  for (; shots < kMostShots && !shown(); ++shots) {
+    const auto [ex, ey] = platform::touch::Centre(*game->_enemy);
+    const float aside = static_cast<float>((shots + 1) / 2) * 40.0f * (shots % 2 == 0 ? 1.0f : -1.0f);
+    platform::touch::Down(area, ex + aside, ey);
+    co_await platform::Yield();
+    platform::touch::MoveTo(area, ex + aside, ey + 1);
+    co_await platform::Yield();
+    platform::touch::Up(area, ex + aside, ey + 1);
+    if (!area.FireClick()) co_return Shows(false, "game 69's playfield taking the tap of a shot");
+    for (int f = 0; f < kFramesPerShot && !shown(); ++f) co_await platform::Yield();
+  }
+  for (int f = 0; f < kFramesPerShot && !shown(); ++f) co_await platform::Yield();
+  if (!shown()) co_return Shows(false, "game 69's result after " + std::to_string(shots) + " shots");
+  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  core::Log::Info("[Demo] reach: mini-game 69 played to its result: the gun aimed by the finger at the enemy and fired by a tap " +
+                  std::to_string(shots) + " times, " + (won ? "won" : "lost") + " level 1");
+  auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame69Dialog", "the ricochet");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayMiniGamesByHand() {
+  // One await per statement, as in the tour's list.
+  bool ok = co_await PlayKitchen();
+  if (ok) ok = co_await PlaySnowballTurret();
+  if (ok) ok = co_await PlayBricks();
+  if (ok) ok = co_await PlayMatchHeroes();
+  if (ok) ok = co_await PlayRicochet();
+  co_return ok;
 }
 
 platform::Task<bool> DemoScript::PlayGamesToTheirResults() {

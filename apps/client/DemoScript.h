@@ -188,6 +188,37 @@ class DemoScript {
   // broken treasure group brings (a weapon the hero does not carry yet, where one is offered),
   // plays until the result panel shows, logs its reach line and goes back home.
   static platform::Task<bool> PlayChainShooter();
+  // At home: plays, one after the other, the mini-games the tour plays by the player's taps and
+  // drags: the kitchen, the snowball turret, the bricks, the match heroes and the ricochet (each
+  // below), back home after each.
+  static platform::Task<bool> PlayMiniGamesByHand();
+  // At home: opens the kitchen (game 38) from the mini-game entrance's list of every game and its
+  // level choice, takes tomato and meat from its menu, washes and cuts them by dragging them into
+  // the bucket and the knife onto them, drags both and the oil into the first pot, turns its fire on
+  // and off again, serves the cooked stew from its ticket, waits for the result panel showing the
+  // win and the server's progress push, logs its reach line and goes back home.
+  static platform::Task<bool> PlayKitchen();
+  // At home: opens the snowball turret (game 64) from the mini-game entrance's list of every game
+  // and its level choice, waits for its start queue, pushes the stick until the figure walks into
+  // the room behind the wall, waits for the room's money and taps the call, waits until the turret
+  // has hit every enemy and the result panel shows the win with the server's progress push, logs
+  // its reach line and goes back home.
+  static platform::Task<bool> PlaySnowballTurret();
+  // At home: opens the bricks (game 41) from the mini-game entrance's list of every game and its
+  // level choice, drags the paddle and lifts the finger so that the ball leaves it, then keeps
+  // the paddle under the lowest ball with the finger until the result panel shows, logs its reach
+  // line (won or lost) and goes back home.
+  static platform::Task<bool> PlayBricks();
+  // At home: opens the match heroes (game 77) from the mini-game entrance's list of every game and
+  // its level choice, taps two neighbouring gems whose swap lines up three every half second
+  // (each line becomes a hero that shoots at the enemies) until the result panel shows, logs its
+  // reach line (won or lost) and goes back home.
+  static platform::Task<bool> PlayMatchHeroes();
+  // At home: opens the ricochet (game 69) from the mini-game entrance's list of every game and its
+  // level choice, moves the finger over the enemy so that the gun turns after it and taps the
+  // playfield to fire, shot after shot (each a little beside the last), until the result panel
+  // shows, logs its reach line (won or lost) and goes back home.
+  static platform::Task<bool> PlayRicochet();
   // At home: opens the seven-day ranking from its feature, taps its target page's tab and its gift
   // page's tab, checks that each lists the rows of the sample's ranking gifts (the targets by
   // their draw limit, the gifts on sale), taps the first target's buy button and the first gift's

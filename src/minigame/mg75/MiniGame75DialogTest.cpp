@@ -324,7 +324,15 @@ TEST_F(MiniGame75SampleTest, TheFirstGroupIsAWeaponBoxOfferingThreeNewWeapons) {
 TEST_F(MiniGame75SampleTest, TheWeaponBoxesDealEveryKindAndEveryKindFires) {
   auto game = Start(bed_, 0);
   ASSERT_TRUE(game);
-  ASSERT_TRUE(FramesUntil(bed_, 10, [&] { return H().Panel() && H().Panel()->_group > H().MonsterLength; }));
+  // The gun's hits are undone while the chain grows: a broken treasure group would stop the growth
+  // at its card offer.
+  const auto whole = [&] {
+    for (std::size_t i = 0; i < H().monsterList.size(); ++i) H().PartAt(i)->hurtDamage = 0;
+  };
+  ASSERT_TRUE(FramesUntil(bed_, 30, [&] {
+    whole();
+    return H().Panel() && H().Panel()->_group > H().MonsterLength;
+  }));
   MiniGame75TowerSkillBuildDialog* panel = game->_towerSkillBuildPanel.get();
   ASSERT_TRUE(panel && panel->_list);
   for (int box = 0; box < 20; ++box) {
@@ -338,7 +346,7 @@ TEST_F(MiniGame75SampleTest, TheWeaponBoxesDealEveryKindAndEveryKindFires) {
   EXPECT_EQ(std::set<std::int32_t>(owned.begin(), owned.end()), (std::set<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   std::set<std::int32_t> fired;
   FramesUntil(bed_, 12, [&] {
-    for (std::size_t i = 0; i < H().monsterList.size(); ++i) H().PartAt(i)->hurtDamage = 0;
+    whole();
     for (const auto& skill : H().Hero()->SkillMgr->GetAllSkills())
       if (!skill->BulletList.empty()) fired.insert(skill->SkillId);
     return fired.size() == 10;
