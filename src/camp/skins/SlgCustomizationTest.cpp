@@ -419,6 +419,27 @@ TEST_F(StarUpTest, TheResultOpensWithThePushThatRaisesTheStar) {
   EXPECT_EQ(bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest").size(), 1u);
 }
 
+// The skin stars loaded again while the star rise shows: the rise's tap reads the new load's cost
+// of the next star (now more than held: the item's source, nothing sent), and a next star the
+// reload took away does nothing.
+TEST_F(StarUpTest, TheRiseTapAfterAReloadReadsTheNextStarsNewRow) {
+  auto dialog = OpenStarUp(701, Unit::SlgSkinUnitIDCity);
+  ASSERT_TRUE(dialog && dialog->_upgrade);
+  ASSERT_EQ(dialog->_stateIdx, 0);  // 3 held of the first load's 2
+  LoadCsvText(config::SlgSkinStarTable::Instance(),
+              SkinStarCsv("701,1,0,9701;1,801,,7010,9701,0\n701,1,1,9701;5,801;802,,7011,9701,0\n"));
+  Tap(dialog->_upgrade);
+  bed_.Loop().StepFrames(3);
+  EXPECT_NE(ui::UIHelper::GetDialog<item::ItemSourceDialog>(), nullptr);
+  ui::UIHelper::CloseDialog("ItemSourceDialog", true);
+  bed_.Loop().StepFrames(3);
+  LoadCsvText(config::SlgSkinStarTable::Instance(), SkinStarCsv("701,1,0,9701;1,801,,7010,9701,0\n"));
+  Tap(dialog->_upgrade);
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(ui::UIHelper::GetDialog<item::ItemSourceDialog>(), nullptr);
+  EXPECT_TRUE(bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest").empty());
+}
+
 // Passives first in the star rise, actives first in the result; a skin not owned is state 3 on
 // tab 0 and a skin of one row has no tabs; neither sends anything.
 TEST_F(StarUpTest, SkillOrdersAndScreensThatSendNothing) {
