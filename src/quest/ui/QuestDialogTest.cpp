@@ -110,6 +110,17 @@ class QuestDialogTest : public ::testing::Test {
   QuestTopItem* Chest(const std::shared_ptr<SignQuestPanel>& panel, int i) {
     return dynamic_cast<QuestTopItem*>(panel->_bar->_list->GetItemAt(i));
   }
+  // The two daily chests: 501 not yet complete, 502 complete.
+  void PushChests() {
+    bed_.Push("QuestNotify", R"({"isInit": true, "infoList": [{"QuestID": 501, "State": 2, "Progress": 0},
+        {"QuestID": 502, "State": 3, "Progress": 40}]})");
+  }
+  // The items a chest's reward cells show.
+  std::vector<std::int32_t> Shown(QuestTopItem& chest) {
+    std::vector<std::int32_t> ids;
+    for (int i = 0; i < chest._list->NumItems(); ++i) ids.push_back(bed_.Home().CellOf(chest._list->GetItemAt(i))->shownId);
+    return ids;
+  }
   void Tap(platform::GObject* o) {
     EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
   }
@@ -158,17 +169,12 @@ TEST_F(QuestDialogTest, TheDailyTabListsClaimableQuestsFirstAndRedrawsOnAPush) {
 }
 
 TEST_F(QuestDialogTest, ChestRewardsFollowTheSeasonAndATapClaimsOrTogglesTheBubble) {
-  bed_.Push("QuestNotify", R"({"isInit": true, "infoList": [{"QuestID": 501, "State": 2, "Progress": 0},
-      {"QuestID": 502, "State": 3, "Progress": 40}]})");
+  PushChests();
   auto dialog = Open();
   ASSERT_NE(dialog, nullptr);
   QuestTopItem* chest = Chest(dialog->_daily, 0);
   ASSERT_NE(chest, nullptr);
-  auto shown = [&] {
-    std::vector<std::int32_t> ids;
-    for (int i = 0; i < chest->_list->NumItems(); ++i) ids.push_back(bed_.Home().CellOf(chest->_list->GetItemAt(i))->shownId);
-    return ids;
-  };
+  auto shown = [&] { return Shown(*chest); };
   // Season 1 (the home script's profile): item 28 and not 99.
   chest->Assign(chest->Row());
   EXPECT_EQ(shown(), (std::vector<std::int32_t>{28, 2001}));
@@ -197,17 +203,12 @@ TEST_F(QuestDialogTest, ChestRewardsFollowTheSeasonAndATapClaimsOrTogglesTheBubb
 // new load's row, and a chest whose quest the reload took away keeps its rewards as drawn and takes
 // no tap.
 TEST_F(QuestDialogTest, AChestsRewardsDrawnAfterAReloadReadTheNewRow) {
-  bed_.Push("QuestNotify", R"({"isInit": true, "infoList": [{"QuestID": 501, "State": 2, "Progress": 0},
-      {"QuestID": 502, "State": 3, "Progress": 40}]})");
+  PushChests();
   auto dialog = Open();
   ASSERT_NE(dialog, nullptr);
   QuestTopItem* chest = Chest(dialog->_daily, 0);
   ASSERT_NE(chest, nullptr);
-  auto shown = [&] {
-    std::vector<std::int32_t> ids;
-    for (int i = 0; i < chest->_list->NumItems(); ++i) ids.push_back(bed_.Home().CellOf(chest->_list->GetItemAt(i))->shownId);
-    return ids;
-  };
+  auto shown = [&] { return Shown(*chest); };
   ASSERT_EQ(shown(), (std::vector<std::int32_t>{28, 2001}));
   const std::string head = "ID,Type,Name,CheckType,CheckTarget,SysJump,Award\n"
                            "int32,QuestType,string,QuestCheckType,int64,int32,list<int32>\na,b,c,d,e,f,g\n,,,,,,\n";
